@@ -30,6 +30,7 @@
 #include "handheld/stock/forms/StockScreens.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -855,6 +856,123 @@ TEST_P(RepairSaveWindowTest, AFailedStockIssueRollsTheWholeSaveBackAndAGoodOneNu
         db().scalar(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ' AND CisSklad = 'S1'"_s)
             .toDouble(),
         4.0);
+}
+
+// An open multi-day repair of A1 (18.12. 08:00-16:00, Novak 8 h) with one task.
+void seedMultiDay(core::db::Connection &c)
+{
+    c.exec(u"INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, DruhUdrzby, ProfPC, TypUdr, Datum, "
+           "Zacatek, DatKonec, Konec, Trvani, TrvaniMin, JeNP, Poznamka, Popis40) VALUES ('A1', "
+           "'Stroj A1', 'OPR-EL', 3, 'Oprava', ?, ?, ?, ?, 8, 480, ?, 'První den', 'První den')"_s,
+           {QDateTime(QDate(2026, 12, 18), QTime(0, 0)), QTime(8, 0),
+            QDateTime(QDate(2026, 12, 18), QTime(0, 0)), QTime(16, 0), true});
+    c.exec(u"INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac) "
+           "VALUES ('A1', 'OPR-EL', 3, 'U1', 8, 1)"_s);
+    c.exec(u"INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, Datum, "
+           "CasOd, CasDo, Hodiny, Minuty) VALUES ('A1', 'OPR-EL', 3, 'U1', 101, ?, ?, ?, 8, 480)"_s,
+           {QDateTime(QDate(2026, 12, 18), QTime(0, 0)), QTime(8, 0), QTime(16, 0)});
+    c.exec(u"INSERT INTO UkonyUdrzby (IDstroje, IDprof, ProfPC, KodUkon, NazevUkon, Format) "
+           "VALUES ('A1', 'OPR-EL', 3, 'U3', 'Úkon U3', 'String40')"_s);
+}
+
+TEST_P(RepairSaveWindowTest, AMultiDayContinuationAddsItsDayAndAnswersTheRecordsTasks)
+{
+    seedMultiDay(db());
+    start(u"Novak"_s, u"Heslo1"_s);
+    QTest::mouseClick(window->menuPage()->tile(MenuLayout::Plan), Qt::LeftButton);
+    auto *plan = window->plan();
+    ASSERT_EQ(window->activePage(), plan->page()) << prompt.lastText().toStdString();
+    plan->page()->TabControlPlan()->setCurrentIndex(handheld::maintenance::PlanPage::MultiDayTab);
+    ASSERT_EQ(plan->lists().multiDay().count(), 1);
+    plan->lists().multiDay().setCurrent(0);
+    EXPECT_EQ(plan->page()->VicedenniPoznamka()->toPlainText(), u"První den"_s);
+    QTest::mouseClick(plan->page()->btnZapsatVicedenni(), Qt::LeftButton);
+    OpravaPage *page = window->repair()->page();
+    ASSERT_EQ(window->activePage(), page) << prompt.texts().join(u'|').toStdString();
+    EXPECT_TRUE(page->cbVicedenniKonec()->isVisibleTo(page));
+    EXPECT_TRUE(page->cbVicedenniKonec()->isChecked());
+    EXPECT_FALSE(page->cbVicedenni()->isEnabled());
+    EXPECT_EQ(page->LabelOprava()->text(), u"[OPR-EL/3]"_s);
+    QTableWidget *tasks = page->GridUkonyUdrzbyNew();
+    ASSERT_EQ(tasks->rowCount(), 1);
+    tasks->item(0, EntryTasks::HStr40)->setText(u"Dotaženo"_s);
+    choose(page->ePracovnik(1), u"[102] Dvořák Jan"_s);
+    page->eOprPoznamkaMemo()->setPlainText(u"Druhý den"_s);
+    page->eOdDate()->setText(u"19.12.2026"_s);
+    page->eOdTime()->setText(u"06:00"_s);
+    page->eDoDate()->setText(u"19.12.2026"_s);
+    page->eDoTime()->setText(u"14:00"_s);
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    ASSERT_EQ(prompt.lastText(), u"Údržba úspěšně zapsána"_s)
+        << prompt.texts().join(u'|').toStdString();
+
+    const QString key = u" WHERE IDstroje = 'A1' AND IDprof = 'OPR-EL' AND ProfPC = 3"_s;
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UdrzbyPrac"_s + key
+                              + u" AND Hodiny = 8 AND Minuty = 480 AND CasOd = ?"_s,
+                          {QTime(6, 0)})
+                  .toInt(),
+              2);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM UdrzbyProfs"_s + key), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM UkonyUdrzby"_s + key), 1);
+    EXPECT_EQ(db().scalar(u"SELECT hStr40 FROM UkonyUdrzby"_s + key).toString(), u"Dotaženo"_s);
+    QSqlQuery record = db().exec(u"SELECT DatKonec, Konec, Trvani, JeNP, Poznamka, Popis40, "
+                                 "SumaClovHod FROM Udrzby WHERE ProfPC = 3"_s);
+    ASSERT_TRUE(record.next());
+    EXPECT_EQ(record.value(0).toDate(), QDate(2026, 12, 19));
+    EXPECT_EQ(record.value(1).toTime(), QTime(14, 0));
+    EXPECT_DOUBLE_EQ(record.value(2).toDouble(), 30.0);
+    EXPECT_TRUE(record.value(3).toBool());
+    EXPECT_EQ(record.value(4).toString(), u"První den\nDruhý den"_s);
+    EXPECT_EQ(record.value(5).toString(), u"První den"_s);
+    EXPECT_DOUBLE_EQ(record.value(6).toDouble(), 24.0);
+}
+
+TEST_P(RepairSaveWindowTest, AnEarlierPeriodKeepsTheEndAndClearingTheEndBoxFinishes)
+{
+    seedMultiDay(db());
+    handheld::maintenance::EntryState entry;
+    entry.evidCislo = u"A1"_s;
+    entry.druhOpravy = u"OPR-EL"_s;
+    entry.planPC = 3;
+    entry.multiDay = entry.multiDayContinuation = true;
+    entry.multiDayEnd = false;
+    entry.odDate = entry.doDate = QDate(2026, 12, 17);
+    entry.odTime = QTime(10, 0);
+    entry.doTime = QTime(12, 0);
+    entry.workers[0].item = u"[102] Dvořák Jan"_s;
+    entry.material = {{u"LOZ"_s, u"Ložisko"_s, 1, {}}, {u"SR"_s, u"Šroub"_s, 2, {}}};
+    // The first day's LOZ is booked already.
+    db().exec(u"INSERT INTO UdrzbyMat (IDstroje, IDprof, ProfPC, KodMat, Mnozstvi) "
+              "VALUES ('A1', 'OPR-EL', 3, 'LOZ', 1)"_s);
+    start(u"Novak"_s, u"Heslo1"_s);
+    handheld::shell::RemoteSaveFrame frame(shell->database(), prompt);
+    handheld::maintenance::EntrySaveCalls saves(*shell, frame, prompt);
+    ASSERT_TRUE(saves.ZapisVicedenni(entry)) << prompt.texts().join(u'|').toStdString();
+    QSqlQuery record =
+        db().exec(u"SELECT DatKonec, Konec, Trvani, JeNP FROM Udrzby WHERE ProfPC = 3"_s);
+    ASSERT_TRUE(record.next());
+    EXPECT_EQ(record.value(0).toDate(), QDate(2026, 12, 18));
+    EXPECT_EQ(record.value(1).toTime(), QTime(16, 0));
+    EXPECT_DOUBLE_EQ(record.value(2).toDouble(), 8.0);
+    EXPECT_FALSE(record.value(3).toBool());
+    // Dvorak's profession U1 is the record's already; his rows are added.
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM UdrzbyProfs WHERE ProfPC = 3"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE ProfPC = 3 AND OsobniCislo = 102"_s),
+              1);
+    QSqlQuery material = db().exec(
+        u"SELECT KodMat, KodModul FROM UdrzbyMat WHERE ProfPC = 3 ORDER BY KodMat, KodModul"_s);
+    QStringList rows;
+    while (material.next())
+        rows << material.value(0).toString() + u'/' + material.value(1).toString();
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{u"LOZ/"_s, u"LOZ/X0"_s, u"SR/"_s}));
+    // Finished: a further period finds no open record and writes nothing.
+    EXPECT_FALSE(saves.ZapisVicedenni(entry));
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Chyba zápisu údržby!\r\n"_s))
+        << prompt.lastText().toStdString();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE ProfPC = 3 AND OsobniCislo = 102"_s),
+              1);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RepairSaveWindowTest);

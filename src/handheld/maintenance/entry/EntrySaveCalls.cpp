@@ -135,10 +135,16 @@ bool EntrySaveCalls::ZapisPrevence(const EntryState &entry)
     return true;
 }
 
-bool EntrySaveCalls::ZapisVicedenni(const EntryState &)
+bool EntrySaveCalls::ZapisVicedenni(const EntryState &entry)
 {
-    m_prompt.message(EntryTexts::text(EntryTexts::UlozeniNedostupne));
-    return false;
+    const auto answer = send(SaveRequest::multiDayCall, entry, tr("Chyba zápisu údržby!"));
+    if (!answer || issueFailed(*answer))
+        return false;
+    afterCommit(*answer);
+    saved(*answer,
+          answer->value(u"reportUpdated"_s).toBool() ? tr("Údržba úspěšně zapsána.")
+                                                     : tr("Údržba úspěšně zapsána"));
+    return true;
 }
 
 } // namespace handheld::maintenance

@@ -2,7 +2,10 @@
 
 #include "handheld/maintenance/entry/EntrySaves.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
+
+#include <optional>
 
 namespace core {
 class Prompt;
@@ -22,6 +25,8 @@ namespace handheld::maintenance {
 // the device says the outcome. A failure keeps the entry as typed.
 class EntrySaveCalls : public EntrySaves
 {
+    Q_DECLARE_TR_FUNCTIONS(EntrySaveCalls)
+
 public:
     EntrySaveCalls(shell::PocketaShell &shell, shell::RemoteSaveFrame &frame, core::Prompt &prompt);
 

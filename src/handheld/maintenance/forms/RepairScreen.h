@@ -74,6 +74,8 @@ public:
     void resolveReport();
     // btnVyberPlanClick: the plan's current row into the entry.
     void writePlanItem(bool picking);
+    // btnZapsatVicedenniClick: the open multi-day record into the entry.
+    void continueMultiDay();
     // The plan was left without a choice.
     void resetRepair();
     // After every change of screen: the pending list's VYBRAT only while
@@ -121,6 +123,9 @@ private:
     QImage taskPhoto(const QString &kodUkon);
     void endTask();
     void read();
+    // The plan's machine into the entry (closing a pick); false with its
+    // message when he has no such machine.
+    bool enterPlanMachine(const QString &evidCislo);
     // VymazZapisOpravy on the screen: the entry, the pad, the marks.
     void clearEntry();
     bool remote(const std::function<void()> &call);

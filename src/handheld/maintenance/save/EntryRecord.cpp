@@ -13,6 +13,8 @@
 #include "maintenance/kinds/KindDescription.h"
 
 #include <QBuffer>
+#include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -57,6 +59,7 @@ EntryRecord::EntryRecord(core::db::Connection &connection, User user, QDateTime 
     m_end = moment(entry.doDate, entry.doTime);
     m_trvani = hours(m_start, m_end);
     m_trvaniMin = int(std::lround(m_trvani * 60));
+    m_rowDatum = m_start.date().startOfDay();
 }
 
 QString EntryRecord::code(const QString &item)
@@ -130,12 +133,15 @@ void EntryRecord::linkedSteps(QJsonObject &answer)
         answer.insert(u"reportUpdated"_s, outcome.updated);
         answer.insert(u"postponed"_s, outcome.updated && !outcome.resolved);
     }
-    if (m_prostoj > 0
-        && m_connection
-               .scalar(u"SELECT JePorucha FROM CisProstoj WHERE Typ = ?"_s, {m_typProstoje})
-               .toBool()) {
+    QSqlQuery type =
+        m_connection.exec(u"SELECT JePorucha FROM CisProstoj WHERE Typ = ?"_s, {m_typProstoje});
+    const bool known = m_prostoj > 0 && type.next();
+    // A later downtime of a record that has one goes to the journal with its
+    // type's flag; a record's own only when it is a failure.
+    if (known && (m_journalAnyType || type.value(0).toBool())) {
         LinkedReportAndDowntime::Downtime downtime;
         downtime.type = m_typProstoje;
+        downtime.failure = type.value(0).toBool();
         downtime.startDay = m_entry.prostojOd;
         downtime.start = m_entry.prostojCasOd;
         downtime.endDay = m_entry.prostojDo;
@@ -144,6 +150,110 @@ void EntryRecord::linkedSteps(QJsonObject &answer)
         const QString error = linked.writeDowntime(m_key, porHlas, downtime);
         if (!error.isEmpty())
             answer.insert(u"mtbfError"_s, error);
+    }
+}
+
+QString EntryRecord::freeModule(const QSet<QString> &taken)
+{
+    for (int n = 0;; ++n) {
+        const QString suffix = u"X"_s + QString::number(n);
+        if (!taken.contains(suffix))
+            return suffix;
+    }
+}
+
+void EntryRecord::writeContinuation()
+{
+    m_continued = true;
+    QSqlQuery record = m_connection.exec(
+        u"SELECT Datum, Zacatek, DatKonec, Konec, TypProstoje, Poznamka, Popis40, NaklStredisko "
+        "FROM Udrzby WHERE EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ? AND JeNP = ?"_s,
+        m_key.values() << true);
+    if (!record.next())
+        throw RemoteError(u"Vícedenní údržba %1/%2/%3 již není rozepsaná."_s.arg(
+            m_key.machine, m_key.kind, QString::number(m_key.profPC)));
+    const QDateTime first = moment(record.value(0).toDate(), record.value(1).toTime());
+    const QDateTime storedEnd = moment(record.value(2).toDate(), record.value(3).toTime());
+    const bool hadDowntime = !record.value(4).toString().trimmed().isEmpty();
+    const QString note = record.value(5).toString();
+    const QString popis40 = record.value(6).toString();
+    m_naklStredisko = record.value(7).toString();
+    m_rowDatum = first.date().startOfDay();
+
+    SqlRow write(u"Udrzby"_s);
+    const QString type = code(m_entry.typProstoje);
+    if (!type.isEmpty() && m_entry.prostojOd.isValid() && m_entry.prostojCasOd.isValid()
+        && m_entry.prostojDo.isValid() && m_entry.prostojCasDo.isValid()) {
+        m_typProstoje = type;
+        m_prostoj = hours(QDateTime(m_entry.prostojOd, m_entry.prostojCasOd),
+                          QDateTime(m_entry.prostojDo, m_entry.prostojCasDo));
+        m_journalAnyType = hadDowntime;
+        if (!hadDowntime)
+            write.set(u"TypProstoje"_s, type.left(5))
+                .set(u"DatZacatekP"_s, m_entry.prostojOd.startOfDay())
+                .set(u"ZacatekP"_s, m_entry.prostojCasOd)
+                .set(u"DatKonecP"_s, m_entry.prostojDo.startOfDay())
+                .set(u"KonecP"_s, m_entry.prostojCasDo)
+                .set(u"Prostoj"_s, m_prostoj)
+                .set(u"ProstojMin"_s, int(std::lround(m_prostoj * 60)));
+    }
+    if (m_end > storedEnd) {
+        const double trvani = hours(first, m_end);
+        write.set(u"DatKonec"_s, m_end.date().startOfDay())
+            .set(u"Konec"_s, m_end.time())
+            .set(u"Trvani"_s, trvani)
+            .set(u"TrvaniMin"_s, int(std::lround(trvani * 60)));
+    }
+    if (const qint64 porHlas = m_entry.porHlas.toLongLong(); porHlas > 0)
+        write.set(u"PorHlas"_s, porHlas);
+    for (int i = 0; i < int(m_entry.repairTypes.size()); ++i) {
+        const QString repairType = code(m_entry.repairTypes[size_t(i)]);
+        if (!repairType.isEmpty())
+            write.set(u"TypOpr%1"_s.arg(i + 1), repairType.left(10));
+    }
+    if (!m_entry.note.trimmed().isEmpty()) {
+        write.set(u"Poznamka"_s,
+                  note.isEmpty() ? m_entry.note : QString(note + u'\n' + m_entry.note));
+        if (popis40.trimmed().isEmpty())
+            write.set(u"Popis40"_s, ::maintenance::kinds::KindDescription::popis40(m_entry.note));
+    }
+    write.set(u"JeNP"_s, m_entry.multiDayEnd)
+        .key(u"EvidCisloStroje"_s, m_key.machine)
+        .key(u"DruhUdrzby"_s, m_key.kind)
+        .key(u"ProfPC"_s, m_key.profPC)
+        .update(m_connection);
+
+    insertMaterial(nullptr);
+    QSqlQuery professions = m_connection.exec(
+        u"SELECT KodProfs FROM UdrzbyProfs WHERE IDstroje = ? AND IDprof = ? AND ProfPC = ?"_s,
+        m_key.values());
+    while (professions.next())
+        m_professions << professions.value(0).toString().trimmed();
+    insertWorkers();
+    updateTasks();
+    insertSignature();
+    HandheldCostTotals(m_connection).PrepoctiNaklady(m_key);
+}
+
+void EntryRecord::updateTasks()
+{
+    // Only the record's own tasks take answers; none is added.
+    for (const EntryTask &task : m_entry.tasks) {
+        SqlRow row(u"UkonyUdrzby"_s);
+        row.setOptional(u"hNum"_s, task.hNum)
+            .set(u"hBool"_s, task.hBool)
+            .set(u"hDate"_s,
+                 task.hDate.isValid() ? QVariant(task.hDate)
+                                      : QVariant(QMetaType::fromType<QDate>()))
+            .set(u"hStr40"_s, task.hStr40.left(40))
+            .set(u"hMemo"_s, task.hMemo);
+        if (task.realMin && *task.realMin > 0)
+            row.set(u"RealMin"_s, *task.realMin);
+        row.key(u"IDstroje"_s, m_key.machine)
+            .key(u"IDprof"_s, m_key.kind)
+            .key(u"ProfPC"_s, m_key.profPC)
+            .key(u"KodUkon"_s, task.kodUkon)
+            .update(m_connection);
     }
 }
 
@@ -268,6 +378,15 @@ void EntryRecord::insertMaterial(const PlanRow *plan)
         std::optional<Money> cenaMJ;
     };
     QList<Row> rows;
+    // The record's material before this save, by code: its module suffixes.
+    QHash<QString, QSet<QString>> booked;
+    if (m_continued) {
+        QSqlQuery before = m_connection.exec(
+            u"SELECT KodMat, KodModul FROM UdrzbyMat WHERE IDstroje = ? AND IDprof = ? AND ProfPC = ?"_s,
+            m_key.values());
+        while (before.next())
+            booked[before.value(0).toString().toUpper()].insert(before.value(1).toString());
+    }
     if (plan) {
         for (const auto &[kodMat, mnozstvi] : plan->material)
             rows.append({kodMat, mnozstvi, std::nullopt});
@@ -283,16 +402,19 @@ void EntryRecord::insertMaterial(const PlanRow *plan)
             found->cenaMJ = entered.cenaMJ;
         }
     }
-    for (const Row &row : std::as_const(rows))
-        SqlRow(u"UdrzbyMat"_s)
-            .set(u"IDstroje"_s, m_key.machine)
+    for (const Row &row : std::as_const(rows)) {
+        SqlRow write(u"UdrzbyMat"_s);
+        write.set(u"IDstroje"_s, m_key.machine)
             .set(u"IDprof"_s, m_key.kind)
             .set(u"ProfPC"_s, m_key.profPC)
             .set(u"KodMat"_s, row.kodMat.left(40))
             .set(u"Mnozstvi"_s, row.mnozstvi)
             .setOptional(u"CenaMJ"_s, row.cenaMJ)
-            .set(u"Datum"_s, m_start.date().startOfDay())
-            .insert(m_connection);
+            .set(u"Datum"_s, m_rowDatum);
+        if (const auto found = booked.constFind(row.kodMat.toUpper()); found != booked.constEnd())
+            write.set(u"KodModul"_s, freeModule(*found));
+        write.insert(m_connection);
+    }
 }
 
 void EntryRecord::insertProfession(const QString &kodProfs)
@@ -306,7 +428,7 @@ void EntryRecord::insertProfession(const QString &kodProfs)
         .set(u"ProfPC"_s, m_key.profPC)
         .set(u"KodProfs"_s, kodProfs)
         .set(u"PocPrac"_s, 1)
-        .set(u"Datum"_s, m_start.date().startOfDay())
+        .set(u"Datum"_s, m_rowDatum)
         .set(u"Hodiny"_s, m_trvani)
         .set(u"Minuty"_s, m_trvaniMin)
         .insert(m_connection);
@@ -396,14 +518,25 @@ void EntryRecord::insertSignature()
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     entry.signature.save(&buffer, "PNG");
+    QString fileName = entry.signatureFile;
+    for (int n = 2;
+         m_connection
+             .scalar(u"SELECT COUNT(*) FROM DokProvUdr WHERE IDstroje = ? AND IDprof = ? "
+                     "AND ProfPC = ? AND FileName = ?"_s,
+                     key.values() << fileName)
+             .toInt()
+         > 0;
+         ++n)
+        fileName = QFileInfo(entry.signatureFile).completeBaseName() + u'_' + QString::number(n)
+            + u".png"_s;
     const QString folder = u"\\UDR\\STROJ_"_s + key.machine + u'\\' + key.kind + u'_'
         + QString::number(key.profPC) + u'\\';
     SqlRow(u"DokProvUdr"_s)
         .set(u"IDstroje"_s, key.machine)
         .set(u"IDprof"_s, key.kind)
         .set(u"ProfPC"_s, key.profPC)
-        .set(u"FileName"_s, entry.signatureFile.left(25))
-        .set(u"FilePath"_s, QString(folder + entry.signatureFile).left(255))
+        .set(u"FileName"_s, fileName.left(25))
+        .set(u"FilePath"_s, QString(folder + fileName).left(255))
         .set(u"FilePopis"_s, u"3_Pocketa"_s)
         .insert(m_connection);
     SqlRow(u"Pocketa"_s)

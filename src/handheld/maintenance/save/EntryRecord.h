@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <QTime>
 
@@ -97,6 +98,12 @@ public:
     // The automatic issue of the material, when the settings ask for it and
     // the entry names the store ({"cDokl", "belowMinimum"...}).
     void issueMaterial(const Issue &issue, QJsonObject &answer);
+    // The next work period of the open multi-day record of the key: its end,
+    // duration, first downtime, note and open flag, new material, new
+    // professions, the workers' rows, the answers of its own tasks, the
+    // signature and the cost totals. Throws RemoteError when the record is
+    // not open any more.
+    void writeContinuation();
     // The record as the series update reads it.
     ::maintenance::entry::SaveRecord saveRecord() const;
 
@@ -116,6 +123,9 @@ private:
     void insertWorkers();
     void insertTasks();
     void insertSignature();
+    void updateTasks();
+    // The first "X<n>" suffix the material does not have yet.
+    static QString freeModule(const QSet<QString> &taken);
 
     core::db::Connection &m_connection;
     User m_user;
@@ -132,6 +142,9 @@ private:
     QString m_typProstoje; // a whole downtime's type
     double m_prostoj = 0;
     QStringList m_professions;
+    QDateTime m_rowDatum;          // Datum of material and professions: the record's first day
+    bool m_continued = false;      // a later work period of a multi-day record
+    bool m_journalAnyType = false; // its downtime goes to the journal whatever its type
     PlanRow m_plan;
 };
 

@@ -124,6 +124,7 @@ QJsonObject SaveRequest::toJson(const EntryState &entry)
         {u"EvidCislo"_s, entry.evidCislo},
         {u"prevention"_s, entry.mode == EntryState::Mode::Prevention},
         {u"multiDay"_s, entry.multiDay},
+        {u"multiDayContinuation"_s, entry.multiDayContinuation},
         {u"multiDayEnd"_s, entry.multiDayEnd},
         {u"DruhOpravy"_s, entry.druhOpravy},
         {u"PlanDruhUdrzby"_s, entry.planDruhUdrzby},
@@ -164,6 +165,7 @@ EntryState SaveRequest::fromJson(const QJsonObject &body, int maxRows)
     entry.mode = body.value(u"prevention"_s).toBool() ? EntryState::Mode::Prevention
                                                       : EntryState::Mode::Repair;
     entry.multiDay = body.value(u"multiDay"_s).toBool();
+    entry.multiDayContinuation = body.value(u"multiDayContinuation"_s).toBool();
     entry.multiDayEnd = body.value(u"multiDayEnd"_s).toBool();
     entry.druhOpravy = text(body, u"DruhOpravy"_s).trimmed();
     entry.planDruhUdrzby = text(body, u"PlanDruhUdrzby"_s).trimmed();

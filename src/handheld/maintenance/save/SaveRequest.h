@@ -13,6 +13,7 @@ namespace SaveRequest {
 
 inline constexpr char repairCall[] = "maintenanceRepair";
 inline constexpr char preventionCall[] = "maintenancePrevention";
+inline constexpr char multiDayCall[] = "maintenanceMultiDay";
 
 QJsonObject toJson(const EntryState &entry);
 // Throws remote::RemoteError for a body that is no entry, or one with more

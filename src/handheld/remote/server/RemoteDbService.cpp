@@ -339,6 +339,12 @@ void RemoteDbService::sessionCall(const std::shared_ptr<RemoteSession> &session,
             return MaintenanceSaveCall::prevention(body, m_settings.maxDocumentRows, connection,
                                                    access, s->user(), m_clock);
         };
+    } else if (call == QLatin1StringView(maintenance::SaveRequest::multiDayCall)) {
+        work = [this, body, s](core::db::Connection &connection, const UserAccess &access) {
+            s->transaction().requireUsable();
+            return MaintenanceSaveCall::multiDay(body, m_settings.maxDocumentRows, connection,
+                                                 access, s->user(), m_clock);
+        };
     } else if (call == QLatin1StringView(ReportNotifyCall::call)) {
         // Run as the session's user, after the device's commit.
         work = [this, body, s](core::db::Connection &connection, const UserAccess &access) {

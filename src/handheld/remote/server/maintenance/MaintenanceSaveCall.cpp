@@ -1,6 +1,7 @@
 #include "handheld/remote/server/maintenance/MaintenanceSaveCall.h"
 
 #include "handheld/maintenance/save/LinkedReportAndDowntime.h"
+#include "handheld/maintenance/save/MultiDaySave.h"
 #include "handheld/maintenance/save/PreventiveSave.h"
 #include "handheld/maintenance/save/RepairSave.h"
 #include "handheld/maintenance/save/SaveRequest.h"
@@ -20,6 +21,7 @@ using handheld::maintenance::EntryRecord;
 using handheld::maintenance::EntryState;
 using handheld::maintenance::IssueFailed;
 using handheld::maintenance::LinkedReportAndDowntime;
+using handheld::maintenance::MultiDaySave;
 using handheld::maintenance::PreventiveSave;
 using handheld::maintenance::RepairSave;
 
@@ -120,6 +122,20 @@ QJsonObject MaintenanceSaveCall::prevention(const QJsonObject &body, int maxRows
     } catch (const ::maintenance::entry::SaveAbandoned &abandoned) {
         return {{u"abandoned"_s, abandoned.text()}};
     }
+}
+
+QJsonObject MaintenanceSaveCall::multiDay(const QJsonObject &body, int maxRows,
+                                          core::db::Connection &connection,
+                                          const UserAccess &access, const RemoteUser &user,
+                                          const core::Clock &clock)
+{
+    const EntryState entry = maintenance::SaveRequest::fromJson(body, maxRows);
+    requireEntryRights(entry, connection, access);
+    access.requireRights({u"mniPlanovani"_s});
+    return issuing([&] {
+        return MultiDaySave(connection, saveUser(connection, user), clock.now())
+            .save(entry, issueFor(connection, access, user, clock));
+    });
 }
 
 } // namespace handheld::remote

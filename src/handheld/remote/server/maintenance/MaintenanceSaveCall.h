@@ -31,6 +31,10 @@ public:
     static QJsonObject prevention(const QJsonObject &body, int maxRows,
                                   core::db::Connection &connection, const UserAccess &access,
                                   const RemoteUser &user, const core::Clock &clock);
+    // A further work period of an open multi-day record: mniPlanovani too.
+    static QJsonObject multiDay(const QJsonObject &body, int maxRows,
+                                core::db::Connection &connection, const UserAccess &access,
+                                const RemoteUser &user, const core::Clock &clock);
 };
 
 } // namespace handheld::remote
