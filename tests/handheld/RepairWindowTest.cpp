@@ -977,15 +977,15 @@ TEST_P(RepairSaveWindowTest, AnEarlierPeriodKeepsTheEndAndClearingTheEndBoxFinis
 
 VELMARIS_INSTANTIATE_BACKENDS(RepairSaveWindowTest);
 
-
 // A1's stepped series names M1 at levels 1 and 3; its plan row of M1 is at
 // level 3 with a planned material and profession, a later row of M1 waits.
 void seedPrevention(core::db::Connection &c)
 {
-    handheldtest::makeTables(c, {u"StrojeRadyStup"_s, u"StrojeProf"_s, u"PlanProfs"_s,
-                                 u"PlanMat"_s});
+    handheldtest::makeTables(c,
+                             {u"StrojeRadyStup"_s, u"StrojeProf"_s, u"PlanProfs"_s, u"PlanMat"_s});
     c.exec(u"UPDATE StupneUdrzby SET RidU = 'KAL', TypUdr = 'Stupnovita' WHERE Nazev = 'M1'"_s);
-    c.exec(u"UPDATE Plan SET Stupen = 3, RadaStup = 0, RidU = 'KAL', PorHlas = NULL WHERE PC = 1"_s);
+    c.exec(
+        u"UPDATE Plan SET Stupen = 3, RadaStup = 0, RidU = 'KAL', PorHlas = NULL WHERE PC = 1"_s);
     c.exec(u"INSERT INTO Plan (EvidCisloStroje, Nazev, PC, DruhUdrzby, DatumP, JeKzapisu, "
            "JeVynech, TypUdr, RidU, Stupen) VALUES ('A1', 'Stroj A1', 2, 'M1', ?, ?, ?, "
            "'Stupnovita', 'KAL', 3)"_s,
@@ -995,7 +995,8 @@ void seedPrevention(core::db::Connection &c)
            "PCUdrzba1 = 4, PCUdrzba2 = 1, PCUdrzba3 = 0 WHERE EvidCislo = 'A1'"_s);
     c.exec(u"INSERT INTO PlanMat (IDstroje, IDprof, ProfPC, KodMat, Mnozstvi) "
            "VALUES ('A1', 'M1', 1, 'LOZ', 2)"_s);
-    c.exec(u"INSERT INTO PlanProfs (IDstroje, IDprof, ProfPC, KodProfs) VALUES ('A1', 'M1', 1, 'U2')"_s);
+    c.exec(
+        u"INSERT INTO PlanProfs (IDstroje, IDprof, ProfPC, KodProfs) VALUES ('A1', 'M1', 1, 'U2')"_s);
 }
 
 class PreventionSaveWindowTest : public RepairSaveWindowTest
@@ -1074,8 +1075,8 @@ TEST_P(PreventionSaveWindowTest, ThePlanRowIsWrittenOffWithItsSeriesMaterialAndP
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Plan WHERE PC = 1 AND DruhUdrzby = 'M1'"_s), 0);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM PlanMat"_s), 0);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM PlanProfs"_s), 0);
-    EXPECT_TRUE(db().scalar(u"SELECT JeKzapisu FROM Plan WHERE PC = 2 AND DruhUdrzby = 'M1'"_s)
-                    .toBool());
+    EXPECT_TRUE(
+        db().scalar(u"SELECT JeKzapisu FROM Plan WHERE PC = 2 AND DruhUdrzby = 'M1'"_s).toBool());
 }
 
 TEST_P(PreventionSaveWindowTest, APlanRowGoneMeanwhileOrAMissingFurtherSeriesWritesNothing)

@@ -90,10 +90,10 @@ void NextRowMarking::OznacJeKzapisu(core::data::DataModules &modules, const QStr
 void NextRowMarking::OznacJeKzapisu(const core::db::Connection &connection, const QString &machine)
 {
     std::vector<PlanItem> items;
-    QSqlQuery rows = connection.exec(
-        u"SELECT EvidCisloStroje, DruhUdrzby, PC, TypUdr, RadaStup, RidU FROM Plan "
-        "WHERE EvidCisloStroje = ? AND JeVynech = ? ORDER BY DatumP, PC"_s,
-        {machine, false});
+    QSqlQuery rows =
+        connection.exec(u"SELECT EvidCisloStroje, DruhUdrzby, PC, TypUdr, RadaStup, RidU FROM Plan "
+                        "WHERE EvidCisloStroje = ? AND JeVynech = ? ORDER BY DatumP, PC"_s,
+                        {machine, false});
     while (rows.next()) {
         PlanItem item;
         item.machine = rows.value(0).toString();
@@ -105,16 +105,16 @@ void NextRowMarking::OznacJeKzapisu(const core::db::Connection &connection, cons
         items.push_back(item);
     }
     std::vector<int> further;
-    QSqlQuery series =
-        connection.exec(u"SELECT Rada FROM StrojeRadyStup WHERE EvidCislo = ? ORDER BY Rada"_s,
-                        {machine});
+    QSqlQuery series = connection.exec(
+        u"SELECT Rada FROM StrojeRadyStup WHERE EvidCislo = ? ORDER BY Rada"_s, {machine});
     while (series.next())
         further.push_back(series.value(0).toInt());
     QStringList kinds;
-    QSqlQuery nonStepped = connection.exec(
-        u"SELECT IDstupneU FROM StrojeProf WHERE "_s
-            + core::schema::keyEquals(u"StrojeProf"_s, u"byDefault"_s, 0) + u" ORDER BY IDstupneU"_s,
-        {machine});
+    QSqlQuery nonStepped =
+        connection.exec(u"SELECT IDstupneU FROM StrojeProf WHERE "_s
+                            + core::schema::keyEquals(u"StrojeProf"_s, u"byDefault"_s, 0)
+                            + u" ORDER BY IDstupneU"_s,
+                        {machine});
     while (nonStepped.next())
         kinds.append(nonStepped.value(0).toString());
     mark(connection, items, further, kinds);
@@ -129,10 +129,11 @@ bool NextRowMarking::mark(const core::db::Connection &connection,
     // plain comparison keeps the kind exact as the cursor compared it.
     const core::db::Dialect &dialect = connection.dialect();
     const QString flag = dialect.identifier(u"JeKzapisu"_s);
-    const QString statement = u"UPDATE %1 SET %2 = ? WHERE %3 AND %4 = ? AND %5 = ? AND %2 = ?"_s.arg(
-        dialect.identifier(u"Plan"_s), flag,
-        core::schema::keyCondition(u"Plan"_s, u"byEC&IDprof&PC"_s),
-        dialect.identifier(u"DruhUdrzby"_s), dialect.identifier(u"JeVynech"_s));
+    const QString statement =
+        u"UPDATE %1 SET %2 = ? WHERE %3 AND %4 = ? AND %5 = ? AND %2 = ?"_s.arg(
+            dialect.identifier(u"Plan"_s), flag,
+            core::schema::keyCondition(u"Plan"_s, u"byEC&IDprof&PC"_s),
+            dialect.identifier(u"DruhUdrzby"_s), dialect.identifier(u"JeVynech"_s));
     bool marked = false;
     for (size_t index : chosen(items, further, kinds)) {
         const PlanItem &item = items[index];

@@ -106,9 +106,8 @@ void EntrySaveCalls::saved(const QJsonObject &answer, const QString &text)
         m_prompt.message(text);
         return;
     }
-    const QString word = EntryTexts::text(answer.value(u"postponed"_s).toBool()
-                                              ? EntryTexts::Odsunuto
-                                              : EntryTexts::Vyrizeno);
+    const QString word = EntryTexts::text(
+        answer.value(u"postponed"_s).toBool() ? EntryTexts::Odsunuto : EntryTexts::Vyrizeno);
     m_prompt.message(text + crlf + EntryTexts::text(EntryTexts::HlaseniCislo)
                      + QString::number(answer.value(u"PorHlas"_s).toInteger()) + u' ' + word
                      + u')');
@@ -116,8 +115,8 @@ void EntrySaveCalls::saved(const QJsonObject &answer, const QString &text)
 
 bool EntrySaveCalls::ZapisPrevence(const EntryState &entry)
 {
-    const auto answer = send(SaveRequest::preventionCall, entry,
-                             EntryTexts::text(EntryTexts::ChybaZapisuPrevence));
+    const auto answer =
+        send(SaveRequest::preventionCall, entry, EntryTexts::text(EntryTexts::ChybaZapisuPrevence));
     if (!answer || issueFailed(*answer))
         return false;
     if (answer->value(u"planMissing"_s).toBool()) {

@@ -77,7 +77,7 @@ double EntryRecord::hours(const QDateTime &from, const QDateTime &to)
 }
 
 QList<EntryRecord::WorkerDay> EntryRecord::workerDays(const QDateTime &start, const QDateTime &end,
-                                                    double trvani, int trvaniMin)
+                                                      double trvani, int trvaniMin)
 {
     const qint64 days = start.date().daysTo(end.date());
     const bool endsAtMidnight = end.time() == midnight;

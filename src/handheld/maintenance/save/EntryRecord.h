@@ -83,8 +83,8 @@ public:
         QStringList professions;                    // KodProfs
     };
 
-    EntryRecord(core::db::Connection &connection, User user, QDateTime now,
-                const EntryState &entry, RecordKey key);
+    EntryRecord(core::db::Connection &connection, User user, QDateTime now, const EntryState &entry,
+                RecordKey key);
 
     const RecordKey &key() const { return m_key; }
 
@@ -109,8 +109,8 @@ public:
 
     // The work of one worker split per calendar day; an end at midnight ends
     // the day before.
-    static QList<WorkerDay> workerDays(const QDateTime &start, const QDateTime &end,
-                                       double trvani, int trvaniMin);
+    static QList<WorkerDay> workerDays(const QDateTime &start, const QDateTime &end, double trvani,
+                                       int trvaniMin);
     // Hours between two moments, two decimals.
     static double hours(const QDateTime &from, const QDateTime &to);
     // The code in "[code] name"; the text itself when it has no brackets.

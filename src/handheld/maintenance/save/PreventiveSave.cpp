@@ -36,8 +36,8 @@ QJsonObject PreventiveSave::save(const EntryState &entry, const EntryRecord::Iss
     plan.radaStup = row.value(1).toInt();
     plan.stupen = row.value(2).toInt();
     const QString rows = u" WHERE IDstroje = ? AND IDprof = ? AND ProfPC = ?"_s;
-    QSqlQuery material = m_connection.exec(u"SELECT KodMat, Mnozstvi FROM PlanMat"_s + rows,
-                                           key.values());
+    QSqlQuery material =
+        m_connection.exec(u"SELECT KodMat, Mnozstvi FROM PlanMat"_s + rows, key.values());
     while (material.next())
         plan.material.append({material.value(0).toString(), material.value(1).toDouble()});
     QSqlQuery professions =

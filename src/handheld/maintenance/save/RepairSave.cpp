@@ -38,13 +38,14 @@ QString RepairSave::kindOf(const EntryState &entry) const
 {
     if (!entry.druhOpravy.isEmpty()
         && m_connection
-                   .scalar(u"SELECT COUNT(*) FROM StrojeOpr WHERE EvidCislostroje = ? AND "
-                           "IDstupneU = ?"_s,
-                           {entry.evidCislo, entry.druhOpravy})
-                   .toInt()
+                .scalar(u"SELECT COUNT(*) FROM StrojeOpr WHERE EvidCislostroje = ? AND "
+                        "IDstupneU = ?"_s,
+                        {entry.evidCislo, entry.druhOpravy})
+                .toInt()
             > 0)
         return entry.druhOpravy;
-    return m_connection.scalar(u"SELECT ImplOsOpr FROM UisParam WHERE KodUIS = ?"_s, {m_user.kodUis})
+    return m_connection
+        .scalar(u"SELECT ImplOsOpr FROM UisParam WHERE KodUIS = ?"_s, {m_user.kodUis})
         .toString()
         .trimmed();
 }
