@@ -153,6 +153,30 @@ void EntryRecord::linkedSteps(QJsonObject &answer)
     }
 }
 
+bool EntryRecord::takeDowntime()
+{
+    // Only a whole downtime counts.
+    const QString type = code(m_entry.typProstoje);
+    if (type.isEmpty() || !m_entry.prostojOd.isValid() || !m_entry.prostojCasOd.isValid()
+        || !m_entry.prostojDo.isValid() || !m_entry.prostojCasDo.isValid())
+        return false;
+    m_typProstoje = type;
+    m_prostoj = hours(QDateTime(m_entry.prostojOd, m_entry.prostojCasOd),
+                      QDateTime(m_entry.prostojDo, m_entry.prostojCasDo));
+    return true;
+}
+
+void EntryRecord::setDowntime(SqlRow &write) const
+{
+    write.set(u"TypProstoje"_s, m_typProstoje.left(5))
+        .set(u"DatZacatekP"_s, m_entry.prostojOd.startOfDay())
+        .set(u"ZacatekP"_s, m_entry.prostojCasOd)
+        .set(u"DatKonecP"_s, m_entry.prostojDo.startOfDay())
+        .set(u"KonecP"_s, m_entry.prostojCasDo)
+        .set(u"Prostoj"_s, m_prostoj)
+        .set(u"ProstojMin"_s, int(std::lround(m_prostoj * 60)));
+}
+
 QString EntryRecord::freeModule(const QSet<QString> &taken)
 {
     for (int n = 0;; ++n) {
@@ -181,21 +205,11 @@ void EntryRecord::writeContinuation()
     m_rowDatum = first.date().startOfDay();
 
     SqlRow write(u"Udrzby"_s);
-    const QString type = code(m_entry.typProstoje);
-    if (!type.isEmpty() && m_entry.prostojOd.isValid() && m_entry.prostojCasOd.isValid()
-        && m_entry.prostojDo.isValid() && m_entry.prostojCasDo.isValid()) {
-        m_typProstoje = type;
-        m_prostoj = hours(QDateTime(m_entry.prostojOd, m_entry.prostojCasOd),
-                          QDateTime(m_entry.prostojDo, m_entry.prostojCasDo));
+    // The first downtime into the record, later ones only to the journal.
+    if (takeDowntime()) {
         m_journalAnyType = hadDowntime;
         if (!hadDowntime)
-            write.set(u"TypProstoje"_s, type.left(5))
-                .set(u"DatZacatekP"_s, m_entry.prostojOd.startOfDay())
-                .set(u"ZacatekP"_s, m_entry.prostojCasOd)
-                .set(u"DatKonecP"_s, m_entry.prostojDo.startOfDay())
-                .set(u"KonecP"_s, m_entry.prostojCasDo)
-                .set(u"Prostoj"_s, m_prostoj)
-                .set(u"ProstojMin"_s, int(std::lround(m_prostoj * 60)));
+            setDowntime(write);
     }
     if (m_end > storedEnd) {
         const double trvani = hours(first, m_end);
@@ -349,22 +363,8 @@ void EntryRecord::insertRecord(const PlanRow *plan)
     if (!entry.note.trimmed().isEmpty())
         write.set(u"Poznamka"_s, entry.note)
             .set(u"Popis40"_s, ::maintenance::kinds::KindDescription::popis40(entry.note));
-    // The downtime only when it is whole.
-    const QString type = code(entry.typProstoje);
-    if (!type.isEmpty() && entry.prostojOd.isValid() && entry.prostojCasOd.isValid()
-        && entry.prostojDo.isValid() && entry.prostojCasDo.isValid()) {
-        const double prostoj = hours(QDateTime(entry.prostojOd, entry.prostojCasOd),
-                                     QDateTime(entry.prostojDo, entry.prostojCasDo));
-        write.set(u"TypProstoje"_s, type.left(5))
-            .set(u"DatZacatekP"_s, entry.prostojOd.startOfDay())
-            .set(u"ZacatekP"_s, entry.prostojCasOd)
-            .set(u"DatKonecP"_s, entry.prostojDo.startOfDay())
-            .set(u"KonecP"_s, entry.prostojCasDo)
-            .set(u"Prostoj"_s, prostoj)
-            .set(u"ProstojMin"_s, int(std::lround(prostoj * 60)));
-        m_typProstoje = type;
-        m_prostoj = prostoj;
-    }
+    if (takeDowntime())
+        setDowntime(write);
     write.insert(m_connection);
 }
 

@@ -17,6 +17,9 @@
 namespace core::db {
 class Connection;
 }
+namespace handheld::remote {
+class SqlRow;
+}
 namespace maintenance::entry {
 struct SaveRecord;
 }
@@ -124,6 +127,9 @@ private:
     void insertTasks();
     void insertSignature();
     void updateTasks();
+    // The entered downtime, when it is whole, as this save's; false without.
+    bool takeDowntime();
+    void setDowntime(remote::SqlRow &write) const;
     // The first "X<n>" suffix the material does not have yet.
     static QString freeModule(const QSet<QString> &taken);
 

@@ -79,12 +79,19 @@ EntryRecord::Issue issueFor(core::db::Connection &connection, const UserAccess &
     };
 }
 
-// Runs the save; a failed issue answers instead of failing the call.
+// The entry checked against his rights and saved by Save; a failed issue
+// answers instead of failing the call.
 template<typename Save>
-QJsonObject issuing(Save &&save)
+QJsonObject run(const QJsonObject &body, int maxRows, core::db::Connection &connection,
+                const UserAccess &access, const RemoteUser &user, const core::Clock &clock,
+                const QStringList &rights)
 {
+    const EntryState entry = maintenance::SaveRequest::fromJson(body, maxRows);
+    requireEntryRights(entry, connection, access);
+    access.requireRights(rights);
     try {
-        return save();
+        return Save(connection, saveUser(connection, user), clock.now())
+            .save(entry, issueFor(connection, access, user, clock));
     } catch (const IssueFailed &failed) {
         if (!failed.refusal().isEmpty())
             return {{u"issueRefused"_s, failed.refusal()}};
@@ -98,12 +105,7 @@ QJsonObject MaintenanceSaveCall::repair(const QJsonObject &body, int maxRows,
                                         core::db::Connection &connection, const UserAccess &access,
                                         const RemoteUser &user, const core::Clock &clock)
 {
-    const EntryState entry = maintenance::SaveRequest::fromJson(body, maxRows);
-    requireEntryRights(entry, connection, access);
-    return issuing([&] {
-        return RepairSave(connection, saveUser(connection, user), clock.now())
-            .save(entry, issueFor(connection, access, user, clock));
-    });
+    return run<RepairSave>(body, maxRows, connection, access, user, clock, {});
 }
 
 QJsonObject MaintenanceSaveCall::prevention(const QJsonObject &body, int maxRows,
@@ -111,14 +113,9 @@ QJsonObject MaintenanceSaveCall::prevention(const QJsonObject &body, int maxRows
                                             const UserAccess &access, const RemoteUser &user,
                                             const core::Clock &clock)
 {
-    const EntryState entry = maintenance::SaveRequest::fromJson(body, maxRows);
-    requireEntryRights(entry, connection, access);
-    access.requireRights({u"mniPlanovani"_s});
     try {
-        return issuing([&] {
-            return PreventiveSave(connection, saveUser(connection, user), clock.now())
-                .save(entry, issueFor(connection, access, user, clock));
-        });
+        return run<PreventiveSave>(body, maxRows, connection, access, user, clock,
+                                   {u"mniPlanovani"_s});
     } catch (const ::maintenance::entry::SaveAbandoned &abandoned) {
         return {{u"abandoned"_s, abandoned.text()}};
     }
@@ -129,13 +126,7 @@ QJsonObject MaintenanceSaveCall::multiDay(const QJsonObject &body, int maxRows,
                                           const UserAccess &access, const RemoteUser &user,
                                           const core::Clock &clock)
 {
-    const EntryState entry = maintenance::SaveRequest::fromJson(body, maxRows);
-    requireEntryRights(entry, connection, access);
-    access.requireRights({u"mniPlanovani"_s});
-    return issuing([&] {
-        return MultiDaySave(connection, saveUser(connection, user), clock.now())
-            .save(entry, issueFor(connection, access, user, clock));
-    });
+    return run<MultiDaySave>(body, maxRows, connection, access, user, clock, {u"mniPlanovani"_s});
 }
 
 } // namespace handheld::remote
