@@ -23,10 +23,10 @@ constexpr int materials = 20;
 
 void seed(core::db::Connection &c)
 {
-    handheldtest::makeTables(c, {u"StupneUdrzby"_s, u"StrojeOpr"_s, u"Plan"_s, u"Udrzby"_s,
-                                 u"UdrzbyMat"_s, u"UdrzbyProfs"_s, u"UkonyUdrzby"_s,
-                                 u"DokProvUdr"_s, u"StrSledPro"_s, u"CisProstoj"_s,
-                                 u"Pracovnici"_s, u"Pocketa"_s});
+    handheldtest::makeTables(c,
+                             {u"StupneUdrzby"_s, u"StrojeOpr"_s, u"Plan"_s, u"Udrzby"_s,
+                              u"UdrzbyMat"_s, u"UdrzbyProfs"_s, u"UkonyUdrzby"_s, u"DokProvUdr"_s,
+                              u"StrSledPro"_s, u"CisProstoj"_s, u"Pracovnici"_s, u"Pocketa"_s});
     c.beginTransaction();
     c.exec(u"INSERT INTO StupneUdrzby (Nazev, Interval, TypUdr) VALUES ('OPR', 1, 'Oprava')"_s);
     c.exec(u"INSERT INTO StrojeOpr (EvidCislostroje, IDstupneU) VALUES ('A1', 'OPR')"_s);

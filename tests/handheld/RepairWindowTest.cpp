@@ -683,8 +683,9 @@ TEST_P(RepairSaveWindowTest, ANightRepairIsSavedPerDayWithItsProfessionAndCosts)
     QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
     ASSERT_EQ(prompt.lastText(), u"Oprava úspěšně zapsána"_s)
         << prompt.texts().join(u'|').toStdString();
-    // Cleared for the next one.
+    // Cleared for the next one, and back on the menu.
     EXPECT_TRUE(page->eOprEvidCislo()->text().isEmpty());
+    EXPECT_EQ(window->activePage(), window->menuPage());
 
     QSqlQuery record = db().exec(
         u"SELECT ProfPC, Trvani, TrvaniMin, IntNaklady, SumaClovHod, Zapsal, Popis40, CisPracPri, "

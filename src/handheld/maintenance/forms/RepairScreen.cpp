@@ -647,6 +647,7 @@ void RepairScreen::btnUlozOpravuClick()
     if (!saved)
         return;
     clearEntry();
+    Q_EMIT this->saved();
 }
 
 void RepairScreen::clearEntry()

@@ -97,6 +97,8 @@ public:
 
 Q_SIGNALS:
     void screenChanged();
+    // A save committed and the entry was cleared: back to the menu.
+    void saved();
     // The tile's caption: firebrick with a machine entered, black when cleared (ARGB).
     void tileCaptionChanged(quint32 argb);
 
