@@ -8,6 +8,7 @@
 #include "handheld/maintenance/PendingReports.h"
 #include "handheld/maintenance/entry/EntryMaterial.h"
 #include "handheld/maintenance/entry/EntrySaveCalls.h"
+#include "handheld/maintenance/save/SaveRequest.h"
 #include "handheld/maintenance/entry/EntryTasks.h"
 #include "handheld/maintenance/forms/MachineScreen.h"
 #include "handheld/maintenance/forms/NevyrHlasPage.h"
@@ -974,6 +975,45 @@ TEST_P(RepairSaveWindowTest, AnEarlierPeriodKeepsTheEndAndClearingTheEndBoxFinis
         << prompt.lastText().toStdString();
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE ProfPC = 3 AND OsobniCislo = 102"_s),
               1);
+}
+
+TEST_P(RepairSaveWindowTest, TheServiceSavesOnlyHisMachinesAndReportsOnThem)
+{
+    db().exec(u"INSERT INTO Hlaseni (EvidCislo, Nazev, TypHlas, Kdo, Kdy, Popis, Vyrizeno) "
+              "VALUES ('B1', 'Stroj B1', 'EL', 'Admin', ?, 'Cizí', ?)"_s,
+              {QDateTime(QDate(2026, 12, 18), QTime(9, 0)), false});
+    const QString foreign = db().scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toString();
+    start(u"Novak"_s, u"Heslo1"_s);
+    handheld::maintenance::EntryState entry;
+    entry.evidCislo = u"A1"_s;
+    entry.odDate = entry.doDate = QDate(2026, 12, 18);
+    entry.odTime = QTime(8, 0);
+    entry.doTime = QTime(9, 0);
+    entry.workers[0].item = u"[101] Novák Jan"_s;
+    const struct
+    {
+        const char *name;
+        QString machine;
+        QString porHlas;
+        QString refusal;
+    } cases[] = {
+        {"a machine outside his filter", u"B1"_s, {}, u"Nemáte právo na stroj B1"_s},
+        {"a report of such a machine", u"A1"_s, foreign, u"Nemáte právo na stroj B1"_s},
+        {"a report number that is none", u"A1"_s, u"12x"_s, u"Číslo hlášení 12x není celé číslo."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        entry.evidCislo = c.machine;
+        entry.porHlas = c.porHlas;
+        const QString error = handheldtest::errorOf([&] {
+            shell->database().call(
+                QString::fromLatin1(handheld::maintenance::SaveRequest::repairCall),
+                handheld::maintenance::SaveRequest::toJson(entry));
+        });
+        EXPECT_EQ(error, c.refusal);
+    }
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC <> 9"_s), 0);
+    EXPECT_FALSE(db().scalar(u"SELECT Vyrizeno FROM Hlaseni WHERE PorHlas = ?"_s, {foreign}).toBool());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RepairSaveWindowTest);

@@ -5,6 +5,8 @@
 #include "handheld/maintenance/save/HandheldCostTotals.h"
 #include "handheld/maintenance/save/LinkedReportAndDowntime.h"
 #include "handheld/maintenance/save/RepairSave.h"
+#include "handheld/maintenance/save/SaveRequest.h"
+#include "handheld/remote/RemoteError.h"
 
 #include <QSqlQuery>
 
@@ -74,6 +76,74 @@ TEST(HandheldCostTotals, WorkersAtTheirRatesAndMaterialOnlyWhenPriced)
         EXPECT_DOUBLE_EQ(t.sumaClovHod, 4.0);
         EXPECT_EQ(t.matNaklady, Money::fromString(QString::fromLatin1(c.matNaklady)));
     }
+}
+
+TEST(SaveRequest, AnEntryCrossesWholeAndABadValueIsRefused)
+{
+    EntryState entry;
+    entry.evidCislo = u"A1"_s;
+    entry.mode = EntryState::Mode::Prevention;
+    entry.planDruhUdrzby = u"M1"_s;
+    entry.planPC = 4;
+    entry.multiDay = entry.multiDayContinuation = entry.multiDayEnd = true;
+    entry.porHlas = u"12"_s;
+    entry.reportAction = EntryState::ReportAction::Postpone;
+    entry.odDate = QDate(2026, 12, 18);
+    entry.odTime = QTime(22, 30);
+    entry.doDate = QDate(2026, 12, 19);
+    entry.doTime = QTime(6, 15);
+    entry.typProstoje = u"[P1] Porucha"_s;
+    entry.prostojOd = QDate(2026, 12, 18);
+    entry.prostojCasOd = QTime(22, 0);
+    entry.workers[2].item = u"[103] Malý Jan"_s;
+    entry.repairTypes[5] = u"[T6] Šestý"_s;
+    entry.note = u"Řádek 1\nŘádek 2"_s;
+    EntryTask task;
+    task.kodUkon = u"U1"_s;
+    task.format = u"Num"_s;
+    task.hNum = 2.5;
+    task.realMin = 1.5;
+    entry.tasks = {task};
+    entry.material = {{u"LOZ"_s, u"Ložisko"_s, 3, Money::fromString(u"120.5")}};
+    entry.sklad = u"S1"_s;
+    entry.druhPohybuVydej = u"VU"_s;
+
+    const EntryState back = SaveRequest::fromJson(SaveRequest::toJson(entry), 10);
+    EXPECT_EQ(back.evidCislo, entry.evidCislo);
+    EXPECT_EQ(back.mode, EntryState::Mode::Prevention);
+    EXPECT_EQ(back.planPC, 4);
+    EXPECT_TRUE(back.multiDayContinuation && back.multiDayEnd);
+    EXPECT_EQ(back.reportAction, EntryState::ReportAction::Postpone);
+    EXPECT_EQ(back.odTime, QTime(22, 30));
+    EXPECT_EQ(back.doDate, QDate(2026, 12, 19));
+    EXPECT_EQ(back.prostojCasOd, QTime(22, 0));
+    EXPECT_FALSE(back.prostojDo.isValid());
+    EXPECT_EQ(back.workers[2].item, entry.workers[2].item);
+    EXPECT_EQ(back.repairTypes[5], entry.repairTypes[5]);
+    EXPECT_EQ(back.note, entry.note);
+    ASSERT_EQ(back.tasks.size(), 1);
+    EXPECT_EQ(back.tasks[0].hNum, 2.5);
+    EXPECT_EQ(back.tasks[0].realMin, 1.5);
+    ASSERT_EQ(back.material.size(), 1);
+    EXPECT_EQ(back.material[0].cenaMJ, Money::fromString(u"120.5"));
+    EXPECT_EQ(back.sklad, u"S1"_s);
+
+    const struct
+    {
+        const char *name;
+        QString field;
+        QJsonValue value;
+    } bad[] = {{"a date that is none", u"OdDate"_s, u"18.12.2026"_s},
+               {"a number as text", u"PlanPC"_s, u"4"_s},
+               {"a machine as number", u"EvidCislo"_s, 7}};
+    for (const auto &c : bad) {
+        SCOPED_TRACE(c.name);
+        QJsonObject body = SaveRequest::toJson(entry);
+        body.insert(c.field, c.value);
+        EXPECT_THROW(SaveRequest::fromJson(body, 10), handheld::remote::RemoteError);
+    }
+    // More rows than the service takes.
+    EXPECT_THROW(SaveRequest::fromJson(SaveRequest::toJson(entry), 0), handheld::remote::RemoteError);
 }
 
 class HandheldSaveRulesTest : public testsupport::DatabaseTest
