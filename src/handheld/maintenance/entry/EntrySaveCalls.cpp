@@ -140,9 +140,9 @@ bool EntrySaveCalls::ZapisVicedenni(const EntryState &entry)
     if (!answer || issueFailed(*answer))
         return false;
     afterCommit(*answer);
-    saved(*answer,
-          answer->value(u"reportUpdated"_s).toBool() ? tr("Údržba úspěšně zapsána.")
-                                                     : tr("Údržba úspěšně zapsána"));
+    // Fixed Czech texts in every language, as the multi-day save always said.
+    saved(*answer, answer->value(u"reportUpdated"_s).toBool() ? u"Údržba úspěšně zapsána."_s
+                                                              : u"Údržba úspěšně zapsána"_s);
     return true;
 }
 
