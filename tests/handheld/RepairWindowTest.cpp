@@ -7,6 +7,8 @@
 #include "handheld/maintenance/MachineList.h"
 #include "handheld/maintenance/PendingReports.h"
 #include "handheld/maintenance/entry/EntryMaterial.h"
+#include "handheld/maintenance/entry/EntrySaveCalls.h"
+#include "handheld/maintenance/save/SaveRequest.h"
 #include "handheld/maintenance/entry/EntryTasks.h"
 #include "handheld/maintenance/forms/MachineScreen.h"
 #include "handheld/maintenance/forms/NevyrHlasPage.h"
@@ -20,6 +22,7 @@
 #include "handheld/scanning/ScanDispatcher.h"
 #include "handheld/scanning/ScanTargets.h"
 #include "handheld/shell/PocketaShell.h"
+#include "handheld/shell/RemoteSaveFrame.h"
 #include "handheld/shell/forms/ScanningWiring.h"
 #include "handheld/shell/forms/SignaturePad.h"
 #include "handheld/shell/forms/MenuPage.h"
@@ -28,6 +31,7 @@
 #include "handheld/stock/forms/StockScreens.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -38,6 +42,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTextEdit>
 
@@ -285,15 +290,16 @@ TEST_P(RepairWindowTest, SaveChecksRefuseInOrderAndKeepTheEntry)
     prompt.queueAnswer(Answer::No);
     QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
     EXPECT_EQ(prompt.lastText(), u"Trvání je > 8h!\nOpravdu uložit?"_s);
-    // Exactly eight hours asks the plain question; Yes finds no save yet.
+    // Exactly eight hours asks the plain question; Yes saves, and a machine
+    // taken out of service meanwhile fails the save whole.
     page->eDoTime()->setText(u"16:00"_s);
+    db().exec(u"UPDATE Stroje SET JeMimoProvoz = ? WHERE EvidCislo = 'A1'"_s, {true});
     prompt.queueAnswer(Answer::Yes);
     prompt.clear();
     QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
     ASSERT_EQ(prompt.texts().size(), 2) << prompt.texts().join(u'|').toStdString();
     EXPECT_EQ(prompt.texts().first(), u"Chcete opravdu uložit?"_s);
-    EXPECT_EQ(prompt.lastText(),
-              u"Uložení zápisu zatím není k dispozici; zápis zůstává rozepsaný."_s);
+    EXPECT_EQ(prompt.lastText(), u"Chyba zápisu opravy!\r\nStroj A1 není v provozu."_s);
     // Every typed value is still there, and nothing was written.
     EXPECT_EQ(page->eOprEvidCislo()->text(), u"A1"_s);
     EXPECT_EQ(page->eOprPoznamkaMemo()->toPlainText(), u"Vyměněno ložisko"_s);
@@ -617,5 +623,524 @@ TEST_P(RepairWindowTest, TheMaterialListFiltersJumpsAndFinds)
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RepairWindowTest);
+
+// What a save writes besides the entry's lists: the record's tables, the
+// downtime journal, the stock; Novak's and Dvorak's rates; plan PC 7 and
+// record 9 of A1's assigned kind.
+void seedRepairSave(core::db::Connection &c)
+{
+    handheldtest::makeTables(c,
+                             {u"UdrzbyMat"_s, u"UdrzbyProfs"_s, u"UkonyUdrzby"_s, u"DokProvUdr"_s,
+                              u"StrSledPro"_s, u"SklDokH"_s, u"SklDokR"_s, u"SkladStavUmist"_s,
+                              u"CisSklUmist"_s, u"DruhyPoh"_s, u"DokumentySklDok"_s});
+    c.exec(u"UPDATE Pracovnici SET HodSazba = ?, KodProfs = 'U1' WHERE OsobniCislo = 101"_s,
+           {core::services::Money::fromString(u"300").toSqlValue()});
+    c.exec(u"UPDATE Pracovnici SET HodSazba = ?, KodProfs = 'U1' WHERE OsobniCislo = 102"_s,
+           {core::services::Money::fromString(u"200").toSqlValue()});
+    c.exec(u"INSERT INTO Plan (EvidCisloStroje, Nazev, PC, DruhUdrzby, DatumP, JeVynech) "
+           "VALUES ('A1', 'Stroj A1', 7, 'OPR-EL', ?, ?)"_s,
+           {QDateTime(QDate(2026, 11, 1), QTime(0, 0)), false});
+    c.exec(u"INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, DruhUdrzby, ProfPC, Datum) "
+           "VALUES ('A1', 'Stroj A1', 'OPR-EL', 9, ?)"_s,
+           {QDateTime(QDate(2026, 10, 1), QTime(0, 0))});
+    c.exec(u"INSERT INTO CisProstoj (Typ, Nazev, JePorucha) VALUES ('P2', 'Závada', ?)"_s, {true});
+}
+
+class RepairSaveWindowTest : public RepairWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        RepairWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        seedRepairSave(db());
+    }
+    // The entry of A1's assigned kind from 22:00 to 06:00 the next day with
+    // Novak and Dvorak.
+    OpravaPage *enterNightRepair()
+    {
+        OpravaPage *page = openEntry();
+        if (!page)
+            return nullptr;
+        prompt.queueAnswer(Answer::Yes);
+        pickMachine(u"A1"_s);
+        choose(page->ePracovnik(1), u"[102] Dvořák Jan"_s);
+        page->eOprPoznamkaMemo()->setPlainText(u"Vyměněn stykač\nzkouška chodu"_s);
+        page->eOdDate()->setText(u"18.12.2026"_s);
+        page->eOdTime()->setText(u"22:00"_s);
+        page->eDoDate()->setText(u"19.12.2026"_s);
+        page->eDoTime()->setText(u"06:00"_s);
+        return page;
+    }
+    int count(const QString &sql) { return db().scalar(sql).toInt(); }
+};
+
+TEST_P(RepairSaveWindowTest, ANightRepairIsSavedPerDayWithItsProfessionAndCosts)
+{
+    OpravaPage *page = enterNightRepair();
+    ASSERT_TRUE(page) << prompt.texts().join(u'\n').toStdString();
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    ASSERT_EQ(prompt.lastText(), u"Oprava úspěšně zapsána"_s)
+        << prompt.texts().join(u'|').toStdString();
+    // Cleared for the next one, and back on the menu.
+    EXPECT_TRUE(page->eOprEvidCislo()->text().isEmpty());
+    EXPECT_EQ(window->activePage(), window->menuPage());
+
+    QSqlQuery record = db().exec(
+        u"SELECT ProfPC, Trvani, TrvaniMin, IntNaklady, SumaClovHod, Zapsal, Popis40, CisPracPri, "
+        "JeNP FROM Udrzby WHERE EvidCisloStroje = 'A1' AND DruhUdrzby = 'OPR-EL' AND ProfPC > 9"_s);
+    ASSERT_TRUE(record.next());
+    EXPECT_EQ(record.value(0).toInt(), 10); // plan PC 7, last record 9
+    EXPECT_DOUBLE_EQ(record.value(1).toDouble(), 8.0);
+    EXPECT_EQ(record.value(2).toInt(), 480);
+    EXPECT_EQ(core::services::Money::fromSqlValue(record.value(3)),
+              core::services::Money::fromString(u"4000"));
+    EXPECT_DOUBLE_EQ(record.value(4).toDouble(), 16.0);
+    EXPECT_EQ(record.value(5).toString(), u"Novak"_s);
+    EXPECT_EQ(record.value(6).toString(), u"Vyměněn stykač"_s);
+    EXPECT_EQ(record.value(7).toString(), u"A1/OPR-EL/10"_s);
+    EXPECT_FALSE(record.value(8).toBool());
+
+    // Two day rows per worker: 22:00-24:00 and 00:00-06:00.
+    QSqlQuery days = db().exec(u"SELECT OsobniCislo, Datum, CasOd, CasDo, Hodiny, Minuty, HodSazba "
+                               "FROM UdrzbyPrac WHERE ProfPC = 10 ORDER BY OsobniCislo, Datum"_s);
+    QStringList rows;
+    while (days.next())
+        rows << u"%1 %2 %3-%4 %5h %6min @%7"_s.arg(
+            days.value(0).toString(), days.value(1).toDate().toString(Qt::ISODate),
+            days.value(2).toTime().toString(u"HH:mm"_s),
+            days.value(3).toTime().toString(u"HH:mm"_s), days.value(4).toString(),
+            days.value(5).toString(),
+            core::services::Money::fromSqlValue(days.value(6)).toString());
+    EXPECT_EQ(rows,
+              (QStringList{u"101 2026-12-18 22:00-00:00 2h 120min @300.0000"_s,
+                           u"101 2026-12-19 00:00-06:00 6h 360min @300.0000"_s,
+                           u"102 2026-12-18 22:00-00:00 2h 120min @200.0000"_s,
+                           u"102 2026-12-19 00:00-06:00 6h 360min @200.0000"_s}));
+    QSqlQuery profession =
+        db().exec(u"SELECT KodProfs, Hodiny, Minuty, PocPrac FROM UdrzbyProfs WHERE ProfPC = 10"_s);
+    ASSERT_TRUE(profession.next());
+    EXPECT_EQ(profession.value(0).toString(), u"U1"_s);
+    EXPECT_DOUBLE_EQ(profession.value(1).toDouble(), 16.0);
+    EXPECT_EQ(profession.value(2).toInt(), 960);
+    EXPECT_EQ(profession.value(3).toInt(), 4);
+    EXPECT_FALSE(profession.next());
+}
+
+TEST_P(RepairSaveWindowTest, TheLinkedReportIsResolvedWhileAnotherStopReportKeepsTheMachineStopped)
+{
+    for (const QString &text : {u"Stojí dopravník"_s, u"Nejde motor"_s})
+        db().exec(u"INSERT INTO Hlaseni (EvidCislo, Nazev, TypHlas, Kdo, Kdy, Popis, Vyrizeno, "
+                  "JeStop) VALUES ('A1', 'Stroj A1', 'EL', 'Novak', ?, ?, ?, ?)"_s,
+                  {QDateTime(QDate(2026, 12, 18), QTime(9, 0)), text, false, true});
+    db().exec(u"UPDATE Stroje SET JeStop = ? WHERE EvidCislo = 'A1'"_s, {true});
+    const int first = db().scalar(u"SELECT MIN(PorHlas) FROM Hlaseni"_s).toInt();
+    start(u"Novak"_s, u"Heslo1"_s);
+    QTest::mouseClick(window->menuPage()->tile(MenuLayout::NevyrHlas), Qt::LeftButton);
+    auto *reports = window->reports();
+    ASSERT_EQ(window->activePage(), reports->page()) << prompt.lastText().toStdString();
+    int row = -1;
+    for (int i = 0; i < reports->pending().count(); ++i)
+        if (reports->pending().value(i, u"PorHlas"_s).toInt() == first)
+            row = i;
+    ASSERT_GE(row, 0);
+    reports->pending().setCurrent(row);
+    prompt.queueAnswer(Answer::Yes); // the assigned kind
+    QTest::mouseClick(reports->pendingPage()->btnVyridit(), Qt::LeftButton);
+    OpravaPage *page = window->repair()->page();
+    ASSERT_EQ(window->activePage(), page) << prompt.lastText().toStdString();
+    page->eOprPoznamkaMemo()->setPlainText(u"Vyměněn stykač"_s);
+    page->eOdDate()->setText(u"18.12.2026"_s);
+    page->eOdTime()->setText(u"10:00"_s);
+    page->eDoDate()->setText(u"18.12.2026"_s);
+    page->eDoTime()->setText(u"11:30"_s);
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Oprava úspěšně zapsána.\r\n(Hlášení č.%1 vyřízeno)"_s.arg(first))
+        << prompt.texts().join(u'|').toStdString();
+
+    QSqlQuery report = db().exec(
+        u"SELECT Vyrizeno, Odsunuto, KdoVyr, Popis, Dat1Reakce FROM Hlaseni WHERE PorHlas = ?"_s,
+        {first});
+    ASSERT_TRUE(report.next());
+    EXPECT_TRUE(report.value(0).toBool());
+    EXPECT_FALSE(report.value(1).toBool());
+    EXPECT_EQ(report.value(2).toString(), u"Novak"_s);
+    const QString popis = report.value(3).toString();
+    EXPECT_TRUE(popis.startsWith(u"Stojí dopravník\n------------------- "_s))
+        << popis.toStdString();
+    EXPECT_TRUE(popis.contains(u", Novak(Jan Novák) -------------------\nVyměněn stykač\n"_s))
+        << popis.toStdString();
+    EXPECT_TRUE(popis.endsWith(u"\nHlášení vyřízeno zápisem údržby\n"_s));
+    EXPECT_TRUE(report.value(4).toDateTime().isValid());
+    EXPECT_EQ(count(u"SELECT PorHlas FROM Udrzby WHERE ProfPC = 10"_s), first);
+    // The other STOP report keeps the machine stopped.
+    EXPECT_TRUE(db().scalar(u"SELECT JeStop FROM Stroje WHERE EvidCislo = 'A1'"_s).toBool());
+}
+
+TEST_P(RepairSaveWindowTest, AFailedStepRollsTheWholeSaveBackAndKeepsTheEntry)
+{
+    OpravaPage *page = enterNightRepair();
+    ASSERT_TRUE(page) << prompt.texts().join(u'\n').toStdString();
+    handheldtest::forceFailure(db(), GetParam(), u"UdrzbyProfs"_s, u"INSERT"_s);
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Chyba zápisu opravy!\r\n"_s))
+        << prompt.lastText().toStdString();
+    handheldtest::allowAgain(db(), GetParam(), u"UdrzbyProfs"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC > 9"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM UdrzbyMat"_s), 0);
+    EXPECT_EQ(page->eOprEvidCislo()->text(), u"A1"_s);
+    EXPECT_EQ(page->eDoTime()->text(), u"06:00"_s);
+    // Saved again once the table takes the rows.
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Oprava úspěšně zapsána"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE ProfPC = 10"_s), 4);
+}
+
+TEST_P(RepairSaveWindowTest, AFailedStockIssueRollsTheWholeSaveBackAndAGoodOneNumbersTheRows)
+{
+    db().exec(u"UPDATE Param SET AutoVydej = ?, CisSkladDokl = 500"_s, {true});
+    OpravaPage *page = enterNightRepair();
+    ASSERT_TRUE(page) << prompt.texts().join(u'\n').toStdString();
+    pickMaterial(u"LOZ"_s);
+    ASSERT_EQ(window->activePage(), page);
+    // The entry as the checks pass it, with the store and movement kind the
+    // issue's store choice sets, to the repair's save.
+    handheld::maintenance::EntryState entry = window->repair()->entry().state();
+    entry.sklad = u"S1"_s;
+    entry.druhPohybuVydej = u"VU"_s;
+    handheld::shell::RemoteSaveFrame frame(shell->database(), prompt);
+    handheld::maintenance::EntrySaveCalls saves(*shell, frame, prompt);
+
+    // Another writer holds the document's temporary header: on PostgreSQL the
+    // issue waits for its row, on SQLite for the database.
+    core::db::Connection other(u"otherWriter"_s);
+    other.open(testDatabase().params());
+    other.beginTransaction();
+    other.exec(u"INSERT INTO SklDokH (CDokl, Zn, Sklad) VALUES (1230000000, 'V', 'S2')"_s);
+    EXPECT_FALSE(saves.ZapisOpravy(entry));
+    other.rollback();
+    other.close();
+    if (GetParam() == core::db::Backend::Postgres)
+        EXPECT_EQ(prompt.lastText(),
+                  u"Výdejka ze skladu se nezdařila!\r\n(někdo jiný pořizuje "
+                  "skladový doklad! Zkuste znovu)"_s)
+            << prompt.lastText().toStdString();
+    else
+        EXPECT_TRUE(prompt.lastText().startsWith(u"Chyba zápisu opravy!\r\nLock time out"_s))
+            << prompt.lastText().toStdString();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC > 9"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM SklDokH"_s), 0);
+
+    // A row the store refuses fails the issue and the save with it.
+    handheldtest::forceFailure(db(), GetParam(), u"SklDokR"_s, u"INSERT"_s);
+    EXPECT_FALSE(saves.ZapisOpravy(entry));
+    handheldtest::allowAgain(db(), GetParam(), u"SklDokR"_s);
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Výdejka ze skladu se nezdařila!\r\n"_s))
+        << prompt.lastText().toStdString();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC > 9"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM UdrzbyMat"_s), 0);
+
+    prompt.clear();
+    EXPECT_TRUE(saves.ZapisOpravy(entry)) << prompt.texts().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.texts().contains(u"Výdejka v QVX byla v pořádku vystavena."_s))
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(prompt.lastText(), u"Oprava úspěšně zapsána"_s);
+    const int number = count(u"SELECT CDokl FROM SklDokH"_s);
+    EXPECT_EQ(number, 500);
+    EXPECT_EQ(count(u"SELECT CisVyd FROM UdrzbyMat WHERE ProfPC = 10 AND KodMat = 'LOZ'"_s),
+              number);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ' AND CisSklad = 'S1'"_s)
+            .toDouble(),
+        4.0);
+}
+
+// An open multi-day repair of A1 (18.12. 08:00-16:00, Novak 8 h) with one task.
+void seedMultiDay(core::db::Connection &c)
+{
+    c.exec(u"INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, DruhUdrzby, ProfPC, TypUdr, Datum, "
+           "Zacatek, DatKonec, Konec, Trvani, TrvaniMin, JeNP, Poznamka, Popis40) VALUES ('A1', "
+           "'Stroj A1', 'OPR-EL', 3, 'Oprava', ?, ?, ?, ?, 8, 480, ?, 'První den', 'První den')"_s,
+           {QDateTime(QDate(2026, 12, 18), QTime(0, 0)), QTime(8, 0),
+            QDateTime(QDate(2026, 12, 18), QTime(0, 0)), QTime(16, 0), true});
+    c.exec(u"INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac) "
+           "VALUES ('A1', 'OPR-EL', 3, 'U1', 8, 1)"_s);
+    c.exec(u"INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, Datum, "
+           "CasOd, CasDo, Hodiny, Minuty) VALUES ('A1', 'OPR-EL', 3, 'U1', 101, ?, ?, ?, 8, 480)"_s,
+           {QDateTime(QDate(2026, 12, 18), QTime(0, 0)), QTime(8, 0), QTime(16, 0)});
+    c.exec(u"INSERT INTO UkonyUdrzby (IDstroje, IDprof, ProfPC, KodUkon, NazevUkon, Format) "
+           "VALUES ('A1', 'OPR-EL', 3, 'U3', 'Úkon U3', 'String40')"_s);
+}
+
+TEST_P(RepairSaveWindowTest, AMultiDayContinuationAddsItsDayAndAnswersTheRecordsTasks)
+{
+    seedMultiDay(db());
+    start(u"Novak"_s, u"Heslo1"_s);
+    QTest::mouseClick(window->menuPage()->tile(MenuLayout::Plan), Qt::LeftButton);
+    auto *plan = window->plan();
+    ASSERT_EQ(window->activePage(), plan->page()) << prompt.lastText().toStdString();
+    plan->page()->TabControlPlan()->setCurrentIndex(handheld::maintenance::PlanPage::MultiDayTab);
+    ASSERT_EQ(plan->lists().multiDay().count(), 1);
+    plan->lists().multiDay().setCurrent(0);
+    EXPECT_EQ(plan->page()->VicedenniPoznamka()->toPlainText(), u"První den"_s);
+    QTest::mouseClick(plan->page()->btnZapsatVicedenni(), Qt::LeftButton);
+    OpravaPage *page = window->repair()->page();
+    ASSERT_EQ(window->activePage(), page) << prompt.texts().join(u'|').toStdString();
+    EXPECT_TRUE(page->cbVicedenniKonec()->isVisibleTo(page));
+    EXPECT_TRUE(page->cbVicedenniKonec()->isChecked());
+    EXPECT_FALSE(page->cbVicedenni()->isEnabled());
+    EXPECT_EQ(page->LabelOprava()->text(), u"[OPR-EL/3]"_s);
+    QTableWidget *tasks = page->GridUkonyUdrzbyNew();
+    ASSERT_EQ(tasks->rowCount(), 1);
+    tasks->item(0, EntryTasks::HStr40)->setText(u"Dotaženo"_s);
+    choose(page->ePracovnik(1), u"[102] Dvořák Jan"_s);
+    page->eOprPoznamkaMemo()->setPlainText(u"Druhý den"_s);
+    page->eOdDate()->setText(u"19.12.2026"_s);
+    page->eOdTime()->setText(u"06:00"_s);
+    page->eDoDate()->setText(u"19.12.2026"_s);
+    page->eDoTime()->setText(u"14:00"_s);
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    ASSERT_EQ(prompt.lastText(), u"Údržba úspěšně zapsána"_s)
+        << prompt.texts().join(u'|').toStdString();
+
+    const QString key = u" WHERE IDstroje = 'A1' AND IDprof = 'OPR-EL' AND ProfPC = 3"_s;
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UdrzbyPrac"_s + key
+                              + u" AND Hodiny = 8 AND Minuty = 480 AND CasOd = ?"_s,
+                          {QTime(6, 0)})
+                  .toInt(),
+              2);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM UdrzbyProfs"_s + key), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM UkonyUdrzby"_s + key), 1);
+    EXPECT_EQ(db().scalar(u"SELECT hStr40 FROM UkonyUdrzby"_s + key).toString(), u"Dotaženo"_s);
+    QSqlQuery record = db().exec(u"SELECT DatKonec, Konec, Trvani, JeNP, Poznamka, Popis40, "
+                                 "SumaClovHod FROM Udrzby WHERE ProfPC = 3"_s);
+    ASSERT_TRUE(record.next());
+    EXPECT_EQ(record.value(0).toDate(), QDate(2026, 12, 19));
+    EXPECT_EQ(record.value(1).toTime(), QTime(14, 0));
+    EXPECT_DOUBLE_EQ(record.value(2).toDouble(), 30.0);
+    EXPECT_TRUE(record.value(3).toBool());
+    EXPECT_EQ(record.value(4).toString(), u"První den\nDruhý den"_s);
+    EXPECT_EQ(record.value(5).toString(), u"První den"_s);
+    EXPECT_DOUBLE_EQ(record.value(6).toDouble(), 24.0);
+}
+
+TEST_P(RepairSaveWindowTest, AnEarlierPeriodKeepsTheEndAndClearingTheEndBoxFinishes)
+{
+    seedMultiDay(db());
+    handheld::maintenance::EntryState entry;
+    entry.evidCislo = u"A1"_s;
+    entry.druhOpravy = u"OPR-EL"_s;
+    entry.planPC = 3;
+    entry.multiDay = entry.multiDayContinuation = true;
+    entry.multiDayEnd = false;
+    entry.odDate = entry.doDate = QDate(2026, 12, 17);
+    entry.odTime = QTime(10, 0);
+    entry.doTime = QTime(12, 0);
+    entry.workers[0].item = u"[102] Dvořák Jan"_s;
+    entry.material = {{u"LOZ"_s, u"Ložisko"_s, 1, {}}, {u"SR"_s, u"Šroub"_s, 2, {}}};
+    // The first day's LOZ is booked already.
+    db().exec(u"INSERT INTO UdrzbyMat (IDstroje, IDprof, ProfPC, KodMat, Mnozstvi) "
+              "VALUES ('A1', 'OPR-EL', 3, 'LOZ', 1)"_s);
+    start(u"Novak"_s, u"Heslo1"_s);
+    handheld::shell::RemoteSaveFrame frame(shell->database(), prompt);
+    handheld::maintenance::EntrySaveCalls saves(*shell, frame, prompt);
+    ASSERT_TRUE(saves.ZapisVicedenni(entry)) << prompt.texts().join(u'|').toStdString();
+    QSqlQuery record =
+        db().exec(u"SELECT DatKonec, Konec, Trvani, JeNP FROM Udrzby WHERE ProfPC = 3"_s);
+    ASSERT_TRUE(record.next());
+    EXPECT_EQ(record.value(0).toDate(), QDate(2026, 12, 18));
+    EXPECT_EQ(record.value(1).toTime(), QTime(16, 0));
+    EXPECT_DOUBLE_EQ(record.value(2).toDouble(), 8.0);
+    EXPECT_FALSE(record.value(3).toBool());
+    // Dvorak's profession U1 is the record's already; his rows are added.
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM UdrzbyProfs WHERE ProfPC = 3"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE ProfPC = 3 AND OsobniCislo = 102"_s),
+              1);
+    QSqlQuery material = db().exec(
+        u"SELECT KodMat, KodModul FROM UdrzbyMat WHERE ProfPC = 3 ORDER BY KodMat, KodModul"_s);
+    QStringList rows;
+    while (material.next())
+        rows << material.value(0).toString() + u'/' + material.value(1).toString();
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{u"LOZ/"_s, u"LOZ/X0"_s, u"SR/"_s}));
+    // Finished: a further period finds no open record and writes nothing.
+    EXPECT_FALSE(saves.ZapisVicedenni(entry));
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Chyba zápisu údržby!\r\n"_s))
+        << prompt.lastText().toStdString();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE ProfPC = 3 AND OsobniCislo = 102"_s),
+              1);
+}
+
+TEST_P(RepairSaveWindowTest, TheServiceSavesOnlyHisMachinesAndReportsOnThem)
+{
+    db().exec(u"INSERT INTO Hlaseni (EvidCislo, Nazev, TypHlas, Kdo, Kdy, Popis, Vyrizeno) "
+              "VALUES ('B1', 'Stroj B1', 'EL', 'Admin', ?, 'Cizí', ?)"_s,
+              {QDateTime(QDate(2026, 12, 18), QTime(9, 0)), false});
+    const QString foreign = db().scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toString();
+    start(u"Novak"_s, u"Heslo1"_s);
+    handheld::maintenance::EntryState entry;
+    entry.evidCislo = u"A1"_s;
+    entry.odDate = entry.doDate = QDate(2026, 12, 18);
+    entry.odTime = QTime(8, 0);
+    entry.doTime = QTime(9, 0);
+    entry.workers[0].item = u"[101] Novák Jan"_s;
+    const struct
+    {
+        const char *name;
+        QString machine;
+        QString porHlas;
+        QString refusal;
+    } cases[] = {
+        {"a machine outside his filter", u"B1"_s, {}, u"Nemáte právo na stroj B1"_s},
+        {"a report of such a machine", u"A1"_s, foreign, u"Nemáte právo na stroj B1"_s},
+        {"a report number that is none", u"A1"_s, u"12x"_s, u"Číslo hlášení 12x není celé číslo."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        entry.evidCislo = c.machine;
+        entry.porHlas = c.porHlas;
+        const QString error = handheldtest::errorOf([&] {
+            shell->database().call(
+                QString::fromLatin1(handheld::maintenance::SaveRequest::repairCall),
+                handheld::maintenance::SaveRequest::toJson(entry));
+        });
+        EXPECT_EQ(error, c.refusal);
+    }
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC <> 9"_s), 0);
+    EXPECT_FALSE(db().scalar(u"SELECT Vyrizeno FROM Hlaseni WHERE PorHlas = ?"_s, {foreign}).toBool());
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(RepairSaveWindowTest);
+
+// A1's stepped series names M1 at levels 1 and 3; its plan row of M1 is at
+// level 3 with a planned material and profession, a later row of M1 waits.
+void seedPrevention(core::db::Connection &c)
+{
+    handheldtest::makeTables(c,
+                             {u"StrojeRadyStup"_s, u"StrojeProf"_s, u"PlanProfs"_s, u"PlanMat"_s});
+    c.exec(u"UPDATE StupneUdrzby SET RidU = 'KAL', TypUdr = 'Stupnovita' WHERE Nazev = 'M1'"_s);
+    c.exec(
+        u"UPDATE Plan SET Stupen = 3, RadaStup = 0, RidU = 'KAL', PorHlas = NULL WHERE PC = 1"_s);
+    c.exec(u"INSERT INTO Plan (EvidCisloStroje, Nazev, PC, DruhUdrzby, DatumP, JeKzapisu, "
+           "JeVynech, TypUdr, RidU, Stupen) VALUES ('A1', 'Stroj A1', 2, 'M1', ?, ?, ?, "
+           "'Stupnovita', 'KAL', 3)"_s,
+           {QDateTime(QDate(2027, 1, 20), QTime(0, 0)), false, false});
+    c.exec(u"UPDATE Plan SET TypUdr = 'Oprava' WHERE DruhUdrzby = 'OPR-EL'"_s);
+    c.exec(u"UPDATE Stroje SET NazevUdrzba1 = 'M1', NazevUdrzba2 = 'M2', NazevUdrzba3 = 'M1', "
+           "PCUdrzba1 = 4, PCUdrzba2 = 1, PCUdrzba3 = 0 WHERE EvidCislo = 'A1'"_s);
+    c.exec(u"INSERT INTO PlanMat (IDstroje, IDprof, ProfPC, KodMat, Mnozstvi) "
+           "VALUES ('A1', 'M1', 1, 'LOZ', 2)"_s);
+    c.exec(
+        u"INSERT INTO PlanProfs (IDstroje, IDprof, ProfPC, KodProfs) VALUES ('A1', 'M1', 1, 'U2')"_s);
+}
+
+class PreventionSaveWindowTest : public RepairSaveWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        RepairSaveWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        seedPrevention(db());
+    }
+    // ZAPSAT ÚDRŽBU on the plan's row PC 1 of A1, with a note.
+    OpravaPage *openPrevention()
+    {
+        start(u"Novak"_s, u"Heslo1"_s);
+        QTest::mouseClick(window->menuPage()->tile(MenuLayout::Plan), Qt::LeftButton);
+        auto *plan = window->plan();
+        if (window->activePage() != plan->page())
+            return nullptr;
+        for (int i = 0; i < plan->lists().plan().count(); ++i)
+            if (plan->lists().plan().value(i, u"PC"_s).toInt() == 1)
+                plan->lists().plan().setCurrent(i);
+        QTest::mouseClick(plan->page()->btnZapisUdrzbuPlan(), Qt::LeftButton);
+        OpravaPage *page = window->repair()->page();
+        if (window->activePage() != page)
+            return nullptr;
+        page->eOprPoznamkaMemo()->setPlainText(u"Promazáno"_s);
+        return page;
+    }
+};
+
+TEST_P(PreventionSaveWindowTest, ThePlanRowIsWrittenOffWithItsSeriesMaterialAndProfessions)
+{
+    OpravaPage *page = openPrevention();
+    ASSERT_TRUE(page) << prompt.texts().join(u'\n').toStdString();
+    pickMaterial(u"LOZ"_s);
+    ASSERT_EQ(window->activePage(), page);
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    ASSERT_EQ(prompt.lastText(), u"Prevence úspěšně zapsána."_s)
+        << prompt.texts().join(u'|').toStdString();
+
+    QSqlQuery record = db().exec(u"SELECT Stupen, DatumPlan FROM Udrzby WHERE "
+                                 "EvidCisloStroje = 'A1' AND DruhUdrzby = 'M1' AND ProfPC = 1"_s);
+    ASSERT_TRUE(record.next());
+    EXPECT_EQ(record.value(0).toInt(), 3);
+    EXPECT_EQ(record.value(1).toDate(), QDate(2026, 12, 20));
+    // Planned 2 and entered 1 of LOZ: one row of 3 at the entered price.
+    QSqlQuery material = db().exec(u"SELECT KodMat, Mnozstvi, CenaMJ FROM UdrzbyMat WHERE "
+                                   "IDprof = 'M1'"_s);
+    ASSERT_TRUE(material.next());
+    EXPECT_EQ(material.value(0).toString(), u"LOZ"_s);
+    EXPECT_DOUBLE_EQ(material.value(1).toDouble(), 3.0);
+    EXPECT_EQ(core::services::Money::fromSqlValue(material.value(2)),
+              core::services::Money::fromString(u"120.50"));
+    EXPECT_FALSE(material.next());
+    // The planned profession beside the worker's own.
+    QSqlQuery professions =
+        db().exec(u"SELECT KodProfs FROM UdrzbyProfs WHERE IDprof = 'M1' ORDER BY KodProfs"_s);
+    QStringList codes;
+    while (professions.next())
+        codes << professions.value(0).toString();
+    EXPECT_EQ(codes, (QStringList{u"U1"_s, u"U2"_s}));
+
+    // Level 3 of a series naming M1 at 1 and 3: levels 1 to 3 counted, 1 twice.
+    QSqlQuery machine = db().exec(u"SELECT PCUdrzba1, PCUdrzba2, PCUdrzba3, PCUdrzba4, "
+                                  "DatumUdrzba3 FROM Stroje WHERE EvidCislo = 'A1'"_s);
+    ASSERT_TRUE(machine.next());
+    EXPECT_EQ(machine.value(0).toInt(), 6);
+    EXPECT_EQ(machine.value(1).toInt(), 2);
+    EXPECT_EQ(machine.value(2).toInt(), 1);
+    EXPECT_EQ(machine.value(3).toInt(), 0);
+    EXPECT_EQ(machine.value(4).toDate(), QDate(2026, 12, 20));
+    // The plan row went with its rows; the next one is due.
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Plan WHERE PC = 1 AND DruhUdrzby = 'M1'"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PlanMat"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PlanProfs"_s), 0);
+    EXPECT_TRUE(
+        db().scalar(u"SELECT JeKzapisu FROM Plan WHERE PC = 2 AND DruhUdrzby = 'M1'"_s).toBool());
+}
+
+TEST_P(PreventionSaveWindowTest, APlanRowGoneMeanwhileOrAMissingFurtherSeriesWritesNothing)
+{
+    OpravaPage *page = openPrevention();
+    ASSERT_TRUE(page) << prompt.texts().join(u'\n').toStdString();
+    db().exec(u"UPDATE Plan SET JeVynech = ? WHERE PC = 1 AND DruhUdrzby = 'M1'"_s, {true});
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(),
+              u"Nenašla se věta v plánu!\r\n(někdo již pravděpodobně údržbu odepsal)"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE DruhUdrzby = 'M1'"_s), 0);
+
+    db().exec(u"UPDATE Plan SET JeVynech = ?, RadaStup = 2 WHERE PC = 1 AND DruhUdrzby = 'M1'"_s,
+              {false});
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Řada další stup.údržby nenalezena!"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE DruhUdrzby = 'M1'"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PlanMat"_s), 1);
+    EXPECT_EQ(page->eOprPoznamkaMemo()->toPlainText(), u"Promazáno"_s);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(PreventionSaveWindowTest);
 
 } // namespace

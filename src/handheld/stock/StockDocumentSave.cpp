@@ -145,22 +145,28 @@ bool StockDocumentSave::writeDocument(const Entry &entry, const shell::HandheldU
     const qint64 number = reply.value(u"cDokl"_s).toInteger();
     m_dm.finish();
     m_prompt.message(StockTexts::text(successText(kind)));
-    if (kind == u"V") {
-        const QJsonObject below = reply.value(u"belowMinimum"_s).toObject();
-        const BelowMinimum mail{below.value(u"sklad"_s).toString(),
-                                below.value(u"mailSklad"_s).toString(),
-                                below.value(u"text"_s).toString(),
-                                tr("Podlimitní množství výdejka č.") + QString::number(number)};
-        const BelowMinimumMail::Settings settings{reply.value(u"podlimitMail"_s).toInt(),
-                                                  reply.value(u"podlimitMails"_s).toString(),
-                                                  user.uisParam(u"Mail"_s).toString()};
-        try {
-            BelowMinimumMail(m_database, m_prompt).queue(mail, settings);
-        } catch (const remote::RemoteError &error) {
-            m_prompt.message(error.text(), core::Prompt::Icon::Error);
-        }
-    }
+    if (kind == u"V")
+        queueBelowMinimum(m_database, m_prompt, reply, number, user);
     return true;
+}
+
+void StockDocumentSave::queueBelowMinimum(remote::RemoteDatabase &database, core::Prompt &prompt,
+                                          const QJsonObject &reply, qint64 number,
+                                          const shell::HandheldUser &user)
+{
+    const QJsonObject below = reply.value(u"belowMinimum"_s).toObject();
+    const BelowMinimum mail{below.value(u"sklad"_s).toString(),
+                            below.value(u"mailSklad"_s).toString(),
+                            below.value(u"text"_s).toString(),
+                            tr("Podlimitní množství výdejka č.") + QString::number(number)};
+    const BelowMinimumMail::Settings settings{reply.value(u"podlimitMail"_s).toInt(),
+                                              reply.value(u"podlimitMails"_s).toString(),
+                                              user.uisParam(u"Mail"_s).toString()};
+    try {
+        BelowMinimumMail(database, prompt).queue(mail, settings);
+    } catch (const remote::RemoteError &error) {
+        prompt.message(error.text(), core::Prompt::Icon::Error);
+    }
 }
 
 } // namespace handheld::stock

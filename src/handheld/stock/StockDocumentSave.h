@@ -64,12 +64,16 @@ public:
     // The kind's texts of success and failure.
     static StockTexts::Id successText(const QString &kind);
     static StockTexts::Id failureText(const QString &kind);
+    // The server's failed checks in the device's language.
+    static QString failedChecks(const QJsonArray &failed);
+    // The below-minimum mail of an issue the server stored as number.
+    static void queueBelowMinimum(remote::RemoteDatabase &database, core::Prompt &prompt,
+                                  const QJsonObject &reply, qint64 number,
+                                  const shell::HandheldUser &user);
 
 private:
     bool writeDocument(const Entry &entry, const shell::HandheldUser &user);
     void fail(const QString &kind, const QString &error);
-    // The server's failed checks in the device's language.
-    static QString failedChecks(const QJsonArray &failed);
 
     remote::RemoteDatabase &m_database;
     core::Prompt &m_prompt;

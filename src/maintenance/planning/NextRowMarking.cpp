@@ -10,6 +10,8 @@
 #include "core/schema/tables/IndexKeys.h"
 #include "maintenance/planning/PlanSnapshots.h"
 
+#include <QSqlQuery>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -81,28 +83,68 @@ void NextRowMarking::OznacJeKzapisu(core::data::DataModules &modules, const QStr
     for (nonStepped.first(); !nonStepped.eof(); nonStepped.next())
         kinds.append(nonStepped[u"IDstupneU"_s].asString());
 
+    if (mark(modules.context().connection, items, further, kinds))
+        core::data::TableWrites::of(modules.context().connection, u"Plan"_s).announce(nullptr);
+}
+
+void NextRowMarking::OznacJeKzapisu(const core::db::Connection &connection, const QString &machine)
+{
+    std::vector<PlanItem> items;
+    QSqlQuery rows =
+        connection.exec(u"SELECT EvidCisloStroje, DruhUdrzby, PC, TypUdr, RadaStup, RidU FROM Plan "
+                        "WHERE EvidCisloStroje = ? AND JeVynech = ? ORDER BY DatumP, PC"_s,
+                        {machine, false});
+    while (rows.next()) {
+        PlanItem item;
+        item.machine = rows.value(0).toString();
+        item.kind = rows.value(1).toString();
+        item.number = rows.value(2).toUInt();
+        item.kindType = rows.value(3).toString();
+        item.series = rows.value(4).toInt();
+        item.control = rows.value(5).toString();
+        items.push_back(item);
+    }
+    std::vector<int> further;
+    QSqlQuery series = connection.exec(
+        u"SELECT Rada FROM StrojeRadyStup WHERE EvidCislo = ? ORDER BY Rada"_s, {machine});
+    while (series.next())
+        further.push_back(series.value(0).toInt());
+    QStringList kinds;
+    QSqlQuery nonStepped =
+        connection.exec(u"SELECT IDstupneU FROM StrojeProf WHERE "_s
+                            + core::schema::keyEquals(u"StrojeProf"_s, u"byDefault"_s, 0)
+                            + u" ORDER BY IDstupneU"_s,
+                        {machine});
+    while (nonStepped.next())
+        kinds.append(nonStepped.value(0).toString());
+    mark(connection, items, further, kinds);
+}
+
+bool NextRowMarking::mark(const core::db::Connection &connection,
+                          const std::vector<PlanItem> &items, const std::vector<int> &further,
+                          const QStringList &kinds)
+{
     // No rule follows the flag, so the chosen rows are marked by their key
     // directly; the collated key finds them through the plan's index, the
     // plain comparison keeps the kind exact as the cursor compared it.
-    const core::db::Connection &connection = modules.context().connection;
     const core::db::Dialect &dialect = connection.dialect();
     const QString flag = dialect.identifier(u"JeKzapisu"_s);
-    const QString mark = u"UPDATE %1 SET %2 = ? WHERE %3 AND %4 = ? AND %5 = ? AND %2 = ?"_s.arg(
-        dialect.identifier(u"Plan"_s), flag,
-        core::schema::keyCondition(u"Plan"_s, u"byEC&IDprof&PC"_s),
-        dialect.identifier(u"DruhUdrzby"_s), dialect.identifier(u"JeVynech"_s));
+    const QString statement =
+        u"UPDATE %1 SET %2 = ? WHERE %3 AND %4 = ? AND %5 = ? AND %2 = ?"_s.arg(
+            dialect.identifier(u"Plan"_s), flag,
+            core::schema::keyCondition(u"Plan"_s, u"byEC&IDprof&PC"_s),
+            dialect.identifier(u"DruhUdrzby"_s), dialect.identifier(u"JeVynech"_s));
     bool marked = false;
     for (size_t index : chosen(items, further, kinds)) {
         const PlanItem &item = items[index];
         marked |=
             connection
-                .exec(mark,
+                .exec(statement,
                       {true, item.machine, item.kind, qint64(item.number), item.kind, false, false})
                 .numRowsAffected()
             > 0;
     }
-    if (marked)
-        core::data::TableWrites::of(connection, u"Plan"_s).announce(nullptr);
+    return marked;
 }
 
 } // namespace maintenance::planning

@@ -9,6 +9,9 @@
 namespace core::data {
 class DataModules;
 }
+namespace core::db {
+class Connection;
+}
 
 namespace maintenance::planning {
 
@@ -29,6 +32,14 @@ public:
     // Marks the machine's rows through TDMplan.fftPlanDetail; a machine
     // number not in Stroje changes nothing.
     static void OznacJeKzapisu(core::data::DataModules &modules, const QString &machine);
+    // The same on a connection alone (the handheld service's, inside its
+    // save's transaction): the rows read by statement.
+    static void OznacJeKzapisu(const core::db::Connection &connection, const QString &machine);
+
+private:
+    // Sets JeKzapisu of the chosen rows; true when one changed.
+    static bool mark(const core::db::Connection &connection, const std::vector<PlanItem> &items,
+                     const std::vector<int> &furtherSeries, const QStringList &nonSteppedKinds);
 };
 
 } // namespace maintenance::planning

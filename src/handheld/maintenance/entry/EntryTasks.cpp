@@ -42,6 +42,9 @@ QList<EntryTask> EntryTasks::fromTemplates(const remote::RemoteRows &rows)
             task.hDate = date.toDate();
         task.hStr40 = rows.value(i, u"hStr40"_s).toString();
         task.hMemo = rows.value(i, u"hMemo"_s).toString();
+        task.pozn = rows.value(i, u"Pozn"_s).toString();
+        if (const QVariant real = rows.value(i, u"RealMin"_s); given(real))
+            task.realMin = real.toDouble();
         task.foto = rows.value(i, u"Foto"_s).toInt() == 1;
         task.planMin = rows.value(i, u"PlanMin"_s).toDouble();
         tasks << task;

@@ -13,6 +13,19 @@ QString EntryTexts::text(Id id)
     case Odsunuto: return tr("odsunuto");
     case Vyrizeno: return tr("vyřízeno");
     case OpravduVymazat: return tr("Opravdu vymazat?", "IDS_313");
+    case ChybiOsobniKodOpravy:
+        return tr("Osobní kód opravy není v uživ.parametrech zadán!!!", "IDS_426");
+    case VydejkaVystavena: return tr("Výdejka v QVX byla v pořádku vystavena.", "IDS_483");
+    case VydejkaNezdarila: return tr("Výdejka ze skladu se nezdařila!", "IDS_489");
+    case OpravaZapsanaHlaseni: return tr("Oprava úspěšně zapsána.", "IDS_495");
+    case HlaseniCislo: return tr("(Hlášení č.", "IDS_496");
+    case OpravaZapsana: return tr("Oprava úspěšně zapsána", "IDS_497");
+    case ChybaZapisuOpravy: return tr("Chyba zápisu opravy!", "IDS_498");
+    case ChybaZapisuMtbf: return tr("Chyba zápisu do MTBF! Zápis proveďte ručně.", "IDS_505");
+    case ChybaZapisuPrevence: return tr("Chyba zápisu prevence ", "IDS_929");
+    case NenaslaSeVetaPlanu: return tr("Nenašla se věta v plánu!", "IDS_1001");
+    case NekdoOdepsal: return tr("(někdo již pravděpodobně údržbu odepsal)", "IDS_1002");
+    case PrevenceZapsana: return tr("Prevence úspěšně zapsána.", "IDS_1096");
     case JizVyrizeno: return tr("Hlášení již bylo vyřízeno někým jiným!", "IDS_508");
     case PrirazenaOprava: return tr("Ke stroji je přiřazená oprava:", "IDS_509");
     case ZapsatTutoOpravu: return tr("Chcete zapsat tuto opravu?", "IDS_510");

@@ -287,6 +287,44 @@ void RepairEntry::pickPlan(const PlanRow &row)
     m_planLists.reset();
 }
 
+void RepairEntry::continueMultiDay(const MultiDayRecord &record)
+{
+    m_state.multiDay = true;
+    m_state.multiDayContinuation = true;
+    m_state.multiDayEnd = true;
+    m_state.planPC = record.profPC;
+    if (record.typUdr != u"Oprava") {
+        m_state.mode = EntryState::Mode::Prevention;
+        m_state.planDruhUdrzby = record.druhUdrzby;
+        m_state.druhOpravy.clear();
+        m_description = record.poznamka;
+    } else {
+        m_state.mode = EntryState::Mode::Repair;
+        m_state.druhOpravy = record.druhUdrzby;
+        m_state.planDruhUdrzby.clear();
+        const remote::RemoteRows kind =
+            m_database.query(u"tblStupneUdrzby"_s, one(u"DrOpr"_s, record.druhUdrzby));
+        m_description = kind.isEmpty() ? QString() : kind.value(0, u"Popis"_s).toString();
+    }
+    m_documents = m_database.query(u"tblDokumentyUdr"_s, one(u"DruhUdrzby"_s, record.druhUdrzby));
+    if (!record.porHlas.isEmpty() && record.porHlas != u"0")
+        setReport(record.porHlas);
+    for (size_t i = 0; i < record.typOpr.size(); ++i) {
+        const QString mark = u'[' + record.typOpr[i] + u']';
+        for (const QString &item : m_repairTypes[i]) {
+            if (!record.typOpr[i].isEmpty() && item.contains(mark)) {
+                m_state.repairTypes[i] = item;
+                break;
+            }
+        }
+    }
+    m_state.tasks =
+        EntryTasks::fromTemplates(m_database.query(u"tblVicedenniUkony"_s,
+                                                   {{u"EvidCislo"_s, m_state.evidCislo},
+                                                    {u"DruhUdrzby"_s, record.druhUdrzby},
+                                                    {u"ProfPC"_s, record.profPC}}));
+}
+
 bool RepairEntry::mayResolve(const shell::HandheldUser &user, core::Prompt &prompt)
 {
     if (!user.rights.hlasZapOpr) {
@@ -357,7 +395,12 @@ QString RepairEntry::kindLabel() const
     if (m_state.mode != EntryState::Mode::Repair)
         return {};
     const QString kind = m_state.kind();
-    return kind.isEmpty() ? QString() : u'[' + kind + u']';
+    if (kind.isEmpty())
+        return {};
+    // A continued record names its number too.
+    if (m_state.multiDayContinuation)
+        return u'[' + kind + u'/' + QString::number(m_state.planPC) + u']';
+    return u'[' + kind + u']';
 }
 
 QString RepairEntry::preventionLabel() const

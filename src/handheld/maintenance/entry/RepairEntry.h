@@ -73,6 +73,19 @@ public:
     // btnVyberPlanClick: the rights (IDS_146, IDS_1007, IDS_561), then the
     // row's kind, times, report and tasks. False when refused.
     bool mayWrite(const PlanRow &row);
+    // An open multi-day record of the entry's machine (btnZapsatVicedenni):
+    // its kind and number, report, repair types and tasks, in the
+    // continuation state (still unfinished until cbVicedenniKonec is cleared).
+    struct MultiDayRecord
+    {
+        QString druhUdrzby;
+        QString typUdr;
+        int profPC = 0;
+        QString porHlas;
+        std::array<QString, 6> typOpr;
+        QString poznamka;
+    };
+    void continueMultiDay(const MultiDayRecord &record);
     void pickPlan(const PlanRow &row);
     // btnVyriditClick after the screen was prepared: false without the right.
     static bool mayResolve(const shell::HandheldUser &user, core::Prompt &prompt);

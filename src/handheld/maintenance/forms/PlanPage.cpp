@@ -42,6 +42,8 @@ PlanPage::PlanPage(QWidget *parent)
     , m_write(new QPushButton(tr("ZAPSAT ÚDRŽBU"), this))
     , m_pick(new QPushButton(tr("VYBRAT"), this))
     , m_workers(new QPushButton(u"…"_s, this))
+    , m_multiDayNote(new QTextEdit(this))
+    , m_multiDayWrite(new QPushButton(tr("ZAPSAT ÚDRŽBU"), this))
     , m_planNavigator(new ListNavigator(u"BindNavigator5"_s, this))
     , m_personalNavigator(new ListNavigator(u"BindNavigator6"_s, this))
 {
@@ -79,9 +81,20 @@ PlanPage::PlanPage(QWidget *parent)
     auto *personal = new QVBoxLayout(personalTab);
     personal->addWidget(m_personal);
     personal->addWidget(m_personalNavigator);
+    auto *multiDayTab = new QWidget(m_tabs);
+    multiDayTab->setObjectName(u"Tab_vicedenni"_s);
+    m_multiDayNote->setObjectName(u"VicedenniPoznamka"_s);
+    m_multiDayNote->setReadOnly(true);
+    m_multiDayWrite->setObjectName(u"btnZapsatVicedenni"_s);
+    m_multiDayWrite->setStyleSheet(u"color: #006400;"_s);
+    auto *multiDay = new QVBoxLayout(multiDayTab);
+    multiDay->addWidget(m_multiDay, 3);
+    multiDay->addWidget(new QLabel(tr("Popis"), multiDayTab));
+    multiDay->addWidget(m_multiDayNote, 1);
+    multiDay->addWidget(m_multiDayWrite);
     m_tabs->addTab(planTab, QString());
     m_tabs->addTab(personalTab, QString());
-    m_tabs->addTab(m_multiDay, QString());
+    m_tabs->addTab(multiDayTab, QString());
     m_tabs->addTab(m_documents, tr("Dokumenty"));
 
     auto *layout = new QVBoxLayout(this);

@@ -37,6 +37,9 @@ public:
     // VYBRAT while the repair entry picks a plan row.
     QPushButton *btnVyberPlan() const { return m_pick; }
     QPushButton *btnPlanPrac() const { return m_workers; }
+    // The open multi-day record's note and its continuation.
+    QTextEdit *VicedenniPoznamka() const { return m_multiDayNote; }
+    QPushButton *btnZapsatVicedenni() const { return m_multiDayWrite; }
     ListNavigator *BindNavigator5() const { return m_planNavigator; }
     ListNavigator *BindNavigator6() const { return m_personalNavigator; }
 
@@ -52,6 +55,8 @@ private:
     QPushButton *m_write;
     QPushButton *m_pick;
     QPushButton *m_workers;
+    QTextEdit *m_multiDayNote;
+    QPushButton *m_multiDayWrite;
     ListNavigator *m_planNavigator;
     ListNavigator *m_personalNavigator;
 };

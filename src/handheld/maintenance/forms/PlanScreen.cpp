@@ -96,6 +96,20 @@ PlanScreen::PlanScreen(shell::PocketaShell &shell, core::Prompt &prompt, QStacke
     connect(m_page->btnVyberPlan(), &QPushButton::clicked, this,
             [this] { Q_EMIT writeRequested(true); });
     connect(&m_lists.plan(), &RemoteList::currentChanged, this, &PlanScreen::showDescription);
+    connect(m_page->btnZapsatVicedenni(), &QPushButton::clicked, this, [this] {
+        if (m_lists.multiDay().current() >= 0)
+            Q_EMIT continueRequested();
+    });
+    connect(m_page->GridVicedenni(), &QTableView::doubleClicked, m_page->btnZapsatVicedenni(),
+            &QPushButton::click);
+    connect(&m_lists.multiDay(), &RemoteList::currentChanged, this, [this](int row) {
+        const QString note =
+            row < 0 ? QString() : m_lists.multiDay().value(row, u"Poznamka"_s).toString();
+        if (Qt::mightBeRichText(note))
+            m_page->VicedenniPoznamka()->setHtml(note);
+        else
+            m_page->VicedenniPoznamka()->setPlainText(note);
+    });
     connect(m_page->ComboBoxFiltrPlan(), &QComboBox::activated, this, &PlanScreen::filterChosen);
     connect(m_page->TabControlPlan(), &QTabWidget::currentChanged, this, &PlanScreen::tabChosen);
     connect(m_page->GridDokPlan(), &QTableView::doubleClicked, this, [this](const QModelIndex &i) {

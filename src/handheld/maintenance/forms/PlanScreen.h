@@ -54,6 +54,8 @@ Q_SIGNALS:
     void screenChanged();
     // "ZAPSAT ÚDRŽBU" (picking false) or "VYBRAT" (true) on the current plan row.
     void writeRequested(bool picking);
+    // "ZAPSAT ÚDRŽBU" or a double tap on the current open multi-day record.
+    void continueRequested();
 
 private:
     void fillFilters();

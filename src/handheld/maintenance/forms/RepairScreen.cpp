@@ -62,6 +62,7 @@ RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt, QSt
     , m_stock(stock)
     , m_entry(shell.database(), prompt, m_clock)
     , m_frame(shell.database(), prompt)
+    , m_saves(shell, m_frame, prompt)
     , m_dispatch(m_frame, prompt)
     , m_machineTarget(lookup, *this, prompt)
     , m_materialTarget(lookup, *this, prompt)
@@ -70,6 +71,7 @@ RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt, QSt
 {
     pages.addWidget(m_page);
     pages.addWidget(m_kinds);
+    m_dispatch.setSaves(&m_saves);
     OpravaPage *p = m_page;
     // The callers that open the entry.
     machines.page()->btnOprava()->setEnabled(true);
@@ -83,6 +85,7 @@ RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt, QSt
     connect(reports.pendingPage()->btnVyberHlas(), &QPushButton::clicked, this,
             &RepairScreen::reportPicked);
     connect(&plan, &PlanScreen::writeRequested, this, &RepairScreen::writePlanItem);
+    connect(&plan, &PlanScreen::continueRequested, this, &RepairScreen::continueMultiDay);
     connect(&machines, &MachineScreen::picked, this, &RepairScreen::machinePicked);
     connect(stock.materialPage(), &stock::MaterialPage::picked, this,
             [this](const QString &kodMat) { materialPicked(kodMat); });
@@ -382,23 +385,8 @@ void RepairScreen::writePlanItem(bool picking)
     if (!remote([&] { allowed = m_entry.mayWrite(row); }) || !allowed)
         return;
     if (!picking) {
-        std::optional<int> located;
-        if (!remote([&] { located = locateMachine(row.evidCisloStroje); }) || !located)
+        if (!enterPlanMachine(row.evidCisloStroje))
             return;
-        const int found = *located;
-        if (found < 0) {
-            m_prompt.message(EntryTexts::text(EntryTexts::Stroj) + u" \""_s + row.evidCisloStroje
-                             + u"\" "_s
-                             + shell::HandheldTexts::text(shell::HandheldTexts::Nenalezen));
-            return;
-        }
-        if (!prepare())
-            return;
-        read();
-        remote([&] {
-            m_entry.setMachine(row.evidCisloStroje,
-                               m_machines.list().text(found, MachineList::Nazev), true);
-        });
     } else {
         read();
     }
@@ -407,6 +395,55 @@ void RepairScreen::writePlanItem(bool picking)
     m_wait.hide();
     m_shell.show(Screen::Oprava);
     showOnly(Screen::Oprava);
+}
+
+bool RepairScreen::enterPlanMachine(const QString &evidCislo)
+{
+    std::optional<int> located;
+    if (!remote([&] { located = locateMachine(evidCislo); }) || !located)
+        return false;
+    const int found = *located;
+    if (found < 0) {
+        m_prompt.message(EntryTexts::text(EntryTexts::Stroj) + u" \""_s + evidCislo + u"\" "_s
+                         + shell::HandheldTexts::text(shell::HandheldTexts::Nenalezen));
+        return false;
+    }
+    if (!prepare())
+        return false;
+    read();
+    return remote([&] {
+        m_entry.setMachine(evidCislo, m_machines.list().text(found, MachineList::Nazev), true);
+    });
+}
+
+void RepairScreen::continueMultiDay()
+{
+    const RemoteList &open = m_plan.lists().multiDay();
+    if (open.current() < 0 || !m_shell.user())
+        return;
+    const QString evidCislo = open.currentValue(u"EvidCisloStroje"_s).toString();
+    RepairEntry::MultiDayRecord record;
+    record.druhUdrzby = open.currentValue(u"DruhUdrzby"_s).toString();
+    record.typUdr = open.currentValue(u"TypUdr"_s).toString();
+    record.profPC = open.currentValue(u"ProfPC"_s).toInt();
+    record.porHlas = open.currentValue(u"PorHlas"_s).toString();
+    record.poznamka = open.currentValue(u"Poznamka"_s).toString();
+    for (size_t i = 0; i < record.typOpr.size(); ++i)
+        record.typOpr[i] = open.currentValue(u"TypOpr%1"_s.arg(i + 1)).toString();
+    RepairEntry::PlanRow row;
+    row.evidCisloStroje = evidCislo;
+    row.druhUdrzby = record.druhUdrzby;
+    bool allowed = false;
+    if (!remote([&] { allowed = m_entry.mayWrite(row); }) || !allowed)
+        return;
+    if (!enterPlanMachine(evidCislo))
+        return;
+    showWait(m_wait);
+    remote([&] { m_entry.continueMultiDay(record); });
+    m_wait.hide();
+    m_shell.show(Screen::Oprava);
+    showOnly(Screen::Oprava);
+    showEntry();
 }
 
 void RepairScreen::resetRepair()
@@ -610,6 +647,7 @@ void RepairScreen::btnUlozOpravuClick()
     if (!saved)
         return;
     clearEntry();
+    Q_EMIT this->saved();
 }
 
 void RepairScreen::clearEntry()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "handheld/maintenance/entry/EntryDispatch.h"
+#include "handheld/maintenance/entry/EntrySaveCalls.h"
 #include "handheld/maintenance/entry/RepairEntry.h"
 #include "handheld/shell/NavigationState.h"
 #include "handheld/scanning/MachineFieldScanTarget.h"
@@ -73,6 +74,8 @@ public:
     void resolveReport();
     // btnVyberPlanClick: the plan's current row into the entry.
     void writePlanItem(bool picking);
+    // btnZapsatVicedenniClick: the open multi-day record into the entry.
+    void continueMultiDay();
     // The plan was left without a choice.
     void resetRepair();
     // After every change of screen: the pending list's VYBRAT only while
@@ -94,6 +97,8 @@ public:
 
 Q_SIGNALS:
     void screenChanged();
+    // A save committed and the entry was cleared: back to the menu.
+    void saved();
     // The tile's caption: firebrick with a machine entered, black when cleared (ARGB).
     void tileCaptionChanged(quint32 argb);
 
@@ -120,6 +125,9 @@ private:
     QImage taskPhoto(const QString &kodUkon);
     void endTask();
     void read();
+    // The plan's machine into the entry (closing a pick); false with its
+    // message when he has no such machine.
+    bool enterPlanMachine(const QString &evidCislo);
     // VymazZapisOpravy on the screen: the entry, the pad, the marks.
     void clearEntry();
     bool remote(const std::function<void()> &call);
@@ -136,6 +144,7 @@ private:
     core::SystemClock m_clock;
     RepairEntry m_entry;
     shell::RemoteSaveFrame m_frame;
+    EntrySaveCalls m_saves;
     EntryDispatch m_dispatch;
     scanning::MachineFieldScanTarget m_machineTarget;
     scanning::MaterialScanTarget m_materialTarget;

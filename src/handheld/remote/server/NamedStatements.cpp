@@ -201,10 +201,20 @@ const QHash<QString, Statement> &statements()
            {Source::Device, u"EvidCislo"_s},
            {Source::Machines, {}}}}},
         {u"tblVicedenniStroje"_s,
-         {u"SELECT EvidCisloStroje, NazevStroje, Datum, DruhUdrzby, ProfPC, Zacatek, Konec "
+         {u"SELECT EvidCisloStroje, NazevStroje, Datum, DruhUdrzby, ProfPC, Zacatek, Konec, "
+          "TypUdr, Poznamka, PorHlas, TypOpr1, TypOpr2, TypOpr3, TypOpr4, TypOpr5, TypOpr6 "
           "FROM Udrzby WHERE JeNP = ? AND EvidCisloStroje = ? AND {InMachines:EvidCisloStroje} "
           "ORDER BY Datum, DruhUdrzby"_s,
           {{Source::True, {}}, {Source::Device, u"EvidCislo"_s}, {Source::Machines, {}}}}},
+        // The tasks of an open multi-day record, which its continuation answers.
+        {u"tblVicedenniUkony"_s,
+         {u"SELECT IDprof, KodUkon, NazevUkon, Format, hNum, hBool, hDate, hStr40, hMemo, Pozn, "
+          "RealMin FROM UkonyUdrzby WHERE IDstroje = ? AND IDprof = ? AND ProfPC = ? "
+          "AND {InMachines:IDstroje} ORDER BY KodUkon"_s,
+          {{Source::Device, u"EvidCislo"_s},
+           {Source::Device, u"DruhUdrzby"_s},
+           {Source::Device, u"ProfPC"_s},
+           {Source::Machines, {}}}}},
         {u"tblPlanPrac2"_s,
          {u"SELECT A.KodProfs, B.Jmeno, B.Prijmeni FROM PlanPrac A INNER JOIN Pracovnici B "
           "ON (A.OsobniCislo = B.OsobniCislo) WHERE A.IDstroje = ? AND A.IDprof = ? "

@@ -5,9 +5,11 @@
 #include "handheld/remote/server/RemoteLogin.h"
 #include "handheld/remote/server/RemoteWriter.h"
 #include "handheld/remote/server/reports/ReportNotifyCall.h"
+#include "handheld/remote/server/maintenance/MaintenanceSaveCall.h"
 #include "handheld/remote/server/stock/StockCountPost.h"
 #include "handheld/remote/server/stock/StockDocumentPost.h"
 
+#include "handheld/maintenance/save/SaveRequest.h"
 #include "handheld/remote/StockDocument.h"
 
 #include "core/db/Connection.h"
@@ -323,6 +325,25 @@ void RemoteDbService::sessionCall(const std::shared_ptr<RemoteSession> &session,
         work = [this, body, s](core::db::Connection &connection, const UserAccess &access) {
             s->transaction().requireUsable();
             return StockCountPost::save(body, m_settings.maxDocumentRows, connection, access);
+        };
+    } else if (call == QLatin1StringView(maintenance::SaveRequest::repairCall)) {
+        // A maintenance entry saved whole, its rules run here in one transaction.
+        work = [this, body, s](core::db::Connection &connection, const UserAccess &access) {
+            s->transaction().requireUsable();
+            return MaintenanceSaveCall::repair(body, m_settings.maxDocumentRows, connection, access,
+                                               s->user(), m_clock);
+        };
+    } else if (call == QLatin1StringView(maintenance::SaveRequest::preventionCall)) {
+        work = [this, body, s](core::db::Connection &connection, const UserAccess &access) {
+            s->transaction().requireUsable();
+            return MaintenanceSaveCall::prevention(body, m_settings.maxDocumentRows, connection,
+                                                   access, s->user(), m_clock);
+        };
+    } else if (call == QLatin1StringView(maintenance::SaveRequest::multiDayCall)) {
+        work = [this, body, s](core::db::Connection &connection, const UserAccess &access) {
+            s->transaction().requireUsable();
+            return MaintenanceSaveCall::multiDay(body, m_settings.maxDocumentRows, connection,
+                                                 access, s->user(), m_clock);
         };
     } else if (call == QLatin1StringView(ReportNotifyCall::call)) {
         // Run as the session's user, after the device's commit.

@@ -1,10 +1,10 @@
 #include "handheld/remote/server/RemoteSession.h"
 
 #include "handheld/remote/RemoteError.h"
+#include "handheld/remote/ServiceErrorText.h"
 #include "handheld/remote/server/SteadyTime.h"
 
 #include "core/db/DbError.h"
-#include "core/db/TextChybyDB.h"
 #include "core/db/Dialect.h"
 
 #include <QDebug>
@@ -153,15 +153,7 @@ void RemoteSession::releaseIdleConnection()
 
 QString RemoteSession::errorText(const core::db::DbError &error)
 {
-    using Kind = core::db::DbError::Kind;
-    switch (error.kind()) {
-    case Kind::RecordLocked:
-    case Kind::TableLocked: return u"Lock time out"_s;
-    case Kind::LockFailed: return u"deadlock"_s;
-    default: break;
-    }
-    const QString own = core::db::TextChybyDB(error.code());
-    return own.isEmpty() ? u"Databáze požadavek odmítla"_s : own;
+    return serviceErrorText(error);
 }
 
 } // namespace handheld::remote

@@ -276,6 +276,7 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
             &maintenance::PlanScreen::openForMachine);
     connect(m_plan, &maintenance::PlanScreen::screenChanged, this, &TfrmMain::showActive);
     connect(m_repair, &maintenance::RepairScreen::screenChanged, this, &TfrmMain::showActive);
+    connect(m_repair, &maintenance::RepairScreen::saved, this, &TfrmMain::OverFlowButtonClick);
     m_repair->registerTargets(m_scanning->dispatcher());
     auto *pad = new SignaturePad(m_repair->page());
     pad->setObjectName(u"PodpisPad"_s);

@@ -253,7 +253,8 @@ NamedStatements::Call personalPlan(const RemoteUser &user, const UserAccess &acc
 NamedStatements::Call multiDay(const UserAccess &access)
 {
     Statement statement(u"SELECT EvidCisloStroje, NazevStroje, Datum, DruhUdrzby, ProfPC, "
-                        "Zacatek, Konec FROM Udrzby"_s);
+                        "Zacatek, Konec, TypUdr, Poznamka, PorHlas, TypOpr1, TypOpr2, TypOpr3, "
+                        "TypOpr4, TypOpr5, TypOpr6 FROM Udrzby"_s);
     statement.where(u"JeNP = ?"_s, {true})
         .where(u"EvidCisloStroje <> ''"_s)
         .where(access.machinesIn(u"EvidCisloStroje"_s));

@@ -3,7 +3,7 @@
 #include "handheld/remote/server/RemoteUser.h"
 #include "handheld/remote/server/UserAccess.h"
 #include "handheld/remote/server/stock/RowCalculation.h"
-#include "handheld/remote/server/stock/SqlRow.h"
+#include "handheld/remote/SqlRow.h"
 #include "handheld/remote/server/stock/StockLevels.h"
 
 #include "core/app/Clock.h"

@@ -14,7 +14,7 @@ class Connection;
 
 namespace handheld::remote {
 
-// One row written by the stock rules on the server: the columns to set and
+// One row written by the rules the service runs on the server (stock, maintenance): the columns to set and
 // the key columns the row is found by, every value bound. Nulls are typed, so
 // PostgreSQL learns each parameter's type.
 class SqlRow

@@ -1,4 +1,4 @@
-#include "handheld/remote/server/stock/SqlRow.h"
+#include "handheld/remote/SqlRow.h"
 
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
@@ -26,7 +26,8 @@ SqlRow &SqlRow::setOptional(const QString &column, const std::optional<double> &
     return set(column, value ? QVariant(*value) : QVariant(QMetaType::fromType<double>()));
 }
 
-SqlRow &SqlRow::setOptional(const QString &column, const std::optional<core::services::Money> &value)
+SqlRow &SqlRow::setOptional(const QString &column,
+                            const std::optional<core::services::Money> &value)
 {
     return set(column, value ? value->toSqlValue() : QVariant(QMetaType::fromType<qlonglong>()));
 }

@@ -1,0 +1,69 @@
+#include "handheld/maintenance/save/RepairSave.h"
+
+#include "handheld/maintenance/entry/EntryState.h"
+#include "handheld/remote/RemoteError.h"
+
+#include "core/db/Connection.h"
+#include "core/db/SaveScope.h"
+
+using namespace Qt::StringLiterals;
+using handheld::remote::RemoteError;
+
+namespace handheld::maintenance {
+
+RepairSave::RepairSave(core::db::Connection &connection, EntryRecord::User user, QDateTime now)
+    : m_connection(connection)
+    , m_user(std::move(user))
+    , m_now(std::move(now))
+{
+}
+
+qint64 RepairSave::nextProfPC(core::db::Connection &connection, const QString &machine,
+                              const QString &kind)
+{
+    const qint64 plan = connection
+                            .scalar(u"SELECT MAX(PC) FROM Plan WHERE EvidCisloStroje = ? AND "
+                                    "DruhUdrzby = ? AND JeVynech = ?"_s,
+                                    {machine, kind, false})
+                            .toLongLong();
+    const qint64 records = connection
+                               .scalar(u"SELECT MAX(ProfPC) FROM Udrzby WHERE EvidCisloStroje = ? "
+                                       "AND DruhUdrzby = ?"_s,
+                                       {machine, kind})
+                               .toLongLong();
+    return 1 + std::max(plan, records);
+}
+
+QString RepairSave::kindOf(const EntryState &entry) const
+{
+    if (!entry.druhOpravy.isEmpty()
+        && m_connection
+                .scalar(u"SELECT COUNT(*) FROM StrojeOpr WHERE EvidCislostroje = ? AND "
+                        "IDstupneU = ?"_s,
+                        {entry.evidCislo, entry.druhOpravy})
+                .toInt()
+            > 0)
+        return entry.druhOpravy;
+    return m_connection
+        .scalar(u"SELECT ImplOsOpr FROM UisParam WHERE KodUIS = ?"_s, {m_user.kodUis})
+        .toString()
+        .trimmed();
+}
+
+QJsonObject RepairSave::save(const EntryState &entry, const EntryRecord::Issue &issue)
+{
+    const QString kind = kindOf(entry);
+    if (kind.isEmpty())
+        throw RemoteError(u"Osobní kód opravy není v uživ.parametrech zadán!!!"_s);
+    core::db::SaveScope scope(m_connection);
+    EntryRecord record(m_connection, m_user, m_now, entry,
+                       {entry.evidCislo, kind, nextProfPC(m_connection, entry.evidCislo, kind)});
+    QJsonObject answer{{u"ProfPC"_s, record.key().profPC}};
+    record.write();
+    record.linkedSteps(answer);
+    record.issueMaterial(issue, answer);
+    scope.commit();
+    return answer;
+}
+
+} // namespace handheld::maintenance

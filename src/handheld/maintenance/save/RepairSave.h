@@ -1,0 +1,45 @@
+#pragma once
+
+#include "handheld/maintenance/save/EntryRecord.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+
+namespace core::db {
+class Connection;
+}
+
+namespace handheld::maintenance {
+
+struct EntryState;
+
+// ZapisOpravy on the server: the repair entry becomes a performed-maintenance
+// record of the machine's accepted kind, or the user's own, numbered after
+// the kind's plan rows and records, with the linked report, the downtime
+// journal and the automatic issue, all in one transaction. Nothing stays
+// written when any step but the downtime journal fails.
+class RepairSave
+{
+public:
+    RepairSave(core::db::Connection &connection, EntryRecord::User user, QDateTime now);
+
+    // The record's kind: the machine's accepted kind when it has it assigned,
+    // else the user's own. Empty when he has none.
+    QString kindOf(const EntryState &entry) const;
+
+    // The answer to the device: {"ProfPC", "reportUpdated", "postponed",
+    // "PorHlas", "mtbfError", "cDokl", "belowMinimum"...}.
+    QJsonObject save(const EntryState &entry, const EntryRecord::Issue &issue);
+
+    // 1 + the larger of the kind's last plan row of the machine not skipped
+    // and its last record, each 0 when there is none.
+    static qint64 nextProfPC(core::db::Connection &connection, const QString &machine,
+                             const QString &kind);
+
+private:
+    core::db::Connection &m_connection;
+    EntryRecord::User m_user;
+    QDateTime m_now;
+};
+
+} // namespace handheld::maintenance
