@@ -121,7 +121,7 @@ bool DocumentStorno::receiptStockSuffices(qint64 temporary, const QString &store
     const bool locations = m_connection.scalar(u"SELECT SledSkladLokace FROM Param"_s).toBool();
     const bool negativeAllowed =
         m_connection.scalar(u"SELECT PovolMinusStav FROM Param"_s).toBool();
-    const StockUpdate stock(m_connection, locations);
+    StockUpdate stock(m_connection, locations);
     struct Line
     {
         QString kodPol, umisteni;

@@ -2,6 +2,8 @@
 
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
+#include "core/db/ResultRows.h"
+#include "core/schema/tables/IndexKeys.h"
 
 #include <algorithm>
 
@@ -22,12 +24,15 @@ QString marks(qsizetype count)
     return text;
 }
 
-QString castName(BatchType type)
+QString castName(const core::db::Dialect &dialect, BatchType type)
 {
     switch (type) {
     case BatchType::Integer: return u"BIGINT"_s;
     case BatchType::Real: return u"DOUBLE PRECISION"_s;
     case BatchType::Text: return u"VARCHAR"_s;
+    // SQLite keeps a time as the text the driver binds.
+    case BatchType::Timestamp:
+        return dialect.backend() == core::db::Backend::Sqlite ? u"VARCHAR"_s : u"TIMESTAMP"_s;
     }
     return {};
 }
@@ -71,7 +76,7 @@ void updateByKey(const core::db::Connection &connection, const QString &table,
     QString tuple = u"(CAST(? AS BIGINT)"_s;
     QStringList sets;
     for (qsizetype c = 0; c < columns.size(); ++c) {
-        tuple += u", CAST(? AS %1)"_s.arg(castName(columns[c].type));
+        tuple += u", CAST(? AS %1)"_s.arg(castName(dialect, columns[c].type));
         sets.append(u"%1 = v.column%2"_s.arg(dialect.identifier(columns[c].name)).arg(c + 2));
     }
     tuple += u')';
@@ -87,6 +92,44 @@ void updateByKey(const core::db::Connection &connection, const QString &table,
                             target, sets.join(u", "_s), QStringList(count, tuple).join(u','),
                             dialect.identifier(keyColumn)),
                         values);
+    }
+}
+
+void selectByKeys(const core::db::Connection &connection, const QString &table,
+                  const QString &index, const QList<BatchType> &keyTypes, const QString &columns,
+                  const QList<QVariantList> &tuples,
+                  const std::function<void(qsizetype, const core::db::ResultRows &)> &found)
+{
+    if (tuples.isEmpty())
+        return;
+    const core::db::Dialect &dialect = connection.dialect();
+    QString tuple = u"(CAST(? AS BIGINT)"_s;
+    QStringList joins;
+    for (qsizetype k = 0; k < keyTypes.size(); ++k) {
+        tuple += u", CAST(? AS %1)"_s.arg(castName(dialect, keyTypes[k]));
+        joins.append(u"%1 = v.column%2"_s.arg(core::schema::keyColumn(table, index, int(k), u"t"_s))
+                         .arg(k + 2));
+    }
+    tuple += u')';
+    const QString lock =
+        dialect.lockRowsSql().isEmpty() ? QString() : dialect.lockRowsSql() + u" OF t"_s;
+    const qsizetype perRow = keyTypes.size() + 1;
+    const qsizetype perStatement = std::max<qsizetype>(1, valuesPerStatement / perRow);
+    for (qsizetype from = 0; from < tuples.size(); from += perStatement) {
+        const qsizetype count = std::min(perStatement, tuples.size() - from);
+        QVariantList values;
+        values.reserve(count * perRow);
+        for (qsizetype i = from; i < from + count; ++i) {
+            values.append(i);
+            values.append(tuples[i]);
+        }
+        const auto rows =
+            connection.select(u"SELECT v.column1, %1 FROM (VALUES %2) AS v JOIN %3 t ON %4%5"_s.arg(
+                                  columns, QStringList(count, tuple).join(u','),
+                                  dialect.identifier(table), joins.join(u" AND "_s), lock),
+                              values);
+        while (rows->next())
+            found(rows->value(0).toLongLong(), *rows);
     }
 }
 
