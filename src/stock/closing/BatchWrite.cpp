@@ -13,8 +13,11 @@ namespace stock::closing {
 
 namespace {
 
-// Well below the bound-value limits of both backends.
-constexpr qsizetype valuesPerStatement = 8000;
+// Well below the bound-value limits of both backends. Not more: the SQLite
+// driver names every placeholder and SQLite finds each name by a linear
+// search while it parses, so a statement's parse grows with the square of its
+// values (8,000 values took longer to parse than to run).
+constexpr qsizetype valuesPerStatement = 1000;
 
 QString marks(qsizetype count)
 {
