@@ -77,7 +77,7 @@ const Table<StockUpdate::StoreRow> &storeTable()
         {BatchType::Text, BatchType::Text},
         u"t.row_seq, t.Mnozstvi, t.Cena, t.PocStav, t.PocStavKc, t.Prijem, t.PrijemKc, t.Vydej, "
         "t.VydejKc, t.PrevodPrij, t.PrevodVyd, t.PrijemBezPrevodekKc, t.VydejBezPrevodekKc, "
-        "t.Umisteni"_s,
+        "t.Umisteni, t.JinyKodMat, t.Specifikace"_s,
         [](const ResultRows &row, int from) {
             StockUpdate::StoreRow r;
             r.mnozstvi = number(row, from);
@@ -88,6 +88,9 @@ const Table<StockUpdate::StoreRow> &storeTable()
             r.prijemBez = money(row, from + 10);
             r.vydejBez = money(row, from + 11);
             r.umisteni = row.value(from + 12);
+            r.heldUmisteni = r.umisteni.toString();
+            r.heldJinyKod = row.value(from + 13).toString();
+            r.heldSpecifikace = row.value(from + 14).toString();
             return r;
         }};
     return table;
@@ -362,30 +365,50 @@ void StockUpdate::moveCatalogue(const QString &material, Side side, double quant
 void StockUpdate::write()
 {
     using core::schema::sqlnames::rowId;
-    QList<QVariantList> stores;
+    // The store rows' texts index the table: a row whose texts stay is
+    // written without them, so that those indexes are left alone.
+    QList<QVariantList> stores, storesWithTexts;
     for (const qint64 seq : std::as_const(m_stores.changed)) {
-        const StoreRow &r = m_stores.rows[seq];
-        stores.append({seq, r.mnozstvi, r.cena, r.totals.prijem, r.totals.prijemKc.toSqlValue(),
-                       r.totals.vydej, r.totals.vydejKc.toSqlValue(), r.prevodPrij, r.prevodVyd,
-                       r.prijemBez.toSqlValue(), r.vydejBez.toSqlValue(), r.jinyKod, r.specifikace,
-                       r.date, r.umisteni});
+        StoreRow &r = m_stores.rows[seq];
+        QVariantList values{seq,
+                            r.mnozstvi,
+                            r.cena,
+                            r.totals.prijem,
+                            r.totals.prijemKc.toSqlValue(),
+                            r.totals.vydej,
+                            r.totals.vydejKc.toSqlValue(),
+                            r.prevodPrij,
+                            r.prevodVyd,
+                            r.prijemBez.toSqlValue(),
+                            r.vydejBez.toSqlValue(),
+                            r.date};
+        if (r.jinyKod == r.heldJinyKod && r.specifikace == r.heldSpecifikace
+            && r.umisteni.toString() == r.heldUmisteni) {
+            stores.append(values);
+            continue;
+        }
+        values << r.jinyKod << r.specifikace << r.umisteni;
+        storesWithTexts.append(values);
+        r.heldJinyKod = r.jinyKod;
+        r.heldSpecifikace = r.specifikace;
+        r.heldUmisteni = r.umisteni.toString();
     }
-    closing::updateByKey(m_connection, u"SkladStav"_s, rowId,
-                         {{u"Mnozstvi"_s, BatchType::Real},
-                          {u"Cena"_s, BatchType::Integer},
-                          {u"Prijem"_s, BatchType::Real},
-                          {u"PrijemKc"_s, BatchType::Integer},
-                          {u"Vydej"_s, BatchType::Real},
-                          {u"VydejKc"_s, BatchType::Integer},
-                          {u"PrevodPrij"_s, BatchType::Real},
-                          {u"PrevodVyd"_s, BatchType::Real},
-                          {u"PrijemBezPrevodekKc"_s, BatchType::Integer},
-                          {u"VydejBezPrevodekKc"_s, BatchType::Integer},
-                          {u"JinyKodMat"_s, BatchType::Text},
-                          {u"Specifikace"_s, BatchType::Text},
-                          {u"DatPoslPoh"_s, BatchType::Timestamp},
-                          {u"Umisteni"_s, BatchType::Text}},
-                         stores);
+    QList<closing::BatchColumn> storeColumns{{u"Mnozstvi"_s, BatchType::Real},
+                                             {u"Cena"_s, BatchType::Integer},
+                                             {u"Prijem"_s, BatchType::Real},
+                                             {u"PrijemKc"_s, BatchType::Integer},
+                                             {u"Vydej"_s, BatchType::Real},
+                                             {u"VydejKc"_s, BatchType::Integer},
+                                             {u"PrevodPrij"_s, BatchType::Real},
+                                             {u"PrevodVyd"_s, BatchType::Real},
+                                             {u"PrijemBezPrevodekKc"_s, BatchType::Integer},
+                                             {u"VydejBezPrevodekKc"_s, BatchType::Integer},
+                                             {u"DatPoslPoh"_s, BatchType::Timestamp}};
+    closing::updateByKey(m_connection, u"SkladStav"_s, rowId, storeColumns, stores);
+    storeColumns << closing::BatchColumn{u"JinyKodMat"_s, BatchType::Text}
+                 << closing::BatchColumn{u"Specifikace"_s, BatchType::Text}
+                 << closing::BatchColumn{u"Umisteni"_s, BatchType::Text};
+    closing::updateByKey(m_connection, u"SkladStav"_s, rowId, storeColumns, storesWithTexts);
     QList<QVariantList> locations;
     for (const qint64 seq : std::as_const(m_locations.changed)) {
         const LocationRow &r = m_locations.rows[seq];

@@ -87,6 +87,10 @@ public:
         QString jinyKod;
         QString specifikace;
         QDateTime date;
+        // The texts as the row holds them: written again only when they change.
+        QString heldJinyKod;
+        QString heldSpecifikace;
+        QString heldUmisteni;
     };
     struct LocationRow
     {
