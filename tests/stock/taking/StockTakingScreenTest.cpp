@@ -1,3 +1,4 @@
+#include "../ModalShown.h"
 #include "PdfText.h"
 #include "ScreenFixture.h"
 
@@ -9,10 +10,14 @@
 #include "stock/forms/StockTakingScreens.h"
 #include "stock/forms/TfrmInventura.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FilterButtons.h"
+#include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/grid/GridColumns.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <QMenu>
 #include <QPushButton>
@@ -167,6 +172,35 @@ TEST_P(StockTakingScreenTest, TitleClicksSortTheRowsAndTheEndPutsThemBackByStore
         EXPECT_EQ(form.rows().indexName(), u"byDefault"_s);
         EXPECT_EQ(grid.columns()[position(u"Sklad"_s)].sortType, ui::grid::SortType::Ascending);
         EXPECT_EQ(grid.columns()[position(u"KodMat"_s)].sortType, ui::grid::SortType::None);
+    });
+}
+
+// The filter lamp filters the rows through the filter dialog; the lit lamp
+// drops the filter again.
+TEST_P(StockTakingScreenTest, TheFilterLampFiltersTheRowsAndDropsTheFilter)
+{
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmInventura &>(shown);
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        form.button(u"btnStart"_s)->click();
+        bool filled = false;
+        stocktest::whenShown<ui::forms::TFilterDlg>([&](ui::forms::TFilterDlg &dialog) {
+            dialog.fieldChoice()->setCurrentText(u"Kód materiálu"_s);
+            dialog.operatorChoice()->setCurrentIndex(0);
+            dialog.valueEdit()->setText(u"LOZ"_s);
+            dialog.addButton()->click();
+            filled = true;
+            dialog.applyButton()->click();
+        });
+        form.rowsFilter()->lamp()->click();
+        EXPECT_TRUE(filled);
+        EXPECT_TRUE(form.rowsFilter()->lit());
+        EXPECT_EQ(form.rows().recordCount(), 1);
+        EXPECT_EQ(form.rows()[u"KodMat"_s].asString(), u"LOZ"_s);
+        form.rowsFilter()->lamp()->click();
+        EXPECT_FALSE(form.rowsFilter()->lit());
+        EXPECT_EQ(form.rows().recordCount(), 2);
     });
 }
 
