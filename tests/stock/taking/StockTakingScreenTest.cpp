@@ -65,6 +65,16 @@ protected:
         insertRow(u"ZamekG"_s, {{u"KdoZamkKod"_s, 1}});
     }
 
+    // The form shown, with its stock-taking started.
+    stock::TfrmInventura &started(QWidget &shown)
+    {
+        auto &form = dynamic_cast<stock::TfrmInventura &>(shown);
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        form.button(u"btnStart"_s)->click();
+        return form;
+    }
+
     static void trigger(stock::TfrmInventura &form, const QString &button, const QString &item)
     {
         QMenu *menu = form.button(button)->menu();
@@ -128,10 +138,7 @@ TEST_P(StockTakingScreenTest, AUserStartsCountsAndEndsAStockTaking)
 TEST_P(StockTakingScreenTest, TitleClicksSortTheRowsAndTheEndPutsThemBackByStore)
 {
     openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
-        auto &form = dynamic_cast<stock::TfrmInventura &>(shown);
-        prompt.queueAnswer(Prompt::Answer::Yes);
-        prompt.queueAnswer(Prompt::Answer::Yes);
-        form.button(u"btnStart"_s)->click();
+        stock::TfrmInventura &form = started(shown);
         ui::forms::DatasetGrid &grid = *form.rowsGrid();
         const auto position = [&grid](const QString &field) {
             for (int i = 0; i < grid.columns().count(); ++i)
@@ -180,10 +187,7 @@ TEST_P(StockTakingScreenTest, TitleClicksSortTheRowsAndTheEndPutsThemBackByStore
 TEST_P(StockTakingScreenTest, TheFilterLampFiltersTheRowsAndDropsTheFilter)
 {
     openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
-        auto &form = dynamic_cast<stock::TfrmInventura &>(shown);
-        prompt.queueAnswer(Prompt::Answer::Yes);
-        prompt.queueAnswer(Prompt::Answer::Yes);
-        form.button(u"btnStart"_s)->click();
+        stock::TfrmInventura &form = started(shown);
         bool filled = false;
         stocktest::whenShown<ui::forms::TFilterDlg>([&](ui::forms::TFilterDlg &dialog) {
             dialog.fieldChoice()->setCurrentText(u"Kód materiálu"_s);
