@@ -222,7 +222,7 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const Line &line = lines[i];
             m_lineExtra(PostedLine{number, line.zn, line.sklad, line.por, line.kodPol,
-                                   line.quantity, movements[i].value, datumPoh},
+                                   line.quantity, movements[i].value, datumPoh, line.seq},
                         at);
         }
     }
