@@ -121,7 +121,7 @@ bool DocumentStorno::receiptStockSuffices(qint64 temporary, const QString &store
     const bool locations = m_connection.scalar(u"SELECT SledSkladLokace FROM Param"_s).toBool();
     const bool negativeAllowed =
         m_connection.scalar(u"SELECT PovolMinusStav FROM Param"_s).toBool();
-    const StockUpdate stock(m_connection, locations);
+    StockUpdate stock(m_connection, locations);
     struct Line
     {
         QString kodPol, umisteni;
@@ -242,7 +242,7 @@ qint64 DocumentStorno::post(qint64 temporary, const QString &loginName)
             m_connection.scalar(u"SELECT JeKon FROM ObjH WHERE CisObj = ?"_s, {order}).toBool();
         settings.partner = head.value(3);
     }
-    const ReceiptBooking booking(m_connection, settings);
+    ReceiptBooking booking(m_connection, settings);
     StockPosting posting(m_connection, m_clock);
     if (m_stepHook)
         posting.setStepHook(m_stepHook);
@@ -250,15 +250,19 @@ qint64 DocumentStorno::post(qint64 temporary, const QString &loginName)
         posting.setLineExtra([&booking](const PostedLine &line, const StockPosting::Step &step) {
             booking.line(line, step);
         });
-    posting.setDocumentExtra([this, cancelled](qint64 number, const StockPosting::Step &step) {
-        step(22);
-        // The cancelled head and its lines of the materials cancelled now.
-        m_connection.exec(u"UPDATE SklDokH SET StornDokl = ? WHERE CDokl = ?"_s,
-                          {number, cancelled});
-        m_connection.exec(u"UPDATE SklDokR SET StornDokl = ? WHERE CDokl = ? AND KodPol IN "
-                          "(SELECT KodPol FROM SklDokR WHERE CDokl = ?)"_s,
-                          {number, cancelled, number});
-    });
+    posting.setDocumentExtra(
+        [this, cancelled, receipt, &booking](qint64 number, const StockPosting::Step &step) {
+            // The receipt's batches go with its document.
+            if (receipt)
+                booking.document(number, step);
+            step(22);
+            // The cancelled head and its lines of the materials cancelled now.
+            m_connection.exec(u"UPDATE SklDokH SET StornDokl = ? WHERE CDokl = ?"_s,
+                              {number, cancelled});
+            m_connection.exec(u"UPDATE SklDokR SET StornDokl = ? WHERE CDokl = ? AND KodPol IN "
+                              "(SELECT KodPol FROM SklDokR WHERE CDokl = ?)"_s,
+                              {number, cancelled, number});
+        });
     const qint64 number = posting.fix(temporary, loginName).number;
     transaction.commit();
     return number;

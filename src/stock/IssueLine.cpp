@@ -15,7 +15,7 @@ namespace stock {
 QList<IssueLine> IssueLine::read(core::db::Connection &connection, qint64 cDokl,
                                  const QString &store, bool withLocations)
 {
-    const StockUpdate stock(connection, withLocations);
+    StockUpdate stock(connection, withLocations);
     QSqlQuery rows =
         connection.exec(u"SELECT r.KodPol, m.NazevMat, r.Umisteni, r.Por, r.Vydej FROM SklDokR r "
                         "LEFT JOIN MatCis m ON m.KodMat"_s

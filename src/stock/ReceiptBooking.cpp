@@ -4,6 +4,11 @@
 
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
+#include "core/db/ResultRows.h"
+#include "core/schema/SqlNames.h"
+#include "stock/closing/BatchWrite.h"
+
+#include <QHash>
 
 #include <QSqlQuery>
 
@@ -43,15 +48,16 @@ ReceiptBooking::ReceiptBooking(const core::db::Connection &connection, Settings 
 {
 }
 
-void ReceiptBooking::attach(StockPosting &posting) const
+void ReceiptBooking::attach(StockPosting &posting)
 {
+    m_batched.clear();
     posting.setLineExtra(
         [this](const PostedLine &posted, const StockPosting::Step &step) { line(posted, step); });
     posting.setDocumentExtra(
         [this](qint64 number, const StockPosting::Step &step) { document(number, step); });
 }
 
-void ReceiptBooking::line(const PostedLine &posted, const StockPosting::Step &step) const
+void ReceiptBooking::line(const PostedLine &posted, const StockPosting::Step &step)
 {
     step(17);
     if (m_settings.order
@@ -62,14 +68,18 @@ void ReceiptBooking::line(const PostedLine &posted, const StockPosting::Step &st
         supplier(posted);
     step(19);
     if (m_settings.fifo)
-        batch(posted);
+        m_batched.append(posted);
     step(20);
     if (m_settings.order)
         orderRow(posted);
 }
 
-void ReceiptBooking::document(qint64 number, const StockPosting::Step &step) const
+void ReceiptBooking::document(qint64 number, const StockPosting::Step &step)
 {
+    if (!m_batched.isEmpty()) {
+        step(19);
+        writeBatches();
+    }
     step(21);
     if (!m_settings.order || m_settings.reversal)
         return;
@@ -113,19 +123,62 @@ void ReceiptBooking::supplier(const PostedLine &posted) const
                        m_settings.partner});
 }
 
-void ReceiptBooking::batch(const PostedLine &posted) const
+void ReceiptBooking::writeBatches()
 {
-    QSqlQuery material = m_connection.exec(u"SELECT PoslPrijPC FROM MatCis WHERE "_s + materialKey()
-                                               + m_connection.dialect().lockRowsSql(),
-                                           {posted.kodPol});
-    const int batch = (material.next() ? material.value(0).toInt() : 0) + 1;
-    QVariantList values{batch};
-    const QString where = lineOf(posted, values);
-    m_connection.exec(u"UPDATE SklDokR SET PrijPC = ? WHERE "_s + where, values);
-    m_connection.exec(u"UPDATE MatCis SET PoslPrijPC = ?, DatPocPrij = COALESCE(DatPocPrij, ?) "
-                      "WHERE "_s
-                          + materialKey(),
-                      {batch, posted.date, posted.kodPol});
+    using closing::BatchType;
+    using core::schema::sqlnames::rowId;
+    // The batch a line opens is the material's last one + 1, in the lines'
+    // order; a material the catalogue lacks gives batch 1.
+    struct Material
+    {
+        int last = 0;
+        bool dated = false;
+        bool changed = false;
+        QDateTime firstReceipt;
+    };
+    QList<QVariantList> codes;
+    for (const PostedLine &posted : std::as_const(m_batched))
+        codes.append({posted.kodPol});
+    QList<qint64> materialOf(m_batched.size(), 0);
+    QHash<qint64, Material> materials;
+    closing::selectByKeys(
+        m_connection, u"MatCis"_s, u"byKodMat"_s, {BatchType::Text},
+        u"t.%1, t.PoslPrijPC, t.DatPocPrij"_s.arg(rowId), codes,
+        [&](qsizetype line, const core::db::ResultRows &row) {
+            const qint64 seq = row.value(1).toLongLong();
+            materialOf[line] = seq;
+            materials.insert(seq, {row.value(2).toInt(), !row.value(3).isNull(), false, {}});
+        });
+    QList<QVariantList> lines;
+    for (qsizetype i = 0; i < m_batched.size(); ++i) {
+        const PostedLine &posted = m_batched[i];
+        if (!materialOf[i]) {
+            lines.append({posted.rowSeq, 1});
+            continue;
+        }
+        Material &material = materials[materialOf[i]];
+        lines.append({posted.rowSeq, ++material.last});
+        material.changed = true;
+        if (!material.dated) {
+            material.dated = true;
+            material.firstReceipt = posted.date;
+        }
+    }
+    closing::updateByKey(m_connection, u"SklDokR"_s, rowId, {{u"PrijPC"_s, BatchType::Integer}},
+                         lines);
+    QList<QVariantList> batches, firstReceipts;
+    for (auto material = materials.cbegin(); material != materials.cend(); ++material) {
+        if (!material->changed)
+            continue;
+        batches.append({material.key(), material->last});
+        if (material->firstReceipt.isValid())
+            firstReceipts.append({material.key(), material->firstReceipt});
+    }
+    closing::updateByKey(m_connection, u"MatCis"_s, rowId, {{u"PoslPrijPC"_s, BatchType::Integer}},
+                         batches);
+    closing::updateByKey(m_connection, u"MatCis"_s, rowId,
+                         {{u"DatPocPrij"_s, BatchType::Timestamp}}, firstReceipts);
+    m_batched.clear();
 }
 
 void ReceiptBooking::orderRow(const PostedLine &posted) const

@@ -16,7 +16,9 @@ namespace stock {
 // What a receipt's fix writes beside the stock, inside its transaction: for a
 // receipt from an order the material's ordered quantity and order data, the
 // order's head and first row of the material, then the order's totals; the
-// supplier's receipt statistics; the FIFO receipt batch of the material.
+// supplier's receipt statistics; the FIFO receipt batch of the material
+// (the lines' batches numbered in their order and written with the document,
+// a few hundred to a statement).
 class ReceiptBooking
 {
 public:
@@ -38,21 +40,23 @@ public:
     ReceiptBooking(const core::db::Connection &connection, Settings settings);
 
     // Plugs the booking into the posting of the receipt.
-    void attach(StockPosting &posting) const;
+    void attach(StockPosting &posting);
 
     // Labels: 17 the material's order data, 18 the supplier, 19 the batch,
-    // 20 the order's row; 21 the order's head and totals.
-    void line(const PostedLine &line, const StockPosting::Step &step) const;
-    void document(qint64 number, const StockPosting::Step &step) const;
+    // 20 the order's row; 21 the order's head and totals (19 again for the
+    // batches written).
+    void line(const PostedLine &line, const StockPosting::Step &step);
+    void document(qint64 number, const StockPosting::Step &step);
 
 private:
     void materialOrderData(const PostedLine &line) const;
     void supplier(const PostedLine &line) const;
-    void batch(const PostedLine &line) const;
+    void writeBatches();
     void orderRow(const PostedLine &line) const;
 
     const core::db::Connection &m_connection;
     Settings m_settings;
+    QList<PostedLine> m_batched; // lines whose batch is written with the document
 };
 
 } // namespace stock

@@ -98,7 +98,7 @@ bool ReceiptFix::BitBtn5Click(qint64 temporaryNumber, int kodUis, const QString 
                 booking.updateCardAnyway.insert(line.kodPol);
         }
     }
-    const ReceiptBooking booked(m_connection, booking);
+    ReceiptBooking booked(m_connection, booking);
     booked.attach(m_posting);
 
     FixRun run;

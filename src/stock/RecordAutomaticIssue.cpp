@@ -118,7 +118,7 @@ RecordAutomaticIssue::Draft RecordAutomaticIssue::build(const Request &request) 
 
 QList<IssueLine> RecordAutomaticIssue::checkedLines(const Draft &draft, bool withLocations) const
 {
-    const StockUpdate stock(m_connection, withLocations);
+    StockUpdate stock(m_connection, withLocations);
     QList<IssueLine> lines;
     int por = 0;
     for (const Line &line : draft.lines) {

@@ -2,14 +2,17 @@
 
 #include "core/schema/tables/IndexKeys.h"
 #include "stock/StockUpdate.h"
+#include "stock/closing/BatchWrite.h"
 
 #include "core/app/Clock.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
 #include "core/services/Money.h"
 #include "core/services/StockDocumentCounter.h"
 #include "core/services/StockQuantity.h"
+#include "core/schema/SqlNames.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -31,6 +34,7 @@ struct Line
     QString umisteniKam;
     double quantity = 0;
     Money price;
+    qint64 seq = 0; // the line's row
 };
 
 QString shown(const QVariant &value)
@@ -113,15 +117,16 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
     const QString priceColumn = zn == u"P" ? u"FakCena"_s : u"CenaMJ"_s;
     QList<Line> lines;
     {
-        QSqlQuery rows = m_connection.exec(
-            u"SELECT Zn, Sklad, Por, KodPol, Umisteni, UmisteniKam, %1, %2 FROM SklDokR "
-            "WHERE CDokl = ? ORDER BY Por, KodPol"_s.arg(quantityColumn, priceColumn),
+        const auto rows = m_connection.select(
+            u"SELECT Zn, Sklad, Por, KodPol, Umisteni, UmisteniKam, %1, %2, %3 FROM SklDokR "
+            "WHERE CDokl = ? ORDER BY Por, KodPol"_s.arg(quantityColumn, priceColumn,
+                                                         core::schema::sqlnames::rowId),
             {temporaryNumber});
-        while (rows.next()) {
-            lines.append(Line{rows.value(0).toString(), rows.value(1).toString(), rows.value(2),
-                              rows.value(3).toString(), rows.value(4).toString(),
-                              rows.value(5).toString(), rows.value(6).toDouble(),
-                              Money::fromSqlValue(rows.value(7))});
+        while (rows->next()) {
+            lines.append(Line{rows->value(0).toString(), rows->value(1).toString(), rows->value(2),
+                              rows->value(3).toString(), rows->value(4).toString(),
+                              rows->value(5).toString(), rows->value(6).toDouble(),
+                              Money::fromSqlValue(rows->value(7)), rows->value(8).toLongLong()});
         }
     }
 
@@ -154,61 +159,41 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
     result.number = number;
     result.underLimitWanted = zn == u"V" && (!storeMail.isEmpty() || podlimitMail > 0);
 
-    const StockUpdate update(m_connection, withLocations);
+    QList<StockMovement> movements;
+    movements.reserve(lines.size());
+    for (const Line &line : std::as_const(lines))
+        movements.append({zn, line.kodPol, sklad, line.umisteni, sklKam, line.umisteniKam,
+                          line.quantity, Money::product(line.quantity, line.price), datumPoh});
+    // The stock rows of every line are read at once and written after the
+    // last line, each line's stock before and after taken in their order.
+    StockUpdate update(m_connection, withLocations);
+    update.read(movements);
+    QList<QVariantList> stamped;
+    stamped.reserve(lines.size());
     QStringList materials;
     QSet<QString> materialSeen;
-    for (const Line &line : std::as_const(lines)) {
+    const Step at = [this, &step](int part) { enter(step, part); };
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const Line &line = lines[i];
         // 5-6: the line's movement kind, date, stock before and after.
         enter(step, 5);
         const double before = update.stockBefore(line.kodPol, sklad, line.umisteni);
         const double after = core::services::roundQuantity(
             core::services::stockAfterMovement(zn, before, line.quantity));
-        QVariantList values{drP,     datumPoh,   before,     after, number, temporaryNumber,
-                            line.zn, line.sklad, line.kodPol};
-        QString byPor = u"Por IS NULL"_s;
-        if (!line.por.isNull()) {
-            byPor = u"Por = ?"_s;
-            values.append(line.por);
-        }
-        // The line by its document's index, whose keys compare in their
-        // collation: a plain comparison would read every line of the document.
-        using core::schema::keyEquals;
-        QString transferColumns;
+        QVariantList values{line.seq, before, after};
         if (zn == u"P") {
             // A receipt values its line at the invoice price and keeps the
             // average price the store had before it.
-            const QVariant averageBefore =
-                m_connection.scalar(u"SELECT Cena FROM SkladStav WHERE "_s
-                                        + core::schema::keyCondition(u"SkladStav"_s, u"byKodMat"_s),
-                                    {line.kodPol, sklad});
-            values.prepend(averageBefore);
-            values.prepend(line.price.toSqlValue());
-            transferColumns = u"CenaMJ = ?, AktCenaPredFix = ?, "_s;
+            values << line.price.toSqlValue() << update.averagePrice(line.kodPol, sklad);
         }
         if (zn == u"M") {
             const double beforeKam = update.stockBefore(line.kodPol, sklKam, line.umisteniKam);
-            values.prepend(core::services::roundQuantity(beforeKam + line.quantity));
-            values.prepend(beforeKam);
-            transferColumns = u"StavPredKam = ?, StavPoKam = ?, "_s;
+            values << beforeKam << core::services::roundQuantity(beforeKam + line.quantity);
         }
         enter(step, 6);
-        m_connection.exec(u"UPDATE SklDokR SET %1DrP = ?, DatumPoh = ?, StavPred = ?, StavPo = ?, "
-                          "CDokl = ? WHERE CDokl = ? AND "_s.arg(transferColumns)
-                              + keyEquals(u"SklDokR"_s, u"byCDokl"_s, 1) + u" AND "_s
-                              + keyEquals(u"SklDokR"_s, u"byCDokl"_s, 2) + u" AND "_s
-                              + keyEquals(u"SklDokR"_s, u"byCDokl"_s, 4) + u" AND "_s + byPor,
-                          values);
+        stamped.append(values);
         // 7-12: the stock per store and location, and the catalogue.
-        const StockMovement movement{
-            zn,      line.kodPol,      sklad,         line.umisteni,
-            sklKam,  line.umisteniKam, line.quantity, Money::product(line.quantity, line.price),
-            datumPoh};
-        const Step at = [this, &step](int part) { enter(step, part); };
-        update.apply(movement, at);
-        if (m_lineExtra)
-            m_lineExtra(PostedLine{number, line.zn, line.sklad, line.por, line.kodPol,
-                                   line.quantity, movement.value, datumPoh},
-                        at);
+        update.apply(movements[i], at);
         enter(step, 11);
         enter(step, 12);
         enter(step, 13);
@@ -218,6 +203,28 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
         }
         enter(step, 14);
         enter(step, 15);
+    }
+    m_connection.exec(u"UPDATE SklDokR SET DrP = ?, DatumPoh = ?, CDokl = ? WHERE CDokl = ?"_s,
+                      {drP, datumPoh, number, temporaryNumber});
+    QList<closing::BatchColumn> columns{{u"StavPred"_s, closing::BatchType::Real},
+                                        {u"StavPo"_s, closing::BatchType::Real}};
+    if (zn == u"P")
+        columns << closing::BatchColumn{u"CenaMJ"_s, closing::BatchType::Integer}
+                << closing::BatchColumn{u"AktCenaPredFix"_s, closing::BatchType::Integer};
+    if (zn == u"M")
+        columns << closing::BatchColumn{u"StavPredKam"_s, closing::BatchType::Real}
+                << closing::BatchColumn{u"StavPoKam"_s, closing::BatchType::Real};
+    closing::updateByKey(m_connection, u"SklDokR"_s, core::schema::sqlnames::rowId, columns,
+                         stamped);
+    update.write();
+    // What the kind of document writes per line, on the lines and stock as fixed.
+    if (m_lineExtra) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const Line &line = lines[i];
+            m_lineExtra(PostedLine{number, line.zn, line.sklad, line.por, line.kodPol,
+                                   line.quantity, movements[i].value, datumPoh, line.seq},
+                        at);
+        }
     }
     // 13 for the document: one line per material left below its minimum.
     if (result.underLimitWanted) {

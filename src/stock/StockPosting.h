@@ -55,6 +55,7 @@ struct PostedLine
     double quantity = 0;
     core::services::Money value;
     QDateTime date;
+    qint64 rowSeq = 0; // the line's row
 };
 
 // Fixes a stock document: in one transaction (a savepoint inside the caller's,

@@ -26,7 +26,7 @@ QList<TransferLine> TransferLine::read(core::db::Connection &connection, qint64 
                                        const QString &store, const QString &target,
                                        bool withLocations)
 {
-    const StockUpdate stock(connection, withLocations);
+    StockUpdate stock(connection, withLocations);
     QSqlQuery rows = connection.exec(
         u"SELECT r.KodPol, m.NazevMat, r.Umisteni, r.UmisteniKam, r.Por, r.Prevod FROM SklDokR r "
         "LEFT JOIN MatCis m ON m.KodMat"_s

@@ -137,6 +137,13 @@ TEST_P(ReceiptTransferTest, AReceiptAveragesThePriceCreatesMissingRowsAndNumbers
     EXPECT_EQ(value(u"SELECT PrijPC FROM SklDokR WHERE CDokl = 500 AND KodPol = 'LOZ'"_s).toInt(),
               5);
     EXPECT_EQ(value(u"SELECT PoslPrijPC FROM MatCis WHERE KodMat = 'LOZ'"_s).toInt(), 5);
+    // A material without batches opens its first and takes the receipt's date
+    // as its first receipt.
+    EXPECT_EQ(value(u"SELECT PrijPC FROM SklDokR WHERE CDokl = 500 AND KodPol = 'SRB'"_s).toInt(),
+              1);
+    EXPECT_EQ(value(u"SELECT PoslPrijPC FROM MatCis WHERE KodMat = 'SRB'"_s).toInt(), 1);
+    EXPECT_EQ(value(u"SELECT DatPocPrij FROM MatCis WHERE KodMat = 'SRB'"_s).toDateTime(),
+              value(u"SELECT DatumPoh FROM SklDokH WHERE CDokl = 500"_s).toDateTime());
     EXPECT_EQ(money(u"SELECT CenaMJ FROM SklDokR WHERE CDokl = 500 AND KodPol = 'LOZ'"_s),
               Money::fromWhole(200));
     EXPECT_EQ(money(u"SELECT SumFakCena FROM SklDokH WHERE CDokl = 500"_s), Money::fromWhole(2012));

@@ -158,6 +158,50 @@ TEST_P(StockPostingTest, AnIssueIntoNegativeStockCreatesTheMissingRowsWithTheNeg
     EXPECT_DOUBLE_EQ(number(u"SELECT Mnozstvi FROM MatCis WHERE KodMat = 'SRB'"_s), -3);
 }
 
+// The rows of a document's lines are read together and written after the
+// last line: codes that differ in case are one material, and a row the first
+// line made is the row the later lines of the material meet.
+TEST_P(StockPostingTest, LinesOfOneMaterialInAnyCaseMeetOneRowEachAfterTheOneBefore)
+{
+    setParam(u"SledSkladLokace"_s, true);
+    const qint64 temporary = addIssue({{u"SRB"_s, 3, Money::fromWhole(2)},
+                                       {u"loz"_s, 4, Money::fromWhole(12)},
+                                       {u"srb"_s, 1, Money::fromWhole(2)},
+                                       {u"LOZ"_s, 6, Money::fromWhole(12)}});
+    db().exec(u"UPDATE SklDokR SET Umisteni = 'A1'"_s);
+    StockPosting posting(db(), clock);
+    posting.fix(temporary, u"NOVAK"_s);
+    const struct
+    {
+        int por;
+        double before, after;
+    } lines[] = {{1, 0, -3}, {2, 0, -4}, {3, -3, -4}, {4, -4, -10}};
+    for (const auto &line : lines) {
+        SCOPED_TRACE(line.por);
+        EXPECT_DOUBLE_EQ(number(u"SELECT StavPred FROM SklDokR WHERE Por = ?"_s, {line.por}),
+                         line.before);
+        EXPECT_DOUBLE_EQ(number(u"SELECT StavPo FROM SklDokR WHERE Por = ?"_s, {line.por}),
+                         line.after);
+    }
+    EXPECT_EQ(
+        value(u"SELECT COUNT(*) FROM SkladStav WHERE KodMat = 'SRB' OR KodMat = 'srb'"_s).toInt(),
+        1);
+    EXPECT_DOUBLE_EQ(storeStock(u"SRB"_s), -4);
+    EXPECT_DOUBLE_EQ(storeStock(u"LOZ"_s), 20);
+    EXPECT_DOUBLE_EQ(number(u"SELECT Vydej FROM SkladStav WHERE KodMat = 'LOZ' AND "
+                            "CisSklad = '01'"_s),
+                     10);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM SkladStavUmist WHERE KodMat = 'LOZ' OR KodMat = 'loz'"_s)
+                  .toInt(),
+              1);
+    EXPECT_DOUBLE_EQ(
+        number(u"SELECT Mnozstvi FROM SkladStavUmist WHERE KodMat IN ('LOZ', 'loz')"_s), -10);
+    EXPECT_DOUBLE_EQ(number(u"SELECT Mnozstvi FROM MatCis WHERE KodMat = 'SRB'"_s), -4);
+    EXPECT_DOUBLE_EQ(number(u"SELECT Mnozstvi FROM MatCis WHERE KodMat = 'LOZ'"_s), 40);
+    EXPECT_EQ(value(u"SELECT DatPoslVyd FROM MatCis WHERE KodMat = 'LOZ'"_s).toDateTime(),
+              QDateTime(QDate(2024, 3, 26), QTime()));
+}
+
 TEST_P(StockPostingTest, InsideTheCallersTransactionTheFixStandsOrFallsWithIt)
 {
     const qint64 temporary = addIssue({{u"LOZ"_s, 5, Money::fromWhole(12)}});

@@ -4,9 +4,12 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
+
 namespace core::db {
 class Connection;
-}
+class ResultRows;
+} // namespace core::db
 
 namespace stock::closing {
 
@@ -17,7 +20,7 @@ void insertRows(const core::db::Connection &connection, const QString &table,
 
 // The SQL type a bound value of a batched update is cast to, so that both
 // backends know it inside CASE.
-enum class BatchType { Integer, Real, Text };
+enum class BatchType { Integer, Real, Text, Timestamp };
 
 struct BatchColumn
 {
@@ -30,5 +33,16 @@ struct BatchColumn
 void updateByKey(const core::db::Connection &connection, const QString &table,
                  const QString &keyColumn, const QList<BatchColumn> &columns,
                  const QList<QVariantList> &rows);
+
+// Reads the rows of the table whose key fields of the index equal one of the
+// tuples (text keys compared in the index's collation, so the index finds
+// them), a few hundred tuples to a statement; on PostgreSQL the rows are
+// locked for update. `columns` names what is read, each prefixed "t."; `found`
+// is told the position of the tuple in `tuples` and the row, whose column 0
+// is that position and the columns follow from 1.
+void selectByKeys(
+    const core::db::Connection &connection, const QString &table, const QString &index,
+    const QList<BatchType> &keyTypes, const QString &columns, const QList<QVariantList> &tuples,
+    const std::function<void(qsizetype tuple, const core::db::ResultRows &row)> &found);
 
 } // namespace stock::closing

@@ -28,9 +28,19 @@
 #include "reporting/forms/ReportingServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/ExportWizard.h"
+#include "ui/forms/FilterButtons.h"
+#include "ui/forms/GridFindDialog.h"
+#include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TitleSort.h"
+#include "ui/grid/GridColumns.h"
+#include "ui/kit/ListSort.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QBoxLayout>
+#include <QDir>
+#include <QLabel>
+#include <QStandardPaths>
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -142,6 +152,20 @@ Columns rowColumns(bool locations)
     return c;
 }
 
+// A title click on the rows sorts by these; the location rows keep one
+// order per store.
+ui::kit::ListSort rowSort(bool locations)
+{
+    if (locations)
+        return ui::kit::ListSort({{u"Sklad"_s, u"byDefault"_s}});
+    return ui::kit::ListSort({{u"Sklad"_s, u"byDefault"_s, u"byDefaultDes"_s},
+                              {u"KodMat"_s, u"byKodMat"_s, u"byKodMatDes"_s},
+                              {u"NazevMat"_s, u"byNazevMat"_s, u"byNazevMatDes"_s},
+                              {u"Umisteni"_s, u"byUmisteni"_s, u"byUmisteniDes"_s},
+                              {u"UmisteniPuv"_s, u"byUmisteniPuv"_s, u"byUmisteniPuvDes"_s},
+                              {u"SklUcet"_s, u"bySklUcet"_s}});
+}
+
 // Amounts as the prints show them, "#0.00".
 QString amount(Money value)
 {
@@ -225,6 +249,7 @@ TfrmInventura::TfrmInventura(core::AppContext &context, StockTakingServices serv
     navigator->setVisibleButtons(
         {B::First, B::Prior, B::Next, B::Last, B::Insert, B::Post, B::Cancel, B::Refresh});
     layout->addWidget(navigator);
+    buildRowTools(main, list);
     for (const auto &[tab, rowsOf, name] :
          {std::tuple{u"tsInvDokl"_s, &dm.nxInvDokl, u"gridInvDokl"_s},
           std::tuple{u"tsInvSklUcet"_s, &dm.nxInvSklUcet, u"gridInvSklUcet"_s}}) {
@@ -312,6 +337,65 @@ void TfrmInventura::buildButtons(QWidget *page)
     static_cast<QBoxLayout *>(page->layout())->insertLayout(0, bar);
 }
 
+void TfrmInventura::buildRowTools(QWidget *page, core::data::TableDataset &list)
+{
+    auto *bar = new QHBoxLayout;
+    m_locateTitle = new QLabel(tr("Sklad"), page);
+    m_locateTitle->setObjectName(u"lblDBFinderEdit"_s);
+    bar->addWidget(m_locateTitle);
+    m_locate = new ui::forms::TDBFinderEdit(page);
+    m_locate->setObjectName(u"DBFinderEdit"_s);
+    m_locate->setDataSource(&list);
+    m_locate->setDataField(u"Sklad"_s);
+    bar->addWidget(m_locate);
+    m_sort = new ui::forms::TitleSort(*m_rowsGrid, list, rowSort(m_locations), context().prompt);
+    connect(m_sort, &ui::forms::TitleSort::clicked, this,
+            [this, &list](const QString &field, const QString &title) {
+                const core::data::Field *stored = list.findField(field);
+                if (!stored || stored->isCalculated())
+                    return;
+                m_locate->setDataField(stored->name());
+                m_locateTitle->setText(title);
+            });
+    m_filter = new ui::forms::FilterButtons(context(), page,
+                                            {.lamp = u"btnFiltr"_s, .stored = u"LMDButton44"_s});
+    m_filter->setList(list, m_rowsGrid);
+    bar->addLayout(m_filter->row());
+    auto *find = new QPushButton(tr("Najít"), page);
+    find->setObjectName(u"LMDButton15"_s);
+    connect(find, &QPushButton::clicked, this,
+            [this] { ui::forms::GridFindDialog::run(*m_rowsGrid, context().prompt, this); });
+    bar->addWidget(find);
+    auto *exported = new QPushButton(tr("Export"), page);
+    exported->setObjectName(u"BitBtn3"_s);
+    connect(exported, &QPushButton::clicked, this, &TfrmInventura::exportRows);
+    bar->addWidget(exported);
+    bar->addStretch();
+    static_cast<QBoxLayout *>(page->layout())->addLayout(bar);
+}
+
+void TfrmInventura::sortByStore()
+{
+    core::data::TableDataset &list = rows();
+    list.setIndexName(u"byDefault"_s);
+    m_rowsGrid->columns().clearSort();
+    m_rowsGrid->columns().setSortField(u"Sklad"_s, ui::grid::SortType::Ascending);
+    m_rowsGrid->viewport()->update();
+}
+
+void TfrmInventura::exportRows()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    core::data::runShowingErrors(&context().prompt, [&] {
+        ui::forms::ExportWizard::run(
+            rows(), m_rowsGrid->columns(),
+            {.caption = tr("Export inventury"),
+             .preset = {.format = ui::grid::GridExport::Format::Text,
+                        .path = QDir(folder).filePath(u"Inventura.txt"_s)}},
+            context().prompt, this);
+    });
+}
+
 QPushButton *TfrmInventura::button(const QString &name) const
 {
     return findChild<QPushButton *>(name);
@@ -358,12 +442,14 @@ void TfrmInventura::reread()
     setButtons();
 }
 
-void TfrmInventura::run(const std::function<void()> &work)
+void TfrmInventura::run(const std::function<void()> &work, bool byStore)
 {
     core::data::TableDataset &list = rows();
     core::data::runShowingErrors(&context().prompt, [&] {
         if (list.isEditing())
             list.post();
+        if (byStore)
+            sortByStore();
         work();
     });
     core::data::runShowingErrors(&context().prompt, [this] { reread(); });
@@ -371,39 +457,46 @@ void TfrmInventura::run(const std::function<void()> &work)
 
 void TfrmInventura::btnStartClick()
 {
-    run([this] {
-        taking::StockTakingStart start(context().connection, context().prompt, context().clock,
-                                       {.preliminaryClosing = m_services.preliminaryClosing});
-        start.btnStartClick(mainModule(context()).loggedUserName());
-    });
+    run(
+        [this] {
+            taking::StockTakingStart start(context().connection, context().prompt, context().clock,
+                                           {.preliminaryClosing = m_services.preliminaryClosing});
+            start.btnStartClick(mainModule(context()).loggedUserName());
+        },
+        true);
 }
 
 void TfrmInventura::endWithDocuments()
 {
-    run([this] {
-        core::modules::TDM &main = mainModule(context());
-        taking::StockTakingEnd::Hooks hooks;
-        hooks.preliminaryClosing = m_services.preliminaryClosing;
-        hooks.connectedClients = m_services.connectedClients;
-        hooks.zeroPricesAllowed =
-            context()
-                .connection
-                .scalar(u"SELECT LzeNulCenyPrij FROM UisParam WHERE KodUIS = ?"_s,
-                        {main.loggedUserCode()})
-                .toBool();
-        taking::StockTakingEnd end(context().connection, context().prompt, context().clock, hooks);
-        if (!end.withDocuments(main.loggedUserCode(), main.loggedUserName())
-            && !end.refusedRow().kodMat.isEmpty())
-            rows().locate(u"Sklad;KodMat"_s, {end.refusedRow().sklad, end.refusedRow().kodMat});
-    });
+    run(
+        [this] {
+            core::modules::TDM &main = mainModule(context());
+            taking::StockTakingEnd::Hooks hooks;
+            hooks.preliminaryClosing = m_services.preliminaryClosing;
+            hooks.connectedClients = m_services.connectedClients;
+            hooks.zeroPricesAllowed =
+                context()
+                    .connection
+                    .scalar(u"SELECT LzeNulCenyPrij FROM UisParam WHERE KodUIS = ?"_s,
+                            {main.loggedUserCode()})
+                    .toBool();
+            taking::StockTakingEnd end(context().connection, context().prompt, context().clock,
+                                       hooks);
+            if (!end.withDocuments(main.loggedUserCode(), main.loggedUserName())
+                && !end.refusedRow().kodMat.isEmpty())
+                rows().locate(u"Sklad;KodMat"_s, {end.refusedRow().sklad, end.refusedRow().kodMat});
+        },
+        true);
 }
 
 void TfrmInventura::endWithoutDocuments()
 {
-    run([this] {
-        taking::StockTakingEnd end(context().connection, context().prompt, context().clock, {});
-        end.withoutDocuments(mainModule(context()).loggedUserName());
-    });
+    run(
+        [this] {
+            taking::StockTakingEnd end(context().connection, context().prompt, context().clock, {});
+            end.withoutDocuments(mainModule(context()).loggedUserName());
+        },
+        true);
 }
 
 void TfrmInventura::btnCteckaClick()

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QPushButton;
 class QToolButton;
 
@@ -13,7 +14,10 @@ class TableDataset;
 }
 namespace ui::forms {
 class DatasetGrid;
-}
+class FilterButtons;
+class TDBFinderEdit;
+class TitleSort;
+} // namespace ui::forms
 
 namespace stock::taking {
 class StayAwake;
@@ -67,12 +71,22 @@ public:
     void printLabels();
     void printResult(bool byAccount);
 
+    // The rows' export wizard (over the grid's columns).
+    void exportRows();
+
     QPushButton *button(const QString &name) const;
+    ui::forms::FilterButtons *rowsFilter() const { return m_filter; }
+    ui::forms::TDBFinderEdit *locateEdit() const { return m_locate; }
     ui::forms::DatasetGrid *rowsGrid() const { return m_rowsGrid; }
     core::data::TableDataset &rows() const;
 
 private:
     void buildButtons(QWidget *page);
+    // Below the rows: the locate edit, the filter lamp and stored filters,
+    // find and export; a title click sorts and points the locate edit.
+    void buildRowTools(QWidget *page, core::data::TableDataset &list);
+    // The rows by store, as START and both ends leave them.
+    void sortByStore();
     // START / KONEC / the reader / "Procedury" as the newest header stands.
     void setButtons();
     // Rows of an ended stock-taking are read-only.
@@ -80,7 +94,7 @@ private:
     void reread();
     int currentHeader() const;
     bool locations() const { return m_locations; }
-    void run(const std::function<void()> &work);
+    void run(const std::function<void()> &work, bool byStore = false);
 
     StockTakingServices m_services;
     std::unique_ptr<taking::StayAwake> m_awake;
@@ -89,6 +103,10 @@ private:
     bool m_rowsEnded = false;
     ui::forms::DatasetGrid *m_headerGrid = nullptr;
     ui::forms::DatasetGrid *m_rowsGrid = nullptr;
+    QLabel *m_locateTitle = nullptr;
+    ui::forms::TDBFinderEdit *m_locate = nullptr;
+    ui::forms::TitleSort *m_sort = nullptr;
+    ui::forms::FilterButtons *m_filter = nullptr;
 };
 
 } // namespace stock

@@ -30,6 +30,18 @@ QVariant moneyOrNull(const std::optional<Money> &value)
     return value ? value->toSqlValue() : QVariant(QMetaType(QMetaType::LongLong));
 }
 
+// The rows by store and code in the order of the table's own index, so
+// that they are read in its order and not sorted.
+QString order(const QString &table)
+{
+    using core::schema::keyColumn;
+    QString keys = keyColumn(table, u"byDefault"_s, 1, u"r"_s) + u", "_s
+        + keyColumn(table, u"byDefault"_s, 2, u"r"_s);
+    if (table != u"InvRd")
+        keys += u", "_s + keyColumn(table, u"byDefault"_s, 3, u"r"_s);
+    return keys;
+}
+
 } // namespace
 
 CountEvaluation::CountEvaluation(const core::db::Connection &connection)
@@ -65,9 +77,7 @@ QList<CountedRow> CountEvaluation::read(const QString &table, int porInv, const 
             + keyColumn(u"SkladStav"_s, u"byKodMat"_s, 0, u"s"_s) + u" = r.KodMat AND "_s
             + keyColumn(u"SkladStav"_s, u"byKodMat"_s, 1, u"s"_s)
             + u" = r.Sklad WHERE r.PorInv = ?"_s
-            + (where.isEmpty() ? QString() : u" AND "_s + where)
-            + (table == u"InvRd" ? u" ORDER BY r.Sklad, r.KodMat"_s
-                                 : u" ORDER BY r.Sklad, r.KodMat, r.Umisteni"_s),
+            + (where.isEmpty() ? QString() : u" AND "_s + where) + u" ORDER BY "_s + order(table),
         bound);
     QList<CountedRow> rows;
     while (found->next()) {

@@ -369,7 +369,7 @@ qint64 StockTakingEnd::writeDocument(int kodUis, const QString &loginName,
     StockPosting posting(m_connection, m_clock);
     ReceiptBooking::Settings booking;
     booking.fifo = settings.jeFifo;
-    const ReceiptBooking booked(m_connection, booking);
+    ReceiptBooking booked(m_connection, booking);
     if (receipt)
         booked.attach(posting);
     const qint64 number = posting.fix(temporary, loginName).number;

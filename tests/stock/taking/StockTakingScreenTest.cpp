@@ -1,3 +1,4 @@
+#include "../ModalShown.h"
 #include "PdfText.h"
 #include "ScreenFixture.h"
 
@@ -9,8 +10,15 @@
 #include "stock/forms/StockTakingScreens.h"
 #include "stock/forms/TfrmInventura.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FilterButtons.h"
+#include "ui/forms/TFilterDlg.h"
+#include "ui/forms/TDBFinderEdit.h"
+#include "ui/grid/GridColumns.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QMenu>
 #include <QPushButton>
 
@@ -55,6 +63,16 @@ protected:
         insertRow(u"DruhyPoh"_s,
                   {{u"Zn"_s, u"V"_s}, {u"DrP"_s, u"V9"_s}, {u"NazevDrP"_s, u"Manko"_s}});
         insertRow(u"ZamekG"_s, {{u"KdoZamkKod"_s, 1}});
+    }
+
+    // The form shown, with its stock-taking started.
+    stock::TfrmInventura &started(QWidget &shown)
+    {
+        auto &form = dynamic_cast<stock::TfrmInventura &>(shown);
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        form.button(u"btnStart"_s)->click();
+        return form;
     }
 
     static void trigger(stock::TfrmInventura &form, const QString &button, const QString &item)
@@ -112,6 +130,82 @@ TEST_P(StockTakingScreenTest, AUserStartsCountsAndEndsAStockTaking)
               u"MASTER"_s);
     EXPECT_EQ(Money::fromSqlValue(db().scalar(u"SELECT InvStavKc FROM InvHl"_s)),
               Money::fromWhole(344));
+}
+
+// A title click sorts the rows by the column's index (a second one turns it
+// round) and points the locate edit at the column; the end puts the rows
+// back in store order.
+TEST_P(StockTakingScreenTest, TitleClicksSortTheRowsAndTheEndPutsThemBackByStore)
+{
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        stock::TfrmInventura &form = started(shown);
+        ui::forms::DatasetGrid &grid = *form.rowsGrid();
+        const auto position = [&grid](const QString &field) {
+            for (int i = 0; i < grid.columns().count(); ++i)
+                if (grid.columns()[i].fieldName == field)
+                    return i;
+            return -1;
+        };
+        core::data::TableDataset &rows = form.rows();
+        const auto firstCode = [&rows] {
+            rows.first();
+            return rows[u"KodMat"_s].asString();
+        };
+        const struct
+        {
+            QString field;
+            QString index;
+            QString first;
+            ui::grid::SortType mark;
+        } clicks[] = {{u"KodMat"_s, u"byKodMat"_s, u"KLN"_s, ui::grid::SortType::Ascending},
+                      {u"KodMat"_s, u"byKodMatDes"_s, u"LOZ"_s, ui::grid::SortType::Descending},
+                      {u"NazevMat"_s, u"byNazevMat"_s, u"KLN"_s, ui::grid::SortType::Ascending},
+                      {u"UcStav"_s, u"byNazevMat"_s, u"KLN"_s, ui::grid::SortType::None}};
+        for (const auto &click : clicks) {
+            SCOPED_TRACE(click.index.toStdString());
+            Q_EMIT grid.titleClicked(position(click.field));
+            EXPECT_EQ(rows.indexName(), click.index);
+            EXPECT_EQ(firstCode(), click.first);
+            EXPECT_EQ(grid.columns()[position(click.field)].sortType, click.mark);
+        }
+        // The locate edit searches the last stored column clicked.
+        EXPECT_EQ(form.locateEdit()->DataField(), u"UcStav"_s);
+        Q_EMIT grid.titleClicked(position(u"KodMat"_s));
+        QTest::keyClicks(form.locateEdit(), u"lo"_s);
+        EXPECT_EQ(rows[u"KodMat"_s].asString(), u"LOZ"_s);
+
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        trigger(form, u"btnKonec"_s, u"ukončení inventury bez vystavení dokladů"_s);
+        EXPECT_EQ(form.rows().indexName(), u"byDefault"_s);
+        EXPECT_EQ(grid.columns()[position(u"Sklad"_s)].sortType, ui::grid::SortType::Ascending);
+        EXPECT_EQ(grid.columns()[position(u"KodMat"_s)].sortType, ui::grid::SortType::None);
+    });
+}
+
+// The filter lamp filters the rows through the filter dialog; the lit lamp
+// drops the filter again.
+TEST_P(StockTakingScreenTest, TheFilterLampFiltersTheRowsAndDropsTheFilter)
+{
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        stock::TfrmInventura &form = started(shown);
+        bool filled = false;
+        stocktest::whenShown<ui::forms::TFilterDlg>([&](ui::forms::TFilterDlg &dialog) {
+            dialog.fieldChoice()->setCurrentText(u"Kód materiálu"_s);
+            dialog.operatorChoice()->setCurrentIndex(0);
+            dialog.valueEdit()->setText(u"LOZ"_s);
+            dialog.addButton()->click();
+            filled = true;
+            dialog.applyButton()->click();
+        });
+        form.rowsFilter()->lamp()->click();
+        EXPECT_TRUE(filled);
+        EXPECT_TRUE(form.rowsFilter()->lit());
+        EXPECT_EQ(form.rows().recordCount(), 1);
+        EXPECT_EQ(form.rows()[u"KodMat"_s].asString(), u"LOZ"_s);
+        form.rowsFilter()->lamp()->click();
+        EXPECT_FALSE(form.rowsFilter()->lit());
+        EXPECT_EQ(form.rows().recordCount(), 2);
+    });
 }
 
 TEST_P(StockTakingScreenTest, WithoutTheRightTheFormStaysShut)

@@ -292,10 +292,22 @@ TEST_P(StockTakingTest, EndWritesOneReceiptAndOneIssuePerStore)
     count(porInv, u"01"_s, u"KLN"_s, 12, 6);  // surplus 2 at 6
     count(porInv, u"01"_s, u"NOV"_s, 3, 7);   // surplus 3 at 7
     count(porInv, u"03"_s, u"LOZ"_s, 21, 11); // surplus 1 at 11
+    // Under FIFO every surplus line opens its material's next batch.
+    setParam(u"JeFIFO"_s, true);
+    db().exec(u"UPDATE MatCis SET PoslPrijPC = 6 WHERE KodMat = 'LOZ'"_s);
     prompt.queueAnswer(Prompt::Answer::Yes);
     auto end = ender();
     ASSERT_TRUE(end.withDocuments(5, u"NOVAK"_s)) << prompt.texts().join(u" | "_s).toStdString();
     EXPECT_TRUE(prompt.texts().contains(u"Inventura ukončena!"_s));
+    for (const auto &[material, batch] :
+         {std::pair{u"KLN"_s, 1}, std::pair{u"NOV"_s, 1}, std::pair{u"LOZ"_s, 7}}) {
+        SCOPED_TRACE(material.toStdString());
+        EXPECT_EQ(value(u"SELECT PrijPC FROM SklDokR WHERE Zn = 'P' AND KodPol = ?"_s, {material})
+                      .toInt(),
+                  batch);
+        EXPECT_EQ(value(u"SELECT PoslPrijPC FROM MatCis WHERE KodMat = ?"_s, {material}).toInt(),
+                  batch);
+    }
     // 01: a receipt of two lines and an issue; 03: a receipt; 05: nothing.
     EXPECT_EQ(end.documents(), (QList<qint64>{500, 501, 502}));
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM SklDokH WHERE Sklad = '05'"_s), 0);
