@@ -95,9 +95,10 @@ void BM_FixReceiptFromOrder(benchmark::State &state)
     settings.fifo = true;
     settings.order = order;
     settings.partner = 40;
-    const stock::ReceiptBooking booking(bench.connection, settings);
     bench::inRolledBackTransaction(state, bench.connection, [&] {
         stock::StockPosting posting(bench.connection, clock);
+        // The booking numbers the batches of the fix it is attached to.
+        stock::ReceiptBooking booking(bench.connection, settings);
         booking.attach(posting);
         if (posting.fix(temporary, u"ADMIN"_s).number != 500)
             state.SkipWithError("wrong number");
