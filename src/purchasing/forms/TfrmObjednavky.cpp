@@ -22,6 +22,7 @@
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMrep.h"
 #include "core/modules/TDMzak.h"
+#include "core/services/CurlSmtpSender.h"
 #include "costs/invoices/InvoicePickerRequest.h"
 #include "purchasing/orders/Installation.h"
 #include "machines/forms/MachinePickerScreen.h"
@@ -34,10 +35,12 @@
 #include "purchasing/orders/HeaderChoices.h"
 #include "purchasing/orders/IssuerSignature.h"
 #include "purchasing/orders/ListedOrdersRecalculation.h"
+#include "purchasing/orders/OrderMail.h"
 #include "purchasing/orders/OrderContext.h"
 #include "purchasing/orders/OrderRegisterDeclaration.h"
 #include "purchasing/orders/OrderTotals.h"
 #include "purchasing/orders/RowPlannedPrice.h"
+#include "purchasing/orders/TextRow.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -59,6 +62,7 @@
 #include <QGroupBox>
 #include <QElapsedTimer>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QKeyEvent>
@@ -66,6 +70,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QSpinBox>
 #include <QTabBar>
@@ -596,7 +601,86 @@ QWidget *TfrmObjednavky::buildButtons()
     connect(close, &QPushButton::clicked, this, &TfrmObjednavky::reject);
     connect(ok, &QPushButton::clicked, this, &TfrmObjednavky::accept);
     connect(m_send, &QPushButton::clicked, this, &TfrmObjednavky::PoslatKeSchvaleni);
+    connect(m_text, &QPushButton::clicked, this, &TfrmObjednavky::addTextRow);
+    // "Mail" opens its menu after storing what is typed. The attached copy
+    // and "Mail klient" mail the printed order, which this form does not
+    // print yet.
+    auto *mailMenu = new QMenu(m_mailButton);
+    mailMenu->setObjectName(u"PopupMenuMail"_s);
+    QAction *withCopy = mailMenu->addAction(tr("s přílohou"));
+    withCopy->setObjectName(u"splohou1"_s);
+    QAction *plain = mailMenu->addAction(tr("bez přílohy"));
+    plain->setObjectName(u"bezplohy1"_s);
+    QAction *client = mailMenu->addAction(tr("Mail klient"));
+    client->setObjectName(u"Mailklient1"_s);
+    for (QAction *later : {withCopy, client})
+        later->setEnabled(false);
+    m_mailButton->setMenu(mailMenu);
+    connect(mailMenu, &QMenu::aboutToShow, this, &TfrmObjednavky::storePendingEdits);
+    connect(plain, &QAction::triggered, this, [this] { ZaslatMail(false); });
     return bar;
+}
+
+void TfrmObjednavky::storePendingEdits()
+{
+    core::modules::TDMobj &obj = dm();
+    core::data::runShowingErrors(&context().prompt, [&obj] {
+        for (core::data::TableDataset *table : {&obj.fftObjH, &obj.fftObjR})
+            if (table->isActive() && table->state() != core::data::Dataset::State::Browse)
+                table->post();
+    });
+}
+
+void TfrmObjednavky::ZaslatMail(bool vPriloha)
+{
+    // The attached copy needs the order's print.
+    if (vPriloha)
+        return;
+    core::modules::TDMobj &obj = dm();
+    if (!obj.fftObjH.isActive() || obj.fftObjH.isEmpty())
+        return;
+    core::services::CurlSmtpSender sender;
+    orders::OrderMail mail(context().connection, context().clock, context().prompt, sender,
+                           context().registry.value(u"SMTP/CAFile"_s).toString());
+    core::data::runShowingErrors(&context().prompt, [&] {
+        core::services::WaitCursor wait;
+        const orders::OrderMail::Channel channel = mail.channel();
+        if (channel == orders::OrderMail::Channel::Smtp) {
+            wait.restore();
+            mail.sendBySmtp(obj.fftObjH);
+        } else {
+            const orders::OrderMail::Letter letter = mail.letter(
+                obj.fftObjH,
+                ui::forms::dataModules(context()).get<core::modules::TDM>().loggedUserCode(),
+                channel);
+            if (channel == orders::OrderMail::Channel::Mapi) {
+                m_mail->Recipients = letter.recipients;
+                m_mail->Attachments.clear();
+                m_mail->AttachmentNames.clear();
+                m_mail->Subject = letter.subject;
+                m_mail->Body = letter.body;
+                m_mail->EditDialog = true;
+                m_mail->ResolveNames = false;
+                m_mail->RequestReceipt = false;
+                m_mail->Send();
+            } else {
+                QDesktopServices::openUrl(orders::OrderMail::mailtoLink(letter));
+            }
+        }
+        if (installation(Installation::CloseMail))
+            orders::OrderMail::markSent(obj.fftObjH, loggedFullName(), context().clock.today());
+    });
+    DBEdit12Change();
+}
+
+void TfrmObjednavky::addTextRow()
+{
+    core::modules::TDMobj &obj = dm();
+    if (!obj.fftObjH.isActive() || obj.fftObjH.isEmpty()
+        || !OrderStateDisplay::flagsOf(obj.fftObjH).hasPartner)
+        return;
+    core::data::runShowingErrors(&context().prompt,
+                                 [&obj] { orders::appendTextRow(obj.fftObjR); });
 }
 
 bool TfrmObjednavky::userIssuesInSeries() const
@@ -660,9 +744,11 @@ void TfrmObjednavky::DBEdit12Change()
     m_copy->setProperty("allowed", series);
     m_template->setProperty("allowed", series);
     m_text->setProperty("allowed", m_state.textEnabled);
-    for (QPushButton *b : {m_mailButton, m_copy, m_template, m_text})
+    for (QPushButton *b : {m_copy, m_template})
         b->setEnabled(false);
     m_send->setEnabled(series && m_state.sendEnabled);
+    m_mailButton->setEnabled(series && m_state.mailEnabled);
+    m_text->setEnabled(m_state.textEnabled && !obj.fftObjR.isReadOnly());
     const bool onOrder = obj.fftObjH.isActive() && !obj.fftObjH.isEmpty();
     m_finished->setChecked(onOrder && obj.fftObjH[u"JeKon"_s].asBool());
     m_sent->setChecked(onOrder && obj.fftObjH[u"JeOdeslano"_s].asBool());

@@ -105,6 +105,8 @@ TEST_P(FollowUpListTest, TheJumpOpensAnApprovedOrderForAChangeOnlyWithTheSeriesR
         EXPECT_EQ(form->fullNavigator()->isVisibleTo(form), c.changes);
         EXPECT_EQ(orders().isReadOnly(), !c.changes);
         EXPECT_EQ(prompt.lastText() == u"Objednávku máte právo měnit."_s, c.changes);
+        EXPECT_TRUE(form->mailButton()->isEnabled()) << "an approved order is mailed either way";
+        EXPECT_EQ(form->textRowButton()->isEnabled(), c.changes);
         if (c.changes) {
             EXPECT_TRUE(form->sendButton()->isEnabled());
             EXPECT_FALSE(form->fullNavigator()->button(Button::Insert)->isVisibleTo(form));
