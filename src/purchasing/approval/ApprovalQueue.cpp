@@ -251,7 +251,7 @@ std::optional<ApprovalQueue::BudgetFigures> ApprovalQueue::Budget()
     if (!period)
         return std::nullopt;
     return BudgetFigures{period->budgetText,
-                         orders::SeriesBudget::hundredths(period->budget - period->drawn)};
+                         (period->budget - period->drawn).hundredths()};
 }
 
 } // namespace purchasing::approval
