@@ -737,9 +737,9 @@ TEST_P(FollowUpTest, TheRowRegisterColoursJumpsByTheSeriesAndRepairsTheCopiedFla
         ASSERT_TRUE(form->printButton()->isEnabled());
         form->printButton()->menu()->actions().constFirst()->trigger();
         const QString words = reportingtest::PdfText(printFile).words();
-        EXPECT_TRUE(words.contains(u"Celkem vět : "_s + QString::number(rows.recordCount()) + u" "_s
-                                   + QLocale().toString(
-                                       db().scalar(u"SELECT SUM(Mnozstvi) FROM ObjR"_s).toDouble())))
+        EXPECT_TRUE(words.contains(
+            u"Celkem vět : "_s + QString::number(rows.recordCount()) + u" "_s
+            + QLocale().toString(db().scalar(u"SELECT SUM(Mnozstvi) FROM ObjR"_s).toDouble())))
             << words.toStdString();
 
         ASSERT_TRUE(rows.locate(u"CisObj"_s, {foreign}));

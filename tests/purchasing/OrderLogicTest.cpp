@@ -114,8 +114,7 @@ TEST(OrderChoicesTest, AnEvaluationIsDueOnlyAfterThePeriodSinceTheLastOne)
 
 TEST(OrderChoicesTest, BudgetRemaindersRoundToHundredthsWithTiesToEven)
 {
-    EXPECT_EQ(Money::fromString(u"876.5433").hundredths(),
-              Money::fromString(u"876.54"));
+    EXPECT_EQ(Money::fromString(u"876.5433").hundredths(), Money::fromString(u"876.54"));
     EXPECT_EQ(Money::fromString(u"0.0050").hundredths(), Money::fromString(u"0.00"));
     EXPECT_EQ(Money::fromString(u"0.0150").hundredths(), Money::fromString(u"0.02"));
     EXPECT_EQ(Money::fromString(u"-0.0150").hundredths(), Money::fromString(u"-0.02"));

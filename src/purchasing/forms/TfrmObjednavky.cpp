@@ -294,8 +294,10 @@ void TfrmObjednavky::buildDetail()
          Entry{u"PlnitOd"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Plnit od")},
          Entry{u"PlnitDo"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Plnit do")},
          Entry{u"DatKon"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Ukončena")},
-         Entry{u"Termin"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Termín pro řádky obj.")},
-         Entry{u"PlanDatumDodani"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Plán.dodání")},
+         Entry{u"Termin"_s,
+               QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Termín pro řádky obj.")},
+         Entry{u"PlanDatumDodani"_s,
+               QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Plán.dodání")},
          Entry{u"KdyDleVzoru"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "JeVzor?")}},
         "purchasing::TfrmObjednavky", prompt, content);
     auto *terms = new ui::forms::FieldForm(
@@ -431,7 +433,8 @@ QWidget *TfrmObjednavky::buildTexts(QWidget *parent)
     tools->addStretch();
     column->addWidget(toolbar);
     const auto text = [&](const QString &field, const char *caption) {
-        column->addWidget(new QLabel(QCoreApplication::translate("purchasing::TfrmObjednavky", caption), box));
+        column->addWidget(
+            new QLabel(QCoreApplication::translate("purchasing::TfrmObjednavky", caption), box));
         auto *edit = new RichTextField(order, field, context().prompt, box);
         column->addWidget(edit);
         connect(edit, &RichTextField::entered, this, [this, edit] { useRichEditor(edit); });
@@ -679,8 +682,7 @@ void TfrmObjednavky::addTextRow()
     if (!obj.fftObjH.isActive() || obj.fftObjH.isEmpty()
         || !OrderStateDisplay::flagsOf(obj.fftObjH).hasPartner)
         return;
-    core::data::runShowingErrors(&context().prompt,
-                                 [&obj] { orders::appendTextRow(obj.fftObjR); });
+    core::data::runShowingErrors(&context().prompt, [&obj] { orders::appendTextRow(obj.fftObjR); });
 }
 
 bool TfrmObjednavky::userIssuesInSeries() const

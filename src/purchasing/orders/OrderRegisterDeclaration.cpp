@@ -43,15 +43,19 @@ ui::kit::RegisterDeclaration orderRegisterDeclaration(core::modules::TDMobj &dm)
     d.master = &dm.fftObjH;
     d.keyField = u"CisObj"_s;
     d.tabs = {
-        Tab{.name = OrderTabs::Detail, .caption = QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Detail")},
-        Tab{.name = OrderTabs::List, .caption = QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Seznam")},
+        Tab{.name = OrderTabs::Detail,
+            .caption = QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Detail")},
+        Tab{.name = OrderTabs::List,
+            .caption = QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Seznam")},
         Tab{.name = OrderTabs::Documents,
             .caption = QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Dokumenty")},
         Tab{.name = OrderTabs::Approval,
             .caption = QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Schvalování"),
             .datasets = {&dm.fftSchvalObjF}},
-        Tab{.name = OrderTabs::Note, .caption = QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Poznámka")},
-        Tab{.name = OrderTabs::Invoices, .caption = QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Faktury")},
+        Tab{.name = OrderTabs::Note,
+            .caption = QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Poznámka")},
+        Tab{.name = OrderTabs::Invoices,
+            .caption = QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Faktury")},
     };
     d.askedOnClose = {&dm.fftObjR};
     d.list = {

@@ -26,8 +26,8 @@ QString GridFooter::cellText(const TSMDBGrid &grid, int logicalIndex)
         // "#,##0.00": thousands grouped, hundredths with ties to even.
         QLocale locale;
         locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-        text = locale.toString(value.value<core::services::Money>().hundredths().toDouble(), 'f',
-                               2);
+        text =
+            locale.toString(value.value<core::services::Money>().hundredths().toDouble(), 'f', 2);
     } else if (value.typeId() == QMetaType::Double)
         text = QLocale().toString(value.toDouble(), 'f', 2);
     else if (value.typeId() == QMetaType::QDate)

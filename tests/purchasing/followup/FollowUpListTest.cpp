@@ -166,12 +166,13 @@ TEST_P(FollowUpListTest, TheJumpNeedsARowInTheSeriesAndLeavesAnOrderWindowOfSeve
 TEST_P(FollowUpListTest, TheInvoicingTotalsFooterSumsMoneyExactlyAndShowsItInCrowns)
 {
     using core::services::Money;
-    beInstallation(purchasing::orders::settingOf(purchasing::orders::Installation::InvoicingTotals));
+    beInstallation(
+        purchasing::orders::settingOf(purchasing::orders::Installation::InvoicingTotals));
     grant(issuing, u"JeZapFakt"_s);
     // 0.0625 twice is a tie at the hundredths: the even one is shown.
     for (const char *amount : {"1234.0625", "0.0625"})
-        approvedOrder(issuing, {{u"KcNab"_s, Money::fromString(QString::fromLatin1(amount))
-                                                 .toSqlValue()}});
+        approvedOrder(issuing,
+                      {{u"KcNab"_s, Money::fromString(QString::fromLatin1(amount)).toSqlValue()}});
     openList(u"Objednvkykzpisufakturace1"_s, [&](purchasing::TfrmObjKodeslani &form) {
         ui::forms::DatasetGrid &grid = *form.grid();
         ASSERT_TRUE(grid.hasExOption(ui::forms::TSMDBGrid::eoShowFooter));
