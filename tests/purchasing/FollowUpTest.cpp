@@ -1,5 +1,6 @@
 #include "followup/FollowUpFixture.h"
 
+#include "PdfText.h"
 #include "TestServers.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/Abort.h"
@@ -31,6 +32,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QSqlQuery>
@@ -728,6 +731,16 @@ TEST_P(FollowUpTest, TheRowRegisterColoursJumpsByTheSeriesAndRepairsTheCopiedFla
         EXPECT_FALSE(form->printedFilter().isEmpty());
         form->filter()->drop(true);
         EXPECT_TRUE(form->printedFilter().isEmpty());
+
+        // The print ends with the rows listed and their quantity.
+        QFile::remove(printFile);
+        ASSERT_TRUE(form->printButton()->isEnabled());
+        form->printButton()->menu()->actions().constFirst()->trigger();
+        const QString words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(
+            u"Celkem vět : "_s + QString::number(rows.recordCount()) + u" "_s
+            + QLocale().toString(db().scalar(u"SELECT SUM(Mnozstvi) FROM ObjR"_s).toDouble())))
+            << words.toStdString();
 
         ASSERT_TRUE(rows.locate(u"CisObj"_s, {foreign}));
         prompt.clear();

@@ -114,13 +114,11 @@ TEST(OrderChoicesTest, AnEvaluationIsDueOnlyAfterThePeriodSinceTheLastOne)
 
 TEST(OrderChoicesTest, BudgetRemaindersRoundToHundredthsWithTiesToEven)
 {
-    using purchasing::orders::SeriesBudget;
-    EXPECT_EQ(SeriesBudget::hundredths(Money::fromString(u"876.5433")),
-              Money::fromString(u"876.54"));
-    EXPECT_EQ(SeriesBudget::hundredths(Money::fromString(u"0.0050")), Money::fromString(u"0.00"));
-    EXPECT_EQ(SeriesBudget::hundredths(Money::fromString(u"0.0150")), Money::fromString(u"0.02"));
-    EXPECT_EQ(SeriesBudget::hundredths(Money::fromString(u"-0.0150")), Money::fromString(u"-0.02"));
-    EXPECT_EQ(SeriesBudget::hundredths(Money::fromString(u"1.0051")), Money::fromString(u"1.01"));
+    EXPECT_EQ(Money::fromString(u"876.5433").hundredths(), Money::fromString(u"876.54"));
+    EXPECT_EQ(Money::fromString(u"0.0050").hundredths(), Money::fromString(u"0.00"));
+    EXPECT_EQ(Money::fromString(u"0.0150").hundredths(), Money::fromString(u"0.02"));
+    EXPECT_EQ(Money::fromString(u"-0.0150").hundredths(), Money::fromString(u"-0.02"));
+    EXPECT_EQ(Money::fromString(u"1.0051").hundredths(), Money::fromString(u"1.01"));
 }
 
 TEST(OrderChoicesTest, LinesAreAppendedToPlainAndRichTexts)

@@ -8,6 +8,7 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
+#include "core/services/Money.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
@@ -298,11 +299,13 @@ TEST_P(DocumentRegisterScreenTest, AMachinesFewMovementsShowTheirSumUnderTheList
     };
     {
         stock::TfrmEvidPolozek form(*context, window->shell(), u"M1"_s);
-        EXPECT_DOUBLE_EQ(footer(form).toDouble(), 45);
+        EXPECT_EQ(footer(form).value<core::services::Money>(),
+                  core::services::Money::fromWhole(45));
         ui::filters::FilterResult narrow;
         narrow.Filter = u"KodPol = 'SRB'"_s;
         form.filter()->apply(narrow);
-        EXPECT_DOUBLE_EQ(footer(form).toDouble(), 5) << "summed again";
+        EXPECT_EQ(footer(form).value<core::services::Money>(), core::services::Money::fromWhole(5))
+            << "summed again";
         form.reject();
     }
     stock::TfrmEvidPolozek all(*context, window->shell(), QString());

@@ -232,6 +232,16 @@ Money Money::product(Money factor, Money price)
     return fromUnits(roundToUnits(Wide(factor.m_units) * price.m_units, -4));
 }
 
+Money Money::hundredths() const noexcept
+{
+    qint64 whole = m_units / 100;
+    const qint64 rest = m_units % 100;
+    const qint64 magnitude = rest < 0 ? -rest : rest;
+    if (magnitude > 50 || (magnitude == 50 && whole % 2 != 0))
+        whole += m_units < 0 ? -1 : 1;
+    return fromUnits(whole * 100);
+}
+
 Money Money::operator-() const
 {
     if (m_units == minUnits)

@@ -36,6 +36,8 @@ public:
 
     constexpr qint64 units() const noexcept { return m_units; }
     double toDouble() const noexcept;
+    // Rounded to hundredths, ties to even: the amount as sums are shown.
+    Money hundredths() const noexcept;
     // Always four decimals and a point: "-12.3400".
     QString toString() const;
     // Bound as the integer count of ten-thousandths: the same exact value, and

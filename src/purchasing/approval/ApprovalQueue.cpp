@@ -250,8 +250,7 @@ std::optional<ApprovalQueue::BudgetFigures> ApprovalQueue::Budget()
         budget.firstPeriod(header->value(0).toInt(), day);
     if (!period)
         return std::nullopt;
-    return BudgetFigures{period->budgetText,
-                         orders::SeriesBudget::hundredths(period->budget - period->drawn)};
+    return BudgetFigures{period->budgetText, (period->budget - period->drawn).hundredths()};
 }
 
 } // namespace purchasing::approval

@@ -20,7 +20,7 @@ class ApprovalMail;
 // stopped between levels.
 class OrderApprovalActions
 {
-    Q_DECLARE_TR_FUNCTIONS(TfrmObjednavky)
+    Q_DECLARE_TR_FUNCTIONS(purchasing::TfrmObjednavky)
 
 public:
     OrderApprovalActions(core::db::Connection &connection, const core::Clock &clock,

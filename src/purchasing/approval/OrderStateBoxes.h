@@ -18,7 +18,7 @@ namespace purchasing::approval {
 // (the data module repeats the flag on the rows).
 class OrderStateBoxes
 {
-    Q_DECLARE_TR_FUNCTIONS(TfrmObjednavky)
+    Q_DECLARE_TR_FUNCTIONS(purchasing::TfrmObjednavky)
 
 public:
     // userName: the logged user's full name; multiPartner: the installation

@@ -26,7 +26,7 @@ class ApprovalMail;
 // through the approval queue's routine.
 class SendForApproval
 {
-    Q_DECLARE_TR_FUNCTIONS(TfrmObjednavky)
+    Q_DECLARE_TR_FUNCTIONS(purchasing::TfrmObjednavky)
 
 public:
     SendForApproval(core::modules::TDMobj &dm, core::modules::TDM &main, core::Prompt &prompt,

@@ -20,7 +20,7 @@ namespace purchasing::followup {
 // over the invoice and the order's summary.
 class InvoiceLinks
 {
-    Q_DECLARE_TR_FUNCTIONS(TfrmObjednavky)
+    Q_DECLARE_TR_FUNCTIONS(purchasing::TfrmObjednavky)
 
 public:
     struct Summary

@@ -19,7 +19,7 @@ namespace purchasing::followup {
 // transaction over the header, its rows and the materials.
 class OrderStorno
 {
-    Q_DECLARE_TR_FUNCTIONS(TfrmObjednavky)
+    Q_DECLARE_TR_FUNCTIONS(purchasing::TfrmObjednavky)
 
 public:
     struct User

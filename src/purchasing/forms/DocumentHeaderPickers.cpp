@@ -102,7 +102,7 @@ void pickMachine(core::AppContext &context, const core::ScreenRegistry &screens,
     if (header.isEmpty())
         return;
     machines::MachinePickerRequest request;
-    request.caption = QCoreApplication::translate("TfrmObjednavky", "Výběr stroje");
+    request.caption = QCoreApplication::translate("purchasing::TfrmObjednavky", "Výběr stroje");
     request.position = header[u"EvidCislo"_s].asString();
     if (!screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))
         return;

@@ -31,7 +31,7 @@ core::modules::TDMobj &purchasingModule(core::AppContext &context)
 
 QString text(const char *source)
 {
-    return QCoreApplication::translate("TfrmObjednavky", source);
+    return QCoreApplication::translate("purchasing::TfrmObjednavky", source);
 }
 
 } // namespace
@@ -51,17 +51,17 @@ OrderApprovalTab::OrderApprovalTab(ui::forms::RegisterWindow &owner, core::AppCo
     m_grid = new ui::forms::DatasetGrid(rows, context.prompt, page);
     m_grid->setObjectName(u"SMDBGrid4"_s);
     m_grid->setColumns(
-        {{u"DoKdySchv"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Do kdy schválit"), 12},
-         {u"SchUis"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Uživatel"), 6},
-         {u"UISceleJmenoLookUp"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Jméno"), 20},
-         {u"PoradiRozh"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Pořadí rozhodnutí"), 6},
-         {u"JeSchv"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Schváleno?"), 6},
-         {u"KdySchv"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Kdy Schváleno"), 12},
-         {u"JeNeschv"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Zamítnuto?"), 6},
-         {u"KdyNeschv"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Kdy  zamítnutno"), 12},
-         {u"Duvod"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Důvod"), 30},
-         {u"TypRozh"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Typ rozhodnutí"), 6}},
-        "TfrmObjednavky");
+        {{u"DoKdySchv"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Do kdy schválit"), 12},
+         {u"SchUis"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Uživatel"), 6},
+         {u"UISceleJmenoLookUp"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Jméno"), 20},
+         {u"PoradiRozh"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Pořadí rozhodnutí"), 6},
+         {u"JeSchv"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Schváleno?"), 6},
+         {u"KdySchv"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Kdy Schváleno"), 12},
+         {u"JeNeschv"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Zamítnuto?"), 6},
+         {u"KdyNeschv"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Kdy  zamítnutno"), 12},
+         {u"Duvod"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Důvod"), 30},
+         {u"TypRozh"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Typ rozhodnutí"), 6}},
+        "purchasing::TfrmObjednavky");
     m_grid->setReadOnly(true);
     page->layout()->addWidget(m_grid);
     m_menu = new QMenu(m_grid);

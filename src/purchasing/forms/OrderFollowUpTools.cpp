@@ -69,7 +69,8 @@ OrderFollowUpTools::OrderFollowUpTools(ui::forms::RegisterWindow &owner,
     , m_screens(screens)
     , m_changed(std::move(changed))
 {
-    m_storno = new QAction(QCoreApplication::translate("TfrmObjednavky", "STORNO"), &list);
+    m_storno =
+        new QAction(QCoreApplication::translate("purchasing::TfrmObjednavky", "STORNO"), &list);
     m_storno->setObjectName(u"Storno1"_s);
     list.popupMenu()->addAction(m_storno);
     connect(m_storno, &QAction::triggered, this, &OrderFollowUpTools::StornoClick);
@@ -78,10 +79,11 @@ OrderFollowUpTools::OrderFollowUpTools(ui::forms::RegisterWindow &owner,
     QWidget *page = owner.page(orders::OrderTabs::Invoices);
     auto *layout =
         page->layout() ? qobject_cast<QVBoxLayout *>(page->layout()) : new QVBoxLayout(page);
-    m_breakdown =
-        new QPushButton(QCoreApplication::translate("TfrmObjednavky", "Jednoduchý rozpis"), page);
+    m_breakdown = new QPushButton(
+        QCoreApplication::translate("purchasing::TfrmObjednavky", "Jednoduchý rozpis"), page);
     m_breakdown->setObjectName(u"btnRozpis"_s);
-    m_breakdown->setToolTip(QCoreApplication::translate("TfrmObjednavky", "Jednoduchý rozpis"));
+    m_breakdown->setToolTip(
+        QCoreApplication::translate("purchasing::TfrmObjednavky", "Jednoduchý rozpis"));
     connect(m_breakdown, &QPushButton::clicked, this, &OrderFollowUpTools::btnRozpisClick);
     m_invoices = new InvoiceLinksPanel(context, page);
     m_invoices->useInvoiceScreen(screens);

@@ -203,7 +203,8 @@ void registerOrderScreens(shell::Shell &shell, core::AppContext &context)
                              ui::forms::dataModules(context).get<core::modules::TDMobj>();
                          dm.fftObjH.isReadOnly()) {
                          context.prompt.warning(QCoreApplication::translate(
-                             "TfrmObjednavky", "V této řadě nemůžete vystavovat objednávky!"));
+                             "purchasing::TfrmObjednavky",
+                             "V této řadě nemůžete vystavovat objednávky!"));
                          return false;
                      }
                      (*instance)->seriesTaken();
@@ -226,7 +227,8 @@ void registerOrderScreens(shell::Shell &shell, core::AppContext &context)
                              .get<core::modules::TDMobj>()
                              .fftObjH.isReadOnly()) {
                          context.prompt.warning(QCoreApplication::translate(
-                             "TfrmObjednavky", "Nemáte právo vystavovat v dané řadě objednávek!!"));
+                             "purchasing::TfrmObjednavky",
+                             "Nemáte právo vystavovat v dané řadě objednávek!!"));
                          return false;
                      }
                      (*instance)->seriesTaken();

@@ -22,6 +22,7 @@
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMrep.h"
 #include "core/modules/TDMzak.h"
+#include "core/services/CurlSmtpSender.h"
 #include "costs/invoices/InvoicePickerRequest.h"
 #include "purchasing/orders/Installation.h"
 #include "machines/forms/MachinePickerScreen.h"
@@ -34,10 +35,12 @@
 #include "purchasing/orders/HeaderChoices.h"
 #include "purchasing/orders/IssuerSignature.h"
 #include "purchasing/orders/ListedOrdersRecalculation.h"
+#include "purchasing/orders/OrderMail.h"
 #include "purchasing/orders/OrderContext.h"
 #include "purchasing/orders/OrderRegisterDeclaration.h"
 #include "purchasing/orders/OrderTotals.h"
 #include "purchasing/orders/RowPlannedPrice.h"
+#include "purchasing/orders/TextRow.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -59,6 +62,7 @@
 #include <QGroupBox>
 #include <QElapsedTimer>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QKeyEvent>
@@ -66,6 +70,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QSpinBox>
 #include <QTabBar>
@@ -87,25 +92,25 @@ using orders::OrderStateDisplay;
 
 const std::vector<ListColumn> rowColumns{
     {u"Por"_s, nullptr, 4},
-    {u"KodMat"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Kód materiálu"), 14},
-    {u"NazevMat"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Název"), 24},
-    {u"DodKod"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Dod.kód"), 12},
-    {u"DodNazev"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Dod.název"), 20},
-    {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Množství"), 8},
-    {u"Jednotka"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "MJ"), 5},
-    {u"NabCenaKc"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Nab.cena Kč"), 10},
-    {u"SumCenaKcCalc"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Celkem Kč"), 10},
-    {u"NabCenaCM"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Nab.cena CM"), 10},
-    {u"SumCenaCMCalc"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Celkem CM"), 10},
-    {u"Termin"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Termín"), 10},
-    {u"JeNeskl"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Je neskladová"), 5},
-    {u"MnozPrij"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Přij.množství"), 8},
-    {u"KcPrij"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Příjem Kč"), 10},
-    {u"CMPrij"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Příjem CM"), 10},
-    {u"DatPrij"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Datum příjmu"), 10},
-    {u"CDokl"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Č.příjemky"), 8},
+    {u"KodMat"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Kód materiálu"), 14},
+    {u"NazevMat"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Název"), 24},
+    {u"DodKod"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Dod.kód"), 12},
+    {u"DodNazev"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Dod.název"), 20},
+    {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Množství"), 8},
+    {u"Jednotka"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "MJ"), 5},
+    {u"NabCenaKc"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Nab.cena Kč"), 10},
+    {u"SumCenaKcCalc"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Celkem Kč"), 10},
+    {u"NabCenaCM"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Nab.cena CM"), 10},
+    {u"SumCenaCMCalc"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Celkem CM"), 10},
+    {u"Termin"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Termín"), 10},
+    {u"JeNeskl"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Je neskladová"), 5},
+    {u"MnozPrij"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Přij.množství"), 8},
+    {u"KcPrij"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Příjem Kč"), 10},
+    {u"CMPrij"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Příjem CM"), 10},
+    {u"DatPrij"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Datum příjmu"), 10},
+    {u"CDokl"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Č.příjemky"), 8},
     {u"Popis"_s, nullptr, 20},
-    {u"Ucet"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Účet"), 10},
+    {u"Ucet"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Účet"), 10},
 };
 
 // Units offered by the unit column besides its picker.
@@ -253,68 +258,70 @@ void TfrmObjednavky::buildDetail()
     core::Prompt &prompt = context().prompt;
     auto *numbers = new ui::forms::FieldForm(
         order,
-        {Entry{u"CisObj"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Objednávka č.")},
-         Entry{u"PCisObj"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Podnik.č.obj.")},
-         Entry{u"CisPopt"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Poptávka č.")},
-         Entry{u"CisPozad"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Požadavek č.")},
-         Entry{u"CisZadanky"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Žádanka č.")},
-         Entry{u"DatZadanky"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Datum žádanky")},
-         Entry{u"SklDokH"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Č.příjemky")},
-         Entry{u"Smlouva"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Č.smlouvy z nab.")},
-         Entry{u"Partner"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "č.")},
-         Entry{u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Název")},
-         Entry{u"Ulice"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Ulice")},
-         Entry{u"Mesto"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Město")},
-         Entry{u"PSC"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "PSČ")},
-         Entry{u"Zeme"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Země")},
-         Entry{u"ICO"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "IČO")},
-         Entry{u"Tel"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Tel.")},
-         Entry{u"Mail"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "E-mail")},
-         Entry{u"KontOsoba"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Kont.osoba")}},
-        "TfrmObjednavky", prompt, content);
+        {Entry{u"CisObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Objednávka č.")},
+         Entry{u"PCisObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Podnik.č.obj.")},
+         Entry{u"CisPopt"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Poptávka č.")},
+         Entry{u"CisPozad"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Požadavek č.")},
+         Entry{u"CisZadanky"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Žádanka č.")},
+         Entry{u"DatZadanky"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Datum žádanky")},
+         Entry{u"SklDokH"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Č.příjemky")},
+         Entry{u"Smlouva"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Č.smlouvy z nab.")},
+         Entry{u"Partner"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "č.")},
+         Entry{u"Nazev"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Název")},
+         Entry{u"Ulice"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Ulice")},
+         Entry{u"Mesto"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Město")},
+         Entry{u"PSC"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "PSČ")},
+         Entry{u"Zeme"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Země")},
+         Entry{u"ICO"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "IČO")},
+         Entry{u"Tel"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Tel.")},
+         Entry{u"Mail"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "E-mail")},
+         Entry{u"KontOsoba"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Kont.osoba")}},
+        "purchasing::TfrmObjednavky", prompt, content);
     auto *issue = new ui::forms::FieldForm(
         order,
-        {Entry{u"KdoVyst"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Vystavil")},
-         Entry{u"DatVyst"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Vystaveno")},
-         Entry{u"telVyst1"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Tel1 vyst.")},
-         Entry{u"telVyst2"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Tel2 vyst.")},
-         Entry{u"KdoPrezkum"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Přezkoumal")},
-         Entry{u"KdyPrezkum"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Kdy přezkum")},
-         Entry{u"tePrezkum1"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Tel1 přezk.")},
-         Entry{u"tePrezkum2"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Tel2 přezk.")},
-         Entry{u"Zapsal"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Zapsal:")},
-         Entry{u"SchvalitDo"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Schválit do")},
-         Entry{u"DatOdesl"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Odeslána")},
-         Entry{u"FormOdesl"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Forma odeslání")},
-         Entry{u"PlnitOd"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Plnit od")},
-         Entry{u"PlnitDo"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Plnit do")},
-         Entry{u"DatKon"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Ukončena")},
-         Entry{u"Termin"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Termín pro řádky obj.")},
-         Entry{u"PlanDatumDodani"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Plán.dodání")},
-         Entry{u"KdyDleVzoru"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "JeVzor?")}},
-        "TfrmObjednavky", prompt, content);
+        {Entry{u"KdoVyst"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Vystavil")},
+         Entry{u"DatVyst"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Vystaveno")},
+         Entry{u"telVyst1"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Tel1 vyst.")},
+         Entry{u"telVyst2"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Tel2 vyst.")},
+         Entry{u"KdoPrezkum"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Přezkoumal")},
+         Entry{u"KdyPrezkum"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Kdy přezkum")},
+         Entry{u"tePrezkum1"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Tel1 přezk.")},
+         Entry{u"tePrezkum2"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Tel2 přezk.")},
+         Entry{u"Zapsal"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Zapsal:")},
+         Entry{u"SchvalitDo"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Schválit do")},
+         Entry{u"DatOdesl"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Odeslána")},
+         Entry{u"FormOdesl"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Forma odeslání")},
+         Entry{u"PlnitOd"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Plnit od")},
+         Entry{u"PlnitDo"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Plnit do")},
+         Entry{u"DatKon"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Ukončena")},
+         Entry{u"Termin"_s,
+               QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Termín pro řádky obj.")},
+         Entry{u"PlanDatumDodani"_s,
+               QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Plán.dodání")},
+         Entry{u"KdyDleVzoru"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "JeVzor?")}},
+        "purchasing::TfrmObjednavky", prompt, content);
     auto *terms = new ui::forms::FieldForm(
         order,
-        {Entry{u"PlatebPodm"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Plat.podmínky")},
-         Entry{u"TypObj"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Typ objednávky")},
-         Entry{u"JeCenaCM"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Je přednost.CM")},
-         Entry{u"Mena"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Měna")},
-         Entry{u"NabKurz"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Nabídkový kurz")},
-         Entry{u"Doprava"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Způsob dopravy")},
+        {Entry{u"PlatebPodm"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Plat.podmínky")},
+         Entry{u"TypObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Typ objednávky")},
+         Entry{u"JeCenaCM"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Je přednost.CM")},
+         Entry{u"Mena"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Měna")},
+         Entry{u"NabKurz"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Nabídkový kurz")},
+         Entry{u"Doprava"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Způsob dopravy")},
          Entry{u"DopravaLookUp"_s, nullptr},
-         Entry{u"PorHlas"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Hlášení:")},
-         Entry{u"EvidCislo"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Stroj:")},
-         Entry{u"NaklStred"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Středisko:")},
-         Entry{u"PorPoh"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Pohyb nástroje:")},
-         Entry{u"TypOperace"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Typ operace")},
-         Entry{u"FazeReseniObj"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Fáze řešení")},
-         Entry{u"ICF"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "ICF")},
-         Entry{u"Priorita"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Priorita")},
-         Entry{u"Skupina"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Skupina")},
-         Entry{u"Projekt"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Projekt")},
-         Entry{u"PCisZak"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Zakázka")},
-         Entry{u"Zkratka"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Zkratka popisu :")}},
-        "TfrmObjednavky", prompt, content);
+         Entry{u"PorHlas"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Hlášení:")},
+         Entry{u"EvidCislo"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Stroj:")},
+         Entry{u"NaklStred"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Středisko:")},
+         Entry{u"PorPoh"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Pohyb nástroje:")},
+         Entry{u"TypOperace"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Typ operace")},
+         Entry{u"FazeReseniObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Fáze řešení")},
+         Entry{u"ICF"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "ICF")},
+         Entry{u"Priorita"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Priorita")},
+         Entry{u"Skupina"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Skupina")},
+         Entry{u"Projekt"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Projekt")},
+         Entry{u"PCisZak"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Zakázka")},
+         Entry{u"Zkratka"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Zkratka popisu :")}},
+        "purchasing::TfrmObjednavky", prompt, content);
     // Numbers, the writer and the states are the rules' and the state boxes'.
     for (ui::forms::FieldForm *form : {numbers, issue, terms})
         for (const QString &field :
@@ -374,14 +381,14 @@ void TfrmObjednavky::buildDetail()
     auto *sumLayout = new QVBoxLayout(sums);
     sumLayout->addWidget(new ui::forms::FieldForm(
         order,
-        {Entry{u"KcNab"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "nab. cen")},
-         Entry{u"KcPrum"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "prům.cen")},
-         Entry{u"KcPrij"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "z příjemek")},
-         Entry{u"CMnab"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "CM")},
-         Entry{u"KcFakt"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "KcFakt")},
-         Entry{u"ZbyvaFaktCalc"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "ZbyvaFakt")},
-         Entry{u"KcDohad"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "KcDohad")}},
-        "TfrmObjednavky", prompt, sums));
+        {Entry{u"KcNab"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "nab. cen")},
+         Entry{u"KcPrum"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "prům.cen")},
+         Entry{u"KcPrij"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "z příjemek")},
+         Entry{u"CMnab"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "CM")},
+         Entry{u"KcFakt"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "KcFakt")},
+         Entry{u"ZbyvaFaktCalc"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "ZbyvaFakt")},
+         Entry{u"KcDohad"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "KcDohad")}},
+        "purchasing::TfrmObjednavky", prompt, sums));
     auto *recalc = new QPushButton(tr("Přepočet"), sums);
     recalc->setObjectName(u"BitBtn3"_s);
     sumLayout->addWidget(recalc);
@@ -426,7 +433,8 @@ QWidget *TfrmObjednavky::buildTexts(QWidget *parent)
     tools->addStretch();
     column->addWidget(toolbar);
     const auto text = [&](const QString &field, const char *caption) {
-        column->addWidget(new QLabel(QCoreApplication::translate("TfrmObjednavky", caption), box));
+        column->addWidget(
+            new QLabel(QCoreApplication::translate("purchasing::TfrmObjednavky", caption), box));
         auto *edit = new RichTextField(order, field, context().prompt, box);
         column->addWidget(edit);
         connect(edit, &RichTextField::entered, this, [this, edit] { useRichEditor(edit); });
@@ -434,8 +442,8 @@ QWidget *TfrmObjednavky::buildTexts(QWidget *parent)
                 [toolbar] { ui::widgets::RefreshRichButtons(toolbar); });
         return edit;
     };
-    m_textBefore = text(u"TxtPred"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Text před"));
-    m_textAfter = text(u"TxtPo"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Text po"));
+    m_textBefore = text(u"TxtPred"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Text před"));
+    m_textAfter = text(u"TxtPo"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Text po"));
     useRichEditor(m_textBefore);
     connect(m_fontSize, &QSpinBox::valueChanged, this, [this](int size) {
         if (!m_richEditor || m_richEditor->isReadOnly())
@@ -530,7 +538,7 @@ QWidget *TfrmObjednavky::buildLower()
 
     m_rows = new ui::forms::DatasetGrid(obj.fftObjR, context().prompt, lower);
     m_rows->setObjectName(u"SMDBGrid2"_s);
-    m_rows->setColumns(rowColumns, "TfrmObjednavky");
+    m_rows->setColumns(rowColumns, "purchasing::TfrmObjednavky");
     ui::grid::GridColumns &columns = m_rows->columns();
     for (const QString &field : {u"KodMat"_s, u"Jednotka"_s})
         if (const int index = columns.indexOfField(field); index >= 0)
@@ -596,7 +604,85 @@ QWidget *TfrmObjednavky::buildButtons()
     connect(close, &QPushButton::clicked, this, &TfrmObjednavky::reject);
     connect(ok, &QPushButton::clicked, this, &TfrmObjednavky::accept);
     connect(m_send, &QPushButton::clicked, this, &TfrmObjednavky::PoslatKeSchvaleni);
+    connect(m_text, &QPushButton::clicked, this, &TfrmObjednavky::addTextRow);
+    // "Mail" opens its menu after storing what is typed. The attached copy
+    // and "Mail klient" mail the printed order, which this form does not
+    // print yet.
+    auto *mailMenu = new QMenu(m_mailButton);
+    mailMenu->setObjectName(u"PopupMenuMail"_s);
+    QAction *withCopy = mailMenu->addAction(tr("s přílohou"));
+    withCopy->setObjectName(u"splohou1"_s);
+    QAction *plain = mailMenu->addAction(tr("bez přílohy"));
+    plain->setObjectName(u"bezplohy1"_s);
+    QAction *client = mailMenu->addAction(tr("Mail klient"));
+    client->setObjectName(u"Mailklient1"_s);
+    for (QAction *later : {withCopy, client})
+        later->setEnabled(false);
+    m_mailButton->setMenu(mailMenu);
+    connect(mailMenu, &QMenu::aboutToShow, this, &TfrmObjednavky::storePendingEdits);
+    connect(plain, &QAction::triggered, this, [this] { ZaslatMail(false); });
     return bar;
+}
+
+void TfrmObjednavky::storePendingEdits()
+{
+    core::modules::TDMobj &obj = dm();
+    core::data::runShowingErrors(&context().prompt, [&obj] {
+        for (core::data::TableDataset *table : {&obj.fftObjH, &obj.fftObjR})
+            if (table->isActive() && table->state() != core::data::Dataset::State::Browse)
+                table->post();
+    });
+}
+
+void TfrmObjednavky::ZaslatMail(bool vPriloha)
+{
+    // The attached copy needs the order's print.
+    if (vPriloha)
+        return;
+    core::modules::TDMobj &obj = dm();
+    if (!obj.fftObjH.isActive() || obj.fftObjH.isEmpty())
+        return;
+    core::services::CurlSmtpSender sender;
+    orders::OrderMail mail(context().connection, context().clock, context().prompt, sender,
+                           context().registry.value(u"SMTP/CAFile"_s).toString());
+    core::data::runShowingErrors(&context().prompt, [&] {
+        core::services::WaitCursor wait;
+        const orders::OrderMail::Channel channel = mail.channel();
+        if (channel == orders::OrderMail::Channel::Smtp) {
+            wait.restore();
+            mail.sendBySmtp(obj.fftObjH);
+        } else {
+            const orders::OrderMail::Letter letter = mail.letter(
+                obj.fftObjH,
+                ui::forms::dataModules(context()).get<core::modules::TDM>().loggedUserCode(),
+                channel);
+            if (channel == orders::OrderMail::Channel::Mapi) {
+                m_mail->Recipients = letter.recipients;
+                m_mail->Attachments.clear();
+                m_mail->AttachmentNames.clear();
+                m_mail->Subject = letter.subject;
+                m_mail->Body = letter.body;
+                m_mail->EditDialog = true;
+                m_mail->ResolveNames = false;
+                m_mail->RequestReceipt = false;
+                m_mail->Send();
+            } else {
+                QDesktopServices::openUrl(orders::OrderMail::mailtoLink(letter));
+            }
+        }
+        if (installation(Installation::CloseMail))
+            orders::OrderMail::markSent(obj.fftObjH, loggedFullName(), context().clock.today());
+    });
+    DBEdit12Change();
+}
+
+void TfrmObjednavky::addTextRow()
+{
+    core::modules::TDMobj &obj = dm();
+    if (!obj.fftObjH.isActive() || obj.fftObjH.isEmpty()
+        || !OrderStateDisplay::flagsOf(obj.fftObjH).hasPartner)
+        return;
+    core::data::runShowingErrors(&context().prompt, [&obj] { orders::appendTextRow(obj.fftObjR); });
 }
 
 bool TfrmObjednavky::userIssuesInSeries() const
@@ -660,9 +746,11 @@ void TfrmObjednavky::DBEdit12Change()
     m_copy->setProperty("allowed", series);
     m_template->setProperty("allowed", series);
     m_text->setProperty("allowed", m_state.textEnabled);
-    for (QPushButton *b : {m_mailButton, m_copy, m_template, m_text})
+    for (QPushButton *b : {m_copy, m_template})
         b->setEnabled(false);
     m_send->setEnabled(series && m_state.sendEnabled);
+    m_mailButton->setEnabled(series && m_state.mailEnabled);
+    m_text->setEnabled(m_state.textEnabled && !obj.fftObjR.isReadOnly());
     const bool onOrder = obj.fftObjH.isActive() && !obj.fftObjH.isEmpty();
     m_finished->setChecked(onOrder && obj.fftObjH[u"JeKon"_s].asBool());
     m_sent->setChecked(onOrder && obj.fftObjH[u"JeOdeslano"_s].asBool());

@@ -83,6 +83,13 @@ public:
     // (DBCheckBox3MouseUp), clicked to the state given.
     void DBCheckBox1MouseUp();
     void DBCheckBox3MouseUp(bool sent);
+    // "Mail" (ZaslatMail): the current order to its partner; vPriloha: with
+    // the printed order attached.
+    void ZaslatMail(bool vPriloha);
+    // "Txt" (btnTxtClick): a free-text row for an order with a partner.
+    void addTextRow();
+    QPushButton *mailButton() const { return m_mailButton; }
+    QPushButton *textRowButton() const { return m_text; }
     // The text the rich-text toolbar works on.
     RichTextField *richEditor() const { return m_richEditor; }
     RichTextField *textBefore() const { return m_textBefore; }
@@ -162,6 +169,8 @@ private:
                   const ui::forms::CodeListDialog::Definition &definition,
                   const QString &headerField, bool described = false);
     void navigatorInsert();
+    // btnMailClick: the header and its rows stored before mailing.
+    void storePendingEdits();
     void postponeFailureReport();
     void releaseList();
     bool userIssuesInSeries() const;

@@ -12,6 +12,7 @@
 #include "core/modules/TDMobj.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
 #include "purchasing/forms/RequestPrint.h"
+#include "purchasing/orders/TextRow.h"
 #include "purchasing/requests/RequestRegisterDeclaration.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -391,9 +392,7 @@ void TfrmPozadavky::addTextRow()
         return;
     core::data::runShowingErrors(&context().prompt, [&dm] {
         core::data::TableDataset &rows = dm.fftPozadR;
-        rows.append();
-        rows[u"KodMat"_s] = u"TXT"_s + QString::number(rows[u"Por"_s].asInt());
-        rows[u"JeNeskl"_s] = true;
+        orders::appendTextRow(rows);
         rows.post();
     });
 }

@@ -28,7 +28,7 @@ namespace purchasing::orders {
 // header and the report's order number in one transaction).
 class HeaderChoices
 {
-    Q_DECLARE_TR_FUNCTIONS(TfrmObjednavky)
+    Q_DECLARE_TR_FUNCTIONS(purchasing::TfrmObjednavky)
 
 public:
     HeaderChoices(core::modules::TDMobj &dm, core::Prompt &prompt);

@@ -19,7 +19,7 @@ namespace purchasing::orders {
 // ends the run.
 class ListedOrdersRecalculation
 {
-    Q_DECLARE_TR_FUNCTIONS(TfrmObjednavky)
+    Q_DECLARE_TR_FUNCTIONS(purchasing::TfrmObjednavky)
 
 public:
     ListedOrdersRecalculation(core::modules::TDMobj &dm, core::Prompt &prompt);

@@ -16,7 +16,7 @@ namespace purchasing::orders {
 // cancelled.
 class OrderStateDisplay
 {
-    Q_DECLARE_TR_FUNCTIONS(TfrmObjednavky)
+    Q_DECLARE_TR_FUNCTIONS(purchasing::TfrmObjednavky)
 
 public:
     enum class Colour { None, Blue, Green, Red, White };

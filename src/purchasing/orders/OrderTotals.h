@@ -21,7 +21,7 @@ namespace purchasing::orders {
 // of the mail queue. Everything of one recalculation is one transaction.
 class OrderTotals
 {
-    Q_DECLARE_TR_FUNCTIONS(TfrmObjednavky)
+    Q_DECLARE_TR_FUNCTIONS(purchasing::TfrmObjednavky)
 
 public:
     struct Sums

@@ -17,17 +17,6 @@ SeriesBudget::SeriesBudget(core::modules::TDMobj &dm)
 {
 }
 
-Money SeriesBudget::hundredths(Money amount)
-{
-    const qint64 units = amount.units();
-    qint64 whole = units / 100;
-    const qint64 rest = units % 100;
-    const qint64 magnitude = rest < 0 ? -rest : rest;
-    if (magnitude > 50 || (magnitude == 50 && whole % 2 != 0))
-        whole += units < 0 ? -1 : 1;
-    return Money::fromUnits(whole * 100);
-}
-
 std::optional<Money> SeriesBudget::drawn(int series, const QDate &from, const QDate &to)
 {
     core::data::QueryDataset &sums = m_dm.budgetQuery();
@@ -119,7 +108,7 @@ QString SeriesBudget::caption(int series, const Period &period)
     return tr("Objednávky řada č.") + QString::number(series) + tr(" [budget od ") + period.fromText
         + tr(" do ") + period.toText + u" = "_s + period.budgetText + tr(" čerpáno = ")
         + (period.hasOrders ? period.drawn.toString() : QString()) + tr(" zbývá = ")
-        + locale.toString(hundredths(period.budget - period.drawn).toDouble(), 'g', 15) + u"]"_s;
+        + locale.toString((period.budget - period.drawn).hundredths().toDouble(), 'g', 15) + u"]"_s;
 }
 
 QString SeriesBudget::caption(int series, const QDate &day)

@@ -23,7 +23,7 @@ namespace purchasing::orders {
 // orders not rejected whose issue day lies in it.
 class SeriesBudget
 {
-    Q_DECLARE_TR_FUNCTIONS(TfrmObjednavky)
+    Q_DECLARE_TR_FUNCTIONS(purchasing::TfrmObjednavky)
 
 public:
     explicit SeriesBudget(core::modules::TDMobj &dm);
@@ -59,9 +59,6 @@ public:
     // included, whatever time of day an order was issued at; none for a
     // series without orders.
     std::optional<core::services::Money> drawn(int series, const QDate &from, const QDate &to);
-
-    // A money amount rounded to hundredths, ties to even.
-    static core::services::Money hundredths(core::services::Money amount);
 
 private:
     core::modules::TDMobj &m_dm;

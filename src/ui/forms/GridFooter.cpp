@@ -1,5 +1,6 @@
 #include "ui/forms/GridFooter.h"
 
+#include "core/services/Money.h"
 #include "ui/forms/TSMDBGrid.h"
 
 #include <QHeaderView>
@@ -21,7 +22,13 @@ QString GridFooter::cellText(const TSMDBGrid &grid, int logicalIndex)
         return column ? column->footerDisplay({}) : QString();
     const QVariant &value = column->footerValue;
     QString text;
-    if (value.typeId() == QMetaType::Double)
+    if (value.metaType() == QMetaType::fromType<core::services::Money>()) {
+        // "#,##0.00": thousands grouped, hundredths with ties to even.
+        QLocale locale;
+        locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+        text =
+            locale.toString(value.value<core::services::Money>().hundredths().toDouble(), 'f', 2);
+    } else if (value.typeId() == QMetaType::Double)
         text = QLocale().toString(value.toDouble(), 'f', 2);
     else if (value.typeId() == QMetaType::QDate)
         text = QLocale().toString(value.toDate(), QLocale::ShortFormat);

@@ -31,7 +31,12 @@ void accumulate(GridColumn &column, const core::data::Field &field)
     switch (column.footerType) {
     case FooterType::Sum:
     case FooterType::Average:
-        if (isNumeric(field.type()) && !field.isNull())
+        // Money adds exactly.
+        if (column.footerValue.metaType() == QMetaType::fromType<core::services::Money>()) {
+            if (!field.isNull())
+                column.footerValue = QVariant::fromValue(
+                    column.footerValue.value<core::services::Money>() + field.asMoney());
+        } else if (isNumeric(field.type()) && !field.isNull())
             column.footerValue = column.footerValue.toDouble() + field.asFloat();
         if (column.footerType == FooterType::Average)
             ++column.footerCount;
@@ -71,16 +76,18 @@ bool CalculateTotals(GridColumns &columns, core::data::Dataset &dataset,
     }
     if (!any || !dataset.isActive() || dataset.isEmpty())
         return any;
-    for (GridColumn &column : columns) {
-        if (column.footerType == FooterType::Sum || column.footerType == FooterType::Average)
-            column.footerValue = 0.0;
-    }
-
     std::vector<std::pair<GridColumn *, core::data::Field *>> totals;
     for (GridColumn &column : columns) {
         if (!hasTotal(column))
             continue;
-        if (core::data::Field *field = dataset.findField(column.fieldName))
+        core::data::Field *field = dataset.findField(column.fieldName);
+        if (column.footerType == FooterType::Sum)
+            column.footerValue = field && field->type() == core::data::FieldType::Currency
+                ? QVariant::fromValue(core::services::Money())
+                : QVariant(0.0);
+        else if (column.footerType == FooterType::Average)
+            column.footerValue = 0.0;
+        if (field)
             totals.emplace_back(&column, field);
     }
     const auto record = [&] {

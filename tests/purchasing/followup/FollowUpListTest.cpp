@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include "shell/forms/WindowHost.h"
+#include "ui/forms/GridFooter.h"
+#include "core/services/Money.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/TDBFinderEdit.h"
@@ -105,6 +107,8 @@ TEST_P(FollowUpListTest, TheJumpOpensAnApprovedOrderForAChangeOnlyWithTheSeriesR
         EXPECT_EQ(form->fullNavigator()->isVisibleTo(form), c.changes);
         EXPECT_EQ(orders().isReadOnly(), !c.changes);
         EXPECT_EQ(prompt.lastText() == u"Objednávku máte právo měnit."_s, c.changes);
+        EXPECT_TRUE(form->mailButton()->isEnabled()) << "an approved order is mailed either way";
+        EXPECT_EQ(form->textRowButton()->isEnabled(), c.changes);
         if (c.changes) {
             EXPECT_TRUE(form->sendButton()->isEnabled());
             EXPECT_FALSE(form->fullNavigator()->button(Button::Insert)->isVisibleTo(form));
@@ -157,6 +161,28 @@ TEST_P(FollowUpListTest, TheJumpNeedsARowInTheSeriesAndLeavesAnOrderWindowOfSeve
         window->windowHost().openRegister(u"TfrmObjednavky"_s));
     EXPECT_FALSE(shown && shown->isVisible()) << "no order form opened";
     closeOrders(shown);
+}
+
+TEST_P(FollowUpListTest, TheInvoicingTotalsFooterSumsMoneyExactlyAndShowsItInCrowns)
+{
+    using core::services::Money;
+    beInstallation(
+        purchasing::orders::settingOf(purchasing::orders::Installation::InvoicingTotals));
+    grant(issuing, u"JeZapFakt"_s);
+    // 0.0625 twice is a tie at the hundredths: the even one is shown.
+    for (const char *amount : {"1234.0625", "0.0625"})
+        approvedOrder(issuing,
+                      {{u"KcNab"_s, Money::fromString(QString::fromLatin1(amount)).toSqlValue()}});
+    openList(u"Objednvkykzpisufakturace1"_s, [&](purchasing::TfrmObjKodeslani &form) {
+        ui::forms::DatasetGrid &grid = *form.grid();
+        ASSERT_TRUE(grid.hasExOption(ui::forms::TSMDBGrid::eoShowFooter));
+        const int offered = grid.columnOf(u"KcNab"_s);
+        ASSERT_GE(offered, 0);
+        EXPECT_EQ(grid.columns()[grid.columns().indexOfField(u"KcNab"_s)].footerValue,
+                  QVariant::fromValue(Money::fromString(u"1234.1250")));
+        EXPECT_EQ(ui::forms::GridFooter::cellText(grid, offered), u"1\u00a0234,12 Kč"_s);
+        form.accept();
+    });
 }
 
 TEST_P(FollowUpListTest, AfterTheGridEditorTheInvoicingListEditsOnlyItsStepAndTheInvoices)

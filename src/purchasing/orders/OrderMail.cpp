@@ -1,0 +1,137 @@
+#include "purchasing/orders/OrderMail.h"
+
+#include "core/app/Clock.h"
+#include "core/app/Prompt.h"
+#include "core/data/Dataset.h"
+#include "core/data/WriteFields.h"
+#include "core/db/Connection.h"
+#include "core/services/SmtpSender.h"
+#include "shell/TextServices.h"
+#include "shell/jobs/MailSettings.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace purchasing::orders {
+
+namespace {
+
+struct Parameters
+{
+    QStringList further; // ObjParam.Mail1, Mail2
+    QString text;        // ObjParam.MailText
+};
+
+Parameters parametersOf(const core::db::Connection &connection)
+{
+    Parameters p;
+    QSqlQuery query = connection.exec(u"SELECT Mail1, Mail2, MailText FROM ObjParam"_s);
+    if (query.next()) {
+        for (int column : {0, 1})
+            if (const QString address = query.value(column).toString().trimmed();
+                !address.isEmpty())
+                p.further.append(address);
+        p.text = query.value(2).toString();
+    }
+    return p;
+}
+
+} // namespace
+
+OrderMail::OrderMail(core::db::Connection &connection, const core::Clock &clock,
+                     core::Prompt &prompt, core::services::SmtpSender &sender, QString caFile)
+    : m_connection(connection)
+    , m_clock(clock)
+    , m_prompt(prompt)
+    , m_sender(sender)
+    , m_caFile(std::move(caFile))
+{
+}
+
+OrderMail::Channel OrderMail::channel() const
+{
+    switch (m_connection.scalar(u"SELECT SMTPtype FROM Eparam"_s).toInt()) {
+    case shell::jobs::MailSettings::smtpServer: return Channel::Smtp;
+    case 1: return Channel::Mapi;
+    default: return Channel::MailProgram;
+    }
+}
+
+QString OrderMail::subjectOf(const core::data::Dataset &order) const
+{
+    return tr("Objednávka č. ") + order[u"PCisObj"_s].asString();
+}
+
+void OrderMail::sendBySmtp(const core::data::Dataset &order)
+{
+    const std::optional<shell::jobs::MailSettings> settings =
+        shell::jobs::MailSettings::read(m_connection, m_caFile);
+    if (!settings)
+        return;
+    const Parameters parameters = parametersOf(m_connection);
+    const auto plain = [&settings](const QString &text) {
+        return settings->withoutDiacritics ? shell::BezDiakritiky(text) : text;
+    };
+    core::services::SmtpMessage message;
+    message.from = settings->from;
+    message.fromName = settings->fromName;
+    message.recipients = shell::jobs::mailRecipients(order[u"Mail"_s].asString());
+    message.recipients += parameters.further;
+    message.subject = plain(subjectOf(order));
+    message.body = plain(parameters.text);
+    if (settings->queueOnly) {
+        m_connection.exec(u"INSERT INTO Mail (DateTime, Sender, Recipients, Subject, Body, Send) "
+                          u"VALUES (?, ?, ?, ?, ?, ?)"_s,
+                          {m_clock.now(), settings->from, message.recipients.join(u", "_s),
+                           message.subject, message.body, false});
+        return;
+    }
+    try {
+        m_sender.send(settings->smtp, message);
+    } catch (const std::runtime_error &error) {
+        m_prompt.warning(u"Sending mail error: "_s + QString::fromUtf8(error.what()));
+        return;
+    }
+    m_prompt.message(tr("Mail úspěšně odeslán na tyto adresy:") + u"\n\r"_s
+                     + message.recipients.join(u", "_s));
+}
+
+OrderMail::Letter OrderMail::letter(const core::data::Dataset &order, int user,
+                                    Channel channel) const
+{
+    Letter letter;
+    letter.subject = subjectOf(order);
+    letter.body = parametersOf(m_connection).text;
+    if (m_connection.scalar(u"SELECT JeCisObjDoTextuMailu FROM UisParam WHERE KodUIS = ?"_s, {user})
+            .toBool())
+        letter.body += u"\r\n"_s + letter.subject;
+    const QString address = order[u"Mail"_s].asString().trimmed();
+    const bool prefixed = channel == Channel::Mapi
+        && m_connection.scalar(u"SELECT MAPIprefix FROM Eparam"_s).toBool();
+    letter.recipients.append(prefixed ? u"SMTP:"_s + address : address);
+    return letter;
+}
+
+QUrl OrderMail::mailtoLink(const Letter &letter)
+{
+    return QUrl::fromEncoded("mailto:" + QUrl::toPercentEncoding(letter.recipients.join(u';'), "@;")
+                                 + "?subject=" + QUrl::toPercentEncoding(letter.subject)
+                                 + "&body=" + QUrl::toPercentEncoding(letter.body),
+                             QUrl::StrictMode);
+}
+
+void OrderMail::markSent(core::data::Dataset &order, const QString &who, QDate today)
+{
+    if (order[u"JeOdeslano"_s].asBool())
+        return;
+    core::data::writeFields(order,
+                            {{u"JeOdeslano"_s, true},
+                             {u"DatOdesl"_s, QDateTime(today, QTime(0, 0))},
+                             {u"KdoOdesl"_s, who}});
+}
+
+} // namespace purchasing::orders

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace core {
+class Clock;
+class Prompt;
+} // namespace core
+namespace core::data {
+class Dataset;
+}
+namespace core::db {
+class Connection;
+}
+namespace core::services {
+class SmtpSender;
+}
+
+namespace purchasing::orders {
+
+// "Mail" of the order form without an attachment: the current order to its
+// partner's address, the way the mail settings (Eparam.SMTPtype) send it.
+// Over SMTP the mail goes to the purchasing parameters' further addresses
+// too and is queued (one workstation sends for all) or sent at once; any
+// other channel hands a letter to the user's mail program.
+class OrderMail
+{
+    Q_DECLARE_TR_FUNCTIONS(purchasing::TfrmObjednavky)
+
+public:
+    enum class Channel { Smtp, Mapi, MailProgram };
+
+    // What the user's mail program gets.
+    struct Letter
+    {
+        QStringList recipients;
+        QString subject;
+        QString body;
+    };
+
+    OrderMail(core::db::Connection &connection, const core::Clock &clock, core::Prompt &prompt,
+              core::services::SmtpSender &sender, QString caFile);
+
+    Channel channel() const;
+    // Queues or sends the order's mail and tells the user what happened.
+    // A refused transfer is reported, not thrown: the mail has run its course.
+    void sendBySmtp(const core::data::Dataset &order);
+    // The letter for Simple MAPI (addresses "SMTP:" first when MAPIprefix is
+    // set) or for the mail program; user: whose settings add the subject to
+    // the body (UisParam.JeCisObjDoTextuMailu).
+    Letter letter(const core::data::Dataset &order, int user, Channel channel) const;
+    // "mailto:" with every part percent-encoded, so that a "&" or "?" of a
+    // text cannot start another part of the link.
+    static QUrl mailtoLink(const Letter &letter);
+    // The close-mail installation: a mailed order counts as sent, unless it
+    // already was. The order is stored.
+    static void markSent(core::data::Dataset &order, const QString &who, QDate today);
+
+private:
+    QString subjectOf(const core::data::Dataset &order) const;
+
+    core::db::Connection &m_connection;
+    const core::Clock &m_clock;
+    core::Prompt &m_prompt;
+    core::services::SmtpSender &m_sender;
+    QString m_caFile;
+};
+
+} // namespace purchasing::orders

@@ -1,0 +1,215 @@
+#include "OrderFixture.h"
+
+#include "TestServers.h"
+#include "core/services/CurlSmtpSender.h"
+#include "purchasing/orders/Installation.h"
+#include "purchasing/orders/OrderMail.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QUrlQuery>
+
+using namespace Qt::StringLiterals;
+using purchasing::orders::OrderMail;
+
+namespace {
+
+class OrderFormMailTest : public purchasingtest::OrderMailTest
+{
+protected:
+    void SetUp() override
+    {
+        OrderMailTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db().exec(u"DELETE FROM ObjParam"_s);
+        insertRow(u"ObjParam"_s,
+                  {{u"Mail1"_s, address(2)}, {u"MailText"_s, u"Prosime o dodani."_s}});
+    }
+
+    void mailSettings(const QString &host, int port, bool queue)
+    {
+        db().exec(u"INSERT INTO Eparam (SMTPtype, SMTPhost, SMTPport, SMTPmail, SMTPfrom1PC, "
+                  u"SMTPbezDiakritiky) VALUES (?, ?, ?, ?, ?, ?)"_s,
+                  {2, host, port, u"nakup@example.test"_s, queue, true});
+    }
+
+    // "bez přílohy" of the order form's "Mail" on the order, after a change
+    // typed into its header.
+    void mailFromForm(qint64 order)
+    {
+        openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+            ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+            form.DBEdit12Change();
+            ASSERT_TRUE(form.mailButton()->isEnabled());
+            QMenu *menu = form.mailButton()->menu();
+            ASSERT_TRUE(menu);
+            orders().edit();
+            orders()[u"PlatebPodm"_s] = u"14 dní"_s;
+            Q_EMIT menu->aboutToShow();
+            auto *plain = menu->findChild<QAction *>(u"bezplohy1"_s);
+            ASSERT_TRUE(plain);
+            plain->trigger();
+        });
+    }
+
+    QVariant header(qint64 order, const QString &field)
+    {
+        return db().scalar(u"SELECT "_s + field + u" FROM ObjH WHERE CisObj = ?"_s, {order});
+    }
+};
+
+TEST_P(OrderFormMailTest, MailWithoutACopyGoesThePartnersAndTheFurtherAddressesWay)
+{
+    struct Case
+    {
+        const char *name;
+        bool queue;
+        bool refused; // a server that takes no connection
+        bool closeMail;
+    };
+    const Case cases[] = {
+        {"queued", true, false, true},
+        {"refused", false, true, true},
+        {"sent", false, false, true},
+        {"sent, not marked outside the close-mail installation", false, false, false},
+    };
+    int sent = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool direct = !c.queue && !c.refused;
+        db().exec(u"DELETE FROM Eparam"_s);
+        if (direct && !mailThroughServer())
+            continue;
+        if (!direct)
+            mailSettings(u"127.0.0.1"_s, 1, c.queue);
+        else
+            db().exec(u"UPDATE Eparam SET SMTPfrom1PC = ?, SMTPbezDiakritiky = ?"_s, {false, true});
+        registry->setValue(
+            purchasing::orders::settingOf(purchasing::orders::Installation::CloseMail),
+            c.closeMail ? u"K1"_s : u"X"_s);
+        db().exec(u"DELETE FROM Mail"_s);
+        const qint64 order =
+            addOrder(issuing,
+                     {{u"PCisObj"_s, QVariant(u"N/"_s + QString::number(int(&c - cases)))},
+                      {u"Mail"_s, QVariant(address(1))}});
+        prompt.clear();
+        mailFromForm(order);
+        EXPECT_EQ(header(order, u"PlatebPodm"_s).toString(), u"14 dní"_s)
+            << "what was typed is stored first";
+        const QString subject = u"Objednavka c. "_s + header(order, u"PCisObj"_s).toString();
+        if (c.queue) {
+            EXPECT_EQ(db().scalar(u"SELECT Recipients FROM Mail"_s).toString(),
+                      address(1) + u", "_s + address(2));
+            EXPECT_EQ(db().scalar(u"SELECT Subject FROM Mail"_s).toString(), subject);
+            EXPECT_EQ(db().scalar(u"SELECT Body FROM Mail"_s).toString(), u"Prosime o dodani."_s);
+            EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u" | "_s).toStdString();
+        } else {
+            EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Mail"_s).toInt(), 0);
+        }
+        if (c.refused)
+            EXPECT_TRUE(prompt.lastText().startsWith(u"Sending mail error: "_s))
+                << prompt.lastText().toStdString();
+        if (direct) {
+            EXPECT_EQ(prompt.lastText().toStdString(),
+                      QString(u"Mail úspěšně odeslán na tyto adresy:\n\r"_s + address(1) + u", "_s
+                              + address(2))
+                          .toStdString());
+            for (int user : {1, 2}) {
+                const QStringList mails =
+                    testsupport::mailsTo(server->store, address(user), sent + 1).filter(subject);
+                ASSERT_EQ(mails.size(), 1) << user;
+                EXPECT_TRUE(mails.front().contains(u"Prosime o dodani."_s));
+            }
+            ++sent;
+        }
+        EXPECT_EQ(header(order, u"JeOdeslano"_s).toBool(), c.closeMail);
+        if (c.closeMail) {
+            EXPECT_EQ(header(order, u"DatOdesl"_s).toDate(), QDate(2025, 1, 3));
+            EXPECT_EQ(header(order, u"KdoOdesl"_s).toString(), u"Jana Správcová"_s);
+        }
+    }
+}
+
+TEST_P(OrderFormMailTest, TheMailProgramGetsThePartnersAddressAndALinkThatKeepsItsParts)
+{
+    struct Case
+    {
+        const char *name;
+        OrderMail::Channel channel;
+        bool prefix;
+        bool subjectInBody;
+        QString recipient;
+        QString body;
+    };
+    const QString number = u"Objednávka č. A&B?1"_s;
+    const Case cases[] = {
+        {"simple MAPI with the prefix", OrderMail::Channel::Mapi, true, false,
+         u"SMTP:"_s + address(1), u"Prosime o dodani."_s},
+        {"the prefix only for simple MAPI", OrderMail::Channel::MailProgram, true, false,
+         address(1), u"Prosime o dodani."_s},
+        {"the subject repeated in the body", OrderMail::Channel::MailProgram, false, true,
+         address(1), u"Prosime o dodani.\r\n"_s + number},
+    };
+    core::services::CurlSmtpSender sender;
+    OrderMail mail(db(), clock, prompt, sender, {});
+    const qint64 order = addOrder(issuing,
+                                  {{u"PCisObj"_s, QVariant(u"A&B?1"_s)},
+                                   {u"Mail"_s, QVariant(u"  "_s + address(1) + u" "_s)}});
+    ASSERT_TRUE(orders().isActive() ? (orders().refresh(), true) : (orders().open(), true));
+    ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"DELETE FROM Eparam"_s);
+        db().exec(u"INSERT INTO Eparam (SMTPtype, MAPIprefix) VALUES (?, ?)"_s,
+                  {c.channel == OrderMail::Channel::Mapi ? 1 : 0, c.prefix});
+        db().exec(u"UPDATE UisParam SET JeCisObjDoTextuMailu = ? WHERE KodUIS = 1"_s,
+                  {c.subjectInBody});
+        EXPECT_EQ(mail.channel(), c.channel);
+        const OrderMail::Letter letter = mail.letter(orders(), 1, c.channel);
+        EXPECT_EQ(letter.recipients, QStringList{c.recipient});
+        EXPECT_EQ(letter.subject, number);
+        EXPECT_EQ(letter.body, c.body);
+        const QUrl link = OrderMail::mailtoLink(letter);
+        EXPECT_EQ(link.scheme(), u"mailto"_s);
+        const QUrlQuery query(link);
+        EXPECT_EQ(query.queryItemValue(u"subject"_s, QUrl::FullyDecoded), number)
+            << "a \"&\" of the number starts no part of its own";
+        EXPECT_EQ(query.queryItemValue(u"body"_s, QUrl::FullyDecoded), c.body);
+    }
+}
+
+TEST_P(OrderFormMailTest, TxtAddsAnOpenTextRowOnlyToAnOrderWithAPartner)
+{
+    const qint64 withPartner = addOrder(issuing);
+    const qint64 without = addOrder(issuing, {{u"Partner"_s, 0}});
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {without}));
+        form.DBEdit12Change();
+        form.textRowButton()->click();
+        EXPECT_TRUE(rows().isEmpty());
+        EXPECT_EQ(rows().state(), core::data::Dataset::State::Browse);
+
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {withPartner}));
+        form.DBEdit12Change();
+        ASSERT_TRUE(form.textRowButton()->isEnabled());
+        form.textRowButton()->click();
+        ASSERT_EQ(rows().state(), core::data::Dataset::State::Insert)
+            << "the row waits for its text";
+        EXPECT_EQ(rows()[u"KodMat"_s].asString(),
+                  u"TXT"_s + QString::number(rows()[u"Por"_s].asInt()));
+        EXPECT_TRUE(rows()[u"JeNeskl"_s].asBool());
+        rows()[u"NazevMat"_s] = u"Doprava"_s;
+        rows()[u"Mnozstvi"_s] = 1;
+        rows().post();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT KodMat FROM ObjR WHERE CisObj = ? AND NazevMat = ?"_s,
+                          {withPartner, u"Doprava"_s})
+                  .toString()
+                  .left(3),
+              u"TXT"_s);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(OrderFormMailTest);
+
+} // namespace
