@@ -7,6 +7,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMzak.h"
 #include "core/services/forms/DesktopServicesOpener.h"
+#include "jobs/JobFromReportStart.h"
 #include "jobs/SeriesChoice.h"
 #include "jobs/forms/JobCodeLists.h"
 #include "jobs/forms/TfrmEvidZakOp.h"
@@ -68,6 +69,35 @@ void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context
                  {},
                  [&context, &screens](const core::ScreenCall &call) {
                      return !call.fromMenu || chooseSeries(context, screens);
+                 }});
+    // A job for a failure report (its PorHlas as the argument) in the user's
+    // series for jobs from reports; the report's command has checked the
+    // right, the series right and that no job is linked yet.
+    screens.add({u"TfrmZakazkyZHlaseni"_s,
+                 core::ScreenKind::Picker,
+                 {},
+                 [&context, &screens, &progress, normCopy](const core::ScreenCall &call) {
+                     static core::services::DesktopServicesOpener opener;
+                     auto *window = new forms::TfrmZakazky(context, screens, *normCopy, opener,
+                                                           &progress, false, call.owner);
+                     window->startFromFailureReport(std::make_unique<JobFromReportStart>(
+                         ui::forms::dataModules(context).get<core::modules::TDMzak>(),
+                         call.argument.toLongLong()));
+                     return window;
+                 },
+                 {},
+                 [&context](const core::ScreenCall &call) {
+                     bool number = false;
+                     const qint64 report = call.argument.toLongLong(&number);
+                     bool taken = false;
+                     core::data::runShowingErrors(&context.prompt, [&] {
+                         taken = number && report > 0
+                             && JobFromReportStart(
+                                    ui::forms::dataModules(context).get<core::modules::TDMzak>(),
+                                    report)
+                                    .takeSeries();
+                     });
+                     return taken;
                  }});
     screens.add({u"TfrmRadyZak"_s,
                  core::ScreenKind::CodeList,
