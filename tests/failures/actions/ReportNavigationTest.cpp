@@ -8,8 +8,10 @@
 #include "jobs/forms/TfrmZakazky.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "shell/forms/WindowHost.h"
+#include "ui/forms/RegisterWindow.h"
 
 #include <QAction>
+#include <QTabWidget>
 
 using namespace Qt::StringLiterals;
 using failures::TfrmHlaseni;
@@ -134,7 +136,11 @@ TEST_P(ReportNavigationTest, TheMaintenanceJumpStandsTheRegisterOnTheRecordOfThe
     prompt.clear();
     pick(*r, u"doHotovchdreb1"_s);
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u" | "_s).toStdString();
-    EXPECT_TRUE(window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    auto *maintenance = qobject_cast<ui::forms::RegisterWindow *>(
+        window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    ASSERT_TRUE(maintenance);
+    EXPECT_EQ(maintenance->tabs()->currentWidget()->objectName(), u"TabDetail"_s)
+        << "on the record's detail";
     core::data::TableDataset &records = module<core::modules::TDM>().fftUdrzbyAll;
     EXPECT_EQ(records[u"ProfPC"_s].asInt(), 4);
     EXPECT_EQ(r->tabs()->currentWidget()->objectName(), u"TabSheet7"_s);
