@@ -184,13 +184,14 @@ void ReportNavigationMenu::doHotovchdreb1Click()
 
 bool ReportNavigationMenu::openRegister()
 {
-    // The register opens on the located record's detail.
+    // The register opens on the located record's detail, its list filtered
+    // to the report's records.
     const core::data::TableDataset &records =
         m_form.appContext().modules->get<core::modules::TDM>().fftUdrzbyAll;
     const QString key = records.isEmpty()
         ? QString()
         : QStringList{records[u"EvidCisloStroje"_s].asString(), records[u"DruhUdrzby"_s].asString(),
-                      records[u"ProfPC"_s].asString()}
+                      records[u"ProfPC"_s].asString(), QString::number(report())}
               .join(u'\t');
     m_form.showTab(ReportTabs::Maintenance);
     return m_form.shell().screens.open(maintenanceScreen, key);

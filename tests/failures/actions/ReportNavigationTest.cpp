@@ -9,6 +9,7 @@
 #include "failures/forms/TfrmHlaseni.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/RegisterWindow.h"
+#include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
 #include <QTabWidget>
@@ -143,7 +144,12 @@ TEST_P(ReportNavigationTest, TheMaintenanceJumpStandsTheRegisterOnTheRecordOfThe
         << "on the record's detail";
     core::data::TableDataset &records = module<core::modules::TDM>().fftUdrzbyAll;
     EXPECT_EQ(records[u"ProfPC"_s].asInt(), 4);
+    EXPECT_EQ(records.recordCount(), 1) << "the report's records only";
+    EXPECT_TRUE(maintenance->filter()->lit());
     EXPECT_EQ(r->tabs()->currentWidget()->objectName(), u"TabSheet7"_s);
+    maintenance->close();
+    EXPECT_FALSE(maintenance->filter()->lit()) << "closing the register drops the filter";
+    EXPECT_EQ(records.recordCount(), 2);
     r->close();
 }
 
