@@ -407,9 +407,7 @@ void MachineReportsTab::writeRepair(bool personal)
          },
          [this](RepairFromReport::Path path, const failures::actions::RepairHandOver &handOver) {
              return m_shell.screens.open(
-                 repairScreen,
-                 (path == RepairFromReport::Path::Personal ? u"personal:"_s : u"pick:"_s)
-                     + QString::number(handOver.PorHlasNavrat));
+                 repairScreen, RepairFromReport::repairArgument(path, handOver.PorHlasNavrat));
          }});
     core::data::runShowingErrors(&m_context.prompt, [&] {
         command.run(personal ? RepairFromReport::Path::Personal : RepairFromReport::Path::Pick);
