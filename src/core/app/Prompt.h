@@ -37,6 +37,13 @@ public:
         return askInput(caption, label, initial);
     }
 
+    // A secret typed with its characters masked (a password); empty optional
+    // when the user cancels.
+    std::optional<QString> secret(const QString &caption, const QString &label)
+    {
+        return askSecret(caption, label);
+    }
+
     void warning(const QString &text) { message(text, Icon::Warning); }
     void error(const QString &text) { message(text, Icon::Error); }
     bool confirm(const QString &text, Icon icon = Icon::Question)
@@ -50,6 +57,7 @@ protected:
                                const QString &caption) = 0;
     virtual std::optional<QString> askInput(const QString &caption, const QString &label,
                                             const QString &initial) = 0;
+    virtual std::optional<QString> askSecret(const QString &caption, const QString &label) = 0;
 };
 
 } // namespace core

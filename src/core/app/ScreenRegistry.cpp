@@ -34,6 +34,17 @@ void ScreenRegistry::add(Screen screen)
     m_screens.push_back(std::move(screen));
 }
 
+void ScreenRegistry::replace(Screen screen)
+{
+    for (Screen &registered : m_screens)
+        if (sameName(registered.formName, screen.formName)) {
+            screen.menuItem = registered.menuItem;
+            registered = std::move(screen);
+            return;
+        }
+    throw UnknownScreen(screen.formName);
+}
+
 void ScreenRegistry::addCommand(const QString &menuItem, std::function<void()> command)
 {
     add({menuItem,

@@ -83,6 +83,10 @@ public:
     // Throws std::logic_error for a form name or menu item registered twice,
     // for a window screen without a factory or a command without a function.
     void add(Screen screen);
+    // The screen registered under screen's form name exchanged for screen
+    // (its menu item kept): a stand-in where another screen's opening is
+    // observed. Throws UnknownScreen when none is registered.
+    void replace(Screen screen);
     // A command run from the main menu: its form name is the menu item.
     void addCommand(const QString &menuItem, std::function<void()> command);
 

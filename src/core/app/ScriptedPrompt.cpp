@@ -21,6 +21,12 @@ std::optional<QString> ScriptedPrompt::askInput(const QString &caption, const QS
     return m_inputs.isEmpty() ? std::nullopt : m_inputs.dequeue();
 }
 
+std::optional<QString> ScriptedPrompt::askSecret(const QString &caption, const QString &label)
+{
+    m_shown.append({Shown::Kind::Secret, label, Icon::Question, caption});
+    return m_inputs.isEmpty() ? std::nullopt : m_inputs.dequeue();
+}
+
 QStringList ScriptedPrompt::texts() const
 {
     QStringList result;

@@ -15,13 +15,14 @@ class ScriptedPrompt : public Prompt
 public:
     struct Shown
     {
-        enum class Kind { Message, Question, Input } kind;
+        enum class Kind { Message, Question, Input, Secret } kind;
         QString text;
         Icon icon;
         QString caption;
     };
 
     void queueAnswer(Answer answer) { m_answers.enqueue(answer); }
+    // Inputs and secrets take their answers from one queue.
     void queueInput(std::optional<QString> text) { m_inputs.enqueue(std::move(text)); }
 
     const QList<Shown> &shown() const { return m_shown; }
@@ -35,6 +36,7 @@ protected:
                        const QString &caption) override;
     std::optional<QString> askInput(const QString &caption, const QString &label,
                                     const QString &initial) override;
+    std::optional<QString> askSecret(const QString &caption, const QString &label) override;
 
 private:
     QQueue<Answer> m_answers;

@@ -113,6 +113,11 @@ QVariantList RepairFromReport::unfinishedToContinue() const
     return {};
 }
 
+QString RepairFromReport::repairArgument(Path path, int report)
+{
+    return (path == Path::Personal ? u"personal:"_s : u"pick:"_s) + QString::number(report);
+}
+
 bool RepairFromReport::run(Path path)
 {
     if (!allowed() || (path == Path::Personal && !personalKindKnown()))

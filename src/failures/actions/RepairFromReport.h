@@ -67,6 +67,9 @@ public:
     QVariantList unfinishedToContinue() const;
     // The whole command; false when refused or nothing was written.
     bool run(Path path);
+    // What the machine register's repair row is handed: "pick:<n>" or
+    // "personal:<n>".
+    static QString repairArgument(Path path, int report);
 
 private:
     core::AppContext &m_context;

@@ -193,6 +193,15 @@ void ReportDocuments::addDropped(const QStringList &files)
     }
 }
 
+void ReportDocuments::addFromPictureStore(const QString &file)
+{
+    const core::data::TableDataset &report = takeover::currentReport(m_context);
+    if (file.isEmpty() || report.isEmpty())
+        return;
+    ui::kit::RecordDocuments({diag(m_context).nxDokumentyHla, area}, m_opener, m_context.prompt)
+        .addFiles({file}, store(), report[u"PorHlas"_s].asString());
+}
+
 ReportDocuments::Screenshots ReportDocuments::settleScreenshots() const
 {
     core::db::Connection &db = m_context.connection;

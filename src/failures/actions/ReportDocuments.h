@@ -46,6 +46,9 @@ public:
     // Files dropped on the register: each asked about as "Přidat" asks; once
     // the report's folder could not be made the rest are left.
     void addDropped(const QStringList &files);
+    // A picture dragged from the picture store: attached as "Přidat"
+    // attaches, JeDok left as it is.
+    void addFromPictureStore(const QString &file);
     // "Printscreen z clipboardu": the picture saved as a JPEG in the user's
     // screenshot folder (settled and kept in his parameters) and linked,
     // then copied into the report's folder after the question.

@@ -38,10 +38,14 @@ public:
     // "when" (Ana2) from the code list, "where" (Ana3) a tool.
     void setWhen(const QString &kdy);
     void setTool(const QString &number, const QString &name);
-    // "who" (Ana4): a user by full name.
-    void setWho(const QString &fullName);
-    // The users' full names "who" offers, in order.
-    QStringList users() const;
+    // "who" (Ana4): a user or one of the logged user's operators by full
+    // name. An operator with a password is asked for it (masked); a wrong
+    // or cancelled one is told and the analysis's unsaved changes go.
+    // False when refused.
+    bool setWho(const QString &fullName);
+    // The full names "who" offers, in order: the users, or in the
+    // installation of the category boxes the logged user's operators.
+    QStringList whoChoices() const;
     static QString toolText(const QString &number, const QString &name);
 
     // The fault categories of the installation of the boxes; the ticked

@@ -16,6 +16,7 @@
 #include "failures/forms/ResolvePanel.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/forms/TfrmPovolenky.h"
+#include "failures/forms/TfrmThumbnail.h"
 #include "failures/forms/TfrmTypHlas.h"
 #include "maintenance/forms/TfrmPlan.h"
 #include "shell/Shell.h"
@@ -348,6 +349,15 @@ void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
     core::ScreenRegistry &screens = shell.screens;
     registerPermitRegister(shell, context, registerReportRegister(shell, context));
     registerEwoRegister(shell, context);
+    // The picture store, non-modal; the start-up shows it for a user with a
+    // webcam folder.
+    screens.add({u"TfrmThumbnail"_s,
+                 core::ScreenKind::EntityRegister,
+                 {},
+                 [&context](const core::ScreenCall &call) -> QWidget * {
+                     return new TfrmThumbnail(context, call.owner);
+                 },
+                 {}});
     // The analysis's "when" answers: an editor from its menu item, a picker
     // from the analysis pages.
     screens.add(ui::forms::codeListScreen(

@@ -7,11 +7,14 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/services/forms/DesktopServicesOpener.h"
+#include "failures/actions/PictureStore.h"
 #include "failures/actions/ReportDocuments.h"
 #include "ui/forms/DatasetGrid.h"
 
 #include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QImage>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -60,6 +63,8 @@ ReportDocumentsPanel::ReportDocumentsPanel(core::AppContext &context, QWidget *p
     layout->addWidget(m_grid);
     connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             &ReportDocumentsPanel::btnFileOpenClick);
+    m_grid->viewport()->setAcceptDrops(true);
+    m_grid->viewport()->installEventFilter(this);
     m_chooseFiles = [this] { return QFileDialog::getOpenFileNames(this); };
     m_linkText = [] { return QGuiApplication::clipboard()->text(); };
     m_picture = [] { return QGuiApplication::clipboard()->image(); };
@@ -70,6 +75,25 @@ ReportDocumentsPanel::ReportDocumentsPanel(core::AppContext &context, QWidget *p
 }
 
 ReportDocumentsPanel::~ReportDocumentsPanel() = default;
+
+bool ReportDocumentsPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool drag = event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove;
+    if (watched != m_grid->viewport() || (!drag && event->type() != QEvent::Drop))
+        return QWidget::eventFilter(watched, event);
+    auto *dropped = static_cast<QDropEvent *>(event);
+    const QString format = actions::PictureStore::dragFormat();
+    if (!dropped->mimeData()->hasFormat(format))
+        return QWidget::eventFilter(watched, event);
+    dropped->acceptProposedAction();
+    if (!drag) {
+        const QString file = QString::fromUtf8(dropped->mimeData()->data(format));
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            actions::ReportDocuments(m_context, *m_opener).addFromPictureStore(file);
+        });
+    }
+    return true;
+}
 
 void ReportDocumentsPanel::btnAddFilesClick()
 {

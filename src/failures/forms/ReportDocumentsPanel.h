@@ -58,6 +58,10 @@ public:
     // Files dropped on the register while the tab shows.
     void dropFiles(const QStringList &files);
 
+protected:
+    // The grid takes a picture dragged from the picture store.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 Q_SIGNALS:
     // "Dokumenty": the machine register on the report machine's documents.
     void machineDocumentsRequested();

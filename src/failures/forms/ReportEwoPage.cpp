@@ -125,11 +125,11 @@ void ReportEwoPage::refreshState()
     m_printSheet->setVisible(analysis.here(installations.maintenanceSheetPrint));
     const bool present = m_rows.analysis.isActive() && !m_rows.analysis.isEmpty();
     const QString type = present ? m_rows.analysis[u"TypPoruchy"_s].asString() : QString();
-    m_who->setVisible(!boxes);
-    if (!boxes) {
+    {
         const QSignalBlocker quiet(m_who);
         m_who->clear();
-        core::data::runShowingErrors(&m_context.prompt, [&] { m_who->addItems(analysis.users()); });
+        core::data::runShowingErrors(&m_context.prompt,
+                                     [&] { m_who->addItems(analysis.whoChoices()); });
         m_who->setCurrentIndex(present ? m_who->findText(m_rows.analysis[u"Ana4"_s].asString())
                                        : -1);
     }
@@ -139,9 +139,12 @@ void ReportEwoPage::refreshState()
 
 void ReportEwoPage::whoChosen(const QString &fullName)
 {
+    bool taken = false;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        actions::ReportEwo(m_context, m_rows.analysis).setWho(fullName);
+        taken = actions::ReportEwo(m_context, m_rows.analysis).setWho(fullName);
     });
+    if (!taken)
+        refreshState();
 }
 
 void ReportEwoPage::categoryClicked(const QString &word, bool ticked)

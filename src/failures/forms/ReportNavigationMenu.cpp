@@ -178,11 +178,23 @@ void ReportNavigationMenu::doHotovchdreb1Click()
 {
     core::AppContext &context = m_form.appContext();
     core::data::runShowingErrors(&context.prompt, [&] {
-        actions::ReportNavigation(context).go(Jump::Maintenance, [this] {
-            m_form.showTab(ReportTabs::Maintenance);
-            return m_form.shell().screens.open(maintenanceScreen);
-        });
+        actions::ReportNavigation(context).go(Jump::Maintenance, [this] { return openRegister(); });
     });
+}
+
+bool ReportNavigationMenu::openRegister()
+{
+    // The register opens on the located record's detail, its list filtered
+    // to the report's records.
+    const core::data::TableDataset &records =
+        m_form.appContext().modules->get<core::modules::TDM>().fftUdrzbyAll;
+    const QString key = records.isEmpty()
+        ? QString()
+        : QStringList{records[u"EvidCisloStroje"_s].asString(), records[u"DruhUdrzby"_s].asString(),
+                      records[u"ProfPC"_s].asString(), QString::number(report())}
+              .join(u'\t');
+    m_form.showTab(ReportTabs::Maintenance);
+    return m_form.shell().screens.open(maintenanceScreen, key);
 }
 
 void ReportNavigationMenu::SMDBGrid4DblClick()
@@ -200,10 +212,8 @@ void ReportNavigationMenu::openRecord(const QVariantList &record)
         return;
     core::AppContext &context = m_form.appContext();
     core::data::runShowingErrors(&context.prompt, [&] {
-        actions::ReportNavigation(context).goTo(Jump::Maintenance, record, [this] {
-            m_form.showTab(ReportTabs::Maintenance);
-            return m_form.shell().screens.open(maintenanceScreen);
-        });
+        actions::ReportNavigation(context).goTo(Jump::Maintenance, record,
+                                                [this] { return openRegister(); });
     });
 }
 

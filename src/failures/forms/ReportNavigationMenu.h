@@ -46,6 +46,8 @@ private:
     void menuShown();
     // The machine register standing on the report's machine, on that tab.
     void toMachine(const QString &tab);
+    // The maintenance register on the located record of the report.
+    bool openRegister();
     int report() const;
 
     TfrmHlaseni &m_form;

@@ -168,9 +168,7 @@ void ReportRepairMenu::repair(bool personal)
         {[this](const QVariantList &record) { openRecord(record); },
          [this](RepairFromReport::Path path, const actions::RepairHandOver &handOver) {
              return m_form.shell().screens.open(
-                 repairScreen,
-                 (path == RepairFromReport::Path::Personal ? u"personal:"_s : u"pick:"_s)
-                     + QString::number(handOver.PorHlasNavrat));
+                 repairScreen, RepairFromReport::repairArgument(path, handOver.PorHlasNavrat));
          }});
     core::data::runShowingErrors(&context.prompt, [&] {
         command.run(personal ? RepairFromReport::Path::Personal : RepairFromReport::Path::Pick);

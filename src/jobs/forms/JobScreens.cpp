@@ -7,6 +7,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMzak.h"
 #include "core/services/forms/DesktopServicesOpener.h"
+#include "jobs/JobFromReportStart.h"
 #include "jobs/SeriesChoice.h"
 #include "jobs/forms/JobCodeLists.h"
 #include "jobs/forms/TfrmEvidZakOp.h"
@@ -57,18 +58,48 @@ void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context
 {
     // The norms screen's copy mode, asked for by the job register.
     auto normCopy = std::make_shared<forms::NormCopy>();
+    // A job for a failure report waiting for the register the command opens.
+    auto pending = std::make_shared<std::unique_ptr<JobFromReportStart>>();
     // Modal and made for each opening; from the menu the series is chosen first.
     screens.add({u"TfrmZakazky"_s,
                  core::ScreenKind::Picker,
                  u"Zakzky2"_s,
-                 [&context, &screens, &progress, normCopy](const core::ScreenCall &call) {
+                 [&context, &screens, &progress, normCopy, pending](const core::ScreenCall &call) {
                      static core::services::DesktopServicesOpener opener;
-                     return new forms::TfrmZakazky(context, screens, *normCopy, opener, &progress,
-                                                   call.fromMenu, call.owner);
+                     auto *window = new forms::TfrmZakazky(context, screens, *normCopy, opener,
+                                                           &progress, call.fromMenu, call.owner);
+                     if (*pending && !call.fromMenu)
+                         window->startFromFailureReport(std::move(*pending));
+                     return window;
                  },
                  {},
                  [&context, &screens](const core::ScreenCall &call) {
                      return !call.fromMenu || chooseSeries(context, screens);
+                 }});
+    // A job for a failure report (its PorHlas as the argument) in the user's
+    // series for jobs from reports; the report's command has checked the
+    // right, the series right and that no job is linked yet. The register
+    // opens on the new job.
+    screens.add({u"TfrmZakazkyZHlaseni"_s,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [&context, &screens, pending](const QString &argument) {
+                     bool number = false;
+                     const qint64 report = argument.toLongLong(&number);
+                     if (!number || report <= 0)
+                         return false;
+                     auto start = std::make_unique<JobFromReportStart>(
+                         ui::forms::dataModules(context).get<core::modules::TDMzak>(), report);
+                     bool taken = false;
+                     core::data::runShowingErrors(&context.prompt,
+                                                  [&] { taken = start->takeSeries(); });
+                     if (!taken)
+                         return false;
+                     *pending = std::move(start);
+                     const bool shown = screens.open(u"TfrmZakazky"_s);
+                     pending->reset();
+                     return shown;
                  }});
     screens.add({u"TfrmRadyZak"_s,
                  core::ScreenKind::CodeList,

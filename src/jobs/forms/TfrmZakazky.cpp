@@ -1,5 +1,7 @@
 #include "jobs/forms/TfrmZakazky.h"
 
+#include "jobs/JobFromReportStart.h"
+
 #include "core/services/forms/WaitCursor.h"
 #include "ui/forms/EscapeWatch.h"
 #include "core/app/AppContext.h"
@@ -773,6 +775,28 @@ void TfrmZakazky::accept()
     if (!core::data::runShowingErrors(&context().prompt, [this] { UlozitZmeny(); }))
         return;
     RegisterWindow::accept();
+    finishFromReport();
+}
+
+void TfrmZakazky::reject()
+{
+    RegisterWindow::reject();
+    finishFromReport();
+}
+
+void TfrmZakazky::startFromFailureReport(std::unique_ptr<JobFromReportStart> start)
+{
+    m_fromReport = std::move(start);
+    showTab(JobTabs::Detail);
+    core::data::runShowingErrors(&context().prompt, [this] { m_fromReport->start(); });
+}
+
+void TfrmZakazky::finishFromReport()
+{
+    if (!m_fromReport || isVisible())
+        return;
+    core::data::runShowingErrors(&context().prompt, [this] { m_fromReport->finish(); });
+    m_fromReport.reset();
 }
 
 } // namespace jobs::forms

@@ -28,6 +28,7 @@ class DatasetGrid;
 class TDBFinderEdit;
 } // namespace ui::forms
 namespace jobs {
+class JobFromReportStart;
 class JobGridRules;
 class SeriesRights;
 } // namespace jobs
@@ -96,9 +97,13 @@ public:
     // The drawing-number cell's button: a norm sub-assembly chosen in
     // "Normy" (copy mode) copied into the current row.
     void copyFromNorm();
+    // A new job for a failure report, started at once; the report is
+    // postponed when the register closes with the job saved.
+    void startFromFailureReport(std::unique_ptr<JobFromReportStart> start);
 
 public Q_SLOTS:
     void accept() override;
+    void reject() override;
 
 protected:
     // The finished box changes only through toggleFinished().
@@ -118,6 +123,7 @@ private:
                                       core::data::Dataset &dataset,
                                       const std::vector<ui::kit::ListColumn> &columns);
     void colourFinished(ui::forms::DatasetGrid &grid, const QString &finishedField);
+    void finishFromReport();
 
     const core::ScreenRegistry &m_screens;
     NormCopy &m_normCopy;
@@ -136,6 +142,7 @@ private:
     QWidget *m_finishedBox = nullptr;
     QPlainTextEdit *m_noteInput = nullptr;
     JobDocumentsTab *m_documents = nullptr;
+    std::unique_ptr<JobFromReportStart> m_fromReport;
 };
 
 } // namespace jobs::forms

@@ -2,27 +2,92 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "machines/MachineRegisterDeclaration.h"
 #include "machines/forms/MachineCardScreens.h"
 #include "machines/forms/TfrmStroje.h"
+#include "machines/nonstepped/ReportRepairRow.h"
+#include "machines/nonstepped/forms/RepairsTab.h"
 #include "shell/Shell.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QPointer>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace machines {
 
+namespace {
+
+// "pick:<n>" or "personal:<n>": a repair for report n written on the
+// register's repair rows; true when its maintenance record was written.
+bool writeReportRepair(shell::Shell &shell, core::AppContext &context,
+                       const QPointer<TfrmStroje> &instance, const QString &argument)
+{
+    const auto request = nonstepped::ReportRepairRow::Request::fromArgument(argument);
+    if (!request)
+        return false;
+    core::data::DataModules &modules = ui::forms::dataModules(context);
+    nonstepped::ReportRepairRow::Hooks hooks;
+    hooks.openRegister = [&](bool shown) -> nonstepped::RepairRows * {
+        const bool made = shown ? shell.screens.openMenuItem(u"Kartastroje1"_s)
+                                : (instance || shell.screens.create(u"TfrmStroje"_s));
+        return made && instance && instance->repairsTab() ? &instance->repairsTab()->rows()
+                                                          : nullptr;
+    };
+    hooks.showRepairs = [&] {
+        if (instance->tblStrojeHier().isActive())
+            instance->LocateHier(
+                modules.get<core::modules::TDM>().fftStroje[u"ID"_s].value().toLongLong());
+        instance->showTab(MachineTabs::Repairs);
+        if (!instance->isVisible())
+            instance->repairsTab()->TabSheet22Show();
+    };
+    hooks.pickKind = [&] { instance->repairsTab()->grdOpravyEditButtonClick(u"IDstupneU"_s); };
+    hooks.showPlan = [&] {
+        shell.screens.openMenuItem(u"Kartastroje1"_s);
+        instance->showTab(MachineTabs::Plan);
+    };
+    bool written = false;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        written =
+            nonstepped::ReportRepairRow(modules, context.prompt, std::move(hooks)).run(*request);
+    });
+    return written;
+}
+
+} // namespace
+
 void registerMachineRegister(shell::Shell &shell, core::AppContext &context)
 {
+    auto instance = std::make_shared<QPointer<TfrmStroje>>();
     core::Screen screen{u"TfrmStroje"_s,
                         core::ScreenKind::EntityRegister,
                         u"Kartastroje1"_s,
-                        [&shell, &context](const core::ScreenCall &call) -> QWidget * {
-                            return new TfrmStroje(context, shell, call.owner);
+                        [&shell, &context, instance](const core::ScreenCall &call) -> QWidget * {
+                            auto *window = new TfrmStroje(context, shell, call.owner);
+                            *instance = window;
+                            return window;
                         },
                         {}};
     screen.mayOpen = [&shell](const core::ScreenCall &) {
         return !shell.planRecalculation.JeSpustenPrepocetPlanu();
     };
     shell.screens.add(std::move(screen));
+    // The repair row of a failure report (the report register's and the
+    // machine reports tab's "Zápis opravy z hlášení").
+    shell.screens.add({u"TfrmStrojeOpravaZHlaseni"_s,
+                       core::ScreenKind::Command,
+                       {},
+                       {},
+                       [&shell, &context, instance](const QString &argument) {
+                           return writeReportRepair(shell, context, *instance, argument);
+                       }});
     registerMachineCardScreens(shell.screens, context);
 }
 

@@ -14,7 +14,9 @@
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "ui/grid/GridExcelExport.h"
 #include "ui/kit/DocumentsFolder.h"
+#include "core/modules/tdmdiag/FailureReportRightChecks.h"
 #include "failures/actions/IssueFromReport.h"
+#include "failures/actions/RepairFromReport.h"
 #include "failures/actions/ReportNavigation.h"
 #include "machines/card/ReportTextSearch.h"
 #include "machines/forms/ConditionFilterButtons.h"
@@ -387,11 +389,30 @@ void MachineReportsTab::VystavenObjednvkydleHlen1Click()
 void MachineReportsTab::writeRepair(bool personal)
 {
     core::data::TableDataset &list = reports();
-    if (!list.isActive() || list.isEmpty() || !registered(repairScreen))
+    if (!list.isActive() || list.isEmpty() || !registered(repairScreen) || !onRegistersReport())
         return;
-    m_shell.screens.open(repairScreen,
-                         (personal ? u"personal:"_s : u"pick:"_s) + list[u"PorHlas"_s].asString());
-    core::data::runShowingErrors(&m_context.prompt, [&] { list.refresh(); });
+    // The report register's checks and hand-over: the machine out of
+    // operation, the right, the report's rights filter, an unfinished record.
+    using failures::actions::RepairFromReport;
+    core::modules::tdmdiag::FailureReportRightChecks rights(ui::forms::dataModules(m_context));
+    RepairFromReport command(
+        m_context, rights,
+        {[this](const QVariantList &record) {
+             if (registered(maintenanceScreen))
+                 m_shell.screens.open(maintenanceScreen,
+                                      QStringList{record.value(0).toString(),
+                                                  record.value(1).toString(),
+                                                  record.value(2).toString()}
+                                          .join(u'\t'));
+         },
+         [this](RepairFromReport::Path path, const failures::actions::RepairHandOver &handOver) {
+             return m_shell.screens.open(
+                 repairScreen, RepairFromReport::repairArgument(path, handOver.PorHlasNavrat));
+         }});
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        command.run(personal ? RepairFromReport::Path::Personal : RepairFromReport::Path::Pick);
+        list.refresh();
+    });
     DBEdit58Change();
 }
 

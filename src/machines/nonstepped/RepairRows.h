@@ -100,6 +100,10 @@ public:
     // oprav", SMDBGrid15EditButtonClick), after the rights to both kinds.
     void assignedKindChosen(bool accepted, const QString &chosen);
 
+    // The current row filled from a repair kind (left in edit); answers the
+    // kind's control, nothing when the kind is not found.
+    std::optional<QString> fillFromKind(const QString &kind);
+
 private:
     enum class Ask { Plan, Write };
     // The checks before planning; false when refused or declined.
@@ -108,9 +112,6 @@ private:
     std::optional<PlannedRepair> planCurrent();
     void offerPostponing(const PlannedRepair &planned);
     void cancelInsert();
-    // The row filled from a repair kind by its control (answered); nothing
-    // when the kind is not found.
-    std::optional<QString> fillFromKind(const QString &kind);
     bool addPersonalRepair(bool write);
     QString machinePrefix() const;
     bool writesRowsWhileShown() const;

@@ -564,6 +564,12 @@ bool TfrmUdrzby::eventFilter(QObject *watched, QEvent *event)
 void TfrmUdrzby::hideEvent(QHideEvent *event)
 {
     qApp->removeEventFilter(this);
+    // Closed, not minimised: a report's filter goes with it.
+    if (m_reportFilter && !event->spontaneous()) {
+        m_reportFilter = false;
+        core::data::runShowingErrors(&context().prompt,
+                                     [this] { filter()->drop(isAdministrator()); });
+    }
     RegisterWindow::hideEvent(event);
 }
 
@@ -628,7 +634,15 @@ void TfrmUdrzby::opened(const core::ScreenCall &call)
 {
     RegisterWindow::opened(call);
     const QStringList key = call.argument.split(u'\t');
-    if (key.size() == 3 && standOn(key[0], key[1], key[2]))
+    // A failure report's record ("machine\tkind\tPC\treport"): the list
+    // shows the report's records.
+    if (key.size() == 4 && key[3].toUInt() > 0) {
+        core::data::runShowingErrors(&context().prompt, [&] {
+            filter()->applyText(u"[PorHlas] = "_s + QString::number(key[3].toUInt()));
+        });
+        m_reportFilter = filter()->lit();
+    }
+    if (key.size() >= 3 && standOn(key[0], key[1], key[2]))
         showTab(detailTab);
 }
 

@@ -114,6 +114,9 @@ private:
     // The detail tabs this register fills; the others stay off.
     std::vector<int> m_builtTabs;
     bool m_mainAllowed = true; // by the tab rights
+    // Filtered to a failure report's records by its opener; the filter goes
+    // when the register is closed.
+    bool m_reportFilter = false;
     QWidget *m_caption = nullptr;
     QWidget *m_recordCount = nullptr;
     QWidget *m_rightsNote = nullptr;

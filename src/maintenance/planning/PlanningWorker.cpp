@@ -35,6 +35,10 @@ protected:
     {
         return std::nullopt;
     }
+    std::optional<QString> askSecret(const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
 };
 
 QString connectionName()

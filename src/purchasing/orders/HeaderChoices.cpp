@@ -9,10 +9,10 @@
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
+#include "core/modules/tdmdiag/IssuedDocumentPostponement.h"
 #include "purchasing/orders/Installation.h"
 #include "core/schema/upgrade/ParamRow.h"
 
-#include <QLocale>
 #include <QSqlQuery>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -193,40 +193,9 @@ namespace purchasing::orders {
 void HeaderChoices::postponeReport(qint64 report, const QString &orderNumber, int userCode,
                                    const QString &loginName)
 {
-    core::db::Connection &connection = m_dm.context().connection;
-    QSqlQuery found =
-        connection.exec(u"SELECT H.TypRes, H.Popis, T.Nazev FROM Hlaseni H LEFT JOIN CisTypRes T "
-                        u"ON T.Typ = H.TypRes WHERE H.PorHlas = ?"_s,
-                        {report});
-    if (!found.next())
-        return;
-    const QString oldType = found.value(0).toString();
-    const QString oldName = found.value(2).toString();
-    QSqlQuery user = connection.exec(
-        u"SELECT P.TypResHlasObj, U.CELEJMENO FROM Uis U LEFT JOIN UisParam P ON P.KodUIS = "
-        u"U.KODUIS WHERE U.KODUIS = ?"_s,
-        {userCode});
-    const bool known = user.next();
-    const QString newType = known ? user.value(0).toString() : QString();
-    const QString fullName = known ? user.value(1).toString() : QString();
-    QSqlQuery named = connection.exec(u"SELECT Nazev FROM CisTypRes WHERE Typ = ?"_s, {newType});
-    const QString newName = named.next() ? named.value(0).toString() : QString();
-    const QDateTime now = m_dm.context().now();
-    const QString journal = u"\n\r"_s + u"------------------- "_s
-        + QLocale().toString(now, QLocale::ShortFormat) + u", "_s + loginName + u"("_s + fullName
-        + u") -------------------"_s + u"\n\r"_s + tr("Vytvořena Objednávka č. :") + orderNumber
-        + u"\n\r"_s + tr("Změna Typu řešení z : ") + oldType + u"-"_s + oldName + tr(" na : ")
-        + newType + u"-"_s + newName;
-    core::db::SaveScope write(connection);
-    connection.exec(
-        u"UPDATE Hlaseni SET Odsunuto = ?, TypRes = ?, KdyVyr = ?, KdoVyr = ?, "
-        u"Popis = ? WHERE PorHlas = ?"_s,
-        {true, newType.isEmpty() ? QVariant() : QVariant(newType), now, loginName,
-         Qt::mightBeRichText(found.value(1).toString())
-             ? appended(found.value(1).toString(), journal.split(u"\n\r"_s, Qt::SkipEmptyParts))
-             : found.value(1).toString() + journal,
-         report});
-    write.commit();
+    core::modules::tdmdiag::IssuedDocumentPostponement(
+        m_dm.context().connection, {u"TypResHlasObj"_s, tr("Vytvořena Objednávka č. :")})
+        .postpone(report, orderNumber, userCode, loginName, m_dm.context().now());
 }
 
 } // namespace purchasing::orders

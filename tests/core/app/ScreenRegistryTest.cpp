@@ -111,3 +111,22 @@ TEST(ScreenRegistryTest, AWindowScreenWithoutTheMainWindowIsAnError)
 }
 
 } // namespace
+
+TEST(ScreenRegistryTest, AStandInTakesTheScreensPlaceAndMenuItemOnlyWhenItIsRegistered)
+{
+    core::ScreenRegistry registry;
+    registry.addCommand(u"KonecP"_s, [] {});
+    int ran = 0;
+    registry.replace({u"konecp"_s, core::ScreenKind::Command, {}, {}, [&](const QString &) {
+                          ++ran;
+                          return false;
+                      }});
+    EXPECT_FALSE(registry.openMenuItem(u"KonecP"_s));
+    EXPECT_EQ(ran, 1);
+    EXPECT_THROW(registry.replace({u"TfrmNic"_s,
+                                   core::ScreenKind::Command,
+                                   {},
+                                   {},
+                                   [](const QString &) { return true; }}),
+                 core::UnknownScreen);
+}

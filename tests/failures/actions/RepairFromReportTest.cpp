@@ -5,6 +5,7 @@
 #include "core/data/DatasetError.h"
 #include "core/data/ReadOnlyMode.h"
 #include "core/data/TableDataset.h"
+#include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "failures/forms/TfrmHlaseni.h"
@@ -12,6 +13,7 @@
 #include "shell/forms/WindowHost.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 
 using namespace Qt::StringLiterals;
@@ -36,20 +38,21 @@ protected:
                   {true, true});
         report(1);
         report(2);
-        window->shell().screens.add({u"TfrmStrojeOpravaZHlaseni"_s,
-                                     core::ScreenKind::Command,
-                                     {},
-                                     {},
-                                     [this](const QString &argument) {
-                                         handedOver << argument;
-                                         writable = context->readOnly->ReadOnlyZrusen;
-                                         // The entry moves the list on its way.
-                                         reports().setFilterText(u"PorHlas = 2"_s);
-                                         reports().setFiltered(true);
-                                         if (ending == Ending::Failed)
-                                             throw core::data::DatasetError(u"Stroj nenalezen!"_s);
-                                         return ending == Ending::Saved;
-                                     }});
+        window->shell().screens.replace({u"TfrmStrojeOpravaZHlaseni"_s,
+                                         core::ScreenKind::Command,
+                                         {},
+                                         {},
+                                         [this](const QString &argument) {
+                                             handedOver << argument;
+                                             writable = context->readOnly->ReadOnlyZrusen;
+                                             // The entry moves the list on its way.
+                                             reports().setFilterText(u"PorHlas = 2"_s);
+                                             reports().setFiltered(true);
+                                             if (ending == Ending::Failed)
+                                                 throw core::data::DatasetError(
+                                                     u"Stroj nenalezen!"_s);
+                                             return ending == Ending::Saved;
+                                         }});
     }
     TfrmHlaseni *open()
     {
@@ -211,6 +214,51 @@ TEST_P(RepairFromReportTest, TheUsersOwnMenuOpensTheWrittenRepairUnlessTheMachin
     r->close();
 }
 
+// The same command with the machine register's own repair row.
+class RepairOnMachineRowTest : public failuretest::ReportRegisterTest
+{
+protected:
+    void SetUp() override
+    {
+        ReportRegisterTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db().exec(u"UPDATE Rights SET HlasZapOpr = ?, OpravaDoPlan = ? WHERE TYPUIS = 1"_s,
+                  {true, true});
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, u"Výměna"_s},
+                   {u"TypUdr"_s, u"Oprava"_s},
+                   {u"RidU"_s, u"KAL"_s},
+                   {u"Interval"_s, 0}});
+        report(1);
+    }
+};
+
+TEST_P(RepairOnMachineRowTest, APickedKindBecomesTheMachinesRepairRowOfTheReport)
+{
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    r->PopupMenuStroj()->popup(QPoint());
+    r->PopupMenuStroj()->close();
+    QAction *item = r->PopupMenuStroj()->findChild<QAction *>(u"MenuItem2"_s);
+    ASSERT_TRUE(item && item->isEnabled()) << "the machine register's repair row is there";
+    whenModalShows([this](QWidget &picker) {
+        module<core::modules::TDM>().fftStupneUdrzby.locate(u"Nazev"_s, {u"Výměna"_s});
+        if (auto *dialog = qobject_cast<QDialog *>(&picker))
+            dialog->accept();
+    });
+    item->trigger();
+    const auto row = db().select(
+        u"SELECT EvidCislostroje, IDstupneU, TypUdr FROM StrojeProf WHERE PorHlas = 1"_s);
+    ASSERT_TRUE(row->next()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(row->value(0).toString(), u"P-7"_s);
+    EXPECT_EQ(row->value(1).toString(), u"Výměna"_s);
+    EXPECT_EQ(row->value(2).toString(), u"Oprava"_s);
+    EXPECT_TRUE(window->windowHost().openRegister(u"TfrmStroje"_s)) << "left to the planner";
+    EXPECT_EQ(reports()[u"PorHlas"_s].asInt(), 1);
+}
+
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(RepairFromReportTest);
+VELMARIS_INSTANTIATE_BACKENDS(RepairOnMachineRowTest);

@@ -7,20 +7,25 @@
 #include "failures/forms/ReportDocumentsPanel.h"
 #include "failures/actions/ReportDocuments.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "failures/forms/TfrmThumbnail.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/RegisterWindow.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUrl>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using failures::TfrmHlaseni;
@@ -405,6 +410,57 @@ TEST_P(ReportDocumentsTest, TheMachineDocumentsOpenTheMachineRegisterOnItsDocume
     EXPECT_EQ(module<core::modules::TDM>().fftStroje[u"EvidCislo"_s].asString(), u"P-7"_s);
     card->close();
     r->close();
+}
+
+TEST_P(ReportDocumentsTest, APictureDraggedFromThePictureStoreIsAttachedWithoutTheFlag)
+{
+    const QString webcam = folder.filePath(u"webcam"_s);
+    ASSERT_TRUE(QDir().mkpath(webcam));
+    for (const QString &name : {u"b.JPG"_s, u"a.png"_s, u"poznamka.txt"_s}) {
+        QFile file(webcam + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    const int user = module<core::modules::TDM>().loggedUserCode();
+    if (count(u"UisParam"_s) == 0)
+        insertRow(u"UisParam"_s, {{u"KodUIS"_s, user}});
+    db().exec(u"UPDATE UisParam SET WebcamPath = ? WHERE KodUIS = ?"_s, {webcam, user});
+    ASSERT_TRUE(window->shell().screens.open(u"TfrmThumbnail"_s));
+    auto *store = qobject_cast<failures::TfrmThumbnail *>(
+        window->windowHost().openRegister(u"TfrmThumbnail"_s));
+    ASSERT_TRUE(store);
+    QStringList listed;
+    for (int i = 0; i < store->ShellListView1()->count(); ++i)
+        listed << store->ShellListView1()->item(i)->text();
+    EXPECT_EQ(listed, (QStringList{u"a.png"_s, u"b.JPG"_s})) << "pictures only, by name";
+    EXPECT_EQ(store->dragData(), nullptr) << "nothing selected, nothing to drag";
+    store->ShellListView1()->setCurrentRow(1);
+    std::unique_ptr<QMimeData> data(store->dragData());
+    ASSERT_TRUE(data);
+
+    TfrmHlaseni *r = open();
+    ASSERT_TRUE(r);
+    QWidget *grid = r->documents().findChild<QAbstractItemView *>(u"SMDBGrid6"_s)->viewport();
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    prompt.queueAnswer(core::Prompt::Answer::No);  // linked where it lies,
+    prompt.queueAnswer(core::Prompt::Answer::Yes); // on the local disk
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid, &drop);
+    EXPECT_EQ(links(), 1) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(documents()[u"FileName"_s].asString(), u"b.JPG"_s);
+    EXPECT_FALSE(stored(u"JeDok"_s).toBool()) << "the flag stays as it was";
+
+    // Anything else dragged onto the grid is not taken there.
+    QMimeData text;
+    text.setText(u"b.JPG"_s);
+    QDragEnterEvent other(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    other.setAccepted(false);
+    QCoreApplication::sendEvent(grid, &other);
+    EXPECT_FALSE(other.isAccepted());
+    r->close();
+    store->close();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
+#include "core/login/PasswordHash.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
 #include "failures/actions/ReportEwo.h"
@@ -292,6 +294,62 @@ TEST_P(ReportEwoTest, ANewPermitIsStartedOnlyWhereWantedAndWithoutAPermit)
         ASSERT_TRUE(reports().locate(u"PorHlas"_s, {1}));
         EXPECT_EQ(failures::actions::ReportEwo(*context, r->details().tblEWOhlas).startsNewPermit(),
                   c.startsNew);
+    }
+    r->close();
+}
+
+TEST_P(ReportEwoTest, WhoAmongTheOperatorsAsksTheirPasswordMasked)
+{
+    registry->setValue(u"FailureEwo/Categories"_s, u"T1"_s);
+    const int user = module<core::modules::TDM>().loggedUserCode();
+    const core::login::PasswordHash hasher(core::login::PasswordHash::minimumIterations);
+    insertRow(u"Operatori"_s,
+              {{u"KODUIS"_s, user},
+               {u"CELEJMENO"_s, u"Jan Dvořák"_s},
+               {u"HESLO"_s, hasher.hash(u"tajne"_s)}});
+    insertRow(u"Operatori"_s, {{u"KODUIS"_s, user}, {u"CELEJMENO"_s, u"Petr Malý"_s}});
+    insertRow(u"Operatori"_s, {{u"KODUIS"_s, user + 1}, {u"CELEJMENO"_s, u"Cizí Operátor"_s}});
+    TfrmHlaseni *r = openAnalysis();
+    ASSERT_TRUE(r);
+    auto *who = r->ewo().findChild<QComboBox *>(u"JvDBLookupCombo1"_s);
+    ASSERT_TRUE(who && who->isVisibleTo(r));
+    QStringList offered;
+    for (int i = 0; i < who->count(); ++i)
+        offered << who->itemText(i);
+    EXPECT_EQ(offered, (QStringList{u"Jan Dvořák"_s, u"Petr Malý"_s})) << "the user's operators";
+
+    struct Case
+    {
+        const char *what;
+        QString name;
+        std::optional<std::optional<QString>> typed; // none: not asked
+        QString stored;
+    };
+    const QString wrong = u"Nesprávné heslo! Nelze zadat."_s;
+    const Case cases[] = {
+        {"no password: taken without asking", u"Petr Malý"_s, std::nullopt, u"Petr Malý"_s},
+        {"a wrong password", u"Jan Dvořák"_s, std::optional<QString>(u"tajny"_s), u"Petr Malý"_s},
+        {"a cancelled password", u"Jan Dvořák"_s, std::optional<QString>(), u"Petr Malý"_s},
+        {"the right password", u"Jan Dvořák"_s, std::optional<QString>(u"tajne"_s),
+         u"Jan Dvořák"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        prompt.clear();
+        if (c.typed)
+            prompt.queueInput(*c.typed);
+        who->setCurrentIndex(who->findText(c.name));
+        Q_EMIT who->textActivated(c.name);
+        EXPECT_EQ(answer(u"Ana4"_s), c.stored);
+        const bool asked = !prompt.shown().isEmpty()
+            && prompt.shown().first().kind == core::ScriptedPrompt::Shown::Kind::Secret;
+        EXPECT_EQ(asked, c.typed.has_value());
+        if (asked) {
+            EXPECT_EQ(prompt.shown().first().caption, u"Zadejte heslo"_s);
+        }
+        const bool refused = c.typed && c.stored != c.name;
+        EXPECT_EQ(prompt.texts().contains(wrong), refused);
+        EXPECT_EQ(who->currentText(), c.stored) << "the box shows what is stored";
     }
     r->close();
 }

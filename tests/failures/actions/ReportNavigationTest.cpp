@@ -4,10 +4,15 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
+#include "core/modules/TDMzak.h"
+#include "jobs/forms/TfrmZakazky.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "shell/forms/WindowHost.h"
+#include "ui/forms/RegisterWindow.h"
+#include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
+#include <QTabWidget>
 
 using namespace Qt::StringLiterals;
 using failures::TfrmHlaseni;
@@ -132,13 +137,102 @@ TEST_P(ReportNavigationTest, TheMaintenanceJumpStandsTheRegisterOnTheRecordOfThe
     prompt.clear();
     pick(*r, u"doHotovchdreb1"_s);
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u" | "_s).toStdString();
-    EXPECT_TRUE(window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    auto *maintenance = qobject_cast<ui::forms::RegisterWindow *>(
+        window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    ASSERT_TRUE(maintenance);
+    EXPECT_EQ(maintenance->tabs()->currentWidget()->objectName(), u"TabDetail"_s)
+        << "on the record's detail";
     core::data::TableDataset &records = module<core::modules::TDM>().fftUdrzbyAll;
     EXPECT_EQ(records[u"ProfPC"_s].asInt(), 4);
+    EXPECT_EQ(records.recordCount(), 1) << "the report's records only";
+    EXPECT_TRUE(maintenance->filter()->lit());
     EXPECT_EQ(r->tabs()->currentWidget()->objectName(), u"TabSheet7"_s);
+    maintenance->close();
+    EXPECT_FALSE(maintenance->filter()->lit()) << "closing the register drops the filter";
+    EXPECT_EQ(records.recordCount(), 2);
     r->close();
 }
 
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(ReportNavigationTest);
+
+TEST_P(ReportNavigationTest, AJobIsIssuedInTheReportSeriesAndItsSavePostponesTheReport)
+{
+    db().exec(u"UPDATE Hlaseni SET ZkratkaHlas = ?, NaklStredisko = ?, VyresitDo = ? "
+              "WHERE PorHlas = 1"_s,
+              {u"Pila"_s, u"200"_s, QDateTime(QDate(2025, 4, 2), QTime(0, 0))});
+    insertRow(u"CisTypRes"_s, {{u"Typ"_s, u"ZAK"_s}, {u"Nazev"_s, u"Zakázka"_s}});
+    if (count(u"UisParam"_s) == 0)
+        insertRow(u"UisParam"_s, {{u"KodUIS"_s, 1}});
+    insertRow(u"RadyZak"_s, {{u"Nazev"_s, u"Opravy"_s}});
+    const int series = db().scalar(u"SELECT MAX(ID) FROM RadyZak"_s).toInt();
+    db().exec(u"UPDATE UisParam SET IDradyZAKzHlas = ?, TypResHlasZak = ? WHERE KodUIS = 1"_s,
+              {series, u"ZAK"_s});
+    insertRow(u"UisRadyZak"_s, {{u"IDradyZak"_s, series}, {u"Uzivatel"_s, 1}, {u"JeVyst"_s, true}});
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    core::data::TableDataset &jobs = module<core::modules::TDMzak>().fftZakH;
+    bool shown = false;
+    whenModalShows([&](QWidget &modal) {
+        auto *register_ = qobject_cast<jobs::forms::TfrmZakazky *>(&modal);
+        ASSERT_TRUE(register_) << modal.objectName().toStdString();
+        shown = true;
+        EXPECT_EQ(jobs.state(), core::data::Dataset::State::Insert);
+        EXPECT_EQ(jobs[u"PorHlas"_s].asInt(), 1);
+        EXPECT_EQ(jobs[u"IDradyZak"_s].asInt(), series);
+        EXPECT_EQ(jobs[u"EvidCislo"_s].asString(), u"P-7"_s);
+        EXPECT_EQ(jobs[u"NaklStred"_s].asString(), u"200"_s);
+        EXPECT_EQ(jobs[u"NazevZak"_s].asString(), u"Pila"_s);
+        EXPECT_EQ(jobs[u"Zadavatel"_s].asString(), u"MASTER"_s);
+        EXPECT_EQ(jobs[u"AktTermin"_s].asDateTime().date(), QDate(2025, 4, 2));
+        EXPECT_TRUE(jobs[u"PopisZak"_s].asString().contains(u"Pila stojí"_s));
+        QMetaObject::invokeMethod(register_, "accept");
+    });
+    pick(*r, u"VystavenObjednvkydleHlen2"_s);
+    ASSERT_TRUE(shown) << prompt.texts().join(u" | "_s).toStdString();
+    const QString number = db().scalar(u"SELECT PCisZak FROM ZakH WHERE PorHlas = 1"_s).toString();
+    EXPECT_FALSE(number.isEmpty()) << "numbered in its series";
+    EXPECT_TRUE(db().scalar(u"SELECT Odsunuto FROM Hlaseni WHERE PorHlas = 1"_s).toBool());
+    EXPECT_EQ(db().scalar(u"SELECT TypRes FROM Hlaseni WHERE PorHlas = 1"_s).toString(), u"ZAK"_s);
+    const QString journal =
+        db().scalar(u"SELECT Popis FROM Hlaseni WHERE PorHlas = 1"_s).toString();
+    EXPECT_TRUE(journal.contains(u"Vytvořena Zakázka č. :"_s + number)) << journal.toStdString();
+    EXPECT_TRUE(journal.contains(u"Změna Typu řešení z : - na : ZAK-Zakázka"_s))
+        << journal.toStdString();
+
+    // A second job for the report is refused before anything opens.
+    prompt.clear();
+    pick(*r, u"VystavenObjednvkydleHlen2"_s);
+    EXPECT_EQ(last(),
+              u"Toto Hlášení už je napojeno na Zakázku č. "_s + number + u"\nNelze pokračovat!"_s);
+    EXPECT_EQ(count(u"ZakH"_s), 1);
+    r->close();
+}
+
+TEST_P(ReportNavigationTest, AJobAnotherWorkstationLinkedMeanwhileRefusesTheSecondSave)
+{
+    insertRow(u"RadyZak"_s, {{u"Nazev"_s, u"Opravy"_s}});
+    auto &zak = module<core::modules::TDMzak>();
+    zak.AktRadaZak() = db().scalar(u"SELECT MAX(ID) FROM RadyZak"_s).toInt();
+    core::data::TableDataset &jobs = zak.fftZakH;
+    jobs.isActive() ? jobs.refresh() : jobs.open();
+    jobs.append();
+    jobs[u"PorHlas"_s] = 1;
+    // Meanwhile another workstation stored its job for the report.
+    insertRow(u"ZakH"_s,
+              {{u"PCisZak"_s, u"Z-9"_s},
+               {u"PorHlas"_s, 1},
+               {u"PocetKs"_s, 1.0},
+               {u"AktTermin"_s, QDateTime(QDate(2025, 2, 1), QTime(0, 0))}});
+    try {
+        jobs.post();
+        ADD_FAILURE() << "a second job was stored";
+    } catch (const std::exception &error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  u"Toto Hlášení už je napojeno na Zakázku č. Z-9\nNelze pokračovat!"_s);
+    }
+    if (jobs.isEditing())
+        jobs.cancel();
+    EXPECT_EQ(count(u"ZakH"_s), 1);
+}

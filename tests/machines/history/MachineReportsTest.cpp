@@ -339,4 +339,38 @@ TEST_P(MachineReportsTest, TheListsTitlesAreCaptionsNotEnglishFieldNames)
 
 VELMARIS_INSTANTIATE_BACKENDS(MachineReportsTest);
 
+// The card's "Zápis opravy z hlášení" checks as the report register does
+// before it hands the report to the repair row.
+TEST_P(MachineReportsTest, TheCardsRepairFromAReportIsRefusedAsInTheReportRegister)
+{
+    struct Case
+    {
+        const char *what;
+        QString setUp;
+        QString message;
+    };
+    const Case cases[] = {
+        {"out of operation", u"UPDATE Stroje SET JeMimoProvoz = TRUE"_s,
+         u"Tento stroj je mimo provoz. Nelze plánovat."_s},
+        {"without the right", u"UPDATE Rights SET HlasZapOpr = FALSE"_s,
+         u"Nemáte přiděleno právo na zápis opravy z hlášení.\nPožádejte správce programu o "
+         "přidělení práva."_s},
+    };
+    machines::MachineReportsTab *tab = open();
+    ASSERT_TRUE(tab);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec(u"UPDATE Stroje SET JeMimoProvoz = FALSE"_s);
+        db().exec(u"UPDATE Rights SET HlasZapOpr = TRUE"_s);
+        db().exec(c.setUp);
+        ASSERT_TRUE(reports().locate(u"PorHlas"_s, {1}));
+        QAction *item = tab->findChild<QAction *>(u"MenuItem8"_s);
+        ASSERT_TRUE(item);
+        prompt.clear();
+        item->trigger();
+        EXPECT_EQ(prompt.lastText(), c.message);
+        EXPECT_EQ(count(u"StrojeProf"_s), 0);
+    }
+}
+
 } // namespace

@@ -625,3 +625,107 @@ TEST_P(RepairsTabTest, TheSubtreeViewPlansAMembersRepairOnItsMachine)
 VELMARIS_INSTANTIATE_BACKENDS(RepairsTabTest);
 
 } // namespace
+
+// A failure report's repair handed to the register ("pick:<n>",
+// "personal:<n>"): the row with the report, its kind picked or the user's
+// own, then written or left to a planner.
+class ReportRepairRowTest : public RepairsTabTest
+{
+protected:
+    int report(const QString &machine)
+    {
+        insertRow(u"Hlaseni"_s, {{u"EvidCislo"_s, machine}, {u"Vyrizeno"_s, false}});
+        return scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toInt();
+    }
+    bool handOver(const QString &path, int number)
+    {
+        return window->shell().screens.open(u"TfrmStrojeOpravaZHlaseni"_s,
+                                            path + u':' + QString::number(number));
+    }
+    void pickKind(const QString &kind)
+    {
+        whenModalShows([kind, this](QWidget &picker) {
+            module<core::modules::TDM>().fftStupneUdrzby.locate(u"Nazev"_s, {kind});
+            if (auto *dialog = qobject_cast<QDialog *>(&picker))
+                dialog->accept();
+        });
+    }
+    int rowsOf(int number)
+    {
+        return scalar(u"SELECT COUNT(*) FROM StrojeProf WHERE PorHlas = ?"_s, {number}).toInt();
+    }
+};
+
+TEST_P(ReportRepairRowTest, APickedKindGetsARowWithTheReportLeftToThePlannerAndAskedTwice)
+{
+    const int n = report(u"M1"_s);
+    pickKind(u"Čištění"_s);
+    EXPECT_FALSE(handOver(u"pick"_s, n)) << "nothing written yet";
+    EXPECT_EQ(entries, 0);
+    EXPECT_EQ(scalar(u"SELECT IDstupneU FROM StrojeProf WHERE PorHlas = ?"_s, {n}).toString(),
+              u"Čištění"_s);
+    machines::TfrmStroje *r =
+        qobject_cast<machines::TfrmStroje *>(window->windowHost().openRegister(u"TfrmStroje"_s));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->tabs()->currentWidget()->objectName(), u"TabSheet22"_s);
+
+    // The same report again: told, and No leaves one row.
+    prompt.clear();
+    pickKind(u"Seřízení"_s);
+    prompt.queueAnswer(Prompt::Answer::No);
+    EXPECT_FALSE(handOver(u"pick"_s, n));
+    EXPECT_TRUE(prompt.texts().contains(u"Údržba už je jednou zadaná!"_s));
+    EXPECT_EQ(prompt.lastText(), u"Chcete pokračovat?"_s);
+    EXPECT_EQ(rowsOf(n), 1);
+}
+
+TEST_P(ReportRepairRowTest, WithoutPlanningTheRepairIsWrittenAtOnceThroughTheEntry)
+{
+    db().exec(u"UPDATE Rights SET OpravaDoPlan = ? WHERE TYPUIS = 1"_s, {false});
+    const int n = report(u"M1"_s);
+    pickKind(u"Seřízení"_s);
+    // The entry (closed at once here) leaves its record of the report.
+    EXPECT_TRUE(handOver(u"pick"_s, n));
+    EXPECT_EQ(entries, 1) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Udrzby WHERE PorHlas = ?"_s, {n}).toInt(), 1);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Plan WHERE DruhUdrzby = ?"_s, {u"Seřízení"_s}).toInt(),
+              1);
+    EXPECT_EQ(rowsOf(n), 1);
+}
+
+TEST_P(ReportRepairRowTest, ThePersonalKindIsWrittenAndASecondTimeOffersThePlannedOne)
+{
+    db().exec(u"UPDATE Rights SET OpravaDoPlan = ? WHERE TYPUIS = 1"_s, {false});
+    const int user = module<core::modules::TDM>().loggedUserCode();
+    if (scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = ?"_s, {user}).toInt() == 0)
+        insertRow(u"UisParam"_s, {{u"KodUIS"_s, user}});
+    db().exec(u"UPDATE UisParam SET ImplOsOpr = ? WHERE KodUIS = ?"_s, {u"Výměna"_s, user});
+    const int n = report(u"M1"_s);
+    EXPECT_TRUE(handOver(u"personal"_s, n));
+    EXPECT_EQ(entries, 1) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(scalar(u"SELECT IDstupneU FROM StrojeProf WHERE PorHlas = ?"_s, {n}).toString(),
+              u"Výměna"_s);
+
+    prompt.clear();
+    prompt.queueAnswer(Prompt::Answer::No);
+    prompt.queueAnswer(Prompt::Answer::No);
+    EXPECT_FALSE(handOver(u"personal"_s, n));
+    EXPECT_EQ(
+        prompt.texts(),
+        (QStringList{u"Údržba už je jednou zadaná!\nChcete přejít do už zaplánované opravy?"_s,
+                     u"Vytvořit novou osobní opravu (výjimečný případ!) ?"_s}));
+    EXPECT_EQ(rowsOf(n), 1);
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_P(ReportRepairRowTest, AReportWithoutItsMachineOrAMalformedRequestHandsNothingOver)
+{
+    const int n = report(u"NENI"_s);
+    EXPECT_FALSE(handOver(u"pick"_s, n));
+    EXPECT_EQ(prompt.lastText(), u"Stroj nenalezen!"_s);
+    EXPECT_FALSE(window->shell().screens.open(u"TfrmStrojeOpravaZHlaseni"_s, u"pick:x"_s));
+    EXPECT_FALSE(window->shell().screens.open(u"TfrmStrojeOpravaZHlaseni"_s, u"jiny:1"_s));
+    EXPECT_EQ(count(u"StrojeProf"_s), 0);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(ReportRepairRowTest);

@@ -1,6 +1,7 @@
 #include "admin/users/forms/TfrmOperatori.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
 #include "core/data/DatasetEvents.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
@@ -11,7 +12,6 @@
 #include "ui/forms/ScreenServices.h"
 #include "ui/grid/GridColumn.h"
 
-#include <QInputDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -32,13 +32,10 @@ std::unique_ptr<core::data::TableDataset> operatorsOf(core::AppContext &context,
     return view;
 }
 
-OperatorPasswords::AskSecret maskedInput(QWidget *owner)
+OperatorPasswords::AskSecret maskedInput(core::Prompt &prompt)
 {
-    return [owner](const QString &caption, const QString &label) -> std::optional<QString> {
-        bool ok = false;
-        const QString text =
-            QInputDialog::getText(owner, caption, label, QLineEdit::Password, {}, &ok);
-        return ok ? std::optional<QString>(text) : std::nullopt;
+    return [&prompt](const QString &caption, const QString &label) {
+        return prompt.secret(caption, label);
     };
 }
 
@@ -69,7 +66,7 @@ TfrmOperatori::TfrmOperatori(std::unique_ptr<core::data::TableDataset> view,
     : CodeListDialog(std::move(view), definition, context.prompt, owner)
     , m_view(&static_cast<core::data::TableDataset &>(dataset()))
     , m_context(context)
-    , m_passwords(context.prompt, maskedInput(this), m_hasher)
+    , m_passwords(context.prompt, maskedInput(context.prompt), m_hasher)
 {
     const QString login =
         context.connection.scalar(u"SELECT JMENOUIS FROM Uis WHERE KODUIS = ?"_s, {koduis})

@@ -61,4 +61,12 @@ std::optional<QString> MessageBoxPrompt::askInput(const QString &caption, const 
     return ok ? std::optional<QString>(text) : std::nullopt;
 }
 
+std::optional<QString> MessageBoxPrompt::askSecret(const QString &caption, const QString &label)
+{
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(parentWidget(), caption, label, QLineEdit::Password, {}, &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
+}
+
 } // namespace core

@@ -21,6 +21,7 @@ protected:
                        const QString &caption) override;
     std::optional<QString> askInput(const QString &caption, const QString &label,
                                     const QString &initial) override;
+    std::optional<QString> askSecret(const QString &caption, const QString &label) override;
 
 private:
     QWidget *parentWidget() const;

@@ -2,8 +2,11 @@
 
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
+#include "core/data/DatasetError.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/Dialect.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdm/LookupSources.h"
@@ -17,6 +20,7 @@
 #include "core/modules/tdmzak/JobScreens.h"
 
 #include <QLocale>
+#include <QSqlQuery>
 
 namespace core::modules::tdmzak {
 
@@ -117,6 +121,7 @@ void JobHeaderRules::newJob(Dataset &job)
 void JobHeaderRules::beforePost(Dataset &job)
 {
     if (job.state() == Dataset::State::Insert) {
+        refuseSecondForReport(job);
         // The number is composed again and the counter advanced in the job's
         // own insert transaction: a job another workstation stored meanwhile
         // is seen, and a failed save leaves the counter as it was.
@@ -133,6 +138,25 @@ void JobHeaderRules::beforePost(Dataset &job)
     }
     if (changedInEdit(job, u"AktTermin"_s) && !job[u"AktTermin"_s].oldValue().isNull())
         moveRows(job);
+}
+
+void JobHeaderRules::refuseSecondForReport(const Dataset &job)
+{
+    const QVariant report = job[u"PorHlas"_s].value();
+    if (report.isNull() || report.toLongLong() <= 0)
+        return;
+    core::db::Connection &connection = m_dm.context().connection;
+    // Under the report's row lock, so two workstations never both issue a
+    // job for one report; the save's transaction rolls back.
+    connection.exec(u"SELECT PorHlas FROM Hlaseni WHERE PorHlas = ?"_s
+                        + connection.dialect().lockRowsSql(),
+                    {report});
+    QSqlQuery other =
+        connection.exec(u"SELECT PCisZak FROM ZakH WHERE PorHlas = ? ORDER BY CisZak"_s, {report});
+    if (other.next())
+        throw core::data::DatasetError(tr("Toto Hlášení už je napojeno na Zakázku č. ")
+                                       + other.value(0).toString() + u'\n'
+                                       + tr("Nelze pokračovat!"));
 }
 
 // The unfinished rows take the new deadline less their lead, in the job's save.

@@ -41,6 +41,8 @@ private:
     void beforePost(data::Dataset &job);
     void afterPost(data::Dataset &job);
     void moveRows(data::Dataset &job);
+    // A job for a failure report that already has one is refused.
+    void refuseSecondForReport(const data::Dataset &job);
     void checkDateChanged(const data::Field &date);
     void beforeDelete(data::Dataset &job);
 
