@@ -122,6 +122,10 @@ protected:
     {
         return std::nullopt;
     }
+    std::optional<QString> askSecret(const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
 };
 
 void BM_HybridImport(benchmark::State &state)
