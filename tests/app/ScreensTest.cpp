@@ -573,6 +573,42 @@ TEST_P(ScreensTest, ASecondProfessionOfTheSameCodeIsRefusedNamingTheFieldAndValu
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Profese WHERE KodProfs = 'MECH'"_s).toInt(), 1);
 }
 
+TEST_P(ScreensTest, AClickOnAnotherRowAfterAnEmptyInsertEditsTheClickedRecord)
+{
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"ELE"_s}, {u"NazevProfs"_s, u"Elektrikář"_s}});
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"MECH"_s}, {u"NazevProfs"_s, u"Mechanik"_s}});
+    openFromMenu(u"Profese1"_s, [&](QWidget &screen) {
+        auto *grid = shown<ui::forms::DatasetGrid>(screen);
+        ASSERT_TRUE(grid);
+        core::data::Dataset &list = grid->dataset();
+        ASSERT_TRUE(list.locate(u"KodProfs"_s, {u"ELE"_s}));
+        press(screen, Button::Insert);
+        const int column = grid->columnOf(u"KodProfs"_s);
+        const int below = list.recNo() + 1;
+        ASSERT_EQ(grid->model()->index(below, column).data().toString(), u"ELE"_s);
+        const QRect cell = grid->visualRect(grid->model()->index(below, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_EQ(list.state(), core::data::Dataset::State::Browse) << "the empty row is gone";
+        EXPECT_EQ(list.field(u"KodProfs"_s).asString(), u"ELE"_s) << "the clicked record";
+        EXPECT_EQ(grid->currentIndex().row(), list.recNo()) << "the highlight is on it";
+        // Typing opens the editor on the highlighted row; Enter stores it
+        // in the clicked record.
+        QTest::keyClick(grid, 'X');
+        auto *typed = qobject_cast<QLineEdit *>(
+            grid->indexWidget(grid->model()->index(list.recNo(), column)));
+        ASSERT_TRUE(typed);
+        EXPECT_EQ(typed->text(), u"X"_s);
+        QTest::keyClick(typed, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(); // the delegate commits queued
+    });
+    EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT NazevProfs FROM Profese WHERE KodProfs = 'X'"_s).toString(),
+              u"Elektrikář"_s);
+    EXPECT_EQ(db().scalar(u"SELECT NazevProfs FROM Profese WHERE KodProfs = 'MECH'"_s).toString(),
+              u"Mechanik"_s);
+    EXPECT_EQ(count(u"Profese"_s), 2);
+}
+
 TEST_P(ScreensTest, AFiveCharacterMachineTypeCodeCannotBeStored)
 {
     openFromMenu(u"Typystroj1"_s, [&](QWidget &screen) {
