@@ -30,6 +30,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
 #include <QClipboard>
 #include <QTest>
 #include <QToolButton>
@@ -607,6 +610,68 @@ TEST_P(ScreensTest, AClickOnAnotherRowAfterAnEmptyInsertEditsTheClickedRecord)
     EXPECT_EQ(db().scalar(u"SELECT NazevProfs FROM Profese WHERE KodProfs = 'MECH'"_s).toString(),
               u"Mechanik"_s);
     EXPECT_EQ(count(u"Profese"_s), 2);
+}
+
+TEST_P(ScreensTest, AWindowWhoseStoredPlaceIsOffTheScreenOpensOnIt)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // A place stored on a larger screen, its title bar above the top; the
+    // screens set their own size afterwards.
+    const auto storedPlace = [&] {
+        QWidget away;
+        away.setGeometry(area.left() + area.width() / 2, area.top() - 20, area.width() / 3,
+                         area.height() / 2);
+        return away.saveGeometry();
+    };
+    // Its title bar and top-left corner are on the screen, and so is the
+    // rest of it unless it is wider than the screen.
+    const auto onScreen = [&](QWidget &shown) {
+        const QRect frame = shown.frameGeometry();
+        EXPECT_TRUE(area.contains(frame.topLeft()))
+            << shown.objectName().toStdString() << " at " << frame.x() << ", " << frame.y();
+        EXPECT_TRUE(area.contains(frame) || frame.left() == area.left())
+            << shown.objectName().toStdString() << " at " << frame.x() << ", " << frame.width()
+            << " wide";
+    };
+    struct Case
+    {
+        const char *what;
+        QString item;
+        QString key;
+        bool isRegister;
+    };
+    const Case cases[] = {
+        {"a register", u"Kartapracovnka1"_s, u"TfrmPrac/Geometry"_s, true},
+        {"a dialog with its own place", u"Parametry2"_s, u"TfrmParam/Geometry"_s, false},
+        {"a dialog placed by the kit", u"Manaeruivatelskchfiltr1"_s, u"TfrmManazFiltr/Geometry"_s,
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        registry->setValue(c.key, storedPlace());
+        if (c.isRegister)
+            openRegisterFromMenu(c.item, onScreen);
+        else
+            openFromMenu(c.item, onScreen);
+    }
+}
+
+TEST_P(ScreensTest, ARegisterOpenedWhileADialogIsUpOpensAboveItAndOutlivesIt)
+{
+    QPointer<QWidget> opened;
+    openFromMenu(u"Profese1"_s, [&](QWidget &dialog) {
+        ASSERT_TRUE(window->shell().screens.open(u"TfrmPrac"_s));
+        opened = window->windowHost().openRegister(u"TfrmPrac"_s);
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_EQ(opened->parentWidget(), &dialog) << "stacked on the dialog and not blocked by it";
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(opened) << "the register stays when the dialog goes";
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(opened->parentWidget(), window.get());
+    opened->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_P(ScreensTest, AFiveCharacterMachineTypeCodeCannotBeStored)
