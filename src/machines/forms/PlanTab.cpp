@@ -264,7 +264,8 @@ void PlanTab::buildPlanPage(QWidget *page)
     m_whole->setToolTip(tr("Odskok na celkový plán údržeb"));
     m_write = button(u"btnZapsat"_s, tr("Zapsat údržbu"));
     m_plan = button(u"btnSestavPlan"_s, tr("Plánovat"));
-    m_plan->setStyleSheet(u"background-color: lime"_s);
+    // Green only while it can be pressed: a disabled one looks disabled.
+    m_plan->setStyleSheet(u"QPushButton:enabled { background-color: lime }"_s);
     column->addLayout(row);
 
     connect(m_documents, &QPushButton::clicked, this, &PlanTab::btnSolvanesopClick);
