@@ -132,7 +132,7 @@ const std::vector<ui::kit::ListColumn> kindColumns{
      0},
     {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Č.zod.osoby"), 0},
     {u"PrijmeniZodOsobyLookUp"_s,
-     QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Příjmení_zod.osoby"), 0},
+     QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Příjmení zod. osoby"), 0},
     {u"JeDoSouhrnPP"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "JeDoSouhrnPP?"),
      0},
     {u"TypOpr1"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Typ1opravy"), 0},
