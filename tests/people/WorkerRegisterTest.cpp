@@ -194,6 +194,24 @@ TEST_P(WorkerRegisterTest, ASavedNewWorkerShowsHisNumberOnTheCard)
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Pracovnici WHERE OsobniCislo = 101"_s).toInt(), 1);
 }
 
+TEST_P(WorkerRegisterTest, ANewWorkerWithoutANumberIsRefusedNamingTheFieldAsTheListDoes)
+{
+    inRegister([&](TfrmPrac &r) {
+        auto *navigator = r.findChild<ui::forms::DatasetNavigator *>(u"DBNavigator1"_s);
+        ASSERT_TRUE(navigator);
+        using Button = ui::forms::DatasetNavigator::Button;
+        navigator->button(Button::Insert)->click();
+        workers().field(u"Prijmeni"_s).setValue(u"Nový"_s);
+        prompt.clear();
+        navigator->button(Button::Post)->click();
+        const QString told = prompt.texts().join(u'|');
+        EXPECT_TRUE(told.contains(u"'Osobní č.'"_s)) << told.toStdString();
+        EXPECT_FALSE(told.contains(u"OsobniCislo"_s)) << told.toStdString();
+        EXPECT_EQ(workers().state(), core::data::Dataset::State::Insert) << "nothing typed is lost";
+        workers().cancel();
+    });
+}
+
 TEST_P(WorkerRegisterTest, MarkingAllWorkersAsMaintenanceWorkersReachesInactiveOnesInOneGo)
 {
     inRegister([&](TfrmPrac &r) {

@@ -374,6 +374,11 @@ DatasetGrid *RegisterWindow::addMasterGrid(QWidget *page, const QString &gridNam
     grid->setObjectName(gridName);
     grid->setExOptions(grid->exOptions() | TSMDBGrid::eoStandardPopup);
     grid->setColumns(columns, context);
+    // A message about a field names it as its column does, as in a code list.
+    for (const kit::ListColumn &column : columns)
+        if (core::data::Field *field = m_behaviour.master().findField(column.field);
+            field && column.title && field->displayLabel() == field->name())
+            field->setDisplayLabel(QCoreApplication::translate(context, column.title));
     page->layout()->addWidget(grid);
     connect(grid, &DatasetGrid::rowDoubleClicked, this, [this](int row) {
         if (m_behaviour.list().doubleClickChooses() && m_behaviour.master().recNo() == row)
