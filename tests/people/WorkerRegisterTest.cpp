@@ -39,6 +39,14 @@ protected:
         });
         EXPECT_TRUE(shown);
     }
+    using Button = ui::forms::DatasetNavigator::Button;
+    // Presses a button of the card's navigator.
+    static void press(TfrmPrac &r, Button button)
+    {
+        auto *navigator = r.findChild<ui::forms::DatasetNavigator *>(u"DBNavigator1"_s);
+        ASSERT_TRUE(navigator);
+        navigator->button(button)->click();
+    }
     // Chooses the team on the team list the next event loop shows.
     static void pickTeam(const QString &team)
     {
@@ -166,10 +174,7 @@ TEST_P(WorkerRegisterTest, ADuplicateNumberIsShownWithTheNamesAndTheRowStaysInEd
 TEST_P(WorkerRegisterTest, ASavedNewWorkerShowsHisNumberOnTheCard)
 {
     inRegister([&](TfrmPrac &r) {
-        auto *navigator = r.findChild<ui::forms::DatasetNavigator *>(u"DBNavigator1"_s);
-        ASSERT_TRUE(navigator);
-        using Button = ui::forms::DatasetNavigator::Button;
-        navigator->button(Button::Insert)->click();
+        press(r, Button::Insert);
         // A number field is a spin box; its text is in its line.
         QWidget *numberBox = r.numberEditor()->editor();
         auto *number = qobject_cast<QLineEdit *>(numberBox);
@@ -183,7 +188,7 @@ TEST_P(WorkerRegisterTest, ASavedNewWorkerShowsHisNumberOnTheCard)
         number->setFocus();
         QTest::keyClicks(number, u"101"_s);
         prompt.clear();
-        navigator->button(Button::Post)->click();
+        press(r, Button::Post);
         EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'|').toStdString();
         EXPECT_EQ(workers().state(), core::data::Dataset::State::Browse);
         EXPECT_EQ(workers().field(u"OsobniCislo"_s).asInt(), 101);
@@ -197,13 +202,10 @@ TEST_P(WorkerRegisterTest, ASavedNewWorkerShowsHisNumberOnTheCard)
 TEST_P(WorkerRegisterTest, ANewWorkerWithoutANumberIsRefusedNamingTheFieldAsTheListDoes)
 {
     inRegister([&](TfrmPrac &r) {
-        auto *navigator = r.findChild<ui::forms::DatasetNavigator *>(u"DBNavigator1"_s);
-        ASSERT_TRUE(navigator);
-        using Button = ui::forms::DatasetNavigator::Button;
-        navigator->button(Button::Insert)->click();
+        press(r, Button::Insert);
         workers().field(u"Prijmeni"_s).setValue(u"Nový"_s);
         prompt.clear();
-        navigator->button(Button::Post)->click();
+        press(r, Button::Post);
         const QString told = prompt.texts().join(u'|');
         EXPECT_TRUE(told.contains(u"'Osobní č.'"_s)) << told.toStdString();
         EXPECT_FALSE(told.contains(u"OsobniCislo"_s)) << told.toStdString();
