@@ -4,5 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${VELMARIS_BUILD_DIR:-$root/build}"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
-cmake -S "$root" -B "$build" -G Ninja -Wno-dev >/dev/null
+# A configured build configures itself again when a CMakeLists.txt changes, so
+# a start through scripts/run.sh does not pay for configuring every time.
+[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -Wno-dev >/dev/null
 cmake --build "$build"

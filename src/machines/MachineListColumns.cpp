@@ -28,7 +28,7 @@ std::vector<ui::kit::ListColumn> machineListColumns()
     std::vector<ui::kit::ListColumn> c{
         {u"EvidCislo"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Evidenční_č."), 15},
         {u"Nazev"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Název"), 40},
-        {u"BodOdstavky"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Bod_odstávky"), 10,
+        {u"BodOdstavky"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Bod odstávky"), 10,
          u"BodyOdstavky/Kod"_s},
         {u"BodOdstavkyNazevLookUp"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Název_BO"), 20},
         {u"NaklStredisko"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Nákl.středisko"), 10,

@@ -520,7 +520,7 @@ TEST_P(MachineRegisterTest, TheListShowsItsDefaultColumnsAndTheFilterBarOffersTh
     const struct
     {
         QString field, title, source;
-    } expected[] = {{u"BodOdstavky"_s, u"Bod_odstávky"_s, u"BodyOdstavky/Kod"_s},
+    } expected[] = {{u"BodOdstavky"_s, u"Bod odstávky"_s, u"BodyOdstavky/Kod"_s},
                     {u"NaklStredisko"_s, u"Nákl.středisko"_s, u"NaklStrediska/Kod"_s},
                     {u"Riziko"_s, u"Riziko"_s, u"Rizika/Kod"_s},
                     {u"Typ3"_s, u"Typ3"_s, u"Typ3/Typ3"_s},

@@ -30,6 +30,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
 #include <QClipboard>
 #include <QTest>
 #include <QToolButton>
@@ -571,6 +574,104 @@ TEST_P(ScreensTest, ASecondProfessionOfTheSameCodeIsRefusedNamingTheFieldAndValu
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Profese WHERE UPPER(KodProfs) = 'ELE'"_s).toInt(),
               1);
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Profese WHERE KodProfs = 'MECH'"_s).toInt(), 1);
+}
+
+TEST_P(ScreensTest, AClickOnAnotherRowAfterAnEmptyInsertEditsTheClickedRecord)
+{
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"ELE"_s}, {u"NazevProfs"_s, u"Elektrikář"_s}});
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"MECH"_s}, {u"NazevProfs"_s, u"Mechanik"_s}});
+    openFromMenu(u"Profese1"_s, [&](QWidget &screen) {
+        auto *grid = shown<ui::forms::DatasetGrid>(screen);
+        ASSERT_TRUE(grid);
+        core::data::Dataset &list = grid->dataset();
+        ASSERT_TRUE(list.locate(u"KodProfs"_s, {u"ELE"_s}));
+        press(screen, Button::Insert);
+        const int column = grid->columnOf(u"KodProfs"_s);
+        const int below = list.recNo() + 1;
+        ASSERT_EQ(grid->model()->index(below, column).data().toString(), u"ELE"_s);
+        const QRect cell = grid->visualRect(grid->model()->index(below, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_EQ(list.state(), core::data::Dataset::State::Browse) << "the empty row is gone";
+        EXPECT_EQ(list.field(u"KodProfs"_s).asString(), u"ELE"_s) << "the clicked record";
+        EXPECT_EQ(grid->currentIndex().row(), list.recNo()) << "the highlight is on it";
+        // Typing opens the editor on the highlighted row; Enter stores it
+        // in the clicked record.
+        QTest::keyClick(grid, 'X');
+        auto *typed = qobject_cast<QLineEdit *>(
+            grid->indexWidget(grid->model()->index(list.recNo(), column)));
+        ASSERT_TRUE(typed);
+        EXPECT_EQ(typed->text(), u"X"_s);
+        QTest::keyClick(typed, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(); // the delegate commits queued
+    });
+    EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT NazevProfs FROM Profese WHERE KodProfs = 'X'"_s).toString(),
+              u"Elektrikář"_s);
+    EXPECT_EQ(db().scalar(u"SELECT NazevProfs FROM Profese WHERE KodProfs = 'MECH'"_s).toString(),
+              u"Mechanik"_s);
+    EXPECT_EQ(count(u"Profese"_s), 2);
+}
+
+TEST_P(ScreensTest, AWindowWhoseStoredPlaceIsOffTheScreenOpensOnIt)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // A place stored on a larger screen, its title bar above the top; the
+    // screens set their own size afterwards.
+    const auto storedPlace = [&] {
+        QWidget away;
+        away.setGeometry(area.left() + area.width() / 2, area.top() - 20, area.width() / 3,
+                         area.height() / 2);
+        return away.saveGeometry();
+    };
+    // Its title bar and top-left corner are on the screen, and so is the
+    // rest of it unless it is wider than the screen.
+    const auto onScreen = [&](QWidget &shown) {
+        const QRect frame = shown.frameGeometry();
+        EXPECT_TRUE(area.contains(frame.topLeft()))
+            << shown.objectName().toStdString() << " at " << frame.x() << ", " << frame.y();
+        EXPECT_TRUE(area.contains(frame) || frame.left() == area.left())
+            << shown.objectName().toStdString() << " at " << frame.x() << ", " << frame.width()
+            << " wide";
+    };
+    struct Case
+    {
+        const char *what;
+        QString item;
+        QString key;
+        bool isRegister;
+    };
+    const Case cases[] = {
+        {"a register", u"Kartapracovnka1"_s, u"TfrmPrac/Geometry"_s, true},
+        {"a dialog with its own place", u"Parametry2"_s, u"TfrmParam/Geometry"_s, false},
+        {"a dialog placed by the kit", u"Manaeruivatelskchfiltr1"_s, u"TfrmManazFiltr/Geometry"_s,
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        registry->setValue(c.key, storedPlace());
+        if (c.isRegister)
+            openRegisterFromMenu(c.item, onScreen);
+        else
+            openFromMenu(c.item, onScreen);
+    }
+}
+
+TEST_P(ScreensTest, ARegisterOpenedWhileADialogIsUpOpensAboveItAndOutlivesIt)
+{
+    QPointer<QWidget> opened;
+    openFromMenu(u"Profese1"_s, [&](QWidget &dialog) {
+        ASSERT_TRUE(window->shell().screens.open(u"TfrmPrac"_s));
+        opened = window->windowHost().openRegister(u"TfrmPrac"_s);
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_EQ(opened->parentWidget(), &dialog) << "stacked on the dialog and not blocked by it";
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(opened) << "the register stays when the dialog goes";
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(opened->parentWidget(), window.get());
+    opened->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_P(ScreensTest, AFiveCharacterMachineTypeCodeCannotBeStored)

@@ -383,6 +383,24 @@ TEST_P(PlanTabTest, ReplanningPlansTheNonSteppedKindsAroundExceptionDaysAndShutd
         (QList<QDateTime>{day(10), day(19), day(30), QDateTime(QDate(2025, 2, 9), QTime(0, 0))}));
 }
 
+TEST_P(PlanTabTest, PlanningCanBeStartedAtOnceAndIsGreenOnlyWhileItCan)
+{
+    machines::TfrmStroje *r = openPlanTab();
+    ASSERT_TRUE(r);
+    auto *plan = r->planTab()->findChild<QPushButton *>(u"btnSestavPlan"_s);
+    ASSERT_TRUE(plan);
+    EXPECT_TRUE(plan->isEnabled()) << "the planning dialog is there before any planning ran";
+    const auto green = [plan] {
+        const QColor middle =
+            plan->grab().toImage().pixelColor(plan->width() / 8, plan->height() / 2);
+        return middle.green() > 200 && middle.red() < 100 && middle.blue() < 100;
+    };
+    EXPECT_TRUE(green());
+    plan->setEnabled(false);
+    EXPECT_FALSE(green()) << "no grey text on green";
+    plan->setEnabled(true);
+}
+
 TEST_P(PlanTabTest, PlanningIsRefusedWithoutTheRightAndForAMachineOutOfService)
 {
     planRow(u"Revize1"_s, 5, day(3), 1);

@@ -14,6 +14,9 @@
 #include "maintenance/forms/TfrmDruhyUdrA.h"
 #include "maintenance/forms/TfrmPopisArchivace.h"
 #include "core/modules/TDMarchiv.h"
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include "maintenance/kinds/KindRemoval.h"
 #include "core/log/VypisLog.h"
@@ -209,6 +212,25 @@ TEST_P(KindRegisterTest, OpensModallyFromTheMenuOnEveryKindAndADoubleClickDoesNo
         EXPECT_FALSE(r.findChild<QPushButton *>(u"btnImplOprava"_s)->isVisibleTo(&r));
         Q_EMIT r.kindsGrid()->rowDoubleClicked(kinds().recNo());
         EXPECT_TRUE(r.isVisible()) << "a double-click does not close the register";
+    });
+}
+
+TEST_P(KindRegisterTest, TheKindsGridShowsWholeTitlesInTheUsersWords)
+{
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ui::forms::DatasetGrid *grid = r.kindsGrid();
+        ASSERT_TRUE(grid);
+        const QFontMetrics header = grid->horizontalHeader()->fontMetrics();
+        // A field name shows as words run together or joined by "_".
+        static const QRegularExpression fieldName(u"_|\\p{Ll}\\p{Lu}|\\p{L}\\d+$"_s);
+        for (const ui::grid::GridColumn &column : grid->columns()) {
+            if (!column.visible)
+                continue;
+            SCOPED_TRACE(column.fieldName.toStdString());
+            EXPECT_GE(column.width, header.horizontalAdvance(column.title))
+                << column.title.toStdString() << " is cut";
+            EXPECT_FALSE(fieldName.match(column.title).hasMatch()) << column.title.toStdString();
+        }
     });
 }
 

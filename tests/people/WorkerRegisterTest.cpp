@@ -3,11 +3,16 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/DatasetNavigator.h"
 #include "people/forms/TfrmPrac.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/kit/RegisterFilter.h"
 
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+#include <QLineEdit>
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
@@ -33,6 +38,14 @@ protected:
             use(*r);
         });
         EXPECT_TRUE(shown);
+    }
+    using Button = ui::forms::DatasetNavigator::Button;
+    // Presses a button of the card's navigator.
+    static void press(TfrmPrac &r, Button button)
+    {
+        auto *navigator = r.findChild<ui::forms::DatasetNavigator *>(u"DBNavigator1"_s);
+        ASSERT_TRUE(navigator);
+        navigator->button(button)->click();
     }
     // Chooses the team on the team list the next event loop shows.
     static void pickTeam(const QString &team)
@@ -155,6 +168,49 @@ TEST_P(WorkerRegisterTest, ADuplicateNumberIsShownWithTheNamesAndTheRowStaysInEd
         EXPECT_EQ(workers().state(), core::data::Dataset::State::Insert);
         workers().cancel();
         EXPECT_FALSE(r.numberEditor()->isEnabled());
+    });
+}
+
+TEST_P(WorkerRegisterTest, ASavedNewWorkerShowsHisNumberOnTheCard)
+{
+    inRegister([&](TfrmPrac &r) {
+        press(r, Button::Insert);
+        // A number field is a spin box; its text is in its line.
+        QWidget *numberBox = r.numberEditor()->editor();
+        auto *number = qobject_cast<QLineEdit *>(numberBox);
+        if (!number)
+            number = numberBox->findChild<QLineEdit *>();
+        ASSERT_TRUE(number);
+        workers().field(u"Prijmeni"_s).setValue(u"Nový"_s);
+        workers().field(u"Jmeno"_s).setValue(u"Jan"_s);
+        // Typed last and saved at once, as a user does.
+        QApplication::setActiveWindow(&r);
+        number->setFocus();
+        QTest::keyClicks(number, u"101"_s);
+        prompt.clear();
+        press(r, Button::Post);
+        EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(workers().state(), core::data::Dataset::State::Browse);
+        EXPECT_EQ(workers().field(u"OsobniCislo"_s).asInt(), 101);
+        EXPECT_EQ(number->text(), u"101"_s) << "the card shows the saved number";
+        EXPECT_TRUE(numberBox->isVisibleTo(&r));
+        EXPECT_EQ(numberBox->window(), &r);
+    });
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Pracovnici WHERE OsobniCislo = 101"_s).toInt(), 1);
+}
+
+TEST_P(WorkerRegisterTest, ANewWorkerWithoutANumberIsRefusedNamingTheFieldAsTheListDoes)
+{
+    inRegister([&](TfrmPrac &r) {
+        press(r, Button::Insert);
+        workers().field(u"Prijmeni"_s).setValue(u"Nový"_s);
+        prompt.clear();
+        press(r, Button::Post);
+        const QString told = prompt.texts().join(u'|');
+        EXPECT_TRUE(told.contains(u"'Osobní č.'"_s)) << told.toStdString();
+        EXPECT_FALSE(told.contains(u"OsobniCislo"_s)) << told.toStdString();
+        EXPECT_EQ(workers().state(), core::data::Dataset::State::Insert) << "nothing typed is lost";
+        workers().cancel();
     });
 }
 

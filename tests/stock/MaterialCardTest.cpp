@@ -1098,6 +1098,28 @@ TEST_P(MaterialCardTest, TheDesignersVisibleSwitchesTheControlsOverrideRow)
     });
 }
 
+TEST_P(MaterialCardTest, TheCardStoresNoPlaceWhileItIsDesigned)
+{
+    db().exec(u"UPDATE Param SET FormEditor = ?, feMatCis = ?"_s, {true, true});
+    const QByteArray earlier("an earlier place");
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        const QString key = card.objectName() + u"/Geometry"_s;
+        registry->setValue(key, earlier);
+        const auto editor = [this] { return window->findChild<ui::forms::TfrmFormCaption *>(); };
+        card.showTab(stock::TfrmCisMat::listTab);
+        pressInsert(card);
+        ASSERT_TRUE(card.designer()->designing());
+        card.hide();
+        EXPECT_EQ(registry->value(key).toByteArray(), earlier) << "the designer's size is not kept";
+        card.show();
+        editor()->close();
+        ASSERT_FALSE(card.designer()->designing());
+        card.hide();
+        EXPECT_NE(registry->value(key).toByteArray(), earlier) << "kept again after designing";
+    });
+}
+
 TEST_P(MaterialCardTest, AnotherUserGetsNoDesigner)
 {
     db().exec(u"UPDATE Param SET FormEditor = ?, feMatCis = ?"_s, {true, true});

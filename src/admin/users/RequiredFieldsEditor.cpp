@@ -40,7 +40,7 @@ std::vector<BuiltIn> builtIns(Page page)
     case Page::Hlaseni:
     case Page::TypHlas:
         return {{u"EvidCislo", QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Evid.č."), true},
-                {u"TypHlas", QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Typ_hlášení"), true},
+                {u"TypHlas", QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Typ hlášení"), true},
                 {u"Popis", QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Popis"), true}};
     case Page::ZkrOprava:
         return {{u"DruhUdrzby", QT_TRANSLATE_NOOP("admin::users::TfrmPovUdaje", "Oprava"), true},

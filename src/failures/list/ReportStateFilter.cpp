@@ -2,6 +2,8 @@
 
 #include "core/filter/LiteralReader.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace failures {
@@ -19,7 +21,8 @@ QString ReportStateFilter::expression(State state, const QString &login)
 
 QString ReportStateFilter::writtenByMeCaption(const QString &login)
 {
-    return u"[Kdo zapsal] = "_s + core::filter::LiteralReader::quotedText(login);
+    // The user's words and login, not the filter's syntax.
+    return QCoreApplication::translate("failures::TfrmHlaseni", "Zapsal = ") + login;
 }
 
 } // namespace failures

@@ -21,7 +21,7 @@ public:
     static QString expression(State state, const QString &login);
     // The filter the list returns to when its window closes.
     static QString defaultFilter() { return expression(State::NotTakenOver, {}); }
-    // The caption of "Zapsal = " when the menu opens.
+    // The caption of "Zapsal = " when the menu opens: "Zapsal = <login>".
     static QString writtenByMeCaption(const QString &login);
 };
 

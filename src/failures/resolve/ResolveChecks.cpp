@@ -67,8 +67,11 @@ bool ResolveChecks::check(const core::data::Dataset &report, Outcome outcome, co
         return warn(u"Memo2"_s, tr("Nutno zadat stručný popis opravy"));
     if (installation(m_installations.noteSupplement))
         return true;
-    if (installation(m_installations.responsibleRequired) && empty(u"ZodOsobaStroj"_s))
-        return mark(u"ZodOsobaStroj"_s);
+    if (installation(m_installations.responsibleRequired) && empty(u"ZodOsobaStroj"_s)) {
+        // No editor of the panel shows it: the mark alone would say nothing.
+        mark(u"ZodOsobaStroj"_s);
+        return warn(u"ZodOsobaStroj"_s, tr("Není vyplněna zodpovědná osoba stroje!"));
+    }
     if (installation(m_installations.maintenanceBound) && resolved && !bulk) {
         if (!hasMaintenance(m_connection, report[u"PorHlas"_s].asInt())
             && m_prompt.ask(tr("Opravdu chcete vyřídit Hlášení bez zápisu údržby?"),

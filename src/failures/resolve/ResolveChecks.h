@@ -21,7 +21,8 @@ enum class Outcome { Resolved, Postponed };
 
 // The checks of a resolution or postponement before anything is written, in
 // their order: the report's required fields, then the installations' own
-// rules (an editor marked light red without a message, or a warning), then
+// rules (an editor marked light red without a message, or a warning; the
+// responsible person, on no editor of the panel, is marked and named), then
 // the rules of `Param.Ludrow`. The first that fails ends the check; the next
 // check starts again from the first.
 class ResolveChecks

@@ -79,7 +79,7 @@ PlanResourcesTab::PlanResourcesTab(core::AppContext &context, shell::Shell &shel
                                     "machines::PlanResourcesTab", context.prompt);
     m_workers = addResourceList(body, m_body, tr(" Pracovníci pod profesí"), dm.fftPlanPracForm,
                                 u"SMDBGrid10"_s, u"DBNavigator20"_s,
-                                {{u"OsobniCislo"_s, QT_TR_NOOP("Osobní_č."), 10},
+                                {{u"OsobniCislo"_s, QT_TR_NOOP("Osobní č."), 10},
                                  {u"PrijmeniLookUp"_s, QT_TR_NOOP("Příjmení"), 20},
                                  {u"JmenoLookUp"_s, QT_TR_NOOP("Jméno"), 15},
                                  {u"Hodiny"_s, QT_TR_NOOP("ČlovHodin"), 0},

@@ -161,16 +161,16 @@ void PlanTab::buildPlanPage(QWidget *page)
     auto *column = new QVBoxLayout(page);
     m_grid = new ui::forms::DatasetGrid(m.fftPlanDetail, m_context.prompt, page);
     m_grid->setObjectName(u"SMDBGrid1"_s);
-    m_grid->setColumns({{u"DruhUdrzby"_s, QT_TR_NOOP("Druh_údržby"), 20},
+    m_grid->setColumns({{u"DruhUdrzby"_s, QT_TR_NOOP("Druh údržby"), 20},
                         {u"PC"_s, nullptr, 5},
-                        {u"calcDniDo"_s, QT_TR_NOOP("Dní_do"), 7},
+                        {u"calcDniDo"_s, QT_TR_NOOP("Dní do"), 7},
                         {u"DatumP"_s, QT_TR_NOOP("Plán.datum"), 16},
                         {u"calcDen"_s, QT_TR_NOOP("Den"), 4},
                         {u"DatumZmena"_s, QT_TR_NOOP("Změn.datum"), 16},
                         {u"DatumPuv"_s, QT_TR_NOOP("Pův.datum"), 16},
                         {u"JeFixObs"_s, QT_TR_NOOP("JeFixObsah"), 0},
                         {u"ZodOsoba"_s, QT_TR_NOOP("Č.zod.osoby"), 0},
-                        {u"PrijmeniZodOsobyLookUp"_s, QT_TR_NOOP("Příjmení_zod.osoby"), 20},
+                        {u"PrijmeniZodOsobyLookUp"_s, QT_TR_NOOP("Příjmení zod. osoby"), 20},
                         {u"PorPoh"_s, QT_TR_NOOP("Poř.pohybu"), 0},
                         {u"PorHlas"_s, QT_TR_NOOP("Poř.hlášení"), 0},
                         {u"ZkratkaHlasLookUp"_s, QT_TR_NOOP("Zkratka hlášení"), 15},
@@ -264,7 +264,8 @@ void PlanTab::buildPlanPage(QWidget *page)
     m_whole->setToolTip(tr("Odskok na celkový plán údržeb"));
     m_write = button(u"btnZapsat"_s, tr("Zapsat údržbu"));
     m_plan = button(u"btnSestavPlan"_s, tr("Plánovat"));
-    m_plan->setStyleSheet(u"background-color: lime"_s);
+    // Green only while it can be pressed: a disabled one looks disabled.
+    m_plan->setStyleSheet(u"QPushButton:enabled { background-color: lime }"_s);
     column->addLayout(row);
 
     connect(m_documents, &QPushButton::clicked, this, &PlanTab::btnSolvanesopClick);

@@ -51,8 +51,9 @@ TfrmVyberStroj::TfrmVyberStroj(core::AppContext &context, QWidget *owner)
     m_grid->setColumns(
         {{u"EvidCislo"_s, QT_TRANSLATE_NOOP("machines::TfrmVyberStroj", "Evid.č."), 15},
          {u"Nazev"_s, QT_TRANSLATE_NOOP("machines::TfrmVyberStroj", "Název"), 40},
-         {u"BodOdstavky"_s, QT_TRANSLATE_NOOP("machines::TfrmVyberStroj", "Bod_odstávky"), 10},
-         {u"BodOdstavkyNazevLookUp"_s, QT_TRANSLATE_NOOP("machines::TfrmVyberStroj", "názevBO"), 25},
+         {u"BodOdstavky"_s, QT_TRANSLATE_NOOP("machines::TfrmVyberStroj", "Bod odstávky"), 10},
+         {u"BodOdstavkyNazevLookUp"_s, QT_TRANSLATE_NOOP("machines::TfrmVyberStroj", "názevBO"),
+          25},
          {u"JeFiltr"_s, QT_TRANSLATE_NOOP("machines::TfrmVyberStroj", "Výběr"), 6}},
         "machines::TfrmVyberStroj");
     for (ui::grid::GridColumn &column : m_grid->columns())

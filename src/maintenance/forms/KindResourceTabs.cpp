@@ -40,7 +40,7 @@ KindListTab *professionsTab(core::AppContext &context, QWidget *parent)
             0}}},
          {QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", " Pracovníci pod profesí"),
           &dm.fftStupneUdrzbyPrac,
-          {{u"OsobniCislo"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Osobní_č."),
+          {{u"OsobniCislo"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Osobní č."),
             10},
            {u"PrijmeniLookUp"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Příjmení"),
             20},

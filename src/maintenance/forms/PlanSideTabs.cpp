@@ -88,8 +88,8 @@ void SideTable::fill(const std::vector<QStringList> &rows)
 
 PlanShutdownsTab::PlanShutdownsTab(core::AppContext &context, QWidget *parent)
     : SideTable(u"SMDBGrid2"_s,
-                {tr("Datum"), tr("Den"), tr("Bod_odstávky"), tr("Bod_odstávky_název"), tr("Dní_do"),
-                 tr("Prostoj")},
+                {tr("Datum"), tr("Den"), tr("Bod odstávky"), tr("Název bodu odstávky"),
+                 tr("Dní do"), tr("Prostoj")},
                 parent)
     , m_context(context)
 {
@@ -145,9 +145,9 @@ PlanPersonalTab::PlanPersonalTab(core::AppContext &context,
                                  std::function<bool(const QString &, const QString &, int)> locate,
                                  QWidget *parent)
     : SideTable(u"SMDBGrid3"_s,
-                {tr("Evid.č."), tr("Název"), tr("Druh_údržby"), tr("Bod_odstávky"), tr("Dní_do"),
+                {tr("Evid.č."), tr("Název"), tr("Druh údržby"), tr("Bod odstávky"), tr("Dní do"),
                  tr("Plán.datum"), tr("Změn.datum"), tr("Den"), tr("JeFixObsah"), tr("Č.zod.osoby"),
-                 tr("Příjmení_zod.osoby"), tr("Nákl.středisko"), tr("Umístění"), tr("Poř.hlášení"),
+                 tr("Příjmení zod. osoby"), tr("Nákl.středisko"), tr("Umístění"), tr("Poř.hlášení"),
                  tr("Stupeň údržby"), tr("Typ údržby")},
                 parent)
     , m_context(context)
@@ -236,7 +236,7 @@ PlanMultiDayTab::PlanMultiDayTab(
     std::function<bool(const planview::MultiDayRecords::Row &)> openRecord, QWidget *parent)
     : SideTable(
         u"SMDBGrid4"_s,
-        {tr("Evid.č."), tr("Název"), tr("Druh_údržby"), tr("Den"), tr("Datum"), tr("Popis40")},
+        {tr("Evid.č."), tr("Název"), tr("Druh údržby"), tr("Den"), tr("Datum"), tr("Popis40")},
         parent)
     , m_context(context)
     , m_openRecord(std::move(openRecord))

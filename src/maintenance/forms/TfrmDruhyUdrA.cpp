@@ -120,7 +120,7 @@ TfrmDruhyUdrA::TfrmDruhyUdrA(core::AppContext &appContext, const QString &kind, 
           QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "ČlovHodin celkem")}}));
     people->addWidget(grid(
         dm.fftStupneUdrPracA, prompt, people, u"gridPracovnici"_s,
-        {{u"OsobniCislo"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Osobní_č.")},
+        {{u"OsobniCislo"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Osobní č.")},
          {u"Hodiny"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "ČlovHodin")},
          {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Zod.osoba")},
          {u"Popis"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Popis")}}));

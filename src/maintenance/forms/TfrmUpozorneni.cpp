@@ -59,8 +59,9 @@ std::vector<ui::kit::ListColumn> columnsOf(planprints::PlanReminder::Kind kind)
     if (kind == planprints::PlanReminder::Kind::Due) {
         columns.push_back(
             {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Č.zod.osoby")});
-        columns.push_back({u"PrijmeniZodOsobyLookUp"_s,
-                           QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Příjmení_zod.osoby")});
+        columns.push_back(
+            {u"PrijmeniZodOsobyLookUp"_s,
+             QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Příjmení zod. osoby")});
     } else {
         columns.push_back({u"PecetDniLookUp"_s,
                            QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Hlásit před"),

@@ -117,8 +117,8 @@ TfrmOsobniPlan::TfrmOsobniPlan(core::AppContext &context, core::ScreenRegistry &
     m_planGrid->setColumns(
         {{u"EvidCisloStroje"_s, QT_TRANSLATE_NOOP("people::TfrmOsobniPlan", "Evid.č."), 12},
          {u"Nazev"_s, QT_TRANSLATE_NOOP("people::TfrmOsobniPlan", "Název"), 25},
-         {u"DruhUdrzby"_s, QT_TRANSLATE_NOOP("people::TfrmOsobniPlan", "Druh_údržby"), 15},
-         {u"calcDniDo"_s, QT_TRANSLATE_NOOP("people::TfrmOsobniPlan", "Dní_do"), 6},
+         {u"DruhUdrzby"_s, QT_TRANSLATE_NOOP("people::TfrmOsobniPlan", "Druh údržby"), 15},
+         {u"calcDniDo"_s, QT_TRANSLATE_NOOP("people::TfrmOsobniPlan", "Dní do"), 6},
          {u"calcDen"_s, QT_TRANSLATE_NOOP("people::TfrmOsobniPlan", "Den"), 4},
          {u"DatumP"_s, QT_TRANSLATE_NOOP("people::TfrmOsobniPlan", "Plán.datum"), 16},
          {u"PorHlas"_s, QT_TRANSLATE_NOOP("people::TfrmOsobniPlan", "Poř.hlášení"), 8}},
@@ -139,7 +139,7 @@ TfrmOsobniPlan::TfrmOsobniPlan(core::AppContext &context, core::ScreenRegistry &
     m_unfinishedGrid->setColumns(
         {{u"EvidCisloStroje"_s, QT_TRANSLATE_NOOP("people::TfrmOsobniPlan", "Evid.č."), 12},
          {u"NazevStroje"_s, QT_TRANSLATE_NOOP("people::TfrmOsobniPlan", "Název"), 25},
-         {u"DruhUdrzby"_s, QT_TRANSLATE_NOOP("people::TfrmOsobniPlan", "Druh_údržby"), 15},
+         {u"DruhUdrzby"_s, QT_TRANSLATE_NOOP("people::TfrmOsobniPlan", "Druh údržby"), 15},
          {u"DenCalc"_s, QT_TRANSLATE_NOOP("people::TfrmOsobniPlan", "Den"), 4},
          {u"Datum"_s, QT_TRANSLATE_NOOP("people::TfrmOsobniPlan", "Datum"), 16}},
         formContext);

@@ -51,7 +51,7 @@ const char *const formName = "people::TfrmPrac";
 const QString sandrowInstallation = QStringLiteral("People/SandrowInstallation");
 
 const std::vector<ui::kit::ListColumn> listColumns = {
-    {u"OsobniCislo"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Osobní_č."), 8},
+    {u"OsobniCislo"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Osobní č."), 8},
     {u"Prijmeni"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Příjmení"), 20},
     {u"Jmeno"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Jméno"), 15},
     {u"KodProfs"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Kód Profese"), 6},

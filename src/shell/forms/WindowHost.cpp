@@ -1,7 +1,9 @@
 #include "shell/forms/WindowHost.h"
 
 #include "shell/ShellState.h"
+#include "ui/forms/WindowPlacement.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QWidget>
 
@@ -50,7 +52,11 @@ bool WindowHost::showRegister(const core::Screen &screen, const core::ScreenCall
     }
     if (call.hidden)
         return true;
+    keepAboveModal(*window);
+    ui::forms::WindowPlacement::keepOnScreen(*window);
     window->showNormal();
+    // Once shown its frame is known.
+    ui::forms::WindowPlacement::fitOnScreen(*window);
     window->raise();
     window->activateWindow();
     if (auto *opened = dynamic_cast<core::OpenedRegister *>(window.data()))
@@ -68,7 +74,33 @@ bool WindowHost::showModal(const core::Screen &screen, const core::ScreenCall &c
     if (!dialog)
         throw std::logic_error("The modal screen " + screen.formName.toStdString()
                                + " is not a dialog");
+    ui::forms::WindowPlacement::keepOnScreen(*dialog);
     return dialog->exec() == QDialog::Accepted;
+}
+
+void WindowHost::keepAboveModal(QWidget &window)
+{
+    // A register opened while a modal dialog is up would open behind it and
+    // take no input: it belongs to the dialog until the dialog is done, then
+    // goes back to the main window.
+    QWidget *modal = QApplication::activeModalWidget();
+    auto *dialog = qobject_cast<QDialog *>(modal);
+    if (!dialog || dialog == &window || window.parentWidget() == dialog)
+        return;
+    window.setParent(dialog, Qt::Window);
+    QObject::connect(
+        dialog, &QDialog::finished, &window,
+        [this, shown = QPointer<QWidget>(&window)] {
+            if (!shown)
+                return;
+            const bool visible = shown->isVisible();
+            const QRect place = shown->geometry();
+            shown->setParent(&m_mainWindow, Qt::Window);
+            shown->setGeometry(place);
+            if (visible)
+                shown->show();
+        },
+        Qt::SingleShotConnection);
 }
 
 } // namespace shell

@@ -30,6 +30,7 @@ public:
 private:
     bool showRegister(const core::Screen &screen, const core::ScreenCall &call);
     bool showModal(const core::Screen &screen, const core::ScreenCall &call);
+    void keepAboveModal(QWidget &window);
 
     QWidget &m_mainWindow;
     ShellState &m_state;

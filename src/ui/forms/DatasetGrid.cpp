@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 
 using namespace Qt::StringLiterals;
 
@@ -116,6 +117,12 @@ void DatasetGrid::setColumns(const std::vector<kit::ListColumn> &columns, const 
         const int size = dataset().field(listed.field).size();
         const int characters = listed.width > 0 ? listed.width : std::clamp(size, 4, 40);
         column.width = fontMetrics().averageCharWidth() * (characters + 2);
+        // A column sized by its field is never narrower than its title.
+        if (listed.width <= 0)
+            column.width =
+                std::max(column.width,
+                         horizontalHeader()->fontMetrics().horizontalAdvance(column.title)
+                             + fontMetrics().averageCharWidth() * 2);
     }
     applyLayout();
 }

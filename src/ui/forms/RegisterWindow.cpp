@@ -21,6 +21,7 @@
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TitleSort.h"
 #include "ui/forms/TnxFilterDialog.h"
+#include "ui/forms/WindowPlacement.h"
 #include "ui/kit/FormEditorHost.h"
 #include "ui/kit/RegisterFind.h"
 #include "ui/overrides/FormCaptionPass.h"
@@ -100,9 +101,7 @@ RegisterWindow::RegisterWindow(kit::RegisterDeclaration declaration, core::AppCo
     connect(m_tabs, &QObject::destroyed, this, [this] { m_tabs = nullptr; });
     buildList();
     buildDetail();
-    const QByteArray place = m_context.registry.value(placeKey()).toByteArray();
-    if (!place.isEmpty())
-        restoreGeometry(place);
+    new WindowPlacement(*this, m_context.registry);
 }
 
 RegisterWindow::~RegisterWindow()
@@ -375,6 +374,11 @@ DatasetGrid *RegisterWindow::addMasterGrid(QWidget *page, const QString &gridNam
     grid->setObjectName(gridName);
     grid->setExOptions(grid->exOptions() | TSMDBGrid::eoStandardPopup);
     grid->setColumns(columns, context);
+    // A message about a field names it as its column does, as in a code list.
+    for (const kit::ListColumn &column : columns)
+        if (core::data::Field *field = m_behaviour.master().findField(column.field);
+            field && column.title && field->displayLabel() == field->name())
+            field->setDisplayLabel(QCoreApplication::translate(context, column.title));
     page->layout()->addWidget(grid);
     connect(grid, &DatasetGrid::rowDoubleClicked, this, [this](int row) {
         if (m_behaviour.list().doubleClickChooses() && m_behaviour.master().recNo() == row)
@@ -607,13 +611,7 @@ void RegisterWindow::reject()
     // Escape and the window's close button ask the same question.
     if (!m_behaviour.close())
         return;
-    m_context.registry.setValue(placeKey(), saveGeometry());
     QDialog::reject();
-}
-
-QString RegisterWindow::placeKey() const
-{
-    return objectName() + u"/Geometry"_s;
 }
 
 } // namespace ui::forms

@@ -168,7 +168,6 @@ private:
     void columnChosen(const QString &field, const QString &title);
     void tabChosen(int index);
     kit::RegisterBehaviour::Rights userRights() const;
-    QString placeKey() const;
 
     core::AppContext &m_context;
     kit::RegisterBehaviour m_behaviour;

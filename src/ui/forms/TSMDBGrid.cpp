@@ -572,9 +572,18 @@ void TSMDBGrid::currentChanged(const QModelIndex &current, const QModelIndex &pr
         return;
     if (current.row() == m_dataset->recNo())
         return;
+    // Leaving an empty new row removes it and moves the rows below up: the
+    // clicked record is found by its index kept across the removal.
+    const QPersistentModelIndex clicked(current);
     m_following = true;
-    guarded([&] { m_dataset->moveTo(current.row()); });
+    guarded([&] {
+        m_dataset->checkBrowseMode();
+        if (clicked.isValid())
+            m_dataset->moveTo(clicked.row());
+    });
     m_following = false;
+    if (currentIndex().row() != m_dataset->recNo())
+        followDataset();
 }
 
 bool TSMDBGrid::guarded(const std::function<void()> &operation)

@@ -160,6 +160,24 @@ TEST_P(UserFormTest, ANewUserStartsOnTheLeastPrivilegedTypeAndAnAdministratorIsC
     EXPECT_EQ(db().scalar(u"SELECT TypUIS FROM Uis WHERE JMENOUIS = 'novak'"_s).toInt(), 1);
 }
 
+TEST_P(UserFormTest, TheListNamesEachUsersTypeInsteadOfItsNumber)
+{
+    openForm([&](admin::users::TfrmUIS &form) {
+        auto *grid = form.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+        ASSERT_TRUE(grid);
+        core::data::Dataset &users = form.tblUIS();
+        const int number = grid->columnOf(u"TypUIS"_s);
+        const int name = grid->columnOf(u"VlNazevTypUISLookUp"_s);
+        ASSERT_GE(name, 0);
+        EXPECT_TRUE(number < 0 || grid->isColumnHidden(number)) << "no bare type number";
+        EXPECT_FALSE(grid->isColumnHidden(name));
+        ASSERT_TRUE(users.locate(u"KODUIS"_s, {7}));
+        const QString shown = grid->model()->index(users.recNo(), name).data().toString();
+        EXPECT_EQ(shown, db().scalar(u"SELECT Nazev FROM Rights WHERE TYPUIS = 2"_s).toString());
+        EXPECT_FALSE(shown.isEmpty());
+    });
+}
+
 TEST_P(UserFormTest, TheListsHandheldItemShowsAndFlipsTheCurrentUsersFlag)
 {
     db().exec(u"UPDATE Uis SET JeMobi = ? WHERE KODUIS = 20"_s, {true});

@@ -25,6 +25,7 @@
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/GridPopupMenu.h"
 
+#include <QRegularExpression>
 #include <QAction>
 #include <QApplication>
 #include <QRadioButton>
@@ -151,6 +152,19 @@ TEST_P(ReportRegisterTest, TheStartUpMakesItHiddenAndTheMenuShowsTheSameWindow)
     r->close();
 }
 
+TEST_P(ReportRegisterTest, TheListsHeadersAreTheUsersWordsNotFieldNames)
+{
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    // A field name shows as words run together or joined by "_".
+    static const QRegularExpression fieldName(u"_|\\p{Ll}\\p{Lu}"_s);
+    for (const ui::grid::GridColumn &column : r->SMDBGrid8()->columns())
+        if (column.visible)
+            EXPECT_FALSE(fieldName.match(column.title).hasMatch())
+                << column.fieldName.toStdString() << ": " << column.title.toStdString();
+    r->close();
+}
+
 TEST_P(ReportRegisterTest, WithTheScreensSwitchOnTheOverridePassChangesACaption)
 {
     db().exec(u"UPDATE Param SET FormEditor = ?, feHlaseni = ?"_s, {true, true});
@@ -200,8 +214,9 @@ TEST_P(ReportRegisterTest, StateFiltersNeverWidenTheRightsAndClosingResetsTheLis
         EXPECT_TRUE(r->filter()->lit()) << c.item;
         EXPECT_EQ(r->SMDBGrid8()->multiSelect(), c.ticks) << c.item;
     }
-    EXPECT_TRUE(r->PopupMenuFiltr()->findChild<QAction *>(u"mniZapsal"_s)->text().contains(
-        u"'o''brien'"_s));
+    EXPECT_EQ(r->PopupMenuFiltr()->findChild<QAction *>(u"mniZapsal"_s)->text(),
+              u"Zapsal = o'brien"_s)
+        << "the user's words, not the filter's";
     // A typed text cannot escape the rights either.
     r->ManazPrehledFiltr(u"x') OR (1=1"_s);
     EXPECT_FALSE(shown().contains(2));

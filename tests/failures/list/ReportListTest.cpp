@@ -102,7 +102,7 @@ TEST_P(ReportListTest, StateFiltersKeepToTheUsersRights)
         EXPECT_EQ(shownReports(), c.shown);
     }
     EXPECT_EQ(ReportStateFilter::defaultFilter(), u"Prevzato = false"_s);
-    EXPECT_EQ(ReportStateFilter::writtenByMeCaption(login), u"[Kdo zapsal] = 'o''brien'"_s);
+    EXPECT_EQ(ReportStateFilter::writtenByMeCaption(login), u"Zapsal = o'brien"_s);
     EXPECT_TRUE(prompt.shown().isEmpty());
 }
 

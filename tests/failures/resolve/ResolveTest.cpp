@@ -114,6 +114,7 @@ TEST_P(ResolveTest, PostponingTwiceKeepsTheFirstReactionAndResolvingCountsFromTh
 TEST_P(ResolveTest, ChecksRefuseInTheirOrderWriteNothingAndRunAgainFromTheFirst)
 {
     registry->setValue(u"FailureResolve/ResponsibleRequired"_s, u"T1"_s);
+    registry->setValue(u"FailureResolve/RepairEndRequired"_s, u"T1"_s);
     db().exec(u"UPDATE Param SET Ludrow = ?"_s, {true});
     report(1,
            {{u"RozbTyp1"_s, u"A"_s},
@@ -136,10 +137,14 @@ TEST_P(ResolveTest, ChecksRefuseInTheirOrderWriteNothingAndRunAgainFromTheFirst)
         QString message; // empty: the editor marked without a message
     };
     const Case cases[] = {
-        {"responsible person", Outcome::Resolved, {}, {}},
+        {"responsible person, shown on no editor of the panel",
+         Outcome::Resolved,
+         {},
+         u"Není vyplněna zodpovědná osoba stroje!"_s},
+        {"repair end", Outcome::Resolved, {{u"ZodOsobaStroj"_s, 12}}, {}},
         {"3170 only resolves",
          Outcome::Postponed,
-         {{u"ZodOsobaStroj"_s, 12}},
+         {{u"OdhadKonecOpravy"_s, QDateTime(QDate(2025, 1, 8), QTime(8, 0))}},
          u"Při Typu řešení 3170 musíte hlášení dát do stavu Vyřízeno!"_s},
         {"3170 needs analysis 3", Outcome::Resolved, {}, u"Není vyplněný Rozb.typ3!"_s},
     };
@@ -153,7 +158,7 @@ TEST_P(ResolveTest, ChecksRefuseInTheirOrderWriteNothingAndRunAgainFromTheFirst)
         EXPECT_TRUE(panel.isOpen());
         if (c.message.isEmpty()) {
             EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u" | "_s).toStdString();
-            EXPECT_EQ(panel.marks().mark(u"ZodOsobaStroj"_s),
+            EXPECT_EQ(panel.marks().mark(u"OdhadKonecOpravy"_s),
                       failures::entry::ReportEntryMarks::Mark::Missing);
         } else {
             EXPECT_EQ(prompt.texts(), QStringList{c.message});

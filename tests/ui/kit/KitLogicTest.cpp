@@ -3,6 +3,7 @@
 #include "ui/kit/GridFind.h"
 #include "ui/kit/PeriodChoice.h"
 #include "ui/kit/PictogramImport.h"
+#include "ui/kit/ScreenFit.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -173,6 +174,30 @@ TEST(GridFindTest, FindsByMatchAndScopeAndStaysWithoutAHit)
     }
     EXPECT_EQ(Find::nextScope(Find::Scope::FromFirst), Find::Scope::FromCurrent);
     EXPECT_EQ(Find::nextScope(Find::Scope::FromLast), Find::Scope::FromCurrentBack);
+}
+
+TEST(ScreenFitTest, AWindowOpensWhollyOnTheScreenItOverlapsMost)
+{
+    const QRect primary(0, 0, 1920, 1040);
+    const QRect right(1920, 0, 1280, 984);
+    struct Case
+    {
+        const char *what;
+        QRect stored;
+        QRect opens;
+    };
+    const Case cases[] = {
+        {"on the screen", {100, 100, 800, 600}, {100, 100, 800, 600}},
+        {"its title above the top", {100, -20, 800, 600}, {100, 0, 800, 600}},
+        {"past the right edge of the last screen", {2900, 100, 800, 600}, {2400, 100, 800, 600}},
+        {"mostly on the second screen", {1800, 500, 800, 600}, {1920, 384, 800, 600}},
+        {"on a screen no longer there", {-3000, 200, 800, 600}, {0, 200, 800, 600}},
+        {"larger than its screen", {1950, 10, 1500, 1200}, {1920, 0, 1280, 984}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ui::kit::fittedOnScreens(c.stored, {primary, right}), c.opens);
+    }
 }
 
 } // namespace

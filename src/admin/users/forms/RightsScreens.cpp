@@ -6,13 +6,13 @@
 #include "admin/users/forms/TfrmObjectRights.h"
 #include "admin/users/forms/TfrmPrava.h"
 #include "admin/users/forms/TfrmZalozkyRights.h"
-#include "admin/users/forms/WindowPlacement.h"
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/app/Texts.h"
 #include "core/db/Connection.h"
 #include "core/login/StartupLogin.h"
 #include "shell/SharedTexts.h"
+#include "ui/forms/WindowPlacement.h"
 
 #include <QSqlQuery>
 
@@ -41,7 +41,7 @@ User userOf(core::db::Connection &connection, int kodUis)
 // The screen keeps its size and place on the workstation.
 QWidget *placed(QWidget *screen, core::AppContext &context)
 {
-    new WindowPlacement(*screen, context.registry);
+    new ui::forms::WindowPlacement(*screen, context.registry);
     return screen;
 }
 

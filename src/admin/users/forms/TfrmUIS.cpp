@@ -3,6 +3,7 @@
 #include "admin/users/HelpDeskHook.h"
 #include "admin/users/MachineRightsFilters.h"
 #include "admin/users/NewUserWorker.h"
+#include "admin/users/RoleNames.h"
 #include "admin/users/UserAccountTable.h"
 #include "admin/users/UserAdministration.h"
 #include "admin/users/UserCopy.h"
@@ -58,10 +59,6 @@ namespace {
 
 const QString noBlocked = u"[Blokace] = False"_s;
 
-// The list orders a title click or the stored setting may choose.
-const char *const roleWords[] = {"Admin",  "Headman", "Serviceman", "Other1", "Other2",
-                                 "Other3", "Other4",  "Other5",     "Other6", "Other7"};
-
 } // namespace
 
 // What the form's dataset and rules need before the register piece is built on them.
@@ -76,6 +73,13 @@ struct TfrmUIS::Parts
                 accounts)
     {
         table.setFilterCompiler(ui::forms::dataModules(context).context().filterCompiler);
+        // The list names each user's type instead of its number.
+        table.addCalculatedField(u"VlNazevTypUISLookUp"_s, core::data::FieldType::String, 40);
+        const bool czech = context.texts.language() == core::Texts::Czech;
+        table.events.onCalcFields += [this, czech](core::data::Dataset &users) {
+            users.field(u"VlNazevTypUISLookUp"_s)
+                .setValue(roles.shown(users.field(u"TypUIS"_s).asInt(), czech));
+        };
     }
 
     ui::kit::RegisterDeclaration declaration()
@@ -91,17 +95,23 @@ struct TfrmUIS::Parts
         d.list = {
             .page = TfrmUIS::usersTab,
             .grid = u"SMDBGrid1"_s,
-            .columns =
-                {{u"KODUIS"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Kód"), 5},
-                 {u"JMENOUIS"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Jméno"), 15},
-                 {u"CELEJMENO"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Celé jméno"), 25},
-                 {u"Group"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Skupina"), 10},
-                 {u"Tel"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Telefon"), 12},
-                 {u"ReadOnly"_s,
-                  QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "pouze právo na čtení souborů"), 0},
-                 {u"TypUIS"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Typ uživatele"), 4},
-                 {u"Zapsano"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Zapsáno"), 16},
-                 {u"JeMobi"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Handova"), 0}},
+            .columns = {{u"KODUIS"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Kód"), 5},
+                        {u"JMENOUIS"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Jméno"), 15},
+                        {u"CELEJMENO"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Celé jméno"),
+                         25},
+                        {u"Group"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Skupina"), 10},
+                        {u"Tel"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Telefon"), 12},
+                        {u"ReadOnly"_s,
+                         QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "pouze právo na čtení souborů"),
+                         0},
+                        {.field = u"TypUIS"_s,
+                         .title = QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Typ uživatele"),
+                         .width = 4,
+                         .visible = false},
+                        {u"VlNazevTypUISLookUp"_s,
+                         QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Typ uživatele název"), 16},
+                        {u"Zapsano"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Zapsáno"), 16},
+                        {u"JeMobi"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Handova"), 0}},
             .designReadOnly = true,
             // The order is kept for the next opening.
             .sort = {{u"KODUIS"_s, u"FF$PRIMARY"_s},
@@ -124,6 +134,7 @@ struct TfrmUIS::Parts
     UserAdministration accounts;
     UserCopy copy;
     UserAccountTable table;
+    RoleNames roles;
 };
 
 TfrmUIS::TfrmUIS(core::AppContext &context, core::ScreenRegistry &screens, QWidget *owner)
@@ -142,6 +153,7 @@ TfrmUIS::TfrmUIS(std::unique_ptr<Parts> parts, core::AppContext &context,
     tabs()->tabBar()->hide();
 
     core::data::runShowingErrors(&context.prompt, [this] { m_parts->accounts.ensureRoleRows(); });
+    m_parts->roles = RoleNames::read(context.connection);
     UserAccountTable &table = m_parts->table;
     const QString kept =
         behaviour().sort().indexOf(context.registry.value(u"frmUIS/OrderFieldUIS"_s).toString());
@@ -339,18 +351,15 @@ void TfrmUIS::buildFields(QWidget *page)
     roles->setObjectName(u"rgTypUIS"_s);
     auto *roleColumn = new QVBoxLayout(roles);
     m_roles = new QButtonGroup(roles);
-    QSqlQuery rows =
-        context().connection.exec(u"SELECT TYPUIS, Nazev FROM Rights ORDER BY TYPUIS"_s);
+    // Each language its own word: a Czech window names the role as the
+    // plant named it, another the role's own word.
+    const bool czech = context().texts.language() == core::Texts::Czech;
+    QSqlQuery rows = context().connection.exec(u"SELECT TYPUIS FROM Rights ORDER BY TYPUIS"_s);
     while (rows.next()) {
         const int typUis = rows.value(0).toInt();
-        if (typUis < 1 || typUis > 10)
+        if (RoleNames::word(typUis).isEmpty())
             continue;
-        const QString word = QString::fromLatin1(roleWords[typUis - 1]);
-        const QString name = rows.value(1).toString();
-        // Each language its own word: a Czech window names the role as the
-        // plant named it, another the role's own word.
-        const bool czech = context().texts.language() == core::Texts::Czech;
-        auto *button = new QRadioButton(czech && !name.isEmpty() ? name : word, roles);
+        auto *button = new QRadioButton(m_parts->roles.shown(typUis, czech), roles);
         m_roles->addButton(button, typUis);
         roleColumn->addWidget(button);
     }

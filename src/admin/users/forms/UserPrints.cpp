@@ -1,5 +1,6 @@
 #include "admin/users/forms/UserPrints.h"
 
+#include "admin/users/RoleNames.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/data/TableDataset.h"
@@ -13,7 +14,6 @@
 #include "reporting/reports/PrintSequence.h"
 
 #include <QScopeGuard>
-#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -133,17 +133,14 @@ void UserPrints::print(const QString &key, const core::data::TableDataset &list,
     view.setFilterOptions(list.filterOptions());
     view.setFilterText(list.filterText());
     view.setFiltered(list.isFiltered());
-    QHash<int, QString> roles;
-    QSqlQuery rows = m_connection.exec(u"SELECT TYPUIS, Nazev FROM Rights"_s);
-    while (rows.next())
-        roles.insert(rows.value(0).toInt(), rows.value(1).toString());
+    const RoleNames roles = RoleNames::read(m_connection);
     QHash<int, QString> tokens;
     view.addCalculatedField(u"VlNazevTypUISLookUp"_s, core::schema::FieldType::String, 30);
     view.addCalculatedField(u"QRlogin"_s, core::schema::FieldType::String, 255);
     view.events.onCalcFields += [&roles, &tokens](core::data::Dataset &users) {
         const int code = users.field(u"KODUIS"_s).asInt();
         users.field(u"VlNazevTypUISLookUp"_s)
-            .setValue(roles.value(users.field(u"TypUIS"_s).asInt()));
+            .setValue(roles.ownName(users.field(u"TypUIS"_s).asInt()));
         if (const auto token = tokens.constFind(code); token != tokens.cend())
             users.field(u"QRlogin"_s)
                 .setValue(core::login::LoginTokens::labelText(

@@ -6,10 +6,10 @@
 #include "admin/users/forms/TfrmUIS.h"
 #include "admin/users/forms/TfrmVyberUIS.h"
 #include "admin/users/forms/UserListScreens.h"
-#include "admin/users/forms/WindowPlacement.h"
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/TableDataset.h"
+#include "ui/forms/WindowPlacement.h"
 
 using namespace Qt::StringLiterals;
 
@@ -60,7 +60,7 @@ void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &contex
                  [&context](const core::ScreenCall &call) {
                      auto *screen =
                          new TfrmStrojeRights(context, call.argument.toInt(), call.owner);
-                     new WindowPlacement(*screen, context.registry);
+                     new ui::forms::WindowPlacement(*screen, context.registry);
                      return screen;
                  },
                  {}});
@@ -69,7 +69,7 @@ void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &contex
                  u"Manaeruivatelskchfiltr1"_s,
                  [&context](const core::ScreenCall &call) {
                      auto *screen = new TfrmManazFiltr(context, call.owner);
-                     new WindowPlacement(*screen, context.registry);
+                     new ui::forms::WindowPlacement(*screen, context.registry);
                      return screen;
                  },
                  {}});

@@ -154,7 +154,7 @@ private:
 std::vector<ui::kit::ListColumn> workerColumns(bool withProfession)
 {
     std::vector<ui::kit::ListColumn> columns{
-        {u"OsobniCislo"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Osobní_č."),
+        {u"OsobniCislo"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Osobní č."),
          10},
         {u"PrijmeniLookUp"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Příjmení"),
          20},

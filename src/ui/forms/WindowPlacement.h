@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+class QSettings;
+class QWidget;
+
+namespace ui::forms {
+
+// Keeps a window's size and place in the workstation's settings under its
+// form name ("<form>/Geometry"): restored now onto a screen there is, stored
+// whenever it hides, except while the window is being designed (the designer
+// shrinks it).
+class WindowPlacement : public QObject
+{
+    Q_OBJECT
+
+public:
+    WindowPlacement(QWidget &window, QSettings &registry);
+
+    // Moves (and if need be shrinks) a window onto the screen it overlaps
+    // most, so that no stored or chosen place opens it out of sight.
+    static void fitOnScreen(QWidget &window);
+    // Fits it now and at every showing.
+    static void keepOnScreen(QWidget &window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString key() const;
+    bool designed() const;
+
+    QWidget &m_window;
+    QSettings &m_registry;
+};
+
+} // namespace ui::forms
