@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>EntrySaveCalls</name>
+    <message>
+        <source>Chyba zápisu údržby!</source>
+        <translation>Error saving the maintenance!</translation>
+    </message>
+</context>
+<context>
     <name>EntryTexts</name>
     <message>
         <source>Žádné naplánované údržby stroje!</source>
@@ -286,6 +293,66 @@
     <message>
         <source>Uložení zápisu zatím není k dispozici; zápis zůstává rozepsaný.</source>
         <translation>Saving the entry is not available yet; the entry remains unfinished.</translation>
+    </message>
+    <message>
+        <source>Osobní kód opravy není v uživ.parametrech zadán!!!</source>
+        <comment>IDS_426</comment>
+        <translation>The personal repair code is not set in the user parameters!!!</translation>
+    </message>
+    <message>
+        <source>Výdejka v QVX byla v pořádku vystavena.</source>
+        <comment>IDS_483</comment>
+        <translation>The issue was created in QVX successfully.</translation>
+    </message>
+    <message>
+        <source>Výdejka ze skladu se nezdařila!</source>
+        <comment>IDS_489</comment>
+        <translation>The issue from the store failed!</translation>
+    </message>
+    <message>
+        <source>Oprava úspěšně zapsána.</source>
+        <comment>IDS_495</comment>
+        <translation>Repair saved successfully.</translation>
+    </message>
+    <message>
+        <source>(Hlášení č.</source>
+        <comment>IDS_496</comment>
+        <translation>(Report no.</translation>
+    </message>
+    <message>
+        <source>Oprava úspěšně zapsána</source>
+        <comment>IDS_497</comment>
+        <translation>Repair saved successfully</translation>
+    </message>
+    <message>
+        <source>Chyba zápisu opravy!</source>
+        <comment>IDS_498</comment>
+        <translation>Error saving the repair!</translation>
+    </message>
+    <message>
+        <source>Chyba zápisu do MTBF! Zápis proveďte ručně.</source>
+        <comment>IDS_505</comment>
+        <translation>Error writing to MTBF! Make the entry manually.</translation>
+    </message>
+    <message>
+        <source>Chyba zápisu prevence </source>
+        <comment>IDS_929</comment>
+        <translation>Error saving the prevention </translation>
+    </message>
+    <message>
+        <source>Nenašla se věta v plánu!</source>
+        <comment>IDS_1001</comment>
+        <translation>The plan row was not found!</translation>
+    </message>
+    <message>
+        <source>(někdo již pravděpodobně údržbu odepsal)</source>
+        <comment>IDS_1002</comment>
+        <translation>(someone has probably written the maintenance off already)</translation>
+    </message>
+    <message>
+        <source>Prevence úspěšně zapsána.</source>
+        <comment>IDS_1096</comment>
+        <translation>Prevention saved successfully.</translation>
     </message>
 </context>
 <context>
@@ -567,6 +634,21 @@
         <source>Název</source>
         <comment>IDS_1948</comment>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>LocalCountTable</name>
+    <message>
+        <source>&apos;%1&apos; není platné číslo.</source>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>Umístění smí mít nejvýše %1 znaků.</source>
+        <translation>The location may have at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>Poznámka smí mít nejvýše %1 znaků.</source>
+        <translation>The note may have at most %1 characters.</translation>
     </message>
 </context>
 <context>
@@ -2014,6 +2096,14 @@ Save a new number formula in the series.</translation>
         <source>Je již zapsaná údržba. Nelze odstranit!</source>
         <translation>Maintenance is already recorded. Cannot be deleted!</translation>
     </message>
+    <message>
+        <source>Toto Hlášení už je napojeno na Zakázku č. </source>
+        <translation>This report is already linked to job no. </translation>
+    </message>
+    <message>
+        <source>Nelze pokračovat!</source>
+        <translation>Cannot continue!</translation>
+    </message>
 </context>
 <context>
     <name>TRxnxLoginForm</name>
@@ -2419,25 +2509,6 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Priorita</source>
         <translation>Priority</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmCisSklUmist</name>
-    <message>
-        <source>Umístění na skladech</source>
-        <translation>Store locations</translation>
-    </message>
-    <message>
-        <source>Sklad</source>
-        <translation>Store</translation>
-    </message>
-    <message>
-        <source>Kód</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Název</source>
-        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -4718,665 +4789,6 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Středisko</source>
         <translation>Cost centre</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmObjednavky</name>
-    <message>
-        <source>V této řadě nemůžete vystavovat objednávky!</source>
-        <translation>You cannot issue orders in this series!</translation>
-    </message>
-    <message>
-        <source>Objednávka č.</source>
-        <translation>Order no.</translation>
-    </message>
-    <message>
-        <source>Podnik.č.obj.</source>
-        <translation>Company order no.</translation>
-    </message>
-    <message>
-        <source>Řada</source>
-        <translation>Series</translation>
-    </message>
-    <message>
-        <source>Vystaveno</source>
-        <translation>Issued</translation>
-    </message>
-    <message>
-        <source>Vystavil</source>
-        <translation>Issued by</translation>
-    </message>
-    <message>
-        <source>Partner</source>
-        <translation>Partner</translation>
-    </message>
-    <message>
-        <source>Název</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Zkratka popisu</source>
-        <translation>Short description</translation>
-    </message>
-    <message>
-        <source>nab. cen</source>
-        <translation>offered prices</translation>
-    </message>
-    <message>
-        <source>Termín</source>
-        <translation>Due date</translation>
-    </message>
-    <message>
-        <source>Ve schv.</source>
-        <translation>In approval</translation>
-    </message>
-    <message>
-        <source>Schváleno</source>
-        <translation>Approved</translation>
-    </message>
-    <message>
-        <source>Zamítnuto</source>
-        <translation>Rejected</translation>
-    </message>
-    <message>
-        <source>Odeslána</source>
-        <translation>Sent</translation>
-    </message>
-    <message>
-        <source>Ukončena</source>
-        <translation>Finished</translation>
-    </message>
-    <message>
-        <source>Storno</source>
-        <translation>Cancelled</translation>
-    </message>
-    <message>
-        <source>Středisko</source>
-        <translation>Cost centre</translation>
-    </message>
-    <message>
-        <source>Stroj</source>
-        <translation>Machine</translation>
-    </message>
-    <message>
-        <source>Hlášení</source>
-        <translation>Failure report</translation>
-    </message>
-    <message>
-        <source>Kód materiálu</source>
-        <translation>Material code</translation>
-    </message>
-    <message>
-        <source>Dod.kód</source>
-        <translation>Supplier code</translation>
-    </message>
-    <message>
-        <source>Dod.název</source>
-        <translation>Supplier name</translation>
-    </message>
-    <message>
-        <source>Množství</source>
-        <translation>Quantity</translation>
-    </message>
-    <message>
-        <source>MJ</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Nab.cena Kč</source>
-        <translation>Offered price CZK</translation>
-    </message>
-    <message>
-        <source>Celkem Kč</source>
-        <translation>Total CZK</translation>
-    </message>
-    <message>
-        <source>Nab.cena CM</source>
-        <translation>Offered price FC</translation>
-    </message>
-    <message>
-        <source>Celkem CM</source>
-        <translation>Total FC</translation>
-    </message>
-    <message>
-        <source>Je neskladová</source>
-        <translation>Non-stock</translation>
-    </message>
-    <message>
-        <source>Přij.množství</source>
-        <translation>Received qty</translation>
-    </message>
-    <message>
-        <source>Příjem Kč</source>
-        <translation>Received CZK</translation>
-    </message>
-    <message>
-        <source>Příjem CM</source>
-        <translation>Received FC</translation>
-    </message>
-    <message>
-        <source>Datum příjmu</source>
-        <translation>Receipt date</translation>
-    </message>
-    <message>
-        <source>Č.příjemky</source>
-        <translation>Receipt no.</translation>
-    </message>
-    <message>
-        <source>Účet</source>
-        <translation>Account</translation>
-    </message>
-    <message>
-        <source>Poptávka č.</source>
-        <translation>Enquiry no.</translation>
-    </message>
-    <message>
-        <source>Požadavek č.</source>
-        <translation>Request no.</translation>
-    </message>
-    <message>
-        <source>Žádanka č.</source>
-        <translation>Requisition No.</translation>
-    </message>
-    <message>
-        <source>Datum žádanky</source>
-        <translation>Requisition date</translation>
-    </message>
-    <message>
-        <source>Č.smlouvy z nab.</source>
-        <translation>Contract no. from offer</translation>
-    </message>
-    <message>
-        <source>č.</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Ulice</source>
-        <translation>Street</translation>
-    </message>
-    <message>
-        <source>Město</source>
-        <translation>City</translation>
-    </message>
-    <message>
-        <source>PSČ</source>
-        <translation>Postcode</translation>
-    </message>
-    <message>
-        <source>Země</source>
-        <translation>Country</translation>
-    </message>
-    <message>
-        <source>IČO</source>
-        <translation>Company ID</translation>
-    </message>
-    <message>
-        <source>Tel.</source>
-        <translation>Phone</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Kont.osoba</source>
-        <translation>Contact person</translation>
-    </message>
-    <message>
-        <source>Tel1 vyst.</source>
-        <translation>Issuer phone 1</translation>
-    </message>
-    <message>
-        <source>Tel2 vyst.</source>
-        <translation>Issuer phone 2</translation>
-    </message>
-    <message>
-        <source>Přezkoumal</source>
-        <translation>Reviewed by</translation>
-    </message>
-    <message>
-        <source>Kdy přezkum</source>
-        <translation>Review date</translation>
-    </message>
-    <message>
-        <source>Tel1 přezk.</source>
-        <translation>Reviewer phone 1</translation>
-    </message>
-    <message>
-        <source>Tel2 přezk.</source>
-        <translation>Reviewer phone 2</translation>
-    </message>
-    <message>
-        <source>Zapsal:</source>
-        <translation>Written by:</translation>
-    </message>
-    <message>
-        <source>Schválit do</source>
-        <translation>Approve by</translation>
-    </message>
-    <message>
-        <source>Forma odeslání</source>
-        <translation>Sent as</translation>
-    </message>
-    <message>
-        <source>Plnit od</source>
-        <translation>Fulfil from</translation>
-    </message>
-    <message>
-        <source>Plnit do</source>
-        <translation>Fulfil to</translation>
-    </message>
-    <message>
-        <source>Termín pro řádky obj.</source>
-        <translation>Due date for order rows</translation>
-    </message>
-    <message>
-        <source>Plán.dodání</source>
-        <translation>Planned delivery</translation>
-    </message>
-    <message>
-        <source>JeVzor?</source>
-        <translation>JeVzor?</translation>
-    </message>
-    <message>
-        <source>Plat.podmínky</source>
-        <translation>Payment terms</translation>
-    </message>
-    <message>
-        <source>Typ objednávky</source>
-        <translation>Order type</translation>
-    </message>
-    <message>
-        <source>Je přednost.CM</source>
-        <translation>Foreign currency leads</translation>
-    </message>
-    <message>
-        <source>Měna</source>
-        <translation>Currency</translation>
-    </message>
-    <message>
-        <source>Nabídkový kurz</source>
-        <translation>Offered rate</translation>
-    </message>
-    <message>
-        <source>Způsob dopravy</source>
-        <translation>Transport mode</translation>
-    </message>
-    <message>
-        <source>Hlášení:</source>
-        <translation>Failure report:</translation>
-    </message>
-    <message>
-        <source>Stroj:</source>
-        <translation>Machine:</translation>
-    </message>
-    <message>
-        <source>Středisko:</source>
-        <translation>Cost centre:</translation>
-    </message>
-    <message>
-        <source>Pohyb nástroje:</source>
-        <translation>Tool movement:</translation>
-    </message>
-    <message>
-        <source>Typ operace</source>
-        <translation>Operation type</translation>
-    </message>
-    <message>
-        <source>Fáze řešení</source>
-        <translation>Resolution phase</translation>
-    </message>
-    <message>
-        <source>ICF</source>
-        <translation>ICF</translation>
-    </message>
-    <message>
-        <source>Priorita</source>
-        <translation>Priority</translation>
-    </message>
-    <message>
-        <source>Skupina</source>
-        <translation>Group</translation>
-    </message>
-    <message>
-        <source>Projekt</source>
-        <translation>Project</translation>
-    </message>
-    <message>
-        <source>Zakázka</source>
-        <translation>Job</translation>
-    </message>
-    <message>
-        <source>Zkratka popisu :</source>
-        <translation>Short description :</translation>
-    </message>
-    <message>
-        <source>prům.cen</source>
-        <translation>catalogue prices</translation>
-    </message>
-    <message>
-        <source>z příjemek</source>
-        <translation>from receipts</translation>
-    </message>
-    <message>
-        <source>CM</source>
-        <translation>FC</translation>
-    </message>
-    <message>
-        <source>KcFakt</source>
-        <translation>KcFakt</translation>
-    </message>
-    <message>
-        <source>ZbyvaFakt</source>
-        <translation>ZbyvaFakt</translation>
-    </message>
-    <message>
-        <source>KcDohad</source>
-        <translation>KcDohad</translation>
-    </message>
-    <message>
-        <source>Text před</source>
-        <translation>Text before</translation>
-    </message>
-    <message>
-        <source>Text po</source>
-        <translation>Text after</translation>
-    </message>
-    <message>
-        <source>Je potřeba ohodnotit partnera!</source>
-        <translation>The partner needs to be evaluated!</translation>
-    </message>
-    <message>
-        <source>Chcete nyní ohodnotit?</source>
-        <translation>Do you want to evaluate now?</translation>
-    </message>
-    <message>
-        <source>--- POPIS Z HLÁŠENÍ ---</source>
-        <translation>--- DESCRIPTION FROM THE FAILURE REPORT ---</translation>
-    </message>
-    <message>
-        <source>STROJ : (</source>
-        <translation>MACHINE : (</translation>
-    </message>
-    <message>
-        <source>Vytvořena Objednávka č. :</source>
-        <translation>Order created no. :</translation>
-    </message>
-    <message>
-        <source>Změna Typu řešení z : </source>
-        <translation>Resolution type changed from : </translation>
-    </message>
-    <message>
-        <source> na : </source>
-        <translation> to : </translation>
-    </message>
-    <message>
-        <source>Hotovo.</source>
-        <translation>Done.</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Detail</translation>
-    </message>
-    <message>
-        <source>Seznam</source>
-        <translation>List</translation>
-    </message>
-    <message>
-        <source>Dokumenty</source>
-        <translation>Documents</translation>
-    </message>
-    <message>
-        <source>Schvalování</source>
-        <translation>Approval</translation>
-    </message>
-    <message>
-        <source>Poznámka</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>Faktury</source>
-        <translation>Invoices</translation>
-    </message>
-    <message>
-        <source>ve schvalovacím řízení!</source>
-        <translation>in approval!</translation>
-    </message>
-    <message>
-        <source>schváleno</source>
-        <translation>approved</translation>
-    </message>
-    <message>
-        <source>zamítnuto!</source>
-        <translation>rejected!</translation>
-    </message>
-    <message>
-        <source>schváleno &amp; odesláno</source>
-        <translation>approved &amp; sent</translation>
-    </message>
-    <message>
-        <source>schváleno &amp; ukončeno</source>
-        <translation>approved &amp; finished</translation>
-    </message>
-    <message>
-        <source>STORNO!!!</source>
-        <translation>CANCELLED!!!</translation>
-    </message>
-    <message>
-        <source>Dodavatel: </source>
-        <translation>Supplier: </translation>
-    </message>
-    <message>
-        <source>Objednávka byla ukončena.</source>
-        <translation>The order was finished.</translation>
-    </message>
-    <message>
-        <source>Obj.č. </source>
-        <translation>Order no. </translation>
-    </message>
-    <message>
-        <source>] - byly přijaty veškeré položky objednávky</source>
-        <translation>] - all items of the order were received</translation>
-    </message>
-    <message>
-        <source>Objednávky řada č.</source>
-        <translation>Orders series no.</translation>
-    </message>
-    <message>
-        <source> [budget od </source>
-        <translation> [budget from </translation>
-    </message>
-    <message>
-        <source> do </source>
-        <translation> to </translation>
-    </message>
-    <message>
-        <source> čerpáno = </source>
-        <translation> drawn = </translation>
-    </message>
-    <message>
-        <source> zbývá = </source>
-        <translation> remaining = </translation>
-    </message>
-    <message>
-        <source>Objednávka je již ukončena! Nelze změnit.</source>
-        <translation>The order is already finished! It cannot be changed.</translation>
-    </message>
-    <message>
-        <source>Opravdu ukončit objednávku? Nevratné.</source>
-        <translation>Do you really want to finish the order? This cannot be undone.</translation>
-    </message>
-    <message>
-        <source>Chcete ukončiť i Požiadavku č.</source>
-        <translation>Do you want to finish the request too? No.</translation>
-    </message>
-    <message>
-        <source>Objednávka již byla poslána ke schválení.</source>
-        <translation>The order has already been sent for approval.</translation>
-    </message>
-    <message>
-        <source>Tuto objednávku jste nevystavil. Nelze poslat ke schválení!</source>
-        <translation>You did not issue this order. It cannot be sent for approval!</translation>
-    </message>
-    <message>
-        <source>Nesmí být vyplněno &quot;Odesláno&quot; a &quot;Datum odeslání&quot; před schválením!</source>
-        <translation>&quot;Sent&quot; and &quot;Date sent&quot; must not be filled in before approval!</translation>
-    </message>
-    <message>
-        <source>Není vyplněno datum pro schválení. Nelze poslat ke schválení!</source>
-        <translation>The approval date is not filled in. It cannot be sent for approval!</translation>
-    </message>
-    <message>
-        <source>Pozor, není vyplněno Středisko!</source>
-        <translation>Warning, the cost centre is not filled in!</translation>
-    </message>
-    <message>
-        <source>Pozor, není vyplněn Termín dodání (Termín pro řádky obj.)!!!</source>
-        <translation>Warning, the delivery date (date for the order rows) is not filled in!!!</translation>
-    </message>
-    <message>
-        <source>Pozor, není vyplněn účet!</source>
-        <translation>Warning, the account is not filled in!</translation>
-    </message>
-    <message>
-        <source>Objednávku nelze poslat ke schválení, překročen limit </source>
-        <translation>The order cannot be sent for approval, the limit is exceeded </translation>
-    </message>
-    <message>
-        <source>Opravdu poslat ke schválení?</source>
-        <translation>Do you really want to send it for approval?</translation>
-    </message>
-    <message>
-        <source>Řada nenalezena! Nelze poslat ke schválení.</source>
-        <translation>Series not found! It cannot be sent for approval.</translation>
-    </message>
-    <message>
-        <source>Postup schvalování řady je bez uživatelů! Nelze poslat ke schválení.</source>
-        <translation>The series&apos; approval procedure has no users! It cannot be sent for approval.</translation>
-    </message>
-    <message>
-        <source>Žádné objednávky ke schválení.</source>
-        <translation>No orders to approve.</translation>
-    </message>
-    <message>
-        <source>Posláno v pořádku.</source>
-        <translation>Sent successfully.</translation>
-    </message>
-    <message>
-        <source>Objednávka ke schválení č. </source>
-        <translation>Order to approve No. </translation>
-    </message>
-    <message>
-        <source>Opravdu schválit?</source>
-        <translation>Do you really want to approve?</translation>
-    </message>
-    <message>
-        <source>Do kdy schválit</source>
-        <translation>Approve by</translation>
-    </message>
-    <message>
-        <source>Uživatel</source>
-        <translation>User</translation>
-    </message>
-    <message>
-        <source>Jméno</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Pořadí rozhodnutí</source>
-        <translation>Decision order</translation>
-    </message>
-    <message>
-        <source>Schváleno?</source>
-        <translation>Approved?</translation>
-    </message>
-    <message>
-        <source>Kdy Schváleno</source>
-        <translation>When approved</translation>
-    </message>
-    <message>
-        <source>Zamítnuto?</source>
-        <translation>Rejected?</translation>
-    </message>
-    <message>
-        <source>Kdy  zamítnutno</source>
-        <translation>When rejected</translation>
-    </message>
-    <message>
-        <source>Důvod</source>
-        <translation>Reason</translation>
-    </message>
-    <message>
-        <source>Typ rozhodnutí</source>
-        <translation>Decision type</translation>
-    </message>
-    <message>
-        <source>Překročen budget řady na období od </source>
-        <translation>The series budget is exceeded for the period from </translation>
-    </message>
-    <message>
-        <source>Budget : </source>
-        <translation>Budget : </translation>
-    </message>
-    <message>
-        <source>Suma nab.cen : </source>
-        <translation>Sum of offered prices : </translation>
-    </message>
-    <message>
-        <source>Chcete přesto objednávku poslat ke schválení?</source>
-        <translation>Do you still want to send the order for approval?</translation>
-    </message>
-    <message>
-        <source>Faktura už je přiřazena k objednávce č.</source>
-        <translation>The invoice is already assigned to order no.</translation>
-    </message>
-    <message>
-        <source>Není zadaný druh údržby pro rozpis faktury v glob.param!</source>
-        <translation>No maintenance kind for the invoice breakdown is set in the global parameters!</translation>
-    </message>
-    <message>
-        <source>Není zadaný stroj!</source>
-        <translation>No machine is entered!</translation>
-    </message>
-    <message>
-        <source>Faktura neexistuje!</source>
-        <translation>The invoice does not exist!</translation>
-    </message>
-    <message>
-        <source>Na fakturu už existuje rozpis!</source>
-        <translation>A breakdown of the invoice already exists!</translation>
-    </message>
-    <message>
-        <source>Nemáte právo!</source>
-        <translation>You are not authorized!</translation>
-    </message>
-    <message>
-        <source>Chcete opravdu stornovat aktuální objednávku?</source>
-        <translation>Do you really want to cancel the current order?</translation>
-    </message>
-    <message>
-        <source>STORNO</source>
-        <translation>STORNO</translation>
-    </message>
-    <message>
-        <source>Jednoduchý rozpis</source>
-        <translation>Simple breakdown</translation>
-    </message>
-    <message>
-        <source>Výběr stroje</source>
-        <translation>Machine choice</translation>
-    </message>
-    <message>
-        <source>Toto Hlášení už je napojeno na Objednávku č. </source>
-        <translation>This report is already linked to order no. </translation>
-    </message>
-    <message>
-        <source>Nelze pokračovat!</source>
-        <translation>Cannot continue!</translation>
-    </message>
-    <message>
-        <source>Nemáte právo vystavovat v dané řadě objednávek!!</source>
-        <translation>You have no right to issue in the given order series!!</translation>
     </message>
 </context>
 <context>
@@ -7818,10 +7230,6 @@ Save a new number formula in the series.</translation>
         <translation>Reg.no.</translation>
     </message>
     <message>
-        <source>Typ_hlášení</source>
-        <translation>Report_type</translation>
-    </message>
-    <message>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
@@ -7836,6 +7244,10 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Do</source>
         <translation>To</translation>
+    </message>
+    <message>
+        <source>Typ hlášení</source>
+        <translation>Report type</translation>
     </message>
 </context>
 <context>
@@ -8461,6 +7873,10 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Uživatel %1 bude správcem se všemi právy. Opravdu uložit?</source>
         <translation>User %1 will be an administrator with all rights. Really save?</translation>
+    </message>
+    <message>
+        <source>Typ uživatele název</source>
+        <translation>User type name</translation>
     </message>
 </context>
 <context>
@@ -9546,6 +8962,17 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Řada zakázek &quot;%1&quot; už nemá další číslo (čítač je na %2). Zakázku nelze uložit; upravte vzorec řady.</source>
         <translation>Job series &quot;%1&quot; has no next number (its counter is at %2). The job cannot be saved; change the series&apos; formula.</translation>
+    </message>
+</context>
+<context>
+    <name>core::modules::tdmdiag::IssuedDocumentPostponement</name>
+    <message>
+        <source>Změna Typu řešení z : </source>
+        <translation>Resolution type changed from : </translation>
+    </message>
+    <message>
+        <source> na : </source>
+        <translation> to : </translation>
     </message>
 </context>
 <context>
@@ -11352,28 +10779,12 @@ Do you really want to open it?</translation>
         <translation>No.</translation>
     </message>
     <message>
-        <source>Kdy_zapsáno</source>
-        <translation>Written_on</translation>
-    </message>
-    <message>
-        <source>Kdo_zapsal</source>
-        <translation>Written_by</translation>
-    </message>
-    <message>
         <source>Kdo zapsal(celé jméno)</source>
         <translation>Written by (full name)</translation>
     </message>
     <message>
         <source>Evid.č.</source>
         <translation>Reg.no.</translation>
-    </message>
-    <message>
-        <source>ZkratkaHlášení</source>
-        <translation>ReportAbbreviation</translation>
-    </message>
-    <message>
-        <source>Typ_hlášení</source>
-        <translation>Report_type</translation>
     </message>
     <message>
         <source>Vyřízeno?</source>
@@ -11388,20 +10799,8 @@ Do you really want to open it?</translation>
         <translation>Taken over?</translation>
     </message>
     <message>
-        <source>Kdy_vyřízeno</source>
-        <translation>Resolved_on</translation>
-    </message>
-    <message>
-        <source>Kdo_vyřídil</source>
-        <translation>Resolved_by</translation>
-    </message>
-    <message>
         <source>Reakční doba(hod)</source>
         <translation>Reaction time (h)</translation>
-    </message>
-    <message>
-        <source>JinéEvid.č.</source>
-        <translation>OtherReg.no.</translation>
     </message>
     <message>
         <source>Bod odstávky</source>
@@ -11468,26 +10867,6 @@ Do you really want to open it?</translation>
         <translation>Num02</translation>
     </message>
     <message>
-        <source>KódStav</source>
-        <translation>StateCode</translation>
-    </message>
-    <message>
-        <source>RozbTyp1</source>
-        <translation>RozbTyp1</translation>
-    </message>
-    <message>
-        <source>RozbTyp2</source>
-        <translation>RozbTyp2</translation>
-    </message>
-    <message>
-        <source>RozbTyp3</source>
-        <translation>RozbTyp3</translation>
-    </message>
-    <message>
-        <source>RozbTyp4</source>
-        <translation>RozbTyp4</translation>
-    </message>
-    <message>
         <source>Datum 1.reakce</source>
         <translation>First reaction date</translation>
     </message>
@@ -11550,14 +10929,6 @@ Do you really want to open it?</translation>
     <message>
         <source>Odhad konce opravy</source>
         <translation>Estimated end of repair</translation>
-    </message>
-    <message>
-        <source>CisPovolenky</source>
-        <translation>CisPovolenky</translation>
-    </message>
-    <message>
-        <source>JeOpr</source>
-        <translation>JeOpr</translation>
     </message>
     <message>
         <source>Stroj</source>
@@ -12189,6 +11560,68 @@ Do you really want to open it?</translation>
         <source>Materiál</source>
         <translation>Material</translation>
     </message>
+    <message>
+        <source>Zadejte heslo</source>
+        <comment>IDS_384</comment>
+        <translation>Enter password</translation>
+    </message>
+    <message>
+        <source>HESLO : </source>
+        <translation>PASSWORD : </translation>
+    </message>
+    <message>
+        <source>Nesprávné heslo! Nelze zadat.</source>
+        <comment>IDS_385</comment>
+        <translation>Wrong password! Cannot enter.</translation>
+    </message>
+    <message>
+        <source>Kdy zapsáno</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Kdo zapsal</source>
+        <translation>Written by</translation>
+    </message>
+    <message>
+        <source>Kdy vyřízeno</source>
+        <translation>Resolved on</translation>
+    </message>
+    <message>
+        <source>Kdo vyřídil</source>
+        <translation>Resolved by</translation>
+    </message>
+    <message>
+        <source>Kód stavu</source>
+        <translation>State code</translation>
+    </message>
+    <message>
+        <source>Rozb.typ1</source>
+        <translation>Anal.type1</translation>
+    </message>
+    <message>
+        <source>Rozb.typ2</source>
+        <translation>Anal.type2</translation>
+    </message>
+    <message>
+        <source>Rozb.typ3</source>
+        <translation>Anal.type3</translation>
+    </message>
+    <message>
+        <source>Rozb.typ4</source>
+        <translation>Anal.type4</translation>
+    </message>
+    <message>
+        <source>Č. povolenky</source>
+        <translation>Permit no.</translation>
+    </message>
+    <message>
+        <source>Opraveno?</source>
+        <translation>Repaired?</translation>
+    </message>
+    <message>
+        <source>Není vyplněna zodpovědná osoba stroje!</source>
+        <translation>The machine's responsible person is not filled in!</translation>
+    </message>
 </context>
 <context>
     <name>failures::TfrmKomfortFiltr</name>
@@ -12255,6 +11688,29 @@ Do you really want to open it?</translation>
     <message>
         <source>Zpět</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>failures::TfrmPovolenkaInt</name>
+    <message>
+        <source>Vyplňování povolenky</source>
+        <translation>Filling in the permit</translation>
+    </message>
+    <message>
+        <source>Strana 1</source>
+        <translation>Page 1</translation>
+    </message>
+    <message>
+        <source>Strana 2</source>
+        <translation>Page 2</translation>
+    </message>
+    <message>
+        <source>Povolenka č. %1 neexistuje.</source>
+        <translation>Work permit no. %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Neznámá položka povolenky %1.</source>
+        <translation>Unknown permit item %1.</translation>
     </message>
 </context>
 <context>
@@ -12514,6 +11970,108 @@ Do you really want to open it?</translation>
     <message>
         <source>Typ 3</source>
         <translation>Type 3</translation>
+    </message>
+    <message>
+        <source>Pracovní příkaz .</source>
+        <translation>Work order .</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu nastavit zpět původní šablonu pracovního příkazu?</source>
+        <translation>Do you really want to restore the original template of the work order?</translation>
+    </message>
+    <message>
+        <source>Nový příkaz z plánu prevencí</source>
+        <translation>New order from the prevention plan</translation>
+    </message>
+    <message>
+        <source>Pracovní příkaz</source>
+        <translation>Work order</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+    <message>
+        <source>Žurnál povolenky</source>
+        <translation>Permit journal</translation>
+    </message>
+    <message>
+        <source>k povolence</source>
+        <translation>of the permit</translation>
+    </message>
+    <message>
+        <source>Vyplňování povolenky</source>
+        <translation>Filling in the permit</translation>
+    </message>
+    <message>
+        <source>Bylo automaticky vytvořeno nové hlášení č.</source>
+        <translation>A new report was created automatically, no.</translation>
+    </message>
+    <message>
+        <source>Žádáme o povolení preventivní údržby </source>
+        <translation>We request permission for preventive maintenance </translation>
+    </message>
+    <message>
+        <source> v délce </source>
+        <translation> lasting </translation>
+    </message>
+    <message>
+        <source> hodin</source>
+        <translation> hours</translation>
+    </message>
+    <message>
+        <source>Vybrané řádky plánu už mají hlášení nebo nejsou k zápisu; povolenka nebyla založena.</source>
+        <translation>The chosen plan rows already have reports or are not to be written; no permit was created.</translation>
+    </message>
+    <message>
+        <source>Řádek plánu %1 %2 už neexistuje.</source>
+        <translation>The plan row %1 %2 no longer exists.</translation>
+    </message>
+    <message>
+        <source>Hlášení se nepodařilo založit.</source>
+        <translation>The report could not be created.</translation>
+    </message>
+</context>
+<context>
+    <name>failures::TfrmPovolenkyIntJou</name>
+    <message>
+        <source>Žurnál povolenky č. %1</source>
+        <translation>Journal of permit no. %1</translation>
+    </message>
+    <message>
+        <source>Žurnál povolenky</source>
+        <translation>Permit journal</translation>
+    </message>
+    <message>
+        <source>Povolenka</source>
+        <translation>Work permit</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Kdo</source>
+        <translation>Who</translation>
+    </message>
+    <message>
+        <source>Kdy</source>
+        <translation>When</translation>
+    </message>
+</context>
+<context>
+    <name>failures::TfrmThumbnail</name>
+    <message>
+        <source>Webcam úložiště</source>
+        <translation>Webcam storage</translation>
+    </message>
+    <message>
+        <source>Síťové úložiště</source>
+        <translation>Network storage</translation>
     </message>
 </context>
 <context>
@@ -14053,6 +13611,30 @@ Do you really want to open it?</translation>
     <message>
         <source>Množství</source>
         <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Doklad</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Příjem</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Výdej</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Převod</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Stav po</source>
+        <translation>Stock after</translation>
     </message>
 </context>
 <context>
@@ -16155,6 +15737,10 @@ Do you really want to open it?</translation>
         <source>Výběr stroje</source>
         <translation>Machine choice</translation>
     </message>
+    <message>
+        <source>Vytvořena Zakázka č. :</source>
+        <translation>Job created, no.:</translation>
+    </message>
 </context>
 <context>
     <name>machines::CodeTreePanel</name>
@@ -17791,28 +17377,12 @@ Do you really want to open it?</translation>
         <translation>Seq.</translation>
     </message>
     <message>
-        <source>Kdy_zapsáno</source>
-        <translation>Written_on</translation>
-    </message>
-    <message>
-        <source>Kdo_zapsal</source>
-        <translation>Written_by</translation>
-    </message>
-    <message>
         <source>Kdo zapsal(celé jméno)</source>
         <translation>Written by (full name)</translation>
     </message>
     <message>
         <source>Evidenční číslo</source>
         <translation>Machine number</translation>
-    </message>
-    <message>
-        <source>ZkratkaHlášení</source>
-        <translation>ReportAbbreviation</translation>
-    </message>
-    <message>
-        <source>Typ_hlášení</source>
-        <translation>Report_type</translation>
     </message>
     <message>
         <source>Vyřízeno?</source>
@@ -17827,20 +17397,8 @@ Do you really want to open it?</translation>
         <translation>Taken over?</translation>
     </message>
     <message>
-        <source>Kdy_vyřízeno</source>
-        <translation>Resolved_on</translation>
-    </message>
-    <message>
-        <source>Kdo_vyřídil</source>
-        <translation>Resolved_by</translation>
-    </message>
-    <message>
         <source>Reakční doba(hod)</source>
         <translation>Reaction time (h)</translation>
-    </message>
-    <message>
-        <source>JinéEvid.č.</source>
-        <translation>OtherReg.no.</translation>
     </message>
     <message>
         <source>Bod odstávky</source>
@@ -18097,6 +17655,30 @@ Do you really want to open it?</translation>
     <message>
         <source>Bezpečnost</source>
         <translation>Safety</translation>
+    </message>
+    <message>
+        <source>Kdy zapsáno</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Kdo zapsal</source>
+        <translation>Written by</translation>
+    </message>
+    <message>
+        <source>Zkratka hlášení</source>
+        <translation>Report abbreviation</translation>
+    </message>
+    <message>
+        <source>Kdy vyřízeno</source>
+        <translation>Resolved on</translation>
+    </message>
+    <message>
+        <source>Kdo vyřídil</source>
+        <translation>Resolved by</translation>
+    </message>
+    <message>
+        <source>Jiné evid.č.</source>
+        <translation>Other reg. no.</translation>
     </message>
 </context>
 <context>
@@ -18626,10 +18208,6 @@ Do you really want to open it?</translation>
         <translation> Workers of the profession</translation>
     </message>
     <message>
-        <source>Osobní_č.</source>
-        <translation>Personal_no.</translation>
-    </message>
-    <message>
         <source>Příjmení</source>
         <translation>Surname</translation>
     </message>
@@ -18660,6 +18238,10 @@ Do you really want to open it?</translation>
     <message>
         <source>Přiřazený prac.výkaz</source>
         <translation>Assigned work report</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
     </message>
 </context>
 <context>
@@ -18693,14 +18275,6 @@ Do you really want to open it?</translation>
         <translation>Detailed</translation>
     </message>
     <message>
-        <source>Druh_údržby</source>
-        <translation>Maintenance_kind</translation>
-    </message>
-    <message>
-        <source>Dní_do</source>
-        <translation>Days_to</translation>
-    </message>
-    <message>
         <source>Plán.datum</source>
         <translation>Plan.date</translation>
     </message>
@@ -18723,10 +18297,6 @@ Do you really want to open it?</translation>
     <message>
         <source>Č.zod.osoby</source>
         <translation>Resp.person no.</translation>
-    </message>
-    <message>
-        <source>Příjmení_zod.osoby</source>
-        <translation>Resp.person_surname</translation>
     </message>
     <message>
         <source>Poř.pohybu</source>
@@ -18811,6 +18381,18 @@ Do you really want to open it?</translation>
     <message>
         <source>Nemáte přiděleno právo : Plánování</source>
         <translation>You do not have the right : Planning</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Dní do</source>
+        <translation>Days to</translation>
+    </message>
+    <message>
+        <source>Příjmení zod. osoby</source>
+        <translation>Responsible person's surname</translation>
     </message>
 </context>
 <context>
@@ -19837,6 +19419,10 @@ Do you really want to open it?</translation>
         <source>Umístění...</source>
         <translation>Location...</translation>
     </message>
+    <message>
+        <source>Skladový díl...</source>
+        <translation>Stock part...</translation>
+    </message>
 </context>
 <context>
     <name>machines::TfrmNS</name>
@@ -20045,10 +19631,6 @@ Do you really want to open it?</translation>
     <message>
         <source>Evidenční_č.</source>
         <translation>Reg._no.</translation>
-    </message>
-    <message>
-        <source>Bod_odstávky</source>
-        <translation>Shutdown_point</translation>
     </message>
     <message>
         <source>Název_BO</source>
@@ -20556,6 +20138,34 @@ Do you really want to open it?</translation>
         <source> PC:</source>
         <translation> PC:</translation>
     </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Stroj nenalezen!</source>
+        <translation>Machine not found!</translation>
+    </message>
+    <message>
+        <source>Chcete pokračovat?</source>
+        <translation>Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Už existuje EWO list a oprava!</source>
+        <translation>An EWO sheet and a repair already exist!</translation>
+    </message>
+    <message>
+        <source>Opravdu chcete zapsat opravu (generovat EWO list bude možno jen po vymazání předchozího) ?</source>
+        <translation>Do you really want to write a repair (an EWO sheet can be generated only after deleting the previous one)?</translation>
+    </message>
+    <message>
+        <source>Chcete přejít do už zaplánované opravy?</source>
+        <translation>Do you want to go to the repair already planned?</translation>
+    </message>
+    <message>
+        <source>Vytvořit novou osobní opravu (výjimečný případ!) ?</source>
+        <translation>Create a new personal repair (exceptional case!)?</translation>
+    </message>
 </context>
 <context>
     <name>machines::TfrmStrojeRadyStup</name>
@@ -20838,10 +20448,6 @@ Do you really want to open it?</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>Bod_odstávky</source>
-        <translation>Shutdown_point</translation>
-    </message>
-    <message>
         <source>názevBO</source>
         <translation>nameSP</translation>
     </message>
@@ -20864,6 +20470,10 @@ Do you really want to open it?</translation>
     <message>
         <source>Probíhá filtrování plánu ...</source>
         <translation>Filtering the plan ...</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
     </message>
 </context>
 <context>
@@ -22322,28 +21932,12 @@ Machine: </translation>
         <translation>Reg. no.</translation>
     </message>
     <message>
-        <source>Druh_údržby</source>
-        <translation>Maintenance_kind</translation>
-    </message>
-    <message>
-        <source>Bod_odstávky</source>
-        <translation>Shutdown_point</translation>
-    </message>
-    <message>
-        <source>Dní_do</source>
-        <translation>Days_to</translation>
-    </message>
-    <message>
         <source>Den</source>
         <translation>Day</translation>
     </message>
     <message>
         <source>Č.zod.osoby</source>
         <translation>Resp.person no.</translation>
-    </message>
-    <message>
-        <source>Příjmení_zod.osoby</source>
-        <translation>Resp.person_surname</translation>
     </message>
     <message>
         <source>Zkratka hlášení</source>
@@ -22556,6 +22150,18 @@ Machine: </translation>
     <message>
         <source>Typ</source>
         <translation>Type</translation>
+    </message>
+    <message>
+        <source>Povolenka</source>
+        <translation>Work permit</translation>
+    </message>
+    <message>
+        <source>Dní do</source>
+        <translation>Days to</translation>
+    </message>
+    <message>
+        <source>Příjmení zod. osoby</source>
+        <translation>Responsible person's surname</translation>
     </message>
 </context>
 <context>
@@ -23156,10 +22762,6 @@ Machine: </translation>
         <translation>Resp.person no.</translation>
     </message>
     <message>
-        <source>Příjmení_zod.osoby</source>
-        <translation>Resp.person_surname</translation>
-    </message>
-    <message>
         <source>Hlásit před</source>
         <translation>Report before</translation>
     </message>
@@ -23198,6 +22800,10 @@ Machine: </translation>
     <message>
         <source>Počet údržeb dne </source>
         <translation>Number of maintenance items on </translation>
+    </message>
+    <message>
+        <source>Příjmení zod. osoby</source>
+        <translation>Responsible person's surname</translation>
     </message>
 </context>
 <context>
@@ -23742,10 +23348,6 @@ Machine: </translation>
     <message>
         <source> Pracovníci pod profesí</source>
         <translation> Workers of the profession</translation>
-    </message>
-    <message>
-        <source>Osobní_č.</source>
-        <translation>Personal_no.</translation>
     </message>
     <message>
         <source>Příjmení</source>
@@ -24719,14 +24321,6 @@ Machine: </translation>
         <translation>Back</translation>
     </message>
     <message>
-        <source>MJ</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Číselník materiálu</source>
-        <translation>Material catalogue</translation>
-    </message>
-    <message>
         <source>Opravdu stornovat žádanku č.</source>
         <translation>Really cancel requisition no.</translation>
     </message>
@@ -24940,6 +24534,10 @@ Machine: </translation>
         <source>Výdejka SAP č. %1 byla vytvořena, ale údržba se nezapsala. Stornujte výdejku v SAPu!</source>
         <translation>SAP issue slip No. %1 was created, but the maintenance was not saved. Cancel the issue slip in SAP!</translation>
     </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::forms::KindDescriptionTabs</name>
@@ -25086,10 +24684,6 @@ Machine: </translation>
         <translation> Workers of the profession</translation>
     </message>
     <message>
-        <source>Osobní_č.</source>
-        <translation>Personal_no.</translation>
-    </message>
-    <message>
         <source>Příjmení</source>
         <translation>Surname</translation>
     </message>
@@ -25168,6 +24762,10 @@ Machine: </translation>
     <message>
         <source>Popis</source>
         <translation>Description</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
     </message>
 </context>
 <context>
@@ -25415,10 +25013,6 @@ Machine: </translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>Druh_údržby</source>
-        <translation>Maintenance_kind</translation>
-    </message>
-    <message>
         <source>Den</source>
         <translation>Day</translation>
     </message>
@@ -25438,6 +25032,10 @@ Machine: </translation>
         <source>* zeleně rozepsané údržby s vaší účastí jako pracovníka</source>
         <translation>* unfinished maintenance with your participation as a worker in green</translation>
     </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::forms::PlanPersonalTab</name>
@@ -25448,18 +25046,6 @@ Machine: </translation>
     <message>
         <source>Název</source>
         <translation>Name</translation>
-    </message>
-    <message>
-        <source>Druh_údržby</source>
-        <translation>Maintenance_kind</translation>
-    </message>
-    <message>
-        <source>Bod_odstávky</source>
-        <translation>Shutdown_point</translation>
-    </message>
-    <message>
-        <source>Dní_do</source>
-        <translation>Days_to</translation>
     </message>
     <message>
         <source>Plán.datum</source>
@@ -25480,10 +25066,6 @@ Machine: </translation>
     <message>
         <source>Č.zod.osoby</source>
         <translation>Resp.person no.</translation>
-    </message>
-    <message>
-        <source>Příjmení_zod.osoby</source>
-        <translation>Resp.person_surname</translation>
     </message>
     <message>
         <source>Nákl.středisko</source>
@@ -25525,6 +25107,22 @@ Machine: </translation>
         <source>Ne</source>
         <translation>Su</translation>
     </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Dní do</source>
+        <translation>Days to</translation>
+    </message>
+    <message>
+        <source>Příjmení zod. osoby</source>
+        <translation>Responsible person's surname</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::forms::PlanShutdownsTab</name>
@@ -25537,18 +25135,6 @@ Machine: </translation>
         <translation>Day</translation>
     </message>
     <message>
-        <source>Bod_odstávky</source>
-        <translation>Shutdown_point</translation>
-    </message>
-    <message>
-        <source>Bod_odstávky_název</source>
-        <translation>Shutdown_point_name</translation>
-    </message>
-    <message>
-        <source>Dní_do</source>
-        <translation>Days_to</translation>
-    </message>
-    <message>
         <source>Prostoj</source>
         <translation>Downtime</translation>
     </message>
@@ -25559,6 +25145,14 @@ Machine: </translation>
     <message>
         <source>Bod odstávky</source>
         <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Název bodu odstávky</source>
+        <translation>Shutdown point name</translation>
+    </message>
+    <message>
+        <source>Dní do</source>
+        <translation>Days to</translation>
     </message>
 </context>
 <context>
@@ -25656,10 +25250,6 @@ Machine: </translation>
         <translation>Man-hours in total</translation>
     </message>
     <message>
-        <source>Osobní_č.</source>
-        <translation>Personal_no.</translation>
-    </message>
-    <message>
         <source>ČlovHodin</source>
         <translation>Man-hours</translation>
     </message>
@@ -25707,6 +25297,10 @@ Machine: </translation>
         <source>Tato údržba nemá Archiv!</source>
         <comment>IDS_43</comment>
         <translation>This maintenance has no Archive!</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
     </message>
 </context>
 <context>
@@ -25985,36 +25579,12 @@ Machine: </translation>
         <translation>Notify before(days)</translation>
     </message>
     <message>
-        <source>Tol.polePřed</source>
-        <translation>Tol.before</translation>
-    </message>
-    <message>
-        <source>Tol.polePo</source>
-        <translation>Tol.after</translation>
-    </message>
-    <message>
-        <source>Typ_údržby</source>
-        <translation>Maintenance_type</translation>
-    </message>
-    <message>
         <source>Diagnostika</source>
         <translation>Diagnostics</translation>
     </message>
     <message>
         <source>Řízení údr.</source>
         <translation>Maint. control</translation>
-    </message>
-    <message>
-        <source>PeriodaDg</source>
-        <translation>PeriodDg</translation>
-    </message>
-    <message>
-        <source>ToleranceDg</source>
-        <translation>ToleranceDg</translation>
-    </message>
-    <message>
-        <source>Přibl.rychlostPer(dny)</source>
-        <translation>Approx.period speed(days)</translation>
     </message>
     <message>
         <source>Pr.denní nápočet</source>
@@ -26053,38 +25623,6 @@ Machine: </translation>
         <translation>Resp.person no.</translation>
     </message>
     <message>
-        <source>Příjmení_zod.osoby</source>
-        <translation>Resp.person_surname</translation>
-    </message>
-    <message>
-        <source>JeDoSouhrnPP?</source>
-        <translation>JeDoSouhrnPP?</translation>
-    </message>
-    <message>
-        <source>Typ1opravy</source>
-        <translation>Repair type1</translation>
-    </message>
-    <message>
-        <source>Typ2opravy</source>
-        <translation>Repair type2</translation>
-    </message>
-    <message>
-        <source>Typ3opravy</source>
-        <translation>Repair type3</translation>
-    </message>
-    <message>
-        <source>Typ4opravy</source>
-        <translation>Repair type4</translation>
-    </message>
-    <message>
-        <source>Typ5opravy</source>
-        <translation>Repair type5</translation>
-    </message>
-    <message>
-        <source>Typ6opravy</source>
-        <translation>Repair type6</translation>
-    </message>
-    <message>
         <source>Použít kalendář výjimek</source>
         <translation>Use exception calendar</translation>
     </message>
@@ -26095,10 +25633,6 @@ Machine: </translation>
     <message>
         <source>Výstraha?</source>
         <translation>Warning?</translation>
-    </message>
-    <message>
-        <source>Popis40</source>
-        <translation>Description40</translation>
     </message>
     <message>
         <source>Modul</source>
@@ -26121,32 +25655,16 @@ Machine: </translation>
         <translation>Limit DG?</translation>
     </message>
     <message>
-        <source>JeKopiePopisDoPozn</source>
-        <translation>JeKopiePopisDoPozn</translation>
-    </message>
-    <message>
         <source>Prior</source>
         <translation>Priority</translation>
-    </message>
-    <message>
-        <source>ExtNaklSum</source>
-        <translation>ExtNaklSum</translation>
     </message>
     <message>
         <source>Bezp.list</source>
         <translation>Safety sheet</translation>
     </message>
     <message>
-        <source>ZodProfese</source>
-        <translation>Resp.profession</translation>
-    </message>
-    <message>
         <source>Limit diagnostiky</source>
         <translation>Limit DG</translation>
-    </message>
-    <message>
-        <source>JePropad</source>
-        <translation>JePropad</translation>
     </message>
     <message>
         <source>Fixované datum?</source>
@@ -26169,20 +25687,8 @@ Machine: </translation>
         <translation>Partner name</translation>
     </message>
     <message>
-        <source>StartTime</source>
-        <translation>StartTime</translation>
-    </message>
-    <message>
         <source>Hromadný zápis</source>
         <translation>Bulk entry</translation>
-    </message>
-    <message>
-        <source>JeMimoProvozPosun</source>
-        <translation>JeMimoProvozPosun</translation>
-    </message>
-    <message>
-        <source>Reguired Fields</source>
-        <translation>Required Fields</translation>
     </message>
     <message>
         <source>Druh údržby</source>
@@ -26316,6 +25822,94 @@ Machine: </translation>
     <message>
         <source>Tuto akci smí spustit jen administrátor.</source>
         <translation>Only an administrator may run this action.</translation>
+    </message>
+    <message>
+        <source>Tol. pole před</source>
+        <translation>Tol. field before</translation>
+    </message>
+    <message>
+        <source>Tol. pole po</source>
+        <translation>Tol. field after</translation>
+    </message>
+    <message>
+        <source>Typ údržby</source>
+        <translation>Maintenance type</translation>
+    </message>
+    <message>
+        <source>Perioda Dg</source>
+        <translation>Dg period</translation>
+    </message>
+    <message>
+        <source>Tolerance Dg</source>
+        <translation>Dg tolerance</translation>
+    </message>
+    <message>
+        <source>Přibl. rychlost per. (dny)</source>
+        <translation>Approx. period speed (days)</translation>
+    </message>
+    <message>
+        <source>Příjmení zod. osoby</source>
+        <translation>Responsible person's surname</translation>
+    </message>
+    <message>
+        <source>Do souhrnu PP?</source>
+        <translation>In the PP summary?</translation>
+    </message>
+    <message>
+        <source>Typ 1 opravy</source>
+        <translation>Repair type 1</translation>
+    </message>
+    <message>
+        <source>Typ 2 opravy</source>
+        <translation>Repair type 2</translation>
+    </message>
+    <message>
+        <source>Typ 3 opravy</source>
+        <translation>Repair type 3</translation>
+    </message>
+    <message>
+        <source>Typ 4 opravy</source>
+        <translation>Repair type 4</translation>
+    </message>
+    <message>
+        <source>Typ 5 opravy</source>
+        <translation>Repair type 5</translation>
+    </message>
+    <message>
+        <source>Typ 6 opravy</source>
+        <translation>Repair type 6</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Kopie popisu do pozn.?</source>
+        <translation>Copy the description into the note?</translation>
+    </message>
+    <message>
+        <source>Ext. náklady</source>
+        <translation>Ext. costs</translation>
+    </message>
+    <message>
+        <source>Zod. profese</source>
+        <translation>Resp. profession</translation>
+    </message>
+    <message>
+        <source>Propadá?</source>
+        <translation>Lapses?</translation>
+    </message>
+    <message>
+        <source>Čas začátku</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Posun mimo provoz?</source>
+        <translation>Shift outside operation?</translation>
+    </message>
+    <message>
+        <source>Povinná pole</source>
+        <translation>Required fields</translation>
     </message>
 </context>
 <context>
@@ -26690,14 +26284,6 @@ Machine: </translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>Druh_údržby</source>
-        <translation>Maintenance_kind</translation>
-    </message>
-    <message>
-        <source>Dní_do</source>
-        <translation>Days_to</translation>
-    </message>
-    <message>
         <source>Den</source>
         <translation>Day</translation>
     </message>
@@ -26753,6 +26339,14 @@ Machine: </translation>
         <source>Údržba</source>
         <translation>Maintenance</translation>
     </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Dní do</source>
+        <translation>Days to</translation>
+    </message>
 </context>
 <context>
     <name>people::TfrmPrac</name>
@@ -26763,10 +26357,6 @@ Machine: </translation>
     <message>
         <source>Chyba exportu: </source>
         <translation>Export error: </translation>
-    </message>
-    <message>
-        <source>Osobní_č.</source>
-        <translation>Personal_no.</translation>
     </message>
     <message>
         <source>Příjmení</source>
@@ -26947,6 +26537,10 @@ Machine: </translation>
     <message>
         <source>Foto</source>
         <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
     </message>
 </context>
 <context>
@@ -27193,6 +26787,10 @@ Machine: </translation>
     <message>
         <source>Nemáte právo na danou řadu objednávek!</source>
         <translation>You have no right to this order series!</translation>
+    </message>
+    <message>
+        <source>Celkem vět :</source>
+        <translation>Total records :</translation>
     </message>
 </context>
 <context>
@@ -27716,6 +27314,658 @@ Machine: </translation>
     <message>
         <source>Chcete ukončit i ostatní poptávky se stejným požadavkem?</source>
         <translation>Do you want to finish the other enquiries of the same request too?</translation>
+    </message>
+    <message>
+        <source>Objednávka je již ukončena! Nelze změnit.</source>
+        <translation>The order is already finished! It cannot be changed.</translation>
+    </message>
+    <message>
+        <source>Opravdu ukončit objednávku? Nevratné.</source>
+        <translation>Do you really want to finish the order? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Chcete ukončiť i Požiadavku č.</source>
+        <translation>Do you want to finish the request too? No.</translation>
+    </message>
+    <message>
+        <source>Objednávka již byla poslána ke schválení.</source>
+        <translation>The order has already been sent for approval.</translation>
+    </message>
+    <message>
+        <source>Tuto objednávku jste nevystavil. Nelze poslat ke schválení!</source>
+        <translation>You did not issue this order. It cannot be sent for approval!</translation>
+    </message>
+    <message>
+        <source>Nesmí být vyplněno &quot;Odesláno&quot; a &quot;Datum odeslání&quot; před schválením!</source>
+        <translation>&quot;Sent&quot; and &quot;Date sent&quot; must not be filled in before approval!</translation>
+    </message>
+    <message>
+        <source>Není vyplněno datum pro schválení. Nelze poslat ke schválení!</source>
+        <translation>The approval date is not filled in. It cannot be sent for approval!</translation>
+    </message>
+    <message>
+        <source>Pozor, není vyplněno Středisko!</source>
+        <translation>Warning, the cost centre is not filled in!</translation>
+    </message>
+    <message>
+        <source>Pozor, není vyplněn Termín dodání (Termín pro řádky obj.)!!!</source>
+        <translation>Warning, the delivery date (date for the order rows) is not filled in!!!</translation>
+    </message>
+    <message>
+        <source>Pozor, není vyplněn účet!</source>
+        <translation>Warning, the account is not filled in!</translation>
+    </message>
+    <message>
+        <source>Objednávku nelze poslat ke schválení, překročen limit </source>
+        <translation>The order cannot be sent for approval, the limit is exceeded </translation>
+    </message>
+    <message>
+        <source>Opravdu poslat ke schválení?</source>
+        <translation>Do you really want to send it for approval?</translation>
+    </message>
+    <message>
+        <source>Řada nenalezena! Nelze poslat ke schválení.</source>
+        <translation>Series not found! It cannot be sent for approval.</translation>
+    </message>
+    <message>
+        <source>Postup schvalování řady je bez uživatelů! Nelze poslat ke schválení.</source>
+        <translation>The series&apos; approval procedure has no users! It cannot be sent for approval.</translation>
+    </message>
+    <message>
+        <source>Žádné objednávky ke schválení.</source>
+        <translation>No orders to approve.</translation>
+    </message>
+    <message>
+        <source>Posláno v pořádku.</source>
+        <translation>Sent successfully.</translation>
+    </message>
+    <message>
+        <source>Objednávka ke schválení č. </source>
+        <translation>Order to approve No. </translation>
+    </message>
+    <message>
+        <source>Opravdu schválit?</source>
+        <translation>Do you really want to approve?</translation>
+    </message>
+    <message>
+        <source>Faktura už je přiřazena k objednávce č.</source>
+        <translation>The invoice is already assigned to order no.</translation>
+    </message>
+    <message>
+        <source>Není zadaný druh údržby pro rozpis faktury v glob.param!</source>
+        <translation>No maintenance kind for the invoice breakdown is set in the global parameters!</translation>
+    </message>
+    <message>
+        <source>Není zadaný stroj!</source>
+        <translation>No machine is entered!</translation>
+    </message>
+    <message>
+        <source>Faktura neexistuje!</source>
+        <translation>The invoice does not exist!</translation>
+    </message>
+    <message>
+        <source>Na fakturu už existuje rozpis!</source>
+        <translation>A breakdown of the invoice already exists!</translation>
+    </message>
+    <message>
+        <source>Nemáte právo!</source>
+        <translation>You are not authorized!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu stornovat aktuální objednávku?</source>
+        <translation>Do you really want to cancel the current order?</translation>
+    </message>
+    <message>
+        <source>Do kdy schválit</source>
+        <translation>Approve by</translation>
+    </message>
+    <message>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Pořadí rozhodnutí</source>
+        <translation>Decision order</translation>
+    </message>
+    <message>
+        <source>Schváleno?</source>
+        <translation>Approved?</translation>
+    </message>
+    <message>
+        <source>Kdy Schváleno</source>
+        <translation>When approved</translation>
+    </message>
+    <message>
+        <source>Zamítnuto?</source>
+        <translation>Rejected?</translation>
+    </message>
+    <message>
+        <source>Kdy  zamítnutno</source>
+        <translation>When rejected</translation>
+    </message>
+    <message>
+        <source>Důvod</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Typ rozhodnutí</source>
+        <translation>Decision type</translation>
+    </message>
+    <message>
+        <source>STORNO</source>
+        <translation>STORNO</translation>
+    </message>
+    <message>
+        <source>Jednoduchý rozpis</source>
+        <translation>Simple breakdown</translation>
+    </message>
+    <message>
+        <source>V této řadě nemůžete vystavovat objednávky!</source>
+        <translation>You cannot issue orders in this series!</translation>
+    </message>
+    <message>
+        <source>Nemáte právo vystavovat v dané řadě objednávek!!</source>
+        <translation>You have no right to issue in the given order series!!</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Dod.kód</source>
+        <translation>Supplier code</translation>
+    </message>
+    <message>
+        <source>Dod.název</source>
+        <translation>Supplier name</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Nab.cena Kč</source>
+        <translation>Offered price CZK</translation>
+    </message>
+    <message>
+        <source>Celkem Kč</source>
+        <translation>Total CZK</translation>
+    </message>
+    <message>
+        <source>Nab.cena CM</source>
+        <translation>Offered price FC</translation>
+    </message>
+    <message>
+        <source>Celkem CM</source>
+        <translation>Total FC</translation>
+    </message>
+    <message>
+        <source>Termín</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Je neskladová</source>
+        <translation>Non-stock</translation>
+    </message>
+    <message>
+        <source>Přij.množství</source>
+        <translation>Received qty</translation>
+    </message>
+    <message>
+        <source>Příjem Kč</source>
+        <translation>Received CZK</translation>
+    </message>
+    <message>
+        <source>Příjem CM</source>
+        <translation>Received FC</translation>
+    </message>
+    <message>
+        <source>Datum příjmu</source>
+        <translation>Receipt date</translation>
+    </message>
+    <message>
+        <source>Č.příjemky</source>
+        <translation>Receipt no.</translation>
+    </message>
+    <message>
+        <source>Účet</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Objednávka č.</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Podnik.č.obj.</source>
+        <translation>Company order no.</translation>
+    </message>
+    <message>
+        <source>Poptávka č.</source>
+        <translation>Enquiry no.</translation>
+    </message>
+    <message>
+        <source>Požadavek č.</source>
+        <translation>Request no.</translation>
+    </message>
+    <message>
+        <source>Žádanka č.</source>
+        <translation>Requisition No.</translation>
+    </message>
+    <message>
+        <source>Datum žádanky</source>
+        <translation>Requisition date</translation>
+    </message>
+    <message>
+        <source>Č.smlouvy z nab.</source>
+        <translation>Contract no. from offer</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Ulice</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Město</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>PSČ</source>
+        <translation>Post code</translation>
+    </message>
+    <message>
+        <source>Země</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>IČO</source>
+        <translation>Company ID</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Kont.osoba</source>
+        <translation>Contact person</translation>
+    </message>
+    <message>
+        <source>Vystavil</source>
+        <translation>Issued by</translation>
+    </message>
+    <message>
+        <source>Vystaveno</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>Tel1 vyst.</source>
+        <translation>Issuer phone 1</translation>
+    </message>
+    <message>
+        <source>Tel2 vyst.</source>
+        <translation>Issuer phone 2</translation>
+    </message>
+    <message>
+        <source>Přezkoumal</source>
+        <translation>Reviewed by</translation>
+    </message>
+    <message>
+        <source>Kdy přezkum</source>
+        <translation>Review date</translation>
+    </message>
+    <message>
+        <source>Tel1 přezk.</source>
+        <translation>Reviewer phone 1</translation>
+    </message>
+    <message>
+        <source>Tel2 přezk.</source>
+        <translation>Reviewer phone 2</translation>
+    </message>
+    <message>
+        <source>Zapsal:</source>
+        <translation>Written by:</translation>
+    </message>
+    <message>
+        <source>Schválit do</source>
+        <translation>Approve by</translation>
+    </message>
+    <message>
+        <source>Forma odeslání</source>
+        <translation>Sent as</translation>
+    </message>
+    <message>
+        <source>Plnit od</source>
+        <translation>Fulfil from</translation>
+    </message>
+    <message>
+        <source>Plnit do</source>
+        <translation>Fulfil to</translation>
+    </message>
+    <message>
+        <source>Termín pro řádky obj.</source>
+        <translation>Due date for order rows</translation>
+    </message>
+    <message>
+        <source>Plán.dodání</source>
+        <translation>Planned delivery</translation>
+    </message>
+    <message>
+        <source>JeVzor?</source>
+        <translation>JeVzor?</translation>
+    </message>
+    <message>
+        <source>Plat.podmínky</source>
+        <translation>Payment terms</translation>
+    </message>
+    <message>
+        <source>Typ objednávky</source>
+        <translation>Order type</translation>
+    </message>
+    <message>
+        <source>Je přednost.CM</source>
+        <translation>Foreign currency leads</translation>
+    </message>
+    <message>
+        <source>Měna</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Nabídkový kurz</source>
+        <translation>Offered rate</translation>
+    </message>
+    <message>
+        <source>Způsob dopravy</source>
+        <translation>Transport mode</translation>
+    </message>
+    <message>
+        <source>Hlášení:</source>
+        <translation>Report:</translation>
+    </message>
+    <message>
+        <source>Stroj:</source>
+        <translation>Machine:</translation>
+    </message>
+    <message>
+        <source>Středisko:</source>
+        <translation>Cost centre:</translation>
+    </message>
+    <message>
+        <source>Pohyb nástroje:</source>
+        <translation>Tool movement:</translation>
+    </message>
+    <message>
+        <source>Typ operace</source>
+        <translation>Operation type</translation>
+    </message>
+    <message>
+        <source>Fáze řešení</source>
+        <translation>Resolution phase</translation>
+    </message>
+    <message>
+        <source>ICF</source>
+        <translation>ICF</translation>
+    </message>
+    <message>
+        <source>Priorita</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Projekt</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Zakázka</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Zkratka popisu :</source>
+        <translation>Short description :</translation>
+    </message>
+    <message>
+        <source>nab. cen</source>
+        <translation>offered prices</translation>
+    </message>
+    <message>
+        <source>prům.cen</source>
+        <translation>catalogue prices</translation>
+    </message>
+    <message>
+        <source>z příjemek</source>
+        <translation>from receipts</translation>
+    </message>
+    <message>
+        <source>CM</source>
+        <translation>FC</translation>
+    </message>
+    <message>
+        <source>KcFakt</source>
+        <translation>KcFakt</translation>
+    </message>
+    <message>
+        <source>ZbyvaFakt</source>
+        <translation>ZbyvaFakt</translation>
+    </message>
+    <message>
+        <source>KcDohad</source>
+        <translation>KcDohad</translation>
+    </message>
+    <message>
+        <source>Text před</source>
+        <translation>Text before</translation>
+    </message>
+    <message>
+        <source>Text po</source>
+        <translation>Text after</translation>
+    </message>
+    <message>
+        <source>s přílohou</source>
+        <translation>with attachment</translation>
+    </message>
+    <message>
+        <source>bez přílohy</source>
+        <translation>without attachment</translation>
+    </message>
+    <message>
+        <source>Mail klient</source>
+        <translation>Mail client</translation>
+    </message>
+    <message>
+        <source>Toto Hlášení už je napojeno na Objednávku č. </source>
+        <translation>This report is already linked to order no. </translation>
+    </message>
+    <message>
+        <source>Nelze pokračovat!</source>
+        <translation>Cannot continue!</translation>
+    </message>
+    <message>
+        <source>Je potřeba ohodnotit partnera!</source>
+        <translation>The partner needs to be evaluated!</translation>
+    </message>
+    <message>
+        <source>Chcete nyní ohodnotit?</source>
+        <translation>Do you want to evaluate now?</translation>
+    </message>
+    <message>
+        <source>--- POPIS Z HLÁŠENÍ ---</source>
+        <translation>--- DESCRIPTION FROM THE FAILURE REPORT ---</translation>
+    </message>
+    <message>
+        <source>STROJ : (</source>
+        <translation>MACHINE : (</translation>
+    </message>
+    <message>
+        <source>Vytvořena Objednávka č. :</source>
+        <translation>Order created no. :</translation>
+    </message>
+    <message>
+        <source>Hotovo.</source>
+        <translation>Done.</translation>
+    </message>
+    <message>
+        <source>Objednávka č. </source>
+        <translation>Order No. </translation>
+    </message>
+    <message>
+        <source>Mail úspěšně odeslán na tyto adresy:</source>
+        <translation>Mail sent successfully to these addresses:</translation>
+    </message>
+    <message>
+        <source>Řada</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Zkratka popisu</source>
+        <translation>Short description</translation>
+    </message>
+    <message>
+        <source>Ve schv.</source>
+        <translation>In approval</translation>
+    </message>
+    <message>
+        <source>Schváleno</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Zamítnuto</source>
+        <translation>Rejected</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancellation</translation>
+    </message>
+    <message>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Schvalování</source>
+        <translation>Approval</translation>
+    </message>
+    <message>
+        <source>Faktury</source>
+        <translation>Invoices</translation>
+    </message>
+    <message>
+        <source>ve schvalovacím řízení!</source>
+        <translation>in approval!</translation>
+    </message>
+    <message>
+        <source>schváleno</source>
+        <translation>approved</translation>
+    </message>
+    <message>
+        <source>zamítnuto!</source>
+        <translation>rejected!</translation>
+    </message>
+    <message>
+        <source>schváleno &amp; odesláno</source>
+        <translation>approved &amp; sent</translation>
+    </message>
+    <message>
+        <source>schváleno &amp; ukončeno</source>
+        <translation>approved &amp; finished</translation>
+    </message>
+    <message>
+        <source>STORNO!!!</source>
+        <translation>CANCELLED!!!</translation>
+    </message>
+    <message>
+        <source>Dodavatel: </source>
+        <translation>Supplier: </translation>
+    </message>
+    <message>
+        <source>Objednávka byla ukončena.</source>
+        <translation>The order was finished.</translation>
+    </message>
+    <message>
+        <source>Obj.č. </source>
+        <translation>Order no. </translation>
+    </message>
+    <message>
+        <source>] - byly přijaty veškeré položky objednávky</source>
+        <translation>] - all items of the order were received</translation>
+    </message>
+    <message>
+        <source>Objednávky řada č.</source>
+        <translation>Orders series no.</translation>
+    </message>
+    <message>
+        <source> [budget od </source>
+        <translation> [budget from </translation>
+    </message>
+    <message>
+        <source> do </source>
+        <translation> until </translation>
+    </message>
+    <message>
+        <source> čerpáno = </source>
+        <translation> drawn = </translation>
+    </message>
+    <message>
+        <source> zbývá = </source>
+        <translation> remaining = </translation>
+    </message>
+    <message>
+        <source>Překročen budget řady na období od </source>
+        <translation>The series budget is exceeded for the period from </translation>
+    </message>
+    <message>
+        <source>Budget : </source>
+        <translation>Budget : </translation>
+    </message>
+    <message>
+        <source>Suma nab.cen : </source>
+        <translation>Sum of offered prices : </translation>
+    </message>
+    <message>
+        <source>Chcete přesto objednávku poslat ke schválení?</source>
+        <translation>Do you still want to send the order for approval?</translation>
     </message>
 </context>
 <context>
@@ -28906,6 +29156,65 @@ Machine: </translation>
     <message>
         <source>MJ</source>
         <translation>Unit</translation>
+    </message>
+</context>
+<context>
+    <name>reporting</name>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Datum posl.pohybu</source>
+        <translation>Last movement</translation>
+    </message>
+    <message>
+        <source>Do spotřeby:</source>
+        <translation>For consumption:</translation>
+    </message>
+    <message>
+        <source>Č.dokladu</source>
+        <translation>Document no.</translation>
+    </message>
+    <message>
+        <source>DruhPohybu</source>
+        <translation>DruhPohybu</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Příjem</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Výdej</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Převod</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Stav po</source>
+        <translation>Stock after</translation>
     </message>
 </context>
 <context>
@@ -30697,6 +31006,26 @@ Machine: </translation>
         <comment>IDS_2</comment>
         <translation>Refresh error!</translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Skladová karta</source>
+        <translation>Stock card</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmCisSklUmist</name>
@@ -31970,6 +32299,18 @@ Machine: </translation>
     <message>
         <source>Nelze vstoupit! Někdo právě startuje či ukončuje inventuru.</source>
         <translation>Cannot enter! Someone is starting or ending a stock-taking.</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Export inventury</source>
+        <translation>Stock-taking export</translation>
     </message>
 </context>
 <context>
