@@ -340,56 +340,38 @@ bool ClosingRegisterTools::administrator() const
 
 void ClosingRegisterTools::printStatesByAccount()
 {
-    reporting::ReportingServices *services = m_context.prints;
-    const QString uco = period();
-    if (!services || uco.isEmpty())
-        return;
     const bool fifo = closing::ClosingSettings::read(m_context.connection).jeFifo;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        core::data::TableDataset &all = stockOf(m_context).nxSkladStavUco;
-        core::data::TableDataset rows(all.connection(), all.table(), u"tblRegleta"_s);
-        rows.setIndexName(u"bySklUcet"_s);
-        rows.setRange({uco}, {uco});
-        core::data::TableDataset &shown = *m_lists[size_t(headersTab)].rows;
-        if (shown.isFiltered()) {
-            rows.setFilterText(shown.filterText());
-            rows.setFiltered(true);
-        }
-        rows.open();
-        reporting::StoredReport report(*services, fifo ? u"RegFIFO"_s : u"Regleta"_s,
-                                       [fifo] { return statesLayout(fifo); });
-        const QString filter = shown.isFiltered() ? shown.filterText() : QString();
-        reporting::PrintPatterns::filterMemo(
-            report.report(),
-            [uco, filter] {
-                QString text = periodText(uco);
-                if (!filter.isEmpty())
-                    text += u"   "_s + filter;
-                return text;
-            },
-            u"memFiltr"_s, u"lblFiltr"_s, true);
-        report.print(rows);
-    });
+    printPeriod(stockOf(m_context).nxSkladStavUco, u"bySklUcet"_s,
+                *m_lists[size_t(headersTab)].rows, fifo ? u"RegFIFO"_s : u"Regleta"_s,
+                [fifo] { return statesLayout(fifo); });
 }
 
 void ClosingRegisterTools::printAccountSummary()
+{
+    core::data::TableDataset &accounts = stockOf(m_context).nxSkladStavUcoU;
+    printPeriod(accounts, u"byDefault"_s, accounts, u"SumarU"_s, &summaryLayout);
+}
+
+void ClosingRegisterTools::printPeriod(const core::data::TableDataset &table, const QString &index,
+                                       const core::data::TableDataset &shown, const QString &key,
+                                       const std::function<reporting::ReportLayout()> &layout)
 {
     reporting::ReportingServices *services = m_context.prints;
     const QString uco = period();
     if (!services || uco.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        core::data::TableDataset &accounts = stockOf(m_context).nxSkladStavUcoU;
-        core::data::TableDataset rows(accounts.connection(), accounts.table(), u"tblSumarU"_s);
-        rows.setIndexName(u"byDefault"_s);
+        core::data::TableDataset rows(table.connection(), table.table(), u"tblTisk"_s + key);
+        rows.setIndexName(index);
         rows.setRange({uco}, {uco});
-        if (accounts.isFiltered()) {
-            rows.setFilterText(accounts.filterText());
+        const QString filter = shown.isFiltered() ? shown.filterText() : QString();
+        if (!filter.isEmpty()) {
+            rows.setFilterText(filter);
             rows.setFiltered(true);
         }
         rows.open();
-        reporting::StoredReport report(*services, u"SumarU"_s, &summaryLayout);
-        const QString filter = accounts.isFiltered() ? accounts.filterText() : QString();
+        reporting::StoredReport report(*services, key, layout);
+        // The period always, the list's filter after it.
         reporting::PrintPatterns::filterMemo(
             report.report(),
             [uco, filter] {

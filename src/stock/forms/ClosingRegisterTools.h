@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QMenu;
@@ -16,6 +17,9 @@ namespace core::data {
 class Dataset;
 class TableDataset;
 } // namespace core::data
+namespace reporting {
+struct ReportLayout;
+}
 namespace ui::forms {
 class DatasetGrid;
 class FilterButtons;
@@ -82,6 +86,11 @@ private:
     void buildButtons();
     void buildMenus();
     QMenu *menuOn(ui::forms::DatasetGrid &grid);
+    // The table's rows of the selected header's period in the index's order,
+    // filtered as the shown list is, printed under the layout's key.
+    void printPeriod(const core::data::TableDataset &table, const QString &index,
+                     const core::data::TableDataset &shown, const QString &key,
+                     const std::function<reporting::ReportLayout()> &layout);
     QString period() const;
     QString printFolder() const;
     bool administrator() const;
