@@ -5,6 +5,7 @@
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/filter/LiteralReader.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
@@ -39,11 +40,6 @@ const QString branchStores = u"Maintenance/EntryBranchStoresInstallation"_s;
 // and of the reader started with the tab.
 const QString overlayEditor = u"Maintenance/EntryCodeOverlayInstallation"_s;
 const QString readerOnShow = u"Maintenance/EntryReaderOnShowInstallation"_s;
-
-QString quoted(QString text)
-{
-    return u'\'' + text.replace(u"'"_s, u"''"_s) + u'\'';
-}
 
 } // namespace
 
@@ -104,7 +100,7 @@ void EntryMaterial::narrow(core::data::Dataset &catalogue, const QStringList &pa
         return;
     QStringList alternatives;
     for (const QString &part : parts)
-        alternatives.append(u"(KodMat="_s + quoted(part) + u')');
+        alternatives.append(u"(KodMat="_s + core::filter::LiteralReader::quotedText(part) + u')');
     // The filter's literals reach the database as bound values.
     try {
         catalogue.setFiltered(false);
