@@ -100,6 +100,9 @@ public:
     // Appended to a SELECT to lock the rows it reads until the transaction
     // ends. Empty on SQLite, where the writing transaction holds the file.
     virtual QString lockRowsSql() const { return {}; }
+    // The type a bound date-time is cast to among other values (a VALUES
+    // list); SQLite keeps it as the text the driver binds.
+    virtual QString timestampCastType() const { return QStringLiteral("TIMESTAMP"); }
 
     // How long every later statement of the session waits for another
     // session's lock before it fails. Empty on SQLite, where the connection's

@@ -38,6 +38,7 @@ public:
     QString foldTextSql(const QString &expression, TextFold fold) const override;
     QString likeSql(const QString &expression) const override;
     QString likePatternValue(const QString &likePattern) const override;
+    QString timestampCastType() const override { return QStringLiteral("VARCHAR"); }
     QString beginTransactionSql() const override;
     QString lockTableSql(const QString &table) const override;
     QString tableExistsSql() const override;

@@ -81,9 +81,9 @@ TfrmPoptavky::TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry
         }
     });
     buildDetail();
-    page(u"TabSheet1"_s)->setEnabled(editing);
-    addDocumentsTab(context, *this, opener, u"TabSheet3"_s, dm.nxDokumentyPopt, dm.fftPoptH,
-                    u"CisPopt"_s, u"POPT"_s, tr("č."));
+    page(requests::enquiryTabs.detail)->setEnabled(editing);
+    addDocumentsTab(context, *this, opener, requests::enquiryTabs.documents, dm.nxDokumentyPopt,
+                    dm.fftPoptH, u"CisPopt"_s, u"POPT"_s, tr("č."));
     splitBelowTabs(buildRows());
     connect(&dm.fftPoptH, &core::data::Dataset::currentChanged, this, &TfrmPoptavky::headerChanged);
     connect(&dm.fftPoptH, &core::data::Dataset::stateChanged, this, &TfrmPoptavky::headerChanged);
@@ -94,7 +94,7 @@ TfrmPoptavky::TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry
 void TfrmPoptavky::buildDetail()
 {
     core::modules::TDMobj &dm = purchasingModule(context());
-    QWidget *page = this->page(u"TabSheet1"_s);
+    QWidget *page = this->page(requests::enquiryTabs.detail);
     auto *layout = qobject_cast<QBoxLayout *>(page->layout());
     auto *header = new ui::forms::FieldForm(dm.fftPoptH,
                                             {{u"CisPopt"_s, T("č.")},

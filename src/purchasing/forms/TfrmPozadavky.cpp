@@ -112,8 +112,8 @@ TfrmPozadavky::TfrmPozadavky(core::AppContext &context, const core::ScreenRegist
         m_colours = requests::RequestStripColours::read(param);
     });
     buildDetail();
-    addDocumentsTab(context, *this, opener, u"tabDokumenty"_s, dm.nxDokumentyPozad, dm.fftPozadH,
-                    u"CisPozad"_s, u"POZAD"_s, tr("č."));
+    addDocumentsTab(context, *this, opener, requests::requestTabs.documents, dm.nxDokumentyPozad,
+                    dm.fftPozadH, u"CisPozad"_s, u"POZAD"_s, tr("č."));
     splitBelowTabs(buildRows());
     connect(&dm.fftPozadH, &core::data::Dataset::currentChanged, this,
             &TfrmPozadavky::headerChanged);
@@ -132,7 +132,7 @@ bool TfrmPozadavky::mayEditRequests() const
 void TfrmPozadavky::buildDetail()
 {
     core::modules::TDMobj &dm = purchasingModule(context());
-    QWidget *page = this->page(u"TabSheet1"_s);
+    QWidget *page = this->page(requests::requestTabs.detail);
     auto *layout = qobject_cast<QBoxLayout *>(page->layout());
     m_strip = new QLabel(tr(" Hlavička požadavku"), page);
     m_strip->setObjectName(u"Panel1"_s);

@@ -17,16 +17,16 @@ ui::kit::RegisterDeclaration requestRegisterDeclaration(core::modules::TDMobj &d
     d.formName = u"TfrmPozadavky"_s;
     d.master = &dm.fftPozadH;
     d.keyField = u"CisPozad"_s;
-    d.tabs = {ui::kit::RegisterTab{.name = u"TabSheet1"_s, .caption = T("Detail")},
-              ui::kit::RegisterTab{.name = u"TabSheet2"_s, .caption = T("Seznam")},
-              ui::kit::RegisterTab{.name = u"tabDokumenty"_s,
+    d.tabs = {ui::kit::RegisterTab{.name = requestTabs.detail, .caption = T("Detail")},
+              ui::kit::RegisterTab{.name = requestTabs.list, .caption = T("Seznam")},
+              ui::kit::RegisterTab{.name = requestTabs.documents,
                                    .caption = T("Dokumenty"),
                                    .whileShown = {&dm.nxDokumentyPozad},
                                    .holdsInsert = true}};
     d.context = "purchasing::TfrmPozadavky";
     d.askedOnClose = {&dm.fftPozadR};
     d.list = {
-        .page = u"TabSheet2"_s,
+        .page = requestTabs.list,
         .grid = u"SMDBGrid1"_s,
         .columns = {{u"CisPozad"_s, T("č."), 8},
                     {u"Zkratka"_s, T("Zkratka popisu :"), 30},
@@ -68,16 +68,16 @@ ui::kit::RegisterDeclaration enquiryRegisterDeclaration(core::modules::TDMobj &d
     d.formName = u"TfrmPoptavky"_s;
     d.master = &dm.fftPoptH;
     d.keyField = u"CisPopt"_s;
-    d.tabs = {ui::kit::RegisterTab{.name = u"TabSheet1"_s, .caption = T("Detail")},
-              ui::kit::RegisterTab{.name = u"TabSheet2"_s, .caption = T("Seznam")},
-              ui::kit::RegisterTab{.name = u"TabSheet3"_s,
+    d.tabs = {ui::kit::RegisterTab{.name = enquiryTabs.detail, .caption = T("Detail")},
+              ui::kit::RegisterTab{.name = enquiryTabs.list, .caption = T("Seznam")},
+              ui::kit::RegisterTab{.name = enquiryTabs.documents,
                                    .caption = T("Dokumenty"),
                                    .whileShown = {&dm.nxDokumentyPopt},
                                    .holdsInsert = true}};
     d.context = "purchasing::TfrmPoptavky";
     d.askedOnClose = {&dm.fftPoptR};
     d.list = {
-        .page = u"TabSheet2"_s,
+        .page = enquiryTabs.list,
         .grid = u"SMDBGrid1"_s,
         .columns = {{u"CisPopt"_s, T("č."), 8},
                     {u"Zkratka"_s, T("Zkratka"), 20},

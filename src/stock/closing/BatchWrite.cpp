@@ -33,9 +33,7 @@ QString castName(const core::db::Dialect &dialect, BatchType type)
     case BatchType::Integer: return u"BIGINT"_s;
     case BatchType::Real: return u"DOUBLE PRECISION"_s;
     case BatchType::Text: return u"VARCHAR"_s;
-    // SQLite keeps a time as the text the driver binds.
-    case BatchType::Timestamp:
-        return dialect.backend() == core::db::Backend::Sqlite ? u"VARCHAR"_s : u"TIMESTAMP"_s;
+    case BatchType::Timestamp: return dialect.timestampCastType();
     }
     return {};
 }
