@@ -11620,7 +11620,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Není vyplněna zodpovědná osoba stroje!</source>
-        <translation>The machine's responsible person is not filled in!</translation>
+        <translation>The machine&apos;s responsible person is not filled in!</translation>
     </message>
 </context>
 <context>
@@ -18392,7 +18392,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Příjmení zod. osoby</source>
-        <translation>Responsible person's surname</translation>
+        <translation>Responsible person&apos;s surname</translation>
     </message>
 </context>
 <context>
@@ -22161,7 +22161,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Příjmení zod. osoby</source>
-        <translation>Responsible person's surname</translation>
+        <translation>Responsible person&apos;s surname</translation>
     </message>
 </context>
 <context>
@@ -22803,7 +22803,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Příjmení zod. osoby</source>
-        <translation>Responsible person's surname</translation>
+        <translation>Responsible person&apos;s surname</translation>
     </message>
 </context>
 <context>
@@ -25121,7 +25121,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Příjmení zod. osoby</source>
-        <translation>Responsible person's surname</translation>
+        <translation>Responsible person&apos;s surname</translation>
     </message>
 </context>
 <context>
@@ -25849,7 +25849,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Příjmení zod. osoby</source>
-        <translation>Responsible person's surname</translation>
+        <translation>Responsible person&apos;s surname</translation>
     </message>
     <message>
         <source>Do souhrnu PP?</source>
@@ -29558,6 +29558,1449 @@ Machine: </translation>
     <message>
         <source>Opravdu odstranit?</source>
         <translation>Really remove?</translation>
+    </message>
+</context>
+<context>
+    <name>schema</name>
+    <message>
+        <source>Čas archivace</source>
+        <translation>Archived at</translation>
+    </message>
+    <message>
+        <source>Kdo archivoval</source>
+        <translation>Archived by</translation>
+    </message>
+    <message>
+        <source>Popis důvodu archivace</source>
+        <translation>Reason for archiving</translation>
+    </message>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <source>JIné evidenční číslo</source>
+        <translation>Other registration number</translation>
+    </message>
+    <message>
+        <source>Pořadí hlášení</source>
+        <translation>Report order</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Typ hlášení</source>
+        <translation>Report type</translation>
+    </message>
+    <message>
+        <source>Zapsal</source>
+        <translation>Entered by</translation>
+    </message>
+    <message>
+        <source>Kdy zapsáno</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Vyřízeno?</source>
+        <translation>Resolved?</translation>
+    </message>
+    <message>
+        <source>Odsunuto?</source>
+        <translation>Postponed?</translation>
+    </message>
+    <message>
+        <source>Popis vyřízení(odsunutí)</source>
+        <translation>Resolution (postponement)</translation>
+    </message>
+    <message>
+        <source>Kdy vyřízeno</source>
+        <translation>Resolved on</translation>
+    </message>
+    <message>
+        <source>Kdo vyřídil</source>
+        <translation>Resolved by</translation>
+    </message>
+    <message>
+        <source>Zkratka hlášení</source>
+        <translation>Report abbreviation</translation>
+    </message>
+    <message>
+        <source>Převzato</source>
+        <translation>Taken over</translation>
+    </message>
+    <message>
+        <source>Kdo převzal</source>
+        <translation>Taken over by</translation>
+    </message>
+    <message>
+        <source>Kdy převzato</source>
+        <translation>Taken over at</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Nástroj?</source>
+        <translation>Tool?</translation>
+    </message>
+    <message>
+        <source>Typ řešení</source>
+        <translation>Resolution type</translation>
+    </message>
+    <message>
+        <source>Vyřešit do</source>
+        <translation>Solve by</translation>
+    </message>
+    <message>
+        <source>Kontrolovat dne</source>
+        <translation>Check on</translation>
+    </message>
+    <message>
+        <source>Rozborový typ1</source>
+        <translation>Analysis type 1</translation>
+    </message>
+    <message>
+        <source>Rozborový typ2</source>
+        <translation>Analysis type 2</translation>
+    </message>
+    <message>
+        <source>Rozborový typ3</source>
+        <translation>Analysis type 3</translation>
+    </message>
+    <message>
+        <source>Rozborový typ4</source>
+        <translation>Analysis type 4</translation>
+    </message>
+    <message>
+        <source>Reakční doba v hod.</source>
+        <translation>Response time in hours</translation>
+    </message>
+    <message>
+        <source>Datum 1.reakce</source>
+        <translation>First reaction date</translation>
+    </message>
+    <message>
+        <source>Doba od 1.reakce</source>
+        <translation>Time since first response</translation>
+    </message>
+    <message>
+        <source>Připojen k stroji č.</source>
+        <translation>Attached to machine no.</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Skupina modulu</source>
+        <translation>Module group</translation>
+    </message>
+    <message>
+        <source>barva pro odsunute</source>
+        <translation>Colour for postponed</translation>
+    </message>
+    <message>
+        <source>Č.zak.</source>
+        <translation>Job no.</translation>
+    </message>
+    <message>
+        <source>Podnik.č.zak.</source>
+        <translation>Company job no.</translation>
+    </message>
+    <message>
+        <source>Datum vystavení</source>
+        <translation>Date issued</translation>
+    </message>
+    <message>
+        <source>Kdo vystavil</source>
+        <translation>Issued by</translation>
+    </message>
+    <message>
+        <source>Typ zakázky</source>
+        <translation>Job order type</translation>
+    </message>
+    <message>
+        <source>Počet kusů</source>
+        <translation>Number of pieces</translation>
+    </message>
+    <message>
+        <source>Plánováno hodin na 1ks</source>
+        <translation>Planned hours per piece</translation>
+    </message>
+    <message>
+        <source>Plánováno hodin celkem</source>
+        <translation>Planned hours in all</translation>
+    </message>
+    <message>
+        <source>Aktuální termín</source>
+        <translation>Current due date</translation>
+    </message>
+    <message>
+        <source>Původní termín</source>
+        <translation>Original due date</translation>
+    </message>
+    <message>
+        <source>Poř.hlášení</source>
+        <translation>Report no.</translation>
+    </message>
+    <message>
+        <source>Nákladové středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Ukončena</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Datum ukončení</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Skut.hodin celkem</source>
+        <translation>Actual hours total</translation>
+    </message>
+    <message>
+        <source>Kč celkem</source>
+        <translation>Total CZK</translation>
+    </message>
+    <message>
+        <source>Název zakázky</source>
+        <translation>Job name</translation>
+    </message>
+    <message>
+        <source>Popis zakázky</source>
+        <translation>Job description</translation>
+    </message>
+    <message>
+        <source>Číslo výkresu</source>
+        <translation>Drawing number</translation>
+    </message>
+    <message>
+        <source>Zadavatel</source>
+        <translation>Orderer</translation>
+    </message>
+    <message>
+        <source>Termín kontroly</source>
+        <translation>Check date</translation>
+    </message>
+    <message>
+        <source>SAP cislo zakazky</source>
+        <translation>SAP job number</translation>
+    </message>
+    <message>
+        <source>Cislo sumarni objednavky pro vytrideni</source>
+        <translation>Summary order number for sorting</translation>
+    </message>
+    <message>
+        <source>Číslo interní objednávky</source>
+        <translation>Internal order number</translation>
+    </message>
+    <message>
+        <source>denní kapacita</source>
+        <translation>Daily capacity</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>poř.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Kód stavu</source>
+        <translation>State code</translation>
+    </message>
+    <message>
+        <source>Připojen k</source>
+        <translation>Connected to</translation>
+    </message>
+    <message>
+        <source>Minulý Stav</source>
+        <translation>Previous state</translation>
+    </message>
+    <message>
+        <source>Minulý Kód stavu</source>
+        <translation>Previous state code</translation>
+    </message>
+    <message>
+        <source>Minule připojen k</source>
+        <translation>Previously attached to</translation>
+    </message>
+    <message>
+        <source>Datum pohybu</source>
+        <translation>Movement date</translation>
+    </message>
+    <message>
+        <source>Čas pohybu</source>
+        <translation>Movement time</translation>
+    </message>
+    <message>
+        <source>Stav diag.</source>
+        <translation>Diagnostic state</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>č. dokladu</source>
+        <translation>Document no.</translation>
+    </message>
+    <message>
+        <source>Druh opravy</source>
+        <translation>Repair kind</translation>
+    </message>
+    <message>
+        <source>Datum zápisu</source>
+        <translation>Entered on</translation>
+    </message>
+    <message>
+        <source>Kdo pohyb</source>
+        <translation>Moved by</translation>
+    </message>
+    <message>
+        <source>č.objednávky</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Externí pohyb</source>
+        <translation>External movement</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Osobní číslo pracovníka</source>
+        <translation>Worker&apos;s personal number</translation>
+    </message>
+    <message>
+        <source>Datum práce na výkazu</source>
+        <translation>Work date on the report</translation>
+    </message>
+    <message>
+        <source>Směna</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Pořadí na výkazu</source>
+        <translation>Order on the report</translation>
+    </message>
+    <message>
+        <source>Jiné evidenční číslo</source>
+        <translation>Other registration number</translation>
+    </message>
+    <message>
+        <source>Pokračování akce z min.dnů</source>
+        <translation>Continues work of earlier days</translation>
+    </message>
+    <message>
+        <source>Čas začátku práce</source>
+        <translation>Work start time</translation>
+    </message>
+    <message>
+        <source>Čas konce práce</source>
+        <translation>Work end time</translation>
+    </message>
+    <message>
+        <source>Datum konce práce</source>
+        <translation>Work end date</translation>
+    </message>
+    <message>
+        <source>Doba práce</source>
+        <translation>Working time</translation>
+    </message>
+    <message>
+        <source>Ukončena práce</source>
+        <translation>Work finished</translation>
+    </message>
+    <message>
+        <source>Typ práce</source>
+        <translation>Work type</translation>
+    </message>
+    <message>
+        <source>Kdo zapsal</source>
+        <translation>Written by</translation>
+    </message>
+    <message>
+        <source>text 30</source>
+        <translation>Text 30</translation>
+    </message>
+    <message>
+        <source>Připojený stroj</source>
+        <translation>Attached machine</translation>
+    </message>
+    <message>
+        <source>Je předáno</source>
+        <translation>Handed over</translation>
+    </message>
+    <message>
+        <source>Kód závady</source>
+        <translation>Fault code</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Evid.číslo</source>
+        <translation>Reg. number</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Výr.číslo</source>
+        <translation>Serial no.</translation>
+    </message>
+    <message>
+        <source>Datum instalace</source>
+        <translation>Installation date</translation>
+    </message>
+    <message>
+        <source>Datum výroby</source>
+        <translation>Production date</translation>
+    </message>
+    <message>
+        <source>Výrobce</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Záruční doba</source>
+        <translation>Warranty period</translation>
+    </message>
+    <message>
+        <source>právo přístupu</source>
+        <translation>Access right</translation>
+    </message>
+    <message>
+        <source>Zkratka pro číslování údržeb</source>
+        <translation>Abbreviation for numbering maintenance</translation>
+    </message>
+    <message>
+        <source>datum posledního sestavení plánu na stroji</source>
+        <translation>Date the machine&apos;s plan was last built</translation>
+    </message>
+    <message>
+        <source>Cena prostoje</source>
+        <translation>Downtime cost</translation>
+    </message>
+    <message>
+        <source>Je mimo provoz</source>
+        <translation>Out of operation</translation>
+    </message>
+    <message>
+        <source>Je nástroj</source>
+        <translation>Is a tool</translation>
+    </message>
+    <message>
+        <source>Stav diagnostiky</source>
+        <translation>Diagnostics state</translation>
+    </message>
+    <message>
+        <source>Datum zápisu diagnostiky</source>
+        <translation>Diagnostic entry date</translation>
+    </message>
+    <message>
+        <source>Datum a čas odečtu diag.</source>
+        <translation>Diagnostic reading date and time</translation>
+    </message>
+    <message>
+        <source>Pořadí odečtu</source>
+        <translation>Reading order</translation>
+    </message>
+    <message>
+        <source>Pořadí pohybu</source>
+        <translation>Movement order</translation>
+    </message>
+    <message>
+        <source>Typ odečtu diag.</source>
+        <translation>Diagnostic reading type</translation>
+    </message>
+    <message>
+        <source>Jiné evid.č.</source>
+        <translation>Other reg. no.</translation>
+    </message>
+    <message>
+        <source>Stav nástroje</source>
+        <translation>Tool state</translation>
+    </message>
+    <message>
+        <source>Datum a čas posledního pohybu</source>
+        <translation>Date and time of the last movement</translation>
+    </message>
+    <message>
+        <source>Připojen ke stroji č.</source>
+        <translation>Attached to machine no.</translation>
+    </message>
+    <message>
+        <source>Pustit plán</source>
+        <translation>Run the plan</translation>
+    </message>
+    <message>
+        <source>Impl. druh opravy</source>
+        <translation>Default repair kind</translation>
+    </message>
+    <message>
+        <source>Druh st.údržby1 dle diag.</source>
+        <translation>Stepped maintenance kind 1 by diagnostics</translation>
+    </message>
+    <message>
+        <source>Druh st.údržby2 dle diag.</source>
+        <translation>Stepped maintenance kind 2 by diagnostics</translation>
+    </message>
+    <message>
+        <source>Druh st.údržby3 dle diag.</source>
+        <translation>Stepped maintenance kind 3 by diagnostics</translation>
+    </message>
+    <message>
+        <source>Perioda diag.1</source>
+        <translation>Diagnostic period 1</translation>
+    </message>
+    <message>
+        <source>Perioda diag.2</source>
+        <translation>Diagnostic period 2</translation>
+    </message>
+    <message>
+        <source>Perioda diag.3</source>
+        <translation>Diagnostic period 3</translation>
+    </message>
+    <message>
+        <source>Rychlost naplnění periody1 ve dnech</source>
+        <translation>Days to fill period 1</translation>
+    </message>
+    <message>
+        <source>Rychlost naplnění periody2 ve dnech</source>
+        <translation>Days to fill period 2</translation>
+    </message>
+    <message>
+        <source>Rychlost naplnění periody3 ve dnech</source>
+        <translation>Days to fill period 3</translation>
+    </message>
+    <message>
+        <source>Tolerance diag1</source>
+        <translation>Diagnostic tolerance 1</translation>
+    </message>
+    <message>
+        <source>Tolerance diag2</source>
+        <translation>Diagnostic tolerance 2</translation>
+    </message>
+    <message>
+        <source>Tolerance diag3</source>
+        <translation>Diagnostic tolerance 3</translation>
+    </message>
+    <message>
+        <source>Datum posl.prov.údržby dle diag1</source>
+        <translation>Last performed maintenance by diagnostic 1</translation>
+    </message>
+    <message>
+        <source>Datum posl.prov.údržby dle diag2</source>
+        <translation>Last performed maintenance by diagnostic 2</translation>
+    </message>
+    <message>
+        <source>Datum posl.prov.údržby dle diag3</source>
+        <translation>Last performed maintenance by diagnostic 3</translation>
+    </message>
+    <message>
+        <source>Stav diag1 posl.prov.údržby</source>
+        <translation>Diagnostic 1 state at the last maintenance</translation>
+    </message>
+    <message>
+        <source>Stav diag2 posl.prov.údržby</source>
+        <translation>Diagnostic 2 state at the last maintenance</translation>
+    </message>
+    <message>
+        <source>Stav diag3 posl.prov.údržby</source>
+        <translation>Diagnostic 3 state at the last maintenance</translation>
+    </message>
+    <message>
+        <source>PC naposledy prov.údržby diag1</source>
+        <translation>No. of the last maintenance by diagnostic 1</translation>
+    </message>
+    <message>
+        <source>PC naposledy prov.údržby diag2</source>
+        <translation>No. of the last maintenance by diagnostic 2</translation>
+    </message>
+    <message>
+        <source>PC naposledy prov.údržby diag3</source>
+        <translation>No. of the last maintenance by diagnostic 3</translation>
+    </message>
+    <message>
+        <source>Počet neprov.údržeb diag1</source>
+        <translation>Maintenance not performed by diagnostic 1</translation>
+    </message>
+    <message>
+        <source>Počet neprov.údržeb diag2</source>
+        <translation>Maintenance not performed by diagnostic 2</translation>
+    </message>
+    <message>
+        <source>Počet neprov.údržeb diag3</source>
+        <translation>Maintenance not performed by diagnostic 3</translation>
+    </message>
+    <message>
+        <source>Počet neprov.nest.údržeb dle diag.</source>
+        <translation>Non-stepped maintenance not performed by diagnostics</translation>
+    </message>
+    <message>
+        <source>Kód stavu nástroje</source>
+        <translation>Tool state code</translation>
+    </message>
+    <message>
+        <source>Hmotnost Kg</source>
+        <translation>Weight kg</translation>
+    </message>
+    <message>
+        <source>Příkon kW</source>
+        <translation>Power input kW</translation>
+    </message>
+    <message>
+        <source>Výkon kW</source>
+        <translation>Power output kW</translation>
+    </message>
+    <message>
+        <source>Zůstatková cena</source>
+        <translation>Residual value</translation>
+    </message>
+    <message>
+        <source>Denní plán.údržba stroje</source>
+        <translation>Machine&apos;s daily planned maintenance</translation>
+    </message>
+    <message>
+        <source>Týdenní plán.údržba stroje</source>
+        <translation>Machine&apos;s weekly planned maintenance</translation>
+    </message>
+    <message>
+        <source>Pr.denní nápočet</source>
+        <translation>Avg.daily count</translation>
+    </message>
+    <message>
+        <source>Skupina materiálu</source>
+        <translation>Material group</translation>
+    </message>
+    <message>
+        <source>Název skupiny</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Druh materiálu</source>
+        <translation>Material kind</translation>
+    </message>
+    <message>
+        <source>Název druhu</source>
+        <translation>Kind name</translation>
+    </message>
+    <message>
+        <source>Trvání(hod)</source>
+        <translation>Duration(h)</translation>
+    </message>
+    <message>
+        <source>Prostoj(hod)</source>
+        <translation>Downtime (h)</translation>
+    </message>
+    <message>
+        <source>Toleranční pole před</source>
+        <translation>Tolerance before</translation>
+    </message>
+    <message>
+        <source>Toleranční pole po</source>
+        <translation>Tolerance after</translation>
+    </message>
+    <message>
+        <source>Typ údržby</source>
+        <translation>Maintenance type</translation>
+    </message>
+    <message>
+        <source>Zařadit do souhrn. prac.př.?</source>
+        <translation>Include in summary work orders?</translation>
+    </message>
+    <message>
+        <source>Typ1 opravy</source>
+        <translation>Repair type 1</translation>
+    </message>
+    <message>
+        <source>Typ2 opravy</source>
+        <translation>Repair type 2</translation>
+    </message>
+    <message>
+        <source>Typ3 opravy</source>
+        <translation>Repair type 3</translation>
+    </message>
+    <message>
+        <source>Typ4 opravy</source>
+        <translation>Repair type 4</translation>
+    </message>
+    <message>
+        <source>Typ5 opravy</source>
+        <translation>Repair type 5</translation>
+    </message>
+    <message>
+        <source>Typ6 opravy</source>
+        <translation>Repair type 6</translation>
+    </message>
+    <message>
+        <source>Řízení údržby</source>
+        <translation>Maintenance control</translation>
+    </message>
+    <message>
+        <source>Perioda diagnostiky</source>
+        <translation>Diagnostic period</translation>
+    </message>
+    <message>
+        <source>Tolerance diagnostiky</source>
+        <translation>Diagnostic tolerance</translation>
+    </message>
+    <message>
+        <source>Rychlost naplnění periody diag. ve dnech</source>
+        <translation>Days to fill the diagnostic period</translation>
+    </message>
+    <message>
+        <source>Údržba nástroje na stroji?</source>
+        <translation>Tool maintained on the machine?</translation>
+    </message>
+    <message>
+        <source>Běžná údržba nástroje (po svěšení ze stroje)?</source>
+        <translation>Routine tool maintenance (after removal from the machine)?</translation>
+    </message>
+    <message>
+        <source>Použít kalendář výjimek</source>
+        <translation>Use exception calendar</translation>
+    </message>
+    <message>
+        <source>Zkrácený popis údržby</source>
+        <translation>Short maintenance description</translation>
+    </message>
+    <message>
+        <source>Typ prostoje</source>
+        <translation>Downtime type</translation>
+    </message>
+    <message>
+        <source>Prům.denní nápočet</source>
+        <translation>Average daily count</translation>
+    </message>
+    <message>
+        <source>Plán odstávek?</source>
+        <translation>Shutdown plan?</translation>
+    </message>
+    <message>
+        <source>Výstraha?</source>
+        <translation>Warning?</translation>
+    </message>
+    <message>
+        <source>Trvání(min)</source>
+        <translation>Duration (min)</translation>
+    </message>
+    <message>
+        <source>Prostoj(min)</source>
+        <translation>Downtime (min)</translation>
+    </message>
+    <message>
+        <source>Nestupňovitá, Oprava</source>
+        <translation>Non-stepped, repair</translation>
+    </message>
+    <message>
+        <source>kód údržby, pro který je zarážka definována</source>
+        <translation>Maintenance code the stop is defined for</translation>
+    </message>
+    <message>
+        <source>plánované datum</source>
+        <translation>Planned date</translation>
+    </message>
+    <message>
+        <source>datum přEd</source>
+        <translation>Date before</translation>
+    </message>
+    <message>
+        <source>datum pO</source>
+        <translation>Date after</translation>
+    </message>
+    <message>
+        <source>kód údržby, která zarážku definovala</source>
+        <translation>Maintenance code that defined the stop</translation>
+    </message>
+    <message>
+        <source>pořadové číslo údržby, která zarážku definovala</source>
+        <translation>No. of the maintenance that defined the stop</translation>
+    </message>
+    <message>
+        <source>pořadové číslo IdProf, kterou tato zarážka nahradila, nula = pl</source>
+        <translation>No. of the IdProf this stop replaced, zero = plan</translation>
+    </message>
+    <message>
+        <source>pořadové číslo fixované položky plánu</source>
+        <translation>No. of the fixed plan item</translation>
+    </message>
+    <message>
+        <source>0,1,2,3,4,5 - 0=nestupňovité</source>
+        <translation>0,1,2,3,4,5 - 0 = non-stepped</translation>
+    </message>
+    <message>
+        <source>jaký stupeň měla řídící zarážka, pro posouvání</source>
+        <translation>Level of the governing stop, for shifting</translation>
+    </message>
+    <message>
+        <source>řízení údržby (KAL,DG)</source>
+        <translation>Maintenance control (KAL, DG)</translation>
+    </message>
+    <message>
+        <source>Evid.číslo stroje</source>
+        <translation>Machine reg. no.</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Datum implicitního návrhu podle periody</source>
+        <translation>Default date by the period</translation>
+    </message>
+    <message>
+        <source>Změn.Datum</source>
+        <translation>Changed date</translation>
+    </message>
+    <message>
+        <source>Stupeň údržby</source>
+        <translation>Maintenance level</translation>
+    </message>
+    <message>
+        <source>Plán.Datum</source>
+        <translation>Planned date</translation>
+    </message>
+    <message>
+        <source>Původní datum před změnou</source>
+        <translation>Date before the change</translation>
+    </message>
+    <message>
+        <source>fixován obsah?</source>
+        <translation>Content fixed?</translation>
+    </message>
+    <message>
+        <source>výběr strojů pro tisk plánu</source>
+        <translation>Machines chosen for the plan print</translation>
+    </message>
+    <message>
+        <source>Zodpovědná osoba</source>
+        <translation>Responsible person</translation>
+    </message>
+    <message>
+        <source>Zařazen do souhrn.prac.př.</source>
+        <translation>Included in summary work orders</translation>
+    </message>
+    <message>
+        <source>ABRA má text. údaje</source>
+        <translation>ABRA has text data</translation>
+    </message>
+    <message>
+        <source>Datum provedení údržby</source>
+        <translation>Maintenance date</translation>
+    </message>
+    <message>
+        <source>Plánované datum</source>
+        <translation>Planned date</translation>
+    </message>
+    <message>
+        <source>čas začátku údržby</source>
+        <translation>Maintenance start time</translation>
+    </message>
+    <message>
+        <source>čas konce údržby</source>
+        <translation>Maintenance end time</translation>
+    </message>
+    <message>
+        <source>Datum ukončení údržby</source>
+        <translation>Maintenance end date</translation>
+    </message>
+    <message>
+        <source>Int.náklady</source>
+        <translation>Int.costs</translation>
+    </message>
+    <message>
+        <source>Ext.náklady</source>
+        <translation>Ext.costs</translation>
+    </message>
+    <message>
+        <source>Mat.náklady</source>
+        <translation>Mat.costs</translation>
+    </message>
+    <message>
+        <source>Prostoj náklady</source>
+        <translation>Downtime costs</translation>
+    </message>
+    <message>
+        <source>Trváni</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Datum zápisu údržby</source>
+        <translation>Maintenance entry date</translation>
+    </message>
+    <message>
+        <source>PC (poř.č.údržby)</source>
+        <translation>PC (maintenance no.)</translation>
+    </message>
+    <message>
+        <source>Stupeň</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Číslo pracovního příkazu</source>
+        <translation>Work order number</translation>
+    </message>
+    <message>
+        <source>Číslo zakázky</source>
+        <translation>Job number</translation>
+    </message>
+    <message>
+        <source>Je exportovaná spotřeba</source>
+        <translation>Consumption exported</translation>
+    </message>
+    <message>
+        <source>Číslo skladového dokladu</source>
+        <translation>Stock document number</translation>
+    </message>
+    <message>
+        <source>Číslo skladového dokladu SAP</source>
+        <translation>SAP stock document number</translation>
+    </message>
+    <message>
+        <source>Nepotvrzená údržba</source>
+        <translation>Unconfirmed maintenance</translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Riziko stroje</source>
+        <translation>Machine risk</translation>
+    </message>
+    <message>
+        <source>Typ1 stroje</source>
+        <translation>Machine type 1</translation>
+    </message>
+    <message>
+        <source>Typ2 stroje</source>
+        <translation>Machine type 2</translation>
+    </message>
+    <message>
+        <source>Typ3 stroje</source>
+        <translation>Machine type 3</translation>
+    </message>
+    <message>
+        <source>Typ4 stroje</source>
+        <translation>Machine type 4</translation>
+    </message>
+    <message>
+        <source>Původní plánované datum</source>
+        <translation>Original planned date</translation>
+    </message>
+    <message>
+        <source>Interval skutečný</source>
+        <translation>Actual interval</translation>
+    </message>
+    <message>
+        <source>Automotive typ</source>
+        <translation>Automotive type</translation>
+    </message>
+    <message>
+        <source>Začátek prostoje</source>
+        <translation>Downtime start</translation>
+    </message>
+    <message>
+        <source>Konec prostoje</source>
+        <translation>Downtime end</translation>
+    </message>
+    <message>
+        <source>Datum konce prostoje</source>
+        <translation>Downtime end date</translation>
+    </message>
+    <message>
+        <source>Datum začátku prostoje</source>
+        <translation>Downtime start date</translation>
+    </message>
+    <message>
+        <source>Popis40</source>
+        <translation>Description40</translation>
+    </message>
+    <message>
+        <source>STOP?</source>
+        <translation>STOP?</translation>
+    </message>
+    <message>
+        <source>Reakční doba</source>
+        <translation>Reaction time</translation>
+    </message>
+    <message>
+        <source>Č.obj.</source>
+        <translation>Order No.</translation>
+    </message>
+    <message>
+        <source>Příjemka č.</source>
+        <translation>Receipt no.</translation>
+    </message>
+    <message>
+        <source>Podnik.č.obj.</source>
+        <translation>Company order no.</translation>
+    </message>
+    <message>
+        <source>Č.poptávky</source>
+        <translation>Enquiry no.</translation>
+    </message>
+    <message>
+        <source>Č.požadavku</source>
+        <translation>Request no.</translation>
+    </message>
+    <message>
+        <source>Kód partnera</source>
+        <translation>Partner code</translation>
+    </message>
+    <message>
+        <source>Název partnera</source>
+        <translation>Partner name</translation>
+    </message>
+    <message>
+        <source>Město</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>PSČ</source>
+        <translation>Post code</translation>
+    </message>
+    <message>
+        <source>Země</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>IČO</source>
+        <translation>Company ID</translation>
+    </message>
+    <message>
+        <source>Platební podmínky</source>
+        <translation>Payment terms</translation>
+    </message>
+    <message>
+        <source>Č.žádanky</source>
+        <translation>Requisition no.</translation>
+    </message>
+    <message>
+        <source>Datum žádanky</source>
+        <translation>Requisition date</translation>
+    </message>
+    <message>
+        <source>Kdo přezkum</source>
+        <translation>Reviewed by</translation>
+    </message>
+    <message>
+        <source>Kdy přezkum</source>
+        <translation>Review date</translation>
+    </message>
+    <message>
+        <source>Datum odeslání</source>
+        <translation>Date sent</translation>
+    </message>
+    <message>
+        <source>Datum konce</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Typ objednávky</source>
+        <translation>Order type</translation>
+    </message>
+    <message>
+        <source>Termín</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Měna</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Nab.kurz</source>
+        <translation>Quoted rate</translation>
+    </message>
+    <message>
+        <source>Je schval.řízení?</source>
+        <translation>Approval procedure?</translation>
+    </message>
+    <message>
+        <source>Je schváleno?</source>
+        <translation>Approved?</translation>
+    </message>
+    <message>
+        <source>Je zamítnuto?</source>
+        <translation>Rejected?</translation>
+    </message>
+    <message>
+        <source>Schválit do</source>
+        <translation>Approve by</translation>
+    </message>
+    <message>
+        <source>Schváleno Kč</source>
+        <translation>Approved CZK</translation>
+    </message>
+    <message>
+        <source>Je odesláno?</source>
+        <translation>Sent?</translation>
+    </message>
+    <message>
+        <source>Je fakturace?</source>
+        <translation>Invoiced?</translation>
+    </message>
+    <message>
+        <source>Způsob dopravy</source>
+        <translation>Transport mode</translation>
+    </message>
+    <message>
+        <source>č.smlouvy z nabídky</source>
+        <translation>Contract no. from the offer</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Název způsobu dopravy</source>
+        <translation>Transport method name</translation>
+    </message>
+    <message>
+        <source>interval v min. pro refresh hlášení</source>
+        <translation>Report refresh interval in minutes</translation>
+    </message>
+    <message>
+        <source>eíslo dávky exportu skladu</source>
+        <translation>Stock export batch number</translation>
+    </message>
+    <message>
+        <source>Posun pro axaptu</source>
+        <translation>Offset for Axapta</translation>
+    </message>
+    <message>
+        <source>Práva na pracovníky?</source>
+        <translation>Rights to workers?</translation>
+    </message>
+    <message>
+        <source>Sítová tiskárna</source>
+        <translation>Network printer</translation>
+    </message>
+    <message>
+        <source>Tisknout nová hlášení</source>
+        <translation>Print new reports</translation>
+    </message>
+    <message>
+        <source>Umoznit ulozeni nadlimitni Foto ke strojum</source>
+        <translation>Allow machine photos over the size limit</translation>
+    </message>
+    <message>
+        <source>Výdejka z MatCis</source>
+        <translation>Issue from the material list</translation>
+    </message>
+    <message>
+        <source>barva pro prošlé údržby</source>
+        <translation>colour of overdue maintenance</translation>
+    </message>
+    <message>
+        <source>barva pro poípravu</source>
+        <translation>Colour for preparation</translation>
+    </message>
+    <message>
+        <source>barva pro toleranci</source>
+        <translation>Colour for tolerance</translation>
+    </message>
+    <message>
+        <source>Impl. oprava ALARM</source>
+        <translation>Default ALARM repair</translation>
+    </message>
+    <message>
+        <source>Otevoít eportovaný soubor po exportu</source>
+        <translation>Open the exported file after the export</translation>
+    </message>
+    <message>
+        <source>Pruvodce exportu</source>
+        <translation>Export wizard</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>ALARM</translation>
+    </message>
+    <message>
+        <source>ALARM_W</source>
+        <translation>ALARM_W</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Jiný kód</source>
+        <translation>Other code</translation>
+    </message>
+    <message>
+        <source>Obj.doba</source>
+        <translation>Lead time</translation>
+    </message>
+    <message>
+        <source>Min.limit</source>
+        <translation>Min. limit</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Poč.stav</source>
+        <translation>Opening stock</translation>
+    </message>
+    <message>
+        <source>Poč.stavKč</source>
+        <translation>Opening stock CZK</translation>
+    </message>
+    <message>
+        <source>Příjem</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>PříjemKč</source>
+        <translation>ReceiptCZK</translation>
+    </message>
+    <message>
+        <source>Výdej</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>VýdejKč</source>
+        <translation>IssueCZK</translation>
+    </message>
+    <message>
+        <source>Inventura</source>
+        <translation>Stock-taking</translation>
+    </message>
+    <message>
+        <source>Inv.rozdíl</source>
+        <translation>Stock-taking difference</translation>
+    </message>
+    <message>
+        <source>JeDoSpotřeby</source>
+        <translation>Counts to consumption</translation>
+    </message>
+    <message>
+        <source>Generální umístění materiálu</source>
+        <translation>General material location</translation>
+    </message>
+    <message>
+        <source>Skladový účet</source>
+        <translation>Stock account</translation>
+    </message>
+    <message>
+        <source>Datum posl.popt.</source>
+        <translation>Last enquiry date</translation>
+    </message>
+    <message>
+        <source>Datum posl.obj.</source>
+        <translation>Last order date</translation>
+    </message>
+    <message>
+        <source>Kdo zrušil</source>
+        <translation>Cancelled by</translation>
+    </message>
+    <message>
+        <source>Kdy zrušil</source>
+        <translation>Cancelled at</translation>
+    </message>
+    <message>
+        <source>výr.linka</source>
+        <translation>Production line</translation>
+    </message>
+    <message>
+        <source>závod</source>
+        <translation>Plant</translation>
+    </message>
+    <message>
+        <source>nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>účel</source>
+        <translation>Purpose</translation>
+    </message>
+    <message>
+        <source>Definice šablony</source>
+        <translation>Template definition</translation>
+    </message>
+    <message>
+        <source>Jméno šablony</source>
+        <translation>Template name</translation>
+    </message>
+    <message>
+        <source>Popis šablony</source>
+        <translation>Template description</translation>
+    </message>
+    <message>
+        <source>Sestava</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Kód uživatele</source>
+        <translation>User code</translation>
+    </message>
+    <message>
+        <source>Jméno uživatele</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Kontola hesla</source>
+        <translation>Password check</translation>
+    </message>
+    <message>
+        <source>právo na vrácení hlášení</source>
+        <translation>Right to return reports</translation>
+    </message>
+    <message>
+        <source>Filtr na vyřízení</source>
+        <translation>Filter for resolving</translation>
+    </message>
+    <message>
+        <source>Filtr na převzetí</source>
+        <translation>Filter for taking over</translation>
+    </message>
+    <message>
+        <source>Filtr na upozornění</source>
+        <translation>Filter for notices</translation>
+    </message>
+    <message>
+        <source>Plánovat odstávky při plánu na kartě stroje</source>
+        <translation>Plan shutdowns when planning on the machine card</translation>
+    </message>
+    <message>
+        <source>Autom.zavřít DialogPlan a otevřít frmPlan po sjetí plánu</source>
+        <translation>Close the planning dialog and open the plan view after planning</translation>
+    </message>
+    <message>
+        <source>Zobrazit hlášení o chybách v údržbách po sjetí plánu</source>
+        <translation>Show errors in maintenance after planning</translation>
+    </message>
+    <message>
+        <source>Exportovat spotřebu materiálu do Excelu</source>
+        <translation>Export material consumption to Excel</translation>
+    </message>
+    <message>
+        <source>Kontrola konzistence plánu</source>
+        <translation>Plan consistency check</translation>
+    </message>
+    <message>
+        <source>Zobrazit hlášení při startu</source>
+        <translation>Show reports at start-up</translation>
+    </message>
+    <message>
+        <source>Poslední prohlídka hlášení</source>
+        <translation>Last look at reports</translation>
+    </message>
+    <message>
+        <source>Při maximalizaci chtít zadání hesla</source>
+        <translation>Ask for the password when maximised</translation>
+    </message>
+    <message>
+        <source>Osobní kód opravy</source>
+        <translation>Personal repair kind</translation>
+    </message>
+    <message>
+        <source>Mobil</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Registr.jméno pro Vodaf. a TM SMS</source>
+        <translation>Registered name for Vodafone and T-Mobile SMS</translation>
+    </message>
+    <message>
+        <source>Interval pro refresh Hlášení</source>
+        <translation>Report refresh interval</translation>
+    </message>
+    <message>
+        <source>Řada obj. při vystavení z Hlášení</source>
+        <translation>Order series for orders from reports</translation>
+    </message>
+    <message>
+        <source>Typ řešení po vystavení Obj. z Hlášení</source>
+        <translation>Resolution type after an order from a report</translation>
+    </message>
+    <message>
+        <source>osobní nastavení kotroly zálohování</source>
+        <translation>Personal backup check setting</translation>
+    </message>
+    <message>
+        <source>Aut.refresh hlášení</source>
+        <translation>Automatic report refresh</translation>
+    </message>
+    <message>
+        <source>Osobní plán</source>
+        <translation>Personal plan</translation>
+    </message>
+    <message>
+        <source>0-správce, 1-mistr, 2-údržbář, 3-ostaní</source>
+        <translation>0 - administrator, 1 - foreman, 2 - maintainer, 3 - others</translation>
+    </message>
+    <message>
+        <source>Zápis opravy z hlášení</source>
+        <translation>Repair entry from report</translation>
+    </message>
+    <message>
+        <source>Kód uživatele #V220</source>
+        <translation>User code #V220</translation>
+    </message>
+    <message>
+        <source>Název prostoje</source>
+        <translation>Downtime name</translation>
+    </message>
+    <message>
+        <source>Je porucha?</source>
+        <translation>Is failure?</translation>
+    </message>
+    <message>
+        <source>Název diagnostiky</source>
+        <translation>Diagnostic name</translation>
+    </message>
+    <message>
+        <source>Popis diagnostiky</source>
+        <translation>Diagnostic description</translation>
+    </message>
+    <message>
+        <source>Riziko</source>
+        <translation>Risk</translation>
     </message>
 </context>
 <context>

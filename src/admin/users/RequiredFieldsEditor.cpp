@@ -3,6 +3,7 @@
 #include "ui/filters/FieldTypeNames.h"
 #include "core/data/DataContext.h"
 #include "core/data/TableDataset.h"
+#include "core/schema/FieldCaption.h"
 #include "core/schema/TableDef.h"
 
 #include <optional>
@@ -172,7 +173,8 @@ QStringList RequiredFieldsEditor::fieldItems(Page page) const
             if (row.isProtected && field.name == QString::fromUtf16(row.field))
                 label = tr(row.caption);
         if (label.isEmpty() || label == field.name)
-            label = field.description.isEmpty() ? field.name : field.description;
+            label = field.description.isEmpty() ? field.name
+                                                : core::schema::fieldCaption(field.description);
         items.append(field.name + u"  ("_s + label + u")  "_s
                      + ui::filters::FieldTypeNames::displayName(field.type));
     }

@@ -7,6 +7,7 @@
 #include "core/db/IsoDateText.h"
 #include "core/schema/CascadePlan.h"
 #include "core/schema/DdlWriter.h"
+#include "core/schema/FieldCaption.h"
 #include "core/services/MoneyError.h"
 
 #include <QCoreApplication>
@@ -216,6 +217,11 @@ std::optional<QString> Field::storedDisplayText(const db::StoredRow &row, int co
             return Money::fromUnits(units).toString();
     }
     return std::nullopt;
+}
+
+QString Field::displayLabel() const
+{
+    return m_label.isEmpty() ? m_name : core::schema::fieldCaption(m_label);
 }
 
 QString Field::fittedText(QString text) const

@@ -57,7 +57,9 @@ public:
 
     // For the widgets: caption, display format ("0.00", ",0.000", ",#.00",
     // "hh:mm", "dd.mm.yy hh:mm") and edit mask.
-    const QString &displayLabel() const { return m_label.isEmpty() ? m_name : m_label; }
+    // The label in the user's language: a table's own descriptions are
+    // translated when shown, so that a language change reaches open datasets.
+    QString displayLabel() const;
     void setDisplayLabel(const QString &label) { m_label = label; }
     const QString &displayFormat() const { return m_displayFormat; }
     void setDisplayFormat(const QString &format) { m_displayFormat = format; }

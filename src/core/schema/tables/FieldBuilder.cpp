@@ -68,9 +68,9 @@ FieldBuilder &&FieldBuilder::notApplied() &&
     return std::move(*this);
 }
 
-FieldBuilder &&FieldBuilder::desc(const QString &text) &&
+FieldBuilder &&FieldBuilder::desc(const char *text) &&
 {
-    m_field.description = text;
+    m_field.description = QString::fromUtf8(text);
     return std::move(*this);
 }
 

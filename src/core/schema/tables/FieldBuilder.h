@@ -9,7 +9,7 @@
 namespace core::schema::tables {
 
 // One field of a table definition written as one line:
-//   str(u"Nazev"_s, 100).required().def(u"Nový"_s).desc(u"Název"_s)
+//   str(u"Nazev"_s, 100).required().def(u"Nový"_s).desc(QT_TRANSLATE_NOOP("schema", "Název"))
 class FieldBuilder
 {
 public:
@@ -26,7 +26,9 @@ public:
     FieldBuilder &&def(const char *value) && = delete; // would silently become a bool
     FieldBuilder &&alsoOnChange() &&;
     FieldBuilder &&notApplied() &&;
-    FieldBuilder &&desc(const QString &text) &&;
+    // The caption users see (UTF-8), marked with QT_TRANSLATE_NOOP in the
+    // "schema" context so that the translations carry it.
+    FieldBuilder &&desc(const char *text) &&;
 
     operator FieldDef() &&; // NOLINT(google-explicit-constructor): the point of the builder
 

@@ -84,25 +84,28 @@ TableDef tableStupneUdrzbyA()
     t.name = u"StupneUdrzbyA"_s;
     t.description =
         u"Archived versions of maintenance kinds, with when, who and why they were archived."_s;
-    t.fields = DerivedFields(tableStupneUdrzby().fields)
-                   .described(u"ImplHodin"_s, {})
-                   .described(u"Prostoj"_s, u"trvání odstávky (prostoje)"_s)
-                   .described(u"TypUdr"_s, u"stupňovitá, nestupňovitá, oprava"_s)
-                   .described(u"JeDoSouhrnPP"_s, u"Zařadit do souhrn. prac.př."_s)
-                   .described(u"RidU"_s, {})
-                   .described(u"PrDenNapoc"_s, {})
-                   .described(u"JePlanOdstavek"_s, {})
-                   .described(u"JeVystraha"_s, {})
-                   .withoutDefault(u"JeVystraha"_s)
-                   .described(u"TrvaniMin"_s, {})
-                   .described(u"ProstojMin"_s, {})
-                   .withoutDefault(u"JakLimit"_s)
-                   .insertBefore(u"SpojenyDruhUdrzby"_s,
-                                 {
-                                     dateTime(u"CasArch"_s).desc(u"Čas archivace"_s),
-                                     str(u"KdoArch"_s, 15).desc(u"Kdo archivoval"_s),
-                                     memo(u"PopisArch"_s).desc(u"Popis důvodu archivace"_s),
-                                 });
+    t.fields =
+        DerivedFields(tableStupneUdrzby().fields)
+            .described(u"ImplHodin"_s, {})
+            .described(u"Prostoj"_s, u"trvání odstávky (prostoje)"_s)
+            .described(u"TypUdr"_s, u"stupňovitá, nestupňovitá, oprava"_s)
+            .described(u"JeDoSouhrnPP"_s, u"Zařadit do souhrn. prac.př."_s)
+            .described(u"RidU"_s, {})
+            .described(u"PrDenNapoc"_s, {})
+            .described(u"JePlanOdstavek"_s, {})
+            .described(u"JeVystraha"_s, {})
+            .withoutDefault(u"JeVystraha"_s)
+            .described(u"TrvaniMin"_s, {})
+            .described(u"ProstojMin"_s, {})
+            .withoutDefault(u"JakLimit"_s)
+            .insertBefore(
+                u"SpojenyDruhUdrzby"_s,
+                {
+                    dateTime(u"CasArch"_s).desc(QT_TRANSLATE_NOOP("schema", "Čas archivace")),
+                    str(u"KdoArch"_s, 15).desc(QT_TRANSLATE_NOOP("schema", "Kdo archivoval")),
+                    memo(u"PopisArch"_s)
+                        .desc(QT_TRANSLATE_NOOP("schema", "Popis důvodu archivace")),
+                });
     t.indices = {
         unique(u"byDefault"_s, {key(u"Nazev"_s).ss(), key(u"CasArch"_s)}),
         duplicates(u"byCasArch"_s, {key(u"CasArch"_s), key(u"Nazev"_s).ss()}),
@@ -160,7 +163,7 @@ TableDef tableStupneUdrzbyS()
     t.description = u"Machines that had a maintenance kind when it was archived."_s;
     t.fields = {
         str(u"IDprof"_s, 25).required(),
-        dateTime(u"CasArch"_s).desc(u"Čas archivace"_s),
+        dateTime(u"CasArch"_s).desc(QT_TRANSLATE_NOOP("schema", "Čas archivace")),
         str(u"EvCis"_s, 15),
         str(u"NazevS"_s, 50),
     };

@@ -40,37 +40,49 @@ TableDef tableStupneUdrzby()
         memo(u"PopisPriprava"_s),
         word16(u"DniPred"_s),
         byte(u"ImplLidi"_s),
-        floating(u"ImplHodin"_s).desc(u"Trvání(hod)"_s),
-        floating(u"Prostoj"_s).desc(u"Prostoj(hod)"_s),
+        floating(u"ImplHodin"_s).desc(QT_TRANSLATE_NOOP("schema", "Trvání(hod)")),
+        floating(u"Prostoj"_s).desc(QT_TRANSLATE_NOOP("schema", "Prostoj(hod)")),
         word16(u"ImplOdstH"_s),
-        byte(u"Te"_s).desc(u"Toleranční pole před"_s),
-        byte(u"To"_s).desc(u"Toleranční pole po"_s),
-        str(u"TypUdr"_s, 12).def(u"Nestupnovita"_s).desc(u"Typ údržby"_s),
+        byte(u"Te"_s).desc(QT_TRANSLATE_NOOP("schema", "Toleranční pole před")),
+        byte(u"To"_s).desc(QT_TRANSLATE_NOOP("schema", "Toleranční pole po")),
+        str(u"TypUdr"_s, 12).def(u"Nestupnovita"_s).desc(QT_TRANSLATE_NOOP("schema", "Typ údržby")),
         word32(u"MotoHodiny"_s),
         word32(u"ZodOsoba"_s),
-        boolean(u"JeDoSouhrnPP"_s).def(false).desc(u"Zařadit do souhrn. prac.př.?"_s),
-        str(u"TypOpr1"_s, 10).desc(u"Typ1 opravy"_s),
-        str(u"TypOpr2"_s, 10).desc(u"Typ2 opravy"_s),
-        str(u"TypOpr3"_s, 10).desc(u"Typ3 opravy"_s),
-        str(u"TypOpr4"_s, 10).desc(u"Typ4 opravy"_s),
-        str(u"TypOpr5"_s, 10).desc(u"Typ5 opravy"_s),
-        str(u"TypOpr6"_s, 10).desc(u"Typ6 opravy"_s),
-        str(u"RidU"_s, 3).required().def(u"KAL"_s).desc(u"Řízení údržby"_s),
+        boolean(u"JeDoSouhrnPP"_s)
+            .def(false)
+            .desc(QT_TRANSLATE_NOOP("schema", "Zařadit do souhrn. prac.př.?")),
+        str(u"TypOpr1"_s, 10).desc(QT_TRANSLATE_NOOP("schema", "Typ1 opravy")),
+        str(u"TypOpr2"_s, 10).desc(QT_TRANSLATE_NOOP("schema", "Typ2 opravy")),
+        str(u"TypOpr3"_s, 10).desc(QT_TRANSLATE_NOOP("schema", "Typ3 opravy")),
+        str(u"TypOpr4"_s, 10).desc(QT_TRANSLATE_NOOP("schema", "Typ4 opravy")),
+        str(u"TypOpr5"_s, 10).desc(QT_TRANSLATE_NOOP("schema", "Typ5 opravy")),
+        str(u"TypOpr6"_s, 10).desc(QT_TRANSLATE_NOOP("schema", "Typ6 opravy")),
+        str(u"RidU"_s, 3)
+            .required()
+            .def(u"KAL"_s)
+            .desc(QT_TRANSLATE_NOOP("schema", "Řízení údržby")),
         str(u"Diagnostika"_s, 7),
-        floating(u"PeriodaDg"_s, 3).desc(u"Perioda diagnostiky"_s),
-        floating(u"TolerDg"_s, 3).desc(u"Tolerance diagnostiky"_s),
-        word16(u"DnuNaPerDg"_s).desc(u"Rychlost naplnění periody diag. ve dnech"_s),
-        boolean(u"JeUNNS"_s).def(false).desc(u"Údržba nástroje na stroji?"_s),
-        boolean(u"JeBUN"_s).def(false).desc(u"Běžná údržba nástroje (po svěšení ze stroje)?"_s),
-        boolean(u"KalVyj"_s).def(false).desc(u"Použít kalendář výjimek"_s),
-        str(u"Popis40"_s, 40).desc(u"Zkrácený popis údržby"_s),
-        str(u"TypProstoje"_s, 5).desc(u"Typ prostoje"_s),
-        floating(u"PrDenNapoc"_s).desc(u"Prům.denní nápočet"_s),
-        boolean(u"JePlanOdstavek"_s).def(false).desc(u"Plán odstávek?"_s),
-        boolean(u"JeVystraha"_s).def(false).desc(u"Výstraha?"_s),
+        floating(u"PeriodaDg"_s, 3).desc(QT_TRANSLATE_NOOP("schema", "Perioda diagnostiky")),
+        floating(u"TolerDg"_s, 3).desc(QT_TRANSLATE_NOOP("schema", "Tolerance diagnostiky")),
+        word16(u"DnuNaPerDg"_s)
+            .desc(QT_TRANSLATE_NOOP("schema", "Rychlost naplnění periody diag. ve dnech")),
+        boolean(u"JeUNNS"_s)
+            .def(false)
+            .desc(QT_TRANSLATE_NOOP("schema", "Údržba nástroje na stroji?")),
+        boolean(u"JeBUN"_s)
+            .def(false)
+            .desc(QT_TRANSLATE_NOOP("schema", "Běžná údržba nástroje (po svěšení ze stroje)?")),
+        boolean(u"KalVyj"_s)
+            .def(false)
+            .desc(QT_TRANSLATE_NOOP("schema", "Použít kalendář výjimek")),
+        str(u"Popis40"_s, 40).desc(QT_TRANSLATE_NOOP("schema", "Zkrácený popis údržby")),
+        str(u"TypProstoje"_s, 5).desc(QT_TRANSLATE_NOOP("schema", "Typ prostoje")),
+        floating(u"PrDenNapoc"_s).desc(QT_TRANSLATE_NOOP("schema", "Prům.denní nápočet")),
+        boolean(u"JePlanOdstavek"_s).def(false).desc(QT_TRANSLATE_NOOP("schema", "Plán odstávek?")),
+        boolean(u"JeVystraha"_s).def(false).desc(QT_TRANSLATE_NOOP("schema", "Výstraha?")),
         graphic(u"Foto"_s),
-        word16(u"TrvaniMin"_s).desc(u"Trvání(min)"_s),
-        word16(u"ProstojMin"_s).desc(u"Prostoj(min)"_s),
+        word16(u"TrvaniMin"_s).desc(QT_TRANSLATE_NOOP("schema", "Trvání(min)")),
+        word16(u"ProstojMin"_s).desc(QT_TRANSLATE_NOOP("schema", "Prostoj(min)")),
         str(u"KodModul"_s, 25),
         str(u"SkMod"_s, 15),
         boolean(u"JeEWO"_s).def(false),
@@ -278,13 +290,16 @@ TableDef tableStrojeProf()
         dateTime(u"PoslUdrzba"_s),
         byte(u"Te"_s),
         byte(u"To"_s),
-        str(u"TypUdr"_s, 12).desc(u"Nestupňovitá, Oprava"_s),
+        str(u"TypUdr"_s, 12).desc(QT_TRANSLATE_NOOP("schema", "Nestupňovitá, Oprava")),
         word16(u"Interval"_s),
         word32(u"PoslPC"_s).def(0),
-        floating(u"PerDg"_s, 3).desc(u"Perioda diagnostiky"_s),
-        floating(u"TolDg"_s, 3).desc(u"Tolerance diagnostiky"_s),
+        floating(u"PerDg"_s, 3).desc(QT_TRANSLATE_NOOP("schema", "Perioda diagnostiky")),
+        floating(u"TolDg"_s, 3).desc(QT_TRANSLATE_NOOP("schema", "Tolerance diagnostiky")),
         word16(u"DnuPerDg"_s),
-        str(u"RidU"_s, 3).required().def(u"KAL"_s).desc(u"Řízení údržby"_s),
+        str(u"RidU"_s, 3)
+            .required()
+            .def(u"KAL"_s)
+            .desc(QT_TRANSLATE_NOOP("schema", "Řízení údržby")),
         byte(u"PocPlan"_s),
         word32(u"PorHlas"_s),
         word32(u"PorPoh"_s),
@@ -309,7 +324,7 @@ TableDef tableStrojeRadyStup()
     t.description =
         u"Further stepped-maintenance series of a machine: series, maintenance kind and last running number."_s;
     t.fields = {
-        str(u"EvidCislo"_s, 15).required().desc(u"Evid.číslo"_s),
+        str(u"EvidCislo"_s, 15).required().desc(QT_TRANSLATE_NOOP("schema", "Evid.číslo")),
         byte(u"Rada"_s),
         str(u"Nazev"_s, 50),
         str(u"NazevUdrzba1"_s, 25),
@@ -356,19 +371,26 @@ TableDef tableZarazky()
     t.description =
         u"Planning anchors of a maintenance kind per date (position in the stepped cycle: level, running number, shifted dates)."_s;
     t.fields = {
-        str(u"IdProf"_s, 25).desc(u"kód údržby, pro který je zarážka definována"_s),
-        dateTime(u"Datum"_s).desc(u"plánované datum"_s),
-        dateTime(u"DatE"_s).desc(u"datum přEd"_s),
-        dateTime(u"DatO"_s).desc(u"datum pO"_s),
-        str(u"IdProfZ"_s, 25).desc(u"kód údržby, která zarážku definovala"_s),
-        word32(u"PCZ"_s).desc(u"pořadové číslo údržby, která zarážku definovala"_s),
-        word32(u"PC"_s).desc(u"pořadové číslo IdProf, kterou tato zarážka nahradila, nula = pl"_s),
-        word32(u"PCPuv"_s).def(0).desc(u"pořadové číslo fixované položky plánu"_s),
+        str(u"IdProf"_s, 25)
+            .desc(QT_TRANSLATE_NOOP("schema", "kód údržby, pro který je zarážka definována")),
+        dateTime(u"Datum"_s).desc(QT_TRANSLATE_NOOP("schema", "plánované datum")),
+        dateTime(u"DatE"_s).desc(QT_TRANSLATE_NOOP("schema", "datum přEd")),
+        dateTime(u"DatO"_s).desc(QT_TRANSLATE_NOOP("schema", "datum pO")),
+        str(u"IdProfZ"_s, 25)
+            .desc(QT_TRANSLATE_NOOP("schema", "kód údržby, která zarážku definovala")),
+        word32(u"PCZ"_s).desc(
+            QT_TRANSLATE_NOOP("schema", "pořadové číslo údržby, která zarážku definovala")),
+        word32(u"PC"_s).desc(QT_TRANSLATE_NOOP(
+            "schema", "pořadové číslo IdProf, kterou tato zarážka nahradila, nula = pl")),
+        word32(u"PCPuv"_s)
+            .def(0)
+            .desc(QT_TRANSLATE_NOOP("schema", "pořadové číslo fixované položky plánu")),
         dateTime(u"DatumZmena"_s),
         dateTime(u"DatumPuv"_s),
-        byte(u"Stupen"_s).desc(u"0,1,2,3,4,5 - 0=nestupňovité"_s),
-        byte(u"StupenZ"_s).desc(u"jaký stupeň měla řídící zarážka, pro posouvání"_s),
-        str(u"RidU"_s, 3).def(u"KAL"_s).desc(u"řízení údržby (KAL,DG)"_s),
+        byte(u"Stupen"_s).desc(QT_TRANSLATE_NOOP("schema", "0,1,2,3,4,5 - 0=nestupňovité")),
+        byte(u"StupenZ"_s)
+            .desc(QT_TRANSLATE_NOOP("schema", "jaký stupeň měla řídící zarážka, pro posouvání")),
+        str(u"RidU"_s, 3).def(u"KAL"_s).desc(QT_TRANSLATE_NOOP("schema", "řízení údržby (KAL,DG)")),
         word32(u"PorHlas"_s),
         word32(u"PorPoh"_s),
     };
@@ -419,40 +441,45 @@ TableDef tablePlan()
     t.description =
         u"Planned maintenance items (machine, maintenance kind, running number, planned and start dates, skip flag, shutdown point and the copied data of the kind), with their professions, workers and material in PlanProfs, PlanPrac and PlanMat."_s;
     t.fields = {
-        str(u"EvidCisloStroje"_s, 15).required().desc(u"Evid.číslo stroje"_s),
-        str(u"Nazev"_s, 50).required().desc(u"Název stroje"_s),
+        str(u"EvidCisloStroje"_s, 15)
+            .required()
+            .desc(QT_TRANSLATE_NOOP("schema", "Evid.číslo stroje")),
+        str(u"Nazev"_s, 50).required().desc(QT_TRANSLATE_NOOP("schema", "Název stroje")),
         str(u"Utvar"_s, 20),
-        dateTime(u"Datum"_s).desc(u"Datum implicitního návrhu podle periody"_s),
+        dateTime(u"Datum"_s)
+            .desc(QT_TRANSLATE_NOOP("schema", "Datum implicitního návrhu podle periody")),
         word32(u"PC"_s),
-        dateTime(u"DatumZmena"_s).desc(u"Změn.Datum"_s),
+        dateTime(u"DatumZmena"_s).desc(QT_TRANSLATE_NOOP("schema", "Změn.Datum")),
         dateTime(u"DatumHlasit"_s),
-        str(u"DruhUdrzby"_s, 25).desc(u"Druh údržby"_s),
-        str(u"BodOdstavky"_s, 10).desc(u"Bod odstávky"_s),
-        dateTime(u"DatE"_s).desc(u"Toleranční pole před"_s),
-        dateTime(u"DatO"_s).desc(u"Toleranční pole po"_s),
-        byte(u"Stupen"_s).desc(u"Stupeň údržby"_s),
+        str(u"DruhUdrzby"_s, 25).desc(QT_TRANSLATE_NOOP("schema", "Druh údržby")),
+        str(u"BodOdstavky"_s, 10).desc(QT_TRANSLATE_NOOP("schema", "Bod odstávky")),
+        dateTime(u"DatE"_s).desc(QT_TRANSLATE_NOOP("schema", "Toleranční pole před")),
+        dateTime(u"DatO"_s).desc(QT_TRANSLATE_NOOP("schema", "Toleranční pole po")),
+        byte(u"Stupen"_s).desc(QT_TRANSLATE_NOOP("schema", "Stupeň údržby")),
         boolean(u"JeVynech"_s).def(false),
         str(u"DleUdrzby"_s, 25),
         word32(u"DlePC"_s),
-        dateTime(u"DatumP"_s).desc(u"Plán.Datum"_s),
-        dateTime(u"DatumPuv"_s).desc(u"Původní datum před změnou"_s),
-        boolean(u"JeFixObs"_s).def(false).desc(u"fixován obsah?"_s),
-        boolean(u"JeVyb"_s).desc(u"výběr strojů pro tisk plánu"_s),
-        word32(u"ZodOsoba"_s).desc(u"Zodpovědná osoba"_s),
-        boolean(u"JeDoSouhrnPP"_s).def(false).desc(u"Zařazen do souhrn.prac.př."_s),
+        dateTime(u"DatumP"_s).desc(QT_TRANSLATE_NOOP("schema", "Plán.Datum")),
+        dateTime(u"DatumPuv"_s).desc(QT_TRANSLATE_NOOP("schema", "Původní datum před změnou")),
+        boolean(u"JeFixObs"_s).def(false).desc(QT_TRANSLATE_NOOP("schema", "fixován obsah?")),
+        boolean(u"JeVyb"_s).desc(QT_TRANSLATE_NOOP("schema", "výběr strojů pro tisk plánu")),
+        word32(u"ZodOsoba"_s).desc(QT_TRANSLATE_NOOP("schema", "Zodpovědná osoba")),
+        boolean(u"JeDoSouhrnPP"_s)
+            .def(false)
+            .desc(QT_TRANSLATE_NOOP("schema", "Zařazen do souhrn.prac.př.")),
         floating(u"PlanStavDg"_s),
         floating(u"TolerDg"_s),
         word32(u"PorHlas"_s),
         word32(u"PorPoh"_s),
         boolean(u"JeKonVyk"_s).def(false),
-        str(u"RidU"_s, 3).def(u"KAL"_s).desc(u"Řízení údržby"_s),
+        str(u"RidU"_s, 3).def(u"KAL"_s).desc(QT_TRANSLATE_NOOP("schema", "Řízení údržby")),
         str(u"Diagnostika"_s, 7),
         floating(u"PeriodaDg"_s),
         word16(u"DnuNaPerDg"_s),
-        nullStr(u"NaklStredisko"_s, 10).desc(u"Nákl.středisko"_s),
-        nullStr(u"Umisteni"_s, 25).desc(u"Umístění"_s),
-        boolean(u"JeNastroj"_s).def(false).desc(u"Nástroj?"_s),
-        str(u"TypUdr"_s, 12).def(u"Stupnovita"_s).desc(u"Typ údržby"_s),
+        nullStr(u"NaklStredisko"_s, 10).desc(QT_TRANSLATE_NOOP("schema", "Nákl.středisko")),
+        nullStr(u"Umisteni"_s, 25).desc(QT_TRANSLATE_NOOP("schema", "Umístění")),
+        boolean(u"JeNastroj"_s).def(false).desc(QT_TRANSLATE_NOOP("schema", "Nástroj?")),
+        str(u"TypUdr"_s, 12).def(u"Stupnovita"_s).desc(QT_TRANSLATE_NOOP("schema", "Typ údržby")),
         autoInc(u"ID"_s),
         dateTime(u"DatumStart"_s),
         dateTime(u"DatumFinish"_s),
@@ -466,7 +493,7 @@ TableDef tablePlan()
         str(u"Prior"_s, 3),
         byte(u"RadaStup"_s).def(0),
         str(u"ZodProfese"_s, 5),
-        str(u"Riziko"_s, 10),
+        str(u"Riziko"_s, 10).desc(QT_TRANSLATE_NOOP("schema", "Riziko")),
         str(u"RZap"_s, 1),
         int16(u"RZapUIS"_s),
         int16(u"UisTiskPP"_s),

@@ -198,7 +198,7 @@ TableDef tableNaklStrediska()
         str(u"Nazev"_s, 100).required(),
         memo(u"Popis"_s),
         autoInc(u"Blok_ID"_s),
-        str(u"ABRA_ID"_s, 10).desc(u"ABRA má text. údaje"_s),
+        str(u"ABRA_ID"_s, 10).desc(QT_TRANSLATE_NOOP("schema", "ABRA má text. údaje")),
         integer(u"BlokParent_ID"_s),
         str(u"ABRAparent_ID"_s, 10),
         integer(u"Level"_s),
@@ -354,7 +354,7 @@ TableDef tableFEXTNR()
         floating(u"Mnozstvi"_s),
         floating(u"DPH"_s),
         str(u"MJ"_s, 10),
-        str(u"Riziko"_s, 10),
+        str(u"Riziko"_s, 10).desc(QT_TRANSLATE_NOOP("schema", "Riziko")),
         word32(u"OsobniCislo"_s),
     };
     t.indices = {

@@ -76,29 +76,48 @@ TableDef tableParam()
         str(u"KdoTransPlan"_s, 30),
         boolean(u"JeTransZUdr"_s).def(false),
         boolean(u"JeTransSklP"_s).def(false),
-        word16(u"RefHlasInt"_s).desc(u"interval v min. pro refresh hlášení"_s),
+        word16(u"RefHlasInt"_s)
+            .desc(QT_TRANSLATE_NOOP("schema", "interval v min. pro refresh hlášení")),
         boolean(u"ImpDiagTilbern"_s).def(false),
-        word16(u"NewCisDavkyE"_s).def(1).desc(u"eíslo dávky exportu skladu"_s),
-        word32(u"PosuvCisSklDokl"_s).def(0).desc(u"Posun pro axaptu"_s),
-        boolean(u"JeFiltrPrac"_s).def(false).desc(u"Práva na pracovníky?"_s),
+        word16(u"NewCisDavkyE"_s)
+            .def(1)
+            .desc(QT_TRANSLATE_NOOP("schema", "eíslo dávky exportu skladu")),
+        word32(u"PosuvCisSklDokl"_s).def(0).desc(QT_TRANSLATE_NOOP("schema", "Posun pro axaptu")),
+        boolean(u"JeFiltrPrac"_s)
+            .def(false)
+            .desc(QT_TRANSLATE_NOOP("schema", "Práva na pracovníky?")),
         boolean(u"PoslatMailObj"_s).def(true),
-        str(u"Printer"_s, 250).desc(u"Sítová tiskárna"_s),
-        boolean(u"AutoTiskHlas"_s).def(false).desc(u"Tisknout nová hlášení"_s),
-        boolean(u"NadlimitFoto"_s).def(false).desc(u"Umoznit ulozeni nadlimitni Foto ke strojum"_s),
-        boolean(u"JeVydejzMatCis"_s).def(false).desc(u"Výdejka z MatCis"_s),
-        integer(u"ColPlanGrid1"_s).def(colour(0xF56B76)).desc(u"barva pro prošlé údržby"_s),
-        integer(u"ColPlanGrid2"_s).def(colour(0xA4FFA4)).desc(u"barva pro poípravu"_s),
-        integer(u"ColPlanGrid3"_s).def(colour(0xFFFF00)).desc(u"barva pro toleranci"_s),
+        str(u"Printer"_s, 250).desc(QT_TRANSLATE_NOOP("schema", "Sítová tiskárna")),
+        boolean(u"AutoTiskHlas"_s)
+            .def(false)
+            .desc(QT_TRANSLATE_NOOP("schema", "Tisknout nová hlášení")),
+        boolean(u"NadlimitFoto"_s)
+            .def(false)
+            .desc(QT_TRANSLATE_NOOP("schema", "Umoznit ulozeni nadlimitni Foto ke strojum")),
+        boolean(u"JeVydejzMatCis"_s)
+            .def(false)
+            .desc(QT_TRANSLATE_NOOP("schema", "Výdejka z MatCis")),
+        integer(u"ColPlanGrid1"_s)
+            .def(colour(0xF56B76))
+            .desc(QT_TRANSLATE_NOOP("schema", "barva pro prošlé údržby")),
+        integer(u"ColPlanGrid2"_s)
+            .def(colour(0xA4FFA4))
+            .desc(QT_TRANSLATE_NOOP("schema", "barva pro poípravu")),
+        integer(u"ColPlanGrid3"_s)
+            .def(colour(0xFFFF00))
+            .desc(QT_TRANSLATE_NOOP("schema", "barva pro toleranci")),
         integer(u"ColHlaNev"_s).def(colour(0xFF0000)),
         integer(u"ColHlaOds"_s).def(colour(0xFFFF00)),
         integer(u"ColHlaVyr"_s).def(colour(0x00FF00)),
         str(u"Currency"_s, 3).def(u"Kč"_s),
-        str(u"OpravaMerrow"_s, 25).desc(u"Impl. oprava ALARM"_s),
+        str(u"OpravaMerrow"_s, 25).desc(QT_TRANSLATE_NOOP("schema", "Impl. oprava ALARM")),
         boolean(u"TiskEtiket"_s).def(false),
         word16(u"NewCisDavkyObj"_s).def(1),
         str(u"CestaExpObj"_s, 255),
-        boolean(u"OpenExpFile"_s).def(true).desc(u"Otevoít eportovaný soubor po exportu"_s),
-        boolean(u"ExportWzd"_s).def(true).desc(u"Pruvodce exportu"_s),
+        boolean(u"OpenExpFile"_s)
+            .def(true)
+            .desc(QT_TRANSLATE_NOOP("schema", "Otevoít eportovaný soubor po exportu")),
+        boolean(u"ExportWzd"_s).def(true).desc(QT_TRANSLATE_NOOP("schema", "Pruvodce exportu")),
         boolean(u"JePlanOdstavek"_s).def(false),
         boolean(u"JazMutUpg"_s).def(false),
         boolean(u"TemplateUpg"_s).def(false),
@@ -313,8 +332,10 @@ TableDef tableEparam()
         str(u"Predmet"_s, 20).def(u"QVX"_s),
         str(u"Text"_s, 160).def(u"nove hlaseni!"_s),
         wideStr(u"ConnectionString"_s, 1000),
-        str(u"ADOvstupniSoubor"_s, 20).def(u"ALARM"_s).desc(u"ALARM"_s),
-        str(u"ADOvystupniSoubor"_s, 20).def(u"ALARM_W"_s).desc(u"ALARM_W"_s),
+        str(u"ADOvstupniSoubor"_s, 20).def(u"ALARM"_s).desc(QT_TRANSLATE_NOOP("schema", "ALARM")),
+        str(u"ADOvystupniSoubor"_s, 20)
+            .def(u"ALARM_W"_s)
+            .desc(QT_TRANSLATE_NOOP("schema", "ALARM_W")),
         word16(u"ADOconnectionTimeOut"_s).def(15),
         word16(u"ADOcommandTimeOut"_s).def(30),
         str(u"SMTPhost"_s, 100),

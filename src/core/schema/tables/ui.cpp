@@ -127,10 +127,10 @@ TableDef tableTemplate()
     t.name = u"Template"_s;
     t.description = u"Users' report layouts (report, name, description, layout)."_s;
     t.fields = {
-        blob(u"Template"_s).desc(u"Definice šablony"_s),
-        str(u"Name"_s, 15).desc(u"Jméno šablony"_s),
-        str(u"Text"_s, 100).desc(u"Popis šablony"_s),
-        str(u"Report"_s, 10).desc(u"Sestava"_s),
+        blob(u"Template"_s).desc(QT_TRANSLATE_NOOP("schema", "Definice šablony")),
+        str(u"Name"_s, 15).desc(QT_TRANSLATE_NOOP("schema", "Jméno šablony")),
+        str(u"Text"_s, 100).desc(QT_TRANSLATE_NOOP("schema", "Popis šablony")),
+        str(u"Report"_s, 10).desc(QT_TRANSLATE_NOOP("schema", "Sestava")),
     };
     t.indices = {
         duplicates(u"byReport"_s, {key(u"Report"_s), key(u"Name"_s)}),

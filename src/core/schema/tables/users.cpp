@@ -42,11 +42,12 @@ TableDef tableUis()
     t.description =
         u"User accounts (key KODUIS): login name, full name, password, role, personal number, domain."_s;
     t.fields = {
-        int16(u"KODUIS"_s).required().desc(u"Kód uživatele"_s),
-        str(u"JMENOUIS"_s, 15).required().desc(u"Jméno uživatele"_s),
-        str(u"CELEJMENO"_s, 30).desc(u"Celé jméno"_s),
-        str(u"HESLO"_s, 128).desc(u"Heslo"_s),            // a salted password hash
-        str(u"HesloKon"_s, 128).desc(u"Kontola hesla"_s), // a salted password hash
+        int16(u"KODUIS"_s).required().desc(QT_TRANSLATE_NOOP("schema", "Kód uživatele")),
+        str(u"JMENOUIS"_s, 15).required().desc(QT_TRANSLATE_NOOP("schema", "Jméno uživatele")),
+        str(u"CELEJMENO"_s, 30).desc(QT_TRANSLATE_NOOP("schema", "Celé jméno")),
+        str(u"HESLO"_s, 128).desc(QT_TRANSLATE_NOOP("schema", "Heslo")), // a salted password hash
+        str(u"HesloKon"_s, 128)
+            .desc(QT_TRANSLATE_NOOP("schema", "Kontola hesla")), // a salted password hash
         byte(u"TypUIS"_s).def(2),
         boolean(u"Prihlasen"_s).def(false),
         dateTime(u"Od"_s),
@@ -54,15 +55,17 @@ TableDef tableUis()
         word32(u"OsCis"_s),
         boolean(u"JeObjNaSchv"_s).def(false),
         boolean(u"JeObjNaOdes"_s).def(false),
-        boolean(u"VratitHlas"_s).def(false).desc(u"právo na vrácení hlášení"_s),
+        boolean(u"VratitHlas"_s)
+            .def(false)
+            .desc(QT_TRANSLATE_NOOP("schema", "právo na vrácení hlášení")),
         str(u"Tel"_s, 15),
-        memo(u"FiltrHlas"_s).desc(u"Filtr na vyřízení"_s),
-        memo(u"FiltrHlas2"_s).desc(u"Filtr na převzetí"_s),
+        memo(u"FiltrHlas"_s).desc(QT_TRANSLATE_NOOP("schema", "Filtr na vyřízení")),
+        memo(u"FiltrHlas2"_s).desc(QT_TRANSLATE_NOOP("schema", "Filtr na převzetí")),
         boolean(u"DoubleUIS"_s).def(false),
         str(u"Domena"_s, 255),
         boolean(u"JeWinVzor"_s).def(false),
         str(u"Group"_s, 10),
-        memo(u"FiltrHlas3"_s).desc(u"Filtr na upozornění"_s),
+        memo(u"FiltrHlas3"_s).desc(QT_TRANSLATE_NOOP("schema", "Filtr na upozornění")),
         date(u"DatZmenHesla"_s),
         boolean(u"Blokace"_s).def(false),
         dateTime(u"Zapsano"_s),
@@ -99,35 +102,53 @@ TableDef tableUisParam()
         dateTime(u"DatumDo"_s),
         boolean(u"PlanOdstavek"_s)
             .def(false)
-            .desc(u"Plánovat odstávky při plánu na kartě stroje"_s),
+            .desc(QT_TRANSLATE_NOOP("schema", "Plánovat odstávky při plánu na kartě stroje")),
         boolean(u"ZavritDialogPlan"_s)
             .def(false)
-            .desc(u"Autom.zavřít DialogPlan a otevřít frmPlan po sjetí plánu"_s),
+            .desc(QT_TRANSLATE_NOOP("schema",
+                                    "Autom.zavřít DialogPlan a otevřít frmPlan po sjetí plánu")),
         boolean(u"ZobrHlaseniPlan"_s)
             .def(true)
-            .desc(u"Zobrazit hlášení o chybách v údržbách po sjetí plánu"_s),
-        byte(u"ExpSpotreby"_s).def(3).desc(u"Exportovat spotřebu materiálu do Excelu"_s),
-        boolean(u"KontrKonzPlan"_s).def(false).desc(u"Kontrola konzistence plánu"_s),
-        boolean(u"Hlaseni"_s).def(false).desc(u"Zobrazit hlášení při startu"_s),
-        dateTime(u"PoslProhlHlas"_s).desc(u"Poslední prohlídka hlášení"_s),
-        boolean(u"HesloMax"_s).def(false).desc(u"Při maximalizaci chtít zadání hesla"_s),
+            .desc(QT_TRANSLATE_NOOP("schema",
+                                    "Zobrazit hlášení o chybách v údržbách po sjetí plánu")),
+        byte(u"ExpSpotreby"_s)
+            .def(3)
+            .desc(QT_TRANSLATE_NOOP("schema", "Exportovat spotřebu materiálu do Excelu")),
+        boolean(u"KontrKonzPlan"_s)
+            .def(false)
+            .desc(QT_TRANSLATE_NOOP("schema", "Kontrola konzistence plánu")),
+        boolean(u"Hlaseni"_s)
+            .def(false)
+            .desc(QT_TRANSLATE_NOOP("schema", "Zobrazit hlášení při startu")),
+        dateTime(u"PoslProhlHlas"_s)
+            .desc(QT_TRANSLATE_NOOP("schema", "Poslední prohlídka hlášení")),
+        boolean(u"HesloMax"_s)
+            .def(false)
+            .desc(QT_TRANSLATE_NOOP("schema", "Při maximalizaci chtít zadání hesla")),
         str(u"Tel1"_s, 20),
         str(u"Tel2"_s, 20),
         str(u"Mail"_s, 80),
-        str(u"ImplOsOpr"_s, 25).desc(u"Osobní kód opravy"_s),
-        str(u"Mobil"_s, 20).def(u"+420"_s).desc(u"Mobil"_s),
+        str(u"ImplOsOpr"_s, 25).desc(QT_TRANSLATE_NOOP("schema", "Osobní kód opravy")),
+        str(u"Mobil"_s, 20).def(u"+420"_s).desc(QT_TRANSLATE_NOOP("schema", "Mobil")),
         str(u"Operator"_s, 17),
-        str(u"RegJmeno"_s, 30).desc(u"Registr.jméno pro Vodaf. a TM SMS"_s),
+        str(u"RegJmeno"_s, 30)
+            .desc(QT_TRANSLATE_NOOP("schema", "Registr.jméno pro Vodaf. a TM SMS")),
         boolean(u"ZasilatSMS"_s).def(false),
-        word16(u"RefHlasInt"_s).def(1).desc(u"Interval pro refresh Hlášení"_s),
+        word16(u"RefHlasInt"_s)
+            .def(1)
+            .desc(QT_TRANSLATE_NOOP("schema", "Interval pro refresh Hlášení")),
         str(u"PrintToFilePath"_s, 255),
-        word32(u"IDradyObjzHlas"_s).desc(u"Řada obj. při vystavení z Hlášení"_s),
-        str(u"TypResHlasObj"_s, 10).desc(u"Typ řešení po vystavení Obj. z Hlášení"_s),
+        word32(u"IDradyObjzHlas"_s)
+            .desc(QT_TRANSLATE_NOOP("schema", "Řada obj. při vystavení z Hlášení")),
+        str(u"TypResHlasObj"_s, 10)
+            .desc(QT_TRANSLATE_NOOP("schema", "Typ řešení po vystavení Obj. z Hlášení")),
         str(u"SMSbrana"_s, 30),
-        boolean(u"KontrZal"_s).def(false).desc(u"osobní nastavení kotroly zálohování"_s),
+        boolean(u"KontrZal"_s)
+            .def(false)
+            .desc(QT_TRANSLATE_NOOP("schema", "osobní nastavení kotroly zálohování")),
         integer(u"AppColor"_s).def(colour(0xE4E4E4)),
-        boolean(u"JeRefHlas"_s).def(true).desc(u"Aut.refresh hlášení"_s),
-        boolean(u"OsobniPlan"_s).def(false).desc(u"Osobní plán"_s),
+        boolean(u"JeRefHlas"_s).def(true).desc(QT_TRANSLATE_NOOP("schema", "Aut.refresh hlášení")),
+        boolean(u"OsobniPlan"_s).def(false).desc(QT_TRANSLATE_NOOP("schema", "Osobní plán")),
         str(u"FazeReseniObjKon"_s, 2),
         str(u"UcetOprav"_s, 8),
         boolean(u"tsDetail"_s).def(true),
@@ -281,7 +302,8 @@ TableDef tableRights()
     t.description =
         u"Rights of a user role (key TYPUIS) as yes/no columns per area and permission."_s;
     t.fields = {
-        byte(u"TYPUIS"_s).desc(u"0-správce, 1-mistr, 2-údržbář, 3-ostaní"_s),
+        byte(u"TYPUIS"_s)
+            .desc(QT_TRANSLATE_NOOP("schema", "0-správce, 1-mistr, 2-údržbář, 3-ostaní")),
         str(u"Nazev"_s, 20),
         boolean(u"mniBodyOds"_s).def(false),
         boolean(u"mniNaklStred"_s).def(false),
@@ -303,7 +325,9 @@ TableDef tableRights()
         boolean(u"MenitBRC"_s).def(false),
         boolean(u"PartneriZapis"_s).def(true),
         boolean(u"Zamek"_s).def(false),
-        boolean(u"HlasZapOpr"_s).def(true).desc(u"Zápis opravy z hlášení"_s),
+        boolean(u"HlasZapOpr"_s)
+            .def(true)
+            .desc(QT_TRANSLATE_NOOP("schema", "Zápis opravy z hlášení")),
         boolean(u"mniZakazky"_s).def(false),
         boolean(u"SpoustetPlan"_s).def(true),
         boolean(u"FiltrPlan"_s).def(true),
@@ -368,7 +392,7 @@ TableDef tableStrojeRights()
     t.blockSize = 32768;
     t.fields = {
         str(u"EvidCisloStroje"_s, 15),
-        int16(u"KODUIS"_s).required().desc(u"Kód uživatele #V220"_s),
+        int16(u"KODUIS"_s).required().desc(QT_TRANSLATE_NOOP("schema", "Kód uživatele #V220")),
     };
     t.indices = {
         unique(u"FF$PRIMARY"_s, {key(u"EvidCisloStroje"_s).cs(), key(u"KODUIS"_s)}),
@@ -400,7 +424,7 @@ TableDef tablePracRights()
     t.description = u"Users allowed to see a worker."_s;
     t.fields = {
         word32(u"OsobniCislo"_s),
-        int16(u"KODUIS"_s).required().desc(u"Kód uživatele #V220"_s),
+        int16(u"KODUIS"_s).required().desc(QT_TRANSLATE_NOOP("schema", "Kód uživatele #V220")),
     };
     t.indices = {
         unique(u"FF$PRIMARY"_s, {key(u"OsobniCislo"_s), key(u"KODUIS"_s)}),
@@ -416,7 +440,7 @@ TableDef tableDrUdrRights()
     t.description = u"Users allowed to work with a maintenance kind."_s;
     t.fields = {
         str(u"IDprof"_s, 25),
-        int16(u"KODUIS"_s).required().desc(u"Kód uživatele #V220"_s),
+        int16(u"KODUIS"_s).required().desc(QT_TRANSLATE_NOOP("schema", "Kód uživatele #V220")),
     };
     t.indices = {
         unique(u"FF$PRIMARY"_s, {key(u"IDprof"_s).cs(), key(u"KODUIS"_s)}),
@@ -431,7 +455,7 @@ TableDef tableDrUdrAdmin()
     t.description = u"Administrators (users) of a maintenance kind."_s;
     t.fields = {
         str(u"IDprof"_s, 25),
-        int16(u"KODUIS"_s).required().desc(u"Kód uživatele #V220"_s),
+        int16(u"KODUIS"_s).required().desc(QT_TRANSLATE_NOOP("schema", "Kód uživatele #V220")),
     };
     t.indices = {
         unique(u"byDefault"_s, {key(u"IDprof"_s), key(u"KODUIS"_s)}),
@@ -445,7 +469,7 @@ TableDef tableUiStRightFiltry()
     t.name = u"UiStRightFiltry"_s;
     t.description = u"Per-user visibility filters (machines, maintenance, plan, workers)."_s;
     t.fields = {
-        int16(u"KODUIS"_s).required().desc(u"Kód uživatele #V220"_s),
+        int16(u"KODUIS"_s).required().desc(QT_TRANSLATE_NOOP("schema", "Kód uživatele #V220")),
         memo(u"Filtr"_s),
         boolean(u"CaseInsensitive"_s).def(true),
         boolean(u"NoPartialCompare"_s).def(false),
@@ -560,8 +584,8 @@ TableDef tableZamky()
     t.name = u"Zamky"_s;
     t.description = u"Logged users (user code, full name, logged-in flag)."_s;
     t.fields = {
-        int16(u"KODUIS"_s).required().desc(u"Kód uživatele #V220"_s),
-        str(u"CELEJMENO"_s, 30).desc(u"Celé jméno"_s),
+        int16(u"KODUIS"_s).required().desc(QT_TRANSLATE_NOOP("schema", "Kód uživatele #V220")),
+        str(u"CELEJMENO"_s, 30).desc(QT_TRANSLATE_NOOP("schema", "Celé jméno")),
         boolean(u"Prihlasen"_s).def(false),
     };
     t.indices = {
@@ -597,9 +621,9 @@ TableDef tableOperatori()
     t.name = u"Operatori"_s;
     t.description = u"Operator accounts (code, full name, password) for failure-report entry."_s;
     t.fields = {
-        int16(u"KODUIS"_s).required().desc(u"Kód uživatele #V220"_s),
-        str(u"CELEJMENO"_s, 30).required().desc(u"Celé jméno"_s),
-        str(u"HESLO"_s, 128).desc(u"Heslo"_s), // a salted password hash
+        int16(u"KODUIS"_s).required().desc(QT_TRANSLATE_NOOP("schema", "Kód uživatele #V220")),
+        str(u"CELEJMENO"_s, 30).required().desc(QT_TRANSLATE_NOOP("schema", "Celé jméno")),
+        str(u"HESLO"_s, 128).desc(QT_TRANSLATE_NOOP("schema", "Heslo")), // a salted password hash
     };
     t.indices = {
         unique(u"byDefault"_s, {key(u"KODUIS"_s), key(u"CELEJMENO"_s)}),
@@ -614,7 +638,7 @@ TableDef tableUisQrLogin()
     t.description =
         u"The login token of a user's QR label: its SHA-256 digest, never the token, and when the label was made."_s;
     t.fields = {
-        int16(u"KODUIS"_s).required().desc(u"Kód uživatele"_s),
+        int16(u"KODUIS"_s).required().desc(QT_TRANSLATE_NOOP("schema", "Kód uživatele")),
         str(u"TokenHash"_s, 64),
         dateTime(u"Vydano"_s),
     };

@@ -210,7 +210,7 @@ TableDef tableStrSledPro()
         time(u"DelkaProstoje"_s),
         str(u"IDprof"_s, 25),
         word32(u"ProfPC"_s),
-        str(u"Riziko"_s, 10),
+        str(u"Riziko"_s, 10).desc(QT_TRANSLATE_NOOP("schema", "Riziko")),
     };
     t.indices = {
         unique(u"byVyrDat"_s,
@@ -230,9 +230,9 @@ TableDef tableCisProstoj()
     t.name = u"CisProstoj"_s;
     t.description = u"Code list of downtime types (is-failure flag, priority)."_s;
     t.fields = {
-        str(u"Typ"_s, 5).required().desc(u"Typ prostoje"_s),
-        str(u"Nazev"_s, 50).required().desc(u"Název prostoje"_s),
-        boolean(u"JePorucha"_s).def(false).desc(u"Je porucha?"_s),
+        str(u"Typ"_s, 5).required().desc(QT_TRANSLATE_NOOP("schema", "Typ prostoje")),
+        str(u"Nazev"_s, 50).required().desc(QT_TRANSLATE_NOOP("schema", "Název prostoje")),
+        boolean(u"JePorucha"_s).def(false).desc(QT_TRANSLATE_NOOP("schema", "Je porucha?")),
         byte(u"Priorita"_s),
     };
     t.indices = {
@@ -280,9 +280,9 @@ TableDef tableCisDG()
     t.name = u"CisDG"_s;
     t.description = u"Code list of diagnostics (counter/reading kinds)."_s;
     t.fields = {
-        str(u"Diagnostika"_s, 7).required().desc(u"Diagnostika"_s),
-        str(u"Nazev"_s, 40).desc(u"Název diagnostiky"_s),
-        memo(u"Popis"_s).desc(u"Popis diagnostiky"_s),
+        str(u"Diagnostika"_s, 7).required().desc(QT_TRANSLATE_NOOP("schema", "Diagnostika")),
+        str(u"Nazev"_s, 40).desc(QT_TRANSLATE_NOOP("schema", "Název diagnostiky")),
+        memo(u"Popis"_s).desc(QT_TRANSLATE_NOOP("schema", "Popis diagnostiky")),
     };
     t.indices = {
         unique(u"byDefault"_s, {key(u"Diagnostika"_s).ss()}),
@@ -395,9 +395,9 @@ TableDef tableDGoStavy()
     t.description = u"States of other diagnostics; DGoOdecty holds their readings."_s;
     t.fields = {
         str(u"EvidCislo"_s, 15).required(),
-        str(u"Diagnostika"_s, 7).required().desc(u"Diagnostika"_s),
-        str(u"TypOdectu"_s, 9).required().desc(u"Název diagnostiky"_s),
-        floating(u"StavDg"_s).desc(u"Popis diagnostiky"_s),
+        str(u"Diagnostika"_s, 7).required().desc(QT_TRANSLATE_NOOP("schema", "Diagnostika")),
+        str(u"TypOdectu"_s, 9).required().desc(QT_TRANSLATE_NOOP("schema", "Název diagnostiky")),
+        floating(u"StavDg"_s).desc(QT_TRANSLATE_NOOP("schema", "Popis diagnostiky")),
         dateTime(u"DatCasOdectu"_s),
     };
     t.indices = {
