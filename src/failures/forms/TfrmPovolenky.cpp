@@ -42,6 +42,7 @@
 #include <QPlainTextEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QCloseEvent>
 #include <QTabWidget>
 #include <QTimer>
@@ -626,17 +627,23 @@ bool TfrmPovolenky::btnNovaPovolenkaPlanClick(const QString &standOn)
     });
     if (!written.permit)
         return false;
-    // After the commit: each row's report told and its maintenance entry.
-    for (qsizetype i = 0; i < written.reports.size(); ++i) {
-        m_context.prompt.message(tr("Bylo automaticky vytvořeno nové hlášení č.")
-                                 + QString::number(written.reports[i]));
-        core::data::runShowingErrors(&m_context.prompt, [&] {
-            m_permits.locate(u"CisPovolenky"_s, {written.permit});
-            m_reports.refresh();
-            m_reports.locate(u"PorHlas"_s, {written.reports[i]});
-        });
-        if (m_planRows.writeOff)
-            m_planRows.writeOff(written.rows[i]);
+    // After the commit: each row's report told and its maintenance entry,
+    // which takes the permit's crew while the walk runs.
+    qint64 &walking = diag(m_context).permitInWalk;
+    walking = written.permit;
+    {
+        const auto walked = qScopeGuard([&walking] { walking = 0; });
+        for (qsizetype i = 0; i < written.reports.size(); ++i) {
+            m_context.prompt.message(tr("Bylo automaticky vytvořeno nové hlášení č.")
+                                     + QString::number(written.reports[i]));
+            core::data::runShowingErrors(&m_context.prompt, [&] {
+                m_permits.locate(u"CisPovolenky"_s, {written.permit});
+                m_reports.refresh();
+                m_reports.locate(u"PorHlas"_s, {written.reports[i]});
+            });
+            if (m_planRows.writeOff)
+                m_planRows.writeOff(written.rows[i]);
+        }
     }
     write([] {}, written.permit);
     fixPermit(written.permit);

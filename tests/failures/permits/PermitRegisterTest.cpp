@@ -8,6 +8,7 @@
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/forms/TfrmPovolenky.h"
 #include "failures/forms/TfrmPovolenkyIntJou.h"
+#include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/forms/TfrmPlan.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
@@ -680,6 +681,46 @@ TEST_P(PermitFromPlanViewTest, TickedRowsGetReportsEntriesAndAFixedPermit)
     // The fixing wrote a placeholder record for every report left without one.
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM Udrzby WHERE PorHlas IS NOT NULL"_s).toInt(), 3);
     EXPECT_FALSE(view->selectionMode());
+}
+
+// The walk's entry is a multi-day record of the permit's types and crew;
+// its save postpones the row's report where a plain entry resolves it.
+TEST_P(PermitFromPlanViewTest, TheWalksEntryTakesThePermitsCrewAndPostponesItsReport)
+{
+    maintenance::TfrmPlan *view = openPlan();
+    ASSERT_TRUE(view);
+    bool saved = false;
+    const auto save = [&](QWidget &form) {
+        auto *entry = qobject_cast<maintenance::entry::TfrmZapisUdrzby *>(&form);
+        ASSERT_NE(entry, nullptr);
+        QSqlQuery record = db().exec(u"SELECT JeNP, TypOpr1, TypOpr2, PorHlas FROM Udrzby "
+                                     "WHERE EvidCisloStroje = 'L-01' AND DruhUdrzby = 'M1'"_s);
+        ASSERT_TRUE(record.next());
+        EXPECT_TRUE(record.value(0).toBool());
+        EXPECT_EQ(record.value(1).toString(), u"EL"_s);
+        EXPECT_EQ(record.value(2).toString(), u"A7"_s);
+        EXPECT_GT(record.value(3).toInt(), 0);
+        EXPECT_EQ(value(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE IDstroje = 'L-01' AND "
+                        "OsobniCislo = 7"_s)
+                      .toInt(),
+                  1);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        saved = entry->BitBtn5Click();
+        if (!saved)
+            leave(form);
+    };
+    const auto ran = steps({tickPlanRows({u"L-01"_s}), accept, accept, accept, save});
+    permitItem(*view)->trigger();
+    EXPECT_EQ(*ran, 5u) << prompt.texts().join(u'|').toStdString();
+    EXPECT_TRUE(saved) << prompt.texts().join(u'|').toStdString();
+    QSqlQuery report = db().exec(u"SELECT Odsunuto, Vyrizeno, KdyVyr FROM Hlaseni "
+                                 "WHERE CisPovolenky = 2"_s);
+    ASSERT_TRUE(report.next());
+    EXPECT_TRUE(report.value(0).toBool());
+    EXPECT_FALSE(report.value(1).toBool());
+    EXPECT_EQ(report.value(2).toDateTime(), clock.now());
+    // The walk is over: the next entry is a plain one.
+    EXPECT_EQ(module<core::modules::TDMdiag>().permitInWalk, 0);
 }
 
 TEST_P(PermitFromPlanViewTest, LeftAtAnyPickerNothingIsWrittenAndNoRowMarked)
