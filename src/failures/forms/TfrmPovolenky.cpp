@@ -25,6 +25,7 @@
 #include "maintenance/entry/workers/WorkerRowEditing.h"
 #include "maintenance/repairtypes/RepairTypePicker.h"
 #include "people/forms/SharedWorkers.h"
+#include "purchasing/forms/TfrmCisPartneri.h"
 #include "people/forms/TfrmCisPrac.h"
 #include "people/WorkerFilter.h"
 #include "maintenance/repairtypes/RepairTypeRequest.h"
@@ -512,13 +513,27 @@ std::optional<QList<qint64>> TfrmPovolenky::pickWorkers()
     return chosen;
 }
 
-std::optional<qint64> TfrmPovolenky::pickPartner()
+std::optional<QList<qint64>> TfrmPovolenky::pickPartners()
 {
     core::data::TableDataset &partners =
         ui::forms::dataModules(m_context).get<core::modules::TDM2>().fftPartneri;
-    if (!m_shell.screens.open(u"TfrmPartneri"_s) || !partners.isActive() || partners.isEmpty())
+    purchasing::TfrmCisPartneri list(m_context, this);
+    // The user's input filter of the partners, active ones only.
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        list.applyInputFilter();
+        if (!partners.isActive())
+            partners.open();
+        partners.first();
+    });
+    if (list.exec() != QDialog::Accepted || partners.isEmpty())
         return std::nullopt;
-    return partners[u"Kod"_s].value().toLongLong();
+    // The ticked partners, or the current one.
+    QList<qint64> chosen;
+    for (const QString &partner : list.chosenPartners())
+        chosen << partner.toLongLong();
+    if (chosen.isEmpty())
+        chosen << partners[u"Kod"_s].value().toLongLong();
+    return chosen;
 }
 
 void TfrmPovolenky::openingSteps()
@@ -547,10 +562,10 @@ bool TfrmPovolenky::pickTypesAndCrew(Choices &choices)
         return false;
     choices.type1 = *type1;
     if (permits::NewPermit(m_context.connection, m_context.clock, login()).needsPartners(*type1)) {
-        const std::optional<qint64> partner = pickPartner();
-        if (!partner)
+        const std::optional<QList<qint64>> partners = pickPartners();
+        if (!partners)
             return false;
-        choices.partners = {*partner};
+        choices.partners = *partners;
     } else {
         const std::optional<QList<qint64>> workers = pickWorkers();
         if (!workers)
@@ -697,9 +712,9 @@ void TfrmPovolenky::btnPridatPartneraClick()
     const qint64 permit = currentPermit();
     if (!permit)
         return;
-    const std::optional<qint64> partner = pickPartner();
-    if (partner)
-        write([&] { attachments().addPartners(permit, {*partner}); });
+    const std::optional<QList<qint64>> partners = pickPartners();
+    if (partners)
+        write([&] { attachments().addPartners(permit, *partners); });
 }
 
 void TfrmPovolenky::btnOdstranitPartneraClick()

@@ -465,6 +465,96 @@ TEST_P(PermitRegisterTest, WorkersTickedInTheirListUnderTheUsersInputFilter)
     }
 }
 
+TEST_P(PermitRegisterTest, PartnersTickedInTheirListUnderTheUsersInputFilter)
+{
+    for (const auto &[code, name, inactive] :
+         {std::tuple{3, u"Alfa"_s, false}, std::tuple{4, u"Beta"_s, false},
+          std::tuple{5, u"Gama"_s, true}})
+        insertRow(u"Partneri"_s,
+                  {{u"Kod"_s, code}, {u"Nazev"_s, name}, {u"JeNeaktivni"_s, inactive}});
+    core::data::TableDataset &partners = module<core::modules::TDM2>().fftPartneri;
+    struct Case
+    {
+        const char *name;
+        QString inputFilter; // empty: none stored
+        int listed;
+        QList<int> ticked;
+        QString journal;
+    } cases[] = {
+        {"two ticked", {}, 2, {3, 4}, u"Přidán partner č.3 Alfa\nPřidán partner č.4 Beta\n"_s},
+        // The stored filter keeps the inactive partner out too.
+        {"input filter", u"[Kod] >= 4"_s, 1, {}, u"Přidán partner č.4 Beta"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"DELETE FROM PovolenkyHlasPartneri"_s);
+        db().exec(u"DELETE FROM PovolenkyHlasJou"_s);
+        db().exec(u"DELETE FROM UISFiltr"_s);
+        if (!c.inputFilter.isEmpty())
+            insertRow(u"UISFiltr"_s,
+                      {{u"User"_s, 1},
+                       {u"File"_s, u"Partneri"_s},
+                       {u"JeVstupni"_s, true},
+                       {u"Filter"_s, c.inputFilter}});
+        openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+            const auto ran = steps({[&](QWidget &picker) {
+                EXPECT_EQ(picker.objectName(), u"TfrmCisPartneri"_s);
+                EXPECT_EQ(partners.recordCount(), c.listed);
+                auto *grid = picker.findChild<ui::forms::DatasetGrid *>();
+                ASSERT_TRUE(grid);
+                for (const int partner : c.ticked) {
+                    ASSERT_TRUE(partners.locate(u"Kod"_s, {partner}));
+                    grid->SelectedRows().select(partners.bookmark());
+                }
+                qobject_cast<QDialog *>(&picker)->accept();
+            }});
+            form.findChild<QPushButton *>(u"btnPridatPartnera"_s)->click();
+            EXPECT_EQ(*ran, 1u);
+        });
+        EXPECT_EQ(count(u"PovolenkyHlasPartneri"_s), c.ticked.isEmpty() ? 1 : c.ticked.size());
+        EXPECT_EQ(value(u"SELECT Zmeny FROM PovolenkyHlasJou"_s).toString(), c.journal);
+    }
+}
+
+// Reports 10 (on permit 1), 11 and 12 by NOVAK, 12 resolved; 13 by MASTER.
+TEST_P(PermitRegisterTest, TheReportPickerOffersFreeReportsUnderTheUsersInputFilter)
+{
+    db().exec(u"UPDATE Hlaseni SET Kdo = 'NOVAK' WHERE PorHlas IN (10, 11, 12)"_s);
+    db().exec(u"UPDATE Hlaseni SET Vyrizeno = ? WHERE PorHlas = 12"_s, {true});
+    struct Case
+    {
+        const char *name;
+        QString inputFilter; // empty: none stored
+        QList<int> offered;
+    } cases[] = {
+        {"no stored filter", {}, {11, 13}},
+        {"one reporter", u"[Kdo] = 'NOVAK'"_s, {11}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"DELETE FROM UISFiltr"_s);
+        if (!c.inputFilter.isEmpty())
+            insertRow(u"UISFiltr"_s,
+                      {{u"User"_s, 1},
+                       {u"File"_s, u"Hlaseni"_s},
+                       {u"JeVstupni"_s, true},
+                       {u"Filter"_s, c.inputFilter}});
+        QList<int> offered;
+        openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+            const auto ran = steps({[&](QWidget &picker) {
+                for (reports().first(); !reports().eof(); reports().next())
+                    offered << reports()[u"PorHlas"_s].value().toInt();
+                leave(picker);
+            }});
+            form.findChild<QPushButton *>(u"btnPridatHlas"_s)->click();
+            EXPECT_EQ(*ran, 1u);
+        });
+        EXPECT_EQ(offered, c.offered);
+        // The failure register's own list is as it was.
+        EXPECT_FALSE(reports().filterText().contains(u"CisPovolenky"_s));
+    }
+}
+
 TEST_P(PermitRegisterTest, TheOtherPrintsAndTheResetOfTheirLayouts)
 {
     struct Case
