@@ -30,7 +30,9 @@
 #include "maintenance/entry/followups/EwoTimeLine.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
+#include "people/forms/TfrmCisPrac.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
@@ -792,18 +794,19 @@ void TfrmEvidUdrEWO::toggleMark(int n)
 
 void TfrmEvidUdrEWO::pickOwner(int n)
 {
-    const QString workersList = u"TfrmCisPrac"_s;
-    if (!m_rights.mayEdit() || m_sheets.isReadOnly() || m_sheets.isEmpty()
-        || !m_shell.screens.contains(workersList))
+    if (!m_rights.mayEdit() || m_sheets.isReadOnly() || m_sheets.isEmpty())
         return;
     core::data::TableDataset &workers =
         ui::forms::dataModules(m_context).get<core::modules::TDM>().fftPracovnici;
+    people::TfrmCisPrac list(m_shell, m_context, false, this);
+    // The user's input filter of the workers, active ones only.
     if (!core::data::runShowingErrors(&m_context.prompt, [&] {
             if (!workers.isActive())
                 workers.open();
+            list.filterLamp()->applyInputFilter();
         }))
         return;
-    if (!m_shell.screens.open(workersList) || workers.isEmpty())
+    if (list.exec() != QDialog::Accepted || workers.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         maintenance::entry::followups::EwoTimeLine::setOwner(

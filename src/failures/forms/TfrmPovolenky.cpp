@@ -22,12 +22,9 @@
 #include "core/modules/tdmdiag/DiagnosticsInstallations.h"
 #include "failures/actions/EwoInstallations.h"
 #include "core/schema/tables/SchemaTables.h"
-#include "maintenance/entry/workers/WorkerRowEditing.h"
 #include "maintenance/repairtypes/RepairTypePicker.h"
-#include "people/forms/SharedWorkers.h"
 #include "purchasing/forms/TfrmCisPartneri.h"
 #include "people/forms/TfrmCisPrac.h"
-#include "people/WorkerFilter.h"
 #include "maintenance/repairtypes/RepairTypeRequest.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
@@ -497,10 +494,7 @@ std::optional<QList<qint64>> TfrmPovolenky::pickWorkers()
     core::data::TableDataset &workers = modules.get<core::modules::TDM>().fftPracovnici;
     people::TfrmCisPrac list(m_shell, m_context, false, this);
     // The user's input filter of the workers, active ones only.
-    const int user = modules.get<core::modules::TDM>().loggedUserCode();
-    if (const auto filter = maintenance::entry::WorkerRowEditing(modules).inputFilter(user))
-        if (people::sharedWorkerFilter(m_shell, m_context).showUser(filter->text, filter->options))
-            list.filterLamp()->setLit(true);
+    list.filterLamp()->applyInputFilter();
     if (!workers.isActive())
         workers.open();
     workers.first();

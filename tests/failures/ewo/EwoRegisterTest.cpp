@@ -276,6 +276,36 @@ TEST_P(EwoRegisterTest, ACountermeasureTakesItsOwnerFromTheWorkersList)
     });
 }
 
+TEST_P(EwoRegisterTest, TheOwnersListOpensUnderTheUsersInputFilter)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Petr"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 8}, {u"Prijmeni"_s, u"Malá"_s}, {u"Jmeno"_s, u"Eva"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 9},
+               {u"Prijmeni"_s, u"Novák"_s},
+               {u"Jmeno"_s, u"Jan"_s},
+               {u"JeNeaktivni"_s, true}});
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"Pracovnici"_s},
+               {u"JeVstupni"_s, true},
+               {u"Filter"_s, u"[OsobniCislo] >= 8"_s}});
+    core::data::TableDataset &workers = module<core::modules::TDM>().fftPracovnici;
+    onSheet(1, [&](TfrmEvidUdrEWO &r) {
+        int listed = 0;
+        whenModalShows([&](QWidget &list) {
+            // The inactive worker stays out too.
+            listed = workers.recordCount();
+            qobject_cast<QDialog *>(&list)->accept();
+        });
+        r.pickOwner(2);
+        EXPECT_EQ(listed, 1);
+        EXPECT_EQ(of(1, u"OpaProKdo2"_s).toString(), u"Malá Eva"_s);
+    });
+}
+
 TEST_P(EwoRegisterTest, AReportsTakeOverRecoloursItsSheetByName)
 {
     installation(u"Ewo/StateFollowInstallation"_s);
