@@ -23,6 +23,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QApplication>
+#include <QTreeView>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -375,6 +380,36 @@ TEST_P(EwoRegisterTest, TheTbfTabListsTheSelectedModulesAndOpensASheet)
         EXPECT_EQ(r->tabs()->currentWidget(), r->page(u"TabSheet2"_s));
         EXPECT_EQ(r->sheets()[u"ProfPC"_s].asInt(), 2);
         tbf->setUnit(failures::EwoTbfTab::Unit::Hours);
+    });
+}
+
+TEST_P(EwoRegisterTest, AModuleDraggedBackOntoTheTreeLeavesTheSelection)
+{
+    update(1, u"KodModul = ?, ZavolaniCas = ?"_s, {u"M1"_s, at(8, 0)});
+    update(2, u"KodModul = ?, ZavolaniCas = ?"_s, {u"M2"_s, at(14, 30)});
+    openRegisterFromMenu(u"EWOformul1"_s, [&](QWidget &form) {
+        auto *r = qobject_cast<TfrmEvidUdrEWO *>(&form);
+        r->showTab(u"TabSheet3"_s);
+        failures::EwoTbfTab *tbf = r->tbf();
+        tbf->addModule(u"M1"_s);
+        tbf->addModule(u"M2"_s);
+        ASSERT_EQ(tbf->rows().recordCount(), 2);
+        auto *list = tbf->findChild<QListWidget *>(u"ListBoxModuly"_s);
+        auto *tree = tbf->findChild<QWidget *>(u"TreeModuly"_s)->findChild<QTreeView *>();
+        ASSERT_TRUE(list && tree);
+        list->setCurrentRow(0);
+        std::unique_ptr<QMimeData> dragged(list->model()->mimeData({list->model()->index(0, 0)}));
+        QDropEvent drop(QPointF(5, 5), Qt::MoveAction, dragged.get(), Qt::LeftButton,
+                        Qt::NoModifier);
+        // The drop follows the drag's entry, which makes the tree its target.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, dragged.get(), Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QApplication::sendEvent(tree->viewport(), &drop);
+        EXPECT_EQ(tbf->selection(), QStringList{u"M2"_s});
+        EXPECT_EQ(list->count(), 1);
+        EXPECT_EQ(tbf->rows().recordCount(), 1);
     });
 }
 
