@@ -43,6 +43,8 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QDateTimeEdit>
+#include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -646,6 +648,18 @@ QWidget *TfrmEvidUdrEWO::phasePanel(QWidget *parent)
              {u"MontazMin"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Montáž")},
              {u"StartStroje"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Ukončení opravy")},
              {u"StartVyr"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Start výroby")}});
+    // An empty phase's calendar opens on the day of the phase before it.
+    for (const QString &phase : {u"StartStroje"_s, u"StartVyr"_s}) {
+        auto *editor = panel->findChild<ui::forms::FieldEditor *>(u"edt"_s + phase);
+        auto *dateTime = editor ? qobject_cast<QDateTimeEdit *>(editor->editor()) : nullptr;
+        if (!dateTime)
+            continue;
+        dateTime->setCalendarPopup(true);
+        if (QCalendarWidget *calendar = dateTime->calendarWidget()) {
+            calendar->setProperty("ewoPhase", phase);
+            calendar->installEventFilter(this);
+        }
+    }
     for (const QString &phase : phaseMinutes) {
         auto *editor = panel->findChild<ui::forms::FieldEditor *>(u"edt"_s + phase);
         const auto left = [this, phase] {
@@ -852,8 +866,23 @@ void TfrmEvidUdrEWO::showReport(int n)
     });
 }
 
+void TfrmEvidUdrEWO::phaseCalendarOpened(const QString &phase)
+{
+    const auto preset = maintenance::entry::followups::EwoTimeLine::calendarPreset(m_sheets, phase);
+    auto *editor = findChild<ui::forms::FieldEditor *>(u"edt"_s + phase);
+    if (!preset || !editor || !m_rights.mayEdit())
+        return;
+    if (auto *dateTime = qobject_cast<QDateTimeEdit *>(editor->editor()))
+        dateTime->setDateTime(*preset);
+}
+
 bool TfrmEvidUdrEWO::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Show) {
+        const QString phase = watched->property("ewoPhase").toString();
+        if (!phase.isEmpty())
+            phaseCalendarOpened(phase);
+    }
     for (int n = 1; n <= 6; ++n) {
         ui::forms::FieldEditor *measure = m_measures[size_t(n - 1)];
         if (measure && watched == measure->editor()

@@ -16,6 +16,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QCalendarWidget>
+#include <QShowEvent>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -199,6 +202,25 @@ TEST_P(EwoRegisterTest, PhaseMinutesBeyondTheRepairAreCutAndTheRestIsTold)
             EXPECT_EQ(of(1, u"MontazMin"_s).toInt(), c.assemblyAfter);
         });
     }
+}
+
+// An empty phase's calendar opens on the day of the phase before it; a set
+// one keeps its value.
+TEST_P(EwoRegisterTest, APhasesCalendarOpensOnThePreviousPhasesDay)
+{
+    installation(u"Ewo/DowntimeInstallation"_s);
+    update(1, u"Montaz = ?, StartStroje = ?, StartVyr = ?"_s, {at(9, 15), QVariant(), at(11, 0)});
+    onSheet(1, [&](TfrmEvidUdrEWO &r) {
+        const auto shown = [&](const QString &phase) {
+            auto *edit = qobject_cast<QDateTimeEdit *>(editor(r, phase)->editor());
+            EXPECT_TRUE(edit && edit->calendarWidget());
+            QShowEvent show;
+            QApplication::sendEvent(edit->calendarWidget(), &show);
+            return edit->dateTime();
+        };
+        EXPECT_EQ(shown(u"StartStroje"_s), QDateTime(at(9, 15).date(), QTime(0, 0)));
+        EXPECT_EQ(shown(u"StartVyr"_s), at(11, 0));
+    });
 }
 
 TEST_P(EwoRegisterTest, CountermeasuresBecomeReportsTogetherOrNotAtAll)
