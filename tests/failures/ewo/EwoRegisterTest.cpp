@@ -435,6 +435,25 @@ TEST_P(EwoRegisterTest, AModuleDraggedBackOntoTheTreeLeavesTheSelection)
     });
 }
 
+// Both sheets are of machine L-01: the next search goes on to the second.
+TEST_P(EwoRegisterTest, TheFindGoesOnToTheNextSheetOfTheSameMachine)
+{
+    update(1, u"PopisPoruchy = ?"_s, {u"Unikal olej"_s});
+    update(2, u"PopisPoruchy = ?"_s, {u"Olej na podlaze"_s});
+    openRegisterFromMenu(u"EWOformul1"_s, [&](QWidget &form) {
+        auto *r = qobject_cast<TfrmEvidUdrEWO *>(&form);
+        ASSERT_TRUE(r && r->findButton());
+        // Two searches, then the dialog ends on an empty text.
+        prompt.queueInput(u"olej"_s);
+        prompt.queueInput(u"olej"_s);
+        prompt.queueInput(QString());
+        r->findButton()->click();
+        EXPECT_EQ(r->sheets()[u"ProfPC"_s].asInt(), 2);
+        EXPECT_TRUE(prompt.texts().filter(u"nebyl nalezen"_s).isEmpty())
+            << prompt.texts().join(u" | "_s).toStdString();
+    });
+}
+
 TEST_P(EwoRegisterTest, TheWhenListRefusesATwinAndADoubleClickFromTheMenuStaysOpen)
 {
     insertRow(u"CisEwoKdy"_s, {{u"Kdy"_s, u"Při startu"_s}});
