@@ -15,7 +15,9 @@
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -622,6 +624,43 @@ TEST_P(PermitRegisterTest, TheQuestionnaireJournalsOnlyAChange)
                 value(u"SELECT \"2_3\" FROM PovolenkyHlasIntJou WHERE Stav = 'NEW'"_s).toString(),
                 c.chosen);
     }
+}
+
+// The answers without a list: a tick and typed texts, a text that is no
+// answer told and left unwritten.
+TEST_P(PermitRegisterTest, TheQuestionnairesOtherAnswersAreWrittenByTheirTypes)
+{
+    db().exec(u"UPDATE PovolenkyHlas SET JeFix = ?"_s, {true});
+    openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+        const auto ran = steps({[&](QWidget &questionnaire) {
+            auto *tick = questionnaire.findChild<QCheckBox *>(u"cb0_3"_s);
+            auto *count = questionnaire.findChild<QLineEdit *>(u"edt1_12_2"_s);
+            // Section 4 is on the second page.
+            auto *date = questionnaire.findChild<QWidget *>(u"TabSheet2"_s)
+                             ->findChild<QLineEdit *>(u"edt4_3_1"_s);
+            ASSERT_TRUE(tick && count && date);
+            tick->click();
+            const auto type = [](QLineEdit *edit, const QString &text) {
+                edit->setText(text);
+                edit->setModified(true);
+                Q_EMIT edit->editingFinished();
+            };
+            type(count, u"300"_s);
+            EXPECT_TRUE(prompt.lastText().startsWith(u"1_12_2: "_s));
+            EXPECT_TRUE(value(u"SELECT \"1_12_2\" FROM PovolenkyHlas"_s).isNull());
+            type(count, u"12"_s);
+            type(date, u"3.5.2024"_s);
+            questionnaire.close();
+        }});
+        form.findChild<QPushButton *>(u"btnVyplnPovolenku"_s)->click();
+        EXPECT_EQ(*ran, 1u);
+    });
+    QSqlQuery row = db().exec(u"SELECT \"0_3\", \"1_12_2\", \"4_3_1\" FROM PovolenkyHlas"_s);
+    ASSERT_TRUE(row.next());
+    EXPECT_TRUE(row.value(0).toBool());
+    EXPECT_EQ(row.value(1).toInt(), 12);
+    EXPECT_EQ(row.value(2).toDate(), QDate(2024, 5, 3));
+    EXPECT_EQ(count(u"PovolenkyHlasIntJou"_s), 2);
 }
 
 TEST_P(PermitRegisterTest, TheQuestionnaireJournalOfThePermitOrOfAll)
