@@ -130,6 +130,54 @@ protected:
         };
     }
     static void leave(QWidget &picker) { qobject_cast<QDialog *>(&picker)->reject(); }
+    // The workers' or the partners' list as the crew picker of permit 1.
+    struct CrewList
+    {
+        QString file, table, button, key;
+        QString picker; // the list's name, when checked
+        core::data::TableDataset &rows;
+    };
+    struct CrewCase
+    {
+        const char *name;
+        QString inputFilter; // empty: none stored
+        int listed;
+        QList<int> ticked; // none: the current row
+        QString journal;
+    };
+    // "Přidat" under the stored input filter: the rows listed, those ticked
+    // on the permit and in its journal.
+    void pickCrew(const CrewList &list, const CrewCase &c)
+    {
+        SCOPED_TRACE(c.name);
+        db().exec(u"DELETE FROM "_s + list.table);
+        db().exec(u"DELETE FROM PovolenkyHlasJou"_s);
+        db().exec(u"DELETE FROM UISFiltr"_s);
+        if (!c.inputFilter.isEmpty())
+            insertRow(u"UISFiltr"_s,
+                      {{u"User"_s, 1},
+                       {u"File"_s, list.file},
+                       {u"JeVstupni"_s, true},
+                       {u"Filter"_s, c.inputFilter}});
+        openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+            const auto ran = steps({[&](QWidget &picker) {
+                if (!list.picker.isEmpty())
+                    EXPECT_EQ(picker.objectName(), list.picker);
+                EXPECT_EQ(list.rows.recordCount(), c.listed);
+                auto *grid = picker.findChild<ui::forms::DatasetGrid *>();
+                ASSERT_TRUE(grid);
+                for (const int row : c.ticked) {
+                    ASSERT_TRUE(list.rows.locate(list.key, {row}));
+                    grid->SelectedRows().select(list.rows.bookmark());
+                }
+                qobject_cast<QDialog *>(&picker)->accept();
+            }});
+            form.findChild<QPushButton *>(list.button)->click();
+            EXPECT_EQ(*ran, 1u);
+        });
+        EXPECT_EQ(count(list.table), c.ticked.isEmpty() ? 1 : c.ticked.size());
+        EXPECT_EQ(value(u"SELECT Zmeny FROM PovolenkyHlasJou"_s).toString(), c.journal);
+    }
     static void leaveReportPicker(QWidget &picker)
     {
         EXPECT_TRUE(qobject_cast<failures::TfrmHlaseni *>(&picker));
@@ -419,15 +467,13 @@ TEST_P(PermitRegisterTest, WorkersTickedInTheirListUnderTheUsersInputFilter)
                {u"Prijmeni"_s, u"Novák"_s},
                {u"Jmeno"_s, u"Jan"_s},
                {u"JeNeaktivni"_s, true}});
-    core::data::TableDataset &workers = module<core::modules::TDM>().fftPracovnici;
-    struct Case
-    {
-        const char *name;
-        QString inputFilter; // empty: none stored
-        int listed;
-        QList<int> ticked;
-        QString journal;
-    } cases[] = {
+    const CrewList workers{u"Pracovnici"_s,
+                           u"PovolenkyHlasPrac"_s,
+                           u"btnPridatPrac"_s,
+                           u"OsobniCislo"_s,
+                           {},
+                           module<core::modules::TDM>().fftPracovnici};
+    const CrewCase cases[] = {
         // Without a stored filter the list is as the workers' list keeps it.
         {"two ticked",
          {},
@@ -437,34 +483,8 @@ TEST_P(PermitRegisterTest, WorkersTickedInTheirListUnderTheUsersInputFilter)
         // The stored filter keeps the inactive worker out too.
         {"input filter", u"[OsobniCislo] >= 8"_s, 1, {}, u"Přidán pracovník č.8 Malá Eva"_s},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        db().exec(u"DELETE FROM PovolenkyHlasPrac"_s);
-        db().exec(u"DELETE FROM PovolenkyHlasJou"_s);
-        db().exec(u"DELETE FROM UISFiltr"_s);
-        if (!c.inputFilter.isEmpty())
-            insertRow(u"UISFiltr"_s,
-                      {{u"User"_s, 1},
-                       {u"File"_s, u"Pracovnici"_s},
-                       {u"JeVstupni"_s, true},
-                       {u"Filter"_s, c.inputFilter}});
-        openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
-            const auto ran = steps({[&](QWidget &picker) {
-                EXPECT_EQ(workers.recordCount(), c.listed);
-                auto *grid = picker.findChild<ui::forms::DatasetGrid *>();
-                ASSERT_TRUE(grid);
-                for (const int worker : c.ticked) {
-                    ASSERT_TRUE(workers.locate(u"OsobniCislo"_s, {worker}));
-                    grid->SelectedRows().select(workers.bookmark());
-                }
-                qobject_cast<QDialog *>(&picker)->accept();
-            }});
-            form.findChild<QPushButton *>(u"btnPridatPrac"_s)->click();
-            EXPECT_EQ(*ran, 1u);
-        });
-        EXPECT_EQ(count(u"PovolenkyHlasPrac"_s), c.ticked.isEmpty() ? 1 : c.ticked.size());
-        EXPECT_EQ(value(u"SELECT Zmeny FROM PovolenkyHlasJou"_s).toString(), c.journal);
-    }
+    for (const CrewCase &c : cases)
+        pickCrew(workers, c);
 }
 
 TEST_P(PermitRegisterTest, PartnersTickedInTheirListUnderTheUsersInputFilter)
@@ -474,48 +494,16 @@ TEST_P(PermitRegisterTest, PartnersTickedInTheirListUnderTheUsersInputFilter)
           std::tuple{5, u"Gama"_s, true}})
         insertRow(u"Partneri"_s,
                   {{u"Kod"_s, code}, {u"Nazev"_s, name}, {u"JeNeaktivni"_s, inactive}});
-    core::data::TableDataset &partners = module<core::modules::TDM2>().fftPartneri;
-    struct Case
-    {
-        const char *name;
-        QString inputFilter; // empty: none stored
-        int listed;
-        QList<int> ticked;
-        QString journal;
-    } cases[] = {
+    const CrewList partners{u"Partneri"_s,          u"PovolenkyHlasPartneri"_s,
+                            u"btnPridatPartnera"_s, u"Kod"_s,
+                            u"TfrmCisPartneri"_s,   module<core::modules::TDM2>().fftPartneri};
+    const CrewCase cases[] = {
         {"two ticked", {}, 2, {3, 4}, u"Přidán partner č.3 Alfa\nPřidán partner č.4 Beta\n"_s},
         // The stored filter keeps the inactive partner out too.
         {"input filter", u"[Kod] >= 4"_s, 1, {}, u"Přidán partner č.4 Beta"_s},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        db().exec(u"DELETE FROM PovolenkyHlasPartneri"_s);
-        db().exec(u"DELETE FROM PovolenkyHlasJou"_s);
-        db().exec(u"DELETE FROM UISFiltr"_s);
-        if (!c.inputFilter.isEmpty())
-            insertRow(u"UISFiltr"_s,
-                      {{u"User"_s, 1},
-                       {u"File"_s, u"Partneri"_s},
-                       {u"JeVstupni"_s, true},
-                       {u"Filter"_s, c.inputFilter}});
-        openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
-            const auto ran = steps({[&](QWidget &picker) {
-                EXPECT_EQ(picker.objectName(), u"TfrmCisPartneri"_s);
-                EXPECT_EQ(partners.recordCount(), c.listed);
-                auto *grid = picker.findChild<ui::forms::DatasetGrid *>();
-                ASSERT_TRUE(grid);
-                for (const int partner : c.ticked) {
-                    ASSERT_TRUE(partners.locate(u"Kod"_s, {partner}));
-                    grid->SelectedRows().select(partners.bookmark());
-                }
-                qobject_cast<QDialog *>(&picker)->accept();
-            }});
-            form.findChild<QPushButton *>(u"btnPridatPartnera"_s)->click();
-            EXPECT_EQ(*ran, 1u);
-        });
-        EXPECT_EQ(count(u"PovolenkyHlasPartneri"_s), c.ticked.isEmpty() ? 1 : c.ticked.size());
-        EXPECT_EQ(value(u"SELECT Zmeny FROM PovolenkyHlasJou"_s).toString(), c.journal);
-    }
+    for (const CrewCase &c : cases)
+        pickCrew(partners, c);
 }
 
 // Reports 10 (on permit 1), 11 and 12 by NOVAK, 12 resolved; 13 by MASTER.
