@@ -257,6 +257,10 @@ public:
         table(u"nxPovolenkyHlasPartneri"_s, u"PovolenkyHlasPartneri"_s);
     // Value lists (choices) for work-permit fields, one row per field code and value.
     data::TableDataset &nxCisPovolenkyHlas = table(u"nxCisPovolenkyHlas"_s, u"CisPovolenkyHlas"_s);
+    // The permit whose plan walk opens the maintenance entries now, 0
+    // outside a walk: its entries take the permit's crew and postpone their
+    // report (failures::permits::PlanWalkEntry).
+    qint64 permitInWalk = 0;
 
     // Consistency checks, free data fields, documents and smaller code lists
     // (tdmdiag::FurtherCursors).

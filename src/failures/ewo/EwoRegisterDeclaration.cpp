@@ -78,7 +78,8 @@ ui::kit::RegisterDeclaration ewoRegisterDeclaration(core::data::Dataset &sheets)
         .locateField = u"EvidCisloStroje"_s,
         .locateTitle = QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Evid.č."),
         .findButton = u"LMDButton15"_s,
-        .findKey = u"EvidCisloStroje"_s,
+        // A machine has many sheets: the record's whole key orders the finds.
+        .findKey = u"EvidCisloStroje;DruhUdrzby;ProfPC"_s,
         .findFields = {u"EvidCisloStroje"_s, u"NazevStroje"_s, u"PopisPoruchy"_s, u"PopisZasahu"_s},
         .navigator = u"DBNavigator1"_s,
         .buttons = {Button::First, Button::Prior, Button::Next, Button::Last, Button::Post,

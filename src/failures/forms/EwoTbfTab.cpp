@@ -95,6 +95,10 @@ EwoTbfTab::EwoTbfTab(core::AppContext &context, QWidget *parent)
     m_selectionList = new QListWidget(selectionPanel);
     m_selectionList->setObjectName(u"ListBoxModuly"_s);
     m_selectionList->setAcceptDrops(true);
+    // An item dragged back onto the tree leaves the selection.
+    m_selectionList->setDragEnabled(true);
+    m_tree->view()->installEventFilter(this);
+    m_tree->view()->viewport()->installEventFilter(this);
     m_selectionList->viewport()->installEventFilter(this);
     m_selectionList->installEventFilter(this);
     m_selectionList->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -200,13 +204,25 @@ bool EwoTbfTab::eventFilter(QObject *watched, QEvent *event)
         drop->acceptProposedAction();
         return true;
     }
+    const bool onTree = watched == m_tree->view() || watched == m_tree->view()->viewport();
+    const auto fromSelection = [this](const QDropEvent *drag) {
+        return drag->source() == m_selectionList
+            || drag->mimeData()->hasFormat(m_selectionList->model()->mimeTypes().value(0));
+    };
+    if (onTree && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)
+        && fromSelection(static_cast<QDropEvent *>(event))) {
+        static_cast<QDropEvent *>(event)->acceptProposedAction();
+        return true;
+    }
+    if (onTree && event->type() == QEvent::Drop
+        && fromSelection(static_cast<QDropEvent *>(event))) {
+        static_cast<QDropEvent *>(event)->acceptProposedAction();
+        removeCurrentModule();
+        return true;
+    }
     if (watched == m_selectionList && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-        if (QListWidgetItem *item = m_selectionList->currentItem()) {
-            m_selection.removeAll(item->text());
-            delete item;
-            rebuild();
-        }
+        removeCurrentModule();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -217,6 +233,16 @@ void EwoTbfTab::addModule(const QString &code)
     if (!ewo::TimeBetweenFailures::select(m_selection, code))
         return;
     m_selectionList->addItem(code);
+    rebuild();
+}
+
+void EwoTbfTab::removeCurrentModule()
+{
+    QListWidgetItem *item = m_selectionList->currentItem();
+    if (!item)
+        return;
+    m_selection.removeAll(item->text());
+    delete item;
     rebuild();
 }
 

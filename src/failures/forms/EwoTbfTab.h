@@ -44,6 +44,8 @@ public:
     // A module code dropped on the selection (or added by the tree's node).
     void addModule(const QString &code);
     void clearSelection();
+    // The selection's current item dragged back onto the tree, or its Delete key.
+    void removeCurrentModule();
     void setUnit(Unit unit);
     // "OK": the period of the two editors; "x": none.
     void applyPeriod();

@@ -16,12 +16,16 @@
 #include "failures/forms/ResolvePanel.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/forms/TfrmPovolenky.h"
+#include "failures/permits/PermitAttachments.h"
 #include "failures/forms/TfrmThumbnail.h"
 #include "failures/forms/TfrmTypHlas.h"
 #include "maintenance/forms/TfrmPlan.h"
 #include "shell/Shell.h"
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/TFilterDlg.h"
+#include "ui/forms/TnxFilterDialog.h"
+#include "ui/kit/RegisterFilter.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -214,11 +218,33 @@ void registerPermitRegister(shell::Shell &shell, core::AppContext &context,
     core::ScreenRegistry &screens = shell.screens;
     // The failure-report register as the permits' report picker.
     const TfrmPovolenky::ReportPicker pickReports =
-        [&screens, reportRegister]() -> std::optional<QList<qint64>> {
+        [&screens, &context, reportRegister]() -> std::optional<QList<qint64>> {
         TfrmHlaseni *window = kept(reportRegister, screens);
         if (!window)
             return std::nullopt;
-        return window->pickSeveral();
+        ui::kit::RegisterFilter *filter = window->filter();
+        if (!filter)
+            return window->pickSeveral();
+        // The user's input filter of the reports, else the list's own, narrowed
+        // to the reports on no permit and not resolved; the list's own again
+        // after the pick.
+        const bool wasLit = filter->lit();
+        const QString own = filter->userFilter();
+        const ui::filters::ListFilter::Target target = filter->target();
+        const auto narrowed = [&target](ui::filters::FilterResult result) {
+            result.Filter = permits::PermitAttachments::reportPickerFilter(result.Filter);
+            return target(result);
+        };
+        if (!window->filterDialog() || !window->filterDialog()->applyInputFilter(narrowed))
+            narrowed({wasLit ? own : QString(), {}, true, false});
+        const std::optional<QList<qint64>> chosen = window->pickSeveral();
+        if (wasLit)
+            filter->apply({own, {}, true, false});
+        else
+            filter->drop(ui::forms::dataModules(context)
+                             .get<core::modules::TDM>()
+                             .loggedUserIsAdministrator());
+        return chosen;
     };
     // The plan view's one instance as the picker of plan rows, made hidden
     // when it does not exist yet.

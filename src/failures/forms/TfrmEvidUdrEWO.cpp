@@ -30,7 +30,9 @@
 #include "maintenance/entry/followups/EwoTimeLine.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
+#include "people/forms/TfrmCisPrac.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
@@ -41,6 +43,8 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QDateTimeEdit>
+#include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -644,6 +648,18 @@ QWidget *TfrmEvidUdrEWO::phasePanel(QWidget *parent)
              {u"MontazMin"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Montáž")},
              {u"StartStroje"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Ukončení opravy")},
              {u"StartVyr"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Start výroby")}});
+    // An empty phase's calendar opens on the day of the phase before it.
+    for (const QString &phase : {u"StartStroje"_s, u"StartVyr"_s}) {
+        auto *editor = panel->findChild<ui::forms::FieldEditor *>(u"edt"_s + phase);
+        auto *dateTime = editor ? qobject_cast<QDateTimeEdit *>(editor->editor()) : nullptr;
+        if (!dateTime)
+            continue;
+        dateTime->setCalendarPopup(true);
+        if (QCalendarWidget *calendar = dateTime->calendarWidget()) {
+            calendar->setProperty("ewoPhase", phase);
+            calendar->installEventFilter(this);
+        }
+    }
     for (const QString &phase : phaseMinutes) {
         auto *editor = panel->findChild<ui::forms::FieldEditor *>(u"edt"_s + phase);
         const auto left = [this, phase] {
@@ -792,18 +808,19 @@ void TfrmEvidUdrEWO::toggleMark(int n)
 
 void TfrmEvidUdrEWO::pickOwner(int n)
 {
-    const QString workersList = u"TfrmCisPrac"_s;
-    if (!m_rights.mayEdit() || m_sheets.isReadOnly() || m_sheets.isEmpty()
-        || !m_shell.screens.contains(workersList))
+    if (!m_rights.mayEdit() || m_sheets.isReadOnly() || m_sheets.isEmpty())
         return;
     core::data::TableDataset &workers =
         ui::forms::dataModules(m_context).get<core::modules::TDM>().fftPracovnici;
+    people::TfrmCisPrac list(m_shell, m_context, false, this);
+    // The user's input filter of the workers, active ones only.
     if (!core::data::runShowingErrors(&m_context.prompt, [&] {
             if (!workers.isActive())
                 workers.open();
+            list.filterLamp()->applyInputFilter();
         }))
         return;
-    if (!m_shell.screens.open(workersList) || workers.isEmpty())
+    if (list.exec() != QDialog::Accepted || workers.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         maintenance::entry::followups::EwoTimeLine::setOwner(
@@ -849,8 +866,23 @@ void TfrmEvidUdrEWO::showReport(int n)
     });
 }
 
+void TfrmEvidUdrEWO::phaseCalendarOpened(const QString &phase)
+{
+    const auto preset = maintenance::entry::followups::EwoTimeLine::calendarPreset(m_sheets, phase);
+    auto *editor = findChild<ui::forms::FieldEditor *>(u"edt"_s + phase);
+    if (!preset || !editor || !m_rights.mayEdit())
+        return;
+    if (auto *dateTime = qobject_cast<QDateTimeEdit *>(editor->editor()))
+        dateTime->setDateTime(*preset);
+}
+
 bool TfrmEvidUdrEWO::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Show) {
+        const QString phase = watched->property("ewoPhase").toString();
+        if (!phase.isEmpty())
+            phaseCalendarOpened(phase);
+    }
     for (int n = 1; n <= 6; ++n) {
         ui::forms::FieldEditor *measure = m_measures[size_t(n - 1)];
         if (measure && watched == measure->editor()

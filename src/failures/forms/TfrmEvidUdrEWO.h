@@ -85,6 +85,9 @@ public:
     // A double click on the owner of countermeasure n (1-6): a worker picked
     // from the workers list becomes its owner.
     void pickOwner(int n);
+    // The calendar of StartStroje or StartVyr opened: an empty phase's editor
+    // takes the day of the phase before it (Montaz, StartStroje) at 00:00.
+    void phaseCalendarOpened(const QString &phase);
     // A double click on countermeasure n (1-6): its mark red or back.
     void toggleMark(int n);
     const maintenance::entry::followups::CountermeasureReports::Marks &marks() const

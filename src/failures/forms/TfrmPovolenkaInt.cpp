@@ -1,11 +1,16 @@
 #include "failures/forms/TfrmPovolenkaInt.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/modules/TDM.h"
+#include "core/schema/TableDef.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "failures/permits/QuestionnaireAnswerText.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -62,9 +67,7 @@ TfrmPovolenkaInt::TfrmPovolenkaInt(core::AppContext &context, qint64 permit, QWi
     auto *pages = new QTabWidget(this);
     pages->setObjectName(u"PageControl1"_s);
     pages->addTab(scrolled(buildFirstPage(), u"ScrollBox1"_s), tr("Strana 1"));
-    auto *second = new QWidget;
-    second->setMinimumSize(760, 1080);
-    pages->addTab(scrolled(second, u"ScrollBox2"_s), tr("Strana 2"));
+    pages->addTab(scrolled(buildSecondPage(), u"ScrollBox2"_s), tr("Strana 2"));
     layout->addWidget(pages, 1);
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *ok = buttons->addButton(QDialogButtonBox::Ok);
@@ -81,23 +84,82 @@ QWidget *TfrmPovolenkaInt::buildFirstPage()
     auto *page = new QWidget;
     page->setObjectName(u"TabSheet1"_s);
     page->setMinimumSize(760, 1080);
-    auto *text = new QLineEdit(page);
-    text->setObjectName(u"edt0_2"_s);
-    text->setMaxLength(20);
-    text->setGeometry(listLeft, listsTop - listStep - 4, listWidth, listStep - 2);
-    core::data::runShowingErrors(&m_context.prompt,
-                                 [&] { text->setText(m_journal->answer(u"0_2"_s).toString()); });
-    connect(text, &QLineEdit::editingFinished, this, [this, text] {
-        store(u"0_2"_s, text->text().isEmpty() ? QVariant() : QVariant(text->text()));
-    });
-    auto *label = new QLabel(u"0_2"_s, page);
-    label->setGeometry(8, listsTop - listStep - 4, listLeft - 16, listStep - 2);
+    addEditor(page, *answerField(u"0_2"_s), listsTop - listStep - 4);
     int top = listsTop;
     for (const QString &field : listFields()) {
         addList(page, field, top);
         top += listStep;
     }
+    addEditors(page, top + listStep, [](int section) { return section <= 2; });
     return page;
+}
+
+QWidget *TfrmPovolenkaInt::buildSecondPage()
+{
+    auto *page = new QWidget;
+    page->setObjectName(u"TabSheet2"_s);
+    page->setMinimumSize(760, 1080);
+    addEditors(page, listsTop, [](int section) { return section > 2; });
+    return page;
+}
+
+const core::schema::FieldDef *TfrmPovolenkaInt::answerField(const QString &name)
+{
+    for (const core::schema::FieldDef &field : core::schema::findTable(u"PovolenkyHlas"_s)->fields)
+        if (field.name == name)
+            return &field;
+    return nullptr;
+}
+
+void TfrmPovolenkaInt::addEditors(QWidget *page, int top, const std::function<bool(int)> &section)
+{
+    for (const QString &name : permits::QuestionnaireJournal::answerFields()) {
+        if (name == u"0_2" || listFields().contains(name)
+            || !section(name.section(u'_', 0, 0).toInt()))
+            continue;
+        addEditor(page, *answerField(name), top);
+        top += listStep;
+    }
+    page->setMinimumSize(760, std::max(1080, top + listStep));
+}
+
+void TfrmPovolenkaInt::addEditor(QWidget *page, const core::schema::FieldDef &field, int top)
+{
+    auto *label = new QLabel(field.name, page);
+    label->setGeometry(8, top, listLeft - 16, listStep - 2);
+    QVariant value;
+    core::data::runShowingErrors(&m_context.prompt, [&] { value = m_journal->answer(field.name); });
+    if (field.type == core::schema::FieldType::Boolean) {
+        auto *box = new QCheckBox(page);
+        box->setObjectName(u"cb"_s + field.name);
+        box->setGeometry(listLeft, top, listStep, listStep - 2);
+        box->setChecked(value.toBool());
+        connect(box, &QCheckBox::clicked, this,
+                [this, name = field.name](bool ticked) { store(name, ticked); });
+        return;
+    }
+    auto *edit = new QLineEdit(permits::QuestionnaireAnswerText::shown(field, value), page);
+    edit->setObjectName(u"edt"_s + field.name);
+    edit->setProperty("answer", field.name);
+    edit->setGeometry(listLeft, top, listWidth, listStep - 2);
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit] { answerTyped(*edit); });
+}
+
+bool TfrmPovolenkaInt::answerTyped(QLineEdit &edit)
+{
+    if (!edit.isModified())
+        return true;
+    const core::schema::FieldDef *field = answerField(edit.property("answer").toString());
+    const permits::QuestionnaireAnswerText::Read read =
+        permits::QuestionnaireAnswerText::read(*field, edit.text());
+    // A text that is no answer stays in its editor to be put right.
+    if (!read.error.isEmpty()) {
+        m_context.prompt.warning(field->name + u": "_s + read.error);
+        return false;
+    }
+    store(field->name, read.value);
+    edit.setModified(false);
+    return true;
 }
 
 QComboBox *TfrmPovolenkaInt::addList(QWidget *page, const QString &field, int top)
@@ -150,8 +212,9 @@ void TfrmPovolenkaInt::done(int result)
     if (!m_closed) {
         m_closed = true;
         // A text still being typed is kept too.
-        if (auto *text = findChild<QLineEdit *>(u"edt0_2"_s); text && text->isModified())
-            store(u"0_2"_s, text->text().isEmpty() ? QVariant() : QVariant(text->text()));
+        for (QLineEdit *edit : findChildren<QLineEdit *>())
+            if (!edit->property("answer").isNull())
+                answerTyped(*edit);
         core::data::runShowingErrors(&m_context.prompt, [this] { m_journal->close(); });
     }
     QDialog::done(result);

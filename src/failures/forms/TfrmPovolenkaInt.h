@@ -4,18 +4,24 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
+class QLineEdit;
 
 namespace core {
 class AppContext;
+}
+namespace core::schema {
+struct FieldDef;
 }
 
 namespace failures {
 
 // "Vyplňování povolenky": the questionnaire of a fixed permit on its two
-// pages. Every answer is written to the permit at once; closing the form in
+// pages, sections 0 to 2 on the first, 4 to 14 on the second. Every answer
+// is written to the permit at once; closing the form in
 // any way journals what changed since it opened
 // (permits::QuestionnaireJournal).
 class TfrmPovolenkaInt : public QDialog
@@ -36,6 +42,14 @@ protected:
 
 private:
     QWidget *buildFirstPage();
+    QWidget *buildSecondPage();
+    // The answers without a list, by their types: a tick box or a typed
+    // text, one row each from top down, of the sections section() takes.
+    void addEditors(QWidget *page, int top, const std::function<bool(int)> &section);
+    void addEditor(QWidget *page, const core::schema::FieldDef &field, int top);
+    static const core::schema::FieldDef *answerField(const QString &name);
+    // A typed answer stored when it reads; false (told) when it does not.
+    bool answerTyped(QLineEdit &edit);
     QComboBox *addList(QWidget *page, const QString &field, int top);
     void store(const QString &field, const QVariant &value);
 

@@ -22,11 +22,9 @@
 #include "core/modules/tdmdiag/DiagnosticsInstallations.h"
 #include "failures/actions/EwoInstallations.h"
 #include "core/schema/tables/SchemaTables.h"
-#include "maintenance/entry/workers/WorkerRowEditing.h"
 #include "maintenance/repairtypes/RepairTypePicker.h"
-#include "people/forms/SharedWorkers.h"
+#include "purchasing/forms/TfrmCisPartneri.h"
 #include "people/forms/TfrmCisPrac.h"
-#include "people/WorkerFilter.h"
 #include "maintenance/repairtypes/RepairTypeRequest.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
@@ -42,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QCloseEvent>
 #include <QTabWidget>
 #include <QTimer>
@@ -495,10 +494,7 @@ std::optional<QList<qint64>> TfrmPovolenky::pickWorkers()
     core::data::TableDataset &workers = modules.get<core::modules::TDM>().fftPracovnici;
     people::TfrmCisPrac list(m_shell, m_context, false, this);
     // The user's input filter of the workers, active ones only.
-    const int user = modules.get<core::modules::TDM>().loggedUserCode();
-    if (const auto filter = maintenance::entry::WorkerRowEditing(modules).inputFilter(user))
-        if (people::sharedWorkerFilter(m_shell, m_context).showUser(filter->text, filter->options))
-            list.filterLamp()->setLit(true);
+    list.filterLamp()->applyInputFilter();
     if (!workers.isActive())
         workers.open();
     workers.first();
@@ -511,13 +507,27 @@ std::optional<QList<qint64>> TfrmPovolenky::pickWorkers()
     return chosen;
 }
 
-std::optional<qint64> TfrmPovolenky::pickPartner()
+std::optional<QList<qint64>> TfrmPovolenky::pickPartners()
 {
     core::data::TableDataset &partners =
         ui::forms::dataModules(m_context).get<core::modules::TDM2>().fftPartneri;
-    if (!m_shell.screens.open(u"TfrmPartneri"_s) || !partners.isActive() || partners.isEmpty())
+    purchasing::TfrmCisPartneri list(m_context, this);
+    // The user's input filter of the partners, active ones only.
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        list.applyInputFilter();
+        if (!partners.isActive())
+            partners.open();
+        partners.first();
+    });
+    if (list.exec() != QDialog::Accepted || partners.isEmpty())
         return std::nullopt;
-    return partners[u"Kod"_s].value().toLongLong();
+    // The ticked partners, or the current one.
+    QList<qint64> chosen;
+    for (const QString &partner : list.chosenPartners())
+        chosen << partner.toLongLong();
+    if (chosen.isEmpty())
+        chosen << partners[u"Kod"_s].value().toLongLong();
+    return chosen;
 }
 
 void TfrmPovolenky::openingSteps()
@@ -546,10 +556,10 @@ bool TfrmPovolenky::pickTypesAndCrew(Choices &choices)
         return false;
     choices.type1 = *type1;
     if (permits::NewPermit(m_context.connection, m_context.clock, login()).needsPartners(*type1)) {
-        const std::optional<qint64> partner = pickPartner();
-        if (!partner)
+        const std::optional<QList<qint64>> partners = pickPartners();
+        if (!partners)
             return false;
-        choices.partners = {*partner};
+        choices.partners = *partners;
     } else {
         const std::optional<QList<qint64>> workers = pickWorkers();
         if (!workers)
@@ -626,17 +636,23 @@ bool TfrmPovolenky::btnNovaPovolenkaPlanClick(const QString &standOn)
     });
     if (!written.permit)
         return false;
-    // After the commit: each row's report told and its maintenance entry.
-    for (qsizetype i = 0; i < written.reports.size(); ++i) {
-        m_context.prompt.message(tr("Bylo automaticky vytvořeno nové hlášení č.")
-                                 + QString::number(written.reports[i]));
-        core::data::runShowingErrors(&m_context.prompt, [&] {
-            m_permits.locate(u"CisPovolenky"_s, {written.permit});
-            m_reports.refresh();
-            m_reports.locate(u"PorHlas"_s, {written.reports[i]});
-        });
-        if (m_planRows.writeOff)
-            m_planRows.writeOff(written.rows[i]);
+    // After the commit: each row's report told and its maintenance entry,
+    // which takes the permit's crew while the walk runs.
+    qint64 &walking = diag(m_context).permitInWalk;
+    walking = written.permit;
+    {
+        const auto walked = qScopeGuard([&walking] { walking = 0; });
+        for (qsizetype i = 0; i < written.reports.size(); ++i) {
+            m_context.prompt.message(tr("Bylo automaticky vytvořeno nové hlášení č.")
+                                     + QString::number(written.reports[i]));
+            core::data::runShowingErrors(&m_context.prompt, [&] {
+                m_permits.locate(u"CisPovolenky"_s, {written.permit});
+                m_reports.refresh();
+                m_reports.locate(u"PorHlas"_s, {written.reports[i]});
+            });
+            if (m_planRows.writeOff)
+                m_planRows.writeOff(written.rows[i]);
+        }
     }
     write([] {}, written.permit);
     fixPermit(written.permit);
@@ -690,9 +706,9 @@ void TfrmPovolenky::btnPridatPartneraClick()
     const qint64 permit = currentPermit();
     if (!permit)
         return;
-    const std::optional<qint64> partner = pickPartner();
-    if (partner)
-        write([&] { attachments().addPartners(permit, {*partner}); });
+    const std::optional<QList<qint64>> partners = pickPartners();
+    if (partners)
+        write([&] { attachments().addPartners(permit, *partners); });
 }
 
 void TfrmPovolenky::btnOdstranitPartneraClick()

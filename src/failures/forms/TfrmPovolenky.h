@@ -110,7 +110,9 @@ private:
     // The workers' code list with the user's input filter: the ticked
     // workers, or the current one.
     std::optional<QList<qint64>> pickWorkers();
-    std::optional<qint64> pickPartner();
+    // The partners' code list with the user's input filter: the ticked
+    // partners, or the current one.
+    std::optional<QList<qint64>> pickPartners();
     // Repair type 1, the crew it asks for (partners for kind "EX", else
     // workers) and repair type 2 into a new permit's choices; false when one
     // was left without OK.

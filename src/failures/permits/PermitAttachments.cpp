@@ -5,6 +5,7 @@
 #include "core/data/DatasetError.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
+#include "shell/TextServices.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -25,6 +26,13 @@ PermitAttachments::PermitAttachments(core::db::Connection &connection, const cor
     , m_clock(clock)
     , m_login(std::move(login))
 {
+}
+
+QString PermitAttachments::reportPickerFilter(const QString &userFilter)
+{
+    const QString free = u"(CisPovolenky IS NULL) AND ((Vyrizeno = false) OR (Vyrizeno IS NULL))"_s;
+    const QString own = shell::RemoveWSzFiltru(userFilter);
+    return own.isEmpty() ? free : u"("_s + own + u") AND "_s + free;
 }
 
 QString PermitAttachments::withName(const QString &remark, const QString &name)

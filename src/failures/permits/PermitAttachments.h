@@ -47,6 +47,9 @@ public:
     // with every occurrence of a name removed.
     static QString withName(const QString &remark, const QString &name);
     static QString withoutName(const QString &remark, const QString &name);
+    // The report picker's filter: the user's own (line breaks as blanks)
+    // narrowed to the reports on no permit and not resolved.
+    static QString reportPickerFilter(const QString &userFilter);
 
 private:
     // Workers or partners of a permit: their table and key (names from the

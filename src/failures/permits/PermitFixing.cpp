@@ -1,6 +1,7 @@
 #include "failures/permits/PermitFixing.h"
 
 #include "failures/entry/SavedReportChange.h"
+#include "failures/permits/PermitCrew.h"
 #include "failures/permits/PermitJournal.h"
 
 #include "core/app/Clock.h"
@@ -89,16 +90,7 @@ int PermitFixing::fix(qint64 permit) const
         throw core::data::DatasetError(tr("Povolenka č. %1 je již fixována.").arg(permit));
     PermitJournal(m_connection, m_clock).fixing(permit, m_user.login);
 
-    for (const QVariantList &partner :
-         rows(m_connection, u"SELECT Dodavatel FROM PovolenkyHlasPartneri WHERE CisPovolenky = ?"_s,
-              {permit})) {
-        const QString code = QString::number(partner.value(0).toLongLong());
-        if (m_connection.scalar(u"SELECT COUNT(*) FROM FEXTNH WHERE ICF = ?"_s, {code}).toInt() > 0)
-            continue;
-        m_connection.exec(u"INSERT INTO FEXTNH (ICF, VS, Dodavatel, Datum, Castka, CelkCastka) "
-                          "VALUES (?, ?, ?, ?, 0, 0)"_s,
-                          {code, code, partner.value(0), m_clock.today()});
-    }
+    PermitCrew(m_connection, m_clock, permit).openInvoices();
 
     int written = 0;
     for (const QVariantList &report :
@@ -135,8 +127,8 @@ void PermitFixing::writeRecord(qint64 permit, qint64 report, const QString &kind
     QSqlQuery p = m_connection.exec(
         u"SELECT TypOpr1, TypOpr2, TypOpr3 FROM PovolenkyHlas WHERE CisPovolenky = ?"_s, {permit});
     p.next();
-    const QVariant partner = m_connection.scalar(
-        u"SELECT MIN(Dodavatel) FROM PovolenkyHlasPartneri WHERE CisPovolenky = ?"_s, {permit});
+    const PermitCrew crew(m_connection, m_clock, permit);
+    const QVariant partner = crew.firstPartner();
 
     const QString machine = r.value(1).toString();
     // A report without a name takes its machine's, so the record can be written.
@@ -206,60 +198,23 @@ void PermitFixing::writeRecord(qint64 permit, qint64 report, const QString &kind
                      k.value(7)});
 
     const QVariantList key = {machine, kind, sequence};
-    // The kind's professions, then each worker under the row of its
-    // profession (one added when missing); a worker without a profession
-    // code goes under the first row, or under the kind's own profession.
-    QStringList professions;
+    // The kind's professions, then the permit's crew.
     for (
         const QVariantList &profession : rows(
             m_connection,
             u"SELECT KodProfs, PocPrac FROM StupneUdrzbyProfs WHERE IDprof = ? ORDER BY KodProfs"_s,
-            {kind})) {
-        professions << profession.value(0).toString();
+            {kind}))
         m_connection.exec(u"INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, "
                           "PocPrac, Datum) VALUES (?, ?, ?, ?, 0, 0, ?)"_s,
                           key + QVariantList{profession.value(0), date});
-    }
-    for (const QVariantList &worker :
-         rows(m_connection,
-              u"SELECT w.OsobniCislo, p.KodProfs, p.HodSazba FROM PovolenkyHlasPrac w LEFT JOIN "
-              "Pracovnici p ON p.OsobniCislo = w.OsobniCislo WHERE w.CisPovolenky = ? ORDER BY "
-              "w.OsobniCislo"_s,
-              {permit})) {
-        QString profession = worker.value(1).toString().trimmed();
-        if (profession.isEmpty())
-            profession =
-                professions.isEmpty() ? k.value(5).toString().trimmed() : professions.first();
-        if (profession.isEmpty())
-            profession = kind.left(5);
-        if (!professions.contains(profession)) {
-            professions << profession;
-            m_connection.exec(u"INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, "
-                              "Hodiny, PocPrac, Datum) VALUES (?, ?, ?, ?, 0, 0, ?)"_s,
-                              key + QVariantList{profession, date});
-        }
-        m_connection.exec(
-            u"INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, "
-            "OsobniCislo, Datum, HodSazba, NaklStredisko, Hodiny) VALUES (?, ?, ?, "
-            "?, ?, ?, ?, ?, 0)"_s,
-            key + QVariantList{profession, worker.value(0), date, worker.value(2), r.value(3)});
-        m_connection.exec(u"UPDATE UdrzbyProfs SET PocPrac = PocPrac + 1 WHERE IDstroje = ? AND "
-                          "IDprof = ? AND ProfPC = ? AND KodProfs = ?"_s,
-                          key + QVariantList{profession});
-    }
-    for (const QVariantList &head :
-         rows(m_connection,
-              u"SELECT h.ICF, h.Dodavatel FROM PovolenkyHlasPartneri p JOIN FEXTNH h ON h.ICF = "
-              "CAST(p.Dodavatel AS VARCHAR(20)) WHERE p.CisPovolenky = ? ORDER BY p.Dodavatel"_s,
-              {permit})) {
-        const int lines =
-            m_connection.scalar(u"SELECT COUNT(*) FROM FEXTNR WHERE ICF = ?"_s, {head.value(0)})
-                .toInt();
-        m_connection.exec(u"INSERT INTO FEXTNR (ICF, IDstroje, IDprof, ProfPC, Dodavatel, Datum, "
-                          "Castka, Por) VALUES (?, ?, ?, ?, ?, ?, 0, ?)"_s,
-                          QVariantList{head.value(0)} + key
-                              + QVariantList{head.value(1), m_clock.today(), lines + 1});
-    }
+    // A worker without a profession code on a kind without professions goes
+    // under the kind's own profession, else its code: none is dropped.
+    QString fallback = k.value(5).toString().trimmed();
+    if (fallback.isEmpty())
+        fallback = kind.left(5);
+    const PermitCrew::Record record{key, date, r.value(3)};
+    crew.addWorkers(record, fallback);
+    crew.addInvoiceLines(record);
 }
 
 void PermitFixing::postpone(qint64 report) const

@@ -102,4 +102,9 @@ bool TfrmCisPartneri::filterLit() const
     return m_filters->lit();
 }
 
+bool TfrmCisPartneri::applyInputFilter()
+{
+    return m_filters->applyInputFilter();
+}
+
 } // namespace purchasing

@@ -34,6 +34,9 @@ public:
     // The partners ticked (their Kod).
     QStringList chosenPartners() const;
     bool filterLit() const;
+    // The user's stored input filter of the partners, joined to the active
+    // ones, the lamp lit; false without one.
+    bool applyInputFilter();
 
 private:
     core::AppContext &m_context;

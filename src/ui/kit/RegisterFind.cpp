@@ -8,6 +8,8 @@
 #include "core/db/Dialect.h"
 #include "core/filter/FilterBarConditions.h"
 
+#include <QSqlQuery>
+
 using namespace Qt::StringLiterals;
 
 namespace ui::kit {
@@ -60,17 +62,37 @@ bool RegisterFind::find(const QString &text, bool fromStart)
                 parts.push_back(more);
     }
     const core::data::AllOfFilter where(std::move(parts));
-    const QString key = dialect.identifier(m_key);
-    QString sql = u"SELECT "_s + key + u" FROM "_s + dialect.identifier(table.table().name)
-        + u" WHERE "_s + where.sql();
+    // The key may be several fields ("A;B;C"): the rows follow their order.
+    QStringList keys;
+    for (const QString &name : m_key.split(u';'))
+        keys << dialect.identifier(name);
+    QString sql = u"SELECT "_s + keys.join(u", "_s) + u" FROM "_s
+        + dialect.identifier(table.table().name) + u" WHERE "_s + where.sql();
     QVariantList values = where.values();
     if (!fromStart && !m_rows.isEmpty()) {
-        sql += u" AND "_s + key + u" > ?"_s;
-        values.append(m_rows.field(m_key).value());
+        // After the current row: a greater first field, or equal ones up to
+        // a greater next one.
+        const QStringList names = m_key.split(u';');
+        QStringList after;
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            QStringList step;
+            for (qsizetype j = 0; j < i; ++j) {
+                step << keys.at(j) + u" = ?"_s;
+                values.append(m_rows.field(names.at(j)).value());
+            }
+            step << keys.at(i) + u" > ?"_s;
+            values.append(m_rows.field(names.at(i)).value());
+            after << u"("_s + step.join(u" AND "_s) + u')';
+        }
+        sql += u" AND ("_s + after.join(u" OR "_s) + u')';
     }
-    sql += u" ORDER BY "_s + key + u" LIMIT 1"_s;
-    const QVariant found = table.connection().scalar(sql, values);
-    if (found.isNull() || !m_rows.locate(m_key, {found})) {
+    sql += u" ORDER BY "_s + keys.join(u", "_s) + u" LIMIT 1"_s;
+    QSqlQuery query = table.connection().exec(sql, values);
+    QVariantList found;
+    if (query.next())
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            found << query.value(int(i));
+    if (found.isEmpty() || !m_rows.locate(m_key, found)) {
         m_prompt.message(tr("Hledaný text \"%1\" nebyl nalezen.").arg(text));
         return false;
     }

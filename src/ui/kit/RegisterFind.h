@@ -16,7 +16,8 @@ namespace ui::kit {
 // "Najít" of a register's list: a text found anywhere in some text fields
 // (case aside) of a row the list shows. The database searches, in the order
 // of the list's key, so a find over a million rows reads one row; the list
-// then moves to the row found. The dataset is a table dataset.
+// then moves to the row found. The dataset is a table dataset; a key of
+// several fields is named "A;B;C".
 class RegisterFind
 {
     Q_DECLARE_TR_FUNCTIONS(ui::kit::RegisterFind)

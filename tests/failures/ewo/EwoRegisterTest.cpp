@@ -16,6 +16,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QCalendarWidget>
+#include <QShowEvent>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -23,6 +26,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QApplication>
+#include <QTreeView>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -196,6 +204,25 @@ TEST_P(EwoRegisterTest, PhaseMinutesBeyondTheRepairAreCutAndTheRestIsTold)
     }
 }
 
+// An empty phase's calendar opens on the day of the phase before it; a set
+// one keeps its value.
+TEST_P(EwoRegisterTest, APhasesCalendarOpensOnThePreviousPhasesDay)
+{
+    installation(u"Ewo/DowntimeInstallation"_s);
+    update(1, u"Montaz = ?, StartStroje = ?, StartVyr = ?"_s, {at(9, 15), QVariant(), at(11, 0)});
+    onSheet(1, [&](TfrmEvidUdrEWO &r) {
+        const auto shown = [&](const QString &phase) {
+            auto *edit = qobject_cast<QDateTimeEdit *>(editor(r, phase)->editor());
+            EXPECT_TRUE(edit && edit->calendarWidget());
+            QShowEvent show;
+            QApplication::sendEvent(edit->calendarWidget(), &show);
+            return edit->dateTime();
+        };
+        EXPECT_EQ(shown(u"StartStroje"_s), QDateTime(at(9, 15).date(), QTime(0, 0)));
+        EXPECT_EQ(shown(u"StartVyr"_s), at(11, 0));
+    });
+}
+
 TEST_P(EwoRegisterTest, CountermeasuresBecomeReportsTogetherOrNotAtAll)
 {
     installation(u"Ewo/MeasureReportInstallation"_s);
@@ -276,6 +303,36 @@ TEST_P(EwoRegisterTest, ACountermeasureTakesItsOwnerFromTheWorkersList)
     });
 }
 
+TEST_P(EwoRegisterTest, TheOwnersListOpensUnderTheUsersInputFilter)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Petr"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 8}, {u"Prijmeni"_s, u"Malá"_s}, {u"Jmeno"_s, u"Eva"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 9},
+               {u"Prijmeni"_s, u"Novák"_s},
+               {u"Jmeno"_s, u"Jan"_s},
+               {u"JeNeaktivni"_s, true}});
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"Pracovnici"_s},
+               {u"JeVstupni"_s, true},
+               {u"Filter"_s, u"[OsobniCislo] >= 8"_s}});
+    core::data::TableDataset &workers = module<core::modules::TDM>().fftPracovnici;
+    onSheet(1, [&](TfrmEvidUdrEWO &r) {
+        int listed = 0;
+        whenModalShows([&](QWidget &list) {
+            // The inactive worker stays out too.
+            listed = workers.recordCount();
+            qobject_cast<QDialog *>(&list)->accept();
+        });
+        r.pickOwner(2);
+        EXPECT_EQ(listed, 1);
+        EXPECT_EQ(of(1, u"OpaProKdo2"_s).toString(), u"Malá Eva"_s);
+    });
+}
+
 TEST_P(EwoRegisterTest, AReportsTakeOverRecoloursItsSheetByName)
 {
     installation(u"Ewo/StateFollowInstallation"_s);
@@ -345,6 +402,55 @@ TEST_P(EwoRegisterTest, TheTbfTabListsTheSelectedModulesAndOpensASheet)
         EXPECT_EQ(r->tabs()->currentWidget(), r->page(u"TabSheet2"_s));
         EXPECT_EQ(r->sheets()[u"ProfPC"_s].asInt(), 2);
         tbf->setUnit(failures::EwoTbfTab::Unit::Hours);
+    });
+}
+
+TEST_P(EwoRegisterTest, AModuleDraggedBackOntoTheTreeLeavesTheSelection)
+{
+    update(1, u"KodModul = ?, ZavolaniCas = ?"_s, {u"M1"_s, at(8, 0)});
+    update(2, u"KodModul = ?, ZavolaniCas = ?"_s, {u"M2"_s, at(14, 30)});
+    openRegisterFromMenu(u"EWOformul1"_s, [&](QWidget &form) {
+        auto *r = qobject_cast<TfrmEvidUdrEWO *>(&form);
+        r->showTab(u"TabSheet3"_s);
+        failures::EwoTbfTab *tbf = r->tbf();
+        tbf->addModule(u"M1"_s);
+        tbf->addModule(u"M2"_s);
+        ASSERT_EQ(tbf->rows().recordCount(), 2);
+        auto *list = tbf->findChild<QListWidget *>(u"ListBoxModuly"_s);
+        auto *tree = tbf->findChild<QWidget *>(u"TreeModuly"_s)->findChild<QTreeView *>();
+        ASSERT_TRUE(list && tree);
+        list->setCurrentRow(0);
+        std::unique_ptr<QMimeData> dragged(list->model()->mimeData({list->model()->index(0, 0)}));
+        QDropEvent drop(QPointF(5, 5), Qt::MoveAction, dragged.get(), Qt::LeftButton,
+                        Qt::NoModifier);
+        // The drop follows the drag's entry, which makes the tree its target.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, dragged.get(), Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QApplication::sendEvent(tree->viewport(), &drop);
+        EXPECT_EQ(tbf->selection(), QStringList{u"M2"_s});
+        EXPECT_EQ(list->count(), 1);
+        EXPECT_EQ(tbf->rows().recordCount(), 1);
+    });
+}
+
+// Both sheets are of machine L-01: the next search goes on to the second.
+TEST_P(EwoRegisterTest, TheFindGoesOnToTheNextSheetOfTheSameMachine)
+{
+    update(1, u"PopisPoruchy = ?"_s, {u"Unikal olej"_s});
+    update(2, u"PopisPoruchy = ?"_s, {u"Olej na podlaze"_s});
+    openRegisterFromMenu(u"EWOformul1"_s, [&](QWidget &form) {
+        auto *r = qobject_cast<TfrmEvidUdrEWO *>(&form);
+        ASSERT_TRUE(r && r->findButton());
+        // Two searches, then the dialog ends on an empty text.
+        prompt.queueInput(u"olej"_s);
+        prompt.queueInput(u"olej"_s);
+        prompt.queueInput(QString());
+        r->findButton()->click();
+        EXPECT_EQ(r->sheets()[u"ProfPC"_s].asInt(), 2);
+        EXPECT_TRUE(prompt.texts().filter(u"nebyl nalezen"_s).isEmpty())
+            << prompt.texts().join(u" | "_s).toStdString();
     });
 }
 

@@ -8,13 +8,16 @@
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/forms/TfrmPovolenky.h"
 #include "failures/forms/TfrmPovolenkyIntJou.h"
+#include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/forms/TfrmPlan.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -127,6 +130,54 @@ protected:
         };
     }
     static void leave(QWidget &picker) { qobject_cast<QDialog *>(&picker)->reject(); }
+    // The workers' or the partners' list as the crew picker of permit 1.
+    struct CrewList
+    {
+        QString file, table, button, key;
+        QString picker; // the list's name, when checked
+        core::data::TableDataset &rows;
+    };
+    struct CrewCase
+    {
+        const char *name;
+        QString inputFilter; // empty: none stored
+        int listed;
+        QList<int> ticked; // none: the current row
+        QString journal;
+    };
+    // "Přidat" under the stored input filter: the rows listed, those ticked
+    // on the permit and in its journal.
+    void pickCrew(const CrewList &list, const CrewCase &c)
+    {
+        SCOPED_TRACE(c.name);
+        db().exec(u"DELETE FROM "_s + list.table);
+        db().exec(u"DELETE FROM PovolenkyHlasJou"_s);
+        db().exec(u"DELETE FROM UISFiltr"_s);
+        if (!c.inputFilter.isEmpty())
+            insertRow(u"UISFiltr"_s,
+                      {{u"User"_s, 1},
+                       {u"File"_s, list.file},
+                       {u"JeVstupni"_s, true},
+                       {u"Filter"_s, c.inputFilter}});
+        openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+            const auto ran = steps({[&](QWidget &picker) {
+                if (!list.picker.isEmpty())
+                    EXPECT_EQ(picker.objectName(), list.picker);
+                EXPECT_EQ(list.rows.recordCount(), c.listed);
+                auto *grid = picker.findChild<ui::forms::DatasetGrid *>();
+                ASSERT_TRUE(grid);
+                for (const int row : c.ticked) {
+                    ASSERT_TRUE(list.rows.locate(list.key, {row}));
+                    grid->SelectedRows().select(list.rows.bookmark());
+                }
+                qobject_cast<QDialog *>(&picker)->accept();
+            }});
+            form.findChild<QPushButton *>(list.button)->click();
+            EXPECT_EQ(*ran, 1u);
+        });
+        EXPECT_EQ(count(list.table), c.ticked.isEmpty() ? 1 : c.ticked.size());
+        EXPECT_EQ(value(u"SELECT Zmeny FROM PovolenkyHlasJou"_s).toString(), c.journal);
+    }
     static void leaveReportPicker(QWidget &picker)
     {
         EXPECT_TRUE(qobject_cast<failures::TfrmHlaseni *>(&picker));
@@ -416,15 +467,13 @@ TEST_P(PermitRegisterTest, WorkersTickedInTheirListUnderTheUsersInputFilter)
                {u"Prijmeni"_s, u"Novák"_s},
                {u"Jmeno"_s, u"Jan"_s},
                {u"JeNeaktivni"_s, true}});
-    core::data::TableDataset &workers = module<core::modules::TDM>().fftPracovnici;
-    struct Case
-    {
-        const char *name;
-        QString inputFilter; // empty: none stored
-        int listed;
-        QList<int> ticked;
-        QString journal;
-    } cases[] = {
+    const CrewList workers{u"Pracovnici"_s,
+                           u"PovolenkyHlasPrac"_s,
+                           u"btnPridatPrac"_s,
+                           u"OsobniCislo"_s,
+                           {},
+                           module<core::modules::TDM>().fftPracovnici};
+    const CrewCase cases[] = {
         // Without a stored filter the list is as the workers' list keeps it.
         {"two ticked",
          {},
@@ -434,33 +483,65 @@ TEST_P(PermitRegisterTest, WorkersTickedInTheirListUnderTheUsersInputFilter)
         // The stored filter keeps the inactive worker out too.
         {"input filter", u"[OsobniCislo] >= 8"_s, 1, {}, u"Přidán pracovník č.8 Malá Eva"_s},
     };
+    for (const CrewCase &c : cases)
+        pickCrew(workers, c);
+}
+
+TEST_P(PermitRegisterTest, PartnersTickedInTheirListUnderTheUsersInputFilter)
+{
+    for (const auto &[code, name, inactive] :
+         {std::tuple{3, u"Alfa"_s, false}, std::tuple{4, u"Beta"_s, false},
+          std::tuple{5, u"Gama"_s, true}})
+        insertRow(u"Partneri"_s,
+                  {{u"Kod"_s, code}, {u"Nazev"_s, name}, {u"JeNeaktivni"_s, inactive}});
+    const CrewList partners{u"Partneri"_s,          u"PovolenkyHlasPartneri"_s,
+                            u"btnPridatPartnera"_s, u"Kod"_s,
+                            u"TfrmCisPartneri"_s,   module<core::modules::TDM2>().fftPartneri};
+    const CrewCase cases[] = {
+        {"two ticked", {}, 2, {3, 4}, u"Přidán partner č.3 Alfa\nPřidán partner č.4 Beta\n"_s},
+        // The stored filter keeps the inactive partner out too.
+        {"input filter", u"[Kod] >= 4"_s, 1, {}, u"Přidán partner č.4 Beta"_s},
+    };
+    for (const CrewCase &c : cases)
+        pickCrew(partners, c);
+}
+
+// Reports 10 (on permit 1), 11 and 12 by NOVAK, 12 resolved; 13 by MASTER.
+TEST_P(PermitRegisterTest, TheReportPickerOffersFreeReportsUnderTheUsersInputFilter)
+{
+    db().exec(u"UPDATE Hlaseni SET Kdo = 'NOVAK' WHERE PorHlas IN (10, 11, 12)"_s);
+    db().exec(u"UPDATE Hlaseni SET Vyrizeno = ? WHERE PorHlas = 12"_s, {true});
+    struct Case
+    {
+        const char *name;
+        QString inputFilter; // empty: none stored
+        QList<int> offered;
+    } cases[] = {
+        {"no stored filter", {}, {11, 13}},
+        {"one reporter", u"[Kdo] = 'NOVAK'"_s, {11}},
+    };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        db().exec(u"DELETE FROM PovolenkyHlasPrac"_s);
-        db().exec(u"DELETE FROM PovolenkyHlasJou"_s);
         db().exec(u"DELETE FROM UISFiltr"_s);
         if (!c.inputFilter.isEmpty())
             insertRow(u"UISFiltr"_s,
                       {{u"User"_s, 1},
-                       {u"File"_s, u"Pracovnici"_s},
+                       {u"File"_s, u"Hlaseni"_s},
                        {u"JeVstupni"_s, true},
                        {u"Filter"_s, c.inputFilter}});
+        QList<int> offered;
         openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
             const auto ran = steps({[&](QWidget &picker) {
-                EXPECT_EQ(workers.recordCount(), c.listed);
-                auto *grid = picker.findChild<ui::forms::DatasetGrid *>();
-                ASSERT_TRUE(grid);
-                for (const int worker : c.ticked) {
-                    ASSERT_TRUE(workers.locate(u"OsobniCislo"_s, {worker}));
-                    grid->SelectedRows().select(workers.bookmark());
-                }
-                qobject_cast<QDialog *>(&picker)->accept();
+                for (reports().first(); !reports().eof(); reports().next())
+                    offered << reports()[u"PorHlas"_s].value().toInt();
+                leave(picker);
             }});
-            form.findChild<QPushButton *>(u"btnPridatPrac"_s)->click();
+            form.findChild<QPushButton *>(u"btnPridatHlas"_s)->click();
             EXPECT_EQ(*ran, 1u);
         });
-        EXPECT_EQ(count(u"PovolenkyHlasPrac"_s), c.ticked.isEmpty() ? 1 : c.ticked.size());
-        EXPECT_EQ(value(u"SELECT Zmeny FROM PovolenkyHlasJou"_s).toString(), c.journal);
+        EXPECT_EQ(offered, c.offered);
+        // The failure register's own list is as it was.
+        EXPECT_FALSE(reports().filterText().contains(u"CisPovolenky"_s));
     }
 }
 
@@ -531,6 +612,43 @@ TEST_P(PermitRegisterTest, TheQuestionnaireJournalsOnlyAChange)
                 value(u"SELECT \"2_3\" FROM PovolenkyHlasIntJou WHERE Stav = 'NEW'"_s).toString(),
                 c.chosen);
     }
+}
+
+// The answers without a list: a tick and typed texts, a text that is no
+// answer told and left unwritten.
+TEST_P(PermitRegisterTest, TheQuestionnairesOtherAnswersAreWrittenByTheirTypes)
+{
+    db().exec(u"UPDATE PovolenkyHlas SET JeFix = ?"_s, {true});
+    openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+        const auto ran = steps({[&](QWidget &questionnaire) {
+            auto *tick = questionnaire.findChild<QCheckBox *>(u"cb0_3"_s);
+            auto *count = questionnaire.findChild<QLineEdit *>(u"edt1_12_2"_s);
+            // Section 4 is on the second page.
+            auto *date = questionnaire.findChild<QWidget *>(u"TabSheet2"_s)
+                             ->findChild<QLineEdit *>(u"edt4_3_1"_s);
+            ASSERT_TRUE(tick && count && date);
+            tick->click();
+            const auto type = [](QLineEdit *edit, const QString &text) {
+                edit->setText(text);
+                edit->setModified(true);
+                Q_EMIT edit->editingFinished();
+            };
+            type(count, u"300"_s);
+            EXPECT_TRUE(prompt.lastText().startsWith(u"1_12_2: "_s));
+            EXPECT_TRUE(value(u"SELECT \"1_12_2\" FROM PovolenkyHlas"_s).isNull());
+            type(count, u"12"_s);
+            type(date, u"3.5.2024"_s);
+            questionnaire.close();
+        }});
+        form.findChild<QPushButton *>(u"btnVyplnPovolenku"_s)->click();
+        EXPECT_EQ(*ran, 1u);
+    });
+    QSqlQuery row = db().exec(u"SELECT \"0_3\", \"1_12_2\", \"4_3_1\" FROM PovolenkyHlas"_s);
+    ASSERT_TRUE(row.next());
+    EXPECT_TRUE(row.value(0).toBool());
+    EXPECT_EQ(row.value(1).toInt(), 12);
+    EXPECT_EQ(row.value(2).toDate(), QDate(2024, 5, 3));
+    EXPECT_EQ(count(u"PovolenkyHlasIntJou"_s), 2);
 }
 
 TEST_P(PermitRegisterTest, TheQuestionnaireJournalOfThePermitOrOfAll)
@@ -680,6 +798,46 @@ TEST_P(PermitFromPlanViewTest, TickedRowsGetReportsEntriesAndAFixedPermit)
     // The fixing wrote a placeholder record for every report left without one.
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM Udrzby WHERE PorHlas IS NOT NULL"_s).toInt(), 3);
     EXPECT_FALSE(view->selectionMode());
+}
+
+// The walk's entry is a multi-day record of the permit's types and crew;
+// its save postpones the row's report where a plain entry resolves it.
+TEST_P(PermitFromPlanViewTest, TheWalksEntryTakesThePermitsCrewAndPostponesItsReport)
+{
+    maintenance::TfrmPlan *view = openPlan();
+    ASSERT_TRUE(view);
+    bool saved = false;
+    const auto save = [&](QWidget &form) {
+        auto *entry = qobject_cast<maintenance::entry::TfrmZapisUdrzby *>(&form);
+        ASSERT_NE(entry, nullptr);
+        QSqlQuery record = db().exec(u"SELECT JeNP, TypOpr1, TypOpr2, PorHlas FROM Udrzby "
+                                     "WHERE EvidCisloStroje = 'L-01' AND DruhUdrzby = 'M1'"_s);
+        ASSERT_TRUE(record.next());
+        EXPECT_TRUE(record.value(0).toBool());
+        EXPECT_EQ(record.value(1).toString(), u"EL"_s);
+        EXPECT_EQ(record.value(2).toString(), u"A7"_s);
+        EXPECT_GT(record.value(3).toInt(), 0);
+        EXPECT_EQ(value(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE IDstroje = 'L-01' AND "
+                        "OsobniCislo = 7"_s)
+                      .toInt(),
+                  1);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        saved = entry->BitBtn5Click();
+        if (!saved)
+            leave(form);
+    };
+    const auto ran = steps({tickPlanRows({u"L-01"_s}), accept, accept, accept, save});
+    permitItem(*view)->trigger();
+    EXPECT_EQ(*ran, 5u) << prompt.texts().join(u'|').toStdString();
+    EXPECT_TRUE(saved) << prompt.texts().join(u'|').toStdString();
+    QSqlQuery report = db().exec(u"SELECT Odsunuto, Vyrizeno, KdyVyr FROM Hlaseni "
+                                 "WHERE CisPovolenky = 2"_s);
+    ASSERT_TRUE(report.next());
+    EXPECT_TRUE(report.value(0).toBool());
+    EXPECT_FALSE(report.value(1).toBool());
+    EXPECT_EQ(report.value(2).toDateTime(), clock.now());
+    // The walk is over: the next entry is a plain one.
+    EXPECT_EQ(module<core::modules::TDMdiag>().permitInWalk, 0);
 }
 
 TEST_P(PermitFromPlanViewTest, LeftAtAnyPickerNothingIsWrittenAndNoRowMarked)

@@ -32,6 +32,7 @@
 #include "core/modules/TDMLookUp.h"
 #include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryShow.h"
+#include "failures/permits/PlanWalkEntry.h"
 #include "maintenance/entry/EntryTabRights.h"
 #include "maintenance/kinds/KindTasks.h"
 #include "maintenance/entry/followups/DiagnosticsOffer.h"
@@ -322,6 +323,7 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
     , m_rowEditing(modulesOf(context))
     , m_reader(modulesOf(context))
     , m_tasks(modulesOf(context))
+    , m_walkPermit(failures::permits::PlanWalkEntry::runningPermit(modulesOf(context)))
 {
     setObjectName(u"TfrmZapisUdrzby"_s);
     setWindowTitle(tr("Zápis provedené údržby"));
@@ -769,6 +771,9 @@ void TfrmZapisUdrzby::showEvent(QShowEvent *event)
     EntryShow show(modulesOf(m_context));
     core::data::runShowingErrors(&m_context.prompt, [&] {
         show.run(m_state);
+        if (m_walkPermit)
+            failures::permits::PlanWalkEntry(modulesOf(m_context), m_context.clock, m_walkPermit)
+                .fill();
         core::data::TableDataset &documents =
             modulesOf(m_context).get<core::modules::TDM>().nxDokProvUdr;
         documents.isActive() ? documents.refresh() : documents.open();
@@ -990,6 +995,12 @@ void TfrmZapisUdrzby::addPostings(AfterCommit::Hooks &hooks)
 {
     core::data::DataModules &modules = modulesOf(m_context);
     hooks.resolveReport = [this, &modules] {
+        // The permit's report waits for the permit's later work.
+        if (m_walkPermit) {
+            failures::permits::PlanWalkEntry(modules, m_context.clock, m_walkPermit)
+                .postponeReport(m_state.planRow().report);
+            return;
+        }
         if (followups::AutoResolveReport(m_context).run())
             return;
         // Without Param.AutoVyrHlas the user resolves each wanted report on

@@ -281,6 +281,8 @@ private:
     PmCardPage *m_pmCardPage = nullptr;
     InvoiceLinesPage *m_invoiceLines = nullptr;
     QLabel *m_reportAuthor = nullptr;
+    // The work permit whose plan walk opened the entry, 0 otherwise.
+    qint64 m_walkPermit = 0;
 };
 
 } // namespace maintenance::entry
