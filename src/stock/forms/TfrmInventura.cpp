@@ -460,7 +460,8 @@ void TfrmInventura::btnStartClick()
     run(
         [this] {
             taking::StockTakingStart start(context().connection, context().prompt, context().clock,
-                                           {.preliminaryClosing = m_services.preliminaryClosing});
+                                           {.preliminaryClosing = m_services.preliminaryClosing,
+                                            .recalculateStock = m_services.recalculateStock});
             start.btnStartClick(mainModule(context()).loggedUserName());
         },
         true);
