@@ -10,6 +10,7 @@
 #include "stock/forms/StockTakingScreens.h"
 #include "stock/forms/TfrmInventura.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/ExportWizard.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TDBFinderEdit.h"
@@ -17,10 +18,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
 
 #include <gtest/gtest.h>
 
@@ -260,6 +264,33 @@ TEST_P(StockTakingScreenTest, TheTimerTakesTheAutomaticSnapshot)
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(StockTakingScreenTest);
+
+// "Export" writes every shown column of the rows: the wizard offers no
+// column choice.
+TEST_P(StockTakingScreenTest, TheExportWritesTheShownColumnsWithoutAChoice)
+{
+    const QString file = folder.filePath(u"Inventura.txt"_s);
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        stock::TfrmInventura &form = started(shown);
+        whenModalShows([&](QWidget &modal) {
+            auto *wizard = qobject_cast<ui::forms::ExportWizard *>(&modal);
+            ASSERT_TRUE(wizard);
+            EXPECT_EQ(wizard->pageIds().size(), 2) << "the format and the file";
+            wizard->textFormat()->setChecked(true);
+            wizard->next();
+            wizard->fileEdit()->setText(file);
+            wizard->openBox()->setChecked(false);
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        form.button(u"BitBtn3"_s)->click();
+    });
+    QFile text(file);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << prompt.texts().join(u'|').toStdString();
+    const QStringList lines = QString::fromUtf8(text.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << "a title line and the two rows";
+    EXPECT_TRUE(lines.at(0).contains(u"KodMat"_s) || lines.at(0).contains(u"Kód"_s))
+        << lines.at(0).toStdString();
+}
 
 // The stores keep accounting periods: December closed LOZ in 01 at 25.
 class ClosingMenuTest : public StockTakingScreenTest
