@@ -46,6 +46,37 @@ void setRows(const core::db::Connection &connection, const QString &table,
     updateByKey(connection, table, rowId, columns, rows);
 }
 
+// What a running row (SkladStav or MatCis) takes from its period state.
+QList<BatchColumn> runningColumns()
+{
+    return {{u"Mnozstvi"_s, BatchType::Real}, {u"Cena"_s, BatchType::Integer},
+            {u"PocStav"_s, BatchType::Real},  {u"PocStavKc"_s, BatchType::Integer},
+            {u"Prijem"_s, BatchType::Real},   {u"PrijemKc"_s, BatchType::Integer},
+            {u"Vydej"_s, BatchType::Real},    {u"VydejKc"_s, BatchType::Integer}};
+}
+
+// Where a period state's figures stand in its row.
+struct StateColumns
+{
+    int pocStav, pocStavKc, prijem, prijemKc, vydej, prumCena;
+};
+
+// The values of runningColumns: the closing quantity, the month's average as
+// the price, the opening and the movements, the issues at the average.
+QVariantList runningValues(const core::db::ResultRows &row, double closing, StateColumns at)
+{
+    const Money price = Money::fromSqlValue(row.value(at.prumCena));
+    const double vydej = row.value(at.vydej).toDouble();
+    return {closing,
+            price.toSqlValue(),
+            row.value(at.pocStav).toDouble(),
+            Money::fromSqlValue(row.value(at.pocStavKc)).toSqlValue(),
+            row.value(at.prijem).toDouble(),
+            Money::fromSqlValue(row.value(at.prijemKc)).toSqlValue(),
+            vydej,
+            Money::product(vydej, price).toSqlValue()};
+}
+
 } // namespace
 
 RunningStockRecalculation::RunningStockRecalculation(core::db::Connection &connection,
@@ -152,33 +183,20 @@ void RunningStockRecalculation::setStoreRows(const QString &period)
             rowId, core::schema::keyColumn(u"SkladStavUco"_s, u"byDefault"_s, 1, u"u"_s),
             core::schema::keyColumn(u"SkladStavUco"_s, u"byDefault"_s, 2, u"u"_s));
     setRows(m_connection, u"SkladStav"_s,
-            {{u"Mnozstvi"_s, BatchType::Real},
-             {u"Cena"_s, BatchType::Integer},
-             {u"PocStav"_s, BatchType::Real},
-             {u"PocStavKc"_s, BatchType::Integer},
-             {u"Prijem"_s, BatchType::Real},
-             {u"PrijemKc"_s, BatchType::Integer},
-             {u"Vydej"_s, BatchType::Real},
-             {u"VydejKc"_s, BatchType::Integer},
-             {u"PrevodVyd"_s, BatchType::Real},
-             {u"PrevodPrij"_s, BatchType::Real},
-             {u"UcO"_s, BatchType::Text}},
+            runningColumns() << BatchColumn{u"PrevodVyd"_s, BatchType::Real}
+                             << BatchColumn{u"PrevodPrij"_s, BatchType::Real}
+                             << BatchColumn{u"UcO"_s, BatchType::Text},
             select, period, [](const core::db::ResultRows &row) {
-                // The quantity only; the value does not depend on the valuation.
+                // The quantity does not depend on the valuation.
                 const double closing = StoreClosing::of(row, 1, false).quantity;
-                const Money price = Money::fromSqlValue(row.value(11));
-                const double vydej = row.value(4).toDouble();
-                return QVariantList{closing,
-                                    price.toSqlValue(),
-                                    row.value(1).toDouble(),
-                                    Money::fromSqlValue(row.value(6)).toSqlValue(),
-                                    row.value(2).toDouble(),
-                                    Money::fromSqlValue(row.value(7)).toSqlValue(),
-                                    vydej,
-                                    Money::product(vydej, price).toSqlValue(),
-                                    row.value(5).toDouble(),
-                                    row.value(3).toDouble(),
-                                    row.value(12)};
+                return runningValues(row, closing,
+                                     {.pocStav = 1,
+                                      .pocStavKc = 6,
+                                      .prijem = 2,
+                                      .prijemKc = 7,
+                                      .vydej = 4,
+                                      .prumCena = 11})
+                    << row.value(5).toDouble() << row.value(3).toDouble() << row.value(12);
             });
 }
 
@@ -191,31 +209,19 @@ void RunningStockRecalculation::setCatalogue(const QString &period)
         u"u.PocStavKc, u.PrijemKc, u.UcO FROM SkladSmStavUco u JOIN MatCis m ON %2 = m.KodMat "
         u"WHERE u.UcO = ? ORDER BY m.%1, u.%1"_s.arg(
             rowId, core::schema::keyColumn(u"SkladSmStavUco"_s, u"byDefault"_s, 1, u"u"_s));
-    setRows(m_connection, u"MatCis"_s,
-            {{u"Mnozstvi"_s, BatchType::Real},
-             {u"Cena"_s, BatchType::Integer},
-             {u"PocStav"_s, BatchType::Real},
-             {u"PocStavKc"_s, BatchType::Integer},
-             {u"Prijem"_s, BatchType::Real},
-             {u"PrijemKc"_s, BatchType::Integer},
-             {u"Vydej"_s, BatchType::Real},
-             {u"VydejKc"_s, BatchType::Integer},
-             {u"UcO"_s, BatchType::Text}},
+    setRows(m_connection, u"MatCis"_s, runningColumns() << BatchColumn{u"UcO"_s, BatchType::Text},
             select, period, [](const core::db::ResultRows &row) {
                 const double closing = core::services::roundQuantity(
                     row.value(1).toDouble() + row.value(2).toDouble() - row.value(3).toDouble()
                     - row.value(4).toDouble() + row.value(5).toDouble());
-                const Money price = Money::fromSqlValue(row.value(6));
-                const double vydej = row.value(4).toDouble();
-                return QVariantList{closing,
-                                    price.toSqlValue(),
-                                    row.value(1).toDouble(),
-                                    Money::fromSqlValue(row.value(7)).toSqlValue(),
-                                    row.value(2).toDouble(),
-                                    Money::fromSqlValue(row.value(8)).toSqlValue(),
-                                    vydej,
-                                    Money::product(vydej, price).toSqlValue(),
-                                    row.value(9)};
+                return runningValues(row, closing,
+                                     {.pocStav = 1,
+                                      .pocStavKc = 7,
+                                      .prijem = 2,
+                                      .prijemKc = 8,
+                                      .vydej = 4,
+                                      .prumCena = 6})
+                    << row.value(9);
             });
 }
 

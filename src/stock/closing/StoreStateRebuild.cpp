@@ -126,6 +126,18 @@ const QString storeColumns = u"PocStav, Prijem, PrevodPrij, Vydej, PrevodVyd, Po
                              u"PrijemKc, PrevodPrijKcFIFO, VydejKcFIFO, PrevodVydKcFIFO, "
                              u"PrumCena"_s;
 
+const QString locationStates =
+    u"SELECT KodMat, CisSklad, Umisteni, PocStav, Prijem, PrevodPrij, Vydej, PrevodVyd "
+    u"FROM SkladStavUcoUmist WHERE UcO = ? ORDER BY KodMat, CisSklad, Umisteni"_s;
+
+// The closing quantity of a row of locationStates, rounded to 4 decimals.
+double locationClosing(const core::db::ResultRows &row)
+{
+    return core::services::roundQuantity(row.value(3).toDouble() + row.value(4).toDouble()
+                                         + row.value(5).toDouble() - row.value(6).toDouble()
+                                         - row.value(7).toDouble());
+}
+
 QString quantityText(double quantity)
 {
     return QString::number(quantity, 'g', 15);
@@ -252,14 +264,9 @@ void StoreStateRebuild::rebuildLocations(const QString &p, const QString &m)
     m_connection.exec(u"DELETE FROM SkladStavUcoUmist WHERE UcO = ?"_s, {p});
     States<LocationState> states;
     if (!m.isEmpty()) {
-        const auto rows = m_connection.select(
-            u"SELECT KodMat, CisSklad, Umisteni, PocStav, Prijem, PrevodPrij, Vydej, PrevodVyd "
-            u"FROM SkladStavUcoUmist WHERE UcO = ? ORDER BY KodMat, CisSklad, Umisteni"_s,
-            {m});
+        const auto rows = m_connection.select(locationStates, {m});
         while (rows->next()) {
-            const double closing = core::services::roundQuantity(
-                rows->value(3).toDouble() + rows->value(4).toDouble() + rows->value(5).toDouble()
-                - rows->value(6).toDouble() - rows->value(7).toDouble());
+            const double closing = locationClosing(*rows);
             if (closing == 0)
                 continue;
             LocationState state;
@@ -331,14 +338,9 @@ QStringList StoreStateRebuild::minusLocations(const QString &p) const
     QStringList lines;
     if (!m_locations)
         return lines;
-    const auto rows = m_connection.select(
-        u"SELECT KodMat, CisSklad, Umisteni, PocStav, Prijem, PrevodPrij, Vydej, PrevodVyd "
-        u"FROM SkladStavUcoUmist WHERE UcO = ? ORDER BY KodMat, CisSklad, Umisteni"_s,
-        {p});
+    const auto rows = m_connection.select(locationStates, {p});
     while (rows->next()) {
-        const double quantity = core::services::roundQuantity(
-            rows->value(3).toDouble() + rows->value(4).toDouble() + rows->value(5).toDouble()
-            - rows->value(6).toDouble() - rows->value(7).toDouble());
+        const double quantity = locationClosing(*rows);
         if (quantity < 0)
             lines.append(tr("Mínusový stav! KodMat : ") + rows->value(0).toString()
                          + u" CisSklad : "_s + rows->value(1).toString() + u" Umisteni : "_s
