@@ -86,12 +86,16 @@ bool PreliminaryClosing::PredUzaverka(bool vraceno)
             }
         } catch (const std::exception &error) {
             m_failed = true;
-            m_prompt.warning(tr("Chyba uzávěrky!"));
-            m_prompt.error(QString::fromUtf8(error.what()));
+            // Inside a stock-taking's end its caller tells the failure once
+            // its transaction is over.
+            if (!connection.inTransaction()) {
+                m_prompt.warning(tr("Chyba uzávěrky!"));
+                m_prompt.error(QString::fromUtf8(error.what()));
+            }
             return false;
         }
     }
-    if (findings.totalsFailed)
+    if (findings.totalsFailed && !connection.inTransaction())
         m_prompt.message(tr("Error!"));
     if (!committed)
         return false;
