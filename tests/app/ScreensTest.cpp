@@ -167,6 +167,9 @@ TEST_P(ScreensTest, TheProgramCommandsRunFromTheirMenuItems)
 
 TEST_P(ScreensTest, TheMenuAndTheRegistryAgreeBothWays)
 {
+    // The stores keep accounting periods, so their closing commands are open.
+    db().exec(u"INSERT INTO Param (JeUcoSkl, AktUcoSkl) VALUES (?, '202501')"_s, {true});
+    window->login(1, 1);
     const shell::Shell &shell = window->shell();
     for (const core::Screen &screen : shell.screens.screens()) {
         if (screen.menuItem.isEmpty())

@@ -1,6 +1,7 @@
 #include "stock/closing/ClosingSettings.h"
 
 #include "core/db/Connection.h"
+#include "stock/TemporaryNumber.h"
 
 #include <memory>
 
@@ -21,6 +22,16 @@ ClosingSettings ClosingSettings::read(const core::db::Connection &connection)
         settings.drPmanko = rows->value(4).toString();
     }
     return settings;
+}
+
+std::optional<QString> userEnteringDocument(const core::db::Connection &connection)
+{
+    const qint64 highest = connection.scalar(u"SELECT MAX(CDokl) FROM SklDokH"_s).toLongLong();
+    if (!isUnfixedNumber(highest))
+        return std::nullopt;
+    return connection
+        .scalar(u"SELECT JMENOUIS FROM Uis WHERE KODUIS = ?"_s, {highest - temporaryNumberOf(0)})
+        .toString();
 }
 
 } // namespace stock::closing

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace core::db {
 class Connection;
 }
@@ -20,5 +22,10 @@ struct ClosingSettings
 
     static ClosingSettings read(const core::db::Connection &connection);
 };
+
+// The login name of the user whose unfixed document head stands highest
+// (numbers from 1000000000 on are a user's document being entered); none
+// while nobody enters one.
+std::optional<QString> userEnteringDocument(const core::db::Connection &connection);
 
 } // namespace stock::closing

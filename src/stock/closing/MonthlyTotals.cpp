@@ -6,6 +6,7 @@
 #include "core/services/StockQuantity.h"
 #include "stock/closing/BatchWrite.h"
 #include "stock/closing/ClosingRun.h"
+#include "stock/closing/CodeKey.h"
 #include "stock/closing/ClosingSettings.h"
 #include "stock/closing/MaintenanceMaterial.h"
 
@@ -32,6 +33,7 @@ QDateTime dateOf(const QVariant &value)
 
 struct Row
 {
+    QString code; // as first met
     QVariant sklUcet;
     double pocStav = 0;
     Money pocStavKc;
@@ -83,6 +85,8 @@ Money MonthlyTotals::averagePrice(double pocStav, Money pocStavKc, double prijem
 void MonthlyTotals::run(const ClosingSettings &settings, ClosingRun &run)
 {
     const QString p = settings.aktUcoSkl;
+    // By codeKey: codes differing in case meet one row, as the table's key
+    // compares them.
     std::map<QString, Row> rows;
 
     // Reset: what the period's lines do not give stays as it was.
@@ -95,9 +99,10 @@ void MonthlyTotals::run(const ClosingSettings &settings, ClosingRun &run)
             {p});
         while (stored->next()) {
             const QString code = stored->value(0).toString();
-            if (rows.contains(code))
+            if (rows.contains(codeKey(code)))
                 continue;
-            Row &row = rows[code];
+            Row &row = rows[codeKey(code)];
+            row.code = code;
             row.sklUcet = stored->value(1);
             row.pocStav = stored->value(2).toDouble();
             row.pocStavKc = Money::fromSqlValue(stored->value(3));
@@ -132,8 +137,10 @@ void MonthlyTotals::run(const ClosingSettings &settings, ClosingRun &run)
     while (lines->next()) {
         const QString zn = lines->value(0).toString();
         const QString code = lines->value(1).toString();
-        auto [at, created] = rows.try_emplace(code);
+        auto [at, created] = rows.try_emplace(codeKey(code));
         Row &row = at->second;
+        if (created)
+            row.code = code;
         if (!lines->value(13).isNull())
             row.sklUcet = lines->value(12);
         ++row.pocDoklR;
@@ -180,15 +187,15 @@ void MonthlyTotals::run(const ClosingSettings &settings, ClosingRun &run)
     run.beginStep(int(rows.size()));
     QList<QVariantList> values;
     values.reserve(qsizetype(rows.size()));
-    for (auto &[code, row] : rows) {
+    for (auto &[key, row] : rows) {
         row.prumCena = averagePrice(row.pocStav, row.pocStavKc, row.prijem, row.prijemKc,
                                     row.storVydMi, row.storVydMiKc, row.prumCena);
         // The field is 16-bit.
         const int count = std::min(row.pocDoklR, int(std::numeric_limits<qint16>::max()));
-        values.append({p, code, row.sklUcet, row.pocStav, row.pocStavKc.toSqlValue(), row.prijem,
-                       row.prijemKc.toSqlValue(), row.storVydMi, row.storVydMiKc.toSqlValue(),
-                       row.prumCena.toSqlValue(), row.vydej, row.storPriMi, count,
-                       dateValue(row.datPoslVyd), dateValue(row.datPoslPri),
+        values.append({p, row.code, row.sklUcet, row.pocStav, row.pocStavKc.toSqlValue(),
+                       row.prijem, row.prijemKc.toSqlValue(), row.storVydMi,
+                       row.storVydMiKc.toSqlValue(), row.prumCena.toSqlValue(), row.vydej,
+                       row.storPriMi, count, dateValue(row.datPoslVyd), dateValue(row.datPoslPri),
                        row.vydejKcFifo.toSqlValue(), row.storPriMiKcFifo.toSqlValue()});
         run.row();
     }

@@ -1,7 +1,6 @@
 #include "stock/forms/StockTakingScreens.h"
 
-#include "stock/closing/ClosingSettings.h"
-#include "stock/closing/StockClosing.h"
+#include "stock/forms/ClosingCommands.h"
 #include "stock/forms/TfrmInventura.h"
 #include "stock/taking/AutomaticSnapshot.h"
 #include "stock/taking/ConnectedClients.h"
@@ -14,7 +13,6 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
-#include "core/db/SaveScope.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMsklad.h"
@@ -63,7 +61,8 @@ bool mayOpen(core::AppContext &context)
 StockTakingServices services(shell::Shell &shell, core::AppContext &context)
 {
     StockTakingServices s;
-    s.preliminaryClosing = [&context] { return preliminaryClosingForStockTaking(context); };
+    s.preliminaryClosing = [&context] { return runPreliminaryClosing(context, true); };
+    s.recalculateStock = [&context] { runRunningStockRecalculation(context, true); };
     s.chooseStore = [&shell, &context]() -> QString {
         core::data::TableDataset &stores =
             ui::forms::dataModules(context).get<core::modules::TDMsklad>().fftCisSklad;
@@ -79,30 +78,9 @@ StockTakingServices services(shell::Shell &shell, core::AppContext &context)
 
 } // namespace
 
-bool preliminaryClosingForStockTaking(core::AppContext &context)
-{
-    try {
-        core::db::SaveScope scope(context.connection);
-        const bool fifo = closing::ClosingSettings::read(context.connection).jeFifo;
-        closing::StockClosing worker(ui::forms::dataModules(context), context.prompt);
-        if (fifo) {
-            worker.PredbeznaUzaverkaFIFO(13);
-            if (worker.ChybaUzaverky())
-                return false;
-        }
-        worker.PredbeznaUzaverka(fifo ? 13 : 8);
-        if (worker.ChybaUzaverky())
-            return false;
-        worker.Prepocet1Hlavicka(taking::TakingSettings::read(context.connection).aktUcoSkl);
-        scope.commit();
-        return true;
-    } catch (const std::exception &) {
-        return false;
-    }
-}
-
 void registerStockTakingScreens(shell::Shell &shell, core::AppContext &context)
 {
+    registerClosingCommands(shell, context);
     shell.screens.add({u"TfrmInventura"_s,
                        core::ScreenKind::EntityRegister,
                        u"Startinventury1"_s,

@@ -387,12 +387,12 @@ void TfrmInventura::exportRows()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     core::data::runShowingErrors(&context().prompt, [&] {
-        ui::forms::ExportWizard::run(
-            rows(), m_rowsGrid->columns(),
-            {.caption = tr("Export inventury"),
-             .preset = {.format = ui::grid::GridExport::Format::Text,
-                        .path = QDir(folder).filePath(u"Inventura.txt"_s)}},
-            context().prompt, this);
+        ui::forms::ExportWizard::run(rows(), m_rowsGrid->columns(),
+                                     {.caption = tr("Export inventury"),
+                                      .preset = {.format = ui::grid::GridExport::Format::Text,
+                                                 .path = QDir(folder).filePath(u"Inventura.txt"_s)},
+                                      .chooseColumns = false},
+                                     context().prompt, this);
     });
 }
 
@@ -460,7 +460,8 @@ void TfrmInventura::btnStartClick()
     run(
         [this] {
             taking::StockTakingStart start(context().connection, context().prompt, context().clock,
-                                           {.preliminaryClosing = m_services.preliminaryClosing});
+                                           {.preliminaryClosing = m_services.preliminaryClosing,
+                                            .recalculateStock = m_services.recalculateStock});
             start.btnStartClick(mainModule(context()).loggedUserName());
         },
         true);

@@ -31,6 +31,8 @@ struct StockTakingServices
     // The preliminary closing of the current period, silent; false when it
     // did not complete.
     std::function<bool()> preliminaryClosing;
+    // The running stock set from the current period, unattended.
+    std::function<void()> recalculateStock;
     // The store picker of the reader import; empty when none was chosen.
     std::function<QString()> chooseStore;
     // Connections to the database now (the application server left out).

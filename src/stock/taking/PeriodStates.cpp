@@ -2,7 +2,7 @@
 
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
-#include "core/services/StockQuantity.h"
+#include "stock/closing/StoreStateRebuild.h"
 
 using namespace Qt::StringLiterals;
 using core::services::Money;
@@ -19,17 +19,7 @@ PeriodStates PeriodStates::read(const core::db::Connection &connection, const QS
         "WHERE UcO = ?"_s,
         {period});
     while (rows->next()) {
-        const double quantity = core::services::roundQuantity(
-            rows->value(2).toDouble() + rows->value(3).toDouble() + rows->value(4).toDouble()
-            - rows->value(5).toDouble() - rows->value(6).toDouble());
-        Money value;
-        if (quantity != 0 && fifo) {
-            value = Money::fromSqlValue(rows->value(7)) + Money::fromSqlValue(rows->value(8))
-                + Money::fromSqlValue(rows->value(9)) - Money::fromSqlValue(rows->value(10))
-                - Money::fromSqlValue(rows->value(11));
-        } else if (quantity != 0) {
-            value = Money::product(quantity, Money::fromSqlValue(rows->value(12)));
-        }
+        const Money value = closing::StoreClosing::of(*rows, 2, fifo).value;
         states.m_values.insert(keyOf(rows->value(0).toString(), rows->value(1).toString()), value);
     }
     return states;

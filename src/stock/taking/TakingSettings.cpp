@@ -1,7 +1,6 @@
 #include "stock/taking/TakingSettings.h"
 
 #include "core/db/Connection.h"
-#include "stock/TemporaryNumber.h"
 
 #include <QSqlQuery>
 
@@ -28,16 +27,6 @@ TakingSettings TakingSettings::read(const core::db::Connection &connection)
     s.drPmanko = param.value(8).toString().trimmed();
     s.cisSkladDokl = param.value(9).toLongLong();
     return s;
-}
-
-std::optional<QString> userEnteringDocument(const core::db::Connection &connection)
-{
-    const qint64 highest = connection.scalar(u"SELECT MAX(CDokl) FROM SklDokH"_s).toLongLong();
-    if (!isUnfixedNumber(highest))
-        return std::nullopt;
-    return connection
-        .scalar(u"SELECT JMENOUIS FROM Uis WHERE KODUIS = ?"_s, {highest - temporaryNumberOf(0)})
-        .toString();
 }
 
 QString enteringRefusal(const QString &login)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stock/closing/ClosingSettings.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -28,10 +30,7 @@ struct TakingSettings
     static TakingSettings read(const core::db::Connection &connection);
 };
 
-// The login name of the user whose unfixed document head stands highest
-// (numbers from 1000000000 on are a user's document being entered); none
-// while nobody enters one.
-std::optional<QString> userEnteringDocument(const core::db::Connection &connection);
+using closing::userEnteringDocument;
 
 // "Nelze spustit, uživatel (<login>) právě pořizuje skl.doklad!"
 QString enteringRefusal(const QString &login);

@@ -62,7 +62,11 @@ ExportWizard::ExportWizard(const grid::GridColumns &columns, Setup setup, core::
         item->setCheckState(Qt::Checked);
     }
     list->addWidget(m_columns);
-    addPage(columnPage);
+    // Left out, the page still holds the columns written.
+    if (m_setup.chooseColumns)
+        addPage(columnPage);
+    else
+        columnPage->hide();
 
     auto *filePage = new QWizardPage(this);
     filePage->setTitle(tr("Soubor"));

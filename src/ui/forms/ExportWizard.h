@@ -16,7 +16,8 @@ class Prompt;
 namespace ui::forms {
 
 // The export wizard of the grids: the format (Excel workbook or text), the
-// columns to write (every visible one ticked) and the file. "Dokončit"
+// columns to write (every visible one ticked; a caller may leave the page
+// out) and the file. "Dokončit"
 // writes the file; a target that exists is overwritten only where the
 // caller allows it.
 class ExportWizard : public QWizard
@@ -31,6 +32,7 @@ public:
         bool mayOverwrite = true;
         bool offerOpen = true;  // "Po exportu otevřít soubor"
         bool openAfter = false; // its preset
+        bool chooseColumns = true; // the column page; without it every visible column
     };
 
     ExportWizard(const grid::GridColumns &columns, Setup setup, core::Prompt &prompt,

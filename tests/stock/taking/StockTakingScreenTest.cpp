@@ -10,6 +10,7 @@
 #include "stock/forms/StockTakingScreens.h"
 #include "stock/forms/TfrmInventura.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/ExportWizard.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TDBFinderEdit.h"
@@ -17,12 +18,17 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using core::Prompt;
@@ -258,5 +264,118 @@ TEST_P(StockTakingScreenTest, TheTimerTakesTheAutomaticSnapshot)
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(StockTakingScreenTest);
+
+// "Export" writes every shown column of the rows: the wizard offers no
+// column choice.
+TEST_P(StockTakingScreenTest, TheExportWritesTheShownColumnsWithoutAChoice)
+{
+    const QString file = folder.filePath(u"Inventura.txt"_s);
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        stock::TfrmInventura &form = started(shown);
+        whenModalShows([&](QWidget &modal) {
+            auto *wizard = qobject_cast<ui::forms::ExportWizard *>(&modal);
+            ASSERT_TRUE(wizard);
+            EXPECT_EQ(wizard->pageIds().size(), 2) << "the format and the file";
+            wizard->textFormat()->setChecked(true);
+            wizard->next();
+            wizard->fileEdit()->setText(file);
+            wizard->openBox()->setChecked(false);
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        form.button(u"BitBtn3"_s)->click();
+    });
+    QFile text(file);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << prompt.texts().join(u'|').toStdString();
+    const QStringList lines = QString::fromUtf8(text.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << "a title line and the two rows";
+    EXPECT_TRUE(lines.at(0).contains(u"KodMat"_s) || lines.at(0).contains(u"Kód"_s))
+        << lines.at(0).toStdString();
+}
+
+// The stores keep accounting periods: December closed LOZ in 01 at 25.
+class ClosingMenuTest : public StockTakingScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        StockTakingScreenTest::SetUp();
+        if (IsSkipped())
+            return;
+        db().exec(u"UPDATE Param SET JeUcoSkl = ?, AktUcoSkl = '202501', AktUcoSklDokl = "
+                  u"'202501', MinUcoSkl = '202412'"_s,
+                  {true});
+        insertRow(u"SkladStavUco"_s,
+                  {{u"UcO"_s, u"202412"_s},
+                   {u"KodMat"_s, u"LOZ"_s},
+                   {u"CisSklad"_s, u"01"_s},
+                   {u"PocStav"_s, 25.0},
+                   {u"PocStavKc"_s, Money::fromWhole(300).toSqlValue()},
+                   {u"PrumCena"_s, Money::fromWhole(12).toSqlValue()}});
+        insertRow(u"SkladSmStavUco"_s,
+                  {{u"UcO"_s, u"202501"_s},
+                   {u"KodMat"_s, u"LOZ"_s},
+                   {u"PocStav"_s, 25.0},
+                   {u"PocStavKc"_s, Money::fromWhole(300).toSqlValue()},
+                   {u"PrumCena"_s, Money::fromWhole(12).toSqlValue()}});
+        // The menu follows the settings at the next login.
+        window->login(1, 1);
+    }
+
+    void trigger(const QString &item)
+    {
+        QAction *action = window->menuAction(item);
+        ASSERT_TRUE(action) << item.toStdString();
+        ASSERT_TRUE(action->isEnabled()) << item.toStdString();
+        action->trigger();
+    }
+};
+
+TEST_P(ClosingMenuTest, ThePreliminaryClosingRebuildsThePeriodAndRevaluesItsStockTakings)
+{
+    insertRow(u"InvHl"_s,
+              {{u"DatumInv"_s, QDateTime(QDate(2025, 1, 2), QTime(8, 0))},
+               {u"DatumKonce"_s, QDateTime(QDate(2025, 1, 2), QTime(9, 0))},
+               {u"Uco"_s, u"202501"_s}});
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    trigger(u"PredUz"_s);
+    EXPECT_EQ(db().scalar(u"SELECT PocStav FROM SkladStavUco WHERE UcO = '202501' AND KodMat = "
+                          u"'LOZ' AND CisSklad = '01'"_s)
+                  .toDouble(),
+              25);
+    EXPECT_FALSE(
+        db().scalar(u"SELECT DatCasPredUZ FROM SkladStavUcoH WHERE UcO = '202501'"_s).isNull());
+    const QStringList texts = prompt.texts();
+    EXPECT_EQ(texts.last(), u"Předběžná uzávěrka hotova."_s) << texts.join(u" | "_s).toStdString();
+    EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) {
+        return text.startsWith(u"Přepočet uzávěrkových položek inventury"_s);
+    })) << texts.join(u" | "_s).toStdString();
+}
+
+TEST_P(ClosingMenuTest, TheRunningStockTakesThePeriodFromTheMenuAndAtStart)
+{
+    // From the menu: its question, then the preliminary closing's.
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    trigger(u"PepoetprbnchSkladStavaMatCisnapotekaktulnho1"_s);
+    EXPECT_EQ(prompt.lastText(), u"OK"_s) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ'"_s).toDouble(), 25);
+    EXPECT_EQ(db().scalar(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'KLN'"_s).toDouble(), 0);
+    EXPECT_EQ(db().scalar(u"SELECT UcoMatcis FROM Param"_s).toString(), u"202501"_s);
+
+    // START closes the period and sets the running stock unattended before
+    // it takes the book quantities.
+    db().exec(u"UPDATE SkladStav SET Mnozstvi = 99"_s);
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmInventura &>(shown);
+        prompt.clear();
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        form.button(u"btnStart"_s)->click();
+        EXPECT_TRUE(prompt.texts().contains(u"Inventura odstartována!"_s))
+            << prompt.texts().join(u" | "_s).toStdString();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT UcStav FROM InvRd WHERE KodMat = 'LOZ'"_s).toDouble(), 25);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(ClosingMenuTest);
 
 } // namespace
