@@ -14,6 +14,8 @@
 #include "purchasing/orders/Installation.h"
 #include "purchasing/requests/EnquiryCopy.h"
 #include "purchasing/requests/EnquiryPartners.h"
+#include "purchasing/requests/EnquiryReopening.h"
+#include "purchasing/orders/TextRow.h"
 #include "purchasing/requests/RequestRegisterDeclaration.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -25,7 +27,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLocale>
+#include <QEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QToolButton>
@@ -86,6 +90,7 @@ TfrmPoptavky::TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry
                     dm.fftPoptH, u"CisPopt"_s, u"POPT"_s, tr("č."));
     splitBelowTabs(buildRows());
     connect(&dm.fftPoptH, &core::data::Dataset::currentChanged, this, &TfrmPoptavky::headerChanged);
+    connect(&dm.fftPoptH, &core::data::Dataset::currentChanged, this, [this] { m_activeSlot = 1; });
     connect(&dm.fftPoptH, &core::data::Dataset::stateChanged, this, &TfrmPoptavky::headerChanged);
     headerChanged();
     resize(1006, 650);
@@ -112,11 +117,12 @@ void TfrmPoptavky::buildDetail()
                                              {u"JeKon"_s, T("Ukončena")},
                                              {u"CisObj"_s, T("Objednávka č.")}},
                                             "purchasing::TfrmPoptavky", context().prompt, page);
-    for (const QString &field :
-         {u"CisPopt"_s, u"Partner"_s, u"CisPozad"_s, u"KdoVyst"_s, u"DatVyst"_s, u"NaklStred"_s,
-          u"EvidCislo"_s, u"JeKon"_s, u"CisObj"_s})
+    for (const QString &field : {u"CisPopt"_s, u"Partner"_s, u"CisPozad"_s, u"KdoVyst"_s,
+                                 u"DatVyst"_s, u"NaklStred"_s, u"EvidCislo"_s, u"CisObj"_s})
         if (ui::forms::FieldEditor *editor = header->editor(field))
             editor->editor()->setEnabled(false);
+    if (ui::forms::FieldEditor *finished = header->editor(u"JeKon"_s))
+        buildFinishedMenu(finished->editor());
     const auto picker = [this, header](const QString &field, const QString &name,
                                        std::function<void()> pick) {
         if (QToolButton *button = addPickerButton(header, field, name, bool(pick)); button && pick)
@@ -182,6 +188,11 @@ QWidget *TfrmPoptavky::buildRows()
     m_rowsNavigator = rows.navigator;
     if (const int index = m_rows->columns().indexOfField(u"SumCenaKcCalc"_s); index >= 0)
         m_rows->columns()[index].readOnly = true;
+    m_text = new QPushButton(tr("Txt"), rows.pane);
+    m_text->setObjectName(u"btnTxt"_s);
+    m_text->setToolTip(tr("Doplnit do řádku neskladovou položku s implicitním kódem TXTxx"));
+    connect(m_text, &QPushButton::clicked, this, &TfrmPoptavky::addTextRow);
+    rows.bar->addWidget(m_text);
     rows.bar->addStretch();
     m_multiPartner =
         orders::isInstallation(ui::forms::dataModules(context()).get<core::modules::TDM>(),
@@ -191,6 +202,98 @@ QWidget *TfrmPoptavky::buildRows()
     new QGridLayout(m_partners);
     rows.pane->layout()->addWidget(m_partners);
     return rows.pane;
+}
+
+namespace {
+
+// Shows the stored value only: neither the mouse nor the keyboard toggles
+// it, while its popup menu still opens.
+class ShowOnly : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: return true;
+        default: return false;
+        }
+    }
+};
+
+} // namespace
+
+void TfrmPoptavky::buildFinishedMenu(QWidget *finished)
+{
+    finished->setObjectName(u"DBCheckBox1"_s);
+    finished->installEventFilter(new ShowOnly(finished));
+    finished->setFocusPolicy(Qt::NoFocus);
+    m_finishedMenu = new QMenu(finished);
+    m_finishedMenu->setObjectName(u"pmJeKon"_s);
+    m_reopen = m_finishedMenu->addAction(tr("Odomknúť"));
+    m_reopen->setObjectName(u"Odemknout"_s);
+    connect(m_reopen, &QAction::triggered, this, &TfrmPoptavky::reopen);
+    finished->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(finished, &QWidget::customContextMenuRequested, this, [this, finished](QPoint at) {
+        prepareFinishedMenu();
+        if (m_reopen->isVisible())
+            m_finishedMenu->popup(finished->mapToGlobal(at));
+    });
+}
+
+void TfrmPoptavky::prepareFinishedMenu()
+{
+    core::data::TableDataset &header = purchasingModule(context()).fftPoptH;
+    m_reopen->setVisible(m_multiPartner && header.isActive() && !header.isEmpty()
+                         && header[u"JeKon"_s].asBool());
+}
+
+void TfrmPoptavky::reopen()
+{
+    core::modules::TDMobj &dm = purchasingModule(context());
+    core::data::TableDataset &header = dm.fftPoptH;
+    if (header.isEmpty() || header[u"CisPopt"_s].isNull())
+        return;
+    const qint64 enquiry = header[u"CisPopt"_s].asLargeInt();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (header.isEditing())
+            header.cancel();
+        requests::reopenEnquiry(context().connection, enquiry);
+        header.refresh();
+        header.locate(u"CisPopt"_s, {enquiry});
+    });
+    headerChanged();
+}
+
+void TfrmPoptavky::addTextRow()
+{
+    core::modules::TDMobj &dm = purchasingModule(context());
+    core::data::TableDataset &header = dm.fftPoptH;
+    if (header.isEmpty() || header[u"CisPopt"_s].isNull() || header[u"Partner"_s].asInt() <= 0)
+        return;
+    const int partners = header[u"PocetPartner"_s].asInt();
+    if (!m_multiPartner || partners < 2) {
+        core::data::runShowingErrors(&context().prompt,
+                                     [&dm] { orders::appendTextRow(dm.fftPoptR); });
+        return;
+    }
+    const int slot = m_activeSlot >= 1 && m_activeSlot <= partners ? m_activeSlot : 1;
+    if (!context().prompt.confirm(tr("Pridať TXT k partnerovi č.") + QString::number(slot)
+                                  + u" ?"_s))
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        core::data::TableDataset &rows = dm.fftPoptR;
+        rows.append();
+        rows[u"KodMat"_s] = u"TXT"_s;
+        rows[u"JeNeskl"_s] = true;
+        rows[u"Partner"_s] = header[u"Partner"_s + QString::number(slot)].value();
+    });
 }
 
 void TfrmPoptavky::opened(const core::ScreenCall &call)
@@ -274,6 +377,7 @@ void TfrmPoptavky::showPartners()
 
 void TfrmPoptavky::pickSlotPartner(int slot)
 {
+    m_activeSlot = slot;
     core::data::TableDataset &header = purchasingModule(context()).fftPoptH;
     core::data::Dataset &partners =
         ui::forms::dataModules(context()).get<core::modules::TDM2>().fftPartneri;
@@ -293,6 +397,7 @@ void TfrmPoptavky::pickSlotPartner(int slot)
 
 void TfrmPoptavky::chooseSlot(int slot)
 {
+    m_activeSlot = slot;
     core::data::runShowingErrors(&context().prompt, [&] {
         requests::EnquiryPartners(purchasingModule(context()), context().prompt).choose(slot);
     });

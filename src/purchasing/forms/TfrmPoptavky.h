@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QAction;
+class QMenu;
 class QPushButton;
 
 namespace core {
@@ -53,6 +55,16 @@ public:
     void chooseSlot(int slot);
     void showPartners();
 
+    // "Txt": a non-stock text row, in the side-by-side view for the partner
+    // entered last, after a question.
+    void addTextRow();
+    QPushButton *textRowButton() const { return m_text; }
+    // The popup of "Ukončena" (pmJeKonPopup) and its "Odomknúť", offered in
+    // the multi-partner installation on a finished enquiry.
+    void prepareFinishedMenu();
+    QAction *reopenAction() const { return m_reopen; }
+    void reopen();
+
     void opened(const core::ScreenCall &call) override;
     // The enquiry of that number, else the last one.
     void standOn(qint64 enquiry);
@@ -62,11 +74,17 @@ private:
     QWidget *buildRows();
     void headerChanged();
     void pickPartner();
+    void buildFinishedMenu(QWidget *finished);
 
     const core::ScreenRegistry &m_screens;
     ToOrder m_toOrder;
     QPushButton *m_order = nullptr;
     QPushButton *m_copy = nullptr;
+    QPushButton *m_text = nullptr;
+    QMenu *m_finishedMenu = nullptr;
+    QAction *m_reopen = nullptr;
+    // The partner column entered last (1 to 5).
+    int m_activeSlot = 1;
     ui::forms::DatasetGrid *m_rows = nullptr;
     ui::forms::DatasetNavigator *m_rowsNavigator = nullptr;
     QWidget *m_partners = nullptr;

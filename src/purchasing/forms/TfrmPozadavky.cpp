@@ -9,15 +9,20 @@
 #include "core/data/TableDataset.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
 #include "core/modules/TDMobj.h"
+#include "core/modules/tdmdiag/FailureReportRightChecks.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
 #include "purchasing/forms/RequestPrint.h"
 #include "purchasing/orders/TextRow.h"
+#include "purchasing/requests/RequestFailureReport.h"
+#include "purchasing/requests/RequestNameBackfill.h"
 #include "purchasing/requests/RequestRegisterDeclaration.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/RegisterFilter.h"
 #include "ui/overrides/StoredColour.h"
@@ -115,6 +120,12 @@ TfrmPozadavky::TfrmPozadavky(core::AppContext &context, const core::ScreenRegist
     addDocumentsTab(context, *this, opener, requests::requestTabs.documents, dm.nxDokumentyPozad,
                     dm.fftPozadH, u"CisPozad"_s, u"POZAD"_s, tr("č."));
     splitBelowTabs(buildRows());
+    if (masterGrid() && masterGrid()->popupMenu()) {
+        QAction *backfill =
+            masterGrid()->popupMenu()->addAction(tr("Zpětné naplnění uložených údajů"));
+        backfill->setObjectName(u"Zptnnaplnnuloenchdaj1"_s);
+        connect(backfill, &QAction::triggered, this, &TfrmPozadavky::backfillNames);
+    }
     connect(&dm.fftPozadH, &core::data::Dataset::currentChanged, this,
             &TfrmPozadavky::headerChanged);
     connect(&dm.fftPozadH, &core::data::Dataset::stateChanged, this, &TfrmPozadavky::headerChanged);
@@ -453,7 +464,51 @@ void TfrmPozadavky::pickCostCentre()
 
 void TfrmPozadavky::pickFailureReport()
 {
-    purchasing::pickFailureReport(context(), m_screens, purchasingModule(context()).fftPozadH);
+    core::data::TableDataset &header = purchasingModule(context()).fftPozadH;
+    if (header.isEmpty() || header[u"EvidCislo"_s].asString().isEmpty())
+        return;
+    if (header[u"PorHlas"_s].asLargeInt() > 0
+        || !context().prompt.confirm(tr("Chcete vytvořit nové hlášení?"))) {
+        purchasing::pickFailureReport(context(), m_screens, header);
+        return;
+    }
+    newFailureReport();
+}
+
+void TfrmPozadavky::newFailureReport()
+{
+    core::data::DataModules &modules = ui::forms::dataModules(context());
+    core::data::TableDataset &types = modules.get<core::modules::TDMdiag>().fftTypHlas;
+    if (!m_screens.contains(u"TfrmTypHlas"_s)
+        || !core::data::runShowingErrors(&context().prompt, [&types] {
+               types.isActive() ? types.refresh() : types.open();
+               types.first();
+           }))
+        return;
+    if (!m_screens.open(u"TfrmTypHlas"_s) || !types.isActive() || types.isEmpty())
+        return;
+    const QString type = types[u"Typ"_s].asString();
+    if (!core::modules::tdmdiag::FailureReportRightChecks(modules).KontrolaPravaHlaseni4(type))
+        return;
+    qint64 report = 0;
+    if (core::data::runShowingErrors(&context().prompt, [&] {
+            report = requests::RequestFailureReport(purchasingModule(context()))
+                         .make(type, modules.get<core::modules::TDM>().loggedUserName(),
+                               context().clock.now());
+        }))
+        context().prompt.message(tr("Bylo automaticky vytvořeno nové hlášení č.")
+                                 + QString::number(report));
+}
+
+void TfrmPozadavky::backfillNames()
+{
+    core::modules::TDMobj &dm = purchasingModule(context());
+    if (core::data::runShowingErrors(&context().prompt, [&dm, this] {
+            requests::RequestNameBackfill::fill(context().connection,
+                                                requests::RequestNameBackfill::listed(dm));
+            dm.fftPozadR.refresh();
+        }))
+        context().prompt.message(tr("OK"));
 }
 
 } // namespace purchasing

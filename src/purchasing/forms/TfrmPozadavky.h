@@ -70,6 +70,8 @@ public:
     QPushButton *printButton() const { return m_print; }
     // "Txt": a non-stock row coded TXT and its position.
     void addTextRow();
+    // "Zpětné naplnění uložených údajů" of the rows' menu.
+    void backfillNames();
 
     // From the menu on the last request; another screen hands over
     // jumpArgument() to stand on a request's row.
@@ -85,7 +87,10 @@ private:
     void pickOperationType();
     void pickMachine();
     void pickCostCentre();
+    // The request's failure report picked, or made after a question when
+    // the request names none.
     void pickFailureReport();
+    void newFailureReport();
 
     const core::ScreenRegistry &m_screens;
     void convert(const Conversion &conversion);
