@@ -1,4 +1,5 @@
 #include "OrderFixture.h"
+#include "PdfText.h"
 
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DatasetError.h"
@@ -6,6 +7,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/services/Money.h"
 #include "purchasing/forms/TfrmEvidPozadR.h"
+#include "purchasing/forms/PartnerDocumentPrint.h"
 #include "purchasing/forms/TfrmPoptavky.h"
 #include "purchasing/requests/EnquiryPartners.h"
 #include "purchasing/requests/OrderFromEnquiry.h"
@@ -25,6 +27,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -1175,6 +1178,103 @@ TEST_P(EnquiryOrderTest, SideBySideTxtGoesToTheLastPartnerAndAFinishedEnquiryOpe
                 c.finished);
         }
     }
+}
+
+TEST(PartnerDocumentPrintTest, ARowPrintsItsCodeAndNameWithTheSuppliersOwnUnlessItIsText)
+{
+    using Print = purchasing::PartnerDocumentPrint;
+    const struct
+    {
+        const char *name;
+        QString material, title, supplierCode, supplierName, printed;
+    } cases[] = {
+        {"a material", u"M1"_s, u"Ložisko"_s, {}, {}, u"M1 Ložisko"_s},
+        {"with the supplier's code", u"M1"_s, u"Ložisko"_s, u"D-1"_s, u"Kulička"_s,
+         u"M1 Ložisko (\"Váš kód : D-1 Kulička\")"_s},
+        {"a text row with a name", u"txt4"_s, u"Montáž"_s, {}, {}, u"Montáž"_s},
+        {"a text row without one", u"TXT4"_s, {}, u"D-2"_s, {}, u"TXT4  (\"Váš kód : D-2 \")"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Print::rowText(c.material, c.title, c.supplierCode, c.supplierName), c.printed);
+    }
+}
+
+TEST(PartnerDocumentPrintTest, TheOrdersMarkFollowsItsApprovalState)
+{
+    using Print = purchasing::PartnerDocumentPrint;
+    const struct
+    {
+        const char *name;
+        Print::OrderState order;
+        QString mark;
+    } cases[] = {
+        {"undecided in a series with approvers",
+         {.seriesHasApprovers = true},
+         u"Objednávka není schválena!!!"_s},
+        {"undecided in a series without approvers", {}, {}},
+        {"in approval though marked approved",
+         {.inApproval = true, .approved = true, .seriesHasApprovers = true},
+         u"Objednávka není schválena!!!"_s},
+        {"rejected", {.rejected = true}, u"Objednávka je zamítnuta!!!"_s},
+        {"approved", {.approved = true, .seriesHasApprovers = true}, {}},
+        {"approved and cancelled", {.approved = true, .cancelled = true}, u"STORNO!!!"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Print::approvalMark(c.order), c.mark);
+    }
+}
+
+TEST_P(EnquiryOrderTest, TheEnquiryPrintsThePartnersAddressAndSideBySideOnlyTheLastPartnersRows)
+{
+    insertRow(u"ObjParam"_s, {{u"Objednatel"_s, u"Strojírny Velmaris"_s}});
+    const qint64 enquiry = addEnquiry();
+    addEnquiryRow(enquiry, 1, u"M1"_s, 2, u"10"_s);
+    db().exec(u"UPDATE PoptR SET NazevMat = ?, DodKod = ?, DodNazev = ? WHERE CisPopt = ?"_s,
+              {u"Ložisko M1"_s, u"D-1"_s, u"Kulička"_s, enquiry});
+    insertRow(u"PoptR"_s,
+              {{u"CisPopt"_s, enquiry},
+               {u"Por"_s, 2},
+               {u"KodMat"_s, u"TXT2"_s},
+               {u"NazevMat"_s, u"Doprava"_s},
+               {u"Mnozstvi"_s, 1}});
+    openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+        QFile::remove(printFile);
+        ASSERT_TRUE(form.printButton()->isEnabled());
+        auto *item = form.printButton()->menu()->findChild<QAction *>(u"Objednvka1"_s);
+        ASSERT_TRUE(item);
+        item->trigger();
+    });
+    const QString words = reportingtest::PdfText(printFile).words();
+    for (const QString &expected : QStringList{
+             u"POPTÁVKA "_s + QString::number(enquiry), u"Dodavatel a.s."_s, u"Brno"_s,
+             u"Strojírny Velmaris"_s, u"M1 Ložisko M1 (\"Váš kód : D-1 Kulička\")"_s, u"Doprava"_s})
+        EXPECT_TRUE(words.contains(expected))
+            << expected.toStdString() << " in " << words.toStdString();
+    EXPECT_FALSE(words.contains(u"TXT2"_s)) << "a text row prints its name only";
+
+    // Side by side, the partner's rows alone.
+    beInstallation(u"Purchasing/MultiPartnerInstallation"_s);
+    const qint64 sideBySide =
+        addEnquiry({{u"PocetPartner"_s, 2}, {u"Partner1"_s, 999999}, {u"Partner2"_s, 999998}});
+    for (const auto &[slot, material] : {std::pair{999999, u"M1"_s}, std::pair{999998, u"M2"_s}})
+        insertRow(u"PoptR"_s,
+                  {{u"CisPopt"_s, sideBySide},
+                   {u"Por"_s, slot == 999999 ? 1 : 2},
+                   {u"KodMat"_s, material},
+                   {u"NazevMat"_s, QString(u"Ložisko "_s + material)},
+                   {u"Mnozstvi"_s, 1},
+                   {u"Partner"_s, slot}});
+    openEnquiries(sideBySide, [&](purchasing::TfrmPoptavky &form) {
+        whenModalShows([](QWidget &) {});
+        form.pickSlotPartner(2);
+        QFile::remove(printFile);
+        form.printEnquiry();
+    });
+    const QString partnerTwo = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(partnerTwo.contains(u"Ložisko M2"_s)) << partnerTwo.toStdString();
+    EXPECT_FALSE(partnerTwo.contains(u"Ložisko M1"_s));
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(EnquiryOrderTest);

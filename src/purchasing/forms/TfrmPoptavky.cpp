@@ -11,6 +11,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
+#include "purchasing/forms/PartnerDocumentPrint.h"
 #include "purchasing/orders/Installation.h"
 #include "purchasing/requests/EnquiryCopy.h"
 #include "purchasing/requests/EnquiryPartners.h"
@@ -174,6 +175,25 @@ void TfrmPoptavky::buildDetail()
     m_copy->setObjectName(u"btnKopie"_s);
     connect(m_copy, &QPushButton::clicked, this, &TfrmPoptavky::copyEnquiry);
     bar->addWidget(m_copy);
+    m_print = new QPushButton(tr("Tisky"), page);
+    m_print->setObjectName(u"btnTisk"_s);
+    m_print->setEnabled(context().prints != nullptr);
+    auto *prints = new QMenu(m_print);
+    prints->setObjectName(u"PopupMenuTisk"_s);
+    const auto printItem = [this, prints](const QString &name, const QString &text,
+                                          std::function<void()> run) {
+        QAction *item = prints->addAction(text);
+        item->setObjectName(name);
+        connect(item, &QAction::triggered, this, std::move(run));
+    };
+    printItem(u"Objednvka1"_s, tr("Poptávka"), [this] { printEnquiry(); });
+    printItem(u"Prvodkakodvozuzazendoopravy1"_s, tr("Editace vlastní šablony Poptávky"),
+              [this] { enquiryPrint().editTemplate(); });
+    printItem(u"Prvodkakodvozuzazendoopravy2"_s, tr("Nastavit zpět původní šablonu"),
+              [this] { enquiryPrint().resetTemplate(); });
+    connect(prints, &QMenu::aboutToShow, this, [this] { storePending(); });
+    m_print->setMenu(prints);
+    bar->addWidget(m_print);
     bar->addStretch();
     bar->addWidget(close);
     layout->addLayout(bar);
@@ -294,6 +314,39 @@ void TfrmPoptavky::addTextRow()
         rows[u"JeNeskl"_s] = true;
         rows[u"Partner"_s] = header[u"Partner"_s + QString::number(slot)].value();
     });
+}
+
+qint64 TfrmPoptavky::storePending()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::modules::TDMobj &dm = purchasingModule(context());
+    qint64 enquiry = 0;
+    if (!core::data::runShowingErrors(&context().prompt, [&] {
+            if (dm.fftPoptH.isEditing())
+                dm.fftPoptH.post();
+            if (dm.fftPoptR.isEditing())
+                dm.fftPoptR.post();
+            if (dm.fftPoptH.isActive() && !dm.fftPoptH.isEmpty())
+                enquiry = dm.fftPoptH[u"CisPopt"_s].asLargeInt();
+        }))
+        return 0;
+    return enquiry;
+}
+
+PartnerDocumentPrint TfrmPoptavky::enquiryPrint() const
+{
+    core::data::TableDataset &header = purchasingModule(context()).fftPoptH;
+    std::optional<int> partner;
+    // Side by side, the rows of the partner entered last print.
+    if (m_multiPartner && !header.isEmpty() && header[u"PocetPartner"_s].asInt() > 1)
+        partner = header[u"Partner"_s + QString::number(m_activeSlot)].asInt();
+    return PartnerDocumentPrint(context(), PartnerDocumentPrint::Kind::Enquiry, partner);
+}
+
+void TfrmPoptavky::printEnquiry()
+{
+    if (const qint64 enquiry = storePending(); enquiry > 0)
+        core::data::runShowingErrors(&context().prompt, [&] { enquiryPrint().print(enquiry); });
 }
 
 void TfrmPoptavky::opened(const core::ScreenCall &call)
@@ -419,33 +472,16 @@ void TfrmPoptavky::recalculate()
 
 void TfrmPoptavky::makeOrder()
 {
-    ui::forms::FieldEditor::commitFocused();
-    core::modules::TDMobj &dm = purchasingModule(context());
-    if (!core::data::runShowingErrors(&context().prompt, [&dm] {
-            if (dm.fftPoptH.isEditing())
-                dm.fftPoptH.post();
-            if (dm.fftPoptR.isEditing())
-                dm.fftPoptR.post();
-        }))
-        return;
-    if (!dm.fftPoptH.isEmpty() && m_toOrder)
+    if (storePending() > 0 && m_toOrder)
         m_toOrder();
     headerChanged();
 }
 
 void TfrmPoptavky::copyEnquiry()
 {
-    ui::forms::FieldEditor::commitFocused();
     core::modules::TDMobj &dm = purchasingModule(context());
     core::data::TableDataset &header = dm.fftPoptH;
-    if (!core::data::runShowingErrors(&context().prompt,
-                                      [&dm] {
-                                          if (dm.fftPoptH.isEditing())
-                                              dm.fftPoptH.post();
-                                          if (dm.fftPoptR.isEditing())
-                                              dm.fftPoptR.post();
-                                      })
-        || header.isEmpty() || header[u"CisPopt"_s].isNull())
+    if (storePending() <= 0)
         return;
     if (!context().prompt.confirm(tr("Opravdu vytvořit kopii aktuální poptávky?")))
         return;

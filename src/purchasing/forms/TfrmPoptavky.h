@@ -21,6 +21,8 @@ class DatasetNavigator;
 
 namespace purchasing {
 
+class PartnerDocumentPrint;
+
 // "Poptávky": enquiries to a partner with their rows below the tabs, the
 // offered and catalogue totals (kept by the data layer's PrepocetSum), the
 // header's pickers and the enquiry turned into an order.
@@ -65,6 +67,11 @@ public:
     QAction *reopenAction() const { return m_reopen; }
     void reopen();
 
+    // "Poptávka" of "Tisky": the current enquiry printed, pending edits
+    // stored first; side by side, the rows of the partner entered last.
+    void printEnquiry();
+    QPushButton *printButton() const { return m_print; }
+
     void opened(const core::ScreenCall &call) override;
     // The enquiry of that number, else the last one.
     void standOn(qint64 enquiry);
@@ -75,12 +82,17 @@ private:
     void headerChanged();
     void pickPartner();
     void buildFinishedMenu(QWidget *finished);
+    // Stores the header's and the row's pending edits; the current enquiry's
+    // number, 0 when none or the store failed.
+    qint64 storePending();
+    PartnerDocumentPrint enquiryPrint() const;
 
     const core::ScreenRegistry &m_screens;
     ToOrder m_toOrder;
     QPushButton *m_order = nullptr;
     QPushButton *m_copy = nullptr;
     QPushButton *m_text = nullptr;
+    QPushButton *m_print = nullptr;
     QMenu *m_finishedMenu = nullptr;
     QAction *m_reopen = nullptr;
     // The partner column entered last (1 to 5).
