@@ -9,6 +9,8 @@
 #include "purchasing/forms/TfrmEvidPozadR.h"
 #include "purchasing/forms/PartnerDocumentPrint.h"
 #include "purchasing/forms/TfrmPoptavky.h"
+#include "core/services/CurlSmtpSender.h"
+#include "purchasing/requests/DocumentMail.h"
 #include "purchasing/requests/EnquiryPartners.h"
 #include "purchasing/requests/OrderFromEnquiry.h"
 #include "purchasing/forms/TfrmPozadavky.h"
@@ -1275,6 +1277,71 @@ TEST_P(EnquiryOrderTest, TheEnquiryPrintsThePartnersAddressAndSideBySideOnlyTheL
     const QString partnerTwo = reportingtest::PdfText(printFile).words();
     EXPECT_TRUE(partnerTwo.contains(u"Ložisko M2"_s)) << partnerTwo.toStdString();
     EXPECT_FALSE(partnerTwo.contains(u"Ložisko M1"_s));
+}
+
+TEST_P(EnquiryOrderTest, AnEnquiryMailedWithItsPrintIsQueuedForItsPartnerWithThePdf)
+{
+    db().exec(u"UPDATE Partneri SET Mail = ?, Zkratka = ? WHERE Kod = ?"_s,
+              {u" nabidky@dodavatel.test "_s, u"DOD/A"_s, supplier});
+    insertRow(u"ObjParam"_s, {{u"Mail2"_s, u"nakup@example.test"_s}});
+    db().exec(u"INSERT INTO Eparam (SMTPtype, SMTPhost, SMTPmail, SMTPfrom1PC) "
+              "VALUES (?, ?, ?, ?)"_s,
+              {2, u"127.0.0.1"_s, u"velmaris@example.test"_s, true});
+    const qint64 enquiry = addEnquiry();
+    addEnquiryRow(enquiry, 1, u"M1"_s, 2, u"10"_s);
+    const auto mailFromForm = [&](const char *item) {
+        openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+            QMenu *menu = form.mailButton()->menu();
+            ASSERT_TRUE(menu);
+            obj().fftPoptH.edit();
+            obj().fftPoptH[u"PlatebPodm"_s] = u"14 dní"_s;
+            Q_EMIT menu->aboutToShow();
+            auto *action = menu->findChild<QAction *>(QString::fromLatin1(item));
+            ASSERT_TRUE(action);
+            action->trigger();
+        });
+    };
+
+    // Without a folder to print into, nothing goes.
+    db().exec(u"UPDATE UisParam SET PrintToFilePath = NULL WHERE KodUIS = 1"_s);
+    mailFromForm("splohou1");
+    EXPECT_EQ(prompt.lastText(), u"Nastavte v už.param, záložka Tisk, cestu k uložení souboru!"_s);
+    EXPECT_EQ(count(u"Mail"_s), 0);
+    EXPECT_EQ(db().scalar(u"SELECT PlatebPodm FROM PoptH WHERE CisPopt = ?"_s, {enquiry}),
+              u"14 dní"_s)
+        << "what was typed is stored first";
+
+    db().exec(u"UPDATE UisParam SET PrintToFilePath = ? WHERE KodUIS = 1"_s, {folder.path()});
+    mailFromForm("splohou1");
+    QSqlQuery queued = db().exec(u"SELECT Recipients, Subject, Attachment, File FROM Mail"_s);
+    ASSERT_TRUE(queued.next()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(queued.value(0).toString(), u"nabidky@dodavatel.test, nakup@example.test"_s);
+    EXPECT_EQ(queued.value(1).toString(), u"Poptávka č. "_s + QString::number(enquiry));
+    EXPECT_EQ(queued.value(2).toString(), QString::number(enquiry) + u" DOD-A.pdf"_s)
+        << "a \"/\" of the short name names no folder";
+    EXPECT_TRUE(queued.value(3).toByteArray().startsWith("%PDF"));
+    queued.finish();
+
+    db().exec(u"DELETE FROM Mail"_s);
+    mailFromForm("bezplohy1");
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Mail WHERE Attachment IS NULL"_s).toInt(), 1);
+}
+
+TEST_P(RequestTest, ARequestsMailHasNoAddresseeAndItsSubjectForTheMailProgram)
+{
+    using Mail = purchasing::requests::DocumentMail;
+    const qint64 request = addRequest(1);
+    core::services::CurlSmtpSender sender;
+    const purchasing::orders::OrderMail mail(db(), clock, prompt, sender, {});
+    const Mail requests(db(), Mail::Document::Request);
+    const QString subject = u"Požadavek č. "_s + QString::number(request);
+    EXPECT_TRUE(requests.smtp(request, mail).recipients.isEmpty());
+    const auto letter =
+        requests.letter(request, mail, purchasing::orders::OrderMail::Channel::Mapi);
+    EXPECT_EQ(letter.recipients, QStringList{QString()}) << "the user names the addressee";
+    EXPECT_EQ(letter.subject, subject);
+    EXPECT_EQ(letter.body, subject);
+    EXPECT_EQ(requests.pdfName(request), QString::number(request) + u".pdf"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(EnquiryOrderTest);

@@ -11,6 +11,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
+#include "purchasing/forms/DocumentMailer.h"
 #include "purchasing/forms/PartnerDocumentPrint.h"
 #include "purchasing/orders/Installation.h"
 #include "purchasing/requests/EnquiryCopy.h"
@@ -66,6 +67,7 @@ TfrmPoptavky::TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry
     : RegisterWindow(requests::enquiryRegisterDeclaration(purchasingModule(context)), context,
                      owner)
     , m_screens(screens)
+    , m_opener(opener)
     , m_toOrder(std::move(toOrder))
 {
     setObjectName(u"TfrmPoptavky"_s);
@@ -194,6 +196,22 @@ void TfrmPoptavky::buildDetail()
     connect(prints, &QMenu::aboutToShow, this, [this] { storePending(); });
     m_print->setMenu(prints);
     bar->addWidget(m_print);
+    m_mailButton = new QPushButton(tr("Mail"), page);
+    m_mailButton->setObjectName(u"btnMail"_s);
+    auto *mails = new QMenu(m_mailButton);
+    mails->setObjectName(u"PopupMenuMail"_s);
+    const auto mailItem = [this, mails](const QString &name, const QString &text,
+                                        std::function<void()> run) {
+        QAction *item = mails->addAction(text);
+        item->setObjectName(name);
+        connect(item, &QAction::triggered, this, std::move(run));
+    };
+    mailItem(u"splohou1"_s, tr("s přílohou"), [this] { ZaslatMail(true); });
+    mailItem(u"bezplohy1"_s, tr("bez přílohy"), [this] { ZaslatMail(false); });
+    mailItem(u"Mailklient1"_s, tr("Mail klient"), [this] { mailClient(); });
+    connect(mails, &QMenu::aboutToShow, this, [this] { storePending(); });
+    m_mailButton->setMenu(mails);
+    bar->addWidget(m_mailButton);
     bar->addStretch();
     bar->addWidget(close);
     layout->addLayout(bar);
@@ -347,6 +365,24 @@ void TfrmPoptavky::printEnquiry()
 {
     if (const qint64 enquiry = storePending(); enquiry > 0)
         core::data::runShowingErrors(&context().prompt, [&] { enquiryPrint().print(enquiry); });
+}
+
+void TfrmPoptavky::ZaslatMail(bool vPriloha)
+{
+    if (const qint64 enquiry = storePending(); enquiry > 0) {
+        PartnerDocumentPrint print = enquiryPrint();
+        DocumentMailer(context(), m_opener, requests::DocumentMail::Document::Enquiry, print)
+            .mail(enquiry, vPriloha);
+    }
+}
+
+void TfrmPoptavky::mailClient()
+{
+    if (const qint64 enquiry = storePending(); enquiry > 0) {
+        PartnerDocumentPrint print = enquiryPrint();
+        DocumentMailer(context(), m_opener, requests::DocumentMail::Document::Enquiry, print)
+            .mailClient(enquiry);
+    }
 }
 
 void TfrmPoptavky::opened(const core::ScreenCall &call)

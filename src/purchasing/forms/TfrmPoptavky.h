@@ -71,6 +71,11 @@ public:
     // stored first; side by side, the rows of the partner entered last.
     void printEnquiry();
     QPushButton *printButton() const { return m_print; }
+    // "s přílohou" and "bez přílohy" of "Mail", and "Mail klient": the
+    // current enquiry mailed, pending edits stored first.
+    void ZaslatMail(bool vPriloha);
+    void mailClient();
+    QPushButton *mailButton() const { return m_mailButton; }
 
     void opened(const core::ScreenCall &call) override;
     // The enquiry of that number, else the last one.
@@ -88,11 +93,13 @@ private:
     PartnerDocumentPrint enquiryPrint() const;
 
     const core::ScreenRegistry &m_screens;
+    core::services::DesktopOpener &m_opener;
     ToOrder m_toOrder;
     QPushButton *m_order = nullptr;
     QPushButton *m_copy = nullptr;
     QPushButton *m_text = nullptr;
     QPushButton *m_print = nullptr;
+    QPushButton *m_mailButton = nullptr;
     QMenu *m_finishedMenu = nullptr;
     QAction *m_reopen = nullptr;
     // The partner column entered last (1 to 5).

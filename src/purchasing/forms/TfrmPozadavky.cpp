@@ -13,6 +13,7 @@
 #include "core/modules/TDMobj.h"
 #include "core/modules/tdmdiag/FailureReportRightChecks.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
+#include "purchasing/forms/DocumentMailer.h"
 #include "purchasing/forms/RequestPrint.h"
 #include "purchasing/orders/TextRow.h"
 #include "purchasing/requests/RequestFailureReport.h"
@@ -38,6 +39,8 @@
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -103,6 +106,7 @@ TfrmPozadavky::TfrmPozadavky(core::AppContext &context, const core::ScreenRegist
     : RegisterWindow(requests::requestRegisterDeclaration(purchasingModule(context)), context,
                      owner)
     , m_screens(screens)
+    , m_opener(opener)
     , m_toOrder(std::move(toOrder))
     , m_toEnquiry(std::move(toEnquiry))
 {
@@ -268,6 +272,20 @@ void TfrmPozadavky::buildDetail()
     connect(prints, &QMenu::aboutToShow, this, [this] { storePending(); });
     m_print->setMenu(prints);
     bar->addWidget(m_print);
+    m_mailButton = new QPushButton(tr("Mail"), page);
+    m_mailButton->setObjectName(u"btnMail"_s);
+    auto *mails = new QMenu(m_mailButton);
+    mails->setObjectName(u"PopupMenuMail"_s);
+    for (const auto &[name, text, attached] :
+         {std::tuple{u"splohou1"_s, tr("s přílohou"), true},
+          std::tuple{u"bezplohy1"_s, tr("bez přílohy"), false}}) {
+        QAction *item = mails->addAction(text);
+        item->setObjectName(name);
+        connect(item, &QAction::triggered, this, [this, attached] { ZaslatMail(attached); });
+    }
+    connect(mails, &QMenu::aboutToShow, this, [this] { storePending(); });
+    m_mailButton->setMenu(mails);
+    bar->addWidget(m_mailButton);
     bar->addStretch();
     bar->addWidget(close);
     layout->addLayout(bar);
@@ -394,6 +412,16 @@ void TfrmPozadavky::printRequest()
 {
     if (const qint64 request = storePending(); request > 0)
         RequestPrint(context()).print(request);
+}
+
+void TfrmPozadavky::ZaslatMail(bool vPriloha)
+{
+    const qint64 request = storePending();
+    if (request <= 0)
+        return;
+    RequestPrint print(context());
+    DocumentMailer(context(), m_opener, requests::DocumentMail::Document::Request, print)
+        .mail(request, vPriloha);
 }
 
 void TfrmPozadavky::addTextRow()
