@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -1050,8 +1051,15 @@ TEST_P(EnquiryOrderTest, ASideBySideEnquiryIsOrderedFromTheChosenPartnersRows)
     openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
         form.showPartners();
         ASSERT_TRUE(form.partnersPanel()->isVisibleTo(&form));
+        for (int slot : {1, 2}) {
+            SCOPED_TRACE(slot);
+            ui::forms::DatasetGrid *grid = form.partnerGrid(slot);
+            ASSERT_TRUE(grid);
+            ASSERT_EQ(grid->model()->rowCount(), 1) << "each partner's own row side by side";
+        }
+        EXPECT_FALSE(form.partnerGrid(3));
         prompt.clear();
-        form.chooseSlot(2);
+        Q_EMIT form.partnerGrid(2)->rowDoubleClicked(0);
         EXPECT_EQ(prompt.lastText(), u"Nie je možné! Tento partner nie je zadaný v partneroch."_s);
         prompt.clear();
         form.orderButton()->click();
@@ -1157,8 +1165,9 @@ TEST_P(EnquiryOrderTest, SideBySideTxtGoesToTheLastPartnerAndAFinishedEnquiryOpe
             EXPECT_EQ(obj().fftPoptH[u"CisPopt"_s].asLargeInt(), enquiry);
 
             prompt.clear();
-            whenModalShows([](QWidget &) {});
-            form.pickSlotPartner(2);
+            QFocusEvent entered(QEvent::FocusIn);
+            ASSERT_TRUE(form.partnerGrid(2));
+            QCoreApplication::sendEvent(form.partnerGrid(2), &entered);
             prompt.queueAnswer(Answer::Yes);
             form.textRowButton()->click();
             EXPECT_EQ(prompt.shown().last().text, u"Pridať TXT k partnerovi č.2 ?"_s);

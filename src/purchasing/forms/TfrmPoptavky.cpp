@@ -26,7 +26,6 @@
 #include "ui/forms/ScreenServices.h"
 
 #include <QColor>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QEvent>
@@ -237,7 +236,7 @@ QWidget *TfrmPoptavky::buildRows()
                                orders::Installation::MultiPartner);
     m_partners = new QWidget(rows.pane);
     m_partners->setObjectName(u"PanelPartneri"_s);
-    new QGridLayout(m_partners);
+    new QHBoxLayout(m_partners);
     rows.pane->layout()->addWidget(m_partners);
     return rows.pane;
 }
@@ -421,13 +420,76 @@ void TfrmPoptavky::headerChanged()
     showPartners();
 }
 
-void TfrmPoptavky::showPartners()
+namespace {
+
+const std::vector<ui::kit::ListColumn> partnerColumns = {
+    {u"KodMat"_s, T("Kód materiálu"), 12},
+    {u"Mnozstvi"_s, T("Množství"), 8},
+    {u"NabCenaKc"_s, nullptr, 10},
+    {u"NazevMat"_s, T("Název"), 20},
+    {u"DodKod"_s, nullptr, 10},
+    {u"DodNazev"_s, nullptr, 14},
+    {u"Jednotka"_s, T("MJ"), 4},
+    {u"NabCenaCM"_s, nullptr, 10},
+    {u"Termin"_s, T("Termín"), 10},
+    {u"JeNeskl"_s, T("Je neskladová"), 4},
+    {u"Popis"_s, nullptr, 16},
+};
+
+// Tells which partner's grid the user entered.
+class EnteredWatch : public QObject
 {
-    auto *grid = static_cast<QGridLayout *>(m_partners->layout());
-    while (QLayoutItem *item = grid->takeAt(0)) {
+public:
+    EnteredWatch(QObject *parent, std::function<void()> entered)
+        : QObject(parent)
+        , m_entered(std::move(entered))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress)
+            m_entered();
+        return false;
+    }
+
+private:
+    std::function<void()> m_entered;
+};
+
+} // namespace
+
+TfrmPoptavky::~TfrmPoptavky()
+{
+    clearPartners();
+}
+
+void TfrmPoptavky::clearPartners()
+{
+    auto *columns = static_cast<QHBoxLayout *>(m_partners->layout());
+    // The grids go before the rows they show.
+    while (QLayoutItem *item = columns->takeAt(0)) {
+        if (QLayout *column = item->layout())
+            while (QLayoutItem *inner = column->takeAt(0)) {
+                if (QLayout *line = inner->layout())
+                    while (QLayoutItem *part = line->takeAt(0)) {
+                        delete part->widget();
+                        delete part;
+                    }
+                delete inner->widget();
+                delete inner;
+            }
         delete item->widget();
         delete item;
     }
+    m_slotRows.clear();
+}
+
+void TfrmPoptavky::showPartners()
+{
+    clearPartners();
+    auto *columns = static_cast<QHBoxLayout *>(m_partners->layout());
     std::vector<requests::EnquiryPartners::Slot> slots;
     if (m_multiPartner)
         core::data::runShowingErrors(&context().prompt, [&] {
@@ -435,11 +497,14 @@ void TfrmPoptavky::showPartners()
                 requests::EnquiryPartners(purchasingModule(context()), context().prompt).slots();
         });
     m_partners->setVisible(!slots.empty());
+    core::data::DataModules &modules = ui::forms::dataModules(context());
     for (const requests::EnquiryPartners::Slot &slot : slots) {
-        const int row = slot.number - 1;
-        auto *label =
-            new QLabel(u"["_s + QString::number(slot.partner) + u"] "_s + slot.name, m_partners);
-        label->setObjectName(u"dbPartner"_s + QString::number(slot.number));
+        const QString number = QString::number(slot.number);
+        auto *column = new QVBoxLayout;
+        auto *head = new QHBoxLayout;
+        auto *label = new QLabel(
+            number + u". ["_s + QString::number(slot.partner) + u"] "_s + slot.name, m_partners);
+        label->setObjectName(u"dbPartner"_s + number);
         label->setAutoFillBackground(true);
         // The chosen partner lime, the best offer light green.
         if (slot.chosen || slot.best) {
@@ -448,20 +513,55 @@ void TfrmPoptavky::showPartners()
                              slot.chosen ? QColor(0, 255, 0) : QColor(206, 255, 206));
             label->setPalette(colours);
         }
-        auto *total = new QLabel(QLocale().toString(slot.total.toDouble(), 'f', 2), m_partners);
-        total->setObjectName(u"Suma"_s + QString::number(slot.number));
         auto *pick = new QToolButton(m_partners);
-        pick->setObjectName(u"btnPartner"_s + QString::number(slot.number));
+        pick->setObjectName(u"btnPartner"_s + number);
         pick->setText(u"…"_s);
         auto *choose = new QPushButton(tr("Vybrat"), m_partners);
-        choose->setObjectName(u"btnVybrat"_s + QString::number(slot.number));
+        choose->setObjectName(u"btnVybrat"_s + number);
         connect(pick, &QToolButton::clicked, this, [this, n = slot.number] { pickSlotPartner(n); });
         connect(choose, &QPushButton::clicked, this, [this, n = slot.number] { chooseSlot(n); });
-        grid->addWidget(label, row, 0);
-        grid->addWidget(total, row, 1);
-        grid->addWidget(pick, row, 2);
-        grid->addWidget(choose, row, 3);
+        head->addWidget(label, 1);
+        head->addWidget(pick);
+        head->addWidget(choose);
+        column->addLayout(head);
+        auto *total = new QLabel(
+            tr("Celkem Kč") + u' ' + QLocale().toString(slot.total.toDouble(), 'f', 2), m_partners);
+        total->setObjectName(u"Suma"_s + number);
+        column->addWidget(total);
+
+        // The slot's rows, read while they show; they are written through the
+        // enquiry's rows, whose rules number, check and sum them.
+        auto rows = std::make_unique<core::data::TableDataset>(context().connection,
+                                                               modules.context().table(u"PoptR"_s),
+                                                               u"tblPoptRpartner"_s + number);
+        rows->setIndexName(u"byPartner"_s);
+        rows->setFilterCompiler(modules.context().filterCompiler);
+        rows->setMaster(&purchasingModule(context()).fftPoptH, u"CisPopt"_s);
+        rows->setFilterText(u"Partner="_s + QString::number(slot.partner));
+        rows->setFiltered(true);
+        rows->setReadOnly(true);
+        auto *grid = new ui::forms::DatasetGrid(*rows, context().prompt, m_partners);
+        grid->setObjectName(u"GridPartner"_s + number);
+        grid->setColumns(partnerColumns, "purchasing::TfrmPoptavky");
+        grid->setDesignReadOnly(true);
+        grid->setExOptions(grid->exOptions() | ui::forms::TSMDBGrid::eoShowFooter);
+        auto *entered = new EnteredWatch(grid, [this, n = slot.number] { m_activeSlot = n; });
+        grid->installEventFilter(entered);
+        grid->viewport()->installEventFilter(entered);
+        // A double click chooses the slot's partner for the order.
+        connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
+                [this, n = slot.number](int) { chooseSlot(n); });
+        core::data::runShowingErrors(&context().prompt, [&rows] { rows->open(); });
+        column->addWidget(grid, 1);
+        m_slotRows.push_back(std::move(rows));
+        columns->addLayout(column, 1);
     }
+}
+
+ui::forms::DatasetGrid *TfrmPoptavky::partnerGrid(int slot) const
+{
+    return m_partners->findChild<ui::forms::DatasetGrid *>(u"GridPartner"_s
+                                                           + QString::number(slot));
 }
 
 void TfrmPoptavky::pickSlotPartner(int slot)

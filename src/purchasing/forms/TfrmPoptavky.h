@@ -3,6 +3,8 @@
 #include "ui/forms/RegisterWindow.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -10,6 +12,9 @@ class QPushButton;
 
 namespace core {
 class ScreenRegistry;
+}
+namespace core::data {
+class TableDataset;
 }
 namespace core::services {
 class DesktopOpener;
@@ -36,6 +41,7 @@ public:
 
     TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry &screens,
                  core::services::DesktopOpener &opener, ToOrder toOrder, QWidget *owner = nullptr);
+    ~TfrmPoptavky() override;
 
     QPushButton *orderButton() const { return m_order; }
     ui::forms::DatasetGrid *rowsGrid() const { return m_rows; }
@@ -52,7 +58,11 @@ public:
 
     // The side-by-side partners (multi-partner installation): each slot's
     // partner picked, and the slot chosen for the order.
+    // Each slot's rows in a grid of their own beside the others; entering one
+    // makes its partner the one "Txt" and the print work for, a double click
+    // chooses it for the order.
     QWidget *partnersPanel() const { return m_partners; }
+    ui::forms::DatasetGrid *partnerGrid(int slot) const;
     void pickSlotPartner(int slot);
     void chooseSlot(int slot);
     void showPartners();
@@ -87,6 +97,8 @@ private:
     void headerChanged();
     void pickPartner();
     void buildFinishedMenu(QWidget *finished);
+    // The partners' grids removed before their rows.
+    void clearPartners();
     // Stores the header's and the row's pending edits; the current enquiry's
     // number, 0 when none or the store failed.
     qint64 storePending();
@@ -107,6 +119,7 @@ private:
     ui::forms::DatasetGrid *m_rows = nullptr;
     ui::forms::DatasetNavigator *m_rowsNavigator = nullptr;
     QWidget *m_partners = nullptr;
+    std::vector<std::unique_ptr<core::data::TableDataset>> m_slotRows;
     bool m_multiPartner = false;
 };
 
