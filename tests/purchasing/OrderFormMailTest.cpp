@@ -235,6 +235,13 @@ TEST_P(OrderFormMailTest, TheOrderPrintsAndItsPrintGoesWithTheMailSAttachedCopy)
         ASSERT_TRUE(print && print->isEnabled() && print->menu());
         QFile::remove(printFile);
         print->menu()->findChild<QAction *>(u"Objednvka1"_s)->trigger();
+        auto *layouts = form.findChild<QPushButton *>(u"btnSablona"_s);
+        ASSERT_TRUE(layouts && layouts->isEnabled() && layouts->menu());
+        prompt.queueAnswer(core::Prompt::Answer::No);
+        layouts->menu()
+            ->findChild<QAction *>(u"Nastavitzptpvodnablonupracovnhopkazu1"_s)
+            ->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Chcete opravdu nastavit zpět původní šablonu objednávky?"_s);
         auto *withCopy = form.mailButton()->menu()->findChild<QAction *>(u"splohou1"_s);
         ASSERT_TRUE(withCopy && withCopy->isEnabled());
         withCopy->trigger();

@@ -74,6 +74,12 @@ void DocumentPrint::resetTemplate()
         stored(*prints).resetTemplate();
 }
 
+void DocumentPrint::resetTemplate(const QString &question)
+{
+    if (reporting::ReportingServices *prints = m_context.prints)
+        prints->templates().resetTemplate(m_key, question);
+}
+
 reporting::ReportElement printElement(const char *formContext, const QString &name,
                                       const char *text, const QRectF &rect, bool bold)
 {

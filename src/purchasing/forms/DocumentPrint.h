@@ -42,6 +42,7 @@ public:
     // question.
     void editTemplate();
     void resetTemplate();
+    void resetTemplate(const QString &question);
 
 protected:
     core::AppContext &context() const { return m_context; }

@@ -624,6 +624,22 @@ QWidget *TfrmObjednavky::buildButtons()
     connect(printMenu, &QMenu::aboutToShow, this, &TfrmObjednavky::storePendingEdits);
     print->setMenu(printMenu);
     print->setEnabled(context().prints != nullptr);
+    // "Šablona": the order's own layout edited, or the built-in one back.
+    auto *templateMenu = new QMenu(m_template);
+    templateMenu->setObjectName(u"PopupMenu1"_s);
+    QAction *editTemplate = templateMenu->addAction(tr("Editace vlastní šablony Objednávky"));
+    editTemplate->setObjectName(u"Editacevlastnablonyobjednvky1"_s);
+    connect(editTemplate, &QAction::triggered, this, [this] {
+        PartnerDocumentPrint(context(), PartnerDocumentPrint::Kind::Order).editTemplate();
+    });
+    QAction *resetTemplate = templateMenu->addAction(tr("Nastavit zpět původní šablonu"));
+    resetTemplate->setObjectName(u"Nastavitzptpvodnablonupracovnhopkazu1"_s);
+    connect(resetTemplate, &QAction::triggered, this, [this] {
+        PartnerDocumentPrint(context(), PartnerDocumentPrint::Kind::Order)
+            .resetTemplate(tr("Chcete opravdu nastavit zpět původní šablonu objednávky?"));
+    });
+    connect(templateMenu, &QMenu::aboutToShow, this, &TfrmObjednavky::storePendingEdits);
+    m_template->setMenu(templateMenu);
     return bar;
 }
 
@@ -798,8 +814,8 @@ void TfrmObjednavky::DBEdit12Change()
     m_copy->setProperty("allowed", series);
     m_template->setProperty("allowed", series);
     m_text->setProperty("allowed", m_state.textEnabled);
-    for (QPushButton *b : {m_copy, m_template})
-        b->setEnabled(false);
+    m_copy->setEnabled(false);
+    m_template->setEnabled(series && context().prints != nullptr);
     m_send->setEnabled(series && m_state.sendEnabled);
     m_mailButton->setEnabled(series && m_state.mailEnabled);
     m_text->setEnabled(m_state.textEnabled && !obj.fftObjR.isReadOnly());
