@@ -28,7 +28,9 @@
 #include <QCoreApplication>
 #include <functional>
 #include <QHBoxLayout>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QTabWidget>
 #include <QLayout>
 #include <QVBoxLayout>
@@ -280,6 +282,32 @@ DocumentRowsPane documentRowsPane(core::AppContext &context, const core::ScreenR
     column->addLayout(bar);
     made.bar = bar;
     return made;
+}
+
+qint64 storePendingDocument(core::AppContext &context, core::data::TableDataset &header,
+                            core::data::TableDataset &rows, const QString &keyField)
+{
+    ui::forms::FieldEditor::commitFocused();
+    qint64 number = 0;
+    if (!core::data::runShowingErrors(&context.prompt, [&] {
+            if (header.isEditing())
+                header.post();
+            if (rows.isEditing())
+                rows.post();
+            if (header.isActive() && !header.isEmpty())
+                number = header[keyField].asLargeInt();
+        }))
+        return 0;
+    return number;
+}
+
+QAction *addMenuItem(QMenu *menu, const QString &name, const QString &text, QObject *receiver,
+                     std::function<void()> run)
+{
+    QAction *item = menu->addAction(text);
+    item->setObjectName(name);
+    QObject::connect(item, &QAction::triggered, receiver, std::move(run));
+    return item;
 }
 
 void pickRowMaterial(core::AppContext &context, const core::ScreenRegistry &screens,

@@ -4,6 +4,7 @@
 #include "core/app/Clock.h"
 #include "core/data/MemDataset.h"
 #include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/forms/StoredReport.h"
@@ -78,6 +79,24 @@ void DocumentPrint::resetTemplate(const QString &question)
 {
     if (reporting::ReportingServices *prints = m_context.prints)
         prints->templates().resetTemplate(m_key, question);
+}
+
+reporting::ReportLayout documentLayout(const QString &key, const QString &caption,
+                                       const QString &field, const QString &band)
+{
+    reporting::ReportLayout layout;
+    layout.name = key;
+    layout.caption = caption;
+    reporting::ListLayout::addFrame(layout, {});
+    reporting::ReportGroup document;
+    document.name = u"grp"_s + band;
+    document.field = field;
+    document.newPage = true;
+    document.header.name = band + u"Header"_s;
+    document.footer.name = band + u"Footer"_s;
+    layout.groups.push_back(document);
+    layout.detail.name = u"Detail"_s;
+    return layout;
 }
 
 reporting::ReportElement printElement(const char *formContext, const QString &name,

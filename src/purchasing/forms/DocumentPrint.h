@@ -56,6 +56,12 @@ private:
     Fill m_fill;
 };
 
+// A built-in layout under the key: the page frame and one group (on the
+// field) that starts each document on a new page, its bands named after
+// the group ("<band>Header", "<band>Footer").
+reporting::ReportLayout documentLayout(const QString &key, const QString &caption,
+                                       const QString &field, const QString &band);
+
 // A caption (text given, translated in the form's context) or a field of the
 // printed rows (text null) of a built-in layout.
 reporting::ReportElement printElement(const char *formContext, const QString &name,

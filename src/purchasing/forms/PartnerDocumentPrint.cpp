@@ -4,7 +4,6 @@
 #include "core/data/Field.h"
 #include "core/data/MemDataset.h"
 #include "core/db/Connection.h"
-#include "reporting/engine/ListLayout.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -194,18 +193,12 @@ reporting::ReportLayout PartnerDocumentPrint::layout(Kind kind)
         return e;
     };
     const bool order = kind == Kind::Order;
-    reporting::ReportLayout layout;
-    layout.name = order ? u"Objednavka"_s : u"Poptavka"_s;
-    layout.caption = order ? QCoreApplication::translate(context, "Objednávka")
-                           : QCoreApplication::translate(context, "Poptávka");
-    reporting::ListLayout::addFrame(layout, {});
-
-    reporting::ReportGroup document;
-    document.name = u"grpDoklad"_s;
-    document.field = u"Cislo"_s;
-    document.newPage = true;
+    reporting::ReportLayout layout =
+        documentLayout(order ? u"Objednavka"_s : u"Poptavka"_s,
+                       QCoreApplication::translate(context, order ? "Objednávka" : "Poptávka"),
+                       u"Cislo"_s, u"Doklad"_s);
+    reporting::ReportGroup &document = layout.groups.front();
     reporting::ReportBand &head = document.header;
-    head.name = u"DokladHeader"_s;
     head.height = 112;
     head.elements = {
         memo(u"Objednatel"_s, QRectF(0, 0, 95, 14)),
@@ -234,7 +227,6 @@ reporting::ReportLayout PartnerDocumentPrint::layout(Kind kind)
         at(u"Termin"_s + u"Nadpis"_s, "Požadovaný termín", QRectF(171, 104, 26, 5), true),
     };
     reporting::ReportBand &foot = document.footer;
-    foot.name = u"DokladFooter"_s;
     foot.height = 70;
     foot.elements = {
         at(u"Vystavil"_s, "Vystavil:", QRectF(0, 4, 25, 5)),
@@ -256,9 +248,6 @@ reporting::ReportLayout PartnerDocumentPrint::layout(Kind kind)
         at(u"Razitko"_s, "Razítko a podpis objednatele", QRectF(130, 36, 67, 5)),
         memo(u"TxtPo"_s, QRectF(0, 44, 197, 24)),
     };
-    layout.groups.push_back(document);
-
-    layout.detail.name = u"Detail"_s;
     layout.detail.height = 6;
     reporting::ReportElement quantity = at(u"Mnozstvi"_s, nullptr, QRectF(122, 0.5, 22, 5));
     quantity.alignment = Qt::AlignRight | Qt::AlignVCenter;

@@ -6,7 +6,6 @@
 #include "core/db/Connection.h"
 #include "core/schema/tables/IndexKeys.h"
 #include "core/services/Money.h"
-#include "reporting/engine/ListLayout.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -37,17 +36,11 @@ RequestPrint::RequestPrint(core::AppContext &context)
 
 reporting::ReportLayout RequestPrint::layout()
 {
-    reporting::ReportLayout layout;
-    layout.name = u"Pozadavek"_s;
-    layout.caption = QCoreApplication::translate(formContext, "Požadavek");
-    reporting::ListLayout::addFrame(layout, {});
-
-    reporting::ReportGroup request;
-    request.name = u"grpPozadavek"_s;
-    request.field = u"CisPozad"_s;
-    request.newPage = true;
+    reporting::ReportLayout layout =
+        documentLayout(u"Pozadavek"_s, QCoreApplication::translate(formContext, "Požadavek"),
+                       u"CisPozad"_s, u"Pozadavek"_s);
+    reporting::ReportGroup &request = layout.groups.front();
     reporting::ReportBand &head = request.header;
-    head.name = u"PozadavekHeader"_s;
     head.height = 62;
     head.elements = {
         at(u"Nadpis"_s, "Požadavek", QRectF(0, 0, 60, 8), true),
@@ -82,7 +75,6 @@ reporting::ReportLayout RequestPrint::layout()
         at(u"Cena"_s + u"Nadpis"_s, "Pr.cena", QRectF(177, 55, 20, 5), true),
     };
     reporting::ReportBand &foot = request.footer;
-    foot.name = u"PozadavekFooter"_s;
     foot.height = 40;
     foot.elements = {
         at(u"Po"_s, "Text po", QRectF(0, 2, 30, 5)),
@@ -90,9 +82,6 @@ reporting::ReportLayout RequestPrint::layout()
         at(u"Zvl"_s, "Zvl.text", QRectF(0, 20, 30, 5)),
         at(u"ZvlPozn"_s, nullptr, QRectF(32, 20, 165, 15)),
     };
-    layout.groups.push_back(request);
-
-    layout.detail.name = u"Detail"_s;
     layout.detail.height = 6;
     reporting::ReportElement quantity = at(u"Mnozstvi"_s, nullptr, QRectF(114, 0.5, 20, 5));
     quantity.alignment = Qt::AlignRight | Qt::AlignVCenter;

@@ -181,17 +181,11 @@ void TfrmPoptavky::buildDetail()
     m_print->setEnabled(context().prints != nullptr);
     auto *prints = new QMenu(m_print);
     prints->setObjectName(u"PopupMenuTisk"_s);
-    const auto printItem = [this, prints](const QString &name, const QString &text,
-                                          std::function<void()> run) {
-        QAction *item = prints->addAction(text);
-        item->setObjectName(name);
-        connect(item, &QAction::triggered, this, std::move(run));
-    };
-    printItem(u"Objednvka1"_s, tr("Poptávka"), [this] { printEnquiry(); });
-    printItem(u"Prvodkakodvozuzazendoopravy1"_s, tr("Editace vlastní šablony Poptávky"),
-              [this] { enquiryPrint().editTemplate(); });
-    printItem(u"Prvodkakodvozuzazendoopravy2"_s, tr("Nastavit zpět původní šablonu"),
-              [this] { enquiryPrint().resetTemplate(); });
+    addMenuItem(prints, u"Objednvka1"_s, tr("Poptávka"), this, [this] { printEnquiry(); });
+    addMenuItem(prints, u"Prvodkakodvozuzazendoopravy1"_s, tr("Editace vlastní šablony Poptávky"),
+                this, [this] { enquiryPrint().editTemplate(); });
+    addMenuItem(prints, u"Prvodkakodvozuzazendoopravy2"_s, tr("Nastavit zpět původní šablonu"),
+                this, [this] { enquiryPrint().resetTemplate(); });
     connect(prints, &QMenu::aboutToShow, this, [this] { storePending(); });
     m_print->setMenu(prints);
     bar->addWidget(m_print);
@@ -199,15 +193,9 @@ void TfrmPoptavky::buildDetail()
     m_mailButton->setObjectName(u"btnMail"_s);
     auto *mails = new QMenu(m_mailButton);
     mails->setObjectName(u"PopupMenuMail"_s);
-    const auto mailItem = [this, mails](const QString &name, const QString &text,
-                                        std::function<void()> run) {
-        QAction *item = mails->addAction(text);
-        item->setObjectName(name);
-        connect(item, &QAction::triggered, this, std::move(run));
-    };
-    mailItem(u"splohou1"_s, tr("s přílohou"), [this] { ZaslatMail(true); });
-    mailItem(u"bezplohy1"_s, tr("bez přílohy"), [this] { ZaslatMail(false); });
-    mailItem(u"Mailklient1"_s, tr("Mail klient"), [this] { mailClient(); });
+    addMenuItem(mails, u"splohou1"_s, tr("s přílohou"), this, [this] { ZaslatMail(true); });
+    addMenuItem(mails, u"bezplohy1"_s, tr("bez přílohy"), this, [this] { ZaslatMail(false); });
+    addMenuItem(mails, u"Mailklient1"_s, tr("Mail klient"), this, [this] { mailClient(); });
     connect(mails, &QMenu::aboutToShow, this, [this] { storePending(); });
     m_mailButton->setMenu(mails);
     bar->addWidget(m_mailButton);
@@ -335,19 +323,8 @@ void TfrmPoptavky::addTextRow()
 
 qint64 TfrmPoptavky::storePending()
 {
-    ui::forms::FieldEditor::commitFocused();
     core::modules::TDMobj &dm = purchasingModule(context());
-    qint64 enquiry = 0;
-    if (!core::data::runShowingErrors(&context().prompt, [&] {
-            if (dm.fftPoptH.isEditing())
-                dm.fftPoptH.post();
-            if (dm.fftPoptR.isEditing())
-                dm.fftPoptR.post();
-            if (dm.fftPoptH.isActive() && !dm.fftPoptH.isEmpty())
-                enquiry = dm.fftPoptH[u"CisPopt"_s].asLargeInt();
-        }))
-        return 0;
-    return enquiry;
+    return storePendingDocument(context(), dm.fftPoptH, dm.fftPoptR, u"CisPopt"_s);
 }
 
 PartnerDocumentPrint TfrmPoptavky::enquiryPrint() const

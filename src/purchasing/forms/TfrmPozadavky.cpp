@@ -385,19 +385,8 @@ void TfrmPozadavky::makeEnquiry()
 
 qint64 TfrmPozadavky::storePending()
 {
-    ui::forms::FieldEditor::commitFocused();
     core::modules::TDMobj &dm = purchasingModule(context());
-    qint64 request = 0;
-    if (!core::data::runShowingErrors(&context().prompt, [&] {
-            if (dm.fftPozadH.isEditing())
-                dm.fftPozadH.post();
-            if (dm.fftPozadR.isEditing())
-                dm.fftPozadR.post();
-            if (dm.fftPozadH.isActive() && !dm.fftPozadH.isEmpty())
-                request = dm.fftPozadH[u"CisPozad"_s].asLargeInt();
-        }))
-        return 0;
-    return request;
+    return storePendingDocument(context(), dm.fftPozadH, dm.fftPozadR, u"CisPozad"_s);
 }
 
 void TfrmPozadavky::convert(const Conversion &conversion)
