@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QLayout>
 #include <QVBoxLayout>
@@ -308,6 +309,29 @@ QAction *addMenuItem(QMenu *menu, const QString &name, const QString &text, QObj
     item->setObjectName(name);
     QObject::connect(item, &QAction::triggered, receiver, std::move(run));
     return item;
+}
+
+QPushButton *documentMailButton(QWidget *parent, std::function<void()> store,
+                                std::function<void(bool)> mail, std::function<void()> client)
+{
+    auto *button =
+        new QPushButton(QCoreApplication::translate("purchasing::DocumentMailer", "Mail"), parent);
+    button->setObjectName(u"btnMail"_s);
+    auto *menu = new QMenu(button);
+    menu->setObjectName(u"PopupMenuMail"_s);
+    addMenuItem(menu, u"splohou1"_s,
+                QCoreApplication::translate("purchasing::DocumentMailer", "s přílohou"), button,
+                [mail] { mail(true); });
+    addMenuItem(menu, u"bezplohy1"_s,
+                QCoreApplication::translate("purchasing::DocumentMailer", "bez přílohy"), button,
+                [mail] { mail(false); });
+    if (client)
+        addMenuItem(menu, u"Mailklient1"_s,
+                    QCoreApplication::translate("purchasing::DocumentMailer", "Mail klient"),
+                    button, std::move(client));
+    QObject::connect(menu, &QMenu::aboutToShow, button, std::move(store));
+    button->setMenu(menu);
+    return button;
 }
 
 void pickRowMaterial(core::AppContext &context, const core::ScreenRegistry &screens,

@@ -11,6 +11,7 @@ class QAction;
 class QBoxLayout;
 class QMenu;
 class QObject;
+class QPushButton;
 class QToolButton;
 class QString;
 class QWidget;
@@ -90,6 +91,12 @@ qint64 storePendingDocument(core::AppContext &context, core::data::TableDataset 
 // An item of a button's drop-down menu, named for the form's designer.
 QAction *addMenuItem(QMenu *menu, const QString &name, const QString &text, QObject *receiver,
                      std::function<void()> run);
+
+// "Mail" of a purchasing document with its drop-down menu "s přílohou",
+// "bez přílohy" and, when client is given, "Mail klient"; the menu stores
+// the pending edits (store) before it opens.
+QPushButton *documentMailButton(QWidget *parent, std::function<void()> store,
+                                std::function<void(bool)> mail, std::function<void()> client = {});
 
 // The material of the current row from the catalogue (a new row when there is
 // none); the row stays in edit for the user to store.

@@ -189,15 +189,9 @@ void TfrmPoptavky::buildDetail()
     connect(prints, &QMenu::aboutToShow, this, [this] { storePending(); });
     m_print->setMenu(prints);
     bar->addWidget(m_print);
-    m_mailButton = new QPushButton(tr("Mail"), page);
-    m_mailButton->setObjectName(u"btnMail"_s);
-    auto *mails = new QMenu(m_mailButton);
-    mails->setObjectName(u"PopupMenuMail"_s);
-    addMenuItem(mails, u"splohou1"_s, tr("s přílohou"), this, [this] { ZaslatMail(true); });
-    addMenuItem(mails, u"bezplohy1"_s, tr("bez přílohy"), this, [this] { ZaslatMail(false); });
-    addMenuItem(mails, u"Mailklient1"_s, tr("Mail klient"), this, [this] { mailClient(); });
-    connect(mails, &QMenu::aboutToShow, this, [this] { storePending(); });
-    m_mailButton->setMenu(mails);
+    m_mailButton = documentMailButton(
+        page, [this] { storePending(); }, [this](bool attached) { ZaslatMail(attached); },
+        [this] { mailClient(); });
     bar->addWidget(m_mailButton);
     bar->addStretch();
     bar->addWidget(close);

@@ -40,8 +40,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <tuple>
-
 using namespace Qt::StringLiterals;
 
 namespace purchasing {
@@ -272,19 +270,8 @@ void TfrmPozadavky::buildDetail()
     connect(prints, &QMenu::aboutToShow, this, [this] { storePending(); });
     m_print->setMenu(prints);
     bar->addWidget(m_print);
-    m_mailButton = new QPushButton(tr("Mail"), page);
-    m_mailButton->setObjectName(u"btnMail"_s);
-    auto *mails = new QMenu(m_mailButton);
-    mails->setObjectName(u"PopupMenuMail"_s);
-    for (const auto &[name, text, attached] :
-         {std::tuple{u"splohou1"_s, tr("s přílohou"), true},
-          std::tuple{u"bezplohy1"_s, tr("bez přílohy"), false}}) {
-        QAction *item = mails->addAction(text);
-        item->setObjectName(name);
-        connect(item, &QAction::triggered, this, [this, attached] { ZaslatMail(attached); });
-    }
-    connect(mails, &QMenu::aboutToShow, this, [this] { storePending(); });
-    m_mailButton->setMenu(mails);
+    m_mailButton = documentMailButton(
+        page, [this] { storePending(); }, [this](bool attached) { ZaslatMail(attached); });
     bar->addWidget(m_mailButton);
     bar->addStretch();
     bar->addWidget(close);
