@@ -1,11 +1,15 @@
 #include "OrderFixture.h"
 
+#include "PdfText.h"
 #include "TestServers.h"
 #include "core/services/CurlSmtpSender.h"
 #include "purchasing/orders/Installation.h"
 #include "purchasing/orders/OrderMail.h"
 
 #include <QAction>
+#include <QFile>
+#include <QPushButton>
+#include <QSqlQuery>
 #include <QMenu>
 #include <QUrlQuery>
 
@@ -208,6 +212,50 @@ TEST_P(OrderFormMailTest, TxtAddsAnOpenTextRowOnlyToAnOrderWithAPartner)
                   .toString()
                   .left(3),
               u"TXT"_s);
+}
+
+TEST_P(OrderFormMailTest, TheOrderPrintsAndItsPrintGoesWithTheMailSAttachedCopy)
+{
+    db().exec(u"UPDATE Partneri SET Zkratka = ? WHERE Kod = ?"_s, {u"DOD"_s, supplier});
+    const qint64 order = addOrder(issuing,
+                                  {{u"PCisObj"_s, QVariant(u"N/7"_s)},
+                                   {u"Mail"_s, QVariant(address(1))},
+                                   {u"Nazev"_s, QVariant(u"Dodavatel a.s."_s)}});
+    insertRow(u"ObjR"_s,
+              {{u"CisObj"_s, order},
+               {u"Por"_s, 1},
+               {u"KodMat"_s, u"M1"_s},
+               {u"NazevMat"_s, u"Ložisko M1"_s},
+               {u"Mnozstvi"_s, 3}});
+    mailSettings(u"127.0.0.1"_s, 1, true);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        form.DBEdit12Change();
+        auto *print = form.findChild<QPushButton *>(u"btnTisk"_s);
+        ASSERT_TRUE(print && print->isEnabled() && print->menu());
+        QFile::remove(printFile);
+        print->menu()->findChild<QAction *>(u"Objednvka1"_s)->trigger();
+        auto *layouts = form.findChild<QPushButton *>(u"btnSablona"_s);
+        ASSERT_TRUE(layouts && layouts->isEnabled() && layouts->menu());
+        prompt.queueAnswer(core::Prompt::Answer::No);
+        layouts->menu()
+            ->findChild<QAction *>(u"Nastavitzptpvodnablonupracovnhopkazu1"_s)
+            ->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Chcete opravdu nastavit zpět původní šablonu objednávky?"_s);
+        auto *withCopy = form.mailButton()->menu()->findChild<QAction *>(u"splohou1"_s);
+        ASSERT_TRUE(withCopy && withCopy->isEnabled());
+        withCopy->trigger();
+    });
+    const QString words = reportingtest::PdfText(printFile).words();
+    for (const QString &expected :
+         {u"OBJEDNÁVKA N/7"_s, u"Dodavatel a.s."_s, u"1 M1 Ložisko M1 3"_s})
+        EXPECT_TRUE(words.contains(expected))
+            << expected.toStdString() << " in " << words.toStdString();
+    QSqlQuery queued = db().exec(u"SELECT Recipients, Attachment, File FROM Mail"_s);
+    ASSERT_TRUE(queued.next()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(queued.value(0).toString(), address(1) + u", "_s + address(2));
+    EXPECT_EQ(queued.value(1).toString(), u"N-7 DOD.pdf"_s);
+    EXPECT_TRUE(queued.value(2).toByteArray().startsWith("%PDF"));
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(OrderFormMailTest);

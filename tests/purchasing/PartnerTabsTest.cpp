@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -66,6 +67,10 @@ TEST_P(PartnerTabsTest, DocumentsGoToTheUsersRootAndReplaceAFileOnlyAfterAQuesti
     inRegister(u"TabSheet3"_s, [&](purchasing::TfrmPartneri &r) {
         auto *tab = r.findChild<ui::forms::DocumentsTab *>();
         ASSERT_TRUE(tab);
+        QStringList captions;
+        for (const QLabel *label : tab->findChildren<QLabel *>())
+            captions << label->text();
+        EXPECT_TRUE(captions.contains(u"Partner :"_s)) << captions.join(u" | "_s).toStdString();
         tab->setFileChooser([&] { return QStringList{source}; });
         prompt.queueAnswer(Answer::Yes); // copy into the store
         tab->addFiles();

@@ -1,4 +1,5 @@
 #include "OrderFixture.h"
+#include "PdfText.h"
 
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DatasetError.h"
@@ -6,7 +7,10 @@
 #include "core/modules/TDMdiag.h"
 #include "core/services/Money.h"
 #include "purchasing/forms/TfrmEvidPozadR.h"
+#include "purchasing/forms/PartnerDocumentPrint.h"
 #include "purchasing/forms/TfrmPoptavky.h"
+#include "core/services/CurlSmtpSender.h"
+#include "purchasing/requests/DocumentMail.h"
 #include "purchasing/requests/EnquiryPartners.h"
 #include "purchasing/requests/OrderFromEnquiry.h"
 #include "purchasing/forms/TfrmPozadavky.h"
@@ -24,7 +28,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -255,6 +261,117 @@ TEST_P(RequestTest, TheFailureReportPickerWaitsForAMachineAndTakesTheReportWithI
     EXPECT_EQ(field(u"PozadH"_s, u"PorHlas"_s, request).toLongLong(), reports[1]);
     EXPECT_EQ(field(u"PozadH"_s, u"EvidCislo"_s, request).toString(), u"LIS-2"_s);
     EXPECT_TRUE(field(u"PozadH"_s, u"PorHlas"_s, withoutMachine).isNull());
+}
+
+TEST_P(RequestTest, ARequestWithoutAReportMakesOneOfATypeTheUserMayUse)
+{
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"LIS-1"_s},
+               {u"Nazev"_s, u"Lis"_s},
+               {u"Umisteni"_s, u"Hala A"_s},
+               {u"NaklStredisko"_s, u"100"_s}});
+    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"PORUCHA"_s}, {u"JeStop"_s, true}});
+    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"JINE"_s}});
+    db().exec(u"UPDATE Uis SET FiltrHlas4 = ? WHERE KODUIS = 1"_s, {u"Typ = 'PORUCHA'"_s});
+    ASSERT_TRUE(module<core::modules::TDM>().copyLoggedUser(1));
+    const qint64 request = addRequest(1, {{u"EvidCislo"_s, QVariant(u"LIS-1"_s)}});
+    struct Case
+    {
+        const char *name;
+        const char *type; // none: the type list closed without OK
+        bool made;
+    };
+    const Case cases[] = {
+        {"the type list cancelled", nullptr, false},
+        {"a type the user may not use", "JINE", false},
+        {"a type the user may use", "PORUCHA", true},
+    };
+    auto &types = module<core::modules::TDMdiag>().fftTypHlas;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt.clear();
+        openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+            auto *button = form.findChild<QToolButton *>(u"JvDBComboEdit4"_s);
+            ASSERT_TRUE(button);
+            prompt.queueAnswer(Answer::Yes);
+            whenModalShows([&](QWidget &list) {
+                if (!c.type)
+                    return;
+                ASSERT_TRUE(types.locate(u"Typ"_s, {QString::fromLatin1(c.type)}));
+                QMetaObject::invokeMethod(&list, "accept");
+            });
+            button->click();
+        });
+        ASSERT_EQ(count(u"Hlaseni"_s), c.made ? 1 : 0);
+    }
+    EXPECT_EQ(prompt.shown().first().text, u"Chcete vytvořit nové hlášení?"_s);
+    QSqlQuery made = db().exec(
+        u"SELECT PorHlas, EvidCislo, Nazev, Umisteni, NaklStredisko, Popis, ZkratkaHlas, TypHlas, "
+        "JeStop, JeVystraha, Kdo, Kdy, Vyrizeno, Odsunuto FROM Hlaseni"_s);
+    ASSERT_TRUE(made.next());
+    const QString text = u"Hlášení vytvořeno dle požadavku č."_s + QString::number(request);
+    EXPECT_EQ(made.value(1).toString(), u"LIS-1"_s);
+    EXPECT_EQ(made.value(2).toString(), u"Lis"_s);
+    EXPECT_EQ(made.value(3).toString(), u"Hala A"_s);
+    EXPECT_EQ(made.value(4).toString(), u"100"_s);
+    EXPECT_EQ(made.value(5).toString(), text);
+    EXPECT_EQ(made.value(6).toString(), text.left(30));
+    EXPECT_EQ(made.value(7).toString(), u"PORUCHA"_s);
+    EXPECT_TRUE(made.value(8).toBool());
+    EXPECT_FALSE(made.value(9).toBool());
+    EXPECT_EQ(made.value(10).toString(), module<core::modules::TDM>().loggedUserName());
+    EXPECT_EQ(made.value(11).toDateTime(), clock.now());
+    EXPECT_FALSE(made.value(12).toBool());
+    EXPECT_FALSE(made.value(13).toBool());
+    EXPECT_EQ(field(u"PozadH"_s, u"PorHlas"_s, request).toLongLong(), made.value(0).toLongLong());
+    EXPECT_EQ(prompt.lastText(),
+              u"Bylo automaticky vytvořeno nové hlášení č."_s + made.value(0).toString());
+}
+
+TEST_P(RequestTest, ARequestOfAnotherIssuerStoresNoReportForIt)
+{
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"LIS-1"_s}, {u"Nazev"_s, u"Lis"_s}});
+    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"PORUCHA"_s}});
+    const qint64 request = addRequest(2, {{u"EvidCislo"_s, QVariant(u"LIS-1"_s)}});
+    auto &types = module<core::modules::TDMdiag>().fftTypHlas;
+    openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        prompt.queueAnswer(Answer::Yes);
+        whenModalShows([&](QWidget &list) {
+            ASSERT_TRUE(types.locate(u"Typ"_s, {u"PORUCHA"_s}));
+            QMetaObject::invokeMethod(&list, "accept");
+        });
+        form.findChild<QToolButton *>(u"JvDBComboEdit4"_s)->click();
+    });
+    EXPECT_EQ(prompt.lastText(), u"Nelze! Požadavek jste nevystavil."_s);
+    EXPECT_EQ(count(u"Hlaseni"_s), 0) << "the report and its link are one change";
+    EXPECT_TRUE(field(u"PozadH"_s, u"PorHlas"_s, request).isNull());
+}
+
+TEST_P(RequestTest, TheBackfillGivesNamelessRowsOfTheListedRequestsTheCataloguesNameAndUnit)
+{
+    const qint64 listed = addRequest(1, {{u"Zkratka"_s, QVariant(u"A"_s)}});
+    const qint64 outside = addRequest(1, {{u"Zkratka"_s, QVariant(u"B"_s)}});
+    addRow(listed, 1, u"M1"_s);
+    addRow(listed, 2, u"M2"_s, {{u"NazevMat"_s, u"Vlastní název"_s}, {u"Jednotka"_s, u"bal"_s}});
+    addRow(listed, 3, u"NEZNAMY"_s);
+    addRow(outside, 1, u"M1"_s);
+    openRequests(listed, [&](purchasing::TfrmPozadavky &form) {
+        requests().setFilterText(u"Zkratka = 'A'"_s);
+        requests().setFiltered(true);
+        auto *backfill = form.findChild<QAction *>(u"Zptnnaplnnuloenchdaj1"_s);
+        ASSERT_TRUE(backfill);
+        backfill->trigger();
+        EXPECT_EQ(requests()[u"CisPozad"_s].asLargeInt(), listed);
+        requests().setFiltered(false);
+    });
+    EXPECT_EQ(prompt.lastText(), u"OK"_s);
+    EXPECT_EQ(field(u"PozadR"_s, u"NazevMat"_s, listed, 1).toString(), u"Ložisko M1"_s);
+    EXPECT_EQ(field(u"PozadR"_s, u"Jednotka"_s, listed, 1).toString(), u"ks"_s);
+    EXPECT_EQ(field(u"PozadR"_s, u"NazevMat"_s, listed, 2).toString(), u"Vlastní název"_s);
+    EXPECT_EQ(field(u"PozadR"_s, u"Jednotka"_s, listed, 2).toString(), u"bal"_s);
+    EXPECT_TRUE(field(u"PozadR"_s, u"NazevMat"_s, listed, 3).toString().isEmpty());
+    EXPECT_TRUE(field(u"PozadR"_s, u"NazevMat"_s, outside, 1).toString().isEmpty())
+        << "a request outside the list";
 }
 
 TEST_P(RequestTest, ARequestsDocumentIsCopiedIntoTheRequestsOwnFolder)
@@ -934,8 +1051,15 @@ TEST_P(EnquiryOrderTest, ASideBySideEnquiryIsOrderedFromTheChosenPartnersRows)
     openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
         form.showPartners();
         ASSERT_TRUE(form.partnersPanel()->isVisibleTo(&form));
+        for (int slot : {1, 2}) {
+            SCOPED_TRACE(slot);
+            ui::forms::DatasetGrid *grid = form.partnerGrid(slot);
+            ASSERT_TRUE(grid);
+            ASSERT_EQ(grid->model()->rowCount(), 1) << "each partner's own row side by side";
+        }
+        EXPECT_FALSE(form.partnerGrid(3));
         prompt.clear();
-        form.chooseSlot(2);
+        Q_EMIT form.partnerGrid(2)->rowDoubleClicked(0);
         EXPECT_EQ(prompt.lastText(), u"Nie je možné! Tento partner nie je zadaný v partneroch."_s);
         prompt.clear();
         form.orderButton()->click();
@@ -970,6 +1094,263 @@ TEST_P(EnquiryOrderTest, ASideBySideEnquiryIsOrderedFromTheChosenPartnersRows)
         EXPECT_EQ(core::services::Money::fromSqlValue(db().scalar(u"SELECT NabCenaKc FROM ObjR"_s)),
                   core::services::Money::fromString(u"250"_s));
     });
+}
+
+TEST_P(EnquiryOrderTest, TxtAddsATextRowOnlyToAnEnquiryWithAPartner)
+{
+    const qint64 without = addEnquiry();
+    db().exec(u"UPDATE PoptH SET Partner = 0 WHERE CisPopt = ?"_s, {without});
+    const qint64 enquiry = addEnquiry();
+    addEnquiryRow(enquiry, 1, u"M1"_s, 2, u"10"_s);
+    openEnquiries(without, [&](purchasing::TfrmPoptavky &form) {
+        form.textRowButton()->click();
+        EXPECT_EQ(obj().fftPoptR.state(), core::data::Dataset::State::Browse);
+        ASSERT_TRUE(obj().fftPoptH.locate(u"CisPopt"_s, {enquiry}));
+        for (const char *name : {"Doprava", "Balné"}) {
+            form.textRowButton()->click();
+            core::data::TableDataset &rows = obj().fftPoptR;
+            ASSERT_EQ(rows.state(), core::data::Dataset::State::Insert);
+            rows[u"NazevMat"_s] = QString::fromUtf8(name);
+            rows[u"Mnozstvi"_s] = 1;
+            rows.post();
+        }
+    });
+    QSqlQuery texts =
+        db().exec(u"SELECT KodMat, JeNeskl FROM PoptR WHERE CisPopt = ? AND Por > 1 ORDER BY Por"_s,
+                  {enquiry});
+    QStringList codes;
+    while (texts.next()) {
+        codes << texts.value(0).toString();
+        EXPECT_TRUE(texts.value(1).toBool());
+    }
+    EXPECT_EQ(codes, (QStringList{u"TXT2"_s, u"TXT3"_s}));
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM PoptR WHERE CisPopt = ?"_s, {without}).toInt(), 0);
+}
+
+TEST_P(EnquiryOrderTest, SideBySideTxtGoesToTheLastPartnerAndAFinishedEnquiryOpensAgain)
+{
+    struct Case
+    {
+        const char *name;
+        bool multiPartner;
+        bool finished;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"a finished side-by-side enquiry", true, true, true},
+        {"an open one", true, false, false},
+        {"outside the multi-partner installation", false, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.multiPartner)
+            beInstallation(u"Purchasing/MultiPartnerInstallation"_s);
+        else
+            registry->remove(u"Purchasing/MultiPartnerInstallation"_s);
+        const QDateTime day(QDate(2025, 2, 3), QTime(0, 0));
+        const qint64 enquiry = addEnquiry({{u"PocetPartner"_s, 2},
+                                           {u"Partner1"_s, 999999},
+                                           {u"Partner2"_s, 999998},
+                                           {u"JeKon"_s, c.finished},
+                                           {u"DatKon"_s, c.finished ? QVariant(day) : QVariant()},
+                                           {u"CisObj"_s, 77}});
+        openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+            form.prepareFinishedMenu();
+            ASSERT_TRUE(form.reopenAction());
+            EXPECT_EQ(form.reopenAction()->isVisible(), c.offered);
+            if (!c.offered)
+                return;
+            form.reopenAction()->trigger();
+            EXPECT_FALSE(obj().fftPoptH[u"JeKon"_s].asBool());
+            EXPECT_EQ(obj().fftPoptH[u"CisPopt"_s].asLargeInt(), enquiry);
+
+            prompt.clear();
+            QFocusEvent entered(QEvent::FocusIn);
+            ASSERT_TRUE(form.partnerGrid(2));
+            QCoreApplication::sendEvent(form.partnerGrid(2), &entered);
+            prompt.queueAnswer(Answer::Yes);
+            form.textRowButton()->click();
+            EXPECT_EQ(prompt.shown().last().text, u"Pridať TXT k partnerovi č.2 ?"_s);
+            core::data::TableDataset &rows = obj().fftPoptR;
+            ASSERT_EQ(rows.state(), core::data::Dataset::State::Insert);
+            EXPECT_EQ(rows[u"KodMat"_s].asString(), u"TXT"_s);
+            EXPECT_EQ(rows[u"Partner"_s].asInt(), 999998);
+            rows.cancel();
+        });
+        if (c.offered) {
+            EXPECT_TRUE(
+                db().scalar(u"SELECT DatKon FROM PoptH WHERE CisPopt = ?"_s, {enquiry}).isNull());
+            EXPECT_EQ(
+                db().scalar(u"SELECT CisObj FROM PoptH WHERE CisPopt = ?"_s, {enquiry}).toInt(), 77)
+                << "the order stays linked";
+        } else {
+            EXPECT_EQ(
+                db().scalar(u"SELECT JeKon FROM PoptH WHERE CisPopt = ?"_s, {enquiry}).toBool(),
+                c.finished);
+        }
+    }
+}
+
+TEST(PartnerDocumentPrintTest, ARowPrintsItsCodeAndNameWithTheSuppliersOwnUnlessItIsText)
+{
+    using Print = purchasing::PartnerDocumentPrint;
+    const struct
+    {
+        const char *name;
+        QString material, title, supplierCode, supplierName, printed;
+    } cases[] = {
+        {"a material", u"M1"_s, u"Ložisko"_s, {}, {}, u"M1 Ložisko"_s},
+        {"with the supplier's code", u"M1"_s, u"Ložisko"_s, u"D-1"_s, u"Kulička"_s,
+         u"M1 Ložisko (\"Váš kód : D-1 Kulička\")"_s},
+        {"a text row with a name", u"txt4"_s, u"Montáž"_s, {}, {}, u"Montáž"_s},
+        {"a text row without one", u"TXT4"_s, {}, u"D-2"_s, {}, u"TXT4  (\"Váš kód : D-2 \")"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Print::rowText(c.material, c.title, c.supplierCode, c.supplierName), c.printed);
+    }
+}
+
+TEST(PartnerDocumentPrintTest, TheOrdersMarkFollowsItsApprovalState)
+{
+    using Print = purchasing::PartnerDocumentPrint;
+    const struct
+    {
+        const char *name;
+        Print::OrderState order;
+        QString mark;
+    } cases[] = {
+        {"undecided in a series with approvers",
+         {.seriesHasApprovers = true},
+         u"Objednávka není schválena!!!"_s},
+        {"undecided in a series without approvers", {}, {}},
+        {"in approval though marked approved",
+         {.inApproval = true, .approved = true, .seriesHasApprovers = true},
+         u"Objednávka není schválena!!!"_s},
+        {"rejected", {.rejected = true}, u"Objednávka je zamítnuta!!!"_s},
+        {"approved", {.approved = true, .seriesHasApprovers = true}, {}},
+        {"approved and cancelled", {.approved = true, .cancelled = true}, u"STORNO!!!"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Print::approvalMark(c.order), c.mark);
+    }
+}
+
+TEST_P(EnquiryOrderTest, TheEnquiryPrintsThePartnersAddressAndSideBySideOnlyTheLastPartnersRows)
+{
+    insertRow(u"ObjParam"_s, {{u"Objednatel"_s, u"Strojírny Velmaris"_s}});
+    const qint64 enquiry = addEnquiry();
+    addEnquiryRow(enquiry, 1, u"M1"_s, 2, u"10"_s);
+    db().exec(u"UPDATE PoptR SET NazevMat = ?, DodKod = ?, DodNazev = ? WHERE CisPopt = ?"_s,
+              {u"Ložisko M1"_s, u"D-1"_s, u"Kulička"_s, enquiry});
+    insertRow(u"PoptR"_s,
+              {{u"CisPopt"_s, enquiry},
+               {u"Por"_s, 2},
+               {u"KodMat"_s, u"TXT2"_s},
+               {u"NazevMat"_s, u"Doprava"_s},
+               {u"Mnozstvi"_s, 1}});
+    openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+        QFile::remove(printFile);
+        ASSERT_TRUE(form.printButton()->isEnabled());
+        auto *item = form.printButton()->menu()->findChild<QAction *>(u"Objednvka1"_s);
+        ASSERT_TRUE(item);
+        item->trigger();
+    });
+    const QString words = reportingtest::PdfText(printFile).words();
+    for (const QString &expected : QStringList{
+             u"POPTÁVKA "_s + QString::number(enquiry), u"Dodavatel a.s."_s, u"Brno"_s,
+             u"Strojírny Velmaris"_s, u"M1 Ložisko M1 (\"Váš kód : D-1 Kulička\")"_s, u"Doprava"_s})
+        EXPECT_TRUE(words.contains(expected))
+            << expected.toStdString() << " in " << words.toStdString();
+    EXPECT_FALSE(words.contains(u"TXT2"_s)) << "a text row prints its name only";
+
+    // Side by side, the partner's rows alone.
+    beInstallation(u"Purchasing/MultiPartnerInstallation"_s);
+    const qint64 sideBySide =
+        addEnquiry({{u"PocetPartner"_s, 2}, {u"Partner1"_s, 999999}, {u"Partner2"_s, 999998}});
+    for (const auto &[slot, material] : {std::pair{999999, u"M1"_s}, std::pair{999998, u"M2"_s}})
+        insertRow(u"PoptR"_s,
+                  {{u"CisPopt"_s, sideBySide},
+                   {u"Por"_s, slot == 999999 ? 1 : 2},
+                   {u"KodMat"_s, material},
+                   {u"NazevMat"_s, QString(u"Ložisko "_s + material)},
+                   {u"Mnozstvi"_s, 1},
+                   {u"Partner"_s, slot}});
+    openEnquiries(sideBySide, [&](purchasing::TfrmPoptavky &form) {
+        whenModalShows([](QWidget &) {});
+        form.pickSlotPartner(2);
+        QFile::remove(printFile);
+        form.printEnquiry();
+    });
+    const QString partnerTwo = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(partnerTwo.contains(u"Ložisko M2"_s)) << partnerTwo.toStdString();
+    EXPECT_FALSE(partnerTwo.contains(u"Ložisko M1"_s));
+}
+
+TEST_P(EnquiryOrderTest, AnEnquiryMailedWithItsPrintIsQueuedForItsPartnerWithThePdf)
+{
+    db().exec(u"UPDATE Partneri SET Mail = ?, Zkratka = ? WHERE Kod = ?"_s,
+              {u" nabidky@dodavatel.test "_s, u"DOD/A"_s, supplier});
+    insertRow(u"ObjParam"_s, {{u"Mail2"_s, u"nakup@example.test"_s}});
+    db().exec(u"INSERT INTO Eparam (SMTPtype, SMTPhost, SMTPmail, SMTPfrom1PC) "
+              "VALUES (?, ?, ?, ?)"_s,
+              {2, u"127.0.0.1"_s, u"velmaris@example.test"_s, true});
+    const qint64 enquiry = addEnquiry();
+    addEnquiryRow(enquiry, 1, u"M1"_s, 2, u"10"_s);
+    const auto mailFromForm = [&](const char *item) {
+        openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+            QMenu *menu = form.mailButton()->menu();
+            ASSERT_TRUE(menu);
+            obj().fftPoptH.edit();
+            obj().fftPoptH[u"PlatebPodm"_s] = u"14 dní"_s;
+            Q_EMIT menu->aboutToShow();
+            auto *action = menu->findChild<QAction *>(QString::fromLatin1(item));
+            ASSERT_TRUE(action);
+            action->trigger();
+        });
+    };
+
+    // Without a folder to print into, nothing goes.
+    db().exec(u"UPDATE UisParam SET PrintToFilePath = NULL WHERE KodUIS = 1"_s);
+    mailFromForm("splohou1");
+    EXPECT_EQ(prompt.lastText(), u"Nastavte v už.param, záložka Tisk, cestu k uložení souboru!"_s);
+    EXPECT_EQ(count(u"Mail"_s), 0);
+    EXPECT_EQ(db().scalar(u"SELECT PlatebPodm FROM PoptH WHERE CisPopt = ?"_s, {enquiry}),
+              u"14 dní"_s)
+        << "what was typed is stored first";
+
+    db().exec(u"UPDATE UisParam SET PrintToFilePath = ? WHERE KodUIS = 1"_s, {folder.path()});
+    mailFromForm("splohou1");
+    QSqlQuery queued = db().exec(u"SELECT Recipients, Subject, Attachment, File FROM Mail"_s);
+    ASSERT_TRUE(queued.next()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(queued.value(0).toString(), u"nabidky@dodavatel.test, nakup@example.test"_s);
+    EXPECT_EQ(queued.value(1).toString(), u"Poptávka č. "_s + QString::number(enquiry));
+    EXPECT_EQ(queued.value(2).toString(), QString::number(enquiry) + u" DOD-A.pdf"_s)
+        << "a \"/\" of the short name names no folder";
+    EXPECT_TRUE(queued.value(3).toByteArray().startsWith("%PDF"));
+    queued.finish();
+
+    db().exec(u"DELETE FROM Mail"_s);
+    mailFromForm("bezplohy1");
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Mail WHERE Attachment IS NULL"_s).toInt(), 1);
+}
+
+TEST_P(RequestTest, ARequestsMailHasNoAddresseeAndItsSubjectForTheMailProgram)
+{
+    using Mail = purchasing::requests::DocumentMail;
+    const qint64 request = addRequest(1);
+    core::services::CurlSmtpSender sender;
+    const purchasing::orders::OrderMail mail(db(), clock, prompt, sender, {});
+    const Mail requests(db(), Mail::Document::Request);
+    const QString subject = u"Požadavek č. "_s + QString::number(request);
+    EXPECT_TRUE(requests.smtp(request, mail).recipients.isEmpty());
+    const auto letter =
+        requests.letter(request, mail, purchasing::orders::OrderMail::Channel::Mapi);
+    EXPECT_EQ(letter.recipients, QStringList{QString()}) << "the user names the addressee";
+    EXPECT_EQ(letter.subject, subject);
+    EXPECT_EQ(letter.body, subject);
+    EXPECT_EQ(requests.pdfName(request), QString::number(request) + u".pdf"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(EnquiryOrderTest);

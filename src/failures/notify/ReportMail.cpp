@@ -18,6 +18,7 @@
 #include "failures/notify/ReportJournal.h"
 #include "failures/notify/ReportPdf.h"
 #include "shell/TextServices.h"
+#include "shell/jobs/AttachFolder.h"
 #include "shell/jobs/MailSettings.h"
 #include "ui/widgets/TMAPIMail.h"
 
@@ -205,20 +206,14 @@ QString ReportMail::numberedSubject() const
 
 QString ReportMail::attachFolder() const
 {
-    const QString login = m_scope.context.modules->get<core::modules::TDM>().loggedUserName();
-    // The login name becomes a folder: one that is no plain name gets none.
-    if (login.isEmpty() || login == u"."_s || login == u".."_s || login.contains(u'/')
-        || login.contains(u'\\'))
-        return {};
     QString base =
         m_scope.platform.userFilesFolder ? m_scope.platform.userFilesFolder() : QString();
     // Before the start-up named it, the program's own "Gridy" folder.
     if (base.isEmpty())
         base = m_scope.context.baseFolder + u"Gridy/"_s;
-    const int language = m_scope.context.texts.language();
-    const QString user =
-        language == core::Texts::Czech ? login : QString::number(language) + u'/' + login;
-    return QDir(base).filePath(user + u"/Attach"_s);
+    return shell::jobs::attachFolder(
+        base, m_scope.context.texts.language(),
+        m_scope.context.modules->get<core::modules::TDM>().loggedUserName());
 }
 
 QString ReportMail::mailtoLink(const QStringList &recipients, const QString &subject,

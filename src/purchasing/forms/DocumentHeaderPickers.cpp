@@ -28,7 +28,10 @@
 #include <QCoreApplication>
 #include <functional>
 #include <QHBoxLayout>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QLayout>
 #include <QVBoxLayout>
@@ -280,6 +283,55 @@ DocumentRowsPane documentRowsPane(core::AppContext &context, const core::ScreenR
     column->addLayout(bar);
     made.bar = bar;
     return made;
+}
+
+qint64 storePendingDocument(core::AppContext &context, core::data::TableDataset &header,
+                            core::data::TableDataset &rows, const QString &keyField)
+{
+    ui::forms::FieldEditor::commitFocused();
+    qint64 number = 0;
+    if (!core::data::runShowingErrors(&context.prompt, [&] {
+            if (header.isEditing())
+                header.post();
+            if (rows.isEditing())
+                rows.post();
+            if (header.isActive() && !header.isEmpty())
+                number = header[keyField].asLargeInt();
+        }))
+        return 0;
+    return number;
+}
+
+QAction *addMenuItem(QMenu *menu, const QString &name, const QString &text, QObject *receiver,
+                     std::function<void()> run)
+{
+    QAction *item = menu->addAction(text);
+    item->setObjectName(name);
+    QObject::connect(item, &QAction::triggered, receiver, std::move(run));
+    return item;
+}
+
+QPushButton *documentMailButton(QWidget *parent, std::function<void()> store,
+                                std::function<void(bool)> mail, std::function<void()> client)
+{
+    auto *button =
+        new QPushButton(QCoreApplication::translate("purchasing::DocumentMailer", "Mail"), parent);
+    button->setObjectName(u"btnMail"_s);
+    auto *menu = new QMenu(button);
+    menu->setObjectName(u"PopupMenuMail"_s);
+    addMenuItem(menu, u"splohou1"_s,
+                QCoreApplication::translate("purchasing::DocumentMailer", "s přílohou"), button,
+                [mail] { mail(true); });
+    addMenuItem(menu, u"bezplohy1"_s,
+                QCoreApplication::translate("purchasing::DocumentMailer", "bez přílohy"), button,
+                [mail] { mail(false); });
+    if (client)
+        addMenuItem(menu, u"Mailklient1"_s,
+                    QCoreApplication::translate("purchasing::DocumentMailer", "Mail klient"),
+                    button, std::move(client));
+    QObject::connect(menu, &QMenu::aboutToShow, button, std::move(store));
+    button->setMenu(menu);
+    return button;
 }
 
 void pickRowMaterial(core::AppContext &context, const core::ScreenRegistry &screens,

@@ -2,9 +2,16 @@
 
 #include "ui/kit/ListColumn.h"
 
+#include <QtGlobal>
+
+#include <functional>
 #include <vector>
 
+class QAction;
 class QBoxLayout;
+class QMenu;
+class QObject;
+class QPushButton;
 class QToolButton;
 class QString;
 class QWidget;
@@ -74,6 +81,22 @@ DocumentRowsPane documentRowsPane(core::AppContext &context, const core::ScreenR
                                   const std::vector<ui::kit::ListColumn> &columns,
                                   const char *translationContext, const QString &heading,
                                   QWidget *parent);
+
+// Stores the document's pending header and row edits (what is typed
+// first); the current document's number (keyField), 0 when there is none or
+// the store failed (the failure told).
+qint64 storePendingDocument(core::AppContext &context, core::data::TableDataset &header,
+                            core::data::TableDataset &rows, const QString &keyField);
+
+// An item of a button's drop-down menu, named for the form's designer.
+QAction *addMenuItem(QMenu *menu, const QString &name, const QString &text, QObject *receiver,
+                     std::function<void()> run);
+
+// "Mail" of a purchasing document with its drop-down menu "s přílohou",
+// "bez přílohy" and, when client is given, "Mail klient"; the menu stores
+// the pending edits (store) before it opens.
+QPushButton *documentMailButton(QWidget *parent, std::function<void()> store,
+                                std::function<void(bool)> mail, std::function<void()> client = {});
 
 // The material of the current row from the catalogue (a new row when there is
 // none); the row stays in edit for the user to store.

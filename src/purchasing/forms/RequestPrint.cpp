@@ -6,9 +6,6 @@
 #include "core/db/Connection.h"
 #include "core/schema/tables/IndexKeys.h"
 #include "core/services/Money.h"
-#include "reporting/engine/ListLayout.h"
-#include "reporting/forms/ReportingServices.h"
-#include "reporting/forms/StoredReport.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -21,47 +18,29 @@ namespace purchasing {
 
 namespace {
 
-using reporting::ElementKind;
-using reporting::ReportElement;
-
-const QString reportKey = u"Pozadavek"_s;
 const char *const formContext = "purchasing::TfrmPozadavky";
 
-// A caption (text given) or a field of the printed rows (text empty).
-ReportElement at(const QString &name, const char *text, const QRectF &rect, bool bold = false)
+reporting::ReportElement at(const QString &name, const char *text, const QRectF &rect,
+                            bool bold = false)
 {
-    ReportElement e;
-    e.kind = text ? ElementKind::Label : ElementKind::Field;
-    e.name = (text ? u"lbl"_s : u"fld"_s) + name;
-    e.rect = rect;
-    if (text)
-        e.text = QCoreApplication::translate(formContext, text);
-    else
-        e.field = name;
-    e.font.bold = bold;
-    return e;
+    return printElement(formContext, name, text, rect, bold);
 }
 
 } // namespace
 
 RequestPrint::RequestPrint(core::AppContext &context)
-    : m_context(context)
+    : DocumentPrint(context, u"Pozadavek"_s, &RequestPrint::layout,
+                    [this](core::data::MemDataset &rows, qint64 request) { fill(rows, request); })
 {
 }
 
 reporting::ReportLayout RequestPrint::layout()
 {
-    reporting::ReportLayout layout;
-    layout.name = reportKey;
-    layout.caption = QCoreApplication::translate(formContext, "Požadavek");
-    reporting::ListLayout::addFrame(layout, {});
-
-    reporting::ReportGroup request;
-    request.name = u"grpPozadavek"_s;
-    request.field = u"CisPozad"_s;
-    request.newPage = true;
+    reporting::ReportLayout layout =
+        documentLayout(u"Pozadavek"_s, QCoreApplication::translate(formContext, "Požadavek"),
+                       u"CisPozad"_s, u"Pozadavek"_s);
+    reporting::ReportGroup &request = layout.groups.front();
     reporting::ReportBand &head = request.header;
-    head.name = u"PozadavekHeader"_s;
     head.height = 62;
     head.elements = {
         at(u"Nadpis"_s, "Požadavek", QRectF(0, 0, 60, 8), true),
@@ -96,7 +75,6 @@ reporting::ReportLayout RequestPrint::layout()
         at(u"Cena"_s + u"Nadpis"_s, "Pr.cena", QRectF(177, 55, 20, 5), true),
     };
     reporting::ReportBand &foot = request.footer;
-    foot.name = u"PozadavekFooter"_s;
     foot.height = 40;
     foot.elements = {
         at(u"Po"_s, "Text po", QRectF(0, 2, 30, 5)),
@@ -104,13 +82,10 @@ reporting::ReportLayout RequestPrint::layout()
         at(u"Zvl"_s, "Zvl.text", QRectF(0, 20, 30, 5)),
         at(u"ZvlPozn"_s, nullptr, QRectF(32, 20, 165, 15)),
     };
-    layout.groups.push_back(request);
-
-    layout.detail.name = u"Detail"_s;
     layout.detail.height = 6;
-    ReportElement quantity = at(u"Mnozstvi"_s, nullptr, QRectF(114, 0.5, 20, 5));
+    reporting::ReportElement quantity = at(u"Mnozstvi"_s, nullptr, QRectF(114, 0.5, 20, 5));
     quantity.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    ReportElement price = at(u"Cena"_s, nullptr, QRectF(177, 0.5, 20, 5));
+    reporting::ReportElement price = at(u"Cena"_s, nullptr, QRectF(177, 0.5, 20, 5));
     price.alignment = Qt::AlignRight | Qt::AlignVCenter;
     layout.detail.elements = {
         at(u"Por"_s, nullptr, QRectF(0, 0.5, 10, 5)),
@@ -143,7 +118,7 @@ void RequestPrint::fill(core::data::MemDataset &rows, qint64 request)
     for (const auto &[name, type, size] : fields)
         rows.declareField(name, type, size);
     rows.open();
-    QSqlQuery lines = m_context.connection.exec(
+    QSqlQuery lines = context().connection.exec(
         u"SELECT h.CisPozad, h.DatVyst, h.KdoVyst, h.TypObj, h.Termin, h.DoKdyOdp, h.Zkratka, "
         "h.JeUkonceno, h.TypOperace, h.Zabezpeceni, h.TxtPred, h.TxtPo, h.ZvlPozn, r.Por, "
         "r.KodMat, r.NazevMat, r.Jednotka, r.Mnozstvi, r.Termin, r.JeNeskl, m.Cena "
@@ -163,36 +138,6 @@ void RequestPrint::fill(core::data::MemDataset &rows, qint64 request)
         }
         rows.post();
     }
-}
-
-bool RequestPrint::print(qint64 request)
-{
-    reporting::ReportingServices *prints = m_context.prints;
-    if (!prints)
-        return false;
-    core::data::MemDataset rows(u"PozadR"_s);
-    fill(rows, request);
-    if (rows.isEmpty())
-        return false;
-    stored(*prints).print(rows);
-    return true;
-}
-
-reporting::StoredReport RequestPrint::stored(reporting::ReportingServices &prints)
-{
-    return {prints, reportKey, &RequestPrint::layout};
-}
-
-void RequestPrint::editTemplate()
-{
-    if (reporting::ReportingServices *prints = m_context.prints)
-        stored(*prints).editTemplate();
-}
-
-void RequestPrint::resetTemplate()
-{
-    if (reporting::ReportingServices *prints = m_context.prints)
-        stored(*prints).resetTemplate();
 }
 
 } // namespace purchasing

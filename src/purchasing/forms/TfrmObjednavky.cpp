@@ -35,6 +35,9 @@
 #include "purchasing/orders/HeaderChoices.h"
 #include "purchasing/orders/IssuerSignature.h"
 #include "purchasing/orders/ListedOrdersRecalculation.h"
+#include "purchasing/forms/DocumentMailer.h"
+#include "purchasing/forms/PartnerDocumentPrint.h"
+#include "purchasing/requests/DocumentMail.h"
 #include "purchasing/orders/OrderMail.h"
 #include "purchasing/orders/OrderContext.h"
 #include "purchasing/orders/OrderRegisterDeclaration.h"
@@ -63,6 +66,7 @@
 #include <QElapsedTimer>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QKeyEvent>
@@ -143,12 +147,6 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context, orders::Orde
         obj.fftObjH.setFiltered(true);
     };
     return d;
-}
-
-ui::widgets::QProcessRunner &mailProgram()
-{
-    static ui::widgets::QProcessRunner runner;
-    return runner;
 }
 
 } // namespace
@@ -597,17 +595,13 @@ QWidget *TfrmObjednavky::buildButtons()
     row->addWidget(m_sent);
     connect(m_finished, &QCheckBox::clicked, this, &TfrmObjednavky::DBCheckBox1MouseUp);
     connect(m_sent, &QCheckBox::clicked, this, &TfrmObjednavky::DBCheckBox3MouseUp);
-    // Printing, mail, templates, approval, copies and the text rows come with
-    // their own features: the buttons stay off until then.
-    for (QPushButton *later : {print, more})
-        later->setEnabled(false);
+    // More rows come with their own feature: the button stays off until then.
+    more->setEnabled(false);
     connect(close, &QPushButton::clicked, this, &TfrmObjednavky::reject);
     connect(ok, &QPushButton::clicked, this, &TfrmObjednavky::accept);
     connect(m_send, &QPushButton::clicked, this, &TfrmObjednavky::PoslatKeSchvaleni);
     connect(m_text, &QPushButton::clicked, this, &TfrmObjednavky::addTextRow);
-    // "Mail" opens its menu after storing what is typed. The attached copy
-    // and "Mail klient" mail the printed order, which this form does not
-    // print yet.
+    // "Mail" opens its menu after storing what is typed.
     auto *mailMenu = new QMenu(m_mailButton);
     mailMenu->setObjectName(u"PopupMenuMail"_s);
     QAction *withCopy = mailMenu->addAction(tr("s přílohou"));
@@ -616,11 +610,36 @@ QWidget *TfrmObjednavky::buildButtons()
     plain->setObjectName(u"bezplohy1"_s);
     QAction *client = mailMenu->addAction(tr("Mail klient"));
     client->setObjectName(u"Mailklient1"_s);
-    for (QAction *later : {withCopy, client})
-        later->setEnabled(false);
     m_mailButton->setMenu(mailMenu);
     connect(mailMenu, &QMenu::aboutToShow, this, &TfrmObjednavky::storePendingEdits);
+    connect(withCopy, &QAction::triggered, this, [this] { ZaslatMail(true); });
     connect(plain, &QAction::triggered, this, [this] { ZaslatMail(false); });
+    connect(client, &QAction::triggered, this, &TfrmObjednavky::Mailklient1Click);
+    // "Tisk" offers the order's print after storing what is typed.
+    auto *printMenu = new QMenu(print);
+    printMenu->setObjectName(u"PopupMenuTisk"_s);
+    QAction *orderPrint = printMenu->addAction(tr("Objednávka"));
+    orderPrint->setObjectName(u"Objednvka1"_s);
+    connect(orderPrint, &QAction::triggered, this, &TfrmObjednavky::Objednvka1Click);
+    connect(printMenu, &QMenu::aboutToShow, this, &TfrmObjednavky::storePendingEdits);
+    print->setMenu(printMenu);
+    print->setEnabled(context().prints != nullptr);
+    // "Šablona": the order's own layout edited, or the built-in one back.
+    auto *templateMenu = new QMenu(m_template);
+    templateMenu->setObjectName(u"PopupMenu1"_s);
+    QAction *editTemplate = templateMenu->addAction(tr("Editace vlastní šablony Objednávky"));
+    editTemplate->setObjectName(u"Editacevlastnablonyobjednvky1"_s);
+    connect(editTemplate, &QAction::triggered, this, [this] {
+        PartnerDocumentPrint(context(), PartnerDocumentPrint::Kind::Order).editTemplate();
+    });
+    QAction *resetTemplate = templateMenu->addAction(tr("Nastavit zpět původní šablonu"));
+    resetTemplate->setObjectName(u"Nastavitzptpvodnablonupracovnhopkazu1"_s);
+    connect(resetTemplate, &QAction::triggered, this, [this] {
+        PartnerDocumentPrint(context(), PartnerDocumentPrint::Kind::Order)
+            .resetTemplate(tr("Chcete opravdu nastavit zpět původní šablonu objednávky?"));
+    });
+    connect(templateMenu, &QMenu::aboutToShow, this, &TfrmObjednavky::storePendingEdits);
+    m_template->setMenu(templateMenu);
     return bar;
 }
 
@@ -634,11 +653,32 @@ void TfrmObjednavky::storePendingEdits()
     });
 }
 
+QString TfrmObjednavky::orderCopy()
+{
+    core::modules::TDMobj &obj = dm();
+    PartnerDocumentPrint print(context(), PartnerDocumentPrint::Kind::Order);
+    return printedCopy(
+        context(), print, obj.fftObjH[u"CisObj"_s].asLargeInt(),
+        requests::DocumentMail::pdfName(obj.fftObjH[u"PCisObj"_s].asString(),
+                                        obj.fftObjH[u"ZkratkaPartnerLookUp"_s].asString()));
+}
+
+void TfrmObjednavky::Objednvka1Click()
+{
+    core::modules::TDMobj &obj = dm();
+    if (!obj.fftObjH.isActive() || obj.fftObjH.isEmpty() || obj.fftObjH[u"CisObj"_s].isNull())
+        return;
+    const qint64 order = obj.fftObjH[u"CisObj"_s].asLargeInt();
+    bool printed = false;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        printed = PartnerDocumentPrint(context(), PartnerDocumentPrint::Kind::Order).print(order);
+    });
+    if (printed && m_orders.JeObjZHlaseni)
+        m_orders.JeObjVytistena = true;
+}
+
 void TfrmObjednavky::ZaslatMail(bool vPriloha)
 {
-    // The attached copy needs the order's print.
-    if (vPriloha)
-        return;
     core::modules::TDMobj &obj = dm();
     if (!obj.fftObjH.isActive() || obj.fftObjH.isEmpty())
         return;
@@ -647,30 +687,58 @@ void TfrmObjednavky::ZaslatMail(bool vPriloha)
                            context().registry.value(u"SMTP/CAFile"_s).toString());
     core::data::runShowingErrors(&context().prompt, [&] {
         core::services::WaitCursor wait;
+        const QString pdf = vPriloha ? orderCopy() : QString();
+        if (vPriloha && pdf.isEmpty())
+            return;
         const orders::OrderMail::Channel channel = mail.channel();
         if (channel == orders::OrderMail::Channel::Smtp) {
             wait.restore();
-            mail.sendBySmtp(obj.fftObjH);
+            mail.sendBySmtp(obj.fftObjH, pdf);
         } else {
             const orders::OrderMail::Letter letter = mail.letter(
                 obj.fftObjH,
                 ui::forms::dataModules(context()).get<core::modules::TDM>().loggedUserCode(),
                 channel);
             if (channel == orders::OrderMail::Channel::Mapi) {
-                m_mail->Recipients = letter.recipients;
-                m_mail->Attachments.clear();
-                m_mail->AttachmentNames.clear();
-                m_mail->Subject = letter.subject;
-                m_mail->Body = letter.body;
-                m_mail->EditDialog = true;
-                m_mail->ResolveNames = false;
-                m_mail->RequestReceipt = false;
-                m_mail->Send();
+                handOver(*m_mail, letter, pdf);
             } else {
+                wait.restore();
+                if (!pdf.isEmpty())
+                    context().prompt.message(tr("Přílohu vložte do mailu ručně z umístění:")
+                                             + u"\n\r"_s + QDir::toNativeSeparators(pdf));
                 QDesktopServices::openUrl(orders::OrderMail::mailtoLink(letter));
             }
         }
         if (installation(Installation::CloseMail))
+            orders::OrderMail::markSent(obj.fftObjH, loggedFullName(), context().clock.today());
+    });
+    DBEdit12Change();
+}
+
+void TfrmObjednavky::Mailklient1Click()
+{
+    core::modules::TDMobj &obj = dm();
+    if (!obj.fftObjH.isActive() || obj.fftObjH.isEmpty())
+        return;
+    core::services::CurlSmtpSender sender;
+    orders::OrderMail mail(context().connection, context().clock, context().prompt, sender, {});
+    core::data::runShowingErrors(&context().prompt, [&] {
+        core::services::WaitCursor wait;
+        const QString pdf = orderCopy();
+        if (pdf.isEmpty())
+            return;
+        // Always through the mail program, to the partner or to the
+        // placeholder the user overwrites.
+        orders::OrderMail::Letter letter = mail.letter(
+            obj.fftObjH,
+            ui::forms::dataModules(context()).get<core::modules::TDM>().loggedUserCode(),
+            orders::OrderMail::Channel::Mapi);
+        if (obj.fftObjH[u"Mail"_s].asString().trimmed().isEmpty())
+            letter.recipients = {mail.channelAddress(
+                context().registry.value(u"Purchasing/MailClientPlaceholder"_s).toString(),
+                orders::OrderMail::Channel::Mapi)};
+        handOver(*m_mail, letter, pdf);
+        if (installation(Installation::StockRelease) || installation(Installation::InvoiceAmount))
             orders::OrderMail::markSent(obj.fftObjH, loggedFullName(), context().clock.today());
     });
     DBEdit12Change();
@@ -746,8 +814,8 @@ void TfrmObjednavky::DBEdit12Change()
     m_copy->setProperty("allowed", series);
     m_template->setProperty("allowed", series);
     m_text->setProperty("allowed", m_state.textEnabled);
-    for (QPushButton *b : {m_copy, m_template})
-        b->setEnabled(false);
+    m_copy->setEnabled(false);
+    m_template->setEnabled(series && context().prints != nullptr);
     m_send->setEnabled(series && m_state.sendEnabled);
     m_mailButton->setEnabled(series && m_state.mailEnabled);
     m_text->setEnabled(m_state.textEnabled && !obj.fftObjR.isReadOnly());

@@ -86,6 +86,11 @@ public:
     // "Mail" (ZaslatMail): the current order to its partner; vPriloha: with
     // the printed order attached.
     void ZaslatMail(bool vPriloha);
+    // "Mail klient": the order with its print to the mail program, whatever
+    // the mail settings.
+    void Mailklient1Click();
+    // "Objednávka" of "Tisk": the current order printed.
+    void Objednvka1Click();
     // "Txt" (btnTxtClick): a free-text row for an order with a partner.
     void addTextRow();
     QPushButton *mailButton() const { return m_mailButton; }
@@ -171,6 +176,9 @@ private:
     void navigatorInsert();
     // btnMailClick: the header and its rows stored before mailing.
     void storePendingEdits();
+    // The order's print in the user's Attach folder for a mail; empty (and
+    // told) when it cannot be made.
+    QString orderCopy();
     void postponeFailureReport();
     void releaseList();
     bool userIssuesInSeries() const;

@@ -384,7 +384,7 @@ void TfrmPartneri::buildTabs()
             context(), m_opener,
             {.documents = dm2(context()).nxDokumentyPar,
              .master = list,
-             .caption = QCoreApplication::translate("TfrmStupneUdrzby", "Druh údržby :"),
+             .caption = tr("Partner :"),
              .nameField = u"Nazev"_s,
              .ownerField = u"Kod"_s,
              .area = u"PAR"_s,

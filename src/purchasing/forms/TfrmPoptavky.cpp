@@ -11,9 +11,13 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
+#include "purchasing/forms/DocumentMailer.h"
+#include "purchasing/forms/PartnerDocumentPrint.h"
 #include "purchasing/orders/Installation.h"
 #include "purchasing/requests/EnquiryCopy.h"
 #include "purchasing/requests/EnquiryPartners.h"
+#include "purchasing/requests/EnquiryReopening.h"
+#include "purchasing/orders/TextRow.h"
 #include "purchasing/requests/RequestRegisterDeclaration.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -22,10 +26,11 @@
 #include "ui/forms/ScreenServices.h"
 
 #include <QColor>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLocale>
+#include <QEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QToolButton>
@@ -61,6 +66,7 @@ TfrmPoptavky::TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry
     : RegisterWindow(requests::enquiryRegisterDeclaration(purchasingModule(context)), context,
                      owner)
     , m_screens(screens)
+    , m_opener(opener)
     , m_toOrder(std::move(toOrder))
 {
     setObjectName(u"TfrmPoptavky"_s);
@@ -86,6 +92,7 @@ TfrmPoptavky::TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry
                     dm.fftPoptH, u"CisPopt"_s, u"POPT"_s, tr("č."));
     splitBelowTabs(buildRows());
     connect(&dm.fftPoptH, &core::data::Dataset::currentChanged, this, &TfrmPoptavky::headerChanged);
+    connect(&dm.fftPoptH, &core::data::Dataset::currentChanged, this, [this] { m_activeSlot = 1; });
     connect(&dm.fftPoptH, &core::data::Dataset::stateChanged, this, &TfrmPoptavky::headerChanged);
     headerChanged();
     resize(1006, 650);
@@ -112,11 +119,12 @@ void TfrmPoptavky::buildDetail()
                                              {u"JeKon"_s, T("Ukončena")},
                                              {u"CisObj"_s, T("Objednávka č.")}},
                                             "purchasing::TfrmPoptavky", context().prompt, page);
-    for (const QString &field :
-         {u"CisPopt"_s, u"Partner"_s, u"CisPozad"_s, u"KdoVyst"_s, u"DatVyst"_s, u"NaklStred"_s,
-          u"EvidCislo"_s, u"JeKon"_s, u"CisObj"_s})
+    for (const QString &field : {u"CisPopt"_s, u"Partner"_s, u"CisPozad"_s, u"KdoVyst"_s,
+                                 u"DatVyst"_s, u"NaklStred"_s, u"EvidCislo"_s, u"CisObj"_s})
         if (ui::forms::FieldEditor *editor = header->editor(field))
             editor->editor()->setEnabled(false);
+    if (ui::forms::FieldEditor *finished = header->editor(u"JeKon"_s))
+        buildFinishedMenu(finished->editor());
     const auto picker = [this, header](const QString &field, const QString &name,
                                        std::function<void()> pick) {
         if (QToolButton *button = addPickerButton(header, field, name, bool(pick)); button && pick)
@@ -168,6 +176,23 @@ void TfrmPoptavky::buildDetail()
     m_copy->setObjectName(u"btnKopie"_s);
     connect(m_copy, &QPushButton::clicked, this, &TfrmPoptavky::copyEnquiry);
     bar->addWidget(m_copy);
+    m_print = new QPushButton(tr("Tisky"), page);
+    m_print->setObjectName(u"btnTisk"_s);
+    m_print->setEnabled(context().prints != nullptr);
+    auto *prints = new QMenu(m_print);
+    prints->setObjectName(u"PopupMenuTisk"_s);
+    addMenuItem(prints, u"Objednvka1"_s, tr("Poptávka"), this, [this] { printEnquiry(); });
+    addMenuItem(prints, u"Prvodkakodvozuzazendoopravy1"_s, tr("Editace vlastní šablony Poptávky"),
+                this, [this] { enquiryPrint().editTemplate(); });
+    addMenuItem(prints, u"Prvodkakodvozuzazendoopravy2"_s, tr("Nastavit zpět původní šablonu"),
+                this, [this] { enquiryPrint().resetTemplate(); });
+    connect(prints, &QMenu::aboutToShow, this, [this] { storePending(); });
+    m_print->setMenu(prints);
+    bar->addWidget(m_print);
+    m_mailButton = documentMailButton(
+        page, [this] { storePending(); }, [this](bool attached) { ZaslatMail(attached); },
+        [this] { mailClient(); });
+    bar->addWidget(m_mailButton);
     bar->addStretch();
     bar->addWidget(close);
     layout->addLayout(bar);
@@ -182,15 +207,152 @@ QWidget *TfrmPoptavky::buildRows()
     m_rowsNavigator = rows.navigator;
     if (const int index = m_rows->columns().indexOfField(u"SumCenaKcCalc"_s); index >= 0)
         m_rows->columns()[index].readOnly = true;
+    m_text = new QPushButton(tr("Txt"), rows.pane);
+    m_text->setObjectName(u"btnTxt"_s);
+    m_text->setToolTip(tr("Doplnit do řádku neskladovou položku s implicitním kódem TXTxx"));
+    connect(m_text, &QPushButton::clicked, this, &TfrmPoptavky::addTextRow);
+    rows.bar->addWidget(m_text);
     rows.bar->addStretch();
     m_multiPartner =
         orders::isInstallation(ui::forms::dataModules(context()).get<core::modules::TDM>(),
                                orders::Installation::MultiPartner);
     m_partners = new QWidget(rows.pane);
     m_partners->setObjectName(u"PanelPartneri"_s);
-    new QGridLayout(m_partners);
+    new QHBoxLayout(m_partners);
     rows.pane->layout()->addWidget(m_partners);
     return rows.pane;
+}
+
+namespace {
+
+// Shows the stored value only: neither the mouse nor the keyboard toggles
+// it, while its popup menu still opens.
+class ShowOnly : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: return true;
+        default: return false;
+        }
+    }
+};
+
+} // namespace
+
+void TfrmPoptavky::buildFinishedMenu(QWidget *finished)
+{
+    finished->setObjectName(u"DBCheckBox1"_s);
+    finished->installEventFilter(new ShowOnly(finished));
+    finished->setFocusPolicy(Qt::NoFocus);
+    m_finishedMenu = new QMenu(finished);
+    m_finishedMenu->setObjectName(u"pmJeKon"_s);
+    m_reopen = m_finishedMenu->addAction(tr("Odomknúť"));
+    m_reopen->setObjectName(u"Odemknout"_s);
+    connect(m_reopen, &QAction::triggered, this, &TfrmPoptavky::reopen);
+    finished->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(finished, &QWidget::customContextMenuRequested, this, [this, finished](QPoint at) {
+        prepareFinishedMenu();
+        if (m_reopen->isVisible())
+            m_finishedMenu->popup(finished->mapToGlobal(at));
+    });
+}
+
+void TfrmPoptavky::prepareFinishedMenu()
+{
+    core::data::TableDataset &header = purchasingModule(context()).fftPoptH;
+    m_reopen->setVisible(m_multiPartner && header.isActive() && !header.isEmpty()
+                         && header[u"JeKon"_s].asBool());
+}
+
+void TfrmPoptavky::reopen()
+{
+    core::modules::TDMobj &dm = purchasingModule(context());
+    core::data::TableDataset &header = dm.fftPoptH;
+    if (header.isEmpty() || header[u"CisPopt"_s].isNull())
+        return;
+    const qint64 enquiry = header[u"CisPopt"_s].asLargeInt();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (header.isEditing())
+            header.cancel();
+        requests::reopenEnquiry(context().connection, enquiry);
+        header.refresh();
+        header.locate(u"CisPopt"_s, {enquiry});
+    });
+    headerChanged();
+}
+
+void TfrmPoptavky::addTextRow()
+{
+    core::modules::TDMobj &dm = purchasingModule(context());
+    core::data::TableDataset &header = dm.fftPoptH;
+    if (header.isEmpty() || header[u"CisPopt"_s].isNull() || header[u"Partner"_s].asInt() <= 0)
+        return;
+    const int partners = header[u"PocetPartner"_s].asInt();
+    if (!m_multiPartner || partners < 2) {
+        core::data::runShowingErrors(&context().prompt,
+                                     [&dm] { orders::appendTextRow(dm.fftPoptR); });
+        return;
+    }
+    const int slot = m_activeSlot >= 1 && m_activeSlot <= partners ? m_activeSlot : 1;
+    if (!context().prompt.confirm(tr("Pridať TXT k partnerovi č.") + QString::number(slot)
+                                  + u" ?"_s))
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        core::data::TableDataset &rows = dm.fftPoptR;
+        rows.append();
+        rows[u"KodMat"_s] = u"TXT"_s;
+        rows[u"JeNeskl"_s] = true;
+        rows[u"Partner"_s] = header[u"Partner"_s + QString::number(slot)].value();
+    });
+}
+
+qint64 TfrmPoptavky::storePending()
+{
+    core::modules::TDMobj &dm = purchasingModule(context());
+    return storePendingDocument(context(), dm.fftPoptH, dm.fftPoptR, u"CisPopt"_s);
+}
+
+PartnerDocumentPrint TfrmPoptavky::enquiryPrint() const
+{
+    core::data::TableDataset &header = purchasingModule(context()).fftPoptH;
+    std::optional<int> partner;
+    // Side by side, the rows of the partner entered last print.
+    if (m_multiPartner && !header.isEmpty() && header[u"PocetPartner"_s].asInt() > 1)
+        partner = header[u"Partner"_s + QString::number(m_activeSlot)].asInt();
+    return PartnerDocumentPrint(context(), PartnerDocumentPrint::Kind::Enquiry, partner);
+}
+
+void TfrmPoptavky::printEnquiry()
+{
+    if (const qint64 enquiry = storePending(); enquiry > 0)
+        core::data::runShowingErrors(&context().prompt, [&] { enquiryPrint().print(enquiry); });
+}
+
+void TfrmPoptavky::ZaslatMail(bool vPriloha)
+{
+    if (const qint64 enquiry = storePending(); enquiry > 0) {
+        PartnerDocumentPrint print = enquiryPrint();
+        DocumentMailer(context(), m_opener, requests::DocumentMail::Document::Enquiry, print)
+            .mail(enquiry, vPriloha);
+    }
+}
+
+void TfrmPoptavky::mailClient()
+{
+    if (const qint64 enquiry = storePending(); enquiry > 0) {
+        PartnerDocumentPrint print = enquiryPrint();
+        DocumentMailer(context(), m_opener, requests::DocumentMail::Document::Enquiry, print)
+            .mailClient(enquiry);
+    }
 }
 
 void TfrmPoptavky::opened(const core::ScreenCall &call)
@@ -229,13 +391,76 @@ void TfrmPoptavky::headerChanged()
     showPartners();
 }
 
-void TfrmPoptavky::showPartners()
+namespace {
+
+const std::vector<ui::kit::ListColumn> partnerColumns = {
+    {u"KodMat"_s, T("Kód materiálu"), 12},
+    {u"Mnozstvi"_s, T("Množství"), 8},
+    {u"NabCenaKc"_s, nullptr, 10},
+    {u"NazevMat"_s, T("Název"), 20},
+    {u"DodKod"_s, nullptr, 10},
+    {u"DodNazev"_s, nullptr, 14},
+    {u"Jednotka"_s, T("MJ"), 4},
+    {u"NabCenaCM"_s, nullptr, 10},
+    {u"Termin"_s, T("Termín"), 10},
+    {u"JeNeskl"_s, T("Je neskladová"), 4},
+    {u"Popis"_s, nullptr, 16},
+};
+
+// Tells which partner's grid the user entered.
+class EnteredWatch : public QObject
 {
-    auto *grid = static_cast<QGridLayout *>(m_partners->layout());
-    while (QLayoutItem *item = grid->takeAt(0)) {
+public:
+    EnteredWatch(QObject *parent, std::function<void()> entered)
+        : QObject(parent)
+        , m_entered(std::move(entered))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress)
+            m_entered();
+        return false;
+    }
+
+private:
+    std::function<void()> m_entered;
+};
+
+} // namespace
+
+TfrmPoptavky::~TfrmPoptavky()
+{
+    clearPartners();
+}
+
+void TfrmPoptavky::clearPartners()
+{
+    auto *columns = static_cast<QHBoxLayout *>(m_partners->layout());
+    // The grids go before the rows they show.
+    while (QLayoutItem *item = columns->takeAt(0)) {
+        if (QLayout *column = item->layout())
+            while (QLayoutItem *inner = column->takeAt(0)) {
+                if (QLayout *line = inner->layout())
+                    while (QLayoutItem *part = line->takeAt(0)) {
+                        delete part->widget();
+                        delete part;
+                    }
+                delete inner->widget();
+                delete inner;
+            }
         delete item->widget();
         delete item;
     }
+    m_slotRows.clear();
+}
+
+void TfrmPoptavky::showPartners()
+{
+    clearPartners();
+    auto *columns = static_cast<QHBoxLayout *>(m_partners->layout());
     std::vector<requests::EnquiryPartners::Slot> slots;
     if (m_multiPartner)
         core::data::runShowingErrors(&context().prompt, [&] {
@@ -243,11 +468,14 @@ void TfrmPoptavky::showPartners()
                 requests::EnquiryPartners(purchasingModule(context()), context().prompt).slots();
         });
     m_partners->setVisible(!slots.empty());
+    core::data::DataModules &modules = ui::forms::dataModules(context());
     for (const requests::EnquiryPartners::Slot &slot : slots) {
-        const int row = slot.number - 1;
-        auto *label =
-            new QLabel(u"["_s + QString::number(slot.partner) + u"] "_s + slot.name, m_partners);
-        label->setObjectName(u"dbPartner"_s + QString::number(slot.number));
+        const QString number = QString::number(slot.number);
+        auto *column = new QVBoxLayout;
+        auto *head = new QHBoxLayout;
+        auto *label = new QLabel(
+            number + u". ["_s + QString::number(slot.partner) + u"] "_s + slot.name, m_partners);
+        label->setObjectName(u"dbPartner"_s + number);
         label->setAutoFillBackground(true);
         // The chosen partner lime, the best offer light green.
         if (slot.chosen || slot.best) {
@@ -256,24 +484,60 @@ void TfrmPoptavky::showPartners()
                              slot.chosen ? QColor(0, 255, 0) : QColor(206, 255, 206));
             label->setPalette(colours);
         }
-        auto *total = new QLabel(QLocale().toString(slot.total.toDouble(), 'f', 2), m_partners);
-        total->setObjectName(u"Suma"_s + QString::number(slot.number));
         auto *pick = new QToolButton(m_partners);
-        pick->setObjectName(u"btnPartner"_s + QString::number(slot.number));
+        pick->setObjectName(u"btnPartner"_s + number);
         pick->setText(u"…"_s);
         auto *choose = new QPushButton(tr("Vybrat"), m_partners);
-        choose->setObjectName(u"btnVybrat"_s + QString::number(slot.number));
+        choose->setObjectName(u"btnVybrat"_s + number);
         connect(pick, &QToolButton::clicked, this, [this, n = slot.number] { pickSlotPartner(n); });
         connect(choose, &QPushButton::clicked, this, [this, n = slot.number] { chooseSlot(n); });
-        grid->addWidget(label, row, 0);
-        grid->addWidget(total, row, 1);
-        grid->addWidget(pick, row, 2);
-        grid->addWidget(choose, row, 3);
+        head->addWidget(label, 1);
+        head->addWidget(pick);
+        head->addWidget(choose);
+        column->addLayout(head);
+        auto *total = new QLabel(
+            tr("Celkem Kč") + u' ' + QLocale().toString(slot.total.toDouble(), 'f', 2), m_partners);
+        total->setObjectName(u"Suma"_s + number);
+        column->addWidget(total);
+
+        // The slot's rows, read while they show; they are written through the
+        // enquiry's rows, whose rules number, check and sum them.
+        auto rows = std::make_unique<core::data::TableDataset>(context().connection,
+                                                               modules.context().table(u"PoptR"_s),
+                                                               u"tblPoptRpartner"_s + number);
+        rows->setIndexName(u"byPartner"_s);
+        rows->setFilterCompiler(modules.context().filterCompiler);
+        rows->setMaster(&purchasingModule(context()).fftPoptH, u"CisPopt"_s);
+        rows->setFilterText(u"Partner="_s + QString::number(slot.partner));
+        rows->setFiltered(true);
+        rows->setReadOnly(true);
+        auto *grid = new ui::forms::DatasetGrid(*rows, context().prompt, m_partners);
+        grid->setObjectName(u"GridPartner"_s + number);
+        grid->setColumns(partnerColumns, "purchasing::TfrmPoptavky");
+        grid->setDesignReadOnly(true);
+        grid->setExOptions(grid->exOptions() | ui::forms::TSMDBGrid::eoShowFooter);
+        auto *entered = new EnteredWatch(grid, [this, n = slot.number] { m_activeSlot = n; });
+        grid->installEventFilter(entered);
+        grid->viewport()->installEventFilter(entered);
+        // A double click chooses the slot's partner for the order.
+        connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
+                [this, n = slot.number](int) { chooseSlot(n); });
+        core::data::runShowingErrors(&context().prompt, [&rows] { rows->open(); });
+        column->addWidget(grid, 1);
+        m_slotRows.push_back(std::move(rows));
+        columns->addLayout(column, 1);
     }
+}
+
+ui::forms::DatasetGrid *TfrmPoptavky::partnerGrid(int slot) const
+{
+    return m_partners->findChild<ui::forms::DatasetGrid *>(u"GridPartner"_s
+                                                           + QString::number(slot));
 }
 
 void TfrmPoptavky::pickSlotPartner(int slot)
 {
+    m_activeSlot = slot;
     core::data::TableDataset &header = purchasingModule(context()).fftPoptH;
     core::data::Dataset &partners =
         ui::forms::dataModules(context()).get<core::modules::TDM2>().fftPartneri;
@@ -293,6 +557,7 @@ void TfrmPoptavky::pickSlotPartner(int slot)
 
 void TfrmPoptavky::chooseSlot(int slot)
 {
+    m_activeSlot = slot;
     core::data::runShowingErrors(&context().prompt, [&] {
         requests::EnquiryPartners(purchasingModule(context()), context().prompt).choose(slot);
     });
@@ -314,33 +579,16 @@ void TfrmPoptavky::recalculate()
 
 void TfrmPoptavky::makeOrder()
 {
-    ui::forms::FieldEditor::commitFocused();
-    core::modules::TDMobj &dm = purchasingModule(context());
-    if (!core::data::runShowingErrors(&context().prompt, [&dm] {
-            if (dm.fftPoptH.isEditing())
-                dm.fftPoptH.post();
-            if (dm.fftPoptR.isEditing())
-                dm.fftPoptR.post();
-        }))
-        return;
-    if (!dm.fftPoptH.isEmpty() && m_toOrder)
+    if (storePending() > 0 && m_toOrder)
         m_toOrder();
     headerChanged();
 }
 
 void TfrmPoptavky::copyEnquiry()
 {
-    ui::forms::FieldEditor::commitFocused();
     core::modules::TDMobj &dm = purchasingModule(context());
     core::data::TableDataset &header = dm.fftPoptH;
-    if (!core::data::runShowingErrors(&context().prompt,
-                                      [&dm] {
-                                          if (dm.fftPoptH.isEditing())
-                                              dm.fftPoptH.post();
-                                          if (dm.fftPoptR.isEditing())
-                                              dm.fftPoptR.post();
-                                      })
-        || header.isEmpty() || header[u"CisPopt"_s].isNull())
+    if (storePending() <= 0)
         return;
     if (!context().prompt.confirm(tr("Opravdu vytvořit kopii aktuální poptávky?")))
         return;

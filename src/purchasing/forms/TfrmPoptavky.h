@@ -3,11 +3,18 @@
 #include "ui/forms/RegisterWindow.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
+class QAction;
+class QMenu;
 class QPushButton;
 
 namespace core {
 class ScreenRegistry;
+}
+namespace core::data {
+class TableDataset;
 }
 namespace core::services {
 class DesktopOpener;
@@ -18,6 +25,8 @@ class DatasetNavigator;
 } // namespace ui::forms
 
 namespace purchasing {
+
+class PartnerDocumentPrint;
 
 // "Poptávky": enquiries to a partner with their rows below the tabs, the
 // offered and catalogue totals (kept by the data layer's PrepocetSum), the
@@ -32,6 +41,7 @@ public:
 
     TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry &screens,
                  core::services::DesktopOpener &opener, ToOrder toOrder, QWidget *owner = nullptr);
+    ~TfrmPoptavky() override;
 
     QPushButton *orderButton() const { return m_order; }
     ui::forms::DatasetGrid *rowsGrid() const { return m_rows; }
@@ -48,10 +58,34 @@ public:
 
     // The side-by-side partners (multi-partner installation): each slot's
     // partner picked, and the slot chosen for the order.
+    // Each slot's rows in a grid of their own beside the others; entering one
+    // makes its partner the one "Txt" and the print work for, a double click
+    // chooses it for the order.
     QWidget *partnersPanel() const { return m_partners; }
+    ui::forms::DatasetGrid *partnerGrid(int slot) const;
     void pickSlotPartner(int slot);
     void chooseSlot(int slot);
     void showPartners();
+
+    // "Txt": a non-stock text row, in the side-by-side view for the partner
+    // entered last, after a question.
+    void addTextRow();
+    QPushButton *textRowButton() const { return m_text; }
+    // The popup of "Ukončena" (pmJeKonPopup) and its "Odomknúť", offered in
+    // the multi-partner installation on a finished enquiry.
+    void prepareFinishedMenu();
+    QAction *reopenAction() const { return m_reopen; }
+    void reopen();
+
+    // "Poptávka" of "Tisky": the current enquiry printed, pending edits
+    // stored first; side by side, the rows of the partner entered last.
+    void printEnquiry();
+    QPushButton *printButton() const { return m_print; }
+    // "s přílohou" and "bez přílohy" of "Mail", and "Mail klient": the
+    // current enquiry mailed, pending edits stored first.
+    void ZaslatMail(bool vPriloha);
+    void mailClient();
+    QPushButton *mailButton() const { return m_mailButton; }
 
     void opened(const core::ScreenCall &call) override;
     // The enquiry of that number, else the last one.
@@ -62,14 +96,30 @@ private:
     QWidget *buildRows();
     void headerChanged();
     void pickPartner();
+    void buildFinishedMenu(QWidget *finished);
+    // The partners' grids removed before their rows.
+    void clearPartners();
+    // Stores the header's and the row's pending edits; the current enquiry's
+    // number, 0 when none or the store failed.
+    qint64 storePending();
+    PartnerDocumentPrint enquiryPrint() const;
 
     const core::ScreenRegistry &m_screens;
+    core::services::DesktopOpener &m_opener;
     ToOrder m_toOrder;
     QPushButton *m_order = nullptr;
     QPushButton *m_copy = nullptr;
+    QPushButton *m_text = nullptr;
+    QPushButton *m_print = nullptr;
+    QPushButton *m_mailButton = nullptr;
+    QMenu *m_finishedMenu = nullptr;
+    QAction *m_reopen = nullptr;
+    // The partner column entered last (1 to 5).
+    int m_activeSlot = 1;
     ui::forms::DatasetGrid *m_rows = nullptr;
     ui::forms::DatasetNavigator *m_rowsNavigator = nullptr;
     QWidget *m_partners = nullptr;
+    std::vector<std::unique_ptr<core::data::TableDataset>> m_slotRows;
     bool m_multiPartner = false;
 };
 

@@ -9,15 +9,21 @@
 #include "core/data/TableDataset.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
 #include "core/modules/TDMobj.h"
+#include "core/modules/tdmdiag/FailureReportRightChecks.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
+#include "purchasing/forms/DocumentMailer.h"
 #include "purchasing/forms/RequestPrint.h"
 #include "purchasing/orders/TextRow.h"
+#include "purchasing/requests/RequestFailureReport.h"
+#include "purchasing/requests/RequestNameBackfill.h"
 #include "purchasing/requests/RequestRegisterDeclaration.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/RegisterFilter.h"
 #include "ui/overrides/StoredColour.h"
@@ -98,6 +104,7 @@ TfrmPozadavky::TfrmPozadavky(core::AppContext &context, const core::ScreenRegist
     : RegisterWindow(requests::requestRegisterDeclaration(purchasingModule(context)), context,
                      owner)
     , m_screens(screens)
+    , m_opener(opener)
     , m_toOrder(std::move(toOrder))
     , m_toEnquiry(std::move(toEnquiry))
 {
@@ -115,6 +122,12 @@ TfrmPozadavky::TfrmPozadavky(core::AppContext &context, const core::ScreenRegist
     addDocumentsTab(context, *this, opener, requests::requestTabs.documents, dm.nxDokumentyPozad,
                     dm.fftPozadH, u"CisPozad"_s, u"POZAD"_s, tr("č."));
     splitBelowTabs(buildRows());
+    if (masterGrid() && masterGrid()->popupMenu()) {
+        QAction *backfill =
+            masterGrid()->popupMenu()->addAction(tr("Zpětné naplnění uložených údajů"));
+        backfill->setObjectName(u"Zptnnaplnnuloenchdaj1"_s);
+        connect(backfill, &QAction::triggered, this, &TfrmPozadavky::backfillNames);
+    }
     connect(&dm.fftPozadH, &core::data::Dataset::currentChanged, this,
             &TfrmPozadavky::headerChanged);
     connect(&dm.fftPozadH, &core::data::Dataset::stateChanged, this, &TfrmPozadavky::headerChanged);
@@ -257,6 +270,9 @@ void TfrmPozadavky::buildDetail()
     connect(prints, &QMenu::aboutToShow, this, [this] { storePending(); });
     m_print->setMenu(prints);
     bar->addWidget(m_print);
+    m_mailButton = documentMailButton(
+        page, [this] { storePending(); }, [this](bool attached) { ZaslatMail(attached); });
+    bar->addWidget(m_mailButton);
     bar->addStretch();
     bar->addWidget(close);
     layout->addLayout(bar);
@@ -356,19 +372,8 @@ void TfrmPozadavky::makeEnquiry()
 
 qint64 TfrmPozadavky::storePending()
 {
-    ui::forms::FieldEditor::commitFocused();
     core::modules::TDMobj &dm = purchasingModule(context());
-    qint64 request = 0;
-    if (!core::data::runShowingErrors(&context().prompt, [&] {
-            if (dm.fftPozadH.isEditing())
-                dm.fftPozadH.post();
-            if (dm.fftPozadR.isEditing())
-                dm.fftPozadR.post();
-            if (dm.fftPozadH.isActive() && !dm.fftPozadH.isEmpty())
-                request = dm.fftPozadH[u"CisPozad"_s].asLargeInt();
-        }))
-        return 0;
-    return request;
+    return storePendingDocument(context(), dm.fftPozadH, dm.fftPozadR, u"CisPozad"_s);
 }
 
 void TfrmPozadavky::convert(const Conversion &conversion)
@@ -383,6 +388,16 @@ void TfrmPozadavky::printRequest()
 {
     if (const qint64 request = storePending(); request > 0)
         RequestPrint(context()).print(request);
+}
+
+void TfrmPozadavky::ZaslatMail(bool vPriloha)
+{
+    const qint64 request = storePending();
+    if (request <= 0)
+        return;
+    RequestPrint print(context());
+    DocumentMailer(context(), m_opener, requests::DocumentMail::Document::Request, print)
+        .mail(request, vPriloha);
 }
 
 void TfrmPozadavky::addTextRow()
@@ -453,7 +468,51 @@ void TfrmPozadavky::pickCostCentre()
 
 void TfrmPozadavky::pickFailureReport()
 {
-    purchasing::pickFailureReport(context(), m_screens, purchasingModule(context()).fftPozadH);
+    core::data::TableDataset &header = purchasingModule(context()).fftPozadH;
+    if (header.isEmpty() || header[u"EvidCislo"_s].asString().isEmpty())
+        return;
+    if (header[u"PorHlas"_s].asLargeInt() > 0
+        || !context().prompt.confirm(tr("Chcete vytvořit nové hlášení?"))) {
+        purchasing::pickFailureReport(context(), m_screens, header);
+        return;
+    }
+    newFailureReport();
+}
+
+void TfrmPozadavky::newFailureReport()
+{
+    core::data::DataModules &modules = ui::forms::dataModules(context());
+    core::data::TableDataset &types = modules.get<core::modules::TDMdiag>().fftTypHlas;
+    if (!m_screens.contains(u"TfrmTypHlas"_s)
+        || !core::data::runShowingErrors(&context().prompt, [&types] {
+               types.isActive() ? types.refresh() : types.open();
+               types.first();
+           }))
+        return;
+    if (!m_screens.open(u"TfrmTypHlas"_s) || !types.isActive() || types.isEmpty())
+        return;
+    const QString type = types[u"Typ"_s].asString();
+    if (!core::modules::tdmdiag::FailureReportRightChecks(modules).KontrolaPravaHlaseni4(type))
+        return;
+    qint64 report = 0;
+    if (core::data::runShowingErrors(&context().prompt, [&] {
+            report = requests::RequestFailureReport(purchasingModule(context()))
+                         .make(type, modules.get<core::modules::TDM>().loggedUserName(),
+                               context().clock.now());
+        }))
+        context().prompt.message(tr("Bylo automaticky vytvořeno nové hlášení č.")
+                                 + QString::number(report));
+}
+
+void TfrmPozadavky::backfillNames()
+{
+    core::modules::TDMobj &dm = purchasingModule(context());
+    if (core::data::runShowingErrors(&context().prompt, [&dm, this] {
+            requests::RequestNameBackfill::fill(context().connection,
+                                                requests::RequestNameBackfill::listed(dm));
+            dm.fftPozadR.refresh();
+        }))
+        context().prompt.message(tr("OK"));
 }
 
 } // namespace purchasing

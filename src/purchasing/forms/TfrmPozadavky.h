@@ -68,8 +68,14 @@ public:
     // stored first.
     void printRequest();
     QPushButton *printButton() const { return m_print; }
+    // "s přílohou" and "bez přílohy" of "Mail": the current request mailed,
+    // pending edits stored first.
+    void ZaslatMail(bool vPriloha);
+    QPushButton *mailButton() const { return m_mailButton; }
     // "Txt": a non-stock row coded TXT and its position.
     void addTextRow();
+    // "Zpětné naplnění uložených údajů" of the rows' menu.
+    void backfillNames();
 
     // From the menu on the last request; another screen hands over
     // jumpArgument() to stand on a request's row.
@@ -85,9 +91,13 @@ private:
     void pickOperationType();
     void pickMachine();
     void pickCostCentre();
+    // The request's failure report picked, or made after a question when
+    // the request names none.
     void pickFailureReport();
+    void newFailureReport();
 
     const core::ScreenRegistry &m_screens;
+    core::services::DesktopOpener &m_opener;
     void convert(const Conversion &conversion);
     // Stores the header's and the row's pending edits; the current request's
     // number, 0 when none or the store failed.
@@ -104,6 +114,7 @@ private:
     QPushButton *m_enquiry = nullptr;
     QPushButton *m_text = nullptr;
     QPushButton *m_print = nullptr;
+    QPushButton *m_mailButton = nullptr;
     ui::forms::DatasetGrid *m_rows = nullptr;
     ui::forms::DatasetNavigator *m_rowsNavigator = nullptr;
 };

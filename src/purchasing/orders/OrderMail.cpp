@@ -3,6 +3,7 @@
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/data/Dataset.h"
+#include "core/data/DatasetError.h"
 #include "core/data/WriteFields.h"
 #include "core/db/Connection.h"
 #include "core/services/SmtpSender.h"
@@ -10,6 +11,8 @@
 #include "shell/jobs/MailSettings.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 
 #include <stdexcept>
@@ -66,28 +69,50 @@ QString OrderMail::subjectOf(const core::data::Dataset &order) const
     return tr("Objednávka č. ") + order[u"PCisObj"_s].asString();
 }
 
-void OrderMail::sendBySmtp(const core::data::Dataset &order)
+void OrderMail::sendBySmtp(const core::data::Dataset &order, const QString &attachment)
+{
+    const Parameters parameters = parametersOf(m_connection);
+    send({.recipients =
+              shell::jobs::mailRecipients(order[u"Mail"_s].asString()) + parameters.further,
+          .subject = subjectOf(order),
+          .body = parameters.text,
+          .attachment = attachment});
+}
+
+QStringList OrderMail::furtherAddresses() const
+{
+    return parametersOf(m_connection).further;
+}
+
+void OrderMail::send(const Outgoing &mail)
 {
     const std::optional<shell::jobs::MailSettings> settings =
         shell::jobs::MailSettings::read(m_connection, m_caFile);
     if (!settings)
         return;
-    const Parameters parameters = parametersOf(m_connection);
     const auto plain = [&settings](const QString &text) {
         return settings->withoutDiacritics ? shell::BezDiakritiky(text) : text;
     };
     core::services::SmtpMessage message;
     message.from = settings->from;
     message.fromName = settings->fromName;
-    message.recipients = shell::jobs::mailRecipients(order[u"Mail"_s].asString());
-    message.recipients += parameters.further;
-    message.subject = plain(subjectOf(order));
-    message.body = plain(parameters.text);
+    message.recipients = mail.recipients;
+    message.subject = plain(mail.subject);
+    message.body = plain(mail.body);
+    if (!mail.attachment.isEmpty()) {
+        QFile file(mail.attachment);
+        if (!file.open(QIODevice::ReadOnly))
+            throw core::data::DatasetError(mail.attachment + u": "_s + file.errorString());
+        message.attachments.push_back({QFileInfo(mail.attachment).fileName(), file.readAll()});
+    }
     if (settings->queueOnly) {
-        m_connection.exec(u"INSERT INTO Mail (DateTime, Sender, Recipients, Subject, Body, Send) "
-                          u"VALUES (?, ?, ?, ?, ?, ?)"_s,
-                          {m_clock.now(), settings->from, message.recipients.join(u", "_s),
-                           message.subject, message.body, false});
+        const bool attached = !message.attachments.isEmpty();
+        m_connection.exec(
+            u"INSERT INTO Mail (DateTime, Sender, Recipients, Subject, Body, Attachment, File, "
+            u"Send) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {m_clock.now(), settings->from, message.recipients.join(u", "_s), message.subject,
+             message.body, attached ? QVariant(message.attachments.front().name) : QVariant(),
+             attached ? QVariant(message.attachments.front().data) : QVariant(), false});
         return;
     }
     try {
@@ -100,20 +125,30 @@ void OrderMail::sendBySmtp(const core::data::Dataset &order)
                      + message.recipients.join(u", "_s));
 }
 
+QString OrderMail::channelAddress(const QString &address, Channel channel) const
+{
+    const bool prefixed = channel == Channel::Mapi
+        && m_connection.scalar(u"SELECT MAPIprefix FROM Eparam"_s).toBool();
+    return prefixed ? u"SMTP:"_s + address : address;
+}
+
 OrderMail::Letter OrderMail::letter(const core::data::Dataset &order, int user,
                                     Channel channel) const
 {
     Letter letter;
     letter.subject = subjectOf(order);
-    letter.body = parametersOf(m_connection).text;
+    letter.body = bodyFor(letter.subject, user);
+    letter.recipients.append(channelAddress(order[u"Mail"_s].asString().trimmed(), channel));
+    return letter;
+}
+
+QString OrderMail::bodyFor(const QString &subject, int user) const
+{
+    QString body = parametersOf(m_connection).text;
     if (m_connection.scalar(u"SELECT JeCisObjDoTextuMailu FROM UisParam WHERE KodUIS = ?"_s, {user})
             .toBool())
-        letter.body += u"\r\n"_s + letter.subject;
-    const QString address = order[u"Mail"_s].asString().trimmed();
-    const bool prefixed = channel == Channel::Mapi
-        && m_connection.scalar(u"SELECT MAPIprefix FROM Eparam"_s).toBool();
-    letter.recipients.append(prefixed ? u"SMTP:"_s + address : address);
-    return letter;
+        body += u"\r\n"_s + subject;
+    return body;
 }
 
 QUrl OrderMail::mailtoLink(const Letter &letter)

@@ -42,17 +42,38 @@ public:
         QString body;
     };
 
+    // A mail of a purchasing document over SMTP.
+    struct Outgoing
+    {
+        QStringList recipients;
+        QString subject;
+        QString body;
+        QString attachment; // the full path of a file to attach; none when empty
+    };
+
     OrderMail(core::db::Connection &connection, const core::Clock &clock, core::Prompt &prompt,
               core::services::SmtpSender &sender, QString caFile);
 
     Channel channel() const;
     // Queues or sends the order's mail and tells the user what happened.
     // A refused transfer is reported, not thrown: the mail has run its course.
-    void sendBySmtp(const core::data::Dataset &order);
+    void sendBySmtp(const core::data::Dataset &order, const QString &attachment = {});
+    // Any document's mail the same way: subject and body without diacritics
+    // when the settings say so, queued with its attachment (one workstation
+    // sends for all) or sent at once with the answer shown.
+    void send(const Outgoing &mail);
+    // ObjParam.Mail1 and Mail2, those set.
+    QStringList furtherAddresses() const;
+    // The address as the channel takes it: "SMTP:" first for Simple MAPI
+    // when Eparam.MAPIprefix is set.
+    QString channelAddress(const QString &address, Channel channel) const;
     // The letter for Simple MAPI (addresses "SMTP:" first when MAPIprefix is
     // set) or for the mail program; user: whose settings add the subject to
     // the body (UisParam.JeCisObjDoTextuMailu).
     Letter letter(const core::data::Dataset &order, int user, Channel channel) const;
+    // ObjParam.MailText, with "\r\n" and the subject after it when the
+    // user's settings add it (UisParam.JeCisObjDoTextuMailu).
+    QString bodyFor(const QString &subject, int user) const;
     // "mailto:" with every part percent-encoded, so that a "&" or "?" of a
     // text cannot start another part of the link.
     static QUrl mailtoLink(const Letter &letter);
