@@ -170,10 +170,15 @@ void ReportRepairMenu::repair(bool personal)
              return m_form.shell().screens.open(
                  repairScreen, RepairFromReport::repairArgument(path, handOver.PorHlasNavrat));
          }});
+    bool done = false;
     core::data::runShowingErrors(&context.prompt, [&] {
-        command.run(personal ? RepairFromReport::Path::Personal : RepairFromReport::Path::Pick);
+        done =
+            command.run(personal ? RepairFromReport::Path::Personal : RepairFromReport::Path::Pick);
     });
     m_form.DBEdit14Change();
+    // Planned from the plan view: the personal repair goes back to the plan.
+    if (done && personal && m_form.shell().state.DatumPlanOpravy)
+        m_form.close();
 }
 
 void ReportRepairMenu::Zkrcenzpisopravy1Click()

@@ -29,9 +29,10 @@ namespace {
 bool writeReportRepair(shell::Shell &shell, core::AppContext &context,
                        const QPointer<TfrmStroje> &instance, const QString &argument)
 {
-    const auto request = nonstepped::ReportRepairRow::Request::fromArgument(argument);
+    auto request = nonstepped::ReportRepairRow::Request::fromArgument(argument);
     if (!request)
         return false;
+    request->planDay = shell.state.DatumPlanOpravy;
     core::data::DataModules &modules = ui::forms::dataModules(context);
     nonstepped::ReportRepairRow::Hooks hooks;
     hooks.openRegister = [&](bool shown) -> nonstepped::RepairRows * {
@@ -53,6 +54,7 @@ bool writeReportRepair(shell::Shell &shell, core::AppContext &context,
         shell.screens.openMenuItem(u"Kartastroje1"_s);
         instance->showTab(MachineTabs::Plan);
     };
+    hooks.closeRegister = [&] { instance->close(); };
     bool written = false;
     core::data::runShowingErrors(&context.prompt, [&] {
         written =

@@ -718,6 +718,43 @@ TEST_P(ReportRepairRowTest, ThePersonalKindIsWrittenAndASecondTimeOffersThePlann
     EXPECT_EQ(entries, 1);
 }
 
+// "Zaplánovat opravu" in the plan view left its day: the repair is planned on
+// it, not written, even a calendar kind by a role that does not plan.
+TEST_P(ReportRepairRowTest, AskedFromThePlanViewTheRepairGoesIntoThePlanOnItsDay)
+{
+    db().exec(u"UPDATE Rights SET OpravaDoPlan = ? WHERE TYPUIS = 1"_s, {false});
+    const int user = module<core::modules::TDM>().loggedUserCode();
+    if (scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = ?"_s, {user}).toInt() == 0)
+        insertRow(u"UisParam"_s, {{u"KodUIS"_s, user}});
+    db().exec(u"UPDATE UisParam SET ImplOsOpr = ? WHERE KodUIS = ?"_s, {u"Výměna"_s, user});
+    const QDate day(2025, 3, 12);
+    window->shell().state.DatumPlanOpravy = day;
+    const struct
+    {
+        QString path;
+        QString kind;
+    } cases[] = {{u"pick"_s, u"Seřízení"_s}, {u"personal"_s, u"Výměna"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        prompt.clear();
+        const int n = report(u"M1"_s);
+        if (c.path == u"pick"_s)
+            pickKind(c.kind);
+        EXPECT_TRUE(handOver(c.path, n)) << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(entries, 0);
+        EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Udrzby WHERE PorHlas = ?"_s, {n}).toInt(), 0);
+        const auto planned =
+            db().select(u"SELECT DruhUdrzby, DatumP FROM Plan WHERE PorHlas = ? AND TypUdr = ?"_s,
+                        {n, u"Oprava"_s});
+        ASSERT_TRUE(planned->next());
+        EXPECT_EQ(planned->value(0).toString(), c.kind);
+        EXPECT_EQ(planned->value(1).toDateTime().date(), day);
+        EXPECT_EQ(prompt.lastText(), u"Oprava úspěšně zařazena do plánu!"_s);
+        QWidget *machines = window->windowHost().openRegister(u"TfrmStroje"_s);
+        EXPECT_FALSE(machines && machines->isVisible()) << "the register closed after planning";
+    }
+}
+
 TEST_P(ReportRepairRowTest, AReportWithoutItsMachineOrAMalformedRequestHandsNothingOver)
 {
     const int n = report(u"NENI"_s);
