@@ -32,6 +32,9 @@ const QString shortRepairScreen = u"TfrmZkrOprava"_s;
 // The work permits with a new work order for the report (its number).
 const QString workOrderScreen = u"TfrmPovolenkyNovyPrikaz"_s;
 const QString maintenanceScreen = u"TfrmUdrzby"_s;
+// The machine register writes the report's planned prevention
+// ("<report>\t<kind>").
+const QString preventionScreen = u"TfrmStrojePrevenceZHlaseni"_s;
 
 } // namespace
 
@@ -169,6 +172,11 @@ void ReportRepairMenu::repair(bool personal)
          [this](RepairFromReport::Path path, const actions::RepairHandOver &handOver) {
              return m_form.shell().screens.open(
                  repairScreen, RepairFromReport::repairArgument(path, handOver.PorHlasNavrat));
+         },
+         [this](const QString &kind) {
+             const core::data::TableDataset &report = takeover::currentReport(m_form.appContext());
+             m_form.shell().screens.open(preventionScreen,
+                                         report[u"PorHlas"_s].asString() + u'\t' + kind);
          }});
     bool done = false;
     core::data::runShowingErrors(&context.prompt, [&] {

@@ -755,6 +755,33 @@ TEST_P(ReportRepairRowTest, AskedFromThePlanViewTheRepairGoesIntoThePlanOnItsDay
     }
 }
 
+// The report's planned prevention written instead of a repair: the register
+// on the machine's plan row of the report, written off through the entry.
+TEST_P(ReportRepairRowTest, ThePlannedPreventionOfAReportIsWrittenOffOnTheMachinesPlan)
+{
+    const int n = report(u"M1"_s);
+    planRow(1, {{u"TypUdr"_s, u"Preventivní"_s}});
+    planRow(2, {{u"TypUdr"_s, u"Preventivní"_s}, {u"PorHlas"_s, n}});
+    const auto prevention = [this](const QString &argument) {
+        return window->shell().screens.open(u"TfrmStrojePrevenceZHlaseni"_s, argument);
+    };
+    prompt.queueAnswer(Prompt::Answer::Yes); // a maintenance still to come
+    EXPECT_TRUE(prevention(QString::number(n) + u"\tVýměna"_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(entries, 1) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(module<core::modules::TDM>().fftPlanDetail[u"PC"_s].asInt(), 2);
+    auto *r =
+        qobject_cast<machines::TfrmStroje *>(window->windowHost().openRegister(u"TfrmStroje"_s));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->tabs()->currentWidget()->objectName(), u"TabSheet6"_s);
+
+    const int missing = report(u"NENI"_s);
+    EXPECT_FALSE(prevention(QString::number(missing) + u"\tVýměna"_s));
+    EXPECT_EQ(prompt.lastText(), u"Stroj \"NENI\" nenalezen!"_s);
+    EXPECT_FALSE(prevention(u"x\tVýměna"_s));
+    EXPECT_EQ(entries, 1);
+}
+
 TEST_P(ReportRepairRowTest, AReportWithoutItsMachineOrAMalformedRequestHandsNothingOver)
 {
     const int n = report(u"NENI"_s);
