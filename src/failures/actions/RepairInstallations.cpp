@@ -11,8 +11,10 @@ namespace failures::actions {
 RepairInstallations RepairInstallations::read(const QSettings &registry)
 {
     RepairInstallations i;
-    i.plannedPrevention = core::modules::tdmdiag::DiagnosticsInstallations::codesAt(
-        registry, u"FailureRepair/PlannedPrevention"_s);
+    using core::modules::tdmdiag::DiagnosticsInstallations;
+    i.plannedPrevention =
+        DiagnosticsInstallations::codesAt(registry, u"FailureRepair/PlannedPrevention"_s);
+    i.editMarker = DiagnosticsInstallations::codesAt(registry, u"FailureRepair/EditMarker"_s);
     return i;
 }
 

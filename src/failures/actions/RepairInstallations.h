@@ -14,6 +14,8 @@ struct RepairInstallations
     // A repair is refused while the report has planned prevention; on the
     // report's machine that prevention is offered for writing instead.
     QStringList plannedPrevention;
+    // "Upravit opravu" tells who else edits the repair and marks the edit.
+    QStringList editMarker;
 
     static RepairInstallations read(const QSettings &registry);
 };

@@ -9,12 +9,14 @@
 #include "core/modules/TDM.h"
 #include "core/data/DataModules.h"
 #include "core/schema/upgrade/ParamRow.h"
+#include "failures/actions/RepairEditMarker.h"
 #include "failures/actions/RepairFromReport.h"
 #include "failures/forms/ReportNavigationMenu.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/takeover/JournalBlock.h"
 #include "shell/Shell.h"
 
+#include <QEvent>
 #include <QMenu>
 #include <QSqlQuery>
 #include <QToolButton>
@@ -35,6 +37,33 @@ const QString maintenanceScreen = u"TfrmUdrzby"_s;
 // The machine register writes the report's planned prevention
 // ("<report>\t<kind>").
 const QString preventionScreen = u"TfrmStrojePrevenceZHlaseni"_s;
+
+// The edit marker of "Upravit opravu" goes when the maintenance register
+// closes (not when it is minimised).
+class MarkerRelease : public QObject
+{
+public:
+    MarkerRelease(core::AppContext &context, QWidget &maintenance)
+        : QObject(&maintenance)
+        , m_context(context)
+    {
+        maintenance.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && !event->spontaneous()) {
+            watched->removeEventFilter(this);
+            actions::RepairEditMarker::clear(m_context);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    core::AppContext &m_context;
+};
 
 } // namespace
 
@@ -132,8 +161,16 @@ void ReportRepairMenu::UpravitOpravuClick()
         if (first.next())
             record = {first.value(0), first.value(1), first.value(2)};
     });
-    if (!record.isEmpty())
-        openRecord(record);
+    if (record.isEmpty())
+        return;
+    openRecord(record);
+    QWidget *main = m_form.parentWidget();
+    QWidget *maintenance = main ? main->findChild<QWidget *>(maintenanceScreen) : nullptr;
+    if (!maintenance || !maintenance->isVisible())
+        return;
+    actions::RepairEditMarker::mark(context, report[u"PorHlas"_s].asInt());
+    if (!maintenance->findChild<MarkerRelease *>())
+        new MarkerRelease(context, *maintenance);
 }
 
 void ReportRepairMenu::LMDButton3Click()
