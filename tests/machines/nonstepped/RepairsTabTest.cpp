@@ -650,6 +650,14 @@ protected:
                 dialog->accept();
         });
     }
+    // The logged user's personal repair kind (UisParam.ImplOsOpr).
+    void personalKind(const QString &kind)
+    {
+        const int user = module<core::modules::TDM>().loggedUserCode();
+        if (scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = ?"_s, {user}).toInt() == 0)
+            insertRow(u"UisParam"_s, {{u"KodUIS"_s, user}});
+        db().exec(u"UPDATE UisParam SET ImplOsOpr = ? WHERE KodUIS = ?"_s, {kind, user});
+    }
     int rowsOf(int number)
     {
         return scalar(u"SELECT COUNT(*) FROM StrojeProf WHERE PorHlas = ?"_s, {number}).toInt();
@@ -696,10 +704,7 @@ TEST_P(ReportRepairRowTest, WithoutPlanningTheRepairIsWrittenAtOnceThroughTheEnt
 TEST_P(ReportRepairRowTest, ThePersonalKindIsWrittenAndASecondTimeOffersThePlannedOne)
 {
     db().exec(u"UPDATE Rights SET OpravaDoPlan = ? WHERE TYPUIS = 1"_s, {false});
-    const int user = module<core::modules::TDM>().loggedUserCode();
-    if (scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = ?"_s, {user}).toInt() == 0)
-        insertRow(u"UisParam"_s, {{u"KodUIS"_s, user}});
-    db().exec(u"UPDATE UisParam SET ImplOsOpr = ? WHERE KodUIS = ?"_s, {u"Výměna"_s, user});
+    personalKind(u"Výměna"_s);
     const int n = report(u"M1"_s);
     EXPECT_TRUE(handOver(u"personal"_s, n));
     EXPECT_EQ(entries, 1) << prompt.texts().join(u" | "_s).toStdString();
@@ -723,10 +728,7 @@ TEST_P(ReportRepairRowTest, ThePersonalKindIsWrittenAndASecondTimeOffersThePlann
 TEST_P(ReportRepairRowTest, AskedFromThePlanViewTheRepairGoesIntoThePlanOnItsDay)
 {
     db().exec(u"UPDATE Rights SET OpravaDoPlan = ? WHERE TYPUIS = 1"_s, {false});
-    const int user = module<core::modules::TDM>().loggedUserCode();
-    if (scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = ?"_s, {user}).toInt() == 0)
-        insertRow(u"UisParam"_s, {{u"KodUIS"_s, user}});
-    db().exec(u"UPDATE UisParam SET ImplOsOpr = ? WHERE KodUIS = ?"_s, {u"Výměna"_s, user});
+    personalKind(u"Výměna"_s);
     const QDate day(2025, 3, 12);
     window->shell().state.DatumPlanOpravy = day;
     const struct
