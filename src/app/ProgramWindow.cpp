@@ -85,6 +85,7 @@ ProgramWindow::ProgramWindow(core::lifecycle::GuardedApplication &app, core::App
     m_filterServices.names = &m_frmMain.shell().storedFilterNames;
     m_filterServices.openedFromMenu = [this] { return m_frmMain.shell().state.OtevrenoZMenu; };
     context.filters = &m_filterServices;
+    context.messaging = m_messaging.get();
     m_frmMain.setListing(&data.vypis);
     // Every list under the main window takes its grid's layouts, filter bar
     // and export from here.
@@ -116,6 +117,7 @@ ProgramWindow::~ProgramWindow()
 {
     // Nothing after the window's services may reach them.
     m_app.setErrorHandler({});
+    m_context.messaging = nullptr;
     m_data.noDeliveryLines = nullptr;
 }
 

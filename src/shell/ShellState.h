@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+
+#include <optional>
 
 namespace shell {
 
@@ -21,6 +24,10 @@ struct ShellState
     bool SkrytKartuStroje = false; // the next machine-card opening does not show the register
     bool PanelHlasBezi = false;    // the failure-report work panel runs
     bool OtevrenoZMenu = false;    // a code list was opened from the main menu (see MenuOpening)
+    // The plan view asked for a repair on this day ("Zaplánovat opravu"):
+    // a repair written from a failure report goes into the plan on it.
+    // Set and cleared by the plan view.
+    std::optional<QDate> DatumPlanOpravy;
 };
 
 // Marks a code list as opened from the main menu for as long as it shows;

@@ -711,6 +711,31 @@ TEST_P(PlanViewScreenTest, TheCalendarFramesDaysShowsAWorkersHoursAndGoesBackToT
     EXPECT_EQ(plan()[u"PC"_s].asInt(), 1);
 }
 
+// "Zaplánovat opravu" leaves its day for the failure reports until the view
+// closes.
+TEST_P(PlanViewScreenTest, ARepairPlannedFromTheCalendarLeavesItsDayUntilTheViewCloses)
+{
+    PlanCalendarTab *tab = openCalendar();
+    ASSERT_TRUE(tab);
+    auto *view = qobject_cast<TfrmPlan *>(window->windowHost().openRegister(u"TfrmPlan"_s));
+    ASSERT_TRUE(view);
+    const QDate day = tab->view()->date();
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    tab->btnPlanOpravuClick();
+    EXPECT_FALSE(window->shell().state.DatumPlanOpravy);
+
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    tab->btnPlanOpravuClick();
+    EXPECT_EQ(window->shell().state.DatumPlanOpravy, day);
+    EXPECT_EQ(view->ZaplanovaniOpravy(), day);
+    QWidget *reports = window->windowHost().openRegister(u"TfrmHlaseni"_s);
+    EXPECT_TRUE(reports && reports->isVisible()) << "the failure reports to pick one from";
+    if (reports)
+        reports->close();
+    view->close();
+    EXPECT_FALSE(window->shell().state.DatumPlanOpravy);
+}
+
 TEST_P(PlanViewScreenTest, MovingAnItemAsksChangesItsDatesAndIsRefusedDuringARecalculation)
 {
     db().exec(u"UPDATE Plan SET DatumStart = DatumP"_s);

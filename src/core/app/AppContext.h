@@ -18,6 +18,9 @@ class Connection;
 namespace services {
 class SystemCritical;
 }
+namespace session {
+class MessagingSession;
+}
 class Clock;
 class Prompt;
 class Texts;
@@ -76,6 +79,9 @@ struct AppContext
     // Opens the form editor for a designable screen; made once with the
     // main window.
     ui::kit::FormEditorOpening *formEditor = nullptr;
+    // This copy at the messaging server (its registration and the
+    // registered clients); made once with the main window, null without it.
+    session::MessagingSession *messaging = nullptr;
     // The screens' values the data rules read (the data context shares it).
     ShellValues shellValues{};
 };

@@ -9,6 +9,8 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/tdmdiag/FailureReportRightChecks.h"
+#include "failures/actions/RepairInstallations.h"
+#include "failures/resolve/ResolutionSave.h"
 #include "failures/takeover/JournalBlock.h"
 
 #include <QSqlQuery>
@@ -78,6 +80,36 @@ bool RepairFromReport::mayWrite() const
     return m_rights.KontrolaPravaHlaseni(report[u"PorHlas"_s].asInt());
 }
 
+bool RepairFromReport::plannedPrevention() const
+{
+    if (!resolve::ResolutionSave::isInstallation(
+            m_context, RepairInstallations::read(m_context.registry).plannedPrevention))
+        return true;
+    const core::data::TableDataset &report = takeover::currentReport(m_context);
+    const int number = report[u"PorHlas"_s].asInt();
+    QSqlQuery planned = m_context.connection.exec(
+        u"SELECT EvidCisloStroje, DruhUdrzby FROM Plan WHERE PorHlas = ? "
+        "AND (JeVynech IS NULL OR JeVynech = ?) AND TypUdr <> ? ORDER BY DatumP"_s,
+        {number, false, u"Oprava"_s});
+    if (!planned.next())
+        return true;
+    const QString machine = planned.value(0).toString();
+    const QString kind = planned.value(1).toString();
+    planned.finish();
+    const QString question = tr("Existuje plánovaná prevence ") + u'"' + kind + u'"'
+        + tr(" s tímto hlášením č.") + QString::number(number);
+    if (machine.compare(report[u"EvidCislo"_s].asString(), Qt::CaseInsensitive) == 0) {
+        if (m_context.prompt.confirm(question + u'\n' + tr("Chcete zapsat tuto prevenci?"))
+            && m_hooks.writePrevention)
+            m_hooks.writePrevention(kind);
+        return false;
+    }
+    return m_context.prompt.confirm(question + tr(", ale na jiný stroj č.") + machine + u'\n'
+                                        + tr("Prevenci nelze zapsat!") + u'\n'
+                                        + tr("Chcete pokračovat v zápisu osobní opravy?"),
+                                    core::Prompt::Icon::Warning);
+}
+
 bool RepairFromReport::personalKindKnown() const
 {
     const auto &dm = m_context.modules->get<core::modules::TDM>();
@@ -120,7 +152,7 @@ QString RepairFromReport::repairArgument(Path path, int report)
 
 bool RepairFromReport::run(Path path)
 {
-    if (!allowed() || (path == Path::Personal && !personalKindKnown()))
+    if (!allowed() || !plannedPrevention() || (path == Path::Personal && !personalKindKnown()))
         return false;
     if (const QVariantList record = unfinishedToContinue(); !record.isEmpty()) {
         if (m_hooks.openRecord)

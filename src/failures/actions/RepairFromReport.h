@@ -50,6 +50,9 @@ public:
         std::function<void(const QVariantList &record)> openRecord;
         // The machine register writes the repair; true when it was saved.
         std::function<bool(Path path, const RepairHandOver &handOver)> writeRepair;
+        // The machine register writes the report's planned prevention of
+        // this kind on the report's machine.
+        std::function<void(const QString &kind)> writePrevention;
     };
 
     RepairFromReport(core::AppContext &context,
@@ -60,6 +63,11 @@ public:
     bool allowed() const { return inOperation() && mayWrite(); }
     bool inOperation() const;
     bool mayWrite() const;
+    // Where the installation says so, prevention planned with the report
+    // comes first: on the report's machine it is offered for writing and the
+    // command ends; on another machine the user may go on with the repair.
+    // False when the command ends here.
+    bool plannedPrevention() const;
     // The personal repair kind must be a maintenance kind.
     bool personalKindKnown() const;
     // The first unfinished record the user continues (asked per record);

@@ -13,6 +13,7 @@
 #include "failures/forms/TfrmCisTypRes.h"
 #include "failures/forms/TfrmCisZak.h"
 #include "failures/forms/TfrmEvidUdrEWO.h"
+#include "failures/forms/ReportPrints.h"
 #include "failures/forms/ResolvePanel.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/forms/TfrmPovolenky.h"
@@ -375,6 +376,7 @@ void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
     core::ScreenRegistry &screens = shell.screens;
     registerPermitRegister(shell, context, registerReportRegister(shell, context));
     registerEwoRegister(shell, context);
+    registerReportPrints(screens, context);
     // The picture store, non-modal; the start-up shows it for a user with a
     // webcam folder.
     screens.add({u"TfrmThumbnail"_s,

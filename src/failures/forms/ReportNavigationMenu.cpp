@@ -5,6 +5,7 @@
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/ReadOnlyMode.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/data/DataModules.h"
@@ -182,19 +183,35 @@ void ReportNavigationMenu::doHotovchdreb1Click()
     });
 }
 
+ReportNavigationMenu::~ReportNavigationMenu() = default;
+
 bool ReportNavigationMenu::openRegister()
 {
     // The register opens on the located record's detail, its list filtered
     // to the report's records.
+    core::AppContext &context = m_form.appContext();
     const core::data::TableDataset &records =
-        m_form.appContext().modules->get<core::modules::TDM>().fftUdrzbyAll;
-    const QString key = records.isEmpty()
-        ? QString()
-        : QStringList{records[u"EvidCisloStroje"_s].asString(), records[u"DruhUdrzby"_s].asString(),
-                      records[u"ProfPC"_s].asString(), QString::number(report())}
-              .join(u'\t');
+        context.modules->get<core::modules::TDM>().fftUdrzbyAll;
+    QStringList key;
+    bool complete = false;
+    if (!records.isEmpty()) {
+        key = QStringList{records[u"EvidCisloStroje"_s].asString(),
+                          records[u"DruhUdrzby"_s].asString(), records[u"ProfPC"_s].asString(),
+                          QString::number(report())};
+        complete =
+            context.readOnly && context.readOnly->userReadOnly() && records[u"JeNP"_s].asBool();
+        if (complete)
+            key << u"complete"_s;
+    }
     m_form.showTab(ReportTabs::Maintenance);
-    return m_form.shell().screens.open(maintenanceScreen, key);
+    if (complete)
+        m_completion = std::make_unique<core::data::ReadOnlyLift>(context.readOnly);
+    return m_form.shell().screens.open(maintenanceScreen, key.join(u'\t'));
+}
+
+void ReportNavigationMenu::finishCompletion()
+{
+    m_completion.reset();
 }
 
 void ReportNavigationMenu::SMDBGrid4DblClick()

@@ -3,8 +3,14 @@
 #include <QObject>
 #include <QVariantList>
 
+#include <memory>
+
 class QMenu;
 class QToolButton;
+
+namespace core::data {
+class ReadOnlyLift;
+}
 
 namespace failures {
 
@@ -21,6 +27,7 @@ class ReportNavigationMenu : public QObject
 
 public:
     ReportNavigationMenu(TfrmHlaseni &form, QWidget *bar);
+    ~ReportNavigationMenu() override;
 
     QToolButton *button() const { return m_button; }
     QMenu *menu() const { return m_menu; }
@@ -39,8 +46,13 @@ public:
     void Vystavenpovolenky1Click();
     // The double click on a maintenance record written from the report.
     void SMDBGrid4DblClick();
-    // A maintenance record of the report in the maintenance register.
+    // A maintenance record of the report in the maintenance register; a
+    // read-only user's unfinished record opens writable, the register
+    // showing that record only, until the report register is active again.
     void openRecord(const QVariantList &record);
+    // The report register is active again: a record opened for completion
+    // is read-only again (DokonceniReadOnly).
+    void finishCompletion();
 
 private:
     void menuShown();
@@ -53,6 +65,7 @@ private:
     TfrmHlaseni &m_form;
     QToolButton *m_button;
     QMenu *m_menu;
+    std::unique_ptr<core::data::ReadOnlyLift> m_completion;
 };
 
 } // namespace failures

@@ -1,6 +1,12 @@
 #include "failures/forms/ReportPrints.h"
 
+#include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
 #include "core/data/Dataset.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMdiag.h"
+#include "ui/forms/ScreenServices.h"
 #include "reporting/engine/CurrentReportData.h"
 #include "failures/notify/ReportPdf.h"
 #include "reporting/engine/Report.h"
@@ -108,6 +114,33 @@ void ReportPrints::Skladovkarta1Click(core::data::Dataset &reports)
                           {u"ZkratkaHlas"_s, tr("Zkratka hlášení"), 60},
                           {u"Kdo"_s, tr("Zapsal"), 20},
                           {u"RozbTyp1"_s, tr("RozbTyp1"), 16}});
+}
+
+void registerReportPrints(core::ScreenRegistry &screens, core::AppContext &context)
+{
+    screens.add(
+        {u"TfrmHlaseniTisk"_s,
+         core::ScreenKind::Command,
+         {},
+         {},
+         [&context](const QString &argument) {
+             reporting::ReportingServices *prints = context.prints;
+             if (!prints)
+                 return false;
+             auto &diag = ui::forms::dataModules(context).get<core::modules::TDMdiag>();
+             if (argument == u"list"_s) {
+                 ReportPrints(*prints).Skladovkarta1Click(diag.fftHlaseni);
+                 return true;
+             }
+             bool number = false;
+             const int report = argument.toInt(&number);
+             core::data::TableDataset &all = diag.fftHlaseniAll;
+             if (!number || !all.isActive() || all.isEmpty()
+                 || (all[u"PorHlas"_s].asInt() != report && !all.locate(u"PorHlas"_s, {report})))
+                 return false;
+             ReportPrints(*prints).selnkmaterilu1Click(all, {});
+             return true;
+         }});
 }
 
 } // namespace failures

@@ -11,6 +11,10 @@ struct Bookmark;
 namespace core::db {
 class Connection;
 }
+namespace core {
+struct AppContext;
+class ScreenRegistry;
+} // namespace core
 namespace reporting {
 class Report;
 class ReportingServices;
@@ -49,5 +53,11 @@ private:
 
     reporting::ReportingServices &m_services;
 };
+
+// The prints for other screens (the machine card's "Hlášení"), so they need
+// not know the register's layouts: command "TfrmHlaseniTisk", argument
+// "list" for the machine's reports as listed (DMdiag.fftHlaseni) or a report
+// number for that report's own print; false when nothing was printed.
+void registerReportPrints(core::ScreenRegistry &screens, core::AppContext &context);
 
 } // namespace failures

@@ -9,12 +9,14 @@
 #include "core/modules/TDM.h"
 #include "core/data/DataModules.h"
 #include "core/schema/upgrade/ParamRow.h"
+#include "failures/actions/RepairEditMarker.h"
 #include "failures/actions/RepairFromReport.h"
 #include "failures/forms/ReportNavigationMenu.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/takeover/JournalBlock.h"
 #include "shell/Shell.h"
 
+#include <QEvent>
 #include <QMenu>
 #include <QSqlQuery>
 #include <QToolButton>
@@ -32,6 +34,36 @@ const QString shortRepairScreen = u"TfrmZkrOprava"_s;
 // The work permits with a new work order for the report (its number).
 const QString workOrderScreen = u"TfrmPovolenkyNovyPrikaz"_s;
 const QString maintenanceScreen = u"TfrmUdrzby"_s;
+// The machine register writes the report's planned prevention
+// ("<report>\t<kind>").
+const QString preventionScreen = u"TfrmStrojePrevenceZHlaseni"_s;
+
+// The edit marker of "Upravit opravu" goes when the maintenance register
+// closes (not when it is minimised).
+class MarkerRelease : public QObject
+{
+public:
+    MarkerRelease(core::AppContext &context, QWidget &maintenance)
+        : QObject(&maintenance)
+        , m_context(context)
+    {
+        maintenance.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && !event->spontaneous()) {
+            watched->removeEventFilter(this);
+            actions::RepairEditMarker::clear(m_context);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    core::AppContext &m_context;
+};
 
 } // namespace
 
@@ -129,8 +161,16 @@ void ReportRepairMenu::UpravitOpravuClick()
         if (first.next())
             record = {first.value(0), first.value(1), first.value(2)};
     });
-    if (!record.isEmpty())
-        openRecord(record);
+    if (record.isEmpty())
+        return;
+    openRecord(record);
+    QWidget *main = m_form.parentWidget();
+    QWidget *maintenance = main ? main->findChild<QWidget *>(maintenanceScreen) : nullptr;
+    if (!maintenance || !maintenance->isVisible())
+        return;
+    actions::RepairEditMarker::mark(context, report[u"PorHlas"_s].asInt());
+    if (!maintenance->findChild<MarkerRelease *>())
+        new MarkerRelease(context, *maintenance);
 }
 
 void ReportRepairMenu::LMDButton3Click()
@@ -169,11 +209,21 @@ void ReportRepairMenu::repair(bool personal)
          [this](RepairFromReport::Path path, const actions::RepairHandOver &handOver) {
              return m_form.shell().screens.open(
                  repairScreen, RepairFromReport::repairArgument(path, handOver.PorHlasNavrat));
+         },
+         [this](const QString &kind) {
+             const core::data::TableDataset &report = takeover::currentReport(m_form.appContext());
+             m_form.shell().screens.open(preventionScreen,
+                                         report[u"PorHlas"_s].asString() + u'\t' + kind);
          }});
+    bool done = false;
     core::data::runShowingErrors(&context.prompt, [&] {
-        command.run(personal ? RepairFromReport::Path::Personal : RepairFromReport::Path::Pick);
+        done =
+            command.run(personal ? RepairFromReport::Path::Personal : RepairFromReport::Path::Pick);
     });
     m_form.DBEdit14Change();
+    // Planned from the plan view: the personal repair goes back to the plan.
+    if (done && personal && m_form.shell().state.DatumPlanOpravy)
+        m_form.close();
 }
 
 void ReportRepairMenu::Zkrcenzpisopravy1Click()

@@ -636,6 +636,8 @@ void TfrmHlaseni::opened(const core::ScreenCall &call)
 
 void TfrmHlaseni::FormActivate()
 {
+    if (m_navigation)
+        m_navigation->finishCompletion();
     if (m_shellAlive)
         m_shell.tray.hide(shell::TrayNotices::TrayNewHlas);
     m_detailBox->setTitle(detailCaption());

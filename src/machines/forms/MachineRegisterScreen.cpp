@@ -1,13 +1,16 @@
 #include "machines/forms/MachineRegisterScreen.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/forms/MachineCardScreens.h"
+#include "machines/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "machines/nonstepped/ReportRepairRow.h"
 #include "machines/nonstepped/forms/RepairsTab.h"
@@ -29,9 +32,10 @@ namespace {
 bool writeReportRepair(shell::Shell &shell, core::AppContext &context,
                        const QPointer<TfrmStroje> &instance, const QString &argument)
 {
-    const auto request = nonstepped::ReportRepairRow::Request::fromArgument(argument);
+    auto request = nonstepped::ReportRepairRow::Request::fromArgument(argument);
     if (!request)
         return false;
+    request->planDay = shell.state.DatumPlanOpravy;
     core::data::DataModules &modules = ui::forms::dataModules(context);
     nonstepped::ReportRepairRow::Hooks hooks;
     hooks.openRegister = [&](bool shown) -> nonstepped::RepairRows * {
@@ -53,10 +57,52 @@ bool writeReportRepair(shell::Shell &shell, core::AppContext &context,
         shell.screens.openMenuItem(u"Kartastroje1"_s);
         instance->showTab(MachineTabs::Plan);
     };
+    hooks.closeRegister = [&] { instance->close(); };
     bool written = false;
     core::data::runShowingErrors(&context.prompt, [&] {
         written =
             nonstepped::ReportRepairRow(modules, context.prompt, std::move(hooks)).run(*request);
+    });
+    return written;
+}
+
+// "<report>\t<kind>": the report's planned prevention of that kind written
+// off on the plan tab of the report's machine; true when the write-off ran.
+bool writeReportPrevention(shell::Shell &shell, core::AppContext &context,
+                           const QPointer<TfrmStroje> &instance, const QString &argument)
+{
+    const QStringList parts = argument.split(u'\t');
+    bool number = false;
+    const int report = parts.value(0).toInt(&number);
+    if (parts.size() != 2 || !number || report <= 0)
+        return false;
+    auto &dm = ui::forms::dataModules(context).get<core::modules::TDM>();
+    bool written = false;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        const QString machine =
+            context.connection
+                .scalar(u"SELECT EvidCislo FROM Hlaseni WHERE PorHlas = ?"_s, {report})
+                .toString();
+        if (!shell.screens.openMenuItem(u"Kartastroje1"_s) || !instance)
+            return;
+        core::data::TableDataset &machines = dm.fftStroje;
+        if (!machines.isActive())
+            machines.open();
+        if (!machines.locate(u"EvidCislo"_s, {machine}, core::data::LocateOptions{true, false})) {
+            context.prompt.message(TfrmStroje::tr("Stroj ") + u'"' + machine + u'"'
+                                   + TfrmStroje::tr(" nenalezen!"));
+            return;
+        }
+        if (instance->tblStrojeHier().isActive())
+            instance->LocateHier(machines[u"ID"_s].value().toLongLong());
+        instance->showTab(MachineTabs::Plan);
+        core::data::TableDataset &plan = dm.fftPlanDetail;
+        if (!plan.isActive())
+            plan.open();
+        if (!plan.locate(u"DruhUdrzby;PorHlas"_s, {parts[1], report}))
+            return;
+        instance->planTab()->SMDBGrid1DblClick();
+        written = true;
     });
     return written;
 }
@@ -87,6 +133,14 @@ void registerMachineRegister(shell::Shell &shell, core::AppContext &context)
                        {},
                        [&shell, &context, instance](const QString &argument) {
                            return writeReportRepair(shell, context, *instance, argument);
+                       }});
+    // The failure report's planned prevention, written instead of a repair.
+    shell.screens.add({u"TfrmStrojePrevenceZHlaseni"_s,
+                       core::ScreenKind::Command,
+                       {},
+                       {},
+                       [&shell, &context, instance](const QString &argument) {
+                           return writeReportPrevention(shell, context, *instance, argument);
                        }});
     registerMachineCardScreens(shell.screens, context);
 }

@@ -60,6 +60,8 @@ const QString maintenanceScreen = u"TfrmUdrzby"_s;
 const QString orderScreen = u"TfrmObjednavky"_s;
 const QString jobScreen = u"TfrmZakazky"_s;
 const QString analysisScreen = u"TfrmRozbTyp"_s;
+// The failure register's prints ("list" or a report number).
+const QString printScreen = u"TfrmHlaseniTisk"_s;
 
 core::modules::TDM &tdm(core::AppContext &context)
 {
@@ -256,6 +258,16 @@ QWidget *MachineReportsTab::buildList()
     outputs->setPopupMode(QToolButton::InstantPopup);
     auto *outputMenu = new QMenu(outputs);
     outputMenu->setObjectName(u"PopupMenuTisk"_s);
+    for (const auto &[name, caption, print] :
+         {std::tuple{u"Skladovkarta1"_s, tr("Seznam hlášení"),
+                     &MachineReportsTab::Skladovkarta1Click},
+          std::tuple{u"selnkmaterilu1"_s, tr("Aktuální hlášení"),
+                     &MachineReportsTab::selnkmaterilu1Click}}) {
+        QAction *item = outputMenu->addAction(caption, this, print);
+        item->setObjectName(name);
+        connect(outputMenu, &QMenu::aboutToShow, item,
+                [this, item] { item->setEnabled(registered(printScreen)); });
+    }
     outputMenu->addAction(tr("Export - Excel"), this, &MachineReportsTab::ExportExcel1Click)
         ->setObjectName(u"ExportExcel1"_s);
     outputs->setMenu(outputMenu);
@@ -625,6 +637,23 @@ void MachineReportsTab::findInTexts(const QString &text, bool matchCase)
         select(rich);
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(m_text->editor()))
         select(plain);
+}
+
+void MachineReportsTab::Skladovkarta1Click()
+{
+    if (registered(printScreen))
+        m_shell.screens.open(printScreen, u"list"_s);
+}
+
+void MachineReportsTab::selnkmaterilu1Click()
+{
+    if (!registered(printScreen))
+        return;
+    if (!onRegistersReport()) {
+        m_context.prompt.message(tr("Hlášení nenalezeno!"));
+        return;
+    }
+    m_shell.screens.open(printScreen, diag(m_context).fftHlaseniAll[u"PorHlas"_s].asString());
 }
 
 void MachineReportsTab::ExportExcel1Click()

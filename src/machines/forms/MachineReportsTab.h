@@ -88,6 +88,9 @@ public:
     // "Export - Excel": the listed reports into an XLSX file the user names,
     // then opened when he wants. The chooser and the opener are the
     // desktop's unless replaced.
+    // "Seznam hlášení" and "Aktuální hlášení": the failure register's prints.
+    void Skladovkarta1Click();
+    void selnkmaterilu1Click();
     void ExportExcel1Click();
     void setExportFileChooser(std::function<QString()> choose) { m_chooseFile = std::move(choose); }
     void setOpener(core::services::DesktopOpener &opener) { m_opener = &opener; }

@@ -245,7 +245,7 @@ void RepairRows::kindChosen(bool accepted, const QString &chosen)
     if (!control)
         return;
     const bool byCalendar = *control == calendarControl;
-    if (byCalendar && !mayPlan())
+    if (byCalendar && !mayPlan() && !m_plannedByCaller)
         btnOpravaZapisClick();
 }
 

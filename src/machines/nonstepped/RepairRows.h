@@ -100,6 +100,10 @@ public:
     // oprav", SMDBGrid15EditButtonClick), after the rights to both kinds.
     void assignedKindChosen(bool accepted, const QString &chosen);
 
+    // A failure report's repair asked from the plan view is planned by its
+    // caller: a calendar kind picked for it is not written at once.
+    void setPlannedByCaller(bool planned) { m_plannedByCaller = planned; }
+
     // The current row filled from a repair kind (left in edit); answers the
     // kind's control, nothing when the kind is not found.
     std::optional<QString> fillFromKind(const QString &kind);
@@ -125,6 +129,7 @@ private:
     // The write switches to the plan tab: leaving the rows keeps them
     // writable for the entry (PrepinaniNaPlan).
     bool m_PrepinaniNaPlan = false;
+    bool m_plannedByCaller = false;
 };
 
 } // namespace machines::nonstepped

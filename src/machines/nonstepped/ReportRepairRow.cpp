@@ -8,6 +8,7 @@
 #include "core/modules/TDM2.h"
 #include "machines/nonstepped/RepairRows.h"
 
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -72,6 +73,12 @@ bool ReportRepairRow::run(const Request &request)
     RepairRows *rows = m_hooks.openRegister(request.path == Path::Pick);
     if (!rows || !locateMachine(request.report))
         return false;
+    m_planDay = request.planDay;
+    rows->setPlannedByCaller(m_planDay.has_value());
+    const auto planning = qScopeGuard([&] {
+        rows->setPlannedByCaller(false);
+        m_planDay.reset();
+    });
     if (m_hooks.showRepairs)
         m_hooks.showRepairs();
     return request.path == Path::Pick ? pick(*rows, request.report)
@@ -86,6 +93,7 @@ bool ReportRepairRow::pick(RepairRows &rows, int report)
     const int before = records(report);
     repairs.append();
     repairs[u"PorHlas"_s] = report;
+    onPlanDay();
     if (m_hooks.pickKind)
         m_hooks.pickKind();
     // No kind picked, or a calendar kind written at once.
@@ -102,6 +110,12 @@ bool ReportRepairRow::pick(RepairRows &rows, int report)
             repairs.cancel();
             return false;
         }
+    }
+    if (m_planDay) {
+        const bool planned = plan(rows);
+        if (planned && m_hooks.closeRegister)
+            m_hooks.closeRegister();
+        return planned;
     }
     if (rows.mayPlan()) {
         // The planner decides on the row.
@@ -149,6 +163,7 @@ bool ReportRepairRow::personal(RepairRows &rows, int report)
         repairs.post();
     repairs.append();
     repairs[u"PorHlas"_s] = report;
+    onPlanDay();
     if (kind.isEmpty()) {
         m_prompt.message(tr("Osobní kód opravy není v uživ.parametrech zadán."),
                          core::Prompt::Icon::Information);
@@ -163,7 +178,22 @@ bool ReportRepairRow::personal(RepairRows &rows, int report)
                          core::Prompt::Icon::Information);
         return false;
     }
-    return write(rows, report);
+    return m_planDay ? plan(rows) : write(rows, report);
+}
+
+void ReportRepairRow::onPlanDay()
+{
+    if (m_planDay)
+        m_modules.get<core::modules::TDM2>().fftStrojeProf[u"PoslUdrzba"_s] =
+            m_planDay->startOfDay();
+}
+
+bool ReportRepairRow::plan(RepairRows &rows)
+{
+    core::data::TableDataset &repairs = m_modules.get<core::modules::TDM2>().fftStrojeProf;
+    if (repairs.isEditing())
+        repairs.post();
+    return rows.btnOpravaPlanClick(true);
 }
 
 bool ReportRepairRow::write(RepairRows &rows, int report)

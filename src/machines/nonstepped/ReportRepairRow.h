@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -22,6 +23,8 @@ class RepairRows;
 // the report is added and its kind picked ("výběr opravy") or taken from the
 // user's personal repair kind ("osobní oprava"), then the row is written
 // ("Zapsat", the maintenance entry), or left for a role that plans repairs.
+// Asked from the plan view for a day, the row goes into the plan on that day
+// instead.
 class ReportRepairRow
 {
     Q_DECLARE_TR_FUNCTIONS(machines::TfrmStroje)
@@ -32,6 +35,8 @@ public:
     {
         Path path = Path::Pick;
         int report = 0;
+        // The plan view's repair day (DatumPlanOpravy): planned, not written.
+        std::optional<QDate> planDay = {};
         // "pick:<n>" or "personal:<n>"; nothing for any other text.
         static std::optional<Request> fromArgument(const QString &argument);
     };
@@ -47,11 +52,14 @@ public:
         std::function<void()> pickKind;
         // The register shown on "Plán údržeb".
         std::function<void()> showPlan;
+        // The register closed after planning the picked repair.
+        std::function<void()> closeRegister;
     };
 
     ReportRepairRow(core::data::DataModules &modules, core::Prompt &prompt, Hooks hooks);
 
-    // True when a maintenance record of the report was written.
+    // True when a maintenance record of the report was written or, for a
+    // plan day, its repair planned.
     bool run(const Request &request);
 
 private:
@@ -60,11 +68,15 @@ private:
     bool pick(RepairRows &rows, int report);
     bool personal(RepairRows &rows, int report);
     bool write(RepairRows &rows, int report);
+    // The new row on the plan day (PoslUdrzba), before its kind is set.
+    void onPlanDay();
+    bool plan(RepairRows &rows);
     int records(int report) const;
 
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;
     Hooks m_hooks;
+    std::optional<QDate> m_planDay;
 };
 
 } // namespace machines::nonstepped

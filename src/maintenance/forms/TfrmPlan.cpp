@@ -499,7 +499,7 @@ void TfrmPlan::buildCalendar()
     };
     hooks.printWorkOrder = [this](const planview::PlanKey &key) { printWorkOrder(key); };
     hooks.planRepair = [this](QDate day) {
-        m_repairDay = day;
+        m_shell.state.DatumPlanOpravy = day;
         m_shell.screens.openMenuItem(u"Hlen1"_s);
     };
     hooks.chooseWorkers = [this] {
@@ -830,11 +830,16 @@ void TfrmPlan::changeEvent(QEvent *event)
         m_refreshMultiDay = false;
         m_multiDay->TabSheet7Show();
     }
-    if (m_repairDay) {
+    if (ZaplanovaniOpravy()) {
         core::data::runShowingErrors(&context().prompt, [this] { dm().fftPlan.refresh(); });
         if (m_calendar && m_calendar->isVisible())
             m_calendar->reload();
     }
+}
+
+std::optional<QDate> TfrmPlan::ZaplanovaniOpravy() const
+{
+    return m_shell.state.DatumPlanOpravy;
 }
 
 void TfrmPlan::showEvent(QShowEvent *event)
@@ -859,7 +864,7 @@ void TfrmPlan::closeEvent(QCloseEvent *event)
         grid->setFooterHeight(0);
     }
     m_totalsShown = false;
-    m_repairDay.reset();
+    m_shell.state.DatumPlanOpravy.reset();
     if (context().prints)
         context().prints->filterCaptions().AktFiltrPlan.clear();
 }

@@ -108,7 +108,7 @@ public:
     forms::PlanMultiDayTab *multiDay() const { return m_multiDay; }
     // "Zaplánovat opravu" asked for a repair on this day (ZaplanovaniOpravy);
     // cleared when the view closes.
-    std::optional<QDate> ZaplanovaniOpravy() const { return m_repairDay; }
+    std::optional<QDate> ZaplanovaniOpravy() const;
     QAction *markPrintedAction() const { return m_markPrinted; }
     QMenu *marksMenu() const { return m_marksMenu; }
     // The print and export drop-downs (the calendar prints the current work
@@ -184,7 +184,6 @@ private:
     bool m_refreshMultiDay = false;       // JeObnovitVicedenni
     QPointer<QWidget> m_narrowedRegister; // JeEvidUdrzebZuzena: the register narrowed
     QPointer<QWidget> m_shownPage;
-    std::optional<QDate> m_repairDay;
 };
 
 } // namespace maintenance

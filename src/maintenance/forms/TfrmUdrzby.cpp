@@ -7,6 +7,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/filter/LiteralReader.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
@@ -217,7 +218,10 @@ void TfrmUdrzby::buildList()
         return style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16);
     });
     connect(list, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] { showTab(detailTab); });
-    connect(list, &ui::forms::TSMDBGrid::filterRequested, this, &TfrmUdrzby::filterClicked);
+    connect(list, &ui::forms::TSMDBGrid::filterRequested, this, [this] {
+        if (!m_oneRecord)
+            filterClicked();
+    });
 
     QWidget *bar = listBar();
     QHBoxLayout *row = listBarRow();
@@ -567,6 +571,7 @@ void TfrmUdrzby::hideEvent(QHideEvent *event)
     // Closed, not minimised: a report's filter goes with it.
     if (m_reportFilter && !event->spontaneous()) {
         m_reportFilter = false;
+        lockToRecord(false);
         core::data::runShowingErrors(&context().prompt,
                                      [this] { filter()->drop(isAdministrator()); });
     }
@@ -636,7 +641,18 @@ void TfrmUdrzby::opened(const core::ScreenCall &call)
     const QStringList key = call.argument.split(u'\t');
     // A failure report's record ("machine\tkind\tPC\treport"): the list
     // shows the report's records.
-    if (key.size() == 4 && key[3].toUInt() > 0) {
+    // With "\tcomplete", a read-only user completes that one record.
+    const bool complete = key.size() == 5 && key[4] == u"complete"_s && key[2].toUInt() > 0;
+    if (complete) {
+        using core::filter::LiteralReader;
+        core::data::runShowingErrors(&context().prompt, [&] {
+            filter()->applyText(u"[EvidCisloStroje] = "_s + LiteralReader::quotedText(key[0])
+                                + u" AND [DruhUdrzby] = "_s + LiteralReader::quotedText(key[1])
+                                + u" AND [ProfPC] = "_s + QString::number(key[2].toUInt()));
+        });
+        m_reportFilter = filter()->lit();
+        lockToRecord(m_reportFilter);
+    } else if (key.size() == 4 && key[3].toUInt() > 0) {
         core::data::runShowingErrors(&context().prompt, [&] {
             filter()->applyText(u"[PorHlas] = "_s + QString::number(key[3].toUInt()));
         });
@@ -644,6 +660,15 @@ void TfrmUdrzby::opened(const core::ScreenCall &call)
     }
     if (key.size() >= 3 && standOn(key[0], key[1], key[2]))
         showTab(detailTab);
+}
+
+void TfrmUdrzby::lockToRecord(bool locked)
+{
+    m_oneRecord = locked;
+    for (QWidget *control : {listFilterButtons(), findChild<QWidget *>(u"LMDButton33"_s),
+                             static_cast<QWidget *>(m_workers)})
+        if (control)
+            control->setEnabled(!locked);
 }
 
 bool TfrmUdrzby::standOn(const QString &machine, const QString &kind, const QString &number)

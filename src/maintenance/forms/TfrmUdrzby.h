@@ -100,6 +100,9 @@ private:
     void hideCosts();
     void print(Print print);
     bool standOn(const QString &machine, const QString &kind, const QString &number);
+    // Opened for a read-only user to complete one record: the list holds that
+    // record only and its filter controls are off until the register closes.
+    void lockToRecord(bool locked);
 
     shell::Shell &m_shell;
     QPointer<QObject> m_shellAlive;
@@ -117,6 +120,7 @@ private:
     // Filtered to a failure report's records by its opener; the filter goes
     // when the register is closed.
     bool m_reportFilter = false;
+    bool m_oneRecord = false;
     QWidget *m_caption = nullptr;
     QWidget *m_recordCount = nullptr;
     QWidget *m_rightsNote = nullptr;

@@ -114,6 +114,96 @@ TEST_P(RepairFromReportTest, RefusedReportsAreNotHandedOver)
     }
 }
 
+// Where the installation says so, prevention planned with the report comes
+// before a repair: written instead on the report's machine, and only after a
+// warning question on another machine the repair goes on.
+TEST_P(RepairFromReportTest, PlannedPreventionOfTheReportComesFirstWhereTheInstallationSaysSo)
+{
+    QStringList prevention;
+    window->shell().screens.replace({u"TfrmStrojePrevenceZHlaseni"_s,
+                                     core::ScreenKind::Command,
+                                     {},
+                                     {},
+                                     [&prevention](const QString &argument) {
+                                         prevention << argument;
+                                         return true;
+                                     }});
+    registry->setValue(u"FailureRepair/PlannedPrevention"_s, u"T1"_s);
+    insertRow(u"Plan"_s,
+              {{u"EvidCisloStroje"_s, u"P-7"_s},
+               {u"Nazev"_s, u"Pila"_s},
+               {u"DruhUdrzby"_s, u"Mazání"_s},
+               {u"PC"_s, 1},
+               {u"TypUdr"_s, u"Preventivní"_s},
+               {u"JeVynech"_s, false},
+               {u"PorHlas"_s, 1},
+               {u"DatumP"_s, QDateTime(QDate(2025, 3, 3), QTime(0, 0))}});
+    const QString here = u"Existuje plánovaná prevence \"Mazání\" s tímto hlášením č.1\n"
+                         "Chcete zapsat tuto prevenci?"_s;
+    const QString elsewhere = u"Existuje plánovaná prevence \"Mazání\" s tímto hlášením č.1, "
+                              "ale na jiný stroj č.L-2\nPrevenci nelze zapsat!\n"
+                              "Chcete pokračovat v zápisu osobní opravy?"_s;
+    struct Case
+    {
+        const char *name;
+        QString installation;
+        QString planMachine;
+        core::Prompt::Answer answer;
+        QString question;
+        QStringList prevention;
+        QStringList handedOver;
+    };
+    const Case cases[] = {
+        {"written on the machine",
+         u"T1"_s,
+         u"P-7"_s,
+         core::Prompt::Answer::Yes,
+         here,
+         {u"1\tMazání"_s},
+         {}},
+        {"declined on the machine", u"T1"_s, u"P-7"_s, core::Prompt::Answer::No, here, {}, {}},
+        {"another machine, stopped",
+         u"T1"_s,
+         u"L-2"_s,
+         core::Prompt::Answer::No,
+         elsewhere,
+         {},
+         {}},
+        {"another machine, go on",
+         u"T1"_s,
+         u"L-2"_s,
+         core::Prompt::Answer::Yes,
+         elsewhere,
+         {},
+         {u"pick:1"_s}},
+        {"another installation",
+         u"T2"_s,
+         u"P-7"_s,
+         core::Prompt::Answer::Yes,
+         {},
+         {},
+         {u"pick:1"_s}},
+    };
+    TfrmHlaseni *r = open();
+    ASSERT_TRUE(r);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"UPDATE Param SET AdrKod = ?"_s, {c.installation});
+        db().exec(u"UPDATE Plan SET EvidCisloStroje = ?"_s, {c.planMachine});
+        prevention.clear();
+        handedOver.clear();
+        prompt.clear();
+        reports().locate(u"PorHlas"_s, {1});
+        if (!c.question.isEmpty())
+            prompt.queueAnswer(c.answer);
+        pick(*r);
+        EXPECT_EQ(prompt.texts().isEmpty() ? QString() : prompt.texts().first(), c.question);
+        EXPECT_EQ(prevention, c.prevention);
+        EXPECT_EQ(handedOver, c.handedOver);
+    }
+    r->close();
+}
+
 TEST_P(RepairFromReportTest, AnUnfinishedRecordIsOfferedOneAfterTheOther)
 {
     for (int pc : {4, 5})

@@ -6,6 +6,7 @@
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/forms/TfrmZakazky.h"
+#include "failures/forms/ReportNavigationMenu.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/RegisterWindow.h"
@@ -150,6 +151,59 @@ TEST_P(ReportNavigationTest, TheMaintenanceJumpStandsTheRegisterOnTheRecordOfThe
     maintenance->close();
     EXPECT_FALSE(maintenance->filter()->lit()) << "closing the register drops the filter";
     EXPECT_EQ(records.recordCount(), 2);
+    r->close();
+}
+
+// A read-only user double-clicking an unfinished record completes that one
+// record: writable, the register holding it alone with its filter controls
+// off, read-only again once the report register is active again.
+TEST_P(ReportNavigationTest, AReadOnlyUsersUnfinishedRecordOpensAloneAndWritable)
+{
+    for (const auto &[pc, machine] : {std::pair{4, u"P'7"_s}, std::pair{5, u"P'7"_s}})
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, machine},
+                   {u"NazevStroje"_s, u"Pila"_s},
+                   {u"DruhUdrzby"_s, u"Oprava"_s},
+                   {u"ProfPC"_s, pc},
+                   {u"PorHlas"_s, 1},
+                   {u"JeNP"_s, pc == 5},
+                   {u"Datum"_s, QDateTime(QDate(2025, 3, pc), QTime(8, 0))}});
+    data->readOnly.setUserReadOnly(true);
+    data->readOnly.NastavReadOnly();
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    r->showTab(u"TabSheet7"_s);
+    core::data::TableDataset &rows = r->details().tblUdrzby;
+    ASSERT_TRUE(rows.locate(u"ProfPC"_s, {5}));
+    r->navigation().SMDBGrid4DblClick();
+    auto *maintenance = qobject_cast<ui::forms::RegisterWindow *>(
+        window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    ASSERT_TRUE(maintenance);
+    core::data::TableDataset &records = module<core::modules::TDM>().fftUdrzbyAll;
+    EXPECT_EQ(records.recordCount(), 1) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(records[u"ProfPC"_s].asInt(), 5);
+    EXPECT_FALSE(records.isReadOnly());
+    EXPECT_TRUE(maintenance->filter()->lit());
+    EXPECT_FALSE(maintenance->listFilterButtons()->isEnabled());
+    EXPECT_FALSE(maintenance->findChild<QWidget *>(u"LMDButton33"_s)->isEnabled());
+
+    r->FormActivate();
+    EXPECT_TRUE(records.isReadOnly()) << "read-only again with the report register active";
+    maintenance->close();
+    EXPECT_TRUE(maintenance->listFilterButtons()->isEnabled());
+
+    // A finished record opens as for every user.
+    ASSERT_TRUE(rows.locate(u"ProfPC"_s, {4}));
+    r->navigation().SMDBGrid4DblClick();
+    EXPECT_EQ(records.recordCount(), 2);
+    EXPECT_TRUE(records.isReadOnly());
+    maintenance = qobject_cast<ui::forms::RegisterWindow *>(
+        window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    ASSERT_TRUE(maintenance);
+    EXPECT_TRUE(maintenance->listFilterButtons()->isEnabled());
+    maintenance->close();
+    data->readOnly.setUserReadOnly(false);
+    data->readOnly.NastavReadOnly();
     r->close();
 }
 

@@ -1,4 +1,5 @@
 #include "CardHistoryFixture.h"
+#include "PdfText.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
@@ -322,6 +323,32 @@ TEST_P(MachineReportsTest, TheListedReportsAreExportedAndOpenedWhenTheUserWants)
     reports().refresh();
     tab->ExportExcel1Click();
     EXPECT_EQ(prompt.lastText(), u"Žádná hlášení pro export!"_s);
+}
+
+// The prints are the failure register's, reached through its command.
+TEST_P(MachineReportsTest, ThePrintsAreTheReportRegistersOfTheListAndOfTheChosenReport)
+{
+    machines::MachineReportsTab *tab = open();
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(reports().locate(u"PorHlas"_s, {2}));
+    tab->findChild<QAction *>(u"selnkmaterilu1"_s)->trigger();
+    const QString report = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(report.contains(u"Hluk"_s)) << report.toStdString();
+    EXPECT_FALSE(report.contains(u"Netěsní"_s));
+
+    QFile::remove(printFile);
+    tab->findChild<QAction *>(u"Skladovkarta1"_s)->trigger();
+    const QString list = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(list.contains(u"Seznam hlášení"_s)) << list.toStdString();
+    EXPECT_TRUE(list.contains(u"M/1"_s));
+    EXPECT_FALSE(list.contains(u"M2"_s)) << "another machine's report";
+
+    // A report the user may not see is not found.
+    db().exec(u"UPDATE Hlaseni SET PorHlas = 9 WHERE PorHlas = 2"_s);
+    QFile::remove(printFile);
+    tab->selnkmaterilu1Click();
+    EXPECT_EQ(prompt.lastText(), u"Hlášení nenalezeno!"_s);
+    EXPECT_FALSE(QFile::exists(printFile));
 }
 
 TEST_P(MachineReportsTest, TheListsTitlesAreCaptionsNotEnglishFieldNames)

@@ -650,6 +650,14 @@ protected:
                 dialog->accept();
         });
     }
+    // The logged user's personal repair kind (UisParam.ImplOsOpr).
+    void personalKind(const QString &kind)
+    {
+        const int user = module<core::modules::TDM>().loggedUserCode();
+        if (scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = ?"_s, {user}).toInt() == 0)
+            insertRow(u"UisParam"_s, {{u"KodUIS"_s, user}});
+        db().exec(u"UPDATE UisParam SET ImplOsOpr = ? WHERE KodUIS = ?"_s, {kind, user});
+    }
     int rowsOf(int number)
     {
         return scalar(u"SELECT COUNT(*) FROM StrojeProf WHERE PorHlas = ?"_s, {number}).toInt();
@@ -696,10 +704,7 @@ TEST_P(ReportRepairRowTest, WithoutPlanningTheRepairIsWrittenAtOnceThroughTheEnt
 TEST_P(ReportRepairRowTest, ThePersonalKindIsWrittenAndASecondTimeOffersThePlannedOne)
 {
     db().exec(u"UPDATE Rights SET OpravaDoPlan = ? WHERE TYPUIS = 1"_s, {false});
-    const int user = module<core::modules::TDM>().loggedUserCode();
-    if (scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = ?"_s, {user}).toInt() == 0)
-        insertRow(u"UisParam"_s, {{u"KodUIS"_s, user}});
-    db().exec(u"UPDATE UisParam SET ImplOsOpr = ? WHERE KodUIS = ?"_s, {u"Výměna"_s, user});
+    personalKind(u"Výměna"_s);
     const int n = report(u"M1"_s);
     EXPECT_TRUE(handOver(u"personal"_s, n));
     EXPECT_EQ(entries, 1) << prompt.texts().join(u" | "_s).toStdString();
@@ -715,6 +720,67 @@ TEST_P(ReportRepairRowTest, ThePersonalKindIsWrittenAndASecondTimeOffersThePlann
         (QStringList{u"Údržba už je jednou zadaná!\nChcete přejít do už zaplánované opravy?"_s,
                      u"Vytvořit novou osobní opravu (výjimečný případ!) ?"_s}));
     EXPECT_EQ(rowsOf(n), 1);
+    EXPECT_EQ(entries, 1);
+}
+
+// "Zaplánovat opravu" in the plan view left its day: the repair is planned on
+// it, not written, even a calendar kind by a role that does not plan.
+TEST_P(ReportRepairRowTest, AskedFromThePlanViewTheRepairGoesIntoThePlanOnItsDay)
+{
+    db().exec(u"UPDATE Rights SET OpravaDoPlan = ? WHERE TYPUIS = 1"_s, {false});
+    personalKind(u"Výměna"_s);
+    const QDate day(2025, 3, 12);
+    window->shell().state.DatumPlanOpravy = day;
+    const struct
+    {
+        QString path;
+        QString kind;
+    } cases[] = {{u"pick"_s, u"Seřízení"_s}, {u"personal"_s, u"Výměna"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        prompt.clear();
+        const int n = report(u"M1"_s);
+        if (c.path == u"pick"_s)
+            pickKind(c.kind);
+        EXPECT_TRUE(handOver(c.path, n)) << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(entries, 0);
+        EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Udrzby WHERE PorHlas = ?"_s, {n}).toInt(), 0);
+        const auto planned =
+            db().select(u"SELECT DruhUdrzby, DatumP FROM Plan WHERE PorHlas = ? AND TypUdr = ?"_s,
+                        {n, u"Oprava"_s});
+        ASSERT_TRUE(planned->next());
+        EXPECT_EQ(planned->value(0).toString(), c.kind);
+        EXPECT_EQ(planned->value(1).toDateTime().date(), day);
+        EXPECT_EQ(prompt.lastText(), u"Oprava úspěšně zařazena do plánu!"_s);
+        QWidget *machines = window->windowHost().openRegister(u"TfrmStroje"_s);
+        EXPECT_FALSE(machines && machines->isVisible()) << "the register closed after planning";
+    }
+}
+
+// The report's planned prevention written instead of a repair: the register
+// on the machine's plan row of the report, written off through the entry.
+TEST_P(ReportRepairRowTest, ThePlannedPreventionOfAReportIsWrittenOffOnTheMachinesPlan)
+{
+    const int n = report(u"M1"_s);
+    planRow(1, {{u"TypUdr"_s, u"Preventivní"_s}});
+    planRow(2, {{u"TypUdr"_s, u"Preventivní"_s}, {u"PorHlas"_s, n}});
+    const auto prevention = [this](const QString &argument) {
+        return window->shell().screens.open(u"TfrmStrojePrevenceZHlaseni"_s, argument);
+    };
+    prompt.queueAnswer(Prompt::Answer::Yes); // a maintenance still to come
+    EXPECT_TRUE(prevention(QString::number(n) + u"\tVýměna"_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(entries, 1) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(module<core::modules::TDM>().fftPlanDetail[u"PC"_s].asInt(), 2);
+    auto *r =
+        qobject_cast<machines::TfrmStroje *>(window->windowHost().openRegister(u"TfrmStroje"_s));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->tabs()->currentWidget()->objectName(), u"TabSheet6"_s);
+
+    const int missing = report(u"NENI"_s);
+    EXPECT_FALSE(prevention(QString::number(missing) + u"\tVýměna"_s));
+    EXPECT_EQ(prompt.lastText(), u"Stroj \"NENI\" nenalezen!"_s);
+    EXPECT_FALSE(prevention(u"x\tVýměna"_s));
     EXPECT_EQ(entries, 1);
 }
 
