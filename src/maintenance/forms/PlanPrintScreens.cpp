@@ -99,8 +99,8 @@ void registerPlanPrintScreens(shell::Shell &shell, core::AppContext &context)
              list->grid()->setContext(ui::forms::gridContext(context));
              list->grid()->setLayoutName(u"TfrmCisTPMobsluha"_s, u"SMDBGrid1"_s);
              list->setOpenedFromMenu(call.fromMenu);
-             if (!call.argument.isEmpty())
-                 list->positionOn(call.argument);
+             if (!call.fromMenu)
+                 list->positionOn(call.argument); // the entry, or the first one
              return list;
          },
          {}});

@@ -4,6 +4,7 @@
 #include "core/modules/TDM.h"
 #include "machines/forms/TfrmStroje.h"
 #include "machines/nonstepped/forms/SupplementsTab.h"
+#include "maintenance/forms/TfrmCisTPMobsluha.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/RegisterWindow.h"
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -135,6 +137,47 @@ TEST_P(SupplementsTabTest, ARecordedWarrantyCheckCannotBeUndone)
     QApplication::sendEvent(text, &erase);
     EXPECT_EQ(prompt.lastText(), u"Nelze změnit!"_s);
     EXPECT_EQ(text->text(), signedText);
+}
+
+// "Denní" / "Týdenní" open the operator's routines on the machine's entry (or
+// the first one); OK writes the entry chosen there, "Zpět" writes nothing.
+TEST_P(SupplementsTabTest, TheOperatorRoutinePickersWriteTheChosenEntry)
+{
+    for (const auto &[name, interval] :
+         {std::pair{u"D1"_s, 1}, std::pair{u"D2"_s, 1}, std::pair{u"W1"_s, 7}})
+        insertRow(u"CisTPMobsluha"_s, {{u"IDprof"_s, name}, {u"Interval"_s, interval}});
+    db().exec(u"UPDATE Stroje SET DenPlanOBSL = ? WHERE EvidCislo = 'M1'"_s, {u"D2"_s});
+    machines::TfrmStroje *r = openTab();
+    ASSERT_TRUE(r);
+    auto *daily = r->supplementsTab()->findChild<QToolButton *>(u"btnDenPlanOBSL"_s);
+    auto *weekly = r->supplementsTab()->findChild<QToolButton *>(u"btnTydPlanOBSL"_s);
+    ASSERT_TRUE(daily && weekly);
+    ASSERT_TRUE(daily->isEnabled());
+
+    QString shownOn;
+    const auto pick = [&](QToolButton *button, const QString &entry, bool ok) {
+        shownOn.clear();
+        whenModalShows([&, entry, ok](QWidget &shown) {
+            auto *list = qobject_cast<maintenance::TfrmCisTPMobsluha *>(&shown);
+            ASSERT_TRUE(list);
+            shownOn = list->dataset()[u"IDprof"_s].asString();
+            ASSERT_TRUE(list->dataset().locate(u"IDprof"_s, {entry}));
+            if (ok)
+                list->accept();
+            else
+                list->reject();
+        });
+        button->click();
+    };
+    pick(daily, u"D1"_s, false);
+    EXPECT_EQ(shownOn, u"D2"_s) << "on the machine's daily entry";
+    EXPECT_EQ(machineValue(u"DenPlanOBSL"_s).toString(), u"D2"_s) << "Zpět writes nothing";
+    pick(daily, u"D1"_s, true);
+    EXPECT_EQ(machineValue(u"DenPlanOBSL"_s).toString(), u"D1"_s);
+    pick(weekly, u"W1"_s, true);
+    EXPECT_EQ(shownOn, u"D1"_s) << "no weekly entry: the first one";
+    EXPECT_EQ(machineValue(u"TydPlanOBSL"_s).toString(), u"W1"_s);
+    EXPECT_EQ(machineValue(u"DenPlanOBSL"_s).toString(), u"D1"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(SupplementsTabTest);

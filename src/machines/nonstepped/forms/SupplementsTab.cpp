@@ -138,15 +138,20 @@ SupplementsTab::SupplementsTab(ui::forms::RegisterWindow &owner, core::AppContex
         if (watched)
             watched->installEventFilter(this);
 
-    // The operator's daily and weekly maintenance come with their screen.
+    // The operator's daily and weekly maintenance, picked from their code list.
     auto *operatorGroup = new QGroupBox(tr("Denní/týdenní údržby prováděné obsluhou stroje"), this);
     auto *operatorRow = new QHBoxLayout(operatorGroup);
+    const bool operatorList = m_screens.contains(u"TfrmCisTPMobsluha"_s);
     for (const auto &[field, caption] :
          {std::pair{u"DenPlanOBSL"_s, tr("Denní")}, std::pair{u"TydPlanOBSL"_s, tr("Týdenní")}}) {
         operatorRow->addWidget(new QLabel(caption, operatorGroup));
         ui::forms::FieldEditor *maintenance = m_owner.addEditor(operatorGroup, field);
-        maintenance->setEnabled(false);
-        operatorRow->addWidget(maintenance);
+        std::function<void()> pick;
+        if (operatorList)
+            pick = [this, name = field] { pickOperatorMaintenance(name); };
+        QWidget *box = withButton(maintenance, pick);
+        box->findChild<QToolButton *>()->setObjectName(u"btn"_s + field);
+        operatorRow->addWidget(box);
     }
     column->addWidget(operatorGroup);
     column->addStretch();
@@ -247,6 +252,25 @@ void SupplementsTab::JvDBComboEdit2ButtonClick()
         if (!machine.isEditing())
             machine.edit();
         machine[u"SkupinaOprav"_s] = groups[u"SkupinaOprav"_s].value();
+        machine.post();
+    });
+}
+
+void SupplementsTab::pickOperatorMaintenance(const QString &field)
+{
+    core::data::TableDataset &machine = tdm(m_context).fftStroje;
+    if (!machine.isActive() || machine.isEmpty())
+        return;
+    run([&] {
+        if (!m_screens.open(u"TfrmCisTPMobsluha"_s, machine[field].asString()))
+            return;
+        core::data::TableDataset &entries =
+            ui::forms::dataModules(m_context).get<core::modules::TDMdiag>().fftCisTPMobsluha;
+        if (!entries.isActive() || entries.isEmpty())
+            return;
+        if (!machine.isEditing())
+            machine.edit();
+        machine[field] = entries[u"IDprof"_s].value();
         machine.post();
     });
 }

@@ -54,6 +54,9 @@ public:
     void JvDBComboEdit1ButtonClick();
     void JvDBComboEdit2ButtonClick();
     void JvDBComboEdit4ButtonClick();
+    // "Denní" / "Týdenní": the operator's entry (DenPlanOBSL, TydPlanOBSL)
+    // picked from "Denní / týdenní údržby", the machine posted.
+    void pickOperatorMaintenance(const QString &field);
     // "JeVzor?" clicked.
     void DBCheckBox10MouseUp();
 
