@@ -9,6 +9,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "core/modules/TDMrep.h"
+#include "maintenance/forms/OperatorSheetPrint.h"
 #include "maintenance/forms/TfrmCisTPMobsluha.h"
 #include "maintenance/forms/TfrmEvidPlanMat.h"
 #include "maintenance/forms/TfrmEvidPlanPrac.h"
@@ -104,6 +105,7 @@ void registerPlanPrintScreens(shell::Shell &shell, core::AppContext &context)
              return list;
          },
          {}});
+    screens.add(OperatorSheetPrint::screen(context));
     screens.add({u"TfrmRocniPlan"_s,
                  core::ScreenKind::Dialog,
                  u"Ronpln1"_s,

@@ -14,14 +14,17 @@
 #include "ui/forms/RegisterWindow.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QToolButton>
@@ -32,6 +35,9 @@ using namespace Qt::StringLiterals;
 namespace machines::nonstepped {
 
 namespace {
+
+// The print of the operator's routines, a command of the plan prints.
+const QString operatorSheet = u"rUdrObsluha"_s;
 
 core::modules::TDM &tdm(core::AppContext &context)
 {
@@ -153,6 +159,26 @@ SupplementsTab::SupplementsTab(ui::forms::RegisterWindow &owner, core::AppContex
         box->findChild<QToolButton *>()->setObjectName(u"btn"_s + field);
         operatorRow->addWidget(box);
     }
+    // The operator sheet of the machine and its layout.
+    auto *sheet = new QToolButton(operatorGroup);
+    sheet->setObjectName(u"LMDButton36"_s);
+    sheet->setText(tr("Tisk"));
+    sheet->setPopupMode(QToolButton::InstantPopup);
+    sheet->setEnabled(m_screens.contains(operatorSheet));
+    auto *sheetMenu = new QMenu(sheet);
+    sheetMenu->setObjectName(u"PopupMenu5"_s);
+    const auto item = [&](const char *name, const QString &text, const QJsonObject &asked) {
+        QAction *action = sheetMenu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, asked] { openOperatorSheet(asked); });
+    };
+    item("Bezstupovitchdreb1", tr("Bez nestupňovitých údržeb"), {{u"nonStepped"_s, false}});
+    item("Bezstupovitchdreb2", tr("S nestupňovitými údržbami"), {{u"nonStepped"_s, true}});
+    sheetMenu->addSeparator();
+    item("Editacevlastnablony1", tr("Editace vlastní šablony "), {{u"design"_s, true}});
+    item("Nastavitzptpvodnablonu1", tr("Nastavit zpět původní šablonu "), {{u"reset"_s, true}});
+    sheet->setMenu(sheetMenu);
+    operatorRow->addWidget(sheet);
     column->addWidget(operatorGroup);
     column->addStretch();
 
@@ -272,6 +298,20 @@ void SupplementsTab::pickOperatorMaintenance(const QString &field)
             machine.edit();
         machine[field] = entries[u"IDprof"_s].value();
         machine.post();
+    });
+}
+
+void SupplementsTab::openOperatorSheet(QJsonObject asked)
+{
+    core::data::TableDataset &machine = tdm(m_context).fftStroje;
+    if (!asked.contains(u"design"_s) && !asked.contains(u"reset"_s)) {
+        if (!machine.isActive() || machine.isEmpty())
+            return;
+        asked.insert(u"machines"_s, QJsonArray{machine[u"EvidCislo"_s].asString()});
+    }
+    run([&] {
+        m_screens.open(operatorSheet,
+                       QString::fromUtf8(QJsonDocument(asked).toJson(QJsonDocument::Compact)));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "machines/nonstepped/MachineSupplements.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QWidget>
 
 #include <functional>
@@ -57,6 +58,9 @@ public:
     // "Denní" / "Týdenní": the operator's entry (DenPlanOBSL, TydPlanOBSL)
     // picked from "Denní / týdenní údržby", the machine posted.
     void pickOperatorMaintenance(const QString &field);
+    // PopupMenu5: the operator sheet of the machine with or without its
+    // non-stepped kinds, the sheet's designer, its built-in layout back.
+    void openOperatorSheet(QJsonObject asked);
     // "JeVzor?" clicked.
     void DBCheckBox10MouseUp();
 
