@@ -1,3 +1,4 @@
+#include "FakeDesktopOpener.h"
 #include "PdfText.h"
 #include "PlanItemRow.h"
 #include "ScreenFixture.h"
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QMenu>
+#include <QFile>
 #include <QImage>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -288,6 +290,42 @@ TEST_P(PlanPrintsScreenTest, AnEmptyListsExcelExportWarnsWithoutAskingForAFile)
     trigger(*view, u"Exportdreb1"_s);
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(prompt.lastText(), u"Žádné plánované údržby pro export!"_s);
+    view->close();
+}
+
+// "Excel" asks before opening what it wrote; "Seznam" opens it; a file no
+// program opens is told; a cancelled file name opens nothing.
+TEST_P(PlanPrintsScreenTest, AnExportOpensItsFileAsTheUserChooses)
+{
+    TfrmPlan *view = openView();
+    ASSERT_TRUE(view);
+    FakeDesktopOpener opener;
+    view->printMenus()->setOpener(opener);
+    QString chosen = folder.filePath(u"plan"_s);
+    view->printMenus()->setFileChooser([&chosen] { return chosen; });
+    const QString written = chosen + u".xlsx"_s;
+
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    trigger(*view, u"Exportdreb1"_s);
+    EXPECT_TRUE(QFile::exists(written));
+    EXPECT_EQ(prompt.lastText(), u"Chcete otevřít soubor"_s + written + u'?');
+    EXPECT_TRUE(opener.files.isEmpty()) << "No leaves the file";
+
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    trigger(*view, u"Exportdreb1"_s);
+    EXPECT_EQ(opener.files, QStringList{written});
+
+    opener.files.clear();
+    opener.fileResult = core::services::DesktopOpener::Result::NoAssociatedProgram;
+    prompt.clear();
+    trigger(*view, u"Seznam2"_s);
+    EXPECT_EQ(opener.files, QStringList{written}) << "the list export opens without asking";
+    EXPECT_EQ(prompt.lastText(), u"Chyba! K souboru není přiřazena aplikace."_s);
+
+    opener.files.clear();
+    chosen.clear();
+    trigger(*view, u"Soubor2"_s);
+    EXPECT_TRUE(opener.files.isEmpty());
     view->close();
 }
 
