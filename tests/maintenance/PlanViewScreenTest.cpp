@@ -23,6 +23,8 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DocumentsTab.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/FilterButtons.h"
+#include "ui/forms/TFilterDlg.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/RegisterWindow.h"
@@ -40,6 +42,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QDialog>
 #include <QMenu>
@@ -839,6 +842,56 @@ TEST_P(PlanViewScreenTest, MultiDayRecordsMarkTheUsersOwnAndOpenInTheRegisterWit
     EXPECT_TRUE(window->windowHost().openRegister(u"TfrmUdrzby"_s));
     EXPECT_EQ(m.fftUdrzbyAll[u"EvidCisloStroje"_s].asString(), u"M2"_s);
     EXPECT_EQ(m.fftUdrzbyAll[u"ProfPC"_s].asInt(), 2);
+}
+
+// The multi-day list's "Filtr": the user's filter narrows the unfinished
+// records and cannot reach past them (a top-level OR included); cancelling
+// the dialog keeps the list; the lit lamp goes back to the base filter.
+TEST_P(PlanViewScreenTest, TheMultiDayFilterStaysWithinTheUnfinishedRecords)
+{
+    record(u"M1"_s, 1, true);
+    record(u"M2"_s, 2, true);
+    record(u"M1"_s, 3, false);
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    view->showTab(u"TabSheet7"_s);
+    maintenance::forms::PlanMultiDayTab *multiDay = view->multiDay();
+    ASSERT_TRUE(multiDay);
+    ui::forms::FilterButtons *buttons = multiDay->filterButtons();
+    ASSERT_EQ(buttons->lamp()->objectName(), u"btnFiltr2"_s);
+    ASSERT_EQ(buttons->storedButton()->objectName(), u"LMDButton44"_s);
+    const auto listed = [multiDay] {
+        QStringList shown;
+        for (const auto &row : multiDay->rows())
+            shown << row.machine + u'/' + QString::number(row.pc);
+        return shown;
+    };
+    const auto filterWith = [&](const QString &text, bool ok) {
+        whenModalShows([&, text, ok](QWidget &shown) {
+            auto *form = qobject_cast<ui::forms::TFilterDlg *>(&shown);
+            ASSERT_TRUE(form);
+            form->pages()->setCurrentIndex(1);
+            form->advancedMemo()->setPlainText(text);
+            if (ok)
+                form->applyButton()->click();
+            else
+                form->reject();
+        });
+        buttons->lamp()->click();
+    };
+    ASSERT_EQ(listed(), (QStringList{u"M1/1"_s, u"M2/2"_s}));
+
+    filterWith(u"EvidCisloStroje = 'M1' OR ProfPC = 3"_s, true);
+    EXPECT_EQ(listed(), QStringList{u"M1/1"_s}) << "the finished M1/3 stays out";
+    EXPECT_TRUE(buttons->lit());
+
+    buttons->lamp()->click();
+    EXPECT_FALSE(buttons->lit());
+    EXPECT_EQ(listed(), (QStringList{u"M1/1"_s, u"M2/2"_s}));
+
+    filterWith(u"EvidCisloStroje = 'M2'"_s, false);
+    EXPECT_FALSE(buttons->lit());
+    EXPECT_EQ(listed(), (QStringList{u"M1/1"_s, u"M2/2"_s}));
 }
 
 TEST_P(PlanViewScreenTest, TheEventEditorShowsTheKindsDescriptionAndSavesWhenClosed)
