@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "PlanItemRow.h"
 #include "ScreenFixture.h"
 
@@ -35,6 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -892,6 +894,23 @@ TEST_P(PlanViewScreenTest, TheMultiDayFilterStaysWithinTheUnfinishedRecords)
     filterWith(u"EvidCisloStroje = 'M2'"_s, false);
     EXPECT_FALSE(buttons->lit());
     EXPECT_EQ(listed(), (QStringList{u"M1/1"_s, u"M2/2"_s}));
+}
+
+// The calendar's own menu prints a picture of the calendar ("Print1") and of
+// the whole tab ("Print2"), one landscape page each.
+TEST_P(PlanViewScreenTest, TheCalendarPrintsItsPicture)
+{
+    PlanCalendarTab *tab = openCalendar();
+    ASSERT_TRUE(tab);
+    for (const QString &item : {u"Print1"_s, u"Print2"_s}) {
+        SCOPED_TRACE(item.toStdString());
+        QFile::remove(printFile);
+        QAction *action = tab->viewMenu()->findChild<QAction *>(item);
+        ASSERT_TRUE(action);
+        action->trigger();
+        ASSERT_TRUE(QFile::exists(printFile)) << prompt.lastText().toStdString();
+        EXPECT_EQ(reportingtest::PdfText(printFile).pages(), 1);
+    }
 }
 
 TEST_P(PlanViewScreenTest, TheEventEditorShowsTheKindsDescriptionAndSavesWhenClosed)
