@@ -43,6 +43,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimeEdit>
+#include <QToolButton>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -1039,6 +1040,8 @@ TEST_P(PlanViewScreenTest, TheDailyOverviewShowsTheCurrentShiftsTeamAndItsWork)
         EXPECT_FALSE(overview->isModal());
         EXPECT_EQ(overview->windowTitle(), u"Denní přehled práce"_s);
         EXPECT_EQ(overview->planLabel()->text(), u"Ranní"_s);
+        EXPECT_FALSE(overview->findChild<QToolButton *>(u"btnNextPage"_s)->isVisibleTo(overview))
+            << "the time grid shows every worker at once";
         EXPECT_TRUE(overview->timer()->isActive());
         ASSERT_EQ(overview->view()->day().resources.size(), 1u);
         EXPECT_EQ(overview->view()->day().resources[0].work.from, QTime(5, 0))
@@ -1093,6 +1096,8 @@ TEST_P(PlanViewScreenTest, TheRowsWorkerPlanningPlansAndRemovesAWorkerOnTheTimeA
         if (!scheduler)
             return;
         EXPECT_EQ(scheduler->planLabel()->text(), u"M1/Revize1/6"_s);
+        EXPECT_TRUE(scheduler->findChild<QToolButton *>(u"btnNextPage"_s)->isVisibleTo(scheduler))
+            << "the day view pages its workers";
         const QDate day(2025, 1, 20);
         const auto photo = scheduler->findChild<QLabel *>(u"imgFoto"_s);
         ASSERT_TRUE(photo);
