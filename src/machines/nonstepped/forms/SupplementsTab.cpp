@@ -242,63 +242,53 @@ void SupplementsTab::LMDButton34Click()
     });
 }
 
-void SupplementsTab::JvDBComboEdit1ButtonClick()
+void SupplementsTab::pickInto(const QString &field, const QString &screen,
+                              const std::function<QString()> &argument,
+                              core::data::TableDataset &list, const QString &listField)
 {
     core::data::TableDataset &machine = tdm(m_context).fftStroje;
     if (!machine.isActive() || machine.isEmpty())
         return;
     run([&] {
-        if (!m_screens.open(u"TfrmStrExCiSkup"_s, machine[u"SkupUdaju"_s].asString()))
+        if (!m_screens.open(screen, argument()))
             return;
-        core::data::TableDataset &groups =
-            ui::forms::dataModules(m_context).get<core::modules::TDMdiag>().nxStrExCiSkup;
-        if (!groups.isActive() || groups.isEmpty())
+        if (!list.isActive() || list.isEmpty())
             return;
         if (!machine.isEditing())
             machine.edit();
-        machine[u"SkupUdaju"_s] = groups[u"SkupUdaju"_s].value();
+        machine[field] = list[listField].value();
         machine.post();
     });
+}
+
+void SupplementsTab::JvDBComboEdit1ButtonClick()
+{
+    pickInto(
+        u"SkupUdaju"_s, u"TfrmStrExCiSkup"_s,
+        [this] { return tdm(m_context).fftStroje[u"SkupUdaju"_s].asString(); },
+        ui::forms::dataModules(m_context).get<core::modules::TDMdiag>().nxStrExCiSkup,
+        u"SkupUdaju"_s);
 }
 
 void SupplementsTab::JvDBComboEdit2ButtonClick()
 {
-    core::data::TableDataset &machine = tdm(m_context).fftStroje;
-    if (!machine.isActive() || machine.isEmpty())
-        return;
-    run([&] {
-        const QString picker = QString::fromUtf8(
-            QJsonDocument(QJsonObject{{u"picker"_s, true}}).toJson(QJsonDocument::Compact));
-        if (!m_screens.open(u"TfrmVyberHierTypOpr7"_s, picker))
-            return;
-        core::data::TableDataset &groups =
-            ui::forms::dataModules(m_context).get<core::modules::TDMLookUp>().nxSkupinyOprav;
-        if (!groups.isActive() || groups.isEmpty())
-            return;
-        if (!machine.isEditing())
-            machine.edit();
-        machine[u"SkupinaOprav"_s] = groups[u"SkupinaOprav"_s].value();
-        machine.post();
-    });
+    pickInto(
+        u"SkupinaOprav"_s, u"TfrmVyberHierTypOpr7"_s,
+        [] {
+            return QString::fromUtf8(
+                QJsonDocument(QJsonObject{{u"picker"_s, true}}).toJson(QJsonDocument::Compact));
+        },
+        ui::forms::dataModules(m_context).get<core::modules::TDMLookUp>().nxSkupinyOprav,
+        u"SkupinaOprav"_s);
 }
 
 void SupplementsTab::pickOperatorMaintenance(const QString &field)
 {
-    core::data::TableDataset &machine = tdm(m_context).fftStroje;
-    if (!machine.isActive() || machine.isEmpty())
-        return;
-    run([&] {
-        if (!m_screens.open(u"TfrmCisTPMobsluha"_s, machine[field].asString()))
-            return;
-        core::data::TableDataset &entries =
-            ui::forms::dataModules(m_context).get<core::modules::TDMdiag>().fftCisTPMobsluha;
-        if (!entries.isActive() || entries.isEmpty())
-            return;
-        if (!machine.isEditing())
-            machine.edit();
-        machine[field] = entries[u"IDprof"_s].value();
-        machine.post();
-    });
+    pickInto(
+        field, u"TfrmCisTPMobsluha"_s,
+        [this, &field] { return tdm(m_context).fftStroje[field].asString(); },
+        ui::forms::dataModules(m_context).get<core::modules::TDMdiag>().fftCisTPMobsluha,
+        u"IDprof"_s);
 }
 
 void SupplementsTab::openOperatorSheet(QJsonObject asked)

@@ -15,6 +15,9 @@ namespace core {
 struct AppContext;
 class ScreenRegistry;
 } // namespace core
+namespace core::data {
+class TableDataset;
+}
 namespace ui::forms {
 class FieldEditor;
 class RegisterWindow;
@@ -70,6 +73,11 @@ protected:
 
 private:
     QWidget *withButton(ui::forms::FieldEditor *editor, const std::function<void()> &click);
+    // A picker opened on its argument; OK writes the list's current value
+    // into the machine's field and posts the machine.
+    void pickInto(const QString &field, const QString &screen,
+                  const std::function<QString()> &argument, core::data::TableDataset &list,
+                  const QString &listField);
     void showTemplateMark();
     void run(const std::function<void()> &operation);
 
