@@ -6,7 +6,9 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/TDMplan.h"
 #include "maintenance/forms/PlanPrintMenus.h"
+#include "maintenance/forms/PlanSideTabs.h"
 #include "maintenance/forms/TfrmCisTPMobsluha.h"
 #include "maintenance/forms/TfrmEvidPlan.h"
 #include "maintenance/forms/TfrmPlan.h"
@@ -244,6 +246,41 @@ TEST_P(PlanPrintsScreenTest, WithoutAFilterTheWorkOrdersAskForThePeriod)
     EXPECT_TRUE(asked);
     EXPECT_TRUE(printed().contains(u"Revize1"_s));
     EXPECT_EQ(listed(), (QStringList{u"M1/5"_s, u"M1/7"_s, u"M1/6"_s})) << "the list as it was";
+    view->close();
+}
+
+// The shutdown plan by days prints the shutdowns of the period chosen in the
+// print dialog and leaves the list as it was.
+TEST_P(PlanPrintsScreenTest, TheShutdownPlanPrintsThePeriodsShutdowns)
+{
+    insertRow(u"PlanOdstavky"_s,
+              {{u"Datum"_s, day(5)}, {u"BodOdstavky"_s, u"BO1"_s}, {u"Prostoj"_s, 4.0}});
+    insertRow(u"PlanOdstavky"_s,
+              {{u"Datum"_s, day(20)}, {u"BodOdstavky"_s, u"BO2"_s}, {u"Prostoj"_s, 2.0}});
+    TfrmPlan *view = openView();
+    ASSERT_TRUE(view);
+    view->showTab(u"TabSheet2"_s);
+    ASSERT_TRUE(view->shutdowns());
+    bool asked = false;
+    whenModalShows([&](QWidget &shown) {
+        auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&shown);
+        ASSERT_TRUE(dialog);
+        QPushButton *button = dialog->button(u"btnPlanOdst"_s);
+        ASSERT_TRUE(button && button->isVisible());
+        asked = true;
+        dialog->odDo()->setChecked(true);
+        dialog->datumOD()->setDate(QDate(2025, 1, 1));
+        dialog->datumDO()->setDate(QDate(2025, 1, 10));
+        button->click();
+    });
+    view->shutdowns()->printButton()->click();
+    EXPECT_TRUE(asked);
+    const QString words = printed();
+    EXPECT_TRUE(words.contains(u"BO1"_s)) << words.toStdString();
+    EXPECT_TRUE(words.contains(u"05.01.2025"_s)) << words.toStdString();
+    EXPECT_FALSE(words.contains(u"BO2"_s)) << "outside the period";
+    auto &shutdowns = module<core::modules::TDMplan>().fftPlanOdstavky;
+    EXPECT_FALSE(shutdowns.isFiltered()) << "the list as it was";
     view->close();
 }
 

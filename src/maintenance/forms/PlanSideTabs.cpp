@@ -14,7 +14,14 @@
 #include "core/modules/TDMplan.h"
 #include "core/services/forms/WaitCursor.h"
 #include "maintenance/planview/calendar/StoredDay.h"
+#include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/ListLayout.h"
+#include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/ParamTisk.h"
+#include "reporting/reports/PrintPatterns.h"
+#include "reporting/reports/PrintSequence.h"
+#include "reporting/reports/TfrmTisky.h"
 #include "ui/filters/ListFilter.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/GridColours.h"
@@ -25,6 +32,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -137,10 +145,29 @@ void PlanShutdownsTab::print()
             shutdowns.refresh();
         else
             shutdowns.open();
-        prints->printList(shutdowns, u"PlanOdstavkyDny"_s, tr("Plán odstávek po dnech"),
-                          {{u"Datum"_s, tr("Datum"), 35},
-                           {u"BodOdstavky"_s, tr("Bod odstávky"), 40},
-                           {u"Prostoj"_s, tr("Prostoj"), 25}});
+        // The print dialog's shutdown button filters the dates of its period.
+        prints->frmParamTisk().registerDataset(u"DM.fftPlanOdstavky"_s, &shutdowns);
+        const QString name = u"rPlanOdst"_s;
+        reporting::Report *report = prints->frmTisky().reportForKey(name);
+        if (!report) {
+            report = &prints->frmTisky().registerReport(
+                name,
+                reporting::ListLayout::build(name, tr("Plán odstávek"),
+                                             {{u"BodOdstavky"_s, tr("Bod odstávky"), 40},
+                                              {u"Datum"_s, tr("Datum"), 35, u"dd.mm.yyyy"_s},
+                                              {u"Prostoj"_s, tr("Prostoj (hod)"), 25}},
+                                             {.period = true}));
+            reporting::PrintPatterns::periodCaption(*report, prints->printState());
+        }
+        reporting::DatasetReportData data(shutdowns);
+        report->setData(&data);
+        const auto detach = qScopeGuard([report] { report->setData(nullptr); });
+        reporting::PrintJob job;
+        job.report = report;
+        job.action = u"btnPlanOdst"_s;
+        job.lists = {&shutdowns};
+        job.storedLayouts = false;
+        prints->print(job);
     });
 }
 
