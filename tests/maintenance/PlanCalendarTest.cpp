@@ -7,6 +7,7 @@
 #include "maintenance/planning/PlanMarker.h"
 #include "maintenance/planview/MultiDayRecords.h"
 #include "maintenance/planview/PersonalPlanRows.h"
+#include "maintenance/planview/SchedulerPaging.h"
 #include "maintenance/planview/WorkerPlanning.h"
 #include "maintenance/planview/WorkerSchedule.h"
 #include "maintenance/planview/calendar/CalendarDayFrames.h"
@@ -132,6 +133,31 @@ TEST(CalendarMoveRulesTest, DatesOfAMove)
         EXPECT_EQ(result.dates, c.after);
         EXPECT_EQ(result.replan, c.replan);
     }
+}
+
+// Five workers to a page: a step never runs a page past the last worker nor
+// before the first; every worker on one page does not move.
+TEST(SchedulerPagingTest, PagesStayWithinTheWorkers)
+{
+    using Step = SchedulerPaging::Step;
+    const struct
+    {
+        int first, count, perPage;
+        Step step;
+        int expected;
+    } cases[] = {
+        {0, 12, 5, Step::Next, 1},         {0, 12, 5, Step::NextPage, 5},
+        {5, 12, 5, Step::NextPage, 7},     {7, 12, 5, Step::Next, 7},
+        {6, 12, 5, Step::PreviousPage, 1}, {1, 12, 5, Step::PreviousPage, 0},
+        {0, 12, 5, Step::Previous, 0},     {0, 4, 5, Step::NextPage, 0},
+        {3, 12, 0, Step::Next, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " of " << c.count << " by " << c.perPage
+                                        << ", step " << int(c.step));
+        EXPECT_EQ(SchedulerPaging::moved(c.first, c.count, c.perPage, c.step), c.expected);
+    }
+    EXPECT_EQ(SchedulerPaging::clamped(9, 6, 5), 1) << "fewer workers on a new day";
 }
 
 TEST(PersonalPlanRowsTest, DueWarnedAndFinishedRows)

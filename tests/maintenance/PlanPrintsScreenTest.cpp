@@ -1,3 +1,4 @@
+#include "FakeDesktopOpener.h"
 #include "PdfText.h"
 #include "PlanItemRow.h"
 #include "ScreenFixture.h"
@@ -5,7 +6,9 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/TDMplan.h"
 #include "maintenance/forms/PlanPrintMenus.h"
+#include "maintenance/forms/PlanSideTabs.h"
 #include "maintenance/forms/TfrmCisTPMobsluha.h"
 #include "maintenance/forms/TfrmEvidPlan.h"
 #include "maintenance/forms/TfrmPlan.h"
@@ -26,6 +29,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QMenu>
+#include <QFile>
 #include <QImage>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -245,6 +249,41 @@ TEST_P(PlanPrintsScreenTest, WithoutAFilterTheWorkOrdersAskForThePeriod)
     view->close();
 }
 
+// The shutdown plan by days prints the shutdowns of the period chosen in the
+// print dialog and leaves the list as it was.
+TEST_P(PlanPrintsScreenTest, TheShutdownPlanPrintsThePeriodsShutdowns)
+{
+    insertRow(u"PlanOdstavky"_s,
+              {{u"Datum"_s, day(5)}, {u"BodOdstavky"_s, u"BO1"_s}, {u"Prostoj"_s, 4.0}});
+    insertRow(u"PlanOdstavky"_s,
+              {{u"Datum"_s, day(20)}, {u"BodOdstavky"_s, u"BO2"_s}, {u"Prostoj"_s, 2.0}});
+    TfrmPlan *view = openView();
+    ASSERT_TRUE(view);
+    view->showTab(u"TabSheet2"_s);
+    ASSERT_TRUE(view->shutdowns());
+    bool asked = false;
+    whenModalShows([&](QWidget &shown) {
+        auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&shown);
+        ASSERT_TRUE(dialog);
+        QPushButton *button = dialog->button(u"btnPlanOdst"_s);
+        ASSERT_TRUE(button && button->isVisible());
+        asked = true;
+        dialog->odDo()->setChecked(true);
+        dialog->datumOD()->setDate(QDate(2025, 1, 1));
+        dialog->datumDO()->setDate(QDate(2025, 1, 10));
+        button->click();
+    });
+    view->shutdowns()->printButton()->click();
+    EXPECT_TRUE(asked);
+    const QString words = printed();
+    EXPECT_TRUE(words.contains(u"BO1"_s)) << words.toStdString();
+    EXPECT_TRUE(words.contains(u"05.01.2025"_s)) << words.toStdString();
+    EXPECT_FALSE(words.contains(u"BO2"_s)) << "outside the period";
+    auto &shutdowns = module<core::modules::TDMplan>().fftPlanOdstavky;
+    EXPECT_FALSE(shutdowns.isFiltered()) << "the list as it was";
+    view->close();
+}
+
 TEST_P(PlanPrintsScreenTest, ResettingTheOwnLayoutDeletesOnlyItsRowAndAlwaysTells)
 {
     TfrmPlan *view = openView();
@@ -288,6 +327,42 @@ TEST_P(PlanPrintsScreenTest, AnEmptyListsExcelExportWarnsWithoutAskingForAFile)
     trigger(*view, u"Exportdreb1"_s);
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(prompt.lastText(), u"Žádné plánované údržby pro export!"_s);
+    view->close();
+}
+
+// "Excel" asks before opening what it wrote; "Seznam" opens it; a file no
+// program opens is told; a cancelled file name opens nothing.
+TEST_P(PlanPrintsScreenTest, AnExportOpensItsFileAsTheUserChooses)
+{
+    TfrmPlan *view = openView();
+    ASSERT_TRUE(view);
+    FakeDesktopOpener opener;
+    view->printMenus()->setOpener(opener);
+    QString chosen = folder.filePath(u"plan"_s);
+    view->printMenus()->setFileChooser([&chosen] { return chosen; });
+    const QString written = chosen + u".xlsx"_s;
+
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    trigger(*view, u"Exportdreb1"_s);
+    EXPECT_TRUE(QFile::exists(written));
+    EXPECT_EQ(prompt.lastText(), u"Chcete otevřít soubor"_s + written + u'?');
+    EXPECT_TRUE(opener.files.isEmpty()) << "No leaves the file";
+
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    trigger(*view, u"Exportdreb1"_s);
+    EXPECT_EQ(opener.files, QStringList{written});
+
+    opener.files.clear();
+    opener.fileResult = core::services::DesktopOpener::Result::NoAssociatedProgram;
+    prompt.clear();
+    trigger(*view, u"Seznam2"_s);
+    EXPECT_EQ(opener.files, QStringList{written}) << "the list export opens without asking";
+    EXPECT_EQ(prompt.lastText(), u"Chyba! K souboru není přiřazena aplikace."_s);
+
+    opener.files.clear();
+    chosen.clear();
+    trigger(*view, u"Soubor2"_s);
+    EXPECT_TRUE(opener.files.isEmpty());
     view->close();
 }
 

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "PlanItemRow.h"
 #include "ScreenFixture.h"
 
@@ -23,6 +24,8 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DocumentsTab.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/FilterButtons.h"
+#include "ui/forms/TFilterDlg.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/RegisterWindow.h"
@@ -33,13 +36,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimeEdit>
+#include <QToolButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QDialog>
 #include <QMenu>
@@ -866,6 +872,73 @@ TEST_P(PlanViewScreenTest, MultiDayRecordsMarkTheUsersOwnAndOpenInTheRegisterWit
     EXPECT_EQ(m.fftUdrzbyAll[u"ProfPC"_s].asInt(), 2);
 }
 
+// The multi-day list's "Filtr": the user's filter narrows the unfinished
+// records and cannot reach past them (a top-level OR included); cancelling
+// the dialog keeps the list; the lit lamp goes back to the base filter.
+TEST_P(PlanViewScreenTest, TheMultiDayFilterStaysWithinTheUnfinishedRecords)
+{
+    record(u"M1"_s, 1, true);
+    record(u"M2"_s, 2, true);
+    record(u"M1"_s, 3, false);
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    view->showTab(u"TabSheet7"_s);
+    maintenance::forms::PlanMultiDayTab *multiDay = view->multiDay();
+    ASSERT_TRUE(multiDay);
+    ui::forms::FilterButtons *buttons = multiDay->filterButtons();
+    ASSERT_EQ(buttons->lamp()->objectName(), u"btnFiltr2"_s);
+    ASSERT_EQ(buttons->storedButton()->objectName(), u"LMDButton44"_s);
+    const auto listed = [multiDay] {
+        QStringList shown;
+        for (const auto &row : multiDay->rows())
+            shown << row.machine + u'/' + QString::number(row.pc);
+        return shown;
+    };
+    const auto filterWith = [&](const QString &text, bool ok) {
+        whenModalShows([&, text, ok](QWidget &shown) {
+            auto *form = qobject_cast<ui::forms::TFilterDlg *>(&shown);
+            ASSERT_TRUE(form);
+            form->pages()->setCurrentIndex(1);
+            form->advancedMemo()->setPlainText(text);
+            if (ok)
+                form->applyButton()->click();
+            else
+                form->reject();
+        });
+        buttons->lamp()->click();
+    };
+    ASSERT_EQ(listed(), (QStringList{u"M1/1"_s, u"M2/2"_s}));
+
+    filterWith(u"EvidCisloStroje = 'M1' OR ProfPC = 3"_s, true);
+    EXPECT_EQ(listed(), QStringList{u"M1/1"_s}) << "the finished M1/3 stays out";
+    EXPECT_TRUE(buttons->lit());
+
+    buttons->lamp()->click();
+    EXPECT_FALSE(buttons->lit());
+    EXPECT_EQ(listed(), (QStringList{u"M1/1"_s, u"M2/2"_s}));
+
+    filterWith(u"EvidCisloStroje = 'M2'"_s, false);
+    EXPECT_FALSE(buttons->lit());
+    EXPECT_EQ(listed(), (QStringList{u"M1/1"_s, u"M2/2"_s}));
+}
+
+// The calendar's own menu prints a picture of the calendar ("Print1") and of
+// the whole tab ("Print2"), one landscape page each.
+TEST_P(PlanViewScreenTest, TheCalendarPrintsItsPicture)
+{
+    PlanCalendarTab *tab = openCalendar();
+    ASSERT_TRUE(tab);
+    for (const QString &item : {u"Print1"_s, u"Print2"_s}) {
+        SCOPED_TRACE(item.toStdString());
+        QFile::remove(printFile);
+        QAction *action = tab->viewMenu()->findChild<QAction *>(item);
+        ASSERT_TRUE(action);
+        action->trigger();
+        ASSERT_TRUE(QFile::exists(printFile)) << prompt.lastText().toStdString();
+        EXPECT_EQ(reportingtest::PdfText(printFile).pages(), 1);
+    }
+}
+
 TEST_P(PlanViewScreenTest, TheEventEditorShowsTheKindsDescriptionAndSavesWhenClosed)
 {
     insertRow(
@@ -992,6 +1065,8 @@ TEST_P(PlanViewScreenTest, TheDailyOverviewShowsTheCurrentShiftsTeamAndItsWork)
         EXPECT_FALSE(overview->isModal());
         EXPECT_EQ(overview->windowTitle(), u"Denní přehled práce"_s);
         EXPECT_EQ(overview->planLabel()->text(), u"Ranní"_s);
+        EXPECT_FALSE(overview->findChild<QToolButton *>(u"btnNextPage"_s)->isVisibleTo(overview))
+            << "the time grid shows every worker at once";
         EXPECT_TRUE(overview->timer()->isActive());
         ASSERT_EQ(overview->view()->day().resources.size(), 1u);
         EXPECT_EQ(overview->view()->day().resources[0].work.from, QTime(5, 0))
@@ -1046,6 +1121,8 @@ TEST_P(PlanViewScreenTest, TheRowsWorkerPlanningPlansAndRemovesAWorkerOnTheTimeA
         if (!scheduler)
             return;
         EXPECT_EQ(scheduler->planLabel()->text(), u"M1/Revize1/6"_s);
+        EXPECT_TRUE(scheduler->findChild<QToolButton *>(u"btnNextPage"_s)->isVisibleTo(scheduler))
+            << "the day view pages its workers";
         const QDate day(2025, 1, 20);
         const auto photo = scheduler->findChild<QLabel *>(u"imgFoto"_s);
         ASSERT_TRUE(photo);

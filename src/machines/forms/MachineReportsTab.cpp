@@ -11,6 +11,7 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/services/ExportedFileOpening.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "ui/grid/GridExcelExport.h"
 #include "ui/kit/DocumentsFolder.h"
@@ -673,20 +674,8 @@ void MachineReportsTab::ExportExcel1Click()
         options.sheetName = tr("Hlášení");
         ui::grid::GridExcelExport(options).exportDataset(path, list, m_grid->columns());
     });
-    if (!written
-        || m_context.prompt.ask(tr("Chcete otevřít soubor") + path + u'?',
-                                core::Prompt::Buttons::YesNo, core::Prompt::Icon::Question)
-            != core::Prompt::Answer::Yes)
-        return;
-    switch (m_opener->openFile(path)) {
-    case core::services::DesktopOpener::Result::Opened: break;
-    case core::services::DesktopOpener::Result::FileNotFound:
-        m_context.prompt.error(tr("Chyba! Soubor neexistuje."));
-        break;
-    case core::services::DesktopOpener::Result::NoAssociatedProgram:
-        m_context.prompt.error(tr("Chyba! K souboru není přiřazena aplikace."));
-        break;
-    }
+    if (written)
+        core::services::ExportedFileOpening::offer(m_context.prompt, *m_opener, path);
 }
 
 void MachineReportsTab::analysisTypeClick(int level)

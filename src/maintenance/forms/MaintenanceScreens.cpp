@@ -81,13 +81,6 @@ const ui::forms::CodeListDialog::Definition TfrmCisPrior{
      {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmCisPrior", "Název"), 40}},
 };
 
-// The logged user's full name, the period picker's issuer.
-QString loggedUserName(core::AppContext &context)
-{
-    core::data::Dataset &user = ui::forms::dataModules(context).get<core::modules::TDM>().fftUISall;
-    return user.isActive() && user.recNo() >= 0 ? user.field(u"CELEJMENO"_s).asString() : QString();
-}
-
 } // namespace
 
 void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
@@ -204,8 +197,7 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                  core::ScreenKind::Dialog,
                  {},
                  [&context](const core::ScreenCall &call) {
-                     return new TfrmVyberRok(context.clock.now().date(), loggedUserName(context),
-                                             call.owner);
+                     return TfrmVyberRok::forLoggedUser(context, call.owner);
                  },
                  {}});
     screens.add({u"TfrmKalVyj"_s,

@@ -6,6 +6,8 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "core/services/ExportedFileOpening.h"
+#include "core/services/forms/DesktopServicesOpener.h"
 #include "core/services/forms/WaitCursor.h"
 #include "machines/forms/PlanPrints.h"
 #include "reporting/engine/ListLayout.h"
@@ -182,8 +184,12 @@ PlanPrintMenus::PlanPrintMenus(core::AppContext &context, shell::Shell &shell,
                                             tr("Sešit Excelu (*.xlsx)"));
     };
     m_grid.setExportFileChooser(m_chooseFile);
+    m_desktop = std::make_unique<core::services::DesktopServicesOpener>();
+    m_opener = m_desktop.get();
     build(parent);
 }
+
+PlanPrintMenus::~PlanPrintMenus() = default;
 
 void PlanPrintMenus::build(QWidget *parent)
 {
@@ -295,17 +301,26 @@ void PlanPrintMenus::exportList(Export what)
         m_context.prompt.warning(tr("Žádné plánované údržby pro export!"));
         return;
     }
-    core::services::WaitCursor wait;
-    if (what == Export::Shown) {
-        m_grid.exportToChosenFile();
-        return;
+    QString written;
+    {
+        core::services::WaitCursor wait;
+        if (what == Export::Shown) {
+            written = m_grid.exportToChosenFile();
+        } else {
+            // Another grid over the same list, with its own columns.
+            ui::forms::DatasetGrid all(plan, m_context.prompt);
+            all.setExportFileChooser(m_chooseFile);
+            if (what == Export::PlanExcel)
+                all.setColumns(excelColumns, trContext);
+            written = all.exportToChosenFile();
+        }
     }
-    // Another grid over the same list, with its own columns.
-    ui::forms::DatasetGrid all(plan, m_context.prompt);
-    all.setExportFileChooser(m_chooseFile);
+    if (written.isEmpty())
+        return;
     if (what == Export::PlanExcel)
-        all.setColumns(excelColumns, trContext);
-    all.exportToChosenFile();
+        core::services::ExportedFileOpening::offer(m_context.prompt, *m_opener, written);
+    else
+        core::services::ExportedFileOpening::open(m_context.prompt, *m_opener, written);
 }
 
 } // namespace maintenance

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 class QMenu;
 class QPushButton;
@@ -15,6 +16,9 @@ struct AppContext;
 }
 namespace shell {
 class Shell;
+}
+namespace core::services {
+class DesktopOpener;
 }
 namespace ui::forms {
 class DatasetGrid;
@@ -34,6 +38,7 @@ public:
 
     PlanPrintMenus(core::AppContext &context, shell::Shell &shell, ui::forms::DatasetGrid &grid,
                    std::function<QString()> filterDescription, QWidget *parent);
+    ~PlanPrintMenus() override;
 
     QPushButton *printButton() const { return m_printButton; }
     QPushButton *exportButton() const { return m_exportButton; }
@@ -45,10 +50,13 @@ public:
     void editOwnTemplate();
     void resetOwnTemplate();
 
+    // "Seznam" and "Soubor" open the written file; "Excel" asks first.
     enum class Export { Shown, AllFields, PlanExcel };
     void exportList(Export what);
     // Asks for the export's file (a save dialog unless replaced).
     void setFileChooser(std::function<QString()> choose);
+    // Opens the exported file (the desktop's unless replaced).
+    void setOpener(core::services::DesktopOpener &opener) { m_opener = &opener; }
 
     // The view's own one-line plan "Plan1r", registered with the print services.
     static const QString ownReportName;
@@ -61,6 +69,8 @@ private:
     ui::forms::DatasetGrid &m_grid;
     std::function<QString()> m_filterDescription;
     std::function<QString()> m_chooseFile;
+    std::unique_ptr<core::services::DesktopOpener> m_desktop;
+    core::services::DesktopOpener *m_opener = nullptr;
     QPushButton *m_printButton = nullptr;
     QPushButton *m_exportButton = nullptr;
     QMenu *m_printMenu = nullptr;

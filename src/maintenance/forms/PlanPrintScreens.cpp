@@ -9,6 +9,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "core/modules/TDMrep.h"
+#include "maintenance/forms/OperatorSheetPrint.h"
 #include "maintenance/forms/TfrmCisTPMobsluha.h"
 #include "maintenance/forms/TfrmEvidPlanMat.h"
 #include "maintenance/forms/TfrmEvidPlanPrac.h"
@@ -99,11 +100,12 @@ void registerPlanPrintScreens(shell::Shell &shell, core::AppContext &context)
              list->grid()->setContext(ui::forms::gridContext(context));
              list->grid()->setLayoutName(u"TfrmCisTPMobsluha"_s, u"SMDBGrid1"_s);
              list->setOpenedFromMenu(call.fromMenu);
-             if (!call.argument.isEmpty())
-                 list->positionOn(call.argument);
+             if (!call.fromMenu)
+                 list->positionOn(call.argument); // the entry, or the first one
              return list;
          },
          {}});
+    screens.add(OperatorSheetPrint::screen(context));
     screens.add({u"TfrmRocniPlan"_s,
                  core::ScreenKind::Dialog,
                  u"Ronpln1"_s,

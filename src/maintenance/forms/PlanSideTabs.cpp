@@ -3,6 +3,7 @@
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
+#include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
@@ -13,7 +14,16 @@
 #include "core/modules/TDMplan.h"
 #include "core/services/forms/WaitCursor.h"
 #include "maintenance/planview/calendar/StoredDay.h"
+#include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/ListLayout.h"
+#include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/ParamTisk.h"
+#include "reporting/reports/PrintPatterns.h"
+#include "reporting/reports/PrintSequence.h"
+#include "reporting/reports/TfrmTisky.h"
+#include "ui/filters/ListFilter.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/GridColours.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -22,6 +32,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -134,10 +145,29 @@ void PlanShutdownsTab::print()
             shutdowns.refresh();
         else
             shutdowns.open();
-        prints->printList(shutdowns, u"PlanOdstavkyDny"_s, tr("Plán odstávek po dnech"),
-                          {{u"Datum"_s, tr("Datum"), 35},
-                           {u"BodOdstavky"_s, tr("Bod odstávky"), 40},
-                           {u"Prostoj"_s, tr("Prostoj"), 25}});
+        // The print dialog's shutdown button filters the dates of its period.
+        prints->frmParamTisk().registerDataset(u"DM.fftPlanOdstavky"_s, &shutdowns);
+        const QString name = u"rPlanOdst"_s;
+        reporting::Report *report = prints->frmTisky().reportForKey(name);
+        if (!report) {
+            report = &prints->frmTisky().registerReport(
+                name,
+                reporting::ListLayout::build(name, tr("Plán odstávek"),
+                                             {{u"BodOdstavky"_s, tr("Bod odstávky"), 40},
+                                              {u"Datum"_s, tr("Datum"), 35, u"dd.mm.yyyy"_s},
+                                              {u"Prostoj"_s, tr("Prostoj (hod)"), 25}},
+                                             {.period = true}));
+            reporting::PrintPatterns::periodCaption(*report, prints->printState());
+        }
+        reporting::DatasetReportData data(shutdowns);
+        report->setData(&data);
+        const auto detach = qScopeGuard([report] { report->setData(nullptr); });
+        reporting::PrintJob job;
+        job.report = report;
+        job.action = u"btnPlanOdst"_s;
+        job.lists = {&shutdowns};
+        job.storedLayouts = false;
+        prints->print(job);
     });
 }
 
@@ -247,13 +277,63 @@ PlanMultiDayTab::PlanMultiDayTab(
     bar()->addWidget(note);
     connect(grid(), &QTableWidget::cellDoubleClicked, this,
             [this](int row) { SMDBGrid4DblClick(row); });
+
+    // The records under the base filter, a compiled condition of their own,
+    // so the user's filter (the dataset's text) can never widen it.
+    core::data::DataContext &data = ui::forms::dataModules(context).context();
+    m_records = std::make_unique<core::data::TableDataset>(
+        context.connection, *data.tables(u"Udrzby"_s), u"nxUdrzby"_s);
+    m_records->setIndexName(u"byDatumAsc"_s);
+    m_records->setFilterCompiler(data.filterCompiler);
+    m_filterButtons =
+        new ui::forms::FilterButtons(context, this,
+                                     {.lamp = u"btnFiltr2"_s,
+                                      .stored = u"LMDButton44"_s,
+                                      .storedCaption = tr("Otevřít předdefinované filtry"),
+                                      .inputFiltersOffered = false});
+    m_filterButtons->setList(
+        *m_records, nullptr,
+        [this](const ui::filters::FilterResult &result) {
+            if (!ui::filters::ListFilter::dataset(*m_records, m_context.prompt)(result))
+                return false;
+            m_records->setFiltered(true);
+            read();
+            return true;
+        },
+        [this] {
+            core::data::runShowingErrors(&m_context.prompt, [this] {
+                m_records->setFiltered(false);
+                m_records->setFilterOptions({});
+                m_records->setFilterText({});
+                m_records->setFiltered(true);
+                read();
+            });
+        });
+    bar()->insertLayout(0, m_filterButtons->row());
 }
+
+PlanMultiDayTab::~PlanMultiDayTab() = default;
 
 void PlanMultiDayTab::TabSheet7Show()
 {
     core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!m_records->requiredCondition()) {
+            m_records->setRequiredCondition(
+                m_records->filterCompiler()(planview::MultiDayRecords::baseFilter, *m_records, {}));
+            m_records->setFiltered(true);
+        }
+        read();
+    });
+}
+
+void PlanMultiDayTab::read()
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
         const core::services::WaitCursor wait;
-        m_rows = planview::MultiDayRecords::read(m_context.connection, loggedWorker(m_context));
+        if (m_records->isActive())
+            m_records->refresh();
+        m_rows = planview::MultiDayRecords::read(*m_records, m_context.connection,
+                                                 loggedWorker(m_context));
         std::vector<QStringList> shown;
         for (const auto &r : m_rows)
             shown.push_back({r.machine, r.machineName, r.kind, weekday(r.date), shortDate(r.date),

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QHBoxLayout;
 class QLabel;
@@ -14,6 +15,12 @@ class QTableWidget;
 
 namespace core {
 struct AppContext;
+}
+namespace core::data {
+class TableDataset;
+}
+namespace ui::forms {
+class FilterButtons;
 }
 
 namespace maintenance::forms {
@@ -99,13 +106,22 @@ public:
                     std::function<bool(const planview::MultiDayRecords::Row &)> openRecord,
                     QWidget *parent);
 
+    ~PlanMultiDayTab() override;
+
     void TabSheet7Show();
     void SMDBGrid4DblClick(int row);
     const std::vector<planview::MultiDayRecords::Row> &rows() const { return m_rows; }
+    // "Filtr" (btnFiltr2) and "Otevřít předdefinované filtry" (LMDButton44):
+    // the user's filter always under the base filter.
+    ui::forms::FilterButtons *filterButtons() const { return m_filterButtons; }
 
 private:
+    void read();
+
     core::AppContext &m_context;
     std::function<bool(const planview::MultiDayRecords::Row &)> m_openRecord;
+    std::unique_ptr<core::data::TableDataset> m_records; // nxUdrzby
+    ui::forms::FilterButtons *m_filterButtons = nullptr;
     std::vector<planview::MultiDayRecords::Row> m_rows;
 };
 

@@ -1,5 +1,11 @@
 #include "maintenance/forms/TfrmVyberRok.h"
 
+#include "core/app/AppContext.h"
+#include "core/app/Clock.h"
+#include "core/data/DataModules.h"
+#include "core/modules/TDM.h"
+#include "ui/forms/ScreenServices.h"
+
 #include <QButtonGroup>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -14,6 +20,14 @@ using namespace Qt::StringLiterals;
 namespace maintenance {
 
 using ui::kit::PeriodChoice;
+
+TfrmVyberRok *TfrmVyberRok::forLoggedUser(core::AppContext &context, QWidget *owner)
+{
+    core::data::Dataset &user = ui::forms::dataModules(context).get<core::modules::TDM>().fftUISall;
+    const QString name =
+        user.isActive() && user.recNo() >= 0 ? user.field(u"CELEJMENO"_s).asString() : QString();
+    return new TfrmVyberRok(context.clock.now().date(), name, owner);
+}
 
 TfrmVyberRok::TfrmVyberRok(const QDate &today, const QString &issuer, QWidget *owner)
     : QDialog(owner)

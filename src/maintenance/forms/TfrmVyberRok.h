@@ -10,6 +10,10 @@ class QLineEdit;
 class QSpinBox;
 class QWidget;
 
+namespace core {
+struct AppContext;
+}
+
 namespace maintenance {
 
 // The period picker: a year, an issuer and a date before a print; or, with
@@ -20,6 +24,8 @@ class TfrmVyberRok : public QDialog
 
 public:
     TfrmVyberRok(const QDate &today, const QString &issuer, QWidget *owner = nullptr);
+    // Preset to today and the logged user's full name.
+    static TfrmVyberRok *forLoggedUser(core::AppContext &context, QWidget *owner);
 
     // The date-of-entry use: caption "Zadejte datum zápisu" and the panel shown.
     void showDateOfEntry();

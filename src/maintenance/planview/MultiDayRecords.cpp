@@ -1,28 +1,49 @@
 #include "maintenance/planview/MultiDayRecords.h"
 
+#include "core/data/Dataset.h"
+#include "core/data/Field.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "maintenance/planview/calendar/StoredDay.h"
+
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
 namespace maintenance::planview {
 
-std::vector<MultiDayRecords::Row> MultiDayRecords::read(core::db::Connection &connection,
+std::vector<MultiDayRecords::Row> MultiDayRecords::read(core::data::Dataset &records,
+                                                        core::db::Connection &connection,
                                                         quint32 worker)
 {
-    std::vector<Row> rows;
-    const auto found = connection.select(
-        u"SELECT U.EvidCisloStroje, U.NazevStroje, U.DruhUdrzby, U.Popis40, U.ProfPC, U.Datum, "
-        "CASE WHEN EXISTS (SELECT 1 FROM UdrzbyPrac W WHERE W.IDstroje = U.EvidCisloStroje "
-        "AND W.IDprof = U.DruhUdrzby AND W.ProfPC = U.ProfPC AND W.OsobniCislo = ?) "
-        "THEN 1 ELSE 0 END FROM Udrzby U WHERE U.JeNP = ? ORDER BY U.Datum, U.EvidCisloStroje, U.DruhUdrzby, U.ProfPC"_s,
+    // The worker's rows among the unfinished records, read once.
+    QSet<QString> own;
+    const auto participating = connection.select(
+        u"SELECT W.IDstroje, W.IDprof, W.ProfPC FROM UdrzbyPrac W JOIN Udrzby U"
+        " ON U.EvidCisloStroje = W.IDstroje AND U.DruhUdrzby = W.IDprof AND U.ProfPC = W.ProfPC"
+        " WHERE W.OsobniCislo = ? AND U.JeNP = ?"_s,
         {worker, true});
-    while (found->next())
-        rows.push_back({found->value(0).toString(), found->value(1).toString(),
-                        found->value(2).toString(), found->value(3).toString(),
-                        found->value(4).toInt(), calendar::storedDay(found->value(5)),
-                        found->value(6).toInt() != 0});
+    const auto key = [](const QString &machine, const QString &kind, int pc) -> QString {
+        return machine.toLower() + u'\x1f' + kind.toLower() + u'\x1f' + QString::number(pc);
+    };
+    while (participating->next())
+        own.insert(key(participating->value(0).toString(), participating->value(1).toString(),
+                       participating->value(2).toInt()));
+
+    std::vector<Row> rows;
+    if (!records.isActive())
+        records.open();
+    for (records.first(); !records.eof(); records.next()) {
+        Row row{records[u"EvidCisloStroje"_s].asString(),
+                records[u"NazevStroje"_s].asString(),
+                records[u"DruhUdrzby"_s].asString(),
+                records[u"Popis40"_s].asString(),
+                records[u"ProfPC"_s].asInt(),
+                calendar::storedDay(records[u"Datum"_s].value()),
+                false};
+        row.ownParticipation = own.contains(key(row.machine, row.kind, row.pc));
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 

@@ -6,6 +6,9 @@
 
 #include <vector>
 
+namespace core::data {
+class Dataset;
+}
 namespace core::db {
 class Connection;
 }
@@ -31,7 +34,10 @@ public:
         bool ownParticipation = false; // JeUcast
     };
 
-    static std::vector<Row> read(core::db::Connection &connection, quint32 worker);
+    // The records the list shows (nxUdrzby under the base filter and the
+    // user's), the worker's own participation marked.
+    static std::vector<Row> read(core::data::Dataset &records, core::db::Connection &connection,
+                                 quint32 worker);
 
     // Whether the user may open a record of the machine: an administrator,
     // or a user without machine rights by table, or one the table lets see it.

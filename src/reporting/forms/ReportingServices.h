@@ -53,6 +53,8 @@ public:
     // The lists' current filter texts the prints read (AktFiltrPlan, ...).
     FilterCaptions &filterCaptions() { return m_captions; }
     TfrmTisky &frmTisky() { return m_tisky; }
+    // The period the prints show (DatumTiskOd/Do) and the chosen layout.
+    const PrintState &printState() const { return m_state; }
     TemplateStore &templates() { return m_templates; }
     // Where prints go; the preview unless replaced (mail senders, tests).
     void setOutput(ReportOutput *output);

@@ -80,11 +80,11 @@ QString DatasetGrid::layoutGridName() const
     return u"SMDBGrid%1"_s.arg(grids.indexOf(const_cast<DatasetGrid *>(this)) + 1);
 }
 
-void DatasetGrid::exportToChosenFile()
+QString DatasetGrid::exportToChosenFile()
 {
     QString path = m_chooseExportFile ? m_chooseExportFile() : QString();
     if (path.isEmpty())
-        return;
+        return {};
     if (!path.endsWith(u".xlsx"_s, Qt::CaseInsensitive))
         path += u".xlsx"_s;
     try {
@@ -93,7 +93,9 @@ void DatasetGrid::exportToChosenFile()
         if (context().prompt)
             context().prompt->error(tr("Export do souboru %1 se nezdařil: %2")
                                         .arg(path, QString::fromUtf8(error.what())));
+        return {};
     }
+    return path;
 }
 
 void DatasetGrid::setColumns(const std::vector<kit::ListColumn> &columns, const char *context)

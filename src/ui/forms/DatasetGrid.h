@@ -45,8 +45,9 @@ public:
     }
 
     // The popup's export: the rows to the chosen XLSX file (".xlsx" added
-    // when missing); a failure is shown.
-    void exportToChosenFile();
+    // when missing); a failure is shown. The file written; empty when
+    // cancelled or failed.
+    QString exportToChosenFile();
 
     // Takes the user's layout now rather than when the grid is first shown
     // (a grid on a page the window does not open on); once only.

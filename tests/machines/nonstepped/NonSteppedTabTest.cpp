@@ -18,6 +18,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -264,6 +266,51 @@ TEST_P(NonSteppedTabTest, APickedDateShowsTheFrequency)
     rows().post();
     EXPECT_EQ(scalar(u"SELECT PoslUdrzba FROM StrojeProf"_s).toDateTime().date(),
               QDate(2025, 1, 31));
+}
+
+// The last execution's editor shows a time of day only when plans are made
+// by the hour and the kind is driven by the calendar; editing the date alone
+// keeps the row's time.
+TEST_P(NonSteppedTabTest, TheDateEditorShowsATimeOfDayForCalendarKindsPlannedByTheHour)
+{
+    if (count(u"Param"_s) == 0)
+        db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+    addRow(u"M1"_s, u"Mazání"_s, {{u"PoslUdrzba"_s, QDateTime(QDate(2025, 1, 2), QTime(10, 30))}});
+    addRow(u"M1"_s, u"Vibrace"_s, {{u"RidU"_s, u"DG"_s}});
+    const struct
+    {
+        bool byHour;
+        QString kind;
+        bool time;
+    } cases[] = {
+        {true, u"Mazání"_s, true}, {true, u"Vibrace"_s, false}, {false, u"Mazání"_s, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind.toStdString() + (c.byHour ? " by the hour" : " by the day"));
+        db().exec(u"UPDATE Param SET JePlanDleCIP = ?"_s, {c.byHour});
+        machines::TfrmStroje *r = openTab();
+        ASSERT_TRUE(r);
+        ui::forms::DatasetGrid *grid = r->nonSteppedTab()->grdUIS();
+        ASSERT_TRUE(rows().locate(u"IDstupneU"_s, {c.kind}));
+        const QModelIndex cell =
+            grid->model()->index(rows().recNo(), grid->columnOf(u"PoslUdrzba"_s));
+        QAbstractItemDelegate *delegate = grid->itemDelegateForIndex(cell);
+        ASSERT_TRUE(delegate);
+        QWidget parent;
+        std::unique_ptr<QWidget> editor(delegate->createEditor(&parent, {}, cell));
+        auto *edit = qobject_cast<QDateTimeEdit *>(editor.get());
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(bool(edit->displayedSections() & QDateTimeEdit::HourSection), c.time);
+        if (!c.byHour) {
+            delegate->setEditorData(edit, cell);
+            edit->setDate(QDate(2025, 1, 5));
+            delegate->setModelData(edit, grid->model(), cell);
+            rows().post();
+            EXPECT_EQ(scalar(u"SELECT PoslUdrzba FROM StrojeProf WHERE IDstupneU = ?"_s, {c.kind})
+                          .toDateTime(),
+                      QDateTime(QDate(2025, 1, 5), QTime(10, 30)));
+        }
+        r->close();
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(NonSteppedTabTest);

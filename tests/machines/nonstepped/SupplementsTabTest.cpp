@@ -1,9 +1,12 @@
 #include "MachineTabFixture.h"
+#include "PdfText.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "machines/forms/TfrmStroje.h"
 #include "machines/nonstepped/forms/SupplementsTab.h"
+#include "maintenance/forms/TfrmCisTPMobsluha.h"
+#include "maintenance/forms/TfrmVyberRok.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/RegisterWindow.h"
 
@@ -13,7 +16,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFile>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QSpinBox>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -135,6 +142,112 @@ TEST_P(SupplementsTabTest, ARecordedWarrantyCheckCannotBeUndone)
     QApplication::sendEvent(text, &erase);
     EXPECT_EQ(prompt.lastText(), u"Nelze změnit!"_s);
     EXPECT_EQ(text->text(), signedText);
+}
+
+// "Denní" / "Týdenní" open the operator's routines on the machine's entry (or
+// the first one); OK writes the entry chosen there, "Zpět" writes nothing.
+TEST_P(SupplementsTabTest, TheOperatorRoutinePickersWriteTheChosenEntry)
+{
+    for (const auto &[name, interval] :
+         {std::pair{u"D1"_s, 1}, std::pair{u"D2"_s, 1}, std::pair{u"W1"_s, 7}})
+        insertRow(u"CisTPMobsluha"_s, {{u"IDprof"_s, name}, {u"Interval"_s, interval}});
+    db().exec(u"UPDATE Stroje SET DenPlanOBSL = ? WHERE EvidCislo = 'M1'"_s, {u"D2"_s});
+    machines::TfrmStroje *r = openTab();
+    ASSERT_TRUE(r);
+    auto *daily = r->supplementsTab()->findChild<QToolButton *>(u"btnDenPlanOBSL"_s);
+    auto *weekly = r->supplementsTab()->findChild<QToolButton *>(u"btnTydPlanOBSL"_s);
+    ASSERT_TRUE(daily && weekly);
+    ASSERT_TRUE(daily->isEnabled());
+
+    QString shownOn;
+    const auto pick = [&](QToolButton *button, const QString &entry, bool ok) {
+        shownOn.clear();
+        whenModalShows([&, entry, ok](QWidget &shown) {
+            auto *list = qobject_cast<maintenance::TfrmCisTPMobsluha *>(&shown);
+            ASSERT_TRUE(list);
+            shownOn = list->dataset()[u"IDprof"_s].asString();
+            ASSERT_TRUE(list->dataset().locate(u"IDprof"_s, {entry}));
+            if (ok)
+                list->accept();
+            else
+                list->reject();
+        });
+        button->click();
+    };
+    pick(daily, u"D1"_s, false);
+    EXPECT_EQ(shownOn, u"D2"_s) << "on the machine's daily entry";
+    EXPECT_EQ(machineValue(u"DenPlanOBSL"_s).toString(), u"D2"_s) << "Zpět writes nothing";
+    pick(daily, u"D1"_s, true);
+    EXPECT_EQ(machineValue(u"DenPlanOBSL"_s).toString(), u"D1"_s);
+    pick(weekly, u"W1"_s, true);
+    EXPECT_EQ(shownOn, u"D1"_s) << "no weekly entry: the first one";
+    EXPECT_EQ(machineValue(u"TydPlanOBSL"_s).toString(), u"W1"_s);
+    EXPECT_EQ(machineValue(u"DenPlanOBSL"_s).toString(), u"D1"_s);
+}
+
+// The operator sheet of the machine: level blocks only for filled slots, the
+// non-stepped part only when asked, the weekly part without a weekly entry
+// keeps its caption alone; closing the year picker prints nothing.
+TEST_P(SupplementsTabTest, TheOperatorSheetPrintsTheFilledBlocksOfTheMachine)
+{
+    insertRow(u"CisTPMobsluha"_s,
+              {{u"IDprof"_s, u"D1"_s},
+               {u"Interval"_s, 1},
+               {u"Nadpis"_s, u"Ranní kontrola"_s},
+               {u"Popis"_s, u"<p>Zkontrolovat <b>olej</b></p>"_s}});
+    insertRow(u"StupneUdrzby"_s,
+              {{u"Nazev"_s, u"Revize"_s}, {u"Popis"_s, u"Revize lisu"_s}, {u"Interval"_s, 30}});
+    insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, u"Mazani"_s}, {u"Interval"_s, 7}});
+    insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, u"Cisteni"_s}, {u"Interval"_s, 14}});
+    db().exec(u"UPDATE Stroje SET DenPlanOBSL = ?, NazevUdrzba1 = ?, Interval1 = ?, "
+              "NazevUdrzba2 = ?, Interval2 = ? WHERE EvidCislo = 'M1'"_s,
+              {u"D1"_s, u"Revize"_s, 30, u"Mazani"_s, 7});
+    insertRow(u"StrojeProf"_s,
+              {{u"EvidCislostroje"_s, u"M1"_s},
+               {u"IDstupneU"_s, u"Cisteni"_s},
+               {u"TypUdr"_s, u"Nestupnovita"_s},
+               {u"Interval"_s, 14},
+               {u"RidU"_s, u"KAL"_s}});
+    machines::TfrmStroje *r = openTab();
+    ASSERT_TRUE(r);
+    auto *menu = r->supplementsTab()->findChild<QMenu *>(u"PopupMenu5"_s);
+    ASSERT_TRUE(menu);
+    const auto print = [&](const QString &item, bool ok) {
+        QFile::remove(printFile);
+        auto *action = menu->findChild<QAction *>(item);
+        ASSERT_TRUE(action && action->isEnabled()) << item.toStdString();
+        whenModalShows([ok](QWidget &shown) {
+            auto *picker = qobject_cast<maintenance::TfrmVyberRok *>(&shown);
+            ASSERT_TRUE(picker);
+            picker->rok()->setValue(2026);
+            if (ok)
+                picker->accept();
+            else
+                picker->reject();
+        });
+        action->trigger();
+    };
+
+    print(u"Bezstupovitchdreb2"_s, true);
+    QString words = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(QFile::exists(printFile)) << prompt.texts().join(u"|"_s).toStdString();
+    for (const QString &expected :
+         {u"Plán preventivní údržby stroje"_s, u"2026"_s, u"Ranní kontrola"_s,
+          u"Zkontrolovat olej"_s, u"Týdenní údržba"_s, u"Údržba 1"_s, u"Revize lisu"_s,
+          u"Údržba 2"_s, u"Mazani"_s, u"Nestupňovité údržby"_s, u"Cisteni"_s})
+        EXPECT_TRUE(words.contains(expected))
+            << expected.toStdString() << " in " << words.toStdString();
+    EXPECT_FALSE(words.contains(u"Údržba 3"_s)) << "an empty slot prints no block";
+    EXPECT_FALSE(words.contains(u"<b>"_s)) << "descriptions print as text";
+
+    print(u"Bezstupovitchdreb1"_s, true);
+    words = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(words.contains(u"Údržba 2"_s)) << words.toStdString();
+    EXPECT_FALSE(words.contains(u"Nestupňovité"_s));
+    EXPECT_FALSE(words.contains(u"Cisteni"_s));
+
+    print(u"Bezstupovitchdreb1"_s, false);
+    EXPECT_FALSE(QFile::exists(printFile)) << "the picker closed: no print";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(SupplementsTabTest);

@@ -9,7 +9,9 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/db/Connection.h"
 #include "machines/nonstepped/FrequencyPreview.h"
+#include "machines/nonstepped/forms/LastDoneDateDelegate.h"
 #include "maintenance/kinds/KindPickerRequest.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -146,7 +148,10 @@ NonSteppedTab::~NonSteppedTab() = default;
 void NonSteppedTab::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    core::data::runShowingErrors(&m_context.prompt, [this] { m_kinds.TabSheet8Show(); });
+    core::data::runShowingErrors(&m_context.prompt, [this] {
+        m_kinds.TabSheet8Show();
+        installDateEditor();
+    });
     // A date the user picks in the grid is explained; dates the rules set
     // are not.
     m_dateWatch = kindRows(m_context)[dateField].onChange.attach([this](core::data::Field &) {
@@ -154,6 +159,24 @@ void NonSteppedTab::showEvent(QShowEvent *event)
             dateEdited();
     });
     showDescription();
+}
+
+void NonSteppedTab::installDateEditor()
+{
+    m_planByHour = m_context.connection.scalar(u"SELECT JePlanDleCIP FROM Param"_s).toBool();
+    core::data::TableDataset &rows = kindRows(m_context);
+    if (!m_dateEditor) {
+        const int control = rows.field(u"RidU"_s).index();
+        m_dateEditor = new LastDoneDateDelegate(
+            ui::kit::FieldEditorSpec::of(rows[dateField]),
+            [this, &rows, control](int row) {
+                return LastDoneDateDelegate::timeOfDay(m_planByHour,
+                                                       rows.valueAt(row, control).toString());
+            },
+            m_grid);
+    }
+    if (const int column = m_grid->columnOf(dateField); column >= 0)
+        m_grid->setItemDelegateForColumn(column, m_dateEditor);
 }
 
 void NonSteppedTab::hideEvent(QHideEvent *event)

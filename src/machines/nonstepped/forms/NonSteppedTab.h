@@ -24,6 +24,8 @@ class DatasetGrid;
 
 namespace machines::nonstepped {
 
+class LastDoneDateDelegate;
+
 // "Nestupň. údržby" of the machine register: the machine's non-stepped
 // kinds with their last execution, a kind assigned from the kinds picker,
 // the frequency explained after a date is picked, and the rows copied to
@@ -65,6 +67,8 @@ protected:
 private:
     void showDescription();
     void dateEdited();
+    // The date editor of PoslUdrzba, with a time of day as the plans are made.
+    void installDateEditor();
 
     core::AppContext &m_context;
     const core::ScreenRegistry &m_screens;
@@ -75,6 +79,8 @@ private:
     QPlainTextEdit *m_description = nullptr;
     QPushButton *m_copy = nullptr;
     core::data::Subscription m_dateWatch;
+    LastDoneDateDelegate *m_dateEditor = nullptr;
+    bool m_planByHour = false; // Param.JePlanDleCIP, read each time the tab shows
 };
 
 } // namespace machines::nonstepped

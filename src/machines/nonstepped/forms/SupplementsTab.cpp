@@ -14,14 +14,17 @@
 #include "ui/forms/RegisterWindow.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QToolButton>
@@ -32,6 +35,9 @@ using namespace Qt::StringLiterals;
 namespace machines::nonstepped {
 
 namespace {
+
+// The print of the operator's routines, a command of the plan prints.
+const QString operatorSheet = u"rUdrObsluha"_s;
 
 core::modules::TDM &tdm(core::AppContext &context)
 {
@@ -138,16 +144,41 @@ SupplementsTab::SupplementsTab(ui::forms::RegisterWindow &owner, core::AppContex
         if (watched)
             watched->installEventFilter(this);
 
-    // The operator's daily and weekly maintenance come with their screen.
+    // The operator's daily and weekly maintenance, picked from their code list.
     auto *operatorGroup = new QGroupBox(tr("Denní/týdenní údržby prováděné obsluhou stroje"), this);
     auto *operatorRow = new QHBoxLayout(operatorGroup);
+    const bool operatorList = m_screens.contains(u"TfrmCisTPMobsluha"_s);
     for (const auto &[field, caption] :
          {std::pair{u"DenPlanOBSL"_s, tr("Denní")}, std::pair{u"TydPlanOBSL"_s, tr("Týdenní")}}) {
         operatorRow->addWidget(new QLabel(caption, operatorGroup));
         ui::forms::FieldEditor *maintenance = m_owner.addEditor(operatorGroup, field);
-        maintenance->setEnabled(false);
-        operatorRow->addWidget(maintenance);
+        std::function<void()> pick;
+        if (operatorList)
+            pick = [this, name = field] { pickOperatorMaintenance(name); };
+        QWidget *box = withButton(maintenance, pick);
+        box->findChild<QToolButton *>()->setObjectName(u"btn"_s + field);
+        operatorRow->addWidget(box);
     }
+    // The operator sheet of the machine and its layout.
+    auto *sheet = new QToolButton(operatorGroup);
+    sheet->setObjectName(u"LMDButton36"_s);
+    sheet->setText(tr("Tisk"));
+    sheet->setPopupMode(QToolButton::InstantPopup);
+    sheet->setEnabled(m_screens.contains(operatorSheet));
+    auto *sheetMenu = new QMenu(sheet);
+    sheetMenu->setObjectName(u"PopupMenu5"_s);
+    const auto item = [&](const char *name, const QString &text, const QJsonObject &asked) {
+        QAction *action = sheetMenu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, asked] { openOperatorSheet(asked); });
+    };
+    item("Bezstupovitchdreb1", tr("Bez nestupňovitých údržeb"), {{u"nonStepped"_s, false}});
+    item("Bezstupovitchdreb2", tr("S nestupňovitými údržbami"), {{u"nonStepped"_s, true}});
+    sheetMenu->addSeparator();
+    item("Editacevlastnablony1", tr("Editace vlastní šablony "), {{u"design"_s, true}});
+    item("Nastavitzptpvodnablonu1", tr("Nastavit zpět původní šablonu "), {{u"reset"_s, true}});
+    sheet->setMenu(sheetMenu);
+    operatorRow->addWidget(sheet);
     column->addWidget(operatorGroup);
     column->addStretch();
 
@@ -211,43 +242,66 @@ void SupplementsTab::LMDButton34Click()
     });
 }
 
-void SupplementsTab::JvDBComboEdit1ButtonClick()
+void SupplementsTab::pickInto(const QString &field, const QString &screen,
+                              const std::function<QString()> &argument,
+                              core::data::TableDataset &list, const QString &listField)
 {
     core::data::TableDataset &machine = tdm(m_context).fftStroje;
     if (!machine.isActive() || machine.isEmpty())
         return;
     run([&] {
-        if (!m_screens.open(u"TfrmStrExCiSkup"_s, machine[u"SkupUdaju"_s].asString()))
+        if (!m_screens.open(screen, argument()))
             return;
-        core::data::TableDataset &groups =
-            ui::forms::dataModules(m_context).get<core::modules::TDMdiag>().nxStrExCiSkup;
-        if (!groups.isActive() || groups.isEmpty())
+        if (!list.isActive() || list.isEmpty())
             return;
         if (!machine.isEditing())
             machine.edit();
-        machine[u"SkupUdaju"_s] = groups[u"SkupUdaju"_s].value();
+        machine[field] = list[listField].value();
         machine.post();
     });
 }
 
+void SupplementsTab::JvDBComboEdit1ButtonClick()
+{
+    pickInto(
+        u"SkupUdaju"_s, u"TfrmStrExCiSkup"_s,
+        [this] { return tdm(m_context).fftStroje[u"SkupUdaju"_s].asString(); },
+        ui::forms::dataModules(m_context).get<core::modules::TDMdiag>().nxStrExCiSkup,
+        u"SkupUdaju"_s);
+}
+
 void SupplementsTab::JvDBComboEdit2ButtonClick()
 {
+    pickInto(
+        u"SkupinaOprav"_s, u"TfrmVyberHierTypOpr7"_s,
+        [] {
+            return QString::fromUtf8(
+                QJsonDocument(QJsonObject{{u"picker"_s, true}}).toJson(QJsonDocument::Compact));
+        },
+        ui::forms::dataModules(m_context).get<core::modules::TDMLookUp>().nxSkupinyOprav,
+        u"SkupinaOprav"_s);
+}
+
+void SupplementsTab::pickOperatorMaintenance(const QString &field)
+{
+    pickInto(
+        field, u"TfrmCisTPMobsluha"_s,
+        [this, &field] { return tdm(m_context).fftStroje[field].asString(); },
+        ui::forms::dataModules(m_context).get<core::modules::TDMdiag>().fftCisTPMobsluha,
+        u"IDprof"_s);
+}
+
+void SupplementsTab::openOperatorSheet(QJsonObject asked)
+{
     core::data::TableDataset &machine = tdm(m_context).fftStroje;
-    if (!machine.isActive() || machine.isEmpty())
-        return;
+    if (!asked.contains(u"design"_s) && !asked.contains(u"reset"_s)) {
+        if (!machine.isActive() || machine.isEmpty())
+            return;
+        asked.insert(u"machines"_s, QJsonArray{machine[u"EvidCislo"_s].asString()});
+    }
     run([&] {
-        const QString picker = QString::fromUtf8(
-            QJsonDocument(QJsonObject{{u"picker"_s, true}}).toJson(QJsonDocument::Compact));
-        if (!m_screens.open(u"TfrmVyberHierTypOpr7"_s, picker))
-            return;
-        core::data::TableDataset &groups =
-            ui::forms::dataModules(m_context).get<core::modules::TDMLookUp>().nxSkupinyOprav;
-        if (!groups.isActive() || groups.isEmpty())
-            return;
-        if (!machine.isEditing())
-            machine.edit();
-        machine[u"SkupinaOprav"_s] = groups[u"SkupinaOprav"_s].value();
-        machine.post();
+        m_screens.open(operatorSheet,
+                       QString::fromUtf8(QJsonDocument(asked).toJson(QJsonDocument::Compact)));
     });
 }
 

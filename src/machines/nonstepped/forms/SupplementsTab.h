@@ -3,6 +3,7 @@
 #include "machines/nonstepped/MachineSupplements.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QWidget>
 
 #include <functional>
@@ -14,6 +15,9 @@ namespace core {
 struct AppContext;
 class ScreenRegistry;
 } // namespace core
+namespace core::data {
+class TableDataset;
+}
 namespace ui::forms {
 class FieldEditor;
 class RegisterWindow;
@@ -54,6 +58,12 @@ public:
     void JvDBComboEdit1ButtonClick();
     void JvDBComboEdit2ButtonClick();
     void JvDBComboEdit4ButtonClick();
+    // "Denní" / "Týdenní": the operator's entry (DenPlanOBSL, TydPlanOBSL)
+    // picked from "Denní / týdenní údržby", the machine posted.
+    void pickOperatorMaintenance(const QString &field);
+    // PopupMenu5: the operator sheet of the machine with or without its
+    // non-stepped kinds, the sheet's designer, its built-in layout back.
+    void openOperatorSheet(QJsonObject asked);
     // "JeVzor?" clicked.
     void DBCheckBox10MouseUp();
 
@@ -63,6 +73,11 @@ protected:
 
 private:
     QWidget *withButton(ui::forms::FieldEditor *editor, const std::function<void()> &click);
+    // A picker opened on its argument; OK writes the list's current value
+    // into the machine's field and posts the machine.
+    void pickInto(const QString &field, const QString &screen,
+                  const std::function<QString()> &argument, core::data::TableDataset &list,
+                  const QString &listField);
     void showTemplateMark();
     void run(const std::function<void()> &operation);
 

@@ -10,6 +10,7 @@
 #include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
 #include "core/services/forms/WaitCursor.h"
+#include "maintenance/forms/calendar/CalendarPicturePrint.h"
 #include "maintenance/forms/calendar/PlanCalendarView.h"
 #include "maintenance/forms/calendar/PlanEventEditor.h"
 #include "maintenance/planview/calendar/PlanEventData.h"
@@ -207,6 +208,20 @@ PlanCalendarTab::PlanCalendarTab(core::AppContext &context, core::data::TableDat
                 add->setEnabled(mayChange());
                 m_itemMenu->popup(at);
             });
+
+    m_viewMenu = new QMenu(this);
+    const auto printItem = [this](const QString &name, QWidget *shown, const QString &caption) {
+        QAction *item = m_viewMenu->addAction(name);
+        item->setObjectName(name);
+        connect(item, &QAction::triggered, this, [this, shown, name, caption] {
+            CalendarPicturePrint::print(m_context, *shown, u"PlanKalendar"_s + name.right(1),
+                                        caption);
+        });
+    };
+    printItem(u"Print1"_s, m_view, tr("Kalendář plánu"));
+    printItem(u"Print2"_s, this, tr("Kalendář plánu"));
+    connect(m_view, &PlanCalendarView::viewMenuRequested, m_viewMenu,
+            [this](const QPoint &at) { m_viewMenu->popup(at); });
 
     connect(m_view, &PlanCalendarView::rangeChanged, this, &PlanCalendarTab::reload);
     connect(m_view, &PlanCalendarView::selectionChanged, this, [this, workers] {

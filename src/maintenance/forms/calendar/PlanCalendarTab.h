@@ -67,6 +67,8 @@ public:
     QComboBox *workerBox() const { return m_workerBox; }
     QTableWidget *workerGrid() const { return m_workerGrid; }
     QMenu *itemMenu() const { return m_itemMenu; }
+    // "Print1" (the calendar) and "Print2" (the whole tab).
+    QMenu *viewMenu() const { return m_viewMenu; }
     QDate KalendarDatum() const;
 
     void chooseWorker(std::optional<quint32> worker);
@@ -106,6 +108,7 @@ private:
     QLabel *m_workersLabel = nullptr;
     QTableWidget *m_workerGrid = nullptr;
     QMenu *m_itemMenu = nullptr;
+    QMenu *m_viewMenu = nullptr;
     QMenu *m_gridMenu = nullptr;
     QPushButton *m_repair = nullptr;
     std::optional<quint32> m_worker;

@@ -422,6 +422,8 @@ void PlanCalendarView::contextMenuEvent(QContextMenuEvent *event)
             Q_EMIT selectionChanged(m_selected);
         }
         Q_EMIT itemMenuRequested(*id, event->globalPos());
+    } else {
+        Q_EMIT viewMenuRequested(event->globalPos());
     }
 }
 

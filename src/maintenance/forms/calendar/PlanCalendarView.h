@@ -79,6 +79,8 @@ Q_SIGNALS:
     void selectionChanged(std::optional<qint64> id);
     void itemDoubleClicked(qint64 id);
     void itemMenuRequested(qint64 id, const QPoint &globalPos);
+    // A right click beside every item: the calendar's own menu.
+    void viewMenuRequested(const QPoint &globalPos);
     void itemDropped(qint64 id, QDate day);
     void dragRefused();
     void rangeChanged();

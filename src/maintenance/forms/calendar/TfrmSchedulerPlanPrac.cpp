@@ -28,9 +28,11 @@
 #include <QScrollArea>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +41,8 @@ namespace maintenance::forms {
 using planview::WorkerSchedule;
 
 namespace {
+
+constexpr int workersPerPage = 5; // the day view's columns on one page
 
 planview::WorkerPlanning::Target targetOf(const WorkerSchedule::Event &e)
 {
@@ -122,6 +126,23 @@ TfrmSchedulerPlanPrac::TfrmSchedulerPlanPrac(core::AppContext &context, shell::S
     m_timePanel->setVisible(false);
     top->addWidget(m_timePanel);
     layout->addLayout(top);
+    // The day view's workers five to a page, paged by these.
+    m_paging = new QWidget(this);
+    auto *paging = new QHBoxLayout(m_paging);
+    paging->setContentsMargins(0, 0, 0, 0);
+    using Step = planview::SchedulerPaging::Step;
+    for (const auto &[name, text, step] :
+         {std::tuple{"btnPreviousPage", "<<", Step::PreviousPage},
+          std::tuple{"btnPrevious", "<", Step::Previous}, std::tuple{"btnNext", ">", Step::Next},
+          std::tuple{"btnNextPage", ">>", Step::NextPage}}) {
+        auto *button = new QToolButton(m_paging);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setText(QString::fromLatin1(text));
+        connect(button, &QToolButton::clicked, this, [this, to = step] { m_view->page(to); });
+        paging->addWidget(button);
+    }
+    paging->addStretch();
+    layout->addWidget(m_paging);
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     m_view = new WorkerDayView(scroll);
@@ -201,6 +222,9 @@ void TfrmSchedulerPlanPrac::NaplnScheduler(bool twoDays)
             {day, twoDays, overview ? m_team : std::nullopt, filteredWorkers(),
              overview ? WorkerSchedule::shiftTimes(m_context.connection, m_shift) : std::nullopt});
         const bool none = filled.resources.empty();
+        // The time grid shows every worker on one page.
+        m_view->setColumnsPerPage(overview ? 0 : workersPerPage);
+        m_paging->setVisible(!overview);
         m_view->setDay(std::move(filled), day, twoDays ? 2 : 1);
         selectionChanged(); // nothing is chosen on the new day
         m_view->setVisible(!none);

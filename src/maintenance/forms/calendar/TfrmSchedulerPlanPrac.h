@@ -93,6 +93,7 @@ private:
     int m_shift = 0;
     planview::PlanKey m_item;
     QLabel *m_photo = nullptr;
+    QWidget *m_paging = nullptr; // the paging buttons of the day view
     QLabel *m_workerName = nullptr;
     QPushButton *m_plan = nullptr;
     QPushButton *m_remove = nullptr;

@@ -40,6 +40,8 @@ void WorkerDayView::setDay(planview::WorkerSchedule::Day day, QDate first, int d
     m_day = std::move(day);
     m_first = first;
     m_days = std::max(1, days);
+    m_firstColumn =
+        planview::SchedulerPaging::clamped(m_firstColumn, int(m_day.resources.size()), m_perPage);
     m_selected = -1;
     m_selection.reset();
     setMinimumHeight(headerHeight() + 24 * m_days * hourHeight);
@@ -52,11 +54,31 @@ void WorkerDayView::setFirstHour(int hour)
     update();
 }
 
+void WorkerDayView::setColumnsPerPage(int count)
+{
+    m_perPage = std::max(0, count);
+    m_firstColumn =
+        planview::SchedulerPaging::clamped(m_firstColumn, int(m_day.resources.size()), m_perPage);
+    update();
+}
+
+void WorkerDayView::page(planview::SchedulerPaging::Step step)
+{
+    m_firstColumn = planview::SchedulerPaging::moved(m_firstColumn, int(m_day.resources.size()),
+                                                     m_perPage, step);
+    update();
+}
+
 QRect WorkerDayView::columnRect(int column) const
 {
-    const int count = std::max<int>(1, int(m_day.resources.size()));
-    const int width = (this->width() - rulerWidth) / count;
-    return QRect(rulerWidth + column * width, headerHeight(), width, height() - headerHeight());
+    // A column off the page has no place.
+    const int all = int(m_day.resources.size());
+    const int shown = m_perPage > 0 ? std::min(m_perPage, all - m_firstColumn) : all;
+    if (column < m_firstColumn || column >= m_firstColumn + shown)
+        return {};
+    const int width = (this->width() - rulerWidth) / std::max(1, shown);
+    return QRect(rulerWidth + (column - m_firstColumn) * width, headerHeight(), width,
+                 height() - headerHeight());
 }
 
 int WorkerDayView::yOf(const QDateTime &at) const
@@ -70,6 +92,8 @@ QRect WorkerDayView::eventRect(const planview::WorkerSchedule::Event &event) con
     for (int c = 0; c < int(m_day.resources.size()); ++c)
         if (m_day.resources[size_t(c)].worker == event.worker) {
             const QRect column = columnRect(c);
+            if (column.isNull())
+                return {};
             return QRect(column.left() + 3, yOf(event.start), column.width() - 6,
                          std::max(6, yOf(event.finish) - yOf(event.start)));
         }
@@ -85,6 +109,8 @@ void WorkerDayView::paintEvent(QPaintEvent *)
     for (int c = 0; c < int(m_day.resources.size()); ++c) {
         const planview::WorkerSchedule::Resource &r = m_day.resources[size_t(c)];
         const QRect column = columnRect(c);
+        if (column.isNull())
+            continue;
         const auto shade = [&](const planview::WorkerSchedule::Span &span) {
             const QDateTime from(r.date, span.from);
             const QDateTime to = planview::WorkerSchedule::endOf(r.date, span);
@@ -150,7 +176,8 @@ std::optional<std::pair<quint32, QDateTime>> WorkerDayView::timeAt(const QPoint 
 {
     for (int c = 0; c < int(m_day.resources.size()); ++c) {
         const QRect column = columnRect(c);
-        if (point.x() < column.left() || point.x() > column.right() || point.y() < headerHeight())
+        if (column.isNull() || point.x() < column.left() || point.x() > column.right()
+            || point.y() < headerHeight())
             continue;
         // By quarters of an hour.
         const int quarters = (point.y() - headerHeight()) * 4 / hourHeight;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maintenance/planview/SchedulerPaging.h"
 #include "maintenance/planview/WorkerSchedule.h"
 
 #include <QWidget>
@@ -22,6 +23,10 @@ public:
     const planview::WorkerSchedule::Day &day() const { return m_day; }
     // The first hour shown at the top.
     void setFirstHour(int hour);
+    // Columns on one page (0: every worker); the paging buttons move it.
+    void setColumnsPerPage(int count);
+    void page(planview::SchedulerPaging::Step step);
+    int firstColumn() const { return m_firstColumn; }
     int selectedEvent() const { return m_selected; }
     // Chooses time in a worker's column (from a press to a release, by
     // quarters of an hour), as a user's drag does.
@@ -57,6 +62,8 @@ private:
     QDate m_first;
     int m_days = 1;
     int m_firstHour = 6;
+    int m_perPage = 0;
+    int m_firstColumn = 0;
     int m_selected = -1;
     std::optional<Selection> m_selection;
     QPoint m_press;
