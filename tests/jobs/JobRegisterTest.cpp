@@ -6,6 +6,7 @@
 #include "core/modules/TDMrep.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/forms/JobCodeLists.h"
+#include "jobs/forms/RecordRegisterCommands.h"
 #include "jobs/forms/TfrmEvidZakOp.h"
 #include "jobs/forms/TfrmEvidZakVyk.h"
 #include "jobs/forms/TfrmRadyZak.h"
@@ -16,6 +17,7 @@
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/LookupDelegate.h"
+#include "ui/kit/RegisterFilter.h"
 
 #include "PdfQrCodes.h"
 #include "PdfText.h"
@@ -23,7 +25,9 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLocale>
 #include <QMenu>
@@ -35,6 +39,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -617,6 +622,89 @@ TEST_P(OperationRegisterTest, TheUsersEntryFilterOpensTheListFilteredWithItsLamp
         operations->reject();
     });
     EXPECT_TRUE(shown) << prompt.texts().join(u'|').toStdString();
+}
+
+// "Zakázka" of the operations register shows the job register on the job of
+// the current row, not on the last job its list opens with.
+TEST_P(OperationRegisterTest, TheJobButtonShowsTheJobOfTheCurrentOperation)
+{
+    const int first = addOperations();
+    const int last = addJob(db().scalar(u"SELECT MAX(ID) FROM RadyZak"_s).toInt(), u"Kryt"_s);
+    insertRow(
+        u"ZakOp"_s,
+        {{u"CisZak"_s, last}, {u"CisVykres"_s, u"B"_s}, {u"Por"_s, 1}, {u"TypOp"_s, u"SVA"_s}});
+    bool shown = false;
+    openFromMenu(u"Evidenceoperac1"_s, [&](QWidget &modal) {
+        auto *operations = qobject_cast<jobs::forms::TfrmEvidZakOp *>(&modal);
+        ASSERT_TRUE(operations);
+        ASSERT_TRUE(operations->operations().locate(u"CisZak"_s, {first}));
+        whenModalShows([&](QWidget &inner) {
+            ASSERT_TRUE(qobject_cast<TfrmZakazky *>(&inner)) << inner.objectName().toStdString();
+            shown = true;
+            EXPECT_EQ(zak().fftZakH[u"CisZak"_s].asInt(), first);
+            static_cast<QDialog &>(inner).reject();
+        });
+        operations->commands().jobButton()->click();
+        operations->reject();
+    });
+    EXPECT_TRUE(shown) << prompt.texts().join(u'|').toStdString();
+}
+
+TEST_P(OperationRegisterTest, TheListPrintsWithItsFilterLineOnlyWhileFiltered)
+{
+    addOperations();
+    openFromMenu(u"Evidenceoperac1"_s, [&](QWidget &modal) {
+        auto *operations = qobject_cast<jobs::forms::TfrmEvidZakOp *>(&modal);
+        ASSERT_TRUE(operations);
+        QToolButton *print = operations->commands().printButton();
+        for (const QString &filter : {QString(), u"[TypOp] = 'FRE'"_s}) {
+            SCOPED_TRACE(filter.toStdString());
+            if (!filter.isEmpty())
+                operations->filter()->applyText(filter);
+            QFile::remove(printFile);
+            print->menu()->actions().constFirst()->trigger();
+            const QString words = reportingtest::PdfText(printFile).words();
+            EXPECT_TRUE(words.contains(u"Evidence operací"_s)) << words.toStdString();
+            EXPECT_EQ(words.contains(u"Filtr :"_s), !filter.isEmpty()) << words.toStdString();
+            EXPECT_EQ(words.contains(u"SVA"_s), filter.isEmpty()) << words.toStdString();
+            EXPECT_TRUE(words.contains(u"FRE"_s)) << words.toStdString();
+        }
+        operations->reject();
+    });
+}
+
+// Worker 11 met one plan by more and missed another; worker 12 has no plan:
+// the fulfilment of each worker's sums and of all of them.
+TEST_P(JobRegisterTest, TheWorkReportsPrintPerWorkerWithTheFulfilmentOfTheirSums)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 11}, {u"Jmeno"_s, u"Jan"_s}, {u"Prijmeni"_s, u"Novák"_s}});
+    const int job = addJob(addSeries(u"Výroba"_s, true), u"Rám"_s);
+    int day = 0;
+    for (const auto &[worker, planned, hours] :
+         {std::tuple{11, 8.0, 6.0}, std::tuple{11, 2.0, 4.0}, std::tuple{12, 0.0, 3.0}})
+        insertRow(u"ZakVyk"_s,
+                  {{u"CisZak"_s, job},
+                   {u"CisVykres"_s, u"A"_s},
+                   {u"PorOp"_s, 1},
+                   {u"OsobniCislo"_s, worker},
+                   {u"Datum"_s, QDateTime(QDate(2025, 1, 6 + day++), QTime(0, 0))},
+                   {u"PlanHodin"_s, planned},
+                   {u"Hodin"_s, hours}});
+    openFromMenu(u"Evidencevkaz1"_s, [&](QWidget &modal) {
+        auto *reports = qobject_cast<jobs::forms::TfrmEvidZakVyk *>(&modal);
+        ASSERT_TRUE(reports);
+        reports->commands().printButton()->menu()->actions().constFirst()->trigger();
+        const QString words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"Evidence výkazů"_s)) << words.toStdString();
+        EXPECT_TRUE(words.contains(u"Jan Novák"_s)) << words.toStdString();
+        // A report over its plan, the worker's sums met exactly, none planned,
+        // and all: 10 planned against 13 reported.
+        for (const QString &percent : {u" 125.00 %"_s, u" 100.00 %"_s, u" 0.00 %"_s, u" 70.00 %"_s})
+            EXPECT_TRUE(words.contains(percent))
+                << percent.toStdString() << ": " << words.toStdString();
+        reports->reject();
+    });
 }
 
 TEST_P(JobRegisterTest, TheWeekPlanOfTheListIsWrittenAndOpened)

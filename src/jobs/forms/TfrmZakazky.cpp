@@ -784,6 +784,16 @@ void TfrmZakazky::reject()
     finishFromReport();
 }
 
+void TfrmZakazky::standOnJob(const QString &job)
+{
+    bool number = false;
+    const qint64 cisZak = job.toLongLong(&number);
+    if (!number)
+        return;
+    core::data::runShowingErrors(&context().prompt,
+                                 [&] { dm().fftZakH.locate(u"CisZak"_s, {cisZak}); });
+}
+
 void TfrmZakazky::startFromFailureReport(std::unique_ptr<JobFromReportStart> start)
 {
     m_fromReport = std::move(start);
