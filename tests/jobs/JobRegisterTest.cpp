@@ -386,6 +386,27 @@ TEST_P(JobRegisterTest, TheConsistencyCheckOfTheListDeletesOrphansAfterYes)
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ZakR WHERE CisZak = 900"_s).toInt(), 0);
 }
 
+TEST_P(JobRegisterTest, TheNormsListChecksTheNormsFromItsPopup)
+{
+    insertRow(u"TypyZakR"_s, {{u"TypZak"_s, u"N9"_s}, {u"Por"_s, 1}, {u"CisVykres"_s, u"Z"_s}});
+    core::log::VypisLog listing;
+    context->modules->context().listing = &listing;
+    QStringList lines;
+    QObject::connect(&listing, &core::log::VypisLog::showRequested,
+                     [&] { lines = listing.lines(); });
+    openFromMenu(u"selnktypyzakzek1"_s, [&](QWidget &modal) {
+        auto *norms = qobject_cast<jobs::forms::TfrmTypyZak *>(&modal);
+        ASSERT_TRUE(norms);
+        prompt.queueAnswer(Answer::Yes);
+        norms->grid()->findChild<QAction *>(u"Kontrolakonzistence1"_s)->trigger();
+        norms->reject();
+    });
+    context->modules->context().listing = nullptr;
+    EXPECT_EQ(lines.value(0), u"TypyZakR bez TypyZak: N9"_s);
+    EXPECT_EQ(lines.value(lines.size() - 1), u"Smazáno: 1"_s);
+    EXPECT_EQ(count(u"TypyZakR"_s), 0);
+}
+
 TEST_P(JobRegisterTest, ANewJobTakesTheNormChosenInNormyAndTheMenuCopiesANorm)
 {
     addSeries(u"Výroba"_s, true);

@@ -6,16 +6,22 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/forms/GridWithNavigator.h"
+#include "core/log/VypisLog.h"
+#include "core/services/forms/WaitCursor.h"
+#include "jobs/check/NormConsistencyCheck.h"
 #include "jobs/norms/NormTools.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -137,6 +143,11 @@ TfrmTypyZak::TfrmTypyZak(core::AppContext &context, QWidget *owner)
     body()->addLayout(tools);
     connect(copy, &QPushButton::clicked, this, &TfrmTypyZak::copyNorm);
     connect(recount, &QPushButton::clicked, this, &TfrmTypyZak::recount);
+    grid()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *consistency = new QAction(tr("Kontrola konzistence"), grid());
+    consistency->setObjectName(u"Kontrolakonzistence1"_s);
+    grid()->addAction(consistency);
+    connect(consistency, &QAction::triggered, this, &TfrmTypyZak::checkConsistency);
     resize(1000, 720);
 }
 
@@ -162,6 +173,30 @@ void TfrmTypyZak::recount()
 {
     core::data::runShowingErrors(&m_context.prompt,
                                  [this] { NormTools(dm(), m_context.prompt).recount(); });
+}
+
+void TfrmTypyZak::checkConsistency()
+{
+    core::log::VypisLog *log = m_context.modules->context().listing;
+    if (!log)
+        return;
+    NormConsistencyCheck check(m_context.connection, *log);
+    const bool remove = check.ask(m_context.prompt);
+    std::optional<NormConsistencyCheck::Result> result;
+    {
+        core::services::WaitCursor wait;
+        core::modules::TDMzak &jobs = dm();
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            result = check.check(remove);
+            // The norm's open cursors lose what was deleted.
+            if (result->deleted > 0)
+                for (core::data::TableDataset *dataset :
+                     {&jobs.fftTypyZakR, &jobs.fftTypyZakOp, &jobs.nxTypyZakMat})
+                    dataset->refresh();
+        });
+    }
+    if (result)
+        check.report(m_context.prompt, *result);
 }
 
 void TfrmTypyZak::accept()

@@ -40,6 +40,8 @@ public:
     // "kopie aktuální normy" and "Přepočet operací".
     void copyNorm();
     void recount();
+    // "Kontrola konzistence" of the norm list's pop-up.
+    void checkConsistency();
 
     // Copy mode: "OK" offers the two copies of the sub-assembly, each
     // closing with OK and telling the choice in copy.newRow.
