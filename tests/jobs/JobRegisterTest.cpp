@@ -407,6 +407,55 @@ TEST_P(JobRegisterTest, TheNormsListChecksTheNormsFromItsPopup)
     EXPECT_EQ(count(u"TypyZakR"_s), 0);
 }
 
+// The norm's tab lists its finished jobs; a double click shows one in
+// "Zakázky" when the user has a row of its series, else says he may not.
+TEST_P(JobRegisterTest, TheNormsFinishedJobsOpenInTheRegisterWithinTheSeriesRights)
+{
+    insertRow(u"TypyZak"_s, {{u"TypZak"_s, u"N1"_s}, {u"NazevTypZak"_s, u"Rám"_s}});
+    const int own = addSeries(u"Výroba"_s, true);
+    const int foreign = addSeries(u"Cizí"_s, std::nullopt);
+    const auto job = [&](int series, const QString &norm, bool finished) {
+        insertRow(u"ZakH"_s,
+                  {{u"IDradyZak"_s, series},
+                   {u"NazevZak"_s, norm},
+                   {u"TypZak"_s, norm},
+                   {u"JeKon"_s, finished},
+                   {u"PocetKs"_s, 4.0},
+                   {u"RealHodinSum"_s, 10.0},
+                   {u"AktTermin"_s, QDateTime(QDate(2025, 2, 1), QTime(0, 0))}});
+        return db().scalar(u"SELECT MAX(CisZak) FROM ZakH"_s).toInt();
+    };
+    const int mine = job(own, u"N1"_s, true);
+    job(own, u"N1"_s, false);
+    job(own, u"N2"_s, true);
+    job(own, u"N1"_s, true); // the last job, where the register opens by itself
+    const int theirs = job(foreign, u"N1"_s, true);
+    bool shown = false;
+    openFromMenu(u"selnktypyzakzek1"_s, [&](QWidget &modal) {
+        auto *norms = qobject_cast<jobs::forms::TfrmTypyZak *>(&modal);
+        ASSERT_TRUE(norms);
+        ASSERT_TRUE(zak().fftTypyZak.locate(u"TypZak"_s, {u"N1"_s}));
+        core::data::TableDataset &finished = norms->finishedJobs();
+        EXPECT_EQ(finished.recordCount(), 3) << "the finished jobs of N1";
+        ASSERT_TRUE(finished.locate(u"CisZak"_s, {theirs}));
+        prompt.clear();
+        norms->openFinishedJob();
+        EXPECT_EQ(prompt.lastText(), u"Nemáte právo!"_s);
+
+        ASSERT_TRUE(finished.locate(u"CisZak"_s, {mine}));
+        EXPECT_DOUBLE_EQ(finished[u"RealHodinKsCalc"_s].asFloat(), 2.5);
+        whenModalShows([&](QWidget &inner) {
+            ASSERT_TRUE(qobject_cast<TfrmZakazky *>(&inner)) << inner.objectName().toStdString();
+            shown = true;
+            EXPECT_EQ(zak().fftZakH[u"CisZak"_s].asInt(), mine);
+            static_cast<QDialog &>(inner).reject();
+        });
+        Q_EMIT norms->finishedJobsGrid()->recordDoubleClicked();
+        norms->reject();
+    });
+    EXPECT_TRUE(shown) << prompt.texts().join(u'|').toStdString();
+}
+
 TEST_P(JobRegisterTest, ANewJobTakesTheNormChosenInNormyAndTheMenuCopiesANorm)
 {
     addSeries(u"Výroba"_s, true);

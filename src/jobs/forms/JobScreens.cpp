@@ -115,8 +115,8 @@ void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context
     screens.add({u"TfrmTypyZak"_s,
                  core::ScreenKind::CodeList,
                  u"selnktypyzakzek1"_s,
-                 [&context, normCopy](const core::ScreenCall &call) {
-                     auto *norms = new forms::TfrmTypyZak(context, call.owner);
+                 [&context, &screens, normCopy](const core::ScreenCall &call) {
+                     auto *norms = new forms::TfrmTypyZak(context, screens, call.owner);
                      norms->setOpenedFromMenu(call.fromMenu);
                      if (std::exchange(normCopy->requested, false))
                          norms->setCopyMode(*normCopy);
