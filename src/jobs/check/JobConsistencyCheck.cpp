@@ -40,39 +40,16 @@ JobConsistencyCheck::check(bool deleteOrphans, const std::function<void(const QS
     };
     core::db::SaveScope scope(m_connection);
     begin("1/4");
-    m_rows.find(
-        u"ZakR"_s,
-        u"SELECT r.{row_seq}, r.{CisZak} FROM {ZakR} r WHERE NOT EXISTS (SELECT 1 FROM {ZakH} "
-        u"h WHERE h.{CisZak} = r.{CisZak}) ORDER BY r.{CisZak}, r.{CisVykres}"_s,
-        [](const QSqlQuery &row) -> QString {
-            return tr("ZakR bez ZakH: ") + OrphanRows::joined(row, {1});
-        });
+    m_rows.withoutParent(u"ZakR"_s, u"ZakH"_s, {u"CisZak"_s}, u"CisVykres"_s,
+                         tr("ZakR bez ZakH: "));
     m_rows.stageEnd();
     begin("2/4");
-    const QString withoutRow = u"NOT EXISTS (SELECT 1 FROM {ZakR} r WHERE r.{CisZak} = %1.{CisZak} "
-                               u"AND r.{CisVykres} = %1.{CisVykres})"_s;
-    m_rows.find(u"ZakOp"_s,
-                u"SELECT o.{row_seq}, o.{CisZak}, o.{CisVykres} FROM {ZakOp} o WHERE "_s
-                    + withoutRow.arg(u"o"_s) + u" ORDER BY o.{CisZak}, o.{CisVykres}, o.{Por}"_s,
-                [](const QSqlQuery &row) -> QString {
-                    return tr("ZakOp bez ZakR: ") + OrphanRows::joined(row, {1, 2});
-                });
-    QSqlQuery unknownType = m_connection.exec(core::modules::tdmobj::quotedSql(
-        m_connection,
-        u"SELECT o.{CisZak}, o.{CisVykres}, o.{TypOp}, o.{NazevOp} FROM {ZakOp} o WHERE NOT "
-        u"EXISTS (SELECT 1 FROM {TypyOperaci} t WHERE t.{Typ} = o.{TypOp}) ORDER BY o.{CisZak}, "
-        u"o.{CisVykres}, o.{Por}"_s));
-    while (unknownType.next())
-        m_rows.add(tr("ZakOp - neexistující operace: ")
-                   + OrphanRows::joined(unknownType, {0, 1, 2, 3}));
+    const QStringList row{u"CisZak"_s, u"CisVykres"_s};
+    m_rows.withoutParent(u"ZakOp"_s, u"ZakR"_s, row, u"Por"_s, tr("ZakOp bez ZakR: "));
+    m_rows.unknownTypes(u"ZakOp"_s, u"CisZak"_s, tr("ZakOp - neexistující operace: "));
     m_rows.stageEnd();
     begin("3/4");
-    m_rows.find(u"ZakMat"_s,
-                u"SELECT m.{row_seq}, m.{CisZak}, m.{CisVykres} FROM {ZakMat} m WHERE "_s
-                    + withoutRow.arg(u"m"_s) + u" ORDER BY m.{CisZak}, m.{CisVykres}, m.{KodMat}"_s,
-                [](const QSqlQuery &row) -> QString {
-                    return tr("ZakMat bez ZakR: ") + OrphanRows::joined(row, {1, 2});
-                });
+    m_rows.withoutParent(u"ZakMat"_s, u"ZakR"_s, row, u"KodMat"_s, tr("ZakMat bez ZakR: "));
     m_rows.stageEnd();
     begin("4/4");
     reports();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -40,6 +41,13 @@ public:
     // deletion on, the row goes. select names identifiers in braces.
     void find(const QString &table, const QString &select,
               const std::function<QString(const QSqlQuery &)> &line);
+    // The rows of table whose keys name no row of parent, each "<caption>"
+    // and the keys joined, in the order of the keys and then order.
+    void withoutParent(const QString &table, const QString &parent, const QStringList &keys,
+                       const QString &order, const QString &caption);
+    // The operations of table whose TypOp the code list lacks, each
+    // "<caption>key;CisVykres;TypOp;NazevOp"; they are only reported.
+    void unknownTypes(const QString &table, const QString &key, const QString &caption);
     // A finding that deletes nothing.
     void add(const QString &line);
     void deleted(int rows) { m_result.deleted += rows; }
