@@ -14,6 +14,7 @@
 #include "jobs/forms/TfrmVyberRadyZak.h"
 #include "jobs/forms/TfrmVzorecCisZak.h"
 #include "jobs/forms/TfrmZakazky.h"
+#include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/LookupDelegate.h"
@@ -454,6 +455,40 @@ TEST_P(JobRegisterTest, TheNormsFinishedJobsOpenInTheRegisterWithinTheSeriesRigh
         norms->reject();
     });
     EXPECT_TRUE(shown) << prompt.texts().join(u'|').toStdString();
+}
+
+// The material cell's button of a norm's sub-assembly writes the material
+// chosen on the material card into the row.
+TEST_P(JobRegisterTest, TheNormsMaterialCellTakesTheMaterialChosenOnTheCard)
+{
+    for (const QString &code : {u"PLECH"_s, u"TRUBKA"_s})
+        insertRow(u"MatCis"_s, {{u"KodMat"_s, code}, {u"NazevMat"_s, code}});
+    insertRow(u"TypyZak"_s, {{u"TypZak"_s, u"N1"_s}, {u"NazevTypZak"_s, u"Rám"_s}});
+    insertRow(u"TypyZakR"_s, {{u"TypZak"_s, u"N1"_s}, {u"Por"_s, 1}, {u"CisVykres"_s, u"A"_s}});
+    insertRow(u"TypyZakMat"_s,
+              {{u"TypZak"_s, u"N1"_s}, {u"CisVykres"_s, u"A"_s}, {u"KodMat"_s, u"PLECH"_s}});
+    bool offered = false;
+    openFromMenu(u"selnktypyzakzek1"_s, [&](QWidget &modal) {
+        auto *norms = qobject_cast<jobs::forms::TfrmTypyZak *>(&modal);
+        ASSERT_TRUE(norms);
+        ASSERT_TRUE(zak().fftTypyZak.locate(u"TypZak"_s, {u"N1"_s}));
+        whenModalShows([&](QWidget &inner) {
+            auto &card = dynamic_cast<stock::TfrmCisMat &>(inner);
+            offered = true;
+            core::data::Dataset &catalogue = card.list()->dataset();
+            EXPECT_EQ(catalogue[u"KodMat"_s].asString(), u"PLECH"_s) << "on the row's material";
+            ASSERT_TRUE(catalogue.locate(u"KodMat"_s, {u"TRUBKA"_s}));
+            card.okButton()->click();
+        });
+        const int column = norms->materialGrid()->columns().indexOfField(u"KodMat"_s);
+        ASSERT_GE(column, 0);
+        Q_EMIT norms->materialGrid()->editButtonClicked(
+            norms->materialGrid()->logicalIndexOf(column));
+        norms->reject();
+    });
+    EXPECT_TRUE(offered) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT KodMat FROM TypyZakMat WHERE TypZak = 'N1'"_s).toString(),
+              u"TRUBKA"_s);
 }
 
 TEST_P(JobRegisterTest, ANewJobTakesTheNormChosenInNormyAndTheMenuCopiesANorm)
