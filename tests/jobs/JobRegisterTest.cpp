@@ -491,6 +491,31 @@ TEST_P(JobRegisterTest, TheNormsMaterialCellTakesTheMaterialChosenOnTheCard)
               u"TRUBKA"_s);
 }
 
+// The job's material cell: an empty sub-assembly gets a material row of the
+// material chosen on the card.
+TEST_P(JobRegisterTest, TheJobsMaterialCellAddsTheMaterialChosenOnTheCard)
+{
+    insertRow(u"MatCis"_s, {{u"KodMat"_s, u"TRUBKA"_s}, {u"NazevMat"_s, u"Trubka"_s}});
+    const int job = addJob(addSeries(u"Výroba"_s, true), u"Rám"_s);
+    insertRow(u"ZakR"_s, {{u"CisZak"_s, job}, {u"Por"_s, 1}, {u"CisVykres"_s, u"A"_s}});
+    bool offered = false;
+    openJobs([&](TfrmZakazky &r) {
+        whenModalShows([&](QWidget &inner) {
+            auto &card = dynamic_cast<stock::TfrmCisMat &>(inner);
+            offered = true;
+            ASSERT_TRUE(card.list()->dataset().locate(u"KodMat"_s, {u"TRUBKA"_s}));
+            card.okButton()->click();
+        });
+        ui::forms::DatasetGrid *material = r.materialGrid();
+        Q_EMIT material->editButtonClicked(
+            material->logicalIndexOf(material->columns().indexOfField(u"KodMat"_s)));
+    });
+    EXPECT_TRUE(offered) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT KodMat FROM ZakMat WHERE CisZak = ?"_s, {job}).toString(),
+              u"TRUBKA"_s)
+        << prompt.texts().join(u'|').toStdString();
+}
+
 TEST_P(JobRegisterTest, ANewJobTakesTheNormChosenInNormyAndTheMenuCopiesANorm)
 {
     addSeries(u"Výroba"_s, true);

@@ -4,20 +4,19 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
-#include "core/app/MaterialPick.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/SeriesChoice.h"
 #include "jobs/forms/GridWithNavigator.h"
+#include "jobs/forms/MaterialCell.h"
 #include "core/log/VypisLog.h"
 #include "core/services/forms/WaitCursor.h"
 #include "jobs/check/NormConsistencyCheck.h"
 #include "jobs/norms/NormTools.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
-#include "ui/grid/GridColumn.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QAction>
@@ -107,13 +106,7 @@ TfrmTypyZak::TfrmTypyZak(core::AppContext &context, const core::ScreenRegistry &
          {u"Jakost"_s, nullptr, 4},
          {u"Rozmer"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Rozměr"), 8}},
         texts, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Materiál podsestavy"));
-    if (const int code = m_material->columns().indexOfField(u"KodMat"_s); code >= 0)
-        m_material->columns()[code].ellipsisButton = true;
-    connect(m_material, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {
-        if (const ui::grid::GridColumn *column = m_material->columnAt(position);
-            column && column->fieldName.compare(u"KodMat"_s, Qt::CaseInsensitive) == 0)
-            pickMaterial();
-    });
+    attachMaterialCell(*m_material, jobs.nxTypyZakMat, context, screens);
     m_operations = gridWithNavigator(
         split, jobs.fftTypyZakOp, context.prompt, u"SMDBGrid1"_s,
         {{u"Por"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Poř."), 4},
@@ -242,25 +235,6 @@ void TfrmTypyZak::openFinishedJob()
     });
     if (taken)
         m_screens.open(u"TfrmZakazky"_s, job);
-}
-
-void TfrmTypyZak::pickMaterial()
-{
-    core::data::TableDataset &material = dm().nxTypyZakMat;
-    if (!material.isActive() || !m_screens.contains(u"TfrmCisMat"_s))
-        return;
-    const QString current = material.isEmpty() ? QString() : material[u"KodMat"_s].asString();
-    const core::MaterialPick pick = core::pickMaterials(m_screens, m_context.shellValues, current);
-    if (pick.chosen.isEmpty())
-        return;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (material.isEmpty())
-            material.append();
-        else if (!material.isEditing())
-            material.edit();
-        material[u"KodMat"_s] = pick.chosen.first();
-        material.post();
-    });
 }
 
 core::modules::TDMzak &TfrmTypyZak::dm() const

@@ -56,10 +56,6 @@ public:
     // The finished job the list stands on shown in "Zakázky", its series
     // taken as the user's rights to it say; "Nemáte právo!" without them.
     void openFinishedJob();
-    // The material cell's button: the material card as a picker on the row's
-    // code; the chosen material written into the row (a new row when there
-    // is none) and posted.
-    void pickMaterial();
 
     // Copy mode: "OK" offers the two copies of the sub-assembly, each
     // closing with OK and telling the choice in copy.newRow.
