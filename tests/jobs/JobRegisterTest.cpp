@@ -6,6 +6,7 @@
 #include "core/modules/TDMrep.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/forms/JobCodeLists.h"
+#include "jobs/forms/RecordRegisterCommands.h"
 #include "jobs/forms/TfrmEvidZakOp.h"
 #include "jobs/forms/TfrmEvidZakVyk.h"
 #include "jobs/forms/TfrmRadyZak.h"
@@ -13,9 +14,11 @@
 #include "jobs/forms/TfrmVyberRadyZak.h"
 #include "jobs/forms/TfrmVzorecCisZak.h"
 #include "jobs/forms/TfrmZakazky.h"
+#include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/LookupDelegate.h"
+#include "ui/kit/RegisterFilter.h"
 
 #include "PdfQrCodes.h"
 #include "PdfText.h"
@@ -23,7 +26,9 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLocale>
 #include <QMenu>
@@ -35,6 +40,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -381,6 +387,135 @@ TEST_P(JobRegisterTest, TheConsistencyCheckOfTheListDeletesOrphansAfterYes)
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ZakR WHERE CisZak = 900"_s).toInt(), 0);
 }
 
+TEST_P(JobRegisterTest, TheNormsListChecksTheNormsFromItsPopup)
+{
+    insertRow(u"TypyZakR"_s, {{u"TypZak"_s, u"N9"_s}, {u"Por"_s, 1}, {u"CisVykres"_s, u"Z"_s}});
+    core::log::VypisLog listing;
+    context->modules->context().listing = &listing;
+    QStringList lines;
+    QObject::connect(&listing, &core::log::VypisLog::showRequested,
+                     [&] { lines = listing.lines(); });
+    openFromMenu(u"selnktypyzakzek1"_s, [&](QWidget &modal) {
+        auto *norms = qobject_cast<jobs::forms::TfrmTypyZak *>(&modal);
+        ASSERT_TRUE(norms);
+        prompt.queueAnswer(Answer::Yes);
+        norms->grid()->findChild<QAction *>(u"Kontrolakonzistence1"_s)->trigger();
+        norms->reject();
+    });
+    context->modules->context().listing = nullptr;
+    EXPECT_EQ(lines.value(0), u"TypyZakR bez TypyZak: N9"_s);
+    EXPECT_EQ(lines.value(lines.size() - 1), u"Smazáno: 1"_s);
+    EXPECT_EQ(count(u"TypyZakR"_s), 0);
+}
+
+// The norm's tab lists its finished jobs; a double click shows one in
+// "Zakázky" when the user has a row of its series, else says he may not.
+TEST_P(JobRegisterTest, TheNormsFinishedJobsOpenInTheRegisterWithinTheSeriesRights)
+{
+    insertRow(u"TypyZak"_s, {{u"TypZak"_s, u"N1"_s}, {u"NazevTypZak"_s, u"Rám"_s}});
+    const int own = addSeries(u"Výroba"_s, true);
+    const int foreign = addSeries(u"Cizí"_s, std::nullopt);
+    const auto job = [&](int series, const QString &norm, bool finished) {
+        insertRow(u"ZakH"_s,
+                  {{u"IDradyZak"_s, series},
+                   {u"NazevZak"_s, norm},
+                   {u"TypZak"_s, norm},
+                   {u"JeKon"_s, finished},
+                   {u"PocetKs"_s, 4.0},
+                   {u"RealHodinSum"_s, 10.0},
+                   {u"AktTermin"_s, QDateTime(QDate(2025, 2, 1), QTime(0, 0))}});
+        return db().scalar(u"SELECT MAX(CisZak) FROM ZakH"_s).toInt();
+    };
+    const int mine = job(own, u"N1"_s, true);
+    job(own, u"N1"_s, false);
+    job(own, u"N2"_s, true);
+    job(own, u"N1"_s, true); // the last job, where the register opens by itself
+    const int theirs = job(foreign, u"N1"_s, true);
+    bool shown = false;
+    openFromMenu(u"selnktypyzakzek1"_s, [&](QWidget &modal) {
+        auto *norms = qobject_cast<jobs::forms::TfrmTypyZak *>(&modal);
+        ASSERT_TRUE(norms);
+        ASSERT_TRUE(zak().fftTypyZak.locate(u"TypZak"_s, {u"N1"_s}));
+        core::data::TableDataset &finished = norms->finishedJobs();
+        EXPECT_EQ(finished.recordCount(), 3) << "the finished jobs of N1";
+        ASSERT_TRUE(finished.locate(u"CisZak"_s, {theirs}));
+        prompt.clear();
+        norms->openFinishedJob();
+        EXPECT_EQ(prompt.lastText(), u"Nemáte právo!"_s);
+
+        ASSERT_TRUE(finished.locate(u"CisZak"_s, {mine}));
+        EXPECT_DOUBLE_EQ(finished[u"RealHodinKsCalc"_s].asFloat(), 2.5);
+        whenModalShows([&](QWidget &inner) {
+            ASSERT_TRUE(qobject_cast<TfrmZakazky *>(&inner)) << inner.objectName().toStdString();
+            shown = true;
+            EXPECT_EQ(zak().fftZakH[u"CisZak"_s].asInt(), mine);
+            static_cast<QDialog &>(inner).reject();
+        });
+        Q_EMIT norms->finishedJobsGrid()->recordDoubleClicked();
+        norms->reject();
+    });
+    EXPECT_TRUE(shown) << prompt.texts().join(u'|').toStdString();
+}
+
+// The material cell's button of a norm's sub-assembly writes the material
+// chosen on the material card into the row.
+TEST_P(JobRegisterTest, TheNormsMaterialCellTakesTheMaterialChosenOnTheCard)
+{
+    for (const QString &code : {u"PLECH"_s, u"TRUBKA"_s})
+        insertRow(u"MatCis"_s, {{u"KodMat"_s, code}, {u"NazevMat"_s, code}});
+    insertRow(u"TypyZak"_s, {{u"TypZak"_s, u"N1"_s}, {u"NazevTypZak"_s, u"Rám"_s}});
+    insertRow(u"TypyZakR"_s, {{u"TypZak"_s, u"N1"_s}, {u"Por"_s, 1}, {u"CisVykres"_s, u"A"_s}});
+    insertRow(u"TypyZakMat"_s,
+              {{u"TypZak"_s, u"N1"_s}, {u"CisVykres"_s, u"A"_s}, {u"KodMat"_s, u"PLECH"_s}});
+    bool offered = false;
+    openFromMenu(u"selnktypyzakzek1"_s, [&](QWidget &modal) {
+        auto *norms = qobject_cast<jobs::forms::TfrmTypyZak *>(&modal);
+        ASSERT_TRUE(norms);
+        ASSERT_TRUE(zak().fftTypyZak.locate(u"TypZak"_s, {u"N1"_s}));
+        whenModalShows([&](QWidget &inner) {
+            auto &card = dynamic_cast<stock::TfrmCisMat &>(inner);
+            offered = true;
+            core::data::Dataset &catalogue = card.list()->dataset();
+            EXPECT_EQ(catalogue[u"KodMat"_s].asString(), u"PLECH"_s) << "on the row's material";
+            ASSERT_TRUE(catalogue.locate(u"KodMat"_s, {u"TRUBKA"_s}));
+            card.okButton()->click();
+        });
+        const int column = norms->materialGrid()->columns().indexOfField(u"KodMat"_s);
+        ASSERT_GE(column, 0);
+        Q_EMIT norms->materialGrid()->editButtonClicked(
+            norms->materialGrid()->logicalIndexOf(column));
+        norms->reject();
+    });
+    EXPECT_TRUE(offered) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT KodMat FROM TypyZakMat WHERE TypZak = 'N1'"_s).toString(),
+              u"TRUBKA"_s);
+}
+
+// The job's material cell: an empty sub-assembly gets a material row of the
+// material chosen on the card.
+TEST_P(JobRegisterTest, TheJobsMaterialCellAddsTheMaterialChosenOnTheCard)
+{
+    insertRow(u"MatCis"_s, {{u"KodMat"_s, u"TRUBKA"_s}, {u"NazevMat"_s, u"Trubka"_s}});
+    const int job = addJob(addSeries(u"Výroba"_s, true), u"Rám"_s);
+    insertRow(u"ZakR"_s, {{u"CisZak"_s, job}, {u"Por"_s, 1}, {u"CisVykres"_s, u"A"_s}});
+    bool offered = false;
+    openJobs([&](TfrmZakazky &r) {
+        whenModalShows([&](QWidget &inner) {
+            auto &card = dynamic_cast<stock::TfrmCisMat &>(inner);
+            offered = true;
+            ASSERT_TRUE(card.list()->dataset().locate(u"KodMat"_s, {u"TRUBKA"_s}));
+            card.okButton()->click();
+        });
+        ui::forms::DatasetGrid *material = r.materialGrid();
+        Q_EMIT material->editButtonClicked(
+            material->logicalIndexOf(material->columns().indexOfField(u"KodMat"_s)));
+    });
+    EXPECT_TRUE(offered) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT KodMat FROM ZakMat WHERE CisZak = ?"_s, {job}).toString(),
+              u"TRUBKA"_s)
+        << prompt.texts().join(u'|').toStdString();
+}
+
 TEST_P(JobRegisterTest, ANewJobTakesTheNormChosenInNormyAndTheMenuCopiesANorm)
 {
     addSeries(u"Výroba"_s, true);
@@ -617,6 +752,89 @@ TEST_P(OperationRegisterTest, TheUsersEntryFilterOpensTheListFilteredWithItsLamp
         operations->reject();
     });
     EXPECT_TRUE(shown) << prompt.texts().join(u'|').toStdString();
+}
+
+// "Zakázka" of the operations register shows the job register on the job of
+// the current row, not on the last job its list opens with.
+TEST_P(OperationRegisterTest, TheJobButtonShowsTheJobOfTheCurrentOperation)
+{
+    const int first = addOperations();
+    const int last = addJob(db().scalar(u"SELECT MAX(ID) FROM RadyZak"_s).toInt(), u"Kryt"_s);
+    insertRow(
+        u"ZakOp"_s,
+        {{u"CisZak"_s, last}, {u"CisVykres"_s, u"B"_s}, {u"Por"_s, 1}, {u"TypOp"_s, u"SVA"_s}});
+    bool shown = false;
+    openFromMenu(u"Evidenceoperac1"_s, [&](QWidget &modal) {
+        auto *operations = qobject_cast<jobs::forms::TfrmEvidZakOp *>(&modal);
+        ASSERT_TRUE(operations);
+        ASSERT_TRUE(operations->operations().locate(u"CisZak"_s, {first}));
+        whenModalShows([&](QWidget &inner) {
+            ASSERT_TRUE(qobject_cast<TfrmZakazky *>(&inner)) << inner.objectName().toStdString();
+            shown = true;
+            EXPECT_EQ(zak().fftZakH[u"CisZak"_s].asInt(), first);
+            static_cast<QDialog &>(inner).reject();
+        });
+        operations->commands().jobButton()->click();
+        operations->reject();
+    });
+    EXPECT_TRUE(shown) << prompt.texts().join(u'|').toStdString();
+}
+
+TEST_P(OperationRegisterTest, TheListPrintsWithItsFilterLineOnlyWhileFiltered)
+{
+    addOperations();
+    openFromMenu(u"Evidenceoperac1"_s, [&](QWidget &modal) {
+        auto *operations = qobject_cast<jobs::forms::TfrmEvidZakOp *>(&modal);
+        ASSERT_TRUE(operations);
+        QToolButton *print = operations->commands().printButton();
+        for (const QString &filter : {QString(), u"[TypOp] = 'FRE'"_s}) {
+            SCOPED_TRACE(filter.toStdString());
+            if (!filter.isEmpty())
+                operations->filter()->applyText(filter);
+            QFile::remove(printFile);
+            print->menu()->actions().constFirst()->trigger();
+            const QString words = reportingtest::PdfText(printFile).words();
+            EXPECT_TRUE(words.contains(u"Evidence operací"_s)) << words.toStdString();
+            EXPECT_EQ(words.contains(u"Filtr :"_s), !filter.isEmpty()) << words.toStdString();
+            EXPECT_EQ(words.contains(u"SVA"_s), filter.isEmpty()) << words.toStdString();
+            EXPECT_TRUE(words.contains(u"FRE"_s)) << words.toStdString();
+        }
+        operations->reject();
+    });
+}
+
+// Worker 11 met one plan by more and missed another; worker 12 has no plan:
+// the fulfilment of each worker's sums and of all of them.
+TEST_P(JobRegisterTest, TheWorkReportsPrintPerWorkerWithTheFulfilmentOfTheirSums)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 11}, {u"Jmeno"_s, u"Jan"_s}, {u"Prijmeni"_s, u"Novák"_s}});
+    const int job = addJob(addSeries(u"Výroba"_s, true), u"Rám"_s);
+    int day = 0;
+    for (const auto &[worker, planned, hours] :
+         {std::tuple{11, 8.0, 6.0}, std::tuple{11, 2.0, 4.0}, std::tuple{12, 0.0, 3.0}})
+        insertRow(u"ZakVyk"_s,
+                  {{u"CisZak"_s, job},
+                   {u"CisVykres"_s, u"A"_s},
+                   {u"PorOp"_s, 1},
+                   {u"OsobniCislo"_s, worker},
+                   {u"Datum"_s, QDateTime(QDate(2025, 1, 6 + day++), QTime(0, 0))},
+                   {u"PlanHodin"_s, planned},
+                   {u"Hodin"_s, hours}});
+    openFromMenu(u"Evidencevkaz1"_s, [&](QWidget &modal) {
+        auto *reports = qobject_cast<jobs::forms::TfrmEvidZakVyk *>(&modal);
+        ASSERT_TRUE(reports);
+        reports->commands().printButton()->menu()->actions().constFirst()->trigger();
+        const QString words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"Evidence výkazů"_s)) << words.toStdString();
+        EXPECT_TRUE(words.contains(u"Jan Novák"_s)) << words.toStdString();
+        // A report over its plan, the worker's sums met exactly, none planned,
+        // and all: 10 planned against 13 reported.
+        for (const QString &percent : {u" 125.00 %"_s, u" 100.00 %"_s, u" 0.00 %"_s, u" 70.00 %"_s})
+            EXPECT_TRUE(words.contains(percent))
+                << percent.toStdString() << ": " << words.toStdString();
+        reports->reject();
+    });
 }
 
 TEST_P(JobRegisterTest, TheWeekPlanOfTheListIsWrittenAndOpened)

@@ -166,6 +166,41 @@ TEST_P(OperationPlanRefreshTest, ARememberedRefreshRunsAgainOnceItsTablesChange)
     }
 }
 
+// An operation up to date but for one stored value is written again, and
+// only then; the hours as over and under of 1 planned against 3 worked.
+TEST_P(OperationPlanRefreshTest, AnOperationOffInOneValueIsWrittenAgain)
+{
+    jobOfOnePiece();
+    operationRow(1, u"A"_s, 1, 1, 3);
+    const std::unique_ptr<core::data::TableDataset> all = listed();
+    ASSERT_EQ(OperationPlanRefresh(db()).run(*all), 1);
+    ASSERT_DOUBLE_EQ(operation(u"NadPlan"_s, u"A"_s, 1).toDouble(), 2);
+
+    const struct
+    {
+        const char *name;
+        QString drift;
+    } cases[] = {
+        {"over the plan", u"UPDATE ZakOp SET NadPlan = 2.5"_s},
+        {"under the plan", u"UPDATE ZakOp SET PodPlan = 0.5"_s},
+        {"both raised alike", u"UPDATE ZakOp SET NadPlan = 3, PodPlan = 1"_s},
+        {"under below zero", u"UPDATE ZakOp SET NadPlan = 0, PodPlan = -2"_s},
+        {"no over", u"UPDATE ZakOp SET NadPlan = NULL"_s},
+        {"the customer", u"UPDATE ZakOp SET Zadavatel = 'Dvořák'"_s},
+        {"the job's due day", u"UPDATE ZakOp SET Datum = '2024-05-21'"_s},
+        {"the lead", u"UPDATE ZakOp SET AktTermin = '2024-05-18T00:00:00.000'"_s},
+        {"no own due date", u"UPDATE ZakOp SET AktTermin = NULL"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(c.drift);
+        EXPECT_EQ(OperationPlanRefresh(db()).run(*all), 1);
+        EXPECT_DOUBLE_EQ(operation(u"NadPlan"_s, u"A"_s, 1).toDouble(), 2);
+        EXPECT_DOUBLE_EQ(operation(u"PodPlan"_s, u"A"_s, 1).toDouble(), 0);
+        EXPECT_EQ(OperationPlanRefresh(db()).run(*all), 0) << "up to date again";
+    }
+}
+
 // What a narrower list brought up to date does not stand for the whole list.
 TEST_P(OperationPlanRefreshTest, ARefreshOfSomeOperationsLeavesTheOthersToTheWholeList)
 {

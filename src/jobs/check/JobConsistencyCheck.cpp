@@ -3,9 +3,7 @@
 #include "core/app/Prompt.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
-#include "core/log/VypisLog.h"
 #include "core/modules/tdmobj/BoundWrite.h"
-#include "core/schema/SqlNames.h"
 
 #include <QLocale>
 #include <QSqlQuery>
@@ -14,21 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace jobs {
 
-namespace {
-
-QString joined(const QSqlQuery &row, std::initializer_list<int> columns)
-{
-    QStringList parts;
-    for (int column : columns)
-        parts.append(row.value(column).toString());
-    return parts.join(u';');
-}
-
-} // namespace
-
 JobConsistencyCheck::JobConsistencyCheck(core::db::Connection &connection, core::log::VypisLog &log)
     : m_connection(connection)
-    , m_log(log)
+    , m_rows(connection, log)
 {
 }
 
@@ -41,83 +27,35 @@ std::optional<bool> JobConsistencyCheck::ask(core::Prompt &prompt)
 
 void JobConsistencyCheck::report(core::Prompt &prompt, const Result &result)
 {
-    if (m_log.isEmpty()) {
-        prompt.message(tr("OK"));
-        return;
-    }
-    m_log.append(QString(49, u'='));
-    m_log.append(tr("Celkem chyb kontroly konzistence zakázek: ") + QString::number(result.errors));
-    m_log.append(tr("Smazáno: ") + QString::number(result.deleted));
-    m_log.showModal();
+    m_rows.report(prompt, tr("Celkem chyb kontroly konzistence zakázek: "), result);
 }
 
 JobConsistencyCheck::Result
 JobConsistencyCheck::check(bool deleteOrphans, const std::function<void(const QString &)> &stage)
 {
-    m_delete = deleteOrphans;
-    m_result = {};
+    m_rows.start(deleteOrphans);
     const auto begin = [&stage](const char *label) {
         if (stage)
             stage(QString::fromLatin1(label));
     };
     core::db::SaveScope scope(m_connection);
     begin("1/4");
-    orphans(
-        u"ZakR"_s,
-        u"SELECT r.{row_seq}, r.{CisZak} FROM {ZakR} r WHERE NOT EXISTS (SELECT 1 FROM {ZakH} "
-        u"h WHERE h.{CisZak} = r.{CisZak}) ORDER BY r.{CisZak}, r.{CisVykres}"_s,
-        [](const QSqlQuery &row) -> QString { return tr("ZakR bez ZakH: ") + joined(row, {1}); });
-    stageEnd();
+    m_rows.withoutParent(u"ZakR"_s, u"ZakH"_s, {u"CisZak"_s}, u"CisVykres"_s,
+                         tr("ZakR bez ZakH: "));
+    m_rows.stageEnd();
     begin("2/4");
-    const QString withoutRow = u"NOT EXISTS (SELECT 1 FROM {ZakR} r WHERE r.{CisZak} = %1.{CisZak} "
-                               u"AND r.{CisVykres} = %1.{CisVykres})"_s;
-    orphans(u"ZakOp"_s,
-            u"SELECT o.{row_seq}, o.{CisZak}, o.{CisVykres} FROM {ZakOp} o WHERE "_s
-                + withoutRow.arg(u"o"_s) + u" ORDER BY o.{CisZak}, o.{CisVykres}, o.{Por}"_s,
-            [](const QSqlQuery &row) -> QString {
-                return tr("ZakOp bez ZakR: ") + joined(row, {1, 2});
-            });
-    QSqlQuery unknownType = m_connection.exec(core::modules::tdmobj::quotedSql(
-        m_connection,
-        u"SELECT o.{CisZak}, o.{CisVykres}, o.{TypOp}, o.{NazevOp} FROM {ZakOp} o WHERE NOT "
-        u"EXISTS (SELECT 1 FROM {TypyOperaci} t WHERE t.{Typ} = o.{TypOp}) ORDER BY o.{CisZak}, "
-        u"o.{CisVykres}, o.{Por}"_s));
-    while (unknownType.next()) {
-        m_log.append(tr("ZakOp - neexistující operace: ") + joined(unknownType, {0, 1, 2, 3}));
-        ++m_result.errors;
-    }
-    stageEnd();
+    const QStringList row{u"CisZak"_s, u"CisVykres"_s};
+    m_rows.withoutParent(u"ZakOp"_s, u"ZakR"_s, row, u"Por"_s, tr("ZakOp bez ZakR: "));
+    m_rows.unknownTypes(u"ZakOp"_s, u"CisZak"_s, tr("ZakOp - neexistující operace: "));
+    m_rows.stageEnd();
     begin("3/4");
-    orphans(u"ZakMat"_s,
-            u"SELECT m.{row_seq}, m.{CisZak}, m.{CisVykres} FROM {ZakMat} m WHERE "_s
-                + withoutRow.arg(u"m"_s) + u" ORDER BY m.{CisZak}, m.{CisVykres}, m.{KodMat}"_s,
-            [](const QSqlQuery &row) -> QString {
-                return tr("ZakMat bez ZakR: ") + joined(row, {1, 2});
-            });
-    stageEnd();
+    m_rows.withoutParent(u"ZakMat"_s, u"ZakR"_s, row, u"KodMat"_s, tr("ZakMat bez ZakR: "));
+    m_rows.stageEnd();
     begin("4/4");
     reports();
-    stageEnd();
+    m_rows.stageEnd();
     scope.commit();
-    return m_result;
-}
-
-void JobConsistencyCheck::orphans(const QString &table, const QString &select,
-                                  const std::function<QString(const QSqlQuery &)> &line)
-{
-    QSqlQuery rows = m_connection.exec(core::modules::tdmobj::quotedSql(m_connection, select));
-    QVariantList found;
-    while (rows.next()) {
-        m_log.append(line(rows));
-        ++m_result.errors;
-        found.append(rows.value(0));
-    }
-    rows.finish();
-    if (!m_delete)
-        return;
-    for (const QVariant &row : found)
-        m_result.deleted += core::modules::tdmobj::boundWrite(
-            m_connection, table, u"DELETE FROM {%1} WHERE {row_seq} = ?"_s.arg(table), {row});
+    return m_rows.result();
 }
 
 // A work report is tested against its operation, its sub-assembly and its
@@ -142,29 +80,21 @@ void JobConsistencyCheck::reports()
             + (rows.value(12).toInt() == 0);
         if (failed == 0)
             continue;
-        const QString line = tr("ZakVyk bez ZakR: ") + joined(rows, {1, 2, 3, 4, 5}) + u';'
-            + locale.toString(rows.value(6).toDate(), QLocale::ShortFormat) + u';'
+        const QString line = tr("ZakVyk bez ZakR: ") + OrphanRows::joined(rows, {1, 2, 3, 4, 5})
+            + u';' + locale.toString(rows.value(6).toDate(), QLocale::ShortFormat) + u';'
             + locale.toString(rows.value(7).toTime(), QLocale::ShortFormat) + u';'
             + locale.toString(rows.value(8).toTime(), QLocale::ShortFormat) + u';'
             + locale.toString(rows.value(9).toDouble(), 'f', 2);
-        for (int i = 0; i < (m_delete ? 1 : failed); ++i) {
-            m_log.append(line);
-            ++m_result.errors;
-        }
+        for (int i = 0; i < (m_rows.deletes() ? 1 : failed); ++i)
+            m_rows.add(line);
         found.append(rows.value(0));
     }
     rows.finish();
-    if (!m_delete)
+    if (!m_rows.deletes())
         return;
     for (const QVariant &row : found)
-        m_result.deleted += core::modules::tdmobj::boundWrite(
-            m_connection, u"ZakVyk"_s, u"DELETE FROM {ZakVyk} WHERE {row_seq} = ?"_s, {row});
-}
-
-void JobConsistencyCheck::stageEnd()
-{
-    if (!m_log.isEmpty())
-        m_log.append();
+        m_rows.deleted(core::modules::tdmobj::boundWrite(
+            m_connection, u"ZakVyk"_s, u"DELETE FROM {ZakVyk} WHERE {row_seq} = ?"_s, {row}));
 }
 
 } // namespace jobs

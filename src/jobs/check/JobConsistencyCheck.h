@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jobs/check/OrphanRows.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -31,11 +33,7 @@ class JobConsistencyCheck
     Q_DECLARE_TR_FUNCTIONS(jobs::JobConsistencyCheck)
 
 public:
-    struct Result
-    {
-        int errors = 0;
-        int deleted = 0;
-    };
+    using Result = OrphanRows::Result;
 
     JobConsistencyCheck(core::db::Connection &connection, core::log::VypisLog &log);
 
@@ -48,17 +46,10 @@ public:
     void report(core::Prompt &prompt, const Result &result);
 
 private:
-    // Each row the query finds (its row id first) becomes a line; with
-    // deletion on, the row goes.
-    void orphans(const QString &table, const QString &select,
-                 const std::function<QString(const QSqlQuery &)> &line);
     void reports();
-    void stageEnd();
 
     core::db::Connection &m_connection;
-    core::log::VypisLog &m_log;
-    bool m_delete = false;
-    Result m_result;
+    OrphanRows m_rows;
 };
 
 } // namespace jobs

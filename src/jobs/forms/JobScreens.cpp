@@ -70,6 +70,8 @@ void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context
                                                            &progress, call.fromMenu, call.owner);
                      if (*pending && !call.fromMenu)
                          window->startFromFailureReport(std::move(*pending));
+                     else if (!call.fromMenu)
+                         window->standOnJob(call.argument);
                      return window;
                  },
                  {},
@@ -113,8 +115,8 @@ void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context
     screens.add({u"TfrmTypyZak"_s,
                  core::ScreenKind::CodeList,
                  u"selnktypyzakzek1"_s,
-                 [&context, normCopy](const core::ScreenCall &call) {
-                     auto *norms = new forms::TfrmTypyZak(context, call.owner);
+                 [&context, &screens, normCopy](const core::ScreenCall &call) {
+                     auto *norms = new forms::TfrmTypyZak(context, screens, call.owner);
                      norms->setOpenedFromMenu(call.fromMenu);
                      if (std::exchange(normCopy->requested, false))
                          norms->setCopyMode(*normCopy);
@@ -131,16 +133,16 @@ void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context
     screens.add({u"TfrmEvidZakOp"_s,
                  core::ScreenKind::Picker,
                  u"Evidenceoperac1"_s,
-                 [&context, &progress, refreshed](const core::ScreenCall &call) {
-                     return new forms::TfrmEvidZakOp(context, &progress, *refreshed, call.argument,
-                                                     call.owner);
+                 [&context, &screens, &progress, refreshed](const core::ScreenCall &call) {
+                     return new forms::TfrmEvidZakOp(context, screens, &progress, *refreshed,
+                                                     call.argument, call.owner);
                  },
                  {}});
     screens.add({u"TfrmEvidZakVyk"_s,
                  core::ScreenKind::Picker,
                  u"Evidencevkaz1"_s,
-                 [&context, &progress](const core::ScreenCall &call) {
-                     return new forms::TfrmEvidZakVyk(context, &progress, call.owner);
+                 [&context, &screens, &progress](const core::ScreenCall &call) {
+                     return new forms::TfrmEvidZakVyk(context, screens, &progress, call.owner);
                  },
                  {}});
     screens.add({u"TfrmVyberRadyZak"_s,

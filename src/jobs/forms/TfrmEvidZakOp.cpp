@@ -5,32 +5,37 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/services/forms/WaitCursor.h"
+#include "jobs/forms/RecordRegisterCommands.h"
 #include "jobs/registers/OperationPlanRefresh.h"
+#include "jobs/registers/RegisterPrintLayouts.h"
+#include "reporting/engine/Report.h"
+#include "reporting/forms/StoredReport.h"
+#include "reporting/reports/PrintPatterns.h"
 #include "shell/ProgressPanel.h"
-#include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TnxFilterDialog.h"
 #include "ui/kit/RegisterFilter.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
 namespace jobs::forms {
 
-TfrmEvidZakOp::TfrmEvidZakOp(core::AppContext &context, shell::ProgressPanel *progress,
-                             RefreshedPlans &refreshed, const QString &filter, QWidget *owner)
-    : TfrmEvidZakOp(context, progress, refreshed,
+TfrmEvidZakOp::TfrmEvidZakOp(core::AppContext &context, const core::ScreenRegistry &screens,
+                             shell::ProgressPanel *progress, RefreshedPlans &refreshed,
+                             const QString &filter, QWidget *owner)
+    : TfrmEvidZakOp(context, screens, progress, refreshed,
                     OperationRegister::cursors(context.connection, ui::forms::dataModules(context)),
                     filter, owner)
 {
 }
 
-TfrmEvidZakOp::TfrmEvidZakOp(core::AppContext &context, shell::ProgressPanel *progress,
-                             RefreshedPlans &refreshed, OperationRegister::Cursors cursors,
-                             const QString &filter, QWidget *owner)
+TfrmEvidZakOp::TfrmEvidZakOp(core::AppContext &context, const core::ScreenRegistry &screens,
+                             shell::ProgressPanel *progress, RefreshedPlans &refreshed,
+                             OperationRegister::Cursors cursors, const QString &filter,
+                             QWidget *owner)
     : RegisterWindow(OperationRegister::declaration(*cursors.operations), context, owner)
     , m_operations(own(std::move(cursors.operations)))
     , m_progress(progress)
@@ -47,11 +52,20 @@ TfrmEvidZakOp::TfrmEvidZakOp(core::AppContext &context, shell::ProgressPanel *pr
             source->open();
         m_operations.open();
     });
-    ui::forms::DatasetGrid *grid = masterGrid();
-    auto *exporting = new QPushButton(tr("export"), listBar());
-    exporting->setObjectName(u"BitBtn3"_s);
-    listBarRow()->addWidget(exporting);
-    connect(exporting, &QPushButton::clicked, grid, &ui::forms::DatasetGrid::exportRequested);
+    m_commands = std::make_unique<RecordRegisterCommands>(
+        *this, context, screens, m_operations,
+        RecordRegisterCommands::Print{.item = tr("Evidence operací"),
+                                      .key = RegisterPrintLayouts::operationsKey,
+                                      .builtIn = &RegisterPrintLayouts::operations,
+                                      .run = [this](reporting::StoredReport &report) {
+                                          reporting::PrintPatterns::filterMemo(
+                                              report.report(), [this] { return printedFilter(); });
+                                          const auto putBack = qScopeGuard([&report] {
+                                              report.report().events.beforeElement.remove(
+                                                  u"memFiltr"_s);
+                                          });
+                                          report.print(m_operations);
+                                      }});
     showTab(OperationRegister::listTab);
     if (!opened)
         return;
@@ -62,6 +76,13 @@ TfrmEvidZakOp::TfrmEvidZakOp(core::AppContext &context, shell::ProgressPanel *pr
             m_operations.last();
     });
     refreshPlans();
+}
+
+TfrmEvidZakOp::~TfrmEvidZakOp() = default;
+
+QString TfrmEvidZakOp::printedFilter() const
+{
+    return filter() && filter()->lit() ? filter()->text() : QString();
 }
 
 void TfrmEvidZakOp::refreshPlans()

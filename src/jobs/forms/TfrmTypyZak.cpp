@@ -4,18 +4,31 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
+#include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMzak.h"
+#include "jobs/SeriesChoice.h"
 #include "jobs/forms/GridWithNavigator.h"
+#include "jobs/forms/MaterialCell.h"
+#include "core/log/VypisLog.h"
+#include "core/services/forms/WaitCursor.h"
+#include "jobs/check/NormConsistencyCheck.h"
 #include "jobs/norms/NormTools.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -49,9 +62,11 @@ core::modules::TDMzak &jobsModule(core::AppContext &context)
 
 } // namespace
 
-TfrmTypyZak::TfrmTypyZak(core::AppContext &context, QWidget *owner)
+TfrmTypyZak::TfrmTypyZak(core::AppContext &context, const core::ScreenRegistry &screens,
+                         QWidget *owner)
     : CodeListDialog(jobsModule(context).fftTypyZak, definition(), context.prompt, owner)
     , m_context(context)
+    , m_screens(screens)
 {
     core::modules::TDMzak &jobs = dm();
     core::data::runShowingErrors(&context.prompt, [&jobs] {
@@ -91,6 +106,7 @@ TfrmTypyZak::TfrmTypyZak(core::AppContext &context, QWidget *owner)
          {u"Jakost"_s, nullptr, 4},
          {u"Rozmer"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Rozměr"), 8}},
         texts, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Materiál podsestavy"));
+    attachMaterialCell(*m_material, jobs.nxTypyZakMat, context, screens);
     m_operations = gridWithNavigator(
         split, jobs.fftTypyZakOp, context.prompt, u"SMDBGrid1"_s,
         {{u"Por"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Poř."), 4},
@@ -103,7 +119,11 @@ TfrmTypyZak::TfrmTypyZak(core::AppContext &context, QWidget *owner)
          {u"PlanHodinMin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Plán.hodin(min)/ks"),
           6}},
         texts, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Operace"));
-    body()->addWidget(split, 2);
+    auto *tabs = new QTabWidget(this);
+    tabs->setObjectName(u"PageControl1"_s);
+    tabs->addTab(split, tr("Norma"));
+    tabs->addTab(buildFinishedJobs(), tr("Zakázky s danou normou"));
+    body()->addWidget(tabs, 2);
 
     auto *tools = new QHBoxLayout;
     auto *copy = new QPushButton(tr("kopie aktuální normy"), this);
@@ -137,7 +157,84 @@ TfrmTypyZak::TfrmTypyZak(core::AppContext &context, QWidget *owner)
     body()->addLayout(tools);
     connect(copy, &QPushButton::clicked, this, &TfrmTypyZak::copyNorm);
     connect(recount, &QPushButton::clicked, this, &TfrmTypyZak::recount);
+    grid()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *consistency = new QAction(tr("Kontrola konzistence"), grid());
+    consistency->setObjectName(u"Kontrolakonzistence1"_s);
+    grid()->addAction(consistency);
+    connect(consistency, &QAction::triggered, this, &TfrmTypyZak::checkConsistency);
     resize(1000, 720);
+}
+
+TfrmTypyZak::~TfrmTypyZak()
+{
+    // The grid leaves the list before the list goes.
+    delete m_finishedGrid;
+}
+
+QWidget *TfrmTypyZak::buildFinishedJobs()
+{
+    core::modules::TDMzak &jobs = dm();
+    m_finished = std::make_unique<core::data::TableDataset>(
+        m_context.connection, *jobs.context().tables(u"ZakH"_s), u"tblZakHNormy"_s);
+    core::data::TableDataset &finished = *m_finished;
+    finished.setIndexName(u"byTypZak"_s);
+    finished.setMaster(&jobs.fftTypyZak, u"TypZak"_s);
+    finished.events.onFilterRecord +=
+        [](const core::data::Dataset &job) { return job[u"JeKon"_s].asBool(); };
+    finished.setFiltered(true);
+    finished.addCalculatedField(u"RealHodinKsCalc"_s, core::data::FieldType::Float);
+    finished[u"RealHodinKsCalc"_s].setDisplayFormat(u"0.00"_s);
+    finished.events.onCalcFields += [](core::data::Dataset &job) {
+        const double pieces = job[u"PocetKs"_s].asFloat();
+        job[u"RealHodinKsCalc"_s] =
+            pieces > 0 ? QVariant(job[u"RealHodinSum"_s].asFloat() / pieces) : QVariant();
+    };
+    finished.setReadOnly(true);
+    auto *page = new QWidget(this);
+    page->setObjectName(u"TabSheet2"_s);
+    auto *layout = new QVBoxLayout(page);
+    m_finishedGrid = gridWithNavigator(
+        page, finished, m_context.prompt, u"SMDBGrid2"_s,
+        {{u"CisZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "č."), 6},
+         {u"IDradyZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Řada zakázky"), 6},
+         {u"PCisZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Podnik.č.zak."), 14},
+         {u"DatVyst"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Zadáno"), 10},
+         {u"KdoVyst"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Zadal"), 8},
+         {u"PocetKs"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Počet ks"), 6},
+         {u"PlanHodinKs"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Plán.hodin/ks"), 8},
+         {u"RealHodinKsCalc"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Skut.hodin/ks"), 8},
+         {u"PlanHodinSum"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Plán.hodin celkem"),
+          8}},
+        texts);
+    m_finishedGrid->setToolTip(tr("Dvojklik - odskok na detail zakázky"));
+    layout->addWidget(m_finishedGrid->parentWidget());
+    connect(m_finishedGrid, &ui::forms::TSMDBGrid::recordDoubleClicked, this,
+            &TfrmTypyZak::openFinishedJob);
+    core::data::runShowingErrors(&m_context.prompt, [&finished] { finished.open(); });
+    return page;
+}
+
+void TfrmTypyZak::openFinishedJob()
+{
+    core::data::TableDataset &finished = *m_finished;
+    if (!finished.isActive() || finished.isEmpty())
+        return;
+    const QVariant series = finished[u"IDradyZak"_s].value();
+    const QString job = finished[u"CisZak"_s].asString();
+    bool taken = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        auto &main = ui::forms::dataModules(m_context).get<core::modules::TDM>();
+        SeriesChoice choice(dm(), m_context.shellValues, m_context.prompt, main.loggedUserCode(),
+                            main.loggedUserReadOnly());
+        choice.open();
+        if (series.isNull() || !choice.series().locate(u"ID"_s, {series})) {
+            m_context.prompt.warning(tr("Nemáte právo!"));
+            return;
+        }
+        taken = choice.take();
+    });
+    if (taken)
+        m_screens.open(u"TfrmZakazky"_s, job);
 }
 
 core::modules::TDMzak &TfrmTypyZak::dm() const
@@ -162,6 +259,30 @@ void TfrmTypyZak::recount()
 {
     core::data::runShowingErrors(&m_context.prompt,
                                  [this] { NormTools(dm(), m_context.prompt).recount(); });
+}
+
+void TfrmTypyZak::checkConsistency()
+{
+    core::log::VypisLog *log = m_context.modules->context().listing;
+    if (!log)
+        return;
+    NormConsistencyCheck check(m_context.connection, *log);
+    const bool remove = check.ask(m_context.prompt);
+    std::optional<NormConsistencyCheck::Result> result;
+    {
+        core::services::WaitCursor wait;
+        core::modules::TDMzak &jobs = dm();
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            result = check.check(remove);
+            // The norm's open cursors lose what was deleted.
+            if (result->deleted > 0)
+                for (core::data::TableDataset *dataset :
+                     {&jobs.fftTypyZakR, &jobs.fftTypyZakOp, &jobs.nxTypyZakMat})
+                    dataset->refresh();
+        });
+    }
+    if (result)
+        check.report(m_context.prompt, *result);
 }
 
 void TfrmTypyZak::accept()

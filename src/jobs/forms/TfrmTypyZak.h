@@ -4,8 +4,14 @@
 
 class QPushButton;
 
+#include <memory>
+
 namespace core {
 struct AppContext;
+class ScreenRegistry;
+} // namespace core
+namespace core::data {
+class TableDataset;
 }
 namespace core::modules {
 class TDMzak;
@@ -31,15 +37,25 @@ class TfrmTypyZak : public ui::forms::CodeListDialog
     Q_OBJECT
 
 public:
-    TfrmTypyZak(core::AppContext &context, QWidget *owner = nullptr);
+    TfrmTypyZak(core::AppContext &context, const core::ScreenRegistry &screens,
+                QWidget *owner = nullptr);
+    ~TfrmTypyZak() override;
 
     ui::forms::DatasetGrid *rowsGrid() const { return m_rows; }
     ui::forms::DatasetGrid *operationsGrid() const { return m_operations; }
     ui::forms::DatasetGrid *materialGrid() const { return m_material; }
+    // "Zakázky s danou normou": the finished jobs of the current norm.
+    core::data::TableDataset &finishedJobs() const { return *m_finished; }
+    ui::forms::DatasetGrid *finishedJobsGrid() const { return m_finishedGrid; }
 
     // "kopie aktuální normy" and "Přepočet operací".
     void copyNorm();
     void recount();
+    // "Kontrola konzistence" of the norm list's pop-up.
+    void checkConsistency();
+    // The finished job the list stands on shown in "Zakázky", its series
+    // taken as the user's rights to it say; "Nemáte právo!" without them.
+    void openFinishedJob();
 
     // Copy mode: "OK" offers the two copies of the sub-assembly, each
     // closing with OK and telling the choice in copy.newRow.
@@ -50,8 +66,12 @@ public:
 
 private:
     core::modules::TDMzak &dm() const;
+    QWidget *buildFinishedJobs();
 
     core::AppContext &m_context;
+    const core::ScreenRegistry &m_screens;
+    std::unique_ptr<core::data::TableDataset> m_finished;
+    ui::forms::DatasetGrid *m_finishedGrid = nullptr;
     ui::forms::DatasetGrid *m_rows = nullptr;
     ui::forms::DatasetGrid *m_operations = nullptr;
     ui::forms::DatasetGrid *m_material = nullptr;

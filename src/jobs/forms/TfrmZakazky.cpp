@@ -33,6 +33,7 @@
 #include "jobs/state/JobFinishing.h"
 #include "jobs/state/JobStateChange.h"
 #include "jobs/forms/JobDocumentsTab.h"
+#include "jobs/forms/MaterialCell.h"
 #include "jobs/forms/JobPrints.h"
 #include "jobs/forms/TfrmTypyZak.h"
 #include "jobs/JobPrintLayouts.h"
@@ -436,6 +437,7 @@ QWidget *TfrmZakazky::buildLowerGrids()
     });
     colourFinished(*m_operations, u"JeKon"_s);
     colourFinished(*m_material, u"JeKon"_s);
+    attachMaterialCell(*m_material, jobs.nxZakMat, context(), m_screens);
     column->addWidget(top);
     column->addWidget(bottom);
     return lower;
@@ -782,6 +784,16 @@ void TfrmZakazky::reject()
 {
     RegisterWindow::reject();
     finishFromReport();
+}
+
+void TfrmZakazky::standOnJob(const QString &job)
+{
+    bool number = false;
+    const qint64 cisZak = job.toLongLong(&number);
+    if (!number)
+        return;
+    core::data::runShowingErrors(&context().prompt,
+                                 [&] { dm().fftZakH.locate(u"CisZak"_s, {cisZak}); });
 }
 
 void TfrmZakazky::startFromFailureReport(std::unique_ptr<JobFromReportStart> start)

@@ -146,15 +146,18 @@ void JobsAndNorms::takeNorm()
 std::vector<JobsAndNorms::NormRow> JobsAndNorms::normRows(const QString &norm) const
 {
     core::db::Connection &connection = m_dm.context().connection;
+    const core::data::TableCatalogue &tables = m_dm.context().tables;
     std::vector<NormRow> rows;
     std::map<QString, std::vector<std::size_t>> byDrawing;
-    for (QVariantMap &row : readRows(
-             connection, u"SELECT * FROM {TypyZakR} WHERE {TypZak} = ? ORDER BY {Por}"_s, {norm})) {
+    for (QVariantMap &row : norms::readTable(connection, *tables(u"TypyZakR"_s),
+                                             u"WHERE {TypZak} = ? ORDER BY {Por}"_s, {norm})) {
         byDrawing[at(row, u"CisVykres"_s).toString()].push_back(rows.size());
         rows.push_back(NormRow{std::move(row), {}, {}});
     }
-    const auto distribute = [&](const QString &sql, std::vector<QVariantMap> NormRow::*records) {
-        for (const QVariantMap &record : readRows(connection, sql, {norm})) {
+    const auto distribute = [&](const QString &table, const QString &order,
+                                std::vector<QVariantMap> NormRow::*records) {
+        for (const QVariantMap &record : norms::readTable(
+                 connection, *tables(table), u"WHERE {TypZak} = ? ORDER BY "_s + order, {norm})) {
             const auto found = byDrawing.find(at(record, u"CisVykres"_s).toString());
             if (found == byDrawing.end())
                 continue;
@@ -162,10 +165,8 @@ std::vector<JobsAndNorms::NormRow> JobsAndNorms::normRows(const QString &norm) c
                 (rows[row].*records).push_back(record);
         }
     };
-    distribute(u"SELECT * FROM {TypyZakOp} WHERE {TypZak} = ? ORDER BY {CisVykres}, {Por}"_s,
-               &NormRow::operations);
-    distribute(u"SELECT * FROM {TypyZakMat} WHERE {TypZak} = ? ORDER BY {CisVykres}, {KodMat}"_s,
-               &NormRow::material);
+    distribute(u"TypyZakOp"_s, u"{CisVykres}, {Por}"_s, &NormRow::operations);
+    distribute(u"TypyZakMat"_s, u"{CisVykres}, {KodMat}"_s, &NormRow::material);
     return rows;
 }
 
@@ -233,6 +234,15 @@ void JobsAndNorms::insertRows(const NewJobRows &job, const std::vector<NormRow> 
     const QDateTime due = job.due.toDateTime();
     BatchInsert jobRows(connection, u"ZakR"_s);
     BatchInsert operations(connection, u"ZakOp"_s);
+    // A date's arithmetic reads the time zone: once per lead, not per row.
+    std::map<int, QVariant> dueByLead;
+    const auto dueAfter = [&](int lead) {
+        auto found = dueByLead.find(lead);
+        if (found == dueByLead.end())
+            found = dueByLead.emplace(lead, due.isValid() ? QVariant(due.addDays(-lead)) : job.due)
+                        .first;
+        return found->second;
+    };
     for (const NormRow &source : rows) {
         const double rowPieces = at(source.row, u"PocetKs"_s).toDouble();
         const double pieces = job.normPieces <= 0 ? job.pieces * rowPieces : rowPieces;
@@ -242,7 +252,7 @@ void JobsAndNorms::insertRows(const NewJobRows &job, const std::vector<NormRow> 
             {u"CisZak"_s, job.number},
             {u"Por"_s, at(source.row, u"Por"_s)},
             {u"CisVykres"_s, drawing},
-            {u"AktTermin"_s, due.isValid() ? QVariant(due.addDays(-lead)) : job.due},
+            {u"AktTermin"_s, dueAfter(lead)},
             {u"Zadavatel"_s, job.client},
             {u"Pozn"_s, at(source.row, u"Pozn"_s)},
             {u"NazevR"_s, at(source.row, u"NazevR"_s)},

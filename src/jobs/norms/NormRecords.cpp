@@ -1,8 +1,11 @@
 #include "jobs/norms/NormRecords.h"
 
 #include "core/db/Connection.h"
+#include "core/db/ResultRows.h"
+#include "core/schema/TableDef.h"
 #include "core/modules/tdmobj/BoundWrite.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -14,12 +17,41 @@ std::vector<QVariantMap> readRows(core::db::Connection &connection, const QStrin
                                   const QVariantList &values)
 {
     QSqlQuery query = connection.exec(core::modules::tdmobj::quotedSql(connection, sql), values);
+    // The names once; a record per row would copy every field's description.
+    const QSqlRecord record = query.record();
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names.append(record.fieldName(i).toLower());
     std::vector<QVariantMap> rows;
     while (query.next()) {
-        const QSqlRecord record = query.record();
         QVariantMap row;
-        for (int i = 0; i < record.count(); ++i)
-            row.insert(record.fieldName(i).toLower(), record.value(i));
+        for (int i = 0; i < names.size(); ++i)
+            row.insert(names.at(i), query.value(i));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<QVariantMap> readTable(core::db::Connection &connection,
+                                   const core::schema::TableDef &table, const QString &tail,
+                                   const QVariantList &values)
+{
+    QStringList names;
+    QStringList columns;
+    for (const core::schema::FieldDef &field : table.fields) {
+        names.append(field.name.toLower());
+        columns.append(u'{' + field.name + u'}');
+    }
+    const std::unique_ptr<core::db::ResultRows> found = connection.select(
+        core::modules::tdmobj::quotedSql(connection,
+                                         u"SELECT "_s + columns.join(u", "_s) + u" FROM {"_s
+                                             + table.name + u"} "_s + tail),
+        values);
+    std::vector<QVariantMap> rows;
+    while (found->next()) {
+        QVariantMap row;
+        for (int i = 0; i < names.size(); ++i)
+            row.insert(names.at(i), found->value(i));
         rows.push_back(std::move(row));
     }
     return rows;
@@ -27,7 +59,13 @@ std::vector<QVariantMap> readRows(core::db::Connection &connection, const QStrin
 
 QVariant at(const QVariantMap &row, const QString &field)
 {
-    return row.value(field.toLower());
+    // The few names the rules ask for, lowered once rather than at every
+    // value read.
+    thread_local QHash<QString, QString> lowered;
+    auto name = lowered.constFind(field);
+    if (name == lowered.cend())
+        name = lowered.insert(field, field.toLower());
+    return row.value(*name);
 }
 
 void insertInto(core::db::Connection &connection, const QString &table,

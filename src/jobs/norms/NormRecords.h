@@ -11,6 +11,9 @@
 namespace core::db {
 class Connection;
 }
+namespace core::schema {
+struct TableDef;
+}
 
 namespace jobs::norms {
 
@@ -21,7 +24,12 @@ inline constexpr int codeWidth = 30;
 // backends hand the names back alike); sql names identifiers in braces.
 std::vector<QVariantMap> readRows(core::db::Connection &connection, const QString &sql,
                                   const QVariantList &values);
-// A value of a row readRows made.
+// The same for every stored field of a table, by the connection's fast
+// forward read: "SELECT <the table's fields> FROM <table> " + tail.
+std::vector<QVariantMap> readTable(core::db::Connection &connection,
+                                   const core::schema::TableDef &table, const QString &tail,
+                                   const QVariantList &values);
+// A value of a row readRows or readTable made.
 QVariant at(const QVariantMap &row, const QString &field);
 // One bound insert of the values into the table, announced to its cursors.
 void insertInto(core::db::Connection &connection, const QString &table,

@@ -15,6 +15,35 @@ using namespace Qt::StringLiterals;
 
 namespace jobs {
 
+namespace {
+
+// A day as the database hands it back: SQLite's "yyyy-MM-dd" text read by
+// its digits (a million of them at an opening), other values by Qt.
+QDate dayOf(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return value.toDate();
+    const QString text = value.toString();
+    const auto digits = [&text](qsizetype from, qsizetype count) {
+        int number = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            number = number * 10 + (c - u'0');
+        }
+        return number;
+    };
+    if (text.size() != 10 || text.at(4) != u'-' || text.at(7) != u'-')
+        return value.toDate();
+    const int year = digits(0, 4);
+    const int month = digits(5, 2);
+    const int day = digits(8, 2);
+    return year < 0 || month < 0 || day < 0 ? value.toDate() : QDate(year, month, day);
+}
+
+} // namespace
+
 OperationPlanRefresh::OperationPlanRefresh(core::db::Connection &connection,
                                            RefreshedPlans *refreshed)
     : m_connection(connection)
@@ -49,12 +78,14 @@ int OperationPlanRefresh::run(const core::data::TableDataset &listed)
     // the due date's day); the lead time's day is reckoned here.
     const QString plan = u"(COALESCE(o.{PlanHodin}, 0) * COALESCE(r.{PocetKs}, 0))"_s;
     const QString real = u"COALESCE(o.{RealHodin}, 0)"_s;
-    const QString same = u"ABS(o.{NadPlan} - CASE WHEN "_s + real + u" > "_s + plan + u" THEN "_s
-        + real + u" - "_s + plan + u" ELSE 0 END) < 0.000000001 AND ABS(o.{PodPlan} - CASE WHEN "_s
-        + real + u" < "_s + plan + u" THEN "_s + plan + u" - "_s + real
-        + u" ELSE 0 END) < 0.000000001 AND (o.{CisSumObj} = h.{CisSumObj} OR (o.{CisSumObj} IS "
-          u"NULL AND h.{CisSumObj} IS NULL)) AND (o.{Zadavatel} = h.{Zadavatel} OR "
-          u"(o.{Zadavatel} IS NULL AND h.{Zadavatel} IS NULL)) AND "_s
+    // The hours: over minus under is real minus plan, neither below zero and
+    // one of them zero (the difference computed once, not per branch).
+    const QString same = u"ABS(o.{NadPlan} - o.{PodPlan} - ("_s + real + u" - "_s + plan
+        + u")) < 0.000000001 AND o.{NadPlan} > -0.000000001 AND o.{PodPlan} > -0.000000001 AND "
+          u"(o.{NadPlan} < 0.000000001 OR o.{PodPlan} < 0.000000001) AND (o.{CisSumObj} = "
+          u"h.{CisSumObj} OR (o.{CisSumObj} IS NULL AND h.{CisSumObj} IS NULL)) AND "
+          u"(o.{Zadavatel} = h.{Zadavatel} OR (o.{Zadavatel} IS NULL AND h.{Zadavatel} IS "
+          u"NULL)) AND "_s
         + dialect.dateOfSql(u"o.{Datum}"_s) + u" = "_s + dialect.dateOfSql(u"h.{AktTermin}"_s)
         + u" AND NOT (o.{IDradyZak} IS NULL AND h.{IDradyZak} IS NOT NULL)"_s;
     const QString joined = u" o JOIN {ZakH} h ON h.{CisZak} = o.{CisZak} JOIN {ZakR} r ON "
@@ -72,8 +103,7 @@ int OperationPlanRefresh::run(const core::data::TableDataset &listed)
             shown->values);
         while (rows->next()) {
             const bool current = rows->value(1).toInt() == 1
-                && rows->value(3).toDate()
-                    == rows->value(2).toDate().addDays(-rows->value(4).toInt());
+                && dayOf(rows->value(3)) == dayOf(rows->value(2)).addDays(-rows->value(4).toInt());
             if (!current)
                 stale.append(rows->value(0));
         }
