@@ -3779,10 +3779,6 @@ Save a new number formula in the series.</translation>
         <translation>Start stock-taking</translation>
     </message>
     <message>
-        <source>MUZ</source>
-        <translation>MUZ</translation>
-    </message>
-    <message>
         <source>Číselník MJ</source>
         <translation>Units list</translation>
     </message>
@@ -4770,6 +4766,98 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Evidence výkazů</source>
         <translation>Work report records</translation>
+    </message>
+    <message>
+        <source>Měsíční uzávěrka</source>
+        <translation>Monthly closing</translation>
+    </message>
+    <message>
+        <source>Předběžná účetní uzávěrka</source>
+        <translation>Preliminary accounting closing</translation>
+    </message>
+    <message>
+        <source>Speciální procedury</source>
+        <translation>Special procedures</translation>
+    </message>
+    <message>
+        <source>Přepočet průběžných SkladStav a MatCis na počátek aktuálního účetního období</source>
+        <translation>Recalculate the running SkladStav and MatCis to the start of the current accounting period</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu spustit předběžnou uzávěrku?</source>
+        <translation>Do you really want to run the preliminary closing?</translation>
+    </message>
+    <message>
+        <source>Zablokuje fixaci dokladů ve skladu.</source>
+        <translation>It blocks fixing documents in the store.</translation>
+    </message>
+    <message>
+        <source>Nelze spustit, uživatel (</source>
+        <translation>Cannot start, the user (</translation>
+    </message>
+    <message>
+        <source>) právě pořizuje skl.doklad!</source>
+        <translation>) is entering a stock document!</translation>
+    </message>
+    <message>
+        <source>Chyba uzávěrky!</source>
+        <translation>Closing error!</translation>
+    </message>
+    <message>
+        <source>Předběžná uzávěrka hotova.</source>
+        <translation>Preliminary closing done.</translation>
+    </message>
+    <message>
+        <source>Lze spustit, jen když účetní a obratové období je stejné!</source>
+        <translation>Can run only when the accounting and turnover periods are the same!</translation>
+    </message>
+    <message>
+        <source>Lze spustit, jen když existují doklady pouze v jediném otevřeném období!</source>
+        <translation>Can run only when documents exist in a single open period only!</translation>
+    </message>
+    <message>
+        <source>Do průběžného skladového stavu SkladStav a MatCis nastaví</source>
+        <translation>Sets the running stock SkladStav and MatCis to</translation>
+    </message>
+    <message>
+        <source>počátky a pohyby účetního měsíce (</source>
+        <translation>the openings and movements of the accounting month (</translation>
+    </message>
+    <message>
+        <source>změní cenu na průměrnou cenu měsíce.</source>
+        <translation>changes the price to the month&apos;s average price.</translation>
+    </message>
+    <message>
+        <source>Dosavadní Uco: </source>
+        <translation>Uco so far: </translation>
+    </message>
+    <message>
+        <source>Nevratná akce! Spustit?</source>
+        <translation>Irreversible action! Run it?</translation>
+    </message>
+    <message>
+        <source>START přepočet průběžných SkladStav a MatCis na počátek aktuálního účetního období :</source>
+        <translation>START recalculation of the running SkladStav and MatCis to the start of the current accounting period:</translation>
+    </message>
+    <message>
+        <source>KONEC přepočet průběžných SkladStav a MatCis na počátek aktuálního účetního období :</source>
+        <translation>END recalculation of the running SkladStav and MatCis to the start of the current accounting period:</translation>
+    </message>
+    <message>
+        <source>Chyba!</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>Nenašla se hlavička uzávěrky!</source>
+        <translation>The closing header was not found!</translation>
+    </message>
+    <message>
+        <source>Nelze spustit! Existují mínusové stavy</source>
+        <translation>Cannot run! There are negative stock states</translation>
+    </message>
+    <message>
+        <source>Mínusový stav! KodMat : </source>
+        <translation>Negative state! KodMat: </translation>
     </message>
 </context>
 <context>
@@ -9019,6 +9107,21 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>core::services::ExportedFileOpening</name>
+    <message>
+        <source>Chyba! Soubor neexistuje.</source>
+        <translation>Error! The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Chyba! K souboru není přiřazena aplikace.</source>
+        <translation>Error! No application is associated with the file.</translation>
+    </message>
+    <message>
+        <source>Chcete otevřít soubor</source>
+        <translation>Do you want to open the file</translation>
+    </message>
+</context>
+<context>
     <name>core::session::MessagingSession</name>
     <message>
         <source>Server zpráv tuto stanici odmítl; zprávy mezi stanicemi nejsou k dispozici.</source>
@@ -11622,6 +11725,38 @@ Do you really want to open it?</translation>
         <source>Není vyplněna zodpovědná osoba stroje!</source>
         <translation>The machine&apos;s responsible person is not filled in!</translation>
     </message>
+    <message>
+        <source>Od </source>
+        <translation>From </translation>
+    </message>
+    <message>
+        <source>] upravuje tuto opravu!</source>
+        <translation>] is editing this repair!</translation>
+    </message>
+    <message>
+        <source>Existuje plánovaná prevence </source>
+        <translation>There is a planned prevention </translation>
+    </message>
+    <message>
+        <source> s tímto hlášením č.</source>
+        <translation> with this report no.</translation>
+    </message>
+    <message>
+        <source>Chcete zapsat tuto prevenci?</source>
+        <translation>Do you want to write off this prevention?</translation>
+    </message>
+    <message>
+        <source>, ale na jiný stroj č.</source>
+        <translation>, but on another machine no.</translation>
+    </message>
+    <message>
+        <source>Prevenci nelze zapsat!</source>
+        <translation>The prevention cannot be written off!</translation>
+    </message>
+    <message>
+        <source>Chcete pokračovat v zápisu osobní opravy?</source>
+        <translation>Do you want to go on writing the personal repair?</translation>
+    </message>
 </context>
 <context>
     <name>failures::TfrmKomfortFiltr</name>
@@ -11711,6 +11846,26 @@ Do you really want to open it?</translation>
     <message>
         <source>Neznámá položka povolenky %1.</source>
         <translation>Unknown permit item %1.</translation>
+    </message>
+    <message>
+        <source>Zadejte celé číslo od 0 do 255.</source>
+        <translation>Enter a whole number from 0 to 255.</translation>
+    </message>
+    <message>
+        <source>Zadejte číslo.</source>
+        <translation>Enter a number.</translation>
+    </message>
+    <message>
+        <source>Zadejte datum ve tvaru d.m.rrrr.</source>
+        <translation>Enter a date as d.m.yyyy.</translation>
+    </message>
+    <message>
+        <source>Zadejte čas ve tvaru h:mm.</source>
+        <translation>Enter a time as h:mm.</translation>
+    </message>
+    <message>
+        <source>Nejvýše %1 znaků.</source>
+        <translation>At most %1 characters.</translation>
     </message>
 </context>
 <context>
@@ -14142,6 +14297,33 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>jobs::NormConsistencyCheck</name>
+    <message>
+        <source>Smazat bezprizorné věty po kontrole konzistence norem?</source>
+        <translation>Delete the orphaned rows after the norms' consistency check?</translation>
+    </message>
+    <message>
+        <source>Celkem chyb kontroly konzistence norem: </source>
+        <translation>Errors found by the norms' consistency check in all: </translation>
+    </message>
+    <message>
+        <source>TypyZakR bez TypyZak: </source>
+        <translation>TypyZakR without TypyZak: </translation>
+    </message>
+    <message>
+        <source>TypyZakOp bez TypyZakR: </source>
+        <translation>TypyZakOp without TypyZakR: </translation>
+    </message>
+    <message>
+        <source>TypyZakOp - neexistující operace: </source>
+        <translation>TypyZakOp - operation does not exist: </translation>
+    </message>
+    <message>
+        <source>TypyZakMat bez TypyZakR: </source>
+        <translation>TypyZakMat without TypyZakR: </translation>
+    </message>
+</context>
+<context>
     <name>jobs::NormTools</name>
     <message>
         <source>Zadejte</source>
@@ -14162,6 +14344,97 @@ Do you really want to open it?</translation>
     <message>
         <source>norma : </source>
         <translation>norm : </translation>
+    </message>
+</context>
+<context>
+    <name>jobs::RegisterPrintLayouts</name>
+    <message>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Č.výkresu</source>
+        <translation>Drawing no.</translation>
+    </message>
+    <message>
+        <source>Typ op.</source>
+        <translation>Op. type</translation>
+    </message>
+    <message>
+        <source>Název operace</source>
+        <translation>Operation name</translation>
+    </message>
+    <message>
+        <source>Plán.hod</source>
+        <translation>Planned h</translation>
+    </message>
+    <message>
+        <source>Skut.hod</source>
+        <translation>Actual h</translation>
+    </message>
+    <message>
+        <source>Plán celkem</source>
+        <translation>Planned in all</translation>
+    </message>
+    <message>
+        <source>Nad plán</source>
+        <translation>Over plan</translation>
+    </message>
+    <message>
+        <source>Pod plán</source>
+        <translation>Under plan</translation>
+    </message>
+    <message>
+        <source>Termín</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Zadavatel</source>
+        <translation>Orderer</translation>
+    </message>
+    <message>
+        <source>Evidence operací</source>
+        <translation>Operation records</translation>
+    </message>
+    <message>
+        <source>Evidence výkazů</source>
+        <translation>Work report records</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Hodin</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>PlanHodin</source>
+        <translation>Planned hours</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Název podsestavy</source>
+        <translation>Sub-assembly name</translation>
+    </message>
+    <message>
+        <source>Rozdíl</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 <context>
@@ -14976,14 +15249,37 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
-    <name>jobs::forms::TfrmEvidZakOp</name>
+    <name>jobs::forms::RecordRegisterCommands</name>
     <message>
-        <source>Evidence operací</source>
-        <translation>Operation records</translation>
+        <source>Zakázka</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Odskok na zakázku</source>
+        <translation>Jump to the job</translation>
     </message>
     <message>
         <source>export</source>
         <translation>export</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::forms::TfrmEvidZakOp</name>
+    <message>
+        <source>Evidence operací</source>
+        <translation>Operation records</translation>
     </message>
     <message>
         <source>Operace nelze přepočítat pro tento filtr.</source>
@@ -15007,10 +15303,6 @@ Do you really want to open it?</translation>
     <message>
         <source>Přepočet PlanHod</source>
         <translation>Recalculate PlanHod</translation>
-    </message>
-    <message>
-        <source>export</source>
-        <translation>export</translation>
     </message>
     <message>
         <source> Výkazy</source>
@@ -15275,6 +15567,50 @@ Do you really want to open it?</translation>
     <message>
         <source>Vložit pouze operace pod již existující podsestavu</source>
         <translation>Insert only operations under an existing subassembly</translation>
+    </message>
+    <message>
+        <source>Norma</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Zakázky s danou normou</source>
+        <translation>Jobs with this norm</translation>
+    </message>
+    <message>
+        <source>Kontrola konzistence</source>
+        <translation>Consistency check</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Řada zakázky</source>
+        <translation>Job order series</translation>
+    </message>
+    <message>
+        <source>Podnik.č.zak.</source>
+        <translation>Company job no.</translation>
+    </message>
+    <message>
+        <source>Zadáno</source>
+        <translation>Entered</translation>
+    </message>
+    <message>
+        <source>Zadal</source>
+        <translation>Entered by</translation>
+    </message>
+    <message>
+        <source>Skut.hodin/ks</source>
+        <translation>Actual hours/pc</translation>
+    </message>
+    <message>
+        <source>Dvojklik - odskok na detail zakázky</source>
+        <translation>Double click - jump to the job's detail</translation>
+    </message>
+    <message>
+        <source>Nemáte právo!</source>
+        <translation>You are not authorized!</translation>
     </message>
 </context>
 <context>
@@ -17629,18 +17965,6 @@ Do you really want to open it?</translation>
         <translation>No reports to export!</translation>
     </message>
     <message>
-        <source>Chcete otevřít soubor</source>
-        <translation>Do you want to open the file</translation>
-    </message>
-    <message>
-        <source>Chyba! Soubor neexistuje.</source>
-        <translation>Error! The file does not exist.</translation>
-    </message>
-    <message>
-        <source>Chyba! K souboru není přiřazena aplikace.</source>
-        <translation>Error! No application is associated with the file.</translation>
-    </message>
-    <message>
         <source>Zdroj</source>
         <translation>Source</translation>
     </message>
@@ -17679,6 +18003,18 @@ Do you really want to open it?</translation>
     <message>
         <source>Jiné evid.č.</source>
         <translation>Other reg. no.</translation>
+    </message>
+    <message>
+        <source>Seznam hlášení</source>
+        <translation>List of reports</translation>
+    </message>
+    <message>
+        <source>Aktuální hlášení</source>
+        <translation>Current report</translation>
+    </message>
+    <message>
+        <source>Hlášení nenalezeno!</source>
+        <translation>Report not found!</translation>
     </message>
 </context>
 <context>
@@ -20166,6 +20502,14 @@ Do you really want to open it?</translation>
         <source>Vytvořit novou osobní opravu (výjimečný případ!) ?</source>
         <translation>Create a new personal repair (exceptional case!)?</translation>
     </message>
+    <message>
+        <source>Stroj </source>
+        <translation>Machine </translation>
+    </message>
+    <message>
+        <source> nenalezen!</source>
+        <translation> not found!</translation>
+    </message>
 </context>
 <context>
     <name>machines::TfrmStrojeRadyStup</name>
@@ -21088,6 +21432,26 @@ Do you really want to open it?</translation>
         <source>Týdenní</source>
         <translation>Weekly</translation>
     </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Bez nestupňovitých údržeb</source>
+        <translation>Without non-stepped maintenance</translation>
+    </message>
+    <message>
+        <source>S nestupňovitými údržbami</source>
+        <translation>With non-stepped maintenance</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony </source>
+        <translation>Edit own template </translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu </source>
+        <translation>Put back the original layout </translation>
+    </message>
 </context>
 <context>
     <name>machines::plan::PlanDateUnfix</name>
@@ -21451,6 +21815,118 @@ Machine: </translation>
     <message>
         <source>Obrázky (*.bmp *.jpg *.jpeg *.png)</source>
         <translation>Pictures (*.bmp *.jpg *.jpeg *.png)</translation>
+    </message>
+    <message>
+        <source>Stupňovité údržby :</source>
+        <translation>Stepped maintenance:</translation>
+    </message>
+    <message>
+        <source>Údržba %1</source>
+        <translation>Maintenance %1</translation>
+    </message>
+    <message>
+        <source>Nestupňovité údržby :</source>
+        <translation>Non-stepped maintenance:</translation>
+    </message>
+    <message>
+        <source>Plán preventivní údržby stroje</source>
+        <translation>Machine&apos;s preventive maintenance plan</translation>
+    </message>
+    <message>
+        <source>Strana:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Denní údržba</source>
+        <translation>Daily maintenance</translation>
+    </message>
+    <message>
+        <source>- provádí obsluha stroje před použitím stroje</source>
+        <translation>- done by the machine&apos;s operator before using the machine</translation>
+    </message>
+    <message>
+        <source>Týdenní údržba</source>
+        <translation>Weekly maintenance</translation>
+    </message>
+    <message>
+        <source>- provádí obsluha stroje se záznamem</source>
+        <translation>- done by the machine&apos;s operator with a record</translation>
+    </message>
+    <message>
+        <source>název</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>interval</translation>
+    </message>
+    <message>
+        <source>tol.pole</source>
+        <translation>tolerance</translation>
+    </message>
+    <message>
+        <source>před:</source>
+        <translation>before:</translation>
+    </message>
+    <message>
+        <source>po:</source>
+        <translation>after:</translation>
+    </message>
+    <message>
+        <source>- provádí dle plánu pracovník údržby</source>
+        <translation>- done by a maintenance worker as planned</translation>
+    </message>
+    <message>
+        <source>Evid.č:</source>
+        <translation>Reg. no.:</translation>
+    </message>
+    <message>
+        <source>Název:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Výrobní.č:</source>
+        <translation>Serial no.:</translation>
+    </message>
+    <message>
+        <source>Středisko:</source>
+        <translation>Cost centre:</translation>
+    </message>
+    <message>
+        <source>Datum výroby:</source>
+        <translation>Date of manufacture:</translation>
+    </message>
+    <message>
+        <source>Typ1:</source>
+        <translation>Type1:</translation>
+    </message>
+    <message>
+        <source>Týdenní záznam o údržbě stroje prováděné obsluhou stroje na rok:</source>
+        <translation>Weekly record of the machine&apos;s maintenance done by its operator for the year:</translation>
+    </message>
+    <message>
+        <source>Týden</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Provedl</source>
+        <translation>Done by</translation>
+    </message>
+    <message>
+        <source>- plánovaná činnost   x - provedená činnost</source>
+        <translation>- planned task   x - task done</translation>
+    </message>
+    <message>
+        <source>Vydal :</source>
+        <translation>Issued by:</translation>
+    </message>
+    <message>
+        <source>Podpis :</source>
+        <translation>Signature:</translation>
     </message>
 </context>
 <context>
@@ -24982,6 +25458,10 @@ Machine: </translation>
         <source>Přidat pracovníka</source>
         <translation>Add worker</translation>
     </message>
+    <message>
+        <source>Kalendář plánu</source>
+        <translation>Plan calendar</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::forms::PlanEventEditor</name>
@@ -25035,6 +25515,10 @@ Machine: </translation>
     <message>
         <source>Druh údržby</source>
         <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
     </message>
 </context>
 <context>
@@ -25153,6 +25637,14 @@ Machine: </translation>
     <message>
         <source>Dní do</source>
         <translation>Days to</translation>
+    </message>
+    <message>
+        <source>Plán odstávek</source>
+        <translation>Shutdown plan</translation>
+    </message>
+    <message>
+        <source>Prostoj (hod)</source>
+        <translation>Downtime (h)</translation>
     </message>
 </context>
 <context>
@@ -26613,6 +27105,33 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>purchasing::DocumentMailer</name>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>s přílohou</source>
+        <translation>with attachment</translation>
+    </message>
+    <message>
+        <source>bez přílohy</source>
+        <translation>without attachment</translation>
+    </message>
+    <message>
+        <source>Mail klient</source>
+        <translation>Mail client</translation>
+    </message>
+    <message>
+        <source>Nastavte v už.param, záložka Tisk, cestu k uložení souboru!</source>
+        <translation>Set the folder for saving the file in the user parameters, tab Print!</translation>
+    </message>
+    <message>
+        <source>Přílohu vložte do mailu ručně z umístění:</source>
+        <translation>Attach the file to the mail by hand from:</translation>
+    </message>
+</context>
+<context>
     <name>purchasing::InvoiceLinksPanel</name>
     <message>
         <source>Název dodavatele</source>
@@ -27967,6 +28486,30 @@ Machine: </translation>
         <source>Chcete přesto objednávku poslat ke schválení?</source>
         <translation>Do you still want to send the order for approval?</translation>
     </message>
+    <message>
+        <source>Váš kód : </source>
+        <translation>Your code: </translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony Objednávky</source>
+        <translation>Editing the order&apos;s own layout</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu nastavit zpět původní šablonu objednávky?</source>
+        <translation>Do you really want to put back the order&apos;s original layout?</translation>
+    </message>
+    <message>
+        <source>Přílohu vložte do mailu ručně z umístění:</source>
+        <translation>Attach the file to the mail by hand from:</translation>
+    </message>
 </context>
 <context>
     <name>purchasing::TfrmPartHod</name>
@@ -28337,6 +28880,10 @@ Machine: </translation>
         <source>Druhy údržby</source>
         <translation>Maintenance kinds</translation>
     </message>
+    <message>
+        <source>Partner :</source>
+        <translation>Partner:</translation>
+    </message>
 </context>
 <context>
     <name>purchasing::TfrmPoptavky</name>
@@ -28403,6 +28950,46 @@ Machine: </translation>
     <message>
         <source>Hotovo.</source>
         <translation>Done.</translation>
+    </message>
+    <message>
+        <source>Tisky</source>
+        <translation>Prints</translation>
+    </message>
+    <message>
+        <source>Poptávka</source>
+        <translation>Enquiry</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony Poptávky</source>
+        <translation>Editing the enquiry&apos;s own layout</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+    <message>
+        <source>Txt</source>
+        <translation>Txt</translation>
+    </message>
+    <message>
+        <source>Doplnit do řádku neskladovou položku s implicitním kódem TXTxx</source>
+        <translation>Add a non-stock item with the default code TXTxx to the row</translation>
+    </message>
+    <message>
+        <source>Odomknúť</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>Pridať TXT k partnerovi č.</source>
+        <translation>Add TXT to partner no.</translation>
+    </message>
+    <message>
+        <source>Celkem Kč</source>
+        <translation>Total CZK</translation>
+    </message>
+    <message>
+        <source>Poptávka č. </source>
+        <translation>Enquiry no. </translation>
     </message>
 </context>
 <context>
@@ -28526,6 +29113,38 @@ Machine: </translation>
     <message>
         <source>Nastavit zpět původní šablonu</source>
         <translation>Restore original template</translation>
+    </message>
+    <message>
+        <source>Zpětné naplnění uložených údajů</source>
+        <translation>Back-fill stored data</translation>
+    </message>
+    <message>
+        <source>Chcete vytvořit nové hlášení?</source>
+        <translation>Do you want to create a new report?</translation>
+    </message>
+    <message>
+        <source>Bylo automaticky vytvořeno nové hlášení č.</source>
+        <translation>A new report was created automatically, no.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Požadavek č. </source>
+        <translation>Request no. </translation>
+    </message>
+    <message>
+        <source>Hlášení vytvořeno dle požadavku č.</source>
+        <translation>Report created from request no.</translation>
+    </message>
+    <message>
+        <source>Požadavek nebyl nalezen.</source>
+        <translation>The request was not found.</translation>
+    </message>
+    <message>
+        <source>Hlášení nebylo uloženo.</source>
+        <translation>The report was not saved.</translation>
     </message>
 </context>
 <context>

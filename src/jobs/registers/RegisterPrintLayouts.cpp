@@ -27,16 +27,15 @@ struct Column
 
 std::vector<Column> workReportColumns()
 {
-    using L = RegisterPrintLayouts;
-    return {{L::tr("Datum"), u"Datum"_s, 22},
-            {L::tr("Osobní č."), u"OsobniCislo"_s, 18},
-            {L::tr("Hodin"), u"Hodin"_s, 18, true},
-            {L::tr("PlanHodin"), u"PlanHodin"_s, 20, true},
-            {L::tr("Jméno"), u"JmenoLookUp"_s, 50},
-            {L::tr("Č.výkresu"), u"CisVykres"_s, 35},
-            {L::tr("Název podsestavy"), u"NazevPodsestavyLookUp"_s, 60},
-            {L::tr("Rozdíl"), u"RozdilHodinCalc"_s, 18, true},
-            {L::tr("%"), u"PlneniCalc"_s, 22}};
+    return {{RegisterPrintLayouts::tr("Datum"), u"Datum"_s, 22},
+            {RegisterPrintLayouts::tr("Osobní č."), u"OsobniCislo"_s, 18},
+            {RegisterPrintLayouts::tr("Hodin"), u"Hodin"_s, 18, true},
+            {RegisterPrintLayouts::tr("PlanHodin"), u"PlanHodin"_s, 20, true},
+            {RegisterPrintLayouts::tr("Jméno"), u"JmenoLookUp"_s, 50},
+            {RegisterPrintLayouts::tr("Č.výkresu"), u"CisVykres"_s, 35},
+            {RegisterPrintLayouts::tr("Název podsestavy"), u"NazevPodsestavyLookUp"_s, 60},
+            {RegisterPrintLayouts::tr("Rozdíl"), u"RozdilHodinCalc"_s, 18, true},
+            {RegisterPrintLayouts::tr("%"), u"PlneniCalc"_s, 22}};
 }
 
 ReportElement element(ElementKind kind, const QString &name, double x, double width)

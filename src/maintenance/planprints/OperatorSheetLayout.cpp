@@ -3,6 +3,7 @@
 #include "reporting/engine/BandPrint.h"
 #include "reporting/engine/Report.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
@@ -75,12 +76,13 @@ reporting::ReportGroup group(const QString &name, const QString &field)
 // The machine's header and the weekly record sheet of the year.
 reporting::ReportGroup machineGroup(double width)
 {
-    using L = OperatorSheetLayout;
     reporting::ReportGroup g = group(u"Stroj"_s, u"EvidCislo"_s);
     g.newPage = true;
     auto &e = g.header.elements;
-    ReportElement heading =
-        label(u"lblNadpis"_s, L::tr("Plán preventivní údržby stroje"), {0, 0, width, 8}, true);
+    ReportElement heading = label(u"lblNadpis"_s,
+                                  QCoreApplication::translate("maintenance::TfrmCisTPMobsluha",
+                                                              "Plán preventivní údržby stroje"),
+                                  {0, 0, width, 8}, true);
     heading.font.pointSize = 14;
     heading.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
     e.push_back(heading);
@@ -90,19 +92,29 @@ reporting::ReportGroup machineGroup(double width)
         e.push_back(label(u"lbl"_s + name, text, {x, y, 28, lineHeight}));
         e.push_back(field(value, {x + 28, y, valueWidth, lineHeight}, true));
     };
-    pair(u"EvidC"_s, L::tr("Evid.č:"), u"EvidCislo"_s, 0, 60);
-    pair(u"Nazev"_s, L::tr("Název:"), u"Nazev"_s, 95, width - 123);
+    pair(u"EvidC"_s, QCoreApplication::translate("maintenance::TfrmCisTPMobsluha", "Evid.č:"),
+         u"EvidCislo"_s, 0, 60);
+    pair(u"Nazev"_s, QCoreApplication::translate("maintenance::TfrmCisTPMobsluha", "Název:"),
+         u"Nazev"_s, 95, width - 123);
     y += lineHeight;
-    pair(u"VyrC"_s, L::tr("Výrobní.č:"), u"VyrCislo"_s, 0, 60);
-    pair(u"Stredisko"_s, L::tr("Středisko:"), u"NaklStredisko"_s, 95, 60);
+    pair(u"VyrC"_s, QCoreApplication::translate("maintenance::TfrmCisTPMobsluha", "Výrobní.č:"),
+         u"VyrCislo"_s, 0, 60);
+    pair(u"Stredisko"_s,
+         QCoreApplication::translate("maintenance::TfrmCisTPMobsluha", "Středisko:"),
+         u"NaklStredisko"_s, 95, 60);
     y += lineHeight;
-    pair(u"DatumVyroby"_s, L::tr("Datum výroby:"), u"DatumVyroby"_s, 0, 60);
-    pair(u"Typ1"_s, L::tr("Typ1:"), u"Typ1"_s, 95, 15);
+    pair(u"DatumVyroby"_s,
+         QCoreApplication::translate("maintenance::TfrmCisTPMobsluha", "Datum výroby:"),
+         u"DatumVyroby"_s, 0, 60);
+    pair(u"Typ1"_s, QCoreApplication::translate("maintenance::TfrmCisTPMobsluha", "Typ1:"),
+         u"Typ1"_s, 95, 15);
     e.push_back(field(u"Typ1Nazev"_s, {140, y, width - 140, lineHeight}));
     y += lineHeight + 4;
 
     e.push_back(label(u"lblTydenniZaznam"_s,
-                      L::tr("Týdenní záznam o údržbě stroje prováděné obsluhou stroje na rok:"),
+                      QCoreApplication::translate(
+                          "maintenance::TfrmCisTPMobsluha",
+                          "Týdenní záznam o údržbě stroje prováděné obsluhou stroje na rok:"),
                       {0, y, 150, lineHeight}, true));
     e.push_back(callback(u"varTiskRok"_s, {150, y, 20, lineHeight}));
     y += lineHeight;
@@ -114,7 +126,10 @@ reporting::ReportGroup machineGroup(double width)
 
     const double half = width / 2;
     const double columns[] = {0, 18, 55};
-    const QString titles[] = {L::tr("Týden"), L::tr("Datum"), L::tr("Provedl")};
+    const QString titles[] = {
+        QCoreApplication::translate("maintenance::TfrmCisTPMobsluha", "Týden"),
+        QCoreApplication::translate("maintenance::TfrmCisTPMobsluha", "Datum"),
+        QCoreApplication::translate("maintenance::TfrmCisTPMobsluha", "Provedl")};
     for (int side = 0; side < 2; ++side) {
         const double x = side * half;
         for (int c = 0; c < 3; ++c)
@@ -131,14 +146,21 @@ reporting::ReportGroup machineGroup(double width)
         e.push_back(line(u"linTyden%1"_s.arg(week), {side * half, rowY + weekRow, half - 4, 0.1}));
     }
     y += weeksLeft * weekRow + 2;
-    e.push_back(label(u"lblLegenda"_s,
-                      u"o "_s + L::tr("- plánovaná činnost   x - provedená činnost"),
-                      {0, y, width, lineHeight}));
+    e.push_back(
+        label(u"lblLegenda"_s,
+              u"o "_s
+                  + QCoreApplication::translate("maintenance::TfrmCisTPMobsluha",
+                                                "- plánovaná činnost   x - provedená činnost"),
+              {0, y, width, lineHeight}));
     y += lineHeight + 1;
-    e.push_back(label(u"lblVydal"_s, L::tr("Vydal :"), {0, y, 15, lineHeight}));
+    e.push_back(label(u"lblVydal"_s,
+                      QCoreApplication::translate("maintenance::TfrmCisTPMobsluha", "Vydal :"),
+                      {0, y, 15, lineHeight}));
     e.push_back(callback(u"varTiskVydal"_s, {15, y, 70, lineHeight}));
     e.push_back(callback(u"varTiskDne"_s, {85, y, 30, lineHeight}));
-    e.push_back(label(u"lblPodpis"_s, L::tr("Podpis :"), {120, y, 20, lineHeight}));
+    e.push_back(label(u"lblPodpis"_s,
+                      QCoreApplication::translate("maintenance::TfrmCisTPMobsluha", "Podpis :"),
+                      {120, y, 20, lineHeight}));
     g.header.height = y + lineHeight + 4;
     return g;
 }
