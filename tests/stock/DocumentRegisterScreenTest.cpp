@@ -19,6 +19,7 @@
 #include "stock/forms/TfrmVyberSklad.h"
 #include "stock/labels/DbaseTable.h"
 #include "stock/labels/LabelDataExport.h"
+#include "reporting/forms/TfrmParamTisk.h"
 #include "ui/filters/ListFilter.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/TSMDBGrid.h"
@@ -27,7 +28,9 @@
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QDialog>
+#include <QRadioButton>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -334,6 +337,92 @@ TEST_P(DocumentRegisterScreenTest, TheMovementsPrintTheListedRows)
         words = reportingtest::PdfText(printFile).words();
         EXPECT_TRUE(words.contains(u"Šroub"_s)) << words.toStdString();
         EXPECT_FALSE(words.contains(u"Ložisko"_s)) << "only the listed rows";
+    });
+    QAction *action = window->menuAction(u"Evidencepohybuskladovchpoloek1"_s);
+    ASSERT_TRUE(action);
+    action->trigger();
+    EXPECT_TRUE(shown);
+}
+
+TEST_P(DocumentRegisterScreenTest, ThePeriodPrintsTakeTheirKindWithinWholeDaysAndLeaveTheListWhole)
+{
+    // Receipt 600 on the period's last afternoon, issue 602 of KLN in April.
+    insertRow(u"MatCis"_s, stocktest::materialRow(u"KLN"_s, u"Klín"_s, 4, 3));
+    addRows(602, u"V"_s, {{u"KLN"_s, 1.0, 3}});
+    db().exec(u"UPDATE SklDokR SET DatumPoh = ? WHERE CDokl = 600"_s,
+              {QDateTime(QDate(2024, 3, 31), QTime(15, 0))});
+    db().exec(u"UPDATE SklDokR SET DatumPoh = ?, NaklStred = 'S1' WHERE CDokl = 602"_s,
+              {QDateTime(QDate(2024, 4, 2), QTime(7, 0))});
+    const std::pair march{QDate(2024, 3, 1), QDate(2024, 3, 31)};
+    struct Case
+    {
+        QString item;
+        std::optional<std::pair<QDate, QDate>> period;
+        QString userFilter;
+        QStringList printed;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {u"mniPolozkySum"_s,
+         march,
+         {},
+         {u"Položky sum"_s, u"Ložisko"_s, u"Šroub"_s, u"od :"_s},
+         {u"Klín"_s}},
+        {u"mniPolozkySum"_s, std::nullopt, {}, {u"Klín"_s, u"Ložisko"_s}, {u"od :"_s}},
+        {u"mniPolozkySum"_s,
+         march,
+         u"KodPol = 'SRB'"_s,
+         {u"Šroub"_s, u"Filtr :"_s},
+         {u"Ložisko"_s}},
+        {u"mniPrijemky"_s, std::nullopt, {}, {u"Celkem za příjemku"_s, u"Ložisko"_s}, {u"Klín"_s}},
+        {u"mniPrijemky2"_s, march, {}, {u"Celkem za fakturu (Dim1)"_s, u"Šroub"_s}, {u"Klín"_s}},
+        {u"mniVydejky"_s,
+         std::nullopt,
+         {},
+         {u"Celkem za středisko"_s, u"Klín"_s, u"S1"_s},
+         {u"Ložisko"_s}},
+    };
+    core::data::TableDataset &rows = module<core::modules::TDMsklad>().fftSklDokRAll;
+    bool shown = false;
+    whenShown<stock::TfrmEvidPolozek>([&](stock::TfrmEvidPolozek &form) {
+        shown = true;
+        auto *print = form.findChild<QToolButton *>(u"btnAll"_s);
+        ASSERT_TRUE(print && print->menu());
+        for (const Case &c : cases) {
+            SCOPED_TRACE(QString(c.item + u" "_s + c.userFilter).toStdString());
+            if (!c.userFilter.isEmpty()) {
+                ui::filters::FilterResult narrow;
+                narrow.Filter = c.userFilter;
+                form.filter()->apply(narrow);
+            }
+            QAction *item = print->menu()->findChild<QAction *>(c.item);
+            ASSERT_TRUE(item);
+            whenModalShows([period = c.period](QWidget &modal) {
+                auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&modal);
+                if (!dialog)
+                    return;
+                if (period) {
+                    dialog->odDo()->setChecked(true);
+                    dialog->datumOD()->setDate(period->first);
+                    dialog->datumDO()->setDate(period->second);
+                } else {
+                    dialog->vse()->setChecked(true);
+                }
+                dialog->button(u"btnObecnyVyber"_s)->click();
+            });
+            item->trigger();
+            const QString words = reportingtest::PdfText(printFile).words();
+            for (const QString &word : c.printed)
+                EXPECT_TRUE(words.contains(word))
+                    << word.toStdString() << ": " << words.toStdString();
+            for (const QString &word : c.left)
+                EXPECT_FALSE(words.contains(word))
+                    << word.toStdString() << ": " << words.toStdString();
+            EXPECT_FALSE(form.filter()->lit());
+            EXPECT_EQ(rows.recordCount(), 3) << "the list whole again";
+            EXPECT_EQ(rows.indexName(), u"byCdokl&KodPol"_s);
+            QFile::remove(printFile);
+        }
     });
     QAction *action = window->menuAction(u"Evidencepohybuskladovchpoloek1"_s);
     ASSERT_TRUE(action);

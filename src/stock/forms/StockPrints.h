@@ -2,6 +2,7 @@
 
 #include "stock/IssueLine.h"
 #include "stock/catalogue/MoveProposal.h"
+#include "stock/registers/MovementSummary.h"
 
 #include <QCoreApplication>
 
@@ -71,6 +72,14 @@ public:
     // "Položky" of the movement register: the listed rows under the key
     // "SklPolozky", landscape, with the sums of both prices.
     void movementList(core::data::Dataset &rows);
+    // The movement register's period prints, each under its own key with
+    // the period and the list's filter in its title: "Položky sum" one line
+    // per material and the total; the accounting summaries the rows as
+    // listed, each group and the whole summed.
+    void itemSums(const registers::MovementSummary::Sums &sums,
+                  const registers::MovementSummary::Period &period, const QString &filter);
+    void accountingSummary(core::data::Dataset &rows, registers::MovementSummary::Kind kind,
+                           const registers::MovementSummary::Period &period, const QString &filter);
 
 private:
     core::AppContext &m_context;
