@@ -25,6 +25,7 @@
 #include "ui/forms/TSMDBGrid.h"
 #include "ui/grid/GridColumn.h"
 #include "ui/forms/DocumentsTab.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
@@ -428,6 +429,36 @@ TEST_P(DocumentRegisterScreenTest, ThePeriodPrintsTakeTheirKindWithinWholeDaysAn
     ASSERT_TRUE(action);
     action->trigger();
     EXPECT_TRUE(shown);
+}
+
+TEST_P(DocumentRegisterScreenTest, TheRowFilterNarrowsTheRowsShownUnderTheHead)
+{
+    for (const bool prices : {false, true}) {
+        SCOPED_TRACE(prices);
+        stock::TfrmEvidPohybu form(*context, window->shell(),
+                                   prices ? DocumentRegisterOpening::priceChanges(u"202403"_s)
+                                          : DocumentRegisterOpening::jump());
+        ASSERT_TRUE(heads().locate(u"CDokl"_s, {600}));
+        core::data::TableDataset &rows = prices ? *form.priceRows() : form.rows();
+        const int listedHeads = heads().recordCount();
+        ASSERT_TRUE(form.rowFilter());
+        EXPECT_EQ(form.rowFilter()->lamp()->objectName(), u"btnFiltr2"_s);
+        ASSERT_TRUE(form.rowFilter()->storedButton());
+        EXPECT_EQ(form.rowFilter()->storedButton()->objectName(), u"LMDButton44"_s);
+        ui::filters::FilterResult narrow;
+        narrow.Filter = u"KodPol = 'SRB'"_s;
+        narrow.Filtered = true;
+        ASSERT_TRUE(form.rowFilter()->filter().take(narrow));
+        EXPECT_EQ(rows.recordCount(), 1);
+        EXPECT_EQ(rows[u"KodPol"_s].asString(), u"SRB"_s);
+        EXPECT_EQ(heads().recordCount(), listedHeads) << "the heads are not narrowed";
+        form.rowFilter()->clickLamp();
+        EXPECT_FALSE(form.rowFilter()->lit());
+        EXPECT_EQ(rows.recordCount(), 2);
+        form.rowFilter()->filter().take(narrow);
+        form.reject();
+        EXPECT_FALSE(form.rows().isFiltered()) << "the shared rows are left unfiltered";
+    }
 }
 
 TEST_P(DocumentRegisterScreenTest, TheMovementsExportTheirJournalFromTheMenu)
