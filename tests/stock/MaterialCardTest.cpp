@@ -13,6 +13,7 @@
 #include "core/db/Transaction.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMrep.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMsklad.h"
 #include "shell/Shell.h"
@@ -816,6 +817,69 @@ TEST_P(MaterialCardTest, DeleteClearsTheGroupAndADoubleClickPicksTheMakerFromThe
     ASSERT_TRUE(row.next());
     EXPECT_EQ(row.value(0).toString(), u"G"_s) << "Delete only edits; the cancel kept it";
     EXPECT_EQ(row.value(2).toString(), u"FAG"_s);
+}
+
+TEST_P(MaterialCardTest, TheUnitComesFromTheUnitsListAndTheSpecificationFromAMachineWhereSet)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    db().exec(u"UPDATE MatCis SET Jednotka = 'ks', Specifikace = 'Fréza' WHERE KodMat = 'A'"_s);
+    for (const QString &unit : {u"ks"_s, u"pár"_s})
+        insertRow(u"CisMJ"_s, {{u"MJ"_s, unit}});
+    for (const auto &[number, name] : {std::pair{u"M1"_s, u"Fréza"_s}, {u"M2"_s, u"Lis"_s}})
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, number}, {u"Nazev"_s, name}});
+    const auto card = [](QWidget &shown) {
+        return shown.findChild<ui::forms::FieldForm *>(u"Karta"_s);
+    };
+    const auto doubleClick = [](ui::forms::FieldForm &form, const QString &field) {
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.editor(field)->editor(), &click);
+    };
+    // Without the setting "Specifikace" stays a plain edit: no picker shows.
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        ui::forms::FieldForm *form = card(shown);
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"A"_s}));
+        doubleClick(*form, u"Specifikace"_s);
+        EXPECT_EQ(catalogue().state(), core::data::Dataset::State::Browse);
+        static_cast<QDialog &>(shown).reject();
+    });
+    core::data::TableDataset &units = module<core::modules::TDMsklad>().nxCisMJ;
+    context->registry.setValue(u"MaterialCard/SpecificationFromMachines"_s, true);
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        ui::forms::FieldForm *form = card(shown);
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"A"_s}));
+        QString shownOn;
+        whenModalShows([&](QWidget &list) {
+            shownOn = units[u"MJ"_s].asString();
+            ASSERT_TRUE(units.locate(u"MJ"_s, {u"pár"_s}));
+            static_cast<QDialog &>(list).accept();
+        });
+        ASSERT_TRUE(form->picker(u"Jednotka"_s));
+        form->picker(u"Jednotka"_s)->click();
+        EXPECT_EQ(shownOn, u"ks"_s) << "the list stands on the material's unit";
+        EXPECT_EQ(catalogue().state(), core::data::Dataset::State::Edit);
+        EXPECT_EQ(catalogue()[u"Jednotka"_s].asString(), u"pár"_s);
+        catalogue().cancel();
+        core::data::TableDataset &machines = module<core::modules::TDMrep>().fftStrojeAll;
+        bool picked = false;
+        whenModalShows([&](QWidget &picker) {
+            picked = true;
+            EXPECT_EQ(machines[u"EvidCislo"_s].asString(), u"M1"_s)
+                << "stands on the named machine";
+            ASSERT_TRUE(machines.locate(u"EvidCislo"_s, {u"M2"_s}));
+            static_cast<QDialog &>(picker).accept();
+        });
+        doubleClick(*form, u"Specifikace"_s);
+        EXPECT_TRUE(picked);
+        static_cast<QDialog &>(shown).reject();
+    });
+    context->registry.remove(u"MaterialCard/SpecificationFromMachines"_s);
+    QSqlQuery row = db().exec(u"SELECT Jednotka, Specifikace FROM MatCis WHERE KodMat = 'A'"_s);
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value(0).toString(), u"ks"_s) << "the unit waits for the user's save";
+    EXPECT_EQ(row.value(1).toString(), u"Lis"_s);
 }
 
 // "Seznam" exports the list's columns, "Soubor" every field of the catalogue;

@@ -372,8 +372,7 @@ void TfrmCisMat::takeRequest()
     if (!request.tab.isEmpty())
         showTab(request.tab);
     if (request.offersNew && okButton()) {
-        auto *panel =
-            new NewMaterialPanel(catalogueOf(context()), context().prompt, *okButton(), this);
+        auto *panel = new NewMaterialPanel(context(), catalogueOf(context()), *okButton(), this);
         layout()->addWidget(panel);
         layout()->addWidget(panel->startButton());
     }
