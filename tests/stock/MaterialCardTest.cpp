@@ -882,6 +882,25 @@ TEST_P(MaterialCardTest, TheUnitComesFromTheUnitsListAndTheSpecificationFromAMac
     EXPECT_EQ(row.value(1).toString(), u"Lis"_s);
 }
 
+TEST_P(MaterialCardTest, TheRecordCounterCountsTheListedMaterialsOnAClickAndAsksAgainAfterAFilter)
+{
+    for (const QString &code : {u"A"_s, u"B"_s, u"C"_s})
+        addMaterial(code, 1, {}, {});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        QLabel *counter = card.recordCounter();
+        ASSERT_TRUE(counter);
+        EXPECT_TRUE(counter->text().contains(u"( ? )"_s));
+        Q_EMIT counter->linkActivated(u"count"_s);
+        EXPECT_EQ(counter->text(), u"( 3 )"_s);
+        card.filter()->applyText(u"KodMat <> 'B'"_s);
+        EXPECT_TRUE(counter->text().contains(u"( ? )"_s)) << "a filtered list is counted again";
+        Q_EMIT counter->linkActivated(u"count"_s);
+        EXPECT_EQ(counter->text(), u"( 2 )"_s);
+        card.reject();
+    });
+}
+
 // "Seznam" exports the list's columns, "Soubor" every field of the catalogue;
 // both the listed materials.
 TEST_P(MaterialCardTest, TheExportWritesTheListsColumnsOrEveryField)

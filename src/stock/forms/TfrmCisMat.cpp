@@ -243,6 +243,9 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context)
               .columns = listColumns,
               .locateField = u"KodMat"_s,
               .locateTitle = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Kód"),
+              .count = u"JvDBStatusLabel1"_s,
+              .countName = u"DM2.fftMatCis"_s,
+              .recordCounter = u"lblPocet"_s,
               .filter = {.lamp = u"btnFiltr"_s,
                          .recordFilter =
                              [materials](const QString &user) {
