@@ -901,6 +901,32 @@ TEST_P(MaterialCardTest, TheRecordCounterCountsTheListedMaterialsOnAClickAndAsks
     });
 }
 
+TEST_P(MaterialCardTest, TheJournalOpensOnlyOnAMaterialWithJournalRows)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    addMaterial(u"B"_s, 1, {}, {});
+    db().exec(u"UPDATE Param SET JouMatCis = ?"_s, {true});
+    insertRow(u"JouMatCis"_s, {{u"KodMat"_s, u"A"_s}, {u"NazevMat"_s, u"Díl A"_s}});
+    QStringList opened;
+    window->shell().screens.add(
+        {u"TfrmJournal"_s, core::ScreenKind::Command, {}, {}, [&opened](const QString &argument) {
+             opened.append(argument);
+             return true;
+         }});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        QAction *item = card.findChild<QAction *>(u"urnlzmn1"_s);
+        ASSERT_TRUE(item);
+        EXPECT_TRUE(item->isEnabled());
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"B"_s}));
+        EXPECT_FALSE(card.showJournal()) << "no rows, no viewer";
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"A"_s}));
+        item->trigger();
+        card.reject();
+    });
+    EXPECT_EQ(opened, QStringList{u"JouMatCis\tA"_s});
+}
+
 // "Seznam" exports the list's columns, "Soubor" every field of the catalogue;
 // both the listed materials.
 TEST_P(MaterialCardTest, TheExportWritesTheListsColumnsOrEveryField)

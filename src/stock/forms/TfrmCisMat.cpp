@@ -31,6 +31,7 @@
 #include "stock/cardtabs/forms/MaterialMachinesTab.h"
 #include "stock/cardtabs/forms/MaterialOrdersTab.h"
 #include "stock/TemporaryNumber.h"
+#include "core/schema/upgrade/ParamRow.h"
 #include "stock/catalogue/MaterialMark.h"
 #include "stock/forms/MaterialCategoryLabels.h"
 #include "stock/forms/MaterialDescription.h"
@@ -676,6 +677,13 @@ void TfrmCisMat::buildList()
     listBarRow()->addWidget(m_sap.attach(this));
     listBarRow()->addWidget(m_transfers.attachImport(this));
     m_transfers.attachExport(*m_list->popupMenu(), this);
+    auto *journal = new QAction(tr("Žurnál změn"), m_list);
+    journal->setObjectName(u"urnlzmn1"_s);
+    journal->setEnabled(
+        m_screens.contains(u"TfrmJournal"_s)
+        && core::schema::ParamRow(context().connection).value(u"JouMatCis"_s).toBool());
+    m_list->popupMenu()->addAction(journal);
+    connect(journal, &QAction::triggered, this, &TfrmCisMat::showJournal);
     // From the menu a double click shows the card; a picker chooses (the kit).
     connect(m_list, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
         if (m_fromMenu)
@@ -723,6 +731,20 @@ void TfrmCisMat::buildPurchaseTabs()
     ordered->setEnabled(isAdministrator());
     m_list->popupMenu()->addAction(ordered);
     connect(ordered, &QAction::triggered, this, &TfrmCisMat::fillOrderedQuantity);
+}
+
+bool TfrmCisMat::showJournal()
+{
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    if (!catalogue.isActive() || catalogue.isEmpty() || !m_screens.contains(u"TfrmJournal"_s))
+        return false;
+    const QString code = catalogue[u"KodMat"_s].asString();
+    const int rows =
+        context()
+            .connection.scalar(u"SELECT COUNT(*) FROM JouMatCis WHERE KodMat = ?"_s, {code})
+            .toInt();
+    // The viewer shows the material journal alone, on the material's rows.
+    return rows > 0 && m_screens.open(u"TfrmJournal"_s, u"JouMatCis\t"_s + code);
 }
 
 void TfrmCisMat::listMaterials(const QStringList &codes)

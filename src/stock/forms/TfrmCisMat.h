@@ -95,6 +95,9 @@ public Q_SLOTS:
     // "Kopírovat položku do nové" of the list's popup: the current material
     // copied into a new one of its numbered group, the card on the copy.
     void copyMaterial();
+    // "Žurnál změn" of the list's popup (with the material journal kept):
+    // the journal of the current material, only when it has rows.
+    bool showJournal();
     // "Kontrola "JeNeaktivni"" (administrators only): the rows of inactive
     // materials made inactive too.
     void checkInactive();
