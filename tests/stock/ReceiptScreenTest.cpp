@@ -143,6 +143,27 @@ TEST_P(ReceiptScreenTest, TheReceiptsLabelsAreAsManyAsEachLineAsksFor)
     });
 }
 
+TEST_P(ReceiptScreenTest, AFixedReceiptPrintsItsLabelsWhenTheLabelSettingIsOn)
+{
+    for (const bool labels : {false, true}) {
+        SCOPED_TRACE(labels);
+        QFile::remove(printFile);
+        db().exec(u"UPDATE Param SET TiskEtiket = ?"_s, {labels});
+        openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+            auto &form = dynamic_cast<stock::TfrmPrijemka &>(shown);
+            typeLine(5, 100)[u"PocetEtiket"_s] = 2;
+            prompt.queueAnswer(Prompt::Answer::Yes);
+            form.fixButton()->click();
+            EXPECT_FALSE(form.isVisible()) << prompt.texts().join(u'\n').toStdString();
+        });
+        if (labels)
+            EXPECT_EQ(reportingtest::qrCodesOf(printFile, folder.path()),
+                      (QStringList{u"LOZ"_s, u"LOZ"_s}));
+        else
+            EXPECT_FALSE(QFile::exists(printFile));
+    }
+}
+
 TEST_P(ReceiptScreenTest, TheReceiptsFilesMoveIntoTheFolderOfItsNumberAtTheFix)
 {
     const QString store = stocktest::useDocumentStore(db(), folder);
