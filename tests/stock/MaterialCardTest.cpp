@@ -927,6 +927,40 @@ TEST_P(MaterialCardTest, TheJournalOpensOnlyOnAMaterialWithJournalRows)
     EXPECT_EQ(opened, QStringList{u"JouMatCis\tA"_s});
 }
 
+TEST_P(MaterialCardTest, TheEnquiredMaterialsListKeepsTheInactiveAndMarksThem)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    addMaterial(u"B"_s, 1, {}, {});
+    QVariantMap inactive = stocktest::materialRow(u"C"_s, u"Díl C"_s, 0, 10);
+    inactive.insert(u"JeNeaktivni"_s, true);
+    inactive.insert(u"JePoptavka"_s, false);
+    insertRow(u"MatCis"_s, inactive);
+    insertRow(u"PoptH"_s, {{u"CisPopt"_s, 1}, {u"Partner"_s, 1}, {u"JeKon"_s, false}});
+    for (const auto &[position, code] : {std::pair{1, u"B"_s}, std::pair{2, u"C"_s}})
+        insertRow(
+            u"PoptR"_s,
+            {{u"CisPopt"_s, 1}, {u"Por"_s, position}, {u"KodMat"_s, code}, {u"Mnozstvi"_s, 1.0}});
+    const auto listed = [this] {
+        QStringList codes;
+        for (catalogue().first(); !catalogue().eof(); catalogue().next())
+            codes << catalogue()[u"KodMat"_s].asString();
+        return codes;
+    };
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        QAction *item = card.findChild<QAction *>(u"Poptvanmateril1"_s);
+        ASSERT_TRUE(item);
+        item->trigger();
+        EXPECT_EQ(listed(), (QStringList{u"B"_s, u"C"_s})) << "the inactive C included";
+        EXPECT_TRUE(card.filter()->lit());
+        EXPECT_EQ(
+            db().scalar(u"SELECT COUNT(*) FROM MatCis WHERE JePoptavka = ?"_s, {true}).toInt(), 2);
+        card.filterClicked();
+        EXPECT_EQ(listed(), (QStringList{u"A"_s, u"B"_s})) << "the active ones again";
+        card.reject();
+    });
+}
+
 // "Seznam" exports the list's columns, "Soubor" every field of the catalogue;
 // both the listed materials.
 TEST_P(MaterialCardTest, TheExportWritesTheListsColumnsOrEveryField)

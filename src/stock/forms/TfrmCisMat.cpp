@@ -726,6 +726,17 @@ void TfrmCisMat::buildPurchaseTabs()
         connect(procedure, &QAction::triggered, this, run);
     }
 
+    using Purchases = cardtabs::PurchaseFilter::Kind;
+    for (const auto &[name, kind] :
+         {std::pair{u"Podlimitnnepoptvananeobjednanmateril1"_s, Purchases::BelowLimitUnasked},
+          std::pair{u"Poptvanmateril1"_s, Purchases::Enquired},
+          std::pair{u"Objednanmateril1"_s, Purchases::Ordered}}) {
+        auto *item = new QAction(tr(cardtabs::PurchaseFilter::caption(kind)), m_list);
+        item->setObjectName(name);
+        m_list->popupMenu()->addAction(item);
+        connect(item, &QAction::triggered, this, [this, kind] { listPurchases(kind); });
+    }
+
     auto *ordered = new QAction(tr("Naplnění objed.množství"), m_list);
     ordered->setObjectName(u"Naplnniobjedmnostv1"_s);
     ordered->setEnabled(isAdministrator());
@@ -745,6 +756,25 @@ bool TfrmCisMat::showJournal()
             .toInt();
     // The viewer shows the material journal alone, on the material's rows.
     return rows > 0 && m_screens.open(u"TfrmJournal"_s, u"JouMatCis\t"_s + code);
+}
+
+void TfrmCisMat::listPurchases(cardtabs::PurchaseFilter::Kind kind)
+{
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    if (!filter())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        catalogue.checkBrowseMode();
+        filter()->applyCondition(
+            std::make_shared<cardtabs::PurchaseFilter>(context().connection, kind),
+            tr(cardtabs::PurchaseFilter::caption(kind)));
+        // These lists keep the inactive materials the usual one leaves out.
+        catalogue.setFilterText({});
+        // Marking writes the catalogue: only for who may edit it.
+        if (kind == cardtabs::PurchaseFilter::Kind::Enquired && mayEditCatalogue()
+            && cardtabs::PurchaseFilter::markEnquired(context().connection) > 0)
+            catalogue.refresh();
+    });
 }
 
 void TfrmCisMat::listMaterials(const QStringList &codes)
