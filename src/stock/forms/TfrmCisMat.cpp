@@ -840,8 +840,8 @@ void TfrmCisMat::copyMaterial()
 
 void TfrmCisMat::checkInactive()
 {
-    runBulk(u"frmCisMat.KontrolaJeNeaktivni"_s, u"OK"_s, [this](const BulkProgress &) {
-        return cardtabs::InactiveCascade(context().connection).checkAll();
+    runBulk(u"frmCisMat.KontrolaJeNeaktivni"_s, u"OK"_s, [this](const BulkProgress &progress) {
+        return cardtabs::InactiveCascade(context().connection).checkAll(progress);
     });
 }
 
