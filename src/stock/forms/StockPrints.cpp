@@ -154,36 +154,6 @@ reporting::ReportEvents periodAndFilter(const registers::MovementSummary::Period
     return events;
 }
 
-// A bold band of a caption and the sum of each field under its column.
-reporting::ReportBand sumsBand(const QString &name, const QString &caption,
-                               const reporting::ReportLayout &layout, const QStringList &fields,
-                               const QString &resetGroup)
-{
-    reporting::ReportBand band;
-    band.name = name;
-    band.height = 6;
-    reporting::ReportElement label;
-    label.name = u"lbl"_s + name;
-    label.text = caption;
-    label.rect = QRectF(0, 0.5, 60, 5);
-    label.font.bold = true;
-    band.elements.push_back(label);
-    for (const QString &field : fields) {
-        const reporting::ReportElement *column = layout.detail.element(u"fld"_s + field);
-        if (!column)
-            continue;
-        reporting::ReportElement sum = *column;
-        sum.kind = reporting::ElementKind::Aggregate;
-        sum.name = u"sum"_s + name + field;
-        sum.rect.moveTop(0.5);
-        sum.aggregate = reporting::AggregateKind::Sum;
-        sum.resetGroup = resetGroup;
-        sum.font.bold = true;
-        band.elements.push_back(sum);
-    }
-    return band;
-}
-
 } // namespace
 
 StockPrints::StockPrints(core::AppContext &context, reporting::ReportingServices *prints)
@@ -753,10 +723,10 @@ void StockPrints::accountingSummary(core::data::Dataset &rows,
     reporting::ReportGroup group;
     group.name = u"grp"_s + print.group;
     group.field = print.group;
-    group.footer = sumsBand(u"GroupFooter"_s + print.group, translated(groupCaption), layout,
-                            {amount}, group.name);
+    group.footer = reporting::ListLayout::sumBand(layout, u"GroupFooter"_s + print.group,
+                                                  translated(groupCaption), amount, group.name);
     layout.groups.push_back(std::move(group));
-    layout.summary = sumsBand(u"Summary"_s, tr("Celkem"), layout, {amount}, {});
+    layout.summary = reporting::ListLayout::sumBand(layout, u"Summary"_s, tr("Celkem"), amount, {});
     printLayout(*m_prints, rows, u'r' + print.key, std::move(layout),
                 periodAndFilter(period, filter));
 }
