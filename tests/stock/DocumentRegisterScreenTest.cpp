@@ -1,6 +1,7 @@
 #include "DocumentFiles.h"
 #include "PdfQrCodes.h"
 #include "PdfText.h"
+#include "PrintPeriodAnswer.h"
 #include "ScreenFixture.h"
 #include "ModalShown.h"
 #include "StockRows.h"
@@ -19,7 +20,6 @@
 #include "stock/forms/TfrmVyberSklad.h"
 #include "stock/labels/DbaseTable.h"
 #include "stock/labels/LabelDataExport.h"
-#include "reporting/forms/TfrmParamTisk.h"
 #include "ui/filters/ListFilter.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/TSMDBGrid.h"
@@ -398,19 +398,7 @@ TEST_P(DocumentRegisterScreenTest, ThePeriodPrintsTakeTheirKindWithinWholeDaysAn
             }
             QAction *item = print->menu()->findChild<QAction *>(c.item);
             ASSERT_TRUE(item);
-            whenModalShows([period = c.period](QWidget &modal) {
-                auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&modal);
-                if (!dialog)
-                    return;
-                if (period) {
-                    dialog->odDo()->setChecked(true);
-                    dialog->datumOD()->setDate(period->first);
-                    dialog->datumDO()->setDate(period->second);
-                } else {
-                    dialog->vse()->setChecked(true);
-                }
-                dialog->button(u"btnObecnyVyber"_s)->click();
-            });
+            whenModalShows(reportingtest::printPeriodAnswer(c.period));
             item->trigger();
             const QString words = reportingtest::PdfText(printFile).words();
             for (const QString &word : c.printed)
