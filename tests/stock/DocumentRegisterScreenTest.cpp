@@ -412,6 +412,12 @@ TEST_P(DocumentRegisterScreenTest, ThePeriodPrintsTakeTheirKindWithinWholeDaysAn
             EXPECT_EQ(rows.indexName(), u"byCdokl&KodPol"_s);
             QFile::remove(printFile);
         }
+        // Each print has its template pair beneath it.
+        QAction *reset = print->menu()->findChild<QAction *>(u"mniPuvodniVydejky"_s);
+        ASSERT_TRUE(reset);
+        prompt.queueAnswer(Prompt::Answer::No);
+        reset->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Chcete opravdu nastavit zpět původní šablonu?"_s);
     });
     QAction *action = window->menuAction(u"Evidencepohybuskladovchpoloek1"_s);
     ASSERT_TRUE(action);

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
 namespace core {
 struct AppContext;
 }
@@ -15,6 +17,9 @@ class Dataset;
 namespace reporting {
 class ReportingServices;
 }
+
+class QMenu;
+class QWidget;
 
 namespace stock::labels {
 struct Label;
@@ -80,6 +85,15 @@ public:
                   const registers::MovementSummary::Period &period, const QString &filter);
     void accountingSummary(core::data::Dataset &rows, registers::MovementSummary::Kind kind,
                            const registers::MovementSummary::Period &period, const QString &filter);
+
+    // The designer on the layout of a period print of the movement register.
+    void editMovementTemplate(registers::MovementSummary::Kind kind);
+
+    // A print's submenu with its template pair: "Tisk", "Editace vlastní
+    // šablony" and "Nastavit zpět původní šablonu", named after the print.
+    static QMenu *addPrintMenu(core::AppContext &context, QMenu &menu, const QString &caption,
+                               const QString &name, const QString &key, std::function<void()> print,
+                               std::function<void(StockPrints &)> edit, QWidget *parent);
 
 private:
     core::AppContext &m_context;

@@ -163,10 +163,17 @@ TfrmEvidPolozek::TfrmEvidPolozek(core::AppContext &context, shell::Shell &shell,
     prints->addAction(tr("Položky"), this, &TfrmEvidPolozek::printRows)
         ->setObjectName(u"mniPolozky"_s);
     using Kind = registers::MovementSummary::Kind;
+    // Each period print with its template pair; the print itself keeps its
+    // item's name.
     const auto addSummary = [this](QMenu *menu, const char *caption, const QString &name,
                                    Kind kind) {
-        menu->addAction(tr(caption), this, [this, kind] { printSummary(kind); })
-            ->setObjectName(name);
+        QMenu *items = StockPrints::addPrintMenu(
+            m_context, *menu, tr(caption), name.mid(3), registers::MovementSummary::of(kind).key,
+            [this, kind] { printSummary(kind); },
+            [kind](StockPrints &prints) { prints.editMovementTemplate(kind); }, this);
+        items->setObjectName(name + u"Menu"_s);
+        items->actions().value(0)->setObjectName(name);
+        menu->addMenu(items);
     };
     addSummary(prints, QT_TR_NOOP("Položky sum"), u"mniPolozkySum"_s, Kind::ItemSums);
     QMenu *accounting = prints->addMenu(tr("Účetní sestavy (Pelmira)"));
