@@ -115,11 +115,10 @@ bool ReceiptFix::BitBtn5Click(qint64 temporaryNumber, int kodUis, const QString 
     if (!result)
         return false;
     m_number = result->number;
-    if (!m_stock.FixaceBezDotazu && offerPrint && m_hooks.printFixed) {
+    // The document stays fixed whatever its prints do.
+    const auto afterFix = [this](const std::function<void(qint64)> &print) {
         try {
-            if (m_prompt.confirm(tr("Chcete vytisknout zafixovaný doklad?", "IDS_4") + u"\r\n["_s
-                                 + QString::number(m_number) + u']'))
-                m_hooks.printFixed(m_number);
+            print(m_number);
         } catch (const std::exception &error) {
             const QString why = dynamic_cast<const core::db::DbError *>(&error)
                 ? static_cast<const core::db::DbError &>(error).userText()
@@ -127,7 +126,15 @@ bool ReceiptFix::BitBtn5Click(qint64 temporaryNumber, int kodUis, const QString 
             m_prompt.warning(tr("Doklad %1 je zafixován; tisk se nezdařil: %2")
                                  .arg(QString::number(m_number), why));
         }
-    }
+    };
+    if (!m_stock.FixaceBezDotazu && offerPrint && m_hooks.printFixed)
+        afterFix([this](qint64 number) {
+            if (m_prompt.confirm(tr("Chcete vytisknout zafixovaný doklad?", "IDS_4") + u"\r\n["_s
+                                 + QString::number(number) + u']'))
+                m_hooks.printFixed(number);
+        });
+    if (m_hooks.printLabels && m_connection.scalar(u"SELECT TiskEtiket FROM Param"_s).toBool())
+        afterFix(m_hooks.printLabels);
     return true;
 }
 

@@ -42,6 +42,9 @@ public:
         std::function<void(qint64 order)> recomputeOrder;
         // The print of the fixed document (SklDokl).
         std::function<void(qint64 number)> printFixed;
+        // The fixed document's labels (EtiketySkl), with the label setting
+        // on, also when fixing asks nothing.
+        std::function<void(qint64 number)> printLabels;
     };
 
     ReceiptFix(core::db::Connection &connection, core::Prompt &prompt,

@@ -1,20 +1,18 @@
 #include "InvoiceFixture.h"
 
 #include "PdfText.h"
+#include "PrintPeriodAnswer.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "costs/forms/TfrmEvidFEXTNR.h"
 #include "costs/forms/TfrmExtNakl.h"
-#include "reporting/forms/TfrmParamTisk.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 
@@ -73,19 +71,7 @@ protected:
     // The summary printed for the period (none: "vše").
     QString print(TfrmEvidFEXTNR &form, Summary kind, std::optional<std::pair<QDate, QDate>> period)
     {
-        whenModalShows([period](QWidget &shown) {
-            auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&shown);
-            if (!dialog)
-                return;
-            if (period) {
-                dialog->odDo()->setChecked(true);
-                dialog->datumOD()->setDate(period->first);
-                dialog->datumDO()->setDate(period->second);
-            } else {
-                dialog->vse()->setChecked(true);
-            }
-            dialog->button(u"btnObecnyVyber"_s)->click();
-        });
+        whenModalShows(reportingtest::printPeriodAnswer(period));
         form.summary(kind);
         return reportingtest::PdfText(printFile).words();
     }

@@ -1,6 +1,7 @@
 #include "DocumentFiles.h"
 #include "PdfQrCodes.h"
 #include "PdfText.h"
+#include "PrintPeriodAnswer.h"
 #include "ScreenFixture.h"
 #include "ModalShown.h"
 #include "StockRows.h"
@@ -24,10 +25,13 @@
 #include "ui/forms/TSMDBGrid.h"
 #include "ui/grid/GridColumn.h"
 #include "ui/forms/DocumentsTab.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QDialog>
+#include <QRadioButton>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -339,6 +343,116 @@ TEST_P(DocumentRegisterScreenTest, TheMovementsPrintTheListedRows)
     ASSERT_TRUE(action);
     action->trigger();
     EXPECT_TRUE(shown);
+}
+
+TEST_P(DocumentRegisterScreenTest, ThePeriodPrintsTakeTheirKindWithinWholeDaysAndLeaveTheListWhole)
+{
+    // Receipt 600 on the period's last afternoon, issue 602 of KLN in April.
+    insertRow(u"MatCis"_s, stocktest::materialRow(u"KLN"_s, u"Klín"_s, 4, 3));
+    addRows(602, u"V"_s, {{u"KLN"_s, 1.0, 3}});
+    db().exec(u"UPDATE SklDokR SET DatumPoh = ? WHERE CDokl = 600"_s,
+              {QDateTime(QDate(2024, 3, 31), QTime(15, 0))});
+    db().exec(u"UPDATE SklDokR SET DatumPoh = ?, NaklStred = 'S1' WHERE CDokl = 602"_s,
+              {QDateTime(QDate(2024, 4, 2), QTime(7, 0))});
+    const std::pair march{QDate(2024, 3, 1), QDate(2024, 3, 31)};
+    struct Case
+    {
+        QString item;
+        std::optional<std::pair<QDate, QDate>> period;
+        QString userFilter;
+        QStringList printed;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {u"mniPolozkySum"_s,
+         march,
+         {},
+         {u"Položky sum"_s, u"Ložisko"_s, u"Šroub"_s, u"od :"_s},
+         {u"Klín"_s}},
+        {u"mniPolozkySum"_s, std::nullopt, {}, {u"Klín"_s, u"Ložisko"_s}, {u"od :"_s}},
+        {u"mniPolozkySum"_s,
+         march,
+         u"KodPol = 'SRB'"_s,
+         {u"Šroub"_s, u"Filtr :"_s},
+         {u"Ložisko"_s}},
+        {u"mniPrijemky"_s, std::nullopt, {}, {u"Celkem za příjemku"_s, u"Ložisko"_s}, {u"Klín"_s}},
+        {u"mniPrijemky2"_s, march, {}, {u"Celkem za fakturu (Dim1)"_s, u"Šroub"_s}, {u"Klín"_s}},
+        {u"mniVydejky"_s,
+         std::nullopt,
+         {},
+         {u"Celkem za středisko"_s, u"Klín"_s, u"S1"_s},
+         {u"Ložisko"_s}},
+    };
+    core::data::TableDataset &rows = module<core::modules::TDMsklad>().fftSklDokRAll;
+    bool shown = false;
+    whenShown<stock::TfrmEvidPolozek>([&](stock::TfrmEvidPolozek &form) {
+        shown = true;
+        auto *print = form.findChild<QToolButton *>(u"btnAll"_s);
+        ASSERT_TRUE(print && print->menu());
+        for (const Case &c : cases) {
+            SCOPED_TRACE(QString(c.item + u" "_s + c.userFilter).toStdString());
+            if (!c.userFilter.isEmpty()) {
+                ui::filters::FilterResult narrow;
+                narrow.Filter = c.userFilter;
+                form.filter()->apply(narrow);
+            }
+            QAction *item = print->menu()->findChild<QAction *>(c.item);
+            ASSERT_TRUE(item);
+            whenModalShows(reportingtest::printPeriodAnswer(c.period));
+            item->trigger();
+            const QString words = reportingtest::PdfText(printFile).words();
+            for (const QString &word : c.printed)
+                EXPECT_TRUE(words.contains(word))
+                    << word.toStdString() << ": " << words.toStdString();
+            for (const QString &word : c.left)
+                EXPECT_FALSE(words.contains(word))
+                    << word.toStdString() << ": " << words.toStdString();
+            EXPECT_FALSE(form.filter()->lit());
+            EXPECT_EQ(rows.recordCount(), 3) << "the list whole again";
+            EXPECT_EQ(rows.indexName(), u"byCdokl&KodPol"_s);
+            QFile::remove(printFile);
+        }
+        // Each print has its template pair beneath it.
+        QAction *reset = print->menu()->findChild<QAction *>(u"mniPuvodniVydejky"_s);
+        ASSERT_TRUE(reset);
+        prompt.queueAnswer(Prompt::Answer::No);
+        reset->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Chcete opravdu nastavit zpět původní šablonu?"_s);
+    });
+    QAction *action = window->menuAction(u"Evidencepohybuskladovchpoloek1"_s);
+    ASSERT_TRUE(action);
+    action->trigger();
+    EXPECT_TRUE(shown);
+}
+
+TEST_P(DocumentRegisterScreenTest, TheRowFilterNarrowsTheRowsShownUnderTheHead)
+{
+    for (const bool prices : {false, true}) {
+        SCOPED_TRACE(prices);
+        stock::TfrmEvidPohybu form(*context, window->shell(),
+                                   prices ? DocumentRegisterOpening::priceChanges(u"202403"_s)
+                                          : DocumentRegisterOpening::jump());
+        ASSERT_TRUE(heads().locate(u"CDokl"_s, {600}));
+        core::data::TableDataset &rows = prices ? *form.priceRows() : form.rows();
+        const int listedHeads = heads().recordCount();
+        ASSERT_TRUE(form.rowFilter());
+        EXPECT_EQ(form.rowFilter()->lamp()->objectName(), u"btnFiltr2"_s);
+        ASSERT_TRUE(form.rowFilter()->storedButton());
+        EXPECT_EQ(form.rowFilter()->storedButton()->objectName(), u"LMDButton44"_s);
+        ui::filters::FilterResult narrow;
+        narrow.Filter = u"KodPol = 'SRB'"_s;
+        narrow.Filtered = true;
+        ASSERT_TRUE(form.rowFilter()->filter().take(narrow));
+        EXPECT_EQ(rows.recordCount(), 1);
+        EXPECT_EQ(rows[u"KodPol"_s].asString(), u"SRB"_s);
+        EXPECT_EQ(heads().recordCount(), listedHeads) << "the heads are not narrowed";
+        form.rowFilter()->clickLamp();
+        EXPECT_FALSE(form.rowFilter()->lit());
+        EXPECT_EQ(rows.recordCount(), 2);
+        form.rowFilter()->filter().take(narrow);
+        form.reject();
+        EXPECT_FALSE(form.rows().isFiltered()) << "the shared rows are left unfiltered";
+    }
 }
 
 TEST_P(DocumentRegisterScreenTest, TheMovementsExportTheirJournalFromTheMenu)

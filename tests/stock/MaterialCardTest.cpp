@@ -13,6 +13,7 @@
 #include "core/db/Transaction.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMrep.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMsklad.h"
 #include "shell/Shell.h"
@@ -816,6 +817,148 @@ TEST_P(MaterialCardTest, DeleteClearsTheGroupAndADoubleClickPicksTheMakerFromThe
     ASSERT_TRUE(row.next());
     EXPECT_EQ(row.value(0).toString(), u"G"_s) << "Delete only edits; the cancel kept it";
     EXPECT_EQ(row.value(2).toString(), u"FAG"_s);
+}
+
+TEST_P(MaterialCardTest, TheUnitComesFromTheUnitsListAndTheSpecificationFromAMachineWhereSet)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    db().exec(u"UPDATE MatCis SET Jednotka = 'ks', Specifikace = 'Fréza' WHERE KodMat = 'A'"_s);
+    for (const QString &unit : {u"ks"_s, u"pár"_s})
+        insertRow(u"CisMJ"_s, {{u"MJ"_s, unit}});
+    for (const auto &[number, name] : {std::pair{u"M1"_s, u"Fréza"_s}, {u"M2"_s, u"Lis"_s}})
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, number}, {u"Nazev"_s, name}});
+    const auto card = [](QWidget &shown) {
+        return shown.findChild<ui::forms::FieldForm *>(u"Karta"_s);
+    };
+    const auto doubleClick = [](ui::forms::FieldForm &form, const QString &field) {
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.editor(field)->editor(), &click);
+    };
+    // Without the setting "Specifikace" stays a plain edit: no picker shows.
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        ui::forms::FieldForm *form = card(shown);
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"A"_s}));
+        doubleClick(*form, u"Specifikace"_s);
+        EXPECT_EQ(catalogue().state(), core::data::Dataset::State::Browse);
+        static_cast<QDialog &>(shown).reject();
+    });
+    core::data::TableDataset &units = module<core::modules::TDMsklad>().nxCisMJ;
+    context->registry.setValue(u"MaterialCard/SpecificationFromMachines"_s, true);
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        ui::forms::FieldForm *form = card(shown);
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"A"_s}));
+        QString shownOn;
+        whenModalShows([&](QWidget &list) {
+            shownOn = units[u"MJ"_s].asString();
+            ASSERT_TRUE(units.locate(u"MJ"_s, {u"pár"_s}));
+            static_cast<QDialog &>(list).accept();
+        });
+        ASSERT_TRUE(form->picker(u"Jednotka"_s));
+        form->picker(u"Jednotka"_s)->click();
+        EXPECT_EQ(shownOn, u"ks"_s) << "the list stands on the material's unit";
+        EXPECT_EQ(catalogue().state(), core::data::Dataset::State::Edit);
+        EXPECT_EQ(catalogue()[u"Jednotka"_s].asString(), u"pár"_s);
+        catalogue().cancel();
+        core::data::TableDataset &machines = module<core::modules::TDMrep>().fftStrojeAll;
+        bool picked = false;
+        whenModalShows([&](QWidget &picker) {
+            picked = true;
+            EXPECT_EQ(machines[u"EvidCislo"_s].asString(), u"M1"_s)
+                << "stands on the named machine";
+            ASSERT_TRUE(machines.locate(u"EvidCislo"_s, {u"M2"_s}));
+            static_cast<QDialog &>(picker).accept();
+        });
+        doubleClick(*form, u"Specifikace"_s);
+        EXPECT_TRUE(picked);
+        static_cast<QDialog &>(shown).reject();
+    });
+    context->registry.remove(u"MaterialCard/SpecificationFromMachines"_s);
+    QSqlQuery row = db().exec(u"SELECT Jednotka, Specifikace FROM MatCis WHERE KodMat = 'A'"_s);
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value(0).toString(), u"ks"_s) << "the unit waits for the user's save";
+    EXPECT_EQ(row.value(1).toString(), u"Lis"_s);
+}
+
+TEST_P(MaterialCardTest, TheRecordCounterCountsTheListedMaterialsOnAClickAndAsksAgainAfterAFilter)
+{
+    for (const QString &code : {u"A"_s, u"B"_s, u"C"_s})
+        addMaterial(code, 1, {}, {});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        QLabel *counter = card.recordCounter();
+        ASSERT_TRUE(counter);
+        EXPECT_TRUE(counter->text().contains(u"( ? )"_s));
+        Q_EMIT counter->linkActivated(u"count"_s);
+        EXPECT_EQ(counter->text(), u"( 3 )"_s);
+        card.filter()->applyText(u"KodMat <> 'B'"_s);
+        EXPECT_TRUE(counter->text().contains(u"( ? )"_s)) << "a filtered list is counted again";
+        Q_EMIT counter->linkActivated(u"count"_s);
+        EXPECT_EQ(counter->text(), u"( 2 )"_s);
+        card.reject();
+    });
+}
+
+TEST_P(MaterialCardTest, TheJournalOpensOnlyOnAMaterialWithJournalRows)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    addMaterial(u"B"_s, 1, {}, {});
+    db().exec(u"UPDATE Param SET JouMatCis = ?"_s, {true});
+    insertRow(u"JouMatCis"_s, {{u"KodMat"_s, u"A"_s}, {u"NazevMat"_s, u"Díl A"_s}});
+    QStringList opened;
+    window->shell().screens.add(
+        {u"TfrmJournal"_s, core::ScreenKind::Command, {}, {}, [&opened](const QString &argument) {
+             opened.append(argument);
+             return true;
+         }});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        QAction *item = card.findChild<QAction *>(u"urnlzmn1"_s);
+        ASSERT_TRUE(item);
+        EXPECT_TRUE(item->isEnabled());
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"B"_s}));
+        EXPECT_FALSE(card.showJournal()) << "no rows, no viewer";
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"A"_s}));
+        item->trigger();
+        card.reject();
+    });
+    EXPECT_EQ(opened, QStringList{u"JouMatCis\tA"_s});
+}
+
+TEST_P(MaterialCardTest, TheEnquiredMaterialsListKeepsTheInactiveAndMarksThem)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    addMaterial(u"B"_s, 1, {}, {});
+    QVariantMap inactive = stocktest::materialRow(u"C"_s, u"Díl C"_s, 0, 10);
+    inactive.insert(u"JeNeaktivni"_s, true);
+    inactive.insert(u"JePoptavka"_s, false);
+    insertRow(u"MatCis"_s, inactive);
+    insertRow(u"PoptH"_s, {{u"CisPopt"_s, 1}, {u"Partner"_s, 1}, {u"JeKon"_s, false}});
+    for (const auto &[position, code] : {std::pair{1, u"B"_s}, std::pair{2, u"C"_s}})
+        insertRow(
+            u"PoptR"_s,
+            {{u"CisPopt"_s, 1}, {u"Por"_s, position}, {u"KodMat"_s, code}, {u"Mnozstvi"_s, 1.0}});
+    const auto listed = [this] {
+        QStringList codes;
+        for (catalogue().first(); !catalogue().eof(); catalogue().next())
+            codes << catalogue()[u"KodMat"_s].asString();
+        return codes;
+    };
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        QAction *item = card.findChild<QAction *>(u"Poptvanmateril1"_s);
+        ASSERT_TRUE(item);
+        item->trigger();
+        EXPECT_EQ(listed(), (QStringList{u"B"_s, u"C"_s})) << "the inactive C included";
+        EXPECT_TRUE(card.filter()->lit());
+        EXPECT_EQ(
+            db().scalar(u"SELECT COUNT(*) FROM MatCis WHERE JePoptavka = ?"_s, {true}).toInt(), 2);
+        card.filterClicked();
+        EXPECT_EQ(listed(), (QStringList{u"A"_s, u"B"_s})) << "the active ones again";
+        card.reject();
+    });
 }
 
 // "Seznam" exports the list's columns, "Soubor" every field of the catalogue;

@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,27 @@ TEST_P(ReceiptScreenTest, TheReceiptsLabelsAreAsManyAsEachLineAsksFor)
     });
 }
 
+TEST_P(ReceiptScreenTest, AFixedReceiptPrintsItsLabelsWhenTheLabelSettingIsOn)
+{
+    for (const bool labels : {false, true}) {
+        SCOPED_TRACE(labels);
+        QFile::remove(printFile);
+        db().exec(u"UPDATE Param SET TiskEtiket = ?"_s, {labels});
+        openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+            auto &form = dynamic_cast<stock::TfrmPrijemka &>(shown);
+            typeLine(5, 100)[u"PocetEtiket"_s] = 2;
+            prompt.queueAnswer(Prompt::Answer::Yes);
+            form.fixButton()->click();
+            EXPECT_FALSE(form.isVisible()) << prompt.texts().join(u'\n').toStdString();
+        });
+        if (labels)
+            EXPECT_EQ(reportingtest::qrCodesOf(printFile, folder.path()),
+                      (QStringList{u"LOZ"_s, u"LOZ"_s}));
+        else
+            EXPECT_FALSE(QFile::exists(printFile));
+    }
+}
+
 TEST_P(ReceiptScreenTest, TheReceiptsFilesMoveIntoTheFolderOfItsNumberAtTheFix)
 {
     const QString store = stocktest::useDocumentStore(db(), folder);
@@ -240,6 +262,43 @@ TEST_P(ReceiptScreenTest, ANewMaterialFromTheReceiptsPickerIsDroppedOrHandedOver
     // The catalogue's own opening offers no new material that way.
     openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
         EXPECT_EQ(shown.findChild<QPushButton *>(u"btnNovaPolozka"_s), nullptr);
+    });
+}
+
+TEST_P(ReceiptScreenTest, ANewMaterialsLocationComesFromItsGroupsDefaultsInTheReceiptsStore)
+{
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"02"_s}, {u"Nazev"_s, u"Dílna"_s}});
+    insertRow(u"CisSkupMat"_s, {{u"Skupina"_s, u"G"_s}, {u"Nazev"_s, u"Ložiska"_s}});
+    for (const auto &[group, store, location] :
+         {std::tuple{u"G"_s, u"01"_s, u"A-1"_s}, std::tuple{u"G"_s, u"02"_s, u"B-2"_s},
+          std::tuple{u"H"_s, u"01"_s, u"C-3"_s}})
+        insertRow(u"SkupUmist"_s,
+                  {{u"ArtGrp"_s, group}, {u"Sklad"_s, store}, {u"Umisteni"_s, location}});
+    core::data::TableDataset &catalogue = module<core::modules::TDM2>().fftMatCis;
+    core::data::TableDataset &defaults = module<core::modules::TDMsklad>().nxSkupUmist;
+    openAfterStores(u"Pjem1"_s, {u"01"_s}, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmPrijemka &>(shown);
+        whenShown<stock::TfrmCisMat>([&](stock::TfrmCisMat &card) {
+            card.findChild<QPushButton *>(u"btnNovaPolozka"_s)->click();
+            catalogue[u"ArtGrp"_s] = u"G"_s;
+            QStringList offered;
+            whenModalShows([&](QWidget &list) {
+                for (defaults.first(); !defaults.eof(); defaults.next())
+                    offered << defaults[u"Umisteni"_s].asString();
+                defaults.first();
+                static_cast<QDialog &>(list).accept();
+            });
+            auto *button = card.findChild<QToolButton *>(u"btnSkupUmist"_s);
+            ASSERT_TRUE(button);
+            button->click();
+            EXPECT_EQ(offered, QStringList{u"A-1"_s}) << "the group's location in store 01";
+            EXPECT_EQ(catalogue[u"Umisteni"_s].asString(), u"A-1"_s);
+            EXPECT_FALSE(defaults.isFiltered());
+            card.findChild<QPushButton *>(u"btnZrusit"_s)->click();
+            card.reject();
+        });
+        form.chooseMaterial();
+        form.reject();
     });
 }
 

@@ -15,43 +15,22 @@ namespace costs {
 
 namespace {
 
-// "Celkem" and the amount's sum, the sum under the amount's own column.
-reporting::ReportBand sumBand(const QString &name, const reporting::ReportElement &amount,
-                              const QString &resetGroup)
-{
-    reporting::ReportBand band;
-    band.name = name;
-    band.height = 6;
-    reporting::ReportElement label;
-    label.name = u"lbl"_s + name;
-    label.text = QCoreApplication::translate("costs::TfrmEvidFEXTNR", "Celkem");
-    label.rect = QRectF(0, 0.5, std::max(amount.rect.left(), 20.0), 5);
-    label.font.bold = true;
-    band.elements.push_back(label);
-    reporting::ReportElement sum = amount;
-    sum.kind = reporting::ElementKind::Aggregate;
-    sum.name = u"sum"_s + name;
-    sum.rect.moveTop(0.5);
-    sum.aggregate = reporting::AggregateKind::Sum;
-    sum.resetGroup = resetGroup;
-    sum.font.bold = true;
-    band.elements.push_back(sum);
-    return band;
-}
-
 void addTotals(reporting::ReportLayout &layout, const ListTotals &totals)
 {
-    const reporting::ReportElement *amount = layout.detail.element(u"fld"_s + totals.amount);
-    if (!amount)
+    if (!layout.detail.element(u"fld"_s + totals.amount))
         return;
+    // "Celkem" and the amount's sum, under the amount's own column.
+    const QString caption = QCoreApplication::translate("costs::TfrmEvidFEXTNR", "Celkem");
+    using reporting::ListLayout;
     for (const QString &field : totals.groups) {
         reporting::ReportGroup group;
         group.name = u"grp"_s + field;
         group.field = field;
-        group.footer = sumBand(u"GroupFooter"_s + field, *amount, group.name);
+        group.footer = ListLayout::sumBand(layout, u"GroupFooter"_s + field, caption, totals.amount,
+                                           group.name);
         layout.groups.push_back(std::move(group));
     }
-    layout.summary = sumBand(u"Summary"_s, *amount, {});
+    layout.summary = ListLayout::sumBand(layout, u"Summary"_s, caption, totals.amount, {});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "reporting/engine/ListLayout.h"
 
+#include <algorithm>
+
 namespace reporting {
 
 namespace {
@@ -133,6 +135,31 @@ ReportLayout ListLayout::build(const QString &key, const QString &caption,
     layout.pageHeader.elements.push_back(rule);
     layout.pageHeader.height = headingTop + 7;
     return layout;
+}
+
+ReportBand ListLayout::sumBand(const ReportLayout &layout, const QString &name,
+                               const QString &caption, const QString &field,
+                               const QString &resetGroup)
+{
+    const ReportElement *column = layout.detail.element(u"fld"_s + field);
+    ReportBand band;
+    band.name = name;
+    band.height = 6;
+    ReportElement label =
+        text(u"lbl"_s + name, caption,
+             QRectF(0, 0.5, std::max(column ? column->rect.left() : 0.0, 20.0), 5), true);
+    band.elements.push_back(label);
+    if (!column)
+        return band;
+    ReportElement sum = *column;
+    sum.kind = ElementKind::Aggregate;
+    sum.name = u"sum"_s + name;
+    sum.rect.moveTop(0.5);
+    sum.aggregate = AggregateKind::Sum;
+    sum.resetGroup = resetGroup;
+    sum.font.bold = true;
+    band.elements.push_back(sum);
+    return band;
 }
 
 } // namespace reporting

@@ -43,6 +43,12 @@ public:
     }
     // Adds the standard frame to a layout (title, page header and footer bands).
     static void addFrame(ReportLayout &layout, const Options &options);
+    // A bold band of a caption and, under the field's column of the detail,
+    // the field's sum, restarted by resetGroup (empty: over the whole
+    // report); the caption alone when the detail has no such column.
+    static ReportBand sumBand(const ReportLayout &layout, const QString &name,
+                              const QString &caption, const QString &field,
+                              const QString &resetGroup);
 };
 
 } // namespace reporting

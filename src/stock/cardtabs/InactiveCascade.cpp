@@ -1,5 +1,7 @@
 #include "stock/cardtabs/InactiveCascade.h"
 
+#include <cmath>
+
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
@@ -41,7 +43,7 @@ void InactiveCascade::carry(const QString &material, bool inactive)
     scope.commit();
 }
 
-QStringList InactiveCascade::checkAll()
+QStringList InactiveCascade::checkAll(const Progress &progress)
 {
     QStringList materials;
     {
@@ -54,7 +56,11 @@ QStringList InactiveCascade::checkAll()
     }
     QStringList log;
     core::db::SaveScope scope(m_connection);
-    for (const QString &material : materials)
+    const double count = double(materials.size());
+    for (qsizetype i = 0; i < materials.size(); ++i) {
+        if (progress && !progress(int(std::nearbyint((i + 1) / count * 100))))
+            return {}; // the scope rolls back
+        const QString &material = materials.at(i);
         for (const Rows &rows : related) {
             const QString active = core::schema::keyEquals(rows.table, rows.index)
                 + u" AND (JeNeaktivni IS NULL OR JeNeaktivni = ?)"_s;
@@ -69,6 +75,7 @@ QStringList InactiveCascade::checkAll()
             m_connection.exec(u"UPDATE "_s + rows.table + u" SET JeNeaktivni = ? WHERE "_s + active,
                               {true, material, false});
         }
+    }
     scope.commit();
     return log;
 }

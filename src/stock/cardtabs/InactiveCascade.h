@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <functional>
+
 namespace core::db {
 class Connection;
 }
@@ -24,8 +26,10 @@ public:
     void carry(const QString &material, bool inactive);
     // "Kontrola "JeNeaktivni"": the active rows of every inactive material
     // made inactive, one log line each; a flag is never cleared. One
-    // transaction.
-    QStringList checkAll();
+    // transaction; the progress is told the percentage before each
+    // material, and false from it rolls everything back (nothing logged).
+    using Progress = std::function<bool(int percent)>;
+    QStringList checkAll(const Progress &progress = {});
 
 private:
     core::db::Connection &m_connection;

@@ -1,5 +1,7 @@
 #include "stock/cardtabs/UsageCategories.h"
 
+#include "core/filter/LiteralReader.h"
+
 #include "core/data/DataModules.h"
 #include "core/data/ViewHold.h"
 #include "core/db/Connection.h"
@@ -44,6 +46,7 @@ UsageCategories::UsageCategories(core::data::DataModules &modules)
     : m_modules(modules)
     , m_list(modules.context().connection, u"qEvidVyuzSklad"_s)
 {
+    m_list.setFilterCompiler(modules.context().filterCompiler);
     using Type = core::data::FieldType;
     m_list.declareField(u"KodMat"_s, Type::String, 40);
     m_list.declareField(u"NazevMat"_s, Type::String, 100);
@@ -202,6 +205,20 @@ QStringList UsageCategories::materialsOf(const QString &name, const QVariant &fr
             codes << m_list[u"KodMat"_s].asString().trimmed();
     }
     return codes;
+}
+
+QString UsageCategories::listFilter(ListFilter choice, const QString &value)
+{
+    using core::filter::LiteralReader;
+    switch (choice) {
+    case ListFilter::All: return {};
+    case ListFilter::WithInterval: return u"DatPoslVyd is not null and DatPredVyd is not null"_s;
+    case ListFilter::WithoutIssue: return u"DatPoslVyd is null and DatPredVyd is null"_s;
+    case ListFilter::OneIssue: return u"DatPoslVyd is not null and DatPredVyd is null"_s;
+    case ListFilter::ByCode: return u"KodMat = "_s + LiteralReader::quotedText(value);
+    case ListFilter::ByName: return u"NazevMat = "_s + LiteralReader::quotedText(value);
+    }
+    return {};
 }
 
 } // namespace stock::cardtabs

@@ -52,6 +52,12 @@ public:
     static QString withoutIssue();
     static QString oneIssue();
 
+    // The list's "Filtr" choices: every material, those with both issues,
+    // without any, with one only, and of a code or a name (the value
+    // quoted).
+    enum class ListFilter { All, WithInterval, WithoutIssue, OneIssue, ByCode, ByName };
+    static QString listFilter(ListFilter choice, const QString &value = {});
+
 private:
     core::data::DataModules &m_modules;
     core::data::QueryDataset m_list;

@@ -115,32 +115,11 @@ QToolButton *MaterialCardOutputs::attachExport(ui::forms::DatasetGrid &list, QWi
 void MaterialCardOutputs::attachPrints(QMenu &menu, std::function<QString()> filter,
                                        QWidget *parent)
 {
-    // A print with its template pair: "Tisk", "Editace vlastní šablony" and
-    // "Nastavit zpět původní šablonu", named after the print.
     const auto printMenu = [&](const QString &caption, const QString &name, const QString &key,
                                std::function<void()> print,
                                std::function<void(StockPrints &)> edit) {
-        auto *items = new QMenu(caption, &menu);
-        items->setObjectName(u"mni"_s + name);
-        items->addAction(tr("Tisk"), parent, std::move(print))->setObjectName(u"mniTisk"_s + name);
-        items
-            ->addAction(tr("Editace vlastní šablony"), parent,
-                        [this, edit] {
-                            core::data::runShowingErrors(&m_context.prompt, [&] {
-                                StockPrints prints(m_context, m_context.prints);
-                                edit(prints);
-                            });
-                        })
-            ->setObjectName(u"mniEditace"_s + name);
-        items
-            ->addAction(tr("Nastavit zpět původní šablonu"), parent,
-                        [this, key] {
-                            core::data::runShowingErrors(&m_context.prompt, [&] {
-                                StockPrints(m_context, m_context.prints).resetLabelTemplate(key);
-                            });
-                        })
-            ->setObjectName(u"mniPuvodni"_s + name);
-        return items;
+        return StockPrints::addPrintMenu(m_context, menu, caption, name, key, std::move(print),
+                                         std::move(edit), parent);
     };
     QAction *first = menu.actions().value(0);
     menu.insertMenu(first,

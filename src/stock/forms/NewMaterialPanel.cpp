@@ -1,6 +1,14 @@
 #include "stock/forms/NewMaterialPanel.h"
 
+#include "stock/forms/TfrmSkupUmist.h"
+
+#include "core/app/AppContext.h"
+#include "core/data/DataModules.h"
 #include "core/data/Dataset.h"
+#include "core/data/TableDataset.h"
+#include "core/filter/LiteralReader.h"
+#include "core/modules/TDMsklad.h"
+#include "ui/forms/ScreenServices.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "ui/forms/FieldEditor.h"
@@ -10,6 +18,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -23,13 +33,15 @@ const QStringList &NewMaterialPanel::units()
     return all;
 }
 
-NewMaterialPanel::NewMaterialPanel(core::data::Dataset &catalogue, core::Prompt &prompt,
+NewMaterialPanel::NewMaterialPanel(core::AppContext &context, core::data::Dataset &catalogue,
                                    QPushButton &ok, QWidget *parent)
     : QWidget(parent)
+    , m_context(context)
     , m_catalogue(catalogue)
-    , m_prompt(prompt)
+    , m_prompt(context.prompt)
     , m_ok(ok)
 {
+    core::Prompt &prompt = m_prompt;
     setObjectName(u"PanelNovaPolozka"_s);
     const auto tr = [](const char *text) {
         return QCoreApplication::translate("stock::TfrmCisMat", text);
@@ -42,7 +54,16 @@ NewMaterialPanel::NewMaterialPanel(core::data::Dataset &catalogue, core::Prompt 
         return edit;
     };
     m_name = editor(u"NazevMat"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Název"));
-    editor(u"Umisteni"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Umístění"));
+    auto *location = new QHBoxLayout;
+    auto *locationEdit = new ui::forms::FieldEditor(catalogue[u"Umisteni"_s], prompt, this);
+    locationEdit->setObjectName(u"edtUmisteni"_s);
+    location->addWidget(locationEdit, 1);
+    auto *locationButton = new QToolButton(this);
+    locationButton->setObjectName(u"btnSkupUmist"_s);
+    locationButton->setText(u"..."_s);
+    connect(locationButton, &QToolButton::clicked, this, &NewMaterialPanel::chooseLocation);
+    location->addWidget(locationButton);
+    form->addRow(tr(QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Umístění")), location);
     m_unit = new QComboBox(this);
     m_unit->setObjectName(u"cbJednotka"_s);
     m_unit->addItems(units());
@@ -104,6 +125,46 @@ void NewMaterialPanel::drop()
             m_catalogue.cancel();
     });
     close();
+}
+
+void NewMaterialPanel::chooseLocation()
+{
+    core::data::TableDataset &defaults =
+        ui::forms::dataModules(m_context).get<core::modules::TDMsklad>().nxSkupUmist;
+    const core::data::TableDataset &heads =
+        ui::forms::dataModules(m_context).get<core::modules::TDMsklad>().fftSklDokH;
+    // The list shows the group's locations in the document's store while it
+    // is open, and all of them again afterwards.
+    const auto unfiltered = qScopeGuard([&] {
+        core::data::runShowingErrors(&m_prompt, [&] {
+            defaults.setFiltered(false);
+            defaults.setFilterText({});
+        });
+    });
+    bool filtered = false;
+    core::data::runShowingErrors(&m_prompt, [&] {
+        if (!m_catalogue.isEditing())
+            return;
+        using core::filter::LiteralReader;
+        const QString store =
+            heads.isActive() && !heads.isEmpty() ? heads[u"Sklad"_s].asString() : QString();
+        defaults.isActive() ? defaults.refresh() : defaults.open();
+        defaults.setFilterText(u"[ArtGrp] = "_s
+                               + LiteralReader::quotedText(m_catalogue[u"ArtGrp"_s].asString())
+                               + u" AND [Sklad] = "_s + LiteralReader::quotedText(store));
+        defaults.setFiltered(true);
+        defaults.first();
+        filtered = true;
+    });
+    if (!filtered)
+        return;
+    TfrmSkupUmist list(m_context, false, this);
+    if (list.exec() != QDialog::Accepted)
+        return;
+    core::data::runShowingErrors(&m_prompt, [&] {
+        if (!defaults.isEmpty() && m_catalogue.isEditing())
+            m_catalogue[u"Umisteni"_s] = defaults[u"Umisteni"_s].value();
+    });
 }
 
 void NewMaterialPanel::close()

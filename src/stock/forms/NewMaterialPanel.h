@@ -7,7 +7,8 @@ class QPushButton;
 
 namespace core {
 class Prompt;
-}
+struct AppContext;
+} // namespace core
 namespace core::data {
 class Dataset;
 }
@@ -17,7 +18,9 @@ namespace stock {
 // "Nová položka" of the material card opened by the receipt's picker: the
 // button hides OK and shows the panel with the new material's name,
 // location, unit and code; "Uložit" posts it and presses OK, so the picker
-// hands it over; "Zrušit" drops it. OK comes back either way.
+// hands it over; "Zrušit" drops it. OK comes back either way. The
+// location's button picks from the group's default locations in the store of
+// the document being entered.
 class NewMaterialPanel : public QWidget
 {
     Q_OBJECT
@@ -25,7 +28,7 @@ class NewMaterialPanel : public QWidget
 public:
     static const QStringList &units();
 
-    NewMaterialPanel(core::data::Dataset &catalogue, core::Prompt &prompt, QPushButton &ok,
+    NewMaterialPanel(core::AppContext &context, core::data::Dataset &catalogue, QPushButton &ok,
                      QWidget *parent);
 
     // The button that opens the panel (placed by the card beside OK).
@@ -33,10 +36,12 @@ public:
     void start();
     void save();
     void drop();
+    void chooseLocation();
 
 private:
     void close();
 
+    core::AppContext &m_context;
     core::data::Dataset &m_catalogue;
     core::Prompt &m_prompt;
     QPushButton &m_ok;

@@ -3,17 +3,20 @@
 #include "core/schema/tables/IndexKeys.h"
 
 #include "core/app/AppContext.h"
+#include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/MemDataset.h"
 #include "core/db/Connection.h"
 #include "core/services/Money.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/ListLayout.h"
+#include "reporting/engine/BandPrint.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/PrintPatterns.h"
 #include "stock/labels/StockLabels.h"
 
+#include <QMenu>
 #include <QScopeGuard>
 #include <QSqlQuery>
 
@@ -129,6 +132,28 @@ void printLabelSheet(reporting::ReportingServices &prints, const QString &key,
         sheet.post();
     }
     printLayout(prints, sheet, u'r' + key, labelLayout(key));
+}
+
+// The title's period and filter lines of a print, from what was chosen
+// and listed when it started.
+reporting::ReportEvents periodAndFilter(const registers::MovementSummary::Period &period,
+                                        const QString &filter)
+{
+    reporting::ReportEvents events;
+    events.beforeBand.insert(u"Title"_s, [period](reporting::BandPrint &band) {
+        for (const QString &name : {u"lblObdobi"_s, u"lblOd"_s, u"lblDo"_s, u"varOd"_s, u"varDo"_s})
+            band.element(name).visible = period.has_value();
+        if (period) {
+            band.element(u"varOd"_s).text = period->first.toString(u"d.M.yyyy"_s);
+            band.element(u"varDo"_s).text = period->second.toString(u"d.M.yyyy"_s);
+        }
+    });
+    events.beforeElement.insert(
+        u"memFiltr"_s, [filter](reporting::BandPrint &band, reporting::ElementPrint &memo) {
+            memo.visible = band.element(u"lblFiltr"_s).visible = !filter.isEmpty();
+            memo.text = filter;
+        });
+    return events;
 }
 
 } // namespace
@@ -579,6 +604,190 @@ void StockPrints::moveProposal(const std::vector<catalogue::MoveProposal::Row> &
                {u"MinLimit2"_s, tr("Min.limit"), 18, {}, number},
                {u"Mnozstvi2"_s, tr("Množství"), 18, {}, number},
                {u"PrevodMax2"_s, tr("Přebývá"), 18, {}, number}});
+}
+
+namespace {
+
+const auto inMovements = [](const char *text) {
+    return QCoreApplication::translate("stock::TfrmEvidPolozek", text);
+};
+const auto inDocuments = [](const char *text) {
+    return QCoreApplication::translate("stock::TfrmVydejka", text);
+};
+
+reporting::ReportLayout itemSumsLayout()
+{
+    const auto tr = inDocuments;
+    const auto number = Qt::AlignRight | Qt::AlignVCenter;
+    const QString money = u"#,##0.00"_s;
+    return reporting::ListLayout::build(
+        registers::MovementSummary::of(registers::MovementSummary::Kind::ItemSums).key,
+        inMovements(QT_TRANSLATE_NOOP("stock::TfrmEvidPolozek", "Položky sum")),
+        {{u"KodPol"_s, tr("Kód"), 35, {}},
+         {u"NazevMat"_s, tr("Název"), 70, {}},
+         {u"Jednotka"_s, tr("MJ"), 12, {}},
+         {u"Prijem"_s, u"Prijem"_s, 24, {}, number},
+         {u"Vydej"_s, u"Vydej"_s, 24, {}, number},
+         {u"SumaCenaMJ"_s, u"SumaCenaMJ"_s, 30, money, number},
+         {u"SumaFakCena"_s, u"SumaFakCena"_s, 30, money, number},
+         {u"StavPo"_s, tr("Stav po"), 24, {}, number}},
+        {.orientation = QPageLayout::Landscape, .period = true, .filter = true});
+}
+
+// The listed rows of the summary's kind, grouped by its field, each group
+// and the whole summed.
+reporting::ReportLayout accountingLayout(registers::MovementSummary::Kind kind)
+{
+    const auto tr = inDocuments;
+    using Kind = registers::MovementSummary::Kind;
+    const registers::MovementSummary::Print print = registers::MovementSummary::of(kind);
+    const auto number = Qt::AlignRight | Qt::AlignVCenter;
+    const QString money = u"#,##0.00"_s;
+    const QString price = u"#,##0.000"_s;
+    const char *title = nullptr;
+    const char *groupCaption = nullptr;
+    QString amount;
+    std::vector<reporting::ListColumn> columns;
+    if (kind == Kind::IssuesByCentre) {
+        title = QT_TRANSLATE_NOOP("stock::TfrmEvidPolozek", "Sumář výdejek podle středisek");
+        groupCaption = QT_TRANSLATE_NOOP("stock::TfrmEvidPolozek", "Celkem za středisko");
+        amount = u"SumaCenaMJ"_s;
+        columns = {{u"Zn"_s, u"Zn"_s, 8, {}},
+                   {u"CDokl"_s, tr("Č.dokl"), 18, {}},
+                   {u"DatumPoh"_s, tr("Datum"), 22, {}},
+                   {u"SumaCenaMJ"_s, u"SumaCenaMJ"_s, 26, money, number},
+                   {u"KodPol"_s, tr("Kód"), 30, {}},
+                   {u"NazevMatLookUp"_s, tr("Název"), 55, {}},
+                   {u"JednotkaLookUp"_s, tr("MJ"), 10, {}},
+                   {u"Vydej"_s, u"Vydej"_s, 18, {}, number},
+                   {u"CenaMJ"_s, u"CenaMJ"_s, 22, price, number},
+                   {u"NaklStred"_s, tr("Středisko"), 22, {}},
+                   {u"IDstroje"_s, tr("Stroj"), 22, {}}};
+    } else {
+        const bool byInvoice = kind == Kind::ReceiptsByInvoice;
+        title = byInvoice
+            ? QT_TRANSLATE_NOOP("stock::TfrmEvidPolozek",
+                                "Soupis materiálu z příjemek dle čísla faktury (Dim1)")
+            : QT_TRANSLATE_NOOP("stock::TfrmEvidPolozek",
+                                "Soupis materiálu z příjemek dle čísla příjemky");
+        groupCaption = byInvoice
+            ? QT_TRANSLATE_NOOP("stock::TfrmEvidPolozek", "Celkem za fakturu (Dim1)")
+            : QT_TRANSLATE_NOOP("stock::TfrmEvidPolozek", "Celkem za příjemku");
+        amount = u"SumaFakCena"_s;
+        columns = {{u"Zn"_s, u"Zn"_s, 8, {}},
+                   {u"Dim1"_s, byInvoice ? tr("Faktura č.") : tr("DL"), 22, {}},
+                   {u"CDokl"_s, tr("Č.dokl"), 18, {}},
+                   {u"DatumPoh"_s, tr("Datum"), 22, {}},
+                   {u"SumaFakCena"_s, u"SumaFakCena"_s, 26, money, number},
+                   {u"KodPol"_s, tr("Kód"), 30, {}},
+                   {u"NazevMatLookUp"_s, tr("Název"), 50, {}},
+                   {u"JednotkaLookUp"_s, tr("MJ"), 10, {}},
+                   {u"Prijem"_s, u"Prijem"_s, 18, {}, number},
+                   {u"FakCena"_s, u"FakCena"_s, 22, price, number},
+                   {u"PartnerNazevLookUp"_s, tr("Dodavatel"), 45, {}}};
+    }
+    const auto translated = inMovements;
+    reporting::ReportLayout layout = reporting::ListLayout::build(
+        print.key, translated(title), columns,
+        {.orientation = QPageLayout::Landscape, .period = true, .filter = true});
+    reporting::ReportGroup group;
+    group.name = u"grp"_s + print.group;
+    group.field = print.group;
+    group.footer = reporting::ListLayout::sumBand(layout, u"GroupFooter"_s + print.group,
+                                                  translated(groupCaption), amount, group.name);
+    layout.groups.push_back(std::move(group));
+    layout.summary = reporting::ListLayout::sumBand(layout, u"Summary"_s, tr("Celkem"), amount, {});
+    return layout;
+}
+
+} // namespace
+
+void StockPrints::itemSums(const registers::MovementSummary::Sums &sums,
+                           const registers::MovementSummary::Period &period, const QString &filter)
+{
+    if (!m_prints)
+        return;
+    using Sum = registers::MovementSummary::MaterialSum;
+    core::data::MemDataset lines(u"rSklPolSum"_s);
+    lines.declareField(u"KodPol"_s, FieldType::String, 40);
+    lines.declareField(u"NazevMat"_s, FieldType::String, 100);
+    lines.declareField(u"Jednotka"_s, FieldType::String, 10);
+    lines.declareField(u"Prijem"_s, FieldType::Float);
+    lines.declareField(u"Vydej"_s, FieldType::Float);
+    lines.declareField(u"SumaCenaMJ"_s, FieldType::Currency);
+    lines.declareField(u"SumaFakCena"_s, FieldType::Currency);
+    lines.declareField(u"StavPo"_s, FieldType::Float);
+    lines.open();
+    const auto add = [&lines](const Sum &sum) {
+        lines.append();
+        lines[u"KodPol"_s] = sum.code;
+        lines[u"NazevMat"_s] = sum.name;
+        lines[u"Jednotka"_s] = sum.unit;
+        lines[u"Prijem"_s] = sum.received;
+        lines[u"Vydej"_s] = sum.issued;
+        lines[u"SumaCenaMJ"_s].setValue(sum.atAverage);
+        lines[u"SumaFakCena"_s].setValue(sum.atInvoice);
+        lines[u"StavPo"_s] = sum.stockAfter;
+        lines.post();
+    };
+    for (const Sum &sum : sums.lines())
+        add(sum);
+    Sum total = sums.total();
+    total.code = tr("Celkem");
+    add(total);
+    lines.first();
+    printLayout(*m_prints, lines, u"rSklPolSum"_s, itemSumsLayout(),
+                periodAndFilter(period, filter));
+}
+
+void StockPrints::accountingSummary(core::data::Dataset &rows,
+                                    registers::MovementSummary::Kind kind,
+                                    const registers::MovementSummary::Period &period,
+                                    const QString &filter)
+{
+    if (!m_prints)
+        return;
+    printLayout(*m_prints, rows, u'r' + registers::MovementSummary::of(kind).key,
+                accountingLayout(kind), periodAndFilter(period, filter));
+}
+
+void StockPrints::editMovementTemplate(registers::MovementSummary::Kind kind)
+{
+    if (!m_prints)
+        return;
+    const QString key = registers::MovementSummary::of(kind).key;
+    editLayout(*m_prints, key, u'r' + key, [kind] {
+        return kind == registers::MovementSummary::Kind::ItemSums ? itemSumsLayout()
+                                                                  : accountingLayout(kind);
+    });
+}
+
+QMenu *StockPrints::addPrintMenu(core::AppContext &context, QMenu &menu, const QString &caption,
+                                 const QString &name, const QString &key,
+                                 std::function<void()> print,
+                                 std::function<void(StockPrints &)> edit, QWidget *parent)
+{
+    auto *items = new QMenu(caption, &menu);
+    items->setObjectName(u"mni"_s + name);
+    items->addAction(tr("Tisk"), parent, std::move(print))->setObjectName(u"mniTisk"_s + name);
+    items
+        ->addAction(tr("Editace vlastní šablony"), parent,
+                    [&context, edit] {
+                        core::data::runShowingErrors(&context.prompt, [&] {
+                            StockPrints prints(context, context.prints);
+                            edit(prints);
+                        });
+                    })
+        ->setObjectName(u"mniEditace"_s + name);
+    items
+        ->addAction(tr("Nastavit zpět původní šablonu"), parent,
+                    [&context, key] {
+                        core::data::runShowingErrors(&context.prompt, [&] {
+                            StockPrints(context, context.prints).resetLabelTemplate(key);
+                        });
+                    })
+        ->setObjectName(u"mniPuvodni"_s + name);
+    return items;
 }
 
 } // namespace stock

@@ -2,8 +2,11 @@
 
 #include "stock/IssueLine.h"
 #include "stock/catalogue/MoveProposal.h"
+#include "stock/registers/MovementSummary.h"
 
 #include <QCoreApplication>
+
+#include <functional>
 
 namespace core {
 struct AppContext;
@@ -14,6 +17,9 @@ class Dataset;
 namespace reporting {
 class ReportingServices;
 }
+
+class QMenu;
+class QWidget;
 
 namespace stock::labels {
 struct Label;
@@ -71,6 +77,23 @@ public:
     // "Položky" of the movement register: the listed rows under the key
     // "SklPolozky", landscape, with the sums of both prices.
     void movementList(core::data::Dataset &rows);
+    // The movement register's period prints, each under its own key with
+    // the period and the list's filter in its title: "Položky sum" one line
+    // per material and the total; the accounting summaries the rows as
+    // listed, each group and the whole summed.
+    void itemSums(const registers::MovementSummary::Sums &sums,
+                  const registers::MovementSummary::Period &period, const QString &filter);
+    void accountingSummary(core::data::Dataset &rows, registers::MovementSummary::Kind kind,
+                           const registers::MovementSummary::Period &period, const QString &filter);
+
+    // The designer on the layout of a period print of the movement register.
+    void editMovementTemplate(registers::MovementSummary::Kind kind);
+
+    // A print's submenu with its template pair: "Tisk", "Editace vlastní
+    // šablony" and "Nastavit zpět původní šablonu", named after the print.
+    static QMenu *addPrintMenu(core::AppContext &context, QMenu &menu, const QString &caption,
+                               const QString &name, const QString &key, std::function<void()> print,
+                               std::function<void(StockPrints &)> edit, QWidget *parent);
 
 private:
     core::AppContext &m_context;

@@ -31,6 +31,7 @@
 #include "stock/cardtabs/forms/MaterialMachinesTab.h"
 #include "stock/cardtabs/forms/MaterialOrdersTab.h"
 #include "stock/TemporaryNumber.h"
+#include "core/schema/upgrade/ParamRow.h"
 #include "stock/catalogue/MaterialMark.h"
 #include "stock/forms/MaterialCategoryLabels.h"
 #include "stock/forms/MaterialDescription.h"
@@ -243,6 +244,9 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context)
               .columns = listColumns,
               .locateField = u"KodMat"_s,
               .locateTitle = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Kód"),
+              .count = u"JvDBStatusLabel1"_s,
+              .countName = u"DM2.fftMatCis"_s,
+              .recordCounter = u"lblPocet"_s,
               .filter = {.lamp = u"btnFiltr"_s,
                          .recordFilter =
                              [materials](const QString &user) {
@@ -372,8 +376,7 @@ void TfrmCisMat::takeRequest()
     if (!request.tab.isEmpty())
         showTab(request.tab);
     if (request.offersNew && okButton()) {
-        auto *panel =
-            new NewMaterialPanel(catalogueOf(context()), context().prompt, *okButton(), this);
+        auto *panel = new NewMaterialPanel(context(), catalogueOf(context()), *okButton(), this);
         layout()->addWidget(panel);
         layout()->addWidget(panel->startButton());
     }
@@ -674,6 +677,13 @@ void TfrmCisMat::buildList()
     listBarRow()->addWidget(m_sap.attach(this));
     listBarRow()->addWidget(m_transfers.attachImport(this));
     m_transfers.attachExport(*m_list->popupMenu(), this);
+    auto *journal = new QAction(tr("Žurnál změn"), m_list);
+    journal->setObjectName(u"urnlzmn1"_s);
+    journal->setEnabled(
+        m_screens.contains(u"TfrmJournal"_s)
+        && core::schema::ParamRow(context().connection).value(u"JouMatCis"_s).toBool());
+    m_list->popupMenu()->addAction(journal);
+    connect(journal, &QAction::triggered, this, &TfrmCisMat::showJournal);
     // From the menu a double click shows the card; a picker chooses (the kit).
     connect(m_list, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
         if (m_fromMenu)
@@ -716,11 +726,55 @@ void TfrmCisMat::buildPurchaseTabs()
         connect(procedure, &QAction::triggered, this, run);
     }
 
+    using Purchases = cardtabs::PurchaseFilter::Kind;
+    for (const auto &[name, kind] :
+         {std::pair{u"Podlimitnnepoptvananeobjednanmateril1"_s, Purchases::BelowLimitUnasked},
+          std::pair{u"Poptvanmateril1"_s, Purchases::Enquired},
+          std::pair{u"Objednanmateril1"_s, Purchases::Ordered}}) {
+        auto *item = new QAction(tr(cardtabs::PurchaseFilter::caption(kind)), m_list);
+        item->setObjectName(name);
+        m_list->popupMenu()->addAction(item);
+        connect(item, &QAction::triggered, this, [this, kind] { listPurchases(kind); });
+    }
+
     auto *ordered = new QAction(tr("Naplnění objed.množství"), m_list);
     ordered->setObjectName(u"Naplnniobjedmnostv1"_s);
     ordered->setEnabled(isAdministrator());
     m_list->popupMenu()->addAction(ordered);
     connect(ordered, &QAction::triggered, this, &TfrmCisMat::fillOrderedQuantity);
+}
+
+bool TfrmCisMat::showJournal()
+{
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    if (!catalogue.isActive() || catalogue.isEmpty() || !m_screens.contains(u"TfrmJournal"_s))
+        return false;
+    const QString code = catalogue[u"KodMat"_s].asString();
+    const int rows =
+        context()
+            .connection.scalar(u"SELECT COUNT(*) FROM JouMatCis WHERE KodMat = ?"_s, {code})
+            .toInt();
+    // The viewer shows the material journal alone, on the material's rows.
+    return rows > 0 && m_screens.open(u"TfrmJournal"_s, u"JouMatCis\t"_s + code);
+}
+
+void TfrmCisMat::listPurchases(cardtabs::PurchaseFilter::Kind kind)
+{
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    if (!filter())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        catalogue.checkBrowseMode();
+        filter()->applyCondition(
+            std::make_shared<cardtabs::PurchaseFilter>(context().connection, kind),
+            tr(cardtabs::PurchaseFilter::caption(kind)));
+        // These lists keep the inactive materials the usual one leaves out.
+        catalogue.setFilterText({});
+        // Marking writes the catalogue: only for who may edit it.
+        if (kind == cardtabs::PurchaseFilter::Kind::Enquired && mayEditCatalogue()
+            && cardtabs::PurchaseFilter::markEnquired(context().connection) > 0)
+            catalogue.refresh();
+    });
 }
 
 void TfrmCisMat::listMaterials(const QStringList &codes)
@@ -786,8 +840,8 @@ void TfrmCisMat::copyMaterial()
 
 void TfrmCisMat::checkInactive()
 {
-    runBulk(u"frmCisMat.KontrolaJeNeaktivni"_s, u"OK"_s, [this](const BulkProgress &) {
-        return cardtabs::InactiveCascade(context().connection).checkAll();
+    runBulk(u"frmCisMat.KontrolaJeNeaktivni"_s, u"OK"_s, [this](const BulkProgress &progress) {
+        return cardtabs::InactiveCascade(context().connection).checkAll(progress);
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stock/cardtabs/PurchaseFilter.h"
+
 #include "stock/catalogue/MaterialCodes.h"
 #include "core/data/EventListeners.h"
 #include "stock/catalogue/MaterialTableRights.h"
@@ -95,6 +97,12 @@ public Q_SLOTS:
     // "Kopírovat položku do nové" of the list's popup: the current material
     // copied into a new one of its numbered group, the card on the copy.
     void copyMaterial();
+    // "Žurnál změn" of the list's popup (with the material journal kept):
+    // the journal of the current material, only when it has rows.
+    bool showJournal();
+    // The list's purchasing filters of its popup, inactive materials
+    // included; the enquired ones are marked as such.
+    void listPurchases(cardtabs::PurchaseFilter::Kind kind);
     // "Kontrola "JeNeaktivni"" (administrators only): the rows of inactive
     // materials made inactive too.
     void checkInactive();

@@ -21,6 +21,7 @@
 #include "stock/labels/LabelDataExport.h"
 #include "stock/labels/StockLabels.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/DocumentsTab.h"
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
@@ -214,6 +215,13 @@ TfrmEvidPohybu::TfrmEvidPohybu(core::AppContext &context, shell::Shell &shell,
     if (m_priceGrid)
         m_priceGrid->setParent(lower);
     auto *buttons = new QHBoxLayout;
+    // The rows' own filter, with no opener's part: the shared rows, or the
+    // form's own in the price and period modes.
+    m_rowFilter = new ui::forms::FilterButtons(
+        context, lower,
+        {.lamp = u"btnFiltr2"_s, .stored = u"LMDButton44"_s, .inputFiltersOffered = false});
+    m_rowFilter->setList(bulk ? *m_priceRows : m_rows, bulk ? m_priceGrid : m_rowGrid);
+    buttons->addLayout(m_rowFilter->row());
     if (!bulk && !view) {
         auto *record = new QPushButton(tr("Údržby"), lower);
         record->setObjectName(u"LMDButton1"_s);
@@ -276,6 +284,7 @@ void TfrmEvidPohybu::buildPriceRows()
     core::data::TableDataset &rows = *m_priceRows;
     rows.setIndexName(u"byCDokl"_s);
     rows.setMaster(&m_heads, u"CDokl;Zn;Sklad"_s);
+    rows.setFilterCompiler(m_rows.filterCompiler());
     rows[u"FakCena"_s].onChange +=
         [](core::data::Field &price) { price.dataset()[u"CenaMJ"_s] = price.value(); };
     // A typed correction, its journal and the head's sums stand or fall together.
@@ -602,6 +611,7 @@ void TfrmEvidPohybu::done(int result)
         m_heads.setFiltered(false);
         m_heads.gotoBookmark(current);
         m_rows.setFilterText({});
+        m_rows.setFilterOptions({});
         m_rows.setFiltered(false);
     });
     RegisterWindow::done(result);

@@ -23,7 +23,8 @@ class TDMsklad;
 }
 namespace ui::forms {
 class DocumentsTab;
-}
+class FilterButtons;
+} // namespace ui::forms
 namespace shell {
 class Shell;
 }
@@ -52,6 +53,8 @@ public:
     ui::forms::DatasetGrid *priceGrid() const { return m_priceGrid; }
     QMenu *periodMenu() const { return m_periodMenu; }
     ui::forms::DocumentsTab *documentsTab() const { return m_documents; }
+    // "Filtr" and the stored filters of the rows below the heads.
+    ui::forms::FilterButtons *rowFilter() const { return m_rowFilter; }
 
     // Stands on the head of that number (a jump onto a document); on the
     // last head when none has it.
@@ -111,6 +114,7 @@ private:
     QMenu *m_periodMenu = nullptr;
     core::services::DesktopServicesOpener m_opener;
     ui::forms::DocumentsTab *m_documents = nullptr;
+    ui::forms::FilterButtons *m_rowFilter = nullptr;
     std::function<QString()> m_chooseFolder;
 };
 

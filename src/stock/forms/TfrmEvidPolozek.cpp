@@ -16,6 +16,8 @@
 #include "core/modules/TDMsklad.h"
 #include "shell/Shell.h"
 #include "core/services/forms/WaitCursor.h"
+#include "reporting/forms/ReportingServices.h"
+#include "ui/kit/RegisterFilter.h"
 #include "stock/registers/DocumentRegisterOpening.h"
 #include "stock/registers/MovementBackfill.h"
 #include "stock/registers/MovementJournalExport.h"
@@ -31,6 +33,7 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -126,10 +129,11 @@ TfrmEvidPolozek::TfrmEvidPolozek(core::AppContext &context, shell::Shell &shell,
     , m_context(context)
     , m_shell(shell)
     , m_rows(ui::forms::dataModules(context).get<core::modules::TDMsklad>().fftSklDokRAll)
+    , m_machineFilter(machineFilter(machine))
 {
     setObjectName(u"TfrmEvidPolozek"_s);
     setWindowTitle(tr("Evidence pohybu skladových položek"));
-    const QString base = machineFilter(machine);
+    const QString &base = m_machineFilter;
     core::data::runShowingErrors(&context.prompt, [&] {
         m_rows.setFilterText({});
         m_rows.setFilterOptions({});
@@ -158,6 +162,28 @@ TfrmEvidPolozek::TfrmEvidPolozek(core::AppContext &context, shell::Shell &shell,
     auto *prints = new QMenu(print);
     prints->addAction(tr("Položky"), this, &TfrmEvidPolozek::printRows)
         ->setObjectName(u"mniPolozky"_s);
+    using Kind = registers::MovementSummary::Kind;
+    // Each period print with its template pair; the print itself keeps its
+    // item's name.
+    const auto addSummary = [this](QMenu *menu, const char *caption, const QString &name,
+                                   Kind kind) {
+        QMenu *items = StockPrints::addPrintMenu(
+            m_context, *menu, tr(caption), name.mid(3), registers::MovementSummary::of(kind).key,
+            [this, kind] { printSummary(kind); },
+            [kind](StockPrints &prints) { prints.editMovementTemplate(kind); }, this);
+        items->setObjectName(name + u"Menu"_s);
+        items->actions().value(0)->setObjectName(name);
+        menu->addMenu(items);
+    };
+    addSummary(prints, QT_TR_NOOP("Položky sum"), u"mniPolozkySum"_s, Kind::ItemSums);
+    QMenu *accounting = prints->addMenu(tr("Účetní sestavy (Pelmira)"));
+    accounting->setObjectName(u"mniUcetniSestavy"_s);
+    addSummary(accounting, QT_TR_NOOP("Soupis materiálu z příjemek dle čísla příjemky"),
+               u"mniPrijemky"_s, Kind::ReceiptsByDocument);
+    addSummary(accounting, QT_TR_NOOP("Soupis materiálu z příjemek dle čísla faktury (Dim1)"),
+               u"mniPrijemky2"_s, Kind::ReceiptsByInvoice);
+    addSummary(accounting, QT_TR_NOOP("Sumář výdejek podle středisek"), u"mniVydejky"_s,
+               Kind::IssuesByCentre);
     print->setMenu(prints);
     listBarRow()->addWidget(print);
 
@@ -308,6 +334,68 @@ void TfrmEvidPolozek::printRows()
     core::data::runShowingErrors(&m_context.prompt, [&] {
         m_rows.checkBrowseMode();
         StockPrints(m_context, m_context.prints).movementList(m_rows);
+    });
+}
+
+QString TfrmEvidPolozek::listedCaption() const
+{
+    if (!m_rows.isFiltered())
+        return {};
+    QStringList parts;
+    for (const QString &part : {m_machineFilter, filter() ? filter()->text() : QString()})
+        if (!part.trimmed().isEmpty())
+            parts << part;
+    return parts.size() > 1 ? u"("_s + parts.join(u") AND ("_s) + u')' : parts.join(QString());
+}
+
+void TfrmEvidPolozek::printSummary(registers::MovementSummary::Kind kind)
+{
+    reporting::ReportingServices *services = m_context.prints;
+    if (!services)
+        return;
+    using registers::MovementSummary;
+    const QString order = m_rows.indexName();
+    // Whatever happens, the list is left unfiltered, the lamp dark, in the
+    // user's order.
+    const auto unfiltered = qScopeGuard([this, order] {
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            if (filter())
+                filter()->drop(true);
+            m_rows.setRequiredCondition(nullptr);
+            m_rows.setFiltered(false);
+            m_rows.setIndexName(order);
+        });
+    });
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_rows.checkBrowseMode();
+        const QString caption = listedCaption();
+        std::vector<std::shared_ptr<const core::data::FilterExpression>> parts;
+        if (auto listed = listedRows())
+            parts.push_back(std::move(listed));
+        const MovementSummary::Period period = services->choosePeriod(u"btnObecnyVyber"_s);
+        if (const QString condition = MovementSummary::condition(kind, period);
+            !condition.isEmpty())
+            parts.push_back(m_rows.filterCompiler()(condition, m_rows, {}));
+        m_rows.setIndexName(MovementSummary::of(kind).index);
+        m_rows.setFilterText({});
+        m_rows.setFilterOptions({});
+        m_rows.setRequiredCondition(
+            parts.empty() ? nullptr
+                          : std::make_shared<const core::data::AllOfFilter>(std::move(parts)));
+        m_rows.setFiltered(m_rows.requiredCondition() != nullptr);
+        StockPrints prints(m_context, services);
+        if (kind != MovementSummary::Kind::ItemSums) {
+            m_rows.first();
+            prints.accountingSummary(m_rows, kind, period, caption);
+            return;
+        }
+        MovementSummary::Sums sums;
+        for (m_rows.first(); !m_rows.eof(); m_rows.next())
+            sums.add({m_rows[u"KodPol"_s].asString(), m_rows[u"NazevMatLookUp"_s].asString(),
+                      m_rows[u"JednotkaLookUp"_s].asString(), m_rows[u"Prijem"_s].asFloat(),
+                      m_rows[u"Vydej"_s].asFloat(), money(m_rows[u"SumaCenaMJ"_s]),
+                      money(m_rows[u"SumaFakCena"_s]), m_rows[u"StavPo"_s].asFloat()});
+        prints.itemSums(sums, period, caption);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stock/registers/MovementSummary.h"
 #include "ui/forms/RegisterWindow.h"
 
 #include <functional>
@@ -38,6 +39,9 @@ public:
     // "Navigace": the material card, the document, the maintenance record.
     // "Položky": the listed rows.
     void printRows();
+    // "Položky sum" and the accounting summaries: the listed rows within the
+    // period the print dialog asks for; the list is unfiltered afterwards.
+    void printSummary(registers::MovementSummary::Kind kind);
     void openMaterial();
     void openDocument();
     void openRecord();
@@ -58,10 +62,13 @@ private:
     // The list's rows as a condition: its filter text, its filter bar and the
     // opener's machine; none when unfiltered.
     std::shared_ptr<const core::data::FilterExpression> listedRows() const;
+    // The same as the reports' "Filtr :" line prints it; empty when unfiltered.
+    QString listedCaption() const;
 
     core::AppContext &m_context;
     shell::Shell &m_shell;
     core::data::TableDataset &m_rows;
+    const QString m_machineFilter;
     std::function<QString()> m_chooseFile;
     QAction *m_costCentre = nullptr;
     QAction *m_costCentreByMachine = nullptr;

@@ -15,6 +15,7 @@
 #include "stock/forms/FixHooks.h"
 #include "stock/forms/StockPickers.h"
 #include "stock/forms/StockPrints.h"
+#include "stock/labels/StockLabels.h"
 #include "stock/registers/DocumentFolderMove.h"
 
 #include "core/app/AppContext.h"
@@ -639,6 +640,11 @@ void TfrmPrijemka::BitBtn5Click()
     };
     hooks.printFixed = [this](qint64 number) {
         StockPrints(m_context, m_context.prints).document(number, true);
+    };
+    hooks.printLabels = [this](qint64 number) {
+        StockPrints(m_context, m_context.prints)
+            .documentLabels(labels::StockLabels(m_context.connection)
+                                .ofDocument({number, u"P"_s, m_document->store()}));
     };
     ReceiptFix fix(m_context.connection, m_context.prompt, stock, stock.context().listing, posting,
                    std::move(hooks));

@@ -110,4 +110,14 @@ void GridFindDialog::run(DatasetGrid &grid, core::Prompt &prompt, QWidget *paren
     }
 }
 
+QPushButton *GridFindDialog::button(DatasetGrid &grid, core::Prompt &prompt, const QString &name,
+                                    QWidget *parent)
+{
+    auto *find = new QPushButton(tr("Najít"), parent);
+    find->setObjectName(name);
+    QObject::connect(find, &QPushButton::clicked, parent,
+                     [&grid, &prompt, parent] { run(grid, prompt, parent); });
+    return find;
+}
+
 } // namespace ui::forms

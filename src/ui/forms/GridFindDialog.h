@@ -8,6 +8,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 
 namespace core {
 class Prompt;
@@ -33,6 +34,10 @@ public:
 
     static void run(DatasetGrid &grid, core::Prompt &prompt, QWidget *parent,
                     kit::GridFind::Match match = kit::GridFind::Match::AnyPart);
+    // A list's "Najít" button of that component name, running the dialog
+    // on the grid.
+    static QPushButton *button(DatasetGrid &grid, core::Prompt &prompt, const QString &name,
+                               QWidget *parent);
 
 private:
     QComboBox *m_field;

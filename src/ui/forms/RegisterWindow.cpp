@@ -5,6 +5,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/Dataset.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/services/forms/WaitCursor.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/login/UserFlags.h"
@@ -50,6 +51,9 @@ namespace {
 
 // A tab the user's rights refuse is drawn in this colour.
 const QColor markedTab(Qt::darkRed);
+
+// The record counter before a click counts.
+const QString unknownCount = u"<a href=\"count\">( ? )</a>"_s;
 
 // The list's position label; a double click reads the list again.
 class CountLabel : public QLabel
@@ -167,6 +171,15 @@ void RegisterWindow::buildList()
         connect(&master, &core::data::Dataset::rowInserted, m_count, recount);
         connect(&master, &core::data::Dataset::rowRemoved, m_count, recount);
         show();
+    }
+    if (!list.recordCounter.isEmpty()) {
+        m_recordCounter = new QLabel(m_listBar);
+        m_recordCounter->setObjectName(list.recordCounter);
+        const auto unknown = [this] { m_recordCounter->setText(unknownCount); };
+        connect(m_recordCounter, &QLabel::linkActivated, this, &RegisterWindow::countRecords);
+        connect(&m_behaviour.master(), &core::data::Dataset::resetDone, m_recordCounter, unknown);
+        unknown();
+        row->addWidget(m_recordCounter);
     }
     if (!list.navigator.isEmpty()) {
         m_navigator = addNavigator(m_listBar, list.buttons);
@@ -325,6 +338,18 @@ TDBFinderEdit *RegisterWindow::locateEdit() const
     return m_locate;
 }
 
+void RegisterWindow::countRecords()
+{
+    if (!m_recordCounter || m_recordCounter->text() != unknownCount)
+        return;
+    core::data::Dataset &rows = m_behaviour.master();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::services::WaitCursor wait;
+        const int count = rows.isActive() ? rows.recordCount() : 0;
+        m_recordCounter->setText(u"( "_s + QString::number(count) + u" )"_s);
+    });
+}
+
 QLabel *RegisterWindow::countLabel() const
 {
     return m_count;
@@ -387,6 +412,8 @@ DatasetGrid *RegisterWindow::addMasterGrid(QWidget *page, const QString &gridNam
     connect(grid, &TSMDBGrid::filterChanged, this, [this, grid] {
         if (m_filter)
             m_filter->filterBarChanged(grid->filterBar().FilterIsEmpty());
+        if (m_recordCounter)
+            m_recordCounter->setText(unknownCount);
     });
     if (!m_masterGrid)
         m_masterGrid = grid;

@@ -82,6 +82,9 @@ public:
     QWidget *listFilterButtons() const { return m_filterButtons; }
     TDBFinderEdit *locateEdit() const;
     QLabel *countLabel() const;
+    QLabel *recordCounter() const { return m_recordCounter; }
+    // The record counter's click: the listed rows counted, unless already.
+    void countRecords();
     QPushButton *okButton() const { return m_ok; }
     QPushButton *findButton() const { return m_findButton; }
     // The list's title-click sort over the declared sort table; null without one.
@@ -182,6 +185,7 @@ private:
     std::unique_ptr<kit::RegisterFilter> m_filter;
     TnxFilterDialog *m_filterDialog = nullptr;
     std::function<QString()> m_storedName;
+    QLabel *m_recordCounter = nullptr;
     kit::RegisterBehaviour::Rights m_rights;
     QPushButton *m_ok = nullptr;
     QPointer<QLabel> m_locateTitle;

@@ -70,6 +70,9 @@ struct RegisterList
     QString count = {};
     QString countName = {};
     bool countsAll = false; // the total the database counts, not the rows read
+    // The record counter ("( ? )"): a click counts the listed rows exactly;
+    // every new reading of the list (a filter, the filter bar) asks again.
+    QString recordCounter = {};
     RegisterFilterPart filter = {};
     QString quickFiltersButton = {};
     std::vector<QuickFilter> quickFilters = {};

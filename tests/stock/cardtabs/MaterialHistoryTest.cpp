@@ -7,6 +7,11 @@
 #include "stock/cardtabs/forms/MaterialHistoryTab.h"
 #include "stock/forms/TfrmCisMat.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -140,6 +145,45 @@ TEST_P(MaterialHistoryTest, DocumentLinesShowThePresentStockAfterThemAndTheirVal
         EXPECT_TRUE(lines[u"SumaCenaMJ"_s].isNull()) << "a receipt has no issue value";
         EXPECT_EQ(lines[u"SumaFakCena"_s].asMoney(), Money::fromWhole(15));
         EXPECT_EQ(lines[u"NazevMatLookUp"_s].asString(), u"Díl A"_s);
+    });
+}
+
+TEST_P(MaterialHistoryTest, TheLinesPageFindsALineAndAsksAgainUntilTheUserGoesBack)
+{
+    param(false, false);
+    for (const int document : {1, 2})
+        insertRow(u"SklDokR"_s,
+                  {{u"CDokl"_s, document},
+                   {u"Zn"_s, u"P"_s},
+                   {u"Sklad"_s, u"01"_s},
+                   {u"KodPol"_s, u"A"_s},
+                   {u"Prijem"_s, 1.0}});
+    onPage(3, [&](stock::cardtabs::MaterialHistory &history) {
+        core::data::TableDataset &lines = history.lines();
+        ASSERT_EQ(lines[u"CDokl"_s].asInt(), 2);
+        QPushButton *find = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *button = window->findChild<QPushButton *>(u"btnNajitSklDokR"_s))
+                find = button;
+        ASSERT_TRUE(find);
+        int asked = 0;
+        const std::function<void(QWidget &)> answer = [&](QWidget &dialog) {
+            ++asked;
+            if (asked > 1) {
+                static_cast<QDialog &>(dialog).reject();
+                return;
+            }
+            for (QComboBox *box : dialog.findChildren<QComboBox *>())
+                if (const int at = box->findData(u"CDokl"_s); at >= 0)
+                    box->setCurrentIndex(at);
+            dialog.findChild<QLineEdit *>()->setText(u"1"_s);
+            whenModalShows(answer);
+            static_cast<QDialog &>(dialog).accept();
+        };
+        whenModalShows(answer);
+        find->click();
+        EXPECT_EQ(asked, 2) << "the dialog opens again after the search";
+        EXPECT_EQ(lines[u"CDokl"_s].asInt(), 1);
     });
 }
 

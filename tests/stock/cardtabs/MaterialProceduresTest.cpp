@@ -1,6 +1,7 @@
 #include "../StockDatabase.h"
 
 #include "stock/cardtabs/FirstReceipt.h"
+#include "stock/cardtabs/InactiveCascade.h"
 #include "stock/cardtabs/NameCleaning.h"
 
 #include <QDateTime>
@@ -9,6 +10,7 @@
 
 using namespace Qt::StringLiterals;
 using stock::cardtabs::FirstReceipt;
+using stock::cardtabs::InactiveCascade;
 using stock::cardtabs::NameCleaning;
 
 namespace {
@@ -28,6 +30,31 @@ TEST(NameCleaningRule, OuterBlanksAndLineBreaksGoInnerBlanksStay)
     };
     for (const auto &c : cases)
         EXPECT_EQ(NameCleaning::cleaned(c.name), c.cleaned) << c.name.toStdString();
+}
+
+TEST_P(MaterialProceduresTest, TheInactiveCheckTellsItsProgressAndAStopLeavesEveryRow)
+{
+    createTables({u"Soucasti"_s});
+    db().exec(u"UPDATE MatCis SET JeNeaktivni = ?"_s, {true});
+    const auto activeStores = [this] {
+        return value(
+                   u"SELECT COUNT(*) FROM SkladStav WHERE JeNeaktivni IS NULL OR JeNeaktivni = ?"_s,
+                   {false})
+            .toInt();
+    };
+    const int active = activeStores();
+    ASSERT_GT(active, 0);
+    QList<int> told;
+    EXPECT_TRUE(InactiveCascade(db())
+                    .checkAll([&told](int percent) {
+                        told << percent;
+                        return told.size() < 2;
+                    })
+                    .isEmpty());
+    EXPECT_EQ(told, (QList<int>{50, 100})) << "one step per inactive material";
+    EXPECT_EQ(activeStores(), active) << "the stopped run rolled back";
+    EXPECT_FALSE(InactiveCascade(db()).checkAll([](int) { return true; }).isEmpty());
+    EXPECT_EQ(activeStores(), 0);
 }
 
 TEST_P(MaterialProceduresTest, TheNameCleaningWritesOnlyTheNamesThatChange)

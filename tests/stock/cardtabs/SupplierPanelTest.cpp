@@ -9,11 +9,15 @@
 #include "stock/cardtabs/SupplierOrdering.h"
 #include "stock/cardtabs/forms/MaterialOrdersTab.h"
 #include "stock/cardtabs/forms/SupplierPanel.h"
+#include "ui/grid/GridColumn.h"
+#include "ui/forms/TDBFinderEdit.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QPushButton>
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +119,36 @@ TEST_P(SupplierPanelTest, ASupplierListsOnlyItsMaterialsStrictlyBelowTheMinimumA
         panel.showAllMaterials();
         EXPECT_EQ(listed(panel), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
         EXPECT_EQ(panel.materialGrid()->tickedValues(u"KodMat"_s), QStringList{u"A"_s});
+    });
+}
+
+TEST_P(SupplierPanelTest, ThePartnersSortByTheirTitlesAndTheFinderFollowsTheListShown)
+{
+    onPanel(u"C"_s, [&](stock::TfrmCisMat &, SupplierPanel &panel) {
+        ASSERT_EQ(panel.step(), SupplierPanel::Step::Suppliers);
+        EXPECT_EQ(panel.finder()->DataSource(), &panel.suppliers());
+        EXPECT_EQ(panel.finder()->DataField(), u"Partner"_s);
+        panel.showAllPartners();
+        EXPECT_EQ(panel.finder()->DataSource(), &panel.partners());
+        EXPECT_EQ(panel.finder()->DataField(), u"Kod"_s);
+        ui::forms::DatasetGrid *grid = panel.partnerGrid();
+        const int city = grid->columns().indexOfField(u"Mesto"_s);
+        const int code = grid->columns().indexOfField(u"Kod"_s);
+        ASSERT_GE(city, 0);
+        ASSERT_GE(code, 0);
+        Q_EMIT grid->titleClicked(code);
+        EXPECT_EQ(panel.partners().indexName(), u"byKod"_s);
+        // A column without an order only points the finder at itself.
+        Q_EMIT grid->titleClicked(city);
+        EXPECT_EQ(panel.partners().indexName(), u"byKod"_s);
+        EXPECT_EQ(panel.finder()->DataField(), u"Mesto"_s);
+        EXPECT_EQ(panel.finderLabel()->text(), grid->columns()[city].title);
+        ASSERT_TRUE(panel.partners().locate(u"Kod"_s, {1}));
+        panel.finder()->setText(u"Br"_s);
+        EXPECT_EQ(panel.partners()[u"Kod"_s].asInt(), 1) << "Brno";
+        panel.takeSupplier();
+        EXPECT_EQ(panel.finder()->DataField(), u"KodMat"_s);
+        EXPECT_EQ(panel.finder()->DataSource(), &panel.materialGrid()->dataset());
     });
 }
 

@@ -10,8 +10,10 @@
 #include "core/modules/TDMLookUp.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FilterButtons.h"
+#include "ui/forms/GridFindDialog.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QPushButton>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -72,6 +74,8 @@ MaterialEnquiriesTab::MaterialEnquiriesTab(core::AppContext &context,
         context, this, {.lamp = u"btnFiltrPoptR"_s, .inputFiltersOffered = false});
     filters->setList(*m_lines, m_grid);
     bar->addLayout(filters->row());
+    bar->addWidget(
+        ui::forms::GridFindDialog::button(*m_grid, context.prompt, u"btnNajitPoptR"_s, this));
     bar->addStretch();
     layout->addLayout(bar);
 }

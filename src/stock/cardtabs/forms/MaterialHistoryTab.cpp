@@ -9,8 +9,10 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FilterButtons.h"
+#include "ui/forms/GridFindDialog.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QPushButton>
 #include <QHBoxLayout>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -133,6 +135,8 @@ MaterialHistoryTab::MaterialHistoryTab(core::AppContext &context, QWidget *paren
                 });
             });
             bar->addLayout(filters->row());
+            bar->addWidget(ui::forms::GridFindDialog::button(*grid, context.prompt,
+                                                             u"btnNajit"_s + caption, page));
         }
         bar->addStretch();
         column->addLayout(bar);

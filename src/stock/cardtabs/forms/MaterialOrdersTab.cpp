@@ -14,6 +14,7 @@
 #include "stock/cardtabs/OrderLineLook.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FilterButtons.h"
+#include "ui/forms/GridFindDialog.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QColor>
@@ -129,6 +130,8 @@ MaterialOrdersTab::MaterialOrdersTab(core::AppContext &context, const core::Scre
         context, this, {.lamp = u"btnFiltrObjR"_s, .inputFiltersOffered = false});
     m_filters->setList(*m_lines, m_grid);
     bar->addLayout(m_filters->row());
+    bar->addWidget(
+        ui::forms::GridFindDialog::button(*m_grid, context.prompt, u"btnNajitObjR"_s, this));
     auto *open = new QPushButton(tr("Objednávka"), this);
     open->setObjectName(u"btnObjednavka"_s);
     connect(open, &QPushButton::clicked, this, &MaterialOrdersTab::openOrder);

@@ -9,9 +9,15 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
 #include "stock/cardtabs/SupplierOrdering.h"
+#include "core/data/Field.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/GridFindDialog.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TitleSort.h"
+#include "ui/grid/GridColumn.h"
 
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -112,6 +118,38 @@ SupplierPanel::SupplierPanel(core::AppContext &context, const core::ScreenRegist
     for (ui::forms::DatasetGrid *choice : {m_supplierGrid, m_partnerGrid})
         connect(choice, &ui::forms::DatasetGrid::rowDoubleClicked, this,
                 &SupplierPanel::takeSupplier);
+    // The partners sort by four of their columns; every list's title click
+    // points the finder at its column.
+    auto *sort = new ui::forms::TitleSort(*m_partnerGrid, *m_partners,
+                                          ui::kit::ListSort({{u"Nazev"_s, u"byNazev"_s},
+                                                             {u"Kod"_s, u"byKod"_s},
+                                                             {u"KodABRA"_s, u"byKodABRA"_s},
+                                                             {u"Zkratka"_s, u"byZkratka"_s}}),
+                                          context.prompt);
+    connect(sort, &ui::forms::TitleSort::clicked, this,
+            [this](const QString &field, const QString &title) {
+                bindFinder(*m_partnerGrid, field, title);
+            });
+    for (ui::forms::DatasetGrid *list : {m_supplierGrid, m_materialGrid})
+        connect(list, &ui::forms::TSMDBGrid::titleClicked, this, [this, list](int position) {
+            if (position >= 0 && position < list->columns().count())
+                bindFinder(*list, list->columns()[position].fieldName,
+                           list->columns()[position].title);
+        });
+
+    auto *find = new QHBoxLayout;
+    m_finderLabel = new QLabel(tr("Kód"), this);
+    m_finderLabel->setObjectName(u"lblFinderDod"_s);
+    find->addWidget(m_finderLabel);
+    m_finder = new ui::forms::TDBFinderEdit(this);
+    m_finder->setObjectName(u"DBFinderEditDod"_s);
+    find->addWidget(m_finder);
+    auto *findButton = new QPushButton(tr("Najít"), this);
+    findButton->setObjectName(u"btnNajitDod"_s);
+    connect(findButton, &QPushButton::clicked, this, &SupplierPanel::findInList);
+    find->addWidget(findButton);
+    find->addStretch();
+    layout->addLayout(find);
 
     auto *bar = new QHBoxLayout;
     const auto button = [&](const QString &name, const QString &caption,
@@ -160,6 +198,40 @@ void SupplierPanel::showStep(Step step)
     m_create->setVisible(step == Step::Materials);
     if (choosing)
         m_caption->setText(tr("Výběr dodavatele"));
+    static const QHash<Step, QString> codeFields{{Step::Suppliers, u"Partner"_s},
+                                                 {Step::Partners, u"Kod"_s},
+                                                 {Step::Materials, u"KodMat"_s}};
+    if (ui::forms::DatasetGrid *shown = shownGrid())
+        bindFinder(*shown, codeFields.value(step), tr("Kód"));
+}
+
+ui::forms::DatasetGrid *SupplierPanel::shownGrid() const
+{
+    switch (m_step) {
+    case Step::Suppliers: return m_supplierGrid;
+    case Step::Partners: return m_partnerGrid;
+    case Step::Materials: return m_materialGrid;
+    case Step::Hidden: break;
+    }
+    return nullptr;
+}
+
+void SupplierPanel::bindFinder(ui::forms::DatasetGrid &grid, const QString &field,
+                               const QString &label)
+{
+    core::data::Dataset &rows = grid.dataset();
+    const core::data::Field *stored = rows.findField(field);
+    if (!stored || stored->isCalculated())
+        return;
+    m_finder->setDataSource(&rows);
+    m_finder->setDataField(stored->name());
+    m_finderLabel->setText(label);
+}
+
+void SupplierPanel::findInList()
+{
+    if (ui::forms::DatasetGrid *shown = shownGrid())
+        ui::forms::GridFindDialog::run(*shown, m_context.prompt, this);
 }
 
 void SupplierPanel::start()

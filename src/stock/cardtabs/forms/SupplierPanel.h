@@ -15,9 +15,13 @@ class ScreenRegistry;
 namespace core::data {
 class TableDataset;
 }
+namespace core::data {
+class Dataset;
+}
 namespace ui::forms {
 class DatasetGrid;
-}
+class TDBFinderEdit;
+} // namespace ui::forms
 
 namespace stock::cardtabs {
 
@@ -48,6 +52,12 @@ public:
     core::data::TableDataset &partners() const { return *m_partners; }
     SupplierOrdering &ordering() const { return *m_ordering; }
     ui::forms::DatasetGrid *materialGrid() const { return m_materialGrid; }
+    ui::forms::DatasetGrid *partnerGrid() const { return m_partnerGrid; }
+    // The finder edit over the list shown and its label; "Najít" searches
+    // that list.
+    ui::forms::TDBFinderEdit *finder() const { return m_finder; }
+    QLabel *finderLabel() const { return m_finderLabel; }
+    void findInList();
 
     void start();
     void showAllPartners();
@@ -62,6 +72,10 @@ Q_SIGNALS:
 private:
     void showStep(Step step);
     int chosenPartner() const;
+    ui::forms::DatasetGrid *shownGrid() const;
+    // The finder on a stored field of the grid's rows; a computed one is
+    // left alone.
+    void bindFinder(ui::forms::DatasetGrid &grid, const QString &field, const QString &label);
 
     core::AppContext &m_context;
     const core::ScreenRegistry &m_screens;
@@ -79,6 +93,8 @@ private:
     QPushButton *m_ok = nullptr;
     QPushButton *m_create = nullptr;
     QPushButton *m_allMaterials = nullptr;
+    QLabel *m_finderLabel = nullptr;
+    ui::forms::TDBFinderEdit *m_finder = nullptr;
 };
 
 } // namespace stock::cardtabs

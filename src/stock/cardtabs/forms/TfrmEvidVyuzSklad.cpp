@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
+#include "core/app/MaterialPick.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
@@ -17,6 +18,7 @@
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +108,21 @@ TfrmEvidVyuzSklad::TfrmEvidVyuzSklad(core::AppContext &context, const core::Scre
     m_load->setObjectName(u"btnNacist"_s);
     connect(m_load, &QPushButton::clicked, this, &TfrmEvidVyuzSklad::load);
     listBar->addWidget(m_load);
+    m_card = new QPushButton(tr("Karta"), list);
+    m_card->setObjectName(u"btnKarta"_s);
+    m_card->hide();
+    connect(m_card, &QPushButton::clicked, this, &TfrmEvidVyuzSklad::showCard);
+    connect(m_list, &ui::forms::DatasetGrid::rowDoubleClicked, this, &TfrmEvidVyuzSklad::showCard);
+    listBar->addWidget(m_card);
+    listBar->addWidget(new QLabel(tr("Filtr"), list));
+    m_filter = new QComboBox(list);
+    m_filter->setObjectName(u"cbFiltr"_s);
+    for (const char *choice :
+         {QT_TR_NOOP("vše"), QT_TR_NOOP("s intervalem"), QT_TR_NOOP("bez výdeje"),
+          QT_TR_NOOP("jeden výdej"), QT_TR_NOOP("dle Kódu"), QT_TR_NOOP("dle Názvu")})
+        m_filter->addItem(tr(choice));
+    connect(m_filter, &QComboBox::activated, this, &TfrmEvidVyuzSklad::filterList);
+    listBar->addWidget(m_filter);
     listBar->addStretch();
     listLayout->addLayout(listBar);
     m_tabs->addTab(list, tr("Soupis"));
@@ -166,10 +183,61 @@ void TfrmEvidVyuzSklad::load()
     m_load->setEnabled(false);
     const auto enable = qScopeGuard([this] { m_load->setEnabled(true); });
     core::data::runShowingErrors(&m_context.prompt, [&] {
+        dropListFilter();
         core::services::WaitCursor wait;
         m_usage->load(from, to);
     });
     m_load->setText(tr("REFRESH"));
+    m_card->show();
+}
+
+void TfrmEvidVyuzSklad::dropListFilter()
+{
+    core::data::QueryDataset &list = m_usage->list();
+    list.setFiltered(false);
+    list.setFilterText({});
+    m_filter->setCurrentIndex(0);
+}
+
+void TfrmEvidVyuzSklad::filterList(int choice)
+{
+    using Filter = cardtabs::UsageCategories::ListFilter;
+    const auto filter = Filter(choice);
+    QString value;
+    if (filter == Filter::ByCode || filter == Filter::ByName) {
+        const std::optional<QString> typed = m_context.prompt.input(
+            tr("Zadejte"), filter == Filter::ByCode ? tr("Kód") : tr("Název"));
+        if (!typed)
+            return;
+        value = *typed;
+    }
+    core::data::QueryDataset &list = m_usage->list();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        const QString text = cardtabs::UsageCategories::listFilter(filter, value);
+        list.setFiltered(false);
+        list.setFilterText(text);
+        list.setFiltered(!text.isEmpty());
+    });
+}
+
+void TfrmEvidVyuzSklad::showCard()
+{
+    core::data::QueryDataset &list = m_usage->list();
+    if (!list.isActive() || list.isEmpty() || m_context.shellValues.JeOtevrenCisMat)
+        return;
+    const QString code = list[u"KodMat"_s].asString();
+    if (code.isEmpty())
+        return;
+    core::data::TableDataset &catalogue =
+        ui::forms::dataModules(m_context).get<core::modules::TDM2>().fftMatCis;
+    // The card finds the material whatever the catalogue's filter was.
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        catalogue.setFilterText({});
+        catalogue.setFiltered(false);
+        core::MaterialPick request;
+        request.tab = u"TabSheet1"_s;
+        core::pickMaterials(m_screens, m_context.shellValues, code, std::move(request));
+    });
 }
 
 void TfrmEvidVyuzSklad::recompute()
@@ -178,6 +246,11 @@ void TfrmEvidVyuzSklad::recompute()
         load();
     if (!m_usage->loaded())
         return;
+    // The categories count every material, not the filtered list's.
+    if (m_usage->list().isFiltered()) {
+        core::data::runShowingErrors(&m_context.prompt, [&] { dropListFilter(); });
+        m_context.prompt.message(tr("Byl deaktivován nastavený filtr na soupisu."));
+    }
     m_recompute->setEnabled(false);
     const auto enable = qScopeGuard([this] { m_recompute->setEnabled(true); });
     core::data::TableDataset &categories = categoriesOf(m_context);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -45,10 +46,18 @@ public:
     void recompute();
     void applyRange();
     void showCategoryMaterials();
+    // The list's "Filtr" choice (its index in the drop-down).
+    void filterList(int choice);
+    // "Karta" and a row's double click: the material card on the row's
+    // material.
+    void showCard();
+    QComboBox *listFilter() const { return m_filter; }
+    QPushButton *cardButton() const { return m_card; }
 
 private:
     // The range's dates; false (told) when one is not a date.
     bool range(std::optional<QDate> &from, std::optional<QDate> &to);
+    void dropListFilter();
 
     core::AppContext &m_context;
     const core::ScreenRegistry &m_screens;
@@ -58,6 +67,8 @@ private:
     QTabWidget *m_tabs = nullptr;
     QPushButton *m_load = nullptr;
     QPushButton *m_recompute = nullptr;
+    QComboBox *m_filter = nullptr;
+    QPushButton *m_card = nullptr;
     ui::forms::DatasetGrid *m_list = nullptr;
     ui::forms::DatasetGrid *m_categories = nullptr;
     bool m_recomputed = false;
