@@ -14300,11 +14300,11 @@ Do you really want to open it?</translation>
     <name>jobs::NormConsistencyCheck</name>
     <message>
         <source>Smazat bezprizorné věty po kontrole konzistence norem?</source>
-        <translation>Delete the orphaned rows after the norms' consistency check?</translation>
+        <translation>Delete the orphaned rows after the norms&apos; consistency check?</translation>
     </message>
     <message>
         <source>Celkem chyb kontroly konzistence norem: </source>
-        <translation>Errors found by the norms' consistency check in all: </translation>
+        <translation>Errors found by the norms&apos; consistency check in all: </translation>
     </message>
     <message>
         <source>TypyZakR bez TypyZak: </source>
@@ -15606,7 +15606,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Dvojklik - odskok na detail zakázky</source>
-        <translation>Double click - jump to the job's detail</translation>
+        <translation>Double click - jump to the job&apos;s detail</translation>
     </message>
     <message>
         <source>Nemáte právo!</source>
@@ -29835,6 +29835,42 @@ Machine: </translation>
         <source>Stav po</source>
         <translation>Stock after</translation>
     </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Č.dokl</source>
+        <translation>Doc.no</translation>
+    </message>
+    <message>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Faktura č.</source>
+        <translation>Invoice no.</translation>
+    </message>
+    <message>
+        <source>DL</source>
+        <translation>DN</translation>
+    </message>
+    <message>
+        <source>Dodavatel</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>reporting::ListLayout</name>
@@ -33088,6 +33124,26 @@ Machine: </translation>
         <source>Cena</source>
         <translation>Price</translation>
     </message>
+    <message>
+        <source>Podlimitní nepoptávané a neobjednané materiály</source>
+        <translation>Materials below the minimum, neither enquired nor ordered</translation>
+    </message>
+    <message>
+        <source>Poptávané materiály</source>
+        <translation>Enquired materials</translation>
+    </message>
+    <message>
+        <source>Objednané materiály</source>
+        <translation>Ordered materials</translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine choice</translation>
+    </message>
+    <message>
+        <source>Žurnál změn</source>
+        <translation>Change journal</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmCisSklUmist</name>
@@ -33691,6 +33747,38 @@ Machine: </translation>
         <source>Tisk</source>
         <translation>Print</translation>
     </message>
+    <message>
+        <source>Položky sum</source>
+        <translation>Items summed</translation>
+    </message>
+    <message>
+        <source>Sumář výdejek podle středisek</source>
+        <translation>Issues summed by cost centre</translation>
+    </message>
+    <message>
+        <source>Celkem za středisko</source>
+        <translation>Total for the cost centre</translation>
+    </message>
+    <message>
+        <source>Soupis materiálu z příjemek dle čísla faktury (Dim1)</source>
+        <translation>Material from receipts by invoice number (Dim1)</translation>
+    </message>
+    <message>
+        <source>Soupis materiálu z příjemek dle čísla příjemky</source>
+        <translation>Material from receipts by receipt number</translation>
+    </message>
+    <message>
+        <source>Celkem za fakturu (Dim1)</source>
+        <translation>Total for the invoice (Dim1)</translation>
+    </message>
+    <message>
+        <source>Celkem za příjemku</source>
+        <translation>Total for the receipt</translation>
+    </message>
+    <message>
+        <source>Účetní sestavy (Pelmira)</source>
+        <translation>Accounting reports (Pelmira)</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmEvidVyuzSklad</name>
@@ -33793,6 +33881,46 @@ Machine: </translation>
     <message>
         <source>&gt;Rok</source>
         <translation>&gt;Year</translation>
+    </message>
+    <message>
+        <source>Karta</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>vše</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>s intervalem</source>
+        <translation>with an interval</translation>
+    </message>
+    <message>
+        <source>bez výdeje</source>
+        <translation>without an issue</translation>
+    </message>
+    <message>
+        <source>jeden výdej</source>
+        <translation>one issue</translation>
+    </message>
+    <message>
+        <source>dle Kódu</source>
+        <translation>by code</translation>
+    </message>
+    <message>
+        <source>dle Názvu</source>
+        <translation>by name</translation>
+    </message>
+    <message>
+        <source>Zadejte</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Byl deaktivován nastavený filtr na soupisu.</source>
+        <translation>The filter set on the list was switched off.</translation>
     </message>
 </context>
 <context>
@@ -36197,6 +36325,14 @@ Machine: </translation>
         <source>Úč.doklad</source>
         <translation>Acc.document</translation>
     </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmVzorecCisMat</name>
@@ -36439,6 +36575,14 @@ Machine: </translation>
     <message>
         <source>Objednávka byla vytvořena!</source>
         <translation>The order was created!</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
     </message>
 </context>
 <context>
