@@ -23,6 +23,7 @@
 #include "costs/invoices/InvoiceListRules.h"
 #include "costs/invoices/SimpleBreakdown.h"
 #include "costs/invoices/XlsInvoiceImport.h"
+#include "costs/forms/ProgressStrip.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "maintenance/kinds/KindPickerRequest.h"
 #include "ui/forms/DatasetGrid.h"
@@ -150,10 +151,12 @@ const QStringList computedHeadFields{u"DodavatelLookUp"_s, u"RozCastka"_s, u"Zby
 
 } // namespace
 
-TfrmExtNakl::TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screens, QWidget *owner)
+TfrmExtNakl::TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screens,
+                         shell::ProgressPanel *progress, QWidget *owner)
     : RegisterWindow(declaration(diagOf(context).nxFEXTNH), context, owner)
     , m_context(context)
     , m_screens(screens)
+    , m_progress(progress)
     , m_diag(diagOf(context))
     , m_user(invoices::BreakdownUser::read(
           context.connection,
@@ -210,7 +213,8 @@ TfrmExtNakl::TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screen
     auto *menu = new QMenu(this);
     menu->setObjectName(u"PopupMenu1"_s);
     menu->addAction(tr("Import s rozúčtováním na stroje"), this,
-                    &TfrmExtNakl::Importsroztovnmnastroje1Click);
+                    &TfrmExtNakl::Importsroztovnmnastroje1Click)
+        ->setObjectName(u"Importsroztovnmnastroje1"_s);
     buildRows();
     m_tools = new InvoiceScreenTools(context, screens, *masterGrid(), *m_rowGrid, *this);
     m_tools->addSupplierFill(*menu);
@@ -432,11 +436,13 @@ void TfrmExtNakl::Importsroztovnmnastroje1Click()
 {
     core::log::VypisLog *listing = m_context.modules->context().listing;
     core::log::VypisLog own;
+    ProgressStrip progress(m_progress);
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        invoices::XlsInvoiceImport(m_context.connection, m_context.prompt, listing ? *listing : own,
-                                   m_user, m_context.clock.now(),
-                                   core::services::XlsxLimits::read(m_context.registry))
-            .Importsroztovnmnastroje1Click(m_context.baseFolder);
+        invoices::XlsInvoiceImport import(m_context.connection, m_context.prompt,
+                                          listing ? *listing : own, m_user, m_context.clock.now(),
+                                          core::services::XlsxLimits::read(m_context.registry));
+        import.setProgress(progress);
+        import.Importsroztovnmnastroje1Click(m_context.baseFolder);
     });
     reread(currentIcf());
 }

@@ -12,6 +12,9 @@ class QToolButton;
 namespace core::modules {
 class TDMdiag;
 }
+namespace shell {
+class ProgressPanel;
+}
 namespace ui::forms {
 class DatasetGrid;
 class DocumentsTab;
@@ -31,7 +34,9 @@ class TfrmExtNakl : public ui::forms::RegisterWindow
     Q_OBJECT
 
 public:
-    TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screens, QWidget *owner = nullptr);
+    // progress: the main window's strip the imports show, none in a test.
+    TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screens,
+                shell::ProgressPanel *progress, QWidget *owner = nullptr);
     ~TfrmExtNakl() override;
 
     ui::forms::DatasetGrid *rowGrid() const { return m_rowGrid; }
@@ -75,6 +80,7 @@ private:
 
     core::AppContext &m_context;
     core::ScreenRegistry &m_screens;
+    shell::ProgressPanel *m_progress;
     core::modules::TDMdiag &m_diag;
     invoices::BreakdownUser m_user;
     core::services::DesktopServicesOpener m_opener;
