@@ -101,6 +101,14 @@ TEST_P(InvoiceScreenToolsTest, TheSupplierFillTurnsAccountingNumbersIntoPartners
 TEST_P(InvoiceScreenToolsTest, TheInvoicesPrintWithTheListsFilter)
 {
     addInvoice(u"F2"_s, 10);
+    addRecord(u"S1"_s, kind, 4);
+    insertRow(u"FEXTNR"_s,
+              {{u"ICF"_s, u"F2"_s},
+               {u"Por"_s, 1},
+               {u"IDstroje"_s, u"S1"_s},
+               {u"IDprof"_s, kind},
+               {u"ProfPC"_s, 4},
+               {u"Castka"_s, money(7)}});
     onInvoices([](TfrmExtNakl &form) {
         form.filter()->applyText(u"[ICF] = 'F2'"_s);
         auto *print = form.findChild<QAction *>(u"Fakturynaextern1"_s);
@@ -112,6 +120,10 @@ TEST_P(InvoiceScreenToolsTest, TheInvoicesPrintWithTheListsFilter)
     EXPECT_TRUE(printed.contains(u"Filtr :"_s)) << printed.toStdString();
     EXPECT_TRUE(printed.contains(u"F2"_s));
     EXPECT_FALSE(printed.contains(u"F1 "_s)) << printed.toStdString();
+    // The invoice's row under it.
+    EXPECT_TRUE(printed.contains(u"Druh údržby"_s)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(u"7,00"_s) || printed.contains(u"7.00"_s))
+        << printed.toStdString();
 }
 
 TEST_P(InvoiceScreenToolsTest, ARowsRecordOpensInTheMaintenanceRegisterInPlaceOfTheScreen)
