@@ -6,10 +6,14 @@
 #include "costs/forms/TfrmExtNakl.h"
 #include "costs/invoices/InvoiceListRules.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/widgets/RichTextField.h"
+#include "ui/widgets/RichTextToolBar.h"
+#include "ui/widgets/TCustomRichButton.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include <string>
 
@@ -149,6 +153,39 @@ TEST_P(InvoiceScreenTest, OrderColumnsAreNotTypedAndTheNumberOnlyOnInsert)
         EXPECT_FALSE(heads.isEditing()) << "an existing invoice's number is not typed";
         EXPECT_EQ(heads[u"ICF"_s].asString(), u"F1"_s);
     });
+}
+
+TEST_P(InvoiceScreenTest, ARowsChangedDescriptionBecomesItsInvoicesToo)
+{
+    addRecord(u"S1"_s, kind, 1);
+    addRow(u"F1"_s, 1, 1, 300);
+    db().exec(u"UPDATE FEXTNH SET Popis = ? WHERE ICF = 'F1'"_s, {u"Faktura"_s});
+    openFromMenu(u"Externnklady1"_s, [&](QWidget &shown) {
+        auto *form = qobject_cast<costs::TfrmExtNakl *>(&shown);
+        ASSERT_TRUE(form);
+        ui::widgets::RichTextField *row = form->rowText();
+        ui::widgets::RichTextField *invoice = form->invoiceText();
+        ASSERT_TRUE(row && invoice);
+        EXPECT_EQ(invoice->toPlainText(), u"Faktura"_s);
+        // Leaving an editor without a change writes nothing.
+        EXPECT_TRUE(invoice->commit());
+        EXPECT_FALSE(form->masterGrid()->dataset().isEditing());
+        row->setFocus();
+        QTest::keyClicks(row, u"Nova tesneni"_s);
+        // The tool bar's bold goes onto the selection.
+        row->selectAll();
+        auto *bar = row->parentWidget()->findChild<ui::widgets::RichTextToolBar *>();
+        ASSERT_TRUE(bar);
+        for (auto *button : bar->findChildren<ui::widgets::TCustomRichButton *>())
+            if (button->kind() == ui::widgets::RichTextFormat::Kind::Bold)
+                button->click();
+        EXPECT_TRUE(row->commit());
+    });
+    const QString rowText =
+        db().scalar(u"SELECT Popis FROM FEXTNR WHERE ICF = 'F1' AND Por = 1"_s).toString();
+    EXPECT_TRUE(rowText.contains(u"Nova tesneni"_s)) << rowText.toStdString();
+    EXPECT_TRUE(rowText.contains(u"font-weight"_s)) << rowText.toStdString();
+    EXPECT_EQ(invoiceField(u"F1"_s, u"Popis"_s).toString(), rowText);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(InvoiceScreenTest);

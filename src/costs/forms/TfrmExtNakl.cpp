@@ -24,6 +24,8 @@
 #include "costs/invoices/SimpleBreakdown.h"
 #include "costs/invoices/XlsInvoiceImport.h"
 #include "costs/forms/ProgressStrip.h"
+#include "ui/widgets/RichTextField.h"
+#include "ui/widgets/RichTextToolBar.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "maintenance/kinds/KindPickerRequest.h"
 #include "ui/forms/DatasetGrid.h"
@@ -225,6 +227,7 @@ TfrmExtNakl::TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screen
     if (QLayout *layout = list->layout()) {
         auto *title = new QLabel(tr("  Hlavička faktury"), list);
         static_cast<QVBoxLayout *>(layout)->insertWidget(0, title);
+        m_invoiceText = describe(heads, list, *layout);
     }
     buildButtons();
     m_documents = new ui::forms::DocumentsTab(context, m_opener,
@@ -255,6 +258,9 @@ void TfrmExtNakl::buildRows()
     for (auto &column : m_rowGrid->columns())
         column.designReadOnly = pickedRowFields.contains(column.fieldName);
     layout->addWidget(m_rowGrid, 1);
+    m_rowText = describe(m_diag.nxFEXTNR, lower, *layout);
+    // A row's description, once changed, becomes its invoice's too.
+    connect(m_rowText, &ui::widgets::RichTextField::committed, this, &TfrmExtNakl::rowTextChanged);
     auto *buttons = new QHBoxLayout;
     m_recalculate = new QPushButton(tr("Kontrolní přepočet rozepsaných částek"), lower);
     m_recalculate->setObjectName(u"btnKontrola"_s);
@@ -287,6 +293,35 @@ void TfrmExtNakl::buildRows()
     buttons->addStretch(1);
     layout->addLayout(buttons);
     splitBelowTabs(lower);
+}
+
+ui::widgets::RichTextField *TfrmExtNakl::describe(core::data::Dataset &dataset, QWidget *parent,
+                                                  QLayout &layout)
+{
+    auto *tools = new ui::widgets::RichTextToolBar(parent);
+    layout.addWidget(tools);
+    auto *text = new ui::widgets::RichTextField(dataset, u"Popis"_s, m_context.prompt, parent);
+    text->setMaximumHeight(90);
+    layout.addWidget(text);
+    tools->serve({text});
+    return text;
+}
+
+void TfrmExtNakl::rowTextChanged()
+{
+    core::data::Dataset &row = m_diag.nxFEXTNR;
+    core::data::Dataset &invoice = m_diag.nxFEXTNH;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (row.isEditing())
+            row.post();
+        const QVariant text = row[u"Popis"_s].value();
+        if (text.toString().isEmpty() || !invoice.isActive() || invoice.isEmpty())
+            return;
+        if (!invoice.isEditing())
+            invoice.edit();
+        invoice[u"Popis"_s] = text;
+        invoice.post();
+    });
 }
 
 void TfrmExtNakl::buildButtons()

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QLayout;
 class QPushButton;
 class QToolButton;
 
@@ -15,10 +16,16 @@ class TDMdiag;
 namespace shell {
 class ProgressPanel;
 }
+namespace core::data {
+class Dataset;
+}
 namespace ui::forms {
 class DatasetGrid;
 class DocumentsTab;
 } // namespace ui::forms
+namespace ui::widgets {
+class RichTextField;
+}
 
 namespace costs {
 
@@ -40,6 +47,8 @@ public:
     ~TfrmExtNakl() override;
 
     ui::forms::DatasetGrid *rowGrid() const { return m_rowGrid; }
+    ui::widgets::RichTextField *invoiceText() const { return m_invoiceText; }
+    ui::widgets::RichTextField *rowText() const { return m_rowText; }
     QPushButton *recalculationButton() const { return m_recalculate; }
     QToolButton *generateButton() const { return m_generate; }
     QPushButton *completeButton() const { return m_complete; }
@@ -68,6 +77,10 @@ protected:
 private:
     void buildRows();
     void buildButtons();
+    // The rich-text "Popis" of the dataset with its format tool bar.
+    ui::widgets::RichTextField *describe(core::data::Dataset &dataset, QWidget *parent,
+                                         QLayout &layout);
+    void rowTextChanged();
     QString currentIcf() const;
     // Runs a command on the stored current invoice, then reads the lists again.
     void onCurrentInvoice(const std::function<void(const QString &)> &command);
@@ -85,6 +98,8 @@ private:
     invoices::BreakdownUser m_user;
     core::services::DesktopServicesOpener m_opener;
     ui::forms::DatasetGrid *m_rowGrid = nullptr;
+    ui::widgets::RichTextField *m_invoiceText = nullptr;
+    ui::widgets::RichTextField *m_rowText = nullptr;
     ui::forms::DocumentsTab *m_documents = nullptr;
     InvoiceScreenTools *m_tools = nullptr;
     QPushButton *m_recalculate = nullptr;
