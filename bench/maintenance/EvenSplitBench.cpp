@@ -65,19 +65,30 @@ SplitDatabase &database()
     return made;
 }
 
+// The maintenance register's records as its filter shows them.
+struct FilteredRecords
+{
+    explicit FilteredRecords(SplitDatabase &db)
+        : records(db.connection, *core::schema::findTable(u"Udrzby"_s), u"fftUdrzbyAll"_s)
+    {
+        records.setFilterCompiler(
+            core::data::DatasetFilter::compiler(db.connection.dialect(), clock));
+        records.setIndexName(u"byDatumDes"_s);
+        records.setFilterText(u"DruhUdrzby = 'Oprava'"_s);
+        records.setFiltered(true);
+        records.open();
+    }
+    core::SystemClock clock;
+    core::data::TableDataset records;
+};
+
 void BM_EvenSplit(benchmark::State &state)
 {
     SplitDatabase &db = database();
-    core::SystemClock clock;
     core::ScriptedPrompt prompt;
     const costs::invoices::BreakdownUser user;
-    core::data::TableDataset records(db.connection, *core::schema::findTable(u"Udrzby"_s),
-                                     u"fftUdrzbyAll"_s);
-    records.setFilterCompiler(core::data::DatasetFilter::compiler(db.connection.dialect(), clock));
-    records.setIndexName(u"byDatumDes"_s);
-    records.setFilterText(u"DruhUdrzby = 'Oprava'"_s);
-    records.setFiltered(true);
-    records.open();
+    FilteredRecords shown(db);
+    core::data::TableDataset &records = shown.records;
     int written = 0;
     for (auto _ : state) {
         prompt.queueAnswer(core::Prompt::Answer::Yes);
@@ -129,17 +140,10 @@ void BM_EvenSplit_Raw(benchmark::State &state)
 void BM_EvenSplit_FilterRead(benchmark::State &state)
 {
     SplitDatabase &db = database();
-    core::SystemClock clock;
-    core::data::TableDataset records(db.connection, *core::schema::findTable(u"Udrzby"_s),
-                                     u"fftUdrzbyAll"_s);
-    records.setFilterCompiler(core::data::DatasetFilter::compiler(db.connection.dialect(), clock));
-    records.setIndexName(u"byDatumDes"_s);
-    records.setFilterText(u"DruhUdrzby = 'Oprava'"_s);
-    records.setFiltered(true);
-    records.open();
+    FilteredRecords shown(db);
     qsizetype read = 0;
     for (auto _ : state)
-        read = records.shownRows(u"Zamek"_s)->size();
+        read = shown.records.shownRows(u"Zamek"_s)->size();
     state.counters["rows"] = double(read);
 }
 

@@ -55,16 +55,6 @@ TEST(InvoiceShade, TheRemainderCountsToTwoDecimalsAndZMarksDone)
 class InvoiceScreenTest : public coststest::InvoiceTest
 {
 protected:
-    void addRow(const QString &icf, int por, int pc, qint64 amount)
-    {
-        insertRow(u"FEXTNR"_s,
-                  {{u"ICF"_s, icf},
-                   {u"Por"_s, por},
-                   {u"IDstroje"_s, u"S1"_s},
-                   {u"IDprof"_s, kind},
-                   {u"ProfPC"_s, pc},
-                   {u"Castka"_s, money(amount)}});
-    }
     QVariant recordCosts(int pc)
     {
         return db().scalar(u"SELECT ExtNaklady FROM Udrzby WHERE ProfPC = ?"_s, {pc});
@@ -75,8 +65,8 @@ TEST_P(InvoiceScreenTest, TheControlRecalculationMendsTheInvoiceAndEveryRecordIt
 {
     addRecord(u"S1"_s, kind, 1, {{u"ExtNaklady"_s, money(0)}});
     addRecord(u"S1"_s, kind, 2, {{u"ExtNaklady"_s, money(0)}});
-    addRow(u"F1"_s, 1, 1, 300);
-    addRow(u"F1"_s, 2, 2, 200);
+    addInvoiceRow(u"F1"_s, 1, 1, 300);
+    addInvoiceRow(u"F1"_s, 2, 2, 200);
     // A correct invoice gives no line.
     addInvoice(
         u"F2"_s, 50,
@@ -158,7 +148,7 @@ TEST_P(InvoiceScreenTest, OrderColumnsAreNotTypedAndTheNumberOnlyOnInsert)
 TEST_P(InvoiceScreenTest, ARowsChangedDescriptionBecomesItsInvoicesToo)
 {
     addRecord(u"S1"_s, kind, 1);
-    addRow(u"F1"_s, 1, 1, 300);
+    addInvoiceRow(u"F1"_s, 1, 1, 300);
     db().exec(u"UPDATE FEXTNH SET Popis = ? WHERE ICF = 'F1'"_s, {u"Faktura"_s});
     openFromMenu(u"Externnklady1"_s, [&](QWidget &shown) {
         auto *form = qobject_cast<costs::TfrmExtNakl *>(&shown);
