@@ -178,6 +178,32 @@ TEST_P(InvoiceScreenTest, ARowsChangedDescriptionBecomesItsInvoicesToo)
     EXPECT_EQ(invoiceField(u"F1"_s, u"Popis"_s).toString(), rowText);
 }
 
+TEST_P(InvoiceScreenTest, ReformattingSizesTheShownInvoicesAndTheirRows)
+{
+    addRecord(u"S1"_s, kind, 1);
+    addInvoiceRow(u"F1"_s, 1, 1, 300);
+    addInvoice(u"F2"_s, 50);
+    db().exec(u"UPDATE FEXTNH SET Popis = ?"_s, {u"Faktura"_s});
+    db().exec(u"UPDATE FEXTNR SET Popis = ?"_s, {u"Řádek"_s});
+    openFromMenu(u"Externnklady1"_s, [&](QWidget &shown) {
+        auto *form = qobject_cast<costs::TfrmExtNakl *>(&shown);
+        ASSERT_TRUE(form);
+        prompt.queueInput(u"x"_s);
+        form->reformat()->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Velikost písma musí být celé číslo od 1 do 400."_s);
+        // The list shows F1 only.
+        form->filter()->applyText(u"[ICF] = 'F1'"_s);
+        prompt.queueInput(u"12"_s);
+        form->reformat()->trigger();
+    });
+    for (const QString &sql : {u"SELECT Popis FROM FEXTNH WHERE ICF = 'F1'"_s,
+                               u"SELECT Popis FROM FEXTNR WHERE ICF = 'F1'"_s}) {
+        const QString text = db().scalar(sql).toString();
+        EXPECT_TRUE(text.contains(u"font-size:12pt"_s)) << text.toStdString();
+    }
+    EXPECT_EQ(invoiceField(u"F2"_s, u"Popis"_s).toString(), u"Faktura"_s) << "not shown";
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(InvoiceScreenTest);
 
 } // namespace

@@ -24,7 +24,9 @@
 #include "costs/invoices/SimpleBreakdown.h"
 #include "costs/invoices/XlsInvoiceImport.h"
 #include "costs/forms/ProgressStrip.h"
+#include "costs/invoices/DescriptionReformat.h"
 #include "ui/widgets/RichTextField.h"
+#include "ui/widgets/RichTextFormat.h"
 #include "ui/widgets/RichTextToolBar.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "maintenance/kinds/KindPickerRequest.h"
@@ -228,6 +230,15 @@ TfrmExtNakl::TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screen
         auto *title = new QLabel(tr("  Hlavička faktury"), list);
         static_cast<QVBoxLayout *>(layout)->insertWidget(0, title);
         m_invoiceText = describe(heads, list, *layout);
+        m_invoiceText->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_invoiceText, &QWidget::customContextMenuRequested, this,
+                [this](const QPoint &at) {
+                    QMenu *menu = m_invoiceText->createStandardContextMenu();
+                    menu->setAttribute(Qt::WA_DeleteOnClose);
+                    menu->addSeparator();
+                    menu->addAction(reformatAction());
+                    menu->popup(m_invoiceText->mapToGlobal(at));
+                });
     }
     buildButtons();
     m_documents = new ui::forms::DocumentsTab(context, m_opener,
@@ -305,6 +316,54 @@ ui::widgets::RichTextField *TfrmExtNakl::describe(core::data::Dataset &dataset, 
     layout.addWidget(text);
     tools->serve({text});
     return text;
+}
+
+QAction *TfrmExtNakl::reformatAction()
+{
+    if (!m_reformat) {
+        m_reformat = new QAction(tr("Přeformátování"), this);
+        m_reformat->setObjectName(u"Preformatovani1"_s);
+        connect(m_reformat, &QAction::triggered, this, &TfrmExtNakl::reformatClick);
+    }
+    return m_reformat;
+}
+
+void TfrmExtNakl::reformatClick()
+{
+    const std::optional<QString> answer =
+        m_context.prompt.input(tr("Zadejte"), tr("velikost písma"), u"8"_s);
+    if (!answer)
+        return;
+    bool number = false;
+    const int points = answer->trimmed().toInt(&number);
+    if (!number || points < 1 || points > 400) {
+        m_context.prompt.warning(tr("Velikost písma musí být celé číslo od 1 do 400."));
+        return;
+    }
+    core::data::TableDataset &heads = m_diag.nxFEXTNH;
+    const QString icf = currentIcf();
+    std::optional<QVariantList> invoices;
+    if (!core::data::runShowingErrors(
+            &m_context.prompt,
+            [&] {
+                for (core::data::Dataset *pending :
+                     {static_cast<core::data::Dataset *>(&m_diag.nxFEXTNR),
+                      static_cast<core::data::Dataset *>(&heads)})
+                    if (pending->isEditing())
+                        pending->post();
+                invoices = heads.shownValues(u"ICF"_s);
+            })
+        || !invoices)
+        return;
+    ProgressStrip progress(m_progress);
+    {
+        const core::services::WaitCursor wait;
+        invoices::DescriptionReformat(m_context.connection, m_context.prompt, progress)
+            .run(*invoices, [points](const QString &text) {
+                return ui::widgets::RichTextFormat::withFontSize(text, points);
+            });
+    }
+    reread(icf);
 }
 
 void TfrmExtNakl::rowTextChanged()

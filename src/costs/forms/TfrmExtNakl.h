@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QAction;
 class QLayout;
 class QPushButton;
 class QToolButton;
@@ -49,6 +50,7 @@ public:
     ui::forms::DatasetGrid *rowGrid() const { return m_rowGrid; }
     ui::widgets::RichTextField *invoiceText() const { return m_invoiceText; }
     ui::widgets::RichTextField *rowText() const { return m_rowText; }
+    QAction *reformat() { return reformatAction(); }
     QPushButton *recalculationButton() const { return m_recalculate; }
     QToolButton *generateButton() const { return m_generate; }
     QPushButton *completeButton() const { return m_complete; }
@@ -81,6 +83,9 @@ private:
     ui::widgets::RichTextField *describe(core::data::Dataset &dataset, QWidget *parent,
                                          QLayout &layout);
     void rowTextChanged();
+    // "Přeformátování" of the invoice editor's menu.
+    QAction *reformatAction();
+    void reformatClick();
     QString currentIcf() const;
     // Runs a command on the stored current invoice, then reads the lists again.
     void onCurrentInvoice(const std::function<void(const QString &)> &command);
@@ -100,6 +105,7 @@ private:
     ui::forms::DatasetGrid *m_rowGrid = nullptr;
     ui::widgets::RichTextField *m_invoiceText = nullptr;
     ui::widgets::RichTextField *m_rowText = nullptr;
+    QAction *m_reformat = nullptr;
     ui::forms::DocumentsTab *m_documents = nullptr;
     InvoiceScreenTools *m_tools = nullptr;
     QPushButton *m_recalculate = nullptr;
