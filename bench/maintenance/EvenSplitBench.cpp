@@ -1,7 +1,8 @@
 // The even split of an external-cost invoice (costs::invoices::EvenSplit)
 // over 10,000 records a filter shows among 1,000,000, on SQLite. Beside it, in
 // the same run, its floor: the same 10,000 breakdown rows inserted raw through
-// the C API with one prepared statement in one transaction.
+// the C API with one prepared statement in one transaction; and the read of
+// the filter's records that the split does before its writes.
 #include "BenchMain.h"
 #include "MaintenanceRecords.h"
 
@@ -64,19 +65,30 @@ SplitDatabase &database()
     return made;
 }
 
+// The maintenance register's records as its filter shows them.
+struct FilteredRecords
+{
+    explicit FilteredRecords(SplitDatabase &db)
+        : records(db.connection, *core::schema::findTable(u"Udrzby"_s), u"fftUdrzbyAll"_s)
+    {
+        records.setFilterCompiler(
+            core::data::DatasetFilter::compiler(db.connection.dialect(), clock));
+        records.setIndexName(u"byDatumDes"_s);
+        records.setFilterText(u"DruhUdrzby = 'Oprava'"_s);
+        records.setFiltered(true);
+        records.open();
+    }
+    core::SystemClock clock;
+    core::data::TableDataset records;
+};
+
 void BM_EvenSplit(benchmark::State &state)
 {
     SplitDatabase &db = database();
-    core::SystemClock clock;
     core::ScriptedPrompt prompt;
     const costs::invoices::BreakdownUser user;
-    core::data::TableDataset records(db.connection, *core::schema::findTable(u"Udrzby"_s),
-                                     u"fftUdrzbyAll"_s);
-    records.setFilterCompiler(core::data::DatasetFilter::compiler(db.connection.dialect(), clock));
-    records.setIndexName(u"byDatumDes"_s);
-    records.setFilterText(u"DruhUdrzby = 'Oprava'"_s);
-    records.setFiltered(true);
-    records.open();
+    FilteredRecords shown(db);
+    core::data::TableDataset &records = shown.records;
     int written = 0;
     for (auto _ : state) {
         prompt.queueAnswer(core::Prompt::Answer::Yes);
@@ -122,8 +134,22 @@ void BM_EvenSplit_Raw(benchmark::State &state)
     state.counters["rows"] = shown;
 }
 
+// What every split reads before it asks: the filter's records over the
+// million (the filter compares text in a collation no index of the bench
+// holds, so it visits every record), their locks and identities.
+void BM_EvenSplit_FilterRead(benchmark::State &state)
+{
+    SplitDatabase &db = database();
+    FilteredRecords shown(db);
+    qsizetype read = 0;
+    for (auto _ : state)
+        read = shown.records.shownRows(u"Zamek"_s)->size();
+    state.counters["rows"] = double(read);
+}
+
 BENCHMARK(BM_EvenSplit)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_EvenSplit_Raw)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EvenSplit_FilterRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

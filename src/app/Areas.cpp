@@ -55,7 +55,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     failures::registerFailureScreens(shell, context);
     people::registerPeopleScreens(shell, context);
     purchasing::registerPurchasingScreens(shell, context);
-    costs::registerCostScreens(screens, context);
+    costs::registerCostScreens(screens, context, shell.progress);
     stock::registerStockScreens(shell, context, std::move(stock));
     statistics::registerStatisticsScreens(shell, context);
     ui::forms::registerGridScreens(screens, context);

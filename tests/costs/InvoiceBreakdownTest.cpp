@@ -134,8 +134,10 @@ TEST_P(BreakdownTest, TheSimpleBreakdownRefusesWithoutItsMachineOrKind)
 
 TEST_P(BreakdownTest, TheEvenSplitChargesEqualSharesToTheFilteredRecords)
 {
-    for (int pc = 1; pc <= 3; ++pc)
-        addRecord(u"S1"_s, u"Servis"_s, pc);
+    // Listed by date, the records are not in the order of their numbers.
+    for (const auto &[pc, day] : {std::pair{1, 3}, std::pair{2, 1}, std::pair{3, 2}})
+        addRecord(u"S1"_s, u"Servis"_s, pc,
+                  {{u"Datum"_s, QDateTime(QDate(2025, 1, day), QTime(0, 0))}});
     addRecord(u"S1"_s, u"Jiný"_s, 1);
     core::data::TableDataset &records = module<core::modules::TDM>().fftUdrzbyAll;
     if (!records.isActive())
@@ -146,6 +148,7 @@ TEST_P(BreakdownTest, TheEvenSplitChargesEqualSharesToTheFilteredRecords)
     EXPECT_EQ(split.Generovatrozpis2Click(u"F1"_s, records), 0);
     EXPECT_EQ(prompt.lastText(), u"Nejprve nastavte v provedených údržbách požadovaný filtr!"_s);
 
+    records.setIndexName(u"byDatumDes"_s);
     records.setFilterText(u"DruhUdrzby = 'Servis'"_s);
     records.setFiltered(true);
     prompt.queueAnswer(Answer::Yes);
@@ -158,7 +161,14 @@ TEST_P(BreakdownTest, TheEvenSplitChargesEqualSharesToTheFilteredRecords)
         EXPECT_EQ(stored(recordField(u"Servis"_s, pc, u"ExtNaklady"_s)), Money::fromUnits(3333333));
         EXPECT_EQ(recordField(u"Servis"_s, pc, u"Partner"_s).toLongLong(), supplier);
     }
-    EXPECT_EQ(db().scalar(u"SELECT MAX(Por) FROM FEXTNR WHERE ICF = 'F1'"_s).toInt(), 3);
+    // The rows are numbered in the register's order.
+    int listed = 0;
+    for (records.first(); !records.eof(); records.next())
+        EXPECT_EQ(db().scalar(u"SELECT Por FROM FEXTNR WHERE ICF = 'F1' AND ProfPC = ?"_s,
+                              {records[u"ProfPC"_s].value()})
+                      .toInt(),
+                  ++listed);
+    EXPECT_EQ(listed, 3);
 }
 
 TEST_P(BreakdownTest, RowsBeyondTheByteOfTheirNumberShareTheLastOne)

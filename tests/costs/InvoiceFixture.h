@@ -85,6 +85,17 @@ protected:
                    {QStringLiteral("Typ1"), QStringLiteral("T1")},
                    {QStringLiteral("Riziko"), QStringLiteral("R1")}});
     }
+    // A row of the invoice charging the record of S1 and the kind with that number.
+    void addInvoiceRow(const QString &icf, int por, int pc, qint64 amount)
+    {
+        insertRow(QStringLiteral("FEXTNR"),
+                  {{QStringLiteral("ICF"), icf},
+                   {QStringLiteral("Por"), por},
+                   {QStringLiteral("IDstroje"), QStringLiteral("S1")},
+                   {QStringLiteral("IDprof"), kind},
+                   {QStringLiteral("ProfPC"), pc},
+                   {QStringLiteral("Castka"), money(amount)}});
+    }
     void addInvoice(const QString &icf, qint64 amount, const QVariantMap &more = {})
     {
         QVariantMap values{{QStringLiteral("ICF"), icf},

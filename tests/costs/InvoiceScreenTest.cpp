@@ -6,10 +6,14 @@
 #include "costs/forms/TfrmExtNakl.h"
 #include "costs/invoices/InvoiceListRules.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/widgets/RichTextField.h"
+#include "ui/widgets/RichTextToolBar.h"
+#include "ui/widgets/TCustomRichButton.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include <string>
 
@@ -51,16 +55,6 @@ TEST(InvoiceShade, TheRemainderCountsToTwoDecimalsAndZMarksDone)
 class InvoiceScreenTest : public coststest::InvoiceTest
 {
 protected:
-    void addRow(const QString &icf, int por, int pc, qint64 amount)
-    {
-        insertRow(u"FEXTNR"_s,
-                  {{u"ICF"_s, icf},
-                   {u"Por"_s, por},
-                   {u"IDstroje"_s, u"S1"_s},
-                   {u"IDprof"_s, kind},
-                   {u"ProfPC"_s, pc},
-                   {u"Castka"_s, money(amount)}});
-    }
     QVariant recordCosts(int pc)
     {
         return db().scalar(u"SELECT ExtNaklady FROM Udrzby WHERE ProfPC = ?"_s, {pc});
@@ -71,8 +65,8 @@ TEST_P(InvoiceScreenTest, TheControlRecalculationMendsTheInvoiceAndEveryRecordIt
 {
     addRecord(u"S1"_s, kind, 1, {{u"ExtNaklady"_s, money(0)}});
     addRecord(u"S1"_s, kind, 2, {{u"ExtNaklady"_s, money(0)}});
-    addRow(u"F1"_s, 1, 1, 300);
-    addRow(u"F1"_s, 2, 2, 200);
+    addInvoiceRow(u"F1"_s, 1, 1, 300);
+    addInvoiceRow(u"F1"_s, 2, 2, 200);
     // A correct invoice gives no line.
     addInvoice(
         u"F2"_s, 50,
@@ -149,6 +143,65 @@ TEST_P(InvoiceScreenTest, OrderColumnsAreNotTypedAndTheNumberOnlyOnInsert)
         EXPECT_FALSE(heads.isEditing()) << "an existing invoice's number is not typed";
         EXPECT_EQ(heads[u"ICF"_s].asString(), u"F1"_s);
     });
+}
+
+TEST_P(InvoiceScreenTest, ARowsChangedDescriptionBecomesItsInvoicesToo)
+{
+    addRecord(u"S1"_s, kind, 1);
+    addInvoiceRow(u"F1"_s, 1, 1, 300);
+    db().exec(u"UPDATE FEXTNH SET Popis = ? WHERE ICF = 'F1'"_s, {u"Faktura"_s});
+    openFromMenu(u"Externnklady1"_s, [&](QWidget &shown) {
+        auto *form = qobject_cast<costs::TfrmExtNakl *>(&shown);
+        ASSERT_TRUE(form);
+        ui::widgets::RichTextField *row = form->rowText();
+        ui::widgets::RichTextField *invoice = form->invoiceText();
+        ASSERT_TRUE(row && invoice);
+        EXPECT_EQ(invoice->toPlainText(), u"Faktura"_s);
+        // Leaving an editor without a change writes nothing.
+        EXPECT_TRUE(invoice->commit());
+        EXPECT_FALSE(form->masterGrid()->dataset().isEditing());
+        row->setFocus();
+        QTest::keyClicks(row, u"Nova tesneni"_s);
+        // The tool bar's bold goes onto the selection.
+        row->selectAll();
+        auto *bar = row->parentWidget()->findChild<ui::widgets::RichTextToolBar *>();
+        ASSERT_TRUE(bar);
+        for (auto *button : bar->findChildren<ui::widgets::TCustomRichButton *>())
+            if (button->kind() == ui::widgets::RichTextFormat::Kind::Bold)
+                button->click();
+        EXPECT_TRUE(row->commit());
+    });
+    const QString rowText =
+        db().scalar(u"SELECT Popis FROM FEXTNR WHERE ICF = 'F1' AND Por = 1"_s).toString();
+    EXPECT_TRUE(rowText.contains(u"Nova tesneni"_s)) << rowText.toStdString();
+    EXPECT_TRUE(rowText.contains(u"font-weight"_s)) << rowText.toStdString();
+    EXPECT_EQ(invoiceField(u"F1"_s, u"Popis"_s).toString(), rowText);
+}
+
+TEST_P(InvoiceScreenTest, ReformattingSizesTheShownInvoicesAndTheirRows)
+{
+    addRecord(u"S1"_s, kind, 1);
+    addInvoiceRow(u"F1"_s, 1, 1, 300);
+    addInvoice(u"F2"_s, 50);
+    db().exec(u"UPDATE FEXTNH SET Popis = ?"_s, {u"Faktura"_s});
+    db().exec(u"UPDATE FEXTNR SET Popis = ?"_s, {u"Řádek"_s});
+    openFromMenu(u"Externnklady1"_s, [&](QWidget &shown) {
+        auto *form = qobject_cast<costs::TfrmExtNakl *>(&shown);
+        ASSERT_TRUE(form);
+        prompt.queueInput(u"x"_s);
+        form->reformat()->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Velikost písma musí být celé číslo od 1 do 400."_s);
+        // The list shows F1 only.
+        form->filter()->applyText(u"[ICF] = 'F1'"_s);
+        prompt.queueInput(u"12"_s);
+        form->reformat()->trigger();
+    });
+    for (const QString &sql : {u"SELECT Popis FROM FEXTNH WHERE ICF = 'F1'"_s,
+                               u"SELECT Popis FROM FEXTNR WHERE ICF = 'F1'"_s}) {
+        const QString text = db().scalar(sql).toString();
+        EXPECT_TRUE(text.contains(u"font-size:12pt"_s)) << text.toStdString();
+    }
+    EXPECT_EQ(invoiceField(u"F2"_s, u"Popis"_s).toString(), u"Faktura"_s) << "not shown";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(InvoiceScreenTest);

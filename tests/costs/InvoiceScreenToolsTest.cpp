@@ -101,6 +101,8 @@ TEST_P(InvoiceScreenToolsTest, TheSupplierFillTurnsAccountingNumbersIntoPartners
 TEST_P(InvoiceScreenToolsTest, TheInvoicesPrintWithTheListsFilter)
 {
     addInvoice(u"F2"_s, 10);
+    addRecord(u"S1"_s, kind, 4);
+    addInvoiceRow(u"F2"_s, 1, 4, 7);
     onInvoices([](TfrmExtNakl &form) {
         form.filter()->applyText(u"[ICF] = 'F2'"_s);
         auto *print = form.findChild<QAction *>(u"Fakturynaextern1"_s);
@@ -112,19 +114,17 @@ TEST_P(InvoiceScreenToolsTest, TheInvoicesPrintWithTheListsFilter)
     EXPECT_TRUE(printed.contains(u"Filtr :"_s)) << printed.toStdString();
     EXPECT_TRUE(printed.contains(u"F2"_s));
     EXPECT_FALSE(printed.contains(u"F1 "_s)) << printed.toStdString();
+    // The invoice's row under it.
+    EXPECT_TRUE(printed.contains(u"Druh údržby"_s)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(u"7,00"_s) || printed.contains(u"7.00"_s))
+        << printed.toStdString();
 }
 
 TEST_P(InvoiceScreenToolsTest, ARowsRecordOpensInTheMaintenanceRegisterInPlaceOfTheScreen)
 {
     for (int pc : {1, 2, 3})
         addRecord(u"S1"_s, kind, pc);
-    insertRow(u"FEXTNR"_s,
-              {{u"ICF"_s, u"F1"_s},
-               {u"Por"_s, 1},
-               {u"IDstroje"_s, u"S1"_s},
-               {u"IDprof"_s, kind},
-               {u"ProfPC"_s, 2},
-               {u"Castka"_s, money(100)}});
+    addInvoiceRow(u"F1"_s, 1, 2, 100);
     bool closed = false;
     onInvoices([&](TfrmExtNakl &form) {
         ASSERT_EQ(form.rowGrid()->dataset().recordCount(), 1);
@@ -148,13 +148,7 @@ TEST_P(InvoiceScreenToolsTest, TheOrderIsPickedAmongTheUsersSeries)
     addOrder(11, {{u"IDradyObj"_s, mine}});
     addOrder(12, {{u"IDradyObj"_s, foreign}});
     addOrder(13, {{u"IDradyObj"_s, mine}});
-    insertRow(u"FEXTNR"_s,
-              {{u"ICF"_s, u"F1"_s},
-               {u"Por"_s, 1},
-               {u"IDstroje"_s, u"S1"_s},
-               {u"IDprof"_s, kind},
-               {u"ProfPC"_s, 1},
-               {u"Castka"_s, money(100)}});
+    addInvoiceRow(u"F1"_s, 1, 1, 100);
     const auto choose = [this](qint64 order, QList<qint64> *offered) {
         whenModalShows([this, order, offered](QWidget &modal) {
             core::data::TableDataset &orders = module<core::modules::TDMobj>().fftObjH;

@@ -1,8 +1,11 @@
 #include "InvoiceFixture.h"
 
 #include "core/log/VypisLog.h"
+#include "costs/forms/TfrmExtNakl.h"
 #include "costs/invoices/XlsInvoiceImport.h"
+#include "shell/ProgressPanel.h"
 
+#include <QAction>
 #include <QDir>
 
 #include <xlsxwriter.h>
@@ -91,6 +94,36 @@ TEST_P(XlsImportTest, ACleanPairWritesEachLineAsAnAutomaticRepair)
     EXPECT_EQ(row.value(1).toString(), u"Výměna ventilu"_s);
     EXPECT_TRUE(row.value(2).isNull()) << "no risk in this import";
     EXPECT_EQ(row.value(3).toInt(), 7);
+}
+
+TEST_P(XlsImportTest, TheScreensImportShowsItsStagesOnTheMainWindowsStrip)
+{
+    workbook(u"FEXTNH.xls"_s, {header(u"H1"_s), header(u"H2"_s)});
+    workbook(u"FEXTNR.xls"_s, {line(u"H1"_s), line(u"H2"_s)});
+    context->baseFolder = folder.path();
+    shell::ProgressPanel &panel = window->shell().progress;
+    QStringList shown;
+    const QMetaObject::Connection watch =
+        QObject::connect(&panel, &shell::ProgressPanel::changed, [&] {
+            if (panel.isShown())
+                shown.append(panel.level() + u' ' + QString::number(panel.position()));
+        });
+    openFromMenu(u"Externnklady1"_s, [&](QWidget &screen) {
+        auto *form = qobject_cast<costs::TfrmExtNakl *>(&screen);
+        ASSERT_TRUE(form);
+        auto *import = form->findChild<QAction *>(u"Importsroztovnmnastroje1"_s);
+        ASSERT_TRUE(import);
+        import->trigger();
+    });
+    QObject::disconnect(watch);
+    EXPECT_EQ(prompt.lastText(), u"Import proběhl úspěšně."_s);
+    // The checks over two headers and two lines, then the writes over the headers.
+    EXPECT_TRUE(shown.contains(u"1/2 0"_s)) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.contains(u"1/2 75"_s)) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.contains(u"2/2 50"_s)) << shown.join(u'|').toStdString();
+    EXPECT_FALSE(panel.isShown());
+    EXPECT_EQ(panel.level(), u"1/1"_s);
+    EXPECT_EQ(count(u"FEXTNH"_s), 3);
 }
 
 TEST_P(XlsImportTest, EveryFindingIsLoggedAndNothingIsWritten)

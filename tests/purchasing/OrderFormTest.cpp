@@ -3,7 +3,7 @@
 #include "core/services/Money.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
-#include "purchasing/forms/RichTextField.h"
+#include "ui/widgets/RichTextField.h"
 #include "ui/widgets/TAngleLabel.h"
 #include "ui/widgets/TCustomRichButton.h"
 

@@ -11,20 +11,21 @@ using namespace Qt::StringLiterals;
 
 namespace costs {
 
-void registerCostScreens(core::ScreenRegistry &screens, core::AppContext &context)
+void registerCostScreens(core::ScreenRegistry &screens, core::AppContext &context,
+                         shell::ProgressPanel &progress)
 {
     screens.add({u"TfrmImportFaktExt"_s,
                  core::ScreenKind::Dialog,
                  {},
-                 [&context](const core::ScreenCall &call) {
-                     return new TfrmImportFaktExt(context, call.owner);
+                 [&context, &progress](const core::ScreenCall &call) {
+                     return new TfrmImportFaktExt(context, &progress, call.owner);
                  },
                  {}});
     screens.add({u"TfrmExtNakl"_s,
                  core::ScreenKind::Dialog,
                  u"Externnklady1"_s,
-                 [&context, &screens](const core::ScreenCall &call) {
-                     auto *form = new TfrmExtNakl(context, screens, call.owner);
+                 [&context, &screens, &progress](const core::ScreenCall &call) {
+                     auto *form = new TfrmExtNakl(context, screens, &progress, call.owner);
                      // Opened by a screen it is an invoice picker.
                      form->setPicker(!call.fromMenu, call.fromMenu);
                      // The machine card's and the order's jumps hand the invoice

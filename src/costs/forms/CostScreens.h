@@ -5,11 +5,16 @@ struct AppContext;
 class ScreenRegistry;
 } // namespace core
 
+namespace shell {
+class ProgressPanel;
+}
+
 namespace costs {
 
 // The external-cost screens: the invoice screen (menu Externnklady1, a picker
 // when another screen opens it) and the invoice import dialog it opens by
-// its form name.
-void registerCostScreens(core::ScreenRegistry &screens, core::AppContext &context);
+// its form name; their imports show their progress on the main window's strip.
+void registerCostScreens(core::ScreenRegistry &screens, core::AppContext &context,
+                         shell::ProgressPanel &progress);
 
 } // namespace costs

@@ -35,21 +35,35 @@ void addTotals(reporting::ReportLayout &layout, const ListTotals &totals)
 
 } // namespace
 
+reporting::Report &filteredListReport(reporting::ReportingServices &services,
+                                      core::data::Dataset &list, const QString &key,
+                                      const QString &caption,
+                                      const std::vector<reporting::ListColumn> &columns,
+                                      QPageLayout::Orientation orientation,
+                                      const ListTotals &totals,
+                                      const std::function<void(reporting::ReportLayout &)> &amend)
+{
+    if (reporting::Report *stored = services.frmTisky().reportForKey(key))
+        return *stored;
+    reporting::ReportLayout layout =
+        reporting::ListLayout::build(key, caption, columns, {orientation, false, true});
+    if (!totals.amount.isEmpty())
+        addTotals(layout, totals);
+    if (amend)
+        amend(layout);
+    reporting::Report &report = services.frmTisky().registerReport(key, std::move(layout));
+    core::data::Dataset *shown = &list;
+    reporting::PrintPatterns::filterMemo(
+        report, [shown] { return shown->isFiltered() ? shown->filterText() : QString(); });
+    return report;
+}
+
 void printFilteredList(reporting::ReportingServices &services, core::data::Dataset &list,
                        const QString &key, const QString &caption,
                        const std::vector<reporting::ListColumn> &columns,
                        QPageLayout::Orientation orientation, const ListTotals &totals)
 {
-    if (!services.frmTisky().reportForKey(key)) {
-        reporting::ReportLayout layout =
-            reporting::ListLayout::build(key, caption, columns, {orientation, false, true});
-        if (!totals.amount.isEmpty())
-            addTotals(layout, totals);
-        reporting::Report &report = services.frmTisky().registerReport(key, std::move(layout));
-        core::data::Dataset *shown = &list;
-        reporting::PrintPatterns::filterMemo(
-            report, [shown] { return shown->isFiltered() ? shown->filterText() : QString(); });
-    }
+    filteredListReport(services, list, key, caption, columns, orientation, totals);
     services.printList(list, key, caption, columns);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include <vector>
 
 class QMenu;
@@ -15,8 +17,9 @@ namespace core::data {
 class Dataset;
 }
 namespace reporting {
+class Report;
 class ReportingServices;
-}
+} // namespace reporting
 
 namespace costs {
 
@@ -28,9 +31,17 @@ struct ListTotals
     QStringList groups = {};
 };
 
-// A list printed with its layout key (the user's stored layout, else the
-// built-in one made here on first use) and its "Filtr :" line from the
-// list's filter at print time.
+// The report of a list with its layout key: the user's stored layout, else
+// the built-in one made here on first use (amend adds to it) with its
+// "Filtr :" line from the list's filter at print time.
+reporting::Report &
+filteredListReport(reporting::ReportingServices &services, core::data::Dataset &list,
+                   const QString &key, const QString &caption,
+                   const std::vector<reporting::ListColumn> &columns,
+                   QPageLayout::Orientation orientation, const ListTotals &totals = {},
+                   const std::function<void(reporting::ReportLayout &)> &amend = {});
+
+// The list printed through its filteredListReport.
 void printFilteredList(reporting::ReportingServices &services, core::data::Dataset &list,
                        const QString &key, const QString &caption,
                        const std::vector<reporting::ListColumn> &columns,

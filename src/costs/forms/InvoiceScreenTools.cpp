@@ -22,7 +22,10 @@
 #include "costs/invoices/SupplierFill.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "machines/history/RecordCall.h"
+#include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/IndentedList.h"
 #include "reporting/engine/ListLayout.h"
+#include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
@@ -38,6 +41,22 @@ namespace costs {
 namespace {
 
 const QString reportKey = u"FEXTN"_s;
+const QString rowsSource = u"FEXTNR"_s;
+
+// The invoice's rows indented under it, with their own headings.
+std::shared_ptr<reporting::SubreportSpec> invoiceRows()
+{
+    const auto tr = [](const char *text) {
+        return QCoreApplication::translate("costs::TfrmExtNakl", text);
+    };
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    return reporting::indentedList(rowsSource,
+                                   {{u"IDstroje"_s, tr("Evid.č."), 22},
+                                    {u"IDprof"_s, tr("Druh údržby"), 50},
+                                    {u"ProfPC"_s, tr("PC"), 14, {}, right},
+                                    {u"Castka"_s, tr("Částka"), 22, u"#,##0.00"_s, right}},
+                                   20);
+}
 
 bool is(const QString &field, const QString &name)
 {
@@ -297,7 +316,14 @@ void InvoiceScreenTools::print()
         {u"Ozn"_s, tr("Ozn"), 8}};
     const QString caption = tr("Faktury na externí náklady");
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        printFilteredList(*services, heads, reportKey, caption, columns, QPageLayout::Landscape);
+        reporting::Report &report = filteredListReport(
+            *services, heads, reportKey, caption, columns, QPageLayout::Landscape, {},
+            [](reporting::ReportLayout &layout) { layout.detail.subreport = invoiceRows(); });
+        // The rows follow their invoice as the print walks the invoices.
+        reporting::DatasetReportData rows(m_rows.dataset());
+        report.setSource(rowsSource, &rows);
+        const auto putBack = qScopeGuard([&report] { report.setSource(rowsSource, nullptr); });
+        services->printList(heads, reportKey, caption, columns);
     });
 }
 

@@ -23,6 +23,11 @@
 #include "costs/invoices/InvoiceListRules.h"
 #include "costs/invoices/SimpleBreakdown.h"
 #include "costs/invoices/XlsInvoiceImport.h"
+#include "costs/forms/ProgressStrip.h"
+#include "costs/invoices/DescriptionReformat.h"
+#include "ui/widgets/RichTextField.h"
+#include "ui/widgets/RichTextFormat.h"
+#include "ui/widgets/RichTextToolBar.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "maintenance/kinds/KindPickerRequest.h"
 #include "ui/forms/DatasetGrid.h"
@@ -150,10 +155,12 @@ const QStringList computedHeadFields{u"DodavatelLookUp"_s, u"RozCastka"_s, u"Zby
 
 } // namespace
 
-TfrmExtNakl::TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screens, QWidget *owner)
+TfrmExtNakl::TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screens,
+                         shell::ProgressPanel *progress, QWidget *owner)
     : RegisterWindow(declaration(diagOf(context).nxFEXTNH), context, owner)
     , m_context(context)
     , m_screens(screens)
+    , m_progress(progress)
     , m_diag(diagOf(context))
     , m_user(invoices::BreakdownUser::read(
           context.connection,
@@ -210,7 +217,8 @@ TfrmExtNakl::TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screen
     auto *menu = new QMenu(this);
     menu->setObjectName(u"PopupMenu1"_s);
     menu->addAction(tr("Import s rozúčtováním na stroje"), this,
-                    &TfrmExtNakl::Importsroztovnmnastroje1Click);
+                    &TfrmExtNakl::Importsroztovnmnastroje1Click)
+        ->setObjectName(u"Importsroztovnmnastroje1"_s);
     buildRows();
     m_tools = new InvoiceScreenTools(context, screens, *masterGrid(), *m_rowGrid, *this);
     m_tools->addSupplierFill(*menu);
@@ -221,6 +229,16 @@ TfrmExtNakl::TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screen
     if (QLayout *layout = list->layout()) {
         auto *title = new QLabel(tr("  Hlavička faktury"), list);
         static_cast<QVBoxLayout *>(layout)->insertWidget(0, title);
+        m_invoiceText = describe(heads, list, *layout);
+        m_invoiceText->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_invoiceText, &QWidget::customContextMenuRequested, this,
+                [this](const QPoint &at) {
+                    QMenu *menu = m_invoiceText->createStandardContextMenu();
+                    menu->setAttribute(Qt::WA_DeleteOnClose);
+                    menu->addSeparator();
+                    menu->addAction(reformatAction());
+                    menu->popup(m_invoiceText->mapToGlobal(at));
+                });
     }
     buildButtons();
     m_documents = new ui::forms::DocumentsTab(context, m_opener,
@@ -251,6 +269,9 @@ void TfrmExtNakl::buildRows()
     for (auto &column : m_rowGrid->columns())
         column.designReadOnly = pickedRowFields.contains(column.fieldName);
     layout->addWidget(m_rowGrid, 1);
+    m_rowText = describe(m_diag.nxFEXTNR, lower, *layout);
+    // A row's description, once changed, becomes its invoice's too.
+    connect(m_rowText, &ui::widgets::RichTextField::committed, this, &TfrmExtNakl::rowTextChanged);
     auto *buttons = new QHBoxLayout;
     m_recalculate = new QPushButton(tr("Kontrolní přepočet rozepsaných částek"), lower);
     m_recalculate->setObjectName(u"btnKontrola"_s);
@@ -283,6 +304,83 @@ void TfrmExtNakl::buildRows()
     buttons->addStretch(1);
     layout->addLayout(buttons);
     splitBelowTabs(lower);
+}
+
+ui::widgets::RichTextField *TfrmExtNakl::describe(core::data::Dataset &dataset, QWidget *parent,
+                                                  QLayout &layout)
+{
+    auto *tools = new ui::widgets::RichTextToolBar(parent);
+    layout.addWidget(tools);
+    auto *text = new ui::widgets::RichTextField(dataset, u"Popis"_s, m_context.prompt, parent);
+    text->setMaximumHeight(90);
+    layout.addWidget(text);
+    tools->serve({text});
+    return text;
+}
+
+QAction *TfrmExtNakl::reformatAction()
+{
+    if (!m_reformat) {
+        m_reformat = new QAction(tr("Přeformátování"), this);
+        m_reformat->setObjectName(u"Preformatovani1"_s);
+        connect(m_reformat, &QAction::triggered, this, &TfrmExtNakl::reformatClick);
+    }
+    return m_reformat;
+}
+
+void TfrmExtNakl::reformatClick()
+{
+    const std::optional<QString> answer =
+        m_context.prompt.input(tr("Zadejte"), tr("velikost písma"), u"8"_s);
+    if (!answer)
+        return;
+    bool number = false;
+    const int points = answer->trimmed().toInt(&number);
+    if (!number || points < 1 || points > 400) {
+        m_context.prompt.warning(tr("Velikost písma musí být celé číslo od 1 do 400."));
+        return;
+    }
+    core::data::TableDataset &heads = m_diag.nxFEXTNH;
+    const QString icf = currentIcf();
+    std::optional<QVariantList> invoices;
+    if (!core::data::runShowingErrors(
+            &m_context.prompt,
+            [&] {
+                for (core::data::Dataset *pending :
+                     {static_cast<core::data::Dataset *>(&m_diag.nxFEXTNR),
+                      static_cast<core::data::Dataset *>(&heads)})
+                    if (pending->isEditing())
+                        pending->post();
+                invoices = heads.shownValues(u"ICF"_s);
+            })
+        || !invoices)
+        return;
+    ProgressStrip progress(m_progress);
+    {
+        const core::services::WaitCursor wait;
+        invoices::DescriptionReformat(m_context.connection, m_context.prompt, progress)
+            .run(*invoices, [points](const QString &text) {
+                return ui::widgets::RichTextFormat::withFontSize(text, points);
+            });
+    }
+    reread(icf);
+}
+
+void TfrmExtNakl::rowTextChanged()
+{
+    core::data::Dataset &row = m_diag.nxFEXTNR;
+    core::data::Dataset &invoice = m_diag.nxFEXTNH;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (row.isEditing())
+            row.post();
+        const QVariant text = row[u"Popis"_s].value();
+        if (text.toString().isEmpty() || !invoice.isActive() || invoice.isEmpty())
+            return;
+        if (!invoice.isEditing())
+            invoice.edit();
+        invoice[u"Popis"_s] = text;
+        invoice.post();
+    });
 }
 
 void TfrmExtNakl::buildButtons()
@@ -432,11 +530,13 @@ void TfrmExtNakl::Importsroztovnmnastroje1Click()
 {
     core::log::VypisLog *listing = m_context.modules->context().listing;
     core::log::VypisLog own;
+    ProgressStrip progress(m_progress);
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        invoices::XlsInvoiceImport(m_context.connection, m_context.prompt, listing ? *listing : own,
-                                   m_user, m_context.clock.now(),
-                                   core::services::XlsxLimits::read(m_context.registry))
-            .Importsroztovnmnastroje1Click(m_context.baseFolder);
+        invoices::XlsInvoiceImport import(m_context.connection, m_context.prompt,
+                                          listing ? *listing : own, m_user, m_context.clock.now(),
+                                          core::services::XlsxLimits::read(m_context.registry));
+        import.setProgress(progress);
+        import.Importsroztovnmnastroje1Click(m_context.baseFolder);
     });
     reread(currentIcf());
 }

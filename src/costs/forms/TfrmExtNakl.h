@@ -6,16 +6,27 @@
 
 #include <functional>
 
+class QAction;
+class QLayout;
 class QPushButton;
 class QToolButton;
 
 namespace core::modules {
 class TDMdiag;
 }
+namespace shell {
+class ProgressPanel;
+}
+namespace core::data {
+class Dataset;
+}
 namespace ui::forms {
 class DatasetGrid;
 class DocumentsTab;
 } // namespace ui::forms
+namespace ui::widgets {
+class RichTextField;
+}
 
 namespace costs {
 
@@ -31,10 +42,15 @@ class TfrmExtNakl : public ui::forms::RegisterWindow
     Q_OBJECT
 
 public:
-    TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screens, QWidget *owner = nullptr);
+    // progress: the main window's strip the imports show, none in a test.
+    TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screens,
+                shell::ProgressPanel *progress, QWidget *owner = nullptr);
     ~TfrmExtNakl() override;
 
     ui::forms::DatasetGrid *rowGrid() const { return m_rowGrid; }
+    ui::widgets::RichTextField *invoiceText() const { return m_invoiceText; }
+    ui::widgets::RichTextField *rowText() const { return m_rowText; }
+    QAction *reformat() { return reformatAction(); }
     QPushButton *recalculationButton() const { return m_recalculate; }
     QToolButton *generateButton() const { return m_generate; }
     QPushButton *completeButton() const { return m_complete; }
@@ -63,6 +79,13 @@ protected:
 private:
     void buildRows();
     void buildButtons();
+    // The rich-text "Popis" of the dataset with its format tool bar.
+    ui::widgets::RichTextField *describe(core::data::Dataset &dataset, QWidget *parent,
+                                         QLayout &layout);
+    void rowTextChanged();
+    // "Přeformátování" of the invoice editor's menu.
+    QAction *reformatAction();
+    void reformatClick();
     QString currentIcf() const;
     // Runs a command on the stored current invoice, then reads the lists again.
     void onCurrentInvoice(const std::function<void(const QString &)> &command);
@@ -75,10 +98,14 @@ private:
 
     core::AppContext &m_context;
     core::ScreenRegistry &m_screens;
+    shell::ProgressPanel *m_progress;
     core::modules::TDMdiag &m_diag;
     invoices::BreakdownUser m_user;
     core::services::DesktopServicesOpener m_opener;
     ui::forms::DatasetGrid *m_rowGrid = nullptr;
+    ui::widgets::RichTextField *m_invoiceText = nullptr;
+    ui::widgets::RichTextField *m_rowText = nullptr;
+    QAction *m_reformat = nullptr;
     ui::forms::DocumentsTab *m_documents = nullptr;
     InvoiceScreenTools *m_tools = nullptr;
     QPushButton *m_recalculate = nullptr;

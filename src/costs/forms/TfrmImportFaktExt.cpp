@@ -9,6 +9,7 @@
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
 #include "core/services/forms/DesktopServicesOpener.h"
+#include "costs/forms/ProgressStrip.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QDir>
@@ -31,9 +32,11 @@ const QString defaultName = u"FAKQVX.csv"_s;
 
 } // namespace
 
-TfrmImportFaktExt::TfrmImportFaktExt(core::AppContext &context, QWidget *owner)
+TfrmImportFaktExt::TfrmImportFaktExt(core::AppContext &context, shell::ProgressPanel *progress,
+                                     QWidget *owner)
     : QDialog(owner)
     , m_context(context)
+    , m_progress(progress)
     , m_user(invoices::BreakdownUser::read(
           context.connection,
           ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode()))
@@ -149,8 +152,10 @@ void TfrmImportFaktExt::runImport(CsvInvoiceImport::Mode mode)
     core::log::VypisLog *shared = ui::forms::dataModules(m_context).context().listing;
     core::log::VypisLog own;
     core::log::VypisLog &log = shared ? *shared : own;
-    if (!CsvInvoiceImport(m_context.connection, prompt, log, m_user, m_context.clock.now())
-             .run(content, mode))
+    CsvInvoiceImport import(m_context.connection, prompt, log, m_user, m_context.clock.now());
+    ProgressStrip progress(m_progress);
+    import.setProgress(progress);
+    if (!import.run(content, mode))
         return;
     prompt.message(tr("Import proběhl v pořádku."));
     if (!log.isEmpty())

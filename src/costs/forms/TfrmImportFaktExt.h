@@ -10,6 +10,9 @@ class QToolButton;
 namespace core {
 struct AppContext;
 }
+namespace shell {
+class ProgressPanel;
+}
 
 namespace costs {
 
@@ -21,7 +24,9 @@ class TfrmImportFaktExt : public QDialog
     Q_OBJECT
 
 public:
-    explicit TfrmImportFaktExt(core::AppContext &context, QWidget *owner = nullptr);
+    // progress: the main window's strip, none in a test.
+    TfrmImportFaktExt(core::AppContext &context, shell::ProgressPanel *progress,
+                      QWidget *owner = nullptr);
 
     // The file the imports read ("FAKQVX.csv" in the working folder until
     // one is chosen).
@@ -40,6 +45,7 @@ private:
     void runImport(invoices::CsvInvoiceImport::Mode mode);
 
     core::AppContext &m_context;
+    shell::ProgressPanel *m_progress;
     invoices::BreakdownUser m_user;
     QString m_file;
     QPushButton *m_import = nullptr;

@@ -87,12 +87,15 @@ bool CsvInvoiceImport::run(const QByteArray &content, Mode mode)
         return false;
     }
     const int last = mode == Mode::Plain ? 9 : 10;
+    const qint64 lines = content.count('\n') + (content.endsWith('\n') ? 0 : 1);
+    const ProgressShown shown(*m_progress);
     QString failure;
     try {
         core::db::Transaction transaction(m_connection);
         core::text::SemicolonReader reader(content);
         QStringList pieces;
         while (reader.next(pieces)) {
+            m_progress->step(reader.lineNumber(), lines);
             if (reader.lineNumber() == 1)
                 continue;
             Line line;

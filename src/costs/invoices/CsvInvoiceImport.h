@@ -1,5 +1,6 @@
 #pragma once
 
+#include "costs/invoices/CommandProgress.h"
 #include "costs/invoices/InvoiceData.h"
 
 #include <QByteArray>
@@ -17,6 +18,7 @@ namespace costs::invoices {
 // order-linked flavour also ties each invoice to the order of its line and
 // breaks it down onto a repair of the order's machine. One run is one
 // transaction: a value that does not convert stops it and nothing remains.
+// The progress strip shows the share of the file's lines done.
 class CsvInvoiceImport
 {
     Q_DECLARE_TR_FUNCTIONS(costs::TfrmImportFaktExt)
@@ -34,6 +36,8 @@ public:
 
     CsvInvoiceImport(core::db::Connection &connection, core::Prompt &prompt,
                      core::log::VypisLog &log, const BreakdownUser &user, QDateTime now);
+
+    void setProgress(CommandProgress &progress) { m_progress = &progress; }
 
     // Imports the file's content; false (after its message) when the run
     // stopped and wrote nothing.
@@ -57,6 +61,7 @@ private:
     core::log::VypisLog &m_log;
     const BreakdownUser &m_user;
     QDateTime m_now;
+    CommandProgress *m_progress = &CommandProgress::none();
 };
 
 } // namespace costs::invoices

@@ -3,13 +3,16 @@
 #include "core/app/Prompt.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/db/Dialect.h"
 #include "core/schema/SqlNames.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "costs/invoices/InvoiceInvariants.h"
-#include "stock/closing/BatchWrite.h"
 
-#include <QHash>
 #include <QLocale>
 #include <QSqlQuery>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace costs::invoices {
 
@@ -18,16 +21,39 @@ using core::services::Money;
 
 namespace {
 
-const QString shownFields =
-    u"EvidCisloStroje;DruhUdrzby;ProfPC;Typ1S;Typ2S;Typ3S;Typ4S;TypOpr1;TypOpr2;TypOpr3;"
-    u"TypOpr4;TypOpr5;TypOpr6;RizikoS;Zamek;Partner"_s;
-// shownRows gives each row's identity after the fields.
-constexpr int identity = 16;
+// Records written by one statement: their identities and numbers are bound.
+constexpr qsizetype recordsPerStatement = 100;
 
-QString keyText(const QVariant &machine, const QVariant &kind, const QVariant &pc)
+// The breakdown row of each record of a VALUES list of (identity, number);
+// the rows beyond the 255th share 255. Bound first: the invoice's ICF,
+// share, order, the user's repair account, the invoice's text, supplier,
+// date, cost centre and clerk.
+QString rowsOfRecords(const core::db::Dialect &dialect, qsizetype count)
 {
-    return machine.toString() + QChar(0x1F) + kind.toString() + QChar(0x1F)
-        + QString::number(pc.toLongLong());
+    QStringList pairs(count, u"(CAST(? AS BIGINT), CAST(? AS BIGINT))"_s);
+    return u"INSERT INTO FEXTNR (ICF, IDstroje, IDprof, ProfPC, Por, Castka, CisObj, UcetOprav, "
+           u"Popis, Dodavatel, Datum, NaklStred, TypS1, TypS2, TypS3, TypS4, TypOpr1, TypOpr2, "
+           u"TypOpr3, TypOpr4, TypOpr5, TypOpr6, Str02, Skupina, Riziko, OsobniCislo) "
+           u"SELECT CAST(? AS VARCHAR), R.EvidCisloStroje, R.DruhUdrzby, R.ProfPC, CASE WHEN "
+           u"R.N > %1 THEN %1 ELSE R.N END, CAST(? AS BIGINT), CAST(? AS BIGINT), CAST(? AS "
+           u"VARCHAR), CAST(? AS VARCHAR), CAST(? AS BIGINT), CAST(? AS %2), CAST(? AS VARCHAR), "
+           u"R.Typ1S, R.Typ2S, R.Typ3S, R.Typ4S, R.TypOpr1, R.TypOpr2, R.TypOpr3, R.TypOpr4, "
+           u"R.TypOpr5, R.TypOpr6, NULLIF(SUBSTR(R.Grp, 1, 7), ''), NULLIF(SUBSTR(COALESCE(R.Grp, "
+           u"'') || COALESCE(R.TypOpr1, ''), 1, 47), ''), R.RizikoS, CAST(? AS BIGINT) FROM "
+           u"(SELECT U.EvidCisloStroje, U.DruhUdrzby, U.ProfPC, U.Typ1S, U.Typ2S, U.Typ3S, "
+           u"U.Typ4S, U.TypOpr1, U.TypOpr2, U.TypOpr3, U.TypOpr4, U.TypOpr5, U.TypOpr6, U.RizikoS, "
+           u"(SELECT MIN(M.Str02) FROM Stroje M WHERE %3 = U.EvidCisloStroje) AS Grp, T.column2 "
+           u"AS N FROM (VALUES %4) T JOIN Udrzby U ON U.%5 = T.column1) R"_s.arg(
+               QString::number(InvoiceInvariants::maxPor), dialect.timestampCastType(),
+               core::schema::keyColumn(u"Stroje"_s, u"byEvidCisloAsc"_s, 0, u"M"_s),
+               pairs.join(u", "_s), core::schema::sqlnames::rowId);
+}
+
+// "row_seq IN (?, ...)" of count identities.
+QString identities(qsizetype count)
+{
+    return core::schema::sqlnames::rowId + u" IN ("_s + QStringList(count, u"?"_s).join(u", "_s)
+        + u')';
 }
 
 } // namespace
@@ -57,13 +83,13 @@ int EvenSplit::Generovatrozpis2Click(const QString &icf, const core::data::Table
     const std::optional<InvoiceHeader> invoice = InvoiceHeader::read(m_connection, icf);
     if (!invoice || invoice->rowCount(m_connection) > 0)
         return 0;
+    // Read once, in the register's order: each record's lock and identity.
+    // The writes then find the records by their identities, and the user's
+    // filter (which an index may not answer) is not evaluated again.
     std::optional<QList<QVariantList>> shown;
-    std::optional<core::filter::SqlCondition> condition;
-    if (records.isActive() && records.isFiltered() && !records.filterText().trimmed().isEmpty()) {
-        shown = records.shownRows(shownFields);
-        condition = records.shownCondition();
-    }
-    if (!shown || !condition || shown->isEmpty()) {
+    if (records.isActive() && records.isFiltered() && !records.filterText().trimmed().isEmpty())
+        shown = records.shownRows(u"Zamek"_s);
+    if (!shown || shown->isEmpty()) {
         m_prompt.warning(tr("Nejprve nastavte v provedených údržbách požadovaný filtr!"));
         return 0;
     }
@@ -74,95 +100,51 @@ int EvenSplit::Generovatrozpis2Click(const QString &icf, const core::data::Table
                           + QLocale(QLocale::Czech).toString(part.toDouble(), 'f', 4) + tr(" Kč?")))
         return 0;
     for (const QVariantList &record : *shown)
-        if (record[14].toBool()) {
+        if (record[0].toBool()) {
             m_prompt.warning(tr("Věta je zamčená. Nelze provést!"));
             return 0;
         }
 
-    const QString where = condition->sql.isEmpty() ? u"1 = 1"_s : condition->sql;
     const bool written = inOneTransaction(m_connection, m_prompt, [&] {
-        QHash<QString, QString> groups; // machine -> Str02
-        QSqlQuery machines = m_connection.exec(
-            u"SELECT EvidCislo, Str02 FROM Stroje WHERE EvidCislo IN (SELECT EvidCisloStroje "
-            u"FROM Udrzby WHERE "_s
-                + where + u')',
-            condition->values);
-        while (machines.next())
-            groups.insert(machines.value(0).toString(), machines.value(1).toString());
-        const QVariant order = invoice->order != 0 ? QVariant(invoice->order) : QVariant();
         const QVariant supplier = invoice->supplier > 0 ? QVariant(invoice->supplier) : QVariant();
-        const QVariant clerk = invoice->clerk > 0 ? QVariant(invoice->clerk) : QVariant();
-        const QVariant text =
-            invoice->description.isEmpty() ? QVariant() : QVariant(invoice->description);
-        const QVariant date = invoice->date.isValid() ? QVariant(invoice->date.date()) : QVariant();
-        QList<QVariantList> rows;
-        rows.reserve(n);
-        int por = 0;
-        for (const QVariantList &record : *shown) {
-            const QString str02 = groups.value(record[0].toString());
-            rows.append({icf,
-                         record[0],
-                         record[1],
-                         record[2],
-                         InvoiceInvariants::porOf(++por),
-                         part.toSqlValue(),
-                         order,
-                         fitted(m_user.repairAccount, 8),
-                         text,
-                         supplier,
-                         date,
-                         fitted(invoice->costCentre, 10),
-                         record[3],
-                         record[4],
-                         record[5],
-                         record[6],
-                         record[7],
-                         record[8],
-                         record[9],
-                         record[10],
-                         record[11],
-                         record[12],
-                         fitted(str02, 7),
-                         fitted(str02 + record[7].toString(), 47),
-                         record[13],
-                         clerk});
+        const QVariantList invoiceValues{
+            icf,
+            part.toSqlValue(),
+            invoice->order != 0 ? QVariant(invoice->order) : QVariant(),
+            fitted(m_user.repairAccount, 8),
+            invoice->description.isEmpty() ? QVariant() : QVariant(invoice->description),
+            supplier,
+            invoice->date.isValid() ? QVariant(invoice->date.date()) : QVariant(),
+            fitted(invoice->costCentre, 10),
+            invoice->clerk > 0 ? QVariant(invoice->clerk) : QVariant(),
+        };
+        // The records' external costs (from all their rows) and their missing
+        // partners.
+        const QString records = u"UPDATE Udrzby SET ExtNaklady = "_s
+            + InvoiceInvariants::recordSum()
+            + (supplier.isNull() ? QString()
+                                 : u", Partner = CASE WHEN COALESCE(Partner, 0) = 0 THEN CAST(? "
+                                   u"AS BIGINT) ELSE Partner END"_s)
+            + u" WHERE "_s;
+        for (qsizetype from = 0; from < n; from += recordsPerStatement) {
+            const qsizetype count = std::min<qsizetype>(recordsPerStatement, n - from);
+            QVariantList rows = invoiceValues;
+            QVariantList ids;
+            for (qsizetype i = from; i < from + count; ++i) {
+                rows += {(*shown)[i][1], i + 1};
+                ids.append((*shown)[i][1]);
+            }
+            const QSqlQuery inserted =
+                m_connection.exec(rowsOfRecords(m_connection.dialect(), count), rows);
+            // A record deleted since it was read fails the split whole: the
+            // share was asked for n records.
+            if (inserted.numRowsAffected() != count)
+                throw std::runtime_error(
+                    tr("Provedené údržby ve filtru se mezitím změnily.").toStdString());
+            m_connection.exec(records + identities(count),
+                              supplier.isNull() ? ids : QVariantList{supplier} + ids);
         }
-        stock::closing::insertRows(m_connection, u"FEXTNR"_s,
-                                   {u"ICF"_s,     u"IDstroje"_s,   u"IDprof"_s,  u"ProfPC"_s,
-                                    u"Por"_s,     u"Castka"_s,     u"CisObj"_s,  u"UcetOprav"_s,
-                                    u"Popis"_s,   u"Dodavatel"_s,  u"Datum"_s,   u"NaklStred"_s,
-                                    u"TypS1"_s,   u"TypS2"_s,      u"TypS3"_s,   u"TypS4"_s,
-                                    u"TypOpr1"_s, u"TypOpr2"_s,    u"TypOpr3"_s, u"TypOpr4"_s,
-                                    u"TypOpr5"_s, u"TypOpr6"_s,    u"Str02"_s,   u"Skupina"_s,
-                                    u"Riziko"_s,  u"OsobniCislo"_s},
-                                   rows);
-        // Only the records' external costs (from all their rows) and their
-        // missing partners change: written by the records' identities.
-        QHash<QString, qint64> sums;
-        QSqlQuery summed = m_connection.exec(
-            u"SELECT R.IDstroje, R.IDprof, R.ProfPC, CAST(SUM(R.Castka) AS BIGINT) FROM (SELECT "
-            u"DISTINCT IDstroje, IDprof, ProfPC FROM FEXTNR WHERE ICF = ?) F JOIN FEXTNR R ON "
-            u"R.IDstroje = F.IDstroje AND R.IDprof = F.IDprof AND R.ProfPC = F.ProfPC GROUP BY "
-            u"R.IDstroje, R.IDprof, R.ProfPC"_s,
-            {icf});
-        while (summed.next())
-            sums.insert(keyText(summed.value(0), summed.value(1), summed.value(2)),
-                        summed.value(3).toLongLong());
-        QList<QVariantList> costs;
-        QList<QVariantList> partners;
-        costs.reserve(n);
-        for (const QVariantList &record : *shown) {
-            costs.append({record[identity], sums.value(keyText(record[0], record[1], record[2]))});
-            if (!supplier.isNull() && record[15].toLongLong() == 0)
-                partners.append({record[identity], supplier});
-        }
-        const QString rowId = core::schema::sqlnames::rowId;
-        stock::closing::updateByKey(m_connection, u"Udrzby"_s, rowId,
-                                    {{u"ExtNaklady"_s, stock::closing::BatchType::Integer}}, costs);
-        stock::closing::updateByKey(m_connection, u"Udrzby"_s, rowId,
-                                    {{u"Partner"_s, stock::closing::BatchType::Integer}}, partners);
-        InvoiceInvariants invariants(m_connection);
-        invariants.invoice(icf);
+        InvoiceInvariants(m_connection).invoice(icf);
     });
     return written ? int(n) : 0;
 }

@@ -12,8 +12,10 @@ namespace costs::invoices {
 // charged in equal shares (Castka / n, to 4 decimals, ties to even) to the n
 // records the maintenance register's filter shows, in its order; the rounding
 // remainder stays in ZbyvaRoz. Records without a partner take the supplier.
-// All rows in one transaction, written a few hundred to a statement; a locked
-// record refuses the whole split before anything is written.
+// The records are read once (their identities and locks); the rows and the
+// records' amounts are then written by identity, a hundred records to a
+// statement, all in one transaction. A locked record refuses the whole split
+// before anything is written, a record gone since the read fails it whole.
 class EvenSplit
 {
     Q_DECLARE_TR_FUNCTIONS(TfrmExtNakl)

@@ -1,6 +1,7 @@
 #include "costs/invoices/InvoiceInvariants.h"
 
 #include "core/db/Connection.h"
+#include "core/schema/tables/IndexKeys.h"
 
 #include <algorithm>
 
@@ -9,14 +10,15 @@ namespace costs::invoices {
 using namespace Qt::StringLiterals;
 using core::services::Money;
 
-namespace {
-
-// The stored rows' sum of the record Udrzby's current row names.
-const QString recordSum =
-    u"(SELECT CAST(COALESCE(SUM(R.Castka), 0) AS BIGINT) FROM FEXTNR R WHERE R.IDstroje = "
-    u"Udrzby.EvidCisloStroje AND R.IDprof = Udrzby.DruhUdrzby AND R.ProfPC = Udrzby.ProfPC)"_s;
-
-} // namespace
+QString InvoiceInvariants::recordSum()
+{
+    // The keys compared as the rows' index holds them, so that it finds them.
+    using core::schema::keyColumn;
+    return u"(SELECT CAST(COALESCE(SUM(R.Castka), 0) AS BIGINT) FROM FEXTNR R WHERE "_s
+        + keyColumn(u"FEXTNR"_s, u"byUdr"_s, 0, u"R"_s) + u" = Udrzby.EvidCisloStroje AND "_s
+        + keyColumn(u"FEXTNR"_s, u"byUdr"_s, 1, u"R"_s)
+        + u" = Udrzby.DruhUdrzby AND R.ProfPC = Udrzby.ProfPC)"_s;
+}
 
 InvoiceInvariants::InvoiceInvariants(core::db::Connection &connection)
     : m_connection(connection)
@@ -40,7 +42,7 @@ void InvoiceInvariants::record(const RecordKey &key)
 
 void InvoiceInvariants::records(const QString &condition, const QVariantList &values)
 {
-    m_connection.exec(u"UPDATE Udrzby SET ExtNaklady = "_s + recordSum + u" WHERE "_s + condition,
+    m_connection.exec(u"UPDATE Udrzby SET ExtNaklady = "_s + recordSum() + u" WHERE "_s + condition,
                       values);
 }
 

@@ -3,6 +3,7 @@
 #include "costs/invoices/InvoiceData.h"
 
 #include <QList>
+#include <QString>
 
 namespace core::db {
 class Connection;
@@ -26,6 +27,9 @@ public:
     void record(const RecordKey &key);
     // ExtNaklady of every record the condition on Udrzby selects.
     void records(const QString &condition, const QVariantList &values);
+    // The stored rows' sum of the record of Udrzby's current row, for a
+    // statement that sets ExtNaklady with other columns.
+    static QString recordSum();
 
     // Por is one byte: the rows beyond the 255th of an invoice share 255,
     // told apart by their record's key, which the row's index holds too.

@@ -155,6 +155,7 @@ bool XlsInvoiceImport::Importsroztovnmnastroje1Click(const QString &baseFolder)
         m_prompt.warning(core::db::transactionRunningText());
         return false;
     }
+    const ProgressShown shown(*m_progress);
     const auto byIcf = [](const auto &a, const auto &b) { return a.icf < b.icf; };
     std::stable_sort(headers.begin(), headers.end(), byIcf);
     std::stable_sort(lines.begin(), lines.end(), byIcf);
@@ -171,8 +172,12 @@ bool XlsInvoiceImport::Importsroztovnmnastroje1Click(const QString &baseFolder)
 bool XlsInvoiceImport::check(std::vector<Header> &headers, std::vector<Line> &lines)
 {
     const qsizetype before = m_log.lines().size();
+    m_progress->stage(u"1/2"_s);
+    const qint64 steps = qint64(headers.size() + lines.size());
+    qint64 done = 0;
     QString previous;
     for (Header &h : headers) {
+        m_progress->step(done++, steps);
         if (!m_connection.scalar(u"SELECT 1 FROM FEXTNH WHERE ICF = ?"_s, {h.icf}).isNull())
             m_log.append(tr("ICF již existuje! ") + h.icf);
         if (!previous.isNull() && h.icf == previous)
@@ -193,6 +198,7 @@ bool XlsInvoiceImport::check(std::vector<Header> &headers, std::vector<Line> &li
                          + QString::number(h.clerk));
     }
     for (Line &l : lines) {
+        m_progress->step(done++, steps);
         if (!std::any_of(headers.begin(), headers.end(),
                          [&](const Header &h) { return h.icf == l.icf; }))
             m_log.append(tr("FEXTNR nemá hlavičku! ") + l.icf);
@@ -215,7 +221,10 @@ bool XlsInvoiceImport::check(std::vector<Header> &headers, std::vector<Line> &li
 void XlsInvoiceImport::write(const std::vector<Header> &headers, const std::vector<Line> &lines)
 {
     AutomaticRepairRecord records(m_connection, m_user, m_now);
+    m_progress->stage(u"2/2"_s);
+    qint64 done = 0;
     for (const Header &h : headers) {
+        m_progress->step(done++, qint64(headers.size()));
         insertRow(m_connection, u"FEXTNH"_s,
                   {{u"ICF"_s, h.icf},
                    {u"VS"_s, h.vs},

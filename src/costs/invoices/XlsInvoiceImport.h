@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/xlsx/XlsxLimits.h"
+#include "costs/invoices/CommandProgress.h"
 #include "costs/invoices/InvoiceData.h"
 
 #include <vector>
@@ -16,7 +17,9 @@ namespace costs::invoices {
 // under the base folder, read by the workbook reader within its limits. Every
 // reference is checked first, each finding a line of the log, and only a
 // clean pair is written: the headers and, per line, an automatic repair
-// record with its row, all in one transaction.
+// record with its row, all in one transaction. The progress strip shows the
+// checks over headers and lines ("1/2"), then the writes over the headers
+// ("2/2").
 class XlsInvoiceImport
 {
     Q_DECLARE_TR_FUNCTIONS(TfrmExtNakl)
@@ -25,6 +28,8 @@ public:
     XlsInvoiceImport(core::db::Connection &connection, core::Prompt &prompt,
                      core::log::VypisLog &log, const BreakdownUser &user, QDateTime now,
                      core::services::XlsxLimits limits = {});
+
+    void setProgress(CommandProgress &progress) { m_progress = &progress; }
 
     // Answers whether the invoices were written.
     bool Importsroztovnmnastroje1Click(const QString &baseFolder);
@@ -61,6 +66,7 @@ private:
     const BreakdownUser &m_user;
     QDateTime m_now;
     core::services::XlsxLimits m_limits;
+    CommandProgress *m_progress = &CommandProgress::none();
 };
 
 } // namespace costs::invoices

@@ -29,7 +29,6 @@
 #include "purchasing/forms/DocumentHeaderPickers.h"
 #include "purchasing/forms/MaterialPicker.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
-#include "purchasing/forms/RichTextField.h"
 #include "purchasing/forms/TfrmTypyObj.h"
 #include "purchasing/requests/OrderFromEnquiry.h"
 #include "purchasing/orders/HeaderChoices.h"
@@ -58,6 +57,7 @@
 #include "ui/kit/FieldEditorSpec.h"
 #include "ui/widgets/ProcessRunner.h"
 #include "ui/widgets/TAngleLabel.h"
+#include "ui/widgets/RichTextField.h"
 #include "ui/widgets/TCustomRichButton.h"
 #include "ui/widgets/TMAPIMail.h"
 

@@ -31,6 +31,7 @@ class FieldForm;
 } // namespace ui::forms
 namespace ui::widgets {
 class TAngleLabel;
+class RichTextField;
 class TCustomRichButton;
 class TMAPIMail;
 } // namespace ui::widgets
@@ -47,7 +48,7 @@ namespace purchasing {
 
 class OrderApprovalTab;
 class OrderFollowUpTools;
-class RichTextField;
+using ui::widgets::RichTextField;
 
 // "Objednávky": the purchase orders of TDMobj declared on the register piece,
 // one non-modal instance reached through the series choice. Its state

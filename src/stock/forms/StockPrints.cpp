@@ -9,6 +9,7 @@
 #include "core/db/Connection.h"
 #include "core/services/Money.h"
 #include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/IndentedList.h"
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/BandPrint.h"
 #include "reporting/engine/Report.h"
@@ -416,38 +417,16 @@ reporting::ReportLayout stockCardLayout(const QString &title, const QString &for
     card.title.elements.push_back(use);
     card.title.height += 6;
 
-    const reporting::ReportLayout lines =
-        reporting::ListLayout::build(stockCardKey, {},
-                                     {{u"CDokl"_s, tr("Č.dokladu"), 20, {}},
-                                      {u"Zn"_s, {}, 8, {}},
-                                      {u"DrP"_s, tr("DruhPohybu"), 20, {}},
-                                      {u"DatumPoh"_s, tr("Datum"), 30, {}},
-                                      {u"Prijem"_s, tr("Příjem"), 20, {}, number},
-                                      {u"Vydej"_s, tr("Výdej"), 20, {}, number},
-                                      {u"Prevod"_s, tr("Převod"), 20, {}, number},
-                                      {u"StavPo"_s, tr("Stav po"), 20, {}, number}});
-    constexpr double indent = 10;
-    auto movements = std::make_shared<reporting::SubreportSpec>();
-    movements->source = u"SklDokR"_s;
-    movements->layout = std::make_shared<reporting::ReportLayout>();
-    reporting::ReportBand &headings = movements->layout->title;
-    headings.name = u"TitleR"_s;
-    const double top = lines.pageHeader.height - 7;
-    for (reporting::ReportElement e : lines.pageHeader.elements) {
-        if (!e.name.startsWith(u"lblSloupec_"_s) && e.name != u"lnHlavicka"_s)
-            continue;
-        e.name += u"R"_s;
-        e.rect.translate(indent, -top);
-        headings.elements.push_back(e);
-    }
-    headings.height = 7;
-    movements->layout->detail = lines.detail;
-    movements->layout->detail.name = u"DetailR"_s;
-    for (reporting::ReportElement &e : movements->layout->detail.elements) {
-        e.name += u"R"_s;
-        e.rect.translate(indent, 0);
-    }
-    card.detail.subreport = movements;
+    card.detail.subreport = reporting::indentedList(u"SklDokR"_s,
+                                                    {{u"CDokl"_s, tr("Č.dokladu"), 20, {}},
+                                                     {u"Zn"_s, {}, 8, {}},
+                                                     {u"DrP"_s, tr("DruhPohybu"), 20, {}},
+                                                     {u"DatumPoh"_s, tr("Datum"), 30, {}},
+                                                     {u"Prijem"_s, tr("Příjem"), 20, {}, number},
+                                                     {u"Vydej"_s, tr("Výdej"), 20, {}, number},
+                                                     {u"Prevod"_s, tr("Převod"), 20, {}, number},
+                                                     {u"StavPo"_s, tr("Stav po"), 20, {}, number}},
+                                                    10);
     return card;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/RichTextFormat.h"
 
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextList>
 
 namespace ui::widgets {
@@ -55,13 +56,15 @@ RichTextFormat::State RichTextFormat::state(const QTextCursor &cursor, Kind kind
     case Kind::AlignCenter: return {bool(block.alignment() & Qt::AlignHCenter), false};
     case Kind::AlignRight: return {bool(block.alignment() & Qt::AlignRight), false};
     case Kind::Bullet:
-        return {cursor.currentList() && cursor.currentList()->format().style() == QTextListFormat::ListDisc,
+        return {cursor.currentList()
+                    && cursor.currentList()->format().style() == QTextListFormat::ListDisc,
                 false};
     default: return {};
     }
 }
 
-QTextCharFormat RichTextFormat::apply(QTextCursor cursor, Kind kind, bool on, QTextCharFormat typing)
+QTextCharFormat RichTextFormat::apply(QTextCursor cursor, Kind kind, bool on,
+                                      QTextCharFormat typing)
 {
     if (isFontStyle(kind)) {
         if (!cursor.hasSelection()) {
@@ -87,11 +90,28 @@ QTextCharFormat RichTextFormat::apply(QTextCursor cursor, Kind kind, bool on, QT
         return typing;
     }
     QTextBlockFormat block;
-    block.setAlignment(kind == Kind::AlignLeft     ? Qt::AlignLeft
+    block.setAlignment(kind == Kind::AlignLeft         ? Qt::AlignLeft
                            : kind == Kind::AlignCenter ? Qt::AlignHCenter
                                                        : Qt::AlignRight);
     cursor.mergeBlockFormat(block);
     return typing;
+}
+
+QString RichTextFormat::withFontSize(const QString &text, int points)
+{
+    if (text.isEmpty())
+        return text;
+    QTextDocument document;
+    if (Qt::mightBeRichText(text))
+        document.setHtml(text);
+    else
+        document.setPlainText(text);
+    QTextCursor all(&document);
+    all.select(QTextCursor::Document);
+    QTextCharFormat size;
+    size.setFontPointSize(points);
+    all.mergeCharFormat(size);
+    return document.toHtml();
 }
 
 } // namespace ui::widgets

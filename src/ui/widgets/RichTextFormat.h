@@ -9,7 +9,16 @@ namespace ui::widgets {
 class RichTextFormat
 {
 public:
-    enum class Kind { Bold, Italic, Underline, StrikeOut, AlignLeft, AlignCenter, AlignRight, Bullet };
+    enum class Kind {
+        Bold,
+        Italic,
+        Underline,
+        StrikeOut,
+        AlignLeft,
+        AlignCenter,
+        AlignRight,
+        Bullet
+    };
 
     struct State
     {
@@ -24,6 +33,10 @@ public:
     // selection a font style goes into the returned format for the text typed next.
     static QTextCharFormat apply(QTextCursor cursor, Kind kind, bool on,
                                  QTextCharFormat typing = {});
+
+    // The text (Qt HTML or plain) with every character in that font size, as
+    // Qt HTML; an empty text stays empty.
+    static QString withFontSize(const QString &text, int points);
 
 private:
     static bool hasStyle(const QTextCharFormat &format, Kind kind);

@@ -163,6 +163,40 @@ TEST_P(ExternalInvoiceRulesTest, TheRecordsRowsKeepItsExternalCostsUntilTheLastI
     rows.cancel();
 }
 
+// F1 holds Por 1 and 2 of M1 and 3 of M2. Once a row is gone, a number from
+// the count of rows repeats one still held and the post breaks the row's key.
+TEST_P(ExternalInvoiceRulesTest, AnInvoicesNewRowIsNumberedAboveItsHighestAfterADelete)
+{
+    Dataset &rows = diag->nxFEXTNR;
+    ASSERT_TRUE(diag->nxFEXTNH.locate(u"ICF"_s, {u"F1"_s}));
+    ASSERT_TRUE(rows.locate(u"Por"_s, {1}));
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    rows.remove();
+    rows.append();
+    EXPECT_EQ(rows[u"Por"_s].asInt(), 4);
+    rows[u"IDstroje"_s] = u"M2"_s;
+    rows[u"IDprof"_s] = u"Oprava"_s;
+    rows[u"ProfPC"_s] = 1;
+    rows[u"Castka"_s].setValue(Money::fromString(u"10"_s));
+    EXPECT_NO_THROW(rows.post()) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(storedRows(), 3);
+}
+
+TEST_P(ExternalInvoiceRulesTest, ARecordsNewRowIsNumberedAboveItsHighestAfterADelete)
+{
+    Dataset &rows = diag->nxFEXTNRudr;
+    rows.open();
+    ASSERT_TRUE(rows.locate(u"ICF;Por"_s, {u"F1"_s, 1}));
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    rows.remove();
+    rows.append();
+    EXPECT_EQ(rows[u"Por"_s].asInt(), 3);
+    rows[u"ICF"_s] = u"F1"_s;
+    rows[u"Castka"_s].setValue(Money::fromString(u"10"_s));
+    EXPECT_NO_THROW(rows.post()) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(storedRows(), 3);
+}
+
 TEST_P(ExternalInvoiceRulesTest, TheInvoiceFormsBreakdownChangesTheRecordWithoutAsking)
 {
     BreakdownRunning form;

@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <set>
 
 namespace core::modules::tdmdiag {
@@ -124,7 +125,7 @@ void ExternalInvoiceRules::setUpInvoiceRows(tdm::LookupSources &lookUps)
     addChecks(rows, u"FEXTNR"_s);
     rows.events.onNewRecord += [this](Dataset &row) {
         const Dataset &header = m_dm.nxFEXTNH;
-        row[u"Por"_s] = rowCount(u"ICF"_s, {header[u"ICF"_s].value()}) + 1;
+        row[u"Por"_s] = nextPor(u"ICF"_s, {header[u"ICF"_s].value()});
         row[u"OsobniCislo"_s] = header[u"OsobniCislo"_s].value();
         const QVariant vat = tdm2::setting(m_main, u"ImplDPH"_s);
         if (!vat.isNull())
@@ -163,7 +164,7 @@ void ExternalInvoiceRules::setUpRecordRows(tdm::LookupSources &lookUps)
     addChecks(rows, u"FEXTNRudr"_s);
     rows.events.beforeInsert += [this](Dataset &) { m_guards.checkRecordLock(); };
     rows.events.onNewRecord += [this](Dataset &row) {
-        row[u"Por"_s] = rowCount(u"IDstroje;IDprof;ProfPC"_s, recordKeyOf(row)) + 1;
+        row[u"Por"_s] = nextPor(u"IDstroje;IDprof;ProfPC"_s, recordKeyOf(row));
         const QVariant vat = tdm2::setting(m_main, u"ImplDPH"_s);
         if (!vat.isNull())
             row[u"DPH"_s] = vat;
@@ -402,14 +403,17 @@ Money ExternalInvoiceRules::rowsSum(const QString &condition, const QVariantList
     return Money::fromUnits(units.toLongLong());
 }
 
-int ExternalInvoiceRules::rowCount(const QString &condition, const QVariantList &values) const
+int ExternalInvoiceRules::nextPor(const QString &condition, const QVariantList &values) const
 {
     const db::Connection &connection = m_dm.context().connection;
-    return connection
-        .scalar(u"SELECT COUNT(*) FROM %1 WHERE %2"_s.arg(
-                    connection.dialect().identifier(u"FEXTNR"_s), where(condition)),
-                values)
-        .toInt();
+    const int highest =
+        connection
+            .scalar(u"SELECT COALESCE(MAX(%1), 0) FROM %2 WHERE %3"_s.arg(
+                        connection.dialect().identifier(u"Por"_s),
+                        connection.dialect().identifier(u"FEXTNR"_s), where(condition)),
+                    values)
+            .toInt();
+    return std::min(highest + 1, maxPor);
 }
 
 QString ExternalInvoiceRules::where(const QString &fields) const

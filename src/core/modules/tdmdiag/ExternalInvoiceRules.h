@@ -58,7 +58,12 @@ private:
     bool confirmChange(services::Money current, services::Money sum, bool breakdownRunning);
 
     services::Money rowsSum(const QString &condition, const QVariantList &values) const;
-    int rowCount(const QString &condition, const QVariantList &values) const;
+    // Por of a new row among the rows the condition selects: above the
+    // highest (a count would repeat a number once a row is deleted); the
+    // byte's last value is shared beyond it, the rows told apart by their
+    // record's key.
+    static constexpr int maxPor = 255;
+    int nextPor(const QString &condition, const QVariantList &values) const;
     // "A = ? AND B = ?" for the ";"-separated fields.
     QString where(const QString &fields) const;
 

@@ -1,9 +1,9 @@
-#include "purchasing/forms/RichTextField.h"
+#include "ui/widgets/RichTextField.h"
 
 #include "core/data/Dataset.h"
 #include "core/data/ErrorDisplay.h"
 
-namespace purchasing {
+namespace ui::widgets {
 
 RichTextField::RichTextField(core::data::Dataset &dataset, const QString &field,
                              core::Prompt &prompt, QWidget *parent)
@@ -40,12 +40,15 @@ bool RichTextField::commit()
 {
     if (!document()->isModified() || !m_dataset.isActive() || m_dataset.isEmpty())
         return true;
-    return core::data::runShowingErrors(&m_prompt, [this] {
-        if (!m_dataset.isEditing())
-            m_dataset.edit();
-        m_dataset[m_field] = toHtml();
-        document()->setModified(false);
-    });
+    if (!core::data::runShowingErrors(&m_prompt, [this] {
+            if (!m_dataset.isEditing())
+                m_dataset.edit();
+            m_dataset[m_field] = toHtml();
+            document()->setModified(false);
+        }))
+        return false;
+    Q_EMIT committed();
+    return true;
 }
 
 void RichTextField::focusInEvent(QFocusEvent *event)
@@ -60,4 +63,4 @@ void RichTextField::focusOutEvent(QFocusEvent *event)
     QTextEdit::focusOutEvent(event);
 }
 
-} // namespace purchasing
+} // namespace ui::widgets

@@ -9,12 +9,11 @@ namespace core::data {
 class Dataset;
 }
 
-namespace purchasing {
+namespace ui::widgets {
 
-// A rich text of the current record ("Text před", "Text po"): shown as the
-// stored Qt HTML (or plain text), written back as HTML when the editor is
-// left after a change, so the record goes into edit only when the user
-// typed or formatted.
+// A rich text of the current record (a memo field): shown as the stored Qt
+// HTML (or plain text), written back as HTML when the editor is left after a
+// change, so the record goes into edit only when the user typed or formatted.
 class RichTextField : public QTextEdit
 {
     Q_OBJECT
@@ -31,6 +30,8 @@ public:
 Q_SIGNALS:
     // The user entered the editor (focus or caret).
     void entered();
+    // The user's change was written into the record.
+    void committed();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
@@ -42,4 +43,4 @@ private:
     core::Prompt &m_prompt;
 };
 
-} // namespace purchasing
+} // namespace ui::widgets
