@@ -3121,6 +3121,10 @@ Save a new number formula in the series.</translation>
         <source> na: </source>
         <translation> to: </translation>
     </message>
+    <message>
+        <source>Provedené údržby ve filtru se mezitím změnily.</source>
+        <translation>The performed maintenance in the filter changed in the meantime.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFazeReseniObj</name>
@@ -9129,6 +9133,25 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>costs</name>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Částka</source>
+        <translation>Amount</translation>
+    </message>
+</context>
+<context>
     <name>costs::InvoiceScreenTools</name>
     <message>
         <source>Výběr stroje</source>
@@ -9419,6 +9442,22 @@ Do you really want to open it?</translation>
     <message>
         <source>Vyberte z číselníku.</source>
         <translation>Choose from the code list.</translation>
+    </message>
+    <message>
+        <source>Přeformátování</source>
+        <translation>Reformat</translation>
+    </message>
+    <message>
+        <source>Zadejte</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>velikost písma</source>
+        <translation>font size</translation>
+    </message>
+    <message>
+        <source>Velikost písma musí být celé číslo od 1 do 400.</source>
+        <translation>The font size must be a whole number from 1 to 400.</translation>
     </message>
 </context>
 <context>
@@ -37784,6 +37823,13 @@ Machine: </translation>
     <message>
         <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
         <translation>The text &quot;%1&quot; was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::widgets::RichTextToolBar</name>
+    <message>
+        <source>Vybrat velikost písma</source>
+        <translation>Choose the font size</translation>
     </message>
 </context>
 </TS>
