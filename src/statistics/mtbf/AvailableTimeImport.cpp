@@ -9,6 +9,7 @@
 #include <cmath>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTime>
 
 #include <stdexcept>
@@ -93,6 +94,7 @@ ImportOutcome AvailableTimeImport::runText(const QByteArray &text, const ImportS
     const QString field = group == ImportGroup::Typ3 ? u"Typ3"_s : u"SkMod"_s;
     const QStringList lines = QString::fromUtf8(text).split(u'\n');
     machines::mtbf::AvailableTime available(m_connection);
+    QSet<QString> written;
     core::db::SaveScope scope(m_connection);
     for (qsizetype n = spec.firstRow - 1; n < lines.size(); ++n) {
         QString line = lines[n];
@@ -126,8 +128,19 @@ ImportOutcome AvailableTimeImport::runText(const QByteArray &text, const ImportS
             while (rows->next())
                 machines << rows->value(0).toString();
         }
+        if (machines.isEmpty())
+            continue;
         outcome.imported += available.fill(machines, day, day,
                                            QTime(0, 0).addMSecs(int(std::lround(hours * 3600000))));
+        for (const QString &machine : std::as_const(machines))
+            if (!written.contains(machine)) {
+                written.insert(machine);
+                outcome.machines << machine;
+            }
+        if (!outcome.firstDay.isValid() || day < outcome.firstDay)
+            outcome.firstDay = day;
+        if (!outcome.lastDay.isValid() || day > outcome.lastDay)
+            outcome.lastDay = day;
     }
     scope.commit();
     return outcome;

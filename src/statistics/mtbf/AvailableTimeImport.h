@@ -49,6 +49,11 @@ struct ImportOutcome
 {
     int imported = 0;   // day rows written
     QStringList errors; // "Řádek 4: ..." per refused line
+    // The machines written and the first and last day written: what the
+    // failure totals are recomputed over afterwards.
+    QStringList machines;
+    QDate firstDay;
+    QDate lastDay;
 };
 
 // Available hours per machine group and day read from a CSV file and written
