@@ -10,10 +10,14 @@
 #include "statistics/forms/MtbfImportJob.h"
 #include "statistics/forms/TfrmMTBF.h"
 #include "statistics/forms/TfrmMTBFnapln.h"
+#include "ui/forms/ExportWizard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QDateEdit>
 #include <QFile>
 #include <QSpinBox>
@@ -34,6 +38,39 @@ const QDate d2(2025, 3, 4);
 class MtbfScreenTest : public mtbftest::MtbfScreenTest
 {
 protected:
+    // Clicks the tab's "export" button and writes a text file through the
+    // wizard; the file's lines.
+    QStringList exported(statistics::TfrmMTBF &screen, const QString &button)
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"mtbf.txt"_s);
+        whenModalShows([&](QWidget &modal) {
+            auto *wizard = qobject_cast<ui::forms::ExportWizard *>(&modal);
+            ASSERT_TRUE(wizard);
+            wizard->textFormat()->setChecked(true);
+            wizard->next();
+            wizard->fileEdit()->setText(file);
+            wizard->openBox()->setChecked(false);
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        auto *click = screen.findChild<QPushButton *>(button);
+        if (!click)
+            return {};
+        click->click();
+        QFile text(file);
+        if (!text.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(text.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    static QString headers(const QTableWidget &grid)
+    {
+        QStringList titles;
+        for (int i = 0; i < grid.columnCount(); ++i)
+            titles << grid.horizontalHeaderItem(i)->text();
+        return titles.join(u';');
+    }
+
     // Opens "MTBF" from the main menu and runs check on it.
     void withScreen(const std::function<void(statistics::TfrmMTBF &)> &check)
     {
@@ -116,6 +153,13 @@ TEST_P(MtbfScreenTest, TheListPrintsTheScreensFigures)
             EXPECT_TRUE(text.contains(figure))
                 << figure.toStdString() << " in " << text.toStdString();
         EXPECT_LT(text.indexOf(u"M1 "_s), text.indexOf(u"M2 "_s)) << "lowest MTBF first";
+
+        // The export writes the grid's rows in its order under its titles.
+        const QStringList lines = exported(screen, u"btnExport"_s);
+        ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
+        EXPECT_EQ(lines[0].trimmed(), headers(*screen.DBGrid1).trimmed());
+        EXPECT_TRUE(lines[1].startsWith(u"1.;M1;"_s)) << lines[1].toStdString();
+        EXPECT_TRUE(lines[2].startsWith(u"2.;M2;"_s)) << lines[2].toStdString();
     });
 }
 
@@ -161,6 +205,12 @@ TEST_P(MtbfScreenTest, FollowsThePickedMachineWeekByWeek)
         EXPECT_EQ(screen.gridMTBF->horizontalHeaderItem(5)->text(), u"MTBF [M1] "_s);
         EXPECT_EQ(screen.gridMTBF->item(1, 5)->text(), QLocale().toString(7.0, 'f', 2));
         EXPECT_TRUE(screen.gridMTBF->item(0, 5)->text().isEmpty()) << "no failure in week 1";
+
+        const QStringList lines = exported(screen, u"btnExport2"_s);
+        ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
+        EXPECT_EQ(lines[0].trimmed(), headers(*screen.gridMTBF).trimmed());
+        EXPECT_TRUE(lines[1].startsWith(u"2025_1;"_s)) << lines[1].toStdString();
+        EXPECT_TRUE(lines[2].startsWith(u"2025_2;"_s)) << lines[2].toStdString();
     });
 }
 
@@ -226,6 +276,8 @@ TEST_P(AvailableTimeScreenTest, DowntimeFromMaintenanceOneRowADayARerunUpdates)
 TEST_P(AvailableTimeScreenTest, TheNightlyImportLogsBadLinesAndTheCounts)
 {
     db().exec(u"UPDATE Stroje SET Typ3 = 'L1'"_s);
+    // A failure on an imported day: the import writes its day totals too.
+    stop(u"M1"_s, {2025, 3, 3}, QTime(10, 0), QTime(11, 30), true);
     const QString csv = folder.filePath(u"hours.csv"_s);
     const QString spec = folder.filePath(u"hours.json"_s);
     const auto write = [](const QString &path, const QByteArray &text) {
@@ -264,6 +316,13 @@ TEST_P(AvailableTimeScreenTest, TheNightlyImportLogsBadLinesAndTheCounts)
     }
     EXPECT_EQ(rows(u"StrDispCas"_s, u"M1"_s), 1);
     EXPECT_EQ(rows(u"StrDispCas"_s, u"M2"_s), 1);
+    auto totals = db().select(
+        u"SELECT EvidCisStroje, CasPoruch, PocPoruch FROM StrDispCas ORDER BY EvidCisStroje"_s);
+    ASSERT_TRUE(totals->next());
+    EXPECT_EQ(totals->value(1).toTime(), QTime(1, 30));
+    EXPECT_EQ(totals->value(2).toInt(), 1);
+    ASSERT_TRUE(totals->next());
+    EXPECT_EQ(totals->value(2).toInt(), 0) << "M2 had no failure";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(AvailableTimeScreenTest);

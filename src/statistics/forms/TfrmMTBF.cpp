@@ -16,12 +16,15 @@
 #include "reporting/reports/TfrmTisky.h"
 #include "shell/Shell.h"
 #include "ui/forms/EscapeWatch.h"
+#include "ui/forms/ExportWizard.h"
+#include "ui/grid/GridColumns.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QGroupBox>
@@ -187,6 +190,10 @@ QWidget *TfrmMTBF::buildMachineTab()
                         &TfrmMTBF::Nastavitzptpvodnablonu1Click);
     list->setMenu(listMenu);
     right->addWidget(list);
+    auto *exportButton = new QPushButton(tr("export"), page);
+    exportButton->setObjectName(u"btnExport"_s);
+    connect(exportButton, &QPushButton::clicked, this, &TfrmMTBF::exportClick);
+    right->addWidget(exportButton);
     right->addStretch();
     layout->addLayout(right);
     return page;
@@ -232,6 +239,10 @@ QWidget *TfrmMTBF::buildPeriodTab()
     connect(cbPrumMTBF2, &QCheckBox::toggled, this, [this] { showPeriods(); });
     right->addWidget(cbMTBFbezPoruch2);
     right->addWidget(cbPrumMTBF2);
+    auto *exportButton = new QPushButton(tr("export"), page);
+    exportButton->setObjectName(u"btnExport2"_s);
+    connect(exportButton, &QPushButton::clicked, this, &TfrmMTBF::export2Click);
+    right->addWidget(exportButton);
     right->addStretch();
     layout->addLayout(right);
     return page;
@@ -335,19 +346,16 @@ void TfrmMTBF::DBGrid1DblClick(int row)
     accept();
 }
 
-void TfrmMTBF::Seznam1Click()
+void TfrmMTBF::fillChartRows(core::data::MemDataset &rows) const
 {
-    reporting::ReportingServices *prints = m_context.prints;
-    if (!prints || m_chart.rows.empty())
-        return;
     using core::data::FieldType;
-    core::data::MemDataset rows(u"RxMemoryData2"_s);
     rows.declareField(u"Por"_s, FieldType::String, 5);
     rows.declareField(u"EvidCislo"_s, FieldType::String, 15);
     rows.declareField(u"Nazev"_s, FieldType::String, 50);
+    rows.declareField(u"NaklStredisko"_s, FieldType::String, 10);
     rows.declareField(u"PocPoruch"_s, FieldType::Integer);
     for (const QString &name : {u"SumDispCas"_s, u"SumDobaPoruch"_s, u"IntenzitaPoruch"_s,
-                                u"ProcOprav"_s, u"MTTR"_s, u"MTBF"_s})
+                                u"MTBF"_s, u"MTTR"_s, u"ProcOprav"_s})
         rows.declareField(name, FieldType::Float);
     rows.open();
     for (const mtbf::ChartRow &r : m_chart.rows) {
@@ -355,6 +363,7 @@ void TfrmMTBF::Seznam1Click()
         rows[u"Por"_s] = r.rank;
         rows[u"EvidCislo"_s] = r.row.key;
         rows[u"Nazev"_s] = r.row.name;
+        rows[u"NaklStredisko"_s] = r.row.costCentre;
         rows[u"PocPoruch"_s] = r.row.failures;
         rows[u"SumDispCas"_s] = r.row.availableHours;
         rows[u"SumDobaPoruch"_s] = r.row.failureHours;
@@ -365,6 +374,15 @@ void TfrmMTBF::Seznam1Click()
         rows.post();
     }
     rows.first();
+}
+
+void TfrmMTBF::Seznam1Click()
+{
+    reporting::ReportingServices *prints = m_context.prints;
+    if (!prints || m_chart.rows.empty())
+        return;
+    core::data::MemDataset rows(u"RxMemoryData2"_s);
+    fillChartRows(rows);
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     const QString format = u"dd.MM.yyyy"_s;
     const QString title = RadioGroup1->checkedButton()->text() + u"   "_s + tr("od : ")
@@ -386,6 +404,70 @@ void TfrmMTBF::Seznam1Click()
                            {u"MTBF"_s, tr("MTBF"), 20, u"0.0000"_s, right}},
                           {QPageLayout::Landscape, false, false});
     });
+}
+
+void TfrmMTBF::fillPeriodRows(core::data::MemDataset &rows) const
+{
+    using core::data::FieldType;
+    rows.declareField(u"Obdobi"_s, FieldType::String, 7);
+    rows.declareField(u"Od"_s, FieldType::Date);
+    rows.declareField(u"Do"_s, FieldType::Date);
+    rows.declareField(u"MTBF"_s, FieldType::Float);
+    rows.declareField(u"MTTR"_s, FieldType::Float);
+    const int picked = int(m_picked.size());
+    for (int k = 0; k < picked; ++k)
+        rows.declareField(u"MTBF%1"_s.arg(k + 1), FieldType::Float);
+    for (int k = 0; k < picked; ++k)
+        rows.declareField(u"MTTR%1"_s.arg(k + 1), FieldType::Float);
+    rows.open();
+    const auto value = [](const std::optional<double> &v) { return v ? QVariant(*v) : QVariant(); };
+    for (const mtbf::PeriodRow &p : m_periods->periods) {
+        rows.append();
+        rows[u"Obdobi"_s] = p.period.key;
+        rows[u"Od"_s] = p.period.from;
+        rows[u"Do"_s] = p.period.to;
+        rows[u"MTBF"_s] = value(p.mtbfSummary(cbPrumMTBF2->isChecked()));
+        rows[u"MTTR"_s] = value(p.mttrSummary());
+        for (int k = 0; k < picked; ++k) {
+            rows[u"MTBF%1"_s.arg(k + 1)] = value(p.pickedMtbf[std::size_t(k)]);
+            rows[u"MTTR%1"_s.arg(k + 1)] = value(p.pickedMttr[std::size_t(k)]);
+        }
+        rows.post();
+    }
+    rows.first();
+}
+
+void TfrmMTBF::exportRows(core::data::MemDataset &rows, const QTableWidget &grid)
+{
+    ui::grid::GridColumns columns = ui::grid::GridColumns::forDataset(rows);
+    for (int i = 0; i < columns.count() && i < grid.columnCount(); ++i)
+        columns[i].title = grid.horizontalHeaderItem(i)->text();
+    ui::forms::ExportWizard::Setup setup;
+    setup.caption = tr("Export");
+    setup.preset.path = QDir::home().filePath(u"Export"_s);
+    setup.chooseColumns = false;
+    setup.openAfter = true;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        ui::forms::ExportWizard::run(rows, columns, setup, m_context.prompt, this);
+    });
+}
+
+void TfrmMTBF::exportClick()
+{
+    if (m_chart.rows.empty())
+        return;
+    core::data::MemDataset rows(u"RxMemoryData2"_s);
+    fillChartRows(rows);
+    exportRows(rows, *DBGrid1);
+}
+
+void TfrmMTBF::export2Click()
+{
+    if (!m_periods || m_periods->periods.empty())
+        return;
+    core::data::MemDataset rows(u"gridMTBF"_s);
+    fillPeriodRows(rows);
+    exportRows(rows, *gridMTBF);
 }
 
 void TfrmMTBF::Editacevlastnablony1Click()

@@ -18,6 +18,9 @@ class QTabWidget;
 namespace core {
 struct AppContext;
 }
+namespace core::data {
+class MemDataset;
+}
 namespace shell {
 class Shell;
 }
@@ -45,6 +48,9 @@ public:
     void Seznam1Click();
     void Editacevlastnablony1Click();
     void Nastavitzptpvodnablonu1Click();
+    // "export" of each tab: the export wizard over the grid's rows.
+    void exportClick();
+    void export2Click();
 
     // The key of the list's layouts in Template.
     static inline const QString listKey = QStringLiteral("MTBF");
@@ -79,6 +85,10 @@ private:
     std::vector<mtbf::MachineRef> machines() const;
     void pickerChanged();
     void showPeriods();
+    // The rows the grid of each tab shows, typed, in the grid's column order.
+    void fillChartRows(core::data::MemDataset &rows) const;
+    void fillPeriodRows(core::data::MemDataset &rows) const;
+    void exportRows(core::data::MemDataset &rows, const QTableWidget &grid);
 
     core::AppContext &m_context;
     shell::Shell &m_shell;
