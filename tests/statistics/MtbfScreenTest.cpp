@@ -11,6 +11,9 @@
 #include "statistics/forms/TfrmMTBF.h"
 #include "statistics/forms/TfrmMTBFnapln.h"
 #include "ui/forms/ExportWizard.h"
+#include "ui/forms/FilterButtons.h"
+#include "ui/forms/TFilterDlg.h"
+#include "ModalShown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -131,6 +134,54 @@ TEST_P(MtbfScreenTest, TheMachineRegistersFilterIsTheMachineList)
         EXPECT_TRUE(screen.summary->text().contains(u"Filtr : EvidCislo = 'M2'"_s));
     });
     machines.setFiltered(false);
+}
+
+// Each tab's "Filtr" lamp picks the machines of its next recalculation; the
+// lit lamp drops the filter again.
+TEST_P(MtbfScreenTest, EachTabsFilterLampPicksItsMachines)
+{
+    day(u"M1"_s, d1, QTime(8, 0));
+    day(u"M2"_s, d1, QTime(8, 0));
+    const auto chooseM2 = [] {
+        stocktest::whenShown<ui::forms::TFilterDlg>([](ui::forms::TFilterDlg &dialog) {
+            QComboBox *fields = dialog.fieldChoice();
+            for (int i = 0; i < fields->count(); ++i)
+                if (fields->itemText(i).startsWith(u"Evid"_s)) {
+                    fields->setCurrentIndex(i);
+                    break;
+                }
+            dialog.operatorChoice()->setCurrentIndex(0);
+            dialog.valueEdit()->setText(u"M2"_s);
+            dialog.addButton()->click();
+            dialog.applyButton()->click();
+        });
+    };
+    withScreen([&](statistics::TfrmMTBF &screen) {
+        screen.PrepOD->setDate(d1);
+        screen.PrepDO->setDate(d1);
+        screen.cbMTBFbezPoruch->setChecked(true);
+        chooseM2();
+        screen.btnFiltr1->lamp()->click();
+        ASSERT_TRUE(screen.btnFiltr1->lit());
+        prompt.queueAnswer(Answer::Yes);
+        screen.btnPrepocetClick();
+        ASSERT_EQ(screen.DBGrid1->rowCount(), 1);
+        EXPECT_EQ(screen.DBGrid1->item(0, 1)->text(), u"M2"_s);
+        EXPECT_TRUE(screen.summary->text().contains(u"Filtr : "_s));
+
+        screen.btnFiltr1->lamp()->click();
+        EXPECT_FALSE(screen.btnFiltr1->lit());
+        prompt.queueAnswer(Answer::Yes);
+        screen.btnPrepocetClick();
+        EXPECT_EQ(screen.DBGrid1->rowCount(), 2);
+
+        EXPECT_EQ(screen.gridStrojeAll->count(), 2);
+        chooseM2();
+        screen.btnFiltr2->lamp()->click();
+        ASSERT_TRUE(screen.btnFiltr2->lit());
+        ASSERT_EQ(screen.gridStrojeAll->count(), 1);
+        EXPECT_EQ(screen.gridStrojeAll->item(0)->data(Qt::UserRole).toString(), u"M2"_s);
+    });
 }
 
 TEST_P(MtbfScreenTest, TheListPrintsTheScreensFigures)

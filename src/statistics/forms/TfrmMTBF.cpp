@@ -17,6 +17,7 @@
 #include "shell/Shell.h"
 #include "ui/forms/EscapeWatch.h"
 #include "ui/forms/ExportWizard.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/grid/GridColumns.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -120,13 +121,15 @@ TfrmMTBF::TfrmMTBF(core::AppContext &context, shell::Shell &shell, QWidget *owne
     setObjectName(u"TfrmMTBF"_s);
     setWindowTitle(tr("MTBF"));
     setMinimumSize(1010, 674);
-    takeOverRegisterFilter();
     auto *tabs = new QTabWidget(this);
     tabs->addTab(buildMachineTab(), tr("MTBF"));
     tabs->addTab(buildPeriodTab(), tr("MTBF II"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
+    openMachineTables();
 }
+
+TfrmMTBF::~TfrmMTBF() = default;
 
 QWidget *TfrmMTBF::buildMachineTab()
 {
@@ -152,6 +155,8 @@ QWidget *TfrmMTBF::buildMachineTab()
     auto *recompute = new QPushButton(tr("Přepočet"), range);
     connect(recompute, &QPushButton::clicked, this, &TfrmMTBF::btnPrepocetClick);
     grid->addWidget(recompute, 2, 0, 1, 2);
+    btnFiltr1 = new ui::forms::FilterButtons(m_context, range, {u"btnFiltr1"_s, {}, {}, false});
+    grid->addLayout(btnFiltr1->row(), 3, 0, 1, 2);
     right->addWidget(range);
     cbSumMTBF = new QCheckBox(tr("MTBF za linku"), page);
     cxComboBox1 = new QComboBox(page);
@@ -205,7 +210,7 @@ QWidget *TfrmMTBF::buildPeriodTab()
     auto *layout = new QHBoxLayout(page);
     auto *pickerBox = new QGroupBox(tr(" Stroje [0]"), page);
     auto *pickerLayout = new QVBoxLayout(pickerBox);
-    gridStrojeAll = machineChecklist(m_context, pickerBox, m_filtered);
+    gridStrojeAll = machineChecklist(m_context, pickerBox);
     connect(gridStrojeAll, &QListWidget::itemChanged, this, [this, pickerBox] {
         pickerChanged();
         pickerBox->setTitle(tr(" Stroje [%1]").arg(m_picked.size()));
@@ -232,6 +237,16 @@ QWidget *TfrmMTBF::buildPeriodTab()
     auto *recompute = new QPushButton(tr("Přepočet"), range);
     connect(recompute, &QPushButton::clicked, this, &TfrmMTBF::btnPrepocet2Click);
     grid->addWidget(recompute, 3, 0, 1, 2);
+    btnFiltr2 = new ui::forms::FilterButtons(m_context, range, {u"btnFiltr2"_s, {}, {}, false});
+    grid->addLayout(btnFiltr2->row(), 4, 0, 1, 2);
+    // The picker lists the machines of the tab's filter.
+    connect(btnFiltr2, &ui::forms::FilterButtons::filterChosen, this, [this, pickerBox] {
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            fillMachineChecklist(m_context, *gridStrojeAll, numbersOf(*m_machines2));
+        });
+        m_picked.clear();
+        pickerBox->setTitle(tr(" Stroje [%1]").arg(0));
+    });
     right->addWidget(range);
     cbMTBFbezPoruch2 = new QCheckBox(tr("MTBF i bez poruch"), page);
     cbPrumMTBF2 = new QCheckBox(tr("MTBFsum=průměr"), page);
@@ -273,7 +288,7 @@ void TfrmMTBF::btnPrepocetClick()
     core::data::runShowingErrors(&m_context.prompt, [&] {
         Run run(m_shell.progress);
         auto result = mtbf::MtbfByMachine(m_context.connection)
-                          .compute(machines(), from, to, lines, run.progress());
+                          .compute(machines(*m_machines1), from, to, lines, run.progress());
         if (result && result->stopped)
             stopped = true;
         else if (result) {
@@ -321,8 +336,8 @@ void TfrmMTBF::RadioGroup1Click()
     QString text = tr("Sumární: MTBF %1  MTTR %2  %3 %")
                        .arg(number(m_chart.mtbfSummary, 4), number(m_chart.mttrSummary, 4),
                             number(m_chart.shareSummary, 2));
-    if (m_filtered)
-        text += u'\n' + tr("Filtr : ") + m_filterText;
+    if (m_machines1->isFiltered())
+        text += u'\n' + tr("Filtr : ") + m_machines1->filterText();
     summary->setText(text);
 }
 
@@ -482,30 +497,53 @@ void TfrmMTBF::Nastavitzptpvodnablonu1Click()
         m_context.prints->frmTisky().resetTemplate(listKey);
 }
 
-void TfrmMTBF::takeOverRegisterFilter()
+void TfrmMTBF::openMachineTables()
 {
+    core::modules::TDM &dm = ui::forms::dataModules(m_context).get<core::modules::TDM>();
+    const core::schema::TableDef &table = dm.context().table(u"Stroje"_s);
+    m_machines1 =
+        std::make_unique<core::data::TableDataset>(m_context.connection, table, u"tblStroje"_s);
+    m_machines2 =
+        std::make_unique<core::data::TableDataset>(m_context.connection, table, u"tblStroje2"_s);
+    for (core::data::TableDataset *list : {m_machines1.get(), m_machines2.get()})
+        list->setIndexName(u"byEvidCisloAsc"_s);
+    btnFiltr1->setList(*m_machines1, nullptr);
+    btnFiltr2->setList(*m_machines2, nullptr);
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        core::data::Dataset &register_ =
-            ui::forms::dataModules(m_context).get<core::modules::TDM>().fftStroje;
-        if (!register_.isActive() || !register_.isFiltered()
-            || register_.filterText().trimmed().isEmpty())
-            return;
-        const core::data::Bookmark at = register_.bookmark();
-        QSet<QString> numbers;
-        for (register_.first(); !register_.eof(); register_.next())
-            numbers.insert(register_.field(u"EvidCislo"_s).asString());
-        register_.gotoBookmark(at);
-        m_filtered = std::move(numbers);
-        m_filterText = register_.filterText();
+        core::data::Dataset &register_ = dm.fftStroje;
+        const bool taken = register_.isActive() && register_.isFiltered()
+            && !register_.filterText().trimmed().isEmpty();
+        for (core::data::TableDataset *list : {m_machines1.get(), m_machines2.get()}) {
+            if (taken) {
+                list->setFilterText(register_.filterText());
+                list->setFilterOptions(register_.filterOptions());
+                list->setFiltered(true);
+            }
+            list->open();
+        }
+        if (taken) {
+            btnFiltr1->setLit(true);
+            btnFiltr2->setLit(true);
+            fillMachineChecklist(m_context, *gridStrojeAll, numbersOf(*m_machines2));
+        }
     });
 }
 
-std::vector<mtbf::MachineRef> TfrmMTBF::machines() const
+std::optional<QSet<QString>> TfrmMTBF::numbersOf(core::data::Dataset &list)
+{
+    if (!list.isActive() || !list.isFiltered())
+        return std::nullopt;
+    QSet<QString> numbers;
+    for (list.first(); !list.eof(); list.next())
+        numbers.insert(list.field(u"EvidCislo"_s).asString());
+    return numbers;
+}
+
+std::vector<mtbf::MachineRef> TfrmMTBF::machines(core::data::Dataset &list) const
 {
     std::vector<mtbf::MachineRef> all = mtbf::machinesOf(m_context.connection);
-    if (m_filtered)
-        std::erase_if(
-            all, [this](const mtbf::MachineRef &m) { return !m_filtered->contains(m.number); });
+    if (const auto shown = numbersOf(list))
+        std::erase_if(all, [&](const mtbf::MachineRef &m) { return !shown->contains(m.number); });
     return all;
 }
 
@@ -540,7 +578,8 @@ void TfrmMTBF::btnPrepocet2Click()
     const QDate to = PrepDO2->date();
     if (!from.isValid() || !to.isValid() || from > to)
         return;
-    if ((!m_filtered && !m_context.prompt.confirm(tr("Opravdu přepočítat pro všechny stroje?")))
+    if ((!m_machines2->isFiltered()
+         && !m_context.prompt.confirm(tr("Opravdu přepočítat pro všechny stroje?")))
         || !confirmPeriod(from, to))
         return;
     const QStringList picked = pickedMachines();
@@ -554,7 +593,7 @@ void TfrmMTBF::btnPrepocet2Click()
     core::data::runShowingErrors(&m_context.prompt, [&] {
         Run run(m_shell.progress);
         m_periods = mtbf::MtbfByPeriod(m_context.connection)
-                        .compute(machines(), from, to,
+                        .compute(machines(*m_machines2), from, to,
                                  rgObdobi->currentIndex() == 0 ? mtbf::PeriodKind::Week
                                                                : mtbf::PeriodKind::Month,
                                  picked, cbMTBFbezPoruch2->isChecked(), run.progress());

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QSet>
 
+#include <memory>
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -19,7 +21,12 @@ namespace core {
 struct AppContext;
 }
 namespace core::data {
+class Dataset;
 class MemDataset;
+class TableDataset;
+} // namespace core::data
+namespace ui::forms {
+class FilterButtons;
 }
 namespace shell {
 class Shell;
@@ -38,6 +45,7 @@ class TfrmMTBF : public QDialog
 
 public:
     TfrmMTBF(core::AppContext &context, shell::Shell &shell, QWidget *owner);
+    ~TfrmMTBF() override;
 
     // "Přepočet" of each tab, the figure choice and the jump to the card.
     void btnPrepocetClick();
@@ -73,16 +81,21 @@ public:
     QCheckBox *cbMTBFbezPoruch2 = nullptr;
     QCheckBox *cbPrumMTBF2 = nullptr;
     QTableWidget *gridMTBF = nullptr;
+    // "Filtr" of each tab: the machines of its next recalculation.
+    ui::forms::FilterButtons *btnFiltr1 = nullptr;
+    ui::forms::FilterButtons *btnFiltr2 = nullptr;
 
 private:
     QWidget *buildMachineTab();
     QWidget *buildPeriodTab();
     bool confirmPeriod(QDate from, QDate to);
     QStringList pickedMachines() const;
-    // The machine register's filter, when it has one, is the machine list of
-    // both tabs.
-    void takeOverRegisterFilter();
-    std::vector<mtbf::MachineRef> machines() const;
+    // The machine tables of both tabs; the machine register's filter, when it
+    // has one, is taken over by both.
+    void openMachineTables();
+    // The machines a tab's table shows.
+    std::vector<mtbf::MachineRef> machines(core::data::Dataset &list) const;
+    static std::optional<QSet<QString>> numbersOf(core::data::Dataset &list);
     void pickerChanged();
     void showPeriods();
     // The rows the grid of each tab shows, typed, in the grid's column order.
@@ -99,8 +112,8 @@ private:
     std::optional<mtbf::PeriodResult> m_periods;
     QStringList m_picked;
     bool m_picking = false;
-    std::optional<QSet<QString>> m_filtered;
-    QString m_filterText;
+    std::unique_ptr<core::data::TableDataset> m_machines1;
+    std::unique_ptr<core::data::TableDataset> m_machines2;
 };
 
 } // namespace statistics
