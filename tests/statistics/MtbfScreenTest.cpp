@@ -320,8 +320,24 @@ TEST_P(AvailableTimeScreenTest, DowntimeFromMaintenanceOneRowADayARerunUpdates)
             screen->downtimeFillClick();
             EXPECT_EQ(prompt.lastText(), u"Zapsáno prostojů: 2"_s);
         }
+        EXPECT_EQ(rows(u"StrSledPro"_s, u"M1"_s), 2);
+
+        // Clearing first drops the ticked machine's other rows of those days
+        // and leaves the other machines' rows alone.
+        stop(u"M1"_s, d1, QTime(5, 0), QTime(6, 0), true);
+        stop(u"M2"_s, d1, QTime(5, 0), QTime(6, 0), true);
+        screen->cbVymazat->setChecked(true);
+        screen->cxDateEdit1->setDate(d1);
+        screen->cxDateEdit2->setDate(d2);
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::Yes);
+        screen->downtimeFillClick();
+        EXPECT_TRUE(prompt.texts().contains(
+            u"Vymazat 3 vět z prostojů od '03.03.2025' do '04.03.2025' ?"_s))
+            << prompt.texts().join(u'|').toStdString();
     });
     EXPECT_EQ(rows(u"StrSledPro"_s, u"M1"_s), 2);
+    EXPECT_EQ(rows(u"StrSledPro"_s, u"M2"_s), 1);
 }
 
 TEST_P(AvailableTimeScreenTest, TheNightlyImportLogsBadLinesAndTheCounts)

@@ -10,6 +10,7 @@
 #include "machines/mtbf/DowntimeFromMaintenance.h"
 #include "statistics/mtbf/AvailableTimeFill.h"
 #include "statistics/mtbf/AvailableTimeImport.h"
+#include "statistics/mtbf/DowntimeClearing.h"
 #include "statistics/mtbf/MtbfByMachine.h"
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -163,6 +165,16 @@ QWidget *TfrmMTBFnapln::buildDowntime()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel(tr("Hromadné zápisy údržeb do prostojů k MTBF"), page));
+    auto *clearing = new QHBoxLayout;
+    cbVymazat = new QCheckBox(tr("Před naplněním vymazat v evidenci MTBF prostoje od"), page);
+    cxDateEdit1 = dateEdit(page);
+    cxDateEdit2 = dateEdit(page);
+    clearing->addWidget(cbVymazat);
+    clearing->addWidget(cxDateEdit1);
+    clearing->addWidget(new QLabel(tr("do"), page));
+    clearing->addWidget(cxDateEdit2);
+    clearing->addStretch();
+    layout->addLayout(clearing);
     auto *fill = new QPushButton(tr("Naplnit"), page);
     connect(fill, &QPushButton::clicked, this, &TfrmMTBFnapln::downtimeFillClick);
     layout->addWidget(fill);
@@ -173,7 +185,8 @@ QWidget *TfrmMTBFnapln::buildDowntime()
 void TfrmMTBFnapln::downtimeFillClick()
 {
     const QStringList machines = selected();
-    if (machines.isEmpty() || !m_context.prompt.confirm(tr("Opravdu naplnit z vybraných údržeb?")))
+    if (machines.isEmpty() || !clearDowntime(machines)
+        || !m_context.prompt.confirm(tr("Opravdu naplnit z vybraných údržeb?")))
         return;
     int written = 0;
     if (core::data::runShowingErrors(&m_context.prompt, [&] {
@@ -184,6 +197,28 @@ void TfrmMTBFnapln::downtimeFillClick()
             scope.commit();
         }))
         m_context.prompt.message(tr("Zapsáno prostojů: %1").arg(written));
+}
+
+bool TfrmMTBFnapln::clearDowntime(const QStringList &machines)
+{
+    const QDate from = cxDateEdit1->date();
+    const QDate to = cxDateEdit2->date();
+    if (!cbVymazat->isChecked() || from > to)
+        return true;
+    mtbf::DowntimeClearing clearing(m_context.connection);
+    int rows = 0;
+    if (!core::data::runShowingErrors(&m_context.prompt,
+                                      [&] { rows = clearing.count(machines, from, to); }))
+        return false;
+    if (rows == 0)
+        return true;
+    const QString format = u"dd.MM.yyyy"_s;
+    if (!m_context.prompt.confirm(tr("Vymazat ") + QString::number(rows) + tr(" vět z prostojů od ")
+                                  + u'\'' + from.toString(format) + u"' do '"_s
+                                  + to.toString(format) + u"' ?"_s))
+        return true;
+    return core::data::runShowingErrors(&m_context.prompt,
+                                        [&] { clearing.remove(machines, from, to); });
 }
 
 QStringList TfrmMTBFnapln::selected() const
