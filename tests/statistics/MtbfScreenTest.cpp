@@ -297,6 +297,30 @@ TEST_P(AvailableTimeScreenTest, FillsTheTickedMachinesFromTheMenu)
     EXPECT_EQ(rows(u"StrDispCas"_s, u"M2"_s), 0);
 }
 
+// The grouping and the description file chosen on tab "Import" are the
+// nightly import's source, and the tab shows the file again next time.
+TEST_P(AvailableTimeScreenTest, TheImportTabStoresTheNightlySource)
+{
+    const auto stored = [&] { return db().scalar(u"SELECT MTBFpath FROM Param"_s).toString(); };
+    openFromMenu(u"NaplnnidispasuMTBF1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<statistics::TfrmMTBFnapln *>(&w);
+        ASSERT_TRUE(screen);
+        screen->LMDFileOpenEdit1->setText(u"/data/hours.json"_s);
+        Q_EMIT screen->LMDFileOpenEdit1->editingFinished();
+        EXPECT_EQ(stored(), u"0;/data/hours.json"_s);
+        screen->ComboBox1->setCurrentIndex(1);
+        EXPECT_EQ(stored(), u"1;/data/hours.json"_s);
+        screen->LMDFileOpenEdit1->setText(u"/"_s + QString(300, u'x'));
+        Q_EMIT screen->LMDFileOpenEdit1->editingFinished();
+        EXPECT_EQ(stored(), u"1;/data/hours.json"_s) << "too long for the setting";
+    });
+    openFromMenu(u"NaplnnidispasuMTBF1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<statistics::TfrmMTBFnapln *>(&w);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->LMDFileOpenEdit1->text(), u"/data/hours.json"_s);
+    });
+}
+
 TEST_P(AvailableTimeScreenTest, DowntimeFromMaintenanceOneRowADayARerunUpdates)
 {
     insertRow(u"Udrzby"_s,

@@ -6,6 +6,7 @@
 #include "core/app/Prompt.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/db/SaveScope.h"
+#include "core/schema/upgrade/ParamRow.h"
 #include "machines/mtbf/AvailableTime.h"
 #include "machines/mtbf/DowntimeFromMaintenance.h"
 #include "statistics/mtbf/AvailableTimeFill.h"
@@ -145,9 +146,19 @@ QWidget *TfrmMTBFnapln::buildImport()
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString file = QFileDialog::getOpenFileName(this, {}, LMDFileOpenEdit1->text(),
                                                           tr("Popis importu (*.json)"));
-        if (!file.isEmpty())
-            LMDFileOpenEdit1->setText(file);
+        if (file.isEmpty())
+            return;
+        LMDFileOpenEdit1->setText(file);
+        storeImport();
     });
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        LMDFileOpenEdit1->setText(
+            mtbf::StoredImport::of(
+                core::schema::ParamRow(m_context.connection).value(u"MTBFpath"_s).toString())
+                .specPath);
+    });
+    connect(LMDFileOpenEdit1, &QLineEdit::editingFinished, this, &TfrmMTBFnapln::storeImport);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TfrmMTBFnapln::storeImport);
     auto *import = new QPushButton(tr("Import dle ") + ComboBox1->currentText(), page);
     connect(ComboBox1, &QComboBox::currentTextChanged, import,
             [import](const QString &text) { import->setText(tr("Import dle ") + text); });
@@ -219,6 +230,22 @@ bool TfrmMTBFnapln::clearDowntime(const QStringList &machines)
         return true;
     return core::data::runShowingErrors(&m_context.prompt,
                                         [&] { clearing.remove(machines, from, to); });
+}
+
+void TfrmMTBFnapln::storeImport()
+{
+    mtbf::StoredImport stored;
+    stored.group =
+        ComboBox1->currentIndex() == 1 ? mtbf::ImportGroup::Typ3 : mtbf::ImportGroup::SkMod;
+    stored.specPath = LMDFileOpenEdit1->text().trimmed();
+    if (stored.setting().size() > 255) {
+        m_context.prompt.message(tr("Cesta k popisu importu je delší než 253 znaků."),
+                                 core::Prompt::Icon::Warning);
+        return;
+    }
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::schema::ParamRow(m_context.connection).setValue(u"MTBFpath"_s, stored.setting());
+    });
 }
 
 QStringList TfrmMTBFnapln::selected() const

@@ -63,6 +63,9 @@ private:
     // The ticked machines' downtime rows of the clearing range, when the user
     // confirms their number; false when reading or deleting failed.
     bool clearDowntime(const QStringList &machines);
+    // Param.MTBFpath from the grouping and the description file, the
+    // nightly import's source.
+    void storeImport();
 
     core::AppContext &m_context;
 };

@@ -76,6 +76,11 @@ StoredImport StoredImport::of(const QString &setting)
     return stored;
 }
 
+QString StoredImport::setting() const
+{
+    return (group == ImportGroup::Typ3 ? u"1;"_s : u"0;"_s) + specPath;
+}
+
 AvailableTimeImport::AvailableTimeImport(core::db::Connection &connection)
     : m_connection(connection)
 {

@@ -43,6 +43,8 @@ struct StoredImport
     ImportGroup group = ImportGroup::SkMod;
     QString specPath;
     static StoredImport of(const QString &setting);
+    // The setting again: "0;" (SkMod) or "1;" (Typ3) and the path.
+    QString setting() const;
 };
 
 struct ImportOutcome
