@@ -9,6 +9,7 @@
 #include "shell/jobs/JobOwners.h"
 #include "statistics/forms/MtbfImportJob.h"
 #include "statistics/forms/TfrmMTBF.h"
+#include "statistics/forms/ImportSpecWizard.h"
 #include "statistics/forms/TfrmMTBFnapln.h"
 #include "ui/forms/ExportWizard.h"
 #include "ui/forms/FilterButtons.h"
@@ -319,6 +320,50 @@ TEST_P(AvailableTimeScreenTest, TheImportTabStoresTheNightlySource)
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->LMDFileOpenEdit1->text(), u"/data/hours.json"_s);
     });
+}
+
+// Without a stored description the wizard describes the file, may keep the
+// description, and the import asks before it writes.
+TEST_P(AvailableTimeScreenTest, TheImportWizardDescribesAFileWithoutAStoredDescription)
+{
+    db().exec(u"UPDATE Stroje SET SkMod = 'G1'"_s);
+    const QString csv = folder.filePath(u"wizard.csv"_s);
+    const QString kept = folder.filePath(u"kept.json"_s);
+    {
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("den|hodiny|skupina\n03.03.2025|7.5|G1\n");
+    }
+    openFromMenu(u"NaplnnidispasuMTBF1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<statistics::TfrmMTBFnapln *>(&w);
+        ASSERT_TRUE(screen);
+        screen->LMDFileOpenEdit1->clear();
+        for (const Answer answer : {Answer::No, Answer::Yes}) {
+            stocktest::whenShown<statistics::ImportSpecWizard>(
+                [&](statistics::ImportSpecWizard &wizard) {
+                    wizard.sourceEdit->setText(csv);
+                    wizard.separatorEdit->setText(u"|"_s);
+                    wizard.next();
+                    wizard.dateColumn->setValue(1);
+                    wizard.hoursColumn->setValue(2);
+                    wizard.groupColumn->setValue(3);
+                    wizard.decimalEdit->setText(u"."_s);
+                    wizard.next();
+                    wizard.saveEdit->setText(kept);
+                    wizard.button(QWizard::FinishButton)->click();
+                });
+            prompt.queueAnswer(answer);
+            screen->btnImportClick();
+            EXPECT_EQ(rows(u"StrDispCas"_s, u"M1"_s), answer == Answer::Yes ? 1 : 0);
+        }
+    });
+    EXPECT_EQ(db().scalar(u"SELECT DispCas FROM StrDispCas WHERE EvidCisStroje = 'M2'"_s).toTime(),
+              QTime(7, 30));
+    const statistics::mtbf::ImportSpec spec = statistics::mtbf::ImportSpec::load(kept);
+    EXPECT_EQ(spec.sourceFile, csv);
+    EXPECT_EQ(spec.separator, u'|');
+    EXPECT_EQ(spec.groupColumn, 3);
+    EXPECT_EQ(spec.decimal, u'.');
 }
 
 TEST_P(AvailableTimeScreenTest, DowntimeFromMaintenanceOneRowADayARerunUpdates)

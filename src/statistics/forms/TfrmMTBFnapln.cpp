@@ -1,6 +1,7 @@
 #include "statistics/forms/TfrmMTBFnapln.h"
 
 #include "statistics/forms/FormParts.h"
+#include "statistics/forms/ImportSpecWizard.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
@@ -308,14 +309,21 @@ void TfrmMTBFnapln::LMDButton41Click()
 void TfrmMTBFnapln::btnImportClick()
 {
     const QString specPath = LMDFileOpenEdit1->text().trimmed();
-    if (specPath.isEmpty() || !m_context.prompt.confirm(tr("Chcete opravdu naplnit?")))
-        return;
     const auto group =
         ComboBox1->currentIndex() == 1 ? mtbf::ImportGroup::Typ3 : mtbf::ImportGroup::SkMod;
+    // Without a stored description the user describes the file first.
+    std::optional<mtbf::ImportSpec> spec;
+    if (specPath.isEmpty()) {
+        spec = ImportSpecWizard::run(m_context.prompt, this);
+        if (!spec || !m_context.prompt.confirm(tr("Chcete opravdu naplnit?")))
+            return;
+    }
     mtbf::ImportOutcome outcome;
     try {
-        const auto spec = mtbf::ImportSpec::load(specPath);
-        outcome = mtbf::AvailableTimeImport(m_context.connection).run(spec.sourceFile, spec, group);
+        if (!spec)
+            spec = mtbf::ImportSpec::load(specPath);
+        outcome =
+            mtbf::AvailableTimeImport(m_context.connection).run(spec->sourceFile, *spec, group);
     } catch (const std::runtime_error &error) {
         m_context.prompt.error(QString::fromUtf8(error.what()));
         return;

@@ -63,6 +63,16 @@ ImportSpec ImportSpec::fromJson(const QByteArray &json)
     return spec;
 }
 
+QByteArray ImportSpec::toJson() const
+{
+    const QJsonObject columns{
+        {u"group"_s, groupColumn}, {u"date"_s, dateColumn}, {u"hours"_s, hoursColumn}};
+    const QJsonObject o{{u"file"_s, sourceFile},          {u"separator"_s, QString(separator)},
+                        {u"firstRow"_s, firstRow},        {u"dateFormat"_s, dateFormat},
+                        {u"decimal"_s, QString(decimal)}, {u"columns"_s, columns}};
+    return QJsonDocument(o).toJson();
+}
+
 ImportSpec ImportSpec::load(const QString &path)
 {
     return fromJson(readLimited(path, AvailableTimeImport::maxSpecSize));

@@ -31,6 +31,8 @@ struct ImportSpec
 
     // Throws std::runtime_error with the reason for a spec that cannot be read.
     static ImportSpec fromJson(const QByteArray &json);
+    // The description as fromJson reads it back.
+    QByteArray toJson() const;
     static ImportSpec load(const QString &path);
 };
 
