@@ -145,12 +145,9 @@ TEST_P(MtbfScreenTest, EachTabsFilterLampPicksItsMachines)
     day(u"M2"_s, d1, QTime(8, 0));
     const auto chooseM2 = [] {
         stocktest::whenShown<ui::forms::TFilterDlg>([](ui::forms::TFilterDlg &dialog) {
-            QComboBox *fields = dialog.fieldChoice();
-            for (int i = 0; i < fields->count(); ++i)
-                if (fields->itemText(i).startsWith(u"Evid"_s)) {
-                    fields->setCurrentIndex(i);
-                    break;
-                }
+            const int number = dialog.fieldChoice()->findText(u"Evid.číslo"_s);
+            ASSERT_GE(number, 0);
+            dialog.fieldChoice()->setCurrentIndex(number);
             dialog.operatorChoice()->setCurrentIndex(0);
             dialog.valueEdit()->setText(u"M2"_s);
             dialog.addButton()->click();
