@@ -64,7 +64,10 @@ protected:
         QFile text(file);
         if (!text.open(QIODevice::ReadOnly))
             return {};
-        return QString::fromUtf8(text.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QString written = QString::fromUtf8(text.readAll());
+        if (written.startsWith(QChar(0xFEFF)))
+            written.remove(0, 1); // the byte-order mark
+        return written.split(u'\n', Qt::SkipEmptyParts);
     }
 
     static QString headers(const QTableWidget &grid)
