@@ -155,7 +155,8 @@ QWidget *TfrmMTBF::buildMachineTab()
     auto *recompute = new QPushButton(tr("Přepočet"), range);
     connect(recompute, &QPushButton::clicked, this, &TfrmMTBF::btnPrepocetClick);
     grid->addWidget(recompute, 2, 0, 1, 2);
-    btnFiltr1 = new ui::forms::FilterButtons(m_context, range, {u"btnFiltr1"_s, {}, {}, false});
+    btnFiltr1 =
+        new ui::forms::FilterButtons(m_context, range, {u"btnFiltr1"_s, {}, {}, false, true});
     grid->addLayout(btnFiltr1->row(), 3, 0, 1, 2);
     right->addWidget(range);
     cbSumMTBF = new QCheckBox(tr("MTBF za linku"), page);
@@ -237,7 +238,8 @@ QWidget *TfrmMTBF::buildPeriodTab()
     auto *recompute = new QPushButton(tr("Přepočet"), range);
     connect(recompute, &QPushButton::clicked, this, &TfrmMTBF::btnPrepocet2Click);
     grid->addWidget(recompute, 3, 0, 1, 2);
-    btnFiltr2 = new ui::forms::FilterButtons(m_context, range, {u"btnFiltr2"_s, {}, {}, false});
+    btnFiltr2 =
+        new ui::forms::FilterButtons(m_context, range, {u"btnFiltr2"_s, {}, {}, false, true});
     grid->addLayout(btnFiltr2->row(), 4, 0, 1, 2);
     // The picker lists the machines of the tab's filter.
     connect(btnFiltr2, &ui::forms::FilterButtons::filterChosen, this, [this, pickerBox] {
