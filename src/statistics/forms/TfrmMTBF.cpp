@@ -516,6 +516,8 @@ void TfrmMTBF::openMachineTables()
         const bool taken = register_.isActive() && register_.isFiltered()
             && !register_.filterText().trimmed().isEmpty();
         for (core::data::TableDataset *list : {m_machines1.get(), m_machines2.get()}) {
+            // Filters read as the register reads its own.
+            list->setFilterCompiler(register_.filterCompiler());
             if (taken) {
                 list->setFilterText(register_.filterText());
                 list->setFilterOptions(register_.filterOptions());
