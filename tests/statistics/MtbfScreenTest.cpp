@@ -9,11 +9,19 @@
 #include "shell/jobs/JobOwners.h"
 #include "statistics/forms/MtbfImportJob.h"
 #include "statistics/forms/TfrmMTBF.h"
+#include "statistics/forms/ImportSpecWizard.h"
 #include "statistics/forms/TfrmMTBFnapln.h"
+#include "ui/forms/ExportWizard.h"
+#include "ui/forms/FilterButtons.h"
+#include "ui/forms/TFilterDlg.h"
+#include "ModalShown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QDateEdit>
 #include <QFile>
 #include <QSpinBox>
@@ -34,6 +42,42 @@ const QDate d2(2025, 3, 4);
 class MtbfScreenTest : public mtbftest::MtbfScreenTest
 {
 protected:
+    // Clicks the tab's "export" button and writes a text file through the
+    // wizard; the file's lines.
+    QStringList exported(statistics::TfrmMTBF &screen, const QString &button)
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"mtbf.txt"_s);
+        whenModalShows([&](QWidget &modal) {
+            auto *wizard = qobject_cast<ui::forms::ExportWizard *>(&modal);
+            ASSERT_TRUE(wizard);
+            wizard->textFormat()->setChecked(true);
+            wizard->next();
+            wizard->fileEdit()->setText(file);
+            wizard->openBox()->setChecked(false);
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        auto *click = screen.findChild<QPushButton *>(button);
+        if (!click)
+            return {};
+        click->click();
+        QFile text(file);
+        if (!text.open(QIODevice::ReadOnly))
+            return {};
+        QString written = QString::fromUtf8(text.readAll());
+        if (written.startsWith(QChar(0xFEFF)))
+            written.remove(0, 1); // the byte-order mark
+        return written.split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    static QString headers(const QTableWidget &grid)
+    {
+        QStringList titles;
+        for (int i = 0; i < grid.columnCount(); ++i)
+            titles << grid.horizontalHeaderItem(i)->text();
+        return titles.join(u';');
+    }
+
     // Opens "MTBF" from the main menu and runs check on it.
     void withScreen(const std::function<void(statistics::TfrmMTBF &)> &check)
     {
@@ -96,6 +140,51 @@ TEST_P(MtbfScreenTest, TheMachineRegistersFilterIsTheMachineList)
     machines.setFiltered(false);
 }
 
+// Each tab's "Filtr" lamp picks the machines of its next recalculation; the
+// lit lamp drops the filter again.
+TEST_P(MtbfScreenTest, EachTabsFilterLampPicksItsMachines)
+{
+    day(u"M1"_s, d1, QTime(8, 0));
+    day(u"M2"_s, d1, QTime(8, 0));
+    const auto chooseM2 = [] {
+        stocktest::whenShown<ui::forms::TFilterDlg>([](ui::forms::TFilterDlg &dialog) {
+            const int number = dialog.fieldChoice()->findText(u"Evid.číslo"_s);
+            ASSERT_GE(number, 0);
+            dialog.fieldChoice()->setCurrentIndex(number);
+            dialog.operatorChoice()->setCurrentIndex(0);
+            dialog.valueEdit()->setText(u"M2"_s);
+            dialog.addButton()->click();
+            dialog.applyButton()->click();
+        });
+    };
+    withScreen([&](statistics::TfrmMTBF &screen) {
+        screen.PrepOD->setDate(d1);
+        screen.PrepDO->setDate(d1);
+        screen.cbMTBFbezPoruch->setChecked(true);
+        chooseM2();
+        screen.btnFiltr1->lamp()->click();
+        ASSERT_TRUE(screen.btnFiltr1->lit());
+        prompt.queueAnswer(Answer::Yes);
+        screen.btnPrepocetClick();
+        ASSERT_EQ(screen.DBGrid1->rowCount(), 1);
+        EXPECT_EQ(screen.DBGrid1->item(0, 1)->text(), u"M2"_s);
+        EXPECT_TRUE(screen.summary->text().contains(u"Filtr : "_s));
+
+        screen.btnFiltr1->lamp()->click();
+        EXPECT_FALSE(screen.btnFiltr1->lit());
+        prompt.queueAnswer(Answer::Yes);
+        screen.btnPrepocetClick();
+        EXPECT_EQ(screen.DBGrid1->rowCount(), 2);
+
+        EXPECT_EQ(screen.gridStrojeAll->count(), 2);
+        chooseM2();
+        screen.btnFiltr2->lamp()->click();
+        ASSERT_TRUE(screen.btnFiltr2->lit());
+        ASSERT_EQ(screen.gridStrojeAll->count(), 1);
+        EXPECT_EQ(screen.gridStrojeAll->item(0)->data(Qt::UserRole).toString(), u"M2"_s);
+    });
+}
+
 TEST_P(MtbfScreenTest, TheListPrintsTheScreensFigures)
 {
     day(u"M1"_s, d1, QTime(8, 0));
@@ -116,6 +205,13 @@ TEST_P(MtbfScreenTest, TheListPrintsTheScreensFigures)
             EXPECT_TRUE(text.contains(figure))
                 << figure.toStdString() << " in " << text.toStdString();
         EXPECT_LT(text.indexOf(u"M1 "_s), text.indexOf(u"M2 "_s)) << "lowest MTBF first";
+
+        // The export writes the grid's rows in its order under its titles.
+        const QStringList lines = exported(screen, u"btnExport"_s);
+        ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
+        EXPECT_EQ(lines[0].trimmed(), headers(*screen.DBGrid1).trimmed());
+        EXPECT_TRUE(lines[1].startsWith(u"1.;M1;"_s)) << lines[1].toStdString();
+        EXPECT_TRUE(lines[2].startsWith(u"2.;M2;"_s)) << lines[2].toStdString();
     });
 }
 
@@ -161,6 +257,12 @@ TEST_P(MtbfScreenTest, FollowsThePickedMachineWeekByWeek)
         EXPECT_EQ(screen.gridMTBF->horizontalHeaderItem(5)->text(), u"MTBF [M1] "_s);
         EXPECT_EQ(screen.gridMTBF->item(1, 5)->text(), QLocale().toString(7.0, 'f', 2));
         EXPECT_TRUE(screen.gridMTBF->item(0, 5)->text().isEmpty()) << "no failure in week 1";
+
+        const QStringList lines = exported(screen, u"btnExport2"_s);
+        ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
+        EXPECT_EQ(lines[0].trimmed(), headers(*screen.gridMTBF).trimmed());
+        EXPECT_TRUE(lines[1].startsWith(u"2025_1;"_s)) << lines[1].toStdString();
+        EXPECT_TRUE(lines[2].startsWith(u"2025_2;"_s)) << lines[2].toStdString();
     });
 }
 
@@ -196,6 +298,74 @@ TEST_P(AvailableTimeScreenTest, FillsTheTickedMachinesFromTheMenu)
     EXPECT_EQ(rows(u"StrDispCas"_s, u"M2"_s), 0);
 }
 
+// The grouping and the description file chosen on tab "Import" are the
+// nightly import's source, and the tab shows the file again next time.
+TEST_P(AvailableTimeScreenTest, TheImportTabStoresTheNightlySource)
+{
+    const auto stored = [&] { return db().scalar(u"SELECT MTBFpath FROM Param"_s).toString(); };
+    openFromMenu(u"NaplnnidispasuMTBF1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<statistics::TfrmMTBFnapln *>(&w);
+        ASSERT_TRUE(screen);
+        screen->LMDFileOpenEdit1->setText(u"/data/hours.json"_s);
+        Q_EMIT screen->LMDFileOpenEdit1->editingFinished();
+        EXPECT_EQ(stored(), u"0;/data/hours.json"_s);
+        screen->ComboBox1->setCurrentIndex(1);
+        EXPECT_EQ(stored(), u"1;/data/hours.json"_s);
+        screen->LMDFileOpenEdit1->setText(u"/"_s + QString(300, u'x'));
+        Q_EMIT screen->LMDFileOpenEdit1->editingFinished();
+        EXPECT_EQ(stored(), u"1;/data/hours.json"_s) << "too long for the setting";
+    });
+    openFromMenu(u"NaplnnidispasuMTBF1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<statistics::TfrmMTBFnapln *>(&w);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->LMDFileOpenEdit1->text(), u"/data/hours.json"_s);
+    });
+}
+
+// Without a stored description the wizard describes the file, may keep the
+// description, and the import asks before it writes.
+TEST_P(AvailableTimeScreenTest, TheImportWizardDescribesAFileWithoutAStoredDescription)
+{
+    db().exec(u"UPDATE Stroje SET SkMod = 'G1'"_s);
+    const QString csv = folder.filePath(u"wizard.csv"_s);
+    const QString kept = folder.filePath(u"kept.json"_s);
+    {
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("den|hodiny|skupina\n03.03.2025|7.5|G1\n");
+    }
+    openFromMenu(u"NaplnnidispasuMTBF1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<statistics::TfrmMTBFnapln *>(&w);
+        ASSERT_TRUE(screen);
+        screen->LMDFileOpenEdit1->clear();
+        for (const Answer answer : {Answer::No, Answer::Yes}) {
+            stocktest::whenShown<statistics::ImportSpecWizard>(
+                [&](statistics::ImportSpecWizard &wizard) {
+                    wizard.sourceEdit->setText(csv);
+                    wizard.separatorEdit->setText(u"|"_s);
+                    wizard.next();
+                    wizard.dateColumn->setValue(1);
+                    wizard.hoursColumn->setValue(2);
+                    wizard.groupColumn->setValue(3);
+                    wizard.decimalEdit->setText(u"."_s);
+                    wizard.next();
+                    wizard.saveEdit->setText(kept);
+                    wizard.button(QWizard::FinishButton)->click();
+                });
+            prompt.queueAnswer(answer);
+            screen->btnImportClick();
+            EXPECT_EQ(rows(u"StrDispCas"_s, u"M1"_s), answer == Answer::Yes ? 1 : 0);
+        }
+    });
+    EXPECT_EQ(db().scalar(u"SELECT DispCas FROM StrDispCas WHERE EvidCisStroje = 'M2'"_s).toTime(),
+              QTime(7, 30));
+    const statistics::mtbf::ImportSpec spec = statistics::mtbf::ImportSpec::load(kept);
+    EXPECT_EQ(spec.sourceFile, csv);
+    EXPECT_EQ(spec.separator, u'|');
+    EXPECT_EQ(spec.groupColumn, 3);
+    EXPECT_EQ(spec.decimal, u'.');
+}
+
 TEST_P(AvailableTimeScreenTest, DowntimeFromMaintenanceOneRowADayARerunUpdates)
 {
     insertRow(u"Udrzby"_s,
@@ -219,13 +389,31 @@ TEST_P(AvailableTimeScreenTest, DowntimeFromMaintenanceOneRowADayARerunUpdates)
             screen->downtimeFillClick();
             EXPECT_EQ(prompt.lastText(), u"Zapsáno prostojů: 2"_s);
         }
+        EXPECT_EQ(rows(u"StrSledPro"_s, u"M1"_s), 2);
+
+        // Clearing first drops the ticked machine's other rows of those days
+        // and leaves the other machines' rows alone.
+        stop(u"M1"_s, d1, QTime(5, 0), QTime(6, 0), true);
+        stop(u"M2"_s, d1, QTime(5, 0), QTime(6, 0), true);
+        screen->cbVymazat->setChecked(true);
+        screen->cxDateEdit1->setDate(d1);
+        screen->cxDateEdit2->setDate(d2);
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::Yes);
+        screen->downtimeFillClick();
+        EXPECT_TRUE(prompt.texts().contains(
+            u"Vymazat 3 vět z prostojů od '03.03.2025' do '04.03.2025' ?"_s))
+            << prompt.texts().join(u'|').toStdString();
     });
     EXPECT_EQ(rows(u"StrSledPro"_s, u"M1"_s), 2);
+    EXPECT_EQ(rows(u"StrSledPro"_s, u"M2"_s), 1);
 }
 
 TEST_P(AvailableTimeScreenTest, TheNightlyImportLogsBadLinesAndTheCounts)
 {
     db().exec(u"UPDATE Stroje SET Typ3 = 'L1'"_s);
+    // A failure on an imported day: the import writes its day totals too.
+    stop(u"M1"_s, {2025, 3, 3}, QTime(10, 0), QTime(11, 30), true);
     const QString csv = folder.filePath(u"hours.csv"_s);
     const QString spec = folder.filePath(u"hours.json"_s);
     const auto write = [](const QString &path, const QByteArray &text) {
@@ -264,6 +452,13 @@ TEST_P(AvailableTimeScreenTest, TheNightlyImportLogsBadLinesAndTheCounts)
     }
     EXPECT_EQ(rows(u"StrDispCas"_s, u"M1"_s), 1);
     EXPECT_EQ(rows(u"StrDispCas"_s, u"M2"_s), 1);
+    auto totals = db().select(
+        u"SELECT EvidCisStroje, CasPoruch, PocPoruch FROM StrDispCas ORDER BY EvidCisStroje"_s);
+    ASSERT_TRUE(totals->next());
+    EXPECT_EQ(totals->value(1).toTime(), QTime(1, 30));
+    EXPECT_EQ(totals->value(2).toInt(), 1);
+    ASSERT_TRUE(totals->next());
+    EXPECT_EQ(totals->value(2).toInt(), 0) << "M2 had no failure";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(AvailableTimeScreenTest);

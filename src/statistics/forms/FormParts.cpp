@@ -6,6 +6,7 @@
 
 #include <QDateEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
 
@@ -23,17 +24,25 @@ QListWidget *machineChecklist(core::AppContext &context, QWidget *parent,
                               const std::optional<QSet<QString>> &only)
 {
     auto *list = new QListWidget(parent);
+    fillMachineChecklist(context, *list, only);
+    return list;
+}
+
+void fillMachineChecklist(core::AppContext &context, QListWidget &list,
+                          const std::optional<QSet<QString>> &only)
+{
+    const QSignalBlocker quiet(&list);
+    list.clear();
     core::data::runShowingErrors(&context.prompt, [&] {
         for (const mtbf::MachineRef &machine : mtbf::machinesOf(context.connection)) {
             if (only && !only->contains(machine.number))
                 continue;
-            auto *item = new QListWidgetItem(machine.number + u"  "_s + machine.name, list);
+            auto *item = new QListWidgetItem(machine.number + u"  "_s + machine.name, &list);
             item->setData(Qt::UserRole, machine.number);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
         }
     });
-    return list;
 }
 
 QStringList checkedMachines(const QListWidget &list)

@@ -24,6 +24,9 @@ QDateEdit *dateEdit(QWidget *parent);
 // and leaves the list empty.
 QListWidget *machineChecklist(core::AppContext &context, QWidget *parent,
                               const std::optional<QSet<QString>> &only = std::nullopt);
+// The same list filled again, every machine unticked.
+void fillMachineChecklist(core::AppContext &context, QListWidget &list,
+                          const std::optional<QSet<QString>> &only = std::nullopt);
 // The registration numbers of the ticked machines, in list order.
 QStringList checkedMachines(const QListWidget &list);
 

@@ -6,6 +6,9 @@
 #include "shell/jobs/JobLog.h"
 #include "shell/jobs/JobOwners.h"
 #include "statistics/mtbf/AvailableTimeImport.h"
+#include "statistics/mtbf/MtbfByMachine.h"
+
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -30,8 +33,18 @@ void attachMtbfImport(shell::jobs::JobOwners &owners, core::AppContext &context,
             log.appendLine(file,
                            today + u" Total Errors:"_s + QString::number(outcome.errors.size())
                                + u" !!!"_s);
-        if (outcome.imported == 0)
+        if (outcome.imported == 0) {
             log.appendLine(file, today + u" Total Imported=0 !!!"_s);
+            return;
+        }
+        // The new available time changes the figures of those days: their
+        // failure totals are written again as a recomputation would.
+        std::vector<mtbf::MachineRef> machines = mtbf::machinesOf(context.connection);
+        const QSet<QString> written(outcome.machines.cbegin(), outcome.machines.cend());
+        std::erase_if(machines,
+                      [&](const mtbf::MachineRef &m) { return !written.contains(m.number); });
+        mtbf::MtbfByMachine(context.connection)
+            .compute(machines, outcome.firstDay, outcome.lastDay);
     };
 }
 

@@ -16,12 +16,16 @@
 #include "reporting/reports/TfrmTisky.h"
 #include "shell/Shell.h"
 #include "ui/forms/EscapeWatch.h"
+#include "ui/forms/ExportWizard.h"
+#include "ui/forms/FilterButtons.h"
+#include "ui/grid/GridColumns.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QGroupBox>
@@ -117,13 +121,15 @@ TfrmMTBF::TfrmMTBF(core::AppContext &context, shell::Shell &shell, QWidget *owne
     setObjectName(u"TfrmMTBF"_s);
     setWindowTitle(tr("MTBF"));
     setMinimumSize(1010, 674);
-    takeOverRegisterFilter();
     auto *tabs = new QTabWidget(this);
     tabs->addTab(buildMachineTab(), tr("MTBF"));
     tabs->addTab(buildPeriodTab(), tr("MTBF II"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
+    openMachineTables();
 }
+
+TfrmMTBF::~TfrmMTBF() = default;
 
 QWidget *TfrmMTBF::buildMachineTab()
 {
@@ -149,6 +155,9 @@ QWidget *TfrmMTBF::buildMachineTab()
     auto *recompute = new QPushButton(tr("Přepočet"), range);
     connect(recompute, &QPushButton::clicked, this, &TfrmMTBF::btnPrepocetClick);
     grid->addWidget(recompute, 2, 0, 1, 2);
+    btnFiltr1 =
+        new ui::forms::FilterButtons(m_context, range, {u"btnFiltr1"_s, {}, {}, false, true});
+    grid->addLayout(btnFiltr1->row(), 3, 0, 1, 2);
     right->addWidget(range);
     cbSumMTBF = new QCheckBox(tr("MTBF za linku"), page);
     cxComboBox1 = new QComboBox(page);
@@ -187,6 +196,10 @@ QWidget *TfrmMTBF::buildMachineTab()
                         &TfrmMTBF::Nastavitzptpvodnablonu1Click);
     list->setMenu(listMenu);
     right->addWidget(list);
+    auto *exportButton = new QPushButton(tr("export"), page);
+    exportButton->setObjectName(u"btnExport"_s);
+    connect(exportButton, &QPushButton::clicked, this, &TfrmMTBF::exportClick);
+    right->addWidget(exportButton);
     right->addStretch();
     layout->addLayout(right);
     return page;
@@ -198,7 +211,7 @@ QWidget *TfrmMTBF::buildPeriodTab()
     auto *layout = new QHBoxLayout(page);
     auto *pickerBox = new QGroupBox(tr(" Stroje [0]"), page);
     auto *pickerLayout = new QVBoxLayout(pickerBox);
-    gridStrojeAll = machineChecklist(m_context, pickerBox, m_filtered);
+    gridStrojeAll = machineChecklist(m_context, pickerBox);
     connect(gridStrojeAll, &QListWidget::itemChanged, this, [this, pickerBox] {
         pickerChanged();
         pickerBox->setTitle(tr(" Stroje [%1]").arg(m_picked.size()));
@@ -225,6 +238,17 @@ QWidget *TfrmMTBF::buildPeriodTab()
     auto *recompute = new QPushButton(tr("Přepočet"), range);
     connect(recompute, &QPushButton::clicked, this, &TfrmMTBF::btnPrepocet2Click);
     grid->addWidget(recompute, 3, 0, 1, 2);
+    btnFiltr2 =
+        new ui::forms::FilterButtons(m_context, range, {u"btnFiltr2"_s, {}, {}, false, true});
+    grid->addLayout(btnFiltr2->row(), 4, 0, 1, 2);
+    // The picker lists the machines of the tab's filter.
+    connect(btnFiltr2, &ui::forms::FilterButtons::filterChosen, this, [this, pickerBox] {
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            fillMachineChecklist(m_context, *gridStrojeAll, numbersOf(*m_machines2));
+        });
+        m_picked.clear();
+        pickerBox->setTitle(tr(" Stroje [%1]").arg(0));
+    });
     right->addWidget(range);
     cbMTBFbezPoruch2 = new QCheckBox(tr("MTBF i bez poruch"), page);
     cbPrumMTBF2 = new QCheckBox(tr("MTBFsum=průměr"), page);
@@ -232,6 +256,10 @@ QWidget *TfrmMTBF::buildPeriodTab()
     connect(cbPrumMTBF2, &QCheckBox::toggled, this, [this] { showPeriods(); });
     right->addWidget(cbMTBFbezPoruch2);
     right->addWidget(cbPrumMTBF2);
+    auto *exportButton = new QPushButton(tr("export"), page);
+    exportButton->setObjectName(u"btnExport2"_s);
+    connect(exportButton, &QPushButton::clicked, this, &TfrmMTBF::export2Click);
+    right->addWidget(exportButton);
     right->addStretch();
     layout->addLayout(right);
     return page;
@@ -262,7 +290,7 @@ void TfrmMTBF::btnPrepocetClick()
     core::data::runShowingErrors(&m_context.prompt, [&] {
         Run run(m_shell.progress);
         auto result = mtbf::MtbfByMachine(m_context.connection)
-                          .compute(machines(), from, to, lines, run.progress());
+                          .compute(machines(*m_machines1), from, to, lines, run.progress());
         if (result && result->stopped)
             stopped = true;
         else if (result) {
@@ -310,8 +338,8 @@ void TfrmMTBF::RadioGroup1Click()
     QString text = tr("Sumární: MTBF %1  MTTR %2  %3 %")
                        .arg(number(m_chart.mtbfSummary, 4), number(m_chart.mttrSummary, 4),
                             number(m_chart.shareSummary, 2));
-    if (m_filtered)
-        text += u'\n' + tr("Filtr : ") + m_filterText;
+    if (m_machines1->isFiltered())
+        text += u'\n' + tr("Filtr : ") + m_machines1->filterText();
     summary->setText(text);
 }
 
@@ -335,19 +363,16 @@ void TfrmMTBF::DBGrid1DblClick(int row)
     accept();
 }
 
-void TfrmMTBF::Seznam1Click()
+void TfrmMTBF::fillChartRows(core::data::MemDataset &rows) const
 {
-    reporting::ReportingServices *prints = m_context.prints;
-    if (!prints || m_chart.rows.empty())
-        return;
     using core::data::FieldType;
-    core::data::MemDataset rows(u"RxMemoryData2"_s);
     rows.declareField(u"Por"_s, FieldType::String, 5);
     rows.declareField(u"EvidCislo"_s, FieldType::String, 15);
     rows.declareField(u"Nazev"_s, FieldType::String, 50);
+    rows.declareField(u"NaklStredisko"_s, FieldType::String, 10);
     rows.declareField(u"PocPoruch"_s, FieldType::Integer);
     for (const QString &name : {u"SumDispCas"_s, u"SumDobaPoruch"_s, u"IntenzitaPoruch"_s,
-                                u"ProcOprav"_s, u"MTTR"_s, u"MTBF"_s})
+                                u"MTBF"_s, u"MTTR"_s, u"ProcOprav"_s})
         rows.declareField(name, FieldType::Float);
     rows.open();
     for (const mtbf::ChartRow &r : m_chart.rows) {
@@ -355,6 +380,7 @@ void TfrmMTBF::Seznam1Click()
         rows[u"Por"_s] = r.rank;
         rows[u"EvidCislo"_s] = r.row.key;
         rows[u"Nazev"_s] = r.row.name;
+        rows[u"NaklStredisko"_s] = r.row.costCentre;
         rows[u"PocPoruch"_s] = r.row.failures;
         rows[u"SumDispCas"_s] = r.row.availableHours;
         rows[u"SumDobaPoruch"_s] = r.row.failureHours;
@@ -365,6 +391,15 @@ void TfrmMTBF::Seznam1Click()
         rows.post();
     }
     rows.first();
+}
+
+void TfrmMTBF::Seznam1Click()
+{
+    reporting::ReportingServices *prints = m_context.prints;
+    if (!prints || m_chart.rows.empty())
+        return;
+    core::data::MemDataset rows(u"RxMemoryData2"_s);
+    fillChartRows(rows);
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     const QString format = u"dd.MM.yyyy"_s;
     const QString title = RadioGroup1->checkedButton()->text() + u"   "_s + tr("od : ")
@@ -388,6 +423,70 @@ void TfrmMTBF::Seznam1Click()
     });
 }
 
+void TfrmMTBF::fillPeriodRows(core::data::MemDataset &rows) const
+{
+    using core::data::FieldType;
+    rows.declareField(u"Obdobi"_s, FieldType::String, 7);
+    rows.declareField(u"Od"_s, FieldType::Date);
+    rows.declareField(u"Do"_s, FieldType::Date);
+    rows.declareField(u"MTBF"_s, FieldType::Float);
+    rows.declareField(u"MTTR"_s, FieldType::Float);
+    const int picked = int(m_picked.size());
+    for (int k = 0; k < picked; ++k)
+        rows.declareField(u"MTBF%1"_s.arg(k + 1), FieldType::Float);
+    for (int k = 0; k < picked; ++k)
+        rows.declareField(u"MTTR%1"_s.arg(k + 1), FieldType::Float);
+    rows.open();
+    const auto value = [](const std::optional<double> &v) { return v ? QVariant(*v) : QVariant(); };
+    for (const mtbf::PeriodRow &p : m_periods->periods) {
+        rows.append();
+        rows[u"Obdobi"_s] = p.period.key;
+        rows[u"Od"_s] = p.period.from;
+        rows[u"Do"_s] = p.period.to;
+        rows[u"MTBF"_s] = value(p.mtbfSummary(cbPrumMTBF2->isChecked()));
+        rows[u"MTTR"_s] = value(p.mttrSummary());
+        for (int k = 0; k < picked; ++k) {
+            rows[u"MTBF%1"_s.arg(k + 1)] = value(p.pickedMtbf[std::size_t(k)]);
+            rows[u"MTTR%1"_s.arg(k + 1)] = value(p.pickedMttr[std::size_t(k)]);
+        }
+        rows.post();
+    }
+    rows.first();
+}
+
+void TfrmMTBF::exportRows(core::data::MemDataset &rows, const QTableWidget &grid)
+{
+    ui::grid::GridColumns columns = ui::grid::GridColumns::forDataset(rows);
+    for (int i = 0; i < columns.count() && i < grid.columnCount(); ++i)
+        columns[i].title = grid.horizontalHeaderItem(i)->text();
+    ui::forms::ExportWizard::Setup setup;
+    setup.caption = tr("Export");
+    setup.preset.path = QDir::home().filePath(u"Export"_s);
+    setup.chooseColumns = false;
+    setup.openAfter = true;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        ui::forms::ExportWizard::run(rows, columns, setup, m_context.prompt, this);
+    });
+}
+
+void TfrmMTBF::exportClick()
+{
+    if (m_chart.rows.empty())
+        return;
+    core::data::MemDataset rows(u"RxMemoryData2"_s);
+    fillChartRows(rows);
+    exportRows(rows, *DBGrid1);
+}
+
+void TfrmMTBF::export2Click()
+{
+    if (!m_periods || m_periods->periods.empty())
+        return;
+    core::data::MemDataset rows(u"gridMTBF"_s);
+    fillPeriodRows(rows);
+    exportRows(rows, *gridMTBF);
+}
+
 void TfrmMTBF::Editacevlastnablony1Click()
 {
     if (m_context.prints)
@@ -400,30 +499,55 @@ void TfrmMTBF::Nastavitzptpvodnablonu1Click()
         m_context.prints->frmTisky().resetTemplate(listKey);
 }
 
-void TfrmMTBF::takeOverRegisterFilter()
+void TfrmMTBF::openMachineTables()
 {
+    core::modules::TDM &dm = ui::forms::dataModules(m_context).get<core::modules::TDM>();
+    const core::schema::TableDef &table = dm.context().table(u"Stroje"_s);
+    m_machines1 =
+        std::make_unique<core::data::TableDataset>(m_context.connection, table, u"tblStroje"_s);
+    m_machines2 =
+        std::make_unique<core::data::TableDataset>(m_context.connection, table, u"tblStroje2"_s);
+    for (core::data::TableDataset *list : {m_machines1.get(), m_machines2.get()})
+        list->setIndexName(u"byEvidCisloAsc"_s);
+    btnFiltr1->setList(*m_machines1, nullptr);
+    btnFiltr2->setList(*m_machines2, nullptr);
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        core::data::Dataset &register_ =
-            ui::forms::dataModules(m_context).get<core::modules::TDM>().fftStroje;
-        if (!register_.isActive() || !register_.isFiltered()
-            || register_.filterText().trimmed().isEmpty())
-            return;
-        const core::data::Bookmark at = register_.bookmark();
-        QSet<QString> numbers;
-        for (register_.first(); !register_.eof(); register_.next())
-            numbers.insert(register_.field(u"EvidCislo"_s).asString());
-        register_.gotoBookmark(at);
-        m_filtered = std::move(numbers);
-        m_filterText = register_.filterText();
+        core::data::Dataset &register_ = dm.fftStroje;
+        const bool taken = register_.isActive() && register_.isFiltered()
+            && !register_.filterText().trimmed().isEmpty();
+        for (core::data::TableDataset *list : {m_machines1.get(), m_machines2.get()}) {
+            // Filters read as the register reads its own.
+            list->setFilterCompiler(register_.filterCompiler());
+            if (taken) {
+                list->setFilterText(register_.filterText());
+                list->setFilterOptions(register_.filterOptions());
+                list->setFiltered(true);
+            }
+            list->open();
+        }
+        if (taken) {
+            btnFiltr1->setLit(true);
+            btnFiltr2->setLit(true);
+            fillMachineChecklist(m_context, *gridStrojeAll, numbersOf(*m_machines2));
+        }
     });
 }
 
-std::vector<mtbf::MachineRef> TfrmMTBF::machines() const
+std::optional<QSet<QString>> TfrmMTBF::numbersOf(core::data::Dataset &list)
+{
+    if (!list.isActive() || !list.isFiltered())
+        return std::nullopt;
+    QSet<QString> numbers;
+    for (list.first(); !list.eof(); list.next())
+        numbers.insert(list.field(u"EvidCislo"_s).asString());
+    return numbers;
+}
+
+std::vector<mtbf::MachineRef> TfrmMTBF::machines(core::data::Dataset &list) const
 {
     std::vector<mtbf::MachineRef> all = mtbf::machinesOf(m_context.connection);
-    if (m_filtered)
-        std::erase_if(
-            all, [this](const mtbf::MachineRef &m) { return !m_filtered->contains(m.number); });
+    if (const auto shown = numbersOf(list))
+        std::erase_if(all, [&](const mtbf::MachineRef &m) { return !shown->contains(m.number); });
     return all;
 }
 
@@ -458,7 +582,8 @@ void TfrmMTBF::btnPrepocet2Click()
     const QDate to = PrepDO2->date();
     if (!from.isValid() || !to.isValid() || from > to)
         return;
-    if ((!m_filtered && !m_context.prompt.confirm(tr("Opravdu přepočítat pro všechny stroje?")))
+    if ((!m_machines2->isFiltered()
+         && !m_context.prompt.confirm(tr("Opravdu přepočítat pro všechny stroje?")))
         || !confirmPeriod(from, to))
         return;
     const QStringList picked = pickedMachines();
@@ -472,7 +597,7 @@ void TfrmMTBF::btnPrepocet2Click()
     core::data::runShowingErrors(&m_context.prompt, [&] {
         Run run(m_shell.progress);
         m_periods = mtbf::MtbfByPeriod(m_context.connection)
-                        .compute(machines(), from, to,
+                        .compute(machines(*m_machines2), from, to,
                                  rgObdobi->currentIndex() == 0 ? mtbf::PeriodKind::Week
                                                                : mtbf::PeriodKind::Month,
                                  picked, cbMTBFbezPoruch2->isChecked(), run.progress());

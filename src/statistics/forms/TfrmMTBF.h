@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QSet>
 
+#include <memory>
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -17,6 +19,14 @@ class QTabWidget;
 
 namespace core {
 struct AppContext;
+}
+namespace core::data {
+class Dataset;
+class MemDataset;
+class TableDataset;
+} // namespace core::data
+namespace ui::forms {
+class FilterButtons;
 }
 namespace shell {
 class Shell;
@@ -35,6 +45,7 @@ class TfrmMTBF : public QDialog
 
 public:
     TfrmMTBF(core::AppContext &context, shell::Shell &shell, QWidget *owner);
+    ~TfrmMTBF() override;
 
     // "Přepočet" of each tab, the figure choice and the jump to the card.
     void btnPrepocetClick();
@@ -45,6 +56,9 @@ public:
     void Seznam1Click();
     void Editacevlastnablony1Click();
     void Nastavitzptpvodnablonu1Click();
+    // "export" of each tab: the export wizard over the grid's rows.
+    void exportClick();
+    void export2Click();
 
     // The key of the list's layouts in Template.
     static inline const QString listKey = QStringLiteral("MTBF");
@@ -67,18 +81,27 @@ public:
     QCheckBox *cbMTBFbezPoruch2 = nullptr;
     QCheckBox *cbPrumMTBF2 = nullptr;
     QTableWidget *gridMTBF = nullptr;
+    // "Filtr" of each tab: the machines of its next recalculation.
+    ui::forms::FilterButtons *btnFiltr1 = nullptr;
+    ui::forms::FilterButtons *btnFiltr2 = nullptr;
 
 private:
     QWidget *buildMachineTab();
     QWidget *buildPeriodTab();
     bool confirmPeriod(QDate from, QDate to);
     QStringList pickedMachines() const;
-    // The machine register's filter, when it has one, is the machine list of
-    // both tabs.
-    void takeOverRegisterFilter();
-    std::vector<mtbf::MachineRef> machines() const;
+    // The machine tables of both tabs; the machine register's filter, when it
+    // has one, is taken over by both.
+    void openMachineTables();
+    // The machines a tab's table shows.
+    std::vector<mtbf::MachineRef> machines(core::data::Dataset &list) const;
+    static std::optional<QSet<QString>> numbersOf(core::data::Dataset &list);
     void pickerChanged();
     void showPeriods();
+    // The rows the grid of each tab shows, typed, in the grid's column order.
+    void fillChartRows(core::data::MemDataset &rows) const;
+    void fillPeriodRows(core::data::MemDataset &rows) const;
+    void exportRows(core::data::MemDataset &rows, const QTableWidget &grid);
 
     core::AppContext &m_context;
     shell::Shell &m_shell;
@@ -89,8 +112,8 @@ private:
     std::optional<mtbf::PeriodResult> m_periods;
     QStringList m_picked;
     bool m_picking = false;
-    std::optional<QSet<QString>> m_filtered;
-    QString m_filterText;
+    std::unique_ptr<core::data::TableDataset> m_machines1;
+    std::unique_ptr<core::data::TableDataset> m_machines2;
 };
 
 } // namespace statistics

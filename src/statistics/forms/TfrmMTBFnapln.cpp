@@ -1,15 +1,18 @@
 #include "statistics/forms/TfrmMTBFnapln.h"
 
 #include "statistics/forms/FormParts.h"
+#include "statistics/forms/ImportSpecWizard.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/db/SaveScope.h"
+#include "core/schema/upgrade/ParamRow.h"
 #include "machines/mtbf/AvailableTime.h"
 #include "machines/mtbf/DowntimeFromMaintenance.h"
 #include "statistics/mtbf/AvailableTimeFill.h"
 #include "statistics/mtbf/AvailableTimeImport.h"
+#include "statistics/mtbf/DowntimeClearing.h"
 #include "statistics/mtbf/MtbfByMachine.h"
 
 #include <QCheckBox>
@@ -18,6 +21,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -143,9 +147,19 @@ QWidget *TfrmMTBFnapln::buildImport()
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString file = QFileDialog::getOpenFileName(this, {}, LMDFileOpenEdit1->text(),
                                                           tr("Popis importu (*.json)"));
-        if (!file.isEmpty())
-            LMDFileOpenEdit1->setText(file);
+        if (file.isEmpty())
+            return;
+        LMDFileOpenEdit1->setText(file);
+        storeImport();
     });
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        LMDFileOpenEdit1->setText(
+            mtbf::StoredImport::of(
+                core::schema::ParamRow(m_context.connection).value(u"MTBFpath"_s).toString())
+                .specPath);
+    });
+    connect(LMDFileOpenEdit1, &QLineEdit::editingFinished, this, &TfrmMTBFnapln::storeImport);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TfrmMTBFnapln::storeImport);
     auto *import = new QPushButton(tr("Import dle ") + ComboBox1->currentText(), page);
     connect(ComboBox1, &QComboBox::currentTextChanged, import,
             [import](const QString &text) { import->setText(tr("Import dle ") + text); });
@@ -163,6 +177,16 @@ QWidget *TfrmMTBFnapln::buildDowntime()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel(tr("Hromadné zápisy údržeb do prostojů k MTBF"), page));
+    auto *clearing = new QHBoxLayout;
+    cbVymazat = new QCheckBox(tr("Před naplněním vymazat v evidenci MTBF prostoje od"), page);
+    cxDateEdit1 = dateEdit(page);
+    cxDateEdit2 = dateEdit(page);
+    clearing->addWidget(cbVymazat);
+    clearing->addWidget(cxDateEdit1);
+    clearing->addWidget(new QLabel(tr("do"), page));
+    clearing->addWidget(cxDateEdit2);
+    clearing->addStretch();
+    layout->addLayout(clearing);
     auto *fill = new QPushButton(tr("Naplnit"), page);
     connect(fill, &QPushButton::clicked, this, &TfrmMTBFnapln::downtimeFillClick);
     layout->addWidget(fill);
@@ -173,7 +197,8 @@ QWidget *TfrmMTBFnapln::buildDowntime()
 void TfrmMTBFnapln::downtimeFillClick()
 {
     const QStringList machines = selected();
-    if (machines.isEmpty() || !m_context.prompt.confirm(tr("Opravdu naplnit z vybraných údržeb?")))
+    if (machines.isEmpty() || !clearDowntime(machines)
+        || !m_context.prompt.confirm(tr("Opravdu naplnit z vybraných údržeb?")))
         return;
     int written = 0;
     if (core::data::runShowingErrors(&m_context.prompt, [&] {
@@ -184,6 +209,44 @@ void TfrmMTBFnapln::downtimeFillClick()
             scope.commit();
         }))
         m_context.prompt.message(tr("Zapsáno prostojů: %1").arg(written));
+}
+
+bool TfrmMTBFnapln::clearDowntime(const QStringList &machines)
+{
+    const QDate from = cxDateEdit1->date();
+    const QDate to = cxDateEdit2->date();
+    if (!cbVymazat->isChecked() || from > to)
+        return true;
+    mtbf::DowntimeClearing clearing(m_context.connection);
+    int rows = 0;
+    if (!core::data::runShowingErrors(&m_context.prompt,
+                                      [&] { rows = clearing.count(machines, from, to); }))
+        return false;
+    if (rows == 0)
+        return true;
+    const QString format = u"dd.MM.yyyy"_s;
+    if (!m_context.prompt.confirm(tr("Vymazat ") + QString::number(rows) + tr(" vět z prostojů od ")
+                                  + u'\'' + from.toString(format) + u"' do '"_s
+                                  + to.toString(format) + u"' ?"_s))
+        return true;
+    return core::data::runShowingErrors(&m_context.prompt,
+                                        [&] { clearing.remove(machines, from, to); });
+}
+
+void TfrmMTBFnapln::storeImport()
+{
+    mtbf::StoredImport stored;
+    stored.group =
+        ComboBox1->currentIndex() == 1 ? mtbf::ImportGroup::Typ3 : mtbf::ImportGroup::SkMod;
+    stored.specPath = LMDFileOpenEdit1->text().trimmed();
+    if (stored.setting().size() > 255) {
+        m_context.prompt.message(tr("Cesta k popisu importu je delší než 253 znaků."),
+                                 core::Prompt::Icon::Warning);
+        return;
+    }
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::schema::ParamRow(m_context.connection).setValue(u"MTBFpath"_s, stored.setting());
+    });
 }
 
 QStringList TfrmMTBFnapln::selected() const
@@ -246,14 +309,21 @@ void TfrmMTBFnapln::LMDButton41Click()
 void TfrmMTBFnapln::btnImportClick()
 {
     const QString specPath = LMDFileOpenEdit1->text().trimmed();
-    if (specPath.isEmpty() || !m_context.prompt.confirm(tr("Chcete opravdu naplnit?")))
-        return;
     const auto group =
         ComboBox1->currentIndex() == 1 ? mtbf::ImportGroup::Typ3 : mtbf::ImportGroup::SkMod;
+    // Without a stored description the user describes the file first.
+    std::optional<mtbf::ImportSpec> spec;
+    if (specPath.isEmpty()) {
+        spec = ImportSpecWizard::run(m_context.prompt, this);
+        if (!spec || !m_context.prompt.confirm(tr("Chcete opravdu naplnit?")))
+            return;
+    }
     mtbf::ImportOutcome outcome;
     try {
-        const auto spec = mtbf::ImportSpec::load(specPath);
-        outcome = mtbf::AvailableTimeImport(m_context.connection).run(spec.sourceFile, spec, group);
+        if (!spec)
+            spec = mtbf::ImportSpec::load(specPath);
+        outcome =
+            mtbf::AvailableTimeImport(m_context.connection).run(spec->sourceFile, *spec, group);
     } catch (const std::runtime_error &error) {
         m_context.prompt.error(QString::fromUtf8(error.what()));
         return;

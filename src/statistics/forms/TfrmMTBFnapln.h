@@ -49,6 +49,10 @@ public:
     QDateEdit *DatumDelDO = nullptr;
     QComboBox *ComboBox1 = nullptr;
     QLineEdit *LMDFileOpenEdit1 = nullptr;
+    // "Před naplněním vymazat v evidenci MTBF prostoje od" with its two days.
+    QCheckBox *cbVymazat = nullptr;
+    QDateEdit *cxDateEdit1 = nullptr;
+    QDateEdit *cxDateEdit2 = nullptr;
 
 private:
     QWidget *buildMain();
@@ -56,6 +60,12 @@ private:
     QWidget *buildDowntime();
     QStringList selected() const;
     void setTicked(const QTime &time);
+    // The ticked machines' downtime rows of the clearing range, when the user
+    // confirms their number; false when reading or deleting failed.
+    bool clearDowntime(const QStringList &machines);
+    // Param.MTBFpath from the grouping and the description file, the
+    // nightly import's source.
+    void storeImport();
 
     core::AppContext &m_context;
 };

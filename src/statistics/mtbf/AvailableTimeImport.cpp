@@ -9,6 +9,7 @@
 #include <cmath>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTime>
 
 #include <stdexcept>
@@ -62,6 +63,16 @@ ImportSpec ImportSpec::fromJson(const QByteArray &json)
     return spec;
 }
 
+QByteArray ImportSpec::toJson() const
+{
+    const QJsonObject columns{
+        {u"group"_s, groupColumn}, {u"date"_s, dateColumn}, {u"hours"_s, hoursColumn}};
+    const QJsonObject o{{u"file"_s, sourceFile},          {u"separator"_s, QString(separator)},
+                        {u"firstRow"_s, firstRow},        {u"dateFormat"_s, dateFormat},
+                        {u"decimal"_s, QString(decimal)}, {u"columns"_s, columns}};
+    return QJsonDocument(o).toJson();
+}
+
 ImportSpec ImportSpec::load(const QString &path)
 {
     return fromJson(readLimited(path, AvailableTimeImport::maxSpecSize));
@@ -73,6 +84,11 @@ StoredImport StoredImport::of(const QString &setting)
     stored.group = setting.startsWith(u'1') ? ImportGroup::Typ3 : ImportGroup::SkMod;
     stored.specPath = setting.mid(2).trimmed();
     return stored;
+}
+
+QString StoredImport::setting() const
+{
+    return (group == ImportGroup::Typ3 ? u"1;"_s : u"0;"_s) + specPath;
 }
 
 AvailableTimeImport::AvailableTimeImport(core::db::Connection &connection)
@@ -93,6 +109,7 @@ ImportOutcome AvailableTimeImport::runText(const QByteArray &text, const ImportS
     const QString field = group == ImportGroup::Typ3 ? u"Typ3"_s : u"SkMod"_s;
     const QStringList lines = QString::fromUtf8(text).split(u'\n');
     machines::mtbf::AvailableTime available(m_connection);
+    QSet<QString> written;
     core::db::SaveScope scope(m_connection);
     for (qsizetype n = spec.firstRow - 1; n < lines.size(); ++n) {
         QString line = lines[n];
@@ -126,8 +143,19 @@ ImportOutcome AvailableTimeImport::runText(const QByteArray &text, const ImportS
             while (rows->next())
                 machines << rows->value(0).toString();
         }
+        if (machines.isEmpty())
+            continue;
         outcome.imported += available.fill(machines, day, day,
                                            QTime(0, 0).addMSecs(int(std::lround(hours * 3600000))));
+        for (const QString &machine : std::as_const(machines))
+            if (!written.contains(machine)) {
+                written.insert(machine);
+                outcome.machines << machine;
+            }
+        if (!outcome.firstDay.isValid() || day < outcome.firstDay)
+            outcome.firstDay = day;
+        if (!outcome.lastDay.isValid() || day > outcome.lastDay)
+            outcome.lastDay = day;
     }
     scope.commit();
     return outcome;

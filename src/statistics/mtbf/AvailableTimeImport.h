@@ -31,6 +31,8 @@ struct ImportSpec
 
     // Throws std::runtime_error with the reason for a spec that cannot be read.
     static ImportSpec fromJson(const QByteArray &json);
+    // The description as fromJson reads it back.
+    QByteArray toJson() const;
     static ImportSpec load(const QString &path);
 };
 
@@ -43,12 +45,19 @@ struct StoredImport
     ImportGroup group = ImportGroup::SkMod;
     QString specPath;
     static StoredImport of(const QString &setting);
+    // The setting again: "0;" (SkMod) or "1;" (Typ3) and the path.
+    QString setting() const;
 };
 
 struct ImportOutcome
 {
     int imported = 0;   // day rows written
     QStringList errors; // "Řádek 4: ..." per refused line
+    // The machines written and the first and last day written: what the
+    // failure totals are recomputed over afterwards.
+    QStringList machines;
+    QDate firstDay;
+    QDate lastDay;
 };
 
 // Available hours per machine group and day read from a CSV file and written
