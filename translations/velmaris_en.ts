@@ -31935,6 +31935,77 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>statistics::ImportSpecWizard</name>
+    <message>
+        <source>Popis importu (*.json)</source>
+        <translation>Import description (*.json)</translation>
+    </message>
+    <message>
+        <source>Import disponibilního času</source>
+        <translation>Import of available time</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Soubor CSV</source>
+        <translation>CSV file</translation>
+    </message>
+    <message>
+        <source>Oddělovač</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Data od řádku</source>
+        <translation>Data from row</translation>
+    </message>
+    <message>
+        <source>Sloupce a formáty</source>
+        <translation>Columns and formats</translation>
+    </message>
+    <message>
+        <source>Sloupec skupiny</source>
+        <translation>Group column</translation>
+    </message>
+    <message>
+        <source>Sloupec data</source>
+        <translation>Date column</translation>
+    </message>
+    <message>
+        <source>Sloupec hodin</source>
+        <translation>Hours column</translation>
+    </message>
+    <message>
+        <source>Formát data</source>
+        <translation>Date format</translation>
+    </message>
+    <message>
+        <source>Desetinný oddělovač</source>
+        <translation>Decimal separator</translation>
+    </message>
+    <message>
+        <source>Uložení popisu</source>
+        <translation>Saving the description</translation>
+    </message>
+    <message>
+        <source>Uložit popis do</source>
+        <translation>Save the description to</translation>
+    </message>
+    <message>
+        <source>Soubor %1 neexistuje.</source>
+        <translation>The file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Zadejte formát data.</source>
+        <translation>Enter the date format.</translation>
+    </message>
+    <message>
+        <source>Popis importu nelze uložit do %1.</source>
+        <translation>The import description cannot be saved to %1.</translation>
+    </message>
+</context>
+<context>
     <name>statistics::MtbfByPeriod</name>
     <message>
         <source>Vyberte max 10 Strojů!</source>
@@ -32139,6 +32210,14 @@ Machine: </translation>
         <source>MTTR [%1] </source>
         <translation>MTTR [%1] </translation>
     </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
 </context>
 <context>
     <name>statistics::TfrmMTBFnapln</name>
@@ -32289,6 +32368,22 @@ Machine: </translation>
     <message>
         <source>Importováno: %1, chyb: %2</source>
         <translation>Imported: %1, errors: %2</translation>
+    </message>
+    <message>
+        <source>Před naplněním vymazat v evidenci MTBF prostoje od</source>
+        <translation>Before filling, delete the MTBF downtime from</translation>
+    </message>
+    <message>
+        <source>Vymazat </source>
+        <translation>Delete </translation>
+    </message>
+    <message>
+        <source> vět z prostojů od </source>
+        <translation> downtime rows from </translation>
+    </message>
+    <message>
+        <source>Cesta k popisu importu je delší než 253 znaků.</source>
+        <translation>The path to the import description is longer than 253 characters.</translation>
     </message>
 </context>
 <context>

@@ -147,7 +147,7 @@ TEST_P(MtbfScreenTest, EachTabsFilterLampPicksItsMachines)
     day(u"M1"_s, d1, QTime(8, 0));
     day(u"M2"_s, d1, QTime(8, 0));
     const auto chooseM2 = [] {
-        stocktest::whenShown<ui::forms::TFilterDlg>([](ui::forms::TFilterDlg &dialog) {
+        apptest::whenShown<ui::forms::TFilterDlg>([](ui::forms::TFilterDlg &dialog) {
             const int number = dialog.fieldChoice()->findText(u"Evid.číslo"_s);
             ASSERT_GE(number, 0);
             dialog.fieldChoice()->setCurrentIndex(number);
@@ -339,7 +339,7 @@ TEST_P(AvailableTimeScreenTest, TheImportWizardDescribesAFileWithoutAStoredDescr
         ASSERT_TRUE(screen);
         screen->LMDFileOpenEdit1->clear();
         for (const Answer answer : {Answer::No, Answer::Yes}) {
-            stocktest::whenShown<statistics::ImportSpecWizard>(
+            apptest::whenShown<statistics::ImportSpecWizard>(
                 [&](statistics::ImportSpecWizard &wizard) {
                     wizard.sourceEdit->setText(csv);
                     wizard.separatorEdit->setText(u"|"_s);

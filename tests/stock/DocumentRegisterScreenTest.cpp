@@ -54,7 +54,7 @@ using stock::registers::DocumentRegisterOpening;
 
 namespace {
 
-using stocktest::whenShown;
+using apptest::whenShown;
 
 // Receipts 600 of "01" and 601 of "02", issue 602 of "01"; 600 holds LOZ 2
 // at 10 and SRB 3 at 5, all in period 202403.

@@ -71,7 +71,7 @@
 
 using namespace Qt::StringLiterals;
 using core::Prompt;
-using stocktest::whenShown;
+using apptest::whenShown;
 
 namespace {
 

@@ -35,7 +35,7 @@
 using namespace Qt::StringLiterals;
 using core::Prompt;
 using core::services::Money;
-using stocktest::whenShown;
+using apptest::whenShown;
 
 namespace {
 

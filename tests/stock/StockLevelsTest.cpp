@@ -28,7 +28,7 @@ using core::Prompt;
 
 namespace {
 
-using stocktest::whenShown;
+using apptest::whenShown;
 
 QStringList shownCodes(core::data::TableDataset &levels, const QString &field = u"CisSklad"_s)
 {

@@ -195,7 +195,7 @@ TEST_P(StockTakingScreenTest, TheFilterLampFiltersTheRowsAndDropsTheFilter)
     openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
         stock::TfrmInventura &form = started(shown);
         bool filled = false;
-        stocktest::whenShown<ui::forms::TFilterDlg>([&](ui::forms::TFilterDlg &dialog) {
+        apptest::whenShown<ui::forms::TFilterDlg>([&](ui::forms::TFilterDlg &dialog) {
             dialog.fieldChoice()->setCurrentText(u"Kód materiálu"_s);
             dialog.operatorChoice()->setCurrentIndex(0);
             dialog.valueEdit()->setText(u"LOZ"_s);

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace stocktest {
+namespace apptest {
 
 // Runs check on the next modal window of type T, once the windows shown
 // before it have gone, then closes it (unless check closed it).
@@ -26,4 +26,4 @@ void whenShown(std::function<void(T &)> check)
     });
 }
 
-} // namespace stocktest
+} // namespace apptest
