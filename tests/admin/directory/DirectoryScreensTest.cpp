@@ -193,14 +193,16 @@ TEST_P(DirectoryScreensTest, DomainUsersTitlesOrderTheFindAndTheNextOpening)
     openFromMenu(u"Uivateldomny1"_s, [&](QWidget &screen) {
         auto *form = qobject_cast<TfrmDomena *>(&screen);
         ASSERT_TRUE(form);
-        form->list().fill({{u"cyril"_s, u"Adam Cyril"_s}, {u"adam"_s, u"Zdeněk Adam"_s}},
-                          [](const QString &) { return false; });
+        form->list().fill(
+            {{u"cyril"_s, u"Adam Cyril"_s, {}, false}, {u"adam"_s, u"Zdeněk Adam"_s, {}, false}},
+            [](const QString &) { return false; });
         core::data::Dataset &list = form->list().mdtUsers();
         ui::grid::GridColumns &columns = form->dbgUsers()->columns();
         const auto first = [&] {
             list.first();
             return list[u"UserName"_s].asString();
         };
+        Q_EMIT form->dbgUsers()->titleClicked(columns.indexOfField(u"UserName"_s));
         EXPECT_EQ(first(), u"adam"_s);
         Q_EMIT form->dbgUsers()->titleClicked(columns.indexOfField(u"FullName"_s));
         EXPECT_EQ(first(), u"cyril"_s);
