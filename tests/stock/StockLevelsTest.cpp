@@ -393,12 +393,12 @@ TEST_P(StockLevelsTest, ATitleClickBindsTheLocateFieldAndOrdersBySortableColumns
             ui::grid::GridColumns &columns = list.list()->columns();
             auto *caption = list.findChild<QLabel *>(u"FinderField"_s);
             ASSERT_TRUE(caption);
-            list.titleClicked(columns.indexOfField(u"Umisteni"_s));
+            Q_EMIT list.list()->titleClicked(columns.indexOfField(u"Umisteni"_s));
             EXPECT_EQ(levels.indexName(), u"byUmisteni"_s);
             EXPECT_EQ(caption->text(), u"Umístění"_s);
             // A computed column: neither the index nor the locate field, but
             // the other marks go.
-            list.titleClicked(columns.indexOfField(u"NazevMatLookUp"_s));
+            Q_EMIT list.list()->titleClicked(columns.indexOfField(u"NazevMatLookUp"_s));
             EXPECT_EQ(levels.indexName(), u"byUmisteni"_s);
             EXPECT_EQ(caption->text(), u"Umístění"_s);
             EXPECT_EQ(columns[columns.indexOfField(u"Umisteni"_s)].sortType,

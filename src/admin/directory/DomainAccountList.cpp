@@ -6,9 +6,14 @@ namespace admin::directory {
 
 namespace {
 
-const QStringList orderFields{u"UserName"_s, u"FullName"_s, u"Description"_s, u"AccountDisabled"_s};
+const QStringList ordered{u"UserName"_s, u"FullName"_s, u"Description"_s, u"AccountDisabled"_s};
 
 } // namespace
+
+const QStringList &DomainAccountList::orderFields()
+{
+    return ordered;
+}
 
 DomainAccountList::DomainAccountList()
     : m_users(u"mdtUsers"_s)
@@ -65,7 +70,7 @@ void DomainAccountList::setDetails(const DirectoryAccount &account)
 
 bool DomainAccountList::sortBy(const QString &field)
 {
-    if (!orderFields.contains(field))
+    if (!ordered.contains(field))
         return false;
     m_order = field;
     m_users.setIndexFieldNames(field);

@@ -32,6 +32,8 @@ public:
     bool hasDetails() const;
     // Stores the details of the current row's account.
     void setDetails(const DirectoryAccount &account);
+    // The fields the list can be ordered by.
+    static const QStringList &orderFields();
     // Orders by a field of the list; an unknown name keeps the order.
     bool sortBy(const QString &field);
     const QString &orderField() const { return m_order; }

@@ -8,10 +8,10 @@ using namespace Qt::StringLiterals;
 
 namespace admin::users {
 
-bool UserListOrder::sortable(const QString &field)
+const QStringList &UserListOrder::fields()
 {
-    static const QStringList fields{u"KODUIS"_s, u"JMENOUIS"_s, u"CELEJMENO"_s, u"UisGroup"_s};
-    return fields.contains(field, Qt::CaseInsensitive);
+    static const QStringList ordered{u"KODUIS"_s, u"JMENOUIS"_s, u"CELEJMENO"_s, u"UisGroup"_s};
+    return ordered;
 }
 
 QString UserListOrder::orderBy(const core::db::Dialect &dialect, const QString &field)

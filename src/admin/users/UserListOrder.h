@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace core::db {
 class Dialect;
@@ -14,7 +15,8 @@ namespace admin::users {
 class UserListOrder
 {
 public:
-    static bool sortable(const QString &field);
+    // The fields a list can be ordered by.
+    static const QStringList &fields();
     // The ORDER BY list; full-name order for a field that is not sortable.
     static QString orderBy(const core::db::Dialect &dialect, const QString &field);
 };

@@ -1,13 +1,13 @@
 #include "machines/forms/TMainForm.h"
 
 #include "core/app/Prompt.h"
+#include "core/services/forms/WaitCursor.h"
 #include "machines/forms/SchemeDialogs.h"
 #include "machines/forms/SchemeScene.h"
 #include "machines/schemes/SchemeArrange.h"
 #include "machines/schemes/SchemeFile.h"
 
 #include <QActionGroup>
-#include <QApplication>
 #include <QGraphicsItem>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -35,12 +35,6 @@ using schemes::Shape;
 namespace {
 
 const QString untitled = u"Untitled"_s;
-
-struct WaitCursor
-{
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -526,7 +520,7 @@ void TMainForm::setTimers(bool on)
 void TMainForm::Refresh(bool foto)
 {
     m_refreshRunning = true;
-    const WaitCursor wait;
+    const core::services::WaitCursor wait;
     schemes::SchemeRefresh::Options options;
     options.readOnly = m_readOnly;
     options.photos = foto && m_foto->isChecked();

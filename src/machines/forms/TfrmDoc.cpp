@@ -22,6 +22,7 @@
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ListFilterButtons.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/TitleSort.h"
 #include "ui/grid/GridColumn.h"
 #include "ui/kit/RecordDocuments.h"
 
@@ -144,8 +145,6 @@ TfrmDoc::TfrmDoc(core::AppContext &context, core::ScreenRegistry &screens,
         auto *grid = new ui::forms::DatasetGrid(rows, context.prompt, page);
         grid->setObjectName(u"SMDBGrid"_s + QString::number(tab + 1));
         grid->setColumns(columns, "machines::TfrmDoc");
-        connect(grid, &ui::forms::TSMDBGrid::titleClicked, this,
-                [this, tab](int position) { titleClicked(tab, position); });
         connect(grid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this, grid](int position) {
             const ui::grid::GridColumn *column = grid->columnAt(position);
             if (!column)
@@ -192,6 +191,23 @@ TfrmDoc::TfrmDoc(core::AppContext &context, core::ScreenRegistry &screens,
              column(u"DatPoslRevize", QT_TRANSLATE_NOOP("machines::TfrmDoc", "Posl.revize"), 16),
              column(u"Table", QT_TRANSLATE_NOOP("machines::TfrmDoc", "Tabulka"), 8),
              column(u"FilePath", QT_TRANSLATE_NOOP("machines::TfrmDoc", "Cesta"), 60)});
+    using ui::kit::ListSort;
+    new ui::forms::TitleSort(*m_grids[Plant], plant,
+                             ListSort({{u"Typ"_s, u"byTyp"_s},
+                                       {u"FileName"_s, u"byFileName"_s},
+                                       {u"FilePopis"_s, u"byPopis"_s}}),
+                             context.prompt);
+    new ui::forms::TitleSort(*m_grids[Machines], *m_machineDocuments,
+                             ListSort({{u"Typ"_s, u"byTyp"_s},
+                                       {u"FileName"_s, u"byFileName"_s},
+                                       {u"EvidCisloStroje"_s, u"byEvidCisloStroje"_s},
+                                       {u"DatPoslRevize"_s, u"byDatPoslRevize"_s}}),
+                             context.prompt);
+    new ui::forms::TitleSort(
+        *m_grids[Overview], *m_overview,
+        ListSort::byFields(
+            {u"Typ"_s, u"FileName"_s, u"EvidCisloStroje"_s, u"DatPoslRevize"_s, u"Table"_s}),
+        context.prompt, [this](const QString &fields) { m_overview->setIndexFieldNames(fields); });
     for (Tab tab : {Plant, Machines})
         for (ui::grid::GridColumn &each : m_grids[tab]->columns())
             each.ellipsisButton =
@@ -502,45 +518,6 @@ void TfrmDoc::showMachineCard()
             dm.fftDokumenty.locate(u"FileName"_s, {fileName});
     });
     accept();
-}
-
-void TfrmDoc::titleClicked(int tab, int position)
-{
-    // position is the column's place in the grid, not the model's column.
-    const ui::grid::GridColumns &columns = m_grids[tab]->columns();
-    if (position < 0 || position >= columns.count())
-        return;
-    const QString field = columns[position].fieldName;
-    QString index;
-    if (tab == Plant) {
-        index = field == u"Typ"_s     ? u"byTyp"_s
-            : field == u"FileName"_s  ? u"byFileName"_s
-            : field == u"FilePopis"_s ? u"byPopis"_s
-                                      : QString();
-    } else if (tab == Machines) {
-        index = field == u"Typ"_s           ? u"byTyp"_s
-            : field == u"FileName"_s        ? u"byFileName"_s
-            : field == u"EvidCisloStroje"_s ? u"byEvidCisloStroje"_s
-            : field == u"DatPoslRevize"_s   ? u"byDatPoslRevize"_s
-                                            : QString();
-    } else if (QStringList{u"Typ"_s, u"FileName"_s, u"EvidCisloStroje"_s, u"DatPoslRevize"_s,
-                           u"Table"_s}
-                   .contains(field)) {
-        index = field;
-    }
-    if (index.isEmpty())
-        return;
-    m_grids[tab]->ClearSort();
-    m_grids[tab]->SetSortField(field, ui::grid::SortType::Ascending);
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        core::data::Dataset &rows = activeDataset();
-        if (rows.isEditing())
-            rows.post();
-        if (tab == Overview)
-            m_overview->setIndexFieldNames(index);
-        else if (core::data::TableDataset *table = activeTable())
-            table->setIndexName(index);
-    });
 }
 
 void TfrmDoc::showPreview()

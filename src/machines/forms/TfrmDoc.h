@@ -58,7 +58,8 @@ public:
     };
 
     TfrmDoc(core::AppContext &context, core::ScreenRegistry &screens,
-            core::services::DesktopOpener &opener, const Request &request, QWidget *owner = nullptr);
+            core::services::DesktopOpener &opener, const Request &request,
+            QWidget *owner = nullptr);
     ~TfrmDoc() override;
 
     QTabWidget *pages() const { return m_pages; }
@@ -92,7 +93,6 @@ protected:
 
 private:
     void buildOverview();
-    void titleClicked(int tab, int position);
     void showPreview();
     void previewOff();
     core::data::TableDataset *activeTable() const;

@@ -378,7 +378,6 @@ void TfrmInventura::sortByStore()
 {
     core::data::TableDataset &list = rows();
     list.setIndexName(u"byDefault"_s);
-    m_rowsGrid->columns().clearSort();
     m_rowsGrid->columns().setSortField(u"Sklad"_s, ui::grid::SortType::Ascending);
     m_rowsGrid->viewport()->update();
 }

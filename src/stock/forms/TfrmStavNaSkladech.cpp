@@ -13,7 +13,6 @@
 #include "stock/forms/StockPrints.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
-#include "ui/forms/TitleSort.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -198,12 +197,6 @@ void StockLevelList::addMaterial()
         return;
     m_screens.open(u"TfrmCisMat"_s);
     core::data::runShowingErrors(&context().prompt, [this] { m_levels.refresh(); });
-}
-
-void StockLevelList::titleClicked(int position)
-{
-    if (ui::forms::TitleSort *sort = titleSort())
-        sort->click(position);
 }
 
 void StockLevelList::setTitle(const QString &title)

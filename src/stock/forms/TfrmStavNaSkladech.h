@@ -41,9 +41,6 @@ public:
 
     void accept() override;
 
-    // A title click through the list's sort table (the kit's title sort).
-    void titleClicked(int position);
-
 protected:
     StockLevelList(core::AppContext &context, core::ScreenRegistry &screens,
                    core::data::TableDataset &levels, const QString &formName,

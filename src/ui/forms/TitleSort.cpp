@@ -10,11 +10,19 @@ namespace ui::forms {
 
 TitleSort::TitleSort(TSMDBGrid &grid, core::data::TableDataset &rows, kit::ListSort sort,
                      core::Prompt &prompt)
+    : TitleSort(grid, rows, std::move(sort), prompt,
+                [&rows](const QString &index) { rows.setIndexName(index); })
+{
+}
+
+TitleSort::TitleSort(TSMDBGrid &grid, core::data::Dataset &rows, kit::ListSort sort,
+                     core::Prompt &prompt, Order order)
     : QObject(&grid)
     , m_grid(grid)
     , m_rows(rows)
     , m_sort(std::move(sort))
     , m_prompt(prompt)
+    , m_order(std::move(order))
 {
     connect(&grid, &TSMDBGrid::titleClicked, this, &TitleSort::click);
 }
@@ -31,7 +39,7 @@ void TitleSort::click(int position)
                           column.sortType == grid::SortType::Descending);
     if (order && core::data::runShowingErrors(&m_prompt, [&] {
             m_rows.checkBrowseMode();
-            m_rows.setIndexName(order->index);
+            m_order(order->index);
         })) {
         columns.setSortField(column.fieldName,
                              order->descending ? grid::SortType::Descending

@@ -4,12 +4,15 @@
 
 #include <QObject>
 
+#include <functional>
+
 namespace core {
 class Prompt;
 }
 namespace core::data {
+class Dataset;
 class TableDataset;
-}
+} // namespace core::data
 
 namespace ui::forms {
 
@@ -25,8 +28,15 @@ class TitleSort : public QObject
     Q_OBJECT
 
 public:
+    // How the list takes the index of a click.
+    using Order = std::function<void(const QString &index)>;
+
     TitleSort(TSMDBGrid &grid, core::data::TableDataset &rows, kit::ListSort sort,
               core::Prompt &prompt);
+    // A list that takes an order its own way (a list in memory by its index
+    // fields, a list that remembers its order).
+    TitleSort(TSMDBGrid &grid, core::data::Dataset &rows, kit::ListSort sort, core::Prompt &prompt,
+              Order order);
 
     // A click on the title of the column at position (the grid's order).
     void click(int position);
@@ -39,9 +49,10 @@ Q_SIGNALS:
 
 private:
     TSMDBGrid &m_grid;
-    core::data::TableDataset &m_rows;
+    core::data::Dataset &m_rows;
     kit::ListSort m_sort;
     core::Prompt &m_prompt;
+    Order m_order;
 };
 
 } // namespace ui::forms

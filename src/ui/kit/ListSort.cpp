@@ -7,6 +7,14 @@ ListSort::ListSort(std::vector<SortColumn> columns)
 {
 }
 
+ListSort ListSort::byFields(const QStringList &fields)
+{
+    std::vector<SortColumn> columns;
+    for (const QString &field : fields)
+        columns.push_back({field, field});
+    return ListSort(std::move(columns));
+}
+
 const SortColumn *ListSort::find(const QString &field) const
 {
     for (const SortColumn &column : m_columns)

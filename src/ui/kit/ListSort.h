@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -30,6 +31,9 @@ class ListSort
 public:
     ListSort() = default;
     explicit ListSort(std::vector<SortColumn> columns);
+    // Each field sorting by itself (a list in memory ordered by its index
+    // fields), ascending only.
+    static ListSort byFields(const QStringList &fields);
 
     bool empty() const { return m_columns.empty(); }
     // The order after a click on field's title, the column being marked

@@ -13,6 +13,7 @@
 #include "admin/directory/forms/TfrmZaloha.h"
 #include "core/login/OsAccount.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/grid/GridColumns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -185,6 +186,34 @@ TEST_P(DirectoryScreensTest, DirectoryTestUsesTheSettingsOfTheOpeningAndEditsCou
             << "wrong bind password";
     });
     EXPECT_TRUE(prompt.shown().isEmpty());
+}
+
+TEST_P(DirectoryScreensTest, DomainUsersTitlesOrderTheFindAndTheNextOpening)
+{
+    openFromMenu(u"Uivateldomny1"_s, [&](QWidget &screen) {
+        auto *form = qobject_cast<TfrmDomena *>(&screen);
+        ASSERT_TRUE(form);
+        form->list().fill(
+            {{u"cyril"_s, u"Adam Cyril"_s, {}, false}, {u"adam"_s, u"Zdeněk Adam"_s, {}, false}},
+            [](const QString &) { return false; });
+        core::data::Dataset &list = form->list().mdtUsers();
+        ui::grid::GridColumns &columns = form->dbgUsers()->columns();
+        const auto first = [&] {
+            list.first();
+            return list[u"UserName"_s].asString();
+        };
+        Q_EMIT form->dbgUsers()->titleClicked(columns.indexOfField(u"UserName"_s));
+        EXPECT_EQ(first(), u"adam"_s);
+        Q_EMIT form->dbgUsers()->titleClicked(columns.indexOfField(u"FullName"_s));
+        EXPECT_EQ(first(), u"cyril"_s);
+        EXPECT_EQ(columns[columns.indexOfField(u"FullName"_s)].sortType,
+                  ui::grid::SortType::Ascending);
+        EXPECT_EQ(columns[columns.indexOfField(u"UserName"_s)].sortType, ui::grid::SortType::None);
+        // The find looks in the column the list is ordered by.
+        QTest::keyClicks(form->edtFind(), u"zde"_s);
+        EXPECT_EQ(list[u"UserName"_s].asString(), u"adam"_s);
+    });
+    EXPECT_EQ(registry->value(u"TfrmDomena/OrderField"_s).toString(), u"FullName"_s);
 }
 
 TEST_P(DirectoryScreensTest, DomainUsersFromTheMenuShowTheUsersAndAddTheChosenAccount)

@@ -7,6 +7,7 @@
 #include "core/db/Connection.h"
 #include "core/login/OsAccount.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/TitleSort.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,14 +134,9 @@ TfrmDomena::TfrmDomena(core::AppContext &context, AccountDirectory directory,
     connect(&users, &core::data::Dataset::currentChanged, this, &TfrmDomena::currentRowChanged);
     connect(m_find, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_list.find(text); });
-    connect(m_grid, &ui::forms::DatasetGrid::titleClicked, this, [this](int position) {
-        ui::grid::GridColumns &columns = m_grid->columns();
-        if (position < 0 || position >= columns.count()
-            || !m_list.sortBy(columns[position].fieldName))
-            return;
-        columns.setSortField(m_list.orderField(), ui::grid::SortType::Ascending);
-        m_grid->applyLayout();
-    });
+    new ui::forms::TitleSort(
+        *m_grid, users, ui::kit::ListSort::byFields(DomainAccountList::orderFields()),
+        m_context.prompt, [this](const QString &field) { m_list.sortBy(field); });
     connect(m_winLogin, &QCheckBox::clicked, this, [this](bool on) {
         if (!core::data::runShowingErrors(&m_context.prompt, [&] {
                 m_context.connection.exec(u"UPDATE Param SET JeWinLogin = ?"_s, {on});

@@ -14,6 +14,7 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/TfrmUISfiltr.h"
+#include "ui/forms/TitleSort.h"
 
 #include <QFileInfo>
 #include <QFileDialog>
@@ -64,7 +65,14 @@ TfrmFiltrHlas::TfrmFiltrHlas(core::AppContext &context, QWidget *owner)
     m_grid->setTickable(true);
     m_grid->columns().setSortField(u"CELEJMENO"_s, ui::grid::SortType::Ascending);
     m_grid->applyLayout();
-    connect(m_grid, &ui::forms::DatasetGrid::titleClicked, this, &TfrmFiltrHlas::sortByTitle);
+    // Each order is a reading of its own; the ticks stay on their users.
+    new ui::forms::TitleSort(*m_grid, *m_users,
+                             ui::kit::ListSort::byFields(UserListOrder::fields()), m_context.prompt,
+                             [this](const QString &field) {
+                                 rereadKeepingTicks(*m_grid, u"KODUIS"_s, [&] {
+                                     m_users->setSql(m_rights.usersSql(field));
+                                 });
+                             });
     QHBoxLayout *marks = tickMarks(m_grid, this, u"lblUsers"_s);
     auto *find = new QPushButton(tr("Najít"), this);
     find->setObjectName(u"LMDButton15"_s);
@@ -157,24 +165,6 @@ void TfrmFiltrHlas::clearFilter()
     core::data::runShowingErrors(&m_context.prompt,
                                  [&] { m_rights.clear(m_tabs->currentIndex(), users); });
     afterChange();
-}
-
-void TfrmFiltrHlas::sortByTitle(int position)
-{
-    ui::grid::GridColumns &columns = m_grid->columns();
-    if (position < 0 || position >= columns.count())
-        return;
-    const QString field = columns[position].fieldName;
-    const bool marked = columns[position].sortType == ui::grid::SortType::Ascending;
-    if (!UserListOrder::sortable(field)) {
-        columns.clearSort();
-    } else if (!marked) {
-        columns.setSortField(field, ui::grid::SortType::Ascending);
-        m_users->checkBrowseMode();
-        rereadKeepingTicks(*m_grid, u"KODUIS"_s,
-                           [&] { m_users->setSql(m_rights.usersSql(field)); });
-    }
-    m_grid->applyLayout();
 }
 
 void TfrmFiltrHlas::afterChange()

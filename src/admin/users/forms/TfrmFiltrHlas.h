@@ -50,7 +50,6 @@ private:
     QList<int> tickedUsers() const;
     void exportUsers();
     void afterChange();
-    void sortByTitle(int position);
 
     core::AppContext &m_context;
     FailureReportRights m_rights;
