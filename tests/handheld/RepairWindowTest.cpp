@@ -934,7 +934,8 @@ QStringList pickerStores(const handheld::stock::StorePickerPanel *picker)
 // only where the material lies, and is saved with the issue from it.
 TEST_P(RepairSaveWindowTest, AnAutomaticIssueAsksForItsStoreAndSavesFromIt)
 {
-    db().exec(u"UPDATE Param SET AutoVydej = ?, CisSkladDokl = 500"_s, {true});
+    db().exec(u"UPDATE Param SET AutoVydej = ?, PovolMinusStav = ?, CisSkladDokl = 500"_s,
+              {true, false});
     db().exec(u"INSERT INTO DruhyPoh (Zn, DrP, NazevDrP) VALUES ('V', 'VY', 'Výdej'), "
               "('V', 'VU', 'Do údržby'), ('P', 'PA', 'Nákup')"_s);
     OpravaPage *page = enterNightRepair();
@@ -949,8 +950,9 @@ TEST_P(RepairSaveWindowTest, AnAutomaticIssueAsksForItsStoreAndSavesFromIt)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC > 9"_s), 0);
 
     picker->GridCisSklad()->setCurrentRow(1);
-    QTest::mouseClick(picker->btnVyberSklad(), Qt::LeftButton);
+    picker->btnVyberSklad()->click();  // before the event loop lays the panel out
     QCoreApplication::processEvents(); // the save queued under the wait panel
+    QCoreApplication::processEvents();
     EXPECT_EQ(prompt.lastText(), u"Oprava úspěšně zapsána"_s)
         << prompt.texts().join(u'|').toStdString();
     EXPECT_TRUE(prompt.texts().contains(u"Výdejka v QVX byla v pořádku vystavena."_s));
@@ -972,7 +974,7 @@ TEST_P(RepairSaveWindowTest, AnAutomaticIssueAsksForItsStoreAndSavesFromIt)
 // no store of his holds keeps the entry unsaved.
 TEST_P(RepairSaveWindowTest, TheIssueRefusesHisTransferTargetAndAMaterialInNoStoreOfHis)
 {
-    db().exec(u"UPDATE Param SET AutoVydej = ?"_s, {true});
+    db().exec(u"UPDATE Param SET AutoVydej = ?, PovolMinusStav = ?"_s, {true, false});
     db().exec(u"UPDATE UisParam SET OsSklad = ?, SkladKamPrevod = 'S1', DrPvydej = 'VY' "
               "WHERE KodUIS = 1"_s,
               {true});
@@ -994,14 +996,14 @@ TEST_P(RepairSaveWindowTest, TheIssueRefusesHisTransferTargetAndAMaterialInNoSto
     auto *picker = window->stockScreens()->picker();
     ASSERT_EQ(window->activePage(), picker) << prompt.texts().join(u'|').toStdString();
     picker->GridCisSklad()->setCurrentRow(0);
-    QTest::mouseClick(picker->btnVyberSklad(), Qt::LeftButton);
+    picker->btnVyberSklad()->click(); // before the event loop lays the panel out
     QCoreApplication::processEvents();
     EXPECT_EQ(prompt.lastText(), u"Z tohoto skladu nemůžete vydávat!"_s);
     EXPECT_EQ(window->activePage(), picker);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC > 9"_s), 0);
 
     picker->GridCisSklad()->setCurrentRow(1);
-    QTest::mouseClick(picker->btnVyberSklad(), Qt::LeftButton);
+    picker->btnVyberSklad()->click(); // before the event loop lays the panel out
     QCoreApplication::processEvents();
     EXPECT_EQ(prompt.lastText(), u"Oprava úspěšně zapsána"_s)
         << prompt.texts().join(u'|').toStdString();
