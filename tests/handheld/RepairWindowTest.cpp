@@ -29,13 +29,16 @@
 #include "handheld/shell/forms/TfrmMain.h"
 #include "handheld/stock/forms/MaterialPage.h"
 #include "handheld/stock/forms/StockScreens.h"
+#include "handheld/stock/forms/StorePickerPanel.h"
 
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -134,18 +137,18 @@ protected:
         shell.reset();
         HandheldServiceFixture::TearDown();
     }
-    void start(const QString &name, const QString &password)
+    void start(const QString &name, const QString &password, const QString &deviceLines = {})
     {
-        writeDeviceSettings();
+        writeDeviceSettings(deviceLines);
         shell = std::make_unique<handheld::shell::PocketaShell>(settingsFile(), prompt);
         window = std::make_unique<handheld::shell::TfrmMain>(*shell, prompt, output);
         window->show();
         handheldtest::logIn(*window, name, password);
     }
     // Novak logged in, the OPRAVA / PREVENCE tile pressed.
-    OpravaPage *openEntry()
+    OpravaPage *openEntry(const QString &deviceLines = {})
     {
-        start(u"Novak"_s, u"Heslo1"_s);
+        start(u"Novak"_s, u"Heslo1"_s, deviceLines);
         if (window->activePage() != window->menuPage())
             return nullptr;
         QTest::mouseClick(window->menuPage()->tile(MenuLayout::Oprava), Qt::LeftButton);
@@ -426,6 +429,64 @@ TEST_P(RepairWindowTest, RepairingAReportNeedsTheRight)
     QTest::mouseClick(reports->pendingPage()->btnVyridit(), Qt::LeftButton);
     EXPECT_EQ(prompt.lastText(), u"Nemáte přiděleno právo na zápis opravy z hlášení."_s);
     EXPECT_EQ(window->activePage(), reports->page());
+}
+
+// Where a signature names its signer, the panel lists the users who may
+// sign and a drawn signature needs one of them.
+TEST_P(RepairWindowTest, ASignatureNamesItsSignerWhereTheInstallationAsks)
+{
+    OpravaPage *page = openEntry(u"INST_PODPIS_UZIVATELE=MAIN\n"_s);
+    ASSERT_TRUE(page) << prompt.texts().join(u'|').toStdString();
+    prompt.queueAnswer(Answer::Yes);
+    pickMachine(u"A1"_s);
+    page->eOprPoznamkaMemo()->setPlainText(u"Vyměněno ložisko"_s);
+    page->eOdDate()->setText(u"18.12.2026"_s);
+    page->eOdTime()->setText(u"08:00"_s);
+    page->eDoDate()->setText(u"18.12.2026"_s);
+    page->eDoTime()->setText(u"10:00"_s);
+    QTest::mouseClick(page->btnPodpis(), Qt::LeftButton);
+    QComboBox *signers = page->eUIS();
+    ASSERT_TRUE(signers->isVisibleTo(page));
+    EXPECT_GE(signers->findText(u"[2] Petr Svoboda"_s), 0);
+    EXPECT_LT(signers->findText(u"[3] "_s), 0); // blocked
+    auto *pad = page->findChild<handheld::shell::SignaturePad *>(u"PodpisPad"_s);
+    ASSERT_TRUE(pad);
+    QTest::mousePress(pad, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(pad, QPoint(40, 30));
+    QTest::mouseRelease(pad, Qt::LeftButton, {}, QPoint(40, 30));
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Vyberte uživatele, který se podepsal!"_s);
+
+    choose(signers, u"[2] Petr Svoboda"_s);
+    EXPECT_EQ(window->repair()->entry().state().podpisUIS, u"Petr Svoboda"_s);
+    prompt.queueAnswer(Answer::No);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Chcete opravdu uložit?"_s);
+    // Closed after signing, the panel keeps its signer.
+    QTest::mouseClick(page->btnPodpis(), Qt::LeftButton);
+    EXPECT_EQ(window->repair()->entry().state().podpisUIS, u"Petr Svoboda"_s);
+}
+
+// A column resized by hand is kept for the next opening; a double tap
+// outside the answers sets the default widths back.
+TEST_P(RepairWindowTest, TheTaskGridKeepsItsColumnLayoutUntilSetBack)
+{
+    OpravaPage *page = openEntry();
+    ASSERT_TRUE(page) << prompt.texts().join(u'|').toStdString();
+    QTableWidget *grid = page->GridUkonyUdrzbyNew();
+    grid->horizontalHeader()->resizeSection(2, 180);
+    const QString stored = shell->settings().gridRepairTasks;
+    EXPECT_FALSE(stored.isEmpty());
+    grid->horizontalHeader()->resizeSection(2, 60);
+    shell->settings().gridRepairTasks = stored;
+    window->repair()->openFromMenu();
+    EXPECT_EQ(grid->columnWidth(2), 180);
+
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(prompt.lastText(), u"Grid to default?"_s);
+    EXPECT_EQ(grid->columnWidth(2), 100);
+    EXPECT_TRUE(shell->settings().gridRepairTasks.isEmpty());
 }
 
 // The stores an automatic issue offers: his own, and without negative stock
@@ -860,6 +921,98 @@ TEST_P(RepairSaveWindowTest, AFailedStockIssueRollsTheWholeSaveBackAndAGoodOneNu
         4.0);
 }
 
+// The stores of the automatic issue as the picker lists them.
+QStringList pickerStores(const handheld::stock::StorePickerPanel *picker)
+{
+    QStringList stores;
+    for (int row = 0; row < picker->GridCisSklad()->count(); ++row)
+        stores << picker->GridCisSklad()->item(row)->text();
+    return stores;
+}
+
+// With the automatic issue the confirmed entry waits for its store, offered
+// only where the material lies, and is saved with the issue from it.
+TEST_P(RepairSaveWindowTest, AnAutomaticIssueAsksForItsStoreAndSavesFromIt)
+{
+    db().exec(u"UPDATE Param SET AutoVydej = ?, PovolMinusStav = ?, CisSkladDokl = 500"_s,
+              {true, false});
+    db().exec(u"INSERT INTO DruhyPoh (Zn, DrP, NazevDrP) VALUES ('V', 'VY', 'Výdej'), "
+              "('V', 'VU', 'Do údržby'), ('P', 'PA', 'Nákup')"_s);
+    OpravaPage *page = enterNightRepair();
+    ASSERT_TRUE(page) << prompt.texts().join(u'\n').toStdString();
+    pickMaterial(u"LOZ"_s);
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    auto *picker = window->stockScreens()->picker();
+    ASSERT_EQ(window->activePage(), picker) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(picker->LabelVyberSklad()->text(), u"Výběr skladu"_s);
+    EXPECT_EQ(pickerStores(picker), (QStringList{u"S1  Hlavní"_s, u"S3  Hala"_s}));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC > 9"_s), 0);
+
+    picker->GridCisSklad()->setCurrentRow(1);
+    picker->btnVyberSklad()->click();  // before the event loop lays the panel out
+    QCoreApplication::processEvents(); // the save queued under the wait panel
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompt.lastText(), u"Oprava úspěšně zapsána"_s)
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.texts().contains(u"Výdejka v QVX byla v pořádku vystavena."_s));
+    EXPECT_EQ(window->activePage(), window->menuPage());
+    EXPECT_TRUE(page->eOprEvidCislo()->text().isEmpty());
+    QSqlQuery issue = db().exec(u"SELECT CDokl, Sklad, DrP FROM SklDokH"_s);
+    ASSERT_TRUE(issue.next());
+    EXPECT_EQ(issue.value(0).toInt(), 500);
+    EXPECT_EQ(issue.value(1).toString(), u"S3"_s);
+    EXPECT_EQ(issue.value(2).toString(), u"VU"_s); // the first issue kind without a default
+    EXPECT_EQ(count(u"SELECT CisVyd FROM UdrzbyMat WHERE ProfPC = 10 AND KodMat = 'LOZ'"_s), 500);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ' AND CisSklad = 'S3'"_s)
+            .toDouble(),
+        1.0);
+}
+
+// His own transfer target is refused and another store taken; a material
+// no store of his holds keeps the entry unsaved.
+TEST_P(RepairSaveWindowTest, TheIssueRefusesHisTransferTargetAndAMaterialInNoStoreOfHis)
+{
+    db().exec(u"UPDATE Param SET AutoVydej = ?, PovolMinusStav = ?"_s, {true, false});
+    db().exec(u"UPDATE UisParam SET OsSklad = ?, SkladKamPrevod = 'S1', DrPvydej = 'VY' "
+              "WHERE KodUIS = 1"_s,
+              {true});
+    OpravaPage *page = enterNightRepair();
+    ASSERT_TRUE(page) << prompt.texts().join(u'\n').toStdString();
+    pickMaterial(u"SR"_s);
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Žádný sklad!"_s);
+    EXPECT_EQ(window->activePage(), page);
+    EXPECT_EQ(page->eOprEvidCislo()->text(), u"A1"_s);
+
+    page->GridUdrzbyMat()->setCurrentCell(0, 1);
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnDeleteMat(), Qt::LeftButton);
+    pickMaterial(u"LOZ"_s);
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    auto *picker = window->stockScreens()->picker();
+    ASSERT_EQ(window->activePage(), picker) << prompt.texts().join(u'|').toStdString();
+    picker->GridCisSklad()->setCurrentRow(0);
+    picker->btnVyberSklad()->click(); // before the event loop lays the panel out
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompt.lastText(), u"Z tohoto skladu nemůžete vydávat!"_s);
+    EXPECT_EQ(window->activePage(), picker);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC > 9"_s), 0);
+
+    picker->GridCisSklad()->setCurrentRow(1);
+    picker->btnVyberSklad()->click(); // before the event loop lays the panel out
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompt.lastText(), u"Oprava úspěšně zapsána"_s)
+        << prompt.texts().join(u'|').toStdString();
+    QSqlQuery issue = db().exec(u"SELECT Sklad, DrP FROM SklDokH"_s);
+    ASSERT_TRUE(issue.next());
+    EXPECT_EQ(issue.value(0).toString(), u"S3"_s);
+    EXPECT_EQ(issue.value(1).toString(), u"VY"_s);
+}
+
 // An open multi-day repair of A1 (18.12. 08:00-16:00, Novak 8 h) with one task.
 void seedMultiDay(core::db::Connection &c)
 {
@@ -999,7 +1152,8 @@ TEST_P(RepairSaveWindowTest, TheServiceSavesOnlyHisMachinesAndReportsOnThem)
     } cases[] = {
         {"a machine outside his filter", u"B1"_s, {}, u"Nemáte právo na stroj B1"_s},
         {"a report of such a machine", u"A1"_s, foreign, u"Nemáte právo na stroj B1"_s},
-        {"a report number that is none", u"A1"_s, u"12x"_s, u"Číslo hlášení 12x není celé číslo."_s},
+        {"a report number that is none", u"A1"_s, u"12x"_s,
+         u"Číslo hlášení 12x není celé číslo."_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1013,7 +1167,8 @@ TEST_P(RepairSaveWindowTest, TheServiceSavesOnlyHisMachinesAndReportsOnThem)
         EXPECT_EQ(error, c.refusal);
     }
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC <> 9"_s), 0);
-    EXPECT_FALSE(db().scalar(u"SELECT Vyrizeno FROM Hlaseni WHERE PorHlas = ?"_s, {foreign}).toBool());
+    EXPECT_FALSE(
+        db().scalar(u"SELECT Vyrizeno FROM Hlaseni WHERE PorHlas = ?"_s, {foreign}).toBool());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RepairSaveWindowTest);

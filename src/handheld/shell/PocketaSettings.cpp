@@ -46,6 +46,16 @@ PocketaSettings PocketaSettings::read(const QString &file)
     s.installations.emptyFailureText = ini.text(u"INST_BEZ_POPISU"_s, {}).trimmed();
     s.installations.costCentreSubject = ini.text(u"INST_PREDMET_STREDISKO"_s, {}).trimmed();
     s.installations.noMailNote = ini.text(u"INST_BEZ_ZAZNAMU_MAILU"_s, {}).trimmed();
+    s.installations.unfinishedTask = ini.text(u"INST_NEDOKONCENY_UKON"_s, {}).trimmed();
+    s.installations.mandatoryTasks = ini.text(u"INST_POVINNE_UKONY"_s, {}).trimmed();
+    s.installations.criticalTasks = ini.text(u"INST_KRITICKE_UKONY"_s, {}).trimmed();
+    s.installations.coSigner = ini.text(u"INST_PODPIS_UZIVATELE"_s, {}).trimmed();
+    s.installations.noNote = ini.text(u"INST_BEZ_POZNAMKY"_s, {}).trimmed();
+    s.installations.preventionNoNote = ini.text(u"INST_PREVENCE_BEZ_POZNAMKY"_s, {}).trimmed();
+    s.installations.reportType = ini.text(u"INST_TYP_HLASENI"_s, {}).trimmed();
+    s.installations.fourTypes = ini.text(u"INST_CTYRI_TYPY_OPRAVY"_s, {}).trimmed();
+    s.installations.endDate = ini.text(u"INST_DATUM_KONCE"_s, {}).trimmed();
+    s.installations.anyIssueStore = ini.text(u"INST_VYDEJ_Z_KAZDEHO_SKLADU"_s, {}).trimmed();
     if (s.photoFolder.isEmpty())
         s.photoFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
                             .filePath(u"Camera Roll"_s);

@@ -50,7 +50,8 @@ bool StoreChoice::loadStores(bool mainOnly)
         m_database.query(mainOnly ? u"tblCisSkladHlavni"_s : u"tblCisSklad"_s);
     m_stores.clear();
     for (int i = 0; i < rows.count(); ++i)
-        m_stores.append({rows.value(i, u"Cislo"_s).toString(), rows.value(i, u"Nazev"_s).toString()});
+        m_stores.append(
+            {rows.value(i, u"Cislo"_s).toString(), rows.value(i, u"Nazev"_s).toString()});
     m_current = m_stores.isEmpty() ? -1 : 0;
     if (m_stores.isEmpty()) {
         m_prompt.message(StockTexts::text(StockTexts::ZadnySklad), core::Prompt::Icon::Warning);
@@ -150,8 +151,58 @@ StoreChoice::Opened StoreChoice::inventura()
     return Opened::Nothing;
 }
 
+StoreChoice::Opened StoreChoice::vydejkaUdrzby(const std::function<QList<Store>()> &offered)
+{
+    m_pickerVisible = false;
+    Opened opened = Opened::Nothing;
+    if (!connected() || underWay(u"V"_s, opened))
+        return opened;
+    m_issueStore.clear();
+    m_issueMovementKind.clear();
+    m_stores = offered();
+    m_current = m_stores.isEmpty() ? -1 : 0;
+    if (m_stores.isEmpty()) {
+        m_prompt.message(StockTexts::text(StockTexts::ZadnySklad), core::Prompt::Icon::Warning);
+        return Opened::Nothing;
+    }
+    showPicker(Ok::VydejkaUdr, StockTexts::text(StockTexts::VyberSkladu));
+    return Opened::Nothing;
+}
+
+StoreChoice::Opened StoreChoice::chooseIssueStore(int row, const shell::HandheldUser &user)
+{
+    if (row < 0 || row >= m_stores.size()) {
+        m_pickerVisible = false;
+        m_prompt.message(StockTexts::text(StockTexts::SkladMusiBytVybran),
+                         core::Prompt::Icon::Warning);
+        return Opened::Nothing;
+    }
+    m_current = row;
+    const QString chosen = m_stores.at(row).cislo;
+    // A user with his own store may not issue from the store he transfers to.
+    if (user.uisParam(u"OsSklad"_s).toBool()
+        && chosen.compare(user.uisParam(u"SkladKamPrevod"_s).toString(), Qt::CaseInsensitive)
+            == 0) {
+        m_issueStore.clear();
+        m_prompt.message(StockTexts::text(StockTexts::NelzeVydavat), core::Prompt::Icon::Warning);
+        return Opened::Nothing;
+    }
+    QString kind = user.param(u"ImplDruhPohybu"_s).toString().trimmed();
+    if (kind.isEmpty())
+        kind = user.uisParam(u"DrPvydej"_s).toString().trimmed();
+    if (kind.isEmpty())
+        kind =
+            m_database.query(u"tblDruhyPoh"_s, {{u"Zn"_s, u"V"_s}}).value(0, u"DrP"_s).toString();
+    m_issueStore = chosen;
+    m_issueMovementKind = kind;
+    m_pickerVisible = false;
+    return Opened::MaintenanceIssue;
+}
+
 StoreChoice::Opened StoreChoice::choose(int row, const shell::HandheldUser &user)
 {
+    if (m_ok == Ok::VydejkaUdr)
+        return chooseIssueStore(row, user);
     if (row < 0 || row >= m_stores.size())
         return Opened::Nothing;
     m_current = row;
@@ -166,7 +217,8 @@ StoreChoice::Opened StoreChoice::choose(int row, const shell::HandheldUser &user
         if (!only.isEmpty() && only.compare(chosen, Qt::CaseInsensitive) != 0
             && user.uisParam(u"OsSklad"_s).toBool()) {
             m_sklad.clear();
-            m_prompt.message(StockTexts::text(StockTexts::NelzeVydavat), core::Prompt::Icon::Warning);
+            m_prompt.message(StockTexts::text(StockTexts::NelzeVydavat),
+                             core::Prompt::Icon::Warning);
             return Opened::Nothing;
         }
         return openDocument(u"V"_s, user.uisParam(u"DrPvydej"_s).toString());
@@ -180,7 +232,8 @@ StoreChoice::Opened StoreChoice::choose(int row, const shell::HandheldUser &user
         }
         m_sklad = chosen;
         if (m_sklad.compare(m_skladKam, Qt::CaseInsensitive) == 0) {
-            m_prompt.message(StockTexts::text(StockTexts::ShodneSklady), core::Prompt::Icon::Warning);
+            m_prompt.message(StockTexts::text(StockTexts::ShodneSklady),
+                             core::Prompt::Icon::Warning);
             return Opened::Nothing;
         }
         return openDocument(u"M"_s, user.uisParam(u"DrPprevod"_s).toString());
@@ -188,6 +241,7 @@ StoreChoice::Opened StoreChoice::choose(int row, const shell::HandheldUser &user
         m_sklad = chosen;
         m_pickerVisible = false;
         return Opened::StockTaking;
+    case Ok::VydejkaUdr:
     case Ok::None: break;
     }
     return Opened::Nothing;

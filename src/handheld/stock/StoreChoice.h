@@ -4,6 +4,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 namespace core {
 class Prompt;
 }
@@ -27,8 +29,9 @@ class StoreChoice
     Q_DECLARE_TR_FUNCTIONS(StoreChoice)
 
 public:
-    enum class Ok { None, Prijemka, Prevodka, Vydejka, Inventura };
-    enum class Opened { Nothing, Document, StockTaking };
+    // VydejkaUdr: the issue of a maintenance record's material.
+    enum class Ok { None, Prijemka, Prevodka, Vydejka, Inventura, VydejkaUdr };
+    enum class Opened { Nothing, Document, StockTaking, MaintenanceIssue };
 
     struct Store
     {
@@ -44,6 +47,9 @@ public:
     Opened prevodka(const shell::HandheldUser &user);
     Opened vydejka();
     Opened inventura();
+    // The store choice of a maintenance record's automatic issue, over the
+    // stores the entry offers (read only when no document is under way).
+    Opened vydejkaUdrzby(const std::function<QList<Store>()> &offered);
     // The visible OK with the store at that row (a double tap does the same).
     Opened choose(int row, const shell::HandheldUser &user);
     // "Zavřít" of the picker.
@@ -55,6 +61,10 @@ public:
     Ok ok() const { return m_ok; }
     const QList<Store> &stores() const { return m_stores; }
     int current() const { return m_current; }
+
+    // The maintenance issue's store and movement kind, once chosen.
+    const QString &issueStore() const { return m_issueStore; }
+    const QString &issueMovementKind() const { return m_issueMovementKind; }
 
     // The document or stock-taking screen.
     const QString &sklad() const { return m_sklad; }
@@ -78,6 +88,7 @@ private:
     void showPicker(Ok ok, const QString &label);
     Opened openDocument(const QString &kind, const QString &defaultKind);
     void readMovementKinds(const QString &kind, const QString &preferred);
+    Opened chooseIssueStore(int row, const shell::HandheldUser &user);
 
     remote::RemoteDatabase &m_database;
     core::Prompt &m_prompt;
@@ -90,6 +101,8 @@ private:
     int m_current = -1;
     QString m_sklad;
     QString m_skladKam;
+    QString m_issueStore;
+    QString m_issueMovementKind;
     QStringList m_movementKinds;
     int m_movementIndex = -1;
 };

@@ -183,7 +183,87 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"downtimeTypeWithoutStart",
              [](EntryState &e) { e.typProstoje = u"[P1] Porucha"_s; },
              {.odstavenOdzHlas = true, .jeKontrProstoj = true, .downtimeTypes = true},
-             u"Nejsou vyplněné časy prostoje!"_s}),
+             u"Nejsou vyplněné časy prostoje!"_s},
+        // Where installations differ.
+        Case{"unfinishedYesNoTask",
+             [](EntryState &e) { e.tasks << task(u"Boolean"_s); },
+             {.unfinishedTask = true},
+             u"Kvůli nevykonanému úkonu bude údržba označena jako vícedenní (nedokončená). "
+             "Zkontrolujte a znovu uložte údržbu."_s},
+        Case{"unfinishedTaskOfAMultiDayEntry",
+             [](EntryState &e) {
+                 e.tasks << task(u"Boolean"_s);
+                 e.multiDay = true;
+             },
+             {.unfinishedTask = true},
+             {},
+             ids316},
+        Case{"mandatoryTasksWithoutTheSetting",
+             [](EntryState &e) { e.tasks << task(u"Num"_s); },
+             {.mandatoryTasks = true},
+             u"Vyplňte úkony!"_s},
+        Case{"criticalTaskANoteDoesNotAnswer",
+             [](EntryState &e) {
+                 e.tasks << task(u"Boolean"_s);
+                 e.tasks.last().hStr40 = u"Kriticke"_s;
+                 e.tasks.last().pozn = u"zítra"_s;
+             },
+             {.mandatoryTasks = true, .criticalTasks = true},
+             u"Vyplňte úkony (kriticke)!"_s},
+        Case{"signatureWithoutSigner",
+             [](EntryState &e) { e.signaturePoints = 12; },
+             {.coSigner = true},
+             u"Vyberte uživatele, který se podepsal!"_s},
+        Case{"signatureWithSigner",
+             [](EntryState &e) {
+                 e.signaturePoints = 12;
+                 e.podpisUIS = u"Jan Svoboda"_s;
+             },
+             {.coSigner = true},
+             {},
+             ids316},
+        Case{"unsignedPrevention",
+             [](EntryState &e) {
+                 e.mode = EntryState::Mode::Prevention;
+                 e.planDruhUdrzby = u"M1"_s;
+                 e.planPC = 3;
+             },
+             {.coSigner = true},
+             u"Podepište danou prevenci!"_s},
+        Case{"noNoteNeeded",
+             [](EntryState &e) {
+                 e.note.clear();
+                 e.repairTypes[0] = u"[T1] Výměna"_s;
+             },
+             {.noNote = true},
+             {},
+             ids316},
+        Case{"preventionWithoutNote",
+             [](EntryState &e) {
+                 e.mode = EntryState::Mode::Prevention;
+                 e.planDruhUdrzby = u"M1"_s;
+                 e.planPC = 3;
+                 e.note.clear();
+             },
+             {.preventionNoNote = true},
+             {},
+             ids316},
+        Case{"repairWithoutNoteOfThePreventionVariant",
+             [](EntryState &e) { e.note.clear(); },
+             {.preventionNoNote = true},
+             u"Nejsou vyplněné všechny požadované údaje!"_s},
+        Case{"repairWithoutReport",
+             [](EntryState &) {},
+             {.reportType = true},
+             u"Oprava musí být navázána na hlášení. Nelze!"_s},
+        Case{"thirdRepairTypeMissing",
+             [](EntryState &e) {
+                 e.repairTypes[0] = u"[T1] Výměna"_s;
+                 e.repairTypes[1] = u"[E] Elektro"_s;
+                 e.repairTypes[3] = u"[X] Jiné"_s;
+             },
+             {.fourTypes = true},
+             u"Zadejte Typ opravy 3!"_s}),
     [](const testing::TestParamInfo<Case> &row) { return row.param.name; });
 
 TEST(EntryChecks, MarksEveryMissingFieldAtOnce)
@@ -235,3 +315,76 @@ TEST(EntryChecks, HoursComeFromTheFullDateTimes)
 }
 
 } // namespace
+
+// Refusals without a message: the mark says what is missing, and the end
+// date proposed lets the next save through.
+TEST(EntryChecks, SilentRefusalsMarkTheirField)
+{
+    core::ScriptedPrompt prompt;
+    core::FixedClock clock(QDateTime(QDate(2026, 12, 18), QTime(14, 37, 42)));
+    EntryChecks::Lookups lookups;
+    lookups.machineFound = [](const QString &) { return true; };
+    struct Silent
+    {
+        const char *name;
+        std::function<void(EntryState &)> change;
+        EntryChecks::Settings settings;
+        int repairType;
+        bool doDate;
+    };
+    const auto yesterday = [](EntryState &e) {
+        e.odDate = e.odDate.addDays(-1);
+        e.doDate = {};
+    };
+    for (const Silent &c : {
+             Silent{"noTypeOne", [](EntryState &) {}, {.noNote = true}, 0, false},
+             Silent{"noTypeTwo",
+                    [](EntryState &e) { e.porHlas = u"5"_s; },
+                    {.reportType = true},
+                    1,
+                    false},
+             Silent{"endOfAnEarlierStart", yesterday, {.endDate = true}, -1, true},
+             Silent{"endOfAPrevention",
+                    [](EntryState &e) {
+                        e.mode = EntryState::Mode::Prevention;
+                        e.planDruhUdrzby = u"M1"_s;
+                        e.planPC = 3;
+                        e.doDate = {};
+                    },
+                    {.endDate = true},
+                    -1,
+                    true},
+         }) {
+        SCOPED_TRACE(c.name);
+        prompt.clear();
+        EntryChecks checks(prompt, clock, c.settings, lookups);
+        EntryState entry = sound();
+        c.change(entry);
+        EntryChecks::Marks marks;
+        EXPECT_EQ(checks.run(entry, marks), EntryChecks::Outcome::Refused);
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.lastText().toStdString();
+        EXPECT_EQ(marks.repairType, c.repairType);
+        EXPECT_EQ(marks.doDate, c.doDate);
+        if (!c.doDate)
+            continue;
+        // The end date is the start's; saved again, the question comes.
+        EXPECT_EQ(entry.doDate, entry.odDate);
+        prompt.queueAnswer(Answer::No);
+        EXPECT_EQ(checks.run(entry, marks), EntryChecks::Outcome::Declined);
+    }
+}
+
+// An unticked task turns the entry multi-day; the next save passes it.
+TEST(EntryChecks, AnUnfinishedTaskMakesTheEntryMultiDay)
+{
+    core::ScriptedPrompt prompt;
+    core::FixedClock clock(QDateTime(QDate(2026, 12, 18), QTime(14, 37, 42)));
+    EntryChecks checks(prompt, clock, {.povUkony = true, .unfinishedTask = true}, {});
+    EntryState entry = sound();
+    entry.tasks << task(u"Boolean"_s);
+    EntryChecks::Marks marks;
+    EXPECT_EQ(checks.run(entry, marks), EntryChecks::Outcome::Refused);
+    EXPECT_TRUE(entry.multiDay);
+    prompt.queueAnswer(Answer::Yes);
+    EXPECT_EQ(checks.run(entry, marks), EntryChecks::Outcome::Confirmed);
+}

@@ -42,6 +42,37 @@ bool EntryChecks::refuse(const QString &text) const
     return false;
 }
 
+QString EntryChecks::unansweredTask(const EntryState &entry) const
+{
+    if (entry.multiDay || !(m_settings.povUkony || m_settings.mandatoryTasks))
+        return {};
+    for (const EntryTask &task : entry.tasks) {
+        if (m_settings.criticalTasks && task.hStr40.toLower() == u"kriticke" && !task.answered())
+            return EntryTexts::text(EntryTexts::VyplnteKriticke);
+        if (!task.answered() && task.pozn.isEmpty())
+            return EntryTexts::text(EntryTexts::VyplnteUkony);
+    }
+    return {};
+}
+
+int EntryChecks::missingRepairType(const EntryState &entry, QString &text) const
+{
+    const auto missing = [&entry](int index) { return entry.repairTypes.at(index).isEmpty(); };
+    if (m_settings.noNote && missing(0))
+        return 0;
+    if (m_settings.fourTypes) {
+        for (int index = 0; index < 4; ++index) {
+            if (missing(index)) {
+                text = EntryTexts::zadejteTypOpravy(index + 1);
+                return index;
+            }
+        }
+    }
+    if (m_settings.reportType && missing(1))
+        return 1;
+    return -1;
+}
+
 double EntryChecks::hours(const EntryState &entry)
 {
     const qint64 seconds = at(entry.odDate, entry.odTime).secsTo(at(entry.doDate, entry.doTime));
@@ -57,14 +88,24 @@ EntryChecks::Outcome EntryChecks::run(EntryState &entry, Marks &marks) const
     };
     if (entry.voiceRecording)
         return refused(HandheldTexts::text(HandheldTexts::NahravaSeHlas));
-    if (!entry.multiDay && m_settings.povUkony) {
-        for (const EntryTask &task : entry.tasks) {
-            if (!task.answered() && task.pozn.isEmpty())
-                return refused(EntryTexts::text(EntryTexts::VyplnteUkony));
+    if (!entry.multiDay && m_settings.unfinishedTask) {
+        for (const EntryTask &task : std::as_const(entry.tasks)) {
+            if (task.format == u"Boolean" && !task.hBool) {
+                // Saved again, as the multi-day entry it now is.
+                entry.multiDay = true;
+                return refused(EntryTexts::text(EntryTexts::NedokoncenyUkon));
+            }
         }
     }
-    entry.signatureFile = entry.signaturePoints >= 2 ? u"PodpisPocketa.png"_s : QString();
-    if (entry.signatureFile.isEmpty())
+    if (const QString refusal = unansweredTask(entry); !refusal.isEmpty())
+        return refused(refusal);
+    const bool signedNow = entry.signaturePoints >= 2;
+    if (m_settings.coSigner && signedNow && entry.podpisUIS.isEmpty())
+        return refused(EntryTexts::text(EntryTexts::VyberteKdoPodepsal));
+    if (m_settings.coSigner && !signedNow && entry.mode == EntryState::Mode::Prevention)
+        return refused(EntryTexts::text(EntryTexts::PodepistePrevenci));
+    entry.signatureFile = signedNow ? u"PodpisPocketa.png"_s : QString();
+    if (!signedNow)
         entry.signature = {};
     entry.druhPohybuVydej.clear();
     if (!entry.porHlas.isEmpty() && m_lookups.resolvedBy) {
@@ -76,10 +117,14 @@ EntryChecks::Outcome EntryChecks::run(EntryState &entry, Marks &marks) const
     marks.worker = entry.workers[0].item.isEmpty();
     if (marks.any())
         return refused(HandheldTexts::text(HandheldTexts::NevyplneneUdaje));
-    if (entry.note.trimmed().isEmpty()) {
+    const bool repair = entry.mode == EntryState::Mode::Repair;
+    const bool noteNeeded = !m_settings.noNote && (repair || !m_settings.preventionNoNote);
+    if (noteNeeded && entry.note.trimmed().isEmpty()) {
         marks.note = true;
         return refused(HandheldTexts::text(HandheldTexts::NevyplneneUdaje));
     }
+    if (m_settings.reportType && repair && entry.porHlas.isEmpty())
+        return refused(EntryTexts::text(EntryTexts::OpravaBezHlaseni));
     for (int first = 0; first < 3; ++first) {
         for (int second = first + 1; second < 3; ++second) {
             const QString &item = entry.workers[first].item;
@@ -96,6 +141,22 @@ EntryChecks::Outcome EntryChecks::run(EntryState &entry, Marks &marks) const
         if (!(row.mnozstvi > 0))
             return refused(EntryTexts::text(EntryTexts::NuloveMnozstvi) + u" ["_s + row.kodMat
                            + u']');
+    }
+    if (repair) {
+        QString text;
+        marks.repairType = missingRepairType(entry, text);
+        if (marks.repairType >= 0) {
+            if (text.isEmpty())
+                return Outcome::Refused;
+            return refused(text);
+        }
+    }
+    if (m_settings.endDate && !entry.doDate.isValid()
+        && (!repair || entry.odDate != m_clock.now().date())) {
+        // Saved again once the end date proposed is looked at.
+        entry.doDate = entry.odDate;
+        marks.doDate = true;
+        return Outcome::Refused;
     }
     // The end defaults to now, and an open downtime to the entry's end.
     if (!entry.doDate.isValid() || !entry.doTime.isValid()) {

@@ -26,6 +26,16 @@ public:
         bool odstavenOdzHlas = false; // the downtime is checked
         bool jeKontrProstoj = false;  // a chosen downtime type needs its start
         bool downtimeTypes = false;   // the downtime type list has items
+        // Where installations differ.
+        bool unfinishedTask = false;   // an unticked yes/no task makes the entry multi-day
+        bool mandatoryTasks = false;   // every task answered whatever povUkony says
+        bool criticalTasks = false;    // a task marked "kriticke" needs its own answer
+        bool coSigner = false;         // a signature names its signer; a prevention is signed
+        bool noNote = false;           // no note needed; a repair needs repair type 1
+        bool preventionNoNote = false; // no note needed for a prevention
+        bool reportType = false;       // a repair needs a report and repair type 2
+        bool fourTypes = false;        // a repair needs repair types 1 to 4
+        bool endDate = false;          // a prevention, or a start not today, needs its end date
     };
     // Labels a failed required field turns red.
     struct Marks
@@ -34,6 +44,9 @@ public:
         bool machine = false;
         bool worker = false;
         bool note = false;
+        bool doDate = false;
+        // LabelTypOpravy with the numbered label of repair types 1 to 4 (-1: none).
+        int repairType = -1;
         bool any() const { return odDate || machine || worker || note; }
     };
     // What the checks ask the server (each tests nothing else).
@@ -59,6 +72,11 @@ public:
 
 private:
     bool refuse(const QString &text) const;
+    // The first unanswered task's refusal, empty when all pass.
+    QString unansweredTask(const EntryState &entry) const;
+    // The first missing repair type of a repair: its index (its message, if
+    // any, in text), -1 when none is missing.
+    int missingRepairType(const EntryState &entry, QString &text) const;
 
     core::Prompt &m_prompt;
     const core::Clock &m_clock;

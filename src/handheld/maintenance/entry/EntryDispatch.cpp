@@ -22,10 +22,17 @@ EntryDispatch::Save EntryDispatch::saveFor(const EntryState &entry)
     return entry.mode == EntryState::Mode::Prevention ? Save::Prevention : Save::Repair;
 }
 
-bool EntryDispatch::dispatch(const EntryState &entry)
+EntryDispatch::Outcome EntryDispatch::dispatch(const EntryState &entry, bool autoIssue)
 {
     if (!m_frame.mayWrite())
-        return false;
+        return Outcome::Stopped;
+    if (autoIssue && !entry.material.isEmpty())
+        return Outcome::StoreChoice;
+    return save(entry) ? Outcome::Saved : Outcome::Stopped;
+}
+
+bool EntryDispatch::save(const EntryState &entry)
+{
     if (!m_saves) {
         m_prompt.message(EntryTexts::text(EntryTexts::UlozeniNedostupne));
         return false;

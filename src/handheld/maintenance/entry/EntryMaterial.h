@@ -1,6 +1,7 @@
 #pragma once
 
 #include "handheld/maintenance/entry/EntryState.h"
+#include "handheld/stock/StoreChoice.h"
 
 #include <optional>
 
@@ -21,11 +22,7 @@ public:
     static void add(QList<EntryMaterialRow> &rows, const QString &kodMat, const QString &nazevMat,
                     std::optional<core::services::Money> cenaMJ);
 
-    struct Store
-    {
-        QString cislo;
-        QString nazev;
-    };
+    using Store = stock::StoreChoice::Store;
     // The user's stores an issue of the material may come from: without
     // negative stock only those holding some of any of its materials.
     // Throws RemoteError.

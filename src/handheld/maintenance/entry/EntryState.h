@@ -101,6 +101,7 @@ struct EntryState
     int signaturePoints = 0; // points drawn on the signature pad
     QString signatureFile;   // "PodpisPocketa.png" when signed
     QImage signature;        // the drawn signature the save stores (PodpisImage)
+    QString podpisUIS;       // the signer's name where a signature names him
     bool voiceRecording = false;
 
     // Automatic issue: the store the choice panel set.

@@ -31,6 +31,7 @@ QString EntryTexts::text(Id id)
     case ZapsatTutoOpravu: return tr("Chcete zapsat tuto opravu?", "IDS_510");
     case PokudNe: return tr("(Pokud ne, bude zapsána vaše osobní oprava)", "IDS_511");
     case VicekratPracovnik: return tr("Vícekrát zadaný pracovník!", "IDS_514");
+    case OpravaBezHlaseni: return tr("Oprava musí být navázána na hlášení. Nelze!", "IDS_513");
     case NevybranaPrevence: return tr("Nebyla vybrána prevence z plánu!", "IDS_516");
     case NenaselSeStroj: return tr("Nenašel se stroj!", "IDS_518");
     case NuloveMnozstvi: return tr("Nulové množství materiálu", "IDS_519");
@@ -60,10 +61,23 @@ QString EntryTexts::text(Id id)
     case TrvaniUkonu: return tr("Trvání úkonu : ");
     case UkladaniOpravy: return tr("probíhá ukládání zápisu opravy");
     case UkladaniPrevence: return tr("probíhá ukládání zápisu prevence");
+    case FixaceDokladu: return tr("probíhá fixace skladového dokladu");
+    case NedokoncenyUkon:
+        return tr("Kvůli nevykonanému úkonu bude údržba označena jako vícedenní (nedokončená). "
+                  "Zkontrolujte a znovu uložte údržbu.");
+    case VyplnteKriticke: return tr("Vyplňte úkony (kriticke)!");
+    case VyberteKdoPodepsal: return tr("Vyberte uživatele, který se podepsal!");
+    case PodepistePrevenci: return tr("Podepište danou prevenci!");
+    case GridDefault: return tr("Grid to default?");
     case UlozeniNedostupne:
         return tr("Uložení zápisu zatím není k dispozici; zápis zůstává rozepsaný.");
     }
     return {};
+}
+
+QString EntryTexts::zadejteTypOpravy(int n)
+{
+    return tr("Zadejte Typ opravy %1!").arg(n);
 }
 
 } // namespace handheld::maintenance

@@ -36,6 +36,7 @@ public:
         ZapsatTutoOpravu = 510,
         PokudNe = 511,
         VicekratPracovnik = 514,
+        OpravaBezHlaseni = 513,
         NevybranaPrevence = 516,
         NenaselSeStroj = 518,
         NuloveMnozstvi = 519,
@@ -66,10 +67,18 @@ public:
         TrvaniUkonu,
         UkladaniOpravy,
         UkladaniPrevence,
+        FixaceDokladu,
+        NedokoncenyUkon,
+        VyplnteKriticke,
+        VyberteKdoPodepsal,
+        PodepistePrevenci,
+        GridDefault,
         UlozeniNedostupne,
     };
 
     static QString text(Id id);
+    // "Zadejte Typ opravy n!" of repair types 1 to 4.
+    static QString zadejteTypOpravy(int n);
 };
 
 } // namespace handheld::maintenance

@@ -2,6 +2,7 @@
 
 #include "handheld/maintenance/ReportNotification.h"
 #include "handheld/maintenance/forms/NewHlasPage.h"
+#include "handheld/maintenance/forms/RemoteCall.h"
 #include "handheld/remote/RemoteError.h"
 #include "handheld/scanning/ScanDispatcher.h"
 #include "handheld/scanning/ScanTargets.h"
@@ -102,9 +103,9 @@ bool NewReportScreen::prepare()
     // vZeStroju: only the machine list's button sets it, after this.
     m_shell.navigation().openedFromDetail.remove(Screen::NewHlas);
     const shell::HandheldUser &user = *m_shell.user();
-    m_entry.setUser(
-        shell::HandheldInstallations::isInstallation(user, m_shell.settings().installations.ewoForm),
-        user.fullName);
+    m_entry.setUser(shell::HandheldInstallations::isInstallation(
+                        user, m_shell.settings().installations.ewoForm),
+                    user.fullName);
     try {
         m_entry.prepare();
     } catch (const remote::RemoteError &error) {
@@ -182,14 +183,7 @@ void NewReportScreen::saved(const FailureReportSave::Result &result)
 
 void NewReportScreen::showWait(bool shown, const QString &text)
 {
-    if (shown) {
-        m_waitText = m_wait.text();
-        m_wait.setText(text);
-        m_wait.show();
-    } else {
-        m_wait.hide();
-        m_wait.setText(m_waitText);
-    }
+    showWaitPanel(m_wait, shown, text, m_waitText);
 }
 
 void NewReportScreen::entryChanged()

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPixmap>
@@ -149,9 +150,14 @@ OpravaPage::OpravaPage(QWidget *parent)
     m_tasks->setHorizontalHeaderLabels({QString(), QString(), tr("Úkon"), tr("Název"), QString(),
                                         QString(), QString(), QString(), QString(),
                                         tr("Poznámka")});
-    const int widths[] = {35, 1, 100, 150, 75, 75, 75, 75, 75, 150};
-    for (int column = 0; column < EntryTasks::ColumnCount; ++column)
-        m_tasks->setColumnWidth(column, widths[column]);
+    applyTaskLayout({});
+    m_tasks->viewport()->installEventFilter(this);
+    connect(m_tasks->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (m_applyingLayout)
+            return;
+        m_save->setFocus();
+        Q_EMIT taskLayoutChanged();
+    });
     m_tasks->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tasks->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tasks->verticalHeader()->setDefaultSectionSize(40);
@@ -183,7 +189,8 @@ OpravaPage::OpravaPage(QWidget *parent)
     od->addWidget(m_nowOd);
     od->addWidget(m_clearOd);
     form->addLayout(od, row++, 3);
-    form->addWidget(named(new QLabel(tr("Do"), content), u"LabelDoDate"_s), row, 0);
+    m_doLabel = named(new QLabel(tr("Do"), content), u"LabelDoDate"_s);
+    form->addWidget(m_doLabel, row, 0);
     form->addWidget(m_doDate, row, 1);
     form->addWidget(m_doTime, row, 2);
     auto *to = new QHBoxLayout;
@@ -197,10 +204,12 @@ OpravaPage::OpravaPage(QWidget *parent)
         form->addWidget(m_workers[i], row, 0, 1, 3);
         form->addWidget(m_clearWorkers[i], row++, 3);
     }
-    form->addWidget(named(new QLabel(tr("Typ opravy"), content), u"LabelTypOpravy"_s), row++, 0, 1,
-                    4);
+    m_typeLabel = named(new QLabel(tr("Typ opravy"), content), u"LabelTypOpravy"_s);
+    form->addWidget(m_typeLabel, row++, 0, 1, 4);
     for (int i = 0; i < 6; ++i) {
-        form->addWidget(new QLabel(u"%1)"_s.arg(i + 1), content), row, 0);
+        m_typeNumbers[i] =
+            named(new QLabel(u"%1)"_s.arg(i + 1), content), u"Label%1"_s.arg(25 + i));
+        form->addWidget(m_typeNumbers[i], row, 0);
         form->addWidget(m_repairTypes[i], row++, 1, 1, 3);
     }
     form->addWidget(m_multiDay, row++, 0, 1, 4);
@@ -248,6 +257,9 @@ OpravaPage::OpravaPage(QWidget *parent)
     m_signature->setFrameShape(QFrame::Box);
     auto *signature = new QVBoxLayout(m_signature);
     signature->addWidget(new QLabel(tr("Podpis(y)"), m_signature));
+    m_signer = named(new QComboBox(m_signature), u"eUIS"_s);
+    m_signer->hide();
+    signature->addWidget(m_signer);
     m_signature->setMinimumHeight(200);
     m_signature->hide();
     layout->addWidget(m_signature);
@@ -256,8 +268,10 @@ OpravaPage::OpravaPage(QWidget *parent)
     buttons->addWidget(m_signButton);
     buttons->addWidget(m_save, 1);
     layout->addLayout(buttons);
-    connect(m_signButton, &QPushButton::clicked, this,
-            [this] { showSignature(!m_signature->isVisible()); });
+    connect(m_signButton, &QPushButton::clicked, this, [this] {
+        showSignature(!m_signature->isVisible());
+        Q_EMIT signatureToggled(m_signature->isVisible());
+    });
 
     // A field's change takes its red mark away.
     connect(m_note, &QPlainTextEdit::textChanged, this, [this] {
@@ -267,6 +281,13 @@ OpravaPage::OpravaPage(QWidget *parent)
     connect(m_odDate, &QLineEdit::textChanged, this, [this] { markMissing(m_odLabel, false); });
     connect(m_workers[0], &QComboBox::currentIndexChanged, this,
             [this] { markMissing(m_workerLabel, false); });
+    // Repair types 1 and 2 take their marks away; 3, 4 and the end date keep theirs.
+    for (int i = 0; i < 2; ++i) {
+        connect(m_repairTypes[i], &QComboBox::currentIndexChanged, this, [this, i] {
+            markMissing(m_typeLabel, false);
+            markMissing(m_typeNumbers[i], false);
+        });
+    }
 }
 
 void OpravaPage::markMissing(QLabel *label, bool missing)
@@ -474,6 +495,12 @@ void OpravaPage::showMarks(const EntryChecks::Marks &marks)
         markMissing(m_workerLabel, true);
     if (marks.note)
         markMissing(m_noteLabel, true);
+    if (marks.doDate)
+        markMissing(m_doLabel, true);
+    if (marks.repairType >= 0) {
+        markMissing(m_typeLabel, true);
+        markMissing(m_typeNumbers[marks.repairType], true);
+    }
 }
 
 void OpravaPage::clearMarks()
@@ -506,8 +533,35 @@ void OpravaPage::showSignature(bool shown)
     m_signature->setVisible(shown);
 }
 
+QString OpravaPage::taskLayout() const
+{
+    return QString::fromLatin1(m_tasks->horizontalHeader()->saveState().toBase64());
+}
+
+void OpravaPage::applyTaskLayout(const QString &layout)
+{
+    m_applyingLayout = true;
+    if (layout.isEmpty()
+        || !m_tasks->horizontalHeader()->restoreState(QByteArray::fromBase64(layout.toLatin1()))) {
+        const int widths[] = {35, 1, 100, 150, 75, 75, 75, 75, 75, 150};
+        for (int column = 0; column < EntryTasks::ColumnCount; ++column)
+            m_tasks->setColumnWidth(column, widths[column]);
+    }
+    m_applyingLayout = false;
+}
+
 bool OpravaPage::eventFilter(QObject *watched, QEvent *event)
 {
+    // A double tap on an answer cell edits it; elsewhere it offers the
+    // default layout, and is taken.
+    if (watched == m_tasks->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const QModelIndex index =
+            m_tasks->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+        if (!index.isValid() || !(index.flags() & Qt::ItemIsEditable)) {
+            Q_EMIT taskLayoutResetRequested();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == m_evidCislo)
             Q_EMIT machinePickRequested();

@@ -79,6 +79,7 @@ public:
     QPushButton *btnClearOd() const { return m_clearOd; }
     QPushButton *btnClearDo() const { return m_clearDo; }
     QLabel *LabelOdDate() const { return m_odLabel; }
+    QLabel *LabelDoDate() const { return m_doLabel; }
     QFrame *PanelProstoj() const { return m_downtime; }
     QComboBox *eTypProstoje() const { return m_downtimeType; }
     QLineEdit *eProstojOd() const { return m_prostojOd; }
@@ -95,6 +96,9 @@ public:
     QComboBox *ePracovnik(int index) const { return m_workers.at(index); }
     QPushButton *btnDelPrac(int index) const { return m_clearWorkers.at(index); }
     QComboBox *eTypOpr(int index) const { return m_repairTypes.at(index); }
+    QLabel *LabelTypOpravy() const { return m_typeLabel; }
+    // Label25 to Label30, the numbers before repair types 1 to 6.
+    QLabel *typeNumberLabel(int index) const { return m_typeNumbers.at(index); }
     QCheckBox *cbVicedenni() const { return m_multiDay; }
     QCheckBox *cbVicedenniKonec() const { return m_multiDayEnd; }
     QTableWidget *GridUdrzbyMat() const { return m_material; }
@@ -109,12 +113,24 @@ public:
     QPushButton *btnVymazOpravu() const { return m_clear; }
     QPushButton *btnPodpis() const { return m_signButton; }
     QFrame *Podpis() const { return m_signature; }
+    // The signers where a signature names its signer (hidden elsewhere).
+    QComboBox *eUIS() const { return m_signer; }
 
     static void markMissing(QLabel *label, bool missing);
+    // The task grid's column layout as stored text (empty: the default
+    // widths), and applied from it.
+    QString taskLayout() const;
+    void applyTaskLayout(const QString &layout);
 
 Q_SIGNALS:
     void machinePickRequested();
     void reportPickRequested();
+    // "Podpis" showed or hid the signature panel.
+    void signatureToggled(bool shown);
+    // A task column was resized by hand.
+    void taskLayoutChanged();
+    // A double tap on the task grid outside an answer cell.
+    void taskLayoutResetRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -137,7 +153,12 @@ private:
     QLabel *m_preventionLabel;
     QLabel *m_defaultTime;
     QPushButton *m_downtimeLink;
+    QComboBox *m_signer;
+    bool m_applyingLayout = false;
     QLabel *m_odLabel;
+    QLabel *m_doLabel;
+    QLabel *m_typeLabel;
+    std::array<QLabel *, 6> m_typeNumbers;
     QLineEdit *m_odDate;
     QLineEdit *m_odTime;
     QLineEdit *m_doDate;

@@ -31,6 +31,18 @@ void showWait(QLabel &wait)
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void showWaitPanel(QLabel &wait, bool shown, const QString &text, QString &keptText)
+{
+    if (shown) {
+        keptText = wait.text();
+        wait.setText(text);
+        wait.show();
+    } else {
+        wait.hide();
+        wait.setText(keptText);
+    }
+}
+
 void bindList(QTableView *view, RemoteListModel &model, RemoteList &list)
 {
     view->setModel(&model);

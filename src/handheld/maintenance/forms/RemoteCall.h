@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class QLabel;
@@ -20,6 +22,9 @@ class RemoteListModel;
 bool runRemote(core::Prompt &prompt, const std::function<void()> &call);
 // WaitShow: the wait sign painted before the work that follows.
 void showWait(QLabel &wait);
+// WaitPanel shown with its text over the wait sign, or hidden with the sign's
+// own text back (kept meanwhile in keptText).
+void showWaitPanel(QLabel &wait, bool shown, const QString &text, QString &keptText);
 // A grid over a list: the model with its design widths, the grid's current
 // row and the list's kept the same.
 void bindList(QTableView *view, RemoteListModel &model, RemoteList &list);

@@ -19,6 +19,7 @@
 #include "handheld/scanning/ScanTargets.h"
 #include "handheld/shell/HandheldTexts.h"
 #include "handheld/shell/PocketaShell.h"
+#include "handheld/shell/RepairScreenLists.h"
 #include "handheld/stock/forms/MaterialPage.h"
 #include "handheld/stock/forms/StockScreens.h"
 
@@ -89,6 +90,11 @@ RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt, QSt
     connect(&machines, &MachineScreen::picked, this, &RepairScreen::machinePicked);
     connect(stock.materialPage(), &stock::MaterialPage::picked, this,
             [this](const QString &kodMat) { materialPicked(kodMat); });
+    connect(&stock, &stock::StockScreens::issueStoreChosen, this, &RepairScreen::issueStoreChosen);
+    connect(&m_frame, &shell::RemoteSaveFrame::waitPanelChanged, this,
+            [this](bool shown, const QString &text) {
+                showWaitPanel(m_wait, shown, text, m_waitText);
+            });
 
     connect(p, &OpravaPage::machinePickRequested, this, [this] {
         read();
@@ -180,6 +186,44 @@ RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt, QSt
     connect(p->btnKonecUkonu(), &QPushButton::clicked, this, &RepairScreen::endTask);
     connect(p->btnUlozOpravu(), &QPushButton::clicked, this, &RepairScreen::btnUlozOpravuClick);
     connect(p->btnVymazOpravu(), &QPushButton::clicked, this, &RepairScreen::clearAsked);
+    connect(p, &OpravaPage::signatureToggled, this, &RepairScreen::signatureToggled);
+    // The task grid's column layout lives in the device's settings.
+    connect(p, &OpravaPage::taskLayoutChanged, this,
+            [this] { m_shell.settings().gridRepairTasks = m_page->taskLayout(); });
+    connect(p, &OpravaPage::taskLayoutResetRequested, this, [this] {
+        if (!m_prompt.confirm(EntryTexts::text(EntryTexts::GridDefault)))
+            return;
+        m_shell.settings().gridRepairTasks.clear();
+        m_page->applyTaskLayout({});
+    });
+    connect(p->eUIS(), &QComboBox::activated, this, [this] {
+        // The name after "[KODUIS] ".
+        const QString item = m_page->eUIS()->currentText();
+        m_entry.state().podpisUIS = item.mid(item.indexOf(u']') + 1).trimmed();
+    });
+}
+
+void RepairScreen::signatureToggled(bool shown)
+{
+    const auto &user = m_shell.user();
+    if (!user)
+        return;
+    QComboBox *signers = m_page->eUIS();
+    if (shown) {
+        if (!shell::HandheldInstallations::isInstallation(
+                *user, m_shell.settings().installations.coSigner))
+            return;
+        if (signers->count() == 0 && m_shell.isConnected())
+            remote(
+                [&] { signers->addItems(shell::RepairScreenLists::signers(m_shell.database())); });
+        signers->show();
+        return;
+    }
+    const int points = m_signature.points ? m_signature.points() : 0;
+    if (!shell::RepairScreenLists::keepsSigner(false, points)) {
+        signers->setCurrentIndex(-1);
+        m_entry.state().podpisUIS.clear();
+    }
 }
 
 RepairScreen::~RepairScreen() = default;
@@ -265,6 +309,7 @@ bool RepairScreen::prepare()
     const bool prepared = remote([this] { m_entry.prepare(); });
     m_wait.hide();
     m_page->showLists(m_entry);
+    m_page->applyTaskLayout(m_shell.settings().gridRepairTasks);
     m_page->PanelProstoj()->hide();
     return prepared;
 }
@@ -617,6 +662,19 @@ void RepairScreen::btnUlozOpravuClick()
     settings.odstavenOdzHlas = user->param(u"OdstavenOdzHlas"_s).toBool();
     settings.jeKontrProstoj = user->param(u"JeKontrProstoj"_s).toBool();
     settings.downtimeTypes = !m_entry.downtimeTypes().isEmpty();
+    const shell::HandheldInstallations &at = m_shell.settings().installations;
+    const auto here = [&user](const QString &codes) {
+        return shell::HandheldInstallations::isInstallation(*user, codes);
+    };
+    settings.unfinishedTask = here(at.unfinishedTask);
+    settings.mandatoryTasks = here(at.mandatoryTasks);
+    settings.criticalTasks = here(at.criticalTasks);
+    settings.coSigner = here(at.coSigner);
+    settings.noNote = here(at.noNote);
+    settings.preventionNoNote = here(at.preventionNoNote);
+    settings.reportType = here(at.reportType);
+    settings.fourTypes = here(at.fourTypes);
+    settings.endDate = here(at.endDate);
     EntryChecks::Lookups lookups;
     lookups.resolvedBy = [this](const QString &evidCislo,
                                 const QString &porHlas) -> std::optional<QString> {
@@ -638,14 +696,55 @@ void RepairScreen::btnUlozOpravuClick()
     EntryChecks::Outcome outcome = EntryChecks::Outcome::Refused;
     remote([&] { outcome = checks.run(m_entry.state(), marks); });
     m_page->showMarks(marks);
-    // The defaults the checks filled in are shown whatever the outcome.
+    // The defaults the checks filled in are shown whatever the outcome, and
+    // the multi-day mark an unfinished task set.
     showEntry();
-    if (outcome != EntryChecks::Outcome::Confirmed)
+    if (outcome == EntryChecks::Outcome::Confirmed)
+        dispatchConfirmed();
+}
+
+void RepairScreen::dispatchConfirmed()
+{
+    const auto &user = m_shell.user();
+    EntryDispatch::Outcome outcome = EntryDispatch::Outcome::Stopped;
+    remote([&] {
+        outcome = m_dispatch.dispatch(m_entry.state(), user->param(u"AutoVydej"_s).toBool());
+    });
+    if (outcome == EntryDispatch::Outcome::Saved) {
+        afterSave(true);
         return;
-    bool saved = false;
-    remote([&] { saved = m_dispatch.dispatch(m_entry.state()); });
-    if (!saved)
+    }
+    if (outcome != EntryDispatch::Outcome::StoreChoice)
         return;
+    // Without negative stock only the stores holding the material are offered.
+    const bool anyStore = user->param(u"PovolMinusStav"_s).toBool()
+        || shell::HandheldInstallations::isInstallation(
+                              *user, m_shell.settings().installations.anyIssueStore);
+    const QList<EntryMaterialRow> material = m_entry.state().material;
+    m_stock.chooseIssueStore([this, anyStore, material] {
+        return EntryMaterial::issueStores(m_shell.database(), material, anyStore);
+    });
+}
+
+void RepairScreen::issueStoreChosen(const QString &sklad, const QString &druhPohybu)
+{
+    EntryState &state = m_entry.state();
+    state.sklad = sklad;
+    state.druhPohybuVydej = druhPohybu;
+    m_frame.queue(EntryTexts::text(EntryTexts::FixaceDokladu), [this] {
+        bool saved = false;
+        remote([&] { saved = m_dispatch.save(m_entry.state()); });
+        m_frame.hideWaitPanel();
+        afterSave(saved);
+    });
+}
+
+void RepairScreen::afterSave(bool saved)
+{
+    if (!saved) {
+        showOnly(Screen::Oprava);
+        return;
+    }
     clearEntry();
     Q_EMIT this->saved();
 }
@@ -657,6 +756,7 @@ void RepairScreen::clearEntry()
     if (m_signature.clear)
         m_signature.clear();
     m_page->showSignature(false);
+    m_page->eUIS()->setCurrentIndex(-1);
     m_page->showTaskTimer(false);
     m_page->clearMarks();
     m_page->eOprPoznamkaMemo()->clear();

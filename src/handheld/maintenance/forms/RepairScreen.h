@@ -125,6 +125,14 @@ private:
     QImage taskPhoto(const QString &kodUkon);
     void endTask();
     void read();
+    // The confirmed entry to its save, or to the store choice of its issue.
+    void dispatchConfirmed();
+    // The issue's store chosen: the save under the wait panel.
+    void issueStoreChosen(const QString &sklad, const QString &druhPohybu);
+    void afterSave(bool saved);
+    // Podpis shown: the signers listed where a signature names its signer;
+    // hidden with nothing signed: the signer taken away.
+    void signatureToggled(bool shown);
     // The plan's machine into the entry (closing a pick); false with its
     // message when he has no such machine.
     bool enterPlanMachine(const QString &evidCislo);
@@ -151,6 +159,7 @@ private:
     Signature m_signature;
     QElapsedTimer m_taskClock;
     int m_timedTask = -1;
+    QString m_waitText;
     OpravaPage *m_page;
     StrojeOprPage *m_kinds;
 };

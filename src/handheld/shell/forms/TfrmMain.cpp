@@ -17,6 +17,7 @@
 #include "handheld/shell/forms/StockScanning.h"
 #include "handheld/stock/forms/SklDokPage.h"
 #include "handheld/stock/forms/StockScreens.h"
+#include "handheld/stock/forms/StorePickerPanel.h"
 #include "handheld/maintenance/forms/NewHlasPage.h"
 #include "handheld/maintenance/forms/DGPage.h"
 #include "handheld/maintenance/forms/DiagnosticScreen.h"
@@ -425,7 +426,13 @@ void TfrmMain::showActive()
     case Screen::Plan: m_pages->setCurrentWidget(m_plan->page()); break;
     case Screen::DG: m_pages->setCurrentWidget(m_diagnostics->page()); break;
     case Screen::Oprava:
-    case Screen::StrojeOpr: m_pages->setCurrentWidget(m_repair->pageFor(navigation.active)); break;
+    case Screen::StrojeOpr:
+        // The store choice of the entry's automatic issue lies over the entry.
+        if (navigation.storeChoicePanel)
+            m_pages->setCurrentWidget(m_stock->picker());
+        else
+            m_pages->setCurrentWidget(m_repair->pageFor(navigation.active));
+        break;
     case Screen::KartaStroje:
     case Screen::UdrzbyS: m_pages->setCurrentWidget(m_card->pageFor(navigation.active)); break;
     case Screen::NevyrHlas:

@@ -66,20 +66,7 @@ StockScreens::StockScreens(shell::PocketaShell &shell, core::Prompt &prompt, QSt
          std::initializer_list<QWidget *>{m_sklad, m_picker, m_document, m_inventura, m_material, m_card})
         m_pages.addWidget(page);
 
-    const auto run = [this](auto handler) {
-        return [this, handler] {
-            if (!m_shell.user())
-                return;
-            const bool underWay = m_dm.hasRows();
-            try {
-                handle(handler(*m_shell.user()), underWay);
-            } catch (const remote::RemoteError &error) {
-                m_prompt.message(error.text(), core::Prompt::Icon::Error);
-            } catch (const core::db::DbError &error) {
-                m_prompt.message(error.userText(), core::Prompt::Icon::Error);
-            }
-        };
-    };
+    const auto run = [this](auto handler) { return [this, handler] { runChoice(handler); }; };
     connect(m_sklad->btnPrijemka(), &QPushButton::clicked, this,
             run([this](const shell::HandheldUser &user) { return m_choice.prijemka(user); }));
     connect(m_sklad->btnPrevodka(), &QPushButton::clicked, this,
@@ -88,8 +75,9 @@ StockScreens::StockScreens(shell::PocketaShell &shell, core::Prompt &prompt, QSt
             run([this](const shell::HandheldUser &) { return m_choice.vydejka(); }));
     connect(m_sklad->btnInventura(), &QPushButton::clicked, this,
             run([this](const shell::HandheldUser &) { return m_choice.inventura(); }));
-    connect(m_picker, &StorePickerPanel::chosen, this, [this, run](int row) {
-        run([this, row](const shell::HandheldUser &user) { return m_choice.choose(row, user); })();
+    connect(m_picker, &StorePickerPanel::chosen, this, [this](int row) {
+        runChoice(
+            [this, row](const shell::HandheldUser &user) { return m_choice.choose(row, user); });
     });
     connect(m_picker, &StorePickerPanel::closed, this, [this] {
         m_choice.close();
@@ -193,6 +181,27 @@ void StockScreens::loadMaterials()
     m_material->showList();
 }
 
+void StockScreens::runChoice(
+    const std::function<StoreChoice::Opened(const shell::HandheldUser &)> &step)
+{
+    if (!m_shell.user())
+        return;
+    const bool underWay = m_dm.hasRows();
+    try {
+        handle(step(*m_shell.user()), underWay);
+    } catch (const remote::RemoteError &error) {
+        m_prompt.message(error.text(), core::Prompt::Icon::Error);
+    } catch (const core::db::DbError &error) {
+        m_prompt.message(error.userText(), core::Prompt::Icon::Error);
+    }
+}
+
+void StockScreens::chooseIssueStore(const std::function<QList<StoreChoice::Store>()> &offered)
+{
+    runChoice(
+        [this, &offered](const shell::HandheldUser &) { return m_choice.vydejkaUdrzby(offered); });
+}
+
 void StockScreens::handle(StoreChoice::Opened opened, bool wasUnderWay)
 {
     m_document->ProgressBar()->hide();
@@ -211,6 +220,10 @@ void StockScreens::handle(StoreChoice::Opened opened, bool wasUnderWay)
         showScreen(Screen::SklDok);
         break;
     case StoreChoice::Opened::StockTaking: openStockTaking(); break;
+    case StoreChoice::Opened::MaintenanceIssue:
+        Q_EMIT screenChanged();
+        Q_EMIT issueStoreChosen(m_choice.issueStore(), m_choice.issueMovementKind());
+        break;
     case StoreChoice::Opened::Nothing: Q_EMIT screenChanged(); break;
     }
 }

@@ -54,6 +54,9 @@ public:
 
     // The material list in pick mode for the screen that asks.
     void pickMaterial(shell::Screen from);
+    // VÝDEJKA for a maintenance record: the store picker over the stores
+    // offered, its OK ending in issueStoreChosen.
+    void chooseIssueStore(const std::function<QList<StoreChoice::Store>()> &offered);
 
     TDMsklad &dm() { return m_dm; }
     LocalCountTable &counts() { return m_counts; }
@@ -67,8 +70,12 @@ public:
 Q_SIGNALS:
     // The navigation changed; the form shows the page again.
     void screenChanged();
+    // The store and movement kind of a maintenance record's issue were chosen.
+    void issueStoreChosen(const QString &sklad, const QString &druhPohybu);
 
 private:
+    // A step of the store choice for the logged-in user, its outcome shown.
+    void runChoice(const std::function<StoreChoice::Opened(const shell::HandheldUser &)> &step);
     void handle(StoreChoice::Opened opened, bool wasUnderWay);
     void showScreen(shell::Screen screen);
     void openStockTaking();
