@@ -354,6 +354,39 @@
         <comment>IDS_1096</comment>
         <translation>Prevention saved successfully.</translation>
     </message>
+    <message>
+        <source>Oprava musí být navázána na hlášení. Nelze!</source>
+        <comment>IDS_513</comment>
+        <translation>The repair must be linked to a report. Not possible!</translation>
+    </message>
+    <message>
+        <source>probíhá fixace skladového dokladu</source>
+        <translation>the stock document is being fixed</translation>
+    </message>
+    <message>
+        <source>Kvůli nevykonanému úkonu bude údržba označena jako vícedenní (nedokončená). Zkontrolujte a znovu uložte údržbu.</source>
+        <translation>Because of a task not done the maintenance will be marked as multi-day (unfinished). Check it and save the maintenance again.</translation>
+    </message>
+    <message>
+        <source>Vyplňte úkony (kriticke)!</source>
+        <translation>Fill in the tasks (critical)!</translation>
+    </message>
+    <message>
+        <source>Vyberte uživatele, který se podepsal!</source>
+        <translation>Choose the user who signed!</translation>
+    </message>
+    <message>
+        <source>Podepište danou prevenci!</source>
+        <translation>Sign the prevention!</translation>
+    </message>
+    <message>
+        <source>Grid to default?</source>
+        <translation>Grid to default?</translation>
+    </message>
+    <message>
+        <source>Zadejte Typ opravy %1!</source>
+        <translation>Enter repair type %1!</translation>
+    </message>
 </context>
 <context>
     <name>Filter</name>
