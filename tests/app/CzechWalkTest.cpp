@@ -294,7 +294,7 @@ const QSet<QString> &awaitingEnglish()
         u"TfrmStavNaSkladechLokace"_s, u"TfrmZadankySklad"_s,
         // The invoice rows' and the jobs' registers.
         u"TfrmEvidFEXTNR"_s, u"TfrmEvidOperDny"_s, u"TfrmEvidZakOp"_s, u"TfrmEvidZakVyk"_s,
-        u"TfrmRozbTypPodZak"_s, u"TfrmRozbTypZak"_s, u"TfrmTypyOperaci"_s, u"TfrmTypyZak"_s,
+        u"TfrmRozbTypPodZak"_s, u"TfrmRozbTypZak"_s, u"TfrmTypyOperaci"_s,
         u"TfrmZakOpPracStr"_s, // its grid's titles    // the new permit from the plan, the prints, the journal
     };
     return screens;

@@ -1,4 +1,4 @@
-#include "../ModalShown.h"
+#include "ModalShown.h"
 #include "PdfText.h"
 #include "ScreenFixture.h"
 
