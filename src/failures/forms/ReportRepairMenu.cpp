@@ -39,7 +39,10 @@ const QString maintenanceScreen = u"TfrmUdrzby"_s;
 const QString preventionScreen = u"TfrmStrojePrevenceZHlaseni"_s;
 
 // The edit marker of "Upravit opravu" goes when the maintenance register
-// closes (not when it is minimised).
+// closes (not when it is minimised). Found by its name: the class has no
+// meta-object of its own, so findChild by type would match any child.
+const QString markerReleaseName = u"editMarkerRelease"_s;
+
 class MarkerRelease : public QObject
 {
 public:
@@ -47,6 +50,7 @@ public:
         : QObject(&maintenance)
         , m_context(context)
     {
+        setObjectName(markerReleaseName);
         maintenance.installEventFilter(this);
     }
 
@@ -169,7 +173,7 @@ void ReportRepairMenu::UpravitOpravuClick()
     if (!maintenance || !maintenance->isVisible())
         return;
     actions::RepairEditMarker::mark(context, report[u"PorHlas"_s].asInt());
-    if (!maintenance->findChild<MarkerRelease *>())
+    if (!maintenance->findChild<QObject *>(markerReleaseName, Qt::FindDirectChildrenOnly))
         new MarkerRelease(context, *maintenance);
 }
 
