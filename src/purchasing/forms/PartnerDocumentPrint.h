@@ -13,7 +13,7 @@ namespace purchasing {
 // The documents a partner gets, printed alike (A4 portrait, the
 // installation's stored layout under the report key when it has one): the
 // orderer and the purchasing parameters' contacts above the partner's
-// address, the text before the rows, the rows with their specification, who
+// address, the text before the rows, the rows with their codes and names, who
 // issued and reviewed it, the text after the rows. "Objednávka" adds the
 // order's approval mark; "Poptávka" is the enquiry.
 class PartnerDocumentPrint : public DocumentPrint

@@ -68,6 +68,7 @@ bool PreliminaryClosing::PredUzaverka(bool vraceno)
 
     Findings findings;
     bool committed = false;
+    bool ownTransaction = true; // else the caller tells the failure after its own
     {
         const auto closed = qScopeGuard([&connection] {
             try {
@@ -78,6 +79,7 @@ bool PreliminaryClosing::PredUzaverka(bool vraceno)
         });
         try {
             core::db::SaveScope scope(connection);
+            ownTransaction = scope.ownsTransaction();
             connection.exec(u"UPDATE Param SET JeUzaverka = ?"_s, {true});
             run(period, findings);
             if (!m_failed || findings.inconsistent) {
@@ -88,14 +90,14 @@ bool PreliminaryClosing::PredUzaverka(bool vraceno)
             m_failed = true;
             // Inside a stock-taking's end its caller tells the failure once
             // its transaction is over.
-            if (!connection.inTransaction()) {
+            if (ownTransaction) {
                 m_prompt.warning(tr("Chyba uzávěrky!"));
                 m_prompt.error(QString::fromUtf8(error.what()));
             }
             return false;
         }
     }
-    if (findings.totalsFailed && !connection.inTransaction())
+    if (findings.totalsFailed && ownTransaction)
         m_prompt.message(tr("Error!"));
     if (!committed)
         return false;
