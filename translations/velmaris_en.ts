@@ -34050,6 +34050,10 @@ Machine: </translation>
         <translation>&gt;Year</translation>
     </message>
     <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
         <source>Karta</source>
         <translation>Card</translation>
     </message>

@@ -2,6 +2,8 @@
 
 #include "PdfText.h"
 
+#include "core/data/DataContext.h"
+#include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "costs/centres/CostCentreRollUps.h"
@@ -11,7 +13,10 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTabWidget>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -204,6 +209,61 @@ TEST_P(CostCentreRollUpsTest, TheTreesTabRunsThePeriodAndPrintsItsOwnFigures)
         << printed.toStdString();
     EXPECT_FALSE(printed.contains(u"40"_s)) << "the record after the period";
     EXPECT_EQ(Money::fromSqlValue(stored(u"X"_s, u"SumaIntNaklady"_s)), Money::fromWhole(3));
+}
+
+// One installation prices its priceless issues from the catalogue and counts
+// the period's issues as material of their centres.
+TEST_P(CostCentreRollUpsTest, TheInstallationsIssuesAreMaterialOfTheirCentres)
+{
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"L1"_s},
+               {u"NazevMat"_s, u"Ložisko"_s},
+               {u"Cena"_s, Money::fromWhole(20).toSqlValue()}});
+    int line = 1;
+    const auto issue = [&](int day, double quantity, qint64 price) {
+        insertRow(u"SklDokR"_s,
+                  {{u"CDokl"_s, 100 + line},
+                   {u"Zn"_s, u"V"_s},
+                   {u"Sklad"_s, u"01"_s},
+                   {u"Por"_s, line++},
+                   {u"KodPol"_s, u"L1"_s},
+                   {u"Vydej"_s, quantity},
+                   {u"CenaMJ"_s, Money::fromWhole(price).toSqlValue()},
+                   {u"NaklStred"_s, u"C"_s},
+                   {u"DatumPoh"_s, QDateTime(QDate(2025, 1, day), QTime(9, 0))}});
+    };
+    issue(5, 2, 0);   // takes the catalogue's 20
+    issue(10, 3, 5);  // 15
+    issue(20, 1, 99); // after the period
+    if (db().scalar(u"SELECT COUNT(*) FROM Param"_s).toInt() == 0)
+        insertRow(u"Param"_s, {{u"AdrKod"_s, u"K7"_s}});
+    db().exec(u"UPDATE Param SET AdrKod = 'K7'"_s);
+    const QSettings *const before =
+        std::exchange(context->modules->context().registry, registry.get());
+    for (const bool installation : {false, true}) {
+        SCOPED_TRACE(installation ? "the installation" : "elsewhere");
+        if (installation)
+            registry->setValue(u"CostCentreStockIssuesInstallation"_s, u"K7"_s);
+        openRegisterFromMenu(u"mniNaklStred"_s, [&](QWidget &shown) {
+            auto *form = qobject_cast<machines::TfrmNS *>(&shown);
+            ASSERT_TRUE(form);
+            machines::CostCentreRollUpTab *tab = form->rollUps();
+            form->tabs()->setCurrentWidget(tab);
+            tab->findChild<QRadioButton *>(u"rbOdDo"_s)->setChecked(true);
+            tab->fromEdit()->setDate(QDate(2025, 1, 1));
+            tab->toEdit()->setDate(QDate(2025, 1, 15));
+            prompt.queueAnswer(core::Prompt::Answer::No);
+            tab->findChild<QAction *>(u"SumarniNaklady1"_s)->trigger();
+        });
+        EXPECT_EQ(Money::fromSqlValue(stored(u"C"_s, u"MatNaklady"_s)),
+                  Money::fromWhole(installation ? 55 : 0));
+        EXPECT_EQ(Money::fromSqlValue(stored(u"X"_s, u"SumaMatNaklady"_s)),
+                  Money::fromWhole(installation ? 55 : 0));
+        EXPECT_EQ(
+            Money::fromSqlValue(db().scalar(u"SELECT CenaMJ FROM SklDokR WHERE CDokl = 101"_s)),
+            Money::fromWhole(installation ? 20 : 0));
+    }
+    context->modules->context().registry = before;
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(CostCentreRollUpsTest);

@@ -11,6 +11,9 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <QSettings>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -95,6 +98,30 @@ TEST_P(CsvImportTest, ThePlainImportOpenedByItsFormNameSkipsTheHeaderAndChecksTh
                      u"U existující faktury ICF: F1 změna částky z: 1000.0000 na: 1200.0000"_s,
                      u"U existující faktury ICF: F1 změna částky s DPH z: 0.0000 na: 1452.0000"_s,
                      u"U existující faktury ICF: F1 změna Ozn z:  na: J"_s}));
+}
+
+// One installation takes invoices whatever their mark.
+TEST_P(CsvImportTest, TheInstallationWithoutTheMarkCheckTakesAnyMark)
+{
+    const QString path = folder.filePath(u"FAKQVX.csv"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("header\r\nAB1;Servis;Brno;111;V2;N2;10;12;02.01.2025;X\r\n");
+    file.close();
+    db().exec(u"UPDATE Param SET AdrKod = 'K7'"_s);
+    const QSettings *const before =
+        std::exchange(context->modules->context().registry, registry.get());
+    registry->setValue(u"ExternalCostsNoMarkCheckInstallation"_s, u"K7"_s);
+    whenModalShows([&](QWidget &shown) {
+        auto *dialog = qobject_cast<costs::TfrmImportFaktExt *>(&shown);
+        ASSERT_TRUE(dialog);
+        dialog->setFile(path);
+        prompt.queueAnswer(Answer::Yes);
+        dialog->importButton()->click();
+    });
+    window->shell().screens.open(u"TfrmImportFaktExt"_s);
+    context->modules->context().registry = before;
+    EXPECT_EQ(invoiceField(u"N2"_s, u"Ozn"_s).toString(), u"X"_s);
 }
 
 TEST_P(CsvImportTest, TheOrderLinkedModesListOverwriteOrAddOnlyNewInvoices)

@@ -13,9 +13,11 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
 #include <string>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using core::services::Money;
@@ -111,6 +113,35 @@ TEST_P(InvoiceScreenTest, TheBreakdownAndItsStornoRunOnTheCurrentInvoice)
     });
     EXPECT_EQ(count(u"FEXTNR"_s), 0);
     EXPECT_EQ(stored(invoiceField(u"F1"_s, u"ZbyvaRoz"_s)), Money::fromWhole(1000));
+}
+
+// Two installations write a new automatic record's date without its time.
+TEST_P(InvoiceScreenTest, TheBreakdownsRecordIsWrittenOnTheDayAloneWhereTheInstallationSaysSo)
+{
+    db().exec(u"UPDATE UisParam SET DruhUdrProAutFEXTNR = ?"_s, {kind});
+    db().exec(u"UPDATE Param SET AdrKod = 'K7'"_s);
+    const QDateTime now(QDate(2025, 1, 3), QTime(8, 30));
+    clock.set(now);
+    const QSettings *const before =
+        std::exchange(context->modules->context().registry, registry.get());
+    for (const bool dayAlone : {false, true}) {
+        SCOPED_TRACE(dayAlone ? "named installation" : "no installation named");
+        if (dayAlone)
+            registry->setValue(u"ExternalCostsDateOnlyInstallation"_s, u"K7"_s);
+        openFromMenu(u"Externnklady1"_s, [&](QWidget &shown) {
+            auto *form = qobject_cast<costs::TfrmExtNakl *>(&shown);
+            ASSERT_TRUE(form);
+            form->findChild<QAction *>(u"Generovatrozpis1"_s)->trigger();
+        });
+        const QDateTime written = db().scalar(u"SELECT DatumZapisu FROM Udrzby WHERE JeAutFEX = ? "
+                                              u"ORDER BY ProfPC DESC"_s,
+                                              {true})
+                                      .toDateTime();
+        EXPECT_EQ(written, dayAlone ? now.date().startOfDay() : now);
+        db().exec(u"DELETE FROM FEXTNR"_s);
+        db().exec(u"UPDATE FEXTNH SET ZbyvaRoz = Castka, RozCastka = 0"_s);
+    }
+    context->modules->context().registry = before;
 }
 
 TEST_P(InvoiceScreenTest, AnEmptyListHasNothingToExport)

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QItemSelectionModel>
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
@@ -152,6 +153,35 @@ TEST_P(MachinePickerTest, TheTreeShowsTheFilteredMachinesWithTheirMarks)
                 + u'|' + model->data(node, Qt::BackgroundRole).value<QColor>().name();
     }
     EXPECT_EQ(nodes, (QStringList{u"M2|Stroj M2|#000000"_s, u"M3|Stroj M3|#ff0000"_s}));
+}
+
+// With multiple selection the tree page hands back its selected machines, the
+// list page its ticks; a single choice hands back none.
+TEST_P(MachinePickerTest, TheTreePageSelectsSeveralMachinesWhenAsked)
+{
+    db().exec(u"UPDATE Param SET AutoMimoProvoz = ?"_s, {false});
+    for (const bool several : {false, true}) {
+        SCOPED_TRACE(several);
+        auto picker = makePicker();
+        picker->setMultiSelect(several);
+        picker->show();
+        picker->tabs()->setCurrentIndex(1);
+        QTreeView *tree = picker->findChild<QTreeView *>(u"cxDBTreeList1"_s);
+        ASSERT_NE(tree, nullptr);
+        const QAbstractItemModel *model = tree->model();
+        ASSERT_GE(model->rowCount(), 3);
+        tree->selectionModel()->select(model->index(0, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        tree->selectionModel()->select(model->index(2, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QStringList picked = picker->tickedMachines();
+        picked.sort();
+        const QStringList expected = several
+            ? QStringList{model->data(model->index(0, 0)).toString(),
+                          model->data(model->index(2, 0)).toString()}
+            : QStringList{};
+        EXPECT_EQ(picked, expected);
+    }
 }
 
 TEST_P(MachinePickerTest, TheUsersInputFilterOfTheMachineListApplies)

@@ -253,8 +253,10 @@ TEST_P(PlanPrintsScreenTest, WithoutAFilterTheWorkOrdersAskForThePeriod)
 // print dialog and leaves the list as it was.
 TEST_P(PlanPrintsScreenTest, TheShutdownPlanPrintsThePeriodsShutdowns)
 {
+    clock.set(QDateTime(QDate(2025, 1, 1), QTime(8, 0)));
+    insertRow(u"BodyOdstavky"_s, {{u"Kod"_s, u"BO1"_s}, {u"Nazev"_s, u"Lisovna sever"_s}});
     insertRow(u"PlanOdstavky"_s,
-              {{u"Datum"_s, day(5)}, {u"BodOdstavky"_s, u"BO1"_s}, {u"Prostoj"_s, 4.0}});
+              {{u"Datum"_s, day(5)}, {u"BodOdstavky"_s, u"BO1"_s}, {u"Prostoj"_s, 1.5}});
     insertRow(u"PlanOdstavky"_s,
               {{u"Datum"_s, day(20)}, {u"BodOdstavky"_s, u"BO2"_s}, {u"Prostoj"_s, 2.0}});
     TfrmPlan *view = openView();
@@ -278,6 +280,11 @@ TEST_P(PlanPrintsScreenTest, TheShutdownPlanPrintsThePeriodsShutdowns)
     const QString words = printed();
     EXPECT_TRUE(words.contains(u"BO1"_s)) << words.toStdString();
     EXPECT_TRUE(words.contains(u"05.01.2025"_s)) << words.toStdString();
+    EXPECT_TRUE(words.contains(u"Lisovna sever"_s)) << "the point's name";
+    EXPECT_TRUE(words.contains(QLocale().toString(QDate(2025, 1, 5), u"ddd"_s)))
+        << "the day's name";
+    EXPECT_TRUE(words.split(u' ').contains(u"4"_s))
+        << "four days to the shutdown: " << words.toStdString();
     EXPECT_FALSE(words.contains(u"BO2"_s)) << "outside the period";
     auto &shutdowns = module<core::modules::TDMplan>().fftPlanOdstavky;
     EXPECT_FALSE(shutdowns.isFiltered()) << "the list as it was";

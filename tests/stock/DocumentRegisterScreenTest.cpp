@@ -413,11 +413,15 @@ TEST_P(DocumentRegisterScreenTest, ThePeriodPrintsTakeTheirKindWithinWholeDaysAn
             QFile::remove(printFile);
         }
         // Each print has its template pair beneath it.
-        QAction *reset = print->menu()->findChild<QAction *>(u"mniPuvodniVydejky"_s);
-        ASSERT_TRUE(reset);
-        prompt.queueAnswer(Prompt::Answer::No);
-        reset->trigger();
-        EXPECT_EQ(prompt.lastText(), u"Chcete opravdu nastavit zpět původní šablonu?"_s);
+        for (const QString &name : {u"Vydejky"_s, u"Polozky"_s}) {
+            SCOPED_TRACE(name.toStdString());
+            ASSERT_TRUE(print->menu()->findChild<QAction *>(u"mniEditace"_s + name));
+            QAction *reset = print->menu()->findChild<QAction *>(u"mniPuvodni"_s + name);
+            ASSERT_TRUE(reset);
+            prompt.queueAnswer(Prompt::Answer::No);
+            reset->trigger();
+            EXPECT_EQ(prompt.lastText(), u"Chcete opravdu nastavit zpět původní šablonu?"_s);
+        }
     });
     QAction *action = window->menuAction(u"Evidencepohybuskladovchpoloek1"_s);
     ASSERT_TRUE(action);

@@ -75,12 +75,16 @@ const Screen *ScreenRegistry::findByMenuItem(const QString &menuItem) const
     return nullptr;
 }
 
-bool ScreenRegistry::open(const QString &formName, const QString &argument) const
+bool ScreenRegistry::open(const QString &formName, const QString &argument,
+                          QStringList *ticked) const
 {
     const Screen *screen = find(formName);
     if (!screen)
         throw UnknownScreen(formName);
-    return open(*screen, {nullptr, argument, false});
+    ScreenCall call;
+    call.argument = argument;
+    call.ticked = ticked;
+    return open(*screen, call);
 }
 
 bool ScreenRegistry::openMenuItem(const QString &menuItem) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <stdexcept>
@@ -26,6 +27,9 @@ struct ScreenCall
     QString argument;         // what the opener hands over (a filter text, say)
     bool fromMenu = false;    // opened from its main-menu item
     bool hidden = false;      // a register made and kept without showing it
+    // Where a picker that lets the user tick several rows hands back their
+    // keys in the order ticked when it closes with OK; null: no ticks asked.
+    QStringList *ticked = nullptr;
 };
 
 // One screen of the program under its form name ("TfrmCisPrior"), with its
@@ -100,7 +104,9 @@ public:
     void setHost(ScreenHost *host) { m_host = host; }
 
     // Opens the screen of that form name; throws UnknownScreen when none.
-    bool open(const QString &formName, const QString &argument = {}) const;
+    // A picker given ticked lets the user tick rows and hands back their keys.
+    bool open(const QString &formName, const QString &argument = {},
+              QStringList *ticked = nullptr) const;
     // Opens the screen of a main-menu item; throws UnknownScreen when none.
     bool openMenuItem(const QString &menuItem) const;
     // Makes the register of that form name and keeps it without showing it

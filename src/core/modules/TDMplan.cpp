@@ -8,6 +8,7 @@
 #include "core/modules/plan/HoursToMinutes.h"
 #include "core/modules/plan/MachineDiagnostics.h"
 #include "core/modules/plan/PlanRowRules.h"
+#include "core/modules/tdm2/WeekDayField.h"
 
 namespace core::modules {
 
@@ -232,6 +233,21 @@ void TDMplan::setUpCalculatedFields()
     };
     for (const Spec &spec : fixedDates)
         m_lookUps.addLookup(tblPlanFixDat, spec);
+
+    // The shutdown plan's prints name the point and count the days to each date.
+    m_lookUps.addLookup(fftPlanOdstavky,
+                        {u"BodOdstavkyNazevLookUp"_s, FieldType::String, 50, u"BodyOdstavky"_s,
+                         u"byKod"_s, u"BodOdstavky"_s, u"Nazev"_s});
+    tdm2::addWeekDayField(fftPlanOdstavky);
+    fftPlanOdstavky.addCalculatedField(u"calcDniDo"_s, FieldType::Integer);
+    fftPlanOdstavky.events.onCalcFields += [this](data::Dataset &row) {
+        const QDate day = row[u"Datum"_s].asDate();
+        data::Field &days = row[u"calcDniDo"_s];
+        if (day.isValid())
+            days = context().now().date().daysTo(day);
+        else
+            days.clear();
+    };
 }
 
 } // namespace core::modules

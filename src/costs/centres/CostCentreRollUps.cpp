@@ -40,12 +40,13 @@ const QString rolledTimeColumns[] = {u"SumRealCasUdr"_s,     u"SumRealCasOpr"_s,
                                      u"SumPlanCasOpr"_s,     u"SumPlanCasProstoj"_s};
 
 // The records of the period: whole days from the first to the last.
-QString periodCondition(const RollUpRequest &request, QVariantList &values)
+QString periodCondition(const RollUpRequest &request, QVariantList &values,
+                        const QString &day = u"U.Datum"_s)
 {
     if (request.wholeHistory)
         return {};
     values = {QDateTime(request.from, QTime(0, 0)), QDateTime(request.to.addDays(1), QTime(0, 0))};
-    return u" WHERE U.Datum >= ? AND U.Datum < ?"_s;
+    return u" WHERE %1 >= ? AND %1 < ?"_s.arg(day);
 }
 
 } // namespace
@@ -65,15 +66,20 @@ bool CostCentreRollUps::confirmed(const RollUpRequest &request)
 
 RollUpRun CostCentreRollUps::compute(const RollUpRequest &request)
 {
+    const bool issues = request.stockIssues && request.measure == RollUpRequest::Measure::Costs;
+    if (issues)
+        repairIssuePrices();
     std::vector<Centre> centres = readCentres();
     const bool totalled = request.wholeHistory || (request.from.isValid() && request.to.isValid());
     if (totalled) {
         for (Centre &centre : centres)
             centre.totals =
                 CentreTotals{centre.totals.code, centre.totals.name, centre.totals.level};
-        if (request.measure == RollUpRequest::Measure::Costs)
+        if (request.measure == RollUpRequest::Measure::Costs) {
+            if (issues)
+                addIssues(centres, request);
             addCosts(centres, request);
-        else
+        } else
             addTimes(centres, request);
     }
     write(centres, totalled ? &request : nullptr);
@@ -177,6 +183,28 @@ void CostCentreRollUps::addCosts(std::vector<Centre> &centres, const RollUpReque
            values, [](CentreTotals &totals, const core::db::ResultRows &row) {
                for (int i = 0; i < 4; ++i)
                    totals.ownCosts[i] += Money::fromSqlValue(row.value(1 + i));
+           });
+}
+
+void CostCentreRollUps::repairIssuePrices() const
+{
+    // One statement: every priceless issue row whose material has a price.
+    m_connection.exec(u"UPDATE SklDokR SET CenaMJ = (SELECT M.Cena FROM MatCis M "
+                      u"WHERE M.KodMat = SklDokR.KodPol) "
+                      u"WHERE Zn = 'V' AND (CenaMJ IS NULL OR CenaMJ <= 0) AND EXISTS (SELECT 1 "
+                      u"FROM MatCis M WHERE M.KodMat = SklDokR.KodPol AND M.Cena > 0)"_s);
+}
+
+// The issue rows of the period as material costs of their centres: each
+// row's quantity times its price, rounded before it is summed.
+void CostCentreRollUps::addIssues(std::vector<Centre> &centres, const RollUpRequest &request) const
+{
+    QVariantList values;
+    QString condition = periodCondition(request, values, u"R.DatumPoh"_s);
+    condition = condition.isEmpty() ? u" WHERE R.Zn = 'V'"_s : condition + u" AND R.Zn = 'V'"_s;
+    addOwn(centres, u"SELECT R.NaklStred, R.Vydej, R.CenaMJ FROM SklDokR R"_s + condition, values,
+           [](CentreTotals &totals, const core::db::ResultRows &row) {
+               totals.ownCosts[2] += row.value(1).toDouble() * Money::fromSqlValue(row.value(2));
            });
 }
 

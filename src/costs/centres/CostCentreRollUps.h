@@ -46,6 +46,9 @@ struct RollUpRequest
     bool wholeHistory = true; // "vše"; otherwise "od-do" with both dates
     QDate from;
     QDate to;
+    // One installation's costs: issues without a price first take the
+    // catalogue's, then every issue row counts as material of its centre.
+    bool stockIssues = false;
 };
 
 // One run's results, in the tree's order (a centre, then its children by
@@ -80,6 +83,8 @@ private:
     struct Centre;
     std::vector<Centre> readCentres() const;
     void addCosts(std::vector<Centre> &centres, const RollUpRequest &request) const;
+    void repairIssuePrices() const;
+    void addIssues(std::vector<Centre> &centres, const RollUpRequest &request) const;
     void addTimes(std::vector<Centre> &centres, const RollUpRequest &request) const;
     void addOwn(std::vector<Centre> &centres, const QString &sql, const QVariantList &values,
                 const std::function<void(CentreTotals &, const core::db::ResultRows &)> &add) const;

@@ -89,9 +89,8 @@ InvoiceScreenTools::InvoiceScreenTools(core::AppContext &context, core::ScreenRe
     , m_heads(heads)
     , m_rows(rows)
     , m_window(window)
-    , m_user(invoices::BreakdownUser::read(
-          context.connection,
-          ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode()))
+    , m_user(
+          invoices::BreakdownUser::read(ui::forms::dataModules(context).get<core::modules::TDM>()))
 {
     const auto offer = [](ui::forms::DatasetGrid &grid, const QStringList &fields) {
         for (const QString &field : fields)

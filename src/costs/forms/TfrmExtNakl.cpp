@@ -162,9 +162,8 @@ TfrmExtNakl::TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screen
     , m_screens(screens)
     , m_progress(progress)
     , m_diag(diagOf(context))
-    , m_user(invoices::BreakdownUser::read(
-          context.connection,
-          ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode()))
+    , m_user(
+          invoices::BreakdownUser::read(ui::forms::dataModules(context).get<core::modules::TDM>()))
 {
     setObjectName(u"TfrmExtNakl"_s);
     setWindowTitle(tr("Faktury na externí náklady"));

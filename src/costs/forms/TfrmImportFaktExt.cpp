@@ -37,9 +37,8 @@ TfrmImportFaktExt::TfrmImportFaktExt(core::AppContext &context, shell::ProgressP
     : QDialog(owner)
     , m_context(context)
     , m_progress(progress)
-    , m_user(invoices::BreakdownUser::read(
-          context.connection,
-          ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode()))
+    , m_user(
+          invoices::BreakdownUser::read(ui::forms::dataModules(context).get<core::modules::TDM>()))
     , m_file(QDir::current().filePath(defaultName))
 {
     setObjectName(u"TfrmImportFaktExt"_s);

@@ -125,7 +125,7 @@ RecordKey AutomaticRepairRecord::ZalozAutUdrzbu(const InvoiceHeader &invoice, co
         {u"Stupen"_s, 0},
         {u"JeAutFEX"_s, true},
         {u"Zapsal"_s, fitted(m_user.login, 10)},
-        {u"DatumZapisu"_s, m_now},
+        {u"DatumZapisu"_s, m_user.writeDateOnly ? m_now.date().startOfDay() : m_now},
         {u"CisPracPri"_s, QString(machine + u'/' + kind + u'/' + QString::number(key.pc))},
         {u"Partner"_s, invoice.supplier > 0 ? QVariant(invoice.supplier) : QVariant()},
         {u"ZodOsoba"_s,

@@ -132,7 +132,7 @@ bool CsvInvoiceImport::run(const QByteArray &content, Mode mode)
 bool CsvInvoiceImport::markAccepted(const Line &line)
 {
     const QString mark = line.mark.toUpper();
-    if (line.mark.isEmpty() || mark == u"J"_s || mark == u"S"_s)
+    if (!m_user.csvMarkCheck || line.mark.isEmpty() || mark == u"J"_s || mark == u"S"_s)
         return true;
     m_log.append(tr("U faktury ICF: ") + line.icf
                  + tr(" odmítnut zápis z důvodu neexistujícího označení! (") + line.mark + u')');

@@ -1,5 +1,9 @@
 #include "costs/invoices/InvoiceData.h"
 
+#include "core/data/DataContext.h"
+#include "core/modules/TDM.h"
+#include "core/modules/tdm2/InstallationRule.h"
+
 #include "core/app/Prompt.h"
 #include "core/db/Collation.h"
 #include "core/db/DbError.h"
@@ -71,6 +75,16 @@ BreakdownUser BreakdownUser::read(const core::db::Connection &connection, int us
         user.orderKind = settings.value(0).toString().trimmed();
         user.approvedOrdersOnly = settings.value(1).toBool();
     }
+    return user;
+}
+
+BreakdownUser BreakdownUser::read(core::modules::TDM &main)
+{
+    BreakdownUser user = read(main.context().connection, main.loggedUserCode());
+    user.writeDateOnly =
+        core::modules::tdm2::installationRule(main, u"ExternalCostsDateOnlyInstallation"_s);
+    user.csvMarkCheck =
+        !core::modules::tdm2::installationRule(main, u"ExternalCostsNoMarkCheckInstallation"_s);
     return user;
 }
 

@@ -16,6 +16,9 @@ class Prompt;
 namespace core::db {
 class Connection;
 }
+namespace core::modules {
+class TDM;
+}
 
 namespace costs::invoices {
 
@@ -65,8 +68,14 @@ struct BreakdownUser
     bool orderLinkedImport = false;  // UisParam.ImpFEFTNHobj
     QString orderKind;               // Param.ObjDruhUdr
     bool approvedOrdersOnly = false; // Param.PouzeSchvObjFEXT
+    // Two installations write a new record's Udrzby.DatumZapisu without its time.
+    bool writeDateOnly = false;
+    // One installation imports CSV invoices without checking their mark.
+    bool csvMarkCheck = true;
 
     static BreakdownUser read(const core::db::Connection &connection, int userCode);
+    // The logged user, with the rules kept for single installations.
+    static BreakdownUser read(core::modules::TDM &main);
 };
 
 // A maintenance kind by name, letter case aside; with onlyRepairs only a

@@ -193,7 +193,15 @@ void ConsumedPartsTab::LMDButton71Click()
 {
     if (!m_shell.screens.contains(movementsScreen))
         return;
-    m_shell.screens.open(movementsScreen, tdm(m_context).fftStroje[u"EvidCislo"_s].asString());
+    const core::data::TableDataset &machine = tdm(m_context).fftStroje;
+    // The register stands on the consumed row's issue document.
+    const QString document = m_consumed.isActive() && !m_consumed.isEmpty()
+        ? m_consumed[u"CisVyd"_s].asString()
+        : QString();
+    m_shell.screens.open(
+        movementsScreen,
+        QStringList{machine[u"EvidCislo"_s].asString(), document, machine[u"Nazev"_s].asString()}
+            .join(u'\t'));
 }
 
 void ConsumedPartsTab::Piaditdlkestroji1Click()

@@ -5,7 +5,10 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/MemDataset.h"
+#include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "core/services/forms/WaitCursor.h"
 #include "reporting/forms/ReportingServices.h"
 
@@ -124,7 +127,9 @@ void CostCentreRollUpTab::SumCasy(bool zMenu)
 
 void CostCentreRollUpTab::runAndPrint(RollUpRequest::Measure measure, bool zMenu)
 {
-    const RollUpRequest request{measure, m_whole->isChecked(), dateOf(m_from), dateOf(m_to)};
+    RollUpRequest request{measure, m_whole->isChecked(), dateOf(m_from), dateOf(m_to)};
+    request.stockIssues = core::modules::tdm2::installationRule(
+        m_context.modules->get<core::modules::TDM>(), u"CostCentreStockIssuesInstallation"_s);
     const QVariant focused =
         m_centres.isActive() && !m_centres.isEmpty() ? m_centres[u"Blok_ID"_s].value() : QVariant();
     costs::centres::CostCentreRollUps rollUps(m_context.connection, m_context.prompt);

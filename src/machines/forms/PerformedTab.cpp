@@ -19,6 +19,7 @@
 #include "machines/history/CostTotals.h"
 #include "machines/forms/ConditionFilterButtons.h"
 #include "machines/history/ListCondition.h"
+#include "machines/history/MaintenanceRight.h"
 #include "machines/history/RecordCall.h"
 #include "machines/history/RecordMaterialToParts.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
@@ -533,21 +534,10 @@ void PerformedTab::LEDButton2Click()
     m_totalsLamp->setChecked(m_totals->isOpen());
 }
 
-bool PerformedTab::mayMaintain() const
-{
-    const core::modules::TDM &dm = tdm(m_context);
-    if (core::login::RoleRights::load(m_context.connection, dm.loggedUserRole())
-            .right(u"mniUdrzba"_s))
-        return true;
-    m_context.prompt.warning(tr("Nemáte přiděleno právo : Údržba", "IDS_305") + u"\n\r"_s
-                             + tr("Požádejte správce programu o přidělení práva.", "IDS_306"));
-    return false;
-}
-
 void PerformedTab::SMDBGrid2DblClick()
 {
     core::data::TableDataset &list = records();
-    if (!mayMaintain() || !list.isActive() || list.isEmpty()
+    if (!history::mayOpenMaintenance(m_context) || !list.isActive() || list.isEmpty()
         || !m_shell.screens.contains(maintenanceScreen))
         return;
     m_shell.screens.open(maintenanceScreen,
@@ -558,7 +548,8 @@ void PerformedTab::SMDBGrid2DblClick()
 
 void PerformedTab::btnArchivClick()
 {
-    if (!mayMaintain() || !m_shellAlive || !m_shell.itemEnabled(archiveItem))
+    if (!history::mayOpenMaintenance(m_context) || !m_shellAlive
+        || !m_shell.itemEnabled(archiveItem))
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         // The archive lists what the card lists: the subtree, or the machine.
@@ -607,7 +598,7 @@ void PerformedTab::copyMaterial(const QString &origin, bool listed)
 {
     core::data::TableDataset &list = records();
     // The parts of a whole subtree belong to no one machine.
-    if (!mayMaintain() || !list.isActive() || list.isEmpty()
+    if (!history::mayOpenMaintenance(m_context) || !list.isActive() || list.isEmpty()
         || (m_host.subtreeShown && m_host.subtreeShown()))
         return;
     if (!m_shellAlive || !m_shell.gates.ServisniProcedura(origin))

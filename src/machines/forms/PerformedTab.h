@@ -95,7 +95,6 @@ private:
     void showSums();
     void showCount();
     void followRecord();
-    bool mayMaintain() const;
     void copyMaterial(const QString &origin, bool listed);
     core::data::TableDataset &records() const;
 

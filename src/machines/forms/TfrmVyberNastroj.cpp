@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
+#include <QItemSelectionModel>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -408,6 +409,8 @@ void TfrmVyberNastroj::positionOn(const QString &evidCislo)
 void TfrmVyberNastroj::setMultiSelect(bool on)
 {
     m_grid->setTickable(on);
+    m_tree->setSelectionMode(on ? QAbstractItemView::ExtendedSelection
+                                : QAbstractItemView::SingleSelection);
 }
 
 void TfrmVyberNastroj::setCopyVisible(bool visible)
@@ -415,9 +418,23 @@ void TfrmVyberNastroj::setCopyVisible(bool visible)
     m_copy->setVisible(visible);
 }
 
+QStringList TfrmVyberNastroj::tickedMachines() const
+{
+    // On the tree page its selected nodes, on the others the list's ticks.
+    if (m_tabs->currentIndex() != TreeTab)
+        return m_grid->tickedValues(u"EvidCislo"_s);
+    QStringList numbers;
+    if (m_tree->selectionMode() == QAbstractItemView::SingleSelection)
+        return numbers;
+    for (const QModelIndex &node : m_tree->selectionModel()->selectedRows())
+        if (const QString number = m_treeModel->numberAt(node); !number.isEmpty())
+            numbers << number;
+    return numbers;
+}
+
 QStringList TfrmVyberNastroj::chosenMachines() const
 {
-    QStringList ticked = m_grid->tickedValues(u"EvidCislo"_s);
+    QStringList ticked = tickedMachines();
     if (ticked.isEmpty() && machines().isActive() && !machines().isEmpty())
         ticked << machines().field(u"EvidCislo"_s).asString();
     return ticked;

@@ -58,6 +58,9 @@ public:
     // Rows ticked for "Kopie".
     void setMultiSelect(bool on);
     void setCopyVisible(bool visible);
+    // The machines ticked in the list, or selected on the tree page while it
+    // shows; none outside the multiple selection.
+    QStringList tickedMachines() const;
     // The machines ticked, else the current one.
     QStringList chosenMachines() const;
     // Every machine the list shows under its filter, in the list's order.

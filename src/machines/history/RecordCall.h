@@ -12,4 +12,11 @@ inline QString recordCall(const QString &machine, const QString &kind, const QSt
     return machine + u'\t' + kind + u'\t' + number;
 }
 
+// The argument that opens the register on a machine's records of one kind,
+// filtered with its lamp lit: "machine\tkind".
+inline QString kindCall(const QString &machine, const QString &kind)
+{
+    return machine + u'\t' + kind;
+}
+
 } // namespace machines::history

@@ -391,7 +391,7 @@ void RepairRows::doplnu1Click()
         btnOpravaPlanClick();
 }
 
-void RepairRows::assignedKindChosen(bool accepted, const QString &chosen)
+void RepairRows::assignedKindChosen(bool accepted, const QString &chosen, const QStringList &ticked)
 {
     auto &dm = m_modules.get<core::modules::TDM>();
     core::data::TableDataset &assigned = dm.nxStrojeOpr;
@@ -400,6 +400,20 @@ void RepairRows::assignedKindChosen(bool accepted, const QString &chosen)
         : assigned[u"IDstupneU"_s].asString();
     if (!dm.kindRights.KontrolaDrUdrRights(chosen) || !dm.kindRights.KontrolaDrUdrRights(present)) {
         m_prompt.warning(tr("Nemáte přiděleno právo na tento druh údržby!"));
+        return;
+    }
+    if (accepted && !ticked.isEmpty()) {
+        // A kind may be assigned twice: the ticks are taken as they are. A
+        // new row waiting for its kind takes the first.
+        using State = core::data::Dataset::State;
+        if (assigned.state() == State::Edit)
+            assigned.post();
+        for (const QString &kind : ticked) {
+            if (assigned.state() != State::Insert)
+                assigned.append();
+            assigned[u"IDstupneU"_s] = kind;
+            assigned.post();
+        }
         return;
     }
     if (!accepted || chosen.isEmpty())

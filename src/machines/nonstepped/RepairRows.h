@@ -97,8 +97,9 @@ public:
     void doplnu1Click();
 
     // The kind picked for the current assigned kind ("Přiřazené druhy
-    // oprav", SMDBGrid15EditButtonClick), after the rights to both kinds.
-    void assignedKindChosen(bool accepted, const QString &chosen);
+    // oprav", SMDBGrid15EditButtonClick), after the rights to both kinds;
+    // ticked kinds are each assigned by a new row instead, in their order.
+    void assignedKindChosen(bool accepted, const QString &chosen, const QStringList &ticked = {});
 
     // A failure report's repair asked from the plan view is planned by its
     // caller: a calendar kind picked for it is not written at once.

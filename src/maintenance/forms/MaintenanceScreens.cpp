@@ -28,6 +28,7 @@
 #include "maintenance/forms/TfrmVyberRok.h"
 #include "maintenance/planning/AutomaticPlanning.h"
 #include "shell/Shell.h"
+#include "ui/forms/DatasetGrid.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/ScreenServices.h"
@@ -156,10 +157,19 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                  u"Stupndrby1"_s,
                  [&context, &shell](const core::ScreenCall &call) {
                      static core::services::DesktopServicesOpener opener;
-                     return new forms::TfrmStupneUdrzby(
+                     auto *picker = new forms::TfrmStupneUdrzby(
                          context, shell, opener,
                          kinds::KindPickerRequest::fromArgument(call.argument), call.fromMenu,
                          call.owner);
+                     // A caller asking for ticks gets the ticked kinds' names on OK.
+                     if (QStringList *ticked = call.ticked) {
+                         ui::forms::DatasetGrid *grid = picker->kindsGrid();
+                         grid->setTickable(true);
+                         QObject::connect(picker, &QDialog::accepted, grid, [grid, ticked] {
+                             *ticked = grid->tickedValues(u"Nazev"_s);
+                         });
+                     }
+                     return picker;
                  },
                  {}});
     // The register of performed maintenance: made by the start-up, kept

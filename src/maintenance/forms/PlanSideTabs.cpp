@@ -153,8 +153,11 @@ void PlanShutdownsTab::print()
             report = &prints->frmTisky().registerReport(
                 name,
                 reporting::ListLayout::build(name, tr("Plán odstávek"),
-                                             {{u"BodOdstavky"_s, tr("Bod odstávky"), 40},
-                                              {u"Datum"_s, tr("Datum"), 35, u"dd.mm.yyyy"_s},
+                                             {{u"BodOdstavky"_s, tr("Bod odstávky"), 30},
+                                              {u"BodOdstavkyNazevLookUp"_s, tr("Název"), 60},
+                                              {u"Datum"_s, tr("Datum"), 25, u"dd.mm.yyyy"_s},
+                                              {u"calcDen"_s, tr("Den"), 12},
+                                              {u"calcDniDo"_s, tr("Dní do"), 15},
                                               {u"Prostoj"_s, tr("Prostoj (hod)"), 25}},
                                              {.period = true}));
             reporting::PrintPatterns::periodCaption(*report, prints->printState());

@@ -652,6 +652,14 @@ void TfrmUdrzby::opened(const core::ScreenCall &call)
         });
         m_reportFilter = filter()->lit();
         lockToRecord(m_reportFilter);
+    } else if (key.size() == 2) {
+        // A machine's records of one kind, the lamp lit until the user
+        // switches it off.
+        using core::filter::LiteralReader;
+        core::data::runShowingErrors(&context().prompt, [&] {
+            filter()->applyText(u"[EvidCisloStroje] = "_s + LiteralReader::quotedText(key[0])
+                                + u" AND [DruhUdrzby] = "_s + LiteralReader::quotedText(key[1]));
+        });
     } else if (key.size() == 4 && key[3].toUInt() > 0) {
         core::data::runShowingErrors(&context().prompt, [&] {
             filter()->applyText(u"[PorHlas] = "_s + QString::number(key[3].toUInt()));

@@ -151,8 +151,7 @@ void OrderFollowUpTools::btnRozpisClick()
     // The order's invoice broken down onto a new repair record of its machine.
     core::data::runShowingErrors(&m_context.prompt, [&] {
         const costs::invoices::BreakdownUser user = costs::invoices::BreakdownUser::read(
-            m_context.connection,
-            ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserCode());
+            ui::forms::dataModules(m_context).get<core::modules::TDM>());
         costs::invoices::SimpleBreakdown(m_context.connection, m_context.prompt, user,
                                          m_context.clock.now())
             .Generovatrozpis1Click(invoice, true);

@@ -511,30 +511,50 @@ void StockPrints::documentList(core::data::Dataset &heads)
                                              {.orientation = QPageLayout::Landscape}));
 }
 
+reporting::ReportLayout StockPrints::movementListLayout(const QString &title)
+{
+    const auto number = Qt::AlignRight | Qt::AlignVCenter;
+    return reporting::ListLayout::build(u"SklPolozky"_s, title,
+                                        {{u"Zn"_s, u"Zn"_s, 8, {}},
+                                         {u"DrP"_s, u"DrP"_s, 12, {}},
+                                         {u"CDokl"_s, tr("Č.dokl"), 18, {}},
+                                         {u"Sklad"_s, tr("Sklad"), 12, {}},
+                                         {u"DatumPoh"_s, tr("Datum"), 22, {}},
+                                         {u"SumaFakCena"_s, u"SumaFakCena"_s, 24, {}, number},
+                                         {u"SumaCenaMJ"_s, u"SumaCenaMJ"_s, 24, {}, number},
+                                         {u"KodPol"_s, tr("Kód"), 30, {}},
+                                         {u"NazevMatLookUp"_s, tr("Název"), 50, {}},
+                                         {u"JednotkaLookUp"_s, tr("MJ"), 10, {}},
+                                         {u"Prijem"_s, u"Prijem"_s, 16, {}, number},
+                                         {u"Vydej"_s, u"Vydej"_s, 16, {}, number},
+                                         {u"Prevod"_s, u"Prevod"_s, 16, {}, number}},
+                                        {.orientation = QPageLayout::Landscape});
+}
+
+namespace {
+
+QString movementListTitle()
+{
+    return QCoreApplication::translate("stock::TfrmEvidPolozek",
+                                       "Evidence pohybu skladových položek");
+}
+
+} // namespace
+
 void StockPrints::movementList(core::data::Dataset &rows)
 {
     if (!m_prints)
         return;
-    const auto number = Qt::AlignRight | Qt::AlignVCenter;
-    const QString title =
-        QCoreApplication::translate("stock::TfrmEvidPolozek", "Evidence pohybu skladových položek")
-        + totalsOf(rows, u"SumaCenaMJ"_s, u"SumaFakCena"_s);
     printLayout(*m_prints, rows, u"rSklPolozky"_s,
-                reporting::ListLayout::build(u"SklPolozky"_s, title,
-                                             {{u"Zn"_s, u"Zn"_s, 8, {}},
-                                              {u"DrP"_s, u"DrP"_s, 12, {}},
-                                              {u"CDokl"_s, tr("Č.dokl"), 18, {}},
-                                              {u"Sklad"_s, tr("Sklad"), 12, {}},
-                                              {u"DatumPoh"_s, tr("Datum"), 22, {}},
-                                              {u"SumaFakCena"_s, u"SumaFakCena"_s, 24, {}, number},
-                                              {u"SumaCenaMJ"_s, u"SumaCenaMJ"_s, 24, {}, number},
-                                              {u"KodPol"_s, tr("Kód"), 30, {}},
-                                              {u"NazevMatLookUp"_s, tr("Název"), 50, {}},
-                                              {u"JednotkaLookUp"_s, tr("MJ"), 10, {}},
-                                              {u"Prijem"_s, u"Prijem"_s, 16, {}, number},
-                                              {u"Vydej"_s, u"Vydej"_s, 16, {}, number},
-                                              {u"Prevod"_s, u"Prevod"_s, 16, {}, number}},
-                                             {.orientation = QPageLayout::Landscape}));
+                movementListLayout(movementListTitle()
+                                   + totalsOf(rows, u"SumaCenaMJ"_s, u"SumaFakCena"_s)));
+}
+
+void StockPrints::editMovementListTemplate()
+{
+    if (m_prints)
+        editLayout(*m_prints, u"SklPolozky"_s, u"rSklPolozky"_s,
+                   [] { return movementListLayout(movementListTitle()); });
 }
 
 void StockPrints::moveProposal(const std::vector<catalogue::MoveProposal::Row> &proposal)

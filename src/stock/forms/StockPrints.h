@@ -16,6 +16,7 @@ class Dataset;
 }
 namespace reporting {
 class ReportingServices;
+struct ReportLayout;
 }
 
 class QMenu;
@@ -88,6 +89,8 @@ public:
 
     // The designer on the layout of a period print of the movement register.
     void editMovementTemplate(registers::MovementSummary::Kind kind);
+    // The designer over the movement list's layout ("SklPolozky").
+    void editMovementListTemplate();
 
     // A print's submenu with its template pair: "Tisk", "Editace vlastní
     // šablony" and "Nastavit zpět původní šablonu", named after the print.
@@ -96,6 +99,8 @@ public:
                                std::function<void(StockPrints &)> edit, QWidget *parent);
 
 private:
+    static reporting::ReportLayout movementListLayout(const QString &title);
+
     core::AppContext &m_context;
     reporting::ReportingServices *m_prints;
 };

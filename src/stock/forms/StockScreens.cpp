@@ -818,8 +818,13 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  core::ScreenKind::Picker,
                  u"Evidencepohybuskladovchpoloek1"_s,
                  [&context, &shell](const core::ScreenCall &call) {
-                     auto *form = new TfrmEvidPolozek(
-                         context, shell, call.fromMenu ? QString() : call.argument, call.owner);
+                     // From a machine: "machine\tdocument\tmachine's name".
+                     const QStringList machine =
+                         call.fromMenu ? QStringList() : call.argument.split(u'\t');
+                     auto *form = new TfrmEvidPolozek(context, shell, machine.value(0), call.owner);
+                     if (machine.size() >= 2)
+                         form->showMachine(machine.value(1),
+                                           machine.value(0) + u" - "_s + machine.value(2));
                      // A modal register takes the user's entry filter here: the
                      // window host tells only non-modal ones they opened.
                      form->opened(call);

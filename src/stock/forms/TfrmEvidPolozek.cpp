@@ -30,6 +30,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 #include <QPushButton>
@@ -160,8 +161,12 @@ TfrmEvidPolozek::TfrmEvidPolozek(core::AppContext &context, shell::Shell &shell,
     print->setText(tr("Tisk"));
     print->setPopupMode(QToolButton::InstantPopup);
     auto *prints = new QMenu(print);
-    prints->addAction(tr("Položky"), this, &TfrmEvidPolozek::printRows)
-        ->setObjectName(u"mniPolozky"_s);
+    QMenu *rowsMenu = StockPrints::addPrintMenu(
+        m_context, *prints, tr("Položky"), u"Polozky"_s, u"SklPolozky"_s, [this] { printRows(); },
+        [](StockPrints &stockPrints) { stockPrints.editMovementListTemplate(); }, this);
+    rowsMenu->setObjectName(u"mniPolozkyMenu"_s);
+    rowsMenu->actions().value(0)->setObjectName(u"mniPolozky"_s);
+    prints->addMenu(rowsMenu);
     using Kind = registers::MovementSummary::Kind;
     // Each period print with its template pair; the print itself keeps its
     // item's name.
@@ -219,6 +224,20 @@ TfrmEvidPolozek::TfrmEvidPolozek(core::AppContext &context, shell::Shell &shell,
                                             u"*.csv"_s);
     };
     setModal(true);
+}
+
+void TfrmEvidPolozek::showMachine(const QString &document, const QString &heading)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (document.toInt() <= 0 || !m_rows.locate(u"CDokl"_s, {document.toInt()}))
+            m_rows.last();
+    });
+    if (!m_heading) {
+        m_heading = new QLabel(listBar());
+        m_heading->setObjectName(u"LMDDockLabel2"_s);
+        listBarRow()->insertWidget(0, m_heading);
+    }
+    m_heading->setText(heading);
 }
 
 void TfrmEvidPolozek::showMachineTotals()

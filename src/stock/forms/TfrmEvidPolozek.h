@@ -7,6 +7,7 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 
 namespace core::data {
 class FilterExpression;
@@ -32,6 +33,10 @@ public:
                     QWidget *owner = nullptr);
 
     core::data::TableDataset &movements() const { return m_rows; }
+    // Opened for a machine: stands on the rows of that issue document (else
+    // on the last row) and shows the heading above the list.
+    void showMachine(const QString &document, const QString &heading);
+    QLabel *heading() const { return m_heading; }
 
     // "Export Tamrel": the listed rows into the file the chooser names.
     void exportJournal();
@@ -69,6 +74,7 @@ private:
     shell::Shell &m_shell;
     core::data::TableDataset &m_rows;
     const QString m_machineFilter;
+    QLabel *m_heading = nullptr; // LMDDockLabel2
     std::function<QString()> m_chooseFile;
     QAction *m_costCentre = nullptr;
     QAction *m_costCentreByMachine = nullptr;

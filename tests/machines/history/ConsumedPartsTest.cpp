@@ -7,7 +7,9 @@
 #include "machines/forms/TfrmStroje.h"
 #include "shell/forms/TfrmMain.h"
 #include "shell/forms/WindowHost.h"
+#include "stock/forms/TfrmEvidPolozek.h"
 
+#include <QLabel>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTreeView>
@@ -124,6 +126,47 @@ TEST_P(ConsumedPartsTest, TheJumpToTheRecordNeedsTheMaintenanceRightAndSaysNothi
     EXPECT_TRUE(prompt.shown().isEmpty());
     QWidget *maintenance = window->windowHost().openRegister(u"TfrmUdrzby"_s);
     EXPECT_TRUE(!maintenance || !maintenance->isVisible());
+}
+
+// "Výdejky" lists the machine's stock rows standing on the consumed row's
+// issue document, the machine named above the list.
+TEST_P(ConsumedPartsTest, TheIssueDocumentsStandOnTheConsumedRowsDocument)
+{
+    int line = 1;
+    for (const int document : {5, 9})
+        insertRow(u"SklDokR"_s,
+                  {{u"CDokl"_s, document},
+                   {u"Zn"_s, u"V"_s},
+                   {u"Sklad"_s, u"01"_s},
+                   {u"Por"_s, line++},
+                   {u"KodPol"_s, u"A"_s},
+                   {u"Vydej"_s, 1.0},
+                   {u"IDstroje"_s, u"M/1"_s}});
+    db().exec(u"UPDATE UdrzbyMat SET CisVyd = 5 WHERE KodMat = 'A'"_s);
+    db().exec(u"UPDATE UdrzbyMat SET CisVyd = 77 WHERE KodMat = 'B'"_s);
+    machines::ConsumedPartsTab *tab = open();
+    ASSERT_TRUE(tab);
+    const struct
+    {
+        const char *material;
+        int standsOn;
+    } cases[] = {{"A", 5}, {"B", 9}}; // no such document: the last row
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.material);
+        ASSERT_TRUE(rows().locate(u"KodMat"_s, {QString::fromLatin1(c.material)}));
+        int shown = 0;
+        whenModalShows([&](QWidget &modal) {
+            auto *movements = qobject_cast<stock::TfrmEvidPolozek *>(&modal);
+            ASSERT_TRUE(movements);
+            ++shown;
+            EXPECT_EQ(movements->movements()[u"CDokl"_s].asInt(), c.standsOn);
+            ASSERT_TRUE(movements->heading());
+            EXPECT_TRUE(movements->heading()->text().startsWith(u"M/1 - "_s));
+            movements->reject();
+        });
+        tab->LMDButton71Click();
+        EXPECT_EQ(shown, 1);
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ConsumedPartsTest);

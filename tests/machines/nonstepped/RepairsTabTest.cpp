@@ -9,9 +9,11 @@
 #include "machines/nonstepped/RepairPlanning.h"
 #include "machines/nonstepped/RepairRows.h"
 #include "machines/nonstepped/forms/RepairsTab.h"
+#include "maintenance/forms/TfrmStupneUdrzby.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/RegisterWindow.h"
+#include "ui/kit/RegisterFilter.h"
 
 #include "core/db/Dialect.h"
 #include "core/db/ResultRows.h"
@@ -28,6 +30,7 @@
 #include <QTreeView>
 
 #include <chrono>
+#include <utility>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -491,6 +494,76 @@ TEST_P(RepairsTabTest, TheKindPickerOfANewRowOffersTheAssignedKinds)
     EXPECT_EQ(offered.size(), 3);
     EXPECT_TRUE(prompt.lastText().startsWith(u"Druh opravy \"Čištění\" je již v plánu."_s));
     EXPECT_EQ(scalar(u"SELECT IDstupneU FROM StrojeProf"_s).toString(), u"Čištění"_s);
+}
+
+// Kinds ticked in the picker are each assigned by a new row; without ticks
+// the picked kind replaces the current row's.
+TEST_P(RepairsTabTest, TickedKindsAreAssignedInTheirOrder)
+{
+    insertRow(u"StrojeOpr"_s, {{u"EvidCislostroje"_s, u"M1"_s}, {u"IDstupneU"_s, u"Výměna"_s}});
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    core::data::TableDataset &kinds = module<core::modules::TDM>().fftStupneUdrzby;
+    const auto pick = [&](const QStringList &ticks, const QString &current) {
+        whenModalShows([&](QWidget &shown) {
+            auto *picker = qobject_cast<maintenance::forms::TfrmStupneUdrzby *>(&shown);
+            ASSERT_TRUE(picker);
+            for (const QString &kind : ticks) {
+                ASSERT_TRUE(kinds.locate(u"Nazev"_s, {kind}));
+                picker->kindsGrid()->SelectedRows().select(kinds.bookmark());
+            }
+            kinds.locate(u"Nazev"_s, {current});
+            picker->accept();
+        });
+        r->repairsTab()->SMDBGrid15EditButtonClick(u"IDstupneU"_s);
+    };
+    const auto assigned = [&] {
+        QStringList names;
+        const auto rows = db().select(u"SELECT IDstupneU FROM StrojeOpr"_s);
+        while (rows->next())
+            names << rows->value(0).toString();
+        names.sort();
+        return names;
+    };
+    pick({u"Seřízení"_s, u"Výměna"_s}, u"Čištění"_s);
+    EXPECT_EQ(assigned(), (QStringList{u"Seřízení"_s, u"Výměna"_s, u"Výměna"_s}))
+        << "a kind may be assigned twice";
+    pick({}, u"Čištění"_s);
+    const QStringList after = assigned();
+    EXPECT_EQ(after.size(), 3);
+    EXPECT_EQ(after.count(u"Čištění"_s), 1) << "the current row takes the kind";
+}
+
+// "Údržby" shows the machine's records of the assigned kind, filtered with
+// the register's lamp lit; without the right it only says so.
+TEST_P(RepairsTabTest, TheAssignedKindsJumpShowsTheirRecordsFiltered)
+{
+    insertRow(u"StrojeOpr"_s, {{u"EvidCislostroje"_s, u"M1"_s}, {u"IDstupneU"_s, u"Výměna"_s}});
+    for (const auto &[kind, number] :
+         {std::pair{u"Výměna"_s, 1}, std::pair{u"Čištění"_s, 1}, std::pair{u"Výměna"_s, 2}})
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"NazevStroje"_s, u"Lis"_s},
+                   {u"DruhUdrzby"_s, kind},
+                   {u"ProfPC"_s, number},
+                   {u"Datum"_s, march(number)},
+                   {u"TypUdr"_s, u"Oprava"_s}});
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    r->repairsTab()->BitBtn2Click();
+    auto *maintenance = qobject_cast<ui::forms::RegisterWindow *>(
+        window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    ASSERT_TRUE(maintenance);
+    core::data::TableDataset &all = module<core::modules::TDM>().fftUdrzbyAll;
+    EXPECT_EQ(all.recordCount(), 2);
+    EXPECT_EQ(all[u"DruhUdrzby"_s].asString(), u"Výměna"_s);
+    EXPECT_TRUE(maintenance->filter()->lit());
+    maintenance->close();
+
+    db().exec(u"UPDATE Rights SET mniUdrzba = ? WHERE TYPUIS = 1"_s, {false});
+    prompt.clear();
+    r->repairsTab()->BitBtn2Click();
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Nemáte přiděleno právo : Údržba"_s));
 }
 
 TEST_P(RepairsTabTest, APersonalRepairIsAddedFromTheUsersKindAndPlanned)

@@ -7,6 +7,7 @@
 #include "stock/cardtabs/UsageCategories.h"
 #include "stock/cardtabs/forms/TfrmEvidVyuzSklad.h"
 #include "stock/forms/TfrmCisMat.h"
+#include "ui/forms/TDBFinderEdit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -101,6 +102,10 @@ TEST_P(UsageRegisterTest, TheListFiltersByIssuesOrATypedValueAndTheCardShowsTheR
                 listed << list[u"KodMat"_s].asString();
             EXPECT_EQ(listed, c.listed);
         }
+        ASSERT_TRUE(form.locateEdit());
+        form.locateEdit()->setText(u"C"_s);
+        Q_EMIT form.locateEdit()->textEdited(u"C"_s); // as typed
+        EXPECT_EQ(list[u"KodMat"_s].asString(), u"C"_s) << "the code's locate edit";
         ASSERT_TRUE(list.locate(u"KodMat"_s, {u"B"_s}));
         bool carded = false;
         whenModalShows([&](QWidget &card) {

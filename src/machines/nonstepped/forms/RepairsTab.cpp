@@ -9,7 +9,10 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/services/forms/WaitCursor.h"
 #include "machines/SubtreeMembers.h"
+#include "machines/history/MaintenanceRight.h"
+#include "machines/history/RecordCall.h"
 #include "maintenance/kinds/KindPickerRequest.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -32,6 +35,7 @@ namespace machines::nonstepped {
 namespace {
 
 const QString kindsPicker = u"TfrmStupneUdrzby"_s;
+const QString maintenanceScreen = u"TfrmUdrzby"_s;
 const QString kindField = u"IDstupneU"_s;
 const QString reportField = u"PorHlas"_s;
 
@@ -225,14 +229,25 @@ void RepairsTab::buildAssignedPage(QWidget *page)
     column->addWidget(new ui::forms::FieldEditor(assigned[u"Poznamka"_s], m_context.prompt, page));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(new ui::forms::DatasetNavigator(assigned, m_context.prompt, page));
-    // The jump to the performed maintenance comes with that register.
     auto *performed = new QPushButton(tr("Údržby"), page);
     performed->setObjectName(u"BitBtn2"_s);
     performed->setToolTip(tr("Odskok na provedené údržby (filtr dle Evidč.a Druhu údržby)"));
-    performed->setEnabled(false);
+    performed->setEnabled(m_screens.contains(maintenanceScreen));
+    connect(performed, &QPushButton::clicked, this, &RepairsTab::BitBtn2Click);
     buttons->addWidget(performed);
     buttons->addStretch();
     column->addLayout(buttons);
+}
+
+void RepairsTab::BitBtn2Click()
+{
+    const core::data::TableDataset &assigned = tdm(m_context).nxStrojeOpr;
+    if (!assigned.isActive() || assigned.isEmpty() || !m_screens.contains(maintenanceScreen)
+        || !machines::history::mayOpenMaintenance(m_context))
+        return;
+    const QString machine = assigned[u"EvidCislostroje"_s].asString();
+    const QString kind = assigned[kindField].asString();
+    run([&] { m_screens.open(maintenanceScreen, machines::history::kindCall(machine, kind)); });
 }
 
 void RepairsTab::showEvent(QShowEvent *event)
@@ -327,11 +342,14 @@ void RepairsTab::SMDBGrid15EditButtonClick(const QString &field)
         request.newType = u"Oprava"_s;
         request.typeReadOnly = true;
         request.hideCopy = true;
-        const bool accepted = m_screens.open(kindsPicker, request.toArgument());
+        QStringList ticked;
+        const bool accepted = m_screens.open(kindsPicker, request.toArgument(), &ticked);
         core::data::TableDataset &kinds = tdm(m_context).fftStupneUdrzby;
+        const core::services::WaitCursor wait;
         m_rows.assignedKindChosen(
             accepted,
-            kinds.isActive() && !kinds.isEmpty() ? kinds[u"Nazev"_s].asString() : QString());
+            kinds.isActive() && !kinds.isEmpty() ? kinds[u"Nazev"_s].asString() : QString(),
+            ticked);
     });
 }
 

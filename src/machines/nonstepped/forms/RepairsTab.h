@@ -53,6 +53,8 @@ public:
     void btnOpravaPlanClick();
     void btnOpravaZapisClick();
     void SMDBGrid15EditButtonClick(const QString &field);
+    // "Údržby": the performed maintenance of the assigned kind on this machine.
+    void BitBtn2Click();
 
 protected:
     void showEvent(QShowEvent *event) override;

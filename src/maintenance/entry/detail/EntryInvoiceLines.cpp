@@ -59,8 +59,7 @@ void EntryInvoiceLines::takeInvoice()
         return;
     auto &dm = m_modules.get<core::modules::TDM>();
     const core::data::Dataset &record = dm.fftUdrzbyAll;
-    const costs::invoices::BreakdownUser user =
-        costs::invoices::BreakdownUser::read(connection, dm.loggedUserCode());
+    const costs::invoices::BreakdownUser user = costs::invoices::BreakdownUser::read(dm);
     const QString group = connection
                               .scalar(u"SELECT Str02 FROM Stroje WHERE EvidCislo = ?"_s,
                                       {record[u"EvidCisloStroje"_s].value()})

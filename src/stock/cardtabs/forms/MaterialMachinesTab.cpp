@@ -136,7 +136,7 @@ void MaterialMachinesTab::chooseMachines()
             takeIntoCurrent(picker.machines().field(u"EvidCislo"_s).asString());
             return;
         }
-        const QStringList ticked = picker.grid()->tickedValues(u"EvidCislo"_s);
+        const QStringList ticked = picker.tickedMachines();
         if (ticked.isEmpty())
             takeIntoCurrent(picker.machines().field(u"EvidCislo"_s).asString());
         else

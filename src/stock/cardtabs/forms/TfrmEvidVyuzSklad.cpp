@@ -15,6 +15,8 @@
 #include "machines/SubtreeMembers.h"
 #include "stock/cardtabs/UsageCategories.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/GridFindDialog.h"
+#include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -123,6 +125,17 @@ TfrmEvidVyuzSklad::TfrmEvidVyuzSklad(core::AppContext &context, const core::Scre
         m_filter->addItem(tr(choice));
     connect(m_filter, &QComboBox::activated, this, &TfrmEvidVyuzSklad::filterList);
     listBar->addWidget(m_filter);
+    listBar->addWidget(new QLabel(tr("Kód"), list));
+    m_locate = new ui::forms::TDBFinderEdit(list);
+    m_locate->setObjectName(u"DBFinderEdit1"_s);
+    m_locate->setDataSource(&m_usage->list());
+    m_locate->setDataField(u"KodMat"_s);
+    listBar->addWidget(m_locate);
+    auto *find = new QPushButton(tr("Najít"), list);
+    find->setObjectName(u"btnNajit"_s);
+    connect(find, &QPushButton::clicked, this,
+            [this] { ui::forms::GridFindDialog::run(*m_list, m_context.prompt, this); });
+    listBar->addWidget(find);
     listBar->addStretch();
     listLayout->addLayout(listBar);
     m_tabs->addTab(list, tr("Soupis"));

@@ -16,6 +16,7 @@ class ScreenRegistry;
 } // namespace core
 namespace ui::forms {
 class DatasetGrid;
+class TDBFinderEdit;
 }
 
 namespace stock {
@@ -52,6 +53,7 @@ public:
     // material.
     void showCard();
     QComboBox *listFilter() const { return m_filter; }
+    ui::forms::TDBFinderEdit *locateEdit() const { return m_locate; }
     QPushButton *cardButton() const { return m_card; }
 
 private:
@@ -68,6 +70,7 @@ private:
     QPushButton *m_load = nullptr;
     QPushButton *m_recompute = nullptr;
     QComboBox *m_filter = nullptr;
+    ui::forms::TDBFinderEdit *m_locate = nullptr; // "Kód" on KodMat
     QPushButton *m_card = nullptr;
     ui::forms::DatasetGrid *m_list = nullptr;
     ui::forms::DatasetGrid *m_categories = nullptr;
