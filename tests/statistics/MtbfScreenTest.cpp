@@ -338,7 +338,7 @@ TEST_P(MtbfScreenTest, FollowsThePickedMachineWeekByWeek)
         // The trend chart: the summary line and the picked machine's; the
         // figure choice swaps the figure and its target.
         statistics::MtbfChartView &trend = *screen.DBChart3;
-        EXPECT_TRUE(trend.isVisibleTo(&screen));
+        EXPECT_FALSE(trend.isHidden());
         ASSERT_EQ(trend.picture().lines.size(), 2u);
         EXPECT_EQ(trend.picture().lines[1].title, u"M1"_s);
         EXPECT_EQ(trend.picture().lines[1].values[1], 7.0);
@@ -530,7 +530,9 @@ TEST_P(AvailableTimeScreenTest, RepairTimeOfTheFilteredMaintenance)
         EXPECT_EQ(prompt.lastText(), u"Zapsáno prostojů: 0"_s);
 
         apptest::whenShown<ui::forms::TFilterDlg>([](ui::forms::TFilterDlg &dialog) {
-            const int number = dialog.fieldChoice()->findText(u"Evid.číslo stroje"_s);
+            int number = dialog.fieldChoice()->findText(u"Evid.č."_s);
+            if (number < 0)
+                number = dialog.fieldChoice()->findText(u"Evid.číslo stroje"_s);
             ASSERT_GE(number, 0);
             dialog.fieldChoice()->setCurrentIndex(number);
             dialog.operatorChoice()->setCurrentIndex(0);

@@ -4,10 +4,14 @@
 #include <QBarSet>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPieSeries>
+#include <QPieSlice>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStackedBarSeries>

@@ -157,7 +157,7 @@ namespace {
 // The settings of the screen, kept per workstation and user.
 QString key(const char *name)
 {
-    return u"frmMTBF/"_s + QLatin1StringView(name);
+    return u"frmMTBF/"_s + QString::fromLatin1(name);
 }
 
 } // namespace

@@ -76,7 +76,7 @@ struct FigureLook
     bool hasSummary = false; // MTBF, MTTR and the repair share have a summary line
 };
 
-enum class BarLabel { Number, Name, CostCentre };
+enum class BarLabel { Number, Name };
 
 // The choices of tab "MTBF" that shape its bar chart.
 struct BarSettings
