@@ -17,6 +17,7 @@
 #include "ui/forms/TFilterDlg.h"
 #include "ModalShown.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>

@@ -20,6 +20,7 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TnxFilterDialog.h"
 
 #include <QCheckBox>
