@@ -52,6 +52,7 @@ TEST_P(AvailableTimeTest, ImportWritesTheGroupsMachinesAndReportsBadLines)
                            "G1;31.02.2025;8\n"            // no such day
                            "G1;04.03.2025;24\n"           // a whole day
                            "G1' OR '1'='1;05.03.2025;8\n" // no such group
+                           "G1;06.03.2025;\n"             // no hours: nothing changes
                            "G1;05.03.2025;8\r\n";
     ImportSpec spec = ImportSpec::fromJson(
         R"({"separator": ";", "firstRow": 2, "dateFormat": "dd.MM.yyyy", "decimal": ",",

@@ -7,6 +7,7 @@
 #include "shell/forms/WindowHost.h"
 #include "shell/jobs/JobLog.h"
 #include "shell/jobs/JobOwners.h"
+#include "statistics/forms/MtbfChartView.h"
 #include "statistics/forms/MtbfImportJob.h"
 #include "statistics/forms/TfrmMTBF.h"
 #include "statistics/forms/ImportSpecWizard.h"
@@ -16,6 +17,7 @@
 #include "ui/forms/TFilterDlg.h"
 #include "ModalShown.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -24,6 +26,10 @@
 #include <QRadioButton>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPrinter>
+#include <QToolButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimeEdit>
@@ -33,6 +39,7 @@
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
+using statistics::mtbf::TargetKind;
 
 namespace {
 
@@ -215,6 +222,77 @@ TEST_P(MtbfScreenTest, TheListPrintsTheScreensFigures)
     });
 }
 
+// The bar chart shows the chosen figure a page at a time with the grid, a
+// pie only for the figures that offer one, a target line until the next
+// figure choice; "uložit" and "graf" put the visible chart into a file.
+TEST_P(MtbfScreenTest, ChartsTheChosenFigure)
+{
+    for (int i = 3; i <= 12; ++i) {
+        const QString number = u"M%1"_s.arg(i, 2, 10, QChar(u'0'));
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, number}, {u"Nazev"_s, u"Stroj"_s}, {u"JeNastroj"_s, false}});
+        day(number, d1, QTime(8, 0));
+    }
+    day(u"M1"_s, d1, QTime(8, 0));
+    day(u"M2"_s, d1, QTime(8, 0));
+    stop(u"M1"_s, d1, QTime(8, 0), QTime(10, 0), true);
+    withScreen([&](statistics::TfrmMTBF &screen) {
+        screen.PrepOD->setDate(d1);
+        screen.PrepDO->setDate(d1);
+        prompt.queueAnswer(Answer::Yes);
+        screen.btnPrepocetClick();
+        statistics::MtbfChartView &bars = *screen.DBChart1;
+        ASSERT_EQ(bars.picture().labels.size(), 1) << "MTBF: the machine with a failure";
+        EXPECT_EQ(bars.picture().labels[0], u"1. (M1)"_s);
+        EXPECT_EQ(bars.picture().marks[0], u"6 (1)"_s) << "6 operating hours, one failure";
+        EXPECT_FALSE(screen.chartKind->isVisibleTo(&screen));
+
+        screen.RadioGroup1->button(3)->click(); // "Disponibilní čas"
+        EXPECT_TRUE(screen.chartKind->isVisibleTo(&screen));
+        ASSERT_EQ(bars.picture().labels.size(), 12);
+        EXPECT_EQ(bars.paging().pages(), 2);
+        bars.nextButton()->click();
+        EXPECT_EQ(bars.page(), 1);
+        EXPECT_EQ(screen.DBGrid1->currentRow(), 10);
+        screen.DBGrid1->setCurrentCell(3, 0);
+        EXPECT_EQ(bars.page(), 0);
+
+        screen.RadioGroup2->button(1)->click(); // "Výsečový v %"
+        EXPECT_TRUE(screen.DBChart2->isVisibleTo(&screen));
+        EXPECT_FALSE(bars.isVisibleTo(&screen));
+        EXPECT_TRUE(screen.DBChart2->showsPie());
+        EXPECT_EQ(screen.visibleChart(), screen.DBChart2);
+        screen.RadioGroup1->button(0)->click(); // "MTBF" offers no pie
+        EXPECT_FALSE(screen.chartKind->isVisibleTo(&screen));
+        EXPECT_TRUE(bars.isVisibleTo(&screen));
+        EXPECT_EQ(screen.visibleChart(), &bars);
+
+        prompt.queueInput(u"5"_s);
+        screen.UpOK1->trigger();
+        EXPECT_EQ(bars.picture().target.kind, TargetKind::Up);
+        EXPECT_DOUBLE_EQ(bars.picture().target.y, 5);
+        screen.RadioGroup1->button(0)->click();
+        EXPECT_EQ(bars.picture().target.kind, TargetKind::None) << "the figure choice drops it";
+        EXPECT_FALSE(screen.UpOK1->isChecked());
+        prompt.queueInput(u"abc"_s);
+        screen.UpOK1->trigger();
+        EXPECT_EQ(bars.picture().target.kind, TargetKind::None) << "not a number";
+
+        const QString bitmap = folder.filePath(u"chart"_s);
+        bars.chooseImageFile = [&] { return bitmap; };
+        screen.findChild<QPushButton *>(u"LMDButton29"_s)->click();
+        EXPECT_FALSE(QImage(bitmap + u".bmp"_s).isNull());
+        const QString pdf = folder.filePath(u"chart.pdf"_s);
+        bars.choosePrinter = [&](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        screen.findChild<QPushButton *>(u"LMDButton4"_s)->click();
+        EXPECT_GT(QFileInfo(pdf).size(), 0);
+    });
+}
+
 TEST_P(MtbfScreenTest, SaysNoRecordAndRefusesAnEleventhMachine)
 {
     for (int i = 3; i <= 11; ++i)
@@ -257,6 +335,23 @@ TEST_P(MtbfScreenTest, FollowsThePickedMachineWeekByWeek)
         EXPECT_EQ(screen.gridMTBF->horizontalHeaderItem(5)->text(), u"MTBF [M1] "_s);
         EXPECT_EQ(screen.gridMTBF->item(1, 5)->text(), QLocale().toString(7.0, 'f', 2));
         EXPECT_TRUE(screen.gridMTBF->item(0, 5)->text().isEmpty()) << "no failure in week 1";
+
+        // The trend chart: the summary line and the picked machine's; the
+        // figure choice swaps the figure and its target.
+        statistics::MtbfChartView &trend = *screen.DBChart3;
+        EXPECT_FALSE(trend.isHidden());
+        ASSERT_EQ(trend.picture().lines.size(), 2u);
+        EXPECT_EQ(trend.picture().lines[1].title, u"M1"_s);
+        EXPECT_EQ(trend.picture().lines[1].values[1], 7.0);
+        EXPECT_TRUE(trend.picture().title.startsWith(u"MTBF (05.01.2025 - 06.01.2025) "_s))
+            << trend.picture().title.toStdString();
+        screen.eYvalueMTTR->setText(u"2"_s);
+        screen.RadioGroup3->button(1)->click();
+        EXPECT_TRUE(trend.picture().title.startsWith(u"MTTR (05.01.2025 - 06.01.2025) "_s));
+        EXPECT_EQ(trend.picture().target.kind, TargetKind::Down);
+        EXPECT_EQ(trend.picture().lines[1].values[1], 1.0);
+        screen.ePocetHodnot2->setValue(1);
+        EXPECT_EQ(trend.paging().pages(), 2);
 
         const QStringList lines = exported(screen, u"btnExport2"_s);
         ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
@@ -383,7 +478,7 @@ TEST_P(AvailableTimeScreenTest, DowntimeFromMaintenanceOneRowADayARerunUpdates)
     openFromMenu(u"NaplnnidispasuMTBF1"_s, [&](QWidget &w) {
         auto *screen = qobject_cast<statistics::TfrmMTBFnapln *>(&w);
         ASSERT_TRUE(screen);
-        screen->SMDBGrid2->item(0)->setCheckState(Qt::Checked);
+        screen->findChild<QTabWidget *>()->setCurrentIndex(2);
         for (int pass = 0; pass < 2; ++pass) {
             prompt.queueAnswer(Answer::Yes);
             screen->downtimeFillClick();
@@ -391,8 +486,8 @@ TEST_P(AvailableTimeScreenTest, DowntimeFromMaintenanceOneRowADayARerunUpdates)
         }
         EXPECT_EQ(rows(u"StrSledPro"_s, u"M1"_s), 2);
 
-        // Clearing first drops the ticked machine's other rows of those days
-        // and leaves the other machines' rows alone.
+        // Clearing first drops the other rows of those days of the machines
+        // the maintenance shows and leaves the other machines' rows alone.
         stop(u"M1"_s, d1, QTime(5, 0), QTime(6, 0), true);
         stop(u"M2"_s, d1, QTime(5, 0), QTime(6, 0), true);
         screen->cbVymazat->setChecked(true);
@@ -407,6 +502,74 @@ TEST_P(AvailableTimeScreenTest, DowntimeFromMaintenanceOneRowADayARerunUpdates)
     });
     EXPECT_EQ(rows(u"StrSledPro"_s, u"M1"_s), 2);
     EXPECT_EQ(rows(u"StrSledPro"_s, u"M2"_s), 1);
+}
+
+// "Čas opravy" writes the repair time of the maintenance the tab's filter
+// shows, each day a failure whatever the downtime type.
+TEST_P(AvailableTimeScreenTest, RepairTimeOfTheFilteredMaintenance)
+{
+    for (const QString &machine : {u"M1"_s, u"M2"_s})
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, machine},
+                   {u"NazevStroje"_s, u"Stroj"_s},
+                   {u"DruhUdrzby"_s, u"R1"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"Datum"_s, QDateTime(QDate(2024, 3, 1), QTime(0, 0))},
+                   {u"Zacatek"_s, QTime(22, 0)},
+                   {u"DatKonec"_s, QDateTime(QDate(2024, 3, 3), QTime(0, 0))},
+                   {u"Konec"_s, QTime(6, 0)},
+                   {u"Trvani"_s, 32.0},
+                   {u"TypProstoje"_s, u"S"_s}});
+    openFromMenu(u"NaplnnidispasuMTBF1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<statistics::TfrmMTBFnapln *>(&w);
+        ASSERT_TRUE(screen);
+        screen->findChild<QTabWidget *>()->setCurrentIndex(2);
+        EXPECT_EQ(screen->recordCounter->text(), u"( 2 )"_s);
+        // "Prostoj": neither record has a downtime.
+        prompt.queueAnswer(Answer::Yes);
+        screen->downtimeFillClick();
+        EXPECT_EQ(prompt.lastText(), u"Zapsáno prostojů: 0"_s);
+
+        apptest::whenShown<ui::forms::TFilterDlg>([](ui::forms::TFilterDlg &dialog) {
+            int number = dialog.fieldChoice()->findText(u"Evid.č."_s);
+            if (number < 0)
+                number = dialog.fieldChoice()->findText(u"Evid.číslo stroje"_s);
+            ASSERT_GE(number, 0);
+            dialog.fieldChoice()->setCurrentIndex(number);
+            dialog.operatorChoice()->setCurrentIndex(0);
+            dialog.valueEdit()->setText(u"M1"_s);
+            dialog.addButton()->click();
+            dialog.applyButton()->click();
+        });
+        screen->btnFiltr->lamp()->click();
+        ASSERT_TRUE(screen->btnFiltr->lit());
+        EXPECT_EQ(screen->recordCounter->text(), u"( 1 )"_s);
+        screen->rgNaplnit->button(1)->click();
+        prompt.queueAnswer(Answer::Yes);
+        screen->downtimeFillClick();
+        EXPECT_EQ(prompt.lastText(), u"Zapsáno prostojů: 3"_s);
+    });
+    EXPECT_EQ(rows(u"StrSledPro"_s, u"M1"_s), 3);
+    EXPECT_EQ(rows(u"StrSledPro"_s, u"M2"_s), 0) << "filtered out";
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM StrSledPro WHERE JePorucha = ?"_s, {true}).toInt(),
+              3);
+    auto days = db().select(u"SELECT VyrDat, CasProstOd, CasProstDo, Popis FROM StrSledPro "
+                            u"ORDER BY VyrDat"_s);
+    const struct
+    {
+        QDate day;
+        QTime from, to;
+    } expected[] = {{{2024, 3, 1}, {22, 0}, {23, 59, 59}},
+                    {{2024, 3, 2}, {0, 0}, {23, 59, 59}},
+                    {{2024, 3, 3}, {0, 0}, {6, 0}}};
+    for (const auto &e : expected) {
+        ASSERT_TRUE(days->next());
+        EXPECT_EQ(days->value(0).toDate(), e.day);
+        EXPECT_EQ(days->value(1).toTime(), e.from);
+        EXPECT_EQ(days->value(2).toTime(), e.to);
+        EXPECT_EQ(days->value(3).toString(),
+                  u"Hromadný zápis výběrem z provedených údržeb (čas opravy)"_s);
+    }
 }
 
 TEST_P(AvailableTimeScreenTest, TheNightlyImportLogsBadLinesAndTheCounts)

@@ -110,13 +110,14 @@ int DowntimeFromMaintenance::transfer(const QString &machine, std::vector<Record
         {machine});
     int written = 0;
     for (const Record &record : chosen) {
-        const bool failure = !record.type.isEmpty()
-            && m_connection
-                   .scalar(u"SELECT JePorucha FROM CisProstoj WHERE "_s
-                               + core::schema::keyColumn(u"CisProstoj"_s, u"byDefault"_s)
-                               + u" = ?"_s,
-                           {record.type})
-                   .toBool();
+        bool failure = record.failure.value_or(false);
+        if (!record.failure && !record.type.isEmpty())
+            failure = m_connection
+                          .scalar(u"SELECT JePorucha FROM CisProstoj WHERE "_s
+                                      + core::schema::keyColumn(u"CisProstoj"_s, u"byDefault"_s)
+                                      + u" = ?"_s,
+                                  {record.type})
+                          .toBool();
         const QString note = maintenance::kinds::KindDescription::plainText(record.note);
         const QVariant type = record.type.isEmpty() ? QVariant() : QVariant(record.type);
         for (const Row &row : rowsOf(record)) {

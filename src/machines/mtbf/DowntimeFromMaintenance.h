@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTime>
 
+#include <optional>
 #include <vector>
 
 namespace core::db {
@@ -35,6 +36,9 @@ public:
         QString note;       // Poznamka
         quint32 report = 0; // PorHlas
         quint32 person = 0; // OsCis, the worker whose interval it is
+        // Counts as a failure whatever its downtime type says (a repair time
+        // is one); none: the type's JePorucha decides.
+        std::optional<bool> failure;
     };
     struct Row
     {

@@ -1,6 +1,7 @@
 #include "statistics/forms/TfrmMTBF.h"
 
 #include "statistics/forms/FormParts.h"
+#include "statistics/forms/MtbfChartView.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
@@ -15,6 +16,7 @@
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/TfrmTisky.h"
 #include "shell/Shell.h"
+#include "shell/TextServices.h"
 #include "ui/forms/EscapeWatch.h"
 #include "ui/forms/ExportWizard.h"
 #include "ui/forms/FilterButtons.h"
@@ -26,6 +28,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFontDialog>
+#include <QSettings>
+#include <QSplitter>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QGroupBox>
@@ -33,13 +38,17 @@
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -126,10 +135,116 @@ TfrmMTBF::TfrmMTBF(core::AppContext &context, shell::Shell &shell, QWidget *owne
     tabs->addTab(buildPeriodTab(), tr("MTBF II"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
+    chooseFont = [this](const QFont &initial) -> std::optional<QFont> {
+        bool ok = false;
+        const QFont font = QFontDialog::getFont(&ok, initial, this);
+        return ok ? std::optional(font) : std::nullopt;
+    };
+    loadSettings();
     openMachineTables();
 }
 
 TfrmMTBF::~TfrmMTBF() = default;
+
+void TfrmMTBF::done(int result)
+{
+    storeSettings();
+    QDialog::done(result);
+}
+
+namespace {
+
+// The settings of the screen, kept per workstation and user.
+QString key(const char *name)
+{
+    return u"frmMTBF/"_s + QString::fromLatin1(name);
+}
+
+} // namespace
+
+void TfrmMTBF::loadSettings()
+{
+    const QSettings &r = m_context.registry;
+    const QString format = u"dd.MM.yyyy"_s;
+    const auto date = [&](const char *name, QDateEdit *edit) {
+        const QDate stored = QDate::fromString(r.value(key(name)).toString(), format);
+        if (stored.isValid())
+            edit->setDate(stored);
+    };
+    const auto tick = [&](const char *name, auto *box) {
+        box->setChecked(r.value(key(name), box->isChecked()).toBool());
+    };
+    date("PrepOD", PrepOD);
+    date("PrepDO", PrepDO);
+    tick("cbPrumMTBF", cbPrumMTBF);
+    tick("cbSumMTBF", cbSumMTBF);
+    cxComboBox1->setCurrentIndex(std::clamp(r.value(key("cxComboBox1")).toInt(), 0, 1));
+    tick("cbMTBFmin", cbMTBFmin);
+    tick("cbMTBFbezPoruch", cbMTBFbezPoruch);
+    tick("Sumrnlinevgrafu", Sumrnlinevgrafu);
+    tick("LinieGrafu", LinieGrafu);
+    m_lineValue = r.value(key("LinieY"), m_lineValue).toString();
+    if (LinieGrafu->isChecked())
+        m_lineY = mtbf::MtbfCharts::numberOf(m_lineValue).value_or(0);
+    tick("NazevMistoEvidC", NazevMistoEvidC);
+    tick("UpOK1", UpOK1);
+    tick("DownOK1", DownOK1);
+    m_targetValue = r.value(key("eYvalue"), m_targetValue).toString();
+    if (UpOK1->isChecked() && !m_targetValue.isEmpty())
+        m_target = mtbf::TargetLine::of(mtbf::TargetKind::Up, m_targetValue);
+    if (DownOK1->isChecked() && !m_targetValue.isEmpty())
+        m_target = mtbf::TargetLine::of(mtbf::TargetKind::Down, m_targetValue);
+    date("PrepOD2", PrepOD2);
+    date("PrepDO2", PrepDO2);
+    rgObdobi->setCurrentIndex(std::clamp(r.value(key("rgObdobi"), 1).toInt(), 0, 1));
+    eYvalueMTBF->setText(r.value(key("eYvalueMTBF")).toString());
+    eYvalueMTTR->setText(r.value(key("eYvalueMTTR")).toString());
+    tick("cbMTBFbezPoruch2", cbMTBFbezPoruch2);
+    tick("cbPrumMTBF2", cbPrumMTBF2);
+    tick("LinieGrafu2", LinieGrafu2);
+    m_lineValue2 = r.value(key("LinieY2"), m_lineValue2).toString();
+    if (LinieGrafu2->isChecked())
+        m_lineY2 = mtbf::MtbfCharts::numberOf(m_lineValue2).value_or(0);
+    ePocetHodnot2->setValue(r.value(key("ePocetHodnot2"), 12).toInt());
+    QFont title(u"Arial"_s, 11, QFont::Bold);
+    QFont label(u"Arial"_s, 8);
+    title.fromString(r.value(key("TitleFont"), title.toString()).toString());
+    label.fromString(r.value(key("LabelFont"), label.toString()).toString());
+    for (MtbfChartView *chart : {DBChart1, DBChart2, DBChart3}) {
+        chart->setTitleFont(title);
+        chart->setLabelFont(label);
+    }
+}
+
+void TfrmMTBF::storeSettings() const
+{
+    QSettings &r = m_context.registry;
+    const QString format = u"dd.MM.yyyy"_s;
+    r.setValue(key("PrepOD"), PrepOD->date().toString(format));
+    r.setValue(key("PrepDO"), PrepDO->date().toString(format));
+    r.setValue(key("cbPrumMTBF"), cbPrumMTBF->isChecked());
+    r.setValue(key("cbSumMTBF"), cbSumMTBF->isChecked());
+    r.setValue(key("cxComboBox1"), cxComboBox1->currentIndex());
+    r.setValue(key("cbMTBFmin"), cbMTBFmin->isChecked());
+    r.setValue(key("cbMTBFbezPoruch"), cbMTBFbezPoruch->isChecked());
+    r.setValue(key("Sumrnlinevgrafu"), Sumrnlinevgrafu->isChecked());
+    r.setValue(key("LinieGrafu"), LinieGrafu->isChecked());
+    r.setValue(key("LinieY"), m_lineValue);
+    r.setValue(key("NazevMistoEvidC"), NazevMistoEvidC->isChecked());
+    r.setValue(key("UpOK1"), UpOK1->isChecked());
+    r.setValue(key("DownOK1"), DownOK1->isChecked());
+    r.setValue(key("eYvalue"), m_targetValue);
+    r.setValue(key("PrepOD2"), PrepOD2->date().toString(format));
+    r.setValue(key("PrepDO2"), PrepDO2->date().toString(format));
+    r.setValue(key("rgObdobi"), rgObdobi->currentIndex());
+    r.setValue(key("eYvalueMTBF"), eYvalueMTBF->text());
+    r.setValue(key("eYvalueMTTR"), eYvalueMTTR->text());
+    r.setValue(key("cbMTBFbezPoruch2"), cbMTBFbezPoruch2->isChecked());
+    r.setValue(key("cbPrumMTBF2"), cbPrumMTBF2->isChecked());
+    r.setValue(key("LinieGrafu2"), LinieGrafu2->isChecked());
+    r.setValue(key("LinieY2"), m_lineValue2);
+    r.setValue(key("ePocetHodnot2"), ePocetHodnot2->value());
+}
 
 QWidget *TfrmMTBF::buildMachineTab()
 {
@@ -145,7 +260,34 @@ QWidget *TfrmMTBF::buildMachineTab()
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { DBGrid1DblClick(row); });
-    left->addWidget(DBGrid1);
+    auto *split = new QSplitter(Qt::Vertical, page);
+    split->addWidget(DBGrid1);
+    auto *charts = new QWidget(split);
+    auto *chartsLayout = new QVBoxLayout(charts);
+    chartsLayout->setContentsMargins(0, 0, 0, 0);
+    DBChart1 = new MtbfChartView(charts);
+    DBChart1->setObjectName(u"DBChart1"_s);
+    DBChart1->setMinimumHeight(260);
+    DBChart2 = new MtbfChartView(charts);
+    DBChart2->setObjectName(u"DBChart2"_s);
+    DBChart2->hide();
+    chartsLayout->addWidget(DBChart1);
+    chartsLayout->addWidget(DBChart2);
+    split->addWidget(charts);
+    left->addWidget(split, 1);
+    buildBarMenu(*DBChart1);
+    buildBarMenu(*DBChart2);
+    // The grid's row shows its page; a page button moves the grid to the page.
+    connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (!m_following && row >= 0)
+            DBChart1->showPoint(row);
+    });
+    connect(DBChart1, &MtbfChartView::pageTurned, this, [this](int first) {
+        m_following = true;
+        if (first < DBGrid1->rowCount())
+            DBGrid1->setCurrentCell(first, 0);
+        m_following = false;
+    });
     summary = new QLabel(page);
     left->addWidget(summary);
     layout->addLayout(left, 1);
@@ -178,7 +320,24 @@ QWidget *TfrmMTBF::buildMachineTab()
     }
     RadioGroup1->button(0)->setChecked(true);
     connect(RadioGroup1, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
+    figures->setContextMenuPolicy(Qt::ActionsContextMenu);
+    NazevMistoEvidC = new QAction(tr("Název místo Evid.č."), figures);
+    NazevMistoEvidC->setCheckable(true);
+    connect(NazevMistoEvidC, &QAction::toggled, this, [this] { showCharts(); });
+    figures->addAction(NazevMistoEvidC);
     right->addWidget(figures);
+    chartKind = new QGroupBox(tr("Typ grafu"), page);
+    auto *kindLayout = new QVBoxLayout(chartKind);
+    RadioGroup2 = new QButtonGroup(this);
+    for (const QString &kind : {tr("Sloupcový"), tr("Výsečový v %")}) {
+        auto *button = new QRadioButton(kind, chartKind);
+        RadioGroup2->addButton(button, int(RadioGroup2->buttons().size()));
+        kindLayout->addWidget(button);
+    }
+    RadioGroup2->button(0)->setChecked(true);
+    connect(RadioGroup2, &QButtonGroup::idClicked, this, [this] { RadioGroup2Click(); });
+    chartKind->hide();
+    right->addWidget(chartKind);
     cbPrumMTBF = new QCheckBox(tr("MTBFsum=průměr"), page);
     cbMTBFmin = new QCheckBox(tr("MTBF minuty"), page);
     cbMTBFbezPoruch = new QCheckBox(tr("MTBF i bez poruch"), page);
@@ -200,9 +359,55 @@ QWidget *TfrmMTBF::buildMachineTab()
     exportButton->setObjectName(u"btnExport"_s);
     connect(exportButton, &QPushButton::clicked, this, &TfrmMTBF::exportClick);
     right->addWidget(exportButton);
+    right->addWidget(buildChartButtons(page, false));
     right->addStretch();
     layout->addLayout(right);
     return page;
+}
+
+QWidget *TfrmMTBF::buildChartButtons(QWidget *page, bool trend)
+{
+    auto *box = new QWidget(page);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *print = new QPushButton(tr("graf"), box);
+    print->setObjectName(trend ? u"LMDButton7"_s : u"LMDButton4"_s);
+    auto *save = new QPushButton(tr("uložit"), box);
+    save->setObjectName(trend ? u"LMDButton9"_s : u"LMDButton29"_s);
+    const auto chart = [this, trend] { return trend ? DBChart3 : visibleChart(); };
+    connect(print, &QPushButton::clicked, this, [chart] { chart()->print(); });
+    connect(save, &QPushButton::clicked, this, [chart] { chart()->saveImage(); });
+    row->addWidget(print);
+    row->addWidget(save);
+    return box;
+}
+
+void TfrmMTBF::buildBarMenu(MtbfChartView &chart)
+{
+    chart.setContextMenuPolicy(Qt::ActionsContextMenu);
+    chart.addAction(tr("Title Font"), this, [this] { titleFontClick(false); });
+    chart.addAction(tr("Label Font"), this, [this] { labelFontClick(false); });
+    chart.addAction(u""_s)->setSeparator(true);
+    if (!Sumrnlinevgrafu) {
+        Sumrnlinevgrafu = new QAction(tr("Sumární line v grafu"), this);
+        Sumrnlinevgrafu->setCheckable(true);
+        Sumrnlinevgrafu->setChecked(true);
+        connect(Sumrnlinevgrafu, &QAction::triggered, this, [this] { showCharts(); });
+        LinieGrafu = new QAction(tr("Volitelná linie v grafu"), this);
+        LinieGrafu->setCheckable(true);
+        connect(LinieGrafu, &QAction::triggered, this, &TfrmMTBF::LinieGrafuClick);
+        UpOK1 = new QAction(tr("Target line (OK Up)"), this);
+        UpOK1->setCheckable(true);
+        connect(UpOK1, &QAction::triggered, this, &TfrmMTBF::UpOK1Click);
+        DownOK1 = new QAction(tr("Target line (OK Down)"), this);
+        DownOK1->setCheckable(true);
+        connect(DownOK1, &QAction::triggered, this, &TfrmMTBF::DownOK1Click);
+    }
+    chart.addAction(Sumrnlinevgrafu);
+    chart.addAction(LinieGrafu);
+    chart.addAction(u""_s)->setSeparator(true);
+    chart.addAction(UpOK1);
+    chart.addAction(DownOK1);
 }
 
 QWidget *TfrmMTBF::buildPeriodTab()
@@ -225,8 +430,23 @@ QWidget *TfrmMTBF::buildPeriodTab()
     pickerLayout->addWidget(clear);
     layout->addWidget(pickerBox);
 
+    auto *split = new QSplitter(Qt::Vertical, page);
     gridMTBF = new QTableWidget(0, 5, page);
-    layout->addWidget(gridMTBF, 1);
+    split->addWidget(gridMTBF);
+    DBChart3 = new MtbfChartView(split);
+    DBChart3->setObjectName(u"DBChart3"_s);
+    DBChart3->setMinimumHeight(260);
+    DBChart3->hide();
+    split->addWidget(DBChart3);
+    layout->addWidget(split, 1);
+    DBChart3->setContextMenuPolicy(Qt::ActionsContextMenu);
+    DBChart3->addAction(tr("Title Font"), this, [this] { titleFontClick(true); });
+    DBChart3->addAction(tr("Label Font"), this, [this] { labelFontClick(true); });
+    DBChart3->addAction(u""_s)->setSeparator(true);
+    LinieGrafu2 = new QAction(tr("Volitelná linie v grafu"), DBChart3);
+    LinieGrafu2->setCheckable(true);
+    connect(LinieGrafu2, &QAction::triggered, this, &TfrmMTBF::LinieGrafu2Click);
+    DBChart3->addAction(LinieGrafu2);
 
     auto *right = new QVBoxLayout;
     auto [range, grid] = rangeBox(page, PrepOD2, PrepDO2, 3);
@@ -256,10 +476,43 @@ QWidget *TfrmMTBF::buildPeriodTab()
     connect(cbPrumMTBF2, &QCheckBox::toggled, this, [this] { showPeriods(); });
     right->addWidget(cbMTBFbezPoruch2);
     right->addWidget(cbPrumMTBF2);
+    auto *figure = new QGroupBox(page);
+    auto *figureLayout = new QGridLayout(figure);
+    RadioGroup3 = new QButtonGroup(this);
+    const QStringList figures = {tr("MTBF"), tr("MTTR")};
+    std::array<QLineEdit *, 2> targets{};
+    for (int i = 0; i < 2; ++i) {
+        auto *button = new QRadioButton(figures[i], figure);
+        RadioGroup3->addButton(button, i);
+        figureLayout->addWidget(button, i, 0);
+        figureLayout->addWidget(new QLabel(tr("Target"), figure), i, 1);
+        targets[std::size_t(i)] = new QLineEdit(figure);
+        figureLayout->addWidget(targets[std::size_t(i)], i, 2);
+        auto *ok = new QPushButton(tr("ok"), figure);
+        connect(ok, &QPushButton::clicked, this, &TfrmMTBF::RadioGroup3Click);
+        figureLayout->addWidget(ok, i, 3);
+    }
+    eYvalueMTBF = targets[0];
+    eYvalueMTBF->setObjectName(u"eYvalueMTBF"_s);
+    eYvalueMTTR = targets[1];
+    eYvalueMTTR->setObjectName(u"eYvalueMTTR"_s);
+    RadioGroup3->button(0)->setChecked(true);
+    connect(RadioGroup3, &QButtonGroup::idClicked, this, &TfrmMTBF::RadioGroup3Click);
+    right->addWidget(figure);
+    auto *perPage = new QHBoxLayout;
+    perPage->addWidget(new QLabel(tr("Hodnot na stránce grafu"), page));
+    ePocetHodnot2 = new QSpinBox(page);
+    ePocetHodnot2->setObjectName(u"ePocetHodnot2"_s);
+    ePocetHodnot2->setRange(1, 100);
+    ePocetHodnot2->setValue(12);
+    connect(ePocetHodnot2, &QSpinBox::valueChanged, DBChart3, &MtbfChartView::setPerPage);
+    perPage->addWidget(ePocetHodnot2);
+    right->addLayout(perPage);
     auto *exportButton = new QPushButton(tr("export"), page);
     exportButton->setObjectName(u"btnExport2"_s);
     connect(exportButton, &QPushButton::clicked, this, &TfrmMTBF::export2Click);
     right->addWidget(exportButton);
+    right->addWidget(buildChartButtons(page, true));
     right->addStretch();
     layout->addLayout(right);
     return page;
@@ -313,8 +566,21 @@ void TfrmMTBF::RadioGroup1Click()
 {
     if (m_rows.empty())
         return;
+    const auto figure = mtbf::Figure(RadioGroup1->checkedId());
+    // Each figure drops the target line until a target item is ticked again.
+    m_target = {};
+    UpOK1->setChecked(false);
+    DownOK1->setChecked(false);
+    const mtbf::FigureLook look = mtbf::MtbfCharts::lookOf(figure, m_lines);
+    UpOK1->setEnabled(look.target == mtbf::TargetKind::Up);
+    DownOK1->setEnabled(look.target == mtbf::TargetKind::Down);
+    chartKind->setVisible(look.pieOffered);
+    if (!look.pieOffered)
+        RadioGroup2->button(0)->setChecked(true);
+    DBChart1->setVisible(RadioGroup2->checkedId() == 0);
+    DBChart2->setVisible(RadioGroup2->checkedId() == 1);
     mtbf::ChartOptions options;
-    options.figure = mtbf::Figure(RadioGroup1->checkedId());
+    options.figure = figure;
     options.withoutFailures = cbMTBFbezPoruch->isChecked();
     options.minutes = cbMTBFmin->isChecked();
     options.meanSummary = cbPrumMTBF->isChecked();
@@ -335,12 +601,154 @@ void TfrmMTBF::RadioGroup1Click()
         DBGrid1->setItem(i, 9, cell(number(r.row.mttr.value_or(0), 4)));
         DBGrid1->setItem(i, 10, cell(number(r.row.share.value_or(0), 2) + u" %"_s));
     }
+    // The chosen figure's column yellow, the other figures' in the button colour.
+    static constexpr std::array<int, 7> columnOf = {8, 7, 6, 5, 4, 9, 10};
+    const QColor plain = palette().color(QPalette::Button);
+    for (int i = 0; i < DBGrid1->rowCount(); ++i)
+        for (int column = 4; column <= 10; ++column)
+            DBGrid1->item(i, column)->setBackground(
+                column == columnOf[std::size_t(figure)] ? QColor(Qt::yellow) : plain);
     QString text = tr("Sumární: MTBF %1  MTTR %2  %3 %")
                        .arg(number(m_chart.mtbfSummary, 4), number(m_chart.mttrSummary, 4),
                             number(m_chart.shareSummary, 2));
     if (m_machines1->isFiltered())
         text += u'\n' + tr("Filtr : ") + m_machines1->filterText();
     summary->setText(text);
+    showCharts();
+}
+
+QString TfrmMTBF::filterLines(core::data::Dataset &list, bool cut) const
+{
+    if (!list.isActive() || !list.isFiltered() || list.filterText().trimmed().isEmpty())
+        return {};
+    return cut ? shell::TriRadkyStringu(list.filterText()) : list.filterText();
+}
+
+void TfrmMTBF::showCharts()
+{
+    if (m_rows.empty())
+        return;
+    const auto figure = mtbf::Figure(RadioGroup1->checkedId());
+    const QString format = u"dd.MM.yyyy"_s;
+    mtbf::BarSettings settings;
+    settings.lines = m_lines;
+    settings.summaryLine = Sumrnlinevgrafu->isChecked();
+    if (LinieGrafu->isChecked())
+        settings.optionalLine = m_lineY;
+    settings.label = NazevMistoEvidC->isChecked() ? mtbf::BarLabel::Name : mtbf::BarLabel::Number;
+    settings.periodLine = tr("od : ") + PrepOD->date().toString(format) + tr(" do : ")
+        + PrepDO->date().toString(format);
+    settings.filterLines = filterLines(*m_machines1, true);
+    settings.target = m_target;
+    const mtbf::ChartPicture picture = mtbf::MtbfCharts::barChartOf(m_chart, figure, settings);
+    DBChart1->setPicture(picture);
+    if (RadioGroup2->checkedId() == 1)
+        DBChart2->setPie(mtbf::MtbfCharts::pieOf(m_chart, figure), picture.title);
+}
+
+void TfrmMTBF::RadioGroup2Click()
+{
+    RadioGroup1Click();
+}
+
+MtbfChartView *TfrmMTBF::visibleChart() const
+{
+    return RadioGroup2->checkedId() == 1 ? DBChart2 : DBChart1;
+}
+
+QString TfrmMTBF::askValue(const QString &label, const QString &initial)
+{
+    return m_context.prompt.input(windowTitle(), label, initial).value_or(initial);
+}
+
+void TfrmMTBF::LinieGrafuClick()
+{
+    m_lineY = 0;
+    if (LinieGrafu->isChecked()) {
+        m_lineValue = askValue(tr("Hodnota Y : "), m_lineValue);
+        m_lineY = mtbf::MtbfCharts::numberOf(m_lineValue).value_or(0);
+    }
+    showCharts();
+}
+
+void TfrmMTBF::LinieGrafu2Click()
+{
+    m_lineY2 = 0;
+    if (LinieGrafu2->isChecked()) {
+        m_lineValue2 = askValue(tr("Hodnota Y : "), m_lineValue2);
+        m_lineY2 = mtbf::MtbfCharts::numberOf(m_lineValue2).value_or(0);
+    }
+    RadioGroup3Click();
+}
+
+void TfrmMTBF::UpOK1Click()
+{
+    m_target = {};
+    if (UpOK1->isChecked()) {
+        DownOK1->setChecked(false);
+        const QString initial =
+            mtbf::MtbfCharts::numberOf(m_targetValue).value_or(0) > 0 ? m_targetValue : u"0"_s;
+        const QString text = askValue(tr("Y value"), initial);
+        m_target = mtbf::TargetLine::of(mtbf::TargetKind::Up, text);
+        if (m_target.kind != mtbf::TargetKind::None)
+            m_targetValue = text;
+    }
+    showCharts();
+}
+
+void TfrmMTBF::DownOK1Click()
+{
+    const double current = m_target.y;
+    m_target = {};
+    if (DownOK1->isChecked()) {
+        UpOK1->setChecked(false);
+        m_target = mtbf::TargetLine::of(mtbf::TargetKind::Down,
+                                        askValue(tr("Y value"), QLocale().toString(current)));
+    }
+    showCharts();
+}
+
+void TfrmMTBF::titleFontClick(bool trend)
+{
+    MtbfChartView *shown = trend ? DBChart3 : DBChart1;
+    const auto font = chooseFont(shown->titleFont());
+    if (!font)
+        return;
+    for (MtbfChartView *chart : trend ? std::vector{DBChart3} : std::vector{DBChart1, DBChart2})
+        chart->setTitleFont(*font);
+    m_context.registry.setValue(u"frmMTBF/TitleFont"_s, font->toString());
+}
+
+void TfrmMTBF::labelFontClick(bool trend)
+{
+    MtbfChartView *shown = trend ? DBChart3 : DBChart1;
+    const auto font = chooseFont(shown->labelFont());
+    if (!font)
+        return;
+    for (MtbfChartView *chart : trend ? std::vector{DBChart3} : std::vector{DBChart1, DBChart2})
+        chart->setLabelFont(*font);
+    m_context.registry.setValue(u"frmMTBF/LabelFont"_s, font->toString());
+}
+
+void TfrmMTBF::RadioGroup3Click()
+{
+    if (!m_periods || m_periods->periods.empty())
+        return;
+    const QString format = u"dd.MM.yyyy"_s;
+    mtbf::PeriodChartSettings settings;
+    settings.mttr = RadioGroup3->checkedId() == 1;
+    settings.meanSummary = cbPrumMTBF2->isChecked();
+    if (LinieGrafu2->isChecked())
+        settings.optionalLine = m_lineY2;
+    settings.targetText = (settings.mttr ? eYvalueMTTR : eYvalueMTBF)->text();
+    settings.from = PrepOD2->date().toString(format);
+    settings.to = PrepDO2->date().toString(format);
+    settings.kindText = rgObdobi->currentText();
+    settings.filterText = filterLines(*m_machines2, false);
+    settings.picked = m_picked;
+    settings.perPage = ePocetHodnot2->value();
+    DBChart3->setPicture(mtbf::MtbfCharts::periodChartOf(*m_periods, settings));
+    DBChart3->show();
 }
 
 void TfrmMTBF::DBGrid1DblClick(int row)
@@ -578,6 +986,7 @@ void TfrmMTBF::pickerChanged()
 
 void TfrmMTBF::btnPrepocet2Click()
 {
+    DBChart3->hide();
     const QDate from = PrepOD2->date();
     const QDate to = PrepDO2->date();
     if (!from.isValid() || !to.isValid() || from > to)
@@ -634,6 +1043,7 @@ void TfrmMTBF::showPeriods()
             gridMTBF->setItem(i, 5 + picked + k, cell(number(p.pickedMttr[std::size_t(k)], 2)));
         }
     }
+    RadioGroup3Click();
 }
 
 } // namespace statistics

@@ -5,27 +5,38 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMLookUp.h"
 #include "core/db/SaveScope.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "machines/mtbf/AvailableTime.h"
-#include "machines/mtbf/DowntimeFromMaintenance.h"
 #include "statistics/mtbf/AvailableTimeFill.h"
 #include "statistics/mtbf/AvailableTimeImport.h"
 #include "statistics/mtbf/DowntimeClearing.h"
+#include "statistics/mtbf/MaintenanceDowntime.h"
 #include "statistics/mtbf/MtbfByMachine.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FilterButtons.h"
+#include "ui/forms/ScreenServices.h"
+#include "ui/forms/TFilterDlg.h"
+#include "ui/forms/TnxFilterDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QButtonGroup>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -57,7 +68,11 @@ TfrmMTBFnapln::TfrmMTBFnapln(core::AppContext &context, QWidget *owner)
     tabs->addTab(buildDowntime(), tr("Prostoje"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
+    connect(tabs, &QTabWidget::currentChanged, this,
+            [this, tabs](int index) { showMaintenance(tabs->widget(index) == DBGrid3->parent()); });
 }
+
+TfrmMTBFnapln::~TfrmMTBFnapln() = default;
 
 QWidget *TfrmMTBFnapln::buildMain()
 {
@@ -174,9 +189,71 @@ QWidget *TfrmMTBFnapln::buildImport()
 
 QWidget *TfrmMTBFnapln::buildDowntime()
 {
+    using core::data::FieldType;
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel(tr("Hromadné zápisy údržeb do prostojů k MTBF"), page));
+    core::data::DataModules &modules = ui::forms::dataModules(m_context);
+    m_maintenance = std::make_unique<core::data::TableDataset>(
+        m_context.connection, modules.context().table(u"Udrzby"_s), u"tblUdrzby"_s);
+    m_maintenance->setIndexName(u"byDatumAsc"_s);
+    m_maintenance->setFilterCompiler(modules.context().filterCompiler);
+    m_maintenance->addLookupField(u"JePoruchaLookUp"_s, FieldType::Boolean, 0,
+                                  modules.get<core::modules::TDMLookUp>().nxCisProstoj,
+                                  u"TypProstoje"_s, u"JePorucha"_s);
+    m_maintenance->setReadOnly(true);
+    DBGrid3 = new ui::forms::DatasetGrid(*m_maintenance, m_context.prompt, page);
+    DBGrid3->setObjectName(u"DBGrid3"_s);
+    DBGrid3->setColumns({{u"EvidCisloStroje"_s, QT_TR_NOOP("Evid.č."), 10},
+                         {u"NazevStroje"_s, QT_TR_NOOP("Název"), 20},
+                         {u"Datum"_s, QT_TR_NOOP("Trvání od"), 10},
+                         {u"Zacatek"_s, QT_TR_NOOP("Čas trvání od"), 8},
+                         {u"DatKonec"_s, QT_TR_NOOP("Trvání do"), 10},
+                         {u"Konec"_s, QT_TR_NOOP("Čas trvání do"), 8},
+                         {u"Trvani"_s, QT_TR_NOOP("Trvání"), 7},
+                         {u"TrvaniMin"_s, QT_TR_NOOP("Trvání (min)"), 7},
+                         {u"TypProstoje"_s, QT_TR_NOOP("Typ prostoje"), 6},
+                         {u"DatZacatekP"_s, QT_TR_NOOP("Prostoj od"), 10},
+                         {u"ZacatekP"_s, QT_TR_NOOP("Čas prostoje od"), 8},
+                         {u"DatKonecP"_s, QT_TR_NOOP("Prostoj do"), 10},
+                         {u"KonecP"_s, QT_TR_NOOP("Čas prostoje do"), 8},
+                         {u"Prostoj"_s, QT_TR_NOOP("Prostoj"), 7},
+                         {u"ProstojMin"_s, QT_TR_NOOP("Prostoj (min)"), 7},
+                         {u"DruhUdrzby"_s, QT_TR_NOOP("Druh údržby"), 12},
+                         {u"ProfPC"_s, QT_TR_NOOP("ProfPC"), 6},
+                         {u"TypUdr"_s, QT_TR_NOOP("Typ údržby"), 10},
+                         {u"KodPoruchy"_s, QT_TR_NOOP("Kód poruchy"), 5},
+                         {u"JePoruchaLookUp"_s, QT_TR_NOOP("Porucha?"), 6}},
+                        "statistics::TfrmMTBFnapln");
+    layout->addWidget(DBGrid3, 1);
+
+    auto *tools = new QHBoxLayout;
+    recordCounter = new QLabel(page);
+    tools->addWidget(recordCounter);
+    btnFiltr = new ui::forms::FilterButtons(
+        m_context, page, {.stored = u"btnStoredFilters"_s, .inputFiltersOffered = false});
+    btnFiltr->setList(*m_maintenance, DBGrid3);
+    if (btnFiltr->storedButton())
+        btnFiltr->storedButton()->setToolTip(tr("Otevřít předdefinované filtry"));
+    if (btnFiltr->dialog())
+        btnFiltr->dialog()->setExcludedFields(u"Utvar;Interval;Te;To;Zacatek;Konec;Naklady;"
+                                              "KodPoruchy;Poznamka;DoPlanu;MotoHodiny"_s);
+    connect(btnFiltr, &ui::forms::FilterButtons::filterChosen, this,
+            &TfrmMTBFnapln::countMaintenance);
+    tools->addLayout(btnFiltr->row());
+    auto *source = new QGroupBox(tr("Naplnit"), page);
+    auto *sourceLayout = new QHBoxLayout(source);
+    rgNaplnit = new QButtonGroup(source);
+    for (const QString &item : {tr("Prostoj"), tr("Čas opravy")}) {
+        auto *button = new QRadioButton(item, source);
+        rgNaplnit->addButton(button, int(rgNaplnit->buttons().size()));
+        sourceLayout->addWidget(button);
+    }
+    rgNaplnit->button(0)->setChecked(true);
+    tools->addWidget(source);
+    tools->addStretch();
+    layout->addLayout(tools);
+
     auto *clearing = new QHBoxLayout;
     cbVymazat = new QCheckBox(tr("Před naplněním vymazat v evidenci MTBF prostoje od"), page);
     cxDateEdit1 = dateEdit(page);
@@ -190,24 +267,52 @@ QWidget *TfrmMTBFnapln::buildDowntime()
     auto *fill = new QPushButton(tr("Naplnit"), page);
     connect(fill, &QPushButton::clicked, this, &TfrmMTBFnapln::downtimeFillClick);
     layout->addWidget(fill);
-    layout->addStretch();
     return page;
+}
+
+void TfrmMTBFnapln::showMaintenance(bool shown)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (shown) {
+            core::data::TableDataset &types =
+                ui::forms::dataModules(m_context).get<core::modules::TDMLookUp>().nxCisProstoj;
+            if (!types.isActive())
+                types.open();
+            m_maintenance->open();
+            countMaintenance();
+        } else {
+            m_maintenance->close();
+        }
+    });
+}
+
+void TfrmMTBFnapln::countMaintenance()
+{
+    if (m_maintenance->isActive())
+        recordCounter->setText(u"( "_s + QString::number(m_maintenance->recordCount()) + u" )"_s);
 }
 
 void TfrmMTBFnapln::downtimeFillClick()
 {
-    const QStringList machines = selected();
-    if (machines.isEmpty() || !clearDowntime(machines)
+    if (!m_maintenance->isActive())
+        return;
+    const auto source = rgNaplnit->checkedId() == 1 ? mtbf::DowntimeSource::RepairTime
+                                                    : mtbf::DowntimeSource::Downtime;
+    std::vector<mtbf::MaintenanceDowntime::Source> sources;
+    if (!core::data::runShowingErrors(&m_context.prompt, [&] {
+            sources = mtbf::MaintenanceDowntime::sourcesOf(*m_maintenance, source);
+        }))
+        return;
+    if (!clearDowntime(mtbf::MaintenanceDowntime::machinesOf(sources))
         || !m_context.prompt.confirm(tr("Opravdu naplnit z vybraných údržeb?")))
         return;
     int written = 0;
-    if (core::data::runShowingErrors(&m_context.prompt, [&] {
-            machines::mtbf::DowntimeFromMaintenance downtime(m_context.connection);
-            core::db::SaveScope scope(m_context.connection);
-            for (const QString &machine : machines)
-                written += downtime.transfer(machine, downtime.records(machine));
-            scope.commit();
-        }))
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool done = core::data::runShowingErrors(&m_context.prompt, [&] {
+        written = mtbf::MaintenanceDowntime(m_context.connection).write(sources);
+    });
+    QGuiApplication::restoreOverrideCursor();
+    if (done)
         m_context.prompt.message(tr("Zapsáno prostojů: %1").arg(written));
 }
 
@@ -215,7 +320,7 @@ bool TfrmMTBFnapln::clearDowntime(const QStringList &machines)
 {
     const QDate from = cxDateEdit1->date();
     const QDate to = cxDateEdit2->date();
-    if (!cbVymazat->isChecked() || from > to)
+    if (!cbVymazat->isChecked() || from > to || machines.isEmpty())
         return true;
     mtbf::DowntimeClearing clearing(m_context.connection);
     int rows = 0;

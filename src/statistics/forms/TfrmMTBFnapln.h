@@ -3,10 +3,13 @@
 #include <QDialog>
 
 #include <array>
+#include <memory>
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QSpinBox;
@@ -15,6 +18,13 @@ class QTimeEdit;
 namespace core {
 struct AppContext;
 }
+namespace core::data {
+class TableDataset;
+}
+namespace ui::forms {
+class DatasetGrid;
+class FilterButtons;
+} // namespace ui::forms
 
 namespace statistics {
 
@@ -28,10 +38,11 @@ class TfrmMTBFnapln : public QDialog
 
 public:
     TfrmMTBFnapln(core::AppContext &context, QWidget *owner);
+    ~TfrmMTBFnapln() override;
 
     // "Naplnit", "Odstranit od-do", "Odstranit vše", "Import", and "Naplnit"
-    // of tab "Prostoje": the downtime of the ticked machines' performed
-    // maintenance written as downtime rows.
+    // of tab "Prostoje": the downtime or repair time of the performed
+    // maintenance its grid shows written as downtime rows.
     void LMDButton35Click();
     void LMDButton40Click();
     void LMDButton41Click();
@@ -53,11 +64,20 @@ public:
     QCheckBox *cbVymazat = nullptr;
     QDateEdit *cxDateEdit1 = nullptr;
     QDateEdit *cxDateEdit2 = nullptr;
+    // Tab "Prostoje": the performed maintenance, its filter and what to write.
+    ui::forms::DatasetGrid *DBGrid3 = nullptr;
+    ui::forms::FilterButtons *btnFiltr = nullptr;
+    QButtonGroup *rgNaplnit = nullptr;
+    QLabel *recordCounter = nullptr;
+    core::data::TableDataset *maintenance() const { return m_maintenance.get(); }
 
 private:
     QWidget *buildMain();
     QWidget *buildImport();
     QWidget *buildDowntime();
+    // The maintenance list is open while its tab is shown.
+    void showMaintenance(bool shown);
+    void countMaintenance();
     QStringList selected() const;
     void setTicked(const QTime &time);
     // The ticked machines' downtime rows of the clearing range, when the user
@@ -68,6 +88,7 @@ private:
     void storeImport();
 
     core::AppContext &m_context;
+    std::unique_ptr<core::data::TableDataset> m_maintenance;
 };
 
 } // namespace statistics

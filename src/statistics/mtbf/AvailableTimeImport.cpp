@@ -123,6 +123,9 @@ ImportOutcome AvailableTimeImport::runText(const QByteArray &text, const ImportS
         const QString key = cellAt(spec.groupColumn);
         const QDate day = QDate::fromString(cellAt(spec.dateColumn), spec.dateFormat);
         QString hoursText = cellAt(spec.hoursColumn);
+        // A line without hours says nothing about the day: it changes nothing.
+        if (hoursText.isEmpty())
+            continue;
         hoursText.replace(spec.decimal, u'.');
         bool ok = false;
         const double hours = hoursText.toDouble(&ok);

@@ -1,0 +1,308 @@
+#include "statistics/forms/MtbfChartView.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStackedBarSeries>
+#include <QToolButton>
+#include <QValueAxis>
+
+using namespace Qt::StringLiterals;
+
+namespace statistics {
+
+namespace {
+
+QString htmlLines(const QString &text)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString &line : lines)
+        line = line.toHtmlEscaped();
+    return lines.join(u"<br>"_s);
+}
+
+} // namespace
+
+MtbfChartView::MtbfChartView(QWidget *parent)
+    : QChartView(new QChart, parent)
+    , m_titleFont(u"Arial"_s, 11, QFont::Bold)
+    , m_labelFont(u"Arial"_s, 8)
+{
+    setRenderHint(QPainter::Antialiasing);
+    chart()->setTitleBrush(QColor(Qt::blue));
+    m_previous = new QToolButton(this);
+    m_previous->setObjectName(u"btnPredchozi"_s);
+    m_previous->setText(u"<"_s);
+    m_previous->setToolTip(tr("Posun na předchozí stránku"));
+    m_next = new QToolButton(this);
+    m_next->setObjectName(u"btnDalsi"_s);
+    m_next->setText(u">"_s);
+    m_next->setToolTip(tr("Posun na další stránku"));
+    connect(m_previous, &QToolButton::clicked, this, [this] { turn(-1); });
+    connect(m_next, &QToolButton::clicked, this, [this] { turn(1); });
+}
+
+void MtbfChartView::setPicture(const mtbf::ChartPicture &picture)
+{
+    m_picture = picture;
+    m_pie = false;
+    m_page = paging().bounded(m_page);
+    rebuild();
+}
+
+void MtbfChartView::setPie(const std::vector<mtbf::PieSlice> &slices, const QString &title)
+{
+    m_slices = slices;
+    m_picture.title = title;
+    m_pie = true;
+    rebuild();
+}
+
+mtbf::Paging MtbfChartView::paging() const
+{
+    return {m_picture.perPage, int(m_picture.labels.size())};
+}
+
+void MtbfChartView::showPage(int page)
+{
+    page = paging().bounded(page);
+    if (page == m_page)
+        return;
+    m_page = page;
+    rebuild();
+}
+
+void MtbfChartView::showPoint(int point)
+{
+    showPage(paging().pageOf(point));
+}
+
+void MtbfChartView::setPerPage(int perPage)
+{
+    m_picture.perPage = std::max(1, perPage);
+    m_page = paging().bounded(m_page);
+    rebuild();
+}
+
+void MtbfChartView::turn(int step)
+{
+    const int page = paging().bounded(m_page + step);
+    if (page == m_page)
+        return;
+    m_page = page;
+    rebuild();
+    Q_EMIT pageTurned(paging().firstOf(m_page));
+}
+
+void MtbfChartView::setTitleFont(const QFont &font)
+{
+    m_titleFont = font;
+    rebuild();
+}
+
+void MtbfChartView::setLabelFont(const QFont &font)
+{
+    m_labelFont = font;
+    rebuild();
+}
+
+void MtbfChartView::rebuild()
+{
+    QChart *c = chart();
+    c->removeAllSeries();
+    for (QAbstractAxis *axis : c->axes()) {
+        c->removeAxis(axis);
+        delete axis;
+    }
+    c->setTitleFont(m_titleFont);
+    c->setTitle(htmlLines(m_picture.title));
+    m_previous->setVisible(!m_pie);
+    m_next->setVisible(!m_pie);
+    if (m_pie) {
+        auto *pie = new QPieSeries(c);
+        for (const mtbf::PieSlice &slice : m_slices)
+            pie->append(slice.label, slice.value);
+        c->addSeries(pie);
+        const QList<QLegendMarker *> markers = c->legend()->markers(pie);
+        for (int i = 0; i < pie->count(); ++i) {
+            QPieSlice *slice = pie->slices()[i];
+            const mtbf::PieSlice &source = m_slices[std::size_t(i)];
+            slice->setLabel(source.label + u"  "_s
+                            + QLocale().toString(slice->percentage() * 100, 'f', 1) + u" %"_s);
+            slice->setLabelFont(m_labelFont);
+            slice->setLabelVisible(true);
+            if (i < markers.size())
+                markers[i]->setLabel(source.label + u": "_s
+                                     + mtbf::MtbfCharts::markOf(source.value));
+        }
+        c->legend()->setVisible(true);
+        c->legend()->setAlignment(Qt::AlignRight);
+        return;
+    }
+    const mtbf::Paging pages = paging();
+    const int first = pages.firstOf(m_page);
+    const int end = pages.endOf(m_page);
+    auto *x = new QBarCategoryAxis(c);
+    for (int i = first; i < end; ++i)
+        x->append(m_picture.labels[i]);
+    x->setLabelsFont(m_labelFont);
+    auto *y = new QValueAxis(c);
+    const auto [low, high] = m_picture.rangeOf(first, end);
+    y->setRange(low, high * 1.1);
+    y->setLabelsFont(m_labelFont);
+    c->addAxis(x, Qt::AlignBottom);
+    c->addAxis(y, Qt::AlignLeft);
+    const bool bars = !m_picture.bars.empty();
+    if (bars) {
+        x->setLabelsAngle(-90);
+        // One set per bar, so that each bar has its own colour.
+        auto *series = new QStackedBarSeries(c);
+        for (int i = first; i < end; ++i) {
+            auto *set = new QBarSet(m_picture.labels[i], series);
+            for (int j = first; j < end; ++j)
+                *set << (j == i ? m_picture.bars[std::size_t(i)] : 0.0);
+            set->setColor(QColor::fromHsv((i * 47) % 360, 150, 230));
+            series->append(set);
+        }
+        series->setBarWidth(0.8);
+        c->addSeries(series);
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+    for (const mtbf::ChartLine &line : m_picture.lines) {
+        auto *series = new QLineSeries(c);
+        series->setName(line.title);
+        for (int i = first; i < end && i < int(line.values.size()); ++i)
+            if (line.values[std::size_t(i)])
+                series->append(i - first, *line.values[std::size_t(i)]);
+        QPen pen(Qt::black, 2);
+        if (line.kind == mtbf::ChartLineKind::Summary) {
+            pen.setColor(Qt::red);
+            pen.setStyle(bars ? Qt::DotLine : Qt::SolidLine);
+            series->setPointLabelsVisible(true);
+            series->setPointLabelsFormat(u"@yPoint"_s);
+            series->setPointLabelsFont(m_labelFont);
+            series->setPointLabelsColor(Qt::red);
+        }
+        if (line.kind != mtbf::ChartLineKind::Machine)
+            series->setPen(pen);
+        c->addSeries(series);
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+    if (!m_picture.rightTitle.isEmpty()) {
+        auto *right = new QValueAxis(c);
+        right->setLabelsVisible(false);
+        right->setGridLineVisible(false);
+        right->setTitleText(m_picture.rightTitle);
+        right->setTitleBrush(QColor(Qt::red));
+        QFont bold = m_labelFont;
+        bold.setBold(true);
+        right->setTitleFont(bold);
+        c->addAxis(right, Qt::AlignRight);
+    }
+    c->legend()->setVisible(!bars);
+    m_previous->setEnabled(m_page > 0);
+    m_next->setEnabled(m_page + 1 < pages.pages());
+}
+
+void MtbfChartView::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    QChartView::drawForeground(painter, rect);
+    QChart *c = chart();
+    if (m_pie || c->series().isEmpty())
+        return;
+    QAbstractSeries *series = c->series().constFirst();
+    const mtbf::Paging pages = paging();
+    const int first = pages.firstOf(m_page);
+    const int end = pages.endOf(m_page);
+    painter->save();
+    painter->setFont(m_labelFont);
+    const QFontMetrics metrics(m_labelFont);
+    if (!m_picture.bars.empty())
+        for (int i = first; i < end && i < int(m_picture.marks.size()); ++i) {
+            const QPointF top = c->mapToScene(
+                c->mapToPosition(QPointF(i - first, m_picture.bars[std::size_t(i)]), series));
+            const QString &mark = m_picture.marks[i];
+            painter->setPen(Qt::black);
+            painter->drawText(QPointF(top.x() - metrics.horizontalAdvance(mark) / 2.0,
+                                      top.y() - metrics.descent() - 2),
+                              mark);
+        }
+    const mtbf::TargetLine &target = m_picture.target;
+    if (target.kind != mtbf::TargetKind::None) {
+        const QRectF area = c->mapRectToScene(c->plotArea());
+        const double y = c->mapToScene(c->mapToPosition(QPointF(0, target.y), series)).y();
+        painter->setPen(QPen(QColor(0, 160, 0), 2));
+        painter->drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        const QString ok = u"OK"_s;
+        const double left = area.right() - metrics.horizontalAdvance(ok) - 4;
+        painter->drawText(QPointF(left,
+                                  target.kind == mtbf::TargetKind::Up ? y - metrics.descent() - 3
+                                                                      : y + metrics.ascent() + 3),
+                          ok);
+    }
+    painter->restore();
+}
+
+void MtbfChartView::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    const int bottom = height() - m_previous->sizeHint().height() - 2;
+    m_previous->move(2, bottom);
+    m_next->move(width() - m_next->sizeHint().width() - 2, bottom);
+}
+
+bool MtbfChartView::saveImage()
+{
+    QString path = chooseImageFile
+        ? chooseImageFile()
+        : QFileDialog::getSaveFileName(this, tr("Uložit graf"), {}, tr("Bmp soubory (*.bmp)"));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += u".bmp"_s;
+    m_previous->hide();
+    m_next->hide();
+    const QPixmap picture = grab();
+    m_previous->setVisible(!m_pie);
+    m_next->setVisible(!m_pie);
+    return picture.save(path, "BMP");
+}
+
+bool MtbfChartView::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const bool chosen = choosePrinter ? choosePrinter(printer) : [&] {
+        QPrintDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted;
+    }();
+    if (!chosen)
+        return false;
+    printOn(printer);
+    return true;
+}
+
+void MtbfChartView::printOn(QPrinter &printer)
+{
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPainter painter(&printer);
+    const QRectF page = painter.viewport();
+    const double dx = page.width() * 0.01;
+    const double dy = page.height() * 0.01;
+    render(&painter, page.adjusted(dx, dy, -dx, -dy), viewport()->rect(), Qt::IgnoreAspectRatio);
+}
+
+} // namespace statistics

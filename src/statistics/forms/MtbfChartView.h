@@ -1,0 +1,78 @@
+#pragma once
+
+#include "statistics/mtbf/MtbfCharts.h"
+
+#include <QChartView>
+
+#include <functional>
+
+class QPrinter;
+class QToolButton;
+
+namespace statistics {
+
+// A chart of the MTBF screen drawn with Qt Charts: ranked bars with their
+// marks and lines, a trend of lines, or a pie; a page of points at a time
+// with the page buttons in its bottom corners; the target line with its "OK"
+// on the good side. "graf" prints it, "uložit" saves it as a bitmap.
+class MtbfChartView : public QChartView
+{
+    Q_OBJECT
+
+public:
+    explicit MtbfChartView(QWidget *parent = nullptr);
+
+    void setPicture(const mtbf::ChartPicture &picture);
+    void setPie(const std::vector<mtbf::PieSlice> &slices, const QString &title);
+    const mtbf::ChartPicture &picture() const { return m_picture; }
+    bool showsPie() const { return m_pie; }
+
+    int page() const { return m_page; }
+    mtbf::Paging paging() const;
+    void showPage(int page);
+    // The page holding a point.
+    void showPoint(int point);
+    void setPerPage(int perPage);
+
+    // The title's font, and the font of the point labels and marks.
+    QFont titleFont() const { return m_titleFont; }
+    QFont labelFont() const { return m_labelFont; }
+    void setTitleFont(const QFont &font);
+    void setLabelFont(const QFont &font);
+
+    // Where "uložit" writes and the printer "graf" prints on; by default the
+    // save dialog and the print dialog. Empty or false cancels.
+    std::function<QString()> chooseImageFile;
+    std::function<bool(QPrinter &)> choosePrinter;
+    // "uložit": the chart as a bitmap file; false when cancelled or failed.
+    bool saveImage();
+    // "graf": landscape, a margin of 1 % each side, stretched to the page.
+    bool print();
+    void printOn(QPrinter &printer);
+
+    QToolButton *previousButton() const { return m_previous; }
+    QToolButton *nextButton() const { return m_next; }
+
+Q_SIGNALS:
+    // A page button showed another page: its first point.
+    void pageTurned(int firstPoint);
+
+protected:
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void rebuild();
+    void turn(int step);
+
+    mtbf::ChartPicture m_picture;
+    std::vector<mtbf::PieSlice> m_slices;
+    bool m_pie = false;
+    int m_page = 0;
+    QFont m_titleFont;
+    QFont m_labelFont;
+    QToolButton *m_previous = nullptr;
+    QToolButton *m_next = nullptr;
+};
+
+} // namespace statistics
