@@ -376,6 +376,65 @@ TEST_P(ClosingMenuTest, TheRunningStockTakesThePeriodFromTheMenuAndAtStart)
     EXPECT_EQ(db().scalar(u"SELECT UcStav FROM InvRd WHERE KodMat = 'LOZ'"_s).toDouble(), 25);
 }
 
+TEST_P(ClosingMenuTest, TheMonthClosesFromTheMenuWithTheTimersHeldAndIsTakenBack)
+{
+    int pauses = 0;
+    window->shell().pauseTimers = [&pauses] {
+        ++pauses;
+        return std::shared_ptr<void>();
+    };
+    window->shell().gates.serviceCodeDialog = [] { return true; };
+    // Opening the submenu names the periods in the stages' captions.
+    db().exec(u"UPDATE Param SET AktUcoSklDokl = '202502'"_s);
+    QMenu *monthly = window->menuAction(u"MUZ"_s)->menu();
+    ASSERT_TRUE(monthly);
+    Q_EMIT monthly->aboutToShow();
+    EXPECT_EQ(window->menuAction(u"ObrUz"_s)->text().remove(u'&'), u"Obratová uzávěrka 02/2025"_s);
+    EXPECT_EQ(window->menuAction(u"UcUz"_s)->text().remove(u'&'),
+              u"Účetní uzávěrka měsíce 01/2025"_s);
+    db().exec(u"UPDATE Param SET AktUcoSklDokl = '202501'"_s);
+
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    trigger(u"PredUz"_s);
+    ASSERT_EQ(prompt.lastText(), u"Předběžná uzávěrka hotova."_s)
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(pauses, 1);
+
+    // The turnover closing shows the period's documents first.
+    QString reviewCaption;
+    whenModalShows([&reviewCaption](QWidget &shown) { reviewCaption = shown.windowTitle(); });
+    prompt.clear();
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    trigger(u"ObrUz"_s);
+    EXPECT_EQ(reviewCaption, u"Naposledy pořízení skladové doklady 01/2025"_s);
+    EXPECT_EQ(prompt.lastText(), u"Nastaveno nové období pro pořizování dokladů na 02/2025"_s)
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT AktUcoSklDokl FROM Param"_s).toString(), u"202502"_s);
+
+    prompt.clear();
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    trigger(u"UcUz"_s);
+    EXPECT_EQ(prompt.lastText(), u"Hotovo. Nastaveno nové období účetní uzávěrky na 02/2025"_s)
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(pauses, 2);
+    EXPECT_EQ(db().scalar(u"SELECT AktUcoSkl FROM Param"_s).toString(), u"202502"_s);
+    EXPECT_EQ(db().scalar(u"SELECT PocStav FROM SkladSmStavUco WHERE UcO = '202502' AND KodMat = "
+                          u"'LOZ'"_s)
+                  .toDouble(),
+              25);
+
+    // The service menu takes the month back.
+    prompt.clear();
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    trigger(u"Vracenetnskladovuzvrky1"_s);
+    EXPECT_EQ(prompt.lastText(), u"Vrácení proběhlo úspěšně."_s)
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT AktUcoSkl FROM Param"_s).toString(), u"202501"_s);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SkladSmStavUco WHERE UcO = '202502'"_s).toInt(),
+              0);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ClosingMenuTest);
 
 } // namespace
