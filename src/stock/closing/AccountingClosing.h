@@ -45,7 +45,6 @@ private:
 
     bool asked(const QString &period);
     Outcome run(const QString &period, QStringList &notes);
-    void carryForward(const QString &closed, const QString &next, bool fifo);
 
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;

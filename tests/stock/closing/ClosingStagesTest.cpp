@@ -5,6 +5,7 @@
 #include "stock/closing/AccountingClosing.h"
 #include "stock/closing/ClosingRedo.h"
 #include "stock/closing/ClosingUndo.h"
+#include "stock/closing/OpeningCarry.h"
 #include "stock/closing/PreliminaryClosing.h"
 #include "stock/closing/StockPeriod.h"
 #include "stock/closing/TurnoverClosing.h"
@@ -323,6 +324,41 @@ TEST_P(ClosingStagesTest, TheAccountingClosingRefusesAndFailsWithoutWriting)
         EXPECT_TRUE(value(u"SELECT MAX(KdoUcUZ) FROM SkladStavUcoH"_s).isNull());
         EXPECT_FALSE(value(u"SELECT JeUzaverka FROM Param"_s).toBool());
     }
+}
+
+TEST_P(ClosingStagesTest, TheNextPeriodOpensWithTheCarriedQuantitiesAndPositiveValues)
+{
+    db().exec(u"UPDATE MatCis SET SklUcet = '112' WHERE KodMat = 'LOZ'"_s);
+    struct Row
+    {
+        const char *material;
+        double pocStav, vydej;
+        qint64 pocStavKc, vydejKcFifo; // ten-thousandths
+    };
+    // LOZ 5 at 40; SRB closes at 2 with a value below 0; KLN closes at 0.
+    const Row rows[] = {
+        {"LOZ", 8, 3, 700000, 300000},
+        {"SRB", 2, 0, -10000, 0},
+        {"KLN", 3, 3, 300000, 290000},
+    };
+    for (const Row &r : rows)
+        insertRow(u"SkladSmStavUco"_s,
+                  {{u"UcO"_s, u"202403"_s},
+                   {u"KodMat"_s, QString::fromLatin1(r.material)},
+                   {u"PocStav"_s, r.pocStav},
+                   {u"Vydej"_s, r.vydej},
+                   {u"PocStavKc"_s, r.pocStavKc},
+                   {u"VydejKcFIFO"_s, r.vydejKcFifo},
+                   {u"DatPoslVyd"_s, QDateTime(QDate(2024, 3, 9), QTime(8, 0))}});
+    EXPECT_EQ(stock::closing::OpeningCarry(db(), true).run(u"202403"_s, u"202404"_s), 2);
+    EXPECT_EQ(rowsOf(u"(SELECT KodMat, SklUcet, PocStav, PocStavKc, Vydej, VydejKcFIFO FROM "
+                     u"SkladSmStavUco WHERE UcO = '202404') x"_s,
+                     u"1"_s),
+              (QStringList{u"LOZ|112|5|400000|0|0"_s, u"SRB||2|0|0|0"_s}));
+    EXPECT_EQ(value(u"SELECT DatPoslVyd FROM SkladSmStavUco WHERE UcO = '202404' AND KodMat = "
+                    u"'LOZ'"_s)
+                  .toDateTime(),
+              QDateTime(QDate(2024, 3, 9), QTime(8, 0)));
 }
 
 TEST_P(ClosingStagesTest, TheUndoDeletesTheCurrentPeriodsRowsAndStepsBack)
