@@ -175,6 +175,8 @@ const Entry entries[] = {
     {u"MUZ", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Měsíční uzávěrka"), Kind::Submenu},
     {u"ZmenaCenPrijem", u"MUZ",
      QT_TRANSLATE_NOOP("TfrmMain", "Změny cen na otevřených příjemkách")},
+    {u"N112Zmnyetnchobdobnaskladovchdokladech1", u"MUZ",
+     QT_TRANSLATE_NOOP("TfrmMain", "Změny účetních období na skladových dokladech")},
     {u"N5", u"MUZ", "-", Kind::Separator},
     {u"PredUz", u"MUZ", QT_TRANSLATE_NOOP("TfrmMain", "Předběžná účetní uzávěrka")},
     {u"ObrUz", u"MUZ", QT_TRANSLATE_NOOP("TfrmMain", "Obratová uzávěrka")},

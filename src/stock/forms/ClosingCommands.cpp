@@ -34,6 +34,7 @@ namespace stock {
 namespace {
 
 const QString priceChangesItem = u"ZmenaCenPrijem"_s;
+const QString periodChangesItem = u"N112Zmnyetnchobdobnaskladovchdokladech1"_s;
 const QString preliminaryItem = u"PredUz"_s;
 const QString turnoverItem = u"ObrUz"_s;
 const QString accountingItem = u"UcUz"_s;
@@ -159,14 +160,18 @@ bool runRunningStockRecalculation(core::AppContext &context, bool unattended)
 
 void registerClosingCommands(shell::Shell &shell, core::AppContext &context)
 {
-    shell.screens.addCommand(priceChangesItem, [&context, &shell] {
-        const QString period =
-            context.connection.scalar(u"SELECT AktUcoSkl FROM Param"_s).toString();
-        TfrmEvidPohybu receipts(context, shell,
-                                registers::DocumentRegisterOpening::priceChanges(period),
-                                QApplication::activeWindow());
-        receipts.exec();
-    });
+    // The document register in its price and period modes over the
+    // documents of the periods not yet closed.
+    for (const auto &[item, opening] :
+         {std::pair{priceChangesItem, &registers::DocumentRegisterOpening::priceChanges},
+          std::pair{periodChangesItem, &registers::DocumentRegisterOpening::periodChanges}}) {
+        shell.screens.addCommand(item, [&context, &shell, opening] {
+            const QString period =
+                context.connection.scalar(u"SELECT AktUcoSkl FROM Param"_s).toString();
+            TfrmEvidPohybu documents(context, shell, opening(period), QApplication::activeWindow());
+            documents.exec();
+        });
+    }
     shell.screens.addCommand(preliminaryItem, [&context, &shell] {
         const core::services::CriticalScope critical(context.systemCritical);
         preliminaryClosing(shell, context, false);

@@ -10,7 +10,8 @@ class Shell;
 namespace stock {
 
 // The main menu's closing commands of the stores: in "Měsíční uzávěrka" the
-// price changes on open receipts (ZmenaCenPrijem), the preliminary (PredUz),
+// price changes on open receipts (ZmenaCenPrijem), the period changes on
+// documents (N112Zmnyetnchobdobnaskladovchdokladech1), the preliminary (PredUz),
 // turnover (ObrUz) and accounting (UcUz) closings; in "Speciální procedury"
 // the running-stock recalculation (enabled while the stores keep accounting
 // periods); in the programmer's service menu the undo of an accounting

@@ -251,6 +251,24 @@ TEST_P(StockTakingScreenTest, TheResultPrintTellsTheClosingState)
     }
 }
 
+TEST_P(StockTakingScreenTest, EachPrintOffersItsDesignerAndItsBuiltInLayoutBack)
+{
+    db().exec(u"UPDATE Param SET JeUcoSkl = ?"_s, {true});
+    QStringList items;
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmInventura &>(shown);
+        for (const QAction *action : form.button(u"btnTisk"_s)->menu()->actions())
+            items.append(action->text());
+    });
+    QStringList expected;
+    for (const QString &print :
+         {u"Inventurní seznam"_s, u"Inventurní štítky"_s,
+          u"Výsledek inventury po přepočtu v úč.uzávěrce"_s,
+          u"Výsledek inventury po přepočtu v úč.uzávěrce - dle skl.účtu"_s})
+        expected << print << u"Editace vlastní šablony"_s << u"Nastavit zpět původní šablonu"_s;
+    EXPECT_EQ(items, expected);
+}
+
 TEST_P(StockTakingScreenTest, TheTimerTakesTheAutomaticSnapshot)
 {
     shell::jobs::JobOwners owners;
