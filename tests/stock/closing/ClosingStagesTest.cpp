@@ -60,7 +60,8 @@ TEST(StockPeriodTest, MonthsStepAcrossYearsAndEndsCountFebruaryAt28Days)
 }
 
 // March receives 4 LOZ at 12.5 and issues 1; February closed 6 LOZ in "01"
-// at 60 and the company-wide 6 at 60. The turnover period is March.
+// at 60, and March opens the company-wide 6 at 60. The turnover period is
+// March.
 class ClosingStagesTest : public ClosingDatabaseTest
 {
 protected:
@@ -80,7 +81,7 @@ protected:
                    {u"PocStavKc"_s, Money::fromWhole(60).toSqlValue()},
                    {u"PrumCena"_s, Money::fromWhole(10).toSqlValue()}});
         insertRow(u"SkladSmStavUco"_s,
-                  {{u"UcO"_s, u"202402"_s},
+                  {{u"UcO"_s, u"202403"_s},
                    {u"KodMat"_s, u"LOZ"_s},
                    {u"PocStav"_s, 6.0},
                    {u"PocStavKc"_s, Money::fromWhole(60).toSqlValue()},
@@ -343,19 +344,19 @@ TEST_P(ClosingStagesTest, TheNextPeriodOpensWithTheCarriedQuantitiesAndPositiveV
     };
     for (const Row &r : rows)
         insertRow(u"SkladSmStavUco"_s,
-                  {{u"UcO"_s, u"202403"_s},
+                  {{u"UcO"_s, u"202405"_s},
                    {u"KodMat"_s, QString::fromLatin1(r.material)},
                    {u"PocStav"_s, r.pocStav},
                    {u"Vydej"_s, r.vydej},
                    {u"PocStavKc"_s, r.pocStavKc},
                    {u"VydejKcFIFO"_s, r.vydejKcFifo},
                    {u"DatPoslVyd"_s, QDateTime(QDate(2024, 3, 9), QTime(8, 0))}});
-    EXPECT_EQ(stock::closing::OpeningCarry(db(), true).run(u"202403"_s, u"202404"_s), 2);
+    EXPECT_EQ(stock::closing::OpeningCarry(db(), true).run(u"202405"_s, u"202406"_s), 2);
     EXPECT_EQ(rowsOf(u"(SELECT KodMat, SklUcet, PocStav, PocStavKc, Vydej, VydejKcFIFO FROM "
-                     u"SkladSmStavUco WHERE UcO = '202404') x"_s,
+                     u"SkladSmStavUco WHERE UcO = '202406') x"_s,
                      u"1"_s),
               (QStringList{u"LOZ|112|5|400000|0|0"_s, u"SRB||2|0|0|0"_s}));
-    EXPECT_EQ(value(u"SELECT DatPoslVyd FROM SkladSmStavUco WHERE UcO = '202404' AND KodMat = "
+    EXPECT_EQ(value(u"SELECT DatPoslVyd FROM SkladSmStavUco WHERE UcO = '202406' AND KodMat = "
                     u"'LOZ'"_s)
                   .toDateTime(),
               QDateTime(QDate(2024, 3, 9), QTime(8, 0)));
