@@ -261,10 +261,9 @@ TEST_P(StockTakingScreenTest, EachPrintOffersItsDesignerAndItsBuiltInLayoutBack)
             items.append(action->text());
     });
     QStringList expected;
-    for (const QString &print :
-         {u"Inventurní seznam"_s, u"Inventurní štítky"_s,
-          u"Výsledek inventury po přepočtu v úč.uzávěrce"_s,
-          u"Výsledek inventury po přepočtu v úč.uzávěrce - dle skl.účtu"_s})
+    for (const QString &print : {u"Inventurní seznam"_s, u"Inventurní štítky"_s,
+                                 u"Výsledek inventury po přepočtu v úč.uzávěrce"_s,
+                                 u"Výsledek inventury po přepočtu v úč.uzávěrce - dle skl.účtu"_s})
         expected << print << u"Editace vlastní šablony"_s << u"Nastavit zpět původní šablonu"_s;
     EXPECT_EQ(items, expected);
 }
