@@ -1,7 +1,8 @@
 // The closing of a stock period on SQLite: the FIFO valuation of 100,000
 // issue lines (1,000 documents of 100 lines, one material each) against the
-// 1,000,000 receipt layers the period before left (ten per material), and the
-// monthly totals of the same 100,000 materials. Each iteration runs inside a
+// 1,000,000 receipt layers the period before left (ten per material), the
+// monthly totals of the same 100,000 materials, and the accounting closing's
+// carrying of their 100,000 closing states into the next period. Each iteration runs inside a
 // transaction the benchmark rolls back afterwards. Beside each, in the same
 // run, its floor: the same result as a few set-based statements through the
 // SQLite C API (*_SetBased).
@@ -17,6 +18,7 @@
 #include "stock/closing/ClosingSettings.h"
 #include "stock/closing/FifoValuation.h"
 #include "stock/closing/MonthlyTotals.h"
+#include "stock/closing/OpeningCarry.h"
 
 #include <QCoreApplication>
 
@@ -210,10 +212,44 @@ void BM_MonthlyTotals_SetBased(benchmark::State &state)
          "\"Prijem\" > 0"});
 }
 
+void BM_OpeningCarry(benchmark::State &state)
+{
+    core::db::Connection &connection = database().connection;
+    bench::inRolledBackTransaction(state, connection, [&] {
+        if (stock::closing::OpeningCarry(connection, true).run(u"202403"_s, u"202404"_s)
+            != materials)
+            state.SkipWithError("not every material was carried");
+    });
+}
+
+// The next period's openings in one INSERT … SELECT: the closing quantity,
+// the FIFO closing value when above 0, the catalogue's account.
+void BM_OpeningCarry_SetBased(benchmark::State &state)
+{
+    const std::string quantity = "ROUND(s.\"PocStav\" + s.\"Prijem\" - s.\"StorVydMi\" - "
+                                 "s.\"Vydej\" + s.\"StorPriMi\", 4)";
+    const std::string value = "(s.\"PocStavKc\" + s.\"PrijemKc\" - s.\"StorVydMiKc\" - "
+                              "s.\"VydejKcFIFO\" + s.\"StorPriMiKcFIFO\")";
+    bench::rawInRolledBackTransaction(
+        state, *database().raw,
+        {"INSERT INTO \"SkladSmStavUco\" (\"UcO\", \"KodMat\", \"SklUcet\", \"PocStav\", "
+         "\"PocStavKc\", \"DatPoslVyd\", \"DatPoslPri\", \"Prijem\", \"PrijemKc\", "
+         "\"StorVydMi\", \"StorVydMiKc\", \"Vydej\", \"StorPriMi\", \"PocDoklR\", "
+         "\"VydejKcFIFO\", \"StorPriMiKcFIFO\") SELECT '202404', s.\"KodMat\", (SELECT "
+         "m.\"SklUcet\" FROM \"MatCis\" m WHERE "
+         + bench::keyCollated("m.\"KodMat\"", u"MatCis"_s, u"byKodMat"_s) + " = s.\"KodMat\"), "
+         + quantity + ", CASE WHEN " + quantity + " <> 0 AND " + value + " >= 50 THEN " + value
+         + " ELSE 0 END, s.\"DatPoslVyd\", s.\"DatPoslPri\", 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM "
+           "\"SkladSmStavUco\" s WHERE s.\"UcO\" = '202403' AND NOT ("
+         + quantity + " = 0 AND ABS(" + value + ") < 50)"});
+}
+
 BENCHMARK(BM_FifoValuation)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FifoValuation_SetBased)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MonthlyTotals)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MonthlyTotals_SetBased)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpeningCarry)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpeningCarry_SetBased)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

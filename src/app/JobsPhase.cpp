@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace app {
 
@@ -80,6 +81,9 @@ JobsPhase::JobsPhase(core::AppContext &context, LoginPhase &login, CurrentDataLa
     frmMain.shell().generalMail = [this](const QString &to, const QString &subject,
                                          const QString &body) {
         return m_jobs.generalMail().ZaslatMailSMTPobecny(to, subject, body);
+    };
+    frmMain.shell().pauseTimers = [this] {
+        return std::make_shared<shell::jobs::BackgroundJobs::Pause>(m_jobs);
     };
     m_jobs.owners.autoPlanning = maintenance::automaticPlanning(frmMain.shell(), context);
     stock::attachStockTaking(m_jobs.owners, context);

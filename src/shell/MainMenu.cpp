@@ -175,7 +175,14 @@ const Entry entries[] = {
     {u"Druhypohyb1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Druhy pohybů")},
     {u"Dimenze1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Číselník Dimenze")},
     {u"MUZ", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Měsíční uzávěrka"), Kind::Submenu},
+    {u"ZmenaCenPrijem", u"MUZ",
+     QT_TRANSLATE_NOOP("TfrmMain", "Změny cen na otevřených příjemkách")},
+    {u"N112Zmnyetnchobdobnaskladovchdokladech1", u"MUZ",
+     QT_TRANSLATE_NOOP("TfrmMain", "Změny účetních období na skladových dokladech")},
+    {u"N5", u"MUZ", "-", Kind::Separator},
     {u"PredUz", u"MUZ", QT_TRANSLATE_NOOP("TfrmMain", "Předběžná účetní uzávěrka")},
+    {u"ObrUz", u"MUZ", QT_TRANSLATE_NOOP("TfrmMain", "Obratová uzávěrka")},
+    {u"UcUz", u"MUZ", QT_TRANSLATE_NOOP("TfrmMain", "Účetní uzávěrka měsíce")},
     {u"SpecProcSklad", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Speciální procedury"),
      Kind::Submenu},
     {u"PepoetprbnchSkladStavaMatCisnapotekaktulnho1", u"SpecProcSklad",
@@ -324,6 +331,14 @@ const Entry entries[] = {
     {u"PEVODZKLADNMNYVVELMARISU1", u"mniServis",
      QT_TRANSLATE_NOOP("TfrmMain", "!!! PŘEVOD ZÁKLADNÍ MĚNY VELMARISU !!!")},
     {u"Benchmark1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "BENCHMARK")},
+    {u"Programtorskservis1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Programátorský servis"),
+     Kind::Submenu},
+    {u"Vracenetnskladovuzvrky2", u"Programtorskservis1",
+     QT_TRANSLATE_NOOP("TfrmMain", "Vrácení účetní skladové uzávěrky "), Kind::Submenu},
+    {u"Vracenetnskladovuzvrky1", u"Vracenetnskladovuzvrky2",
+     QT_TRANSLATE_NOOP("TfrmMain", "Vrácení účetní skladové uzávěrky ")},
+    {u"ovceUco1", u"Vracenetnskladovuzvrky2",
+     QT_TRANSLATE_NOOP("TfrmMain", "Víceměsíční vracení + přepočet")},
 
     {u"mniJazyk", u"", QT_TRANSLATE_NOOP("TfrmMain", "Jazyk"), Kind::Submenu},
     {u"Cestina", u"mniJazyk", QT_TRANSLATE_NOOP("TfrmMain", "Čeština"), Kind::Language},
@@ -370,7 +385,7 @@ const std::pair<const char16_t *, const char16_t *> roleRightItems[] = {
 
 QString MainMenu::Item::caption() const
 {
-    return QCoreApplication::translate("TfrmMain", source);
+    return QCoreApplication::translate("TfrmMain", source) + suffix;
 }
 
 MainMenu MainMenu::standard()
@@ -436,6 +451,12 @@ void MainMenu::setVisible(const QString &name, bool visible)
 {
     if (Item *item = find(name))
         item->visible = visible;
+}
+
+void MainMenu::setSuffix(const QString &name, const QString &suffix)
+{
+    if (Item *item = find(name))
+        item->suffix = suffix;
 }
 
 void MainMenu::PovolitMenu()

@@ -30,6 +30,8 @@ public:
         bool enabled = true;
         // False for an item kept for other installations.
         bool visible = true;
+        // Completes the caption while the program runs (a period, a count).
+        QString suffix;
 
         QString caption() const;
         bool isSeparator() const { return kind == Kind::Separator; }
@@ -51,6 +53,7 @@ public:
     // Unknown names are visible.
     bool isVisible(const QString &name) const;
     void setVisible(const QString &name, bool visible);
+    void setSuffix(const QString &name, const QString &suffix);
 
     // Enables every item.
     void PovolitMenu();

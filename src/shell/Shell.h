@@ -22,6 +22,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace core {
@@ -58,6 +59,9 @@ public:
     // ZaslatMailSMTPobecny(recipients, subject, body): the program's own
     // mails, as the mail settings send them; unset, nothing is sent.
     std::function<bool(const QString &, const QString &, const QString &)> generalMail;
+    // Holds the main window's timers off for a long run while the answer
+    // lives; unset until the background jobs exist.
+    std::function<std::shared_ptr<void>()> pauseTimers;
     TrayNotices tray;
     FormEditorOpener formEditor;
     PersonalStart personalStart;
@@ -79,6 +83,9 @@ public:
     // Rules of the areas that set their menu items after the rights did
     // (the stock entries by the role's stock rights), run at every login.
     std::vector<std::function<void(MainMenu &menu, int kodUis, int typUis)>> menuRules;
+    // Rules run each time a submenu opens (captions completed with what the
+    // database holds now); the submenu's name is given.
+    std::vector<std::function<void(MainMenu &menu, const QString &submenu)>> openingRules;
     // Stores the toolbar layout and menu font of the logged user (at close).
     void UlozToolBar() const;
 

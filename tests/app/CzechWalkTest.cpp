@@ -292,6 +292,9 @@ const QSet<QString> &awaitingEnglish()
         u"TfrmObjKodeslani"_s, u"TfrmObjednavky"_s, u"TfrmPartneri"_s, u"TfrmPoptavky"_s,
         u"TfrmPoptavkyVyber"_s, u"TfrmPozadavky"_s, u"TfrmRadyObj"_s, u"TfrmSkupUmist"_s,
         u"TfrmStavNaSkladechLokace"_s, u"TfrmZadankySklad"_s, u"TfrmMTBF"_s,
+        // The stock-taking prints' designer items; the main menu's closing
+        // items (the menu, its rights and its editor list them).
+        u"TfrmInventura"_s, u"TfrmMain"_s, u"TfrmMainMenu"_s, u"TfrmEvidMenuRights"_s,
         // The invoice rows' and the jobs' registers.
         u"TfrmEvidFEXTNR"_s, u"TfrmEvidOperDny"_s, u"TfrmEvidZakOp"_s, u"TfrmEvidZakVyk"_s,
         u"TfrmRozbTypPodZak"_s, u"TfrmRozbTypZak"_s, u"TfrmTypyOperaci"_s,

@@ -373,6 +373,13 @@ void TfrmMain::buildMenu()
             QMenu *menu =
                 parentMenu ? parentMenu->addMenu(QString()) : menuBar()->addMenu(QString());
             menu->setObjectName(item.name);
+            connect(menu, &QMenu::aboutToShow, this, [this, name = item.name] {
+                if (m_shell.openingRules.empty())
+                    return;
+                for (const auto &rule : m_shell.openingRules)
+                    rule(m_shell.menu, name);
+                updateTexts();
+            });
             m_menus.insert(item.name, menu);
             m_menuActions.insert(item.name, menu->menuAction());
             continue;

@@ -1,7 +1,9 @@
 #include "stock/closing/PreliminaryClosing.h"
 
+#include "stock/closing/ClosingMark.h"
 #include "stock/closing/ClosingSettings.h"
 #include "stock/closing/StockClosing.h"
+#include "stock/closing/StockPeriod.h"
 #include "stock/closing/StoreStateRebuild.h"
 
 #include "core/app/Clock.h"
@@ -11,8 +13,6 @@
 #include "core/db/SaveScope.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
-
-#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -28,11 +28,6 @@ bool locationsKept(const core::db::Connection &connection)
 }
 
 } // namespace
-
-QString periodCaption(const QString &period)
-{
-    return period.mid(4, 2) + u'/' + period.left(4);
-}
 
 PreliminaryClosing::PreliminaryClosing(core::data::DataModules &modules, core::Prompt &prompt,
                                        const core::Clock &clock, Services services)
@@ -54,7 +49,7 @@ bool PreliminaryClosing::PredUzaverka(bool vraceno)
         && m_prompt.ask(tr("Chcete opravdu spustit předběžnou uzávěrku?") + lineBreak
                             + tr("Zablokuje fixaci dokladů ve skladu."),
                         core::Prompt::Buttons::YesNo, core::Prompt::Icon::Question,
-                        periodCaption(period))
+                        StockPeriod::caption(period))
             != core::Prompt::Answer::Yes)
         return false;
     if (const auto user = userEnteringDocument(connection)) {
@@ -70,17 +65,11 @@ bool PreliminaryClosing::PredUzaverka(bool vraceno)
     bool committed = false;
     bool ownTransaction = true; // else the caller tells the failure after its own
     {
-        const auto closed = qScopeGuard([&connection] {
-            try {
-                connection.exec(u"UPDATE Param SET JeUzaverka = ?"_s, {false});
-            } catch (...) {
-                // A lost connection leaves the flag for the next closing.
-            }
-        });
+        ClosingMark mark(connection);
         try {
             core::db::SaveScope scope(connection);
             ownTransaction = scope.ownsTransaction();
-            connection.exec(u"UPDATE Param SET JeUzaverka = ?"_s, {true});
+            mark.set();
             run(period, findings);
             if (!m_failed || findings.inconsistent) {
                 scope.commit();
@@ -166,7 +155,7 @@ void PreliminaryClosing::tell(const Findings &findings, const QString &period, b
         m_prompt.message(note);
     if (!vraceno && !m_forStockTaking)
         m_prompt.message(tr("Předběžná uzávěrka hotova."), core::Prompt::Icon::Information,
-                         periodCaption(period));
+                         StockPeriod::caption(period));
 }
 
 } // namespace stock::closing

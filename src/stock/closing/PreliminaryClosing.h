@@ -75,7 +75,4 @@ private:
     bool m_failed = false;
 };
 
-// "MM/YYYY" of a period "YYYYMM".
-QString periodCaption(const QString &period);
-
 } // namespace stock::closing

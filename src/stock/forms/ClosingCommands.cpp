@@ -1,13 +1,21 @@
 #include "stock/forms/ClosingCommands.h"
 
+#include "stock/closing/AccountingClosing.h"
+#include "stock/closing/ClosingRedo.h"
+#include "stock/closing/ClosingUndo.h"
 #include "stock/closing/PreliminaryClosing.h"
 #include "stock/closing/RunningStockRecalculation.h"
+#include "stock/closing/StockPeriod.h"
+#include "stock/closing/TurnoverClosing.h"
+#include "stock/forms/TfrmEvidPohybu.h"
+#include "stock/registers/DocumentRegisterOpening.h"
 #include "stock/taking/StockTakingRevaluation.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/db/Connection.h"
+#include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
 #include "core/services/SystemCritical.h"
 #include "failures/entry/LoginJournal.h"
@@ -15,30 +23,125 @@
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QApplication>
+
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace stock {
 
 namespace {
 
+const QString priceChangesItem = u"ZmenaCenPrijem"_s;
+const QString periodChangesItem = u"N112Zmnyetnchobdobnaskladovchdokladech1"_s;
 const QString preliminaryItem = u"PredUz"_s;
+const QString turnoverItem = u"ObrUz"_s;
+const QString accountingItem = u"UcUz"_s;
 const QString recalculationItem = u"PepoetprbnchSkladStavaMatCisnapotekaktulnho1"_s;
+const QString undoItem = u"Vracenetnskladovuzvrky1"_s;
+const QString redoItem = u"ovceUco1"_s;
 
-} // namespace
-
-bool runPreliminaryClosing(core::AppContext &context, bool forStockTaking)
+// The timers are held off for one closing (none before the jobs exist).
+std::shared_ptr<void> pausedTimers(shell::Shell &shell)
 {
-    core::data::DataModules &modules = ui::forms::dataModules(context);
+    return shell.pauseTimers ? shell.pauseTimers() : nullptr;
+}
+
+// The busy cursor, and the progress strip of the main window with its step
+// label and bar.
+closing::ClosingProgress shellProgress(shell::Shell &shell, core::AppContext &context)
+{
+    closing::ClosingProgress progress =
+        closing::busyProgress(ui::forms::dataModules(context).context().busy);
+    const auto busy = progress.busy;
+    progress.busy = [&shell, busy](bool on) {
+        if (busy)
+            busy(on);
+        on ? shell.progress.ProgressPanelShow() : shell.progress.ProgressPanelHide();
+    };
+    progress.step = [&shell](const QString &label) { shell.progress.setLevel(label); };
+    progress.fill = [&shell](int percent) { shell.progress.setPosition(percent); };
+    return progress;
+}
+
+closing::PreliminaryClosing::Services closingServices(core::AppContext &context,
+                                                      closing::ClosingProgress progress)
+{
     closing::PreliminaryClosing::Services services;
-    services.listing = modules.context().listing;
-    services.progress = closing::busyProgress(modules.context().busy);
+    services.listing = ui::forms::dataModules(context).context().listing;
+    services.progress = std::move(progress);
     services.revalueStockTakings = [&context](const QString &period) {
         taking::StockTakingRevaluation revaluation(context.connection);
         revaluation.PrepocetInventury(period);
         return revaluation.notes();
     };
-    closing::PreliminaryClosing closing(modules, context.prompt, context.clock,
-                                        std::move(services));
+    return services;
+}
+
+int loggedUser(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode();
+}
+
+std::function<void(const QString &, const QString &)> loginJournal(core::AppContext &context)
+{
+    return [&context, kodUis = loggedUser(context)](const QString &text, const QString &period) {
+        failures::entry::LoginJournal(context.connection, context.clock, kodUis)
+            .append(text, period);
+    };
+}
+
+// PredUzaverka of the menu and the re-run, the timers off meanwhile;
+// `inconsistent` is told whether the consistency check failed.
+bool preliminaryClosing(shell::Shell &shell, core::AppContext &context, bool vraceno,
+                        bool *inconsistent = nullptr)
+{
+    const auto paused = pausedTimers(shell);
+    closing::PreliminaryClosing closing(ui::forms::dataModules(context), context.prompt,
+                                        context.clock,
+                                        closingServices(context, shellProgress(shell, context)));
+    const bool done = closing.PredUzaverka(vraceno);
+    if (inconsistent)
+        *inconsistent = closing.ChybaUzaverky();
+    return done;
+}
+
+closing::ClosingUndo undoOf(shell::Shell &shell, core::AppContext &context)
+{
+    closing::ClosingUndo::Services services;
+    services.journal = loginJournal(context);
+    if (!context.baseFolder.isEmpty())
+        services.recordFile = context.baseFolder + u"Gridy/UcoBack.txt"_s;
+    services.kodUis = loggedUser(context);
+    services.userName =
+        context.connection
+            .scalar(u"SELECT CELEJMENO FROM Uis WHERE KODUIS = ?"_s, {services.kodUis})
+            .toString();
+    services.progress = shellProgress(shell, context);
+    return closing::ClosingUndo(context.connection, context.prompt, context.clock,
+                                std::move(services));
+}
+
+void reviewDocuments(shell::Shell &shell, core::AppContext &context, const QString &period)
+{
+    const QString turnover =
+        context.connection.scalar(u"SELECT AktUcoSklDokl FROM Param"_s).toString();
+    auto opening = registers::DocumentRegisterOpening::lastOfPeriod(period);
+    // The caption names the turnover period, the rows are the accounting one's.
+    opening.caption = registers::DocumentRegisterOpening::lastOfPeriod(turnover).caption;
+    TfrmEvidPohybu documents(context, shell, std::move(opening), QApplication::activeWindow());
+    documents.exec();
+}
+
+} // namespace
+
+bool runPreliminaryClosing(core::AppContext &context, bool forStockTaking)
+{
+    closing::PreliminaryClosing closing(
+        ui::forms::dataModules(context), context.prompt, context.clock,
+        closingServices(context,
+                        closing::busyProgress(ui::forms::dataModules(context).context().busy)));
     closing.setForStockTaking(forStockTaking);
     const core::services::CriticalScope critical(forStockTaking ? nullptr : context.systemCritical);
     return closing.PredUzaverka(false);
@@ -46,13 +149,9 @@ bool runPreliminaryClosing(core::AppContext &context, bool forStockTaking)
 
 bool runRunningStockRecalculation(core::AppContext &context, bool unattended)
 {
-    const int kodUis = ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode();
     closing::RunningStockRecalculation::Hooks hooks;
     hooks.preliminaryClosing = [&context] { runPreliminaryClosing(context, false); };
-    hooks.journal = [&context, kodUis](const QString &text, const QString &period) {
-        failures::entry::LoginJournal(context.connection, context.clock, kodUis)
-            .append(text, period);
-    };
+    hooks.journal = loginJournal(context);
     closing::RunningStockRecalculation recalculation(context.connection, context.prompt,
                                                      std::move(hooks));
     recalculation.setUnattended(unattended);
@@ -61,10 +160,77 @@ bool runRunningStockRecalculation(core::AppContext &context, bool unattended)
 
 void registerClosingCommands(shell::Shell &shell, core::AppContext &context)
 {
-    shell.screens.addCommand(preliminaryItem,
-                             [&context] { runPreliminaryClosing(context, false); });
+    // The document register in its price and period modes over the
+    // documents of the periods not yet closed.
+    for (const auto &[item, opening] :
+         {std::pair{priceChangesItem, &registers::DocumentRegisterOpening::priceChanges},
+          std::pair{periodChangesItem, &registers::DocumentRegisterOpening::periodChanges}}) {
+        shell.screens.addCommand(item, [&context, &shell, opening] {
+            const QString period =
+                context.connection.scalar(u"SELECT AktUcoSkl FROM Param"_s).toString();
+            TfrmEvidPohybu documents(context, shell, opening(period), QApplication::activeWindow());
+            documents.exec();
+        });
+    }
+    shell.screens.addCommand(preliminaryItem, [&context, &shell] {
+        const core::services::CriticalScope critical(context.systemCritical);
+        preliminaryClosing(shell, context, false);
+    });
+    shell.screens.addCommand(turnoverItem, [&context, &shell] {
+        closing::TurnoverClosing(
+            context.connection, context.prompt, context.clock, loggedUser(context),
+            [&shell, &context](const QString &period) { reviewDocuments(shell, context, period); })
+            .ObrUzaverka();
+    });
+    shell.screens.addCommand(accountingItem, [&context, &shell] {
+        const core::services::CriticalScope critical(context.systemCritical);
+        const auto paused = pausedTimers(shell);
+        closing::AccountingClosing(ui::forms::dataModules(context), context.prompt, context.clock,
+                                   closingServices(context, shellProgress(shell, context)))
+            .UcUzaverka(false);
+    });
     shell.screens.addCommand(recalculationItem,
                              [&context] { runRunningStockRecalculation(context, false); });
+    shell.screens.addCommand(undoItem, [&context, &shell] {
+        if (shell.gates.PrgServis())
+            undoOf(shell, context).run();
+    });
+    shell.screens.addCommand(redoItem, [&context, &shell] {
+        if (!shell.gates.PrgServis())
+            return;
+        closing::ClosingUndo undo = undoOf(shell, context);
+        closing::AccountingClosing accounting(
+            ui::forms::dataModules(context), context.prompt, context.clock,
+            closingServices(context, shellProgress(shell, context)));
+        bool inconsistent = false;
+        closing::ClosingRedo::Steps steps;
+        steps.undo = [&undo] { return undo.VraceniUzaverky(); };
+        steps.preliminary = [&] { return preliminaryClosing(shell, context, true, &inconsistent); };
+        steps.accounting = [&] {
+            const auto paused = pausedTimers(shell);
+            const bool done = accounting.UcUzaverka(true);
+            inconsistent = accounting.RozdilKonzistenceFIFO();
+            return done;
+        };
+        steps.inconsistent = [&inconsistent] { return inconsistent; };
+        steps.month = [&shell](const QString &month, bool visible) {
+            shell.progress.setLevel2(month, visible);
+        };
+        closing::ClosingRedo(context.connection, context.prompt, std::move(steps)).run();
+    });
+    // MUZClick: the stages' captions name their periods.
+    shell.openingRules.push_back([&context](shell::MainMenu &menu, const QString &submenu) {
+        if (submenu.compare(u"MUZ"_s, Qt::CaseInsensitive) != 0)
+            return;
+        const auto periods =
+            context.connection.select(u"SELECT JeUcoSkl, AktUcoSklDokl, AktUcoSkl FROM Param"_s);
+        if (!periods->next() || !periods->value(0).toBool())
+            return;
+        menu.setSuffix(turnoverItem,
+                       u' ' + closing::StockPeriod::caption(periods->value(1).toString()));
+        menu.setSuffix(accountingItem,
+                       u' ' + closing::StockPeriod::caption(periods->value(2).toString()));
+    });
     shell.menuRules.push_back([&context](shell::MainMenu &menu, int, int) {
         menu.setEnabled(recalculationItem,
                         menu.isEnabled(recalculationItem)

@@ -183,12 +183,17 @@ reporting::ListColumn number(const QString &field, const QString &heading)
 }
 
 // Prints the rows under the report's own layout of the key (a stored layout
-// of the user's still wins).
-void printRows(reporting::ReportingServices &prints, core::data::Dataset &rows,
-               const QString &reportName, const QString &key, const QString &title,
-               const std::vector<reporting::ListColumn> &columns, bool landscape,
-               const QStringList &lines = {}, std::function<void()> setIndex = {})
+// of the user's still wins), or opens the designer on it, or puts the
+// built-in layout back.
+void printRows(TfrmInventura::PrintUse use, reporting::ReportingServices &prints,
+               core::data::Dataset &rows, const QString &reportName, const QString &key,
+               const QString &title, const std::vector<reporting::ListColumn> &columns,
+               bool landscape, const QStringList &lines = {}, std::function<void()> setIndex = {})
 {
+    if (use == TfrmInventura::PrintUse::Reset) {
+        prints.frmTisky().resetTemplate(key);
+        return;
+    }
     reporting::ListLayout::Options options;
     options.orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     options.filter = true;
@@ -206,6 +211,10 @@ void printRows(reporting::ReportingServices &prints, core::data::Dataset &rows,
         band.height += 10;
     }
     reporting::Report &report = prints.frmTisky().registerReport(reportName, std::move(layout));
+    if (use == TfrmInventura::PrintUse::Design) {
+        prints.frmTisky().editTemplate(key);
+        return;
+    }
     reporting::DatasetReportData data(rows);
     report.setData(&data);
     reporting::PrintJob job;
@@ -314,13 +323,22 @@ void TfrmInventura::buildButtons(QWidget *page)
     add(u"btnProc"_s, tr("Procedury"))->setMenu(procedures);
     auto *prints = new QMenu(this);
     const bool periods = context().connection.scalar(u"SELECT JeUcoSkl FROM Param"_s).toBool();
-    prints->addAction(tr("Inventurní seznam"), this, &TfrmInventura::printList);
-    prints->addAction(tr("Inventurní štítky"), this, &TfrmInventura::printLabels);
+    // Each print with its designer and the way back to the built-in layout.
+    const auto addPrint = [this, prints](const QString &caption,
+                                         const std::function<void(PrintUse)> &print) {
+        prints->addAction(caption, this, [print] { print(PrintUse::Print); });
+        prints->addAction(tr("Editace vlastní šablony"), this,
+                          [print] { print(PrintUse::Design); });
+        prints->addAction(tr("Nastavit zpět původní šablonu"), this,
+                          [print] { print(PrintUse::Reset); });
+    };
+    addPrint(tr("Inventurní seznam"), [this](PrintUse use) { printList(use); });
+    addPrint(tr("Inventurní štítky"), [this](PrintUse use) { printLabels(use); });
     if (periods) {
-        prints->addAction(tr("Výsledek inventury po přepočtu v úč.uzávěrce"), this,
-                          [this] { printResult(false); });
-        prints->addAction(tr("Výsledek inventury po přepočtu v úč.uzávěrce - dle skl.účtu"), this,
-                          [this] { printResult(true); });
+        addPrint(tr("Výsledek inventury po přepočtu v úč.uzávěrce"),
+                 [this](PrintUse use) { printResult(false, use); });
+        addPrint(tr("Výsledek inventury po přepočtu v úč.uzávěrce - dle skl.účtu"),
+                 [this](PrintUse use) { printResult(true, use); });
     }
     add(u"btnTisk"_s, tr("Tisk"))->setMenu(prints);
     // The closing's re-valuation and its repairs, for administrators until
@@ -588,7 +606,7 @@ void TfrmInventura::fillDocuments()
     });
 }
 
-void TfrmInventura::printList()
+void TfrmInventura::printList(PrintUse use)
 {
     reporting::ReportingServices *prints = context().prints;
     if (!prints)
@@ -601,7 +619,7 @@ void TfrmInventura::printList()
             + u"   "_s + tr("Účet.stav Kč :") + u" "_s + amount(dm.nxInvHl[u"UcStavKc"_s].asMoney())
             + u"   "_s + tr("Inv..stav Kč :") + u" "_s
             + amount(dm.nxInvHl[u"InvStavKc"_s].asMoney());
-        printRows(*prints, rows(), u"rInventura"_s, u"Inventura"_s, tr("Inventurní seznam"),
+        printRows(use, *prints, rows(), u"rInventura"_s, u"Inventura"_s, tr("Inventurní seznam"),
                   {{u"Sklad"_s, tr("Sklad"), 14},
                    {u"Umisteni"_s, tr("Umístění"), 20},
                    {u"KodMat"_s, tr("Kód materiálu"), 30},
@@ -615,14 +633,16 @@ void TfrmInventura::printList()
     });
 }
 
-void TfrmInventura::printLabels()
+void TfrmInventura::printLabels(PrintUse use)
 {
     reporting::ReportingServices *prints = context().prints;
     core::data::TableDataset &list = rows();
-    if (!prints || list.isEmpty())
+    if (!prints || (use == PrintUse::Print && list.isEmpty()))
         return;
-    const std::optional<QString> answer =
-        context().prompt.input(tr("Zadejte"), tr("počet štítků"), u"1"_s);
+    // The designer and the reset need no labels counted.
+    const std::optional<QString> answer = use == PrintUse::Print
+        ? context().prompt.input(tr("Zadejte"), tr("počet štítků"), u"1"_s)
+        : std::optional<QString>(u"1"_s);
     bool ok = true;
     const int copies = answer ? answer->trimmed().toInt(&ok) : 1;
     if (!ok || copies < 1) {
@@ -633,14 +653,14 @@ void TfrmInventura::printLabels()
     for (const QString &field : {u"KodMat"_s, u"NazevMat"_s, u"Umisteni"_s})
         labels.declareField(field, core::data::FieldType::String, 100);
     labels.open();
-    for (int i = 0; i < copies; ++i) {
+    for (int i = 0; i < copies && !list.isEmpty(); ++i) {
         labels.append();
         for (const QString &field : {u"KodMat"_s, u"NazevMat"_s, u"Umisteni"_s})
             labels[field] = list[field].asString();
         labels.post();
     }
     core::data::runShowingErrors(&context().prompt, [&] {
-        printRows(*prints, labels, u"rEtikety"_s, u"EtiketyInv"_s, tr("Inventurní štítky"),
+        printRows(use, *prints, labels, u"rEtikety"_s, u"EtiketyInv"_s, tr("Inventurní štítky"),
                   {{u"KodMat"_s, tr("Kód materiálu"), 40},
                    {u"NazevMat"_s, tr("Název"), 80},
                    {u"Umisteni"_s, tr("Umístění"), 40}},
@@ -648,7 +668,7 @@ void TfrmInventura::printLabels()
     });
 }
 
-void TfrmInventura::printResult(bool byAccount)
+void TfrmInventura::printResult(bool byAccount, PrintUse use)
 {
     reporting::ReportingServices *prints = context().prints;
     if (!prints)
@@ -683,7 +703,7 @@ void TfrmInventura::printResult(bool byAccount)
             columns.push_back(column);
         core::data::TableDataset &list = rows();
         const QString index = list.indexName();
-        printRows(*prints, list, byAccount ? u"rInvSklUcet"_s : u"rInventuraUcUz"_s,
+        printRows(use, *prints, list, byAccount ? u"rInvSklUcet"_s : u"rInventuraUcUz"_s,
                   byAccount ? u"InvSklUcet"_s : u"InvUcUz"_s, title, columns, true,
                   {subheading, values}, [&list, byAccount] {
                       if (byAccount)

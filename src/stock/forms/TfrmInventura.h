@@ -68,10 +68,12 @@ public:
     void fillPeriod();
     void fillDocuments();
 
-    // The prints of the print menu.
-    void printList();
-    void printLabels();
-    void printResult(bool byAccount);
+    // The prints of the print menu, each printed, opened in the designer or
+    // put back to its built-in layout.
+    enum class PrintUse { Print, Design, Reset };
+    void printList(PrintUse use = PrintUse::Print);
+    void printLabels(PrintUse use = PrintUse::Print);
+    void printResult(bool byAccount, PrintUse use = PrintUse::Print);
 
     // The rows' export wizard (over the grid's columns).
     void exportRows();

@@ -251,6 +251,23 @@ TEST_P(StockTakingScreenTest, TheResultPrintTellsTheClosingState)
     }
 }
 
+TEST_P(StockTakingScreenTest, EachPrintOffersItsDesignerAndItsBuiltInLayoutBack)
+{
+    db().exec(u"UPDATE Param SET JeUcoSkl = ?"_s, {true});
+    QStringList items;
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmInventura &>(shown);
+        for (const QAction *action : form.button(u"btnTisk"_s)->menu()->actions())
+            items.append(action->text());
+    });
+    QStringList expected;
+    for (const QString &print : {u"Inventurní seznam"_s, u"Inventurní štítky"_s,
+                                 u"Výsledek inventury po přepočtu v úč.uzávěrce"_s,
+                                 u"Výsledek inventury po přepočtu v úč.uzávěrce - dle skl.účtu"_s})
+        expected << print << u"Editace vlastní šablony"_s << u"Nastavit zpět původní šablonu"_s;
+    EXPECT_EQ(items, expected);
+}
+
 TEST_P(StockTakingScreenTest, TheTimerTakesTheAutomaticSnapshot)
 {
     shell::jobs::JobOwners owners;
@@ -374,6 +391,65 @@ TEST_P(ClosingMenuTest, TheRunningStockTakesThePeriodFromTheMenuAndAtStart)
             << prompt.texts().join(u" | "_s).toStdString();
     });
     EXPECT_EQ(db().scalar(u"SELECT UcStav FROM InvRd WHERE KodMat = 'LOZ'"_s).toDouble(), 25);
+}
+
+TEST_P(ClosingMenuTest, TheMonthClosesFromTheMenuWithTheTimersHeldAndIsTakenBack)
+{
+    int pauses = 0;
+    window->shell().pauseTimers = [&pauses] {
+        ++pauses;
+        return std::shared_ptr<void>();
+    };
+    window->shell().gates.serviceCodeDialog = [] { return true; };
+    // Opening the submenu names the periods in the stages' captions.
+    db().exec(u"UPDATE Param SET AktUcoSklDokl = '202502'"_s);
+    QMenu *monthly = window->menuAction(u"MUZ"_s)->menu();
+    ASSERT_TRUE(monthly);
+    Q_EMIT monthly->aboutToShow();
+    EXPECT_EQ(window->menuAction(u"ObrUz"_s)->text().remove(u'&'), u"Obratová uzávěrka 02/2025"_s);
+    EXPECT_EQ(window->menuAction(u"UcUz"_s)->text().remove(u'&'),
+              u"Účetní uzávěrka měsíce 01/2025"_s);
+    db().exec(u"UPDATE Param SET AktUcoSklDokl = '202501'"_s);
+
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    trigger(u"PredUz"_s);
+    ASSERT_EQ(prompt.lastText(), u"Předběžná uzávěrka hotova."_s)
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(pauses, 1);
+
+    // The turnover closing shows the period's documents first.
+    QString reviewCaption;
+    whenModalShows([&reviewCaption](QWidget &shown) { reviewCaption = shown.windowTitle(); });
+    prompt.clear();
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    trigger(u"ObrUz"_s);
+    EXPECT_EQ(reviewCaption, u"Naposledy pořízení skladové doklady 01/2025"_s);
+    EXPECT_EQ(prompt.lastText(), u"Nastaveno nové období pro pořizování dokladů na 02/2025"_s)
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT AktUcoSklDokl FROM Param"_s).toString(), u"202502"_s);
+
+    prompt.clear();
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    trigger(u"UcUz"_s);
+    EXPECT_EQ(prompt.lastText(), u"Hotovo. Nastaveno nové období účetní uzávěrky na 02/2025"_s)
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(pauses, 2);
+    EXPECT_EQ(db().scalar(u"SELECT AktUcoSkl FROM Param"_s).toString(), u"202502"_s);
+    EXPECT_EQ(db().scalar(u"SELECT PocStav FROM SkladSmStavUco WHERE UcO = '202502' AND KodMat = "
+                          u"'LOZ'"_s)
+                  .toDouble(),
+              25);
+
+    // The service menu takes the month back.
+    prompt.clear();
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    trigger(u"Vracenetnskladovuzvrky1"_s);
+    EXPECT_EQ(prompt.lastText(), u"Vrácení proběhlo úspěšně."_s)
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT AktUcoSkl FROM Param"_s).toString(), u"202501"_s);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SkladSmStavUco WHERE UcO = '202502'"_s).toInt(),
+              0);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ClosingMenuTest);
