@@ -35,6 +35,7 @@
 #include "handheld/stock/forms/StockScreens.h"
 #include "handheld/stock/forms/StorePickerPanel.h"
 
+#include <QAudioDevice>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -58,6 +59,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -1405,7 +1407,7 @@ TEST_P(RepairItemsWindowTest, TheServiceKeepsOnlyItemsWithinItsLimitsAndTheirCon
          {{u"kind"_s, 3}, {u"name"_s, u"a.png"_s}, {u"data"_s, base64(png(Qt::red))}},
          u"Neznámý druh přílohy zápisu."_s},
         {"a photo that is no picture",
-         {{u"kind"_s, 1}, {u"name"_s, u"a.png"_s}, {u"data"_s, base64("not a picture")}},
+         {{u"kind"_s, 1}, {u"name"_s, u"a.png"_s}, {u"data"_s, base64(QByteArray("not a picture"))}},
          u"Fotografie není čitelný obrázek."_s},
         {"a voice note that is no WAVE file",
          {{u"kind"_s, 4}, {u"name"_s, u"v.wav"_s}, {u"data"_s, base64(png(Qt::red))}},

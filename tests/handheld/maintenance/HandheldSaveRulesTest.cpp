@@ -111,7 +111,7 @@ TEST(SaveRequest, AnEntryCrossesWholeAndABadValueIsRefused)
     entry.sklad = u"S1"_s;
     entry.druhPohybuVydej = u"VU"_s;
     entry.podpisUIS = u"Petr Svoboda"_s;
-    entry.photos = {{}, u"/foto/IMG_2.jpg"_s};
+    entry.photos[1] = u"/foto/IMG_2.jpg"_s;
     entry.voiceFile = u"/doc/Pocketa_Voice_Udr.wav"_s;
 
     const EntryState back = SaveRequest::fromJson(SaveRequest::toJson(entry), 10);

@@ -550,7 +550,7 @@ void EntryRecord::insertDocuments()
              > 0;
              ++n) {
             const QFileInfo info(item.fileName);
-            const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+            const QString suffix = info.suffix().isEmpty() ? QString() : QString(u'.' + info.suffix());
             fileName =
                 fileNameWithin(info.completeBaseName() + u'_' + QString::number(n) + suffix, 25);
         }
@@ -560,7 +560,7 @@ void EntryRecord::insertDocuments()
             .set(u"ProfPC"_s, key.profPC)
             .set(u"FileName"_s, fileName)
             .set(u"FilePath"_s, QString(folder + fileName).left(255))
-            .set(u"FilePopis"_s, QString::number(item.kind) + u"_Pocketa"_s)
+            .set(u"FilePopis"_s, QString(QString::number(item.kind) + u"_Pocketa"_s))
             .insert(m_connection);
         SqlRow(u"Pocketa"_s)
             .set(u"IDstroje"_s, key.machine)
