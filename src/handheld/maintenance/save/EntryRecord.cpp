@@ -550,7 +550,8 @@ void EntryRecord::insertDocuments()
              > 0;
              ++n) {
             const QFileInfo info(item.fileName);
-            const QString suffix = info.suffix().isEmpty() ? QString() : QString(u'.' + info.suffix());
+            const QString suffix =
+                info.suffix().isEmpty() ? QString() : QString(u'.' + info.suffix());
             fileName =
                 fileNameWithin(info.completeBaseName() + u'_' + QString::number(n) + suffix, 25);
         }
