@@ -3,6 +3,8 @@
 // of three workers (the entry's most) over three days with 20 materials,
 // its record, rows, cost totals and report step in one call; beside the
 // floor of the same run, the same save rule run on the database itself.
+// Second argument 1: the same repair with two photos and a voice note of
+// about 1 MiB each, each sent ahead of the save in a request of its own.
 #include "ServedBenchDatabase.h"
 
 #include "handheld/maintenance/entry/EntryState.h"
@@ -10,7 +12,10 @@
 #include "handheld/maintenance/save/SaveRequest.h"
 #include "handheld/remote/RemoteDatabase.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImage>
+#include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
 
@@ -56,6 +61,26 @@ EntryState entry()
     return e;
 }
 
+// Two photos of noise (they do not pack) and a WAVE file, about 1 MiB each.
+QList<handheld::maintenance::EntryItem> items()
+{
+    QList<handheld::maintenance::EntryItem> list;
+    for (int kind : {1, 2}) {
+        QImage image(512, 512, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, QRandomGenerator::global()->generate());
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        list.append({kind, u"IMG_%1.png"_s.arg(kind), png});
+    }
+    list.append({4, u"Pocketa_Voice_Udr.wav"_s,
+                 QByteArray("RIFF") + QByteArray(4, '\0') + "WAVE" + QByteArray(1 << 20, 'v')});
+    return list;
+}
+
 struct Backend
 {
     handheldbench::ServedBenchDatabase served;
@@ -69,14 +94,35 @@ struct Backend
     }
 };
 
+bool withItems(const benchmark::State &state)
+{
+    return state.range(1) == 1;
+}
+
 void BM_RepairSaveOverService(benchmark::State &state)
 {
+    const bool attached = withItems(state);
     Backend *b = handheldbench::perBackend<Backend>(state);
     if (!b)
         return;
-    const QJsonObject body = handheld::maintenance::SaveRequest::toJson(entry());
+    EntryState e = entry();
+    QList<QJsonObject> sent;
+    if (attached) {
+        for (const auto &item : items()) {
+            sent.append({{u"kind"_s, item.kind},
+                         {u"name"_s, item.fileName},
+                         {u"data"_s, QString::fromLatin1(item.bytes.toBase64())}});
+            e.items.append({item.kind, {}, {}});
+        }
+        e.photos = {u"IMG_1.png"_s, u"IMG_2.png"_s};
+        e.voiceFile = u"Pocketa_Voice_Udr.wav"_s;
+    }
+    const QJsonObject body = handheld::maintenance::SaveRequest::toJson(e);
     const int before = b->device->requestCount();
     for (auto _ : state) {
+        for (const QJsonObject &item : sent)
+            b->device->call(QString::fromLatin1(handheld::maintenance::SaveRequest::itemCall),
+                            item);
         const QJsonObject answer = b->device->call(
             QString::fromLatin1(handheld::maintenance::SaveRequest::repairCall), body);
         if (!answer.contains(u"ProfPC"_s))
@@ -84,14 +130,19 @@ void BM_RepairSaveOverService(benchmark::State &state)
     }
     handheldbench::countRoundTrips(state, *b->device, before);
 }
-BENCHMARK(BM_RepairSaveOverService)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RepairSaveOverService)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_RepairSaveFloor(benchmark::State &state)
 {
     Backend *b = handheldbench::perBackend<Backend>(state);
     if (!b)
         return;
-    const EntryState e = entry();
+    EntryState e = entry();
+    if (withItems(state))
+        e.items = items();
     const handheld::maintenance::EntryRecord::Issue noIssue = [](const auto &) {
         return QJsonObject();
     };
@@ -100,7 +151,10 @@ void BM_RepairSaveFloor(benchmark::State &state)
                                           QDateTime(QDate(2026, 12, 20), QTime(17, 0)))
             .save(e, noIssue);
 }
-BENCHMARK(BM_RepairSaveFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RepairSaveFloor)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "FakeVoiceRecorder.h"
 #include "HandheldServiceFixture.h"
 #include "HeardOutput.h"
 #include "ReportListsSeed.h"
@@ -10,6 +11,8 @@
 #include "handheld/maintenance/entry/EntrySaveCalls.h"
 #include "handheld/maintenance/save/SaveRequest.h"
 #include "handheld/maintenance/entry/EntryTasks.h"
+#include "handheld/maintenance/ReportAttachments.h"
+#include "handheld/maintenance/forms/AttachmentWidgets.h"
 #include "handheld/maintenance/forms/MachineScreen.h"
 #include "handheld/maintenance/forms/NevyrHlasPage.h"
 #include "handheld/maintenance/forms/OpravaPage.h"
@@ -19,6 +22,7 @@
 #include "handheld/maintenance/forms/ReportScreen.h"
 #include "handheld/maintenance/forms/StrojeOprPage.h"
 #include "handheld/maintenance/forms/StrojePage.h"
+#include "handheld/remote/RemoteDatabase.h"
 #include "handheld/scanning/ScanDispatcher.h"
 #include "handheld/scanning/ScanTargets.h"
 #include "handheld/shell/PocketaShell.h"
@@ -31,7 +35,14 @@
 #include "handheld/stock/forms/StockScreens.h"
 #include "handheld/stock/forms/StorePickerPanel.h"
 
+#include <QAudioDevice>
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QMediaDevices>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -48,6 +59,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -395,6 +407,8 @@ TEST_P(RepairWindowTest, ThePendingReportsRepairIsFilledFromTheReport)
     EXPECT_EQ(page->ComboBoxHlasOpr()->currentIndex(), 0);
     EXPECT_EQ(page->eProstojOd()->text(), u"18.12.2026"_s);
     EXPECT_EQ(page->eProstojCasOd()->text(), u"08:15"_s);
+    // Elsewhere than where it is asked for, the report's type stays out of the types.
+    EXPECT_EQ(page->eTypOpr(1)->currentIndex(), -1);
     // Clearing the report hides what the save would do to it.
     QTest::mouseClick(page->btnClearHlas(), Qt::LeftButton);
     EXPECT_TRUE(page->eOprPorHlas()->text().isEmpty());
@@ -413,6 +427,40 @@ TEST_P(RepairWindowTest, ThePendingReportsRepairIsFilledFromTheReport)
     EXPECT_EQ(page->eTypProstoje()->currentIndex(), -1);
     choose(page->eTypOpr(0), u"[T1] Výměna"_s);
     EXPECT_EQ(page->eTypProstoje()->currentText(), u"[P1] Porucha"_s);
+}
+
+// Where the installation asks for it, the report's type is the repair's
+// type 2, both from OPRAVA of the pending list and from the report field,
+// and clearing the report takes it away.
+TEST_P(RepairWindowTest, TheReportsTypeIsRepairType2WhereTheInstallationAsks)
+{
+    db().exec(u"INSERT INTO Hlaseni (EvidCislo, Nazev, TypHlas, Kdo, Kdy, Popis, Vyrizeno) "
+              "VALUES ('A1', 'Stroj A1', 'EL', 'Novak', ?, 'Netopí', ?)"_s,
+              {QDateTime(QDate(2026, 12, 18), QTime(9, 0)), false});
+    start(u"Novak"_s, u"Heslo1"_s, u"INST_TYP_HLASENI=MAIN\n"_s);
+    QTest::mouseClick(window->menuPage()->tile(MenuLayout::NevyrHlas), Qt::LeftButton);
+    auto *reports = window->reports();
+    ASSERT_EQ(window->activePage(), reports->page()) << prompt.lastText().toStdString();
+    reports->pending().setCurrent(0);
+    prompt.queueAnswer(Answer::No); // the assigned kind
+    QTest::mouseClick(reports->pendingPage()->btnVyridit(), Qt::LeftButton);
+    OpravaPage *page = window->repair()->page();
+    ASSERT_EQ(window->activePage(), page) << prompt.lastText().toStdString();
+    EXPECT_EQ(page->eTypOpr(1)->currentText(), u"[EL]"_s);
+
+    QTest::mouseClick(page->btnClearHlas(), Qt::LeftButton);
+    EXPECT_EQ(page->eTypOpr(1)->currentIndex(), -1);
+    QTest::mouseClick(page->eOprPorHlas(), Qt::LeftButton);
+    ASSERT_EQ(window->activePage(), reports->page());
+    reports->pending().setCurrent(0);
+    QTest::mouseClick(reports->pendingPage()->btnVyberHlas(), Qt::LeftButton);
+    ASSERT_EQ(window->activePage(), page);
+    EXPECT_EQ(page->eTypOpr(1)->currentText(), u"[EL]"_s);
+    // The type is listed once, however often the report is picked.
+    QStringList items;
+    for (int i = 0; i < page->eTypOpr(1)->count(); ++i)
+        items << page->eTypOpr(1)->itemText(i);
+    EXPECT_EQ(items.count(u"[EL]"_s), 1);
 }
 
 TEST_P(RepairWindowTest, RepairingAReportNeedsTheRight)
@@ -1172,6 +1220,262 @@ TEST_P(RepairSaveWindowTest, TheServiceSavesOnlyHisMachinesAndReportsOnThem)
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RepairSaveWindowTest);
+
+// The entry's photos, voice note and signature: the photos come from the
+// camera's folder, the documents folder is the test's own home, and the
+// service takes items of 4 KiB at most.
+class RepairItemsWindowTest : public RepairSaveWindowTest
+{
+protected:
+    static constexpr int itemLimit = 4096;
+    QVariantMap serviceSettings() const override
+    {
+        return {{u"MaxPhotoBytes"_s, itemLimit}, {u"MaxVoiceBytes"_s, itemLimit}};
+    }
+    void SetUp() override
+    {
+        m_home = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        RepairSaveWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        RepairSaveWindowTest::TearDown();
+        qputenv("HOME", m_home);
+    }
+    // A picture; with noise it does not pack below the service's limit.
+    static QByteArray png(const QColor &colour, bool noise = false)
+    {
+        QImage image(noise ? 64 : 8, noise ? 64 : 8, QImage::Format_RGB32);
+        image.fill(colour);
+        for (int y = 0; noise && y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, QRandomGenerator::global()->generate());
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+    // The night repair with the camera's folder and, where the installation
+    // names a signer, a signature.
+    OpravaPage *enter(const QString &deviceLines)
+    {
+        start(u"Novak"_s, u"Heslo1"_s, u"PARAM_FOTKY="_s + photos.path() + u'\n' + deviceLines);
+        if (QMediaDevices::audioInputs().isEmpty())
+            window->repair()->setRecorder(recorder);
+        QTest::mouseClick(window->menuPage()->tile(MenuLayout::Oprava), Qt::LeftButton);
+        OpravaPage *page = window->repair()->page();
+        if (window->activePage() != page)
+            return nullptr;
+        prompt.queueAnswer(Answer::Yes);
+        pickMachine(u"A1"_s);
+        page->eOprPoznamkaMemo()->setPlainText(u"Vyměněn stykač"_s);
+        page->eOdDate()->setText(u"18.12.2026"_s);
+        page->eOdTime()->setText(u"08:00"_s);
+        page->eDoDate()->setText(u"18.12.2026"_s);
+        page->eDoTime()->setText(u"10:00"_s);
+        return page;
+    }
+    // FOTO, and the camera's new file in the folder.
+    bool cameraPhoto(OpravaPage *page, const QString &name, const QByteArray &bytes)
+    {
+        const int place = window->repair()->attachments().photo(1).isEmpty() ? 1 : 2;
+        QTest::mouseClick(page->attachments()->camera(), Qt::LeftButton);
+        QFile file(photos.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+        file.close();
+        return QTest::qWaitFor([&] { return page->attachments()->image(place)->isVisibleTo(page); },
+                               5000);
+    }
+    void recordVoice(OpravaPage *page)
+    {
+        QTest::mouseClick(page->attachments()->voice(), Qt::LeftButton);
+        QTest::qWait(handheld::maintenance::ReportAttachments::recordDelayMs + 200);
+        QTest::mouseClick(page->attachments()->voice(), Qt::LeftButton);
+    }
+    void sign(OpravaPage *page)
+    {
+        QTest::mouseClick(page->btnPodpis(), Qt::LeftButton);
+        auto *pad = page->findChild<handheld::shell::SignaturePad *>(u"PodpisPad"_s);
+        ASSERT_TRUE(pad);
+        QTest::mousePress(pad, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseMove(pad, QPoint(40, 30));
+        QTest::mouseRelease(pad, Qt::LeftButton, {}, QPoint(40, 30));
+    }
+    QString voiceFile() const
+    {
+        return QDir(home.path()).filePath(u"Documents/Pocketa_Voice_Udr.wav"_s);
+    }
+
+    handheldtest::FakeVoiceRecorder recorder;
+    QTemporaryDir home;
+    QTemporaryDir photos;
+
+private:
+    QByteArray m_home;
+};
+
+TEST_P(RepairItemsWindowTest, PhotosVoiceAndSignatureAreStoredWithTheRecordAndItsSigner)
+{
+    OpravaPage *page = enter(u"INST_PODPIS_UZIVATELE=MAIN\n"_s);
+    ASSERT_TRUE(page) << prompt.texts().join(u'|').toStdString();
+    const QByteArray first = png(Qt::red);
+    const QByteArray second = png(Qt::green);
+    ASSERT_TRUE(cameraPhoto(page, u"IMG_1.png"_s, first));
+    ASSERT_TRUE(cameraPhoto(page, u"IMG_2.png"_s, second));
+    // A third has no place.
+    QTest::mouseClick(page->attachments()->camera(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Lze zadat max 2 fotografie."_s);
+    recordVoice(page);
+    const QString marker = u"[Údržba obsahuje hlasovou zprávu]"_s;
+    EXPECT_EQ(page->eOprPoznamkaMemo()->toPlainText(), u"Vyměněn stykač\n"_s + marker);
+    ASSERT_TRUE(QFile::exists(voiceFile()));
+    sign(page);
+    choose(page->eUIS(), u"[2] Petr Svoboda"_s);
+
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    ASSERT_EQ(prompt.lastText(), u"Oprava úspěšně zapsána"_s)
+        << prompt.texts().join(u'|').toStdString();
+
+    QSqlQuery record =
+        db().exec(u"SELECT ProfPC, SprazenoS, Poznamka FROM Udrzby WHERE "
+                  "EvidCisloStroje = 'A1' AND DruhUdrzby = 'OPR-EL' AND ProfPC > 9"_s);
+    ASSERT_TRUE(record.next());
+    EXPECT_EQ(record.value(1).toString(), u"Petr Svoboda"_s);
+    EXPECT_TRUE(record.value(2).toString().endsWith(marker));
+    const int profPC = record.value(0).toInt();
+    QSqlQuery documents = db().exec(u"SELECT FileName, FilePath, FilePopis FROM DokProvUdr WHERE "
+                                    "IDstroje = 'A1' AND IDprof = 'OPR-EL' AND ProfPC = ? "
+                                    "ORDER BY FilePopis"_s,
+                                    {profPC});
+    QStringList rows;
+    while (documents.next())
+        rows << documents.value(2).toString() + u' ' + documents.value(1).toString();
+    const QString folder = u"\\UDR\\STROJ_A1\\OPR-EL_%1\\"_s.arg(profPC);
+    EXPECT_EQ(rows,
+              (QStringList{u"1_Pocketa "_s + folder + u"IMG_1.png"_s,
+                           u"2_Pocketa "_s + folder + u"IMG_2.png"_s,
+                           u"3_Pocketa "_s + folder + u"PodpisPocketa.png"_s,
+                           u"4_Pocketa "_s + folder + u"Pocketa_Voice_Udr.wav"_s}));
+    QSqlQuery blobs = db().exec(u"SELECT PorHlas, Foto FROM Pocketa WHERE IDstroje = 'A1' AND "
+                                "IDprof = 'OPR-EL' AND ProfPC = ? ORDER BY PorHlas"_s,
+                                {profPC});
+    QList<int> kinds;
+    QList<QByteArray> bytes;
+    while (blobs.next()) {
+        kinds << blobs.value(0).toInt();
+        bytes << blobs.value(1).toByteArray();
+    }
+    ASSERT_EQ(kinds, (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(bytes[0], first);
+    EXPECT_EQ(bytes[1], second);
+    EXPECT_FALSE(QImage::fromData(bytes[2], "PNG").isNull());
+    EXPECT_TRUE(bytes[3].startsWith("RIFF"));
+
+    // The entry starts again without them.
+    EXPECT_FALSE(page->attachments()->image(1)->isVisibleTo(page));
+    EXPECT_FALSE(page->attachments()->clearVoice()->isVisibleTo(page));
+    EXPECT_FALSE(QFile::exists(voiceFile()));
+}
+
+// Items past the service's limits, or that are not what they say, are
+// refused before anything is kept; a save naming an item that never came
+// writes nothing; the device refuses a photo past the limit before sending
+// it and keeps the entry.
+TEST_P(RepairItemsWindowTest, TheServiceKeepsOnlyItemsWithinItsLimitsAndTheirContent)
+{
+    start(u"Novak"_s, u"Heslo1"_s);
+    handheld::remote::RemoteDatabase &database = shell->database();
+    const auto send = [&](const QJsonObject &body) {
+        return handheldtest::errorOf([&] {
+            database.call(QString::fromLatin1(handheld::maintenance::SaveRequest::itemCall), body);
+        });
+    };
+    const auto base64 = [](const QByteArray &bytes) {
+        return QString::fromLatin1(bytes.toBase64());
+    };
+    const struct
+    {
+        const char *name;
+        QJsonObject body;
+        QString refusal;
+    } cases[] = {
+        {"the signature, which travels with the save",
+         {{u"kind"_s, 3}, {u"name"_s, u"a.png"_s}, {u"data"_s, base64(png(Qt::red))}},
+         u"Neznámý druh přílohy zápisu."_s},
+        {"a photo that is no picture",
+         {{u"kind"_s, 1},
+          {u"name"_s, u"a.png"_s},
+          {u"data"_s, base64(QByteArray("not a picture"))}},
+         u"Fotografie není čitelný obrázek."_s},
+        {"a voice note that is no WAVE file",
+         {{u"kind"_s, 4}, {u"name"_s, u"v.wav"_s}, {u"data"_s, base64(png(Qt::red))}},
+         u"Hlasová poznámka není zvukový soubor WAVE."_s},
+        {"a photo past the limit",
+         {{u"kind"_s, 2},
+          {u"name"_s, u"a.png"_s},
+          {u"data"_s, base64(QByteArray(itemLimit + 1, 'x'))}},
+         u"Fotografie má víc než 0 MiB."_s},
+        {"a photo without bytes",
+         {{u"kind"_s, 1}, {u"name"_s, u"a.png"_s}},
+         u"Příloha zápisu je prázdná."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(send(c.body), c.refusal);
+    }
+
+    // A name with folders is stored by its own name; the save without its
+    // second photo writes nothing.
+    EXPECT_TRUE(send({{u"kind"_s, 1},
+                      {u"name"_s, u"..\\..\\UDR/../IMG_9.png"_s},
+                      {u"data"_s, base64(png(Qt::blue))}})
+                    .isEmpty());
+    handheld::maintenance::EntryState entry;
+    entry.evidCislo = u"A1"_s;
+    entry.druhOpravy = u"OPR-EL"_s;
+    entry.odDate = entry.doDate = QDate(2026, 12, 18);
+    entry.odTime = QTime(8, 0);
+    entry.doTime = QTime(9, 0);
+    entry.workers[0].item = u"[101] Novák Jan"_s;
+    entry.photos = {u"/a/IMG_9.png"_s, u"/a/IMG_10.png"_s};
+    const auto save = [&] {
+        return handheldtest::errorOf([&] {
+            database.call(QString::fromLatin1(handheld::maintenance::SaveRequest::repairCall),
+                          handheld::maintenance::SaveRequest::toJson(entry));
+        });
+    };
+    EXPECT_EQ(save(), u"Fotografie nebo hlasová zpráva zápisu nedorazila, uložte znovu."_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC <> 9"_s), 0);
+    // The save took what had come: sent again, it is stored by its own name.
+    entry.photos[1].clear();
+    EXPECT_TRUE(send({{u"kind"_s, 1},
+                      {u"name"_s, u"..\\..\\UDR/../IMG_9.png"_s},
+                      {u"data"_s, base64(png(Qt::blue))}})
+                    .isEmpty());
+    EXPECT_TRUE(save().isEmpty());
+    EXPECT_EQ(db().scalar(u"SELECT FileName FROM DokProvUdr WHERE IDstroje = 'A1'"_s).toString(),
+              u"IMG_9.png"_s);
+
+    // On the device: a photo past the limit is refused before it is sent.
+    window.reset();
+    shell.reset();
+    OpravaPage *page = enter({});
+    ASSERT_TRUE(page) << prompt.texts().join(u'|').toStdString();
+    ASSERT_TRUE(cameraPhoto(page, u"IMG_BIG.png"_s, png(Qt::red, true)));
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    EXPECT_TRUE(prompt.lastText().contains(u"server přijme nejvýše 0.0 MiB"_s))
+        << prompt.lastText().toStdString();
+    EXPECT_EQ(page->eOprEvidCislo()->text(), u"A1"_s);
+    EXPECT_TRUE(page->attachments()->image(1)->isVisibleTo(page));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC > 10"_s), 0);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(RepairItemsWindowTest);
 
 // A1's stepped series names M1 at levels 1 and 3; its plan row of M1 is at
 // level 3 with a planned material and profession, a later row of M1 waits.

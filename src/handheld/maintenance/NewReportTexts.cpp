@@ -11,6 +11,8 @@ QString NewReportTexts::text(Id id)
     case VymazatHlaseni: return tr("Opravdu vymazat rozepsané hlášení?", "IDS_575");
     case HlasovaZprava: return tr("[Hlášení obsahuje hlasovou zprávu]", "IDS_1070");
     case VideoZprava: return tr("[Hlášení obsahuje video]", "IDS_1072");
+    case UdrzbaHlasovaZprava: return tr("[Údržba obsahuje hlasovou zprávu]", "IDS_1075");
+    case UdrzbaVideo: return tr("[Údržba obsahuje video]", "IDS_1078");
     case VymazatHlasovouZpravu: return tr("Vymazat hlasovou zprávu?", "IDS_1373");
     }
     return {};

@@ -18,6 +18,8 @@ public:
         VymazatHlaseni = 575,
         HlasovaZprava = 1070,
         VideoZprava = 1072,
+        UdrzbaHlasovaZprava = 1075,
+        UdrzbaVideo = 1078,
         VymazatHlasovouZpravu = 1373,
     };
 

@@ -22,8 +22,10 @@ const QString crlf = u"\r\n"_s;
 } // namespace
 
 ReportAttachments::ReportAttachments(VoiceRecorder &recorder, shell::SoundOutput &sound,
-                                     core::Prompt &prompt, QString folder, QObject *parent)
+                                     core::Prompt &prompt, QString folder, QObject *parent,
+                                     Owner owner)
     : QObject(parent)
+    , m_owner(owner)
     , m_recorder(&recorder)
     , m_sound(sound)
     , m_prompt(prompt)
@@ -74,7 +76,14 @@ void ReportAttachments::clearPhotos()
 
 QString ReportAttachments::voiceFile() const
 {
-    return QDir(m_folder).filePath(voiceFileName);
+    return QDir(m_folder).filePath(m_owner == Owner::Report ? voiceFileName
+                                                            : maintenanceVoiceFileName);
+}
+
+QString ReportAttachments::voiceMarker() const
+{
+    return NewReportTexts::text(m_owner == Owner::Report ? NewReportTexts::HlasovaZprava
+                                                         : NewReportTexts::UdrzbaHlasovaZprava);
 }
 
 void ReportAttachments::pressVoice(QString &text)
@@ -103,8 +112,12 @@ void ReportAttachments::pressVoice(QString &text)
             return;
         }
         m_hasVoice = true;
-        const QString marker = NewReportTexts::text(NewReportTexts::HlasovaZprava);
-        text = text.isEmpty() ? QString(marker + crlf) : QString(text + crlf + marker + crlf);
+        const QString marker = voiceMarker();
+        // A report's text ends its lines; the entry's note ends with the marker.
+        if (m_owner == Owner::Report)
+            text = text.isEmpty() ? QString(marker + crlf) : QString(text + crlf + marker + crlf);
+        else
+            text = text.isEmpty() ? marker : QString(text + crlf + marker);
         m_voice = Voice::Recorded;
         Q_EMIT changed();
         m_sound.play(beepFile, m_sound.maxVolume(), false);
@@ -138,13 +151,14 @@ void ReportAttachments::removeVoice(QString &text)
     QFile::remove(voiceFile());
     m_voice = Voice::Ready;
     m_hasVoice = false;
-    text.remove(NewReportTexts::text(NewReportTexts::HlasovaZprava));
+    text.remove(voiceMarker());
     Q_EMIT changed();
 }
 
 void ReportAttachments::resetVideo(QString &text)
 {
-    text.remove(NewReportTexts::text(NewReportTexts::VideoZprava));
+    text.remove(NewReportTexts::text(m_owner == Owner::Report ? NewReportTexts::VideoZprava
+                                                              : NewReportTexts::UdrzbaVideo));
     Q_EMIT changed();
 }
 

@@ -16,10 +16,11 @@ namespace handheld::maintenance {
 
 class VoiceRecorder;
 
-// The photos, the voice note and the video state of a new report: two photo
-// places with the chooser of the next one, the voice button's three states
-// and the markers they leave in the report's text. Nothing leaves the device
-// before the save, which reads the files named here.
+// The photos, the voice note and the video state of a new report or of a
+// maintenance entry: two photo places with the chooser of the next one, the
+// voice button's three states and the markers they leave in the screen's
+// text. Nothing leaves the device before the save, which reads the files
+// named here.
 class ReportAttachments : public QObject
 {
     Q_OBJECT
@@ -29,14 +30,17 @@ public:
     enum class Voice { Ready = 6, Recording = 7, Recorded = 8 };
     // The video button's image index once its state is reset.
     static constexpr int videoImage = 10;
+    // Whose attachments: the screen's voice file and markers.
+    enum class Owner { Report, Maintenance };
     static inline const QString voiceFileName = QStringLiteral("Pocketa_Voice_Hlas.wav");
+    static inline const QString maintenanceVoiceFileName = QStringLiteral("Pocketa_Voice_Udr.wav");
     static constexpr int places = 2;
     // The wait after the start beep, so that the beep is not recorded.
     static constexpr int recordDelayMs = 500;
 
     // folder: the user's documents folder, where the voice note is written.
     ReportAttachments(VoiceRecorder &recorder, shell::SoundOutput &sound, core::Prompt &prompt,
-                      QString folder, QObject *parent = nullptr);
+                      QString folder, QObject *parent = nullptr, Owner owner = Owner::Report);
     ~ReportAttachments() override;
 
     // The microphone's side; tests on a machine without one give their own.
@@ -53,7 +57,7 @@ public:
     // refused with a message and nothing changes.
     bool takePhoto(const QString &path);
     void deletePhoto(int place);
-    // SmazFotoHlaseni.
+    // SmazFotoHlaseni, SmazFotoUdrzby.
     void clearPhotos();
 
     Voice voice() const { return m_voice; }
@@ -62,16 +66,19 @@ public:
     // vHlasHlaseni: a finished note is attached.
     bool hasVoice() const { return m_hasVoice; }
     QString voiceFile() const;
-    // btnVoiceHlasClick: ready starts recording, recording stops it and marks
-    // the text, recorded plays the note.
+    // btnVoiceHlasClick, btnVoiceUdrClick: ready starts recording, recording
+    // stops it and marks the text, recorded plays the note.
     void pressVoice(QString &text);
-    // btnClearVoiceHlasClick: asks IDS_1373; Yes removes the note.
+    // btnClearVoiceHlasClick, btnClearVoiceUdrClick: asks IDS_1373; Yes
+    // removes the note.
     void clearVoice(QString &text);
-    // SmazHlasHlaseni: capture stopped, file deleted, marker removed.
+    // SmazHlasHlaseni, SmazHlasUdrzby: capture stopped, file deleted, marker
+    // removed.
     void removeVoice(QString &text);
 
-    // SmazVideoHlaseni: no video is recorded on the handheld, so its buttons
-    // stay hidden and only a video marker in the text goes.
+    // SmazVideoHlaseni, SmazVideoUdrzby: no video is recorded on the
+    // handheld, so its buttons stay hidden and only a video marker in the
+    // text goes.
     void resetVideo(QString &text);
 
     // The beep before and after a recording (800 Hz, 500 ms).
@@ -82,7 +89,9 @@ Q_SIGNALS:
 
 private:
     void startRecording();
+    QString voiceMarker() const;
 
+    Owner m_owner;
     VoiceRecorder *m_recorder;
     shell::SoundOutput &m_sound;
     core::Prompt &m_prompt;

@@ -7,8 +7,11 @@
 #include "handheld/maintenance/save/RepairSave.h"
 #include "handheld/maintenance/save/SaveRequest.h"
 #include "handheld/remote/RemoteError.h"
+#include "handheld/remote/server/maintenance/EntryItemStage.h"
 
 #include <QSqlQuery>
+
+#include <QJsonArray>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +110,9 @@ TEST(SaveRequest, AnEntryCrossesWholeAndABadValueIsRefused)
     entry.material = {{u"LOZ"_s, u"Ložisko"_s, 3, Money::fromString(u"120.5")}};
     entry.sklad = u"S1"_s;
     entry.druhPohybuVydej = u"VU"_s;
+    entry.podpisUIS = u"Petr Svoboda"_s;
+    entry.photos[1] = u"/foto/IMG_2.jpg"_s;
+    entry.voiceFile = u"/doc/Pocketa_Voice_Udr.wav"_s;
 
     const EntryState back = SaveRequest::fromJson(SaveRequest::toJson(entry), 10);
     EXPECT_EQ(back.evidCislo, entry.evidCislo);
@@ -127,6 +133,11 @@ TEST(SaveRequest, AnEntryCrossesWholeAndABadValueIsRefused)
     ASSERT_EQ(back.material.size(), 1);
     EXPECT_EQ(back.material[0].cenaMJ, Money::fromString(u"120.5"));
     EXPECT_EQ(back.sklad, u"S1"_s);
+    EXPECT_EQ(back.podpisUIS, u"Petr Svoboda"_s);
+    // The photo and the voice note travel ahead; the save names their kinds.
+    ASSERT_EQ(back.items.size(), 2);
+    EXPECT_EQ(back.items[0].kind, SaveRequest::photo2Item);
+    EXPECT_EQ(back.items[1].kind, SaveRequest::voiceItem);
 
     const struct
     {
@@ -135,7 +146,11 @@ TEST(SaveRequest, AnEntryCrossesWholeAndABadValueIsRefused)
         QJsonValue value;
     } bad[] = {{"a date that is none", u"OdDate"_s, u"18.12.2026"_s},
                {"a number as text", u"PlanPC"_s, u"4"_s},
-               {"a machine as number", u"EvidCislo"_s, 7}};
+               {"a machine as number", u"EvidCislo"_s, 7},
+               {"the signature as an item sent ahead", u"items"_s, QJsonArray{3}},
+               {"an item named twice", u"items"_s, QJsonArray{1, 1}},
+               {"an item kind as text", u"items"_s, QJsonArray{u"1"_s}},
+               {"more items than there are", u"items"_s, QJsonArray{1, 2, 4, 4}}};
     for (const auto &c : bad) {
         SCOPED_TRACE(c.name);
         QJsonObject body = SaveRequest::toJson(entry);
@@ -144,6 +159,42 @@ TEST(SaveRequest, AnEntryCrossesWholeAndABadValueIsRefused)
     }
     // More rows than the service takes.
     EXPECT_THROW(SaveRequest::fromJson(SaveRequest::toJson(entry), 0), handheld::remote::RemoteError);
+}
+
+// The items sent ahead of a save: one per kind, within the budget of all
+// sessions, gone with the save that takes them or the session.
+TEST(EntryItemStage, KeepsOneItemPerKindWithinTheBudgetUntilASaveTakesThem)
+{
+    using handheld::remote::EntryItemStage;
+    EntryItemStage::Budget budget(100);
+    {
+        EntryItemStage stage;
+        stage.put({1, u"a.jpg"_s, QByteArray(40, 'a')}, budget);
+        stage.put({4, u"v.wav"_s, QByteArray(30, 'v')}, budget);
+        EXPECT_EQ(budget.held(), 70);
+        // A second photo 1 replaces the first.
+        stage.put({1, u"b.jpg"_s, QByteArray(60, 'b')}, budget);
+        EXPECT_EQ(budget.held(), 90);
+        // Past the budget: refused, the others kept.
+        EXPECT_THROW(stage.put({2, u"c.jpg"_s, QByteArray(20, 'c')}, budget),
+                     handheld::remote::RemoteError);
+        EXPECT_EQ(budget.held(), 90);
+
+        const QList<EntryItem> taken = stage.take({{4, {}, {}}, {1, {}, {}}});
+        ASSERT_EQ(taken.size(), 2);
+        EXPECT_EQ(taken[0].fileName, u"v.wav"_s);
+        EXPECT_EQ(taken[1].fileName, u"b.jpg"_s);
+        EXPECT_EQ(budget.held(), 0);
+
+        // A save naming an item that never came takes nothing, and the rest goes.
+        stage.put({1, u"a.jpg"_s, QByteArray(10, 'a')}, budget);
+        EXPECT_THROW(stage.take({{1, {}, {}}, {2, {}, {}}}), handheld::remote::RemoteError);
+        EXPECT_EQ(stage.bytes(), 0);
+        EXPECT_EQ(budget.held(), 0);
+        stage.put({2, u"a.jpg"_s, QByteArray(10, 'a')}, budget);
+    }
+    // A session that ends gives its items' bytes back.
+    EXPECT_EQ(budget.held(), 0);
 }
 
 class HandheldSaveRulesTest : public testsupport::DatabaseTest

@@ -170,4 +170,35 @@ TEST_F(ReportAttachmentsTest, ResettingTheVideoRemovesItsMarker)
     EXPECT_EQ(changed.size(), 1);
 }
 
+// The entry's note ends with its marker, its voice file is the entry's own
+// and its video marker is the maintenance one.
+TEST_F(ReportAttachmentsTest, AMaintenanceEntrysNoteEndsWithItsOwnMarker)
+{
+    ReportAttachments entry{recorder, sound,
+                            prompt,   folder.filePath(u"Documents"_s),
+                            nullptr,  ReportAttachments::Owner::Maintenance};
+    const QString entryMarker = u"[Údržba obsahuje hlasovou zprávu]"_s;
+    const auto record = [&](QString &text) {
+        entry.pressVoice(text);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return recorder.isRecording(); }, 3000));
+        entry.pressVoice(text);
+    };
+    QString note = u"Vyměněno ložisko"_s;
+    record(note);
+    EXPECT_EQ(note, u"Vyměněno ložisko\r\n"_s + entryMarker);
+    EXPECT_EQ(entry.voiceFile(), folder.filePath(u"Documents/Pocketa_Voice_Udr.wav"_s));
+    EXPECT_TRUE(QFile::exists(entry.voiceFile()));
+    entry.removeVoice(note);
+    EXPECT_EQ(note, u"Vyměněno ložisko\r\n"_s);
+    EXPECT_FALSE(QFile::exists(entry.voiceFile()));
+
+    QString empty;
+    record(empty);
+    EXPECT_EQ(empty, entryMarker);
+
+    QString withVideo = u"Text\r\n[Údržba obsahuje video][Hlášení obsahuje video]"_s;
+    entry.resetVideo(withVideo);
+    EXPECT_EQ(withVideo, u"Text\r\n[Hlášení obsahuje video]"_s);
+}
+
 } // namespace

@@ -13,6 +13,8 @@
 
 #include "core/app/Prompt.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +41,7 @@ std::optional<QJsonObject> EntrySaveCalls::send(const char *call, const EntrySta
     std::optional<QJsonObject> answer;
     m_frame.runCall([&] {
         try {
+            sendItems(entry);
             answer = m_shell.database().call(QString::fromLatin1(call), SaveRequest::toJson(entry));
         } catch (const remote::RemoteError &error) {
             m_prompt.message(failureText + crlf + error.text(), core::Prompt::Icon::Error);
@@ -47,6 +50,28 @@ std::optional<QJsonObject> EntrySaveCalls::send(const char *call, const EntrySta
         return true;
     });
     return answer;
+}
+
+void EntrySaveCalls::sendItems(const EntryState &entry)
+{
+    remote::RemoteDatabase &database = m_shell.database();
+    for (const auto &[kind, path] : SaveRequest::itemFiles(entry)) {
+        const bool voice = kind == SaveRequest::voiceItem;
+        const qint64 limit = voice ? database.maxVoiceBytes() : database.maxPhotoBytes();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw remote::RemoteError(tr("Soubor %1 nelze přečíst.").arg(path));
+        if (file.size() > limit)
+            throw remote::RemoteError(
+                (voice ? tr("Hlasová zpráva má %1 MiB, server přijme nejvýše %2 MiB.")
+                       : tr("Fotografie má %1 MiB, server přijme nejvýše %2 MiB."))
+                    .arg(QString::number(double(file.size()) / (1024 * 1024), 'f', 1),
+                         QString::number(double(limit) / (1024 * 1024), 'f', 1)));
+        database.call(QString::fromLatin1(SaveRequest::itemCall),
+                      {{u"kind"_s, kind},
+                       {u"name"_s, QFileInfo(path).fileName()},
+                       {u"data"_s, QString::fromLatin1(file.readAll().toBase64())}});
+    }
 }
 
 bool EntrySaveCalls::issueFailed(const QJsonObject &answer)

@@ -20,7 +20,8 @@ class RemoteSaveFrame;
 
 namespace handheld::maintenance {
 
-// The entry's saves as the handheld makes them: the whole entry goes to the
+// The entry's saves as the handheld makes them: the entry's photos and voice
+// note go first, each in a request of its own, then the whole entry to the
 // service's save call, which writes it in one transaction on the server;
 // the device says the outcome. A failure keeps the entry as typed.
 class EntrySaveCalls : public EntrySaves
@@ -38,6 +39,9 @@ private:
     // The call with its wait sign; the answer, or none after a failure shown.
     std::optional<QJsonObject> send(const char *call, const EntryState &entry,
                                     const QString &failureText);
+    // The photos and voice note ahead of the save; throws RemoteError for a
+    // file it cannot read or one past the service's limits, before sending it.
+    void sendItems(const EntryState &entry);
     // The issue's refusal or error, the whole save rolled back.
     bool issueFailed(const QJsonObject &answer);
     // What follows a committed save: the downtime journal's failure, the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "handheld/maintenance/entry/EntryItem.h"
+
 #include "core/services/Money.h"
 
 #include <QDate>
@@ -103,6 +105,10 @@ struct EntryState
     QImage signature;        // the drawn signature the save stores (PodpisImage)
     QString podpisUIS;       // the signer's name where a signature names him
     bool voiceRecording = false;
+    std::array<QString, 2> photos; // the files of photos 1 and 2, empty = none
+    QString voiceFile;             // the recorded voice note, empty = none
+    // On the server: the photos and voice note the device sent for this save.
+    QList<EntryItem> items;
 
     // Automatic issue: the store the choice panel set.
     QString sklad;

@@ -32,10 +32,11 @@ RepairEntry::RepairEntry(remote::RemoteDatabase &database, core::Prompt &prompt,
 {
 }
 
-void RepairEntry::loggedIn(const shell::HandheldUser &user)
+void RepairEntry::loggedIn(const shell::HandheldUser &user, bool reportTypes)
 {
     // Another user's lists and entry are not his.
     m_user = user;
+    m_reportTypes = reportTypes;
     m_workers = {};
     m_repairTypes = {};
     m_downtimeOfType.clear();
@@ -339,6 +340,7 @@ RepairEntry::Next RepairEntry::fillFromReport(const Report &report)
     const Next next = setMachine(report.evidCislo, report.nazev, false);
     setReport(report.porHlas);
     m_state.kdyHlas = report.kdy;
+    takeReportType(report.typHlas);
     if (m_user && m_user->param(u"OdstavenOdzHlas"_s).toBool() && report.prostojOd.isValid()) {
         m_state.prostojOd = report.prostojOd.date();
         m_state.prostojCasOd =
@@ -350,6 +352,8 @@ RepairEntry::Next RepairEntry::fillFromReport(const Report &report)
 void RepairEntry::setReport(const QString &porHlas)
 {
     m_state.porHlas = porHlas;
+    if (porHlas.isEmpty() && m_reportTypes)
+        m_state.repairTypes[1].clear();
     using Action = EntryState::ReportAction;
     Action action = Action::Resolve;
     if (!porHlas.isEmpty() && m_state.multiDay)
@@ -362,6 +366,17 @@ void RepairEntry::setReport(const QString &porHlas)
                                                                        : EntryTexts::Vyrizeno)
                          + u'"');
     m_state.reportAction = action;
+}
+
+void RepairEntry::takeReportType(const QString &typHlas)
+{
+    // A report without a type names no repair type.
+    if (!m_reportTypes || typHlas.trimmed().isEmpty())
+        return;
+    const QString item = u'[' + typHlas + u']';
+    if (!m_repairTypes[1].contains(item))
+        m_repairTypes[1].append(item);
+    m_state.repairTypes[1] = item;
 }
 
 void RepairEntry::clear()

@@ -51,11 +51,14 @@ public:
         QString porHlas;
         QDateTime kdy;
         QDateTime prostojOd;
+        QString typHlas;
     };
 
     RepairEntry(remote::RemoteDatabase &database, core::Prompt &prompt, const core::Clock &clock);
 
-    void loggedIn(const shell::HandheldUser &user);
+    // reportTypes: the installation where a report's type is the repair's
+    // type 2 and clearing the report clears that type.
+    void loggedIn(const shell::HandheldUser &user, bool reportTypes = false);
 
     // TabOpravaClick: the lists read the first time, worker 1 his own again.
     // Throws RemoteError.
@@ -92,6 +95,9 @@ public:
     Next fillFromReport(const Report &report);
     // eOprPorHlasChange: the report link and what the save does to it.
     void setReport(const QString &porHlas);
+    // The linked report's type as repair type 2 ("[TypHlas]", added to the
+    // list when missing), where the installation asks for it.
+    void takeReportType(const QString &typHlas);
     // VymazZapisOpravy.
     void clear();
     // The plan was left without a choice: back to repair mode.
@@ -132,6 +138,7 @@ private:
     core::Prompt &m_prompt;
     const core::Clock &m_clock;
     std::optional<shell::HandheldUser> m_user;
+    bool m_reportTypes = false;
     EntryState m_state;
     EntryTasks m_timer;
     EntryWorkers m_workers;

@@ -6,11 +6,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,7 +16,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,7 +29,6 @@ namespace {
 
 using List = NewReportEntry::List;
 
-constexpr int photoHeight = 160;
 const QColor darkGreen(0x00, 0x64, 0x00);
 
 QString colourStyle(quint32 argb)
@@ -75,12 +71,8 @@ NewHlasPage::NewHlasPage(NewReportEntry &entry, ReportAttachments &attachments, 
     , m_textBox(new QFrame(m_content))
     , m_popisLabel(new QLabel(tr("Popis"), m_textBox))
     , m_popis(new QPlainTextEdit(m_textBox))
-    , m_voice(button(u"btnVoiceHlas"_s, {}))
-    , m_clearVoice(button(u"btnClearVoiceHlas"_s, u"✕"_s))
-    , m_video(button(u"btnVideoHlas"_s, tr("VIDEO")))
-    , m_clearVideo(button(u"btnClearVideoHlas"_s, u"✕"_s))
-    , m_camera(button(u"btnFoto"_s, tr("FOTO")))
-    , m_file(button(u"btnFotoVyber"_s, tr("SOUBOR")))
+    , m_attachmentWidgets(
+          new AttachmentWidgets(attachments, {u"Rectangle2"_s, {}, u"Hlas"_s}, m_content))
     , m_ewoPanel(new QGroupBox(tr("EWO formulář"), m_content))
     , m_ana2(new QComboBox(m_ewoPanel))
     , m_save(new QPushButton(tr("ULOŽIT"), this))
@@ -114,9 +106,6 @@ NewHlasPage::NewHlasPage(NewReportEntry &entry, ReportAttachments &attachments, 
     m_popis->setObjectName(u"ePopis"_s);
     m_popis->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_popis->viewport()->installEventFilter(this);
-    m_video->setProperty("imageIndex", ReportAttachments::videoImage);
-    m_video->hide();
-    m_clearVideo->hide();
     m_ewoPanel->setObjectName(u"RectangleEWO"_s);
     m_ana2->setObjectName(u"eAna2"_s);
     m_save->setObjectName(u"btnUlozHlas"_s);
@@ -156,32 +145,13 @@ NewHlasPage::NewHlasPage(NewReportEntry &entry, ReportAttachments &attachments, 
     auto *text = new QGridLayout(m_textBox);
     text->addWidget(m_popisLabel, 0, 0, 1, 4);
     text->addWidget(m_popis, 1, 0, 1, 4);
-    text->addWidget(m_voice, 2, 0);
-    text->addWidget(m_clearVoice, 2, 1);
-    text->addWidget(m_video, 2, 2);
-    text->addWidget(m_clearVideo, 2, 3);
+    const AttachmentWidgets &attached = *m_attachmentWidgets;
+    text->addWidget(attached.voice(), 2, 0);
+    text->addWidget(attached.clearVoice(), 2, 1);
+    text->addWidget(attached.video(), 2, 2);
+    text->addWidget(attached.clearVideo(), 2, 3);
     form->addWidget(m_textBox, row++, 0, 1, 6);
-
-    auto *photos = new QGroupBox(tr("Foto"), m_content);
-    photos->setObjectName(u"Rectangle2"_s);
-    auto *photoLayout = new QGridLayout(photos);
-    for (int i = 0; i < ReportAttachments::places; ++i) {
-        auto *image = new QLabel(photos);
-        image->setObjectName(u"CameraImage%1"_s.arg(i + 1));
-        image->setAlignment(Qt::AlignCenter);
-        image->setFixedHeight(photoHeight);
-        image->hide();
-        m_images.at(i) = image;
-        QToolButton *remove = button(u"btnDelFoto%1"_s.arg(i + 1), u"✕"_s);
-        remove->setParent(photos);
-        m_deletePhoto.at(i) = remove;
-        photoLayout->addWidget(image, 0, i);
-        photoLayout->addWidget(remove, 1, i);
-        connect(remove, &QToolButton::clicked, this, [this, i] { m_attachments.deletePhoto(i + 1); });
-    }
-    photoLayout->addWidget(m_camera, 2, 0);
-    photoLayout->addWidget(m_file, 2, 1);
-    form->addWidget(photos, row++, 0, 1, 6);
+    form->addWidget(attached.photoBox(), row++, 0, 1, 6);
 
     auto *ewo = new QFormLayout(m_ewoPanel);
     const std::array<QString, 6> questions{
@@ -244,8 +214,14 @@ NewHlasPage::NewHlasPage(NewReportEntry &entry, ReportAttachments &attachments, 
     };
     entryAction(m_now, [this] { m_entry.downtimeNow(); });
     entryAction(m_clearDowntime, [this] { m_entry.clearDowntime(); });
-    entryAction(m_voice, [this] { m_entry.pressVoice(); });
-    entryAction(m_clearVoice, [this] { m_entry.clearVoice(); });
+    connect(m_attachmentWidgets, &AttachmentWidgets::voicePressed, this, [this] {
+        m_entry.pressVoice();
+        showEntry();
+    });
+    connect(m_attachmentWidgets, &AttachmentWidgets::voiceClearRequested, this, [this] {
+        m_entry.clearVoice();
+        showEntry();
+    });
     // Emptying the date empties the time at once; other texts count once typed.
     connect(m_downtimeDate, &QLineEdit::textEdited, this, [this](const QString &typed) {
         if (typed.trimmed().isEmpty()) {
@@ -268,8 +244,8 @@ NewHlasPage::NewHlasPage(NewReportEntry &entry, ReportAttachments &attachments, 
         m_entry.setPopis(m_popis->toPlainText());
         showLabel(m_popisLabel, NewReportEntry::LabelPopis);
     });
-    connect(m_camera, &QToolButton::clicked, this, &NewHlasPage::photoRequested);
-    connect(m_file, &QToolButton::clicked, this, &NewHlasPage::chooseFile);
+    connect(m_attachmentWidgets, &AttachmentWidgets::cameraRequested, this,
+            &NewHlasPage::photoRequested);
     connect(&m_attachments, &ReportAttachments::changed, this, &NewHlasPage::showEntry);
     connect(m_save, &QPushButton::clicked, this, &NewHlasPage::saveRequested);
     connect(m_clear, &QToolButton::clicked, this, &NewHlasPage::clearReport);
@@ -360,13 +336,7 @@ void NewHlasPage::showEntry()
     showLabel(m_typHlasLabel, NewReportEntry::LabelTypHlas);
     showLabel(m_popisLabel, NewReportEntry::LabelPopis);
 
-    const ReportAttachments::Voice voice = m_attachments.voice();
-    m_voice->setProperty("imageIndex", int(voice));
-    m_voice->setText(voice == ReportAttachments::Voice::Ready       ? tr("HLAS")
-                     : voice == ReportAttachments::Voice::Recording ? tr("STOP")
-                                                                    : tr("PŘEHRÁT"));
-    m_clearVoice->setVisible(m_attachments.hasVoice());
-    showPhotos();
+    m_attachmentWidgets->show();
 
     m_ewoPanel->setVisible(m_entry.ewoShown());
     const EwoEntries &ewo = m_entry.ewo();
@@ -383,28 +353,6 @@ void NewHlasPage::showEntry()
     m_ana2->setCurrentIndex(m_ana2->findText(ewo.ana2));
 }
 
-void NewHlasPage::showPhotos()
-{
-    for (int place = 1; place <= ReportAttachments::places; ++place) {
-        QLabel *image = m_images.at(place - 1);
-        const QString path = m_attachments.photo(place);
-        if (path.isEmpty()) {
-            image->clear();
-            image->setProperty("path", QString());
-            image->hide();
-            continue;
-        }
-        if (image->property("path").toString() != path) {
-            QImageReader reader(path);
-            reader.setAutoTransform(true);
-            image->setPixmap(QPixmap::fromImage(reader.read()).scaledToHeight(photoHeight,
-                                                                              Qt::SmoothTransformation));
-            image->setProperty("path", path);
-        }
-        image->show();
-    }
-}
-
 void NewHlasPage::takeEwo()
 {
     EwoEntries ewo;
@@ -415,17 +363,6 @@ void NewHlasPage::takeEwo()
     ewo.ana5 = m_ana.at(4)->text();
     ewo.ana6 = m_ana.at(5)->text();
     m_entry.setEwo(ewo);
-}
-
-void NewHlasPage::chooseFile()
-{
-    if (!m_attachments.choosePlace())
-        return;
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Fotografie"), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-        tr("Obrázky (*.jpg *.jpeg *.png *.bmp);;Všechny soubory (*)"));
-    if (!path.isEmpty())
-        m_attachments.takePhoto(path);
 }
 
 void NewHlasPage::clearReport()

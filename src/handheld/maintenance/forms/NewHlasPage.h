@@ -2,6 +2,7 @@
 
 #include "handheld/maintenance/NewReport.h"
 #include "handheld/maintenance/NewReportEntry.h"
+#include "handheld/maintenance/forms/AttachmentWidgets.h"
 
 #include <QWidget>
 
@@ -53,16 +54,16 @@ public:
     QToolButton *btnClearTypReseni() const { return m_clearTypReseni; }
     QLabel *LabelPopis() const { return m_popisLabel; }
     QPlainTextEdit *ePopis() const { return m_popis; }
-    QToolButton *btnVoiceHlas() const { return m_voice; }
-    QToolButton *btnClearVoiceHlas() const { return m_clearVoice; }
-    QToolButton *btnVideoHlas() const { return m_video; }
-    QToolButton *btnClearVideoHlas() const { return m_clearVideo; }
-    QLabel *CameraImage1() const { return m_images.at(0); }
-    QLabel *CameraImage2() const { return m_images.at(1); }
-    QToolButton *btnFoto() const { return m_camera; }
-    QToolButton *btnFotoVyber() const { return m_file; }
-    QToolButton *btnDelFoto1() const { return m_deletePhoto.at(0); }
-    QToolButton *btnDelFoto2() const { return m_deletePhoto.at(1); }
+    QToolButton *btnVoiceHlas() const { return m_attachmentWidgets->voice(); }
+    QToolButton *btnClearVoiceHlas() const { return m_attachmentWidgets->clearVoice(); }
+    QToolButton *btnVideoHlas() const { return m_attachmentWidgets->video(); }
+    QToolButton *btnClearVideoHlas() const { return m_attachmentWidgets->clearVideo(); }
+    QLabel *CameraImage1() const { return m_attachmentWidgets->image(1); }
+    QLabel *CameraImage2() const { return m_attachmentWidgets->image(2); }
+    QToolButton *btnFoto() const { return m_attachmentWidgets->camera(); }
+    QToolButton *btnFotoVyber() const { return m_attachmentWidgets->file(); }
+    QToolButton *btnDelFoto1() const { return m_attachmentWidgets->deletePhoto(1); }
+    QToolButton *btnDelFoto2() const { return m_attachmentWidgets->deletePhoto(2); }
     QGroupBox *RectangleEWO() const { return m_ewoPanel; }
     QLineEdit *eAna(int number) const; // 1, 3, 4, 5, 6
     QComboBox *eAna2() const { return m_ana2; }
@@ -95,8 +96,6 @@ private:
     void fillList(QComboBox *box, NewReportEntry::List list);
     void choose(QComboBox *box, NewReportEntry::List list, const QString &code);
     void showLabel(QLabel *label, NewReportEntry::Label which);
-    void showPhotos();
-    void chooseFile();
     void clearReport();
     void takeEwo();
     void changed();
@@ -126,14 +125,7 @@ private:
     QFrame *m_textBox; // Rectangle1
     QLabel *m_popisLabel;
     QPlainTextEdit *m_popis;
-    QToolButton *m_voice;
-    QToolButton *m_clearVoice;
-    QToolButton *m_video;
-    QToolButton *m_clearVideo;
-    std::array<QLabel *, 2> m_images{};
-    QToolButton *m_camera;
-    QToolButton *m_file;
-    std::array<QToolButton *, 2> m_deletePhoto{};
+    AttachmentWidgets *m_attachmentWidgets;
     QGroupBox *m_ewoPanel;
     std::array<QLineEdit *, 6> m_ana{}; // index 1 (eAna2) unused
     QComboBox *m_ana2;

@@ -5,6 +5,7 @@
 #include "handheld/maintenance/NewReportEntry.h"
 #include "handheld/maintenance/ReportAttachments.h"
 #include "handheld/maintenance/ReportLists.h"
+#include "handheld/maintenance/forms/AttachmentPhotoTarget.h"
 #include "handheld/scanning/MachineFieldScanTarget.h"
 #include "handheld/scanning/NamedScanTarget.h"
 #include "handheld/scanning/PhotoHandler.h"
@@ -102,18 +103,6 @@ private:
     private:
         NewReportScreen &m_screen;
     };
-    class Photos final : public scanning::PhotoTarget
-    {
-    public:
-        explicit Photos(ReportAttachments &attachments)
-            : m_attachments(attachments)
-        {
-        }
-        void takePhoto(const QString &path) override { m_attachments.takePhoto(path); }
-
-    private:
-        ReportAttachments &m_attachments;
-    };
 
     bool prepare();
     void saved(const FailureReportSave::Result &result);
@@ -134,7 +123,7 @@ private:
     NewHlasPage *m_page;
     Machines m_machines;
     Types m_types;
-    Photos m_photos;
+    AttachmentPhotoTarget m_photos;
     scanning::MachineFieldScanTarget m_machineTarget;
     scanning::NamedScanTarget m_typeTarget;
     bool m_operatorMode = false;

@@ -2,12 +2,14 @@
 
 #include "handheld/maintenance/entry/EntryTasks.h"
 #include "handheld/maintenance/entry/RepairEntry.h"
+#include "handheld/maintenance/forms/AttachmentWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -65,7 +68,7 @@ std::optional<double> numberOf(const QString &text)
 
 } // namespace
 
-OpravaPage::OpravaPage(QWidget *parent)
+OpravaPage::OpravaPage(ReportAttachments &attachments, QWidget *parent)
     : QWidget(parent)
     , m_caption(named(new QLabel(this), u"TabOpravaCaption"_s))
     , m_evidCisloLabel(named(new QLabel(tr("Evid.č."), this), u"LabelOprEvidCislo"_s))
@@ -100,6 +103,7 @@ OpravaPage::OpravaPage(QWidget *parent)
     , m_okDowntime(named(new QPushButton(tr("OK"), m_downtime), u"btnOKprostoj"_s))
     , m_noteLabel(named(new QLabel(tr("Poznámka"), this), u"LabelOprPoznamka"_s))
     , m_note(named(new QPlainTextEdit(this), u"eOprPoznamkaMemo"_s))
+    , m_attachments(new AttachmentWidgets(attachments, {u"Rectangle8"_s, u"opr"_s, u"Udr"_s}, this))
     , m_workerLabel(named(new QLabel(tr("Pracovník"), this), u"LabelPracovnik"_s))
     , m_multiDay(named(new QCheckBox(tr("Vícedenní (nedokončená) ?"), this), u"cbVicedenni"_s))
     , m_multiDayEnd(
@@ -199,6 +203,14 @@ OpravaPage::OpravaPage(QWidget *parent)
     form->addLayout(to, row++, 3);
     form->addWidget(m_noteLabel, row++, 0, 1, 4);
     form->addWidget(m_note, row++, 0, 1, 4);
+    auto *voice = new QHBoxLayout;
+    voice->addWidget(m_attachments->voice());
+    voice->addWidget(m_attachments->clearVoice());
+    voice->addWidget(m_attachments->video());
+    voice->addWidget(m_attachments->clearVideo());
+    voice->addStretch();
+    form->addLayout(voice, row++, 0, 1, 4);
+    form->addWidget(m_attachments->photoBox(), row++, 0, 1, 4);
     form->addWidget(m_workerLabel, row++, 0, 1, 4);
     for (int i = 0; i < 3; ++i) {
         form->addWidget(m_workers[i], row, 0, 1, 3);
@@ -377,8 +389,10 @@ void OpravaPage::showEntry(const RepairEntry &entry)
     m_prostojCasOd->setText(timeText(state.prostojCasOd));
     m_prostojDo->setText(dateText(state.prostojDo));
     m_prostojCasDo->setText(timeText(state.prostojCasDo));
-    if (m_note->toPlainText() != state.note)
-        m_note->setPlainText(state.note);
+    // The voice marker's line breaks are the Windows ones the note keeps.
+    const QString note = QString(state.note).replace(u"\r\n"_s, u"\n"_s);
+    if (m_note->toPlainText() != note)
+        m_note->setPlainText(note);
     for (int i = 0; i < 3; ++i)
         select(m_workers[i], state.workers[i].item);
     for (int i = 0; i < 6; ++i)

@@ -24,7 +24,9 @@ class RemoteRows;
 
 namespace handheld::maintenance {
 
+class AttachmentWidgets;
 class RepairEntry;
+class ReportAttachments;
 
 // TabOprava: the widgets of the repair and prevention entry. It shows the
 // entry's state and reads back what was typed; every rule is RepairEntry's.
@@ -33,7 +35,7 @@ class OpravaPage : public QWidget
     Q_OBJECT
 
 public:
-    explicit OpravaPage(QWidget *parent = nullptr);
+    explicit OpravaPage(ReportAttachments &attachments, QWidget *parent = nullptr);
 
     // Everything the entry holds, on the widgets.
     void showEntry(const RepairEntry &entry);
@@ -113,6 +115,8 @@ public:
     QPushButton *btnVymazOpravu() const { return m_clear; }
     QPushButton *btnPodpis() const { return m_signButton; }
     QFrame *Podpis() const { return m_signature; }
+    // Rectangle8 with its photo places, btnVoiceUdr and the hidden video.
+    AttachmentWidgets *attachments() const { return m_attachments; }
     // The signers where a signature names its signer (hidden elsewhere).
     QComboBox *eUIS() const { return m_signer; }
 
@@ -178,6 +182,7 @@ private:
     QPushButton *m_okDowntime;
     QLabel *m_noteLabel;
     QPlainTextEdit *m_note;
+    AttachmentWidgets *m_attachments;
     QLabel *m_workerLabel;
     std::array<QComboBox *, 3> m_workers;
     std::array<QPushButton *, 3> m_clearWorkers;

@@ -5,6 +5,7 @@
 #include "handheld/maintenance/PlanLists.h"
 #include "handheld/maintenance/entry/EntryMaterial.h"
 #include "handheld/maintenance/entry/EntryTexts.h"
+#include "handheld/maintenance/forms/AttachmentWidgets.h"
 #include "handheld/maintenance/forms/MachineScreen.h"
 #include "handheld/maintenance/forms/NevyrHlasPage.h"
 #include "handheld/maintenance/forms/OpravaPage.h"
@@ -14,6 +15,7 @@
 #include "handheld/maintenance/forms/StrojeOprPage.h"
 #include "handheld/maintenance/forms/StrojePage.h"
 #include "handheld/remote/RemoteDatabase.h"
+#include "handheld/scanning/PhotoHandler.h"
 #include "handheld/scanning/ScanDispatcher.h"
 #include "handheld/scanning/ScanMessages.h"
 #include "handheld/scanning/ScanTargets.h"
@@ -35,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTableWidget>
 
 using namespace Qt::StringLiterals;
@@ -49,10 +52,11 @@ constexpr quint32 black = 0xFF000000;
 
 } // namespace
 
-RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt, QStackedWidget &pages,
-                           QLabel &wait, MachineScreen &machines, ReportScreen &reports,
-                           PlanScreen &plan, stock::StockScreens &stock,
-                           scanning::ScanLookup &lookup, QObject *parent)
+RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt,
+                           shell::SoundOutput &sound, QStackedWidget &pages, QLabel &wait,
+                           MachineScreen &machines, ReportScreen &reports, PlanScreen &plan,
+                           stock::StockScreens &stock, scanning::ScanLookup &lookup,
+                           QObject *parent)
     : QObject(parent)
     , m_shell(shell)
     , m_prompt(prompt)
@@ -61,13 +65,17 @@ RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt, QSt
     , m_reports(reports)
     , m_plan(plan)
     , m_stock(stock)
+    , m_attachments(m_recorder, sound, prompt,
+                    QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), nullptr,
+                    ReportAttachments::Owner::Maintenance)
+    , m_photos(m_attachments)
     , m_entry(shell.database(), prompt, m_clock)
     , m_frame(shell.database(), prompt)
     , m_saves(shell, m_frame, prompt)
     , m_dispatch(m_frame, prompt)
     , m_machineTarget(lookup, *this, prompt)
     , m_materialTarget(lookup, *this, prompt)
-    , m_page(new OpravaPage(&pages))
+    , m_page(new OpravaPage(m_attachments, &pages))
     , m_kinds(new StrojeOprPage(&pages))
 {
     pages.addWidget(m_page);
@@ -187,6 +195,10 @@ RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt, QSt
     connect(p->btnUlozOpravu(), &QPushButton::clicked, this, &RepairScreen::btnUlozOpravuClick);
     connect(p->btnVymazOpravu(), &QPushButton::clicked, this, &RepairScreen::clearAsked);
     connect(p, &OpravaPage::signatureToggled, this, &RepairScreen::signatureToggled);
+    connect(p->attachments(), &AttachmentWidgets::cameraRequested, this, &RepairScreen::takePhoto);
+    connect(p->attachments(), &AttachmentWidgets::voicePressed, this, &RepairScreen::pressVoice);
+    connect(p->attachments(), &AttachmentWidgets::voiceClearRequested, this,
+            &RepairScreen::clearVoice);
     // The task grid's column layout lives in the device's settings.
     connect(p, &OpravaPage::taskLayoutChanged, this,
             [this] { m_shell.settings().gridRepairTasks = m_page->taskLayout(); });
@@ -228,8 +240,10 @@ void RepairScreen::signatureToggled(bool shown)
 
 RepairScreen::~RepairScreen() = default;
 
-void RepairScreen::registerTargets(scanning::ScanDispatcher &dispatcher)
+void RepairScreen::registerTargets(scanning::ScanDispatcher &dispatcher,
+                                   scanning::PhotoHandler &photos)
 {
+    photos.registerTarget(u"TabOprava"_s, &m_photos);
     dispatcher.registerTarget(scanning::ScanTargets::repairMachine, &m_machineTarget);
     dispatcher.registerTarget(scanning::ScanTargets::repairMaterial, &m_materialTarget);
     dispatcher.registerTarget(scanning::ScanTargets::repairTask, this);
@@ -294,7 +308,9 @@ bool RepairScreen::remote(const std::function<void()> &call)
 void RepairScreen::loggedIn()
 {
     if (const auto &user = m_shell.user())
-        m_entry.loggedIn(*user);
+        m_entry.loggedIn(*user,
+                         shell::HandheldInstallations::isInstallation(
+                             *user, m_shell.settings().installations.reportType));
     m_timedTask = -1;
     m_page->clearMarks();
     showEntry();
@@ -305,6 +321,13 @@ bool RepairScreen::prepare()
 {
     if (!m_shell.user() || !m_shell.isConnected())
         return false;
+    // SmazFotoUdrzby of an empty entry: the photos and the signature.
+    if (m_entry.state().evidCislo.isEmpty()) {
+        m_attachments.clearPhotos();
+        if (m_signature.clear)
+            m_signature.clear();
+        m_page->showSignature(false);
+    }
     showWait(m_wait);
     const bool prepared = remote([this] { m_entry.prepare(); });
     m_wait.hide();
@@ -316,6 +339,8 @@ bool RepairScreen::prepare()
 
 void RepairScreen::showEntry()
 {
+    // A report's type may have joined repair type 2's list.
+    m_page->showLists(m_entry);
     m_page->showEntry(m_entry);
     m_kinds->showKinds(m_entry.kinds());
     Q_EMIT tileCaptionChanged(m_entry.state().evidCislo.isEmpty() ? black : firebrick);
@@ -352,6 +377,37 @@ void RepairScreen::read()
     state.signaturePoints = m_signature.points ? m_signature.points() : 0;
     state.signature =
         state.signaturePoints >= 2 && m_signature.picture ? m_signature.picture() : QImage();
+    state.photos = {m_attachments.photo(1), m_attachments.photo(2)};
+    state.voiceFile = m_attachments.hasVoice() ? m_attachments.voiceFile() : QString();
+    state.voiceRecording = m_attachments.isRecording();
+}
+
+void RepairScreen::takePhoto()
+{
+    if (m_attachments.choosePlace())
+        Q_EMIT cameraRequested();
+}
+
+void RepairScreen::pressVoice()
+{
+    read();
+    m_attachments.pressVoice(m_entry.state().note);
+    showEntry();
+}
+
+void RepairScreen::clearVoice()
+{
+    read();
+    m_attachments.clearVoice(m_entry.state().note);
+    showEntry();
+}
+
+void RepairScreen::clearAttachments()
+{
+    QString &note = m_entry.state().note;
+    m_attachments.clearPhotos();
+    m_attachments.removeVoice(note);
+    m_attachments.resetVideo(note);
 }
 
 void RepairScreen::setSignature(Signature signature)
@@ -402,10 +458,12 @@ void RepairScreen::resolveReport()
         m_prompt.message(EntryTexts::text(EntryTexts::NematePravoStroj));
         return;
     }
-    RepairEntry::Report report{evidCislo, pending.currentValue(u"Nazev"_s).toString(),
+    RepairEntry::Report report{evidCislo,
+                               pending.currentValue(u"Nazev"_s).toString(),
                                pending.currentValue(u"PorHlas"_s).toString(),
                                pending.currentValue(u"Kdy"_s).toDateTime(),
-                               pending.currentValue(u"ProstojOd"_s).toDateTime()};
+                               pending.currentValue(u"ProstojOd"_s).toDateTime(),
+                               pending.currentValue(u"TypHlas"_s).toString()};
     if (!prepare())
         return;
     m_shell.show(Screen::Oprava);
@@ -534,6 +592,7 @@ void RepairScreen::reportPicked()
     m_entry.setReport(pending.currentValue(u"PorHlas"_s).toString());
     EntryState &state = m_entry.state();
     state.kdyHlas = pending.currentValue(u"Kdy"_s).toDateTime();
+    m_entry.takeReportType(pending.currentValue(u"TypHlas"_s).toString());
     const QDateTime prostojOd = pending.currentValue(u"ProstojOd"_s).toDateTime();
     if (m_shell.user()->param(u"OdstavenOdzHlas"_s).toBool() && prostojOd.isValid()) {
         state.prostojOd = prostojOd.date();
@@ -751,6 +810,7 @@ void RepairScreen::afterSave(bool saved)
 
 void RepairScreen::clearEntry()
 {
+    clearAttachments();
     m_entry.clear();
     m_timedTask = -1;
     if (m_signature.clear)

@@ -3,6 +3,9 @@
 #include "handheld/maintenance/entry/EntryDispatch.h"
 #include "handheld/maintenance/entry/EntrySaveCalls.h"
 #include "handheld/maintenance/entry/RepairEntry.h"
+#include "handheld/maintenance/MediaVoiceRecorder.h"
+#include "handheld/maintenance/ReportAttachments.h"
+#include "handheld/maintenance/forms/AttachmentPhotoTarget.h"
 #include "handheld/shell/NavigationState.h"
 #include "handheld/scanning/MachineFieldScanTarget.h"
 #include "handheld/scanning/MaterialScanTarget.h"
@@ -21,10 +24,12 @@ class Prompt;
 }
 namespace handheld::shell {
 class PocketaShell;
-}
+class SoundOutput;
+} // namespace handheld::shell
 namespace handheld::scanning {
+class PhotoHandler;
 class ScanDispatcher;
-}
+} // namespace handheld::scanning
 namespace handheld::stock {
 class StockScreens;
 }
@@ -50,14 +55,21 @@ class RepairScreen : public QObject,
     Q_OBJECT
 
 public:
-    RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt, QStackedWidget &pages,
-                 QLabel &wait, MachineScreen &machines, ReportScreen &reports, PlanScreen &plan,
-                 stock::StockScreens &stock, scanning::ScanLookup &lookup,
-                 QObject *parent = nullptr);
+    RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt, shell::SoundOutput &sound,
+                 QStackedWidget &pages, QLabel &wait, MachineScreen &machines,
+                 ReportScreen &reports, PlanScreen &plan, stock::StockScreens &stock,
+                 scanning::ScanLookup &lookup, QObject *parent = nullptr);
     ~RepairScreen() override;
 
-    // The scans of the entry: its machine, a material, a task to begin.
-    void registerTargets(scanning::ScanDispatcher &dispatcher);
+    // The scans of the entry (its machine, a material, a task to begin) and
+    // the camera's photos while it is on show.
+    void registerTargets(scanning::ScanDispatcher &dispatcher, scanning::PhotoHandler &photos);
+
+    ReportAttachments &attachments() { return m_attachments; }
+    // A machine without a microphone records with the tests' own recorder.
+    void setRecorder(VoiceRecorder &recorder) { m_attachments.setRecorder(recorder); }
+    // btnFotoOprClick (and the form's photo button): with a place free, the camera.
+    void takePhoto();
 
     OpravaPage *page() const { return m_page; }
     StrojeOprPage *kindsPage() const { return m_kinds; }
@@ -99,6 +111,8 @@ Q_SIGNALS:
     void screenChanged();
     // A save committed and the entry was cleared: back to the menu.
     void saved();
+    // The camera program for the chosen photo place.
+    void cameraRequested();
     // The tile's caption: firebrick with a machine entered, black when cleared (ARGB).
     void tileCaptionChanged(quint32 argb);
 
@@ -136,6 +150,11 @@ private:
     // The plan's machine into the entry (closing a pick); false with its
     // message when he has no such machine.
     bool enterPlanMachine(const QString &evidCislo);
+    // btnVoiceUdrClick and btnClearVoiceUdrClick on the entry's note.
+    void pressVoice();
+    void clearVoice();
+    // SmazFotoUdrzby, SmazHlasUdrzby, SmazVideoUdrzby on the entry's note.
+    void clearAttachments();
     // VymazZapisOpravy on the screen: the entry, the pad, the marks.
     void clearEntry();
     bool remote(const std::function<void()> &call);
@@ -150,6 +169,9 @@ private:
     PlanScreen &m_plan;
     stock::StockScreens &m_stock;
     core::SystemClock m_clock;
+    MediaVoiceRecorder m_recorder;
+    ReportAttachments m_attachments;
+    AttachmentPhotoTarget m_photos;
     RepairEntry m_entry;
     shell::RemoteSaveFrame m_frame;
     EntrySaveCalls m_saves;

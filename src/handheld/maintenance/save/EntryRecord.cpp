@@ -118,7 +118,7 @@ void EntryRecord::write(const PlanRow *plan)
     }
     insertWorkers();
     insertTasks();
-    insertSignature();
+    insertDocuments();
     HandheldCostTotals(m_connection).PrepoctiNaklady(m_key);
 }
 
@@ -245,7 +245,7 @@ void EntryRecord::writeContinuation()
         m_professions << professions.value(0).toString().trimmed();
     insertWorkers();
     updateTasks();
-    insertSignature();
+    insertDocuments();
     HandheldCostTotals(m_connection).PrepoctiNaklady(m_key);
 }
 
@@ -334,6 +334,9 @@ void EntryRecord::insertRecord(const PlanRow *plan)
              QString(key.machine + u'/' + key.kind + u'/' + QString::number(key.profPC)).left(45))
         .set(u"DatumZapisu"_s, m_now)
         .set(u"JeNP"_s, entry.multiDay);
+    // The signer the device names only where a signature names its signer.
+    if (!entry.podpisUIS.isEmpty())
+        write.set(u"SprazenoS"_s, entry.podpisUIS.left(25));
     const QStringList kindColumns{u"TypUdr"_s,   u"Interval"_s,   u"Te"_s,  u"To"_s,
                                   u"ZodOsoba"_s, u"ZodProfese"_s, u"RidU"_s};
     for (int i = 0; i < kindColumns.size(); ++i)
@@ -508,44 +511,66 @@ void EntryRecord::insertTasks()
     }
 }
 
-void EntryRecord::insertSignature()
+QString EntryRecord::fileNameWithin(const QString &name, int width)
 {
-    const EntryState &entry = m_entry;
+    if (name.size() <= width)
+        return name;
+    const QString suffix = QFileInfo(name).suffix();
+    if (suffix.isEmpty() || suffix.size() + 2 > width)
+        return name.left(width);
+    return name.left(width - suffix.size() - 1) + u'.' + suffix;
+}
+
+void EntryRecord::insertDocuments()
+{
     const RecordKey &key = m_key;
-    if (entry.signatureFile.isEmpty() || entry.signature.isNull())
-        return;
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    entry.signature.save(&buffer, "PNG");
-    QString fileName = entry.signatureFile;
-    for (int n = 2;
-         m_connection
-             .scalar(u"SELECT COUNT(*) FROM DokProvUdr WHERE IDstroje = ? AND IDprof = ? "
-                     "AND ProfPC = ? AND FileName = ?"_s,
-                     key.values() << fileName)
-             .toInt()
-         > 0;
-         ++n)
-        fileName = QFileInfo(entry.signatureFile).completeBaseName() + u'_' + QString::number(n)
-            + u".png"_s;
+    // Photos 1 and 2, the signature, the voice note: in that order.
+    QList<EntryItem> items = m_entry.items;
+    if (!m_entry.signatureFile.isEmpty() && !m_entry.signature.isNull()) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        m_entry.signature.save(&buffer, "PNG");
+        items.append({3, m_entry.signatureFile, png});
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const EntryItem &a, const EntryItem &b) { return a.kind < b.kind; });
     const QString folder = u"\\UDR\\STROJ_"_s + key.machine + u'\\' + key.kind + u'_'
         + QString::number(key.profPC) + u'\\';
-    SqlRow(u"DokProvUdr"_s)
-        .set(u"IDstroje"_s, key.machine)
-        .set(u"IDprof"_s, key.kind)
-        .set(u"ProfPC"_s, key.profPC)
-        .set(u"FileName"_s, fileName.left(25))
-        .set(u"FilePath"_s, QString(folder + fileName).left(255))
-        .set(u"FilePopis"_s, u"3_Pocketa"_s)
-        .insert(m_connection);
-    SqlRow(u"Pocketa"_s)
-        .set(u"IDstroje"_s, key.machine)
-        .set(u"IDprof"_s, key.kind)
-        .set(u"ProfPC"_s, key.profPC)
-        .set(u"Foto"_s, png)
-        .set(u"PorHlas"_s, 3)
-        .insert(m_connection);
+    for (const EntryItem &item : std::as_const(items)) {
+        // A name the record's folder has already (an earlier work period)
+        // gets a number.
+        QString fileName = fileNameWithin(item.fileName, 25);
+        for (int n = 2;
+             m_connection
+                 .scalar(u"SELECT COUNT(*) FROM DokProvUdr WHERE IDstroje = ? AND IDprof = ? "
+                         "AND ProfPC = ? AND FileName = ?"_s,
+                         key.values() << fileName)
+                 .toInt()
+             > 0;
+             ++n) {
+            const QFileInfo info(item.fileName);
+            const QString suffix =
+                info.suffix().isEmpty() ? QString() : QString(u'.' + info.suffix());
+            fileName =
+                fileNameWithin(info.completeBaseName() + u'_' + QString::number(n) + suffix, 25);
+        }
+        SqlRow(u"DokProvUdr"_s)
+            .set(u"IDstroje"_s, key.machine)
+            .set(u"IDprof"_s, key.kind)
+            .set(u"ProfPC"_s, key.profPC)
+            .set(u"FileName"_s, fileName)
+            .set(u"FilePath"_s, QString(folder + fileName).left(255))
+            .set(u"FilePopis"_s, QString(QString::number(item.kind) + u"_Pocketa"_s))
+            .insert(m_connection);
+        SqlRow(u"Pocketa"_s)
+            .set(u"IDstroje"_s, key.machine)
+            .set(u"IDprof"_s, key.kind)
+            .set(u"ProfPC"_s, key.profPC)
+            .set(u"Foto"_s, item.bytes)
+            .set(u"PorHlas"_s, item.kind)
+            .insert(m_connection);
+    }
 }
 
 void EntryRecord::issueMaterial(const Issue &issue, QJsonObject &answer)

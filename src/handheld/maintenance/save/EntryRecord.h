@@ -50,7 +50,7 @@ private:
 
 // One maintenance record of a handheld entry as the saves write it on the
 // server, inside their transaction: the record with its material,
-// professions, workers per day, tasks and signature, its cost totals, the
+// professions, workers per day, tasks, photos, signature and voice note, its cost totals, the
 // linked report and the downtime journal, the automatic issue.
 class EntryRecord
 {
@@ -118,6 +118,8 @@ public:
     static double hours(const QDateTime &from, const QDateTime &to);
     // The code in "[code] name"; the text itself when it has no brackets.
     static QString code(const QString &item);
+    // A file name cut to the column's width with its extension kept.
+    static QString fileNameWithin(const QString &name, int width);
 
 private:
     void insertRecord(const PlanRow *plan);
@@ -125,7 +127,9 @@ private:
     void insertProfession(const QString &kodProfs);
     void insertWorkers();
     void insertTasks();
-    void insertSignature();
+    // The photos, the signature and the voice note, each a document row of
+    // the record's folder with its blob row.
+    void insertDocuments();
     void updateTasks();
     // The entered downtime, when it is whole, as this save's; false without.
     bool takeDowntime();

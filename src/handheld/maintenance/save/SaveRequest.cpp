@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QJsonArray>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -94,6 +95,18 @@ QJsonArray array(const QJsonObject &object, const QString &name, int maxRows)
 
 } // namespace
 
+QList<std::pair<int, QString>> SaveRequest::itemFiles(const EntryState &entry)
+{
+    QList<std::pair<int, QString>> files;
+    if (!entry.photos[0].isEmpty())
+        files.append({photo1Item, entry.photos[0]});
+    if (!entry.photos[1].isEmpty())
+        files.append({photo2Item, entry.photos[1]});
+    if (!entry.voiceFile.isEmpty())
+        files.append({voiceItem, entry.voiceFile});
+    return files;
+}
+
 QJsonObject SaveRequest::toJson(const EntryState &entry)
 {
     QJsonArray workers;
@@ -147,7 +160,12 @@ QJsonObject SaveRequest::toJson(const EntryState &entry)
         {u"material"_s, material},
         {u"Sklad"_s, entry.sklad},
         {u"DruhPohybuVydej"_s, entry.druhPohybuVydej},
+        {u"PodpisUIS"_s, entry.podpisUIS},
     };
+    QJsonArray items;
+    for (const auto &[kind, file] : itemFiles(entry))
+        items.append(kind);
+    body.insert(u"items"_s, items);
     if (!entry.signatureFile.isEmpty() && !entry.signature.isNull()) {
         QByteArray png;
         QBuffer buffer(&png);
@@ -228,6 +246,16 @@ EntryState SaveRequest::fromJson(const QJsonObject &body, int maxRows)
     }
     entry.sklad = text(body, u"Sklad"_s).trimmed();
     entry.druhPohybuVydej = text(body, u"DruhPohybuVydej"_s).trimmed();
+    entry.podpisUIS = text(body, u"PodpisUIS"_s).trimmed();
+    for (const QJsonValue &value : array(body, u"items"_s, 3)) {
+        const int kind = value.toInt();
+        const bool known = kind == photo1Item || kind == photo2Item || kind == voiceItem;
+        if (!value.isDouble() || !known
+            || std::any_of(entry.items.cbegin(), entry.items.cend(),
+                           [kind](const EntryItem &item) { return item.kind == kind; }))
+            throw invalid(u"items"_s);
+        entry.items.append({kind, {}, {}});
+    }
     if (const QString signature = text(body, u"signature"_s); !signature.isEmpty()) {
         const QByteArray png = QByteArray::fromBase64(signature.toLatin1());
         if (!entry.signature.loadFromData(png, "PNG"))

@@ -1,5 +1,6 @@
 #include "handheld/remote/server/NamedStatements.h"
 
+#include "handheld/remote/server/ItemContent.h"
 #include "handheld/remote/server/UserAccess.h"
 #include "handheld/remote/server/reports/MaintenanceLists.h"
 #include "handheld/remote/server/stock/MaterialFilter.h"
@@ -12,8 +13,6 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlQuery>
-#include <QImageReader>
-#include <QBuffer>
 
 using namespace Qt::StringLiterals;
 
@@ -48,17 +47,10 @@ void requireReportItem(core::db::Connection &connection, qint64 porHlas, const Q
                        bool voice, const NamedStatements::BlobLimits &limits,
                        const RemoteUser &user, const core::Clock &clock)
 {
-    if (voice) {
-        if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
-            throw RemoteError(u"Hlasová poznámka není zvukový soubor WAVE."_s);
-    } else {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        QImageReader reader(&buffer);
-        reader.setDecideFormatFromContent(true);
-        if (reader.format().isEmpty() || reader.read().isNull())
-            throw RemoteError(u"Fotografie není čitelný obrázek."_s);
-    }
+    if (voice)
+        ItemContent::requireWave(bytes);
+    else
+        ItemContent::requirePicture(bytes);
     QSqlQuery held = connection.exec(
         u"SELECT COUNT(*), SUM(LENGTH(Foto)) FROM Pocketa WHERE PorHlas = ?"_s, {porHlas});
     held.next();

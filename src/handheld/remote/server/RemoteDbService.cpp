@@ -111,6 +111,7 @@ RemoteDbService::RemoteDbService(RemoteDbSettings settings, const core::Clock &c
     , m_settings(std::move(settings))
     , m_clock(clock)
     , m_tokens(m_settings.tokenSecret)
+    , m_stagedItems(m_settings.maxStagedItemBytes)
     , m_sessions({m_settings.idleTransactionMs, m_settings.maxTransactionMs,
                   m_settings.sqliteMaxTransactionMs, m_settings.idleConnectionMs,
                   m_settings.maxSessions, m_settings.maxSessionsPerUser,
@@ -326,24 +327,33 @@ void RemoteDbService::sessionCall(const std::shared_ptr<RemoteSession> &session,
             s->transaction().requireUsable();
             return StockCountPost::save(body, m_settings.maxDocumentRows, connection, access);
         };
+    } else if (call == QLatin1StringView(maintenance::SaveRequest::itemCall)) {
+        // A photo or voice note for the maintenance save that follows.
+        work = [this, body, s](core::db::Connection &, const UserAccess &access) {
+            s->transaction().requireUsable();
+            return MaintenanceSaveCall::stageItem(
+                body, {m_settings.maxPhotoBytes, m_settings.maxVoiceBytes}, s->entryItems(),
+                m_stagedItems, access);
+        };
     } else if (call == QLatin1StringView(maintenance::SaveRequest::repairCall)) {
         // A maintenance entry saved whole, its rules run here in one transaction.
         work = [this, body, s](core::db::Connection &connection, const UserAccess &access) {
             s->transaction().requireUsable();
-            return MaintenanceSaveCall::repair(body, m_settings.maxDocumentRows, connection, access,
-                                               s->user(), m_clock);
+            return MaintenanceSaveCall::repair(body, m_settings.maxDocumentRows, s->entryItems(),
+                                               connection, access, s->user(), m_clock);
         };
     } else if (call == QLatin1StringView(maintenance::SaveRequest::preventionCall)) {
         work = [this, body, s](core::db::Connection &connection, const UserAccess &access) {
             s->transaction().requireUsable();
-            return MaintenanceSaveCall::prevention(body, m_settings.maxDocumentRows, connection,
-                                                   access, s->user(), m_clock);
+            return MaintenanceSaveCall::prevention(body, m_settings.maxDocumentRows,
+                                                   s->entryItems(), connection, access, s->user(),
+                                                   m_clock);
         };
     } else if (call == QLatin1StringView(maintenance::SaveRequest::multiDayCall)) {
         work = [this, body, s](core::db::Connection &connection, const UserAccess &access) {
             s->transaction().requireUsable();
-            return MaintenanceSaveCall::multiDay(body, m_settings.maxDocumentRows, connection,
-                                                 access, s->user(), m_clock);
+            return MaintenanceSaveCall::multiDay(body, m_settings.maxDocumentRows, s->entryItems(),
+                                                 connection, access, s->user(), m_clock);
         };
     } else if (call == QLatin1StringView(ReportNotifyCall::call)) {
         // Run as the session's user, after the device's commit.

@@ -49,6 +49,8 @@ private:
     RemoteDbSettings m_settings;
     const core::Clock &m_clock;
     DeviceToken m_tokens;
+    // Before the sessions, whose stages give their bytes back to it.
+    EntryItemStage::Budget m_stagedItems;
     RemoteSessions m_sessions;
     LoginThrottle m_throttle;
     JsonHttpServer m_server;

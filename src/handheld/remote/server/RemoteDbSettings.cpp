@@ -50,6 +50,8 @@ RemoteDbSettings RemoteDbSettings::load(QSettings &settings)
         settings.value(u"MaxReportItemBytes"_s, s.maxReportItemBytes).toLongLong();
     s.maxReportBytesPerUserDay =
         settings.value(u"MaxReportBytesPerUserDay"_s, s.maxReportBytesPerUserDay).toLongLong();
+    s.maxStagedItemBytes =
+        settings.value(u"MaxStagedItemBytes"_s, s.maxStagedItemBytes).toLongLong();
     s.maxDocumentRows = settings.value(u"MaxDocumentRows"_s, s.maxDocumentRows).toInt();
     s.maxSessions = settings.value(u"MaxSessions"_s, s.maxSessions).toInt();
     s.maxSessionsPerUser = settings.value(u"MaxSessionsPerUser"_s, s.maxSessionsPerUser).toInt();

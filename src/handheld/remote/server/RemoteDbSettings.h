@@ -57,6 +57,9 @@ struct RemoteDbSettings
     qint64 maxReportItemBytes = 64 * 1024 * 1024;
     // The bytes of the items on one user's reports of one day.
     qint64 maxReportBytesPerUserDay = 256 * 1024 * 1024;
+    // The photos and voice notes all sessions hold for their next
+    // maintenance save, together.
+    qint64 maxStagedItemBytes = 192 * 1024 * 1024;
     // The most rows a stock document or a stock-taking's counts may have in
     // one request: all of it is written in one transaction.
     int maxDocumentRows = 2000;

@@ -3,6 +3,7 @@
 #include "handheld/remote/server/RemoteUser.h"
 #include "handheld/remote/server/SessionTransaction.h"
 #include "handheld/remote/server/UserAccess.h"
+#include "handheld/remote/server/maintenance/EntryItemStage.h"
 
 #include "core/db/Connection.h"
 
@@ -62,6 +63,9 @@ public:
     qint64 transactionAgeMs() const { return m_transaction.ageMs(); }
     // The device's transaction; used by the work on the session's thread.
     SessionTransaction &transaction() { return m_transaction; }
+    // The photos and voice note sent for the next maintenance save (on the
+    // session's thread).
+    EntryItemStage &entryItems() { return m_entryItems; }
     // Rolls an open transaction back and marks it aborted (on the session's thread).
     void abortTransaction();
     // What the user may do, read again when older than maxAgeMs (on the
@@ -97,6 +101,7 @@ private:
     std::atomic<int> m_running{0};
     std::atomic<qint64> m_lastEnd;
     SessionTransaction m_transaction;
+    EntryItemStage m_entryItems;
     std::optional<UserAccess> m_access; // used on the pool's thread only
     qint64 m_accessReadAt = 0;
     std::atomic<bool> m_holdsConnection{false};

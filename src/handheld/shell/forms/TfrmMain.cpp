@@ -97,7 +97,7 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
           new maintenance::PlanScreen(shell, prompt, *m_pages, *m_wait, m_reports->opening(), this))
     , m_diagnostics(
           new maintenance::DiagnosticScreen(shell, prompt, *m_pages, *m_wait, *m_machines, this))
-    , m_repair(new maintenance::RepairScreen(shell, prompt, *m_pages, *m_wait, *m_machines,
+    , m_repair(new maintenance::RepairScreen(shell, prompt, output, *m_pages, *m_wait, *m_machines,
                                              *m_reports, *m_plan, *m_stock, m_scanning->lookup(),
                                              this))
 {
@@ -278,7 +278,10 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     connect(m_plan, &maintenance::PlanScreen::screenChanged, this, &TfrmMain::showActive);
     connect(m_repair, &maintenance::RepairScreen::screenChanged, this, &TfrmMain::showActive);
     connect(m_repair, &maintenance::RepairScreen::saved, this, &TfrmMain::OverFlowButtonClick);
-    m_repair->registerTargets(m_scanning->dispatcher());
+    m_repair->registerTargets(m_scanning->dispatcher(), m_scanning->photos());
+    m_scanning->offerPhoto(Screen::Oprava, [this] { m_repair->takePhoto(); });
+    connect(m_repair, &maintenance::RepairScreen::cameraRequested, m_scanning.get(),
+            &ScanningWiring::takePhoto);
     auto *pad = new SignaturePad(m_repair->page());
     pad->setObjectName(u"PodpisPad"_s);
     m_repair->setSignature({pad, [pad] { return pad->pointCount(); },

@@ -9,12 +9,17 @@
 #include "handheld/remote/ServiceErrorText.h"
 #include "handheld/remote/server/RemoteUser.h"
 #include "handheld/remote/server/UserAccess.h"
+#include "handheld/remote/server/ItemContent.h"
+#include "handheld/remote/server/maintenance/EntryItemStage.h"
 #include "handheld/remote/server/stock/StockDocumentPost.h"
 
 #include "core/app/Clock.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "maintenance/entry/save/SeriesUpdate.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 using handheld::maintenance::EntryRecord;
@@ -24,6 +29,7 @@ using handheld::maintenance::LinkedReportAndDowntime;
 using handheld::maintenance::MultiDaySave;
 using handheld::maintenance::PreventiveSave;
 using handheld::maintenance::RepairSave;
+namespace SaveRequest = handheld::maintenance::SaveRequest;
 
 namespace handheld::remote {
 
@@ -79,14 +85,31 @@ EntryRecord::Issue issueFor(core::db::Connection &connection, const UserAccess &
     };
 }
 
-// The entry checked against his rights and saved by Save; a failed issue
-// answers instead of failing the call.
-template<typename Save>
-QJsonObject run(const QJsonObject &body, int maxRows, core::db::Connection &connection,
-                const UserAccess &access, const RemoteUser &user, const core::Clock &clock,
-                const QStringList &rights)
+// The name an item is stored under in the record's folder, which the desktop
+// writes the file into: the device's name without its folders or a
+// character a path could take, a photo's name never empty or dots alone.
+QString storedName(const QString &sent, int kind)
 {
-    const EntryState entry = maintenance::SaveRequest::fromJson(body, maxRows);
+    if (kind == SaveRequest::voiceItem)
+        return QString::fromLatin1(SaveRequest::voiceFileName);
+    static const QRegularExpression unsafe(u"[\\x00-\\x1f:*?\"<>|]"_s);
+    QString name = sent.section(u'/', -1).section(u'\\', -1);
+    name.remove(unsafe);
+    name = name.trimmed();
+    if (name.count(u'.') == name.size())
+        name = u"Foto%1.jpg"_s.arg(kind);
+    return name;
+}
+
+// The entry checked against his rights and saved by Save with the items he
+// sent ahead; a failed issue answers instead of failing the call.
+template<typename Save>
+QJsonObject run(const QJsonObject &body, int maxRows, EntryItemStage &stage,
+                core::db::Connection &connection, const UserAccess &access, const RemoteUser &user,
+                const core::Clock &clock, const QStringList &rights)
+{
+    EntryState entry = SaveRequest::fromJson(body, maxRows);
+    entry.items = stage.take(entry.items);
     requireEntryRights(entry, connection, access);
     access.requireRights(rights);
     try {
@@ -101,20 +124,55 @@ QJsonObject run(const QJsonObject &body, int maxRows, core::db::Connection &conn
 
 } // namespace
 
-QJsonObject MaintenanceSaveCall::repair(const QJsonObject &body, int maxRows,
+QJsonObject MaintenanceSaveCall::stageItem(const QJsonObject &body, const ItemLimits &limits,
+                                           EntryItemStage &stage, EntryItemStage::Budget &budget,
+                                           const UserAccess &access)
+{
+    access.requireRights({u"mniUdrzba"_s});
+    const QJsonValue kindValue = body.value(u"kind"_s);
+    const int kind = kindValue.toInt();
+    if (!kindValue.isDouble()
+        || (kind != SaveRequest::photo1Item && kind != SaveRequest::photo2Item
+            && kind != SaveRequest::voiceItem))
+        throw RemoteError(u"Neznámý druh přílohy zápisu."_s);
+    const bool voice = kind == SaveRequest::voiceItem;
+    const qint64 limit = voice ? limits.voiceBytes : limits.photoBytes;
+    const QString data = body.value(u"data"_s).toString();
+    if (data.isEmpty())
+        throw RemoteError(u"Příloha zápisu je prázdná."_s);
+    // Measured before it is decoded: Base64 holds three bytes in four characters.
+    if ((qint64(data.size()) / 4) * 3 > limit + 2)
+        throw RemoteError(
+            (voice ? u"Hlasová zpráva má víc než %1 MiB."_s : u"Fotografie má víc než %1 MiB."_s)
+                .arg(limit / (1024 * 1024)));
+    maintenance::EntryItem item{kind, storedName(body.value(u"name"_s).toString(), kind),
+                                QByteArray::fromBase64(data.toLatin1())};
+    if (item.bytes.size() > limit)
+        throw RemoteError(
+            (voice ? u"Hlasová zpráva má víc než %1 MiB."_s : u"Fotografie má víc než %1 MiB."_s)
+                .arg(limit / (1024 * 1024)));
+    if (voice)
+        ItemContent::requireWave(item.bytes);
+    else
+        ItemContent::requirePicture(item.bytes);
+    stage.put(std::move(item), budget);
+    return {};
+}
+
+QJsonObject MaintenanceSaveCall::repair(const QJsonObject &body, int maxRows, EntryItemStage &stage,
                                         core::db::Connection &connection, const UserAccess &access,
                                         const RemoteUser &user, const core::Clock &clock)
 {
-    return run<RepairSave>(body, maxRows, connection, access, user, clock, {});
+    return run<RepairSave>(body, maxRows, stage, connection, access, user, clock, {});
 }
 
 QJsonObject MaintenanceSaveCall::prevention(const QJsonObject &body, int maxRows,
-                                            core::db::Connection &connection,
+                                            EntryItemStage &stage, core::db::Connection &connection,
                                             const UserAccess &access, const RemoteUser &user,
                                             const core::Clock &clock)
 {
     try {
-        return run<PreventiveSave>(body, maxRows, connection, access, user, clock,
+        return run<PreventiveSave>(body, maxRows, stage, connection, access, user, clock,
                                    {u"mniPlanovani"_s});
     } catch (const ::maintenance::entry::SaveAbandoned &abandoned) {
         return {{u"abandoned"_s, abandoned.text()}};
@@ -122,11 +180,12 @@ QJsonObject MaintenanceSaveCall::prevention(const QJsonObject &body, int maxRows
 }
 
 QJsonObject MaintenanceSaveCall::multiDay(const QJsonObject &body, int maxRows,
-                                          core::db::Connection &connection,
+                                          EntryItemStage &stage, core::db::Connection &connection,
                                           const UserAccess &access, const RemoteUser &user,
                                           const core::Clock &clock)
 {
-    return run<MultiDaySave>(body, maxRows, connection, access, user, clock, {u"mniPlanovani"_s});
+    return run<MultiDaySave>(body, maxRows, stage, connection, access, user, clock,
+                             {u"mniPlanovani"_s});
 }
 
 } // namespace handheld::remote

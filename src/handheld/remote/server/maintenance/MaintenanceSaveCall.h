@@ -1,5 +1,7 @@
 #pragma once
 
+#include "handheld/remote/server/maintenance/EntryItemStage.h"
+
 #include <QJsonObject>
 
 namespace core {
@@ -19,20 +21,32 @@ class UserAccess;
 // report's machine, the issue's store) and saved whole on the server's
 // connection. A refused or failed issue answers {"issueError"} or
 // {"issueRefused"} with nothing written; any other failure is the call's
-// error, with nothing written either.
+// error, with nothing written either. The photos and voice note the save
+// names come ahead of it through stageItem; the save takes them whatever its
+// outcome.
 class MaintenanceSaveCall
 {
 public:
-    static QJsonObject repair(const QJsonObject &body, int maxRows,
+    struct ItemLimits
+    {
+        qint64 photoBytes = 0;
+        qint64 voiceBytes = 0;
+    };
+    // A photo or the voice note for the session's next save (mniUdrzba):
+    // measured before it is decoded, then read by its content; {}.
+    static QJsonObject stageItem(const QJsonObject &body, const ItemLimits &limits,
+                                 EntryItemStage &stage, EntryItemStage::Budget &budget,
+                                 const UserAccess &access);
+    static QJsonObject repair(const QJsonObject &body, int maxRows, EntryItemStage &stage,
                               core::db::Connection &connection, const UserAccess &access,
                               const RemoteUser &user, const core::Clock &clock);
     // A prevention also needs mniPlanovani; {"planMissing"} or {"abandoned":
     // text} with nothing written when its plan row or further series is gone.
-    static QJsonObject prevention(const QJsonObject &body, int maxRows,
+    static QJsonObject prevention(const QJsonObject &body, int maxRows, EntryItemStage &stage,
                                   core::db::Connection &connection, const UserAccess &access,
                                   const RemoteUser &user, const core::Clock &clock);
     // A further work period of an open multi-day record: mniPlanovani too.
-    static QJsonObject multiDay(const QJsonObject &body, int maxRows,
+    static QJsonObject multiDay(const QJsonObject &body, int maxRows, EntryItemStage &stage,
                                 core::db::Connection &connection, const UserAccess &access,
                                 const RemoteUser &user, const core::Clock &clock);
 };
