@@ -10,6 +10,8 @@
 #include "machines/schemes/SchemeRefresh.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -416,8 +418,23 @@ TEST_P(SchemeScreensTest, EditingCopiesPastesMergesAndReshapesThroughTheMenus)
     EXPECT_FALSE(form->statusPanel(4).isEmpty());
     EXPECT_EQ(form->statusPanel(5), u"100%"_s);
 
-    // An insert action waits for the click on the drawing.
+    // Dragging the bottom right handle resizes the box.
     form->show();
+    QWidget *port = form->view().viewport();
+    auto send = [form, port](QEvent::Type type, const QPointF &at, Qt::MouseButton button,
+                             Qt::MouseButtons held) {
+        const QPointF local = form->view().mapFromScene(at);
+        QMouseEvent event(type, local, port->mapToGlobal(local), button, held, {});
+        QApplication::sendEvent(port, &event);
+    };
+    send(QEvent::MouseButtonPress, {190, 50}, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, {230, 90}, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {230, 90}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_NEAR(scheme.nodes[1].rect.width(), 120, 1);
+    EXPECT_NEAR(scheme.nodes[1].rect.height(), 80, 1);
+    EXPECT_NEAR(scheme.nodes[1].rect.left(), 110, 1) << "the opposite corner stays";
+
+    // An insert action waits for the click on the drawing.
     act("ObjectsEllipse")->trigger();
     EXPECT_EQ(form->scene().mode(), machines::SchemeScene::Mode::InsertNode);
     const QPoint spot = form->view().mapFromScene(QPointF(400, 300));

@@ -461,6 +461,8 @@ void TMainForm::buildPopups()
 void TMainForm::prepareObjectMenu(const QPointF &at)
 {
     m_targetPt = at;
+    // A view offers nothing to change or take away.
+    m_copy->setEnabled(!m_readOnly && !m_scene->selectedItems().isEmpty());
     const QList<int> links = m_scene->selectedLinks();
     const bool oneLink = links.size() == 1 && m_scene->selectedItems().size() == 1;
     for (QAction *item : std::as_const(m_linkItems))
@@ -931,6 +933,7 @@ void TMainForm::updateActions()
     m_actualSize->setEnabled(m_view->zoom() != 100);
     m_wholeGraph->setEnabled(drawn);
     m_clearPhoto->setEnabled(editable);
+    findChild<QAction *>(u"EditProperties"_s)->setEnabled(editable);
     const QList<int> nodes = m_scene->selectedNodes();
     m_addNodes->setEnabled(editable && selected == 1 && nodes.size() == 1
                            && !scheme.nodes.at(nodes.first()).hint.isEmpty()
