@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTreeView>
@@ -437,8 +436,8 @@ TEST_P(SchemeScreensTest, EditingCopiesPastesMergesAndReshapesThroughTheMenus)
     // An insert action waits for the click on the drawing.
     act("ObjectsEllipse")->trigger();
     EXPECT_EQ(form->scene().mode(), machines::SchemeScene::Mode::InsertNode);
-    const QPoint spot = form->view().mapFromScene(QPointF(400, 300));
-    QTest::mouseClick(form->view().viewport(), Qt::LeftButton, {}, spot);
+    send(QEvent::MouseButtonPress, {400, 300}, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {400, 300}, Qt::LeftButton, Qt::NoButton);
     ASSERT_EQ(scheme.nodes.size(), 6);
     EXPECT_EQ(scheme.nodes[5].shape, Shape::Ellipse);
     EXPECT_TRUE(scheme.nodes[5].font.bold) << "the toolbar's format";
