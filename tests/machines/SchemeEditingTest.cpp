@@ -176,13 +176,13 @@ TEST(LinkGeometryTest, PointsAreAddedOnSegmentsAndRemovedOnlyWhereABreakPointIs)
     EXPECT_TRUE(LinkGeometry::addPoint(scheme, link, {150, 10}));
     EXPECT_EQ(link.points, (QList<QPointF>{{100, 10}, {150, 10}}));
     EXPECT_TRUE(LinkGeometry::removePoint(scheme, link, {100, 10}));
-    EXPECT_EQ(link.points, QList<QPointF>{{150, 10}});
+    EXPECT_EQ(link.points, (QList<QPointF>{{150, 10}}));
     EXPECT_FALSE(LinkGeometry::removePoint(scheme, link, {60, 10}));
 
     link.fixedBreakPoints = true;
     EXPECT_FALSE(LinkGeometry::addPoint(scheme, link, {50, 10}));
     EXPECT_FALSE(LinkGeometry::removePoint(scheme, link, {150, 10}));
-    EXPECT_EQ(link.points, QList<QPointF>{{150, 10}});
+    EXPECT_EQ(link.points, (QList<QPointF>{{150, 10}}));
 
     // A free line's first and last points are its ends, not break points.
     const Link free = line(-1, -1, {{0, 0}, {50, 0}, {100, 0}});

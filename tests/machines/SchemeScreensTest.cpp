@@ -394,7 +394,7 @@ TEST_P(SchemeScreensTest, EditingCopiesPastesMergesAndReshapesThroughTheMenus)
     EXPECT_FALSE(act("LinkRemovePoint")->isEnabled());
     ASSERT_TRUE(act("LinkAddPoint")->isEnabled());
     act("LinkAddPoint")->trigger();
-    EXPECT_EQ(scheme.links[0].points, QList<QPointF>{{100, 31}});
+    EXPECT_EQ(scheme.links[0].points, (QList<QPointF>{{100, 31}}));
     form->prepareObjectMenu({100, 31});
     ASSERT_TRUE(act("LinkRemovePoint")->isEnabled());
     act("LinkRemovePoint")->trigger();
@@ -457,7 +457,7 @@ TEST_P(SchemeScreensTest, EditingCopiesPastesMergesAndReshapesThroughTheMenus)
         auto *dialog = qobject_cast<QFileDialog *>(&shown);
         ASSERT_TRUE(dialog);
         dialog->selectFile(other);
-        dialog->accept();
+        static_cast<QDialog *>(dialog)->accept();
     });
     act("FileMerge")->trigger();
     ASSERT_EQ(scheme.nodes.size(), 10);

@@ -416,18 +416,24 @@ void SchemeScene::rebuild()
 {
     const QList<int> nodes = selectedNodes();
     const QList<int> links = selectedLinks();
-    m_rebuilding = true;
-    clear();
-    for (int i = 0; i < m_scheme.links.size(); ++i)
-        addItem(new LinkItem(*this, i));
-    for (int i = 0; i < m_scheme.nodes.size(); ++i)
-        addItem(new NodeItem(*this, i));
-    setEditable(m_editable);
-    updateVisibility();
-    select(nodes, links);
-    m_rebuilding = false;
+    {
+        // The old items may name objects the scheme no longer has: nobody
+        // hears of the selection until the new items stand.
+        const QSignalBlocker block(this);
+        m_rebuilding = true;
+        clear();
+        for (int i = 0; i < m_scheme.links.size(); ++i)
+            addItem(new LinkItem(*this, i));
+        for (int i = 0; i < m_scheme.nodes.size(); ++i)
+            addItem(new NodeItem(*this, i));
+        setEditable(m_editable);
+        updateVisibility();
+        select(nodes, links);
+        m_rebuilding = false;
+    }
     setSceneRect(drawingRect().united(QRectF(0, 0, 800, 600)));
     update();
+    Q_EMIT selectionChanged();
 }
 
 void SchemeScene::updateVisibility()
