@@ -10,13 +10,20 @@
 #include "machines/schemes/SchemeRefresh.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QComboBox>
 #include <QMenu>
+#include <QFileDialog>
+#include <QGraphicsItem>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTreeView>
 
@@ -247,7 +254,7 @@ TEST_P(SchemeScreensTest, PropertyDialogsApplyKeepWhatWasAppliedAndPauseTheBlink
     whenModalShows([form](QWidget &shown) {
         auto *dialog = qobject_cast<machines::SchemeNodeDialog *>(&shown);
         ASSERT_TRUE(dialog);
-        dialog->shapeBox().setCurrentIndex(int(Shape::Rhombus));
+        dialog->findChild<QRadioButton *>(u"shape%1"_s.arg(int(Shape::Rhombus)))->setChecked(true);
         dialog->applyButton()->click();
         const int phase = form->blink().phase();
         form->blinkTick();
@@ -308,12 +315,202 @@ TEST_P(SchemeScreensTest, PropertyDialogsApplyKeepWhatWasAppliedAndPauseTheBlink
         }
         dialog->gridSize().setValue(128);
         apply->click();
+        EXPECT_EQ(dialog->y(), 50) << "near the screen's top right corner";
         dialog->reject();
     });
     form->findChild<QAction *>(u"EditProperties"_s)->trigger();
     EXPECT_EQ(form->scene().scheme().gridSize, 128);
     prompt.queueAnswer(Answer::No);
     form->close();
+}
+
+TEST_P(SchemeScreensTest, EditingCopiesPastesMergesAndReshapesThroughTheMenus)
+{
+    const QString plant = writeScheme(u"QVX.sgp"_s);
+    window->menuAction(u"mniSchemata"_s)->trigger();
+    machines::TMainForm *form = editor();
+    ASSERT_TRUE(form);
+    auto act = [form](const char *name) {
+        QAction *item = form->findChild<QAction *>(QString::fromLatin1(name));
+        EXPECT_TRUE(item) << name;
+        return item;
+    };
+    const Scheme &scheme = form->scene().scheme();
+    EXPECT_TRUE(act("FileMerge")->isVisible()) << "opened directly for editing";
+
+    // Copy two boxes with their line, paste: the copy's line joins the copies.
+    form->scene().select({0, 1}, {0});
+    act("EditCopy")->trigger();
+    ASSERT_TRUE(act("EditPaste")->isEnabled());
+    act("EditPaste")->trigger();
+    ASSERT_EQ(scheme.nodes.size(), 6);
+    ASSERT_EQ(scheme.links.size(), 2);
+    EXPECT_EQ(scheme.links[1].from, 4);
+    EXPECT_EQ(scheme.links[1].to, 5);
+    EXPECT_EQ(scheme.nodes[4].rect.topLeft(), scheme.nodes[0].rect.topLeft() + QPointF(8, 8));
+    // Cutting a copy takes its line along.
+    form->scene().selectNodes({5});
+    act("EditCut")->trigger();
+    EXPECT_EQ(scheme.nodes.size(), 5);
+    EXPECT_EQ(scheme.links.size(), 1);
+
+    // Only a link selected: the link dialog; "Použít" applies, the blink waits.
+    form->scene().select({}, {0});
+    whenModalShows([form](QWidget &shown) {
+        auto *dialog = qobject_cast<machines::SchemeLinkDialog *>(&shown);
+        ASSERT_TRUE(dialog);
+        dialog->findChild<QLineEdit *>(u"LinkLabel"_s)->setText(u"voda"_s);
+        dialog->findChild<QSpinBox *>(u"PenWidth"_s)->setValue(4);
+        dialog->findChild<QRadioButton *>(u"StyleDash"_s)->setChecked(true);
+        dialog->findChild<QComboBox *>(u"LineEndStyle"_s)->setCurrentIndex(3);
+        dialog->applyButton()->click();
+        const int phase = form->blink().phase();
+        form->blinkTick();
+        EXPECT_EQ(form->blink().phase(), phase);
+        dialog->reject();
+    });
+    act("EditProperties")->trigger();
+    EXPECT_EQ(scheme.links[0].text, u"voda"_s);
+    EXPECT_EQ(scheme.links[0].pen.width, 4);
+    EXPECT_EQ(scheme.links[0].pen.style, LineStyle::Dash);
+    EXPECT_EQ(scheme.links[0].endArrow, Arrow::Circle);
+
+    // Nodes mixed with links: the object dialog sets both.
+    form->scene().select({2}, {0});
+    whenModalShows([](QWidget &shown) {
+        auto *dialog = qobject_cast<machines::SchemeObjectDialog *>(&shown);
+        ASSERT_TRUE(dialog);
+        dialog->findChild<QPlainTextEdit *>(u"ObjectText"_s)->setPlainText(u"Potrubí"_s);
+        dialog->accept();
+    });
+    act("EditProperties")->trigger();
+    EXPECT_EQ(scheme.nodes[2].text, u"Potrubí"_s);
+    EXPECT_EQ(scheme.links[0].text, u"Potrubí"_s);
+
+    // The object menu on the line between M1 (centre 50, 30) and M2 (150, 30).
+    form->scene().select({}, {0});
+    form->prepareObjectMenu({100, 31});
+    ASSERT_TRUE(act("LinkAddPoint")->isVisible());
+    EXPECT_FALSE(act("LinkRemovePoint")->isEnabled());
+    ASSERT_TRUE(act("LinkAddPoint")->isEnabled());
+    act("LinkAddPoint")->trigger();
+    EXPECT_EQ(scheme.links[0].points, (QList<QPointF>{{100, 31}}));
+    form->prepareObjectMenu({100, 31});
+    ASSERT_TRUE(act("LinkRemovePoint")->isEnabled());
+    act("LinkRemovePoint")->trigger();
+    EXPECT_TRUE(scheme.links[0].points.isEmpty());
+    act("LinkReverse")->trigger();
+    EXPECT_EQ(scheme.links[0].from, 1);
+
+    // The format toolbar changes the selected box; new boxes take its format.
+    form->scene().selectNodes({1});
+    act("FormatBold")->trigger();
+    act("FormatAlignLeft")->trigger();
+    form->findChild<QComboBox *>(u"cbxFontSize"_s)->setCurrentText(u"14"_s);
+    EXPECT_TRUE(scheme.nodes[1].font.bold);
+    EXPECT_EQ(scheme.nodes[1].alignment & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(scheme.nodes[1].font.size, 14);
+    // The status bar shows the box, the change and the zoom.
+    EXPECT_EQ(form->statusPanel(1), u"(110, 10)"_s);
+    EXPECT_EQ(form->statusPanel(2), u"80 x 40"_s);
+    EXPECT_EQ(form->statusPanel(3), u"M2"_s);
+    EXPECT_FALSE(form->statusPanel(4).isEmpty());
+    EXPECT_EQ(form->statusPanel(5), u"100%"_s);
+
+    // Dragging the bottom right handle resizes the box.
+    form->show();
+    QWidget *port = form->view().viewport();
+    auto send = [form, port](QEvent::Type type, const QPointF &at, Qt::MouseButton button,
+                             Qt::MouseButtons held) {
+        const QPointF local = form->view().mapFromScene(at);
+        QMouseEvent event(type, local, port->mapToGlobal(local), button, held, {});
+        QApplication::sendEvent(port, &event);
+    };
+    send(QEvent::MouseButtonPress, {190, 50}, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, {230, 90}, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {230, 90}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_NEAR(scheme.nodes[1].rect.width(), 120, 1);
+    EXPECT_NEAR(scheme.nodes[1].rect.height(), 80, 1);
+    EXPECT_NEAR(scheme.nodes[1].rect.left(), 110, 1) << "the opposite corner stays";
+
+    // An insert action waits for the click on the drawing.
+    act("ObjectsEllipse")->trigger();
+    EXPECT_EQ(form->scene().mode(), machines::SchemeScene::Mode::InsertNode);
+    send(QEvent::MouseButtonPress, {400, 300}, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {400, 300}, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(scheme.nodes.size(), 6);
+    EXPECT_EQ(scheme.nodes[5].shape, Shape::Ellipse);
+    EXPECT_TRUE(scheme.nodes[5].font.bold) << "the toolbar's format";
+    EXPECT_EQ(form->scene().mode(), machines::SchemeScene::Mode::Edit);
+
+    // Locked boxes do not move.
+    act("EditLockNodes")->trigger();
+    EXPECT_TRUE(scheme.lockNodes);
+    for (QGraphicsItem *item : form->scene().items())
+        EXPECT_FALSE(item->flags() & QGraphicsItem::ItemIsMovable);
+    act("EditLockNodes")->trigger();
+
+    // Merge puts another scheme four grid steps below the drawing.
+    const QString other = writeScheme(u"QVX_other.sgp"_s);
+    const qreal bottom = form->scene().drawingRect().bottom();
+    whenModalShows([other](QWidget &shown) {
+        auto *dialog = qobject_cast<QFileDialog *>(&shown);
+        ASSERT_TRUE(dialog);
+        dialog->selectFile(other);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    act("FileMerge")->trigger();
+    ASSERT_EQ(scheme.nodes.size(), 10);
+    EXPECT_EQ(scheme.nodes[6].rect.top(), bottom + 4 * scheme.gridSize);
+
+    // Saved and opened again, the drawing comes back whole.
+    const Scheme saved = scheme;
+    act("FileSave")->trigger();
+    EXPECT_FALSE(form->isModified());
+    const std::optional<Scheme> back = SchemeFile::read(plant);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, saved);
+    form->close();
+}
+
+TEST_P(SchemeScreensTest, TheNodeDialogTakesAPictureFileAndItsMargins)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    const QString png = folder.filePath(u"photo.png"_s);
+    ASSERT_TRUE(image.save(png));
+    const QString notPicture = folder.filePath(u"photo.jpg"_s);
+    QFile text(notPicture);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("text");
+    text.close();
+
+    Scheme scheme;
+    scheme.nodes = {Node{}};
+    QString chosen = notPicture;
+    machines::SchemeNodeDialog dialog(NodeChange::of(scheme, {0}), prompt,
+                                      [&chosen] { return chosen; });
+    dialog.findChild<QPushButton *>(u"btnBackground"_s)->click();
+    EXPECT_FALSE(prompt.lastText().isEmpty()) << "no picture: a message";
+    EXPECT_EQ(dialog.change().background, NodeChange::Background::Untouched);
+    chosen = png;
+    dialog.findChild<QPushButton *>(u"btnBackground"_s)->click();
+    whenModalShows([](QWidget &shown) {
+        auto *margins = qobject_cast<machines::SchemeMarginDialog *>(&shown);
+        ASSERT_TRUE(margins);
+        margins->setMargins({10, -20, 30, 100});
+        margins->accept();
+    });
+    dialog.findChild<QPushButton *>(u"btnMargins"_s)->click();
+    const NodeChange change = dialog.change();
+    EXPECT_EQ(change.background, NodeChange::Background::Load);
+    EXPECT_EQ(QImage::fromData(change.picture).size(), QSize(8, 8));
+    EXPECT_EQ(change.backgroundMargins, (Margins{10, -20, 30, 100}));
+    // After "Použít" the next apply leaves the picture alone.
+    dialog.applyButton()->click();
+    EXPECT_EQ(dialog.change().background, NodeChange::Background::Untouched);
+    dialog.findChild<QPushButton *>(u"btnClearBackground"_s)->click();
+    EXPECT_EQ(dialog.change().background, NodeChange::Background::Clear);
 }
 
 TEST_P(SchemeScreensTest, ADeclinedOverwriteLeavesTheLocationsSchemeAndTheNewDrawingUnnamed)

@@ -223,6 +223,24 @@ TEST(SchemeFileTest, ASavedSchemeReadsBackWhole)
     link.to = 1;
     link.points = {{1, 2}, {3, 4}, {5, 6}};
     link.beginArrow = Arrow::Open;
+    // Every property the dialogs set travels in the file.
+    scheme.markerColor = Qt::red;
+    scheme.gridColor = Qt::green;
+    scheme.snapToGrid = true;
+    a.fill = FillStyle::Cross;
+    a.pen.style = LineStyle::DashDot;
+    a.movable = false;
+    a.showBackground = false;
+    b.linkable = false;
+    b.resizable = false;
+    b.showCaption = false;
+    link.endArrow = Arrow::Diamond;
+    link.beginSize = 7;
+    link.textPosition = 30;
+    link.textSpacing = -12;
+    link.arrowColor = Qt::cyan;
+    link.fixedBreakPoints = true;
+    link.fixedAnchorEnd = true;
     scheme.nodes = {a, b};
     scheme.links = {link};
     const QString path = dir.filePath(u"QVX.sgp"_s);

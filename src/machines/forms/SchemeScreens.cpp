@@ -19,6 +19,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPointer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -119,10 +121,17 @@ TMainForm::Services services(core::AppContext &context, QPointer<QWidget> *windo
         machines.gotoBookmark(here);
         return numbers;
     };
+    services.machineFilterOn = [&context] {
+        TfrmStroje *machineList = machineRegister();
+        const core::data::TableDataset &machines = dm(context).fftStroje;
+        return machineList && machines.isActive() && machines.isFiltered() && machineList->filter()
+            && machineList->filter()->lit();
+    };
     services.chooseLocation = [&context, window] {
         return chooseLocation(dm(context), window->data());
     };
-    services.openDialog = [window](const QString &folder) -> std::pair<QString, bool> {
+    services.openDialog = [window](const QString &folder,
+                                   bool offerReadOnly) -> std::pair<QString, bool> {
         QFileDialog dialog(window->data(),
                            QCoreApplication::translate("machines::TMainForm", "Open Graph"), folder,
                            u"Simple Graph Files (QVX*.sgp)"_s);
@@ -130,16 +139,43 @@ TMainForm::Services services(core::AppContext &context, QPointer<QWidget> *windo
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         auto *readOnly = new QCheckBox(
             QCoreApplication::translate("machines::TMainForm", "Pouze pro čtení"), &dialog);
+        readOnly->setVisible(offerReadOnly);
         if (auto *grid = dialog.layout())
             grid->addWidget(readOnly);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
-        return {dialog.selectedFiles().first(), readOnly->isChecked()};
+        return {dialog.selectedFiles().first(), offerReadOnly && readOnly->isChecked()};
     };
     services.saveDialog = [window](const QString &folder, const QString &proposed) {
-        return QFileDialog::getSaveFileName(
-            window->data(), QCoreApplication::translate("machines::TMainForm", "Save Graph As"),
-            QDir(folder).filePath(proposed));
+        QFileDialog dialog(window->data(),
+                           QCoreApplication::translate("machines::TMainForm", "Save Graph As"),
+                           QDir(folder).filePath(proposed), u"Simple Graph Files (QVX*.sgp)"_s);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(u"sgp"_s);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().first();
+    };
+    services.exportDialog = [window, folder = services.gridFolder](const QString &proposed,
+                                                                   const QString &filter) {
+        QFileDialog dialog(window->data(),
+                           QCoreApplication::translate("machines::TMainForm", "Export Graph"),
+                           QDir(folder).filePath(proposed), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QFileInfo(proposed).suffix());
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().first();
+    };
+    services.pictureDialog = [window] {
+        // Only the formats this program can read are offered.
+        QStringList patterns;
+        for (const QByteArray &format : QImageReader::supportedImageFormats())
+            patterns << u"*."_s + QString::fromLatin1(format);
+        return QFileDialog::getOpenFileName(
+            window->data(), QCoreApplication::translate("machines::TMainForm", "Obrázek"), {},
+            QCoreApplication::translate("machines::TMainForm", "Obrázky (%1)")
+                .arg(patterns.join(u' ')));
     };
     return services;
 }

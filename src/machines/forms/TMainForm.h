@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/ScreenRegistry.h"
+#include "machines/schemes/SchemeFormat.h"
 #include "machines/schemes/SchemeRefresh.h"
 
 #include <QMainWindow>
@@ -10,7 +11,10 @@
 #include <optional>
 
 class QAction;
+class QActionGroup;
 class QCheckBox;
+class QComboBox;
+class QFontComboBox;
 class QLabel;
 class QMenu;
 class QSettings;
@@ -45,11 +49,19 @@ public:
         std::function<bool(const QString &number)> moveRegister;
         // The machines of the register's switched-on filter; none without one.
         std::function<std::optional<QStringList>()> filteredMachines;
+        // Whether the register's filter is switched on (cheap, for the menus).
+        std::function<bool()> machineFilterOn;
         // The locations tree's choice of a code; none when closed without OK.
         std::function<std::optional<QString>()> chooseLocation;
-        // The file to open; empty when cancelled. The second is the read-only box.
-        std::function<std::pair<QString, bool>(const QString &folder)> openDialog;
+        // The file to open; empty when cancelled. The second is the read-only
+        // box, offered when asked.
+        std::function<std::pair<QString, bool>(const QString &folder, bool offerReadOnly)>
+            openDialog;
         std::function<QString(const QString &folder, const QString &proposed)> saveDialog;
+        // The picture export's file: the filter names the picture type.
+        std::function<QString(const QString &proposed, const QString &filter)> exportDialog;
+        // A picture file for a node's background; empty when cancelled.
+        std::function<QString()> pictureDialog;
     };
 
     TMainForm(Services services, core::Prompt &prompt, QSettings &registry,
@@ -91,8 +103,21 @@ public:
     static QString zoomKey(const QString &fileName);
     void exportPicture(const QString &path);
     void insertNode(schemes::Shape shape, const QPointF &at);
-    void linkSelected();
+    void addLink(int from, int to);
     void deleteSelection();
+    void copySelection();
+    void cutSelection();
+    void paste();
+    // Another scheme file's objects below the present ones.
+    void FileMergeExecute();
+    // The object menu's link items on the one selected link at the spot.
+    enum class LinkAction { AddPoint, RemovePoint, Grow, Shrink, RotateCW, RotateCCW, Reverse };
+    void linkAction(LinkAction action);
+    void setTargetPoint(const QPointF &at) { m_targetPt = at; }
+    // Enables the object menu's items for the spot where it opens.
+    void prepareObjectMenu(const QPointF &at);
+    QString statusPanel(int panel) const;
+    const schemes::SchemeFormat &format() const { return m_format; }
     void editProperties();
     // The align (true) or size dialog, then the selected nodes arranged.
     void arrange(bool alignment);
@@ -101,9 +126,28 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void buildActions();
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildObjectsMenu();
+    void buildViewMenu();
+    void buildRefreshMenu();
+    void buildFormatBar();
+    void buildStatusBar();
+    void buildPopups();
+    QAction *action(const QString &name, const QString &caption, const QKeySequence &shortcut,
+                    const std::function<void()> &slot);
+    void exportAs(const QString &extension, const QString &filter);
+    void showMenu(const QPointF &at, const QPoint &screen, bool onObject);
+    // The format toolbar shows one selected object's format.
+    void showFormat();
+    void applyFormat(const std::function<void(schemes::Scheme &, const QList<int> &,
+                                              const QList<int> &)> &change);
+    void updateStatus();
+    void setMode(int mode);
     bool confirmSaveChanges();
     // True when the file does not exist or the user agrees to overwrite it.
     bool mayOverwrite(const QString &file);
@@ -135,6 +179,31 @@ private:
     QAction *m_transparent = nullptr;
     QAction *m_refreshFotoSep = nullptr;
     QList<QAction *> m_editItems; // hidden in a read-only view
+    QList<QAction *> m_linkItems; // the object menu's, for one link
+    QList<QAction *> m_editingActions; // enabled only in an editable scheme
+    QMenu *m_objectPopup = nullptr;
+    QMenu *m_designerPopup = nullptr;
+    QToolBar *m_formatBar = nullptr;
+    QFontComboBox *m_fontName = nullptr;
+    QComboBox *m_fontSize = nullptr;
+    QActionGroup *m_modes = nullptr;
+    QList<QLabel *> m_panels;
+    QAction *m_merge = nullptr;
+    QAction *m_print = nullptr;
+    QList<QAction *> m_exports;
+    QAction *m_cut = nullptr;
+    QAction *m_copy = nullptr;
+    QAction *m_paste = nullptr;
+    QAction *m_selectAll = nullptr;
+    QAction *m_front = nullptr;
+    QAction *m_back = nullptr;
+    QAction *m_lockNodes = nullptr;
+    QAction *m_lockLinks = nullptr;
+    QAction *m_zoomIn = nullptr;
+    QAction *m_zoomOut = nullptr;
+    QAction *m_actualSize = nullptr;
+    QAction *m_wholeGraph = nullptr;
+    QAction *m_clearPhoto = nullptr;
     QAction *m_save = nullptr;
     QAction *m_saveAs = nullptr;
     QAction *m_grid = nullptr;
@@ -145,6 +214,9 @@ private:
     QTimer m_refreshTimer;
     QTimer m_blinkTimer;
     schemes::SchemeBlink m_blink;
+    schemes::SchemeFormat m_format;
+    QPointF m_targetPt;
+    QPointF m_mouse;
     QString m_fileName;
     bool m_readOnly = false;
     bool m_modified = false;

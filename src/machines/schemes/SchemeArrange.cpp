@@ -1,6 +1,7 @@
 #include "machines/schemes/SchemeArrange.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace machines::schemes {
 
@@ -119,6 +120,51 @@ QList<int> restack(Scheme &scheme, const QList<int> &nodes, bool front)
     for (int old : moved)
         positions.append(newIndex[old]);
     return positions;
+}
+
+QRectF dragHandle(const QRectF &rect, Handle handle, const QPointF &to, qreal minimum)
+{
+    QRectF result = rect;
+    const bool left =
+        handle == Handle::TopLeft || handle == Handle::Left || handle == Handle::BottomLeft;
+    const bool right =
+        handle == Handle::TopRight || handle == Handle::Right || handle == Handle::BottomRight;
+    const bool top =
+        handle == Handle::TopLeft || handle == Handle::Top || handle == Handle::TopRight;
+    const bool bottom =
+        handle == Handle::BottomLeft || handle == Handle::Bottom || handle == Handle::BottomRight;
+    if (left)
+        result.setLeft(std::min(to.x(), rect.right() - minimum));
+    if (right)
+        result.setRight(std::max(to.x(), rect.left() + minimum));
+    if (top)
+        result.setTop(std::min(to.y(), rect.bottom() - minimum));
+    if (bottom)
+        result.setBottom(std::max(to.y(), rect.top() + minimum));
+    return result;
+}
+
+QPointF handlePoint(const QRectF &rect, Handle handle)
+{
+    const QPointF c = rect.center();
+    switch (handle) {
+    case Handle::TopLeft: return rect.topLeft();
+    case Handle::Top: return {c.x(), rect.top()};
+    case Handle::TopRight: return rect.topRight();
+    case Handle::Right: return {rect.right(), c.y()};
+    case Handle::BottomRight: return rect.bottomRight();
+    case Handle::Bottom: return {c.x(), rect.bottom()};
+    case Handle::BottomLeft: return rect.bottomLeft();
+    case Handle::Left: break;
+    }
+    return {rect.left(), c.y()};
+}
+
+QPointF snapToGrid(const QPointF &point, int grid)
+{
+    if (grid <= 0)
+        return point;
+    return {std::round(point.x() / grid) * grid, std::round(point.y() / grid) * grid};
 }
 
 } // namespace machines::schemes

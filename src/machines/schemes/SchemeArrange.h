@@ -22,4 +22,14 @@ void resize(Scheme &scheme, const QList<int> &nodes, Resize horizontal, Resize v
 // nodes' new positions.
 QList<int> restack(Scheme &scheme, const QList<int> &nodes, bool front);
 
+// The eight handles around a selected node, clockwise from the top left.
+enum class Handle { TopLeft, Top, TopRight, Right, BottomRight, Bottom, BottomLeft, Left };
+// The node's rectangle with that handle dragged to the spot; the opposite
+// sides stay, and no side comes closer than minimum to its opposite.
+QRectF dragHandle(const QRectF &rect, Handle handle, const QPointF &to, qreal minimum);
+// The handle's spot on the rectangle.
+QPointF handlePoint(const QRectF &rect, Handle handle);
+// The spot on the nearest grid point.
+QPointF snapToGrid(const QPointF &point, int grid);
+
 } // namespace machines::schemes

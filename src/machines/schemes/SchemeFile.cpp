@@ -35,9 +35,18 @@ QColor colorOf(const QJsonValue &value, const QColor &fallback)
     return text.isEmpty() ? QColor() : QColor::fromString(text);
 }
 
+// An enum value read back only when it is one of the enum's.
+template<typename Enum>
+Enum enumOf(const QJsonValue &value, Enum fallback, Enum last)
+{
+    const int number = value.toInt(int(fallback));
+    return number >= 0 && number <= int(last) ? Enum(number) : fallback;
+}
+
 QJsonObject penJson(const Pen &pen)
 {
-    return {{u"color"_s, colorText(pen.color)}, {u"width"_s, pen.width}};
+    return {
+        {u"color"_s, colorText(pen.color)}, {u"width"_s, pen.width}, {u"style"_s, int(pen.style)}};
 }
 
 Pen penOf(const QJsonObject &object)
@@ -45,6 +54,7 @@ Pen penOf(const QJsonObject &object)
     Pen pen;
     pen.color = colorOf(object[u"color"_s], pen.color);
     pen.width = std::clamp(object[u"width"_s].toInt(pen.width), 0, 64);
+    pen.style = enumOf(object[u"style"_s], LineStyle::Solid, LineStyle::InsideFrame);
     return pen;
 }
 
@@ -88,13 +98,19 @@ QJsonObject nodeJson(const Node &node)
             {u"hint"_s, node.hint},
             {u"pen"_s, penJson(node.pen)},
             {u"brush"_s, colorText(node.brush)},
+            {u"fill"_s, int(node.fill)},
             {u"font"_s, fontJson(node.font)},
             {u"alignment"_s, int(node.alignment)},
             {u"margin"_s, node.margin},
             {u"background"_s, QString::fromLatin1(node.background.toBase64())},
             {u"backgroundMargins"_s, QJsonArray{m.left, m.top, m.right, m.bottom}},
             {u"visible"_s, node.visible},
-            {u"selectable"_s, node.selectable}};
+            {u"selectable"_s, node.selectable},
+            {u"linkable"_s, node.linkable},
+            {u"showCaption"_s, node.showCaption},
+            {u"movable"_s, node.movable},
+            {u"resizable"_s, node.resizable},
+            {u"showBackground"_s, node.showBackground}};
 }
 
 Node nodeOf(const QJsonObject &object)
@@ -108,6 +124,7 @@ Node nodeOf(const QJsonObject &object)
     node.hint = object[u"hint"_s].toString();
     node.pen = penOf(object[u"pen"_s].toObject());
     node.brush = colorOf(object[u"brush"_s], node.brush);
+    node.fill = enumOf(object[u"fill"_s], FillStyle::Solid, FillStyle::DiagonalCross);
     node.font = fontOf(object[u"font"_s].toObject());
     node.alignment = Qt::Alignment(object[u"alignment"_s].toInt(int(Qt::AlignCenter)));
     node.margin = std::clamp(object[u"margin"_s].toInt(node.margin), 0, 1000);
@@ -117,6 +134,11 @@ Node nodeOf(const QJsonObject &object)
         node.backgroundMargins = {m[0].toInt(), m[1].toInt(), m[2].toInt(), m[3].toInt()};
     node.visible = object[u"visible"_s].toBool(true);
     node.selectable = object[u"selectable"_s].toBool(true);
+    node.linkable = object[u"linkable"_s].toBool(true);
+    node.showCaption = object[u"showCaption"_s].toBool(true);
+    node.movable = object[u"movable"_s].toBool(true);
+    node.resizable = object[u"resizable"_s].toBool(true);
+    node.showBackground = object[u"showBackground"_s].toBool(true);
     return node;
 }
 
@@ -131,15 +153,21 @@ QJsonObject linkJson(const Link &link)
             {u"text"_s, link.text},
             {u"pen"_s, penJson(link.pen)},
             {u"font"_s, fontJson(link.font)},
+            {u"arrowColor"_s, colorText(link.arrowColor)},
             {u"beginArrow"_s, int(link.beginArrow)},
             {u"endArrow"_s, int(link.endArrow)},
-            {u"selectable"_s, link.selectable}};
-}
-
-Arrow arrowOf(const QJsonValue &value, Arrow fallback)
-{
-    const int arrow = value.toInt(int(fallback));
-    return arrow >= int(Arrow::None) && arrow <= int(Arrow::Filled) ? Arrow(arrow) : fallback;
+            {u"beginSize"_s, link.beginSize},
+            {u"endSize"_s, link.endSize},
+            {u"textPosition"_s, link.textPosition},
+            {u"textSpacing"_s, link.textSpacing},
+            {u"selectable"_s, link.selectable},
+            {u"linkable"_s, link.linkable},
+            {u"showCaption"_s, link.showCaption},
+            {u"fixedStart"_s, link.fixedStart},
+            {u"fixedEnd"_s, link.fixedEnd},
+            {u"fixedBreakPoints"_s, link.fixedBreakPoints},
+            {u"fixedAnchorStart"_s, link.fixedAnchorStart},
+            {u"fixedAnchorEnd"_s, link.fixedAnchorEnd}};
 }
 
 Link linkOf(const QJsonObject &object, qsizetype nodes)
@@ -160,9 +188,21 @@ Link linkOf(const QJsonObject &object, qsizetype nodes)
     link.text = object[u"text"_s].toString();
     link.pen = penOf(object[u"pen"_s].toObject());
     link.font = fontOf(object[u"font"_s].toObject());
-    link.beginArrow = arrowOf(object[u"beginArrow"_s], Arrow::None);
-    link.endArrow = arrowOf(object[u"endArrow"_s], Arrow::Filled);
+    link.arrowColor = colorOf(object[u"arrowColor"_s], link.arrowColor);
+    link.beginArrow = enumOf(object[u"beginArrow"_s], Arrow::None, Arrow::Diamond);
+    link.endArrow = enumOf(object[u"endArrow"_s], Arrow::Filled, Arrow::Diamond);
+    link.beginSize = std::clamp(object[u"beginSize"_s].toInt(link.beginSize), 1, 10);
+    link.endSize = std::clamp(object[u"endSize"_s].toInt(link.endSize), 1, 10);
+    link.textPosition = std::clamp(object[u"textPosition"_s].toInt(link.textPosition), -1, 100);
+    link.textSpacing = std::clamp(object[u"textSpacing"_s].toInt(link.textSpacing), -100, 100);
     link.selectable = object[u"selectable"_s].toBool(true);
+    link.linkable = object[u"linkable"_s].toBool(true);
+    link.showCaption = object[u"showCaption"_s].toBool(true);
+    link.fixedStart = object[u"fixedStart"_s].toBool();
+    link.fixedEnd = object[u"fixedEnd"_s].toBool();
+    link.fixedBreakPoints = object[u"fixedBreakPoints"_s].toBool();
+    link.fixedAnchorStart = object[u"fixedAnchorStart"_s].toBool();
+    link.fixedAnchorEnd = object[u"fixedAnchorEnd"_s].toBool();
     return link;
 }
 
@@ -178,8 +218,11 @@ QByteArray SchemeFile::toJson(const Scheme &scheme)
         links.append(linkJson(link));
     const QJsonObject root{{u"version"_s, formatVersion},
                            {u"background"_s, colorText(scheme.background)},
+                           {u"markerColor"_s, colorText(scheme.markerColor)},
+                           {u"gridColor"_s, colorText(scheme.gridColor)},
                            {u"gridSize"_s, scheme.gridSize},
                            {u"showGrid"_s, scheme.showGrid},
+                           {u"snapToGrid"_s, scheme.snapToGrid},
                            {u"lockNodes"_s, scheme.lockNodes},
                            {u"lockLinks"_s, scheme.lockLinks},
                            {u"nodes"_s, nodes},
@@ -201,7 +244,10 @@ std::optional<Scheme> SchemeFile::fromJson(const QByteArray &bytes, QString *err
     Scheme scheme;
     scheme.background = colorOf(root[u"background"_s], scheme.background);
     scheme.gridSize = std::clamp(root[u"gridSize"_s].toInt(scheme.gridSize), 4, 128);
+    scheme.markerColor = colorOf(root[u"markerColor"_s], scheme.markerColor);
+    scheme.gridColor = colorOf(root[u"gridColor"_s], scheme.gridColor);
     scheme.showGrid = root[u"showGrid"_s].toBool(true);
+    scheme.snapToGrid = root[u"snapToGrid"_s].toBool();
     scheme.lockNodes = root[u"lockNodes"_s].toBool();
     scheme.lockLinks = root[u"lockLinks"_s].toBool();
     for (const QJsonValue &value : root[u"nodes"_s].toArray())

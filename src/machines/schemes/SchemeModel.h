@@ -12,10 +12,25 @@ namespace machines::schemes {
 // The shapes a node of a plant scheme can take.
 enum class Shape { Rectangle, RoundRect, Ellipse, Triangle, Rhombus, Pentagon, Hexagon };
 
+// Line styles in the order the property dialogs list them.
+enum class LineStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear, InsideFrame };
+// Fill styles in the order the property dialogs list them.
+enum class FillStyle {
+    Solid,
+    Clear,
+    Horizontal,
+    Vertical,
+    ForwardDiagonal,
+    BackwardDiagonal,
+    Cross,
+    DiagonalCross
+};
+
 struct Pen
 {
     QColor color = Qt::black;
     int width = 1;
+    LineStyle style = LineStyle::Solid;
     friend bool operator==(const Pen &, const Pen &) = default;
 };
 
@@ -50,6 +65,7 @@ struct Node
     QString hint;
     Pen pen;
     QColor brush = Qt::white; // invalid: clear
+    FillStyle fill = FillStyle::Solid;
     Font font;
     Qt::Alignment alignment = Qt::AlignCenter;
     int margin = 2;
@@ -57,10 +73,16 @@ struct Node
     Margins backgroundMargins;
     bool visible = true;
     bool selectable = true;
+    bool linkable = true;
+    bool showCaption = true;
+    bool movable = true;
+    bool resizable = true;
+    bool showBackground = true;
     friend bool operator==(const Node &, const Node &) = default;
 };
 
-enum class Arrow { None, Open, Filled };
+// Arrow heads of a link's ends; the values are stored in the files.
+enum class Arrow { None, Open, Filled, Circle, Diamond };
 
 // A line between two nodes (their positions in the node list) or free.
 struct Link
@@ -71,9 +93,21 @@ struct Link
     QString text;
     Pen pen;
     Font font;
+    QColor arrowColor = Qt::black; // the brush of the arrow heads
     Arrow beginArrow = Arrow::None;
     Arrow endArrow = Arrow::Filled;
+    int beginSize = 4;
+    int endSize = 4;
+    int textPosition = -1; // percent along the line; -1: the middle segment
+    int textSpacing = 0;   // distance of the text from the line
     bool selectable = true;
+    bool linkable = true;
+    bool showCaption = true;
+    bool fixedStart = false;
+    bool fixedEnd = false;
+    bool fixedBreakPoints = false;
+    bool fixedAnchorStart = false;
+    bool fixedAnchorEnd = false;
     friend bool operator==(const Link &, const Link &) = default;
 };
 
@@ -84,8 +118,11 @@ struct Scheme
     QList<Node> nodes;
     QList<Link> links;
     QColor background = Qt::white;
+    QColor markerColor = Qt::black;
+    QColor gridColor{0xC0, 0xC0, 0xC0};
     int gridSize = 8;
     bool showGrid = true;
+    bool snapToGrid = false;
     bool lockNodes = false;
     bool lockLinks = false;
     bool empty() const { return nodes.isEmpty() && links.isEmpty(); }
