@@ -4,6 +4,7 @@
 #include "core/log/VypisLog.h"
 #include "core/services/xlsx/XlsxSheet.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/JobRegisterDeclaration.h"
@@ -989,7 +990,7 @@ TEST_P(JobRegisterTest, TheMachineButtonWritesTheMachineChosenInThePicker)
                 module<core::modules::TDMrep>().fftStrojeAll.locate(u"EvidCislo"_s, {u"M2"_s}));
             picker->accept();
         });
-        r.findChild<QPushButton *>(u"RxDBComboEdit1"_s)->click();
+        r.findChild<QPushButton *>(u"RxDBComboEdit3"_s)->click();
         EXPECT_TRUE(picked);
     });
     EXPECT_EQ(db().scalar(u"SELECT EvidCislo FROM ZakH WHERE CisZak = ?"_s, {job}).toString(),
@@ -1021,6 +1022,8 @@ TEST_P(JobRegisterTest, ThePickersTakeTheRowChosenInTheirCodeLists)
         insertRow(u"RozbTypZak1"_s, {{u"Typ"_s, type}, {u"Nazev"_s, type}});
     insertRow(u"RozbTypPodZak"_s, {{u"Typ"_s, u"P1"_s}, {u"Nazev"_s, u"Podsestava"_s}});
     insertRow(u"Partneri"_s, {{u"Nazev"_s, u"Kovo"_s}});
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}});
+    insertRow(u"Hlaseni"_s, {{u"PorHlas"_s, 7}, {u"EvidCislo"_s, u"M1"_s}});
     const int partner = db().scalar(u"SELECT MAX(Kod) FROM Partneri"_s).toInt();
 
     // Each picker's screen, the row chosen there, the control that opens it.
@@ -1040,6 +1043,10 @@ TEST_P(JobRegisterTest, ThePickersTakeTheRowChosenInTheirCodeLists)
         };
     };
     const std::vector<Case> cases{
+        {"report", u"TfrmHlaseni"_s,
+         [&]() -> core::data::Dataset & { return module<core::modules::TDMdiag>().fftHlaseniAll; },
+         u"PorHlas"_s, 7,
+         [](TfrmZakazky &r) { r.findChild<QPushButton *>(u"RxDBComboEdit1"_s)->click(); }},
         {"analysis type 1", u"TfrmRozbTypZak"_s,
          [&]() -> core::data::Dataset & { return zak().fftRozbTypZak1; }, u"Typ"_s, u"A2"_s,
          [](TfrmZakazky &r) { r.findChild<QPushButton *>(u"RxDBComboEdit17"_s)->click(); }},
@@ -1077,6 +1084,8 @@ TEST_P(JobRegisterTest, ThePickersTakeTheRowChosenInTheirCodeLists)
             EXPECT_TRUE(shown);
         }
         EXPECT_EQ(zak().fftZakH[u"RozbTyp1"_s].asString(), u"A2"_s);
+        EXPECT_EQ(zak().fftZakH[u"PorHlas"_s].asInt(), 7);
+        EXPECT_EQ(zak().fftZakH[u"EvidCislo"_s].asString(), u"M1"_s);
         EXPECT_TRUE(zak().fftZakH.isEditing()) << "the header waits for the save";
         core::data::TableDataset &operation = zak().fftZakOp;
         EXPECT_EQ(operation[u"TypOp"_s].asString(), u"OBR"_s);

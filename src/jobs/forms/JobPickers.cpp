@@ -7,6 +7,7 @@
 #include "core/data/TableDataset.h"
 #include "core/data/WriteFields.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMdiag.h"
 #include "core/modules/TDMzak.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
@@ -88,6 +89,28 @@ bool JobPickers::choose(const QString &formName, core::data::Dataset &list, cons
     if (current.isNull() || current.toString().isEmpty() || !list.locate(key, {current}))
         list.first();
     return m_screens.open(formName, argument) && list.isActive() && !list.isEmpty();
+}
+
+void JobPickers::pickReport()
+{
+    core::data::TableDataset &job = dm().fftZakH;
+    if (!hasRow(job) || !m_screens.contains(u"TfrmHlaseniVyber"_s))
+        return;
+    core::data::TableDataset &reports =
+        ui::forms::dataModules(m_context).get<core::modules::TDMdiag>().fftHlaseniAll;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!reports.isActive())
+            reports.open();
+        const QVariant current = job[u"PorHlas"_s].value();
+        if (current.toUInt() == 0 || !reports.locate(u"PorHlas"_s, {current}))
+            reports.last();
+        if (!m_screens.open(u"TfrmHlaseniVyber"_s) || reports.isEmpty())
+            return;
+        editFields(job,
+                   {{u"PorHlas"_s, reports[u"PorHlas"_s].value()},
+                    {u"EvidCislo"_s, reports[u"EvidCislo"_s].value()},
+                    {u"NaklStred"_s, reports[u"NaklStredisko"_s].value()}});
+    });
 }
 
 void JobPickers::pickJobAnalysisType(int which)

@@ -356,11 +356,19 @@ void TfrmZakazky::buildDetail()
     auto *save = new QPushButton(tr("Uložit zakázku jako normu"), buttons);
     save->setObjectName(u"LMDButton1"_s);
     auto *machine = new QPushButton(tr("Stroj…"), buttons);
-    machine->setObjectName(u"RxDBComboEdit1"_s);
+    machine->setObjectName(u"RxDBComboEdit3"_s);
     machine->setEnabled(m_screens.contains(u"TfrmVyberNastroj"_s));
     norms->addWidget(norm);
     norms->addWidget(save);
     norms->addWidget(machine);
+    auto *report = new QPushButton(tr("Hlášení…"), buttons);
+    report->setObjectName(u"RxDBComboEdit1"_s);
+    report->setEnabled(m_screens.contains(u"TfrmHlaseniVyber"_s));
+    norms->addWidget(report);
+    connect(report, &QPushButton::clicked, this, [this] {
+        ui::forms::FieldEditor::commitFocused();
+        m_pickers->pickReport();
+    });
     for (const auto &[which, name, caption] :
          {std::tuple{1, u"RxDBComboEdit17"_s, tr("Rozb.typ1…")},
           std::tuple{2, u"RxDBComboEdit18"_s, tr("Rozb.typ2…")}}) {
