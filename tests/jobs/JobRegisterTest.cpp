@@ -637,6 +637,13 @@ TEST_P(JobRegisterTest, ANewJobTakesTheNormChosenInNormyAndTheMenuCopiesANorm)
     openFromMenu(u"selnktypyzakzek1"_s, [&](QWidget &modal) {
         auto *norms = qobject_cast<jobs::forms::TfrmTypyZak *>(&modal);
         ASSERT_TRUE(norms);
+        // The time per piece typed as hours and minutes sets the hours.
+        core::data::TableDataset &operation = zak().fftTypyZakOp;
+        ASSERT_FALSE(operation.isEmpty());
+        operation.edit();
+        operation[u"PlanHodinMin"_s] = QTime(2, 15);
+        EXPECT_DOUBLE_EQ(operation[u"PlanHodin"_s].asFloat(), 2.25);
+        operation.post();
         prompt.queueInput(u"RAM2"_s);
         norms->findChild<QPushButton *>(u"LMDButton1"_s)->click();
         norms->reject();
