@@ -1042,6 +1042,8 @@ TEST_P(JobRegisterTest, ThePickersTakeTheRowChosenInTheirCodeLists)
         QString key;
         QVariant chosen;
         std::function<void(TfrmZakazky &)> press;
+        // The record left in edit for the user's save; none for a saved row.
+        std::function<core::data::TableDataset *()> waiting = {};
     };
     const auto cell = [](ui::forms::DatasetGrid *(TfrmZakazky::*grid)() const, QString field) {
         return [grid, field](TfrmZakazky &r) {
@@ -1053,10 +1055,12 @@ TEST_P(JobRegisterTest, ThePickersTakeTheRowChosenInTheirCodeLists)
         {"report", u"TfrmHlaseni"_s,
          [&]() -> core::data::Dataset & { return module<core::modules::TDMdiag>().fftHlaseniAll; },
          u"PorHlas"_s, 7,
-         [](TfrmZakazky &r) { r.findChild<QPushButton *>(u"RxDBComboEdit1"_s)->click(); }},
+         [](TfrmZakazky &r) { r.findChild<QPushButton *>(u"RxDBComboEdit1"_s)->click(); },
+         [&] { return &zak().fftZakH; }},
         {"analysis type 1", u"TfrmRozbTypZak"_s,
          [&]() -> core::data::Dataset & { return zak().fftRozbTypZak1; }, u"Typ"_s, u"A2"_s,
-         [](TfrmZakazky &r) { r.findChild<QPushButton *>(u"RxDBComboEdit17"_s)->click(); }},
+         [](TfrmZakazky &r) { r.findChild<QPushButton *>(u"RxDBComboEdit17"_s)->click(); },
+         [&] { return &zak().fftZakH; }},
         {"partner", u"TfrmPartneri"_s,
          [&]() -> core::data::Dataset & { return module<core::modules::TDM2>().fftPartneri; },
          u"Kod"_s, partner, cell(&TfrmZakazky::rowsGrid, u"Partner"_s)},
@@ -1065,7 +1069,7 @@ TEST_P(JobRegisterTest, ThePickersTakeTheRowChosenInTheirCodeLists)
          cell(&TfrmZakazky::rowsGrid, u"RozbTyp"_s)},
         {"operation type", u"TfrmTypyOperaci"_s,
          [&]() -> core::data::Dataset & { return zak().fftTypyOperaci; }, u"Typ"_s, u"OBR"_s,
-         cell(&TfrmZakazky::operationsGrid, u"TypOp"_s)},
+         cell(&TfrmZakazky::operationsGrid, u"TypOp"_s), [&] { return &zak().fftZakOp; }},
     };
     openJobs([&](TfrmZakazky &r) {
         ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
@@ -1089,18 +1093,13 @@ TEST_P(JobRegisterTest, ThePickersTakeTheRowChosenInTheirCodeLists)
             });
             c.press(r);
             EXPECT_TRUE(shown);
+            if (c.waiting) {
+                core::data::TableDataset *record = c.waiting();
+                EXPECT_TRUE(record->isEditing()) << "waits for the user's save";
+                if (record->isEditing())
+                    record->post();
+            }
         }
-        EXPECT_EQ(zak().fftZakH[u"RozbTyp1"_s].asString(), u"A2"_s);
-        EXPECT_EQ(zak().fftZakH[u"PorHlas"_s].asInt(), 7);
-        EXPECT_EQ(zak().fftZakH[u"EvidCislo"_s].asString(), u"M1"_s);
-        EXPECT_TRUE(zak().fftZakH.isEditing()) << "the header waits for the save";
-        core::data::TableDataset &operation = zak().fftZakOp;
-        EXPECT_EQ(operation[u"TypOp"_s].asString(), u"OBR"_s);
-        EXPECT_EQ(operation[u"NazevOp"_s].asString(), u"Obrábění"_s);
-        EXPECT_EQ(operation[u"IDprof"_s].asString(), u"Zakazka M"_s);
-        EXPECT_TRUE(operation[u"JeSpotrMat"_s].asBool());
-        operation.post();
-        zak().fftZakH.post();
 
         // Two workers of the type: the list opens on them.
         zak().fftZakVyk.append();
@@ -1122,8 +1121,18 @@ TEST_P(JobRegisterTest, ThePickersTakeTheRowChosenInTheirCodeLists)
     EXPECT_EQ(db().scalar(u"SELECT Partner FROM ZakR WHERE CisZak = ?"_s, {job}).toInt(), partner);
     EXPECT_EQ(db().scalar(u"SELECT RozbTyp FROM ZakR WHERE CisZak = ?"_s, {job}).toString(),
               u"P1"_s);
-    EXPECT_EQ(db().scalar(u"SELECT RozbTyp1 FROM ZakH WHERE CisZak = ?"_s, {job}).toString(),
-              u"A2"_s);
+    for (const auto &[table, field, value] :
+         {std::tuple{u"ZakH"_s, u"RozbTyp1"_s, QVariant(u"A2"_s)},
+          std::tuple{u"ZakH"_s, u"PorHlas"_s, QVariant(7)},
+          std::tuple{u"ZakH"_s, u"EvidCislo"_s, QVariant(u"M1"_s)},
+          std::tuple{u"ZakOp"_s, u"NazevOp"_s, QVariant(u"Obrábění"_s)},
+          std::tuple{u"ZakOp"_s, u"IDprof"_s, QVariant(u"Zakazka M"_s)}}) {
+        SCOPED_TRACE((table + u'.' + field).toStdString());
+        EXPECT_EQ(db().scalar(u"SELECT %1 FROM %2 WHERE CisZak = ?"_s.arg(field, table), {job})
+                      .toString(),
+                  value.toString());
+    }
+    EXPECT_TRUE(db().scalar(u"SELECT JeSpotrMat FROM ZakOp WHERE CisZak = ?"_s, {job}).toBool());
     EXPECT_EQ(db().scalar(u"SELECT TypOp FROM ZakOp WHERE CisZak = ?"_s, {job}).toString(),
               u"OBR"_s)
         << prompt.texts().join(u'|').toStdString();
