@@ -698,7 +698,7 @@ TEST_P(JobRegisterTest, TheStateListPicksTheResolutionTypeAndTheMovementKind)
              {Case{u"KodStav"_s, u"TfrmCisDrPnastr"_s, u"KodStav"_s, u"S"_s, false},
               Case{u"KodStav"_s, u"TfrmCisDrPnastr"_s, u"KodStav"_s, u"V"_s, true},
               Case{u"TypResHlas"_s, u"TfrmCisTypRes"_s, u"Typ"_s, u"VYR"_s, true}}) {
-            SCOPED_TRACE((c.field + u' ' + c.chosen).toStdString());
+            SCOPED_TRACE(QString(c.field + u' ' + c.chosen).toStdString());
             bool shown = false;
             whenModalShows([&](QWidget &picker) {
                 auto *list = qobject_cast<ui::forms::CodeListDialog *>(&picker);
@@ -1127,7 +1127,7 @@ TEST_P(JobRegisterTest, ThePickersTakeTheRowChosenInTheirCodeLists)
           std::tuple{u"ZakH"_s, u"EvidCislo"_s, QVariant(u"M1"_s)},
           std::tuple{u"ZakOp"_s, u"NazevOp"_s, QVariant(u"Obrábění"_s)},
           std::tuple{u"ZakOp"_s, u"IDprof"_s, QVariant(u"Zakazka M"_s)}}) {
-        SCOPED_TRACE((table + u'.' + field).toStdString());
+        SCOPED_TRACE(QString(table + u'.' + field).toStdString());
         EXPECT_EQ(db().scalar(u"SELECT %1 FROM %2 WHERE CisZak = ?"_s.arg(field, table), {job})
                       .toString(),
                   value.toString());

@@ -49,7 +49,7 @@ protected:
     {
         insertRow(u"ZakH"_s,
                   {{u"IDradyZak"_s, 1},
-                   {u"PCisZak"_s, u"P-"_s + name},
+                   {u"PCisZak"_s, QString(u"P-"_s + name)},
                    {u"NazevZak"_s, name},
                    {u"CisVykres"_s, drawing},
                    {u"PocetKs"_s, pieces},
