@@ -296,7 +296,7 @@ const QSet<QString> &awaitingEnglish()
         u"TfrmEvidFEXTNR"_s, u"TfrmEvidOperDny"_s, u"TfrmEvidZakOp"_s, u"TfrmEvidZakVyk"_s,
         u"TfrmRozbTypPodZak"_s, u"TfrmRozbTypZak"_s, u"TfrmTypyOperaci"_s,
         u"TfrmZakOpPracStr"_s, // its grid's titles    // the new permit from the plan, the prints, the journal
-        u"TfrmCisDrPnastr"_s, u"TfrmZakazky"_s, // the movement kinds; the norm rebuild
+        u"TfrmCisDrPnastr"_s, // the tool movement kinds
     };
     return screens;
 }
