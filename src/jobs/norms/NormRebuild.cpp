@@ -142,11 +142,10 @@ void NormRebuild::makeNorm(const QString &code, const QVariantMap &job)
                     {u"NazevR"_s, at(row, u"NazevR"_s)},
                     {u"Material"_s, at(row, u"Material"_s)},
                     {u"Typ"_s, at(row, u"Typ"_s)}});
-        const QVariantList key{number, drawing};
         for (const QVariantMap &operation : readRows(
                  connection,
                  u"SELECT * FROM {ZakOp} WHERE {CisZak} = ? AND {CisVykres} = ? ORDER BY {Por}"_s,
-                 key)) {
+                 {number, drawing})) {
             if (countOf(connection, u"TypyZakOp"_s,
                         u"{TypZak} = ? AND {CisVykres} = ? AND {Por} = ?"_s,
                         {code, drawing, at(operation, u"Por"_s)})
@@ -163,16 +162,7 @@ void NormRebuild::makeNorm(const QString &code, const QVariantMap &job)
                         {u"JeSpotrMat"_s, at(operation, u"JeSpotrMat"_s)},
                         {u"RelPredstih"_s, at(operation, u"RelPredstih"_s)}});
         }
-        for (const QVariantMap &material :
-             readRows(connection,
-                      u"SELECT * FROM {ZakMat} WHERE {CisZak} = ? AND {CisVykres} = ?"_s, key))
-            insertInto(connection, u"TypyZakMat"_s,
-                       {{u"TypZak"_s, code},
-                        {u"CisVykres"_s, drawing},
-                        {u"KodMat"_s, at(material, u"KodMat"_s)},
-                        {u"Mnozstvi"_s, at(material, u"Mnozstvi"_s)},
-                        {u"Jakost"_s, at(material, u"Jakost"_s)},
-                        {u"Rozmer"_s, at(material, u"Rozmer"_s)}});
+        norms::copyMaterialIntoNorm(connection, number, drawing, code);
     }
 }
 
