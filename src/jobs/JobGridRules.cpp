@@ -34,7 +34,16 @@ void JobGridRules::rowDueDateChanged()
 
 void JobGridRules::operationTimeChanged()
 {
-    core::data::TableDataset &operation = m_dm.fftZakOp;
+    hoursFromTime(m_dm.fftZakOp);
+}
+
+void JobGridRules::normOperationTimeChanged()
+{
+    hoursFromTime(m_dm.fftTypyZakOp);
+}
+
+void JobGridRules::hoursFromTime(core::data::TableDataset &operation)
+{
     if (!operation.isActive() || (operation.isEmpty() && !operation.isEditing()))
         return;
     const QVariant time = operation[u"PlanHodinMin"_s].value();

@@ -1,5 +1,8 @@
 #pragma once
 
+namespace core::data {
+class TableDataset;
+}
 namespace core::modules {
 class TDMzak;
 }
@@ -18,8 +21,12 @@ public:
     void rowDueDateChanged();
     // fftZakOp: into edit, PlanHodin := PlanHodinMin (a time of day) in hours.
     void operationTimeChanged();
+    // The same for the norm's operation (fftTypyZakOp).
+    void normOperationTimeChanged();
 
 private:
+    static void hoursFromTime(core::data::TableDataset &operation);
+
     core::modules::TDMzak &m_dm;
 };
 

@@ -300,6 +300,7 @@ const QSet<QString> &awaitingEnglish()
         u"TfrmRozbTypPodZak"_s, u"TfrmRozbTypZak"_s, u"TfrmTypyOperaci"_s,
         u"TfrmZakOpPracStr"_s, // its grid's titles    // the new permit from the plan, the prints, the journal
         u"TMainForm"_s, // the scheme editor's format toolbar and status bar
+        u"TfrmCisDrPnastr"_s, // the tool movement kinds
     };
     return screens;
 }

@@ -3,8 +3,11 @@
 #include "core/data/TableDataset.h"
 #include "core/log/VypisLog.h"
 #include "core/services/xlsx/XlsxSheet.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
 #include "core/modules/TDMzak.h"
+#include "jobs/JobRegisterDeclaration.h"
 #include "jobs/forms/JobCodeLists.h"
 #include "jobs/forms/RecordRegisterCommands.h"
 #include "jobs/forms/TfrmEvidZakOp.h"
@@ -18,6 +21,8 @@
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/LookupDelegate.h"
+#include "ui/forms/ScreenDesigner.h"
+#include "ui/overrides/DesignOverlay.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include "PdfQrCodes.h"
@@ -408,6 +413,73 @@ TEST_P(JobRegisterTest, TheNormsListChecksTheNormsFromItsPopup)
     EXPECT_EQ(count(u"TypyZakR"_s), 0);
 }
 
+// "Přepočet norem" makes the norm of a listed finished job after the
+// question, then shows the norms.
+TEST_P(JobRegisterTest, TheNormRebuildMakesTheNormsOfFinishedJobsAndShowsThem)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    const int job = addJob(series, u"Kolo"_s);
+    db().exec(u"UPDATE ZakH SET JeKon = ?, CisVykres = ?, RealHodinSum = ? WHERE CisZak = ?"_s,
+              {true, u"K"_s, 8.0, job});
+    bool shown = false;
+    openJobs([&](TfrmZakazky &r) {
+        prompt.queueAnswer(Answer::Yes);
+        whenModalShows([&](QWidget &modal) {
+            auto *norms = qobject_cast<jobs::forms::TfrmTypyZak *>(&modal);
+            ASSERT_TRUE(norms);
+            shown = true;
+            norms->reject();
+        });
+        r.findChild<QPushButton *>(u"LMDButton2"_s)->click();
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(db().scalar(u"SELECT TypZak FROM ZakH WHERE CisZak = ?"_s, {job}).toString(), u"K"_s);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT PlanHodinSum FROM TypyZak WHERE TypZak = 'K'"_s).toDouble(), 8.0)
+        << prompt.texts().join(u'|').toStdString();
+}
+
+// "Form editor" of the list starts the designer for an administrator while
+// the screen's switch is on and the list shows; a caption changed in the
+// screen's override rows is shown at the next opening.
+TEST_P(JobRegisterTest, TheListsFormEditorStartsTheDesignerAndChangedCaptionsApply)
+{
+    addSeries(u"Výroba"_s, true);
+    db().exec(u"UPDATE Param SET FormEditor = ?, feZakazky = ?"_s, {true, true});
+    openJobs([&](TfrmZakazky &r) {
+        QAction *item = r.listGrid()->findChild<QAction *>(u"Formeditor1"_s);
+        ASSERT_TRUE(item);
+        r.resize(1200, 900);
+        item->trigger();
+        EXPECT_FALSE(r.designer()->designing()) << "only from the list";
+        r.showTab(jobs::JobTabs::List);
+        item->trigger();
+        ASSERT_TRUE(r.designer()->designing());
+        EXPECT_EQ(r.size(), QSize(925, 704));
+        r.findChild<ui::overrides::DesignOverlay *>()->setActive(false);
+    });
+    ASSERT_EQ(db().scalar(u"SELECT COUNT(*) FROM FormEditor WHERE Form = 'frmZakazky' AND "
+                          u"Name = 'LMDButton2'"_s)
+                  .toInt(),
+              1)
+        << "the pass keeps a row of each control";
+    db().exec(u"UPDATE FormEditor SET OwnCaption = ? WHERE Form = 'frmZakazky' AND "
+              u"Name = 'LMDButton2'"_s,
+              {u"Normy z hotových"_s});
+    openJobs([&](TfrmZakazky &r) {
+        EXPECT_EQ(r.findChild<QPushButton *>(u"LMDButton2"_s)->text(), u"Normy z hotových"_s);
+    });
+
+    // Nothing for a switch that is off.
+    db().exec(u"UPDATE Param SET feZakazky = ?"_s, {false});
+    openJobs([&](TfrmZakazky &r) {
+        EXPECT_EQ(r.findChild<QPushButton *>(u"LMDButton2"_s)->text(), u"Přepočet norem"_s);
+        r.showTab(jobs::JobTabs::List);
+        r.designer()->start();
+        EXPECT_FALSE(r.designer()->designing());
+    });
+}
+
 // The norm's tab lists its finished jobs; a double click shows one in
 // "Zakázky" when the user has a row of its series, else says he may not.
 TEST_P(JobRegisterTest, TheNormsFinishedJobsOpenInTheRegisterWithinTheSeriesRights)
@@ -565,6 +637,13 @@ TEST_P(JobRegisterTest, ANewJobTakesTheNormChosenInNormyAndTheMenuCopiesANorm)
     openFromMenu(u"selnktypyzakzek1"_s, [&](QWidget &modal) {
         auto *norms = qobject_cast<jobs::forms::TfrmTypyZak *>(&modal);
         ASSERT_TRUE(norms);
+        // The time per piece typed as hours and minutes sets the hours.
+        core::data::TableDataset &operation = zak().fftTypyZakOp;
+        ASSERT_FALSE(operation.isEmpty());
+        operation.edit();
+        operation[u"PlanHodinMin"_s] = QTime(2, 15);
+        EXPECT_DOUBLE_EQ(operation[u"PlanHodin"_s].asFloat(), 2.25);
+        operation.post();
         prompt.queueInput(u"RAM2"_s);
         norms->findChild<QPushButton *>(u"LMDButton1"_s)->click();
         norms->reject();
@@ -594,6 +673,50 @@ TEST_P(JobRegisterTest, TheJobCodeListsOpenFromTheirMenuItemsOnTheirRows)
         });
         EXPECT_TRUE(shown);
     }
+}
+
+// The state's resolution type and movement kind come from their code lists;
+// Back there writes nothing.
+TEST_P(JobRegisterTest, TheStateListPicksTheResolutionTypeAndTheMovementKind)
+{
+    insertRow(u"CisStavZak"_s, {{u"Stav"_s, u"Hotovo"_s}});
+    insertRow(u"CisTypRes"_s, {{u"Typ"_s, u"VYR"_s}, {u"Nazev"_s, u"Vyřešeno"_s}});
+    insertRow(u"CisDrPnastr"_s, {{u"KodStav"_s, u"S"_s}, {u"Stav"_s, u"Sklad"_s}});
+    insertRow(u"CisDrPnastr"_s, {{u"KodStav"_s, u"V"_s}, {u"Stav"_s, u"Výroba"_s}});
+    struct Case
+    {
+        QString field;
+        QString screen;
+        QString key;
+        QString chosen;
+        bool ok;
+    };
+    openFromMenu(u"selnksatvzakzky1"_s, [&](QWidget &modal) {
+        auto *states = qobject_cast<ui::forms::CodeListDialog *>(&modal);
+        ASSERT_TRUE(states);
+        for (const Case &c :
+             {Case{u"KodStav"_s, u"TfrmCisDrPnastr"_s, u"KodStav"_s, u"S"_s, false},
+              Case{u"KodStav"_s, u"TfrmCisDrPnastr"_s, u"KodStav"_s, u"V"_s, true},
+              Case{u"TypResHlas"_s, u"TfrmCisTypRes"_s, u"Typ"_s, u"VYR"_s, true}}) {
+            SCOPED_TRACE(QString(c.field + u' ' + c.chosen).toStdString());
+            bool shown = false;
+            whenModalShows([&](QWidget &picker) {
+                auto *list = qobject_cast<ui::forms::CodeListDialog *>(&picker);
+                ASSERT_TRUE(list);
+                EXPECT_EQ(list->objectName().section(u"::"_s, -1), c.screen);
+                shown = true;
+                ASSERT_TRUE(list->dataset().locate(c.key, {c.chosen}));
+                c.ok ? list->accept() : list->reject();
+            });
+            ui::forms::DatasetGrid *grid = states->grid();
+            Q_EMIT grid->editButtonClicked(
+                grid->logicalIndexOf(grid->columns().indexOfField(c.field)));
+            EXPECT_TRUE(shown);
+        }
+        states->reject();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT KodStav FROM CisStavZak"_s).toString(), u"V"_s);
+    EXPECT_EQ(db().scalar(u"SELECT TypResHlas FROM CisStavZak"_s).toString(), u"VYR"_s);
 }
 
 TEST_P(JobRegisterTest, TheWorkReportRegisterSpreadsThePlannedHoursFromItsPopup)
@@ -874,11 +997,144 @@ TEST_P(JobRegisterTest, TheMachineButtonWritesTheMachineChosenInThePicker)
                 module<core::modules::TDMrep>().fftStrojeAll.locate(u"EvidCislo"_s, {u"M2"_s}));
             picker->accept();
         });
-        r.findChild<QPushButton *>(u"RxDBComboEdit1"_s)->click();
+        r.findChild<QPushButton *>(u"RxDBComboEdit3"_s)->click();
         EXPECT_TRUE(picked);
     });
     EXPECT_EQ(db().scalar(u"SELECT EvidCislo FROM ZakH WHERE CisZak = ?"_s, {job}).toString(),
               u"M2"_s)
+        << prompt.texts().join(u'|').toStdString();
+}
+
+// The analysis buttons and the cells' "…" take the row chosen in their code
+// lists: a sub-assembly's row is saved, the header and the operation wait in
+// edit for the user's save.
+TEST_P(JobRegisterTest, ThePickersTakeTheRowChosenInTheirCodeLists)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    const int job = addJob(series, u"Rám"_s);
+    insertRow(u"ZakR"_s, {{u"CisZak"_s, job}, {u"Por"_s, 1}, {u"CisVykres"_s, u"R/1"_s}});
+    insertRow(
+        u"ZakOp"_s,
+        {{u"CisZak"_s, job}, {u"CisVykres"_s, u"R/1"_s}, {u"Por"_s, 1}, {u"TypOp"_s, u"SVA"_s}});
+    insertRow(u"TypyOperaci"_s, {{u"Typ"_s, u"SVA"_s}, {u"Nazev"_s, u"Svařování"_s}});
+    insertRow(u"TypyOperaci"_s,
+              {{u"Typ"_s, u"OBR"_s},
+               {u"Nazev"_s, u"Obrábění"_s},
+               {u"IDprof"_s, u"Zakazka M"_s},
+               {u"JeSpotrMat"_s, true}});
+    for (const auto &[type, worker] :
+         {std::pair{u"SVA"_s, 11}, std::pair{u"OBR"_s, 11}, std::pair{u"OBR"_s, 12}})
+        insertRow(u"ZakOpPrac"_s, {{u"TypOp"_s, type}, {u"OsobniCislo"_s, worker}});
+    for (const QString &type : {u"A1"_s, u"A2"_s})
+        insertRow(u"RozbTypZak1"_s, {{u"Typ"_s, type}, {u"Nazev"_s, type}});
+    insertRow(u"RozbTypPodZak"_s, {{u"Typ"_s, u"P1"_s}, {u"Nazev"_s, u"Podsestava"_s}});
+    insertRow(u"Partneri"_s, {{u"Nazev"_s, u"Kovo"_s}});
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}});
+    insertRow(u"Hlaseni"_s, {{u"PorHlas"_s, 7}, {u"EvidCislo"_s, u"M1"_s}});
+    const int partner = db().scalar(u"SELECT MAX(Kod) FROM Partneri"_s).toInt();
+
+    // Each picker's screen, the row chosen there, the control that opens it.
+    struct Case
+    {
+        const char *name;
+        QString screen;
+        std::function<core::data::Dataset &()> list;
+        QString key;
+        QVariant chosen;
+        std::function<void(TfrmZakazky &)> press;
+        // The record left in edit for the user's save; none for a saved row.
+        std::function<core::data::TableDataset *()> waiting = {};
+    };
+    const auto cell = [](ui::forms::DatasetGrid *(TfrmZakazky::*grid)() const, QString field) {
+        return [grid, field](TfrmZakazky &r) {
+            ui::forms::DatasetGrid *g = (r.*grid)();
+            Q_EMIT g->editButtonClicked(g->logicalIndexOf(g->columns().indexOfField(field)));
+        };
+    };
+    const std::vector<Case> cases{
+        {"report", u"TfrmHlaseni"_s,
+         [&]() -> core::data::Dataset & { return module<core::modules::TDMdiag>().fftHlaseniAll; },
+         u"PorHlas"_s, 7,
+         [](TfrmZakazky &r) { r.findChild<QPushButton *>(u"RxDBComboEdit1"_s)->click(); },
+         [&] { return &zak().fftZakH; }},
+        {"analysis type 1", u"TfrmRozbTypZak"_s,
+         [&]() -> core::data::Dataset & { return zak().fftRozbTypZak1; }, u"Typ"_s, u"A2"_s,
+         [](TfrmZakazky &r) { r.findChild<QPushButton *>(u"RxDBComboEdit17"_s)->click(); },
+         [&] { return &zak().fftZakH; }},
+        {"partner", u"TfrmPartneri"_s,
+         [&]() -> core::data::Dataset & { return module<core::modules::TDM2>().fftPartneri; },
+         u"Kod"_s, partner, cell(&TfrmZakazky::rowsGrid, u"Partner"_s)},
+        {"sub-assembly analysis type", u"TfrmRozbTypPodZak"_s,
+         [&]() -> core::data::Dataset & { return zak().nxRozbTypPodZak; }, u"Typ"_s, u"P1"_s,
+         cell(&TfrmZakazky::rowsGrid, u"RozbTyp"_s)},
+        {"operation type", u"TfrmTypyOperaci"_s,
+         [&]() -> core::data::Dataset & { return zak().fftTypyOperaci; }, u"Typ"_s, u"OBR"_s,
+         cell(&TfrmZakazky::operationsGrid, u"TypOp"_s), [&] { return &zak().fftZakOp; }},
+    };
+    openJobs([&](TfrmZakazky &r) {
+        ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
+        // One worker of the operation's type goes into a new report at once.
+        zak().fftZakVyk.append();
+        Q_EMIT r.reportsGrid()->editButtonClicked(r.reportsGrid()->logicalIndexOf(
+            r.reportsGrid()->columns().indexOfField(u"OsobniCislo"_s)));
+        EXPECT_EQ(zak().fftZakVyk[u"OsobniCislo"_s].asInt(), 11);
+        zak().fftZakVyk.cancel();
+
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            bool shown = false;
+            whenModalShows([&](QWidget &modal) {
+                auto *dialog = qobject_cast<QDialog *>(&modal);
+                ASSERT_TRUE(dialog);
+                EXPECT_EQ(dialog->objectName().section(u"::"_s, -1), c.screen);
+                shown = true;
+                ASSERT_TRUE(c.list().locate(c.key, {c.chosen}));
+                dialog->accept();
+            });
+            c.press(r);
+            EXPECT_TRUE(shown);
+            if (c.waiting) {
+                core::data::TableDataset *record = c.waiting();
+                EXPECT_TRUE(record->isEditing()) << "waits for the user's save";
+                if (record->isEditing())
+                    record->post();
+            }
+        }
+
+        // Two workers of the type: the list opens on them.
+        zak().fftZakVyk.append();
+        bool listed = false;
+        whenModalShows([&](QWidget &modal) {
+            auto *types = qobject_cast<QDialog *>(&modal);
+            ASSERT_TRUE(types);
+            listed = true;
+            EXPECT_EQ(zak().fftTypyOperaci[u"Typ"_s].asString(), u"OBR"_s);
+            ASSERT_TRUE(zak().fftZakOpPrac.locate(u"OsobniCislo"_s, {12}));
+            types->accept();
+        });
+        Q_EMIT r.reportsGrid()->editButtonClicked(r.reportsGrid()->logicalIndexOf(
+            r.reportsGrid()->columns().indexOfField(u"OsobniCislo"_s)));
+        EXPECT_TRUE(listed);
+        EXPECT_EQ(zak().fftZakVyk[u"OsobniCislo"_s].asInt(), 12);
+        zak().fftZakVyk.cancel();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT Partner FROM ZakR WHERE CisZak = ?"_s, {job}).toInt(), partner);
+    EXPECT_EQ(db().scalar(u"SELECT RozbTyp FROM ZakR WHERE CisZak = ?"_s, {job}).toString(),
+              u"P1"_s);
+    for (const auto &[table, field, value] :
+         {std::tuple{u"ZakH"_s, u"RozbTyp1"_s, QVariant(u"A2"_s)},
+          std::tuple{u"ZakH"_s, u"PorHlas"_s, QVariant(7)},
+          std::tuple{u"ZakH"_s, u"EvidCislo"_s, QVariant(u"M1"_s)},
+          std::tuple{u"ZakOp"_s, u"NazevOp"_s, QVariant(u"Obrábění"_s)},
+          std::tuple{u"ZakOp"_s, u"IDprof"_s, QVariant(u"Zakazka M"_s)}}) {
+        SCOPED_TRACE(QString(table + u'.' + field).toStdString());
+        EXPECT_EQ(db().scalar(u"SELECT %1 FROM %2 WHERE CisZak = ?"_s.arg(field, table), {job})
+                      .toString(),
+                  value.toString());
+    }
+    EXPECT_TRUE(db().scalar(u"SELECT JeSpotrMat FROM ZakOp WHERE CisZak = ?"_s, {job}).toBool());
+    EXPECT_EQ(db().scalar(u"SELECT TypOp FROM ZakOp WHERE CisZak = ?"_s, {job}).toString(),
+              u"OBR"_s)
         << prompt.texts().join(u'|').toStdString();
 }
 

@@ -7,7 +7,9 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/filter/LiteralReader.h"
+#include "core/modules/TDMdiag.h"
 #include "core/modules/TDMzak.h"
+#include "jobs/forms/TfrmCisStavZak.h"
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
@@ -173,17 +175,17 @@ void TfrmRozbTypZak::accept()
 
 void registerJobCodeLists(core::ScreenRegistry &screens, core::AppContext &context)
 {
+    // The tool movement kinds, which the job states and the settings pick
+    // from; the tool shop has no screen of them besides.
     screens.add(ui::forms::codeListScreen(
-        {.formName = "TfrmCisStavZak",
-         .caption = QT_TRANSLATE_NOOP("TfrmCisStavZak", "Číselník Stav zakázky"),
-         .keyField = u"Stav"_s,
-         .columns =
-             {{u"Stav"_s, QT_TRANSLATE_NOOP("TfrmCisStavZak", "Stav"), 20},
-              {u"TypResHlas"_s, QT_TRANSLATE_NOOP("TfrmCisStavZak", "Typ řešení hlášení"), 10},
-              {u"KodStav"_s, QT_TRANSLATE_NOOP("TfrmCisStavZak", "Druh pohybu nástroje"), 6}}},
-        u"selnksatvzakzky1"_s, context,
-        [](core::data::DataModules &modules) -> core::data::Dataset & {
-            return modules.get<core::modules::TDMzak>().nxCisStavZak;
+        {.formName = "TfrmCisDrPnastr",
+         .caption = QT_TRANSLATE_NOOP("TfrmCisDrPnastr", "Číselník druhů pohybu nástroje"),
+         .keyField = u"KodStav"_s,
+         .columns = {{u"KodStav"_s, QT_TRANSLATE_NOOP("TfrmCisDrPnastr", "Kód"), 6},
+                     {u"Stav"_s, QT_TRANSLATE_NOOP("TfrmCisDrPnastr", "Stav"), 9},
+                     {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmCisDrPnastr", "Název"), 30}}},
+        {}, context, [](core::data::DataModules &modules) -> core::data::Dataset & {
+            return modules.get<core::modules::TDMdiag>().fftCisDrPnastr;
         }));
     screens.add(ui::forms::codeListScreen(
         {.formName = "TfrmRozbTypPodZak",
@@ -204,6 +206,10 @@ void registerJobCodeLists(core::ScreenRegistry &screens, core::AppContext &conte
                      },
                      {}});
     };
+    add(u"TfrmCisStavZak"_s, u"selnksatvzakzky1"_s,
+        [&screens](core::AppContext &c, QWidget *owner) {
+            return static_cast<ui::forms::CodeListDialog *>(new TfrmCisStavZak(c, screens, owner));
+        });
     add(u"TfrmTypyOperaci"_s, u"Typyoperac1"_s, [&screens](core::AppContext &c, QWidget *owner) {
         return static_cast<ui::forms::CodeListDialog *>(new TfrmTypyOperaci(c, screens, owner));
     });

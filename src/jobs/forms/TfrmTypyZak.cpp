@@ -8,6 +8,7 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMzak.h"
+#include "jobs/JobGridRules.h"
 #include "jobs/SeriesChoice.h"
 #include "jobs/forms/GridWithNavigator.h"
 #include "jobs/forms/MaterialCell.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -119,6 +121,14 @@ TfrmTypyZak::TfrmTypyZak(core::AppContext &context, const core::ScreenRegistry &
          {u"PlanHodinMin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Plán.hodin(min)/ks"),
           6}},
         texts, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Operace"));
+    // The hours write the time back (the module's rule): that write starts
+    // nothing again.
+    m_timeRule = jobs.fftTypyZakOp[u"PlanHodinMin"_s].onChange.attach([this](core::data::Field &) {
+        if (m_writingTime)
+            return;
+        const QScopedValueRollback<bool> writing(m_writingTime, true);
+        JobGridRules(dm()).normOperationTimeChanged();
+    });
     auto *tabs = new QTabWidget(this);
     tabs->setObjectName(u"PageControl1"_s);
     tabs->addTab(split, tr("Norma"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/EventListeners.h"
 #include "ui/forms/CodeListDialog.h"
 
 class QPushButton;
@@ -77,6 +78,9 @@ private:
     ui::forms::DatasetGrid *m_material = nullptr;
     QPushButton *m_copy = nullptr;
     NormCopy *m_copyChoice = nullptr;
+    // The operation's time per piece typed as hours and minutes sets its hours.
+    core::data::Subscription m_timeRule;
+    bool m_writingTime = false;
 };
 
 } // namespace jobs::forms

@@ -30,18 +30,22 @@
 #include "jobs/check/JobConsistencyCheck.h"
 #include "jobs/check/WeekPlan.h"
 #include "jobs/norms/JobsAndNorms.h"
+#include "jobs/norms/NormRebuild.h"
 #include "jobs/state/JobFinishing.h"
 #include "jobs/state/JobStateChange.h"
 #include "jobs/forms/JobDocumentsTab.h"
+#include "jobs/forms/JobPickers.h"
 #include "jobs/forms/MaterialCell.h"
 #include "jobs/forms/JobPrints.h"
 #include "jobs/forms/TfrmTypyZak.h"
 #include "jobs/JobPrintLayouts.h"
+#include "machines/forms/MachineDesignerMenu.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "shell/ProgressPanel.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TFilterDlg.h"
@@ -65,6 +69,8 @@
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -196,6 +202,7 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, const core::ScreenRegistry &
     repairWorkReportLinks();
     applyFilterRights();
 
+    m_pickers = new JobPickers(context, screens, this);
     splitBelowTabs(buildLowerGrids());
     buildDetail();
     buildList();
@@ -212,6 +219,10 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, const core::ScreenRegistry &
     row->addStretch();
     layout()->addWidget(bar);
     connect(close, &QPushButton::clicked, this, &TfrmZakazky::reject);
+    auto *rebuild = new QPushButton(tr("Přepočet norem"), bar);
+    rebuild->setObjectName(u"LMDButton2"_s);
+    row->addWidget(rebuild);
+    connect(rebuild, &QPushButton::clicked, this, &TfrmZakazky::rebuildNorms);
     row->addWidget(buildPrintButton(bar));
     setPicker(true, fromMenu);
     chooseWeekPlanFile = [this] {
@@ -226,6 +237,18 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, const core::ScreenRegistry &
             this->context().prompt.error(tr("Chyba! K souboru není přiřazena aplikace."));
     };
     applyOverrides(u"frmZakazky"_s, u"feZakazky"_s);
+    new machines::MachineDesignerMenu(*this, context, u"frmZakazky"_s);
+    m_designer =
+        new ui::forms::ScreenDesigner(*this, context,
+                                      {.formName = u"frmZakazky"_s,
+                                       .switchField = u"feZakazky"_s,
+                                       .listPage = JobTabs::List,
+                                       .list = m_list,
+                                       .administrator = [this] { return isAdministrator(); }});
+    auto *designerItem = new QAction(tr("Form editor"), m_list);
+    designerItem->setObjectName(u"Formeditor1"_s);
+    m_list->addAction(designerItem);
+    connect(designerItem, &QAction::triggered, m_designer, &ui::forms::ScreenDesigner::start);
 
     m_pluggedBefore = jobs.noteView();
     jobs.setNoteView(this);
@@ -333,11 +356,31 @@ void TfrmZakazky::buildDetail()
     auto *save = new QPushButton(tr("Uložit zakázku jako normu"), buttons);
     save->setObjectName(u"LMDButton1"_s);
     auto *machine = new QPushButton(tr("Stroj…"), buttons);
-    machine->setObjectName(u"RxDBComboEdit1"_s);
+    machine->setObjectName(u"RxDBComboEdit3"_s);
     machine->setEnabled(m_screens.contains(u"TfrmVyberNastroj"_s));
     norms->addWidget(norm);
     norms->addWidget(save);
     norms->addWidget(machine);
+    auto *report = new QPushButton(tr("Hlášení…"), buttons);
+    report->setObjectName(u"RxDBComboEdit1"_s);
+    report->setEnabled(m_screens.contains(u"TfrmHlaseniVyber"_s));
+    norms->addWidget(report);
+    connect(report, &QPushButton::clicked, this, [this] {
+        ui::forms::FieldEditor::commitFocused();
+        m_pickers->pickReport();
+    });
+    for (const auto &[which, name, caption] :
+         {std::tuple{1, u"RxDBComboEdit17"_s, tr("Rozb.typ1…")},
+          std::tuple{2, u"RxDBComboEdit18"_s, tr("Rozb.typ2…")}}) {
+        auto *analysis = new QPushButton(caption, buttons);
+        analysis->setObjectName(name);
+        analysis->setEnabled(m_screens.contains(u"TfrmRozbTypZak"_s));
+        norms->addWidget(analysis);
+        connect(analysis, &QPushButton::clicked, this, [this, type = which] {
+            ui::forms::FieldEditor::commitFocused();
+            m_pickers->pickJobAnalysisType(type);
+        });
+    }
     connect(machine, &QPushButton::clicked, this, &TfrmZakazky::chooseMachine);
     group->layout()->addWidget(buttons);
     connect(norm, &QPushButton::clicked, this, &TfrmZakazky::chooseNorm);
@@ -438,6 +481,7 @@ QWidget *TfrmZakazky::buildLowerGrids()
     colourFinished(*m_operations, u"JeKon"_s);
     colourFinished(*m_material, u"JeKon"_s);
     attachMaterialCell(*m_material, jobs.nxZakMat, context(), m_screens);
+    m_pickers->attach(*m_rows, *m_operations, *m_reports);
     column->addWidget(top);
     column->addWidget(bottom);
     return lower;
@@ -733,6 +777,27 @@ void TfrmZakazky::saveAsNorm()
         if (!norm.isEmpty())
             m_screens.open(u"TfrmTypyZak"_s, norm);
     });
+}
+
+void TfrmZakazky::rebuildNorms()
+{
+    ui::forms::FieldEditor::commitFocused();
+    bool done = false;
+    {
+        core::services::WaitCursor wait;
+        if (m_progress)
+            m_progress->ProgressPanelShow();
+        core::data::runShowingErrors(&context().prompt, [&] {
+            done = NormRebuild(dm(), context().prompt).run([this](int percent) {
+                if (m_progress)
+                    m_progress->setPosition(percent);
+            });
+        });
+        if (m_progress)
+            m_progress->ProgressPanelHide();
+    }
+    if (done)
+        m_screens.open(u"TfrmTypyZak"_s, QString());
 }
 
 void TfrmZakazky::chooseMachine()

@@ -25,6 +25,7 @@ class ProgressPanel;
 }
 namespace ui::forms {
 class DatasetGrid;
+class ScreenDesigner;
 class TDBFinderEdit;
 } // namespace ui::forms
 namespace jobs {
@@ -36,6 +37,7 @@ class SeriesRights;
 namespace jobs::forms {
 
 class JobDocumentsTab;
+class JobPickers;
 struct NormCopy;
 
 // "Zakázky": the production jobs of TDMzak with their sub-assemblies,
@@ -61,6 +63,8 @@ public:
     ui::forms::DatasetGrid *reportsGrid() const { return m_reports; }
     QPlainTextEdit *noteInput() const { return m_noteInput; }
     JobDocumentsTab *documentsTab() const { return m_documents; }
+    JobPickers *pickers() const { return m_pickers; }
+    ui::forms::ScreenDesigner *designer() const { return m_designer; }
 
     // tdmzak::JobNoteView
     void showCheckNote(const QStringList &lines) override;
@@ -92,6 +96,9 @@ public:
     void chooseNorm();
     // "Uložit zakázku jako normu", then the norm shown.
     void saveAsNorm();
+    // "Přepočet norem": the norms from the listed finished jobs, then the
+    // norms shown.
+    void rebuildNorms();
     // The machine of the job chosen in the machine and tool picker.
     void chooseMachine();
     // The drawing-number cell's button: a norm sub-assembly chosen in
@@ -145,6 +152,8 @@ private:
     QWidget *m_finishedBox = nullptr;
     QPlainTextEdit *m_noteInput = nullptr;
     JobDocumentsTab *m_documents = nullptr;
+    ui::forms::ScreenDesigner *m_designer = nullptr;
+    JobPickers *m_pickers = nullptr;
     std::unique_ptr<JobFromReportStart> m_fromReport;
 };
 

@@ -539,18 +539,7 @@ QString JobsAndNorms::newNorm()
                         {u"Pozn"_s, at(operation, u"Pozn"_s)},
                         {u"JeSpotrMat"_s, at(operation, u"JeSpotrMat"_s)},
                         {u"RelPredstih"_s, at(operation, u"RelPredstih"_s)}});
-        for (
-            const QVariantMap &material : readRows(
-                connection,
-                u"SELECT * FROM {ZakMat} WHERE {CisZak} = ? AND {CisVykres} = ? ORDER BY {KodMat}"_s,
-                key))
-            insertInto(connection, u"TypyZakMat"_s,
-                       {{u"TypZak"_s, code},
-                        {u"CisVykres"_s, drawing},
-                        {u"KodMat"_s, at(material, u"KodMat"_s)},
-                        {u"Mnozstvi"_s, at(material, u"Mnozstvi"_s)},
-                        {u"Jakost"_s, at(material, u"Jakost"_s)},
-                        {u"Rozmer"_s, at(material, u"Rozmer"_s)}});
+        norms::copyMaterialIntoNorm(connection, number, drawing, code);
     }
     scope.commit();
     return code;

@@ -85,6 +85,22 @@ void insertInto(core::db::Connection &connection, const QString &table,
                                       bound);
 }
 
+void copyMaterialIntoNorm(core::db::Connection &connection, const QVariant &job,
+                          const QVariant &drawing, const QString &norm)
+{
+    for (const QVariantMap &material : readRows(
+             connection,
+             u"SELECT * FROM {ZakMat} WHERE {CisZak} = ? AND {CisVykres} = ? ORDER BY {KodMat}"_s,
+             {job, drawing}))
+        insertInto(connection, u"TypyZakMat"_s,
+                   {{u"TypZak"_s, norm},
+                    {u"CisVykres"_s, drawing},
+                    {u"KodMat"_s, at(material, u"KodMat"_s)},
+                    {u"Mnozstvi"_s, at(material, u"Mnozstvi"_s)},
+                    {u"Jakost"_s, at(material, u"Jakost"_s)},
+                    {u"Rozmer"_s, at(material, u"Rozmer"_s)}});
+}
+
 int countOf(core::db::Connection &connection, const QString &table, const QString &where,
             const QVariantList &values)
 {

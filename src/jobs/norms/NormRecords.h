@@ -34,6 +34,10 @@ QVariant at(const QVariantMap &row, const QString &field);
 // One bound insert of the values into the table, announced to its cursors.
 void insertInto(core::db::Connection &connection, const QString &table,
                 const QList<std::pair<QString, QVariant>> &values);
+// The material of the job's sub-assembly (drawing) into the norm's
+// sub-assembly of the same drawing number.
+void copyMaterialIntoNorm(core::db::Connection &connection, const QVariant &job,
+                          const QVariant &drawing, const QString &norm);
 // The rows of a table matching the bound condition (identifiers in braces).
 int countOf(core::db::Connection &connection, const QString &table, const QString &where,
             const QVariantList &values);
