@@ -23,24 +23,29 @@ PermitPrint::PermitPrint(reporting::ReportingServices &services, core::db::Conne
 {
 }
 
-QString PermitPrint::key(Kind kind)
+namespace {
+
+// The report key and the name of the label for an unfixed permit.
+std::pair<QString, QString> namesOf(PermitPrint::Kind kind)
 {
     switch (kind) {
-    case Kind::WorkOrder: return u"PovolPP"_s;
-    case Kind::WithQuestionnaire: return u"PovolInt"_s;
-    case Kind::Permit: break;
+    case PermitPrint::Kind::WorkOrder: return {u"PovolPP"_s, u"pplNefix1"_s};
+    case PermitPrint::Kind::WithQuestionnaire: return {u"PovolInt"_s, u"pplNefix2"_s};
+    case PermitPrint::Kind::Permit: break;
     }
-    return u"HromPovol"_s;
+    return {u"HromPovol"_s, u"pplNefix"_s};
+}
+
+} // namespace
+
+QString PermitPrint::key(Kind kind)
+{
+    return namesOf(kind).first;
 }
 
 QString PermitPrint::unfixedLabel(Kind kind)
 {
-    switch (kind) {
-    case Kind::WorkOrder: return u"pplNefix1"_s;
-    case Kind::WithQuestionnaire: return u"pplNefix2"_s;
-    case Kind::Permit: break;
-    }
-    return u"pplNefix"_s;
+    return namesOf(kind).second;
 }
 
 reporting::ReportLayout PermitPrint::builtInLayout() const

@@ -1,5 +1,7 @@
 #include "failures/permits/PermitPrintLayouts.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using reporting::ElementKind;
 using reporting::ReportElement;
@@ -22,26 +24,27 @@ ReportElement element(ElementKind kind, const QString &name, double x, double y,
     return e;
 }
 
-ReportElement label(const QString &name, const QString &text, double x, double y, double width,
-                    double pointSize = 9, bool bold = false)
+// A label's text or a field's value in a font of this size.
+ReportElement text(ElementKind kind, const QString &name, const QString &textOrField, double x,
+                   double y, double width, double pointSize, bool bold)
 {
-    ReportElement e =
-        element(ElementKind::Label, name, x, y, width, std::max(rowHeight, pointSize * 0.5));
-    e.text = text;
+    ReportElement e = element(kind, name, x, y, width, std::max(rowHeight, pointSize * 0.5));
+    (kind == ElementKind::Label ? e.text : e.field) = textOrField;
     e.font.pointSize = pointSize;
     e.font.bold = bold;
     return e;
 }
 
+ReportElement label(const QString &name, const QString &caption, double x, double y,
+                    double width, double pointSize = 9, bool bold = false)
+{
+    return text(ElementKind::Label, name, caption, x, y, width, pointSize, bold);
+}
+
 ReportElement field(const QString &name, const QString &fieldName, double x, double y, double width,
                     double pointSize = 9, bool bold = false)
 {
-    ReportElement e =
-        element(ElementKind::Field, name, x, y, width, std::max(rowHeight, pointSize * 0.5));
-    e.field = fieldName;
-    e.font.pointSize = pointSize;
-    e.font.bold = bold;
-    return e;
+    return text(ElementKind::Field, name, fieldName, x, y, width, pointSize, bold);
 }
 
 ReportElement printDate(const QString &name, const QString &format, double x, double y,
@@ -59,14 +62,17 @@ ReportElement underline(const QString &name, double y, double width)
 }
 
 // The permit's number with its heading and the unfixed label beside it.
-std::vector<ReportElement> heading(const QString &text, const QString &unfixedLabel)
+std::vector<ReportElement> heading(const QString &title, const QString &unfixedLabel)
 {
     ReportElement unfixed =
         label(unfixedLabel, QCoreApplication::translate("failures::TfrmPovolenky", "nefixováno!"),
-              95, 0, 70, 16, true);
+              110, 0, 90, 16, true);
     unfixed.color = Qt::red;
-    return {label(u"lblTitulek"_s, text, 0, 0, 55, 16, true),
-            field(u"ppDBCisPovolenky"_s, u"CisPovolenky"_s, 56, 0, 35, 16, true), unfixed};
+    // Set against the number whatever the heading's length.
+    ReportElement caption = label(u"lblTitulek"_s, title, 0, 0, 75, 16, true);
+    caption.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    return {caption,
+            field(u"ppDBCisPovolenky"_s, u"CisPovolenky"_s, 76, 0, 30, 16, true), unfixed};
 }
 
 // A table: its caption (when given), the column titles and one row per record.
