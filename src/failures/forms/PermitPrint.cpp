@@ -58,6 +58,7 @@ reporting::ReportLayout PermitPrint::builtInLayout() const
 void PermitPrint::print(qint64 permit, int user)
 {
     permits::PermitPrintData rows(m_connection, permit, user);
+
     reporting::TfrmTisky &prints = m_services.frmTisky();
     reporting::Report *known = prints.reportForKey(key(m_kind));
     reporting::Report &report =

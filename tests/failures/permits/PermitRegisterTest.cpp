@@ -640,8 +640,10 @@ TEST_P(PermitRegisterTest, ThePrintsCarryTheFormAndTheTablesOfReportsWorkersAndP
             QFile::remove(printFile);
             form.findChild<QAction *>(c.print)->trigger();
             const reportingtest::PdfText pdf(printFile);
-            ASSERT_EQ(pdf.pages(), c.pages);
-            EXPECT_TRUE(pdf.words(1).contains(c.first)) << pdf.words(1).toStdString();
+            EXPECT_EQ(pdf.pages(), c.pages) << prompt.texts().join(u'|').toStdString();
+            // The PDF sets "fi" as one glyph.
+            const QString first = pdf.words(1).replace(QChar(0xFB01), u"fi"_s);
+            EXPECT_TRUE(first.contains(c.first)) << first.toStdString();
             const QString tables = pdf.words(c.tablesPage);
             EXPECT_TRUE(tables.contains(reports)) << tables.toStdString();
             EXPECT_TRUE(tables.contains(crew)) << tables.toStdString();
