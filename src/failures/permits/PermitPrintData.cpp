@@ -31,9 +31,8 @@ PermitPrintData::PermitPrintData(core::db::Connection &connection, qint64 permit
                         "FROM PovolenkyHlas p LEFT JOIN Uis u ON u.KODUIS = ? "
                         "WHERE p.CisPovolenky = ?"_s,
                         {user, permit}))
-    , m_reportsData(read(m_reports,
-                         u"SELECT * FROM Hlaseni WHERE CisPovolenky = ? ORDER BY PorHlas"_s,
-                         {permit}))
+    , m_reportsData(read(
+          m_reports, u"SELECT * FROM Hlaseni WHERE CisPovolenky = ? ORDER BY PorHlas"_s, {permit}))
     // The names as the register's worker list shows them.
     , m_workersData(read(m_workers,
                          u"SELECT w.CisPovolenky, w.OsobniCislo, CASE WHEN p.OsobniCislo IS NULL "
@@ -42,11 +41,12 @@ PermitPrintData::PermitPrintData(core::db::Connection &connection, qint64 permit
                          "LEFT JOIN Pracovnici p ON p.OsobniCislo = w.OsobniCislo "
                          "WHERE w.CisPovolenky = ? ORDER BY w.OsobniCislo"_s,
                          {permit}))
-    , m_partnersData(read(m_partners,
-                          u"SELECT s.CisPovolenky, s.Dodavatel, s.PocPrac, p.Nazev AS NazevCalc "
-                          "FROM PovolenkyHlasPartneri s LEFT JOIN Partneri p ON p.Kod = s.Dodavatel "
-                          "WHERE s.CisPovolenky = ? ORDER BY s.Dodavatel"_s,
-                          {permit}))
+    , m_partnersData(
+          read(m_partners,
+               u"SELECT s.CisPovolenky, s.Dodavatel, s.PocPrac, p.Nazev AS NazevCalc "
+               "FROM PovolenkyHlasPartneri s LEFT JOIN Partneri p ON p.Kod = s.Dodavatel "
+               "WHERE s.CisPovolenky = ? ORDER BY s.Dodavatel"_s,
+               {permit}))
 {
 }
 

@@ -35,8 +35,8 @@ ReportElement text(ElementKind kind, const QString &name, const QString &textOrF
     return e;
 }
 
-ReportElement label(const QString &name, const QString &caption, double x, double y,
-                    double width, double pointSize = 9, bool bold = false)
+ReportElement label(const QString &name, const QString &caption, double x, double y, double width,
+                    double pointSize = 9, bool bold = false)
 {
     return text(ElementKind::Label, name, caption, x, y, width, pointSize, bold);
 }
@@ -71,8 +71,7 @@ std::vector<ReportElement> heading(const QString &title, const QString &unfixedL
     // Set against the number whatever the heading's length.
     ReportElement caption = label(u"lblTitulek"_s, title, 0, 0, 75, 16, true);
     caption.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    return {caption,
-            field(u"ppDBCisPovolenky"_s, u"CisPovolenky"_s, 76, 0, 30, 16, true), unfixed};
+    return {caption, field(u"ppDBCisPovolenky"_s, u"CisPovolenky"_s, 76, 0, 30, 16, true), unfixed};
 }
 
 // A table: its caption (when given), the column titles and one row per record.
