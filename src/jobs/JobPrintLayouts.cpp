@@ -174,7 +174,7 @@ reporting::ReportLayout JobPrintLayouts::jobList()
         field(u"ppDBRVykres"_s, u"CisVykres"_s, 100, 0, 40),
         field(u"ppDBRReal"_s, u"RealHodin"_s, 142, 0, 15, u"0.00"_s),
         field(u"ppDBRSumKc"_s, u"SumKc"_s, 158, 0, 17, u"0.00"_s)};
-    l.detail.subreport = rows;
+    l.detail.subreports = {rows};
     pageFooter(l);
     return l;
 }
@@ -248,7 +248,7 @@ reporting::ReportLayout JobPrintLayouts::traveller()
         field(u"ppDBNazevOp"_s, u"NazevOp"_s, 22, 0, 60),
         field(u"ppDBPlanOp"_s, u"PlanHodinSumCalc"_s, 84, 0, 30, u"0.00"_s),
         field(u"ppDBRealOp"_s, u"RealHodin"_s, 116, 0, 30, u"0.00"_s)};
-    l.detail.subreport = operations;
+    l.detail.subreports = {operations};
 
     l.groups.front().footer.name = u"ppGroupFooterBand1"_s;
     l.groups.front().footer.height = 24;

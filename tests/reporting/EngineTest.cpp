@@ -277,8 +277,8 @@ TEST_F(EngineTest, SubreportPrintsTheLinkedRowsUnderEachMaster)
         label(u"lblPocet"_s, u"Počet dílů"_s, 10),
         aggregate(u"cntDily"_s, reporting::AggregateKind::Count, {}, {}, 50),
         aggregate(u"sumDily"_s, reporting::AggregateKind::Sum, u"Hodiny"_s, {}, 80)};
-    layout.detail.subreport = std::make_shared<reporting::SubreportSpec>(
-        reporting::SubreportSpec{u"Dily"_s, u"EvidCislo"_s, u"EvidCislo"_s, sub});
+    layout.detail.subreports = {std::make_shared<reporting::SubreportSpec>(
+        reporting::SubreportSpec{u"Dily"_s, u"EvidCislo"_s, u"EvidCislo"_s, sub})};
     reporting::Report report(layout);
     report.setData(&masterData);
     report.setSource(u"Dily"_s, &detailData);
@@ -287,6 +287,108 @@ TEST_F(EngineTest, SubreportPrintsTheLinkedRowsUnderEachMaster)
     EXPECT_TRUE(all.contains(
         u"M1 Lis Díly: Beran Počet dílů 1 3,00 M2 Pila Díly: Pilový list Motor pily Počet dílů 2 6,00"_s))
         << all.toStdString();
+}
+
+// A sub-report over a source with a title and one field per row.
+std::shared_ptr<reporting::SubreportSpec> subList(const QString &source, const QString &title,
+                                                  const QString &link, bool printWhenEmpty = false)
+{
+    auto sub = std::make_shared<ReportLayout>();
+    sub->title.height = 5;
+    sub->title.elements = {label(u"lbl"_s + source, title, 10)};
+    sub->detail.height = 5;
+    sub->detail.elements = {field(u"Nazev"_s, 20)};
+    return std::make_shared<reporting::SubreportSpec>(
+        reporting::SubreportSpec{source, link, link, sub, printWhenEmpty});
+}
+
+TEST_F(EngineTest, SubreportsPrintInTheirOrderOnDetailGroupFooterAndSummary)
+{
+    const auto master = machines({{u"S1"_s, u"M1"_s, u"Lis"_s, 1},
+                                  {u"S1"_s, u"M2"_s, u"Pila"_s, 1},
+                                  {u"S2"_s, u"M3"_s, u"Vrtačka"_s, 1}});
+    const auto parts =
+        machines({{u"x"_s, u"M2"_s, u"Pilový list"_s, 2}, {u"x"_s, u"M1"_s, u"Beran"_s, 3}});
+    const auto people =
+        machines({{u"x"_s, u"M1"_s, u"Novák"_s, 0}, {u"x"_s, u"M3"_s, u"Dvořák"_s, 0}});
+    const auto centres =
+        machines({{u"S1"_s, u"x"_s, u"Lisovna"_s, 0}, {u"S2"_s, u"x"_s, u"Vrtárna"_s, 0}});
+    const auto all = machines({{u"x"_s, u"x"_s, u"Konec"_s, 0}});
+    reporting::DatasetReportData masterData(*master);
+    reporting::DatasetReportData partsData(*parts);
+    reporting::DatasetReportData peopleData(*people);
+    reporting::DatasetReportData centresData(*centres);
+    reporting::DatasetReportData allData(*all);
+
+    ReportLayout layout;
+    layout.detail.height = 6;
+    layout.detail.elements = {field(u"EvidCislo"_s, 0, 20)};
+    layout.detail.subreports = {subList(u"Dily"_s, u"Díly:"_s, u"EvidCislo"_s),
+                                subList(u"Lide"_s, u"Lidé:"_s, u"EvidCislo"_s)};
+    reporting::ReportGroup centre;
+    centre.name = u"Stredisko"_s;
+    centre.field = u"Stredisko"_s;
+    centre.footer.height = 5;
+    centre.footer.elements = {label(u"lblKonecS"_s, u"Středisko"_s, 0)};
+    centre.footer.subreports = {subList(u"Strediska"_s, u"Dílna:"_s, u"Stredisko"_s)};
+    layout.groups = {centre};
+    layout.summary.height = 5;
+    layout.summary.elements = {label(u"lblSouhrn"_s, u"Souhrn"_s, 0)};
+    layout.summary.subreports = {subList(u"Vse"_s, u"Vše:"_s, {})};
+
+    reporting::Report report(layout);
+    report.setData(&masterData);
+    report.setSource(u"Dily"_s, &partsData);
+    report.setSource(u"Lide"_s, &peopleData);
+    report.setSource(u"Strediska"_s, &centresData);
+    report.setSource(u"Vse"_s, &allData);
+
+    const QString text = PdfText(pdf(report)).words();
+    EXPECT_TRUE(
+        text.contains(u"M1 Díly: Beran Lidé: Novák M2 Díly: Pilový list Středisko Dílna: "
+                      "Lisovna M3 Lidé: Dvořák Středisko Dílna: Vrtárna Souhrn Vše: Konec"_s))
+        << text.toStdString();
+}
+
+TEST_F(EngineTest, AnEmptySubreportPrintsItsTitleOnlyWhenAsked)
+{
+    const auto master = machines({{u"S1"_s, u"M1"_s, u"Lis"_s, 1}});
+    const auto none = machines({});
+    reporting::DatasetReportData masterData(*master);
+    reporting::DatasetReportData noneData(*none);
+    for (const bool printWhenEmpty : {false, true}) {
+        SCOPED_TRACE(printWhenEmpty);
+        ReportLayout layout;
+        layout.title.height = 5;
+        layout.title.elements = {field(u"EvidCislo"_s, 0, 20)};
+        layout.title.subreports = {
+            subList(u"Lide"_s, u"Práci provádí :"_s, u"EvidCislo"_s, printWhenEmpty)};
+        reporting::Report report(layout);
+        report.setData(&masterData);
+        report.setSource(u"Lide"_s, &noneData);
+        const QString text = PdfText(pdf(report)).words();
+        EXPECT_EQ(text.contains(u"M1 Práci provádí :"_s), printWhenEmpty) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"M1"_s));
+    }
+}
+
+TEST_F(EngineTest, ABandThatDoesNotFitUnderTheTitleGoesToTheNextPage)
+{
+    // A form: its first page is the title, its second the detail band.
+    const auto master = machines({{u"S1"_s, u"M1"_s, u"Lis"_s, 1}});
+    reporting::DatasetReportData data(*master);
+    ReportLayout layout;
+    layout.title.height = layout.page.printableHeight() - 20;
+    layout.title.elements = {label(u"lblStrana1"_s, u"První strana"_s, 0)};
+    layout.detail.height = 100;
+    layout.detail.elements = {label(u"lblStrana2"_s, u"Druhá strana"_s, 0),
+                              field(u"EvidCislo"_s, 50, 20)};
+    reporting::Report report(layout);
+    report.setData(&data);
+    const PdfText text(pdf(report));
+    ASSERT_EQ(text.pages(), 2);
+    EXPECT_TRUE(text.words(1).contains(u"První strana"_s));
+    EXPECT_TRUE(text.words(2).contains(u"Druhá strana M1"_s)) << text.words(2).toStdString();
 }
 
 TEST_F(EngineTest, CallbacksChangeVisibilityTextAndGrowMemos)
@@ -379,8 +481,8 @@ TEST(LayoutJsonTest, StoredLayoutReadsBackUnchanged)
     auto sub = std::make_shared<ReportLayout>();
     sub->detail.height = 4;
     sub->detail.elements = {field(u"Nazev"_s, 3)};
-    withSub.detail.subreport = std::make_shared<reporting::SubreportSpec>(
-        reporting::SubreportSpec{u"Dily"_s, u"A;B"_s, u"C;D"_s, sub});
+    withSub.detail.subreports = {std::make_shared<reporting::SubreportSpec>(
+        reporting::SubreportSpec{u"Dily"_s, u"A;B"_s, u"C;D"_s, sub})};
     ReportLayout landscape = reporting::ListLayout::build(
         u"K"_s, u"Šířka"_s, {{u"A"_s, u"Á"_s, 50, {}}}, {QPageLayout::Landscape, true, true});
     landscape.groups.push_back({u"g"_s, u"A"_s, true, true, true, {}, {}});
@@ -393,6 +495,54 @@ TEST(LayoutJsonTest, StoredLayoutReadsBackUnchanged)
         ASSERT_TRUE(read.has_value());
         EXPECT_TRUE(*read == layout);
     }
+}
+
+TEST(LayoutJsonTest, SeveralSubreportsOnAnyBandReadBack)
+{
+    ReportLayout layout = machineList();
+    layout.title.subreports = {subList(u"Lide"_s, u"Lidé"_s, u"A"_s, true)};
+    layout.detail.subreports = {subList(u"Dily"_s, u"Díly"_s, u"A;B"_s),
+                                subList(u"Lide"_s, u"Lidé"_s, {})};
+    layout.summary.subreports = {subList(u"Vse"_s, u"Vše"_s, {}, true)};
+    const auto read = reporting::LayoutJson::read(reporting::LayoutJson::write(layout));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_TRUE(*read == layout);
+    ASSERT_EQ(read->detail.subreports.size(), 2u);
+    EXPECT_EQ(read->detail.subreports[1]->source, u"Lide"_s);
+    EXPECT_TRUE(read->summary.subreports[0]->printWhenEmpty);
+}
+
+TEST(LayoutJsonTest, ALayoutStoredWithOneSubreportOnItsDetailLoadsAsBefore)
+{
+    // As layouts were stored while a band held at most one sub-report.
+    const QByteArray stored = R"({"format":"velmaris-report","version":1,"name":"K","caption":"C",
+        "orientation":"portrait","margins":[5,6,7,8],
+        "title":{"name":"","height":0,"elements":[]},
+        "pageHeader":{"name":"","height":0,"elements":[]},"groups":[],
+        "detail":{"name":"Detail","height":6,"elements":[{"kind":"field","rect":[0,0,20,5],
+            "field":"EvidCislo"}],
+          "subreport":{"source":"Dily","masterFields":"EvidCislo","detailFields":"EvidCislo",
+            "layout":{"format":"velmaris-report","version":1,"name":"","caption":"",
+              "orientation":"portrait","title":{"name":"","height":0,"elements":[]},
+              "pageHeader":{"name":"","height":0,"elements":[]},"groups":[],
+              "detail":{"name":"","height":5,"elements":[{"kind":"field","rect":[20,0,40,5],
+                "field":"Nazev"}]},
+              "summary":{"name":"","height":0,"elements":[]},
+              "pageFooter":{"name":"","height":0,"elements":[]}}}},
+        "summary":{"name":"","height":0,"elements":[]},
+        "pageFooter":{"name":"","height":0,"elements":[]}})";
+    const auto read = reporting::LayoutJson::read(stored);
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->detail.subreports.size(), 1u);
+    const reporting::SubreportSpec &sub = *read->detail.subreports[0];
+    EXPECT_EQ(sub.source, u"Dily"_s);
+    EXPECT_EQ(sub.masterFields, u"EvidCislo"_s);
+    EXPECT_FALSE(sub.printWhenEmpty);
+    ASSERT_TRUE(sub.layout);
+    ASSERT_EQ(sub.layout->detail.elements.size(), 1u);
+    EXPECT_EQ(sub.layout->detail.elements[0].field, u"Nazev"_s);
+    EXPECT_EQ(read->page.marginTop, 6);
+    EXPECT_TRUE(read->title.subreports.empty());
 }
 
 TEST(LayoutJsonTest, BytesThatAreNoLayoutAreRefused)

@@ -317,7 +317,7 @@ void InvoiceScreenTools::print()
     core::data::runShowingErrors(&m_context.prompt, [&] {
         reporting::Report &report = filteredListReport(
             *services, heads, reportKey, caption, columns, QPageLayout::Landscape, {},
-            [](reporting::ReportLayout &layout) { layout.detail.subreport = invoiceRows(); });
+            [](reporting::ReportLayout &layout) { layout.detail.subreports = {invoiceRows()}; });
         // The rows follow their invoice as the print walks the invoices.
         reporting::DatasetReportData rows(m_rows.dataset());
         report.setSource(rowsSource, &rows);

@@ -1,9 +1,8 @@
 #include "failures/forms/PermitPrint.h"
 
-#include "core/data/QueryDataset.h"
-#include "core/db/Connection.h"
-#include "reporting/engine/DatasetReportData.h"
-#include "reporting/engine/ListLayout.h"
+#include "failures/permits/PermitPrintData.h"
+#include "failures/permits/PermitPrintLayouts.h"
+#include "reporting/engine/BandPrint.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/PrintSequence.h"
@@ -24,58 +23,59 @@ PermitPrint::PermitPrint(reporting::ReportingServices &services, core::db::Conne
 {
 }
 
-QString PermitPrint::key(Kind kind)
+namespace {
+
+// The report key and the name of the label for an unfixed permit.
+std::pair<QString, QString> namesOf(PermitPrint::Kind kind)
 {
     switch (kind) {
-    case Kind::WorkOrder: return u"PovolPP"_s;
-    case Kind::WithQuestionnaire: return u"PovolInt"_s;
-    case Kind::Permit: break;
+    case PermitPrint::Kind::WorkOrder: return {u"PovolPP"_s, u"pplNefix1"_s};
+    case PermitPrint::Kind::WithQuestionnaire: return {u"PovolInt"_s, u"pplNefix2"_s};
+    case PermitPrint::Kind::Permit: break;
     }
-    return u"HromPovol"_s;
+    return {u"HromPovol"_s, u"pplNefix"_s};
 }
 
-QString PermitPrint::heading() const
+} // namespace
+
+QString PermitPrint::key(Kind kind)
 {
-    return m_kind == Kind::WorkOrder ? tr("Pracovní příkaz .") : tr("Povolenka");
+    return namesOf(kind).first;
+}
+
+QString PermitPrint::unfixedLabel(Kind kind)
+{
+    return namesOf(kind).second;
 }
 
 reporting::ReportLayout PermitPrint::builtInLayout() const
 {
-    return reporting::ListLayout::build(key(m_kind), heading(),
-                                        {{u"PorHlas"_s, tr("Hlášení"), 18, {}},
-                                         {u"Kdy"_s, tr("Kdy"), 32, {}},
-                                         {u"EvidCislo"_s, tr("Stroj"), 25, {}},
-                                         {u"Nazev"_s, tr("Název"), 45, {}},
-                                         {u"ZkratkaHlas"_s, tr("Zkratka"), 60, {}}});
+    return m_kind == Kind::WorkOrder
+        ? permits::PermitPrintLayouts::workOrder(key(m_kind), unfixedLabel(m_kind))
+        : permits::PermitPrintLayouts::permit(key(m_kind), unfixedLabel(m_kind));
 }
 
-QString PermitPrint::title(qint64 permit, bool fixed) const
+void PermitPrint::print(qint64 permit, int user)
 {
-    const QString text = m_kind == Kind::WorkOrder ? heading() + u' ' + QString::number(permit)
-                                                   : tr("Povolenka č. %1").arg(permit);
-    return fixed ? text : text + u"  "_s + tr("nefixováno!");
-}
+    permits::PermitPrintData rows(m_connection, permit, user);
 
-void PermitPrint::print(qint64 permit)
-{
-    const bool fixed =
-        m_connection.scalar(u"SELECT JeFix FROM PovolenkyHlas WHERE CisPovolenky = ?"_s, {permit})
-            .toBool();
-    core::data::QueryDataset rows(m_connection);
-    rows.setSql(u"SELECT PorHlas, Kdy, EvidCislo, Nazev, ZkratkaHlas FROM Hlaseni WHERE "
-                "CisPovolenky = ? ORDER BY PorHlas"_s);
-    rows.setParams({permit});
-    rows.open();
     reporting::TfrmTisky &prints = m_services.frmTisky();
     reporting::Report *known = prints.reportForKey(key(m_kind));
     reporting::Report &report =
         known ? *known : prints.registerReport(key(m_kind), builtInLayout());
-    reporting::DatasetReportData data(rows);
-    report.setData(&data);
-    const auto putBack = qScopeGuard([&report] { report.setData(nullptr); });
+    rows.attachTo(report);
+    // Through the label's event, so a stored layout shows it alike.
+    const QString label = unfixedLabel(m_kind);
+    report.events.beforeElement.insert(
+        label, [fixed = rows.fixed()](reporting::BandPrint &, reporting::ElementPrint &e) {
+            e.visible = !fixed;
+        });
+    const auto putBack = qScopeGuard([&] {
+        report.events.beforeElement.remove(label);
+        rows.detachFrom(report);
+    });
     reporting::PrintJob job;
     job.report = &report;
-    job.title = title(permit, fixed);
     job.wholeTime = true;
     m_services.print(job);
 }

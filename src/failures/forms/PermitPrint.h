@@ -15,9 +15,9 @@ namespace failures {
 
 // The prints of a work permit under their report keys: "Povolenka"
 // ("HromPovol"), "Pracovní příkaz" ("PovolPP") and the permit with its
-// questionnaire pages ("PovolInt"): the permit's failure reports, titled with
-// its number and, while it is not fixed, "nefixováno!". The user's own
-// layouts are kept under the key, with their designer and reset.
+// questionnaire pages ("PovolInt"): the permit's number, its failure reports,
+// workers and partners and, while it is not fixed, "nefixováno!". The user's
+// own layouts are kept under the key, with their designer and reset.
 class PermitPrint
 {
     Q_DECLARE_TR_FUNCTIONS(failures::TfrmPovolenky)
@@ -29,15 +29,16 @@ public:
                 Kind kind = Kind::Permit);
 
     static QString key(Kind kind);
-    void print(qint64 permit);
+    // The label shown only while the permit is not fixed.
+    static QString unfixedLabel(Kind kind);
+    // Printed for the user (by code) whose full name the form carries.
+    void print(qint64 permit, int user);
     // "Editace vlastní šablony" and "Nastavit zpět původní šablonu".
     void editTemplate();
     void resetTemplate();
-    QString title(qint64 permit, bool fixed) const;
 
 private:
     reporting::ReportLayout builtInLayout() const;
-    QString heading() const;
 
     reporting::ReportingServices &m_services;
     core::db::Connection &m_connection;

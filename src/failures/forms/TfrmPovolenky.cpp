@@ -772,7 +772,9 @@ void TfrmPovolenky::printPermit(PermitPrint::Kind kind)
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (m_permits.isEditing())
             m_permits.post();
-        PermitPrint(*prints, m_context.connection, kind).print(permit);
+        PermitPrint(*prints, m_context.connection, kind)
+            .print(permit,
+                   ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserCode());
     });
 }
 

@@ -40,11 +40,13 @@ ui::kit::RegisterDeclaration permitRegisterDeclaration(core::data::Dataset &perm
                     {u"TypOpr3"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Typ 3"), 8}},
         .locateField = u"CisPovolenky"_s,
         .locateTitle = QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Číslo"),
-        // "Najít": any part of these texts, case aside, in permit order.
+        // "Najít": any part of these texts, case aside, in permit order; on
+        // from the last permit it searches back.
         .findButton = u"LMDButton1"_s,
         .findKey = u"CisPovolenky"_s,
         .findFields = {u"KdoZalozil"_s, u"KdoFix"_s, u"Poznamka"_s, u"TypOpr1"_s, u"TypOpr2"_s,
                        u"TypOpr3"_s},
+        .findBackFromLast = true,
         .navigator = u"DBNavigator1"_s,
         .buttons = {Button::First, Button::Prior, Button::Next, Button::Last, Button::Post,
                     Button::Refresh},

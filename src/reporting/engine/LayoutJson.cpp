@@ -134,6 +134,31 @@ ReportElement elementFromJson(const QJsonObject &o)
     return e;
 }
 
+QJsonObject subreportToJson(const SubreportSpec &sub)
+{
+    QJsonObject s{{u"source"_s, sub.source},
+                  {u"masterFields"_s, sub.masterFields},
+                  {u"detailFields"_s, sub.detailFields}};
+    if (sub.printWhenEmpty)
+        s.insert(u"printWhenEmpty"_s, true);
+    if (sub.layout)
+        s.insert(u"layout"_s, layoutToJson(*sub.layout));
+    return s;
+}
+
+std::shared_ptr<SubreportSpec> subreportFromJson(const QJsonObject &s)
+{
+    auto sub = std::make_shared<SubreportSpec>();
+    sub->source = s.value(u"source"_s).toString();
+    sub->masterFields = s.value(u"masterFields"_s).toString();
+    sub->detailFields = s.value(u"detailFields"_s).toString();
+    sub->printWhenEmpty = s.value(u"printWhenEmpty"_s).toBool();
+    if (s.contains(u"layout"_s))
+        sub->layout =
+            std::make_shared<ReportLayout>(layoutFromJson(s.value(u"layout"_s).toObject()));
+    return sub;
+}
+
 QJsonObject bandToJson(const ReportBand &b)
 {
     QJsonArray elements;
@@ -142,14 +167,12 @@ QJsonObject bandToJson(const ReportBand &b)
     QJsonObject o{{u"name"_s, b.name}, {u"height"_s, b.height}, {u"elements"_s, elements}};
     if (!b.visible)
         o.insert(u"visible"_s, false);
-    if (b.subreport) {
-        QJsonObject s{{u"source"_s, b.subreport->source},
-                      {u"masterFields"_s, b.subreport->masterFields},
-                      {u"detailFields"_s, b.subreport->detailFields}};
-        if (b.subreport->layout)
-            s.insert(u"layout"_s, layoutToJson(*b.subreport->layout));
-        o.insert(u"subreport"_s, s);
-    }
+    QJsonArray subreports;
+    for (const auto &sub : b.subreports)
+        if (sub)
+            subreports.append(subreportToJson(*sub));
+    if (!subreports.isEmpty())
+        o.insert(u"subreports"_s, subreports);
     return o;
 }
 
@@ -161,16 +184,11 @@ ReportBand bandFromJson(const QJsonObject &o)
     b.visible = o.value(u"visible"_s).toBool(true);
     for (const QJsonValue &e : o.value(u"elements"_s).toArray())
         b.elements.push_back(elementFromJson(e.toObject()));
-    if (o.contains(u"subreport"_s)) {
-        const QJsonObject s = o.value(u"subreport"_s).toObject();
-        b.subreport = std::make_shared<SubreportSpec>();
-        b.subreport->source = s.value(u"source"_s).toString();
-        b.subreport->masterFields = s.value(u"masterFields"_s).toString();
-        b.subreport->detailFields = s.value(u"detailFields"_s).toString();
-        if (s.contains(u"layout"_s))
-            b.subreport->layout =
-                std::make_shared<ReportLayout>(layoutFromJson(s.value(u"layout"_s).toObject()));
-    }
+    for (const QJsonValue &sub : o.value(u"subreports"_s).toArray())
+        b.subreports.push_back(subreportFromJson(sub.toObject()));
+    // Layouts stored before a band could hold several.
+    if (o.contains(u"subreport"_s))
+        b.subreports.push_back(subreportFromJson(o.value(u"subreport"_s).toObject()));
     return b;
 }
 

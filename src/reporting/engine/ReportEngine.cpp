@@ -121,7 +121,7 @@ void ReportEngine::run()
             for (size_t level = changed; level < levels; ++level)
                 openGroup(level);
             aggregates.add(*data);
-            printDetail();
+            printBand(m_layout.detail, data);
             previous = values;
             previousRow = data->row();
             data->next();
@@ -165,6 +165,7 @@ void ReportEngine::startPage(bool restartNumbers)
     const ReportLayout *current = m_current;
     m_current = &m_layout;
     printBand(m_layout.pageHeader, m_data, false);
+    m_bodyTop = m_y;
     m_current = current;
 }
 
@@ -257,7 +258,9 @@ void ReportEngine::printBand(const ReportBand &band, ReportData *data, bool isBo
     if (!print.visible)
         return;
     const double height = print.height();
-    if (isBody && m_y + height > bodyBottom() && m_pageHasRows) {
+    // A band that does not fit goes to the next page unless the page holds
+    // nothing but its header (a band taller than a page prints as it is).
+    if (isBody && m_y + height > bodyBottom() && m_y > m_bodyTop) {
         startPage(false);
         // Callbacks ran for this print already; only the page numbers move.
         for (ElementPrint &e : print.elements)
@@ -274,16 +277,14 @@ void ReportEngine::printBand(const ReportBand &band, ReportData *data, bool isBo
     m_y += height;
     if (isBody)
         m_pageHasRows = true;
+    if (&band == &m_layout.pageHeader)
+        return;
+    for (const auto &sub : band.subreports)
+        if (sub)
+            printSubreport(*sub, data && !data->eof() ? data : nullptr);
 }
 
-void ReportEngine::printDetail()
-{
-    printBand(m_layout.detail, m_data);
-    if (m_layout.detail.subreport)
-        printSubreport(*m_layout.detail.subreport);
-}
-
-void ReportEngine::printSubreport(const SubreportSpec &spec)
+void ReportEngine::printSubreport(const SubreportSpec &spec, ReportData *master)
 {
     ReportData *detail = m_sources.value(spec.source);
     if (!detail || !spec.layout)
@@ -292,7 +293,7 @@ void ReportEngine::printSubreport(const SubreportSpec &spec)
     const QStringList detailFields = spec.detailFields.split(u';', Qt::SkipEmptyParts);
     QVariantList key;
     for (const QString &f : masterFields)
-        key.append(m_data->value(f.trimmed()));
+        key.append(master ? master->value(f.trimmed()) : QVariant());
     const auto linked = [&] {
         for (qsizetype i = 0; i < key.size() && i < detailFields.size(); ++i)
             if (detail->value(detailFields[i].trimmed()) != key[i])
@@ -318,6 +319,9 @@ void ReportEngine::printSubreport(const SubreportSpec &spec)
     if (lastRow >= 0) {
         detail->seek(lastRow);
         printBand(sub.summary, detail);
+    } else if (spec.printWhenEmpty) {
+        printBand(sub.title, nullptr);
+        printBand(sub.summary, nullptr);
     }
     m_current = outer;
 }

@@ -38,8 +38,7 @@ private:
     void startPage(bool restartNumbers);
     void finishPage();
     void printBand(const ReportBand &band, ReportData *data, bool isBody = true);
-    void printDetail();
-    void printSubreport(const SubreportSpec &spec);
+    void printSubreport(const SubreportSpec &spec, ReportData *master);
     void openGroup(size_t level);
     void closeGroups(size_t fromLevel);
     double groupHeight(size_t level);
@@ -68,6 +67,7 @@ private:
     bool m_pageOpen = false;
     bool m_pageHasRows = false;
     double m_y = 0;
+    double m_bodyTop = 0; // below the page header
 };
 
 } // namespace reporting

@@ -1,5 +1,7 @@
 #include "reporting/engine/ReportLayout.h"
 
+#include <algorithm>
+
 namespace reporting {
 
 bool SubreportSpec::operator==(const SubreportSpec &other) const
@@ -7,7 +9,8 @@ bool SubreportSpec::operator==(const SubreportSpec &other) const
     const bool sameLayout =
         layout == other.layout || (layout && other.layout && *layout == *other.layout);
     return source == other.source && masterFields == other.masterFields
-        && detailFields == other.detailFields && sameLayout;
+        && detailFields == other.detailFields && printWhenEmpty == other.printWhenEmpty
+        && sameLayout;
 }
 
 ReportElement *ReportBand::element(const QString &elementName)
@@ -25,10 +28,11 @@ const ReportElement *ReportBand::element(const QString &elementName) const
 
 bool ReportBand::operator==(const ReportBand &other) const
 {
-    const bool sameSub = subreport == other.subreport
-        || (subreport && other.subreport && *subreport == *other.subreport);
+    const bool sameSubs = std::equal(
+        subreports.begin(), subreports.end(), other.subreports.begin(), other.subreports.end(),
+        [](const auto &a, const auto &b) { return a == b || (a && b && *a == *b); });
     return name == other.name && height == other.height && visible == other.visible
-        && elements == other.elements && sameSub;
+        && elements == other.elements && sameSubs;
 }
 
 QSizeF PageSetup::paperSize() const

@@ -73,13 +73,15 @@ struct ReportLayout;
 // A report printed under each print of its band, over the rows of a named data
 // source whose detailFields hold the master's masterFields (";"-separated).
 // Without link fields every row of the source prints (a source that follows
-// its master by itself).
+// its master by itself). Without rows it prints nothing, unless printWhenEmpty
+// asks for its title and summary (a form whose tables show even when empty).
 struct SubreportSpec
 {
     QString source;
     QString masterFields;
     QString detailFields;
     std::shared_ptr<ReportLayout> layout; // its title, detail and summary bands
+    bool printWhenEmpty = false;
 
     bool operator==(const SubreportSpec &other) const;
 };
@@ -90,7 +92,10 @@ struct ReportBand
     double height = 0; // mm
     bool visible = true;
     std::vector<ReportElement> elements;
-    std::shared_ptr<SubreportSpec> subreport; // detail bands only
+    // Printed after the band, in this order, linked to the band's row: on the
+    // title, group headers and footers, detail and summary (page headers and
+    // footers print none).
+    std::vector<std::shared_ptr<SubreportSpec>> subreports;
 
     bool exists() const { return height > 0 || !elements.empty(); }
     ReportElement *element(const QString &name);

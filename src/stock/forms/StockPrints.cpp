@@ -417,16 +417,17 @@ reporting::ReportLayout stockCardLayout(const QString &title, const QString &for
     card.title.elements.push_back(use);
     card.title.height += 6;
 
-    card.detail.subreport = reporting::indentedList(u"SklDokR"_s,
-                                                    {{u"CDokl"_s, tr("Č.dokladu"), 20, {}},
-                                                     {u"Zn"_s, {}, 8, {}},
-                                                     {u"DrP"_s, tr("DruhPohybu"), 20, {}},
-                                                     {u"DatumPoh"_s, tr("Datum"), 30, {}},
-                                                     {u"Prijem"_s, tr("Příjem"), 20, {}, number},
-                                                     {u"Vydej"_s, tr("Výdej"), 20, {}, number},
-                                                     {u"Prevod"_s, tr("Převod"), 20, {}, number},
-                                                     {u"StavPo"_s, tr("Stav po"), 20, {}, number}},
-                                                    10);
+    card.detail.subreports = {
+        reporting::indentedList(u"SklDokR"_s,
+                                {{u"CDokl"_s, tr("Č.dokladu"), 20, {}},
+                                 {u"Zn"_s, {}, 8, {}},
+                                 {u"DrP"_s, tr("DruhPohybu"), 20, {}},
+                                 {u"DatumPoh"_s, tr("Datum"), 30, {}},
+                                 {u"Prijem"_s, tr("Příjem"), 20, {}, number},
+                                 {u"Vydej"_s, tr("Výdej"), 20, {}, number},
+                                 {u"Prevod"_s, tr("Převod"), 20, {}, number},
+                                 {u"StavPo"_s, tr("Stav po"), 20, {}, number}},
+                                10)};
     return card;
 }
 

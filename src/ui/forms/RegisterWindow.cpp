@@ -359,9 +359,10 @@ void RegisterWindow::findInList()
 {
     const kit::RegisterList &list = m_behaviour.declaration().list;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        kit::RegisterFind(m_behaviour.master(), list.findKey, list.findFields, m_context.clock,
-                          m_context.prompt)
-            .run();
+        kit::RegisterFind find(m_behaviour.master(), list.findKey, list.findFields, m_context.clock,
+                               m_context.prompt);
+        find.setBackFromLast(list.findBackFromLast);
+        find.run();
     });
 }
 

@@ -26,20 +26,33 @@ public:
     RegisterFind(core::data::Dataset &rows, QString key, QStringList searched,
                  const core::Clock &clock, core::Prompt &prompt);
 
+    enum class Scope { FromFirst, AfterCurrent, BeforeCurrent };
+
     // Asks for a text and finds it from the first row; then asks again and
     // goes on after the row found, until the user cancels or nothing more is
-    // found.
+    // found. With backFromLast a find that lands on the list's last row goes
+    // on backwards, before the row found, from then on.
     void run();
+    void setBackFromLast(bool on) { m_backFromLast = on; }
     // From the first row or after the current one; not found: a message, and
     // the list stays.
     bool find(const QString &text, bool fromStart);
+    // Before the current row the nearest first.
+    bool find(const QString &text, Scope scope);
+    // No row the list shows comes after the current one.
+    bool onLastRow();
 
 private:
+    // The key of the first row in the scope's order that the list shows and
+    // that holds the text (any row without one); empty when there is none.
+    QVariantList firstKey(const QString *text, Scope scope);
+
     core::data::Dataset &m_rows;
     QString m_key;
     QStringList m_searched;
     const core::Clock &m_clock;
     core::Prompt &m_prompt;
+    bool m_backFromLast = false;
 };
 
 } // namespace ui::kit

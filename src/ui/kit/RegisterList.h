@@ -63,6 +63,8 @@ struct RegisterList
     QString findButton = {};
     QString findKey = {};
     QStringList findFields = {};
+    // A find that lands on the last row goes on backwards (RegisterFind).
+    bool findBackFromLast = false;
     QString navigator = {}; // component name; empty: none
     std::vector<NavigatorActions::Button> buttons = {};
     // The position label ("3 / 120"); a double click reads the list again and

@@ -402,7 +402,7 @@ TEST_P(PermitRegisterTest, ThePrintSaysUnfixedUntilThePermitIsFixed)
         form.findChild<QAction *>(u"Povolenka1"_s)->trigger();
         // The PDF sets "fi" as one glyph.
         const auto text = [this] {
-            return reportingtest::PdfText(printFile).text().replace(QChar(0xFB01), u"fi"_s);
+            return reportingtest::PdfText(printFile).words().replace(QChar(0xFB01), u"fi"_s);
         };
         const QString before = text();
         EXPECT_TRUE(before.contains(u"Povolenka č. 1"_s)) << before.toStdString();
@@ -454,6 +454,38 @@ TEST_P(PermitRegisterTest, TheUsersInputFilterAndFindAnyPartOfARemark)
         EXPECT_FALSE(prompt.texts().isEmpty());
     });
     EXPECT_FALSE(permits.isFiltered()) << "no filter is left on the shared permits";
+}
+
+TEST_P(PermitRegisterTest, FindGoesOnBackwardsOnceItReachesTheLastPermit)
+{
+    for (const QString remark : {u"Oprava lisu"_s, u"Oprava pily"_s, u"Oprava lisu 2"_s})
+        insertRow(u"PovolenkyHlas"_s,
+                  {{u"KdoZalozil"_s, u"MASTER"_s},
+                   {u"KdyZalozil"_s, clock.now()},
+                   {u"JeFix"_s, false},
+                   {u"Poznamka"_s, remark},
+                   {u"PocHlas"_s, 0}});
+    core::data::TableDataset &permits = module<core::modules::TDMdiag>().nxPovolenkyHlas;
+    struct Case
+    {
+        int searches; // "oprava" typed so many times, then the dialog left
+        int permit;   // where the list stands
+        bool told;    // "nebyl nalezen"
+    } cases[] = {{1, 2, false}, {2, 3, false}, {3, 4, false},
+                 {4, 3, false}, {5, 2, false}, {6, 2, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.searches);
+        prompt.clear();
+        openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+            for (int i = 0; i < c.searches; ++i)
+                prompt.queueInput(u"oprava"_s);
+            prompt.queueInput(QString());
+            form.findChild<QPushButton *>(u"LMDButton1"_s)->click();
+            EXPECT_EQ(permits[u"CisPovolenky"_s].value().toInt(), c.permit);
+            EXPECT_EQ(prompt.texts().contains(u"Hledaný text \"oprava\" nebyl nalezen."_s), c.told)
+                << prompt.texts().join(u'|').toStdString();
+        });
+    }
 }
 
 TEST_P(PermitRegisterTest, WorkersTickedInTheirListUnderTheUsersInputFilter)
@@ -559,7 +591,7 @@ TEST_P(PermitRegisterTest, TheOtherPrintsAndTheResetOfTheirLayouts)
         openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
             form.findChild<QAction *>(c.print)->trigger();
             const QString text =
-                reportingtest::PdfText(printFile).text().replace(QChar(0xFB01), u"fi"_s);
+                reportingtest::PdfText(printFile).words().replace(QChar(0xFB01), u"fi"_s);
             EXPECT_TRUE(text.contains(c.title)) << text.toStdString();
             EXPECT_TRUE(text.contains(u"nefixováno!"_s));
             // With no layout of its own stored the reset still tells its effect.
@@ -570,6 +602,62 @@ TEST_P(PermitRegisterTest, TheOtherPrintsAndTheResetOfTheirLayouts)
             EXPECT_EQ(prompt.lastText(), u"Změna se projeví až při dalším spuštění programu."_s);
         });
     }
+}
+
+TEST_P(PermitRegisterTest, ThePrintsCarryTheFormAndTheTablesOfReportsWorkersAndPartners)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7},
+               {u"Prijmeni"_s, u"Dvořák"_s},
+               {u"Jmeno"_s, u"Petr"_s},
+               {u"KodProfs"_s, u"ZAM"_s}});
+    insertRow(u"Partneri"_s, {{u"Kod"_s, 5}, {u"Nazev"_s, u"Stavby Brno"_s}});
+    insertRow(u"PovolenkyHlasPrac"_s, {{u"CisPovolenky"_s, 1}, {u"OsobniCislo"_s, 7}});
+    insertRow(u"PovolenkyHlasPartneri"_s,
+              {{u"CisPovolenky"_s, 1}, {u"Dodavatel"_s, 5}, {u"PocPrac"_s, 3}});
+    db().exec(u"UPDATE Hlaseni SET ZkratkaHlas = 'Výměna ložiska' WHERE PorHlas = 10"_s);
+    const QString reports = u"číslo hlášení Popis práce Evid. číslo aparátu Název aparátu "
+                            "Čárový kód hlášení příloha 10 Výměna ložiska L-01"_s;
+    const QString crew = u"Práci provádí : Jméno Osobní číslo Profese Dvořák Petr 7 ZAM "
+                         "Partneřií : Název Kód počet pracovníků Stavby Brno 5 3"_s;
+    struct Case
+    {
+        QString print;
+        int pages;
+        QString first;  // the first page
+        int tablesPage; // where the tables start
+    } cases[] = {
+        {u"Povolenka1"_s, 3,
+         u"Povolenka č. 1 nefixováno! Vystavil : Jana Správcová Dne : 3.1.2025 "
+         "Platí dne : 03.01. 2025 Popis práce : viz příloha"_s,
+         3},
+        {u"Povolenka2"_s, 3, u"Povolenka č. 1 nefixováno! Vystavil : Jana Správcová"_s, 3},
+        {u"Pracovnprkaz1"_s, 1, u"Pracovní příkaz . 1 nefixováno!"_s, 1},
+    };
+    openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.print.toStdString());
+            QFile::remove(printFile);
+            form.findChild<QAction *>(c.print)->trigger();
+            const reportingtest::PdfText pdf(printFile);
+            EXPECT_EQ(pdf.pages(), c.pages) << prompt.texts().join(u'|').toStdString();
+            // The PDF sets "fi" as one glyph.
+            const QString first = pdf.words(1).replace(QChar(0xFB01), u"fi"_s);
+            EXPECT_TRUE(first.contains(c.first)) << first.toStdString();
+            const QString tables = pdf.words(c.tablesPage);
+            EXPECT_TRUE(tables.contains(reports)) << tables.toStdString();
+            EXPECT_TRUE(tables.contains(crew)) << tables.toStdString();
+        }
+        // Without workers and partners their tables keep their titles.
+        db().exec(u"DELETE FROM PovolenkyHlasPrac"_s);
+        db().exec(u"DELETE FROM PovolenkyHlasPartneri"_s);
+        QFile::remove(printFile);
+        form.findChild<QAction *>(u"Pracovnprkaz1"_s)->trigger();
+        const QString text = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(text.contains(u"L-01 Práci provádí : Jméno Osobní číslo Profese Partneřií : "
+                                  "Název Kód počet pracovníků"_s))
+            << text.toStdString();
+    });
 }
 
 TEST_P(PermitRegisterTest, TheQuestionnaireJournalsOnlyAChange)
