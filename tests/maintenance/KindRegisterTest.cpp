@@ -8,7 +8,11 @@
 #include "core/modules/TDMdiag.h"
 #include "maintenance/forms/KindDescriptionTabs.h"
 #include "ui/forms/DocumentsTab.h"
+#include "maintenance/forms/KindCopyPanel.h"
 #include "maintenance/forms/KindGridEditors.h"
+#include "maintenance/kinds/KindCopy.h"
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include "maintenance/forms/KindListTab.h"
 #include "maintenance/forms/KindMachinesTab.h"
 #include "maintenance/forms/TfrmDruhyUdrA.h"
@@ -1612,5 +1616,209 @@ TEST_P(KindAcrossMachinesTest, TheDiagnosticConsistencyCheckListsEveryMismatch)
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(KindAcrossMachinesTest);
+
+// "Revize" fills "Prohlidka", which machines hold: settings overwritten,
+// child rows merged by their keys, the kind's own rows and defaults kept.
+class KindCopyTest : public KindAcrossMachinesTest
+{
+protected:
+    void SetUp() override
+    {
+        KindAcrossMachinesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        addKind(u"Revize"_s, u"Stupnovita"_s, 45,
+                {{u"Popis"_s, u"Nový postup"_s}, {u"Te"_s, 3}, {u"Zamek"_s, false}});
+        db().exec(u"UPDATE StupneUdrzby SET NapocHod = ?, Frekvence = 'rocne' WHERE Nazev = "
+                  "'Prohlidka'"_s,
+                  {QTime(6, 0)});
+        const auto profession = [&](const QString &kind, const QString &code, double hours,
+                                    int count, bool responsible) {
+            insertRow(u"StupneUdrzbyProfs"_s,
+                      {{u"IDprof"_s, kind},
+                       {u"KodProfs"_s, code},
+                       {u"Hodiny"_s, hours},
+                       {u"PocPrac"_s, count},
+                       {u"Minuty"_s, int(hours * 60)},
+                       {u"ZodProfese"_s, responsible}});
+        };
+        profession(u"Revize"_s, u"ELE"_s, 2, 1, true);
+        profession(u"Revize"_s, u"MEC"_s, 1, 1, false);
+        profession(u"Prohlidka"_s, u"ELE"_s, 5, 3, false);
+        profession(u"Prohlidka"_s, u"SVA"_s, 4, 1, false);
+        const auto worker = [&](const QString &kind, const QString &code, int number, double hours,
+                                const QVariant &note) {
+            insertRow(u"StupneUdrzbyPrac"_s,
+                      {{u"IDprof"_s, kind},
+                       {u"KodProfs"_s, code},
+                       {u"OsobniCislo"_s, number},
+                       {u"Hodiny"_s, hours},
+                       {u"Popis"_s, note}});
+        };
+        worker(u"Revize"_s, u"ELE"_s, 101, 2, {});
+        worker(u"Revize"_s, u"ELE"_s, 102, 1, u"nový"_s);
+        worker(u"Revize"_s, u"XXX"_s, 103, 1, {}); // under no profession of the kind
+        worker(u"Prohlidka"_s, u"ELE"_s, 101, 9, u"starý"_s);
+        worker(u"Prohlidka"_s, u"SVA"_s, 200, 4, {});
+        const auto material = [&](const QString &kind, const QString &code, double quantity,
+                                  const QVariant &module, const QVariant &group) {
+            insertRow(u"StupneUdrzbyMat"_s,
+                      {{u"IDprof"_s, kind},
+                       {u"KodMat"_s, code},
+                       {u"Mnozstvi"_s, quantity},
+                       {u"KodModul"_s, module},
+                       {u"SkMod"_s, group}});
+        };
+        material(u"Revize"_s, longCode, 2, u"A"_s, {});
+        material(u"Revize"_s, longCode, 3, u"B"_s, {});
+        material(u"Revize"_s, u"M2"_s, 1, {}, {});
+        material(u"Prohlidka"_s, longCode, 7, u"A"_s, u"G1"_s);
+        material(u"Prohlidka"_s, u"M9"_s, 1, {}, {});
+        insertRow(u"UkonyDrUdr"_s,
+                  {{u"IDprof"_s, u"Revize"_s},
+                   {u"KodUkon"_s, taskCode},
+                   {u"NazevUkon"_s, taskName},
+                   {u"Format"_s, u"Num"_s},
+                   {u"hNum"_s, 0.0}});
+        insertRow(u"UkonyDrUdr"_s,
+                  {{u"IDprof"_s, u"Revize"_s},
+                   {u"KodUkon"_s, u"T2"_s},
+                   {u"NazevUkon"_s, u"Datum"_s},
+                   {u"Format"_s, u"Date"_s},
+                   {u"hDate"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))}});
+        insertRow(u"UkonyDrUdr"_s,
+                  {{u"IDprof"_s, u"Prohlidka"_s},
+                   {u"KodUkon"_s, taskCode},
+                   {u"NazevUkon"_s, u"starý"_s},
+                   {u"Format"_s, u"Num"_s},
+                   {u"hNum"_s, 5.0}});
+    }
+
+    // The rows of a child table of Prohlidka, as "key=values" in key order.
+    QStringList rowsOf(const QString &table, const QString &fields)
+    {
+        QStringList rows;
+        QSqlQuery query = db().exec(u"SELECT "_s + fields + u" FROM "_s + table
+                                    + u" WHERE IDprof = 'Prohlidka' ORDER BY 1, 2"_s);
+        while (query.next()) {
+            QStringList values;
+            for (int at = 0; at < query.record().count(); ++at)
+                values << (query.value(at).isNull() ? u"-"_s : query.value(at).toString());
+            rows << values.join(u'|');
+        }
+        return rows;
+    }
+
+    // Picks the source in the open panel and presses "Kopírovat".
+    void copyFrom(TfrmStupneUdrzby &r, const QString &source)
+    {
+        maintenance::forms::KindCopyPanel *panel = r.copyPanel();
+        ASSERT_TRUE(panel->isVisibleTo(&r));
+        ASSERT_TRUE(panel->sources().locate(u"Nazev"_s, {source}));
+        panel->copyButton()->click();
+    }
+
+    const QString longCode = QString(40, u'K');
+    const QString taskCode = u"ABCDEFGHIJKLMN"_s;
+    const QString taskName = QString(255, u'n');
+};
+
+TEST_P(KindCopyTest, ACopyOverwritesTheSettingsAndMergesTheRowsWithoutTouchingMachines)
+{
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Prohlidka"_s}));
+        r.findChild<QPushButton *>(u"btnKopie"_s)->click();
+        EXPECT_TRUE(r.copyPanel()->isCopying());
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        copyFrom(r, u"Revize"_s);
+        EXPECT_EQ(prompt.texts(),
+                  QStringList{u"Chcete opravdu zkopírovat druh údržby\n\r\"Revize\" do druhu "
+                              "údržby \"Prohlidka\" ?"_s});
+        EXPECT_FALSE(r.copyPanel()->isVisibleTo(&r));
+        EXPECT_FALSE(r.copyPanel()->isCopying());
+        EXPECT_EQ(kinds()[u"Nazev"_s].asString(), u"Prohlidka"_s);
+        EXPECT_EQ(kinds()[u"Interval"_s].asInt(), 45);
+        // Neither an archive offer nor the check follows, now or on moving on.
+        QApplication::processEvents();
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
+        QApplication::processEvents();
+        EXPECT_EQ(prompt.texts().size(), 1) << prompt.texts().join(u'|').toStdString();
+    });
+    EXPECT_TRUE(listing.isEmpty());
+    EXPECT_EQ(count(u"StupneUdrzbyA"_s), 0);
+    EXPECT_EQ(value(u"SELECT Interval1 FROM Stroje WHERE EvidCislo = 'M1'"_s), 90);
+
+    EXPECT_EQ(value(u"SELECT Interval FROM StupneUdrzby WHERE Nazev = 'Prohlidka'"_s), 45);
+    EXPECT_EQ(value(u"SELECT Te FROM StupneUdrzby WHERE Nazev = 'Prohlidka'"_s), 3);
+    EXPECT_EQ(stored(u"Popis"_s, u"Prohlidka"_s).toString(), u"Nový postup"_s);
+    EXPECT_EQ(stored(u"Frekvence"_s, u"Prohlidka"_s).toString(), u"rocne"_s) << "not copied";
+    EXPECT_EQ(stored(u"NapocHod"_s, u"Prohlidka"_s).toTime(), QTime(6, 0))
+        << "an empty time of the source keeps the kind's";
+
+    EXPECT_EQ(rowsOf(u"StupneUdrzbyProfs"_s, u"KodProfs, Hodiny, PocPrac, Minuty"_s),
+              (QStringList{u"ELE|2|1|120"_s, u"MEC|1|1|60"_s, u"SVA|4|1|240"_s}));
+    EXPECT_TRUE(db().scalar(u"SELECT ZodProfese FROM StupneUdrzbyProfs WHERE IDprof = "
+                            "'Prohlidka' AND KodProfs = 'ELE'"_s)
+                    .toBool());
+    EXPECT_EQ(rowsOf(u"StupneUdrzbyPrac"_s, u"KodProfs, OsobniCislo, Hodiny, Popis"_s),
+              (QStringList{u"ELE|101|2|-"_s, u"ELE|102|1|nový"_s, u"SVA|200|4|-"_s}))
+        << "merged by personal number; a worker under no profession is not the source's";
+    EXPECT_EQ(rowsOf(u"StupneUdrzbyMat"_s, u"KodMat, KodModul, Mnozstvi, SkMod"_s),
+              (QStringList{longCode + u"|A|2|G1"_s, longCode + u"|B|3|-"_s, u"M2|-|1|-"_s,
+                           u"M9|-|1|-"_s}))
+        << "both modules of a material; the kind's module group stays";
+    EXPECT_EQ(rowsOf(u"UkonyDrUdr"_s, u"KodUkon, NazevUkon, hNum"_s),
+              (QStringList{taskCode + u'|' + taskName + u"|5"_s, u"T2|Datum|-"_s}))
+        << "a source without a numeric default keeps the kind's";
+    EXPECT_EQ(db().scalar(u"SELECT hDate FROM UkonyDrUdr WHERE IDprof = 'Prohlidka' AND "
+                          "KodUkon = 'T2'"_s)
+                  .toDate(),
+              QDate(2025, 1, 2));
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM StupneUdrzbyProfs WHERE IDprof = 'Revize'"_s), 2)
+        << "the source stays as it was";
+}
+
+TEST_P(KindCopyTest, ACopyBetweenTypesOrDeclinedChangesNothingAndTheListStaysOpen)
+{
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Prohlidka"_s}));
+        r.findChild<QPushButton *>(u"btnKopie"_s)->click();
+        prompt.clear();
+        copyFrom(r, u"Mazani"_s);
+        EXPECT_EQ(prompt.texts(),
+                  QStringList{u"Nelze kopírovat odlišné typy údržby\n\r\"Nestupnovita\" do typu "
+                              "údržby \"Stupnovita\" ?"_s});
+        EXPECT_TRUE(r.copyPanel()->isVisibleTo(&r));
+
+        prompt.clear();
+        prompt.queueAnswer(Answer::No);
+        copyFrom(r, u"Revize"_s);
+        EXPECT_TRUE(r.copyPanel()->isVisibleTo(&r));
+        EXPECT_TRUE(r.copyPanel()->isCopying());
+        r.findChild<QPushButton *>(u"BitBtn2"_s)->click();
+        EXPECT_FALSE(r.copyPanel()->isVisibleTo(&r));
+        EXPECT_FALSE(r.copyPanel()->isCopying());
+    });
+    EXPECT_EQ(value(u"SELECT Interval FROM StupneUdrzby WHERE Nazev = 'Prohlidka'"_s), 90);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM StupneUdrzbyProfs WHERE IDprof = 'Prohlidka'"_s), 2);
+}
+
+// A statement failing after the kind was saved takes the kind's save back too.
+TEST_P(KindCopyTest, AFailedCopyLeavesTheKindAsItWas)
+{
+    if (!kinds().isActive())
+        kinds().open();
+    ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Prohlidka"_s}));
+    db().exec(u"DROP TABLE UkonyDrUdr"_s);
+    EXPECT_ANY_THROW(maintenance::kinds::KindCopy(db(), kinds()).copy(u"Revize"_s));
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(value(u"SELECT Interval FROM StupneUdrzby WHERE Nazev = 'Prohlidka'"_s), 90);
+    EXPECT_EQ(kinds()[u"Interval"_s].asInt(), 90) << "the cursor reads the kind again";
+    EXPECT_EQ(rowsOf(u"StupneUdrzbyProfs"_s, u"KodProfs, Hodiny"_s),
+              (QStringList{u"ELE|5"_s, u"SVA|4"_s}));
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(KindCopyTest);
 
 } // namespace
