@@ -10,6 +10,15 @@
 #include "ui/forms/DocumentsTab.h"
 #include "maintenance/forms/KindCopyPanel.h"
 #include "maintenance/forms/KindGridEditors.h"
+#include "maintenance/forms/KindPartsPanel.h"
+#include "maintenance/forms/TfrmEvidUdrStroje.h"
+#include "maintenance/forms/TfrmEvidUdrStrojePages.h"
+#include "core/data/MemDataset.h"
+#include "ui/forms/ExportWizard.h"
+#include "ui/forms/FilterButtons.h"
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include "maintenance/kinds/KindCopy.h"
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -1613,6 +1622,187 @@ TEST_P(KindAcrossMachinesTest, TheDiagnosticConsistencyCheckListsEveryMismatch)
         << lines.join(u" | "_s).toStdString();
     EXPECT_TRUE(lines.contains(u"Sirotek - nenašel se spojený druh údržby "_s));
     EXPECT_TRUE(lines.contains(u"Hlavni - na tento hlavní druh údržby navázáno více DGP : Pod2"_s));
+}
+
+// The parts of the machines holding the kind, each code and module once; the
+// ticked ones the kind lacks become its material, as the catalogue writes
+// their codes.
+TEST_P(KindAcrossMachinesTest, ThePartsOfHoldersAreOfferedOnceAndBecomeTheKindsMaterial)
+{
+    for (const QString &code : {u"K1"_s, u"K2"_s})
+        insertRow(u"MatCis"_s, {{u"KodMat"_s, code}, {u"NazevMat"_s, QString(u"Díl "_s + code)}});
+    const auto part = [&](const QString &machine, const QString &code, const QVariant &module) {
+        insertRow(u"Soucasti"_s,
+                  {{u"EvidCisloStroje"_s, machine},
+                   {u"EvidCislo"_s, code},
+                   {u"Nazev"_s, u"Díl"_s},
+                   {u"KodModul"_s, module}});
+    };
+    part(u"M1"_s, u"K1"_s, u"A"_s);
+    part(u"M1"_s, u"X9"_s, {});
+    part(u"M2"_s, u"K1"_s, u"A"_s); // the same part on another holder
+    part(u"M2"_s, u"k2"_s, {});
+    part(u"M3"_s, u"K3"_s, {}); // M3 does not hold the kind
+    insertRow(u"StupneUdrzbyMat"_s,
+              {{u"IDprof"_s, u"Prohlidka"_s}, {u"KodMat"_s, u"K1"_s}, {u"KodModul"_s, u"A"_s}});
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Prohlidka"_s}));
+        r.showTab(u"tabMaterial"_s);
+        auto *parts = r.findChild<maintenance::forms::KindPartsPanel *>();
+        ASSERT_TRUE(parts);
+        parts->offerButton()->click();
+        ASSERT_TRUE(parts->panel()->isVisibleTo(&r));
+        QStringList offered;
+        for (int at = 0; at < parts->parts()->topLevelItemCount(); ++at)
+            offered << parts->parts()->topLevelItem(at)->text(0) + u'/'
+                    + parts->parts()->topLevelItem(at)->text(1);
+        EXPECT_EQ(offered, (QStringList{u"K1/A"_s, u"X9/"_s, u"k2/"_s}));
+        r.findChild<QLabel *>(u"lblOznacitVse"_s)->linkActivated(u"#"_s);
+        prompt.clear();
+        r.findChild<QPushButton *>(u"btnDilyOK"_s)->click();
+        EXPECT_FALSE(parts->panel()->isVisibleTo(&r));
+        EXPECT_EQ(prompt.lastText(), u"Kód materiálu není v číselníku.\nX9"_s);
+        EXPECT_EQ(dm2().fftStupneUdrzbyMat.recordCount(), 2) << "the tab shows the new row";
+    });
+    QStringList material;
+    QSqlQuery rows = db().exec(u"SELECT KodMat, KodModul FROM StupneUdrzbyMat WHERE IDprof = "
+                               "'Prohlidka' ORDER BY KodMat"_s);
+    while (rows.next())
+        material << rows.value(0).toString() + u'/' + rows.value(1).toString();
+    EXPECT_EQ(material, (QStringList{u"K1/A"_s, u"K2/"_s}));
+}
+
+// "Seznam" writes the grid's columns, "Soubor" every field of the kinds.
+TEST_P(KindRegisterTest, TheKindsListIsExportedWithTheGridsColumnsOrEveryField)
+{
+    QTemporaryDir folder;
+    QMap<QString, QStringList> written;
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        for (const QString &entry : {u"Seznam2"_s, u"Soubor2"_s}) {
+            SCOPED_TRACE(entry.toStdString());
+            const QString file = folder.filePath(entry + u".txt"_s);
+            whenModalShows([&](QWidget &modal) {
+                auto *wizard = qobject_cast<ui::forms::ExportWizard *>(&modal);
+                ASSERT_TRUE(wizard);
+                wizard->textFormat()->setChecked(true);
+                wizard->next();
+                wizard->next();
+                wizard->fileEdit()->setText(file);
+                wizard->openBox()->setChecked(false);
+                wizard->button(QWizard::FinishButton)->click();
+            });
+            r.findChild<QAction *>(entry)->trigger();
+            QFile text(file);
+            ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << prompt.texts().join(u'|').toStdString();
+            written[entry] = QString::fromUtf8(text.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        }
+    });
+    const QStringList list = written.value(u"Seznam2"_s);
+    const QStringList fields = written.value(u"Soubor2"_s);
+    ASSERT_EQ(list.size(), 4) << "a title line and the three kinds";
+    ASSERT_EQ(fields.size(), 4);
+    EXPECT_TRUE(list.at(1).startsWith(u"Mazani;"_s)) << list.at(1).toStdString();
+    EXPECT_GT(fields.at(0).count(u';'), list.at(0).count(u';')) << "every field, not the grid's";
+}
+
+// The archive sorts by a title, finds in the versions' descriptions and
+// jumps to a machine of a version.
+TEST_P(KindAcrossMachinesTest, TheArchiveSortsFindsAndOpensAMachineOfAVersion)
+{
+    const auto version = [&](const QString &kind, const QDateTime &at, const QString &user,
+                             const QString &description) {
+        insertRow(u"StupneUdrzbyA"_s,
+                  {{u"Nazev"_s, kind},
+                   {u"CasArch"_s, at},
+                   {u"KdoArch"_s, user},
+                   {u"TypUdr"_s, u"Stupnovita"_s},
+                   {u"Popis"_s, description}});
+        insertRow(u"StupneUdrzbyS"_s,
+                  {{u"IDprof"_s, kind},
+                   {u"CasArch"_s, at},
+                   {u"EvCis"_s, u"M1"_s},
+                   {u"NazevS"_s, u"Lis"_s}});
+    };
+    version(u"Mazani"_s, QDateTime(QDate(2024, 3, 1), QTime(8, 0)), u"B"_s, u"mazat ložiska"_s);
+    version(u"Prohlidka"_s, QDateTime(QDate(2024, 1, 1), QTime(8, 0)), u"A"_s, u"nic"_s);
+    version(u"Prohlidka"_s, QDateTime(QDate(2024, 2, 1), QTime(8, 0)), u"C"_s, u"ložiska"_s);
+    bool shown = false;
+    openFromMenu(u"DruhydrebARCHV1"_s, [&](QWidget &modal) {
+        auto *viewer = qobject_cast<maintenance::forms::TfrmDruhyUdrA *>(&modal);
+        ASSERT_TRUE(viewer);
+        shown = true;
+        core::data::Dataset &versions = viewer->versionsGrid()->dataset();
+        const auto users = [&] {
+            QStringList all;
+            for (versions.first(); !versions.eof(); versions.next())
+                all << versions[u"KdoArch"_s].asString();
+            versions.first();
+            return all;
+        };
+        EXPECT_EQ(users(), (QStringList{u"B"_s, u"A"_s, u"C"_s})) << "by name, then time";
+        Q_EMIT viewer->versionsGrid()->titleClicked(
+            viewer->versionsGrid()->columns().indexOfField(u"CasArch"_s));
+        EXPECT_EQ(users(), (QStringList{u"A"_s, u"C"_s, u"B"_s}));
+        EXPECT_EQ(viewer->finder()->DataField(), u"CasArch"_s);
+
+        // Each press goes on after the last hit; past the last it ends.
+        prompt.clear();
+        viewer->findInDescriptions(u"ložiska"_s, false);
+        EXPECT_EQ(versions[u"KdoArch"_s].asString(), u"C"_s);
+        EXPECT_EQ(viewer->description()->textCursor().selectedText(), u"ložiska"_s);
+        viewer->findInDescriptions(u"ložiska"_s, false);
+        EXPECT_EQ(versions[u"KdoArch"_s].asString(), u"B"_s);
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
+        viewer->findInDescriptions(u"převodovka"_s, false);
+        EXPECT_EQ(prompt.lastText(), u"Nenalezeno!"_s);
+
+        viewer->pages()->setCurrentIndex(3);
+        Q_EMIT viewer->machinesGrid()->rowDoubleClicked(0);
+        EXPECT_EQ(viewer->result(), QDialog::Accepted) << "the viewer closes on the machine";
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(module<core::modules::TDM>().fftStroje[u"EvidCislo"_s].asString(), u"M1"_s);
+}
+
+// Every machine's kinds carry the looked-up names; the type filters light
+// the lamp, which drops them; a title points the locate field.
+TEST_P(KindAcrossMachinesTest, TheKindsOfMachinesShowTheirLookupsAndFollowTheFilters)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Prijmeni"_s, u"Novák"_s}, {u"Jmeno"_s, u"Jan"_s}});
+    insertRow(u"PovUdajeDrUdr"_s,
+              {{u"DrUdr"_s, u"Prohlidka"_s}, {u"Field"_s, u"A"_s}, {u"Caption"_s, u"Hodiny"_s}});
+    insertRow(u"PovUdajeDrUdr"_s,
+              {{u"DrUdr"_s, u"Prohlidka"_s}, {u"Field"_s, u"B"_s}, {u"Caption"_s, u"Teplota"_s}});
+    db().exec(
+        u"UPDATE StupneUdrzby SET ZodOsoba = 7, Popis = 'Celý postup' WHERE Nazev = 'Prohlidka'"_s);
+    db().exec(
+        u"UPDATE Stroje SET ZodOsobaStroj = 7, Str02 = 'Hala 2', NaklStredisko = 'NS1' WHERE EvidCislo = 'M1'"_s);
+    bool shown = false;
+    openFromMenu(u"Evidencedruhdreb1"_s, [&](QWidget &modal) {
+        auto *list = qobject_cast<maintenance::forms::TfrmEvidUdrStroje *>(&modal);
+        ASSERT_TRUE(list);
+        shown = true;
+        core::data::MemDataset &rows = list->rows();
+        ASSERT_TRUE(rows.locate(u"EvidCisloStroje;Udrzba"_s, {u"M1"_s, u"P1"_s}));
+        EXPECT_EQ(rows[u"PrijmeniZodOsobyLookUp"_s].asString(), u"Novák"_s);
+        EXPECT_EQ(rows[u"ReguiredFields"_s].asString(), u"Hodiny;Teplota;"_s);
+        EXPECT_EQ(rows[u"Str02Calc"_s].asString(), u"Hala 2"_s);
+        EXPECT_EQ(rows[u"ZodOsobaStrojJmenoCalc"_s].asString(), u"Novák Jan"_s);
+        EXPECT_EQ(rows[u"NaklStrediskoCalc"_s].asString(), u"NS1"_s);
+        EXPECT_EQ(list->pages()->description()->toPlainText(), u"Celý postup"_s);
+
+        list->findChild<QAction *>(u"Nestupovit1"_s)->trigger();
+        EXPECT_TRUE(list->filterButtons()->lit());
+        EXPECT_EQ(rows.recordCount(), 1) << "M2's non-stepped row";
+        list->filterButtons()->lamp()->click();
+        EXPECT_FALSE(list->filterButtons()->lit());
+        EXPECT_EQ(rows.recordCount(), 4);
+
+        Q_EMIT list->grid()->titleClicked(list->grid()->columns().indexOfField(u"Interval"_s));
+        EXPECT_EQ(list->finder()->DataField(), u"Interval"_s);
+    });
+    EXPECT_TRUE(shown);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(KindAcrossMachinesTest);

@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"

@@ -17,6 +17,7 @@
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/GridFindDialog.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TnxFilterDialog.h"
 #include "ui/kit/ListFilter.h"
 #include "ui/forms/ScreenServices.h"

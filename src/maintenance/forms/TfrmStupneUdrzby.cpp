@@ -295,7 +295,8 @@ void TfrmStupneUdrzby::buildKinds()
     m_copy = new KindCopyPanel(
         context(),
         own(std::make_unique<core::data::TableDataset>(
-            context().connection, context().table(u"StupneUdrzby"_s), u"tblKopie"_s)),
+            context().connection,
+            ui::forms::dataModules(context()).context().table(u"StupneUdrzby"_s), u"tblKopie"_s)),
         top);
     column->addWidget(m_copy);
     // A copy writes the kind's interval without an archive offer or a check.
