@@ -1716,6 +1716,7 @@ TEST_P(KindAcrossMachinesTest, TheArchiveSortsFindsAndOpensAMachineOfAVersion)
                    {u"CasArch"_s, at},
                    {u"KdoArch"_s, user},
                    {u"TypUdr"_s, u"Stupnovita"_s},
+                   {u"Interval"_s, 30},
                    {u"Popis"_s, description}});
         insertRow(u"StupneUdrzbyS"_s,
                   {{u"IDprof"_s, kind},
@@ -1792,9 +1793,9 @@ TEST_P(KindAcrossMachinesTest, TheKindsOfMachinesShowTheirLookupsAndFollowTheFil
         EXPECT_EQ(rows[u"NaklStrediskoCalc"_s].asString(), u"NS1"_s);
         EXPECT_EQ(list->pages()->description()->toPlainText(), u"Celý postup"_s);
 
-        list->findChild<QAction *>(u"Nestupovit1"_s)->trigger();
+        list->findChild<QAction *>(u"Oprava1"_s)->trigger();
         EXPECT_TRUE(list->filterButtons()->lit());
-        EXPECT_EQ(rows.recordCount(), 1) << "M2's non-stepped row";
+        EXPECT_EQ(rows.recordCount(), 0) << "the kinds' own type decides";
         list->filterButtons()->lamp()->click();
         EXPECT_FALSE(list->filterButtons()->lit());
         EXPECT_EQ(rows.recordCount(), 4);
