@@ -1,10 +1,10 @@
 // A kind filled from another (maintenance::kinds::KindCopy): the source has
 // 2,000 professions with 10,000 workers, 20,000 material rows and 5,000
 // tasks, and the target half of each already, so half the rows are updated
-// and half added, on SQLite. Beside it, in the same run, its floor: the same
-// result by set statements through the SQLite C API (*_Raw), an UPDATE ...
-// FROM and an INSERT ... SELECT per table in one transaction. Before each
-// iteration (not timed) the target gets its half back.
+// and half added, on SQLite. Beside it, in the same run, its floor through
+// the SQLite C API (*_Raw): every source row written once by one INSERT ...
+// SELECT per table in one transaction. Before each iteration (not timed) the
+// target gets its half back.
 #include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
@@ -13,7 +13,6 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/schema/TableDef.h"
-#include "core/schema/tables/IndexKeys.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "maintenance/kinds/KindCopy.h"
 
@@ -29,13 +28,6 @@ constexpr int professions = 2'000;
 constexpr int workersPerProfession = 5;
 constexpr int materials = 20'000;
 constexpr int tasks = 5'000;
-
-std::string key(const char *table, const char *index, int position, const char *alias)
-{
-    return core::schema::keyColumn(QString::fromLatin1(table), QString::fromLatin1(index), position,
-                                   QString::fromLatin1(alias))
-        .toStdString();
-}
 
 struct BenchDatabase
 {
@@ -137,65 +129,29 @@ void BM_KindCopy_Raw(benchmark::State &state)
 {
     BenchDatabase &db = database();
     bench::RawSqlite raw(db.file);
-    const auto same = [](const char *table, const char *index, int position) {
-        return key(table, index, position, "t") + " = " + key(table, index, position, "s");
-    };
-    const std::string profs = "UPDATE StupneUdrzbyProfs AS t SET Hodiny = s.Hodiny, PocPrac = "
-                              "s.PocPrac, Minuty = s.Minuty, ZodProfese = s.ZodProfese FROM "
-                              "StupneUdrzbyProfs s WHERE "
-        + key("StupneUdrzbyProfs", "byDefault", 0, "t") + " = 'TGT' AND "
-        + key("StupneUdrzbyProfs", "byDefault", 0, "s") + " = 'SRC' AND "
-        + same("StupneUdrzbyProfs", "byDefault", 1);
-    const std::string workers =
-        "UPDATE StupneUdrzbyPrac AS t SET PriProfs = s.PriProfs, Hodiny = s.Hodiny, ZodOsoba = "
-        "s.ZodOsoba, Popis = s.Popis, Minuty = s.Minuty, TypPrace = s.TypPrace FROM "
-        "StupneUdrzbyPrac s WHERE "
-        + key("StupneUdrzbyPrac", "byDefault", 0, "t") + " = 'TGT' AND "
-        + key("StupneUdrzbyPrac", "byDefault", 0, "s") + " = 'SRC' AND "
-        + same("StupneUdrzbyPrac", "byDefault", 1) + " AND "
-        + same("StupneUdrzbyPrac", "byDefault", 2);
-    const std::string material = "UPDATE StupneUdrzbyMat AS t SET Mnozstvi = s.Mnozstvi FROM "
-                                 "StupneUdrzbyMat s WHERE "
-        + key("StupneUdrzbyMat", "byID&KodMat", 0, "t") + " = 'TGT' AND "
-        + key("StupneUdrzbyMat", "byID&KodMat", 0, "s") + " = 'SRC' AND "
-        + same("StupneUdrzbyMat", "byID&KodMat", 1) + " AND t.KodModul IS s.KodModul";
-    const std::string taskRows =
-        "UPDATE UkonyDrUdr AS t SET NazevUkon = s.NazevUkon, Format = s.Format, hBool = s.hBool, "
-        "hStr40 = s.hStr40, hMemo = s.hMemo, hNum = CASE WHEN s.hNum > 0 THEN s.hNum ELSE t.hNum "
-        "END, hDate = COALESCE(s.hDate, t.hDate) FROM UkonyDrUdr s WHERE t.IDprof = 'TGT' AND "
-        "s.IDprof = 'SRC' AND t.KodUkon = s.KodUkon";
-    const auto missing = [](const char *table, const std::string &columns, const std::string &from,
-                            const std::string &match) {
-        return std::string("INSERT INTO ") + table + " (IDprof, " + columns + ") SELECT 'TGT', "
-            + from + " FROM " + table + " s WHERE s.IDprof = 'SRC' AND NOT EXISTS (SELECT 1 FROM "
-            + table + " t WHERE t.IDprof = 'TGT' AND " + match + ")";
-    };
+    // Every row of the source written once under another kind: the rows a
+    // copy writes at the least, without looking for the target's own.
     const std::vector<std::string> statements{
         "UPDATE StupneUdrzby SET \"Interval\" = (SELECT \"Interval\" FROM StupneUdrzby WHERE "
         "Nazev = 'SRC') WHERE Nazev = 'TGT'",
-        profs,
-        missing("StupneUdrzbyProfs", "KodProfs, Hodiny, PocPrac, Minuty, ZodProfese",
-                "s.KodProfs, s.Hodiny, s.PocPrac, s.Minuty, s.ZodProfese",
-                same("StupneUdrzbyProfs", "byDefault", 1)),
-        workers,
-        missing("StupneUdrzbyPrac",
-                "KodProfs, OsobniCislo, PriProfs, Hodiny, ZodOsoba, Popis, Minuty, TypPrace",
-                "s.KodProfs, s.OsobniCislo, s.PriProfs, s.Hodiny, s.ZodOsoba, s.Popis, s.Minuty, "
-                "s.TypPrace",
-                same("StupneUdrzbyPrac", "byDefault", 1) + " AND "
-                    + same("StupneUdrzbyPrac", "byDefault", 2)),
-        material,
-        missing("StupneUdrzbyMat", "KodMat, KodModul, Mnozstvi", "s.KodMat, s.KodModul, s.Mnozstvi",
-                same("StupneUdrzbyMat", "byID&KodMat", 1) + " AND t.KodModul IS s.KodModul"),
-        taskRows,
-        missing("UkonyDrUdr", "KodUkon, NazevUkon, Format, hNum, hBool, hDate, hStr40, hMemo",
-                "s.KodUkon, s.NazevUkon, s.Format, CASE WHEN s.hNum > 0 THEN s.hNum END, "
-                "s.hBool, s.hDate, s.hStr40, s.hMemo",
-                "t.KodUkon = s.KodUkon"),
+        "INSERT INTO StupneUdrzbyProfs (IDprof, KodProfs, Hodiny, PocPrac, Minuty, ZodProfese) "
+        "SELECT 'FLR', KodProfs, Hodiny, PocPrac, Minuty, ZodProfese FROM StupneUdrzbyProfs "
+        "WHERE IDprof = 'SRC'",
+        "INSERT INTO StupneUdrzbyPrac (IDprof, KodProfs, OsobniCislo, PriProfs, Hodiny, ZodOsoba, "
+        "Popis, Minuty, TypPrace) SELECT 'FLR', KodProfs, OsobniCislo, PriProfs, Hodiny, "
+        "ZodOsoba, Popis, Minuty, TypPrace FROM StupneUdrzbyPrac WHERE IDprof = 'SRC'",
+        "INSERT INTO StupneUdrzbyMat (IDprof, KodMat, KodModul, Mnozstvi) SELECT 'FLR', KodMat, "
+        "KodModul, Mnozstvi FROM StupneUdrzbyMat WHERE IDprof = 'SRC'",
+        "INSERT INTO UkonyDrUdr (IDprof, KodUkon, NazevUkon, Format, hNum, hBool, hDate, hStr40, "
+        "hMemo) SELECT 'FLR', KodUkon, NazevUkon, Format, hNum, hBool, hDate, hStr40, hMemo FROM "
+        "UkonyDrUdr WHERE IDprof = 'SRC'",
     };
     for (auto _ : state) {
         state.PauseTiming();
         db.resetTarget();
+        for (const char *table :
+             {"StupneUdrzbyProfs", "StupneUdrzbyPrac", "StupneUdrzbyMat", "UkonyDrUdr"})
+            raw.exec(std::string("DELETE FROM ") + table + " WHERE IDprof = 'FLR'");
         state.ResumeTiming();
         raw.exec("BEGIN");
         for (const std::string &statement : statements)
