@@ -13,6 +13,7 @@
 #include "core/services/forms/WaitCursor.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/forms/TfrmStroje.h"
+#include "maintenance/forms/DescriptionHit.h"
 #include "maintenance/kinds/KindDescription.h"
 #include "shell/Shell.h"
 #include "core/schema/tables/IndexKeys.h"
@@ -27,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -120,7 +122,9 @@ TfrmDruhyUdrA::TfrmDruhyUdrA(core::AppContext &appContext, shell::Shell &shell, 
     topColumn->addWidget(navigator);
     auto *texts = new QTabWidget(kinds);
     m_reason = readOnlyText(texts);
-    m_description = readOnlyText(texts);
+    m_description = new QTextEdit(texts);
+    m_description->setReadOnly(true);
+    m_description->setAcceptRichText(false);
     m_preparation = readOnlyText(texts);
     texts->addTab(m_reason, tr("Popis změn"));
     texts->addTab(m_description, tr("Popis údržby"));
@@ -288,30 +292,9 @@ void TfrmDruhyUdrA::findInDescriptions(const QString &text, bool matchCase)
     if (!core::data::runShowingErrors(&m_context.prompt,
                                       [&] { result = find.findNext(versions, text, matchCase); }))
         return;
-    switch (result) {
-    case Result::Found: {
+    if (result == Result::Found)
         m_pages->setCurrentIndex(0);
-        QTextCursor hit(m_description->document());
-        hit.setPosition(int(find.position()));
-        hit.setPosition(int(find.position() + find.length()), QTextCursor::KeepAnchor);
-        m_description->setTextCursor(hit);
-        m_description->setFocus();
-        if (versions.recNo() == versions.recordCount() - 1) {
-            find.restart();
-            m_findDialog->close();
-        }
-        break;
-    }
-    case Result::Finished:
-        m_findDialog->close();
-        m_context.prompt.message(tr("Vyhledávání ukončeno."));
-        break;
-    case Result::FinishedAtLast: m_findDialog->close(); break;
-    case Result::NotFound:
-        m_findDialog->close();
-        m_context.prompt.error(tr("Nenalezeno!"));
-        break;
-    }
+    showDescriptionHit(find, result, versions, *m_description, *m_findDialog, m_context.prompt);
 }
 
 void TfrmDruhyUdrA::openMachine()

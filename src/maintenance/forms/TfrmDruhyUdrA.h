@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QTextEdit;
 class QTabWidget;
 
 namespace core {
@@ -41,7 +42,7 @@ public:
     ui::forms::DatasetGrid *versionsGrid() const { return m_versions; }
     ui::forms::DatasetGrid *machinesGrid() const { return m_machines; }
     ui::forms::TDBFinderEdit *finder() const { return m_finder; }
-    QPlainTextEdit *description() const { return m_description; }
+    QTextEdit *description() const { return m_description; }
     ui::forms::FindTextDialog *findDialog() const { return m_findDialog; }
     QTabWidget *pages() const { return m_pages; }
 
@@ -61,7 +62,7 @@ private:
     QTabWidget *m_pages = nullptr;
     ui::forms::DatasetGrid *m_versions = nullptr;
     QPlainTextEdit *m_reason = nullptr;
-    QPlainTextEdit *m_description = nullptr;
+    QTextEdit *m_description = nullptr;
     QPlainTextEdit *m_preparation = nullptr;
     ui::forms::DatasetGrid *m_machines = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;
