@@ -286,41 +286,18 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 const QSet<QString> &awaitingEnglish()
 {
     static const QSet<QString> screens{
-        u"TfrmCisMat"_s,
-        u"TfrmDruhyPoh"_s,
-        u"TfrmEvidObjR"_s,
-        u"TfrmEvidPlanMat"_s,
-        u"TfrmEvidPlanPrac"_s,
-        u"TfrmEvidPohybu"_s,
-        u"TfrmEvidPolozek"_s,
-        u"TfrmEvidPozadR"_s,
-        u"TfrmEvidUdrEWO"_s,
-        u"TfrmExtNakl"_s,
-        u"TfrmImportFaktExt"_s,
-        u"TfrmLogin"_s,
-        u"TfrmObjKodeslani"_s,
-        u"TfrmObjednavky"_s,
-        u"TfrmPartneri"_s,
-        u"TfrmPoptavky"_s,
-        u"TfrmPoptavkyVyber"_s,
-        u"TfrmPozadavky"_s,
-        u"TfrmRadyObj"_s,
-        u"TfrmSkupUmist"_s,
-        u"TfrmStavNaSkladechLokace"_s,
-        u"TfrmZadankySklad"_s,
-        // The invoice rows' and the jobs' registers.
-        u"TfrmEvidFEXTNR"_s,
-        u"TfrmEvidOperDny"_s,
-        u"TfrmEvidZakOp"_s,
-        u"TfrmEvidZakVyk"_s,
-        u"TfrmRozbTypPodZak"_s,
-        u"TfrmRozbTypZak"_s,
-        u"TfrmTypyOperaci"_s,
-        u"TfrmZakOpPracStr"_s, // its grid's titles    // the new permit from the plan, the prints, the journal
+        u"TfrmCisMat"_s, u"TfrmDruhyPoh"_s, u"TfrmEvidObjR"_s, u"TfrmEvidPlanMat"_s,
+        u"TfrmEvidPlanPrac"_s, u"TfrmEvidPohybu"_s, u"TfrmEvidPolozek"_s, u"TfrmEvidPozadR"_s,
+        u"TfrmEvidUdrEWO"_s, u"TfrmExtNakl"_s, u"TfrmImportFaktExt"_s, u"TfrmLogin"_s,
+        u"TfrmObjKodeslani"_s, u"TfrmObjednavky"_s, u"TfrmPartneri"_s, u"TfrmPoptavky"_s,
+        u"TfrmPoptavkyVyber"_s, u"TfrmPozadavky"_s, u"TfrmRadyObj"_s, u"TfrmSkupUmist"_s,
+        u"TfrmStavNaSkladechLokace"_s, u"TfrmZadankySklad"_s,
         // The kinds' copy and export, the archive's find, the kinds of machines' columns.
-        u"TfrmStupneUdrzby"_s,
-        u"TfrmDruhyUdrA"_s,
-        u"TfrmEvidUdrStroje"_s,
+        u"TfrmStupneUdrzby"_s, u"TfrmDruhyUdrA"_s, u"TfrmEvidUdrStroje"_s,
+        // The invoice rows' and the jobs' registers.
+        u"TfrmEvidFEXTNR"_s, u"TfrmEvidOperDny"_s, u"TfrmEvidZakOp"_s, u"TfrmEvidZakVyk"_s,
+        u"TfrmRozbTypPodZak"_s, u"TfrmRozbTypZak"_s, u"TfrmTypyOperaci"_s,
+        u"TfrmZakOpPracStr"_s, // its grid's titles    // the new permit from the plan, the prints, the journal
     };
     return screens;
 }
