@@ -1554,6 +1554,26 @@ TEST_P(KindAcrossMachinesTest, TheTabListsHoldersAndTheRemovalEmptiesTheirSlots)
             listed << tab->machineList()->topLevelItem(i)->text(0);
         EXPECT_EQ(listed, (QStringList{u"M1"_s, u"M1"_s, u"M2"_s})) << "M1 twice: two tables";
 
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"stroje.txt"_s);
+        whenModalShows([&](QWidget &modal) {
+            auto *wizard = qobject_cast<ui::forms::ExportWizard *>(&modal);
+            ASSERT_TRUE(wizard);
+            wizard->textFormat()->setChecked(true);
+            wizard->next();
+            wizard->next();
+            wizard->fileEdit()->setText(file);
+            wizard->openBox()->setChecked(false);
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        tab->exportList();
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        const QStringList exported =
+            QString::fromUtf8(text.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(exported.size(), 4) << "a title line and the three holders";
+        EXPECT_TRUE(exported.value(3).startsWith(u"M2;"_s)) << exported.value(3).toStdString();
+
         tab->machinesWithout();
         ASSERT_GE(listing.lines().size(), 6);
         EXPECT_EQ(listing.lines().first(), u"Výpis strojů bez druhu údržby [Prohlidka]"_s);
