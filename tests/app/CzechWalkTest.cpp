@@ -295,6 +295,8 @@ const QSet<QString> &awaitingEnglish()
         // The stock-taking prints' designer items; the main menu's closing
         // items (the menu, its rights and its editor list them).
         u"TfrmInventura"_s, u"TfrmMain"_s, u"TfrmMainMenu"_s, u"TfrmEvidMenuRights"_s,
+        // The kinds' copy and export, the archive's find, the kinds of machines' columns.
+        u"TfrmStupneUdrzby"_s, u"TfrmDruhyUdrA"_s, u"TfrmEvidUdrStroje"_s,
         // The invoice rows' and the jobs' registers.
         u"TfrmEvidFEXTNR"_s, u"TfrmEvidOperDny"_s, u"TfrmEvidZakOp"_s, u"TfrmEvidZakVyk"_s,
         u"TfrmRozbTypPodZak"_s, u"TfrmRozbTypZak"_s, u"TfrmTypyOperaci"_s,

@@ -8,7 +8,20 @@
 #include "core/modules/TDMdiag.h"
 #include "maintenance/forms/KindDescriptionTabs.h"
 #include "ui/forms/DocumentsTab.h"
+#include "maintenance/forms/KindCopyPanel.h"
 #include "maintenance/forms/KindGridEditors.h"
+#include "maintenance/forms/KindPartsPanel.h"
+#include "maintenance/forms/TfrmEvidUdrStroje.h"
+#include "maintenance/forms/TfrmEvidUdrStrojePages.h"
+#include "core/data/MemDataset.h"
+#include "ui/forms/ExportWizard.h"
+#include "ui/forms/FilterButtons.h"
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include "maintenance/kinds/KindCopy.h"
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include "maintenance/forms/KindListTab.h"
 #include "maintenance/forms/KindMachinesTab.h"
 #include "maintenance/forms/TfrmDruhyUdrA.h"
@@ -1541,6 +1554,26 @@ TEST_P(KindAcrossMachinesTest, TheTabListsHoldersAndTheRemovalEmptiesTheirSlots)
             listed << tab->machineList()->topLevelItem(i)->text(0);
         EXPECT_EQ(listed, (QStringList{u"M1"_s, u"M1"_s, u"M2"_s})) << "M1 twice: two tables";
 
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"stroje.txt"_s);
+        whenModalShows([&](QWidget &modal) {
+            auto *wizard = qobject_cast<ui::forms::ExportWizard *>(&modal);
+            ASSERT_TRUE(wizard);
+            wizard->textFormat()->setChecked(true);
+            wizard->next();
+            wizard->next();
+            wizard->fileEdit()->setText(file);
+            wizard->openBox()->setChecked(false);
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        tab->exportList();
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        const QStringList exported =
+            QString::fromUtf8(text.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(exported.size(), 4) << "a title line and the three holders";
+        EXPECT_TRUE(exported.value(3).startsWith(u"M2;"_s)) << exported.value(3).toStdString();
+
         tab->machinesWithout();
         ASSERT_GE(listing.lines().size(), 6);
         EXPECT_EQ(listing.lines().first(), u"Výpis strojů bez druhu údržby [Prohlidka]"_s);
@@ -1611,6 +1644,392 @@ TEST_P(KindAcrossMachinesTest, TheDiagnosticConsistencyCheckListsEveryMismatch)
     EXPECT_TRUE(lines.contains(u"Hlavni - na tento hlavní druh údržby navázáno více DGP : Pod2"_s));
 }
 
+// The parts of the machines holding the kind, each code and module once; the
+// ticked ones the kind lacks become its material, as the catalogue writes
+// their codes.
+TEST_P(KindAcrossMachinesTest, ThePartsOfHoldersAreOfferedOnceAndBecomeTheKindsMaterial)
+{
+    for (const QString &code : {u"K1"_s, u"K2"_s})
+        insertRow(u"MatCis"_s, {{u"KodMat"_s, code}, {u"NazevMat"_s, QString(u"Díl "_s + code)}});
+    const auto part = [&](const QString &machine, const QString &code, const QVariant &module) {
+        insertRow(u"Soucasti"_s,
+                  {{u"EvidCisloStroje"_s, machine},
+                   {u"EvidCislo"_s, code},
+                   {u"Nazev"_s, u"Díl"_s},
+                   {u"KodModul"_s, module}});
+    };
+    part(u"M1"_s, u"K1"_s, u"A"_s);
+    part(u"M1"_s, u"X9"_s, {});
+    part(u"M2"_s, u"K1"_s, u"A"_s); // the same part on another holder
+    part(u"M2"_s, u"k2"_s, {});
+    part(u"M3"_s, u"K3"_s, {}); // M3 does not hold the kind
+    insertRow(u"StupneUdrzbyMat"_s,
+              {{u"IDprof"_s, u"Prohlidka"_s}, {u"KodMat"_s, u"K1"_s}, {u"KodModul"_s, u"A"_s}});
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Prohlidka"_s}));
+        r.showTab(u"tabMaterial"_s);
+        auto *parts = r.findChild<maintenance::forms::KindPartsPanel *>();
+        ASSERT_TRUE(parts);
+        parts->offerButton()->click();
+        ASSERT_TRUE(parts->panel()->isVisibleTo(&r));
+        QStringList offered;
+        for (int at = 0; at < parts->parts()->topLevelItemCount(); ++at)
+            offered << parts->parts()->topLevelItem(at)->text(0) + u'/'
+                    + parts->parts()->topLevelItem(at)->text(1);
+        EXPECT_EQ(offered, (QStringList{u"K1/A"_s, u"X9/"_s, u"k2/"_s}));
+        r.findChild<QLabel *>(u"lblOznacitVse"_s)->linkActivated(u"#"_s);
+        prompt.clear();
+        r.findChild<QPushButton *>(u"btnDilyOK"_s)->click();
+        EXPECT_FALSE(parts->panel()->isVisibleTo(&r));
+        EXPECT_EQ(prompt.lastText(), u"Kód materiálu není v číselníku.\nX9"_s);
+        EXPECT_EQ(dm2().fftStupneUdrzbyMat.recordCount(), 2) << "the tab shows the new row";
+    });
+    QStringList material;
+    QSqlQuery rows = db().exec(u"SELECT KodMat, KodModul FROM StupneUdrzbyMat WHERE IDprof = "
+                               "'Prohlidka' ORDER BY KodMat"_s);
+    while (rows.next())
+        material << rows.value(0).toString() + u'/' + rows.value(1).toString();
+    EXPECT_EQ(material, (QStringList{u"K1/A"_s, u"K2/"_s}));
+}
+
+// "Seznam" writes the grid's columns, "Soubor" every field of the kinds.
+TEST_P(KindRegisterTest, TheKindsListIsExportedWithTheGridsColumnsOrEveryField)
+{
+    QTemporaryDir folder;
+    QMap<QString, QStringList> written;
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        for (const QString &entry : {u"Seznam2"_s, u"Soubor2"_s}) {
+            SCOPED_TRACE(entry.toStdString());
+            const QString file = folder.filePath(entry + u".txt"_s);
+            whenModalShows([&](QWidget &modal) {
+                auto *wizard = qobject_cast<ui::forms::ExportWizard *>(&modal);
+                ASSERT_TRUE(wizard);
+                wizard->textFormat()->setChecked(true);
+                wizard->next();
+                wizard->next();
+                wizard->fileEdit()->setText(file);
+                wizard->openBox()->setChecked(false);
+                wizard->button(QWizard::FinishButton)->click();
+            });
+            r.findChild<QAction *>(entry)->trigger();
+            QFile text(file);
+            ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << prompt.texts().join(u'|').toStdString();
+            written[entry] = QString::fromUtf8(text.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        }
+    });
+    const QStringList list = written.value(u"Seznam2"_s);
+    const QStringList fields = written.value(u"Soubor2"_s);
+    ASSERT_EQ(list.size(), 4) << "a title line and the three kinds";
+    ASSERT_EQ(fields.size(), 4);
+    EXPECT_TRUE(list.at(1).startsWith(u"Mazani;"_s)) << list.at(1).toStdString();
+    EXPECT_GT(fields.at(0).count(u';'), list.at(0).count(u';')) << "every field, not the grid's";
+}
+
+// The archive sorts by a title, finds in the versions' descriptions and
+// jumps to a machine of a version.
+TEST_P(KindAcrossMachinesTest, TheArchiveSortsFindsAndOpensAMachineOfAVersion)
+{
+    const auto version = [&](const QString &kind, const QDateTime &at, const QString &user,
+                             const QString &description) {
+        insertRow(u"StupneUdrzbyA"_s,
+                  {{u"Nazev"_s, kind},
+                   {u"CasArch"_s, at},
+                   {u"KdoArch"_s, user},
+                   {u"TypUdr"_s, u"Stupnovita"_s},
+                   {u"Interval"_s, 30},
+                   {u"Popis"_s, description}});
+        insertRow(u"StupneUdrzbyS"_s,
+                  {{u"IDprof"_s, kind},
+                   {u"CasArch"_s, at},
+                   {u"EvCis"_s, u"M1"_s},
+                   {u"NazevS"_s, u"Lis"_s}});
+    };
+    version(u"Mazani"_s, QDateTime(QDate(2024, 3, 1), QTime(8, 0)), u"B"_s, u"mazat ložiska"_s);
+    version(u"Prohlidka"_s, QDateTime(QDate(2024, 1, 1), QTime(8, 0)), u"A"_s, u"nic"_s);
+    version(u"Prohlidka"_s, QDateTime(QDate(2024, 2, 1), QTime(8, 0)), u"C"_s, u"ložiska"_s);
+    bool shown = false;
+    openFromMenu(u"DruhydrebARCHV1"_s, [&](QWidget &modal) {
+        auto *viewer = qobject_cast<maintenance::forms::TfrmDruhyUdrA *>(&modal);
+        ASSERT_TRUE(viewer);
+        shown = true;
+        core::data::Dataset &versions = viewer->versionsGrid()->dataset();
+        const auto users = [&] {
+            QStringList all;
+            for (versions.first(); !versions.eof(); versions.next())
+                all << versions[u"KdoArch"_s].asString();
+            versions.first();
+            return all;
+        };
+        EXPECT_EQ(users(), (QStringList{u"B"_s, u"A"_s, u"C"_s})) << "by name, then time";
+        Q_EMIT viewer->versionsGrid()->titleClicked(
+            viewer->versionsGrid()->columns().indexOfField(u"CasArch"_s));
+        EXPECT_EQ(users(), (QStringList{u"A"_s, u"C"_s, u"B"_s}));
+        EXPECT_EQ(viewer->finder()->DataField(), u"CasArch"_s);
+
+        // Each press goes on after the last hit; past the last it ends.
+        prompt.clear();
+        viewer->findInDescriptions(u"ložiska"_s, false);
+        EXPECT_EQ(versions[u"KdoArch"_s].asString(), u"C"_s);
+        EXPECT_EQ(viewer->description()->textCursor().selectedText(), u"ložiska"_s);
+        viewer->findInDescriptions(u"ložiska"_s, false);
+        EXPECT_EQ(versions[u"KdoArch"_s].asString(), u"B"_s);
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
+        viewer->findInDescriptions(u"převodovka"_s, false);
+        EXPECT_EQ(prompt.lastText(), u"Nenalezeno!"_s);
+
+        viewer->pages()->setCurrentIndex(3);
+        Q_EMIT viewer->machinesGrid()->rowDoubleClicked(0);
+        EXPECT_EQ(viewer->result(), QDialog::Accepted) << "the viewer closes on the machine";
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(module<core::modules::TDM>().fftStroje[u"EvidCislo"_s].asString(), u"M1"_s);
+}
+
+// Every machine's kinds carry the looked-up names; the type filters light
+// the lamp, which drops them; a title points the locate field.
+TEST_P(KindAcrossMachinesTest, TheKindsOfMachinesShowTheirLookupsAndFollowTheFilters)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Prijmeni"_s, u"Novák"_s}, {u"Jmeno"_s, u"Jan"_s}});
+    insertRow(u"PovUdajeDrUdr"_s,
+              {{u"DrUdr"_s, u"Prohlidka"_s}, {u"Field"_s, u"A"_s}, {u"Caption"_s, u"Hodiny"_s}});
+    insertRow(u"PovUdajeDrUdr"_s,
+              {{u"DrUdr"_s, u"Prohlidka"_s}, {u"Field"_s, u"B"_s}, {u"Caption"_s, u"Teplota"_s}});
+    db().exec(
+        u"UPDATE StupneUdrzby SET ZodOsoba = 7, Popis = 'Celý postup' WHERE Nazev = 'Prohlidka'"_s);
+    db().exec(
+        u"UPDATE Stroje SET ZodOsobaStroj = 7, Str02 = 'Hala 2', NaklStredisko = 'NS1' WHERE EvidCislo = 'M1'"_s);
+    bool shown = false;
+    openFromMenu(u"Evidencedruhdreb1"_s, [&](QWidget &modal) {
+        auto *list = qobject_cast<maintenance::forms::TfrmEvidUdrStroje *>(&modal);
+        ASSERT_TRUE(list);
+        shown = true;
+        core::data::MemDataset &rows = list->rows();
+        ASSERT_TRUE(rows.locate(u"EvidCisloStroje;Udrzba"_s, {u"M1"_s, u"P1"_s}));
+        EXPECT_EQ(rows[u"PrijmeniZodOsobyLookUp"_s].asString(), u"Novák"_s);
+        EXPECT_EQ(rows[u"ReguiredFields"_s].asString(), u"Hodiny;Teplota;"_s);
+        EXPECT_EQ(rows[u"Str02Calc"_s].asString(), u"Hala 2"_s);
+        EXPECT_EQ(rows[u"ZodOsobaStrojJmenoCalc"_s].asString(), u"Novák Jan"_s);
+        EXPECT_EQ(rows[u"NaklStrediskoCalc"_s].asString(), u"NS1"_s);
+        EXPECT_EQ(list->pages()->description()->toPlainText(), u"Celý postup"_s);
+
+        list->findChild<QAction *>(u"Oprava1"_s)->trigger();
+        EXPECT_TRUE(list->filterButtons()->lit());
+        EXPECT_EQ(rows.recordCount(), 0) << "the kinds' own type decides";
+        list->filterButtons()->lamp()->click();
+        EXPECT_FALSE(list->filterButtons()->lit());
+        EXPECT_EQ(rows.recordCount(), 4);
+
+        Q_EMIT list->grid()->titleClicked(list->grid()->columns().indexOfField(u"Interval"_s));
+        EXPECT_EQ(list->finder()->DataField(), u"Interval"_s);
+    });
+    EXPECT_TRUE(shown);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(KindAcrossMachinesTest);
+
+// "Revize" fills "Prohlidka", which machines hold: settings overwritten,
+// child rows merged by their keys, the kind's own rows and defaults kept.
+class KindCopyTest : public KindAcrossMachinesTest
+{
+protected:
+    void SetUp() override
+    {
+        KindAcrossMachinesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        addKind(u"Revize"_s, u"Stupnovita"_s, 45,
+                {{u"Popis"_s, u"Nový postup"_s}, {u"Te"_s, 3}, {u"Zamek"_s, false}});
+        db().exec(u"UPDATE StupneUdrzby SET NapocHod = ?, Frekvence = 'rocne' WHERE Nazev = "
+                  "'Prohlidka'"_s,
+                  {QTime(6, 0)});
+        const auto profession = [&](const QString &kind, const QString &code, double hours,
+                                    int count, bool responsible) {
+            insertRow(u"StupneUdrzbyProfs"_s,
+                      {{u"IDprof"_s, kind},
+                       {u"KodProfs"_s, code},
+                       {u"Hodiny"_s, hours},
+                       {u"PocPrac"_s, count},
+                       {u"Minuty"_s, int(hours * 60)},
+                       {u"ZodProfese"_s, responsible}});
+        };
+        profession(u"Revize"_s, u"ELE"_s, 2, 1, true);
+        profession(u"Revize"_s, u"MEC"_s, 1, 1, false);
+        profession(u"Prohlidka"_s, u"ELE"_s, 5, 3, false);
+        profession(u"Prohlidka"_s, u"SVA"_s, 4, 1, false);
+        const auto worker = [&](const QString &kind, const QString &code, int number, double hours,
+                                const QVariant &note) {
+            insertRow(u"StupneUdrzbyPrac"_s,
+                      {{u"IDprof"_s, kind},
+                       {u"KodProfs"_s, code},
+                       {u"OsobniCislo"_s, number},
+                       {u"Hodiny"_s, hours},
+                       {u"Popis"_s, note}});
+        };
+        worker(u"Revize"_s, u"ELE"_s, 101, 2, {});
+        worker(u"Revize"_s, u"ELE"_s, 102, 1, u"nový"_s);
+        worker(u"Revize"_s, u"XXX"_s, 103, 1, {}); // under no profession of the kind
+        worker(u"Prohlidka"_s, u"ELE"_s, 101, 9, u"starý"_s);
+        worker(u"Prohlidka"_s, u"SVA"_s, 200, 4, {});
+        const auto material = [&](const QString &kind, const QString &code, double quantity,
+                                  const QVariant &module, const QVariant &group) {
+            insertRow(u"StupneUdrzbyMat"_s,
+                      {{u"IDprof"_s, kind},
+                       {u"KodMat"_s, code},
+                       {u"Mnozstvi"_s, quantity},
+                       {u"KodModul"_s, module},
+                       {u"SkMod"_s, group}});
+        };
+        material(u"Revize"_s, longCode, 2, u"A"_s, {});
+        material(u"Revize"_s, longCode, 3, u"B"_s, {});
+        material(u"Revize"_s, u"M2"_s, 1, {}, {});
+        material(u"Prohlidka"_s, longCode, 7, u"A"_s, u"G1"_s);
+        material(u"Prohlidka"_s, u"M9"_s, 1, {}, {});
+        insertRow(u"UkonyDrUdr"_s,
+                  {{u"IDprof"_s, u"Revize"_s},
+                   {u"KodUkon"_s, taskCode},
+                   {u"NazevUkon"_s, taskName},
+                   {u"Format"_s, u"Num"_s},
+                   {u"hNum"_s, 0.0}});
+        insertRow(u"UkonyDrUdr"_s,
+                  {{u"IDprof"_s, u"Revize"_s},
+                   {u"KodUkon"_s, u"T2"_s},
+                   {u"NazevUkon"_s, u"Datum"_s},
+                   {u"Format"_s, u"Date"_s},
+                   {u"hDate"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))}});
+        insertRow(u"UkonyDrUdr"_s,
+                  {{u"IDprof"_s, u"Prohlidka"_s},
+                   {u"KodUkon"_s, taskCode},
+                   {u"NazevUkon"_s, u"starý"_s},
+                   {u"Format"_s, u"Num"_s},
+                   {u"hNum"_s, 5.0}});
+    }
+
+    // The rows of a child table of Prohlidka, as "key=values" in key order.
+    QStringList rowsOf(const QString &table, const QString &fields)
+    {
+        QStringList rows;
+        QSqlQuery query = db().exec(u"SELECT "_s + fields + u" FROM "_s + table
+                                    + u" WHERE IDprof = 'Prohlidka' ORDER BY 1, 2"_s);
+        while (query.next()) {
+            QStringList values;
+            for (int at = 0; at < query.record().count(); ++at)
+                values << (query.value(at).isNull() ? u"-"_s : query.value(at).toString());
+            rows << values.join(u'|');
+        }
+        return rows;
+    }
+
+    // Picks the source in the open panel and presses "Kopírovat".
+    void copyFrom(TfrmStupneUdrzby &r, const QString &source)
+    {
+        maintenance::forms::KindCopyPanel *panel = r.copyPanel();
+        ASSERT_TRUE(panel->isVisibleTo(&r));
+        ASSERT_TRUE(panel->sources().locate(u"Nazev"_s, {source}));
+        panel->copyButton()->click();
+    }
+
+    const QString longCode = QString(40, u'K');
+    const QString taskCode = u"ABCDEFGHIJKLMN"_s;
+    const QString taskName = QString(255, u'n');
+};
+
+TEST_P(KindCopyTest, ACopyOverwritesTheSettingsAndMergesTheRowsWithoutTouchingMachines)
+{
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Prohlidka"_s}));
+        r.findChild<QPushButton *>(u"btnKopie"_s)->click();
+        EXPECT_TRUE(r.copyPanel()->isCopying());
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        copyFrom(r, u"Revize"_s);
+        EXPECT_EQ(prompt.texts(),
+                  QStringList{u"Chcete opravdu zkopírovat druh údržby\n\r\"Revize\" do druhu "
+                              "údržby \"Prohlidka\" ?"_s});
+        EXPECT_FALSE(r.copyPanel()->isVisibleTo(&r));
+        EXPECT_FALSE(r.copyPanel()->isCopying());
+        EXPECT_EQ(kinds()[u"Nazev"_s].asString(), u"Prohlidka"_s);
+        EXPECT_EQ(kinds()[u"Interval"_s].asInt(), 45);
+        // Neither an archive offer nor the check follows, now or on moving on.
+        QApplication::processEvents();
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
+        QApplication::processEvents();
+        EXPECT_EQ(prompt.texts().size(), 1) << prompt.texts().join(u'|').toStdString();
+    });
+    EXPECT_TRUE(listing.isEmpty());
+    EXPECT_EQ(count(u"StupneUdrzbyA"_s), 0);
+    EXPECT_EQ(value(u"SELECT Interval1 FROM Stroje WHERE EvidCislo = 'M1'"_s), 90);
+
+    EXPECT_EQ(value(u"SELECT Interval FROM StupneUdrzby WHERE Nazev = 'Prohlidka'"_s), 45);
+    EXPECT_EQ(value(u"SELECT Te FROM StupneUdrzby WHERE Nazev = 'Prohlidka'"_s), 3);
+    EXPECT_EQ(stored(u"Popis"_s, u"Prohlidka"_s).toString(), u"Nový postup"_s);
+    EXPECT_EQ(stored(u"Frekvence"_s, u"Prohlidka"_s).toString(), u"rocne"_s) << "not copied";
+    EXPECT_EQ(stored(u"NapocHod"_s, u"Prohlidka"_s).toTime(), QTime(6, 0))
+        << "an empty time of the source keeps the kind's";
+
+    EXPECT_EQ(rowsOf(u"StupneUdrzbyProfs"_s, u"KodProfs, Hodiny, PocPrac, Minuty"_s),
+              (QStringList{u"ELE|2|1|120"_s, u"MEC|1|1|60"_s, u"SVA|4|1|240"_s}));
+    EXPECT_TRUE(db().scalar(u"SELECT ZodProfese FROM StupneUdrzbyProfs WHERE IDprof = "
+                            "'Prohlidka' AND KodProfs = 'ELE'"_s)
+                    .toBool());
+    EXPECT_EQ(rowsOf(u"StupneUdrzbyPrac"_s, u"KodProfs, OsobniCislo, Hodiny, Popis"_s),
+              (QStringList{u"ELE|101|2|-"_s, u"ELE|102|1|nový"_s, u"SVA|200|4|-"_s}))
+        << "merged by personal number; a worker under no profession is not the source's";
+    EXPECT_EQ(rowsOf(u"StupneUdrzbyMat"_s, u"KodMat, KodModul, Mnozstvi, SkMod"_s),
+              (QStringList{longCode + u"|A|2|G1"_s, longCode + u"|B|3|-"_s, u"M2|-|1|-"_s,
+                           u"M9|-|1|-"_s}))
+        << "both modules of a material; the kind's module group stays";
+    EXPECT_EQ(rowsOf(u"UkonyDrUdr"_s, u"KodUkon, NazevUkon, hNum"_s),
+              (QStringList{taskCode + u'|' + taskName + u"|5"_s, u"T2|Datum|-"_s}))
+        << "a source without a numeric default keeps the kind's";
+    EXPECT_EQ(db().scalar(u"SELECT hDate FROM UkonyDrUdr WHERE IDprof = 'Prohlidka' AND "
+                          "KodUkon = 'T2'"_s)
+                  .toDate(),
+              QDate(2025, 1, 2));
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM StupneUdrzbyProfs WHERE IDprof = 'Revize'"_s), 2)
+        << "the source stays as it was";
+}
+
+TEST_P(KindCopyTest, ACopyBetweenTypesOrDeclinedChangesNothingAndTheListStaysOpen)
+{
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Prohlidka"_s}));
+        r.findChild<QPushButton *>(u"btnKopie"_s)->click();
+        prompt.clear();
+        copyFrom(r, u"Mazani"_s);
+        EXPECT_EQ(prompt.texts(),
+                  QStringList{u"Nelze kopírovat odlišné typy údržby\n\r\"Nestupnovita\" do typu "
+                              "údržby \"Stupnovita\" ?"_s});
+        EXPECT_TRUE(r.copyPanel()->isVisibleTo(&r));
+
+        prompt.clear();
+        prompt.queueAnswer(Answer::No);
+        copyFrom(r, u"Revize"_s);
+        EXPECT_TRUE(r.copyPanel()->isVisibleTo(&r));
+        EXPECT_TRUE(r.copyPanel()->isCopying());
+        r.findChild<QPushButton *>(u"BitBtn2"_s)->click();
+        EXPECT_FALSE(r.copyPanel()->isVisibleTo(&r));
+        EXPECT_FALSE(r.copyPanel()->isCopying());
+    });
+    EXPECT_EQ(value(u"SELECT Interval FROM StupneUdrzby WHERE Nazev = 'Prohlidka'"_s), 90);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM StupneUdrzbyProfs WHERE IDprof = 'Prohlidka'"_s), 2);
+}
+
+// A statement failing after the kind was saved takes the kind's save back too.
+TEST_P(KindCopyTest, AFailedCopyLeavesTheKindAsItWas)
+{
+    if (!kinds().isActive())
+        kinds().open();
+    ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Prohlidka"_s}));
+    db().exec(u"DROP TABLE UkonyDrUdr"_s);
+    EXPECT_ANY_THROW(maintenance::kinds::KindCopy(db(), kinds()).copy(u"Revize"_s));
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(value(u"SELECT Interval FROM StupneUdrzby WHERE Nazev = 'Prohlidka'"_s), 90);
+    EXPECT_EQ(kinds()[u"Interval"_s].asInt(), 90) << "the cursor reads the kind again";
+    EXPECT_EQ(rowsOf(u"StupneUdrzbyProfs"_s, u"KodProfs, Hodiny"_s),
+              (QStringList{u"ELE|5"_s, u"SVA|4"_s}));
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(KindCopyTest);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "maintenance/forms/KindDescriptionTabs.h"
 
+#include "maintenance/forms/DescriptionHit.h"
+
 #include "core/data/WriteFields.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
@@ -178,31 +180,9 @@ void KindDescriptionTabs::findInDescriptions(const QString &text, bool matchCase
             result = m_find.findNext(kinds, text, matchCase);
         }))
         return;
-    switch (result) {
-    case Result::Found: {
+    if (result == Result::Found)
         setCurrentIndex(0);
-        QTextCursor hit(m_popis->document());
-        hit.setPosition(int(m_find.position()));
-        hit.setPosition(int(m_find.position() + m_find.length()), QTextCursor::KeepAnchor);
-        m_popis->setTextCursor(hit);
-        m_popis->setFocus();
-        // A hit in the last kind ends the search; the next one starts over.
-        if (kinds.recNo() == kinds.recordCount() - 1) {
-            m_find.restart();
-            m_findDialog->close();
-        }
-        break;
-    }
-    case Result::Finished:
-        m_findDialog->close();
-        m_context.prompt.message(tr("Vyhledávání ukončeno."));
-        break;
-    case Result::FinishedAtLast: m_findDialog->close(); break;
-    case Result::NotFound:
-        m_findDialog->close();
-        m_context.prompt.error(tr("Nenalezeno!"));
-        break;
-    }
+    showDescriptionHit(m_find, result, kinds, *m_popis, *m_findDialog, m_context.prompt);
 }
 
 void KindDescriptionTabs::leaveEditor(QTextEdit *editor)

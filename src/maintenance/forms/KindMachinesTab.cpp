@@ -5,6 +5,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
+#include "core/data/MemDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/log/VypisLog.h"
@@ -15,14 +16,17 @@
 #include "maintenance/kinds/KindMachines.h"
 #include "maintenance/kinds/KindRemoval.h"
 #include "shell/Shell.h"
+#include "ui/forms/ExportWizard.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -261,6 +265,8 @@ void KindMachinesTab::listMenu(const QPoint &at)
     QMenu menu(this);
     QAction *without = menu.addAction(tr("Výpis strojů bez tohoto druhu údržby"));
     without->setObjectName(u"Vpisstrojbezttodrby1"_s);
+    QAction *exported = menu.addAction(tr("Export"));
+    exported->setObjectName(u"Export1"_s);
     QAction *removal = menu.addAction(tr("Smazat údržbu u těchto strojů"));
     removal->setObjectName(u"SmazatUdrStroje"_s);
     removal->setVisible(m_list->topLevelItemCount() > 0 && m_administrator());
@@ -269,6 +275,34 @@ void KindMachinesTab::listMenu(const QPoint &at)
         machinesWithout();
     else if (chosen == removal)
         SmazUdrzbuZeStroju();
+    else if (chosen == exported)
+        exportList();
+}
+
+void KindMachinesTab::exportList()
+{
+    core::data::MemDataset rows(u"Stroje"_s);
+    rows.declareField(u"EvidCislo"_s, core::schema::FieldType::String, 15)
+        .setDisplayLabel(tr("Evid.č"));
+    rows.declareField(u"Nazev"_s, core::schema::FieldType::String, 50).setDisplayLabel(tr("Název"));
+    rows.open();
+    for (int at = 0; at < m_list->topLevelItemCount(); ++at) {
+        rows.append();
+        rows[u"EvidCislo"_s] = m_list->topLevelItem(at)->text(0);
+        rows[u"Nazev"_s] = m_list->topLevelItem(at)->text(1);
+        rows.post();
+    }
+    rows.first();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const ui::forms::ExportWizard::Setup setup{
+        .caption = tr("Stroje s druhem údržby"),
+        .preset = {.format = ui::grid::GridExport::Format::Xlsx,
+                   .path = QDir(folder).filePath(u"Export.xlsx"_s)},
+        .openAfter = true};
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        ui::forms::ExportWizard::run(rows, ui::grid::GridColumns::forDataset(rows), setup,
+                                     m_context.prompt, this);
+    });
 }
 
 } // namespace maintenance::forms

@@ -40,6 +40,9 @@ public:
     void machinesWithout();
     // "Smazat údržbu u těchto strojů".
     void SmazUdrzbuZeStroju();
+    // "Export" of the list's popup: the listed machines through the export
+    // wizard.
+    void exportList();
     // The previous / next kind (PgUp / PgDn).
     void step(bool forward);
 

@@ -237,7 +237,7 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
     TfrmDialogPlan::registerScreen(shell, context);
     // The machine card's "Stupňovité" and the menu's "Evidence druhů údržeb".
     forms::TfrmEvidUdrStroje::registerScreen(screens, context);
-    forms::TfrmDruhyUdrA::registerScreen(screens, context);
+    forms::TfrmDruhyUdrA::registerScreen(shell, context);
     registerPlanPrintScreens(shell, context);
 }
 

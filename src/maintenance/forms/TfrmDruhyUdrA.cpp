@@ -4,19 +4,35 @@
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMarchiv.h"
+#include "core/services/forms/WaitCursor.h"
+#include "machines/MachineRegisterDeclaration.h"
+#include "machines/forms/TfrmStroje.h"
+#include "maintenance/forms/DescriptionHit.h"
+#include "maintenance/kinds/KindDescription.h"
+#include "shell/Shell.h"
 #include "core/schema/tables/IndexKeys.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FindTextDialog.h"
+#include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TitleSort.h"
+#include "ui/kit/DescriptionFind.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -51,9 +67,11 @@ QPlainTextEdit *readOnlyText(QWidget *parent)
 
 } // namespace
 
-TfrmDruhyUdrA::TfrmDruhyUdrA(core::AppContext &appContext, const QString &kind, QWidget *owner)
+TfrmDruhyUdrA::TfrmDruhyUdrA(core::AppContext &appContext, shell::Shell &shell, const QString &kind,
+                             QWidget *owner)
     : QDialog(owner)
     , m_context(appContext)
+    , m_shell(shell)
 {
     setObjectName(u"TfrmDruhyUdrA"_s);
     setWindowTitle(tr("Archiv druhů údržeb"));
@@ -64,6 +82,7 @@ TfrmDruhyUdrA::TfrmDruhyUdrA(core::AppContext &appContext, const QString &kind, 
                                ? QString()
                                : u"[Nazev] = '"_s + QString(kind).replace(u'\'', u"''"_s) + u'\'');
     versions.setFiltered(!kind.isEmpty());
+    versions.setIndexName(u"byDefault"_s);
     versions.isActive() ? versions.refresh() : versions.open();
     for (core::data::TableDataset *detail : {&dm.fftStupneUdrMatA, &dm.fftStupneUdrProfsA,
                                              &dm.fftStupneUdrPracA, &dm.fftStupneUdrzbyS})
@@ -103,7 +122,9 @@ TfrmDruhyUdrA::TfrmDruhyUdrA(core::AppContext &appContext, const QString &kind, 
     topColumn->addWidget(navigator);
     auto *texts = new QTabWidget(kinds);
     m_reason = readOnlyText(texts);
-    m_description = readOnlyText(texts);
+    m_description = new QTextEdit(texts);
+    m_description->setReadOnly(true);
+    m_description->setAcceptRichText(false);
     m_preparation = readOnlyText(texts);
     texts->addTab(m_reason, tr("Popis změn"));
     texts->addTab(m_description, tr("Popis údržby"));
@@ -133,16 +154,61 @@ TfrmDruhyUdrA::TfrmDruhyUdrA(core::AppContext &appContext, const QString &kind, 
              {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Množství")},
              {u"KodModul"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Modul")}}),
         tr(" Materiál "));
-    m_pages->addTab(
+    m_machines =
         grid(dm.fftStupneUdrzbyS, prompt, m_pages, u"gridStroje"_s,
              {{u"EvCis"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Evid.č")},
-              {u"NazevS"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Název")}}),
-        tr("Stroje s druhem údržby"));
+              {u"NazevS"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Název")}});
+    m_pages->addTab(m_machines, tr("Stroje s druhem údržby"));
+    connect(m_machines, &ui::forms::DatasetGrid::rowDoubleClicked, this,
+            &TfrmDruhyUdrA::openMachine);
     column->addWidget(m_pages, 1);
+
+    auto *bar = new QHBoxLayout;
+    m_finderTitle = new QLabel(tr("Název"), this);
+    m_finderTitle->setObjectName(u"FinderField"_s);
+    m_finder = new ui::forms::TDBFinderEdit(this);
+    m_finder->setObjectName(u"DBFinderEdit1"_s);
+    m_finder->setDataSource(&versions);
+    m_finder->setDataField(u"Nazev"_s);
+    m_finder->setStyleSheet(u"background-color: yellow"_s);
+    m_finder->setEnabled(false);
+    bar->addWidget(m_finderTitle);
+    bar->addWidget(m_finder);
+    auto *find = new QPushButton(tr("Najít"), this);
+    find->setObjectName(u"btnFind"_s);
+    find->setToolTip(tr("Najít text v popisu údržby"));
+    connect(find, &QPushButton::clicked, this, &TfrmDruhyUdrA::startFind);
+    bar->addWidget(find);
+    bar->addStretch();
     auto *close = new QPushButton(tr("OK"), this);
     close->setObjectName(u"btnOK"_s);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    column->addWidget(close, 0, Qt::AlignRight);
+    auto *back = new QPushButton(tr("Zpět"), this);
+    back->setObjectName(u"btnZpet"_s);
+    connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    bar->addWidget(close);
+    bar->addWidget(back);
+    column->addLayout(bar);
+
+    // A title sorts by its index where the versions have one; a stored
+    // field's column is what the locate field then names.
+    auto *sort = new ui::forms::TitleSort(*m_versions, versions,
+                                          ui::kit::ListSort({{u"Nazev"_s, u"byDefault"_s},
+                                                             {u"CasArch"_s, u"byCasArch"_s},
+                                                             {u"KdoArch"_s, u"byKdoArch"_s}}),
+                                          prompt);
+    connect(sort, &ui::forms::TitleSort::clicked, this,
+            [this](const QString &field, const QString &title) {
+                const core::data::Dataset &rows = m_versions->dataset();
+                if (const core::data::Field *shown = rows.findField(field);
+                    !shown || shown->isCalculated())
+                    return;
+                m_finder->setDataField(field);
+                m_finderTitle->setText(title);
+            });
+    m_findDialog = new ui::forms::FindTextDialog(this);
+    connect(m_findDialog, &ui::forms::FindTextDialog::findRequested, this,
+            &TfrmDruhyUdrA::findInDescriptions);
 
     connect(&versions, &core::data::Dataset::currentChanged, this, &TfrmDruhyUdrA::showTexts);
     showTexts();
@@ -160,14 +226,14 @@ TfrmDruhyUdrA::~TfrmDruhyUdrA()
     dm.fftStupneUdrA.setFilterText({});
 }
 
-void TfrmDruhyUdrA::registerScreen(core::ScreenRegistry &screens, core::AppContext &appContext)
+void TfrmDruhyUdrA::registerScreen(shell::Shell &shell, core::AppContext &appContext)
 {
-    screens.add(
+    shell.screens.add(
         {u"TfrmDruhyUdrA"_s,
          core::ScreenKind::Dialog,
          u"DruhydrebARCHV1"_s,
-         [&appContext](const core::ScreenCall &call) {
-             return new TfrmDruhyUdrA(appContext, call.argument, call.owner);
+         [&appContext, &shell](const core::ScreenCall &call) {
+             return new TfrmDruhyUdrA(appContext, shell, call.argument, call.owner);
          },
          {},
          [&appContext](const core::ScreenCall &call) {
@@ -190,8 +256,74 @@ void TfrmDruhyUdrA::showTexts()
     const core::data::TableDataset &versions = archive(m_context).fftStupneUdrA;
     const bool any = versions.isActive() && !versions.isEmpty();
     m_reason->setPlainText(any ? versions[u"PopisArch"_s].asString() : QString());
-    m_description->setPlainText(any ? versions[u"Popis"_s].asString() : QString());
+    m_description->setPlainText(
+        any ? kinds::KindDescription::plainText(versions[u"Popis"_s].asString()) : QString());
     m_preparation->setPlainText(any ? versions[u"PopisPriprava"_s].asString() : QString());
+}
+
+} // namespace maintenance::forms
+
+namespace maintenance::forms {
+
+namespace {
+
+// The search goes on where it stopped when the archive is opened again.
+ui::kit::DescriptionFind &descriptionFind()
+{
+    static ui::kit::DescriptionFind find(u"Popis"_s, &kinds::KindDescription::plainText);
+    return find;
+}
+
+} // namespace
+
+void TfrmDruhyUdrA::startFind()
+{
+    m_findDialog->start(m_description->textCursor().selectedText());
+}
+
+void TfrmDruhyUdrA::findInDescriptions(const QString &text, bool matchCase)
+{
+    core::data::TableDataset &versions = archive(m_context).fftStupneUdrA;
+    if (!versions.isActive())
+        return;
+    using Result = ui::kit::DescriptionFind::Result;
+    ui::kit::DescriptionFind &find = descriptionFind();
+    Result result = Result::NotFound;
+    if (!core::data::runShowingErrors(&m_context.prompt,
+                                      [&] { result = find.findNext(versions, text, matchCase); }))
+        return;
+    if (result == Result::Found)
+        m_pages->setCurrentIndex(0);
+    showDescriptionHit(find, result, versions, *m_description, *m_findDialog, m_context.prompt);
+}
+
+void TfrmDruhyUdrA::openMachine()
+{
+    const core::data::TableDataset &held = archive(m_context).fftStupneUdrzbyS;
+    if (!m_shell.itemEnabled(u"mniStroje"_s) || !held.isActive() || held.isEmpty())
+        return;
+    const QString machine = held[u"EvCis"_s].asString();
+    const core::services::WaitCursor wait;
+    bool found = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!m_shell.screens.openMenuItem(u"Kartastroje1"_s))
+            return;
+        auto *card = parentWidget() ? parentWidget()->window()->findChild<machines::TfrmStroje *>()
+                                    : nullptr;
+        core::data::TableDataset &machines =
+            ui::forms::dataModules(m_context).get<core::modules::TDM>().fftStroje;
+        machines.setIndexName(u"byEvidCisloAsc"_s);
+        if (!card || !machines.locate(u"EvidCislo"_s, {machine}))
+            return;
+        if (card->tblStrojeHier().isActive())
+            card->LocateHier(machines[u"ID"_s].value().toLongLong());
+        if (card->isMinimized())
+            card->showNormal();
+        card->showTab(machines::MachineTabs::Detail);
+        found = true;
+    });
+    if (found)
+        accept();
 }
 
 } // namespace maintenance::forms

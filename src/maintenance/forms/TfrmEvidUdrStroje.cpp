@@ -11,13 +11,25 @@
 #include "core/modules/TDM.h"
 #include "core/services/forms/WaitCursor.h"
 #include "maintenance/kinds/MachineKindsList.h"
+#include "maintenance/forms/TfrmEvidUdrStrojePages.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/ExportWizard.h"
+#include "ui/forms/FilterButtons.h"
+#include "ui/forms/GridFindDialog.h"
+#include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TFilterDlg.h"
+#include "ui/forms/TnxFilterDialog.h"
+#include "ui/kit/ListFilter.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QColor>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -88,15 +100,13 @@ TfrmEvidUdrStroje::TfrmEvidUdrStroje(core::AppContext &context, Mode mode, QWidg
         connect(item, &QAction::triggered, this,
                 [this, &filter] { filterByType(QString::fromUtf8(filter.caption)); });
     }
+    QAction *every = menu->addAction(tr("Vše"));
+    every->setObjectName(u"ve1"_s);
+    every->setVisible(false);
+    connect(every, &QAction::triggered, this, [this] { filterByType({}); });
     types->setMenu(menu);
     bar->addWidget(types);
-    auto *all = new QPushButton(tr("Filtr"), this);
-    all->setObjectName(u"btnFiltr"_s);
-    all->setToolTip(tr("Vše"));
-    connect(all, &QPushButton::clicked, this, [this] { filterByType({}); });
-    bar->addWidget(all);
     column->addLayout(bar);
-
     m_grid = new ui::forms::DatasetGrid(*m_rows, context.prompt, this);
     m_grid->setObjectName(mode == Mode::OneMachine ? u"GridUdrzbyStroje"_s
                                                    : u"GridUdrzbyStrojeAll"_s);
@@ -111,6 +121,8 @@ TfrmEvidUdrStroje::TfrmEvidUdrStroje(core::AppContext &context, Mode mode, QWidg
              {u"NazevStroje"_s,
               QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Název stroje")},
              {u"Udrzba"_s, "_"}});
+    // The kind's fields; the machine's values at the end, hidden until a
+    // user shows them.
     columns.insert(
         columns.end(),
         {{u"Nazev"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Název")},
@@ -129,23 +141,167 @@ TfrmEvidUdrStroje::TfrmEvidUdrStroje(core::AppContext &context, Mode mode, QWidg
          {u"TolerDg"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "ToleranceDg")},
          {u"DnuNaPerDg"_s,
           QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Přibl.rychlostPer(dny)")},
+         {u"PrDenNapoc"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Pr.denní nápočet")},
+         {u"JeBUN"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Je BUN?")},
+         {u"JeUNNS"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Je UNNS?")},
          {u"ImplHodin"_s,
           QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Trvání(hod)")},
+         {u"TrvaniMin"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "<=> Trvání(min)")},
          {u"Prostoj"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Prostoj(hod)")},
+         {u"ProstojMin"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "<=> Prostoj(min)")},
          {u"TypProstoje"_s,
           QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Typ prostoje")},
+         {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Č.zod.osoby")},
+         {u"PrijmeniZodOsobyLookUp"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Příjmení_zod.osoby")},
+         {u"JeDoSouhrnPP"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "JeDoSouhrnPP?")},
+         {u"TypOpr1"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Typ1opravy")},
+         {u"TypOpr2"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Typ2opravy")},
+         {u"TypOpr3"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Typ3opravy")},
+         {u"TypOpr4"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Typ4opravy")},
+         {u"TypOpr5"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Typ5opravy")},
+         {u"TypOpr6"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Typ6opravy")},
+         {u"KalVyj"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Použít kalendář výjimek")},
+         {u"JePlanOdstavek"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Plán odstávek?")},
+         {u"JeVystraha"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Výstraha?")},
+         {u"Popis40"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Popis40")},
          {u"KodModul"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Modul")},
          {u"SkMod"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Skupina modulu")},
-         {u"Zamek"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Zámek")},
-         {u"Popis40"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Popis40")},
-         {u"Popis"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Popis")}});
+         {u"JeEWO"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "EWO?")},
+         {u"Zamek"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Zámek"),
+          0,
+          {},
+          true,
+          QColor(Qt::red)},
+         {u"NapocHod"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Napočtové Hod")},
+         {u"JeLimit"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Limitní DG?")},
+         {u"JeKopiePopisDoPozn"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "JeKopiePopisDoPozn")},
+         {u"Prior"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Prior")},
+         {u"ExtNaklSum"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "ExtNaklSum")},
+         {u"KodBezpListu"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Bezp.list")},
+         {u"ZodProfese"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "ZodProfese")},
+         {u"JakLimit"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Limit diagnostiky")},
+         {u"JePropad"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "JePropad")},
+         {u"JeFixDatum"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Fixované datum?")},
+         {u"SpecToleranceProZapisy"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Spec.tolerance pro zápisy")},
+         {u"SpojenyDruhUdrzby"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Spojený druh údržby")},
+         {u"Partner"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Partner")},
+         {u"PartnerNazevCalc"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Název partnera")},
+         {u"StartTime"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "StartTime")},
+         {u"RZap"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Hromadný zápis")},
+         {u"JeMimoProvozPosun"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "JeMimoProvozPosun")},
+         {u"Frekvence"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Frekvence")},
+         {u"ReguiredFields"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Reguired Fields")},
+         {u"Popis"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Popis")},
+         {u"PopisPriprava"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Popis přípravy")},
+         {u"Str02Calc"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Str02"),
+          0,
+          {},
+          false},
+         {u"ZodOsobaStrojCalc"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "ZodOsobaStroj"),
+          0,
+          {},
+          false},
+         {u"ZodOsobaStrojJmenoCalc"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "ZodOsobaStrojJmeno"),
+          0,
+          {},
+          false},
+         {u"NaklStrediskoCalc"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Nákl.středisko"),
+          0,
+          {},
+          false}});
     m_grid->setColumns(columns, "maintenance::forms::TfrmEvidUdrStroje");
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    column->addWidget(m_grid, 1);
+    m_pages = new TfrmEvidUdrStrojePages(*m_rows, this);
+    auto *split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(m_grid);
+    split->addWidget(m_pages);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    column->addWidget(split, 1);
+
+    // The lamp, the stored filters, the locate field, find and export.
+    auto *tools = new QHBoxLayout;
+    auto *listFilter = new ui::kit::ListFilter(this);
+    auto *dialog = context.filters
+        ? new ui::forms::TnxFilterDialog(context, this, ui::forms::TnxFilterDialog::Kind::Memory)
+        : nullptr;
+    m_filters = new ui::forms::FilterButtons(
+        context, *listFilter, dialog, this,
+        {.stored = u"btnFiltryUlozene"_s, .storedCaption = tr("Otevřít předdefinované filtry")});
+    m_filters->setList(*m_rows, m_grid);
+    tools->addLayout(m_filters->row());
+    m_finderTitle = new QLabel(tr("Název"), this);
+    m_finderTitle->setObjectName(u"FinderField"_s);
+    m_finder = new ui::forms::TDBFinderEdit(this);
+    m_finder->setObjectName(u"DBFinderEdit1"_s);
+    m_finder->setDataSource(m_rows.get());
+    m_finder->setDataField(u"Nazev"_s);
+    tools->addWidget(m_finderTitle);
+    tools->addWidget(m_finder);
+    auto *find = new QPushButton(tr("Najít"), this);
+    find->setObjectName(u"btnFind"_s);
+    connect(find, &QPushButton::clicked, this, [this] {
+        ui::forms::GridFindDialog::run(*m_grid, m_context.prompt, this,
+                                       ui::kit::GridFind::Match::Start);
+    });
+    tools->addWidget(find);
+    auto *exportButton = new QPushButton(tr("export"), this);
+    exportButton->setObjectName(u"btnExport"_s);
+    connect(exportButton, &QPushButton::clicked, this, &TfrmEvidUdrStroje::exportList);
+    tools->addWidget(exportButton);
+    tools->addStretch();
+    m_counter = new QLabel(this);
+    m_counter->setObjectName(u"lblPocet"_s);
+    m_counter->setVisible(mode == Mode::AllMachines);
+    tools->addWidget(m_counter);
+    column->addLayout(tools);
+    // A title of a stored column points the locate field at its column.
+    connect(m_grid, &ui::forms::TSMDBGrid::titleClicked, this, [this](int position) {
+        const ui::grid::GridColumn &shown = m_grid->columns()[position];
+        const core::data::Field *field = m_rows->findField(shown.fieldName);
+        if (!field || shown.fieldName == u"Flag"_s)
+            return;
+        m_finder->setDataField(shown.fieldName);
+        m_finderTitle->setText(shown.title);
+        m_finder->setFocus();
+    });
 
     core::data::runShowingErrors(&context.prompt, [this] {
         m_mode == Mode::OneMachine ? VypisUdrzby() : VypisUdrzbyVsechnyStroje();
     });
+    showCount();
+    connect(m_filters, &ui::forms::FilterButtons::filterChosen, this,
+            &TfrmEvidUdrStroje::showCount);
+}
+
+void TfrmEvidUdrStroje::showCount()
+{
+    m_counter->setText(u"( "_s + QString::number(m_rows->recordCount()) + u" )"_s);
 }
 
 TfrmEvidUdrStroje::~TfrmEvidUdrStroje() = default;
@@ -195,6 +351,19 @@ void TfrmEvidUdrStroje::VypisUdrzbyVsechnyStroje()
         .manyMachines(*m_rows, shown);
 }
 
+void TfrmEvidUdrStroje::exportList()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const ui::forms::ExportWizard::Setup setup{
+        .caption = tr("Druhy údržby"),
+        .preset = {.format = ui::grid::GridExport::Format::Xlsx,
+                   .path = QDir(folder).filePath(u"Export.xlsx"_s)},
+        .openAfter = true};
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        ui::forms::ExportWizard::run(*m_rows, m_grid->columns(), setup, m_context.prompt, this);
+    });
+}
+
 void TfrmEvidUdrStroje::filterByType(const QString &type)
 {
     const TypeFilter *chosen = nullptr;
@@ -205,12 +374,16 @@ void TfrmEvidUdrStroje::filterByType(const QString &type)
         if (!chosen) {
             m_rows->setFiltered(false);
             m_rows->setFilterText({});
+            m_rows->setFilterOptions({});
+            m_filters->setLit(false);
             return;
         }
         m_rows->setFilterText(QString::fromUtf8(m_mode == Mode::OneMachine ? chosen->oneMachine
                                                                            : chosen->allMachines));
         m_rows->setFiltered(true);
+        m_filters->setLit(true);
     });
+    showCount();
 }
 
 } // namespace maintenance::forms

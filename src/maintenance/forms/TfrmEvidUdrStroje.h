@@ -15,9 +15,13 @@ class MemDataset;
 }
 namespace ui::forms {
 class DatasetGrid;
-}
+class FilterButtons;
+class TDBFinderEdit;
+} // namespace ui::forms
 
 namespace maintenance::forms {
+
+class TfrmEvidUdrStrojePages;
 
 // "Druhy údržby": the kinds assigned to the machine current in TDM.fftStroje
 // (grouped under their bars), or to every machine the machine register's
@@ -40,16 +44,28 @@ public:
     ui::forms::DatasetGrid *grid() const { return m_grid; }
     // The kind-type filters of the drop-down; an empty type shows all.
     void filterByType(const QString &type);
+    // "export": the visible grid's columns through the export wizard.
+    void exportList();
+
+    ui::forms::FilterButtons *filterButtons() const { return m_filters; }
+    ui::forms::TDBFinderEdit *finder() const { return m_finder; }
+    TfrmEvidUdrStrojePages *pages() const { return m_pages; }
 
 private:
     void VypisUdrzby();
     void VypisUdrzbyVsechnyStroje();
+    void showCount();
 
     core::AppContext &m_context;
     Mode m_mode;
     std::unique_ptr<core::data::MemDataset> m_rows;
     ui::forms::DatasetGrid *m_grid = nullptr;
     QLabel *m_machine = nullptr;
+    TfrmEvidUdrStrojePages *m_pages = nullptr;
+    ui::forms::FilterButtons *m_filters = nullptr;
+    ui::forms::TDBFinderEdit *m_finder = nullptr;
+    QLabel *m_finderTitle = nullptr;
+    QLabel *m_counter = nullptr;
 };
 
 } // namespace maintenance::forms

@@ -12,7 +12,9 @@
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM2.h"
 #include "maintenance/forms/DowntimeTypePicker.h"
+#include "maintenance/forms/KindCopyPanel.h"
 #include "maintenance/forms/KindDescriptionTabs.h"
+#include "maintenance/forms/KindPartsPanel.h"
 #include "maintenance/forms/KindDocumentsOwner.h"
 #include "maintenance/forms/KindGridEditors.h"
 #include "maintenance/forms/KindListTab.h"
@@ -33,6 +35,7 @@
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/ExportWizard.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
@@ -42,6 +45,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QColor>
+#include <QDir>
+#include <QStandardPaths>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -287,6 +292,18 @@ void TfrmStupneUdrzby::buildKinds()
                 [this, button] { navigatorPressed(button); });
     m_finder = locateEdit();
     column->addWidget(listBar());
+    m_copy = new KindCopyPanel(
+        context(),
+        own(std::make_unique<core::data::TableDataset>(
+            context().connection,
+            ui::forms::dataModules(context()).context().table(u"StupneUdrzby"_s), u"tblKopie"_s)),
+        top);
+    column->addWidget(m_copy);
+    // A copy writes the kind's interval without an archive offer or a check.
+    connect(m_copy, &KindCopyPanel::copied, this, [this] {
+        kindsModule(context()).JeZmenaIntervalu = false;
+        m_intervalChange.reset();
+    });
 
     m_description = new KindDescriptionTabs(context(), split);
     split->addWidget(top);
@@ -305,6 +322,7 @@ void TfrmStupneUdrzby::buildTabs(core::services::DesktopOpener &opener)
     KindListTab *material = materialTab(context(), page(u"tabMaterial"_s));
     host(u"tabProfese"_s, professions);
     host(u"tabMaterial"_s, material);
+    host(u"tabMaterial"_s, new KindPartsPanel(context(), page(u"tabMaterial"_s)));
     new KindResourcePickers(*professions, *material, context(), m_shell);
     host(u"tabUkony"_s, new KindTasksTab(context(), page(u"tabUkony"_s)));
     host(u"tabOsobniKod"_s, new KindPersonalCodeTab(context(), page(u"tabOsobniKod"_s)));
@@ -337,7 +355,7 @@ void TfrmStupneUdrzby::buildTabs(core::services::DesktopOpener &opener)
                 kinds::KindArchive::IntervalChange{interval.oldValue().toInt(), interval.asInt()};
     }));
     m_alignment.push_back(kinds.events.afterPost.attach([this, &dm](core::data::Dataset &) {
-        if (!std::exchange(dm.JeZmenaIntervalu, false))
+        if (m_copy->isCopying() || !std::exchange(dm.JeZmenaIntervalu, false))
             return;
         QTimer::singleShot(0, m_machines, [this] {
             if (const auto change = std::exchange(m_intervalChange, std::nullopt))
@@ -415,6 +433,13 @@ void TfrmStupneUdrzby::buildButtons(const kinds::KindPickerRequest &request)
     nonStepped->setVisible(request.defaultNonStepped);
     row->addWidget(repair);
     row->addWidget(nonStepped);
+    auto *copy = new QPushButton(tr("kopie z existující údržby"), bar);
+    copy->setObjectName(u"btnKopie"_s);
+    connect(copy, &QPushButton::clicked, this, [this] {
+        showTab(u"tsDruhUdrzby"_s);
+        m_copy->open();
+    });
+    row->addWidget(copy);
     auto *archive = new QPushButton(tr("Archivace před změnou"), bar);
     archive->setObjectName(u"btnArchiv"_s);
     archive->setToolTip(tr("Archivovat stav před změnou druhu údržby"));
@@ -425,11 +450,41 @@ void TfrmStupneUdrzby::buildButtons(const kinds::KindPickerRequest &request)
     versions->setToolTip(tr("Zobrazit archiv vybrané údržby"));
     connect(versions, &QPushButton::clicked, this, &TfrmStupneUdrzby::showArchive);
     row->addWidget(versions);
+    auto *exports = new QMenu(bar);
+    exports->setObjectName(u"PopupMenuExport"_s);
+    QAction *list = exports->addAction(tr("Seznam"));
+    list->setObjectName(u"Seznam2"_s);
+    connect(list, &QAction::triggered, this, [this] { exportKinds(true); });
+    QAction *file = exports->addAction(tr("Soubor"));
+    file->setObjectName(u"Soubor2"_s);
+    connect(file, &QAction::triggered, this, [this] { exportKinds(false); });
+    auto *exportButton = new QToolButton(bar);
+    exportButton->setObjectName(u"btnExport"_s);
+    exportButton->setText(tr("Export"));
+    exportButton->setMenu(exports);
+    exportButton->setPopupMode(QToolButton::InstantPopup);
+    row->addWidget(exportButton);
     connect(repair, &QPushButton::clicked, this, &TfrmStupneUdrzby::addDefaultRepair);
     connect(nonStepped, &QPushButton::clicked, this, &TfrmStupneUdrzby::addDefaultNonStepped);
 
     row->addWidget(listFilterButtons());
     layout()->addWidget(bar);
+}
+
+void TfrmStupneUdrzby::exportKinds(bool shownColumns)
+{
+    core::data::TableDataset &kinds = kindsModule(context()).fftStupneUdrzby;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const ui::forms::ExportWizard::Setup setup{
+        .caption = tr("Druhy údržby"),
+        .preset = {.format = ui::grid::GridExport::Format::Xlsx,
+                   .path = QDir(folder).filePath(u"Export.xlsx"_s)},
+        .openAfter = true};
+    core::data::runShowingErrors(&context().prompt, [&] {
+        ui::forms::ExportWizard::run(
+            kinds, shownColumns ? m_grid->columns() : ui::grid::GridColumns::forDataset(kinds),
+            setup, context().prompt, this);
+    });
 }
 
 void TfrmStupneUdrzby::showEvent(QShowEvent *event)

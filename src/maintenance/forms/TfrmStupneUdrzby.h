@@ -31,6 +31,7 @@ class TDBFinderEdit;
 
 namespace maintenance::forms {
 
+class KindCopyPanel;
 class KindDescriptionTabs;
 class KindGridEditors;
 class KindMachinesTab;
@@ -57,11 +58,16 @@ public:
     ui::forms::DocumentsTab *documentsTab() const { return m_documents; }
     KindGridEditors *gridEditors() const { return m_editors; }
     KindMachinesTab *machinesTab() const { return m_machines; }
+    // The panel of "kopie z existující údržby".
+    KindCopyPanel *copyPanel() const { return m_copy; }
     // "Kontrola konzistence DGP druhů údržby" of the kinds grid's popup.
     void checkDiagnosticKinds();
     // "Archivace před změnou", and the offer before the machines take a
     // changed interval: the current kind's archive version with its reason.
     void Archivovat(const std::optional<kinds::KindArchive::IntervalChange> &change = {});
+    // "Seznam" (the grid's columns as laid out) and "Soubor" (every field)
+    // of "Export": the kinds list through the export wizard.
+    void exportKinds(bool shownColumns);
     // "Zobrazit archiv vybrané údržby".
     void showArchive();
 
@@ -103,6 +109,7 @@ private:
     KindDescriptionTabs *m_description = nullptr;
     ui::forms::DocumentsTab *m_documents = nullptr;
     KindMachinesTab *m_machines = nullptr;
+    KindCopyPanel *m_copy = nullptr;
     // A saved change of the interval or tolerances aligns the machines.
     std::vector<core::data::Subscription> m_alignment;
     std::optional<kinds::KindArchive::IntervalChange> m_intervalChange;

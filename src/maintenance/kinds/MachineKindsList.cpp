@@ -34,7 +34,19 @@ struct MachineKinds
 {
     QString name;
     std::vector<Placed> groups[4];
+    Values shown; // the machine's values shown beside each of its kinds
 };
+
+// A worker's surname and first name by personal number.
+QHash<qint64, std::pair<QString, QString>> workers(const core::db::Connection &connection)
+{
+    QHash<qint64, std::pair<QString, QString>> names;
+    QSqlQuery rows = connection.exec(u"SELECT OsobniCislo, Prijmeni, Jmeno FROM Pracovnici"_s);
+    while (rows.next())
+        names.insert(rows.value(0).toLongLong(),
+                     {rows.value(1).toString(), rows.value(2).toString()});
+    return names;
+}
 
 QString key(const QString &name)
 {
@@ -78,6 +90,14 @@ void MachineKindsList::declare(core::data::MemDataset &rows) const
     rows.declareField(u"Datum"_s, core::schema::FieldType::DateTime);
     rows.declareField(u"EvidCisloStroje"_s, core::schema::FieldType::String, 15);
     rows.declareField(u"NazevStroje"_s, core::schema::FieldType::String, 50);
+    // Looked up when the list is made; it is a snapshot.
+    rows.declareField(u"ReguiredFields"_s, core::schema::FieldType::String, 255);
+    rows.declareField(u"PartnerNazevCalc"_s, core::schema::FieldType::String, 80);
+    rows.declareField(u"PrijmeniZodOsobyLookUp"_s, core::schema::FieldType::String, 20);
+    rows.declareField(u"Str02Calc"_s, core::schema::FieldType::String, 40);
+    rows.declareField(u"ZodOsobaStrojCalc"_s, core::schema::FieldType::Integer);
+    rows.declareField(u"ZodOsobaStrojJmenoCalc"_s, core::schema::FieldType::String, 36);
+    rows.declareField(u"NaklStrediskoCalc"_s, core::schema::FieldType::String, 10);
 }
 
 void MachineKindsList::oneMachine(core::data::MemDataset &rows, const QString &machine) const
@@ -106,6 +126,25 @@ void MachineKindsList::fill(core::data::MemDataset &rows, const QStringList &mac
                     values.insert(field.name, kindRows.value(i));
         kinds.insert(key(values.value(u"Nazev"_s).toString()), values);
     }
+    const auto names = workers(m_connection);
+    QHash<qint64, QString> partners;
+    QSqlQuery partnerRows = m_connection.exec(u"SELECT Kod, Nazev FROM Partneri"_s);
+    while (partnerRows.next())
+        partners.insert(partnerRows.value(0).toLongLong(), partnerRows.value(1).toString());
+    QHash<QString, QString> required;
+    QSqlQuery requiredRows =
+        m_connection.exec(u"SELECT DrUdr, Caption FROM PovUdajeDrUdr ORDER BY DrUdr, Field"_s);
+    while (requiredRows.next())
+        required[key(requiredRows.value(0).toString())] += requiredRows.value(1).toString() + u';';
+    for (auto kind = kinds.begin(); kind != kinds.end(); ++kind) {
+        Values &values = kind.value();
+        if (const QVariant person = values.value(u"ZodOsoba"_s); !person.isNull())
+            values.insert(u"PrijmeniZodOsobyLookUp"_s, names.value(person.toLongLong()).first);
+        if (const QVariant partner = values.value(u"Partner"_s); !partner.isNull())
+            values.insert(u"PartnerNazevCalc"_s, partners.value(partner.toLongLong()));
+        if (const QString fields = required.value(kind.key()); !fields.isEmpty())
+            values.insert(u"ReguiredFields"_s, fields);
+    }
 
     // Every table is read once, machine by machine in number order.
     std::map<QString, MachineKinds> found;
@@ -116,7 +155,8 @@ void MachineKindsList::fill(core::data::MemDataset &rows, const QStringList &mac
     for (int m = 1; m <= 3; ++m)
         slots << u"UdrDg%1, DatDg%1"_s.arg(m);
     QSqlQuery main =
-        m_connection.exec(u"SELECT EvidCislo, Nazev, "_s + slots.join(u", "_s) + u" FROM Stroje"_s
+        m_connection.exec(u"SELECT EvidCislo, Nazev, "_s + slots.join(u", "_s)
+                              + u", Str02, ZodOsobaStroj, NaklStredisko FROM Stroje"_s
                               + inList(u"EvidCislo"_s, machines) + u" ORDER BY EvidCislo"_s,
                           bound(machines));
     while (main.next()) {
@@ -130,6 +170,14 @@ void MachineKindsList::fill(core::data::MemDataset &rows, const QStringList &mac
         for (int m = 0; m < 3; ++m)
             kindsOf.groups[3].push_back({main.value(12 + 2 * m).toString(), u"DG%1"_s.arg(m + 1),
                                          main.value(13 + 2 * m), false});
+        kindsOf.shown.insert(u"Str02Calc"_s, main.value(18));
+        kindsOf.shown.insert(u"NaklStrediskoCalc"_s, main.value(20));
+        if (const qint64 person = main.value(19).toLongLong(); person != 0) {
+            kindsOf.shown.insert(u"ZodOsobaStrojCalc"_s, person);
+            if (const auto name = names.constFind(person); name != names.cend())
+                kindsOf.shown.insert(u"ZodOsobaStrojJmenoCalc"_s,
+                                     QString(name->first + u' ' + name->second));
+        }
     }
     QStringList further;
     for (int n = 1; n <= 5; ++n)
@@ -196,6 +244,8 @@ void MachineKindsList::fill(core::data::MemDataset &rows, const QStringList &mac
                 rows[u"DalsiRada"_s] = placed->further;
                 rows[u"EvidCisloStroje"_s] = machine;
                 rows[u"NazevStroje"_s] = kindsOf.name;
+                for (auto value = kindsOf.shown.cbegin(); value != kindsOf.shown.cend(); ++value)
+                    rows[value.key()] = value.value();
                 rows.post();
             }
         }
