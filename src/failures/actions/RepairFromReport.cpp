@@ -145,9 +145,11 @@ QVariantList RepairFromReport::unfinishedToContinue() const
     return {};
 }
 
-QString RepairFromReport::repairArgument(Path path, int report)
+QString RepairFromReport::repairArgument(Path path, const RepairHandOver &handOver)
 {
-    return (path == Path::Personal ? u"personal:"_s : u"pick:"_s) + QString::number(report);
+    return (path == Path::Personal ? u"personal:"_s : u"pick:"_s)
+        + QString::number(handOver.PorHlasNavrat)
+        + (handOver.markRepaired ? u":JeOpr"_s : QString());
 }
 
 bool RepairFromReport::run(Path path)
@@ -162,7 +164,9 @@ bool RepairFromReport::run(Path path)
     if (!m_hooks.writeRepair)
         return false;
     core::data::TableDataset &list = takeover::currentReport(m_context);
-    const RepairHandOver handOver = RepairHandOver::from(list);
+    RepairHandOver handOver = RepairHandOver::from(list);
+    handOver.markRepaired = resolve::ResolutionSave::isInstallation(
+        m_context, RepairInstallations::read(m_context.registry).repairFlagAtKind);
     bool saved = false;
     {
         // Writable for the hand-over only, whichever way it ends.

@@ -26,6 +26,8 @@ struct RepairHandOver
     QString FiltrHlaseniNavrat; // the list's filter text
     bool FiltrNavrat = false;   // whether it was in force
     int PorHlasNavrat = 0;
+    // The repair row marks the report repaired once it has a kind.
+    bool markRepaired = false;
 
     // Taken from the list standing on the report.
     static RepairHandOver from(const core::data::TableDataset &list);
@@ -76,8 +78,8 @@ public:
     // The whole command; false when refused or nothing was written.
     bool run(Path path);
     // What the machine register's repair row is handed: "pick:<n>" or
-    // "personal:<n>".
-    static QString repairArgument(Path path, int report);
+    // "personal:<n>", with ":JeOpr" where the row marks the report repaired.
+    static QString repairArgument(Path path, const RepairHandOver &handOver);
 
 private:
     core::AppContext &m_context;

@@ -7,7 +7,7 @@
 #include "core/data/DataModules.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
-#include "admin/users/OperatorPasswords.h"
+#include "failures/entry/ReportOperators.h"
 #include "failures/takeover/JournalBlock.h"
 
 #include <QDateTime>
@@ -158,21 +158,10 @@ bool ReportEwo::setWho(const QString &fullName)
 {
     if (!editable())
         return false;
-    const int user = m_context.modules->get<core::modules::TDM>().loggedUserCode();
-    QSqlQuery found = m_context.connection.exec(
-        u"SELECT HESLO FROM Operatori WHERE KODUIS = ? AND CELEJMENO = ?"_s, {user, fullName});
-    const QString stored = found.next() ? found.value(0).toString() : QString();
-    found.finish();
-    if (!stored.isEmpty()) {
-        const QString typed =
-            m_context.prompt.secret(tr("Zadejte heslo", "IDS_384"), tr("HESLO : "))
-                .value_or(QString());
-        if (!admin::users::OperatorPasswords::matches(typed, stored)) {
-            m_context.prompt.warning(tr("Nesprávné heslo! Nelze zadat.", "IDS_385"));
-            if (m_analysis.isEditing())
-                m_analysis.cancel();
-            return false;
-        }
+    if (!entry::ReportOperators(m_context).confirm(fullName)) {
+        if (m_analysis.isEditing())
+            m_analysis.cancel();
+        return false;
     }
     write(u"Ana4"_s, fullName.left(answerLength));
     return true;
@@ -180,14 +169,11 @@ bool ReportEwo::setWho(const QString &fullName)
 
 QStringList ReportEwo::whoChoices() const
 {
-    const bool operators = here(m_installations.categories);
-    QSqlQuery rows = operators
-        ? m_context.connection.exec(
-            u"SELECT CELEJMENO FROM Operatori WHERE KODUIS = ? ORDER BY CELEJMENO"_s,
-            {m_context.modules->get<core::modules::TDM>().loggedUserCode()})
-        : m_context.connection.exec(
-            u"SELECT CELEJMENO FROM Uis WHERE CELEJMENO IS NOT NULL AND CELEJMENO <> '' "
-            "ORDER BY CELEJMENO"_s);
+    if (here(m_installations.categories))
+        return entry::ReportOperators(m_context).names();
+    QSqlQuery rows = m_context.connection.exec(
+        u"SELECT CELEJMENO FROM Uis WHERE CELEJMENO IS NOT NULL AND CELEJMENO <> '' "
+        "ORDER BY CELEJMENO"_s);
     QStringList names;
     while (rows.next())
         names << rows.value(0).toString();
