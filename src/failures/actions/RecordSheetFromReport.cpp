@@ -12,6 +12,7 @@
 #include "failures/actions/EwoInstallations.h"
 
 #include <QDateTime>
+#include <QSqlQuery>
 
 #include <utility>
 #include <vector>

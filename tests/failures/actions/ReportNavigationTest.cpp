@@ -2,6 +2,7 @@
 
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
+#include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMzak.h"
@@ -257,7 +258,8 @@ TEST_P(ReportNavigationTest, ARecordOpenedFromTheReportIsOfferedItsAnalysisSheet
         ASSERT_TRUE(r);
         r->showTab(u"TabSheet7"_s);
         prompt.clear();
-        prompt.queueAnswer(core::Prompt::Answer::No);
+        if (c.asked)
+            prompt.queueAnswer(core::Prompt::Answer::No);
         r->navigation().SMDBGrid4DblClick();
         EXPECT_EQ(prompt.texts().contains(u"Chcete vytvořit EWO formulář?"_s), c.asked);
         EXPECT_EQ(sheets(), 0);
