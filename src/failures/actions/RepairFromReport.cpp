@@ -35,7 +35,8 @@ void RepairHandOver::restore(core::data::TableDataset &list, bool saved) const
         list.setFilterText(FiltrHlaseniNavrat);
     if (list.isFiltered() != FiltrNavrat)
         list.setFiltered(FiltrNavrat);
-    if (saved && PorHlasNavrat > 0) {
+    // A report the repair row marked shows its mark too.
+    if ((saved || markRepaired) && PorHlasNavrat > 0) {
         list.refresh();
         list.locate(u"PorHlas"_s, {PorHlasNavrat});
     }

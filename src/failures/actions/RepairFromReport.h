@@ -31,7 +31,8 @@ struct RepairHandOver
 
     // Taken from the list standing on the report.
     static RepairHandOver from(const core::data::TableDataset &list);
-    // The list's filter as it was; after a save standing on the report.
+    // The list's filter as it was; after a save (or the report marked
+    // repaired) read again and standing on the report.
     void restore(core::data::TableDataset &list, bool saved) const;
 };
 

@@ -370,6 +370,7 @@ TEST_P(RepairOnMachineRowTest, TheRepairFlagIsSetByTheKindOnlyWhereTheInstallati
         });
         r->PopupMenuStroj()->findChild<QAction *>(u"MenuItem2"_s)->trigger();
         EXPECT_EQ(db().scalar(u"SELECT JeOpr FROM Hlaseni WHERE PorHlas = 1"_s).toBool(), here);
+        EXPECT_EQ(reports()[u"JeOpr"_s].asBool(), here) << "the list shows it";
         // The repair waits for the planner: no record of it yet.
         r->showTab(u"TabSheet7"_s);
         EXPECT_EQ(db().scalar(u"SELECT JeOpr FROM Hlaseni WHERE PorHlas = 1"_s).toBool(), here);
