@@ -196,6 +196,8 @@ TEST_P(ReportEntryTest, TheReportNamesTheOperatorOnlyWithHisPassword)
              opened << argument;
              return true;
          }});
+    registry->setValue(u"FailureEntry/Operators"_s, u"T1"_s);
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"T2"_s});
     TfrmHlaseni *r = newReport(u"P-7"_s, u"STOP"_s);
     ASSERT_TRUE(r && r->entry().isEntering());
     auto *who = r->findChild<QComboBox *>(u"JvDBLookupCombo6"_s);
@@ -203,7 +205,6 @@ TEST_P(ReportEntryTest, TheReportNamesTheOperatorOnlyWithHisPassword)
     EXPECT_FALSE(who->isVisibleTo(r)) << "not without the installation";
     r->entry().LMDButton2Click(true);
 
-    registry->setValue(u"FailureEntry/Operators"_s, u"T1"_s);
     db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"T1"_s});
     window->shell().state.PredvolenyStroj = u"P-7"_s;
     pickType(u"STOP"_s);
