@@ -9,13 +9,11 @@
 #include "core/db/SaveScope.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
+#include "failures/actions/BoundInsert.h"
 #include "failures/actions/EwoInstallations.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
-
-#include <utility>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -69,7 +67,7 @@ bool RecordSheetFromReport::offer(const core::data::TableDataset &record)
                    key)
                .next())
         return false;
-    std::vector<std::pair<QString, QVariant>> values;
+    ColumnValues values;
     for (int i = 0; i < copied.size(); ++i) {
         const QVariant value = analysis->value(i);
         // The start and the restart only when they are set.
@@ -113,18 +111,8 @@ bool RecordSheetFromReport::offer(const core::data::TableDataset &record)
         set(u"ProstojMin"_s, record[u"ProstojMin"_s].value());
     }
 
-    QStringList names;
-    QStringList marks;
-    QVariantList bound;
-    for (const auto &[name, value] : values) {
-        names << name;
-        marks << u"?"_s;
-        bound << value;
-    }
     core::db::SaveScope scope(db);
-    db.exec(u"INSERT INTO EWO ("_s + names.join(u", "_s) + u") VALUES ("_s + marks.join(u", "_s)
-                + u')',
-            bound);
+    insertValues(db, u"EWO"_s, values);
     if (restart.isValid())
         db.exec(u"UPDATE EWOhlas SET Rozjezd = ? WHERE PorHlas = ?"_s, {restart, report});
     if (start.isValid())

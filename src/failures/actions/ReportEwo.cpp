@@ -7,6 +7,7 @@
 #include "core/data/DataModules.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
+#include "failures/actions/BoundInsert.h"
 #include "failures/entry/ReportOperators.h"
 #include "failures/takeover/JournalBlock.h"
 
@@ -96,7 +97,7 @@ bool ReportEwo::InsertEWO()
     if (who.isEmpty() && !here(m_installations.categories))
         who = text(u"KdoFullLookUp"_s);
     const bool costCentre = here(m_installations.costCentre);
-    const std::vector<std::pair<QString, QVariant>> values{
+    ColumnValues values{
         {u"PorHlas"_s, report[u"PorHlas"_s].value()},
         {u"EvidCisloStroje"_s, text(u"EvidCislo"_s)},
         {u"NazevStroje"_s, text(u"NazevLookUp"_s)},
@@ -113,22 +114,14 @@ bool ReportEwo::InsertEWO()
         {u"Ana3"_s, text(u"NazevModul"_s)},
         {u"Ana4"_s, who},
     };
-    QStringList names;
-    QStringList marks;
-    QVariantList bound;
-    for (const auto &[name, value] : values) {
-        names << name;
-        marks << u"?"_s;
-        // A longer name (a cost centre's, say) is cut to the column.
+    // A longer name (a cost centre's, say) is cut to the column.
+    for (auto &[name, value] : values) {
         const int size = m_analysis.field(name).size();
-        bound << (value.typeId() == QMetaType::QString && size > 0
-                      ? QVariant(value.toString().left(size))
-                      : value);
+        if (value.typeId() == QMetaType::QString && size > 0)
+            value = value.toString().left(size);
     }
     // The page's list is read-only; the row is written and the list read again.
-    m_context.connection.exec(u"INSERT INTO EWOhlas ("_s + names.join(u", "_s) + u") VALUES ("_s
-                                  + marks.join(u", "_s) + u')',
-                              bound);
+    insertValues(m_context.connection, u"EWOhlas"_s, values);
     m_analysis.refresh();
     return true;
 }
