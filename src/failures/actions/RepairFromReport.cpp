@@ -139,6 +139,10 @@ QVariantList RepairFromReport::unfinishedToContinue() const
     while (rows.next())
         unfinished.push_back({rows.value(0), rows.value(1), rows.value(2)});
     rows.finish();
+    if (!unfinished.empty()
+        && resolve::ResolutionSave::isInstallation(
+            m_context, RepairInstallations::read(m_context.registry).unfinishedWithoutQuestion))
+        return unfinished.front();
     for (const QVariantList &record : unfinished)
         if (m_context.prompt.confirm(tr("K hlášení existuje rozpracovaná údržba.", "IDS_1015")
                                      + u'\n' + tr("Chcete v ní pokračovat?", "IDS_1016")))

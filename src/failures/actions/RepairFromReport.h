@@ -73,8 +73,9 @@ public:
     bool plannedPrevention() const;
     // The personal repair kind must be a maintenance kind.
     bool personalKindKnown() const;
-    // The first unfinished record the user continues (asked per record);
-    // empty when there is none or every one was declined.
+    // The first unfinished record the user continues (asked per record,
+    // where the installation says so the first without asking); empty when
+    // there is none or every one was declined.
     QVariantList unfinishedToContinue() const;
     // The whole command; false when refused or nothing was written.
     bool run(Path path);

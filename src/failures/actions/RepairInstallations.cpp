@@ -17,6 +17,8 @@ RepairInstallations RepairInstallations::read(const QSettings &registry)
     i.editMarker = DiagnosticsInstallations::codesAt(registry, u"FailureRepair/EditMarker"_s);
     i.repairFlagAtKind =
         DiagnosticsInstallations::codesAt(registry, u"FailureRepair/RepairFlagAtKind"_s);
+    i.unfinishedWithoutQuestion =
+        DiagnosticsInstallations::codesAt(registry, u"FailureRepair/UnfinishedWithoutQuestion"_s);
     return i;
 }
 

@@ -19,6 +19,8 @@ struct RepairInstallations
     // The report counts as repaired (JeOpr) as soon as its repair row has a
     // kind, and the register does not recompute the flag from the records.
     QStringList repairFlagAtKind;
+    // A report's unfinished record is continued without the question.
+    QStringList unfinishedWithoutQuestion;
 
     static RepairInstallations read(const QSettings &registry);
 };

@@ -231,6 +231,17 @@ TEST_P(RepairFromReportTest, AnUnfinishedRecordIsOfferedOneAfterTheOther)
     EXPECT_EQ(handedOver.size(), 1) << "the second one continued";
     EXPECT_TRUE(window->windowHost().openRegister(u"TfrmUdrzby"_s));
     EXPECT_EQ(module<core::modules::TDM>().fftUdrzbyAll[u"ProfPC"_s].asInt(), 5);
+    window->windowHost().openRegister(u"TfrmUdrzby"_s)->close();
+
+    // Where the installation says so the first one opens without a question.
+    registry->setValue(u"FailureRepair/UnfinishedWithoutQuestion"_s, u"T1"_s);
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"T1"_s});
+    prompt.clear();
+    pick(*r);
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(handedOver.size(), 1);
+    EXPECT_TRUE(window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    EXPECT_EQ(module<core::modules::TDM>().fftUdrzbyAll[u"ProfPC"_s].asInt(), 4);
     r->close();
 }
 
