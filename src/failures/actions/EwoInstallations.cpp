@@ -22,6 +22,7 @@ EwoInstallations EwoInstallations::read(const QSettings &registry)
     i.costCentre = codes(u"CostCentre"_s);
     i.maintenanceSheetPrint = codes(u"MaintenanceSheetPrint"_s);
     i.newPermit = codes(u"NewPermit"_s);
+    i.recordSheet = codes(u"RecordSheet"_s);
     return i;
 }
 

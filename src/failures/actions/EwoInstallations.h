@@ -26,6 +26,9 @@ struct EwoInstallations
     QStringList maintenanceSheetPrint;
     // "Vystavení povolenky" for a report without a permit starts a new one.
     QStringList newPermit;
+    // A maintenance record opened from the report is offered an analysis
+    // sheet of its own, made from the report's (role right EditEWO).
+    QStringList recordSheet;
 
     static EwoInstallations read(const QSettings &registry);
     // Whether the codes name this installation.

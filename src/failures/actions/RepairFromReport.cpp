@@ -35,7 +35,8 @@ void RepairHandOver::restore(core::data::TableDataset &list, bool saved) const
         list.setFilterText(FiltrHlaseniNavrat);
     if (list.isFiltered() != FiltrNavrat)
         list.setFiltered(FiltrNavrat);
-    if (saved && PorHlasNavrat > 0) {
+    // A report the repair row marked shows its mark too.
+    if ((saved || markRepaired) && PorHlasNavrat > 0) {
         list.refresh();
         list.locate(u"PorHlas"_s, {PorHlasNavrat});
     }
@@ -138,6 +139,10 @@ QVariantList RepairFromReport::unfinishedToContinue() const
     while (rows.next())
         unfinished.push_back({rows.value(0), rows.value(1), rows.value(2)});
     rows.finish();
+    if (!unfinished.empty()
+        && resolve::ResolutionSave::isInstallation(
+            m_context, RepairInstallations::read(m_context.registry).unfinishedWithoutQuestion))
+        return unfinished.front();
     for (const QVariantList &record : unfinished)
         if (m_context.prompt.confirm(tr("K hlášení existuje rozpracovaná údržba.", "IDS_1015")
                                      + u'\n' + tr("Chcete v ní pokračovat?", "IDS_1016")))
@@ -145,9 +150,11 @@ QVariantList RepairFromReport::unfinishedToContinue() const
     return {};
 }
 
-QString RepairFromReport::repairArgument(Path path, int report)
+QString RepairFromReport::repairArgument(Path path, const RepairHandOver &handOver)
 {
-    return (path == Path::Personal ? u"personal:"_s : u"pick:"_s) + QString::number(report);
+    return (path == Path::Personal ? u"personal:"_s : u"pick:"_s)
+        + QString::number(handOver.PorHlasNavrat)
+        + (handOver.markRepaired ? u":JeOpr"_s : QString());
 }
 
 bool RepairFromReport::run(Path path)
@@ -162,7 +169,9 @@ bool RepairFromReport::run(Path path)
     if (!m_hooks.writeRepair)
         return false;
     core::data::TableDataset &list = takeover::currentReport(m_context);
-    const RepairHandOver handOver = RepairHandOver::from(list);
+    RepairHandOver handOver = RepairHandOver::from(list);
+    handOver.markRepaired = resolve::ResolutionSave::isInstallation(
+        m_context, RepairInstallations::read(m_context.registry).repairFlagAtKind);
     bool saved = false;
     {
         // Writable for the hand-over only, whichever way it ends.

@@ -26,10 +26,13 @@ struct RepairHandOver
     QString FiltrHlaseniNavrat; // the list's filter text
     bool FiltrNavrat = false;   // whether it was in force
     int PorHlasNavrat = 0;
+    // The repair row marks the report repaired once it has a kind.
+    bool markRepaired = false;
 
     // Taken from the list standing on the report.
     static RepairHandOver from(const core::data::TableDataset &list);
-    // The list's filter as it was; after a save standing on the report.
+    // The list's filter as it was; after a save (or the report marked
+    // repaired) read again and standing on the report.
     void restore(core::data::TableDataset &list, bool saved) const;
 };
 
@@ -70,14 +73,15 @@ public:
     bool plannedPrevention() const;
     // The personal repair kind must be a maintenance kind.
     bool personalKindKnown() const;
-    // The first unfinished record the user continues (asked per record);
-    // empty when there is none or every one was declined.
+    // The first unfinished record the user continues (asked per record,
+    // where the installation says so the first without asking); empty when
+    // there is none or every one was declined.
     QVariantList unfinishedToContinue() const;
     // The whole command; false when refused or nothing was written.
     bool run(Path path);
     // What the machine register's repair row is handed: "pick:<n>" or
-    // "personal:<n>".
-    static QString repairArgument(Path path, int report);
+    // "personal:<n>", with ":JeOpr" where the row marks the report repaired.
+    static QString repairArgument(Path path, const RepairHandOver &handOver);
 
 private:
     core::AppContext &m_context;

@@ -15,6 +15,10 @@ RepairInstallations RepairInstallations::read(const QSettings &registry)
     i.plannedPrevention =
         DiagnosticsInstallations::codesAt(registry, u"FailureRepair/PlannedPrevention"_s);
     i.editMarker = DiagnosticsInstallations::codesAt(registry, u"FailureRepair/EditMarker"_s);
+    i.repairFlagAtKind =
+        DiagnosticsInstallations::codesAt(registry, u"FailureRepair/RepairFlagAtKind"_s);
+    i.unfinishedWithoutQuestion =
+        DiagnosticsInstallations::codesAt(registry, u"FailureRepair/UnfinishedWithoutQuestion"_s);
     return i;
 }
 

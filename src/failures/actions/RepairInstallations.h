@@ -16,6 +16,11 @@ struct RepairInstallations
     QStringList plannedPrevention;
     // "Upravit opravu" tells who else edits the repair and marks the edit.
     QStringList editMarker;
+    // The report counts as repaired (JeOpr) as soon as its repair row has a
+    // kind, and the register does not recompute the flag from the records.
+    QStringList repairFlagAtKind;
+    // A report's unfinished record is continued without the question.
+    QStringList unfinishedWithoutQuestion;
 
     static RepairInstallations read(const QSettings &registry);
 };

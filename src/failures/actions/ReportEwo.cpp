@@ -7,7 +7,8 @@
 #include "core/data/DataModules.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
-#include "admin/users/OperatorPasswords.h"
+#include "failures/actions/BoundInsert.h"
+#include "failures/entry/ReportOperators.h"
 #include "failures/takeover/JournalBlock.h"
 
 #include <QDateTime>
@@ -96,7 +97,7 @@ bool ReportEwo::InsertEWO()
     if (who.isEmpty() && !here(m_installations.categories))
         who = text(u"KdoFullLookUp"_s);
     const bool costCentre = here(m_installations.costCentre);
-    const std::vector<std::pair<QString, QVariant>> values{
+    ColumnValues values{
         {u"PorHlas"_s, report[u"PorHlas"_s].value()},
         {u"EvidCisloStroje"_s, text(u"EvidCislo"_s)},
         {u"NazevStroje"_s, text(u"NazevLookUp"_s)},
@@ -113,22 +114,14 @@ bool ReportEwo::InsertEWO()
         {u"Ana3"_s, text(u"NazevModul"_s)},
         {u"Ana4"_s, who},
     };
-    QStringList names;
-    QStringList marks;
-    QVariantList bound;
-    for (const auto &[name, value] : values) {
-        names << name;
-        marks << u"?"_s;
-        // A longer name (a cost centre's, say) is cut to the column.
+    // A longer name (a cost centre's, say) is cut to the column.
+    for (auto &[name, value] : values) {
         const int size = m_analysis.field(name).size();
-        bound << (value.typeId() == QMetaType::QString && size > 0
-                      ? QVariant(value.toString().left(size))
-                      : value);
+        if (value.typeId() == QMetaType::QString && size > 0)
+            value = value.toString().left(size);
     }
     // The page's list is read-only; the row is written and the list read again.
-    m_context.connection.exec(u"INSERT INTO EWOhlas ("_s + names.join(u", "_s) + u") VALUES ("_s
-                                  + marks.join(u", "_s) + u')',
-                              bound);
+    insertValues(m_context.connection, u"EWOhlas"_s, values);
     m_analysis.refresh();
     return true;
 }
@@ -158,21 +151,10 @@ bool ReportEwo::setWho(const QString &fullName)
 {
     if (!editable())
         return false;
-    const int user = m_context.modules->get<core::modules::TDM>().loggedUserCode();
-    QSqlQuery found = m_context.connection.exec(
-        u"SELECT HESLO FROM Operatori WHERE KODUIS = ? AND CELEJMENO = ?"_s, {user, fullName});
-    const QString stored = found.next() ? found.value(0).toString() : QString();
-    found.finish();
-    if (!stored.isEmpty()) {
-        const QString typed =
-            m_context.prompt.secret(tr("Zadejte heslo", "IDS_384"), tr("HESLO : "))
-                .value_or(QString());
-        if (!admin::users::OperatorPasswords::matches(typed, stored)) {
-            m_context.prompt.warning(tr("Nesprávné heslo! Nelze zadat.", "IDS_385"));
-            if (m_analysis.isEditing())
-                m_analysis.cancel();
-            return false;
-        }
+    if (!entry::ReportOperators(m_context).confirm(fullName)) {
+        if (m_analysis.isEditing())
+            m_analysis.cancel();
+        return false;
     }
     write(u"Ana4"_s, fullName.left(answerLength));
     return true;
@@ -180,14 +162,11 @@ bool ReportEwo::setWho(const QString &fullName)
 
 QStringList ReportEwo::whoChoices() const
 {
-    const bool operators = here(m_installations.categories);
-    QSqlQuery rows = operators
-        ? m_context.connection.exec(
-            u"SELECT CELEJMENO FROM Operatori WHERE KODUIS = ? ORDER BY CELEJMENO"_s,
-            {m_context.modules->get<core::modules::TDM>().loggedUserCode()})
-        : m_context.connection.exec(
-            u"SELECT CELEJMENO FROM Uis WHERE CELEJMENO IS NOT NULL AND CELEJMENO <> '' "
-            "ORDER BY CELEJMENO"_s);
+    if (here(m_installations.categories))
+        return entry::ReportOperators(m_context).names();
+    QSqlQuery rows = m_context.connection.exec(
+        u"SELECT CELEJMENO FROM Uis WHERE CELEJMENO IS NOT NULL AND CELEJMENO <> '' "
+        "ORDER BY CELEJMENO"_s);
     QStringList names;
     while (rows.next())
         names << rows.value(0).toString();

@@ -29,6 +29,7 @@ EntryInstallations EntryInstallations::read(const QSettings &registry)
     installations.machineJob = codes(registry, u"MachineJob"_s);
     installations.itTypes = codes(registry, u"ItTypes"_s);
     installations.beacon = codes(registry, u"Beacon"_s);
+    installations.operators = codes(registry, u"Operators"_s);
     return installations;
 }
 

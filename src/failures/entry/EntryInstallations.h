@@ -28,6 +28,8 @@ struct EntryInstallations
     QStringList itTypes;
     // A new report of a type announced to pagers switches the signal beacon on.
     QStringList beacon;
+    // The report names who of the user's operators reports ("Kdo (EWO)").
+    QStringList operators;
 
     static EntryInstallations read(const QSettings &registry);
     // Whether the installation is one of codes (case aside).

@@ -17,6 +17,7 @@
 #include "failures/entry/LoginJournal.h"
 #include "failures/entry/NewReportSave.h"
 #include "failures/entry/ReportMachineCopy.h"
+#include "failures/entry/ReportOperators.h"
 #include "failures/entry/ReportRequiredCheck.h"
 #include "failures/entry/ResolutionTypeRules.h"
 #include "failures/entry/SavedReportChange.h"
@@ -38,6 +39,7 @@
 #include "ui/forms/ScreenServices.h"
 
 #include <QEvent>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -187,6 +189,22 @@ void ReportEntry::build()
     add(QT_TRANSLATE_NOOP("failures::ReportEntry", "Zodpovědná osoba"),
         codeRow(box, u"ZodOsobaStroj"_s, u"JvDBComboEdit14"_s,
                 [this] { JvDBComboEdit14ButtonClick(); }));
+    // Who of the user's operators reports, where the installation has them.
+    auto *operatorRow = new QWidget(box);
+    auto *operatorLine = new QHBoxLayout(operatorRow);
+    operatorLine->setContentsMargins(0, 0, 0, 0);
+    m_operator = new QComboBox(operatorRow);
+    m_operator->setObjectName(u"JvDBLookupCombo6"_s);
+    auto *passwords =
+        new QPushButton(QCoreApplication::translate("failures::ReportEntry", "Hesla"), operatorRow);
+    passwords->setObjectName(u"lHesla"_s);
+    passwords->setFlat(true);
+    operatorLine->addWidget(m_operator, 1);
+    operatorLine->addWidget(passwords);
+    m_rows.insert(u"KdoAna4"_s, operatorRow);
+    add(QT_TRANSLATE_NOOP("failures::ReportEntry", "Kdo (EWO)"), operatorRow);
+    connect(m_operator, &QComboBox::activated, this, &ReportEntry::JvDBLookupCombo6Change);
+    connect(passwords, &QPushButton::clicked, this, &ReportEntry::lHeslaClick);
     add(QT_TRANSLATE_NOOP("failures::ReportEntry", "Modul"),
         codeRow(box, u"KodModul"_s, u"JvDBComboEdit5"_s, [this] { JvDBComboEdit5ButtonClick(); }));
     add(QT_TRANSLATE_NOOP("failures::ReportEntry", "Partner"),
@@ -297,13 +315,21 @@ void ReportEntry::btnNoveHlaseniClick()
     if (auto *label = m_form.findChild<QLabel *>(u"Label24"_s))
         label->setVisible(resolves);
     const bool ludrow = param.value(u"Ludrow"_s).toBool();
-    for (const QString &field : {u"Objednavka"_s, u"Zakazka"_s, u"Naklady"_s, u"CinKod"_s}) {
+    const bool operators = variant(m_installations.operators);
+    for (const QString &field :
+         {u"Objednavka"_s, u"Zakazka"_s, u"Naklady"_s, u"CinKod"_s, u"KdoAna4"_s}) {
+        const bool shown = field == u"KdoAna4"_s ? operators : ludrow;
         QWidget *row = m_rows.value(field);
-        row->setVisible(ludrow);
+        row->setVisible(shown);
         if (auto *form = qobject_cast<QFormLayout *>(row->parentWidget()->layout()))
             if (QWidget *label = form->labelForField(row))
-                label->setVisible(ludrow);
+                label->setVisible(shown);
     }
+    m_operator->clear();
+    if (operators)
+        core::data::runShowingErrors(&context.prompt, [&] {
+            m_operator->addItems(QStringList{QString()} + entry::ReportOperators(context).names());
+        });
 
     core::data::TableDataset &list = machines();
     const bool copied = core::data::runShowingErrors(&context.prompt, [&] {
@@ -659,6 +685,33 @@ void ReportEntry::JvDBComboEdit9ButtonClick()
     if (!r.isEditing())
         r.edit();
     r[u"CinKod"_s].setValue(diag.nxCisZakCin[u"CinKod"_s].value());
+}
+
+void ReportEntry::JvDBLookupCombo6Change()
+{
+    core::data::TableDataset &r = report();
+    if (!m_entering || !r.isEditing())
+        return;
+    const QString name = m_operator->currentText();
+    bool taken = name.isEmpty();
+    if (!taken)
+        core::data::runShowingErrors(&m_form.appContext().prompt, [&] {
+            taken = entry::ReportOperators(m_form.appContext()).confirm(name);
+        });
+    if (!taken)
+        m_operator->setCurrentIndex(0);
+    r[u"KdoAna4"_s] =
+        taken && !name.isEmpty() ? QVariant(name.left(r.field(u"KdoAna4"_s).size())) : QVariant();
+}
+
+void ReportEntry::lHeslaClick()
+{
+    core::AppContext &context = m_form.appContext();
+    bool any = false;
+    core::data::runShowingErrors(&context.prompt,
+                                 [&] { any = !entry::ReportOperators(context).names().isEmpty(); });
+    if (any)
+        m_form.shell().screens.open(u"TfrmOperatori"_s);
 }
 
 void ReportEntry::JvDBComboEdit14ButtonClick()

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QPushButton;
 class QWidget;
 
@@ -63,6 +64,10 @@ public:
     void JvDBComboEdit14ButtonClick(); // responsible person
     void JvDBComboEdit2ButtonClick();  // partner
     void JvDBComboEdit5ButtonClick();  // module
+    // The operator chosen as "Kdo (EWO)", asked for a password it has.
+    void JvDBLookupCombo6Change();
+    // "Hesla": the logged user's operators and their passwords.
+    void lHeslaClick();
     // The pickers of "Detail" on a stored report: its type and its machine,
     // and its module, which its analysis and records take at once.
     void JvDBComboEdit7ButtonClick();
@@ -111,6 +116,7 @@ private:
     entry::ReportEntryMarks m_marks;
     QHash<QString, QPointer<ui::forms::FieldEditor>> m_editors;
     QHash<QString, QPointer<QWidget>> m_rows;
+    QComboBox *m_operator = nullptr;
     std::function<bool(const QString &)> m_printer;
     bool m_entering = false;
     bool m_inPicker = false;

@@ -10,6 +10,7 @@
 #include "core/modules/TDM.h"
 #include "core/data/DataModules.h"
 #include "failures/actions/IssueFromReport.h"
+#include "failures/actions/RecordSheetFromReport.h"
 #include "failures/actions/ReportEwo.h"
 #include "failures/actions/ReportNavigation.h"
 #include "failures/forms/TfrmHlaseni.h"
@@ -195,6 +196,7 @@ bool ReportNavigationMenu::openRegister()
     QStringList key;
     bool complete = false;
     if (!records.isEmpty()) {
+        actions::RecordSheetFromReport(context).offer(records);
         key = QStringList{records[u"EvidCisloStroje"_s].asString(),
                           records[u"DruhUdrzby"_s].asString(), records[u"ProfPC"_s].asString(),
                           QString::number(report())};

@@ -211,8 +211,8 @@ void ReportRepairMenu::repair(bool personal)
         context, m_form.rightChecks(),
         {[this](const QVariantList &record) { openRecord(record); },
          [this](RepairFromReport::Path path, const actions::RepairHandOver &handOver) {
-             return m_form.shell().screens.open(
-                 repairScreen, RepairFromReport::repairArgument(path, handOver.PorHlasNavrat));
+             return m_form.shell().screens.open(repairScreen,
+                                                RepairFromReport::repairArgument(path, handOver));
          },
          [this](const QString &kind) {
              const core::data::TableDataset &report = takeover::currentReport(m_form.appContext());

@@ -648,8 +648,11 @@ QWidget *TfrmEvidUdrEWO::phasePanel(QWidget *parent)
              {u"MontazMin"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Montáž")},
              {u"StartStroje"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Ukončení opravy")},
              {u"StartVyr"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Start výroby")}});
-    // An empty phase's calendar opens on the day of the phase before it.
-    for (const QString &phase : {u"StartStroje"_s, u"StartVyr"_s}) {
+    // An empty phase's calendar opens on the day of the phase before it; the
+    // first two phases' calendars do so for the diagnosis, which has no
+    // editor here.
+    for (const QString &phase :
+         {u"ZacPoruchy"_s, u"PrevPoruchy"_s, u"StartStroje"_s, u"StartVyr"_s}) {
         auto *editor = panel->findChild<ui::forms::FieldEditor *>(u"edt"_s + phase);
         auto *dateTime = editor ? qobject_cast<QDateTimeEdit *>(editor->editor()) : nullptr;
         if (!dateTime)
@@ -868,7 +871,19 @@ void TfrmEvidUdrEWO::showReport(int n)
 
 void TfrmEvidUdrEWO::phaseCalendarOpened(const QString &phase)
 {
-    const auto preset = maintenance::entry::followups::EwoTimeLine::calendarPreset(m_sheets, phase);
+    using maintenance::entry::followups::EwoTimeLine;
+    if (phase == u"ZacPoruchy"_s || phase == u"PrevPoruchy"_s) {
+        // Stored with the sheet's next post, as a shown editor's value is.
+        const auto diagnosis = EwoTimeLine::calendarPreset(m_sheets, u"ZacDiag"_s);
+        if (diagnosis && m_rights.mayEdit() && !m_sheets.isReadOnly())
+            core::data::runShowingErrors(&m_context.prompt, [&] {
+                if (!m_sheets.isEditing())
+                    m_sheets.edit();
+                m_sheets[u"ZacDiag"_s] = *diagnosis;
+            });
+        return;
+    }
+    const auto preset = EwoTimeLine::calendarPreset(m_sheets, phase);
     auto *editor = findChild<ui::forms::FieldEditor *>(u"edt"_s + phase);
     if (!preset || !editor || !m_rights.mayEdit())
         return;

@@ -14,6 +14,8 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/schema/upgrade/ParamRow.h"
+#include "failures/actions/RepairInstallations.h"
+#include "failures/resolve/ResolutionSave.h"
 #include "failures/actions/ReportEwo.h"
 #include "failures/forms/DeadlineJournal.h"
 #include "failures/forms/ReportDocumentsPanel.h"
@@ -881,7 +883,14 @@ void TfrmHlaseni::tabShown(int index)
         applyDetailRights();
         m_detailBox->setTitle(detailCaption());
     } else if (name == maintenanceTab) {
-        core::data::runShowingErrors(&context().prompt, [&] { m_details->keepRepairFlag(); });
+        // Where the repair row marks the report, the mark stays while the
+        // repair waits in the plan.
+        core::data::runShowingErrors(&context().prompt, [&] {
+            if (!resolve::ResolutionSave::isInstallation(
+                    context(),
+                    actions::RepairInstallations::read(context().registry).repairFlagAtKind))
+                m_details->keepRepairFlag();
+        });
         m_maintenanceCount->setText(tr("Počet údržeb : %1").arg(m_details->maintenanceCount()));
         core::data::QueryDataset &costs = m_details->ffqNaklady;
         for (const QString &field :

@@ -419,8 +419,8 @@ void MachineReportsTab::writeRepair(bool personal)
                                           .join(u'\t'));
          },
          [this](RepairFromReport::Path path, const failures::actions::RepairHandOver &handOver) {
-             return m_shell.screens.open(
-                 repairScreen, RepairFromReport::repairArgument(path, handOver.PorHlasNavrat));
+             return m_shell.screens.open(repairScreen,
+                                         RepairFromReport::repairArgument(path, handOver));
          }});
     core::data::runShowingErrors(&m_context.prompt, [&] {
         command.run(personal ? RepairFromReport::Path::Personal : RepairFromReport::Path::Pick);

@@ -18,18 +18,18 @@ namespace machines::nonstepped {
 std::optional<ReportRepairRow::Request>
 ReportRepairRow::Request::fromArgument(const QString &argument)
 {
-    const qsizetype colon = argument.indexOf(u':');
-    if (colon < 0)
+    const QStringList parts = argument.split(u':');
+    if (parts.size() < 2 || parts.size() > 3 || (parts.size() == 3 && parts[2] != u"JeOpr"_s))
         return std::nullopt;
-    const QString path = argument.left(colon);
     bool number = false;
-    const int report = argument.mid(colon + 1).toInt(&number);
+    const int report = parts[1].toInt(&number);
     if (!number || report <= 0)
         return std::nullopt;
-    if (path == u"pick"_s)
-        return Request{Path::Pick, report};
-    if (path == u"personal"_s)
-        return Request{Path::Personal, report};
+    const bool mark = parts.size() == 3;
+    if (parts[0] == u"pick"_s)
+        return Request{Path::Pick, report, {}, mark};
+    if (parts[0] == u"personal"_s)
+        return Request{Path::Personal, report, {}, mark};
     return std::nullopt;
 }
 
@@ -74,10 +74,12 @@ bool ReportRepairRow::run(const Request &request)
     if (!rows || !locateMachine(request.report))
         return false;
     m_planDay = request.planDay;
+    m_markRepaired = request.markRepaired;
     rows->setPlannedByCaller(m_planDay.has_value());
     const auto planning = qScopeGuard([&] {
         rows->setPlannedByCaller(false);
         m_planDay.reset();
+        m_markRepaired = false;
     });
     if (m_hooks.showRepairs)
         m_hooks.showRepairs();
@@ -111,6 +113,7 @@ bool ReportRepairRow::pick(RepairRows &rows, int report)
             return false;
         }
     }
+    markRepaired(report);
     if (m_planDay) {
         const bool planned = plan(rows);
         if (planned && m_hooks.closeRegister)
@@ -178,6 +181,7 @@ bool ReportRepairRow::personal(RepairRows &rows, int report)
                          core::Prompt::Icon::Information);
         return false;
     }
+    markRepaired(report);
     return m_planDay ? plan(rows) : write(rows, report);
 }
 
@@ -186,6 +190,13 @@ void ReportRepairRow::onPlanDay()
     if (m_planDay)
         m_modules.get<core::modules::TDM2>().fftStrojeProf[u"PoslUdrzba"_s] =
             m_planDay->startOfDay();
+}
+
+void ReportRepairRow::markRepaired(int report)
+{
+    if (m_markRepaired)
+        m_modules.get<core::modules::TDM>().fftStroje.connection().exec(
+            u"UPDATE Hlaseni SET JeOpr = ? WHERE PorHlas = ?"_s, {true, report});
 }
 
 bool ReportRepairRow::plan(RepairRows &rows)

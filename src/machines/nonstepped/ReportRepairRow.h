@@ -37,7 +37,10 @@ public:
         int report = 0;
         // The plan view's repair day (DatumPlanOpravy): planned, not written.
         std::optional<QDate> planDay = {};
-        // "pick:<n>" or "personal:<n>"; nothing for any other text.
+        // The report is marked repaired (JeOpr) once the row has its kind.
+        bool markRepaired = false;
+        // "pick:<n>" or "personal:<n>", ":JeOpr" after it to mark the
+        // report; nothing for any other text.
         static std::optional<Request> fromArgument(const QString &argument);
     };
     struct Hooks
@@ -70,6 +73,8 @@ private:
     bool write(RepairRows &rows, int report);
     // The new row on the plan day (PoslUdrzba), before its kind is set.
     void onPlanDay();
+    // JeOpr of the report, written at once, where the request asks for it.
+    void markRepaired(int report);
     bool plan(RepairRows &rows);
     int records(int report) const;
 
@@ -77,6 +82,7 @@ private:
     core::Prompt &m_prompt;
     Hooks m_hooks;
     std::optional<QDate> m_planDay;
+    bool m_markRepaired = false;
 };
 
 } // namespace machines::nonstepped

@@ -231,6 +231,17 @@ TEST_P(RepairFromReportTest, AnUnfinishedRecordIsOfferedOneAfterTheOther)
     EXPECT_EQ(handedOver.size(), 1) << "the second one continued";
     EXPECT_TRUE(window->windowHost().openRegister(u"TfrmUdrzby"_s));
     EXPECT_EQ(module<core::modules::TDM>().fftUdrzbyAll[u"ProfPC"_s].asInt(), 5);
+    window->windowHost().openRegister(u"TfrmUdrzby"_s)->close();
+
+    // Where the installation says so the first one opens without a question.
+    registry->setValue(u"FailureRepair/UnfinishedWithoutQuestion"_s, u"T1"_s);
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"T1"_s});
+    prompt.clear();
+    pick(*r);
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(handedOver.size(), 1);
+    EXPECT_TRUE(window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    EXPECT_EQ(module<core::modules::TDM>().fftUdrzbyAll[u"ProfPC"_s].asInt(), 4);
     r->close();
 }
 
@@ -346,6 +357,38 @@ TEST_P(RepairOnMachineRowTest, APickedKindBecomesTheMachinesRepairRowOfTheReport
     EXPECT_EQ(row->value(2).toString(), u"Oprava"_s);
     EXPECT_TRUE(window->windowHost().openRegister(u"TfrmStroje"_s)) << "left to the planner";
     EXPECT_EQ(reports()[u"PorHlas"_s].asInt(), 1);
+}
+
+// Where the installation says so, the report counts as repaired as soon as
+// its repair row has a kind, and stays so while the repair waits in the plan;
+// elsewhere the flag follows the report's repair records.
+TEST_P(RepairOnMachineRowTest, TheRepairFlagIsSetByTheKindOnlyWhereTheInstallationSaysSo)
+{
+    registry->setValue(u"FailureRepair/RepairFlagAtKind"_s, u"T1"_s);
+    for (const bool here : {false, true}) {
+        SCOPED_TRACE(here ? "the installation" : "another installation");
+        db().exec(u"DELETE FROM StrojeProf"_s);
+        db().exec(u"UPDATE Hlaseni SET JeOpr = ?"_s, {false});
+        db().exec(u"UPDATE Param SET AdrKod = ?"_s, {here ? u"T1"_s : u"T2"_s});
+        TfrmHlaseni *r = openRegister();
+        ASSERT_TRUE(r);
+        r->PopupMenuStroj()->popup(QPoint());
+        r->PopupMenuStroj()->close();
+        whenModalShows([this](QWidget &picker) {
+            module<core::modules::TDM>().fftStupneUdrzby.locate(u"Nazev"_s, {u"Výměna"_s});
+            if (auto *dialog = qobject_cast<QDialog *>(&picker))
+                dialog->accept();
+        });
+        r->PopupMenuStroj()->findChild<QAction *>(u"MenuItem2"_s)->trigger();
+        EXPECT_EQ(db().scalar(u"SELECT JeOpr FROM Hlaseni WHERE PorHlas = 1"_s).toBool(), here);
+        EXPECT_EQ(reports()[u"JeOpr"_s].asBool(), here) << "the list shows it";
+        // The repair waits for the planner: no record of it yet.
+        r->showTab(u"TabSheet7"_s);
+        EXPECT_EQ(db().scalar(u"SELECT JeOpr FROM Hlaseni WHERE PorHlas = 1"_s).toBool(), here);
+        if (QWidget *machines = window->windowHost().openRegister(u"TfrmStroje"_s))
+            machines->close();
+        r->close();
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
+#include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMzak.h"
@@ -204,6 +205,104 @@ TEST_P(ReportNavigationTest, AReadOnlyUsersUnfinishedRecordOpensAloneAndWritable
     maintenance->close();
     data->readOnly.setUserReadOnly(false);
     data->readOnly.NastavReadOnly();
+    r->close();
+}
+
+// Where the installation says so, a record opened from a report that has an
+// analysis is offered its own sheet, made from the report's analysis with
+// the record's times; the record's restart and downtime start go back into
+// the report's analysis. Asked once: the second opening finds the sheet.
+TEST_P(ReportNavigationTest, ARecordOpenedFromTheReportIsOfferedItsAnalysisSheet)
+{
+    registry->setValue(u"FailureEwo/RecordSheet"_s, u"T1"_s);
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"T1"_s});
+    insertRow(u"EWOhlas"_s,
+              {{u"PorHlas"_s, 1},
+               {u"EvidCisloStroje"_s, u"P-7"_s},
+               {u"NazevStroje"_s, u"Pila"_s},
+               {u"Ana1"_s, u"Řetěz spadl"_s},
+               {u"KodModul"_s, u"M1"_s},
+               {u"ZavolaniCas"_s, QDateTime(QDate(2025, 3, 10), QTime(7, 40))}});
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"P-7"_s},
+               {u"NazevStroje"_s, u"Pila"_s},
+               {u"DruhUdrzby"_s, u"Oprava"_s},
+               {u"ProfPC"_s, 4},
+               {u"PorHlas"_s, 1},
+               {u"Datum"_s, QDateTime(QDate(2025, 3, 10), QTime(0, 0))},
+               {u"Zacatek"_s, QTime(8, 0)},
+               {u"DatKonec"_s, QDateTime(QDate(2025, 3, 10), QTime(0, 0))},
+               {u"Konec"_s, QTime(9, 30)},
+               {u"DatZacatekP"_s, QDateTime(QDate(2025, 3, 10), QTime(0, 0))},
+               {u"ZacatekP"_s, QTime(7, 50)},
+               {u"DatKonecP"_s, QDateTime(QDate(2025, 3, 10), QTime(0, 0))},
+               {u"KonecP"_s, QTime(10, 0)},
+               {u"ProstojMin"_s, 130},
+               {u"KodModul"_s, u"M2"_s},
+               {u"NazevModul"_s, u"Pohon"_s}});
+    const auto sheets = [this] { return db().scalar(u"SELECT COUNT(*) FROM EWO"_s).toInt(); };
+    struct Case
+    {
+        const char *name;
+        bool right;
+        QString installation;
+        bool asked;
+    };
+    for (const Case &c : {Case{"without the right", false, u"T1"_s, false},
+                          Case{"another installation", true, u"T2"_s, false},
+                          Case{"declined", true, u"T1"_s, true}}) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"UPDATE Rights SET EditEWO = ? WHERE TYPUIS = 1"_s, {c.right});
+        db().exec(u"UPDATE Param SET AdrKod = ?"_s, {c.installation});
+        TfrmHlaseni *r = openRegister();
+        ASSERT_TRUE(r);
+        r->showTab(u"TabSheet7"_s);
+        prompt.clear();
+        if (c.asked)
+            prompt.queueAnswer(core::Prompt::Answer::No);
+        r->navigation().SMDBGrid4DblClick();
+        EXPECT_EQ(prompt.texts().contains(u"Chcete vytvořit EWO formulář?"_s), c.asked);
+        EXPECT_EQ(sheets(), 0);
+        if (QWidget *maintenance = window->windowHost().openRegister(u"TfrmUdrzby"_s))
+            maintenance->close();
+        r->close();
+    }
+
+    db().exec(u"UPDATE Rights SET EditEWO = ? WHERE TYPUIS = 1"_s, {true});
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    r->showTab(u"TabSheet7"_s);
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    r->navigation().SMDBGrid4DblClick();
+    const auto sheet = db().select(
+        u"SELECT PorHlas, Ana1, KodModul, NazevModul, ZodOsoba, ZacZasahu, Konec, Rozjezd, "
+        "Zacatek, ProstojMin, ZavolaniCas FROM EWO WHERE EvidCisloStroje = ? AND DruhUdrzby = ? "
+        "AND ProfPC = ?"_s,
+        {u"P-7"_s, u"Oprava"_s, 4});
+    ASSERT_TRUE(sheet->next()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(sheet->value(0).toInt(), 1);
+    EXPECT_EQ(sheet->value(1).toString(), u"Řetěz spadl"_s);
+    EXPECT_EQ(sheet->value(2).toString(), u"M2"_s) << "the record's module";
+    EXPECT_EQ(sheet->value(3).toString(), u"Pohon"_s);
+    EXPECT_EQ(sheet->value(4).toInt(), 1) << "the logged user";
+    EXPECT_EQ(sheet->value(5).toTime(), QTime(8, 0));
+    EXPECT_EQ(sheet->value(6).toTime(), QTime(9, 30));
+    EXPECT_EQ(sheet->value(7).toDateTime(), QDateTime(QDate(2025, 3, 10), QTime(10, 0)));
+    EXPECT_EQ(sheet->value(8).toDateTime(), QDateTime(QDate(2025, 3, 10), QTime(7, 50)));
+    EXPECT_EQ(sheet->value(9).toInt(), 130);
+    EXPECT_EQ(sheet->value(10).toDateTime(), QDateTime(QDate(2025, 3, 10), QTime(7, 40)));
+    const auto analysis = db().select(u"SELECT Rozjezd, Zacatek FROM EWOhlas WHERE PorHlas = 1"_s);
+    ASSERT_TRUE(analysis->next());
+    EXPECT_EQ(analysis->value(0).toDateTime(), QDateTime(QDate(2025, 3, 10), QTime(10, 0)));
+    EXPECT_EQ(analysis->value(1).toDateTime(), QDateTime(QDate(2025, 3, 10), QTime(7, 50)));
+    EXPECT_TRUE(window->windowHost().openRegister(u"TfrmUdrzby"_s)) << "the record opens after it";
+
+    prompt.clear();
+    r->navigation().SMDBGrid4DblClick();
+    EXPECT_FALSE(prompt.texts().contains(u"Chcete vytvořit EWO formulář?"_s));
+    EXPECT_EQ(sheets(), 1);
+    window->windowHost().openRegister(u"TfrmUdrzby"_s)->close();
     r->close();
 }
 

@@ -5,6 +5,7 @@
 #include "TestServers.h"
 
 #include "core/data/TableDataset.h"
+#include "core/login/PasswordHash.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
@@ -20,6 +21,7 @@
 #include "ui/forms/FilterButtons.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QSqlQuery>
@@ -174,6 +176,69 @@ TEST_P(ReportEntryTest, APresetMachineFillsTheReportAndTheSaveStoresItWithItsRow
     EXPECT_FALSE(tabVisible(*r, u"TabSheet1"_s));
     EXPECT_FALSE(r->findChild<QPushButton *>(u"btnNoveHlaseni"_s)->isHidden());
     EXPECT_FALSE(r->findChild<QPushButton *>(u"btnVyridit"_s)->isHidden());
+    r->close();
+}
+
+// Where the installation has operators, "Kdo (EWO)" offers the user's own;
+// one with a password is taken only with it, and the saved report and its
+// analysis name him. "Hesla" opens the operators' passwords.
+TEST_P(ReportEntryTest, TheReportNamesTheOperatorOnlyWithHisPassword)
+{
+    const core::login::PasswordHash hasher(core::login::PasswordHash::minimumIterations);
+    insertRow(u"Operatori"_s,
+              {{u"KODUIS"_s, 1},
+               {u"CELEJMENO"_s, u"Jan Dvořák"_s},
+               {u"HESLO"_s, hasher.hash(u"tajne"_s)}});
+    insertRow(u"Operatori"_s, {{u"KODUIS"_s, 2}, {u"CELEJMENO"_s, u"Cizí Operátor"_s}});
+    QStringList opened;
+    window->shell().screens.replace(
+        {u"TfrmOperatori"_s, core::ScreenKind::Command, {}, {}, [&opened](const QString &argument) {
+             opened << argument;
+             return true;
+         }});
+    registry->setValue(u"FailureEntry/Operators"_s, u"T1"_s);
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"T2"_s});
+    TfrmHlaseni *r = newReport(u"P-7"_s, u"STOP"_s);
+    ASSERT_TRUE(r && r->entry().isEntering());
+    auto *who = r->findChild<QComboBox *>(u"JvDBLookupCombo6"_s);
+    ASSERT_TRUE(who);
+    EXPECT_FALSE(who->isVisibleTo(r)) << "not without the installation";
+    r->entry().LMDButton2Click(true);
+
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"T1"_s});
+    window->shell().state.PredvolenyStroj = u"P-7"_s;
+    pickType(u"STOP"_s);
+    r->findChild<QPushButton *>(u"btnNoveHlaseni"_s)->click();
+    ASSERT_TRUE(r->entry().isEntering());
+    ASSERT_TRUE(who->isVisibleTo(r));
+    QStringList offered;
+    for (int i = 0; i < who->count(); ++i)
+        offered << who->itemText(i);
+    EXPECT_EQ(offered, (QStringList{QString(), u"Jan Dvořák"_s})) << "the user's operators";
+
+    const auto choose = [&](const std::optional<QString> &typed) {
+        prompt.clear();
+        prompt.queueInput(typed);
+        who->setCurrentIndex(who->findText(u"Jan Dvořák"_s));
+        Q_EMIT who->activated(who->currentIndex());
+    };
+    choose(u"tajny"_s);
+    EXPECT_EQ(prompt.lastText(), u"Nesprávné heslo! Nelze zadat."_s);
+    EXPECT_TRUE(reports()[u"KdoAna4"_s].asString().isEmpty());
+    EXPECT_TRUE(who->currentText().isEmpty());
+    choose(std::nullopt);
+    EXPECT_TRUE(reports()[u"KdoAna4"_s].asString().isEmpty()) << "a cancelled box is no password";
+    choose(u"tajne"_s);
+    EXPECT_EQ(reports()[u"KdoAna4"_s].asString(), u"Jan Dvořák"_s);
+
+    r->findChild<QPushButton *>(u"lHesla"_s)->click();
+    EXPECT_EQ(opened, QStringList{QString()}) << "the logged user's operators";
+
+    reports()[u"Popis"_s].setValue(u"Pila drhne"_s);
+    save(*r);
+    ASSERT_FALSE(r->entry().isEntering()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT KdoAna4 FROM Hlaseni"_s).toString(), u"Jan Dvořák"_s);
+    EXPECT_EQ(db().scalar(u"SELECT Ana4 FROM EWOhlas"_s).toString(), u"Jan Dvořák"_s);
     r->close();
 }
 

@@ -220,6 +220,24 @@ TEST_P(EwoRegisterTest, APhasesCalendarOpensOnThePreviousPhasesDay)
         };
         EXPECT_EQ(shown(u"StartStroje"_s), QDateTime(at(9, 15).date(), QTime(0, 0)));
         EXPECT_EQ(shown(u"StartVyr"_s), at(11, 0));
+
+        // The diagnosis has no editor: the take-over's calendar presets it,
+        // stored with the sheet, and a set diagnosis stays as it is.
+        if (r.sheets().isEditing())
+            r.sheets().cancel();
+        for (const QString &phase : {u"ZacPoruchy"_s, u"PrevPoruchy"_s}) {
+            SCOPED_TRACE(phase.toStdString());
+            update(1, u"PrevPoruchy = ?, ZacDiag = ?"_s, {at(8, 10), QVariant()});
+            r.sheets().refresh();
+            shown(phase);
+            r.sheets().post();
+            EXPECT_EQ(of(1, u"ZacDiag"_s).toDateTime(), QDateTime(at(8, 10).date(), QTime(0, 0)));
+            update(1, u"ZacDiag = ?"_s, {at(8, 30)});
+            r.sheets().refresh();
+            shown(phase);
+            EXPECT_FALSE(r.sheets().isEditing());
+            EXPECT_EQ(of(1, u"ZacDiag"_s).toDateTime(), at(8, 30));
+        }
     });
 }
 
