@@ -97,6 +97,18 @@
         <source>Chyba zápisu údržby!</source>
         <translation>Error saving the maintenance!</translation>
     </message>
+    <message>
+        <source>Soubor %1 nelze přečíst.</source>
+        <translation>The file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Hlasová zpráva má %1 MiB, server přijme nejvýše %2 MiB.</source>
+        <translation type="unfinished">The voice message has %1 MiB; the server accepts at most %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Fotografie má %1 MiB, server přijme nejvýše %2 MiB.</source>
+        <translation>The photo has %1 MiB, the server accepts at most %2 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>EntryTexts</name>
@@ -808,6 +820,16 @@
         <source>Soubor &quot;%1&quot; není obrázek.</source>
         <translation>The file &quot;%1&quot; is not a picture.</translation>
     </message>
+    <message>
+        <source>[Údržba obsahuje hlasovou zprávu]</source>
+        <comment>IDS_1075</comment>
+        <translation>[Maintenance contains a voice message]</translation>
+    </message>
+    <message>
+        <source>[Údržba obsahuje video]</source>
+        <comment>IDS_1078</comment>
+        <translation>[Maintenance contains a video]</translation>
+    </message>
 </context>
 <context>
     <name>NewReportsNotice</name>
@@ -870,45 +892,6 @@
     <message>
         <source>požadavek návštěvy seřizovače</source>
         <translation>request for a setter&apos;s visit</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Obdélník</source>
-        <translation>Rectangle</translation>
-    </message>
-    <message>
-        <source>Zaoblený obdélník</source>
-        <translation>Rounded rectangle</translation>
-    </message>
-    <message>
-        <source>Elipsa</source>
-        <translation>Ellipse</translation>
-    </message>
-    <message>
-        <source>Trojúhelník</source>
-        <translation>Triangle</translation>
-    </message>
-    <message>
-        <source>Kosočtverec</source>
-        <translation>Rhombus</translation>
-    </message>
-    <message>
-        <source>Pětiúhelník</source>
-        <translation>Pentagon</translation>
-    </message>
-    <message>
-        <source>Šestiúhelník</source>
-        <translation>Hexagon</translation>
-    </message>
-    <message>
-        <source>Použít</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Zrušit</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2364,6 +2347,25 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Název</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCisDrPnastr</name>
+    <message>
+        <source>Číselník druhů pohybu nástroje</source>
+        <translation>Tool movement kinds</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation type="unfinished">Code</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation type="unfinished">State</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation type="unfinished">Name</translation>
     </message>
 </context>
 <context>
@@ -4895,6 +4897,166 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Mínusový stav! KodMat : </source>
         <translation>Negative state! KodMat: </translation>
+    </message>
+    <message>
+        <source>Změny cen na otevřených příjemkách</source>
+        <translation>Price changes on open receipts</translation>
+    </message>
+    <message>
+        <source>Změny účetních období na skladových dokladech</source>
+        <translation>Accounting period changes on stock documents</translation>
+    </message>
+    <message>
+        <source>Obratová uzávěrka</source>
+        <translation>Turnover closing</translation>
+    </message>
+    <message>
+        <source>Účetní uzávěrka měsíce</source>
+        <translation>Monthly accounting closing</translation>
+    </message>
+    <message>
+        <source>Programátorský servis</source>
+        <translation>Programmer service</translation>
+    </message>
+    <message>
+        <source>Vrácení účetní skladové uzávěrky </source>
+        <translation>Return of the stock accounting closing </translation>
+    </message>
+    <message>
+        <source>Víceměsíční vracení + přepočet</source>
+        <translation>Multi-month return + recalculation</translation>
+    </message>
+    <message>
+        <source>Nejdříve musíte spustit obratovou uzávěrku!</source>
+        <translation>You must run the turnover closing first!</translation>
+    </message>
+    <message>
+        <source>Hotovo. Nastaveno nové období účetní uzávěrky na </source>
+        <translation>Done. The new accounting closing period is set to </translation>
+    </message>
+    <message>
+        <source>Měsíční uzávěrka zastaví fixaci všech skladových dokladů a zaarchivuje počáteční a konečné stavy.</source>
+        <translation>The monthly closing stops the fixing of all stock documents and archives the opening and closing states.</translation>
+    </message>
+    <message>
+        <source>Všechny následující doklady už budou mít vyšší účetní období bez ohledu na ručně zapsané datum pohybu.</source>
+        <translation>All following documents will have a later accounting period regardless of the movement date typed by hand.</translation>
+    </message>
+    <message>
+        <source>Pozor, dobře si rozmyslete start - lze vrátit jen servisním zásahem!</source>
+        <translation>Caution, think the start over well - it can only be undone by a service intervention!</translation>
+    </message>
+    <message>
+        <source>Do konce aktuálního měsíce </source>
+        <translation>Until the end of the current month </translation>
+    </message>
+    <message>
+        <source> zbývá ještě </source>
+        <translation> there are still </translation>
+    </message>
+    <message>
+        <source> dní.</source>
+        <translation> days.</translation>
+    </message>
+    <message>
+        <source>Skutečně spustit?</source>
+        <translation>Really start?</translation>
+    </message>
+    <message>
+        <source>Zadejte Uco kam se vrátit a zpět přepočítat do </source>
+        <translation>Enter the period to return to and recalculate back up to </translation>
+    </message>
+    <message>
+        <source>Nelze!</source>
+        <translation>Not possible!</translation>
+    </message>
+    <message>
+        <source>Aktuální Uco : </source>
+        <translation>Current period : </translation>
+    </message>
+    <message>
+        <source>Bude nastaveno :</source>
+        <translation>Will be set :</translation>
+    </message>
+    <message>
+        <source>Nové Uco : </source>
+        <translation>New period : </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu provést?</source>
+        <translation>Do you really want to proceed?</translation>
+    </message>
+    <message>
+        <source>Vrácení proběhlo úspěšně.</source>
+        <translation>The return succeeded.</translation>
+    </message>
+    <message>
+        <source>Aktuální Uco je nyní </source>
+        <translation>The current period is now </translation>
+    </message>
+    <message>
+        <source>Chcete přepočítat uzávěrky zpět až do Uco </source>
+        <translation>Do you want to recalculate the closings back to period </translation>
+    </message>
+    <message>
+        <source>Vrácení + přepočet proběhly úspěšně.</source>
+        <translation>The return and recalculation succeeded.</translation>
+    </message>
+    <message>
+        <source>Minulé Uco : </source>
+        <translation>Previous period : </translation>
+    </message>
+    <message>
+        <source> Vrácení účetní skladové uzávěrky z : </source>
+        <translation> Return of the stock accounting closing from : </translation>
+    </message>
+    <message>
+        <source>Chyba! Zkuste znovu.</source>
+        <translation type="unfinished">Error! Try again.</translation>
+    </message>
+    <message>
+        <source>Dne: </source>
+        <translation type="unfinished">On: </translation>
+    </message>
+    <message>
+        <source> vrácení účetní skladové uzávěrky</source>
+        <translation> return of the stock accounting closing</translation>
+    </message>
+    <message>
+        <source> z Uco: </source>
+        <translation> from period: </translation>
+    </message>
+    <message>
+        <source> (minulé Uco </source>
+        <translation> (previous period </translation>
+    </message>
+    <message>
+        <source>Uživatel: (</source>
+        <translation>User: (</translation>
+    </message>
+    <message>
+        <source>Nastaveno nové období pro pořizování dokladů na </source>
+        <translation>The new period for entering documents is set to </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu spustit obratovou uzávěrku?</source>
+        <translation>Do you really want to run the turnover closing?</translation>
+    </message>
+    <message>
+        <source>Tímto režimem ukončíte pořizování dokladů do období </source>
+        <translation>This mode ends the entering of documents into the period </translation>
+    </message>
+    <message>
+        <source>Skutečně uzavřít?</source>
+        <translation>Really close?</translation>
+    </message>
+    <message>
+        <source>Do konce účetního období zbývá ještě </source>
+        <translation>Until the end of the accounting period there are still </translation>
+    </message>
+    <message>
+        <source>Opravdu chcete uzavřít?</source>
+        <translation>Do you really want to close?</translation>
     </message>
 </context>
 <context>
@@ -9908,6 +10070,14 @@ Do you really want to open it?</translation>
         <source>Zatím není zadán žádný typ hlášení. Typy hlášení zadává správce v menu Údržba › Typy hlášení.</source>
         <translation>No report type has been entered yet. The administrator enters report types in the menu Maintenance › Report types.</translation>
     </message>
+    <message>
+        <source>Hesla</source>
+        <translation>Passwords</translation>
+    </message>
+    <message>
+        <source>Kdo (EWO)</source>
+        <translation>Who (EWO)</translation>
+    </message>
 </context>
 <context>
     <name>failures::ReportEwoPage</name>
@@ -11967,10 +12137,6 @@ Do you really want to open it?</translation>
         <translation>Abbreviation</translation>
     </message>
     <message>
-        <source>Povolenka č. %1</source>
-        <translation>Work permit no. %1</translation>
-    </message>
-    <message>
         <source>nefixováno!</source>
         <translation>not fixed!</translation>
     </message>
@@ -12261,6 +12427,74 @@ Do you really want to open it?</translation>
     <message>
         <source>Hlášení se nepodařilo založit.</source>
         <translation>The report could not be created.</translation>
+    </message>
+    <message>
+        <source>číslo hlášení</source>
+        <translation>report number</translation>
+    </message>
+    <message>
+        <source>Popis práce </source>
+        <translation>Work description </translation>
+    </message>
+    <message>
+        <source>Evid. číslo aparátu</source>
+        <translation>Apparatus number</translation>
+    </message>
+    <message>
+        <source>Název aparátu</source>
+        <translation>Apparatus name</translation>
+    </message>
+    <message>
+        <source>Čárový kód hlášení</source>
+        <translation>Report barcode</translation>
+    </message>
+    <message>
+        <source>příloha</source>
+        <translation>attachment</translation>
+    </message>
+    <message>
+        <source>Práci provádí :</source>
+        <translation>Work done by :</translation>
+    </message>
+    <message>
+        <source>Osobní číslo</source>
+        <translation type="unfinished">Personal number</translation>
+    </message>
+    <message>
+        <source>Partneřií :</source>
+        <translation>Partners :</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation type="unfinished">Code</translation>
+    </message>
+    <message>
+        <source>počet pracovníků</source>
+        <translation>number of workers</translation>
+    </message>
+    <message>
+        <source>Povolenka č.</source>
+        <translation>Permit no.</translation>
+    </message>
+    <message>
+        <source>Vystavil :</source>
+        <translation>Issued by :</translation>
+    </message>
+    <message>
+        <source>Dne :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Platí dne :</source>
+        <translation>Valid on :</translation>
+    </message>
+    <message>
+        <source>Popis práce :</source>
+        <translation>Work description :</translation>
+    </message>
+    <message>
+        <source>viz příloha</source>
+        <translation>see attachment</translation>
     </message>
 </context>
 <context>
@@ -12637,6 +12871,45 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>handheld::maintenance::AttachmentWidgets</name>
+    <message>
+        <source>Foto</source>
+        <translation type="unfinished">Photo</translation>
+    </message>
+    <message>
+        <source>VIDEO</source>
+        <translation type="unfinished">VIDEO</translation>
+    </message>
+    <message>
+        <source>FOTO</source>
+        <translation type="unfinished">PHOTO</translation>
+    </message>
+    <message>
+        <source>SOUBOR</source>
+        <translation type="unfinished">FILE</translation>
+    </message>
+    <message>
+        <source>HLAS</source>
+        <translation type="unfinished">VOICE</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation type="unfinished">STOP</translation>
+    </message>
+    <message>
+        <source>PŘEHRÁT</source>
+        <translation type="unfinished">PLAY</translation>
+    </message>
+    <message>
+        <source>Fotografie</source>
+        <translation type="unfinished">Photo</translation>
+    </message>
+    <message>
+        <source>Obrázky (*.jpg *.jpeg *.png *.bmp);;Všechny soubory (*)</source>
+        <translation type="unfinished">Pictures (*.jpg *.jpeg *.png *.bmp);;All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>handheld::maintenance::DGPage</name>
     <message>
         <source>Evid.č.</source>
@@ -12984,18 +13257,6 @@ Do you really want to open it?</translation>
         <translation>Description</translation>
     </message>
     <message>
-        <source>VIDEO</source>
-        <translation>VIDEO</translation>
-    </message>
-    <message>
-        <source>FOTO</source>
-        <translation>PHOTO</translation>
-    </message>
-    <message>
-        <source>SOUBOR</source>
-        <translation>FILE</translation>
-    </message>
-    <message>
         <source>EWO formulář</source>
         <translation>EWO form</translation>
     </message>
@@ -13024,10 +13285,6 @@ Do you really want to open it?</translation>
         <translation>Resolution type</translation>
     </message>
     <message>
-        <source>Foto</source>
-        <translation>Photo</translation>
-    </message>
-    <message>
         <source>&quot;Co&quot; - Jaký výrobek se zpracovával?</source>
         <translation>&quot;What&quot; - Which product was being processed?</translation>
     </message>
@@ -13050,26 +13307,6 @@ Do you really want to open it?</translation>
     <message>
         <source>&quot;Jak&quot; - Jaké jsou důsledky poruchy na funkčnost stroje</source>
         <translation>&quot;How&quot; - What does the failure mean for the machine&apos;s function</translation>
-    </message>
-    <message>
-        <source>HLAS</source>
-        <translation>VOICE</translation>
-    </message>
-    <message>
-        <source>STOP</source>
-        <translation>STOP</translation>
-    </message>
-    <message>
-        <source>PŘEHRÁT</source>
-        <translation>PLAY</translation>
-    </message>
-    <message>
-        <source>Fotografie</source>
-        <translation>Photo</translation>
-    </message>
-    <message>
-        <source>Obrázky (*.jpg *.jpeg *.png *.bmp);;Všechny soubory (*)</source>
-        <translation>Pictures (*.jpg *.jpeg *.png *.bmp);;All files (*)</translation>
     </message>
 </context>
 <context>
@@ -14393,6 +14630,21 @@ Do you really want to open it?</translation>
     <message>
         <source>TypyZakMat bez TypyZakR: </source>
         <translation>TypyZakMat without TypyZakR: </translation>
+    </message>
+</context>
+<context>
+    <name>jobs::NormRebuild</name>
+    <message>
+        <source>Chcete opravdu spustit?</source>
+        <translation>Do you really want to start?</translation>
+    </message>
+    <message>
+        <source>Zakázky bez počtu kusů nedaly normu ani průměr operací:</source>
+        <translation>Jobs without a piece count gave no norm and no operation average:</translation>
+    </message>
+    <message>
+        <source>OK!</source>
+        <translation type="unfinished">OK!</translation>
     </message>
 </context>
 <context>
@@ -16148,6 +16400,26 @@ Do you really want to open it?</translation>
     <message>
         <source>Vytvořena Zakázka č. :</source>
         <translation>Job created, no.:</translation>
+    </message>
+    <message>
+        <source>Přepočet norem</source>
+        <translation>Norm recalculation</translation>
+    </message>
+    <message>
+        <source>Form editor</source>
+        <translation>Form editor</translation>
+    </message>
+    <message>
+        <source>Hlášení…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>Rozb.typ1…</source>
+        <translation type="unfinished">Anal.type1…</translation>
+    </message>
+    <message>
+        <source>Rozb.typ2…</source>
+        <translation type="unfinished">Anal.type2…</translation>
     </message>
 </context>
 <context>
@@ -18880,24 +19152,189 @@ Do you really want to open it?</translation>
 <context>
     <name>machines::SchemeDrawingDialog</name>
     <message>
-        <source>Vlastnosti schématu</source>
-        <translation>Scheme properties</translation>
-    </message>
-    <message>
-        <source>Barva pozadí</source>
-        <translation>Back Color</translation>
-    </message>
-    <message>
-        <source>Velikost mřížky</source>
-        <translation>Grid size</translation>
-    </message>
-    <message>
         <source>Zobrazit mřížku</source>
         <translation>Show grid</translation>
     </message>
     <message>
         <source>Velikost mřížky musí být v rozsahu %1 až %2.</source>
         <translation>The grid size must be between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Vlastnosti plochy</source>
+        <translation>Drawing properties</translation>
+    </message>
+    <message>
+        <source>Přitisknout k mřížce</source>
+        <translation>Snap to grid</translation>
+    </message>
+    <message>
+        <source>Velikost mřížky:</source>
+        <translation>Grid size:</translation>
+    </message>
+    <message>
+        <source>Pozadí:</source>
+        <translation>Background:</translation>
+    </message>
+    <message>
+        <source>Značky:</source>
+        <translation>Markers:</translation>
+    </message>
+    <message>
+        <source>Mřížka:</source>
+        <translation>Grid:</translation>
+    </message>
+</context>
+<context>
+    <name>machines::SchemeFontField</name>
+    <message>
+        <source>Změnit písmo...</source>
+        <translation>Change font...</translation>
+    </message>
+</context>
+<context>
+    <name>machines::SchemeLinkDialog</name>
+    <message>
+        <source>Vlastnosti spojovací čáry</source>
+        <translation>Link properties</translation>
+    </message>
+    <message>
+        <source>Popisek:</source>
+        <translation>Caption:</translation>
+    </message>
+    <message>
+        <source>Pozice:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Vzdálenost:</source>
+        <translation>Spacing:</translation>
+    </message>
+    <message>
+        <source>Velikost čáry</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>Plná</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>Čárkovaná</source>
+        <translation>Dashed</translation>
+    </message>
+    <message>
+        <source>Tečkovaná</source>
+        <translation>Dotted</translation>
+    </message>
+    <message>
+        <source>Styl</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Čára:</source>
+        <translation>Line:</translation>
+    </message>
+    <message>
+        <source>Šipka:</source>
+        <translation>Arrow:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>Simple Arrow</source>
+        <translation>Simple Arrow</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>Začátek - Styl:</source>
+        <translation>Start - Style:</translation>
+    </message>
+    <message>
+        <source>Začátek - Velikost:</source>
+        <translation>Start - Size:</translation>
+    </message>
+    <message>
+        <source>Konec - Styl:</source>
+        <translation>End - Style:</translation>
+    </message>
+    <message>
+        <source>Konec - Velikost:</source>
+        <translation>End - Size:</translation>
+    </message>
+    <message>
+        <source>Linkable</source>
+        <translation>Linkable</translation>
+    </message>
+    <message>
+        <source>Selectable</source>
+        <translation>Selectable</translation>
+    </message>
+    <message>
+        <source>Show Caption</source>
+        <translation>Show Caption</translation>
+    </message>
+    <message>
+        <source>Fixed - Start Point</source>
+        <translation>Fixed - Start Point</translation>
+    </message>
+    <message>
+        <source>Fixed - End Point</source>
+        <translation>Fixed - End Point</translation>
+    </message>
+    <message>
+        <source>Fixed - Break Points</source>
+        <translation>Fixed - Break Points</translation>
+    </message>
+    <message>
+        <source>Fixed Anchor - Start Point</source>
+        <translation>Fixed Anchor - Start Point</translation>
+    </message>
+    <message>
+        <source>Fixed Anchor - End Point</source>
+        <translation>Fixed Anchor - End Point</translation>
+    </message>
+    <message>
+        <source>Možnosti:</source>
+        <translation>Options:</translation>
+    </message>
+</context>
+<context>
+    <name>machines::SchemeMarginDialog</name>
+    <message>
+        <source>Okraje pozadí</source>
+        <translation>Background margins</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished">%</translation>
+    </message>
+    <message>
+        <source>Vlevo:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Nahoře:</source>
+        <translation>Top:</translation>
+    </message>
+    <message>
+        <source>Vpravo:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Dole:</source>
+        <translation>Bottom:</translation>
     </message>
 </context>
 <context>
@@ -18915,24 +19352,233 @@ Do you really want to open it?</translation>
         <translation>Shape</translation>
     </message>
     <message>
-        <source>Barva čáry</source>
-        <translation>Line colour</translation>
+        <source>obdelník</source>
+        <translation>rectangle</translation>
     </message>
     <message>
-        <source>Šířka čáry</source>
-        <translation>Line width</translation>
+        <source>zaoblený obdelník</source>
+        <translation>rounded rectangle</translation>
     </message>
     <message>
-        <source>Barva výplně</source>
-        <translation>Fill colour</translation>
+        <source>elipsa</source>
+        <translation>ellipse</translation>
     </message>
     <message>
-        <source>Velikost písma</source>
-        <translation>Font size</translation>
+        <source>trojúhelník</source>
+        <translation>triangle</translation>
     </message>
     <message>
-        <source>Tučné</source>
-        <translation>Bold</translation>
+        <source>kosočtverec</source>
+        <translation>diamond</translation>
+    </message>
+    <message>
+        <source>pětiúhelník</source>
+        <translation>pentagon</translation>
+    </message>
+    <message>
+        <source>šestiúhelník</source>
+        <translation>hexagon</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Horiz.:</source>
+        <translation>Horiz.:</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Vert.:</source>
+        <translation>Vert.:</translation>
+    </message>
+    <message>
+        <source>Okraj:</source>
+        <translation>Border:</translation>
+    </message>
+    <message>
+        <source>Uvnitř:</source>
+        <translation>Inside:</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Diagonal Forwad</source>
+        <translation>Diagonal Forwad</translation>
+    </message>
+    <message>
+        <source>Diagonal Backward</source>
+        <translation>Diagonal Backward</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Cross</translation>
+    </message>
+    <message>
+        <source>Cross Diagonal</source>
+        <translation>Cross Diagonal</translation>
+    </message>
+    <message>
+        <source>Výplň:</source>
+        <translation>Fill:</translation>
+    </message>
+    <message>
+        <source>Dash</source>
+        <translation>Dash</translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <translation>Dot</translation>
+    </message>
+    <message>
+        <source>Dash Dot</source>
+        <translation>Dash Dot</translation>
+    </message>
+    <message>
+        <source>Dash Dot Dot</source>
+        <translation>Dash Dot Dot</translation>
+    </message>
+    <message>
+        <source>Inside Frame</source>
+        <translation>Inside Frame</translation>
+    </message>
+    <message>
+        <source>Pozadí</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Změnit</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Odstranit</source>
+        <translation type="unfinished">Delete</translation>
+    </message>
+    <message>
+        <source>Okraje...</source>
+        <translation>Margins...</translation>
+    </message>
+    <message>
+        <source>Linkable</source>
+        <translation>Linkable</translation>
+    </message>
+    <message>
+        <source>Selectable</source>
+        <translation>Selectable</translation>
+    </message>
+    <message>
+        <source>Show Caption</source>
+        <translation>Show Caption</translation>
+    </message>
+    <message>
+        <source>Movable</source>
+        <translation>Movable</translation>
+    </message>
+    <message>
+        <source>Resizable</source>
+        <translation>Resizable</translation>
+    </message>
+    <message>
+        <source>Show Background</source>
+        <translation>Show Background</translation>
+    </message>
+</context>
+<context>
+    <name>machines::SchemeObjectDialog</name>
+    <message>
+        <source>Vlastnosti objektu</source>
+        <translation>Object properties</translation>
+    </message>
+    <message>
+        <source>Popisek:</source>
+        <translation>Caption:</translation>
+    </message>
+    <message>
+        <source>Výplň:</source>
+        <translation>Fill:</translation>
+    </message>
+    <message>
+        <source>Čára:</source>
+        <translation>Line:</translation>
+    </message>
+    <message>
+        <source>Linkable</source>
+        <translation>Linkable</translation>
+    </message>
+    <message>
+        <source>Selectable</source>
+        <translation>Selectable</translation>
+    </message>
+    <message>
+        <source>Show Caption</source>
+        <translation>Show Caption</translation>
+    </message>
+    <message>
+        <source>Možnosti:</source>
+        <translation>Options:</translation>
+    </message>
+</context>
+<context>
+    <name>machines::SchemePropertyDialog</name>
+    <message>
+        <source>Použít</source>
+        <translation type="unfinished">Apply</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>machines::SchemeScene</name>
+    <message>
+        <source>Link: %1</source>
+        <translation>Link: %1</translation>
+    </message>
+    <message>
+        <source>Startpoint at: %1 %2</source>
+        <translation>Startpoint at: %1 %2</translation>
+    </message>
+    <message>
+        <source>Hooked</source>
+        <translation>Hooked</translation>
+    </message>
+    <message>
+        <source>Endpoint at: %1 %2</source>
+        <translation>Endpoint at: %1 %2</translation>
+    </message>
+    <message>
+        <source>Breakpoints Count: %1</source>
+        <translation>Breakpoints Count: %1</translation>
     </message>
 </context>
 <context>
@@ -19154,10 +19800,6 @@ Do you really want to open it?</translation>
         <translation>Bitmap...</translation>
     </message>
     <message>
-        <source>PDF...</source>
-        <translation>PDF...</translation>
-    </message>
-    <message>
         <source>Konec</source>
         <translation>End</translation>
     </message>
@@ -19316,6 +19958,154 @@ Do you really want to open it?</translation>
     <message>
         <source>Soubor &quot;%1&quot; nelze uložit.</source>
         <translation>The file &quot;%1&quot; cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Export Graph</source>
+        <translation>Export Graph</translation>
+    </message>
+    <message>
+        <source>Obrázek</source>
+        <translation type="unfinished">Picture</translation>
+    </message>
+    <message>
+        <source>Obrázky (%1)</source>
+        <translation>Pictures (%1)</translation>
+    </message>
+    <message>
+        <source>Merge...</source>
+        <translation>Merge...</translation>
+    </message>
+    <message>
+        <source>Metafile...</source>
+        <translation>Metafile...</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.png)</source>
+        <translation>Bitmap (*.png)</translation>
+    </message>
+    <message>
+        <source>Vyjmout</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation type="unfinished">Copy</translation>
+    </message>
+    <message>
+        <source>Vložit</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Uzamknout položky</source>
+        <translation>Lock items</translation>
+    </message>
+    <message>
+        <source>Uzamknout čáry</source>
+        <translation>Lock lines</translation>
+    </message>
+    <message>
+        <source>Edit Mode</source>
+        <translation>Edit Mode</translation>
+    </message>
+    <message>
+        <source>Formát</source>
+        <translation type="unfinished">Format</translation>
+    </message>
+    <message>
+        <source>Tučné</source>
+        <translation type="unfinished">Bold</translation>
+    </message>
+    <message>
+        <source>Kurzíva</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Podtržené</source>
+        <translation>Underlined</translation>
+    </message>
+    <message>
+        <source>Zarovnat vlevo</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>Zarovnat na střed</source>
+        <translation>Align center</translation>
+    </message>
+    <message>
+        <source>Zarovnat vpravo</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Align Top</translation>
+    </message>
+    <message>
+        <source>Vertical Center</source>
+        <translation>Vertical Center</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Align Bottom</translation>
+    </message>
+    <message>
+        <source>Vymazat Foto</source>
+        <translation>Delete photo</translation>
+    </message>
+    <message>
+        <source>Add Point</source>
+        <translation>Add Point</translation>
+    </message>
+    <message>
+        <source>Remove Point</source>
+        <translation>Remove Point</translation>
+    </message>
+    <message>
+        <source>Grow (25%)</source>
+        <translation>Grow (25%)</translation>
+    </message>
+    <message>
+        <source>Shrink (25%)</source>
+        <translation>Shrink (25%)</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Rotate Right</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Rotate Left</translation>
+    </message>
+    <message>
+        <source>Reverse Direction</source>
+        <translation>Reverse Direction</translation>
+    </message>
+    <message>
+        <source>Pouze prohlížení</source>
+        <translation>View only</translation>
+    </message>
+    <message>
+        <source>Editování</source>
+        <translation>Editing</translation>
+    </message>
+    <message>
+        <source>Vložit položku</source>
+        <translation>Insert item</translation>
+    </message>
+    <message>
+        <source>Inserting Link/Line</source>
+        <translation>Inserting Link/Line</translation>
+    </message>
+    <message>
+        <source>%1 point(s)</source>
+        <translation>%1 point(s)</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modified</translation>
     </message>
 </context>
 <context>
@@ -21647,6 +22437,21 @@ Machine: </translation>
     <message>
         <source>V plánu je dřívější dosud nezapsaná údržba nižšího stupně!</source>
         <translation>There is an earlier maintenance of a lower level not yet recorded in the plan!</translation>
+    </message>
+</context>
+<context>
+    <name>machines::schemes::NodePicture</name>
+    <message>
+        <source>Soubor &quot;%1&quot; nelze otevřít.</source>
+        <translation type="unfinished">The file &quot;%1&quot; cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Obrázek &quot;%1&quot; je příliš velký.</source>
+        <translation>The picture &quot;%1&quot; is too large.</translation>
+    </message>
+    <message>
+        <source>Soubor &quot;%1&quot; není obrázek.</source>
+        <translation type="unfinished">The file &quot;%1&quot; is not a picture.</translation>
     </message>
 </context>
 <context>
@@ -25088,6 +25893,45 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::forms::KindCopyPanel</name>
+    <message>
+        <source>Vyberte druh údržby, jejíž obsah chcete zkopírovat</source>
+        <translation>Choose the maintenance kind whose content you want to copy</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>Interval (dny)</source>
+        <translation>Interval (days)</translation>
+    </message>
+    <message>
+        <source>Hlásit před (dny)</source>
+        <translation>Report before (days)</translation>
+    </message>
+    <message>
+        <source>Toleranční pole před</source>
+        <translation type="unfinished">Tolerance before</translation>
+    </message>
+    <message>
+        <source>Toleranční pole po</source>
+        <translation type="unfinished">Tolerance after</translation>
+    </message>
+    <message>
+        <source>Typ údržby</source>
+        <translation type="unfinished">Maintenance type</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation type="unfinished">Copy</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation type="unfinished">Back</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::forms::KindDescriptionTabs</name>
     <message>
         <source>Popis40</source>
@@ -25144,14 +25988,6 @@ Machine: </translation>
     <message>
         <source>Přeformátování starých textů na RichText</source>
         <translation>Reformat old texts to rich text</translation>
-    </message>
-    <message>
-        <source>Vyhledávání ukončeno.</source>
-        <translation>Searching finished.</translation>
-    </message>
-    <message>
-        <source>Nenalezeno!</source>
-        <translation>Not found!</translation>
     </message>
 </context>
 <context>
@@ -25381,6 +26217,65 @@ Machine: </translation>
     <message>
         <source>Smazat údržbu u těchto strojů</source>
         <translation>Delete the maintenance at these machines</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished">Export</translation>
+    </message>
+    <message>
+        <source>Stroje s druhem údržby</source>
+        <translation type="unfinished">Machines with the maintenance kind</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::forms::KindPartsPanel</name>
+    <message>
+        <source>Výběr materiálu</source>
+        <translation>Material selection</translation>
+    </message>
+    <message>
+        <source>Výběr materiálu z dílů přiřazených ke strojům</source>
+        <translation>Material selection from the parts assigned to the machines</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation type="unfinished">Material code</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation type="unfinished">Module</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>Označit vše</source>
+        <translation type="unfinished">Select all</translation>
+    </message>
+    <message>
+        <source>Odznačit vše</source>
+        <translation>Unselect all</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation type="unfinished">Back</translation>
+    </message>
+    <message>
+        <source>Věta je zamčená. Nelze provést!</source>
+        <translation>The record is locked. Not possible!</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo na tento druh údržby!</source>
+        <translation>You are not authorized for this maintenance kind!</translation>
+    </message>
+    <message>
+        <source>Kód materiálu není v číselníku.</source>
+        <translation>The material code is not in the catalogue.</translation>
     </message>
 </context>
 <context>
@@ -25718,6 +26613,10 @@ Machine: </translation>
         <source>Prostoj (hod)</source>
         <translation>Downtime (h)</translation>
     </message>
+    <message>
+        <source>Název</source>
+        <translation type="unfinished">Name</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::forms::TfrmDruhyUdrA</name>
@@ -25866,6 +26765,18 @@ Machine: </translation>
         <source>Osobní č.</source>
         <translation>Personal no.</translation>
     </message>
+    <message>
+        <source>Najít</source>
+        <translation type="unfinished">Find</translation>
+    </message>
+    <message>
+        <source>Najít text v popisu údržby</source>
+        <translation type="unfinished">Find text in the maintenance description</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation type="unfinished">Back</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::forms::TfrmEvidUdrStroje</name>
@@ -25892,10 +26803,6 @@ Machine: </translation>
     <message>
         <source>Typ údržby</source>
         <translation>Maintenance type</translation>
-    </message>
-    <message>
-        <source>Filtr</source>
-        <translation>Filter</translation>
     </message>
     <message>
         <source>Vše</source>
@@ -25988,6 +26895,205 @@ Machine: </translation>
     <message>
         <source>P%1 (další řada </source>
         <translation>P%1 (further series </translation>
+    </message>
+    <message>
+        <source>Pr.denní nápočet</source>
+        <translation type="unfinished">Avg.daily count</translation>
+    </message>
+    <message>
+        <source>Je BUN?</source>
+        <translation type="unfinished">Is BUN?</translation>
+    </message>
+    <message>
+        <source>Je UNNS?</source>
+        <translation type="unfinished">Is UNNS?</translation>
+    </message>
+    <message>
+        <source>&lt;=&gt; Trvání(min)</source>
+        <translation type="unfinished">&lt;=&gt; Duration(min)</translation>
+    </message>
+    <message>
+        <source>&lt;=&gt; Prostoj(min)</source>
+        <translation type="unfinished">&lt;=&gt; Downtime(min)</translation>
+    </message>
+    <message>
+        <source>Č.zod.osoby</source>
+        <translation type="unfinished">Resp.person no.</translation>
+    </message>
+    <message>
+        <source>Příjmení_zod.osoby</source>
+        <translation>Resp.person_surname</translation>
+    </message>
+    <message>
+        <source>JeDoSouhrnPP?</source>
+        <translation>JeDoSouhrnPP?</translation>
+    </message>
+    <message>
+        <source>Typ1opravy</source>
+        <translation>Repair type 1</translation>
+    </message>
+    <message>
+        <source>Typ2opravy</source>
+        <translation>Repair type 2</translation>
+    </message>
+    <message>
+        <source>Typ3opravy</source>
+        <translation>Repair type 3</translation>
+    </message>
+    <message>
+        <source>Typ4opravy</source>
+        <translation>Repair type 4</translation>
+    </message>
+    <message>
+        <source>Typ5opravy</source>
+        <translation>Repair type 5</translation>
+    </message>
+    <message>
+        <source>Typ6opravy</source>
+        <translation>Repair type 6</translation>
+    </message>
+    <message>
+        <source>Použít kalendář výjimek</source>
+        <translation type="unfinished">Use exception calendar</translation>
+    </message>
+    <message>
+        <source>Plán odstávek?</source>
+        <translation type="unfinished">Shutdown plan?</translation>
+    </message>
+    <message>
+        <source>Výstraha?</source>
+        <translation type="unfinished">Warning?</translation>
+    </message>
+    <message>
+        <source>EWO?</source>
+        <translation type="unfinished">EWO?</translation>
+    </message>
+    <message>
+        <source>Napočtové Hod</source>
+        <translation>Counted hours</translation>
+    </message>
+    <message>
+        <source>Limitní DG?</source>
+        <translation type="unfinished">Limit DG?</translation>
+    </message>
+    <message>
+        <source>JeKopiePopisDoPozn</source>
+        <translation>JeKopiePopisDoPozn</translation>
+    </message>
+    <message>
+        <source>Prior</source>
+        <translation type="unfinished">Priority</translation>
+    </message>
+    <message>
+        <source>ExtNaklSum</source>
+        <translation>ExtNaklSum</translation>
+    </message>
+    <message>
+        <source>Bezp.list</source>
+        <translation type="unfinished">Safety sheet</translation>
+    </message>
+    <message>
+        <source>ZodProfese</source>
+        <translation type="unfinished">Resp.profession</translation>
+    </message>
+    <message>
+        <source>Limit diagnostiky</source>
+        <translation type="unfinished">Limit DG</translation>
+    </message>
+    <message>
+        <source>JePropad</source>
+        <translation type="unfinished">JePropad</translation>
+    </message>
+    <message>
+        <source>Fixované datum?</source>
+        <translation type="unfinished">Fixed date?</translation>
+    </message>
+    <message>
+        <source>Spec.tolerance pro zápisy</source>
+        <translation type="unfinished">Spec.tolerance for entries</translation>
+    </message>
+    <message>
+        <source>Spojený druh údržby</source>
+        <translation type="unfinished">Linked maintenance kind</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation type="unfinished">Partner</translation>
+    </message>
+    <message>
+        <source>Název partnera</source>
+        <translation type="unfinished">Partner name</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>StartTime</translation>
+    </message>
+    <message>
+        <source>Hromadný zápis</source>
+        <translation type="unfinished">Bulk entry</translation>
+    </message>
+    <message>
+        <source>JeMimoProvozPosun</source>
+        <translation>JeMimoProvozPosun</translation>
+    </message>
+    <message>
+        <source>Frekvence</source>
+        <translation type="unfinished">Frequency</translation>
+    </message>
+    <message>
+        <source>Reguired Fields</source>
+        <translation type="unfinished">Required Fields</translation>
+    </message>
+    <message>
+        <source>Popis přípravy</source>
+        <translation type="unfinished">Preparation description</translation>
+    </message>
+    <message>
+        <source>Str02</source>
+        <translation>Str02</translation>
+    </message>
+    <message>
+        <source>ZodOsobaStroj</source>
+        <translation>ZodOsobaStroj</translation>
+    </message>
+    <message>
+        <source>ZodOsobaStrojJmeno</source>
+        <translation>ZodOsobaStrojJmeno</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation type="unfinished">Cost centre</translation>
+    </message>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation type="unfinished">Open predefined filters</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation type="unfinished">Find</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation type="unfinished">export</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::forms::TfrmEvidUdrStrojePages</name>
+    <message>
+        <source>Popis40</source>
+        <translation type="unfinished">Description40</translation>
+    </message>
+    <message>
+        <source>Popis údržby</source>
+        <translation type="unfinished">Maintenance description</translation>
+    </message>
+    <message>
+        <source>Popis přípravy</source>
+        <translation type="unfinished">Preparation description</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation type="unfinished">Photo</translation>
     </message>
 </context>
 <context>
@@ -26474,6 +27580,46 @@ Machine: </translation>
     <message>
         <source>Povinná pole</source>
         <translation>Required fields</translation>
+    </message>
+    <message>
+        <source>kopie z existující údržby</source>
+        <translation>copy from an existing maintenance</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation type="unfinished">List</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation type="unfinished">File</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished">Export</translation>
+    </message>
+    <message>
+        <source>Nelze kopírovat odlišné typy údržby</source>
+        <comment>IDS_0</comment>
+        <translation>Different maintenance types cannot be copied</translation>
+    </message>
+    <message>
+        <source>&quot; do typu údržby &quot;</source>
+        <comment>IDS_1</comment>
+        <translation>&quot; to maintenance type &quot;</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zkopírovat druh údržby</source>
+        <comment>IDS_2</comment>
+        <translation>Do you really want to copy the maintenance kind</translation>
+    </message>
+    <message>
+        <source>&quot; do druhu údržby &quot;</source>
+        <comment>IDS_3</comment>
+        <translation>&quot; to maintenance kind &quot;</translation>
+    </message>
+    <message>
+        <source>Druh údržby %1 nebyl nalezen.</source>
+        <translation>Maintenance kind %1 was not found.</translation>
     </message>
 </context>
 <context>
@@ -32039,10 +33185,103 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>statistics::MaintenanceDowntime</name>
+    <message>
+        <source>Hromadný zápis výběrem z provedených údržeb (čas opravy)</source>
+        <translation>Bulk entry chosen from performed maintenance (repair time)</translation>
+    </message>
+    <message>
+        <source>Hromadný zápis výběrem z provedených údržeb (prostoj)</source>
+        <translation>Bulk entry chosen from performed maintenance (downtime)</translation>
+    </message>
+</context>
+<context>
     <name>statistics::MtbfByPeriod</name>
     <message>
         <source>Vyberte max 10 Strojů!</source>
         <translation>Choose at most 10 Machines!</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::MtbfChartView</name>
+    <message>
+        <source>Posun na předchozí stránku</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Posun na další stránku</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Uložit graf</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>Bmp soubory (*.bmp)</source>
+        <translation>Bmp files (*.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::MtbfCharts</name>
+    <message>
+        <source>Sumární MTBF za linku</source>
+        <translation>Total MTBF of the line</translation>
+    </message>
+    <message>
+        <source>MTBF</source>
+        <translation type="unfinished">MTBF</translation>
+    </message>
+    <message>
+        <source>Intenzita poruch</source>
+        <translation type="unfinished">Failure intensity</translation>
+    </message>
+    <message>
+        <source>Doba poruch</source>
+        <translation type="unfinished">Failure time</translation>
+    </message>
+    <message>
+        <source>Disponibilní čas</source>
+        <translation type="unfinished">Available time</translation>
+    </message>
+    <message>
+        <source>Počet poruch</source>
+        <translation type="unfinished">Failures</translation>
+    </message>
+    <message>
+        <source>MTTR</source>
+        <translation type="unfinished">MTTR</translation>
+    </message>
+    <message>
+        <source>% doby oprav z disp.doby</source>
+        <translation>% of repair time of available time</translation>
+    </message>
+    <message>
+        <source>Filtr : </source>
+        <translation type="unfinished">Filter : </translation>
+    </message>
+    <message>
+        <source>Sumární MTBF = </source>
+        <translation>Total MTBF = </translation>
+    </message>
+    <message>
+        <source>Sumární MTTR = </source>
+        <translation>Total MTTR = </translation>
+    </message>
+    <message>
+        <source>Sumární % doby oprav = </source>
+        <translation>Total % of repair time = </translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Ostatní</source>
+        <translation type="unfinished">Other</translation>
+    </message>
+    <message>
+        <source>Linie(</source>
+        <translation>Line(</translation>
     </message>
 </context>
 <context>
@@ -32251,6 +33490,74 @@ Machine: </translation>
         <source>Export</source>
         <translation>Export</translation>
     </message>
+    <message>
+        <source>Název místo Evid.č.</source>
+        <translation>Name instead of number</translation>
+    </message>
+    <message>
+        <source>Typ grafu</source>
+        <translation>Chart type</translation>
+    </message>
+    <message>
+        <source>Sloupcový</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Výsečový v %</source>
+        <translation>Pie in %</translation>
+    </message>
+    <message>
+        <source>graf</source>
+        <translation>chart</translation>
+    </message>
+    <message>
+        <source>uložit</source>
+        <translation type="unfinished">save</translation>
+    </message>
+    <message>
+        <source>Title Font</source>
+        <translation>Title Font</translation>
+    </message>
+    <message>
+        <source>Label Font</source>
+        <translation>Label Font</translation>
+    </message>
+    <message>
+        <source>Sumární line v grafu</source>
+        <translation>Summary line in the chart</translation>
+    </message>
+    <message>
+        <source>Volitelná linie v grafu</source>
+        <translation>Optional line in the chart</translation>
+    </message>
+    <message>
+        <source>Target line (OK Up)</source>
+        <translation>Target line (OK Up)</translation>
+    </message>
+    <message>
+        <source>Target line (OK Down)</source>
+        <translation>Target line (OK Down)</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>Hodnot na stránce grafu</source>
+        <translation>Values per chart page</translation>
+    </message>
+    <message>
+        <source>Hodnota Y : </source>
+        <translation>Y value : </translation>
+    </message>
+    <message>
+        <source>Y value</source>
+        <translation>Y value</translation>
+    </message>
 </context>
 <context>
     <name>statistics::TfrmMTBFnapln</name>
@@ -32417,6 +33724,94 @@ Machine: </translation>
     <message>
         <source>Cesta k popisu importu je delší než 253 znaků.</source>
         <translation>The path to the import description is longer than 253 characters.</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg.no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>Trvání od</source>
+        <translation>Duration from</translation>
+    </message>
+    <message>
+        <source>Čas trvání od</source>
+        <translation>Duration time from</translation>
+    </message>
+    <message>
+        <source>Trvání do</source>
+        <translation>Duration to</translation>
+    </message>
+    <message>
+        <source>Čas trvání do</source>
+        <translation>Duration time to</translation>
+    </message>
+    <message>
+        <source>Trvání</source>
+        <translation type="unfinished">Duration</translation>
+    </message>
+    <message>
+        <source>Trvání (min)</source>
+        <translation type="unfinished">Duration (min)</translation>
+    </message>
+    <message>
+        <source>Typ prostoje</source>
+        <translation type="unfinished">Downtime type</translation>
+    </message>
+    <message>
+        <source>Prostoj od</source>
+        <translation>Downtime from</translation>
+    </message>
+    <message>
+        <source>Čas prostoje od</source>
+        <translation>Downtime time from</translation>
+    </message>
+    <message>
+        <source>Prostoj do</source>
+        <translation>Downtime to</translation>
+    </message>
+    <message>
+        <source>Čas prostoje do</source>
+        <translation>Downtime time to</translation>
+    </message>
+    <message>
+        <source>Prostoj</source>
+        <translation type="unfinished">Downtime</translation>
+    </message>
+    <message>
+        <source>Prostoj (min)</source>
+        <translation type="unfinished">Downtime (min)</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation type="unfinished">Maintenance kind</translation>
+    </message>
+    <message>
+        <source>ProfPC</source>
+        <translation>ProfPC</translation>
+    </message>
+    <message>
+        <source>Typ údržby</source>
+        <translation type="unfinished">Maintenance type</translation>
+    </message>
+    <message>
+        <source>Kód poruchy</source>
+        <translation>Failure code</translation>
+    </message>
+    <message>
+        <source>Porucha?</source>
+        <translation>Failure?</translation>
+    </message>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation type="unfinished">Open predefined filters</translation>
+    </message>
+    <message>
+        <source>Čas opravy</source>
+        <translation>Repair time</translation>
     </message>
 </context>
 <context>
@@ -34672,6 +36067,14 @@ Machine: </translation>
     <message>
         <source>Export inventury</source>
         <translation>Stock-taking export</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation type="unfinished">Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Reset to the original template</translation>
     </message>
 </context>
 <context>

@@ -291,18 +291,11 @@ const QSet<QString> &awaitingEnglish()
         u"TfrmEvidUdrEWO"_s, u"TfrmExtNakl"_s, u"TfrmImportFaktExt"_s, u"TfrmLogin"_s,
         u"TfrmObjKodeslani"_s, u"TfrmObjednavky"_s, u"TfrmPartneri"_s, u"TfrmPoptavky"_s,
         u"TfrmPoptavkyVyber"_s, u"TfrmPozadavky"_s, u"TfrmRadyObj"_s, u"TfrmSkupUmist"_s,
-        u"TfrmStavNaSkladechLokace"_s, u"TfrmZadankySklad"_s, u"TfrmMTBF"_s,
-        // The stock-taking prints' designer items; the main menu's closing
-        // items (the menu, its rights and its editor list them).
-        u"TfrmInventura"_s, u"TfrmMain"_s, u"TfrmMainMenu"_s, u"TfrmEvidMenuRights"_s,
-        // The kinds' copy and export, the archive's find, the kinds of machines' columns.
-        u"TfrmStupneUdrzby"_s, u"TfrmDruhyUdrA"_s, u"TfrmEvidUdrStroje"_s,
+        u"TfrmStavNaSkladechLokace"_s, u"TfrmZadankySklad"_s,
         // The invoice rows' and the jobs' registers.
         u"TfrmEvidFEXTNR"_s, u"TfrmEvidOperDny"_s, u"TfrmEvidZakOp"_s, u"TfrmEvidZakVyk"_s,
         u"TfrmRozbTypPodZak"_s, u"TfrmRozbTypZak"_s, u"TfrmTypyOperaci"_s,
         u"TfrmZakOpPracStr"_s, // its grid's titles    // the new permit from the plan, the prints, the journal
-        u"TMainForm"_s, // the scheme editor's format toolbar and status bar
-        u"TfrmCisDrPnastr"_s, // the tool movement kinds
     };
     return screens;
 }
