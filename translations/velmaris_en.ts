@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Hlasová zpráva má %1 MiB, server přijme nejvýše %2 MiB.</source>
-        <translation type="unfinished">The voice message has %1 MiB; the server accepts at most %2 MiB.</translation>
+        <translation>The voice message has %1 MiB; the server accepts at most %2 MiB.</translation>
     </message>
     <message>
         <source>Fotografie má %1 MiB, server přijme nejvýše %2 MiB.</source>
@@ -2357,15 +2357,15 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Kód</source>
-        <translation type="unfinished">Code</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Stav</source>
-        <translation type="unfinished">State</translation>
+        <translation>State</translation>
     </message>
     <message>
         <source>Název</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -5012,11 +5012,11 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Chyba! Zkuste znovu.</source>
-        <translation type="unfinished">Error! Try again.</translation>
+        <translation>Error! Try again.</translation>
     </message>
     <message>
         <source>Dne: </source>
-        <translation type="unfinished">On: </translation>
+        <translation>On: </translation>
     </message>
     <message>
         <source> vrácení účetní skladové uzávěrky</source>
@@ -12458,7 +12458,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Osobní číslo</source>
-        <translation type="unfinished">Personal number</translation>
+        <translation>Personal number</translation>
     </message>
     <message>
         <source>Partneřií :</source>
@@ -12466,7 +12466,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Kód</source>
-        <translation type="unfinished">Code</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>počet pracovníků</source>
@@ -12874,39 +12874,39 @@ Do you really want to open it?</translation>
     <name>handheld::maintenance::AttachmentWidgets</name>
     <message>
         <source>Foto</source>
-        <translation type="unfinished">Photo</translation>
+        <translation>Photo</translation>
     </message>
     <message>
         <source>VIDEO</source>
-        <translation type="unfinished">VIDEO</translation>
+        <translation>VIDEO</translation>
     </message>
     <message>
         <source>FOTO</source>
-        <translation type="unfinished">PHOTO</translation>
+        <translation>PHOTO</translation>
     </message>
     <message>
         <source>SOUBOR</source>
-        <translation type="unfinished">FILE</translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>HLAS</source>
-        <translation type="unfinished">VOICE</translation>
+        <translation>VOICE</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished">STOP</translation>
+        <translation>STOP</translation>
     </message>
     <message>
         <source>PŘEHRÁT</source>
-        <translation type="unfinished">PLAY</translation>
+        <translation>PLAY</translation>
     </message>
     <message>
         <source>Fotografie</source>
-        <translation type="unfinished">Photo</translation>
+        <translation>Photo</translation>
     </message>
     <message>
         <source>Obrázky (*.jpg *.jpeg *.png *.bmp);;Všechny soubory (*)</source>
-        <translation type="unfinished">Pictures (*.jpg *.jpeg *.png *.bmp);;All files (*)</translation>
+        <translation>Pictures (*.jpg *.jpeg *.png *.bmp);;All files (*)</translation>
     </message>
 </context>
 <context>
@@ -14644,7 +14644,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>OK!</source>
-        <translation type="unfinished">OK!</translation>
+        <translation>OK!</translation>
     </message>
 </context>
 <context>
@@ -16415,11 +16415,11 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Rozb.typ1…</source>
-        <translation type="unfinished">Anal.type1…</translation>
+        <translation>Anal.type1…</translation>
     </message>
     <message>
         <source>Rozb.typ2…</source>
-        <translation type="unfinished">Anal.type2…</translation>
+        <translation>Anal.type2…</translation>
     </message>
 </context>
 <context>
@@ -19318,7 +19318,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished">%</translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Vlevo:</source>
@@ -19481,7 +19481,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Odstranit</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Okraje...</source>
@@ -19551,11 +19551,11 @@ Do you really want to open it?</translation>
     <name>machines::SchemePropertyDialog</name>
     <message>
         <source>Použít</source>
-        <translation type="unfinished">Apply</translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Zrušit</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -19965,7 +19965,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Obrázek</source>
-        <translation type="unfinished">Picture</translation>
+        <translation>Picture</translation>
     </message>
     <message>
         <source>Obrázky (%1)</source>
@@ -19993,7 +19993,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Kopírovat</source>
-        <translation type="unfinished">Copy</translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Vložit</source>
@@ -20013,11 +20013,11 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Formát</source>
-        <translation type="unfinished">Format</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Tučné</source>
-        <translation type="unfinished">Bold</translation>
+        <translation>Bold</translation>
     </message>
     <message>
         <source>Kurzíva</source>
@@ -22443,7 +22443,7 @@ Machine: </translation>
     <name>machines::schemes::NodePicture</name>
     <message>
         <source>Soubor &quot;%1&quot; nelze otevřít.</source>
-        <translation type="unfinished">The file &quot;%1&quot; cannot be opened.</translation>
+        <translation>The file &quot;%1&quot; cannot be opened.</translation>
     </message>
     <message>
         <source>Obrázek &quot;%1&quot; je příliš velký.</source>
@@ -22451,7 +22451,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Soubor &quot;%1&quot; není obrázek.</source>
-        <translation type="unfinished">The file &quot;%1&quot; is not a picture.</translation>
+        <translation>The file &quot;%1&quot; is not a picture.</translation>
     </message>
 </context>
 <context>
@@ -25900,7 +25900,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Název</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Interval (dny)</source>
@@ -25912,23 +25912,23 @@ Machine: </translation>
     </message>
     <message>
         <source>Toleranční pole před</source>
-        <translation type="unfinished">Tolerance before</translation>
+        <translation>Tolerance before</translation>
     </message>
     <message>
         <source>Toleranční pole po</source>
-        <translation type="unfinished">Tolerance after</translation>
+        <translation>Tolerance after</translation>
     </message>
     <message>
         <source>Typ údržby</source>
-        <translation type="unfinished">Maintenance type</translation>
+        <translation>Maintenance type</translation>
     </message>
     <message>
         <source>Kopírovat</source>
-        <translation type="unfinished">Copy</translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Zpět</source>
-        <translation type="unfinished">Back</translation>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -26220,11 +26220,11 @@ Machine: </translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Export</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Stroje s druhem údržby</source>
-        <translation type="unfinished">Machines with the maintenance kind</translation>
+        <translation>Machines with the maintenance kind</translation>
     </message>
 </context>
 <context>
@@ -26239,19 +26239,19 @@ Machine: </translation>
     </message>
     <message>
         <source>Kód materiálu</source>
-        <translation type="unfinished">Material code</translation>
+        <translation>Material code</translation>
     </message>
     <message>
         <source>Modul</source>
-        <translation type="unfinished">Module</translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>Název</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Označit vše</source>
-        <translation type="unfinished">Select all</translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>Odznačit vše</source>
@@ -26263,7 +26263,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Zpět</source>
-        <translation type="unfinished">Back</translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Věta je zamčená. Nelze provést!</source>
@@ -26615,7 +26615,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Název</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -26767,15 +26767,15 @@ Machine: </translation>
     </message>
     <message>
         <source>Najít</source>
-        <translation type="unfinished">Find</translation>
+        <translation>Find</translation>
     </message>
     <message>
         <source>Najít text v popisu údržby</source>
-        <translation type="unfinished">Find text in the maintenance description</translation>
+        <translation>Find text in the maintenance description</translation>
     </message>
     <message>
         <source>Zpět</source>
-        <translation type="unfinished">Back</translation>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -26898,27 +26898,27 @@ Machine: </translation>
     </message>
     <message>
         <source>Pr.denní nápočet</source>
-        <translation type="unfinished">Avg.daily count</translation>
+        <translation>Avg.daily count</translation>
     </message>
     <message>
         <source>Je BUN?</source>
-        <translation type="unfinished">Is BUN?</translation>
+        <translation>Is BUN?</translation>
     </message>
     <message>
         <source>Je UNNS?</source>
-        <translation type="unfinished">Is UNNS?</translation>
+        <translation>Is UNNS?</translation>
     </message>
     <message>
         <source>&lt;=&gt; Trvání(min)</source>
-        <translation type="unfinished">&lt;=&gt; Duration(min)</translation>
+        <translation>&lt;=&gt; Duration(min)</translation>
     </message>
     <message>
         <source>&lt;=&gt; Prostoj(min)</source>
-        <translation type="unfinished">&lt;=&gt; Downtime(min)</translation>
+        <translation>&lt;=&gt; Downtime(min)</translation>
     </message>
     <message>
         <source>Č.zod.osoby</source>
-        <translation type="unfinished">Resp.person no.</translation>
+        <translation>Resp.person no.</translation>
     </message>
     <message>
         <source>Příjmení_zod.osoby</source>
@@ -26954,19 +26954,19 @@ Machine: </translation>
     </message>
     <message>
         <source>Použít kalendář výjimek</source>
-        <translation type="unfinished">Use exception calendar</translation>
+        <translation>Use exception calendar</translation>
     </message>
     <message>
         <source>Plán odstávek?</source>
-        <translation type="unfinished">Shutdown plan?</translation>
+        <translation>Shutdown plan?</translation>
     </message>
     <message>
         <source>Výstraha?</source>
-        <translation type="unfinished">Warning?</translation>
+        <translation>Warning?</translation>
     </message>
     <message>
         <source>EWO?</source>
-        <translation type="unfinished">EWO?</translation>
+        <translation>EWO?</translation>
     </message>
     <message>
         <source>Napočtové Hod</source>
@@ -26974,7 +26974,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Limitní DG?</source>
-        <translation type="unfinished">Limit DG?</translation>
+        <translation>Limit DG?</translation>
     </message>
     <message>
         <source>JeKopiePopisDoPozn</source>
@@ -26982,7 +26982,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Prior</source>
-        <translation type="unfinished">Priority</translation>
+        <translation>Priority</translation>
     </message>
     <message>
         <source>ExtNaklSum</source>
@@ -26990,39 +26990,39 @@ Machine: </translation>
     </message>
     <message>
         <source>Bezp.list</source>
-        <translation type="unfinished">Safety sheet</translation>
+        <translation>Safety sheet</translation>
     </message>
     <message>
         <source>ZodProfese</source>
-        <translation type="unfinished">Resp.profession</translation>
+        <translation>Resp.profession</translation>
     </message>
     <message>
         <source>Limit diagnostiky</source>
-        <translation type="unfinished">Limit DG</translation>
+        <translation>Limit DG</translation>
     </message>
     <message>
         <source>JePropad</source>
-        <translation type="unfinished">JePropad</translation>
+        <translation>JePropad</translation>
     </message>
     <message>
         <source>Fixované datum?</source>
-        <translation type="unfinished">Fixed date?</translation>
+        <translation>Fixed date?</translation>
     </message>
     <message>
         <source>Spec.tolerance pro zápisy</source>
-        <translation type="unfinished">Spec.tolerance for entries</translation>
+        <translation>Spec.tolerance for entries</translation>
     </message>
     <message>
         <source>Spojený druh údržby</source>
-        <translation type="unfinished">Linked maintenance kind</translation>
+        <translation>Linked maintenance kind</translation>
     </message>
     <message>
         <source>Partner</source>
-        <translation type="unfinished">Partner</translation>
+        <translation>Partner</translation>
     </message>
     <message>
         <source>Název partnera</source>
-        <translation type="unfinished">Partner name</translation>
+        <translation>Partner name</translation>
     </message>
     <message>
         <source>StartTime</source>
@@ -27030,7 +27030,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Hromadný zápis</source>
-        <translation type="unfinished">Bulk entry</translation>
+        <translation>Bulk entry</translation>
     </message>
     <message>
         <source>JeMimoProvozPosun</source>
@@ -27038,15 +27038,15 @@ Machine: </translation>
     </message>
     <message>
         <source>Frekvence</source>
-        <translation type="unfinished">Frequency</translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>Reguired Fields</source>
-        <translation type="unfinished">Required Fields</translation>
+        <translation>Required Fields</translation>
     </message>
     <message>
         <source>Popis přípravy</source>
-        <translation type="unfinished">Preparation description</translation>
+        <translation>Preparation description</translation>
     </message>
     <message>
         <source>Str02</source>
@@ -27062,38 +27062,38 @@ Machine: </translation>
     </message>
     <message>
         <source>Nákl.středisko</source>
-        <translation type="unfinished">Cost centre</translation>
+        <translation>Cost centre</translation>
     </message>
     <message>
         <source>Otevřít předdefinované filtry</source>
-        <translation type="unfinished">Open predefined filters</translation>
+        <translation>Open predefined filters</translation>
     </message>
     <message>
         <source>Najít</source>
-        <translation type="unfinished">Find</translation>
+        <translation>Find</translation>
     </message>
     <message>
         <source>export</source>
-        <translation type="unfinished">export</translation>
+        <translation>export</translation>
     </message>
 </context>
 <context>
     <name>maintenance::forms::TfrmEvidUdrStrojePages</name>
     <message>
         <source>Popis40</source>
-        <translation type="unfinished">Description40</translation>
+        <translation>Description40</translation>
     </message>
     <message>
         <source>Popis údržby</source>
-        <translation type="unfinished">Maintenance description</translation>
+        <translation>Maintenance description</translation>
     </message>
     <message>
         <source>Popis přípravy</source>
-        <translation type="unfinished">Preparation description</translation>
+        <translation>Preparation description</translation>
     </message>
     <message>
         <source>Foto</source>
-        <translation type="unfinished">Photo</translation>
+        <translation>Photo</translation>
     </message>
 </context>
 <context>
@@ -27587,15 +27587,15 @@ Machine: </translation>
     </message>
     <message>
         <source>Seznam</source>
-        <translation type="unfinished">List</translation>
+        <translation>List</translation>
     </message>
     <message>
         <source>Soubor</source>
-        <translation type="unfinished">File</translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Export</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Nelze kopírovat odlišné typy údržby</source>
@@ -33229,27 +33229,27 @@ Machine: </translation>
     </message>
     <message>
         <source>MTBF</source>
-        <translation type="unfinished">MTBF</translation>
+        <translation>MTBF</translation>
     </message>
     <message>
         <source>Intenzita poruch</source>
-        <translation type="unfinished">Failure intensity</translation>
+        <translation>Failure intensity</translation>
     </message>
     <message>
         <source>Doba poruch</source>
-        <translation type="unfinished">Failure time</translation>
+        <translation>Failure time</translation>
     </message>
     <message>
         <source>Disponibilní čas</source>
-        <translation type="unfinished">Available time</translation>
+        <translation>Available time</translation>
     </message>
     <message>
         <source>Počet poruch</source>
-        <translation type="unfinished">Failures</translation>
+        <translation>Failures</translation>
     </message>
     <message>
         <source>MTTR</source>
-        <translation type="unfinished">MTTR</translation>
+        <translation>MTTR</translation>
     </message>
     <message>
         <source>% doby oprav z disp.doby</source>
@@ -33257,7 +33257,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Filtr : </source>
-        <translation type="unfinished">Filter : </translation>
+        <translation>Filter : </translation>
     </message>
     <message>
         <source>Sumární MTBF = </source>
@@ -33277,7 +33277,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Ostatní</source>
-        <translation type="unfinished">Other</translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>Linie(</source>
@@ -33512,7 +33512,7 @@ Machine: </translation>
     </message>
     <message>
         <source>uložit</source>
-        <translation type="unfinished">save</translation>
+        <translation>save</translation>
     </message>
     <message>
         <source>Title Font</source>
@@ -33731,7 +33731,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Název</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Trvání od</source>
@@ -33751,15 +33751,15 @@ Machine: </translation>
     </message>
     <message>
         <source>Trvání</source>
-        <translation type="unfinished">Duration</translation>
+        <translation>Duration</translation>
     </message>
     <message>
         <source>Trvání (min)</source>
-        <translation type="unfinished">Duration (min)</translation>
+        <translation>Duration (min)</translation>
     </message>
     <message>
         <source>Typ prostoje</source>
-        <translation type="unfinished">Downtime type</translation>
+        <translation>Downtime type</translation>
     </message>
     <message>
         <source>Prostoj od</source>
@@ -33779,15 +33779,15 @@ Machine: </translation>
     </message>
     <message>
         <source>Prostoj</source>
-        <translation type="unfinished">Downtime</translation>
+        <translation>Downtime</translation>
     </message>
     <message>
         <source>Prostoj (min)</source>
-        <translation type="unfinished">Downtime (min)</translation>
+        <translation>Downtime (min)</translation>
     </message>
     <message>
         <source>Druh údržby</source>
-        <translation type="unfinished">Maintenance kind</translation>
+        <translation>Maintenance kind</translation>
     </message>
     <message>
         <source>ProfPC</source>
@@ -33795,7 +33795,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Typ údržby</source>
-        <translation type="unfinished">Maintenance type</translation>
+        <translation>Maintenance type</translation>
     </message>
     <message>
         <source>Kód poruchy</source>
@@ -33807,7 +33807,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Otevřít předdefinované filtry</source>
-        <translation type="unfinished">Open predefined filters</translation>
+        <translation>Open predefined filters</translation>
     </message>
     <message>
         <source>Čas opravy</source>
@@ -36070,7 +36070,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Editace vlastní šablony</source>
-        <translation type="unfinished">Edit own template</translation>
+        <translation>Edit own template</translation>
     </message>
     <message>
         <source>Nastavit zpět původní šablonu</source>

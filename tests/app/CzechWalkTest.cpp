@@ -86,6 +86,17 @@ const QSet<QString> &sameInCzech()
         u"Empty PrevodPrij, PrevodVyd"_s,
         u"Export SkladStavUcoAll"_s,
         u"Main"_s, // the first tab of the available-time dialog
+        // The scheme editor's items named so in both.
+        u"Merge..."_s,
+        u"Metafile..."_s,
+        u"Edit Mode"_s,
+        u"Add Point"_s,
+        u"Remove Point"_s,
+        u"Grow (25%)"_s,
+        u"Shrink (25%)"_s,
+        u"Rotate Right"_s,
+        u"Rotate Left"_s,
+        u"Reverse Direction"_s,
         u"SMS"_s,
         u"SMS?"_s,
         u"E-mail"_s,
