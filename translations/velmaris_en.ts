@@ -33558,6 +33558,10 @@ Machine: </translation>
         <source>Y value</source>
         <translation>Y value</translation>
     </message>
+    <message>
+        <source>NS místo Evid.č.</source>
+        <translation>Cost centre instead of number</translation>
+    </message>
 </context>
 <context>
     <name>statistics::TfrmMTBFnapln</name>

@@ -18,6 +18,7 @@ Chart chartOfRows(int n)
         MtbfRow row;
         row.key = u"K%1"_s.arg(i);
         row.name = u"Stroj %1"_s.arg(i);
+        row.costCentre = u"NS%1"_s.arg(i);
         row.failures = i;
         row.availableHours = 100;
         row.failureHours = 10.0 * i;
@@ -147,6 +148,8 @@ TEST(MtbfChartBars, LabelsMarksAndTheFilterLine)
     picture = MtbfCharts::barChartOf(chart, Figure::Failures, settings);
     EXPECT_EQ(picture.labels[1], u"2. (Stroj 2)"_s);
     EXPECT_EQ(picture.marks[1], u"2"_s);
+    settings.label = BarLabel::CostCentre;
+    EXPECT_EQ(MtbfCharts::barChartOf(chart, Figure::Failures, settings).labels[1], u"2. (NS2)"_s);
     EXPECT_EQ(picture.marks[1], MtbfCharts::markOf(2.0));
     EXPECT_EQ(MtbfCharts::markOf(0.125), QLocale().toString(0.13, 'f', 2));
 }

@@ -1,6 +1,8 @@
 #include "MtbfScreenFixture.h"
 #include "PdfText.h"
 
+#include "core/data/DataContext.h"
+#include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "machines/forms/TfrmStroje.h"
@@ -29,7 +31,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
+#include <QSettings>
 #include <QToolButton>
+#include <QWheelEvent>
+
+#include <utility>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimeEdit>
@@ -256,6 +262,17 @@ TEST_P(MtbfScreenTest, ChartsTheChosenFigure)
         EXPECT_EQ(screen.DBGrid1->currentRow(), 10);
         screen.DBGrid1->setCurrentCell(3, 0);
         EXPECT_EQ(bars.page(), 0);
+        // The wheel freezes the value axis from 0 at the top it shows.
+        EXPECT_FALSE(bars.frozenTop());
+        QWheelEvent wheel(QPointF(20, 20), bars.mapToGlobal(QPointF(20, 20)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(bars.viewport(), &wheel);
+        ASSERT_TRUE(bars.frozenTop());
+        const double top = *bars.frozenTop();
+        EXPECT_GT(top, 0);
+        bars.nextButton()->click();
+        EXPECT_EQ(bars.frozenTop(), top) << "the pages keep it";
+        bars.previousButton()->click();
 
         screen.RadioGroup2->button(1)->click(); // "Výsečový v %"
         EXPECT_TRUE(screen.DBChart2->isVisibleTo(&screen));
@@ -291,6 +308,31 @@ TEST_P(MtbfScreenTest, ChartsTheChosenFigure)
         screen.findChild<QPushButton *>(u"LMDButton4"_s)->click();
         EXPECT_GT(QFileInfo(pdf).size(), 0);
     });
+}
+
+// One installation labels the bars by the machines' cost centres.
+TEST_P(MtbfScreenTest, OneInstallationLabelsTheBarsByCostCentre)
+{
+    db().exec(u"UPDATE Stroje SET NaklStredisko = 'NS7' WHERE EvidCislo = 'M1'"_s);
+    day(u"M1"_s, d1, QTime(8, 0));
+    stop(u"M1"_s, d1, QTime(8, 0), QTime(10, 0), true);
+    if (db().scalar(u"SELECT COUNT(*) FROM Param"_s).toInt() == 0)
+        insertRow(u"Param"_s, {{u"AdrKod"_s, u"K9"_s}});
+    db().exec(u"UPDATE Param SET AdrKod = 'K9'"_s);
+    const QSettings *const before =
+        std::exchange(context->modules->context().registry, registry.get());
+    registry->setValue(u"MtbfCostCentreLabelInstallation"_s, u"K9"_s);
+    withScreen([&](statistics::TfrmMTBF &screen) {
+        EXPECT_EQ(screen.NazevMistoEvidC->text(), u"NS místo Evid.č."_s);
+        screen.PrepOD->setDate(d1);
+        screen.PrepDO->setDate(d1);
+        prompt.queueAnswer(Answer::Yes);
+        screen.btnPrepocetClick();
+        screen.NazevMistoEvidC->setChecked(true);
+        ASSERT_FALSE(screen.DBChart1->picture().labels.isEmpty());
+        EXPECT_EQ(screen.DBChart1->picture().labels[0], u"1. (NS7)"_s);
+    });
+    context->modules->context().registry = before;
 }
 
 TEST_P(MtbfScreenTest, SaysNoRecordAndRefusesAnEleventhMachine)

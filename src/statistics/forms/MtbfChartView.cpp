@@ -17,6 +17,9 @@
 #include <QStackedBarSeries>
 #include <QToolButton>
 #include <QValueAxis>
+#include <QWheelEvent>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +62,18 @@ void MtbfChartView::setPicture(const mtbf::ChartPicture &picture)
     m_pie = false;
     m_page = paging().bounded(m_page);
     rebuild();
+}
+
+void MtbfChartView::wheelEvent(QWheelEvent *event)
+{
+    if (m_pie || m_picture.bars.empty()) {
+        QChartView::wheelEvent(event);
+        return;
+    }
+    if (!m_frozenTop)
+        m_frozenTop = m_shownTop;
+    rebuild();
+    event->accept();
 }
 
 void MtbfChartView::setPie(const std::vector<mtbf::PieSlice> &slices, const QString &title)
@@ -159,7 +174,11 @@ void MtbfChartView::rebuild()
     x->setLabelsFont(m_labelFont);
     auto *y = new QValueAxis(c);
     const auto [low, high] = m_picture.rangeOf(first, end);
-    y->setRange(low, high * 1.1);
+    if (m_frozenTop && !m_picture.bars.empty())
+        y->setRange(0, *m_frozenTop);
+    else
+        y->setRange(low, high * 1.1);
+    m_shownTop = y->max();
     y->setLabelsFont(m_labelFont);
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(y, Qt::AlignLeft);
@@ -183,9 +202,12 @@ void MtbfChartView::rebuild()
     for (const mtbf::ChartLine &line : m_picture.lines) {
         auto *series = new QLineSeries(c);
         series->setName(line.title);
+        // The summary line labels its points with their values, which the
+        // label format shows as they are: two decimals, as the marks.
+        const bool labelled = line.kind == mtbf::ChartLineKind::Summary;
         for (int i = first; i < end && i < int(line.values.size()); ++i)
-            if (line.values[std::size_t(i)])
-                series->append(i - first, *line.values[std::size_t(i)]);
+            if (const std::optional<double> value = line.values[std::size_t(i)])
+                series->append(i - first, labelled ? std::round(*value * 100) / 100 : *value);
         QPen pen(Qt::black, 2);
         if (line.kind == mtbf::ChartLineKind::Summary) {
             pen.setColor(Qt::red);

@@ -5,6 +5,7 @@
 #include <QChartView>
 
 #include <functional>
+#include <optional>
 
 class QPrinter;
 class QToolButton;
@@ -50,6 +51,9 @@ public:
     bool print();
     void printOn(QPrinter &printer);
 
+    // The value axis's top once the wheel froze it over the bars (from 0).
+    std::optional<double> frozenTop() const { return m_frozenTop; }
+
     QToolButton *previousButton() const { return m_previous; }
     QToolButton *nextButton() const { return m_next; }
 
@@ -60,6 +64,9 @@ Q_SIGNALS:
 protected:
     void drawForeground(QPainter *painter, const QRectF &rect) override;
     void resizeEvent(QResizeEvent *event) override;
+    // The wheel over the bars, either way, freezes the value axis: from 0 to
+    // the top it shows now, no longer following the pages.
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void rebuild();
@@ -69,6 +76,8 @@ private:
     std::vector<mtbf::PieSlice> m_slices;
     bool m_pie = false;
     int m_page = 0;
+    double m_shownTop = 0;
+    std::optional<double> m_frozenTop;
     QFont m_titleFont;
     QFont m_labelFont;
     QToolButton *m_previous = nullptr;

@@ -11,6 +11,7 @@
 #include "core/data/TableDataset.h"
 #include "core/data/MemDataset.h"
 #include "core/modules/TDM.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/forms/TfrmStroje.h"
 #include "reporting/forms/ReportingServices.h"
@@ -321,7 +322,12 @@ QWidget *TfrmMTBF::buildMachineTab()
     RadioGroup1->button(0)->setChecked(true);
     connect(RadioGroup1, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
     figures->setContextMenuPolicy(Qt::ActionsContextMenu);
-    NazevMistoEvidC = new QAction(tr("Název místo Evid.č."), figures);
+    // One installation names the bars by their cost centres.
+    m_costCentreLabels = core::modules::tdm2::installationRule(
+        ui::forms::dataModules(m_context).get<core::modules::TDM>(),
+        u"MtbfCostCentreLabelInstallation"_s);
+    NazevMistoEvidC = new QAction(
+        m_costCentreLabels ? tr("NS místo Evid.č.") : tr("Název místo Evid.č."), figures);
     NazevMistoEvidC->setCheckable(true);
     connect(NazevMistoEvidC, &QAction::toggled, this, [this] { showCharts(); });
     figures->addAction(NazevMistoEvidC);
@@ -635,7 +641,8 @@ void TfrmMTBF::showCharts()
     settings.summaryLine = Sumrnlinevgrafu->isChecked();
     if (LinieGrafu->isChecked())
         settings.optionalLine = m_lineY;
-    settings.label = NazevMistoEvidC->isChecked() ? mtbf::BarLabel::Name : mtbf::BarLabel::Number;
+    if (NazevMistoEvidC->isChecked())
+        settings.label = m_costCentreLabels ? mtbf::BarLabel::CostCentre : mtbf::BarLabel::Name;
     settings.periodLine = tr("od : ") + PrepOD->date().toString(format) + tr(" do : ")
         + PrepDO->date().toString(format);
     settings.filterLines = filterLines(*m_machines1, true);

@@ -158,6 +158,7 @@ private:
     void exportRows(core::data::MemDataset &rows, const QTableWidget &grid);
 
     core::AppContext &m_context;
+    bool m_costCentreLabels = false; // the caption "NS místo Evid.č."
     shell::Shell &m_shell;
     std::vector<mtbf::MtbfRow> m_rows;
     mtbf::Pooled m_pooled;

@@ -125,7 +125,9 @@ ChartPicture MtbfCharts::barChartOf(const Chart &chart, Figure figure, const Bar
     if (!settings.filterLines.isEmpty())
         picture.title += u'\n' + tr("Filtr : ") + settings.filterLines;
     for (const ChartRow &r : chart.rows) {
-        const QString shown = settings.label == BarLabel::Name ? r.row.name : r.row.key;
+        const QString shown = settings.label == BarLabel::Name ? r.row.name
+            : settings.label == BarLabel::CostCentre           ? r.row.costCentre
+                                                               : r.row.key;
         picture.labels << r.rank + u" ("_s + shown + u')';
         const double value = valueOf(r.row, figure);
         picture.bars.push_back(value);

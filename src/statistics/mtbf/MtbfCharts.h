@@ -76,7 +76,9 @@ struct FigureLook
     bool hasSummary = false; // MTBF, MTTR and the repair share have a summary line
 };
 
-enum class BarLabel { Number, Name };
+// The bars' labels: the machine's number, its name, or (one installation)
+// its cost centre.
+enum class BarLabel { Number, Name, CostCentre };
 
 // The choices of tab "MTBF" that shape its bar chart.
 struct BarSettings
