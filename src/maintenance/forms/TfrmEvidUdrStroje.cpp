@@ -18,8 +18,6 @@
 #include "ui/forms/GridFindDialog.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TFilterDlg.h"
-#include "ui/forms/TnxFilterDialog.h"
-#include "ui/kit/ListFilter.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QColor>
@@ -246,13 +244,10 @@ TfrmEvidUdrStroje::TfrmEvidUdrStroje(core::AppContext &context, Mode mode, QWidg
 
     // The lamp, the stored filters, the locate field, find and export.
     auto *tools = new QHBoxLayout;
-    auto *listFilter = new ui::kit::ListFilter(this);
-    auto *dialog = context.filters
-        ? new ui::forms::TnxFilterDialog(context, this, ui::forms::TnxFilterDialog::Kind::Memory)
-        : nullptr;
-    m_filters = new ui::forms::FilterButtons(
-        context, *listFilter, dialog, this,
-        {.stored = u"btnFiltryUlozene"_s, .storedCaption = tr("Otevřít předdefinované filtry")});
+    m_filters = new ui::forms::FilterButtons(context, this,
+                                             {.stored = u"btnFiltryUlozene"_s,
+                                              .storedCaption = tr("Otevřít předdefinované filtry"),
+                                              .memoryList = true});
     m_filters->setList(*m_rows, m_grid);
     tools->addLayout(m_filters->row());
     m_finderTitle = new QLabel(tr("Název"), this);

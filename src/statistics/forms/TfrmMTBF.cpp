@@ -11,6 +11,7 @@
 #include "core/data/TableDataset.h"
 #include "core/data/MemDataset.h"
 #include "core/modules/TDM.h"
+#include "core/services/forms/WaitCursor.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/forms/TfrmStroje.h"
@@ -97,14 +98,9 @@ public:
     explicit Run(shell::ProgressPanel &panel)
         : m_panel(panel)
     {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         m_panel.ProgressPanelShow();
     }
-    ~Run()
-    {
-        m_panel.ProgressPanelHide();
-        QGuiApplication::restoreOverrideCursor();
-    }
+    ~Run() { m_panel.ProgressPanelHide(); }
     Run(const Run &) = delete;
     Run &operator=(const Run &) = delete;
 
@@ -118,6 +114,7 @@ public:
 
 private:
     shell::ProgressPanel &m_panel;
+    core::services::WaitCursor m_wait;
     ui::forms::EscapeWatch m_escape;
 };
 

@@ -7,6 +7,7 @@
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/services/forms/WaitCursor.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/db/SaveScope.h"
@@ -307,11 +308,11 @@ void TfrmMTBFnapln::downtimeFillClick()
         || !m_context.prompt.confirm(tr("Opravdu naplnit z vybraných údržeb?")))
         return;
     int written = 0;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     const bool done = core::data::runShowingErrors(&m_context.prompt, [&] {
         written = mtbf::MaintenanceDowntime(m_context.connection).write(sources);
     });
-    QGuiApplication::restoreOverrideCursor();
+    wait.restore();
     if (done)
         m_context.prompt.message(tr("Zapsáno prostojů: %1").arg(written));
 }

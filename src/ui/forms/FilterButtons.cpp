@@ -22,7 +22,9 @@ FilterButtons::FilterButtons(core::AppContext &context, QWidget *owner, FilterLo
     , m_look(std::move(look))
 {
     if (context.filters)
-        m_dialog = new TnxFilterDialog(context, owner);
+        m_dialog = new TnxFilterDialog(context, owner,
+                                       m_look.memoryList ? TnxFilterDialog::Kind::Memory
+                                                         : TnxFilterDialog::Kind::Table);
     build(owner);
 }
 

@@ -42,6 +42,8 @@ struct FilterLook
     bool withStored = true;
     // The stored filters offer the user's input filters among them.
     bool inputFiltersOffered = true;
+    // A list over a memory table: its own dialog is the memory tables' twin.
+    bool memoryList = false;
 };
 
 // The "Filtr" lamp of a list and its stored-filter button: a click on the lit
