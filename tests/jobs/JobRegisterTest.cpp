@@ -3,6 +3,7 @@
 #include "core/data/TableDataset.h"
 #include "core/log/VypisLog.h"
 #include "core/services/xlsx/XlsxSheet.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
@@ -22,6 +23,7 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/LookupDelegate.h"
 #include "ui/forms/ScreenDesigner.h"
+#include "ui/forms/TfrmFormCaption.h"
 #include "ui/overrides/DesignOverlay.h"
 #include "ui/kit/RegisterFilter.h"
 
@@ -29,8 +31,10 @@
 #include "PdfText.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -477,6 +481,108 @@ TEST_P(JobRegisterTest, TheListsFormEditorStartsTheDesignerAndChangedCaptionsApp
         r.showTab(jobs::JobTabs::List);
         r.designer()->start();
         EXPECT_FALSE(r.designer()->designing());
+    });
+}
+
+// The caption menu's "Form Caption Editor" opens the override editor on
+// "frmZakazky" for an administrator without starting the designer; another
+// user's right click on the window shows no menu.
+TEST_P(JobRegisterTest, TheCaptionMenusEditorOpensTheOverridesWithoutTheDesigner)
+{
+    addSeries(u"Výroba"_s, true);
+    const auto rightClick = [](QWidget &window) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                window.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&window, &click);
+    };
+    openJobs([&](TfrmZakazky &r) {
+        r.resize(1200, 900);
+        rightClick(r);
+        auto *menu = r.findChild<QMenu *>(u"CaptionMenu"_s);
+        ASSERT_TRUE(menu);
+        EXPECT_TRUE(menu->isVisible());
+        QAction *item = menu->findChild<QAction *>(u"FormCaptionEditor1"_s);
+        ASSERT_TRUE(item);
+        EXPECT_TRUE(item->isVisible());
+        menu->hide();
+        item->trigger();
+        auto *editor = window->findChild<ui::forms::TfrmFormCaption *>();
+        ASSERT_TRUE(editor);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->EditedForm(), &r);
+        EXPECT_TRUE(editor->windowTitle().contains(u"frmZakazky"_s));
+        const auto *overlay = r.findChild<ui::overrides::DesignOverlay *>();
+        EXPECT_TRUE(overlay && !overlay->isActive()) << "the designer stays off";
+        EXPECT_EQ(r.size(), QSize(1200, 900)) << "the designer's size is not taken";
+        editor->close();
+
+        // Another user: no menu, and the item does nothing.
+        insertRow(u"Uis"_s, {{u"KODUIS"_s, 2}, {u"JMENOUIS"_s, u"PETR"_s}, {u"TypUIS"_s, 3}});
+        module<core::modules::TDM>().copyLoggedUser(2);
+        rightClick(r);
+        EXPECT_FALSE(menu->isVisible());
+        item->trigger();
+        EXPECT_FALSE(editor->isVisible());
+        module<core::modules::TDM>().copyLoggedUser(1);
+    });
+}
+
+// "Hlášení" of a job without a report shows the report register under the
+// user's stored input filter, its lamp lit and the last report current; a
+// job with its report shows the register on that report, the filter unused.
+TEST_P(JobRegisterTest, TheReportPickerStartsFromTheUsersInputFilterOfReports)
+{
+    context->filters = &filterServices;
+    const int series = addSeries(u"Výroba"_s, true);
+    const int job = addJob(series, u"Rám"_s);
+    for (const auto &[number, machine] : {std::pair{7, u"M1"_s}, std::pair{8, u"M2"_s},
+                                          std::pair{9, u"M1"_s}, std::pair{10, u"M2"_s}})
+        insertRow(u"Hlaseni"_s, {{u"PorHlas"_s, number}, {u"EvidCislo"_s, machine}});
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"Hlaseni"_s},
+               {u"Popis"_s, u"Lis"_s},
+               {u"Filter"_s, u"[EvidCislo] = 'M1'"_s},
+               {u"JeVstupni"_s, true}});
+    core::data::TableDataset &reports = module<core::modules::TDMdiag>().fftHlaseniAll;
+    openJobs([&](TfrmZakazky &r) {
+        ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
+        bool shown = false;
+        whenModalShows([&](QWidget &modal) {
+            auto *dialog = qobject_cast<QDialog *>(&modal);
+            ASSERT_TRUE(dialog);
+            shown = true;
+            QStringList listed;
+            for (reports.first(); !reports.eof(); reports.next())
+                listed << reports[u"PorHlas"_s].asString();
+            EXPECT_EQ(listed, (QStringList{u"7"_s, u"9"_s}));
+            reports.last();
+            EXPECT_TRUE(dialog->findChild<QPushButton *>(u"btnFiltr"_s)->isChecked());
+            for (const QString &button : {u"btnOK"_s, u"btnZpet"_s, u"btnNoveHlaseni"_s})
+                EXPECT_TRUE(dialog->findChild<QPushButton *>(button)->isVisible())
+                    << button.toStdString();
+            dialog->accept();
+        });
+        r.findChild<QPushButton *>(u"RxDBComboEdit1"_s)->click();
+        ASSERT_TRUE(shown) << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(zak().fftZakH[u"PorHlas"_s].asInt(), 9);
+        EXPECT_EQ(zak().fftZakH[u"EvidCislo"_s].asString(), u"M1"_s);
+        zak().fftZakH.post();
+
+        // Its report now stands; the register opens on it as it is.
+        ASSERT_TRUE(reports.locate(u"PorHlas"_s, {10}));
+        zak().fftZakH.edit();
+        zak().fftZakH[u"PorHlas"_s] = 8;
+        zak().fftZakH.post();
+        shown = false;
+        whenModalShows([&](QWidget &modal) {
+            shown = true;
+            EXPECT_EQ(reports[u"PorHlas"_s].asInt(), 8);
+            static_cast<QDialog &>(modal).reject();
+        });
+        r.findChild<QPushButton *>(u"RxDBComboEdit1"_s)->click();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(zak().fftZakH[u"PorHlas"_s].asInt(), 8) << "Cancel changes nothing";
     });
 }
 

@@ -4,6 +4,7 @@
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
@@ -44,6 +45,8 @@ namespace failures {
 namespace {
 
 const QString reportRegister = QStringLiteral("TfrmHlaseni");
+// The picker's argument that starts it from the user's input filter.
+const QString pickFromInputFilter = QStringLiteral("VstupniFiltr");
 
 // The one instance of a register while the host keeps it (frmHlaseni,
 // frmEvidUdrEWO), made hidden when another screen asks for it first.
@@ -107,8 +110,11 @@ Instance registerReportRegister(shell::Shell &shell, core::AppContext &context)
                  core::ScreenKind::Command,
                  {},
                  {},
-                 [&screens, instance](const QString &) {
+                 [&screens, instance](const QString &argument) {
                      TfrmHlaseni *window = kept(instance, screens);
+                     if (window && argument == pickFromInputFilter)
+                         core::data::runShowingErrors(&window->appContext().prompt,
+                                                      [window] { window->applyInputFilter(); });
                      return window && window->pick();
                  }});
     // "Převzít" of another screen (the machine card's "Hlášení"): the

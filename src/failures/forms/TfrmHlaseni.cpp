@@ -976,10 +976,17 @@ void TfrmHlaseni::ManazPrehledFiltr(const QString &vFiltrHlas)
 
 void TfrmHlaseni::startFilter()
 {
-    if (!filterDialog() || !filterDialog()->applyInputFilter(filter()->target()))
+    if (!applyInputFilter())
         applyListFilter(ReportStateFilter::defaultFilter());
-    else if (!reports().isEmpty())
+}
+
+bool TfrmHlaseni::applyInputFilter()
+{
+    if (!filterDialog() || !filterDialog()->applyInputFilter(filter()->target()))
+        return false;
+    if (!reports().isEmpty())
         reports().last();
+    return true;
 }
 
 void TfrmHlaseni::PopupMenuFiltrPopup()

@@ -87,6 +87,10 @@ public:
     // The start-up with UisParam.Hlaseni: the user's input filter, or the
     // reports not taken over.
     void startFilter();
+    // The user's stored input filter of the reports, its "today" variant
+    // through the filter dialog, the lamp lit and the last report current;
+    // false, with the list as it was, when he has none or chose none.
+    bool applyInputFilter();
     // The filter menu as it opens: state items, the user's stored filters.
     void PopupMenuFiltrPopup();
     QMenu *PopupMenuFiltr() const { return m_filterMenu; }

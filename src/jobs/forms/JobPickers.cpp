@@ -102,9 +102,12 @@ void JobPickers::pickReport()
         if (!reports.isActive())
             reports.open();
         const QVariant current = job[u"PorHlas"_s].value();
-        if (current.toUInt() == 0 || !reports.locate(u"PorHlas"_s, {current}))
+        // A job without its report starts from the user's input filter.
+        const bool located = current.toUInt() != 0 && reports.locate(u"PorHlas"_s, {current});
+        if (!located)
             reports.last();
-        if (!m_screens.open(u"TfrmHlaseniVyber"_s) || reports.isEmpty())
+        if (!m_screens.open(u"TfrmHlaseniVyber"_s, located ? QString() : u"VstupniFiltr"_s)
+            || reports.isEmpty())
             return;
         editFields(job,
                    {{u"PorHlas"_s, reports[u"PorHlas"_s].value()},

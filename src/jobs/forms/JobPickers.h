@@ -37,8 +37,9 @@ public:
     void attach(ui::forms::DatasetGrid &rows, ui::forms::DatasetGrid &operations,
                 ui::forms::DatasetGrid &reports);
 
-    // "Hlášení": the report register as a picker on the job's report; the
-    // chosen report's number, machine and cost centre go into the header.
+    // "Hlášení": the report register as a picker on the job's report (or,
+    // without one, under the user's input filter of the reports); the chosen
+    // report's number, machine and cost centre go into the header.
     void pickReport();
     // "Rozb.typ1" (1) or "Rozb.typ2" (2) of the header.
     void pickJobAnalysisType(int which);

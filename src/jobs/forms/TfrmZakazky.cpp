@@ -45,6 +45,7 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/CaptionMenu.h"
 #include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
@@ -249,6 +250,9 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, const core::ScreenRegistry &
     designerItem->setObjectName(u"Formeditor1"_s);
     m_list->addAction(designerItem);
     connect(designerItem, &QAction::triggered, m_designer, &ui::forms::ScreenDesigner::start);
+    (new ui::forms::CaptionMenu(*this))->addFormCaptionEditor(context, u"frmZakazky"_s, [this] {
+        return isAdministrator();
+    });
 
     m_pluggedBefore = jobs.noteView();
     jobs.setNoteView(this);
