@@ -18,6 +18,9 @@
 #include "jobs/forms/TfrmVyberRadyZak.h"
 #include "jobs/forms/TfrmVzorecCisZak.h"
 #include "jobs/forms/TfrmZakazky.h"
+#include "jobs/registers/RegisterPrintLayouts.h"
+#include "reporting/engine/LayoutJson.h"
+#include "reporting/forms/TfrmDesigner.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
@@ -1064,6 +1067,58 @@ TEST_P(JobRegisterTest, TheWorkReportsPrintPerWorkerWithTheFulfilmentOfTheirSums
                 << percent.toStdString() << ": " << words.toStdString();
         reports->reject();
     });
+}
+
+// The operations list's designer loads the user's layout and asks to keep
+// the changes; the work reports' designer works on the report as it stands and
+// asks nothing, so a stored layout of its key is neither loaded nor written.
+TEST_P(OperationRegisterTest, EachRegistersDesignerStartsAndEndsAsItsListDoes)
+{
+    struct Case
+    {
+        QString menu;
+        QString key;
+        bool usesTemplate;
+    };
+    for (const Case &c : {Case{u"Evidenceoperac1"_s, jobs::RegisterPrintLayouts::operationsKey, true},
+                          Case{u"Evidencevkaz1"_s, jobs::RegisterPrintLayouts::workReportsKey, false}}) {
+        SCOPED_TRACE(c.key.toStdString());
+        reporting::ReportLayout own = c.usesTemplate ? jobs::RegisterPrintLayouts::operations()
+                                                     : jobs::RegisterPrintLayouts::workReports();
+        own.caption = u"Vlastní"_s;
+        const QByteArray stored = reporting::LayoutJson::write(own);
+        insertRow(u"Template"_s, {{u"Name"_s, c.key},
+                                  {u"Report"_s, c.key},
+                                  {u"Text"_s, u"Default"_s},
+                                  {u"Template"_s, stored}});
+        prompt.clear();
+        openFromMenu(c.menu, [&](QWidget &modal) {
+            auto *commands = qobject_cast<jobs::forms::TfrmEvidZakOp *>(&modal)
+                ? &qobject_cast<jobs::forms::TfrmEvidZakOp *>(&modal)->commands()
+                : &qobject_cast<jobs::forms::TfrmEvidZakVyk *>(&modal)->commands();
+            const QList<QAction *> items = commands->printButton()->menu()->actions();
+            const auto design = std::find_if(items.begin(), items.end(), [](QAction *a) {
+                return a->text() == u"Editace vlastní šablony"_s;
+            });
+            ASSERT_NE(design, items.end());
+            (*design)->trigger();
+            reporting::TfrmDesigner *designer = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<reporting::TfrmDesigner *>(w); d && d->isVisible())
+                    designer = d;
+            ASSERT_NE(designer, nullptr);
+            EXPECT_EQ(designer->designer().layout().caption == u"Vlastní"_s, c.usesTemplate);
+            designer->designer().changed();
+            if (c.usesTemplate)
+                prompt.queueAnswer(Answer::No);
+            designer->close();
+            EXPECT_EQ(prompt.texts().contains(u"Chcete uložit změny v šabloně?"_s), c.usesTemplate)
+                << prompt.texts().join(u'|').toStdString();
+            modal.close();
+        });
+        EXPECT_EQ(db().scalar(u"SELECT Template FROM Template WHERE Name = ?"_s, {c.key}).toByteArray(),
+                  stored);
+    }
 }
 
 TEST_P(JobRegisterTest, TheWeekPlanOfTheListIsWrittenAndOpened)

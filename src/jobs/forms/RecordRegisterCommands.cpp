@@ -62,8 +62,8 @@ RecordRegisterCommands::RecordRegisterCommands(ui::forms::RegisterWindow &window
     };
     QObject::connect(list, &QAction::triggered, m_print,
                      [withReport, run = print.run] { withReport(run); });
-    QObject::connect(design, &QAction::triggered, m_print, [withReport] {
-        withReport([](reporting::StoredReport &report) { report.editTemplate(); });
+    QObject::connect(design, &QAction::triggered, m_print, [withReport, start = print.designer] {
+        withReport([start](reporting::StoredReport &report) { report.editTemplate(start); });
     });
     QObject::connect(reset, &QAction::triggered, m_print, [withReport] {
         withReport([](reporting::StoredReport &report) { report.resetTemplate(); });

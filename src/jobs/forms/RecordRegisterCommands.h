@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reporting/engine/ReportLayout.h"
+#include "reporting/reports/ReportOutput.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -42,6 +43,7 @@ public:
         QString key;
         std::function<reporting::ReportLayout()> builtIn;
         std::function<void(reporting::StoredReport &)> run;
+        reporting::DesignerStart designer = reporting::DesignerStart::ChosenTemplate;
     };
 
     // rows: the register's list, its job in CisZak.

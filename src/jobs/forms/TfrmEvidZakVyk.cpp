@@ -56,7 +56,9 @@ TfrmEvidZakVyk::TfrmEvidZakVyk(core::AppContext &context, const core::ScreenRegi
             .item = tr("Evidence výkazů"),
             .key = RegisterPrintLayouts::workReportsKey,
             .builtIn = &RegisterPrintLayouts::workReports,
-            .run = [this](reporting::StoredReport &report) { printByWorker(report); }});
+            .run = [this](reporting::StoredReport &report) { printByWorker(report); },
+            // This list's designer works on the report as it was last printed.
+            .designer = reporting::DesignerStart::AsItStands});
     showTab(WorkReportRegister::listTab);
 }
 

@@ -40,10 +40,10 @@ void StoredReport::print(core::data::Dataset &rows)
     m_services.print(job);
 }
 
-void StoredReport::editTemplate()
+void StoredReport::editTemplate(DesignerStart start)
 {
     report();
-    m_services.frmTisky().editTemplate(m_key);
+    m_services.frmTisky().editTemplate(m_key, start);
 }
 
 void StoredReport::resetTemplate()

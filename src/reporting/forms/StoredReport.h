@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reporting/reports/ReportOutput.h"
+
 #include <QString>
 
 #include <functional>
@@ -29,7 +31,7 @@ public:
     // The rows printed with the report through the standard print sequence.
     void print(core::data::Dataset &rows);
     // "Editace vlastní šablony".
-    void editTemplate();
+    void editTemplate(DesignerStart start = DesignerStart::ChosenTemplate);
     // "Nastavit zpět původní šablonu".
     void resetTemplate();
 

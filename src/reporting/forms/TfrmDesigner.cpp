@@ -353,10 +353,11 @@ DesignerWindows::DesignerWindows(TemplateStore &templates, const PrintState &sta
 {
 }
 
-void DesignerWindows::open(Report &report, const QString &key)
+void DesignerWindows::open(Report &report, const QString &key, DesignerStart start)
 {
     auto *window = new TfrmDesigner(
-        std::make_unique<LayoutDesigner>(report, key, m_templates, m_state, m_prompt), m_parent);
+        std::make_unique<LayoutDesigner>(report, key, m_templates, m_state, m_prompt, start),
+        m_parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_last = window;
     window->showMaximized();

@@ -97,7 +97,7 @@ class DesignerWindows final : public DesignerUi
 public:
     DesignerWindows(TemplateStore &templates, const PrintState &state, core::Prompt &prompt,
                     QWidget *parent);
-    void open(Report &report, const QString &key) override;
+    void open(Report &report, const QString &key, DesignerStart start) override;
     // The last window opened, for tests.
     TfrmDesigner *last() const { return m_last; }
 

@@ -11,18 +11,21 @@ namespace reporting {
 using namespace Qt::StringLiterals;
 
 LayoutDesigner::LayoutDesigner(Report &report, QString key, TemplateStore &templates,
-                               const PrintState &state, core::Prompt &prompt)
+                               const PrintState &state, core::Prompt &prompt,
+                               DesignerStart start)
     : m_report(report)
     , m_key(std::move(key))
     , m_templates(templates)
     , m_state(state)
     , m_prompt(prompt)
+    , m_start(start)
 {
 }
 
 void LayoutDesigner::activate()
 {
-    m_templates.loadTemplate(m_report);
+    if (m_start == DesignerStart::ChosenTemplate)
+        m_templates.loadTemplate(m_report);
     m_layout = m_report.layout();
     setSaveName(m_state.AktTemplate.isEmpty() ? m_key : m_state.AktTemplate);
     m_modified = false;
@@ -63,6 +66,11 @@ void LayoutDesigner::removeElement(ReportBand &band, int index)
 
 void LayoutDesigner::closeQuery()
 {
+    if (m_start == DesignerStart::AsItStands) {
+        m_report.setLayout(m_layout);
+        m_modified = false;
+        return;
+    }
     if (!m_prompt.confirm(tr("Chcete uložit změny v šabloně?")))
         return;
     const QString name = m_saveName.isEmpty() ? m_key : m_saveName;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reporting/engine/ReportLayout.h"
+#include "reporting/reports/ReportOutput.h"
 
 #include <QCoreApplication>
 
@@ -24,9 +25,10 @@ class LayoutDesigner
 
 public:
     LayoutDesigner(Report &report, QString key, TemplateStore &templates, const PrintState &state,
-                   core::Prompt &prompt);
+                   core::Prompt &prompt, DesignerStart start = DesignerStart::ChosenTemplate);
 
-    // Runs the load step and takes the report's layout for editing.
+    // Runs the load step (unless the report is designed as it stands) and
+    // takes the report's layout for editing.
     void activate();
     const QString &key() const { return m_key; }
     Report &report() const { return m_report; }
@@ -44,6 +46,8 @@ public:
 
     // Closing: asks whether to save; on Yes stores the layout, completes the
     // row and gives the report the new layout. The designer closes either way.
+    // A report designed as it stands takes the edited layout without a
+    // question and stores nothing.
     void closeQuery();
 
 private:
@@ -52,6 +56,7 @@ private:
     TemplateStore &m_templates;
     const PrintState &m_state;
     core::Prompt &m_prompt;
+    DesignerStart m_start;
     ReportLayout m_layout;
     QString m_saveName;
     bool m_modified = false;

@@ -24,13 +24,18 @@ public:
     virtual void showModal(ParamTisk &dialog) = 0;
 };
 
+// How a designer starts and ends: on the user's layout chosen for the key,
+// asking on closing whether to store it, or on the report as it stands (the
+// layout last printed), its edits kept for the rest of the run only.
+enum class DesignerStart { ChosenTemplate, AsItStands };
+
 // The layout designer's window for one report and key; it saves through the
 // template store.
 class DesignerUi
 {
 public:
     virtual ~DesignerUi() = default;
-    virtual void open(Report &report, const QString &key) = 0;
+    virtual void open(Report &report, const QString &key, DesignerStart start) = 0;
 };
 
 } // namespace reporting

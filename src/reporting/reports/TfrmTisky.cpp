@@ -230,12 +230,12 @@ Report *TfrmTisky::reportForKey(const QString &key)
     return nullptr;
 }
 
-void TfrmTisky::editTemplate(const QString &key)
+void TfrmTisky::editTemplate(const QString &key, DesignerStart start)
 {
     if (!m_templates.checkEditRight())
         return;
     if (Report *found = reportForKey(key))
-        m_designerUi.open(*found, key);
+        m_designerUi.open(*found, key, start);
 }
 
 void TfrmTisky::resetTemplate(const QString &key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reporting/engine/Report.h"
+#include "reporting/reports/ReportOutput.h"
 
 #include <QCoreApplication>
 
@@ -12,7 +13,6 @@ namespace reporting {
 
 struct FilterCaptions;
 struct PrintState;
-class DesignerUi;
 class TemplateStore;
 
 // The report form that is never shown: the catalogue of its reports with
@@ -56,7 +56,7 @@ public:
 
     // "Editace vlastní šablony": with the right EditTemplate the report's
     // designer opens on the layout chosen for the key.
-    void editTemplate(const QString &key);
+    void editTemplate(const QString &key, DesignerStart start = DesignerStart::ChosenTemplate);
     // "Nastavit zpět původní šablonu".
     void resetTemplate(const QString &key);
 
