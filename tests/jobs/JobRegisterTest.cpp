@@ -1080,17 +1080,19 @@ TEST_P(OperationRegisterTest, EachRegistersDesignerStartsAndEndsAsItsListDoes)
         QString key;
         bool usesTemplate;
     };
-    for (const Case &c : {Case{u"Evidenceoperac1"_s, jobs::RegisterPrintLayouts::operationsKey, true},
-                          Case{u"Evidencevkaz1"_s, jobs::RegisterPrintLayouts::workReportsKey, false}}) {
+    for (const Case &c :
+         {Case{u"Evidenceoperac1"_s, jobs::RegisterPrintLayouts::operationsKey, true},
+          Case{u"Evidencevkaz1"_s, jobs::RegisterPrintLayouts::workReportsKey, false}}) {
         SCOPED_TRACE(c.key.toStdString());
         reporting::ReportLayout own = c.usesTemplate ? jobs::RegisterPrintLayouts::operations()
                                                      : jobs::RegisterPrintLayouts::workReports();
         own.caption = u"Vlastní"_s;
         const QByteArray stored = reporting::LayoutJson::write(own);
-        insertRow(u"Template"_s, {{u"Name"_s, c.key},
-                                  {u"Report"_s, c.key},
-                                  {u"Text"_s, u"Default"_s},
-                                  {u"Template"_s, stored}});
+        insertRow(u"Template"_s,
+                  {{u"Name"_s, c.key},
+                   {u"Report"_s, c.key},
+                   {u"Text"_s, u"Default"_s},
+                   {u"Template"_s, stored}});
         prompt.clear();
         openFromMenu(c.menu, [&](QWidget &modal) {
             auto *commands = qobject_cast<jobs::forms::TfrmEvidZakOp *>(&modal)
@@ -1116,8 +1118,9 @@ TEST_P(OperationRegisterTest, EachRegistersDesignerStartsAndEndsAsItsListDoes)
                 << prompt.texts().join(u'|').toStdString();
             modal.close();
         });
-        EXPECT_EQ(db().scalar(u"SELECT Template FROM Template WHERE Name = ?"_s, {c.key}).toByteArray(),
-                  stored);
+        EXPECT_EQ(
+            db().scalar(u"SELECT Template FROM Template WHERE Name = ?"_s, {c.key}).toByteArray(),
+            stored);
     }
 }
 

@@ -11,8 +11,7 @@ namespace reporting {
 using namespace Qt::StringLiterals;
 
 LayoutDesigner::LayoutDesigner(Report &report, QString key, TemplateStore &templates,
-                               const PrintState &state, core::Prompt &prompt,
-                               DesignerStart start)
+                               const PrintState &state, core::Prompt &prompt, DesignerStart start)
     : m_report(report)
     , m_key(std::move(key))
     , m_templates(templates)
