@@ -110,12 +110,9 @@ RegisterWindow::RegisterWindow(kit::RegisterDeclaration declaration, core::AppCo
 
 RegisterWindow::~RegisterWindow()
 {
-    // Every widget and helper goes while the register's own cursors still
-    // exist; no tab is left on the way.
+    // No tab is left on the way while the pages go (m_widgets).
     if (m_tabs)
         m_tabs->blockSignals(true);
-    while (!children().isEmpty())
-        delete children().constLast();
 }
 
 void RegisterWindow::buildList()
