@@ -16,6 +16,7 @@
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/FilterButtons.h"
+#include "ui/forms/ListLocate.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
@@ -457,10 +458,9 @@ TDBFinderEdit *RegisterWindow::addLocateField(QBoxLayout *row, const QString &fi
 
 bool RegisterWindow::locateBy(const QString &field, const QString &title)
 {
-    const core::data::Field *stored = m_behaviour.master().findField(field);
-    if (!m_locate || !stored || stored->isCalculated())
+    if (!m_locate || !ListLocate::searchable(m_behaviour.master(), field))
         return false;
-    m_locate->setDataField(stored->name());
+    m_locate->setDataField(m_behaviour.master().findField(field)->name());
     if (m_locateTitle)
         m_locateTitle->setText(title);
     return true;
