@@ -145,7 +145,7 @@ Instance registerReportRegister(shell::Shell &shell, core::AppContext &context)
                      const auto preset =
                          qScopeGuard([&shell] { shell.state.PredvolenyStroj.clear(); });
                      shell.state.PredvolenyStroj = machine;
-                     if (auto *ok = window->findChild<QPushButton *>(u"btnOK"_s))
+                     if (QPushButton *ok = window->okButton())
                          ok->hide();
                      if (QApplication::activeModalWidget() && !window->isModal()) {
                          window->hide();

@@ -340,7 +340,7 @@ QWidget *TfrmPovolenky::buildDetails()
 
 QWidget *TfrmPovolenky::buildJournal()
 {
-    auto *panel = new QGroupBox(tr("žurnál"), page(u"TabSheet1"_s));
+    auto *panel = new QGroupBox(tr("žurnál"), page(permits::PermitTabs::List));
     panel->setObjectName(u"gpZurnal"_s);
     auto *layout = new QHBoxLayout(panel);
     auto *grid = new ui::forms::DatasetGrid(m_journal, m_context.prompt, panel);
@@ -370,7 +370,7 @@ QWidget *TfrmPovolenky::buildJournal()
         panel->hide();
     });
     layout->addWidget(close, 0, Qt::AlignTop);
-    if (auto *box = qobject_cast<QBoxLayout *>(page(u"TabSheet1"_s)->layout()))
+    if (auto *box = qobject_cast<QBoxLayout *>(page(permits::PermitTabs::List)->layout()))
         box->addWidget(panel);
     panel->hide();
     return panel;

@@ -10,7 +10,7 @@ ui::kit::RegisterDeclaration permitRegisterDeclaration(core::data::Dataset &perm
                                                        std::vector<core::data::Dataset *> details)
 {
     using Button = ui::kit::NavigatorActions::Button;
-    const QString listPage = u"TabSheet1"_s;
+    const QString &listPage = PermitTabs::List;
     ui::kit::RegisterDeclaration d;
     d.formName = u"TfrmPovolenky"_s;
     d.master = &permits;

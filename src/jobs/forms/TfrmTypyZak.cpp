@@ -175,11 +175,7 @@ TfrmTypyZak::TfrmTypyZak(core::AppContext &context, const core::ScreenRegistry &
     resize(1000, 720);
 }
 
-TfrmTypyZak::~TfrmTypyZak()
-{
-    // The grid leaves the list before the list goes.
-    delete m_finishedGrid;
-}
+TfrmTypyZak::~TfrmTypyZak() = default;
 
 QWidget *TfrmTypyZak::buildFinishedJobs()
 {

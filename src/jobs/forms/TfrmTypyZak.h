@@ -81,6 +81,7 @@ private:
     // The operation's time per piece typed as hours and minutes sets its hours.
     core::data::Subscription m_timeRule;
     bool m_writingTime = false;
+    ui::forms::WidgetsFirst m_widgets{*this}; // last: the grids go before m_finished
 };
 
 } // namespace jobs::forms

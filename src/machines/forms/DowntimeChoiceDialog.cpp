@@ -91,11 +91,7 @@ DowntimeChoiceDialog::DowntimeChoiceDialog(
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-DowntimeChoiceDialog::~DowntimeChoiceDialog()
-{
-    // The grid reads the list while it goes.
-    delete m_grid;
-}
+DowntimeChoiceDialog::~DowntimeChoiceDialog() = default;
 
 std::vector<mtbf::DowntimeFromMaintenance::Record> DowntimeChoiceDialog::chosen() const
 {

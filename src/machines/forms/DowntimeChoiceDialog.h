@@ -1,6 +1,7 @@
 #pragma once
 
 #include "machines/mtbf/DowntimeFromMaintenance.h"
+#include "ui/forms/WidgetsFirst.h"
 
 #include <QDialog>
 
@@ -37,6 +38,7 @@ private:
     std::vector<mtbf::DowntimeFromMaintenance::Record> m_records;
     std::unique_ptr<core::data::MemDataset> m_list;
     ui::forms::DatasetGrid *m_grid = nullptr;
+    ui::forms::WidgetsFirst m_widgets{*this}; // last: the widgets go before the members above
 };
 
 } // namespace machines

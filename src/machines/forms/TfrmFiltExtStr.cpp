@@ -79,11 +79,7 @@ TfrmFiltExtStr::TfrmFiltExtStr(core::AppContext &context, ApplyFilter applyToReg
     connect(back, &QPushButton::clicked, this, &TfrmFiltExtStr::reject);
 }
 
-TfrmFiltExtStr::~TfrmFiltExtStr()
-{
-    // The grid goes before the cursor it shows.
-    delete m_grid;
-}
+TfrmFiltExtStr::~TfrmFiltExtStr() = default;
 
 void TfrmFiltExtStr::pickStored(const QString &field, const QString &list)
 {

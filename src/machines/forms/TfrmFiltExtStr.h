@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/filters/ListFilter.h"
+#include "ui/forms/WidgetsFirst.h"
 
 #include <QDialog>
 
@@ -49,6 +50,7 @@ private:
     ApplyFilter m_apply;
     std::unique_ptr<core::data::TableDataset> m_combinations;
     ui::forms::DatasetGrid *m_grid = nullptr;
+    ui::forms::WidgetsFirst m_widgets{*this}; // last: the widgets go before the members above
 };
 
 } // namespace machines

@@ -7,9 +7,9 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ListFilterButtons.h"
+#include "ui/forms/ListLocate.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
-#include "ui/forms/TitleSort.h"
 #include "ui/grid/GridColumn.h"
 
 #include <QHBoxLayout>
@@ -56,7 +56,7 @@ TfrmVyrobky::TfrmVyrobky(core::AppContext &context, QWidget *owner)
     tools->addWidget(m_finderField);
     tools->addWidget(m_finder, 1);
     body()->addLayout(tools);
-    connect(titleSort(), &ui::forms::TitleSort::clicked, this, &TfrmVyrobky::locateBy);
+    (new ui::forms::ListLocate(*m_finder, m_finderField, this))->follow(*grid());
 
     auto *description =
         new ui::forms::FieldEditor(dataset().field(u"Pozn"_s), context.prompt, this);
@@ -77,16 +77,6 @@ TfrmVyrobky::~TfrmVyrobky()
             // The list is read again at its next opening.
         }
     }
-}
-
-void TfrmVyrobky::locateBy(const QString &field, const QString &title)
-{
-    const core::data::Field *stored = dataset().findField(field);
-    if (!stored || stored->isCalculated())
-        return;
-    m_finder->setDataField(stored->name());
-    m_finderField->setText(title);
-    m_finder->setFocus();
 }
 
 } // namespace machines

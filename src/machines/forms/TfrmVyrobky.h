@@ -34,7 +34,6 @@ public:
 
 private:
     // A title click points the locate edit at its column when it is stored.
-    void locateBy(const QString &field, const QString &title);
     ui::forms::ListFilterButtons *m_filters = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;
     QLabel *m_finderField = nullptr;

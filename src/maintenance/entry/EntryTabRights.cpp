@@ -1,5 +1,6 @@
 #include "maintenance/entry/EntryTabRights.h"
 
+#include "maintenance/entry/EntryTabs.h"
 #include "core/db/Connection.h"
 
 using namespace Qt::StringLiterals;
@@ -18,8 +19,9 @@ QString EntryTabRights::read(core::db::Connection &connection, int user)
 const std::vector<std::pair<QString, int>> &EntryTabRights::tabs()
 {
     static const std::vector<std::pair<QString, int>> positions{
-        {u"TabSheet2"_s, 2}, {u"TabSheet17"_s, 3}, {u"TabSheet3"_s, 4},  {u"TabSheet6"_s, 5},
-        {u"TabSheet7"_s, 6}, {u"TabSheet11"_s, 7}, {u"TabSheet16"_s, 8},
+        {EntryTabs::Workers, 2},   {EntryTabs::AllWorkers, 3},   {EntryTabs::Material, 4},
+        {EntryTabs::Documents, 5}, {EntryTabs::InvoiceLines, 6}, {EntryTabs::Tasks, 7},
+        {EntryTabs::Unbuilt, 8},
     };
     return positions;
 }

@@ -16,6 +16,7 @@
 #include "ui/forms/ExportWizard.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/GridFindDialog.h"
+#include "ui/forms/ListLocate.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/ScreenServices.h"
@@ -275,16 +276,9 @@ TfrmEvidUdrStroje::TfrmEvidUdrStroje(core::AppContext &context, Mode mode, QWidg
     m_counter->setVisible(mode == Mode::AllMachines);
     tools->addWidget(m_counter);
     column->addLayout(tools);
-    // A title of a stored column points the locate field at its column.
-    connect(m_grid, &ui::forms::TSMDBGrid::titleClicked, this, [this](int position) {
-        const ui::grid::GridColumn &shown = m_grid->columns()[position];
-        const core::data::Field *field = m_rows->findField(shown.fieldName);
-        if (!field || shown.fieldName == u"Flag"_s)
-            return;
-        m_finder->setDataField(shown.fieldName);
-        m_finderTitle->setText(shown.title);
-        m_finder->setFocus();
-    });
+    auto *locate = new ui::forms::ListLocate(*m_finder, m_finderTitle, this);
+    locate->exclude({u"Flag"_s});
+    locate->follow(*m_grid);
 
     core::data::runShowingErrors(&context.prompt, [this] {
         m_mode == Mode::OneMachine ? VypisUdrzby() : VypisUdrzbyVsechnyStroje();

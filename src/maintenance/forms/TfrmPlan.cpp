@@ -16,6 +16,7 @@
 #include "core/services/forms/WaitCursor.h"
 #include "machines/forms/PlanRowRoles.h"
 #include "machines/forms/PlanTab.h"
+#include "machines/MachineRegisterDeclaration.h"
 #include "machines/forms/TfrmStroje.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/FilterCaptions.h"
@@ -1115,7 +1116,7 @@ planview::PlanRowActions::MachineRegister TfrmPlan::machineRegister()
     hooks.showPlanTab = [this, machines] {
         m_shell.screens.openMenuItem(u"Kartastroje1"_s);
         if (machines)
-            machines->showTab(u"TabSheet6"_s);
+            machines->showTab(machines::MachineTabs::Plan);
     };
     return hooks;
 }

@@ -224,7 +224,9 @@ TfrmStupneUdrzby::TfrmStupneUdrzby(core::AppContext &context, shell::Shell &shel
                 dataset->open();
         dm.fftStupneUdrzby.refresh();
     });
-    m_scope = std::make_unique<kinds::KindPickerScope>(dm, request);
+    // The register keeps it until its pages are gone: the grid leaves the
+    // shared kinds (its layout saved, its filter bar reset) still in range.
+    own(std::make_unique<kinds::KindPickerScope>(dm, request));
 
     buildKinds();
     m_editors = new KindGridEditors(*m_grid, context, request.typeReadOnly);
@@ -238,25 +240,7 @@ TfrmStupneUdrzby::TfrmStupneUdrzby(core::AppContext &context, shell::Shell &shel
         showTab(request.tab);
 }
 
-TfrmStupneUdrzby::~TfrmStupneUdrzby()
-{
-    core::modules::TDM &dm = kindsModule(context());
-    // The grid leaves the shared kinds (its layout saved, its filter bar
-    // reset) while they are still in the picker's range.
-    delete m_grid;
-    core::data::TableDataset &kinds = dm.fftStupneUdrzby;
-    try {
-        if (kinds.isActive() && (kinds.isFiltered() || !kinds.filterText().isEmpty())) {
-            kinds.setFiltered(false);
-            kinds.setFilterText({});
-            kinds.setFilterOptions({});
-        }
-    } catch (const std::exception &) {
-        // The kinds are re-read by their next user.
-    }
-    m_scope.reset();
-    dm.JeZmenaIntervalu = false;
-}
+TfrmStupneUdrzby::~TfrmStupneUdrzby() = default;
 
 void TfrmStupneUdrzby::buildKinds()
 {
@@ -335,8 +319,8 @@ void TfrmStupneUdrzby::buildTabs(core::services::DesktopOpener &opener)
                                               page(u"tabDokumenty"_s));
     host(u"tabDokumenty"_s, m_documents);
     m_machines = new KindMachinesTab(
-        context(), m_shell, [this] { return isAdministrator(); }, page(u"TabSheet4"_s));
-    host(u"TabSheet4"_s, m_machines);
+        context(), m_shell, [this] { return isAdministrator(); }, page(kinds::KindTabs::Machines));
+    host(kinds::KindTabs::Machines, m_machines);
 
     // The check runs once the kind's own save went through, and after the
     // save's handlers are done; a cancelled edit changes no machine.

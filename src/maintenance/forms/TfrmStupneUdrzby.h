@@ -20,9 +20,6 @@ class DesktopOpener;
 namespace shell {
 class Shell;
 }
-namespace maintenance::kinds {
-class KindPickerScope;
-}
 namespace ui::forms {
 class DatasetGrid;
 class DocumentsTab;
@@ -101,7 +98,6 @@ private:
 
     shell::Shell &m_shell;
     const core::ScreenRegistry &m_screens;
-    std::unique_ptr<kinds::KindPickerScope> m_scope;
     ui::forms::DatasetGrid *m_grid = nullptr;
     KindGridEditors *m_editors = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;

@@ -16,6 +16,7 @@
 #include "ui/forms/LookupDelegate.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/ListLocate.h"
 #include "ui/forms/TitleSort.h"
 #include "ui/grid/GridColumn.h"
 #include "ui/kit/FieldEditorSpec.h"
@@ -147,9 +148,9 @@ QWidget *TfrmTypOprVazba::buildList()
     std::vector<ui::kit::SortColumn> sort;
     for (int level = 1; level <= m_levels; ++level)
         sort.push_back({levelField(level), u"byTypOpr"_s + QString::number(level)});
-    auto *titleSort = new ui::forms::TitleSort(
-        *m_listGrid, *m_links, ui::kit::ListSort(std::move(sort)), m_context.prompt);
-    connect(titleSort, &ui::forms::TitleSort::clicked, this, &TfrmTypOprVazba::locateBy);
+    new ui::forms::TitleSort(*m_listGrid, *m_links, ui::kit::ListSort(std::move(sort)),
+                             m_context.prompt);
+    (new ui::forms::ListLocate(*m_finder, m_finderLabel, this))->follow(*m_listGrid);
     layout->addWidget(m_listGrid, 1);
 
     m_filters->setList(*m_links, m_listGrid);
@@ -236,16 +237,6 @@ void TfrmTypOprVazba::createLinks()
             QCoreApplication::processEvents();
         });
     });
-}
-
-void TfrmTypOprVazba::locateBy(const QString &fieldName, const QString &title)
-{
-    const core::data::Field *field = m_links->findField(fieldName);
-    if (!field || field->kind() != core::data::Field::Kind::Data)
-        return;
-    m_finder->setDataField(field->name());
-    m_finderLabel->setText(title);
-    m_finder->setFocus();
 }
 
 } // namespace maintenance

@@ -60,7 +60,6 @@ private:
     QWidget *buildList();
     QWidget *buildSelection();
     // After a title click: the find edit takes the column of a stored field.
-    void locateBy(const QString &fieldName, const QString &title);
 
     core::AppContext &m_context;
     int m_levels;

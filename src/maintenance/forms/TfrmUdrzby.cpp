@@ -14,6 +14,7 @@
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/services/forms/WaitCursor.h"
+#include "machines/MachineRegisterDeclaration.h"
 #include "machines/forms/MachineDesignerMenu.h"
 #include "maintenance/forms/MaintenanceServiceMenu.h"
 #include "maintenance/register/DetailTabRights.h"
@@ -735,7 +736,7 @@ void TfrmUdrzby::showMachineCard()
             return;
         if (card->isMinimized())
             card->showNormal();
-        card->showTab(u"TabSheet4"_s);
+        card->showTab(machines::MachineTabs::Performed);
         if (dm.fftStroje.locate(u"EvidCislo"_s, {machine}) && dm.fftUdrzby.isActive())
             dm.fftUdrzby.locate(u"DruhUdrzby;Datum"_s, {kind, day});
     });

@@ -2,6 +2,8 @@
 
 #include "core/modules/TDM.h"
 
+#include <exception>
+
 using namespace Qt::StringLiterals;
 
 namespace maintenance::kinds {
@@ -21,7 +23,6 @@ KindPickerScope::KindPickerScope(core::modules::TDM &dm, const KindPickerRequest
     } else if (!request.filter.isEmpty()) {
         kinds.setFilterText(request.filter);
         kinds.setFiltered(true);
-        m_filtered = true;
     }
     if (request.current.isEmpty()
         || !kinds.locate(u"Nazev"_s, {request.current}, {.partialKey = request.currentPrefix}))
@@ -31,20 +32,30 @@ KindPickerScope::KindPickerScope(core::modules::TDM &dm, const KindPickerRequest
 
 KindPickerScope::~KindPickerScope()
 {
-    core::data::TableDataset &kinds = m_dm.fftStupneUdrzby;
     m_dm.NovyTypUdr.clear();
-    if (!kinds.isActive())
-        return;
+    if (m_dm.fftStupneUdrzby.isActive())
+        restoreKinds();
+    m_dm.JeZmenaIntervalu = false;
+}
+
+void KindPickerScope::restoreKinds()
+{
+    core::data::TableDataset &kinds = m_dm.fftStupneUdrzby;
+    try {
+        if (kinds.isFiltered() || !kinds.filterText().isEmpty()) {
+            kinds.setFiltered(false);
+            kinds.setFilterText({});
+            kinds.setFilterOptions({});
+        }
+    } catch (const std::exception &) {
+        // The kinds are re-read by their next user.
+    }
     if (kinds.isEditing())
         kinds.cancel();
     // The opener reads the chosen kind after the picker is gone.
     const QString chosen = kinds.isEmpty() ? QString() : kinds[u"Nazev"_s].asString();
     kinds.cancelRange();
     kinds.setIndexName(u"byNazevAsc"_s);
-    if (m_filtered) {
-        kinds.setFiltered(false);
-        kinds.setFilterText({});
-    }
     if (!chosen.isEmpty())
         kinds.locate(u"Nazev"_s, {chosen});
 }

@@ -11,7 +11,8 @@ namespace maintenance::kinds {
 // The kinds dataset restricted and positioned for one opening of the kinds
 // picker, and set back (no range, order by name, no preset type) when the
 // picker closes, also when it closes on an error, still on the kind it
-// stood on.
+// stood on. Whatever filter the list carries then goes with it, the
+// request's or the user's, and no interval change is left pending.
 class KindPickerScope
 {
 public:
@@ -21,8 +22,9 @@ public:
     KindPickerScope &operator=(const KindPickerScope &) = delete;
 
 private:
+    void restoreKinds();
+
     core::modules::TDM &m_dm;
-    bool m_filtered = false;
 };
 
 } // namespace maintenance::kinds

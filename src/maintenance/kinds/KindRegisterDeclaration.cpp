@@ -30,7 +30,7 @@ ui::kit::RegisterDeclaration kindRegisterDeclaration(core::data::DataModules &mo
             .caption = QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", " Materiál ")},
         Tab{.name = u"tabUkony"_s,
             .caption = QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Úkony")},
-        Tab{.name = u"TabSheet4"_s,
+        Tab{.name = KindTabs::Machines,
             .caption = QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby",
                                          "Stroje s druhem údržby")},
         Tab{.name = u"tabOsobniKod"_s,

@@ -2,11 +2,19 @@
 
 #include "ui/kit/RegisterDeclaration.h"
 
+#include <QString>
+
 namespace core::data {
 class DataModules;
 }
 
 namespace maintenance::kinds {
+
+// The kinds register's tabs that code outside the declaration names.
+struct KindTabs
+{
+    static inline const QString Machines = QStringLiteral("TabSheet4");
+};
 
 // The maintenance kinds register on the register piece: the kinds of
 // TDM.fftStupneUdrzby by name, its tabs in their order (each tab opens and

@@ -8,8 +8,8 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/ListLocate.h"
 #include "ui/forms/TDBFinderEdit.h"
-#include "ui/forms/TitleSort.h"
 #include "ui/grid/GridColumn.h"
 
 #include <QHBoxLayout>
@@ -94,7 +94,7 @@ TfrmCisPrac::TfrmCisPrac(shell::Shell &shell, core::AppContext &context, bool fr
     okButton()->setDefault(false);
     m_print->setDefault(true);
     connect(m_print, &QPushButton::clicked, this, &TfrmCisPrac::print);
-    connect(titleSort(), &ui::forms::TitleSort::clicked, this, &TfrmCisPrac::locateBy);
+    (new ui::forms::ListLocate(*m_finder, m_finderLabel, this))->follow(*grid());
 }
 
 TfrmCisPrac::~TfrmCisPrac()
@@ -109,16 +109,6 @@ void TfrmCisPrac::showEvent(QShowEvent *event)
     core::data::runShowingErrors(&m_context.prompt,
                                  [&workers] { workers.setIndexName(u"byPrijmeni"_s); });
     CodeListDialog::showEvent(event);
-}
-
-void TfrmCisPrac::locateBy(const QString &field, const QString &title)
-{
-    const core::data::Field *stored = dataset().findField(field);
-    if (stored && stored->kind() == core::data::Field::Kind::Data) {
-        m_finder->setDataField(field);
-        m_finderLabel->setText(title);
-        m_finder->setFocus();
-    }
 }
 
 QList<quint32> TfrmCisPrac::chosenWorkers() const

@@ -44,7 +44,6 @@ protected:
 
 private:
     // A title click points the finder at its column when it is a stored field.
-    void locateBy(const QString &field, const QString &title);
     void print();
 
     core::AppContext &m_context;

@@ -232,10 +232,7 @@ TfrmOsobniPlan::TfrmOsobniPlan(core::AppContext &context, core::ScreenRegistry &
     showCaption();
 }
 
-TfrmOsobniPlan::~TfrmOsobniPlan()
-{
-    delete m_tabs;
-}
+TfrmOsobniPlan::~TfrmOsobniPlan() = default;
 
 bool TfrmOsobniPlan::findWorker()
 {

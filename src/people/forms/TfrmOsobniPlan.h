@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/WidgetsFirst.h"
+
 #include <QDialog>
 #include <QSet>
 
@@ -92,6 +94,7 @@ private:
     QLabel *m_unfinishedCount = nullptr;
     ui::forms::DatasetGrid *m_planGrid = nullptr;
     ui::forms::DatasetGrid *m_unfinishedGrid = nullptr;
+    ui::forms::WidgetsFirst m_widgets{*this}; // last: the widgets go before the members above
 };
 
 } // namespace people

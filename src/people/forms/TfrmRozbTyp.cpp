@@ -121,10 +121,7 @@ TfrmRozbTyp::TfrmRozbTyp(core::AppContext &context, bool fromMenu, QWidget *owne
     showTab(0);
 }
 
-TfrmRozbTyp::~TfrmRozbTyp()
-{
-    delete m_tabs;
-}
+TfrmRozbTyp::~TfrmRozbTyp() = default;
 
 int TfrmRozbTyp::activeLevel() const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/filters/ListFilter.h"
+#include "ui/forms/WidgetsFirst.h"
 
 #include <QDialog>
 
@@ -76,6 +77,7 @@ private:
     QLabel *m_finderLabel = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;
     QPushButton *m_team = nullptr;
+    ui::forms::WidgetsFirst m_widgets{*this}; // last: the widgets go before the members above
 };
 
 } // namespace people

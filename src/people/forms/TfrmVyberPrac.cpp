@@ -8,11 +8,11 @@
 #include "people/forms/TeamList.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/ListLocate.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/grid/GridColumn.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -61,8 +61,7 @@ TfrmVyberPrac::TfrmVyberPrac(core::AppContext &context, bool fromMenu, QWidget *
     row->addWidget(m_finder, 1);
     body()->addLayout(row);
     connect(m_team, &QPushButton::clicked, this, &TfrmVyberPrac::chooseTeam);
-    connect(grid()->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &TfrmVyberPrac::titleClicked);
+    (new ui::forms::ListLocate(*m_finder, m_finderLabel, this))->follow(*grid());
 }
 
 bool TfrmVyberPrac::chooseTeam()
@@ -77,16 +76,6 @@ bool TfrmVyberPrac::chooseTeam()
     return core::data::runShowingErrors(&m_context.prompt, [&] {
         core::data::writeFields(workers, {{u"AktTeam"_s, *team}});
     });
-}
-
-void TfrmVyberPrac::titleClicked(int column)
-{
-    const ui::grid::GridColumn *shown = grid()->columnAt(column);
-    if (!shown)
-        return;
-    m_finder->setDataField(shown->fieldName);
-    m_finderLabel->setText(grid()->model()->headerData(column, Qt::Horizontal).toString());
-    m_finder->setFocus();
 }
 
 } // namespace people

@@ -30,8 +30,6 @@ public:
     bool chooseTeam();
 
 private:
-    void titleClicked(int column);
-
     core::AppContext &m_context;
     QPushButton *m_team = nullptr;
     QLabel *m_finderLabel = nullptr;

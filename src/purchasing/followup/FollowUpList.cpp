@@ -16,6 +16,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using core::services::Money;
 
@@ -232,12 +234,28 @@ void FollowUpList::setFilter(const QString &filter, bool lit)
     m_lit = lit;
 }
 
+std::vector<ui::kit::QuickFilter> FollowUpList::quickFilters()
+{
+    return {{.name = u"mniSchvalene"_s,
+             .caption = QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "všechny schválené"),
+             .filter = u"JeSchvaleno = true"_s},
+            {.name = u"mniSchvaleneOdeslane"_s,
+             .caption = QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "schválené odeslané"),
+             .filter = u"JeOdeslano = true AND JeSchvaleno = true"_s},
+            {.name = u"mniSchvaleneNeodeslane"_s,
+             .caption = QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "schválené neodeslané"),
+             .filter = u"JeOdeslano = false AND JeSchvaleno = true"_s}};
+}
+
 void FollowUpList::applyQuickFilter(int which)
 {
-    static const QString quick[] = {u"JeSchvaleno = true"_s,
-                                    u"JeOdeslano = true AND JeSchvaleno = true"_s,
-                                    u"JeOdeslano = false AND JeSchvaleno = true"_s};
-    setFilter(quick[std::clamp(which, 0, 2)], true);
+    const std::vector<ui::kit::QuickFilter> quick = quickFilters();
+    applyQuickFilter(quick[std::clamp(which, 0, int(quick.size()) - 1)].filter);
+}
+
+void FollowUpList::applyQuickFilter(const QString &filter)
+{
+    setFilter(filter, true);
 }
 
 void FollowUpList::applyUserFilter(const QString &filter)

@@ -3,6 +3,7 @@
 #include "core/data/FilterExpression.h"
 #include "purchasing/followup/FollowUpMode.h"
 #include "ui/kit/ListSort.h"
+#include "ui/kit/RegisterList.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -68,9 +69,13 @@ public:
     // The list's filter without the series condition, as shown to the user.
     const QString &filter() const { return m_filter; }
     bool lit() const { return m_lit; }
-    // A quick filter (0 "všechny schválené", 1 "schválené odeslané",
-    // 2 "schválené neodeslané"); lights the lamp.
+    // The lamp's quick filters: "všechny schválené", "schválené odeslané",
+    // "schválené neodeslané".
+    static std::vector<ui::kit::QuickFilter> quickFilters();
+    // One of quickFilters by its place.
     void applyQuickFilter(int which);
+    // A quick filter's text, as it stands; lights the lamp.
+    void applyQuickFilter(const QString &filter);
     // A filter from the filter dialog or the stored filters; lights the lamp.
     void applyUserFilter(const QString &filter);
     // The lamp put out: the mode's own filter again.

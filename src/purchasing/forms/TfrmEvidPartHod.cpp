@@ -13,6 +13,7 @@
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/grid/GridColumns.h"
+#include "ui/forms/ListLocate.h"
 #include "ui/forms/TitleSort.h"
 #include "ui/kit/RegisterFind.h"
 
@@ -62,16 +63,14 @@ TfrmEvidPartHod::TfrmEvidPartHod(core::AppContext &context, QWidget *owner)
          {u"KdoHodnotil"_s, QT_TRANSLATE_NOOP("TfrmEvidPartHod", "Hodnotil"), 10}},
         "TfrmEvidPartHod");
     layout->addWidget(m_grid, 1);
-    auto *sort =
-        new ui::forms::TitleSort(*m_grid, *m_archive,
-                                 ui::kit::ListSort({{u"IdPartnera"_s, u"byDefault"_s},
-                                                    {u"IdKriteria"_s, u"byIDkriteria"_s},
-                                                    {u"NazevKriteria"_s, u"byNazevKriteria"_s},
-                                                    {u"NazevPartnera"_s, u"byNazevPartnera"_s},
-                                                    {u"PoslZnamka"_s, u"byPoslZnamka"_s},
-                                                    {u"DatumPoslHodn"_s, u"byDatumPoslHodn"_s}}),
-                                 context.prompt);
-    connect(sort, &ui::forms::TitleSort::clicked, this, &TfrmEvidPartHod::locateBy);
+    new ui::forms::TitleSort(*m_grid, *m_archive,
+                             ui::kit::ListSort({{u"IdPartnera"_s, u"byDefault"_s},
+                                                {u"IdKriteria"_s, u"byIDkriteria"_s},
+                                                {u"NazevKriteria"_s, u"byNazevKriteria"_s},
+                                                {u"NazevPartnera"_s, u"byNazevPartnera"_s},
+                                                {u"PoslZnamka"_s, u"byPoslZnamka"_s},
+                                                {u"DatumPoslHodn"_s, u"byDatumPoslHodn"_s}}),
+                             context.prompt);
 
     auto *bar = new QHBoxLayout;
     m_count = new QLabel(bar->parentWidget());
@@ -94,6 +93,7 @@ TfrmEvidPartHod::TfrmEvidPartHod(core::AppContext &context, QWidget *owner)
     m_locate->setDataSource(m_archive.get());
     m_locate->setDataField(u"IdPartnera"_s);
     bar->addWidget(m_locate);
+    (new ui::forms::ListLocate(*m_locate, m_locateTitle, this))->follow(*m_grid);
     auto *find = new QPushButton(tr("Najít"), this);
     find->setObjectName(u"btnNajit"_s);
     connect(find, &QPushButton::clicked, this, [this] {
@@ -124,16 +124,6 @@ TfrmEvidPartHod::~TfrmEvidPartHod()
 bool TfrmEvidPartHod::filterLit() const
 {
     return m_filters->lit();
-}
-
-void TfrmEvidPartHod::locateBy(const QString &field, const QString &title)
-{
-    const core::data::Field *stored = m_archive->findField(field);
-    if (!stored || stored->isCalculated())
-        return;
-    m_locate->setDataField(field);
-    m_locateTitle->setText(title);
-    m_locate->setFocus();
 }
 
 } // namespace purchasing

@@ -38,7 +38,6 @@ public:
 
 private:
     // A title click points the locate edit at its column when it is a stored field.
-    void locateBy(const QString &field, const QString &title);
 
     core::AppContext &m_context;
     std::unique_ptr<core::data::TableDataset> m_archive;

@@ -10,6 +10,7 @@
 #include "purchasing/forms/MaterialPicker.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ListFilterButtons.h"
+#include "ui/forms/ListLocate.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
 
@@ -66,8 +67,6 @@ TfrmKatalogy::TfrmKatalogy(core::AppContext &context, core::ScreenRegistry &scre
         if (const int index = columns.indexOfField(field); index >= 0)
             columns[index].readOnly = true;
     connect(grid(), &ui::forms::TSMDBGrid::editButtonClicked, this, &TfrmKatalogy::pickCell);
-    connect(grid(), &ui::forms::TSMDBGrid::titleClicked, this, &TfrmKatalogy::locateBy);
-
     auto *bar = new QWidget(this);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
@@ -89,6 +88,8 @@ TfrmKatalogy::TfrmKatalogy(core::AppContext &context, core::ScreenRegistry &scre
     m_finder->setDataSource(&entries);
     m_finder->setDataField(u"KodMat"_s);
     row->addWidget(m_finder);
+    m_locate = new ui::forms::ListLocate(*m_finder, m_finderTitle, this);
+    m_locate->follow(*grid());
     row->addStretch();
     body()->addWidget(bar);
 }
@@ -112,17 +113,7 @@ TfrmKatalogy::~TfrmKatalogy()
 
 bool TfrmKatalogy::locateBy(int position)
 {
-    const ui::grid::GridColumns &columns = grid()->columns();
-    if (position < 0 || position >= columns.count())
-        return false;
-    const ui::grid::GridColumn *column = &columns[position];
-    const core::data::Field *field = dataset().findField(column->fieldName);
-    if (!field || field->isCalculated())
-        return false;
-    m_finder->setDataField(field->name());
-    m_finderTitle->setText(column->title);
-    m_finder->setFocus();
-    return true;
+    return m_locate->locateAt(*grid(), position);
 }
 
 void TfrmKatalogy::pickCell(int position)

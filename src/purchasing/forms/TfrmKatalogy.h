@@ -11,6 +11,7 @@ class ScreenRegistry;
 
 namespace ui::forms {
 class ListFilterButtons;
+class ListLocate;
 class TDBFinderEdit;
 } // namespace ui::forms
 
@@ -43,6 +44,7 @@ private:
     core::ScreenRegistry &m_screens;
     ui::forms::ListFilterButtons *m_filters = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;
+    ui::forms::ListLocate *m_locate = nullptr;
     QLabel *m_finderTitle = nullptr;
 };
 

@@ -21,19 +21,18 @@
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/GridFindDialog.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/ListLocate.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TitleSort.h"
-#include "ui/forms/TFilterDlg.h"
-#include "ui/forms/TnxFilterDialog.h"
 
 #include <QAction>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -134,23 +133,29 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
     m_heading = new QLabel(tr(info.heading), this);
     m_heading->setObjectName(u"Label1"_s);
     top->addWidget(m_heading, 1);
-    m_lamp = new QToolButton(this);
-    m_lamp->setObjectName(u"btnFiltr"_s);
-    m_lamp->setText(tr("Filtr"));
-    m_lamp->setCheckable(true);
-    m_lamp->setPopupMode(QToolButton::MenuButtonPopup);
-    auto *quick = new QMenu(m_lamp);
-    const char *quickNames[] = {T("všechny schválené"), T("schválené odeslané"),
-                                T("schválené neodeslané")};
-    for (int i = 0; i < 3; ++i)
-        connect(quick->addAction(tr(quickNames[i])), &QAction::triggered, this, [this, i] {
-            core::data::runShowingErrors(&m_context.prompt, [&] { m_list->applyQuickFilter(i); });
-            m_lamp->setChecked(m_list->lit());
-            refreshTotals();
+    // The lamp drops the list to the mode's own filter; every filter holds
+    // together with the approved orders of the user's series.
+    m_filters = new ui::forms::FilterButtons(
+        context, this, {.stored = u"btnPredefFiltr"_s, .inputFiltersOffered = false});
+    m_filters->setList(
+        orders, nullptr,
+        [this](const ui::filters::FilterResult &result) {
+            return !result.Filter.isEmpty() && core::data::runShowingErrors(&m_context.prompt, [&] {
+                m_list->applyUserFilter(result.Filter);
+            });
+        },
+        [this] {
+            core::data::runShowingErrors(&m_context.prompt, [this] { m_list->resetFilter(); });
         });
-    m_lamp->setMenu(quick);
-    connect(m_lamp, &QToolButton::clicked, this, &TfrmObjKodeslani::filterClicked);
-    top->addWidget(m_lamp);
+    m_filters->setQuickFilters(
+        followup::FollowUpList::quickFilters(), textContext, [this](const QString &filter) {
+            return core::data::runShowingErrors(&m_context.prompt,
+                                                [&] { m_list->applyQuickFilter(filter); });
+        });
+    connect(m_filters, &ui::forms::FilterButtons::filterChosen, this,
+            &TfrmObjKodeslani::refreshTotals);
+    top->addWidget(m_filters->lamp());
+    top->addWidget(m_filters->quickButton());
     m_locateLabel = new QLabel(tr("č."), this);
     m_locateLabel->setObjectName(u"FinderField"_s);
     top->addWidget(m_locateLabel);
@@ -164,11 +169,7 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
     connect(find, &QPushButton::clicked, this,
             [this] { ui::forms::GridFindDialog::run(*m_grid, m_context.prompt, this); });
     top->addWidget(find);
-    auto *stored = new QPushButton(tr("Uložené"), this);
-    stored->setObjectName(u"btnPredefFiltr"_s);
-    stored->setToolTip(tr("Otevřít předdefinované filtry"));
-    connect(stored, &QPushButton::clicked, this, &TfrmObjKodeslani::storedFilters);
-    top->addWidget(stored);
+    top->addWidget(m_filters->storedButton());
     layout->addLayout(top);
 
     m_grid = new ui::forms::DatasetGrid(orders, context.prompt, this);
@@ -198,19 +199,11 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
     layout->addWidget(m_grid, 1);
     connect(m_grid, &ui::forms::TSMDBGrid::editButtonClicked, this, &TfrmObjKodeslani::cellButton);
     // A title click sorts and points the locate edit at a stored field's column.
-    auto *sort = new ui::forms::TitleSort(
+    new ui::forms::TitleSort(
         *m_grid, orders,
         ui::kit::ListSort(followup::FollowUpList::sortColumns(installations.alternateIndex)),
         context.prompt);
-    connect(sort, &ui::forms::TitleSort::clicked, this,
-            [this, &orders](const QString &field, const QString &title) {
-                const core::data::Field *chosen = orders.findField(field);
-                if (!chosen || chosen->isCalculated())
-                    return;
-                m_locate->setDataField(field);
-                m_locateLabel->setText(title);
-                m_locate->setFocus();
-            });
+    (new ui::forms::ListLocate(*m_locate, m_locateLabel, this))->follow(*m_grid);
     connect(m_grid, &ui::forms::TSMDBGrid::recordDoubleClicked, this,
             &TfrmObjKodeslani::jumpToOrder);
     if (m_totals) {
@@ -287,22 +280,13 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
     bottom->addWidget(close);
     layout->addLayout(bottom);
 
-    if (context.filters) {
-        m_filterDialog = new ui::forms::TnxFilterDialog(context, this);
-        m_filterDialog->setTable(&orders);
-        m_filterDialog->setThisGrid(m_grid);
-    }
+    m_filters->bindDialog(orders, m_grid);
     // After the step's own afterPost work: its commit, mails and messages.
     m_afterPost = orders.events.afterPost.attach([this](core::data::Dataset &) { closeIfEmpty(); });
     resize(1000, 600);
 }
 
-TfrmObjKodeslani::~TfrmObjKodeslani()
-{
-    // The grids go before the cursors they show.
-    delete m_grid;
-    delete m_invoiceGroup;
-}
+TfrmObjKodeslani::~TfrmObjKodeslani() = default;
 
 void TfrmObjKodeslani::showEvent(QShowEvent *event)
 {
@@ -415,29 +399,6 @@ void TfrmObjKodeslani::hideInvoices()
     m_invoices->leave();
     m_invoiceGroup->hide();
     m_grid->setFocus();
-}
-
-void TfrmObjKodeslani::filterClicked()
-{
-    core::data::runShowingErrors(&m_context.prompt, [this] {
-        if (m_list->lit())
-            m_list->resetFilter();
-        else if (m_filterDialog && m_filterDialog->Execute() && !m_filterDialog->Filter().isEmpty())
-            m_list->applyUserFilter(m_filterDialog->Filter());
-    });
-    m_lamp->setChecked(m_list->lit());
-    refreshTotals();
-}
-
-void TfrmObjKodeslani::storedFilters()
-{
-    core::data::runShowingErrors(&m_context.prompt, [this] {
-        if (m_filterDialog && m_filterDialog->ExecuteVV(false)
-            && !m_filterDialog->Filter().isEmpty())
-            m_list->applyUserFilter(m_filterDialog->Filter());
-    });
-    m_lamp->setChecked(m_list->lit());
-    refreshTotals();
 }
 
 void TfrmObjKodeslani::exportOverview()

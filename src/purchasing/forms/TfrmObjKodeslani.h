@@ -3,6 +3,7 @@
 #include "core/data/EventListeners.h"
 #include "purchasing/followup/FollowUpMode.h"
 #include "purchasing/forms/FollowUpScreens.h"
+#include "ui/forms/WidgetsFirst.h"
 
 #include <QDialog>
 
@@ -10,7 +11,6 @@
 
 class QLabel;
 class QPushButton;
-class QToolButton;
 
 namespace core {
 struct AppContext;
@@ -20,7 +20,7 @@ namespace ui::forms {
 class DatasetGrid;
 class DatasetNavigator;
 class TDBFinderEdit;
-class TnxFilterDialog;
+class FilterButtons;
 } // namespace ui::forms
 namespace purchasing::followup {
 class FollowUpList;
@@ -49,7 +49,7 @@ public:
     ui::forms::DatasetGrid *grid() const { return m_grid; }
     ui::forms::DatasetNavigator *navigator() const { return m_navigator; }
     ui::forms::TDBFinderEdit *locateEdit() const { return m_locate; }
-    QToolButton *filterLamp() const { return m_lamp; }
+    ui::forms::FilterButtons *filterLamp() const { return m_filters; }
     QAction *closeAllAction() const { return m_closeAll; }
     InvoiceLinksPanel *invoices() const { return m_invoices; }
     QWidget *invoiceGroup() const { return m_invoiceGroup; }
@@ -73,8 +73,6 @@ private:
     void applyColumnRules();
     void cellButton(int logicalIndex);
     void pick(const QString &field);
-    void filterClicked();
-    void storedFilters();
     void exportOverview();
     void refreshTotals();
     void closeIfEmpty();
@@ -86,16 +84,16 @@ private:
     std::unique_ptr<followup::FollowUpList> m_list;
     ui::forms::DatasetGrid *m_grid = nullptr;
     ui::forms::DatasetNavigator *m_navigator = nullptr;
-    ui::forms::TnxFilterDialog *m_filterDialog = nullptr;
+    ui::forms::FilterButtons *m_filters = nullptr;
     QLabel *m_heading = nullptr;
     QLabel *m_locateLabel = nullptr;
     ui::forms::TDBFinderEdit *m_locate = nullptr;
-    QToolButton *m_lamp = nullptr;
     QAction *m_closeAll = nullptr;
     QWidget *m_invoiceGroup = nullptr;
     InvoiceLinksPanel *m_invoices = nullptr;
     bool m_totals = false;
     core::data::Subscription m_afterPost;
+    ui::forms::WidgetsFirst m_widgets{*this};
 };
 
 } // namespace purchasing

@@ -19,6 +19,7 @@
 #include "purchasing/requests/EnquiryReopening.h"
 #include "purchasing/orders/TextRow.h"
 #include "purchasing/requests/RequestRegisterDeclaration.h"
+#include "ui/forms/CursorPanel.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
@@ -431,30 +432,12 @@ private:
 
 } // namespace
 
-TfrmPoptavky::~TfrmPoptavky()
-{
-    clearPartners();
-}
+TfrmPoptavky::~TfrmPoptavky() = default;
 
 void TfrmPoptavky::clearPartners()
 {
-    auto *columns = static_cast<QHBoxLayout *>(m_partners->layout());
-    // The grids go before the rows they show.
-    while (QLayoutItem *item = columns->takeAt(0)) {
-        if (QLayout *column = item->layout())
-            while (QLayoutItem *inner = column->takeAt(0)) {
-                if (QLayout *line = inner->layout())
-                    while (QLayoutItem *part = line->takeAt(0)) {
-                        delete part->widget();
-                        delete part;
-                    }
-                delete inner->widget();
-                delete inner;
-            }
-        delete item->widget();
-        delete item;
-    }
-    m_slotRows.clear();
+    // Each column takes its rows with it.
+    qDeleteAll(m_partners->findChildren<ui::forms::CursorPanel *>(Qt::FindDirectChildrenOnly));
 }
 
 void TfrmPoptavky::showPartners()
@@ -471,10 +454,18 @@ void TfrmPoptavky::showPartners()
     core::data::DataModules &modules = ui::forms::dataModules(context());
     for (const requests::EnquiryPartners::Slot &slot : slots) {
         const QString number = QString::number(slot.number);
-        auto *column = new QVBoxLayout;
+        // The slot's rows, read while they show; they are written through the
+        // enquiry's rows, whose rules number, check and sum them.
+        auto made = std::make_unique<core::data::TableDataset>(context().connection,
+                                                               modules.context().table(u"PoptR"_s),
+                                                               u"tblPoptRpartner"_s + number);
+        core::data::TableDataset &rows = *made;
+        auto *panel = new ui::forms::CursorPanel(std::move(made), m_partners);
+        auto *column = new QVBoxLayout(panel);
+        column->setContentsMargins(0, 0, 0, 0);
         auto *head = new QHBoxLayout;
         auto *label = new QLabel(
-            number + u". ["_s + QString::number(slot.partner) + u"] "_s + slot.name, m_partners);
+            number + u". ["_s + QString::number(slot.partner) + u"] "_s + slot.name, panel);
         label->setObjectName(u"dbPartner"_s + number);
         label->setAutoFillBackground(true);
         // The chosen partner lime, the best offer light green.
@@ -484,10 +475,10 @@ void TfrmPoptavky::showPartners()
                              slot.chosen ? QColor(0, 255, 0) : QColor(206, 255, 206));
             label->setPalette(colours);
         }
-        auto *pick = new QToolButton(m_partners);
+        auto *pick = new QToolButton(panel);
         pick->setObjectName(u"btnPartner"_s + number);
         pick->setText(u"…"_s);
-        auto *choose = new QPushButton(tr("Vybrat"), m_partners);
+        auto *choose = new QPushButton(tr("Vybrat"), panel);
         choose->setObjectName(u"btnVybrat"_s + number);
         connect(pick, &QToolButton::clicked, this, [this, n = slot.number] { pickSlotPartner(n); });
         connect(choose, &QPushButton::clicked, this, [this, n = slot.number] { chooseSlot(n); });
@@ -496,22 +487,17 @@ void TfrmPoptavky::showPartners()
         head->addWidget(choose);
         column->addLayout(head);
         auto *total = new QLabel(
-            tr("Celkem Kč") + u' ' + QLocale().toString(slot.total.toDouble(), 'f', 2), m_partners);
+            tr("Celkem Kč") + u' ' + QLocale().toString(slot.total.toDouble(), 'f', 2), panel);
         total->setObjectName(u"Suma"_s + number);
         column->addWidget(total);
 
-        // The slot's rows, read while they show; they are written through the
-        // enquiry's rows, whose rules number, check and sum them.
-        auto rows = std::make_unique<core::data::TableDataset>(context().connection,
-                                                               modules.context().table(u"PoptR"_s),
-                                                               u"tblPoptRpartner"_s + number);
-        rows->setIndexName(u"byPartner"_s);
-        rows->setFilterCompiler(modules.context().filterCompiler);
-        rows->setMaster(&purchasingModule(context()).fftPoptH, u"CisPopt"_s);
-        rows->setFilterText(u"Partner="_s + QString::number(slot.partner));
-        rows->setFiltered(true);
-        rows->setReadOnly(true);
-        auto *grid = new ui::forms::DatasetGrid(*rows, context().prompt, m_partners);
+        rows.setIndexName(u"byPartner"_s);
+        rows.setFilterCompiler(modules.context().filterCompiler);
+        rows.setMaster(&purchasingModule(context()).fftPoptH, u"CisPopt"_s);
+        rows.setFilterText(u"Partner="_s + QString::number(slot.partner));
+        rows.setFiltered(true);
+        rows.setReadOnly(true);
+        auto *grid = new ui::forms::DatasetGrid(rows, context().prompt, panel);
         grid->setObjectName(u"GridPartner"_s + number);
         grid->setColumns(partnerColumns, "purchasing::TfrmPoptavky");
         grid->setDesignReadOnly(true);
@@ -522,10 +508,9 @@ void TfrmPoptavky::showPartners()
         // A double click chooses the slot's partner for the order.
         connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
                 [this, n = slot.number](int) { chooseSlot(n); });
-        core::data::runShowingErrors(&context().prompt, [&rows] { rows->open(); });
+        core::data::runShowingErrors(&context().prompt, [&rows] { rows.open(); });
         column->addWidget(grid, 1);
-        m_slotRows.push_back(std::move(rows));
-        columns->addLayout(column, 1);
+        columns->addWidget(panel, 1);
     }
 }
 

@@ -97,7 +97,6 @@ private:
     void headerChanged();
     void pickPartner();
     void buildFinishedMenu(QWidget *finished);
-    // The partners' grids removed before their rows.
     void clearPartners();
     // Stores the header's and the row's pending edits; the current enquiry's
     // number, 0 when none or the store failed.
@@ -119,7 +118,6 @@ private:
     ui::forms::DatasetGrid *m_rows = nullptr;
     ui::forms::DatasetNavigator *m_rowsNavigator = nullptr;
     QWidget *m_partners = nullptr;
-    std::vector<std::unique_ptr<core::data::TableDataset>> m_slotRows;
     bool m_multiPartner = false;
 };
 

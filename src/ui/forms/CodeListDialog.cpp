@@ -80,13 +80,7 @@ CodeListDialog::CodeListDialog(std::unique_ptr<core::data::Dataset> own,
     m_own = std::move(own);
 }
 
-CodeListDialog::~CodeListDialog()
-{
-    // The widgets bound to the list's own cursor go before it.
-    if (m_own)
-        while (!children().isEmpty())
-            delete children().constLast();
-}
+CodeListDialog::~CodeListDialog() = default;
 
 void CodeListDialog::accept()
 {

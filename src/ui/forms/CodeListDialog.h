@@ -2,6 +2,7 @@
 
 #include "ui/kit/CodeListBehaviour.h"
 #include "ui/forms/TSMDBGrid.h"
+#include "ui/forms/WidgetsFirst.h"
 #include "ui/kit/ListColumn.h"
 #include "ui/kit/ListSort.h"
 
@@ -85,6 +86,8 @@ private:
     QPushButton *m_back = nullptr;
     TitleSort *m_titleSort = nullptr;
     std::unique_ptr<core::data::Dataset> m_own;
+    // Last: the widgets bound to the list's own cursor go before it.
+    WidgetsFirst m_widgets{*this};
 };
 
 } // namespace ui::forms

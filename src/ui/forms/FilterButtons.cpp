@@ -6,9 +6,13 @@
 #include "ui/forms/TSMDBGrid.h"
 #include "ui/forms/TnxFilterDialog.h"
 #include "ui/kit/ListFilter.h"
+#include "ui/kit/RegisterList.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -68,6 +72,8 @@ QHBoxLayout *FilterButtons::row()
     if (!m_row) {
         m_row = new QHBoxLayout;
         m_row->addWidget(m_lamp);
+        if (m_quick)
+            m_row->addWidget(m_quick);
         if (m_stored)
             m_row->addWidget(m_stored);
     }
@@ -142,8 +148,36 @@ void FilterButtons::drop()
 void FilterButtons::setVisible(bool visible)
 {
     m_lamp->setVisible(visible);
+    if (m_quick)
+        m_quick->setVisible(visible);
     if (m_stored)
         m_stored->setVisible(visible);
+}
+
+void FilterButtons::setQuickFilters(const std::vector<kit::QuickFilter> &filters,
+                                    const char *context, std::function<bool(const QString &)> apply)
+{
+    if (!m_quick) {
+        m_quick = new QToolButton(m_lamp->parentWidget());
+        m_quick->setObjectName(m_look.lamp + u"Menu"_s);
+        m_quick->setArrowType(Qt::DownArrow);
+        m_quick->setPopupMode(QToolButton::InstantPopup);
+        m_quick->setMenu(new QMenu(m_quick));
+        if (m_row)
+            m_row->insertWidget(m_row->indexOf(m_lamp) + 1, m_quick);
+    }
+    QMenu *menu = m_quick->menu();
+    menu->clear();
+    m_quickApply = std::move(apply);
+    for (const kit::QuickFilter &quick : filters) {
+        QAction *action = menu->addAction(QCoreApplication::translate(context, quick.caption));
+        action->setObjectName(quick.name);
+        connect(action, &QAction::triggered, this, [this, text = quick.filter] {
+            if (m_quickApply(text))
+                m_filter->setLit(true);
+            Q_EMIT filterChosen(lit());
+        });
+    }
 }
 
 void FilterButtons::showLit(bool lit)

@@ -8,9 +8,11 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QHBoxLayout;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace core {
@@ -22,7 +24,8 @@ class Dataset;
 }
 namespace ui::kit {
 class ListFilter;
-}
+struct QuickFilter;
+} // namespace ui::kit
 
 namespace ui::forms {
 
@@ -72,6 +75,8 @@ public:
     QPushButton *lamp() const { return m_lamp; }
     QPushButton *filterButton() const { return m_lamp; }
     QPushButton *storedButton() const { return m_stored; }
+    // The drop-down beside the lamp; null without quick filters.
+    QToolButton *quickButton() const { return m_quick; }
     // The lamp and the stored button in a row, for the caller's layout.
     QHBoxLayout *row();
     core::data::Dataset *list() const;
@@ -97,6 +102,12 @@ public:
     void drop();
     void setVisible(bool visible);
     void setInputFiltersOffered(bool offered) { m_look.inputFiltersOffered = offered; }
+    // A drop-down beside the lamp (the lamp's name + "Menu") with the list's
+    // quick filters, captions in context: apply takes a chosen filter's text
+    // (true when the list took it) and the lamp then lights; a click on the
+    // lit lamp drops it like any other filter.
+    void setQuickFilters(const std::vector<kit::QuickFilter> &filters, const char *context,
+                         std::function<bool(const QString &)> apply);
 
 Q_SIGNALS:
     // A lamp click or a stored choice was handled; lit: the lamp after it.
@@ -113,6 +124,8 @@ private:
     FilterLook m_look;
     QPushButton *m_lamp = nullptr;
     QPushButton *m_stored = nullptr;
+    QToolButton *m_quick = nullptr;
+    std::function<bool(const QString &)> m_quickApply;
     QPointer<QHBoxLayout> m_row;
 };
 

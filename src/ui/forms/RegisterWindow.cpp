@@ -16,6 +16,7 @@
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/FilterButtons.h"
+#include "ui/forms/ListLocate.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
@@ -110,12 +111,9 @@ RegisterWindow::RegisterWindow(kit::RegisterDeclaration declaration, core::AppCo
 
 RegisterWindow::~RegisterWindow()
 {
-    // Every widget and helper goes while the register's own cursors still
-    // exist; no tab is left on the way.
+    // No tab is left on the way while the pages go (m_widgets).
     if (m_tabs)
         m_tabs->blockSignals(true);
-    while (!children().isEmpty())
-        delete children().constLast();
 }
 
 void RegisterWindow::buildList()
@@ -460,10 +458,9 @@ TDBFinderEdit *RegisterWindow::addLocateField(QBoxLayout *row, const QString &fi
 
 bool RegisterWindow::locateBy(const QString &field, const QString &title)
 {
-    const core::data::Field *stored = m_behaviour.master().findField(field);
-    if (!m_locate || !stored || stored->isCalculated())
+    if (!m_locate || !ListLocate::searchable(m_behaviour.master(), field))
         return false;
-    m_locate->setDataField(stored->name());
+    m_locate->setDataField(m_behaviour.master().findField(field)->name());
     if (m_locateTitle)
         m_locateTitle->setText(title);
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/app/ScreenRegistry.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/WidgetsFirst.h"
 #include "ui/kit/ListColumn.h"
 #include "ui/kit/RegisterBehaviour.h"
 #include "ui/kit/RegisterFilter.h"
@@ -91,13 +92,14 @@ public:
     TitleSort *titleSort() const { return m_titleSort; }
     // "Najít" of the list.
     void findInList();
-    // A cursor of the register's own, kept until every widget is gone.
+    // Something of the register's own (a cursor, a scope over shared data),
+    // kept until every page and widget is gone.
     template<typename T>
-    T &own(std::unique_ptr<T> cursor)
+    T &own(std::unique_ptr<T> owned)
     {
-        T &owned = *cursor;
-        m_cursors.push_back(std::move(cursor));
-        return owned;
+        T &kept = *owned;
+        m_owned.push_back(std::shared_ptr<void>(std::move(owned)));
+        return kept;
     }
 
     // The master grid on a page.
@@ -197,7 +199,9 @@ private:
     QPushButton *m_findButton = nullptr;
     TitleSort *m_titleSort = nullptr;
     bool m_kept = false;
-    std::vector<std::unique_ptr<core::data::Dataset>> m_cursors;
+    std::vector<std::shared_ptr<void>> m_owned;
+    // Last: every widget and helper goes while what the window owns exists.
+    WidgetsFirst m_widgets{*this};
 };
 
 } // namespace ui::forms

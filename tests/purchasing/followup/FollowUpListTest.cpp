@@ -4,12 +4,15 @@
 #include "purchasing/orders/Installation.h"
 
 #include <QPointer>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/GridFooter.h"
 #include "core/services/Money.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/TDBFinderEdit.h"
 
 using namespace Qt::StringLiterals;
@@ -66,6 +69,39 @@ TEST_P(FollowUpListTest, ATitleClickSortsNamesByTheInstallationsIndex)
             form.accept();
         });
     }
+}
+
+TEST_P(FollowUpListTest, TheLampsDropDownLightsAQuickFilterAndTheLitLampDropsIt)
+{
+    grant(issuing, u"JeOdesPoSchv"_s);
+    const qint64 toSend = approvedOrder(issuing);
+    const qint64 sent = approvedOrder(issuing, {{u"JeOdeslano"_s, true}});
+    struct Case
+    {
+        QString item;
+        QList<qint64> shown;
+    };
+    const Case cases[] = {
+        {u"mniSchvalene"_s, {toSend, sent}},
+        {u"mniSchvaleneOdeslane"_s, {sent}},
+        {u"mniSchvaleneNeodeslane"_s, {toSend}},
+    };
+    openList(u"Objednvkykodesln1"_s, [&](purchasing::TfrmObjKodeslani &form) {
+        ui::forms::FilterButtons &lamp = *form.filterLamp();
+        ASSERT_TRUE(lamp.quickButton());
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.item.toStdString());
+            QAction *quick = lamp.quickButton()->menu()->findChild<QAction *>(c.item);
+            ASSERT_TRUE(quick);
+            quick->trigger();
+            EXPECT_TRUE(lamp.lamp()->isChecked());
+            EXPECT_EQ(listed(form.list()), c.shown);
+        }
+        lamp.lamp()->click();
+        EXPECT_FALSE(lamp.lamp()->isChecked());
+        EXPECT_EQ(listed(form.list()), QList<qint64>{toSend}) << "back to the orders to send";
+        form.accept();
+    });
 }
 
 TEST_P(FollowUpListTest, TheJumpOpensAnApprovedOrderForAChangeOnlyWithTheSeriesRight)

@@ -13,6 +13,7 @@
 #include "core/schema/tables/SchemaTables.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/filters/ListFilter.h"
+#include "ui/forms/ListLocate.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/FilterButtons.h"
 
@@ -137,8 +138,7 @@ QWidget *TfrmObjectRights::buildObjects()
     locate->addWidget(m_locateLabel);
     locate->addWidget(m_locate, 1);
     layout->addLayout(locate);
-    connect(m_objectsGrid, &ui::forms::DatasetGrid::titleClicked, this,
-            [this](int position) { locateBy(m_objectsGrid, position); });
+    (new ui::forms::ListLocate(*m_locate, m_locateLabel, this))->follow(*m_objectsGrid);
     if (!store) {
         m_filters =
             new ui::forms::FilterButtons(m_context, m_objectsPanel,
@@ -344,20 +344,6 @@ void TfrmObjectRights::updateGroupButton()
     const QString group =
         m_users->isEmpty() ? QString() : m_users->field(u"GroupNazevLookUp"_s).asString();
     m_group->setText(tr("Označit všechny uživatele skupiny : ") + group);
-}
-
-void TfrmObjectRights::locateBy(ui::forms::DatasetGrid *grid, int position)
-{
-    const ui::grid::GridColumns &columns = grid->columns();
-    if (position < 0 || position >= columns.count())
-        return;
-    const core::data::Field *field = grid->dataset().findField(columns[position].fieldName);
-    if (!field || field->kind() != core::data::Field::Kind::Data)
-        return;
-    m_locate->setDataSource(&grid->dataset());
-    m_locate->setDataField(field->name());
-    m_locateLabel->setText(columns[position].title);
-    m_locate->setFocus();
 }
 
 void TfrmObjectRights::sortUsers(const QString &field)

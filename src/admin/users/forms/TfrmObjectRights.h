@@ -68,7 +68,6 @@ private:
     QList<int> codes(const QStringList &values) const;
     QList<int> listedUsers() const;
     void updateGroupButton();
-    void locateBy(ui::forms::DatasetGrid *grid, int position);
 
     core::AppContext &m_context;
     ObjectRights m_rights;

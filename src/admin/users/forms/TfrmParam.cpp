@@ -109,11 +109,7 @@ TfrmParam::TfrmParam(Parts parts, core::data::DataModules &modules,
     restoreGeometry(m_registry.value(geometryKey).toByteArray());
 }
 
-TfrmParam::~TfrmParam()
-{
-    // The editors go before the rows they show.
-    delete m_tabs;
-}
+TfrmParam::~TfrmParam() = default;
 
 void TfrmParam::done(int result)
 {

@@ -3,6 +3,7 @@
 #include "admin/users/AccountingStockStart.h"
 #include "admin/users/RegistryPicker.h"
 #include "admin/users/SystemParameters.h"
+#include "ui/forms/WidgetsFirst.h"
 
 #include <QDialog>
 
@@ -82,6 +83,7 @@ private:
     QTabWidget *m_tabs = nullptr;
     QPushButton *m_start = nullptr;
     QLabel *m_logo = nullptr;
+    ui::forms::WidgetsFirst m_widgets{*this}; // last: the widgets go before the members above
 };
 
 } // namespace admin::users

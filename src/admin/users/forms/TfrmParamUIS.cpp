@@ -53,11 +53,7 @@ TfrmParamUIS::TfrmParamUIS(core::data::Dataset &row, std::unique_ptr<SessionCont
     resize(760, 600);
 }
 
-TfrmParamUIS::~TfrmParamUIS()
-{
-    // The editors go before the row they show.
-    delete m_tabWidget;
-}
+TfrmParamUIS::~TfrmParamUIS() = default;
 
 void TfrmParamUIS::done(int result)
 {

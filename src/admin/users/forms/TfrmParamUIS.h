@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/users/UserParameters.h"
+#include "ui/forms/WidgetsFirst.h"
 
 #include <QDialog>
 
@@ -46,6 +47,7 @@ private:
     core::Prompt &m_prompt;
     QTabWidget *m_tabWidget = nullptr;
     UserParamTabs *m_tabs = nullptr;
+    ui::forms::WidgetsFirst m_widgets{*this}; // last: the widgets go before the members above
 };
 
 } // namespace admin::users

@@ -120,11 +120,7 @@ QWidget *TfrmPovUdaje::buildPage(Page page, const QString &heading)
     return widget;
 }
 
-TfrmPovUdaje::~TfrmPovUdaje()
-{
-    // The grids go before the lists they show.
-    delete m_tabs;
-}
+TfrmPovUdaje::~TfrmPovUdaje() = default;
 
 TfrmPovUdaje::Page TfrmPovUdaje::activePage() const
 {

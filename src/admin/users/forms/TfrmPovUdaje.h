@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/users/RequiredFieldsEditor.h"
+#include "ui/forms/WidgetsFirst.h"
 
 #include <QDialog>
 
@@ -68,6 +69,7 @@ private:
     std::array<QWidget *, 6> m_pages{};
     QPoint m_pressAt;
     bool m_closed = false;
+    ui::forms::WidgetsFirst m_widgets{*this}; // last: the widgets go before the members above
 };
 
 } // namespace admin::users

@@ -131,11 +131,7 @@ TfrmUISparamAll::TfrmUISparamAll(std::unique_ptr<AllUsersParameters> parameters,
     resize(1100, 640);
 }
 
-TfrmUISparamAll::~TfrmUISparamAll()
-{
-    // The editors go before the datasets they show.
-    delete m_body;
-}
+TfrmUISparamAll::~TfrmUISparamAll() = default;
 
 void TfrmUISparamAll::run(const std::function<void()> &operation)
 {

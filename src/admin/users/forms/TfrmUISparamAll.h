@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/users/AllUsersParameters.h"
+#include "ui/forms/WidgetsFirst.h"
 
 #include <QDialog>
 
@@ -89,6 +90,7 @@ private:
     ui::forms::FilterButtons *m_filters = nullptr;
     QLabel *m_finderLabel = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;
+    ui::forms::WidgetsFirst m_widgets{*this}; // last: the widgets go before the members above
 };
 
 } // namespace admin::users

@@ -1,5 +1,6 @@
 #include "maintenance/entry/forms/EwoPage.h"
 
+#include "maintenance/entry/EntryTabs.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
@@ -40,6 +41,11 @@ using namespace Qt::StringLiterals;
 namespace maintenance::entry {
 
 namespace {
+
+// The EWO's own pages by their component names.
+const QString descriptionPage = u"TabSheet9"_s;
+const QString countermeasurePage = u"TabSheet10"_s;
+const QString sketchPage = u"TabSheet18"_s;
 
 using Mark = followups::CountermeasureReports::Mark;
 using followups::EwoTimeLine;
@@ -94,7 +100,7 @@ EwoPage::EwoPage(core::AppContext &context, followups::ScannerSource &scanner,
     , m_scanner(&scanner)
     , m_pickWorker(std::move(pickWorker))
 {
-    setObjectName(u"TabSheet8"_s);
+    setObjectName(EntryTabs::Ewo);
     auto *column = new QVBoxLayout(this);
     m_subPages = new QTabWidget(this);
     m_subPages->setObjectName(u"JvPageControl3"_s);
@@ -132,7 +138,7 @@ ui::forms::FieldEditor *EwoPage::editorOf(const QString &field) const
 QWidget *EwoPage::buildDescriptionPage()
 {
     auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(u"TabSheet9"_s);
+    scroll->setObjectName(descriptionPage);
     scroll->setWidgetResizable(true);
     auto *page = new QWidget(scroll);
     auto *column = new QVBoxLayout(page);
@@ -241,7 +247,7 @@ QWidget *EwoPage::buildDescriptionPage()
 QWidget *EwoPage::buildCountermeasurePage()
 {
     auto *page = new QWidget(this);
-    page->setObjectName(u"TabSheet10"_s);
+    page->setObjectName(countermeasurePage);
     auto *column = new QVBoxLayout(page);
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(tr("Opatření proti příčině poruchy"), page), 0, 0);
@@ -277,7 +283,7 @@ QWidget *EwoPage::buildCountermeasurePage()
 QWidget *EwoPage::buildSketchPage()
 {
     auto *page = new QWidget(this);
-    page->setObjectName(u"TabSheet18"_s);
+    page->setObjectName(sketchPage);
     auto *column = new QVBoxLayout(page);
     auto *buttons = new QHBoxLayout;
     auto *add = new QPushButton(tr("Přidat"), page);
@@ -455,19 +461,19 @@ void EwoPage::subPageChanged(int index)
     QWidget *shownPage = m_subPages->widget(index);
     if (was == index || !shownPage)
         return;
-    if (shownPage->objectName() == u"TabSheet9"_s)
+    if (shownPage->objectName() == descriptionPage)
         run([&] {
             core::data::Dataset &workers =
                 ui::forms::dataModules(m_context).get<core::modules::TDM>().fftPracovnici;
             if (!workers.isActive())
                 workers.open();
         });
-    if (left && left->objectName() == u"TabSheet18"_s)
+    if (left && left->objectName() == sketchPage)
         run([&] {
             followups::EwoSketch(ui::forms::dataModules(m_context), m_context.prompt, *m_scanner)
                 .hidden();
         });
-    if (shownPage->objectName() == u"TabSheet18"_s)
+    if (shownPage->objectName() == sketchPage)
         showSketch();
 }
 

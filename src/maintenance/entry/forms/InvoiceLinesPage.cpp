@@ -1,5 +1,6 @@
 #include "maintenance/entry/forms/InvoiceLinesPage.h"
 
+#include "maintenance/entry/EntryTabs.h"
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
@@ -37,7 +38,7 @@ InvoiceLinesPage::InvoiceLinesPage(core::AppContext &context, core::ScreenRegist
     , m_screens(screens)
     , m_lines(ui::forms::dataModules(context))
 {
-    setObjectName(u"TabSheet7"_s);
+    setObjectName(EntryTabs::InvoiceLines);
     core::data::TableDataset &rows =
         ui::forms::dataModules(context).get<core::modules::TDMdiag>().nxFEXTNRudr;
     auto *column = new QVBoxLayout(this);

@@ -34,6 +34,7 @@
 #include "maintenance/entry/EntryShow.h"
 #include "failures/permits/PlanWalkEntry.h"
 #include "maintenance/entry/EntryTabRights.h"
+#include "maintenance/entry/EntryTabs.h"
 #include "maintenance/kinds/KindTasks.h"
 #include "maintenance/entry/followups/DiagnosticsOffer.h"
 #include "maintenance/entry/followups/ToolAfterRepair.h"
@@ -342,11 +343,11 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
     m_pages->addTab(buildMainPage(), tr("Hlavní"));
     m_pages->addTab(buildWorkersPage(), tr("Profese/Prac"));
     m_allWorkersTab = m_pages->addTab(buildAllWorkersPage(), tr("Pracovníci"));
-    m_pages->addTab(buildListPage(u"TabSheet3"_s, tr("Materiál"), false), tr("Materiál"));
+    m_pages->addTab(buildListPage(EntryTabs::Material, tr("Materiál"), false), tr("Materiál"));
     m_pages->addTab(buildDocumentsPage(), tr("Dokumenty"));
     m_invoiceLines = new InvoiceLinesPage(context, shell.screens, this);
     m_pages->addTab(m_invoiceLines, tr("Externí faktury"));
-    m_tasksTab = m_pages->addTab(buildListPage(u"TabSheet11"_s, tr("Úkony"), true), tr("Úkony"));
+    m_tasksTab = m_pages->addTab(buildListPage(EntryTabs::Tasks, tr("Úkony"), true), tr("Úkony"));
     m_ewoPage = new EwoPage(context, m_saneScanner, [this] { return VyberOdpovednehoEWO(); });
     m_pages->setTabVisible(m_pages->addTab(m_ewoPage, tr("EWO")), false);
     m_pmCardPage = new PmCardPage(context);
@@ -416,7 +417,7 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
 {
     auto &dm = modulesOf(m_context).get<core::modules::TDM>();
     auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(u"TabSheet1"_s);
+    scroll->setObjectName(EntryTabs::Main);
     scroll->setWidgetResizable(true);
     auto *page = new QWidget(scroll);
     auto *column = new QVBoxLayout(page);
@@ -529,7 +530,7 @@ QWidget *TfrmZapisUdrzby::buildWorkersPage()
 {
     auto &dm2 = modulesOf(m_context).get<core::modules::TDM2>();
     auto *page = new QWidget(this);
-    page->setObjectName(u"TabSheet2"_s);
+    page->setObjectName(EntryTabs::Workers);
     auto *column = new QVBoxLayout(page);
     m_professions = machines::addResourceList(
         column, page, tr(" Profese"), dm2.fftUdrzbyProfs, u"SMDBGrid3"_s, u"DBNavigator4"_s,
@@ -601,7 +602,7 @@ QWidget *TfrmZapisUdrzby::buildAllWorkersPage()
 {
     auto &dm2 = modulesOf(m_context).get<core::modules::TDM2>();
     auto *page = new QWidget(this);
-    page->setObjectName(u"TabSheet17"_s);
+    page->setObjectName(EntryTabs::AllWorkers);
     auto *column = new QVBoxLayout(page);
     m_allWorkers = machines::addResourceList(column, page, tr(" Pracovníci"), dm2.fftUdrzbyPrac2,
                                              u"SMDBGrid8"_s, u"DBNavigator9"_s, workerColumns(true),
@@ -714,7 +715,7 @@ QWidget *TfrmZapisUdrzby::buildDocumentsPage()
 {
     auto &dm = modulesOf(m_context).get<core::modules::TDM>();
     auto *page = new QWidget(this);
-    page->setObjectName(u"TabSheet6"_s);
+    page->setObjectName(EntryTabs::Documents);
     auto *column = new QVBoxLayout(page);
     ui::forms::DatasetGrid *grid = machines::addResourceList(
         column, page, tr("Dokumenty"), dm.nxDokProvUdr, u"RxDBGrid5"_s, u"DBNavigator6"_s,
@@ -739,7 +740,7 @@ QWidget *TfrmZapisUdrzby::buildDocumentsPage()
 
 int TfrmZapisUdrzby::filesDropped(const QStringList &paths)
 {
-    if (m_pages->currentWidget() != findChild<QWidget *>(u"TabSheet6"_s))
+    if (m_pages->currentWidget() != findChild<QWidget *>(EntryTabs::Documents))
         return 0;
     int added = 0;
     core::data::runShowingErrors(&m_context.prompt, [&] { added = m_documents.attach(paths); });
@@ -783,7 +784,7 @@ void TfrmZapisUdrzby::showEvent(QShowEvent *event)
         m_pages->setTabText(m_tasksTab, m_pages->tabText(m_tasksTab).toUpper());
     applyTabSettings();
     if (m_state.isRequisitionMaterial()) {
-        m_pages->setCurrentIndex(m_pages->indexOf(findChild<QWidget *>(u"TabSheet3"_s)));
+        m_pages->setCurrentIndex(m_pages->indexOf(findChild<QWidget *>(EntryTabs::Material)));
         if (auto *requisitions = findChild<RequisitionTools *>())
             requisitions->VystavitZadanku();
     }
@@ -1623,7 +1624,7 @@ void TfrmZapisUdrzby::tabChanged(int index)
         m_ewoPage->shown();
     if (m_pages->widget(index) == m_pmCardPage)
         m_pmCardPage->shown();
-    if (left != index && m_pages->widget(index) == findChild<QWidget *>(u"TabSheet3"_s))
+    if (left != index && m_pages->widget(index) == findChild<QWidget *>(EntryTabs::Material))
         TabSheet3Show();
     if (m_pages->widget(left) == m_invoiceLines && left != index)
         m_invoiceLines->TabSheet7Hide();

@@ -1,5 +1,6 @@
 #include "maintenance/entry/save/SaveChecks.h"
 
+#include "maintenance/entry/EntryTabs.h"
 #include "maintenance/entry/checks/StartDateCheck.h"
 #include "admin/users/RequiredFields.h"
 #include "core/app/AppContext.h"
@@ -259,7 +260,7 @@ bool SaveChecks::tasks()
         else
             hasValue = true;
         if (!hasValue && !text(6))
-            return refuse(tr("Vyplňte úkony!"), u"TabSheet11"_s);
+            return refuse(tr("Vyplňte úkony!"), EntryTabs::Tasks);
     }
     return true;
 }
@@ -315,7 +316,7 @@ bool SaveChecks::ewoForm()
     followups::ReportEwoCheck check(m_modules, m_prompt);
     if (check.run())
         return true;
-    return refuse({}, check.showEwoPage() ? u"TabSheet8"_s : QString());
+    return refuse({}, check.showEwoPage() ? EntryTabs::Ewo : QString());
 }
 
 bool SaveChecks::downtime()
@@ -369,11 +370,11 @@ bool SaveChecks::material()
     };
     if (!m_state.isBulk() && core::modules::tdm2::userSetting(dm2, u"DotazUdrMat"_s).toBool()
         && lines({}) == 0 && m_prompt.confirm(tr("Použil jste náhradní díl?", "IDS_98")))
-        return refuse({}, u"TabSheet3"_s);
+        return refuse({}, EntryTabs::Material);
     if (core::modules::tdm2::userSetting(dm2, u"NullUdrMat"_s).toBool()
         && lines(u" AND Mnozstvi IS NULL"_s) > 0)
         return refuse(tr("Nevyplnil jste množství použitého materiálu! Doplňte.", "IDS_99"),
-                      u"TabSheet3"_s);
+                      EntryTabs::Material);
     return true;
 }
 
@@ -390,7 +391,7 @@ bool SaveChecks::workTimes()
     if (core::modules::tdm2::userSetting(dm2, u"JeUpozorCasUdr"_s).toBool()
         && (record[u"Zacatek"_s].isNull() || record[u"Konec"_s].isNull()
             || record[u"Trvani"_s].asFloat() <= 0))
-        return refuse(tr("Není vyplněn čas od-do údržby!", "IDS_100"), u"TabSheet1"_s);
+        return refuse(tr("Není vyplněn čas od-do údržby!", "IDS_100"), EntryTabs::Main);
     if (core::modules::tdm2::userSetting(dm2, u"JeUpozorProfsPracUdr"_s).toBool()) {
         const int professions =
             connection.scalar(u"SELECT COUNT(*) FROM UdrzbyProfs WHERE "_s + recordKey(), key)
@@ -404,7 +405,7 @@ bool SaveChecks::workTimes()
                         key)
                 .toInt();
         if (professions == 0 || empty > 0)
-            return refuse(tr("Není zadaná profese nebo pracovník!", "IDS_101"), u"TabSheet2"_s);
+            return refuse(tr("Není zadaná profese nebo pracovník!", "IDS_101"), EntryTabs::Workers);
     }
     if (core::modules::tdm2::userSetting(dm2, u"JeUpozorCasPracUdr"_s).toBool()
         && connection
@@ -414,7 +415,7 @@ bool SaveChecks::workTimes()
                         key)
                 .toInt()
             > 0)
-        return refuse(tr("Není vyplněn čas pracovníka!", "IDS_103"), u"TabSheet2"_s);
+        return refuse(tr("Není vyplněn čas pracovníka!", "IDS_103"), EntryTabs::Workers);
     return true;
 }
 

@@ -108,10 +108,7 @@ MaterialMachinesTab::MaterialMachinesTab(core::AppContext &context, shell::Shell
     layout->addLayout(bar);
 }
 
-MaterialMachinesTab::~MaterialMachinesTab()
-{
-    delete m_grid;
-}
+MaterialMachinesTab::~MaterialMachinesTab() = default;
 
 void MaterialMachinesTab::chooseMachines()
 {

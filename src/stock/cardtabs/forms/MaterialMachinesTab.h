@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/WidgetsFirst.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -57,6 +59,7 @@ private:
     bool m_editable;
     std::unique_ptr<core::data::TableDataset> m_parts;
     ui::forms::DatasetGrid *m_grid = nullptr;
+    ui::forms::WidgetsFirst m_widgets{*this}; // last: the grid goes before m_parts
 };
 
 } // namespace stock::cardtabs

@@ -12,6 +12,7 @@
 #include "core/data/Field.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridFindDialog.h"
+#include "ui/forms/ListLocate.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TitleSort.h"
@@ -120,22 +121,12 @@ SupplierPanel::SupplierPanel(core::AppContext &context, const core::ScreenRegist
                 &SupplierPanel::takeSupplier);
     // The partners sort by four of their columns; every list's title click
     // points the finder at its column.
-    auto *sort = new ui::forms::TitleSort(*m_partnerGrid, *m_partners,
-                                          ui::kit::ListSort({{u"Nazev"_s, u"byNazev"_s},
-                                                             {u"Kod"_s, u"byKod"_s},
-                                                             {u"KodABRA"_s, u"byKodABRA"_s},
-                                                             {u"Zkratka"_s, u"byZkratka"_s}}),
-                                          context.prompt);
-    connect(sort, &ui::forms::TitleSort::clicked, this,
-            [this](const QString &field, const QString &title) {
-                bindFinder(*m_partnerGrid, field, title);
-            });
-    for (ui::forms::DatasetGrid *list : {m_supplierGrid, m_materialGrid})
-        connect(list, &ui::forms::TSMDBGrid::titleClicked, this, [this, list](int position) {
-            if (position >= 0 && position < list->columns().count())
-                bindFinder(*list, list->columns()[position].fieldName,
-                           list->columns()[position].title);
-        });
+    new ui::forms::TitleSort(*m_partnerGrid, *m_partners,
+                             ui::kit::ListSort({{u"Nazev"_s, u"byNazev"_s},
+                                                {u"Kod"_s, u"byKod"_s},
+                                                {u"KodABRA"_s, u"byKodABRA"_s},
+                                                {u"Zkratka"_s, u"byZkratka"_s}}),
+                             context.prompt);
 
     auto *find = new QHBoxLayout;
     m_finderLabel = new QLabel(tr("Kód"), this);
@@ -144,6 +135,10 @@ SupplierPanel::SupplierPanel(core::AppContext &context, const core::ScreenRegist
     m_finder = new ui::forms::TDBFinderEdit(this);
     m_finder->setObjectName(u"DBFinderEditDod"_s);
     find->addWidget(m_finder);
+    m_locate = new ui::forms::ListLocate(*m_finder, m_finderLabel, this);
+    m_locate->setTakesFocus(false);
+    for (ui::forms::DatasetGrid *list : {m_partnerGrid, m_supplierGrid, m_materialGrid})
+        m_locate->follow(*list);
     auto *findButton = new QPushButton(tr("Najít"), this);
     findButton->setObjectName(u"btnNajitDod"_s);
     connect(findButton, &QPushButton::clicked, this, &SupplierPanel::findInList);
@@ -219,13 +214,7 @@ ui::forms::DatasetGrid *SupplierPanel::shownGrid() const
 void SupplierPanel::bindFinder(ui::forms::DatasetGrid &grid, const QString &field,
                                const QString &label)
 {
-    core::data::Dataset &rows = grid.dataset();
-    const core::data::Field *stored = rows.findField(field);
-    if (!stored || stored->isCalculated())
-        return;
-    m_finder->setDataSource(&rows);
-    m_finder->setDataField(stored->name());
-    m_finderLabel->setText(label);
+    m_locate->locateBy(grid.dataset(), field, label);
 }
 
 void SupplierPanel::findInList()

@@ -20,6 +20,7 @@ class Dataset;
 }
 namespace ui::forms {
 class DatasetGrid;
+class ListLocate;
 class TDBFinderEdit;
 } // namespace ui::forms
 
@@ -95,6 +96,7 @@ private:
     QPushButton *m_allMaterials = nullptr;
     QLabel *m_finderLabel = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;
+    ui::forms::ListLocate *m_locate = nullptr;
 };
 
 } // namespace stock::cardtabs
