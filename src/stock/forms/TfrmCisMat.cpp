@@ -24,6 +24,7 @@
 #include "core/data/Abort.h"
 #include "stock/cardtabs/OrderedQuantity.h"
 #include "stock/cardtabs/StockStampChain.h"
+#include "stock/cardtabs/forms/ServiceRunPace.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/schema/tables/IndexKeys.h"
 #include "stock/cardtabs/forms/MaterialEnquiriesTab.h"
@@ -954,14 +955,10 @@ void TfrmCisMat::runBulk(const QString &action, const QString &allRight,
     core::data::runShowingErrors(&context().prompt, [&] {
         catalogue.checkBrowseMode();
         core::services::WaitCursor wait;
-        m_shell.progress.setPosition(0);
-        m_shell.progress.ProgressPanelShow();
-        const auto hide = qScopeGuard([this] { m_shell.progress.ProgressPanelHide(); });
-        log = job([this](int percent) {
-            m_shell.progress.setPosition(percent);
-            return true;
-        });
-        done = true;
+        cardtabs::ServiceRunPace pace(m_shell.progress);
+        log = job([&pace](int percent) { return pace(percent); });
+        // Esc rolled the run back: nothing changed, nothing to say.
+        done = !pace.stopped();
     });
     if (!done)
         return;
