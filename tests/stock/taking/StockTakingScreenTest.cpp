@@ -9,8 +9,10 @@
 #include "shell/jobs/JobOwners.h"
 #include "stock/forms/StockTakingScreens.h"
 #include "stock/forms/TfrmInventura.h"
+#include "stock/forms/TfrmToleranceFIFO.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ExportWizard.h"
+#include "ui/forms/FieldEditor.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TDBFinderEdit.h"
@@ -450,6 +452,46 @@ TEST_P(ClosingMenuTest, TheMonthClosesFromTheMenuWithTheTimersHeldAndIsTakenBack
     EXPECT_EQ(db().scalar(u"SELECT AktUcoSkl FROM Param"_s).toString(), u"202501"_s);
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SkladSmStavUco WHERE UcO = '202502'"_s).toInt(),
               0);
+}
+
+TEST_P(ClosingMenuTest, TheToleranceDialogStoresBothLimitsOnOkAndNothingOtherwise)
+{
+    const auto limits = [&] {
+        return std::pair(db().scalar(u"SELECT BeznaTolerMezFIFOkonzist FROM Param"_s).toDouble(),
+                         db().scalar(u"SELECT ExtraTolerMezFIFOkonzist FROM Param"_s).toDouble());
+    };
+    db().exec(u"UPDATE Param SET BeznaTolerMezFIFOkonzist = 0.1, ExtraTolerMezFIFOkonzist = 0.1"_s);
+    window->shell().gates.serviceCodeDialog = [] { return true; };
+    for (const bool ok : {false, true}) {
+        QString caption;
+        whenModalShows([&](QWidget &shown) {
+            auto *dialog = qobject_cast<stock::TfrmToleranceFIFO *>(&shown);
+            ASSERT_TRUE(dialog);
+            caption = dialog->windowTitle();
+            for (const auto &[field, typed] : {std::pair{u"BeznaTolerMezFIFOkonzist"_s, u"0,5"_s},
+                                               std::pair{u"ExtraTolerMezFIFOkonzist"_s, u"2"_s}}) {
+                auto *editor = dialog->findChild<ui::forms::FieldEditor *>(field);
+                ASSERT_TRUE(editor);
+                auto *line = qobject_cast<QLineEdit *>(editor->editor());
+                if (!line)
+                    line = editor->editor()->findChild<QLineEdit *>();
+                ASSERT_TRUE(line);
+                line->selectAll();
+                QTest::keyClicks(line, typed);
+                editor->commit(); // as leaving the box does
+            }
+            if (ok)
+                dialog->findChild<QPushButton *>(u"BitBtn1"_s)->click();
+            else
+                dialog->close();
+        });
+        trigger(u"olerannmezFIFOkonzistence1"_s);
+        EXPECT_EQ(caption, u"FIFO konzistence"_s);
+        if (ok)
+            EXPECT_EQ(limits(), std::pair(0.5, 2.0));
+        else
+            EXPECT_EQ(limits(), std::pair(0.1, 0.1)) << "closed without OK";
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ClosingMenuTest);
