@@ -253,6 +253,35 @@ TEST_P(StockTakingScreenTest, TheResultPrintTellsTheClosingState)
     }
 }
 
+// Store 02 holds 10 more LOZ at 12: the list sums each store and all.
+TEST_P(StockTakingScreenTest, TheListSumsEachStoreAndTheLabelsComeThreeAcross)
+{
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"02"_s}, {u"Nazev"_s, u"Dílna"_s}});
+    insertRow(u"SkladStav"_s,
+              {{u"KodMat"_s, u"LOZ"_s},
+               {u"CisSklad"_s, u"02"_s},
+               {u"Mnozstvi"_s, 10.0},
+               {u"Cena"_s, Money::fromWhole(12).toSqlValue()}});
+    QString list;
+    QString labels;
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        stock::TfrmInventura &form = started(shown);
+        trigger(form, u"btnTisk"_s, u"Inventurní seznam"_s);
+        list = reportingtest::PdfText(printFile).words();
+        ASSERT_TRUE(form.rows().locate(u"Sklad;KodMat"_s, {u"02"_s, u"LOZ"_s}));
+        prompt.queueInput(u"3"_s);
+        trigger(form, u"btnTisk"_s, u"Inventurní štítky"_s);
+        labels = reportingtest::PdfText(printFile).words();
+    });
+    EXPECT_EQ(list.count(u"Celkem za sklad"_s), 2) << list.toStdString();
+    for (const QString &sum :
+         {u"Celkem za sklad Účet.stav Kč : 380,00"_s, u"Celkem za sklad Účet.stav Kč : 120,00"_s,
+          u"Celkem Účet.stav Kč : 500,00"_s})
+        EXPECT_TRUE(list.contains(sum)) << sum.toStdString() << "\n" << list.toStdString();
+    EXPECT_EQ(labels.count(u"Ložisko"_s), 3) << labels.toStdString();
+    EXPECT_EQ(labels.count(u"Klín"_s), 0) << "the current row's labels only";
+}
+
 TEST_P(StockTakingScreenTest, EachPrintOffersItsDesignerAndItsBuiltInLayoutBack)
 {
     db().exec(u"UPDATE Param SET JeUcoSkl = ?"_s, {true});
