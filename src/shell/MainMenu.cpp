@@ -339,6 +339,8 @@ const Entry entries[] = {
      QT_TRANSLATE_NOOP("TfrmMain", "Vrácení účetní skladové uzávěrky ")},
     {u"ovceUco1", u"Vracenetnskladovuzvrky2",
      QT_TRANSLATE_NOOP("TfrmMain", "Víceměsíční vracení + přepočet")},
+    {u"olerannmezFIFOkonzistence1", u"Vracenetnskladovuzvrky2",
+     QT_TRANSLATE_NOOP("TfrmMain", "Toleranční mez FIFO konzistence")},
 
     {u"mniJazyk", u"", QT_TRANSLATE_NOOP("TfrmMain", "Jazyk"), Kind::Submenu},
     {u"Cestina", u"mniJazyk", QT_TRANSLATE_NOOP("TfrmMain", "Čeština"), Kind::Language},

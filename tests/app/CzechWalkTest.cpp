@@ -306,6 +306,7 @@ const QSet<QString> &awaitingEnglish()
         // The invoice rows' and the jobs' registers.
         u"TfrmEvidFEXTNR"_s, u"TfrmEvidOperDny"_s, u"TfrmEvidZakOp"_s, u"TfrmEvidZakVyk"_s,
         u"TfrmRozbTypPodZak"_s, u"TfrmRozbTypZak"_s, u"TfrmTypyOperaci"_s,
+        u"TfrmMain"_s, // the service menu's FIFO tolerance item
         u"TfrmZakOpPracStr"_s, // its grid's titles    // the new permit from the plan, the prints, the journal
     };
     return screens;

@@ -26,6 +26,7 @@
 #include "stock/forms/MaterialThumbnail.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/DocumentsTab.h"
+#include "ui/forms/FolderBoundFileDialog.h"
 #include "stock/forms/TfrmEvidPohybu.h"
 #include "stock/labels/DbaseTable.h"
 #include "stock/labels/LabelDataExport.h"
@@ -47,6 +48,7 @@
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QFileDialog>
 #include <QFont>
 #include <QImage>
 #include <QPushButton>
@@ -650,6 +652,62 @@ TEST_P(MaterialCardTest, TheGroupsFormulaIsStoredOnlyWhenItsPositionsDifferAndIt
 }
 
 } // namespace
+
+TEST(FolderBoundFileDialogTest, HidesTheWaysOutAndLeadsBackToItsFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"jinam"_s));
+    ui::forms::FolderBoundFileDialog dialog(nullptr, folder.path());
+    dialog.show();
+    for (const QString &name : ui::forms::FolderBoundFileDialog::hiddenControls()) {
+        QWidget *control = dialog.findChild<QWidget *>(name);
+        ASSERT_TRUE(control) << name.toStdString() << " is not in Qt's dialog";
+        EXPECT_TRUE(control->isHidden()) << name.toStdString();
+    }
+    // What the dialog does when the user opens a sub-folder.
+    dialog.setDirectory(folder.filePath(u"jinam"_s));
+    Q_EMIT dialog.directoryEntered(folder.filePath(u"jinam"_s));
+    EXPECT_EQ(dialog.directory().absolutePath(), QDir(folder.path()).absolutePath());
+    dialog.reject();
+}
+
+TEST_P(MaterialCardTest, WithHelpDeskOperationTheFileDialogsStayInTheirFolder)
+{
+    addMaterial(u"A/1"_s, 1, {}, {});
+    db().exec(u"UPDATE Param SET HelpDeskVer = ?"_s, {true});
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        picture.save(&buffer, "JPG");
+    }
+    db().exec(u"UPDATE MatCis SET Foto = ? WHERE KodMat = 'A/1'"_s, {jpeg});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"A/1"_s}));
+        QStringList seen;
+        const auto look = [&seen](QWidget &modal) {
+            auto *dialog = qobject_cast<ui::forms::FolderBoundFileDialog *>(&modal);
+            ASSERT_TRUE(dialog) << modal.metaObject()->className();
+            EXPECT_TRUE(dialog->findChild<QWidget *>(u"fileNameEdit"_s)->isHidden());
+            seen << (dialog->acceptMode() == QFileDialog::AcceptSave
+                         ? u"save "_s + dialog->findChild<QLineEdit *>(u"fileNameEdit"_s)->text()
+                         : u"open"_s);
+            dialog->reject();
+        };
+        card.showTab(stock::TfrmCisMat::documentsTab);
+        whenModalShows(look);
+        card.documents()->findChild<QPushButton *>(u"btnPridatDok"_s)->click();
+        card.showTab(stock::TfrmCisMat::photoTab);
+        whenModalShows(look);
+        card.photo()->btnAddFileClick();
+        whenModalShows(look);
+        card.photo()->LMDButton6Click();
+        EXPECT_EQ(seen, (QStringList{u"open"_s, u"open"_s, u"save A_1.jpg"_s}));
+    });
+}
 
 TEST_P(MaterialCardTest, AFileGoesIntoTheMaterialsFolderUnderAPathSafeCode)
 {

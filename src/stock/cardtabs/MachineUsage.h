@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace core::db {
 class Connection;
 }
@@ -22,10 +24,13 @@ public:
     // added.
     int addMachines(const QString &material, const QString &name, const QStringList &machines);
 
+    using Progress = std::function<bool(int percent)>;
     // "Přepočet ": PocStroj and PocKritStroj of the materials the condition
     // (on MatCis) selects, from their rows and their critical rows; only
-    // differing totals are written. Answers the materials changed.
-    int recount(const core::filter::SqlCondition &materials);
+    // differing totals are written, in one transaction. The progress is told
+    // the percentage done after each batch of materials; when it answers
+    // false the run rolls back and answers -1. Answers the materials changed.
+    int recount(const core::filter::SqlCondition &materials, const Progress &progress = {});
     // The condition selecting exactly these materials, by bound values.
     static core::filter::SqlCondition codesCondition(const QStringList &codes);
 

@@ -77,6 +77,17 @@ QString UsageCategories::oneIssue()
     return tr("Položky s jedním výdejem");
 }
 
+QString UsageCategories::periodLabel(const QString &from, const QString &to)
+{
+    if (!from.isEmpty() && !to.isEmpty())
+        return from + u" - "_s + to;
+    if (!to.isEmpty())
+        return u"-> "_s + to;
+    if (!from.isEmpty())
+        return from + u" ->"_s;
+    return {};
+}
+
 std::optional<int> UsageCategories::interval(const QVariant &last, const QVariant &previous)
 {
     if (last.isNull())

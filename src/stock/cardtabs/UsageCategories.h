@@ -51,6 +51,9 @@ public:
 
     static QString withoutIssue();
     static QString oneIssue();
+    // The period label of a date range as typed: "from - to", "-> to",
+    // "from ->" or nothing.
+    static QString periodLabel(const QString &from, const QString &to);
 
     // The list's "Filtr" choices: every material, those with both issues,
     // without any, with one only, and of a code or a name (the value

@@ -13,6 +13,7 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
+#include "core/modules/tdm2/InstallationRule.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +22,11 @@ namespace stock::closing {
 namespace {
 
 const QString lineBreak = u"\n\r"_s;
+
+// The installation (its code in this workstation setting) whose one material
+// opens one period with its value in hundredths.
+const QString roundedCarrySetting = u"StockClosing/RoundedCarryInstallation"_s;
+const OpeningCarry::Rounded roundedCarry{u"ES0075"_s, u"202109"_s};
 
 } // namespace
 
@@ -61,6 +67,8 @@ bool AccountingClosing::UcUzaverka(bool vraceno)
     }
     if (core::db::SaveScope::refusesRunning(connection, m_prompt))
         return true;
+    m_roundedCarry = core::modules::tdm2::installationRule(m_modules.get<core::modules::TDM>(),
+                                                           roundedCarrySetting);
 
     Outcome outcome = Outcome::Closed;
     QStringList notes;
@@ -143,7 +151,9 @@ AccountingClosing::Outcome AccountingClosing::run(const QString &period, QString
 
     const QString next = StockPeriod::next(period);
     connection.exec(u"UPDATE Param SET MinUcoSkl = ?, AktUcoSkl = ?"_s, {period, next});
-    OpeningCarry(connection, settings.jeFifo).run(period, next);
+    OpeningCarry(connection, settings.jeFifo,
+                 m_roundedCarry ? std::optional(roundedCarry) : std::nullopt)
+        .run(period, next);
     return Outcome::Closed;
 }
 

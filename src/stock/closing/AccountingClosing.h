@@ -51,6 +51,7 @@ private:
     const core::Clock &m_clock;
     Services m_services;
     bool m_differences = false;
+    bool m_roundedCarry = false;
 };
 
 } // namespace stock::closing

@@ -1,6 +1,7 @@
 #include "stock/closing/OpeningCarry.h"
 
 #include "stock/closing/BatchWrite.h"
+#include "stock/closing/CodeKey.h"
 
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
@@ -12,9 +13,11 @@ using core::services::Money;
 
 namespace stock::closing {
 
-OpeningCarry::OpeningCarry(const core::db::Connection &connection, bool fifo)
+OpeningCarry::OpeningCarry(const core::db::Connection &connection, bool fifo,
+                           std::optional<Rounded> rounded)
     : m_connection(connection)
     , m_fifo(fifo)
+    , m_rounded(std::move(rounded))
 {
 }
 
@@ -28,6 +31,8 @@ int OpeningCarry::run(const QString &closed, const QString &next)
             core::schema::keyColumn(u"MatCis"_s, u"byKodMat"_s, 0, u"m"_s)),
         {closed});
     const QVariant zero = Money().toSqlValue();
+    const QString roundedKey =
+        m_rounded && m_rounded->period == next ? codeKey(m_rounded->material) : QString();
     QList<QVariantList> opening;
     while (rows->next()) {
         core::modules::tdmsklad::ClosingFields::Period state;
@@ -46,7 +51,9 @@ int OpeningCarry::run(const QString &closed, const QString &next)
         const Money value = state.closingValue(m_fifo);
         if (quantity == 0 && value.hundredths() == Money())
             continue;
-        const Money carried = value.hundredths() > Money() ? value : Money();
+        Money carried = value.hundredths() > Money() ? value : Money();
+        if (!roundedKey.isEmpty() && codeKey(rows->value(0).toString()) == roundedKey)
+            carried = carried.hundredths();
         opening.append({next, rows->value(0), rows->value(1), quantity, carried.toSqlValue(),
                         rows->value(13), rows->value(14), 0.0, zero, 0.0, zero, 0.0, 0.0, 0, zero,
                         zero});

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace core::db {
 class Connection;
 }
@@ -17,7 +19,16 @@ namespace stock::closing {
 class OpeningCarry
 {
 public:
-    OpeningCarry(const core::db::Connection &connection, bool fifo);
+    // One installation carries one material's value into one period in
+    // hundredths (codes compared as the key compares them).
+    struct Rounded
+    {
+        QString material;
+        QString period;
+    };
+
+    OpeningCarry(const core::db::Connection &connection, bool fifo,
+                 std::optional<Rounded> rounded = std::nullopt);
 
     // Answers the number of materials carried.
     int run(const QString &closed, const QString &next);
@@ -25,6 +36,7 @@ public:
 private:
     const core::db::Connection &m_connection;
     bool m_fifo;
+    std::optional<Rounded> m_rounded;
 };
 
 } // namespace stock::closing

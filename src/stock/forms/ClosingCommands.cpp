@@ -8,6 +8,7 @@
 #include "stock/closing/StockPeriod.h"
 #include "stock/closing/TurnoverClosing.h"
 #include "stock/forms/TfrmEvidPohybu.h"
+#include "stock/forms/TfrmToleranceFIFO.h"
 #include "stock/registers/DocumentRegisterOpening.h"
 #include "stock/taking/StockTakingRevaluation.h"
 
@@ -41,6 +42,7 @@ const QString accountingItem = u"UcUz"_s;
 const QString recalculationItem = u"PepoetprbnchSkladStavaMatCisnapotekaktulnho1"_s;
 const QString undoItem = u"Vracenetnskladovuzvrky1"_s;
 const QString redoItem = u"ovceUco1"_s;
+const QString toleranceItem = u"olerannmezFIFOkonzistence1"_s;
 
 // The timers are held off for one closing (none before the jobs exist).
 std::shared_ptr<void> pausedTimers(shell::Shell &shell)
@@ -194,6 +196,12 @@ void registerClosingCommands(shell::Shell &shell, core::AppContext &context)
     shell.screens.addCommand(undoItem, [&context, &shell] {
         if (shell.gates.PrgServis())
             undoOf(shell, context).run();
+    });
+    shell.screens.addCommand(toleranceItem, [&context, &shell] {
+        if (!shell.gates.PrgServis())
+            return;
+        TfrmToleranceFIFO dialog(context, QApplication::activeWindow());
+        dialog.exec();
     });
     shell.screens.addCommand(redoItem, [&context, &shell] {
         if (!shell.gates.PrgServis())

@@ -58,8 +58,10 @@ void printRows(reporting::ReportingServices &prints, core::data::Dataset &rows,
 
 constexpr double labelWidth = 70; // mm
 
-// The locations' labels name a place, not a material: no code image.
+// The locations' labels name a place, not a material: no code image; nor
+// have the shelf labels of a stock-taking one.
 const QString locationLabelsKey = u"CisSklUmis"_s;
+const QString stockTakingLabelsKey = u"EtiketyInv"_s;
 
 reporting::ReportLayout labelLayout(const QString &name)
 {
@@ -86,7 +88,7 @@ reporting::ReportLayout labelLayout(const QString &name)
         add(reporting::ElementKind::Field, u"KodMat"_s + n, {0, 2, 40, 6}, 11, true);
         add(reporting::ElementKind::Field, u"NazevMat"_s + n, {0, 9, 40, 12}, 8, false);
         add(reporting::ElementKind::Field, u"Umisteni"_s + n, {0, 23, 40, 6}, 10, true);
-        if (name != locationLabelsKey)
+        if (name != locationLabelsKey && name != stockTakingLabelsKey)
             add(reporting::ElementKind::QrCode, u"QR"_s + n, {42, 4, 24, 24}, 8, false);
     }
     return layout;
@@ -327,6 +329,12 @@ void StockPrints::locationLabels(const QList<labels::Label> &labels)
 {
     if (m_prints && !labels.isEmpty())
         printLabelSheet(*m_prints, locationLabelsKey, labels);
+}
+
+void StockPrints::stockTakingLabels(const QList<labels::Label> &labels)
+{
+    if (m_prints && !labels.isEmpty())
+        printLabelSheet(*m_prints, stockTakingLabelsKey, labels);
 }
 
 void StockPrints::editLabelTemplate(const QString &key)

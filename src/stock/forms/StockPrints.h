@@ -57,6 +57,9 @@ public:
     // The locations' "Etikety", under the key "CisSklUmis": the store, the
     // description and the code of each location, without a code image.
     void locationLabels(const QList<labels::Label> &labels);
+    // "Inventurní štítky" of a stock-taking, under the key "EtiketyInv": the
+    // code, name and location of each, without a code image.
+    void stockTakingLabels(const QList<labels::Label> &labels);
     // The label sheets' template pair: "Editace vlastní šablony" opens the
     // designer on the key's layout, "Nastavit zpět původní šablonu" drops
     // the user's.

@@ -24,6 +24,7 @@
 #include "core/data/Abort.h"
 #include "stock/cardtabs/OrderedQuantity.h"
 #include "stock/cardtabs/StockStampChain.h"
+#include "stock/cardtabs/forms/ServiceRunPace.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/schema/tables/IndexKeys.h"
 #include "stock/cardtabs/forms/MaterialEnquiriesTab.h"
@@ -43,6 +44,7 @@
 #include "stock/forms/TfrmCisSklUmist.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DocumentsTab.h"
+#include "ui/forms/FolderBoundFileDialog.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridColours.h"
@@ -50,6 +52,7 @@
 #include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TickMarks.h"
+#include "ui/kit/DocumentsFolder.h"
 #include "machines/forms/MachineDesignerMenu.h"
 #include "machines/forms/MachinePhotoTab.h"
 
@@ -307,6 +310,19 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool from
     m_photo =
         new machines::MachinePhotoTab(context, catalogue, &materialPhotoNotice, page(photoTab));
     page(photoTab)->layout()->addWidget(m_photo);
+    if (ui::forms::FolderBoundFileDialog::wanted(context.connection)) {
+        const QString jpeg = tr("JPG soubory") + u" (*.jpg *.jpeg)"_s;
+        m_photo->setFileChooser(
+            [this, jpeg] {
+                return ui::forms::FolderBoundFileDialog::openFile(this, ui::kit::documentsPath(),
+                                                                  jpeg);
+            },
+            [this, &catalogue, jpeg] {
+                return ui::forms::FolderBoundFileDialog::saveFile(
+                    this, ui::kit::documentsPath(), catalogue[u"KodMat"_s].asString() + u".jpg"_s,
+                    jpeg);
+            });
+    }
     // The catalogue's rights decide whether the files may change.
     core::data::TableDataset &files =
         ui::forms::dataModules(context).get<core::modules::TDMsklad>().fftDokumentyMat;
@@ -954,14 +970,10 @@ void TfrmCisMat::runBulk(const QString &action, const QString &allRight,
     core::data::runShowingErrors(&context().prompt, [&] {
         catalogue.checkBrowseMode();
         core::services::WaitCursor wait;
-        m_shell.progress.setPosition(0);
-        m_shell.progress.ProgressPanelShow();
-        const auto hide = qScopeGuard([this] { m_shell.progress.ProgressPanelHide(); });
-        log = job([this](int percent) {
-            m_shell.progress.setPosition(percent);
-            return true;
-        });
-        done = true;
+        cardtabs::ServiceRunPace pace(m_shell.progress);
+        log = job([&pace](int percent) { return pace(percent); });
+        // Esc rolled the run back: nothing changed, nothing to say.
+        done = !pace.stopped();
     });
     if (!done)
         return;

@@ -1,6 +1,8 @@
 #include "stock/forms/TfrmInventura.h"
 
 #include "stock/ReaderImport.h"
+#include "stock/forms/StockPrints.h"
+#include "stock/labels/StockLabels.h"
 #include "stock/taking/CountImport.h"
 #include "stock/taking/CountingProcedures.h"
 #include "stock/taking/ResultHeading.h"
@@ -16,7 +18,6 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
-#include "core/data/MemDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
@@ -185,10 +186,80 @@ reporting::ListColumn number(const QString &field, const QString &heading)
 // Prints the rows under the report's own layout of the key (a stored layout
 // of the user's still wins), or opens the designer on it, or puts the
 // built-in layout back.
+// What a list sums: per group (outermost first: its field and its footer's
+// caption) and over the report. A field without a column of its own is
+// summed beside the caption under its heading. Blank columns are printed
+// empty, to be written in by hand.
+struct Sums
+{
+    std::vector<std::pair<QString, QString>> groups;
+    QStringList fields;
+    std::vector<std::pair<QString, QString>> beside;
+    QStringList blank;
+};
+
+reporting::ReportBand sumsBand(const reporting::ReportLayout &layout, const QString &name,
+                               const QString &caption, const Sums &sums, const QString &group)
+{
+    using reporting::ListLayout;
+    reporting::ReportBand band =
+        ListLayout::sumBand(layout, name, caption, sums.fields.value(0), group);
+    if (!sums.beside.empty())
+        band.elements.front().rect.setWidth(38);
+    for (qsizetype i = 1; i < sums.fields.size(); ++i)
+        for (reporting::ReportElement &sum :
+             ListLayout::sumBand(layout, name + sums.fields[i], {}, sums.fields[i], group).elements)
+            if (sum.kind == reporting::ElementKind::Aggregate)
+                band.elements.push_back(std::move(sum));
+    double x = 40;
+    for (const auto &[field, heading] : sums.beside) {
+        reporting::ReportElement label;
+        label.kind = reporting::ElementKind::Label;
+        label.name = u"lbl"_s + name + field;
+        label.text = heading;
+        label.rect = QRectF(x, 0.5, 24, 5);
+        label.font.bold = true;
+        band.elements.push_back(label);
+        reporting::ReportElement sum = label;
+        sum.kind = reporting::ElementKind::Aggregate;
+        sum.name = u"sum"_s + name + field;
+        sum.text.clear();
+        sum.field = field;
+        sum.displayFormat = u"#0.00"_s;
+        sum.aggregate = reporting::AggregateKind::Sum;
+        sum.resetGroup = group;
+        sum.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        sum.rect = QRectF(x + 24, 0.5, 24, 5);
+        band.elements.push_back(sum);
+        x += 50;
+    }
+    return band;
+}
+
+void addSums(reporting::ReportLayout &layout, const Sums &sums)
+{
+    for (const QString &field : sums.blank)
+        if (reporting::ReportElement *column = layout.detail.element(u"fld"_s + field)) {
+            column->kind = reporting::ElementKind::Label;
+            column->field.clear();
+        }
+    if (sums.fields.isEmpty() && sums.beside.empty())
+        return;
+    for (const auto &[field, caption] : sums.groups) {
+        reporting::ReportGroup group;
+        group.name = u"grp"_s + field;
+        group.field = field;
+        group.footer = sumsBand(layout, u"GroupFooter"_s + field, caption, sums, group.name);
+        layout.groups.push_back(std::move(group));
+    }
+    layout.summary = sumsBand(layout, u"Summary"_s, TfrmInventura::tr("Celkem"), sums, {});
+}
+
 void printRows(TfrmInventura::PrintUse use, reporting::ReportingServices &prints,
                core::data::Dataset &rows, const QString &reportName, const QString &key,
                const QString &title, const std::vector<reporting::ListColumn> &columns,
-               bool landscape, const QStringList &lines = {}, std::function<void()> setIndex = {})
+               bool landscape, const QStringList &lines = {}, std::function<void()> setIndex = {},
+               const Sums &sums = {})
 {
     if (use == TfrmInventura::PrintUse::Reset) {
         prints.frmTisky().resetTemplate(key);
@@ -198,6 +269,7 @@ void printRows(TfrmInventura::PrintUse use, reporting::ReportingServices &prints
     options.orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     options.filter = true;
     reporting::ReportLayout layout = reporting::ListLayout::build(key, title, columns, options);
+    addSums(layout, sums);
     // The stock-taking's own lines under the title, each wrapped to two lines.
     reporting::ReportBand &band = layout.title;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -619,17 +691,26 @@ void TfrmInventura::printList(PrintUse use)
             + u"   "_s + tr("Účet.stav Kč :") + u" "_s + amount(dm.nxInvHl[u"UcStavKc"_s].asMoney())
             + u"   "_s + tr("Inv..stav Kč :") + u" "_s
             + amount(dm.nxInvHl[u"InvStavKc"_s].asMoney());
-        printRows(use, *prints, rows(), u"rInventura"_s, u"Inventura"_s, tr("Inventurní seznam"),
+        core::data::TableDataset &list = rows();
+        const QString index = list.indexName();
+        printRows(use, *prints, list, u"rInventura"_s, u"Inventura"_s, tr("Inventurní seznam"),
                   {{u"Sklad"_s, tr("Sklad"), 14},
                    {u"Umisteni"_s, tr("Umístění"), 20},
                    {u"KodMat"_s, tr("Kód materiálu"), 30},
                    {u"NazevMat"_s, tr("Název"), 60},
+                   number(u"InvStav"_s, tr("Inv.stav")),
                    money(u"InvCena"_s, tr("Inv.cena")),
                    number(u"Prebytek"_s, tr("Přebytek")),
                    money(u"PrebytekKc"_s, tr("Přebytek Kč")),
                    number(u"Manko"_s, tr("Manko")),
                    money(u"MankoKc"_s, tr("Manko Kč"))},
-                  true, {line});
+                  true, {line}, [&list] { list.setIndexName(u"byDefault"_s); },
+                  {.groups = {{u"Sklad"_s, tr("Celkem za sklad")}},
+                   .fields = {u"PrebytekKc"_s, u"MankoKc"_s},
+                   .beside = {{u"UcStavKc"_s, tr("Účet.stav Kč :")},
+                              {u"InvStavKc"_s, tr("Inv..stav Kč :")}},
+                   .blank = {u"InvStav"_s}});
+        list.setIndexName(index);
     });
 }
 
@@ -639,33 +720,27 @@ void TfrmInventura::printLabels(PrintUse use)
     core::data::TableDataset &list = rows();
     if (!prints || (use == PrintUse::Print && list.isEmpty()))
         return;
-    // The designer and the reset need no labels counted.
-    const std::optional<QString> answer = use == PrintUse::Print
-        ? context().prompt.input(tr("Zadejte"), tr("počet štítků"), u"1"_s)
-        : std::optional<QString>(u"1"_s);
+    StockPrints sheets(context(), prints);
+    if (use == PrintUse::Design) {
+        sheets.editLabelTemplate(u"EtiketyInv"_s);
+        return;
+    }
+    if (use == PrintUse::Reset) {
+        sheets.resetLabelTemplate(u"EtiketyInv"_s);
+        return;
+    }
+    const std::optional<QString> answer =
+        context().prompt.input(tr("Zadejte"), tr("počet štítků"), u"1"_s);
     bool ok = true;
     const int copies = answer ? answer->trimmed().toInt(&ok) : 1;
     if (!ok || copies < 1) {
         context().prompt.error(tr("'%1' není platné celé číslo.").arg(answer.value_or(QString())));
         return;
     }
-    core::data::MemDataset labels(u"rEtikety"_s);
-    for (const QString &field : {u"KodMat"_s, u"NazevMat"_s, u"Umisteni"_s})
-        labels.declareField(field, core::data::FieldType::String, 100);
-    labels.open();
-    for (int i = 0; i < copies && !list.isEmpty(); ++i) {
-        labels.append();
-        for (const QString &field : {u"KodMat"_s, u"NazevMat"_s, u"Umisteni"_s})
-            labels[field] = list[field].asString();
-        labels.post();
-    }
-    core::data::runShowingErrors(&context().prompt, [&] {
-        printRows(use, *prints, labels, u"rEtikety"_s, u"EtiketyInv"_s, tr("Inventurní štítky"),
-                  {{u"KodMat"_s, tr("Kód materiálu"), 40},
-                   {u"NazevMat"_s, tr("Název"), 80},
-                   {u"Umisteni"_s, tr("Umístění"), 40}},
-                  false);
-    });
+    const labels::Label label{list[u"KodMat"_s].asString(), list[u"NazevMat"_s].asString(),
+                              list[u"Umisteni"_s].asString()};
+    core::data::runShowingErrors(
+        &context().prompt, [&] { sheets.stockTakingLabels(QList<labels::Label>(copies, label)); });
 }
 
 void TfrmInventura::printResult(bool byAccount, PrintUse use)
@@ -703,12 +778,16 @@ void TfrmInventura::printResult(bool byAccount, PrintUse use)
             columns.push_back(column);
         core::data::TableDataset &list = rows();
         const QString index = list.indexName();
-        printRows(use, *prints, list, byAccount ? u"rInvSklUcet"_s : u"rInventuraUcUz"_s,
-                  byAccount ? u"InvSklUcet"_s : u"InvUcUz"_s, title, columns, true,
-                  {subheading, values}, [&list, byAccount] {
-                      if (byAccount)
-                          list.setIndexName(u"bySklUcet"_s);
-                  });
+        printRows(
+            use, *prints, list, byAccount ? u"rInvSklUcet"_s : u"rInventuraUcUz"_s,
+            byAccount ? u"InvSklUcet"_s : u"InvUcUz"_s, title, columns, true, {subheading, values},
+            [&list, byAccount] { list.setIndexName(byAccount ? u"bySklUcet"_s : u"byDefault"_s); },
+            {.groups = byAccount
+                 ? std::vector<std::pair<QString, QString>>{{u"SklUcet"_s, tr("Celkem za účet")},
+                                                            {u"Sklad"_s, tr("Celkem za sklad")}}
+                 : std::vector<std::pair<QString, QString>>{{u"Sklad"_s, tr("Celkem za sklad")}},
+             .fields = {u"UcStavKcUcUz"_s, u"InvStavKcUcUz"_s, u"PrebytekKcUcUz"_s,
+                        u"MankoKcUcUz"_s}});
         list.setIndexName(index);
     });
 }

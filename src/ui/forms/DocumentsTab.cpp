@@ -7,7 +7,9 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FolderBoundFileDialog.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/kit/DocumentsFolder.h"
 #include "ui/kit/RecordDocuments.h"
 
 #include <QClipboard>
@@ -79,7 +81,11 @@ DocumentsTab::DocumentsTab(core::AppContext &context, core::services::DesktopOpe
     connect(m_unlink, &QPushButton::clicked, this, &DocumentsTab::unlinkDocument);
     connect(find, &QPushButton::clicked, this, &DocumentsTab::findDocuments);
 
-    m_chooseFiles = [this] { return QFileDialog::getOpenFileNames(this); };
+    m_chooseFiles = [this] {
+        return FolderBoundFileDialog::wanted(m_context.connection)
+            ? FolderBoundFileDialog::openFiles(this, kit::documentsPath())
+            : QFileDialog::getOpenFileNames(this);
+    };
     m_linkText = [] { return QGuiApplication::clipboard()->text(); };
     connect(&m_owner.master, &core::data::Dataset::currentChanged, this, &DocumentsTab::showOwner);
 }

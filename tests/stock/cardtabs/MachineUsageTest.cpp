@@ -61,6 +61,35 @@ TEST_P(MachineUsageTest, TheRecountChangesOnlyTheSelectedMaterialsAndOnlyOnce)
     EXPECT_EQ(usage.recount(MachineUsage::codesCondition({})), 0);
 }
 
+TEST_P(MachineUsageTest, TheRecountMovesThroughBatchesAndAStopLeavesEveryMaterialAsBefore)
+{
+    QStringList codes;
+    for (int i = 0; i < 1200; ++i) {
+        const QString code = u"M%1"_s.arg(i, 4, 10, QChar(u'0'));
+        insertRow(u"MatCis"_s, {{u"KodMat"_s, code}, {u"NazevMat"_s, code}});
+        codes << code;
+    }
+    part(u"M0000"_s, u"S1"_s, true);
+    part(u"M1199"_s, u"S1"_s, false);
+    const auto all = MachineUsage::codesCondition(codes);
+    MachineUsage usage(db());
+    int stops = 0;
+    EXPECT_EQ(usage.recount(all, [&](int) { return ++stops < 2; }), -1);
+    EXPECT_EQ(totals(u"M0000"_s), std::pair(0, 0)) << "the first batch rolled back";
+
+    QList<int> seen;
+    EXPECT_GT(usage.recount(all,
+                            [&](int percent) {
+                                seen << percent;
+                                return true;
+                            }),
+              0);
+    EXPECT_EQ(seen, (QList<int>{42, 83, 100})) << "after each batch of 500 materials";
+    EXPECT_EQ(usage.recount(all), 0);
+    EXPECT_EQ(totals(u"M0000"_s), std::pair(1, 1));
+    EXPECT_EQ(totals(u"M1199"_s), std::pair(1, 0));
+}
+
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(MachineUsageTest);

@@ -19,7 +19,9 @@
 
 #include <QAction>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSqlQuery>
 
@@ -171,6 +173,11 @@ TEST_P(MaterialCardTabsTest, TheOrderedQuantityRunsFromTheListAfterTheServiceQue
         action->trigger();
         EXPECT_DOUBLE_EQ(ordered(), 10) << "No changes nothing";
         prompt.queueAnswer(Prompt::Answer::Yes);
+        QCoreApplication::postEvent(&card, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
+        action->trigger();
+        EXPECT_DOUBLE_EQ(ordered(), 10) << "Esc rolls the run back";
+        EXPECT_TRUE(card.isVisible()) << "the card does not take the Esc";
+        prompt.queueAnswer(Prompt::Answer::Yes);
         action->trigger();
         EXPECT_DOUBLE_EQ(ordered(), 6);
         // Without the program's log window the findings come as a message.
@@ -201,9 +208,16 @@ TEST_P(MaterialCardTabsTest, TheMachinesRecountChangesOnlyTheMaterialsTheListSho
             prompt.queueAnswer(Prompt::Answer::No);
             recount->click();
             EXPECT_EQ(machines(u"A"_s), 0) << "No changes nothing";
+            // Esc pressed while it runs (seen when the run next lets events through).
+            prompt.queueAnswer(Prompt::Answer::Yes);
+            QCoreApplication::postEvent(&tab, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
+            recount->click();
+            EXPECT_EQ(machines(u"A"_s), 0) << "Esc rolls the recount back";
+            EXPECT_NE(prompt.lastText(), u"OK"_s);
             prompt.queueAnswer(Prompt::Answer::Yes);
             recount->click();
             EXPECT_EQ(machines(u"A"_s), 1);
+            EXPECT_EQ(prompt.lastText(), u"OK"_s);
             EXPECT_EQ(machines(u"B"_s), 0) << "hidden by the list's filter";
         });
 }

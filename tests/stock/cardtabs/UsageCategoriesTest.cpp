@@ -64,6 +64,22 @@ protected:
     std::unique_ptr<UsageCategories> usage;
 };
 
+TEST(UsagePeriodLabel, NamesTheRangeAsTyped)
+{
+    const struct
+    {
+        const char *from, *to, *label;
+    } cases[] = {{"1.3.2024", "31.3.2024", "1.3.2024 - 31.3.2024"},
+                 {"", "31.3.2024", "-> 31.3.2024"},
+                 {"1.3.2024", "", "1.3.2024 ->"},
+                 {"", "", ""}};
+    for (const auto &c : cases)
+        EXPECT_EQ(
+            UsageCategories::periodLabel(QString::fromLatin1(c.from), QString::fromLatin1(c.to)),
+            QString::fromLatin1(c.label))
+            << c.from << "|" << c.to;
+}
+
 TEST(UsageInterval, DaysBetweenTheLastTwoIssues)
 {
     const QDateTime day(QDate(2024, 3, 1), QTime(9, 0));

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,11 @@ TEST_P(UsageRegisterTest, TheStockMenuRecomputesTheCategoriesAndShowsACategorysM
         form.showCategoryMaterials();
         EXPECT_EQ(module<core::modules::TDM2>().fftMatCis.addedFilter(), nullptr)
             << "the catalogue's filter is given back";
+        // A range recomputes at once and names itself.
+        form.to()->setText(u"1.3.2024"_s);
+        form.applyRange();
+        EXPECT_EQ(form.period()->text(), u"-> 1.3.2024"_s);
+        EXPECT_EQ(prompt.lastText(), u"OK"_s);
     });
     EXPECT_EQ(count(u"KatVyuzSklad"_s), 8);
 }

@@ -11,6 +11,7 @@
 #include "stock/closing/TurnoverClosing.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -360,6 +361,64 @@ TEST_P(ClosingStagesTest, TheNextPeriodOpensWithTheCarriedQuantitiesAndPositiveV
                     u"'LOZ'"_s)
                   .toDateTime(),
               QDateTime(QDate(2024, 3, 9), QTime(8, 0)));
+}
+
+TEST_P(ClosingStagesTest, OneInstallationCarriesOneMaterialIntoOnePeriodInHundredths)
+{
+    struct Case
+    {
+        const char *material, *next;
+        bool rule;
+        qint64 carried; // ten-thousandths
+    };
+    const Case cases[] = {
+        {"ES0075", "202109", true, 123500},  // 12.3456 → 12.35
+        {"es0075", "202109", true, 123500},  // the key ignores case
+        {"ES0075", "202110", true, 123456},  // another period
+        {"ES0076", "202109", true, 123456},  // another material
+        {"ES0075", "202109", false, 123456}, // another installation
+    };
+    for (const Case &c : cases) {
+        db().exec(u"DELETE FROM SkladSmStavUco"_s);
+        const QString next = QString::fromLatin1(c.next);
+        const QString closed = StockPeriod::previous(next);
+        insertRow(u"SkladSmStavUco"_s,
+                  {{u"UcO"_s, closed},
+                   {u"KodMat"_s, QString::fromLatin1(c.material)},
+                   {u"PocStav"_s, 1.0},
+                   {u"PocStavKc"_s, qint64(123456)}});
+        std::optional<stock::closing::OpeningCarry::Rounded> rounded;
+        if (c.rule)
+            rounded = stock::closing::OpeningCarry::Rounded{u"ES0075"_s, u"202109"_s};
+        stock::closing::OpeningCarry(db(), true, rounded).run(closed, next);
+        EXPECT_EQ(
+            value(u"SELECT PocStavKc FROM SkladSmStavUco WHERE UcO = ?"_s, {next}).toLongLong(),
+            c.carried)
+            << c.material << " " << c.next << " " << c.rule;
+    }
+}
+
+TEST_P(ClosingStagesTest, TheAccountingClosingRoundsTheOneMaterialOnlyAtItsInstallation)
+{
+    QSettings registry(folder.filePath(u"workstation.ini"_s), QSettings::IniFormat);
+    modules->context().registry = &registry;
+    setParam(u"AdrKod"_s, u"000777"_s);
+    setParam(u"AktUcoSkl"_s, u"202108"_s);
+    setParam(u"AktUcoSklDokl"_s, u"202108"_s);
+    db().exec(u"UPDATE SkladSmStavUco SET UcO = '202108', KodMat = 'ES0075', PocStavKc = "
+              u"123456"_s);
+    for (const QString &installation : {u"000111"_s, u"000777"_s}) {
+        registry.setValue(u"StockClosing/RoundedCarryInstallation"_s, installation);
+        ASSERT_TRUE(preliminary());
+        setParam(u"AktUcoSklDokl"_s, u"202109"_s);
+        ASSERT_TRUE(accounting().UcUzaverka(true)) << prompt.texts().join(u'\n').toStdString();
+        EXPECT_EQ(value(u"SELECT PocStavKc FROM SkladSmStavUco WHERE UcO = '202109' AND KodMat = "
+                        u"'ES0075'"_s)
+                      .toLongLong(),
+                  installation == u"000777"_s ? 123500 : 123456)
+            << installation.toStdString();
+        ASSERT_TRUE(undo().run()) << prompt.texts().join(u'\n').toStdString();
+    }
 }
 
 TEST_P(ClosingStagesTest, TheUndoDeletesTheCurrentPeriodsRowsAndStepsBack)

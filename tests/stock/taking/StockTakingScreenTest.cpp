@@ -9,8 +9,10 @@
 #include "shell/jobs/JobOwners.h"
 #include "stock/forms/StockTakingScreens.h"
 #include "stock/forms/TfrmInventura.h"
+#include "stock/forms/TfrmToleranceFIFO.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ExportWizard.h"
+#include "ui/forms/FieldEditor.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TDBFinderEdit.h"
@@ -251,6 +253,35 @@ TEST_P(StockTakingScreenTest, TheResultPrintTellsTheClosingState)
     }
 }
 
+// Store 02 holds 10 more LOZ at 12: the list sums each store and all.
+TEST_P(StockTakingScreenTest, TheListSumsEachStoreAndTheLabelsComeThreeAcross)
+{
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"02"_s}, {u"Nazev"_s, u"Dílna"_s}});
+    insertRow(u"SkladStav"_s,
+              {{u"KodMat"_s, u"LOZ"_s},
+               {u"CisSklad"_s, u"02"_s},
+               {u"Mnozstvi"_s, 10.0},
+               {u"Cena"_s, Money::fromWhole(12).toSqlValue()}});
+    QString list;
+    QString labels;
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        stock::TfrmInventura &form = started(shown);
+        trigger(form, u"btnTisk"_s, u"Inventurní seznam"_s);
+        list = reportingtest::PdfText(printFile).words();
+        ASSERT_TRUE(form.rows().locate(u"Sklad;KodMat"_s, {u"02"_s, u"LOZ"_s}));
+        prompt.queueInput(u"3"_s);
+        trigger(form, u"btnTisk"_s, u"Inventurní štítky"_s);
+        labels = reportingtest::PdfText(printFile).words();
+    });
+    EXPECT_EQ(list.count(u"Celkem za sklad"_s), 2) << list.toStdString();
+    for (const QString &sum :
+         {u"Celkem za sklad Účet.stav Kč : 380,00"_s, u"Celkem za sklad Účet.stav Kč : 120,00"_s,
+          u"Celkem Účet.stav Kč : 500,00"_s})
+        EXPECT_TRUE(list.contains(sum)) << sum.toStdString() << "\n" << list.toStdString();
+    EXPECT_EQ(labels.count(u"Ložisko"_s), 3) << labels.toStdString();
+    EXPECT_EQ(labels.count(u"Klín"_s), 0) << "the current row's labels only";
+}
+
 TEST_P(StockTakingScreenTest, EachPrintOffersItsDesignerAndItsBuiltInLayoutBack)
 {
     db().exec(u"UPDATE Param SET JeUcoSkl = ?"_s, {true});
@@ -450,6 +481,46 @@ TEST_P(ClosingMenuTest, TheMonthClosesFromTheMenuWithTheTimersHeldAndIsTakenBack
     EXPECT_EQ(db().scalar(u"SELECT AktUcoSkl FROM Param"_s).toString(), u"202501"_s);
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SkladSmStavUco WHERE UcO = '202502'"_s).toInt(),
               0);
+}
+
+TEST_P(ClosingMenuTest, TheToleranceDialogStoresBothLimitsOnOkAndNothingOtherwise)
+{
+    const auto limits = [&] {
+        return std::pair(db().scalar(u"SELECT BeznaTolerMezFIFOkonzist FROM Param"_s).toDouble(),
+                         db().scalar(u"SELECT ExtraTolerMezFIFOkonzist FROM Param"_s).toDouble());
+    };
+    db().exec(u"UPDATE Param SET BeznaTolerMezFIFOkonzist = 0.1, ExtraTolerMezFIFOkonzist = 0.1"_s);
+    window->shell().gates.serviceCodeDialog = [] { return true; };
+    for (const bool ok : {false, true}) {
+        QString caption;
+        whenModalShows([&](QWidget &shown) {
+            auto *dialog = qobject_cast<stock::TfrmToleranceFIFO *>(&shown);
+            ASSERT_TRUE(dialog);
+            caption = dialog->windowTitle();
+            for (const auto &[field, typed] : {std::pair{u"BeznaTolerMezFIFOkonzist"_s, u"0,5"_s},
+                                               std::pair{u"ExtraTolerMezFIFOkonzist"_s, u"2"_s}}) {
+                auto *editor = dialog->findChild<ui::forms::FieldEditor *>(field);
+                ASSERT_TRUE(editor);
+                auto *line = qobject_cast<QLineEdit *>(editor->editor());
+                if (!line)
+                    line = editor->editor()->findChild<QLineEdit *>();
+                ASSERT_TRUE(line);
+                line->selectAll();
+                QTest::keyClicks(line, typed);
+                editor->commit(); // as leaving the box does
+            }
+            if (ok)
+                dialog->findChild<QPushButton *>(u"BitBtn1"_s)->click();
+            else
+                dialog->close();
+        });
+        trigger(u"olerannmezFIFOkonzistence1"_s);
+        EXPECT_EQ(caption, u"FIFO konzistence"_s);
+        if (ok)
+            EXPECT_EQ(limits(), std::pair(0.5, 2.0));
+        else
+            EXPECT_EQ(limits(), std::pair(0.1, 0.1)) << "closed without OK";
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ClosingMenuTest);

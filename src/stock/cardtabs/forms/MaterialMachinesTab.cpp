@@ -14,6 +14,7 @@
 #include "machines/forms/TfrmVyberNastroj.h"
 #include "shell/Shell.h"
 #include "stock/cardtabs/MachineUsage.h"
+#include "stock/cardtabs/forms/ServiceRunPace.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
@@ -228,8 +229,10 @@ void MaterialMachinesTab::recount()
             catalogue.gotoBookmark(current);
             shown = MachineUsage::codesCondition(codes);
         }
-        MachineUsage(m_context.connection).recount(*shown);
-        done = true;
+        ServiceRunPace pace(m_shell.progress);
+        done = MachineUsage(m_context.connection).recount(*shown, [&pace](int percent) {
+            return pace(percent);
+        }) >= 0;
     });
     if (!done)
         return;

@@ -93,6 +93,9 @@ TfrmEvidVyuzSklad::TfrmEvidVyuzSklad(core::AppContext &context, const core::Scre
             applyRange();
     });
     range->addWidget(clear);
+    m_period = new QLabel(this);
+    m_period->setObjectName(u"lblObdobi"_s);
+    range->addWidget(m_period);
     range->addStretch();
     layout->addLayout(range);
 
@@ -253,12 +256,12 @@ void TfrmEvidVyuzSklad::showCard()
     });
 }
 
-void TfrmEvidVyuzSklad::recompute()
+bool TfrmEvidVyuzSklad::recompute()
 {
     if (!m_usage->loaded())
         load();
     if (!m_usage->loaded())
-        return;
+        return false;
     // The categories count every material, not the filtered list's.
     if (m_usage->list().isFiltered()) {
         core::data::runShowingErrors(&m_context.prompt, [&] { dropListFilter(); });
@@ -275,10 +278,11 @@ void TfrmEvidVyuzSklad::recompute()
             categories.refresh();
             categories.first();
         }))
-        return;
+        return false;
     m_recomputed = true;
     m_recompute->setText(tr("PŘEPOČET") + u" ("_s + QLocale().toString(now, QLocale::ShortFormat)
                          + u')');
+    return true;
 }
 
 void TfrmEvidVyuzSklad::applyRange()
@@ -288,7 +292,11 @@ void TfrmEvidVyuzSklad::applyRange()
         return;
     m_tabs->setCurrentIndex(1);
     core::data::runShowingErrors(&m_context.prompt, [&] { m_usage->list().close(); });
-    recompute();
+    if (!recompute())
+        return;
+    m_period->setText(
+        cardtabs::UsageCategories::periodLabel(m_from->text().trimmed(), m_to->text().trimmed()));
+    m_context.prompt.message(tr("OK"));
 }
 
 void TfrmEvidVyuzSklad::showCategoryMaterials()

@@ -6,6 +6,7 @@
 #include <optional>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -41,10 +42,12 @@ public:
     cardtabs::UsageCategories &usage() const { return *m_usage; }
     QLineEdit *from() const { return m_from; }
     QLineEdit *to() const { return m_to; }
+    QLabel *period() const { return m_period; }
 
     // "NAČÍST", "PŘEPOČET", the range's "OK", a category's materials.
     void load();
-    void recompute();
+    // False when the list could not be read or the run failed.
+    bool recompute();
     void applyRange();
     void showCategoryMaterials();
     // The list's "Filtr" choice (its index in the drop-down).
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<cardtabs::UsageCategories> m_usage;
     QLineEdit *m_from = nullptr;
     QLineEdit *m_to = nullptr;
+    QLabel *m_period = nullptr;
     QTabWidget *m_tabs = nullptr;
     QPushButton *m_load = nullptr;
     QPushButton *m_recompute = nullptr;

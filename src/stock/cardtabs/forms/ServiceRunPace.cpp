@@ -1,0 +1,31 @@
+#include "stock/cardtabs/forms/ServiceRunPace.h"
+
+#include "shell/ProgressPanel.h"
+
+#include <QCoreApplication>
+
+namespace stock::cardtabs {
+
+ServiceRunPace::ServiceRunPace(shell::ProgressPanel &progress)
+    : m_progress(progress)
+{
+    m_progress.setPosition(0);
+    m_progress.ProgressPanelShow();
+}
+
+ServiceRunPace::~ServiceRunPace()
+{
+    m_progress.ProgressPanelHide();
+}
+
+bool ServiceRunPace::operator()(int percent)
+{
+    if (m_pace.due()) {
+        m_progress.setPosition(percent);
+        QCoreApplication::processEvents();
+    }
+    m_stopped = m_escape.pressed();
+    return !m_stopped;
+}
+
+} // namespace stock::cardtabs
