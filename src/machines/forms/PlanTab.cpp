@@ -226,9 +226,14 @@ void PlanTab::buildPlanPage(QWidget *page)
     const auto showDescription = [this, text] {
         core::data::TableDataset &p = dm().fftPlanDetail;
         text->setHtml(p.isActive() && !p.isEmpty() ? p[u"IDprofPopis"_s].asString() : QString());
-        m_count->setText(p.isActive() && !p.isEmpty() ? QString::number(p.recNo() + 1) + u" / "_s
-                                 + QString::number(p.recordCount())
-                                                      : QString());
+        if (p.isActive() && !p.isEmpty()) {
+            if (!m_planTotal)
+                m_planTotal = p.recordCount();
+            m_count->setText(QString::number(p.recNo() + 1) + u" / "_s
+                             + QString::number(*m_planTotal));
+        } else {
+            m_count->setText(QString());
+        }
         updateButtons();
     };
 
@@ -274,6 +279,16 @@ void PlanTab::buildPlanPage(QWidget *page)
     connect(m_write, &QPushButton::clicked, this, &PlanTab::SMDBGrid1DblClick);
     connect(m_plan, &QPushButton::clicked, this, &PlanTab::btnSestavPlan1Click);
     core::data::TableDataset &p = dm().fftPlanDetail;
+    // A move from row to row keeps the total (counting it is a statement);
+    // rows read again, added, removed or saved, or an insert begun or ended,
+    // count it again.
+    connect(&p, &core::data::Dataset::aboutToReset, this, [this] { m_planTotal.reset(); });
+    for (auto changed : {&core::data::Dataset::rowInserted, &core::data::Dataset::rowRemoved,
+                         &core::data::Dataset::posted, &core::data::Dataset::stateChanged})
+        connect(&p, changed, this, [this, showDescription] {
+            m_planTotal.reset();
+            showDescription();
+        });
     connect(&p, &core::data::Dataset::currentChanged, this, showDescription);
     connect(&p, &core::data::Dataset::resetDone, this, showDescription);
     connect(&p, &core::data::Dataset::rowChanged, this, showDescription);

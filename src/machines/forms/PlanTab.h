@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -115,6 +116,7 @@ private:
     QMenu *m_planMenu = nullptr;          // pmPlan
     QAction *m_unfix = nullptr;
     QLabel *m_count = nullptr;
+    std::optional<int> m_planTotal; // the count label's total while no row comes or goes
     PlanResourcesTab *m_people = nullptr;
     PlanMaterialTab *m_material = nullptr;
     plan::PlanColourSettings m_colours;
