@@ -128,26 +128,33 @@ void BM_PickerFirstScreenful(benchmark::State &state)
 }
 BENCHMARK(BM_PickerFirstScreenful)->Unit(benchmark::kMillisecond);
 
-// The floors read every row the condition gives (LIMIT -1): a limit of the
-// location's size would let SQLite stop at the last machine it knows to come,
-// which the program cannot know.
-constexpr int everyRow = -1;
+// The tree's rows of the location under the condition, every row the
+// condition gives (LIMIT -1): a limit of the location's size would let SQLite
+// stop at the last machine it knows to come, which the program cannot know.
+void timeTreeRows(benchmark::State &state, const std::string &where)
+{
+    const std::string location = "'" + shownLocation(state) + "'";
+    std::string condition = where;
+    condition.replace(condition.find('?'), 1, location);
+    const std::string select = "SELECT ID, ParentID, EvidCislo, Nazev, JeMimoProvoz, JeBezZapisu "
+                               "FROM Stroje WHERE "
+        + condition + " ORDER BY " + collated("EvidCislo") + " LIMIT ?";
+    bench::timeRawFirstScreenful(state, program().file(), select, -1);
+    state.counters["tree_machines"] = double(state.range(0));
+}
+
+void treeSizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(smallLocation)->Arg(perLocation)->ArgName("machines")->Unit(benchmark::kMillisecond);
+}
 
 // Floor of the tree: the rows the tree needs, one location, straight from
 // SQLite, the location compared byte by byte.
 void BM_RawSqliteTreeRows(benchmark::State &state)
 {
-    const std::string select = "SELECT ID, ParentID, EvidCislo, Nazev, JeMimoProvoz, JeBezZapisu "
-                               "FROM Stroje WHERE Umisteni = '"
-        + shownLocation(state) + "' ORDER BY " + collated("EvidCislo") + " LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, everyRow);
-    state.counters["tree_machines"] = double(state.range(0));
+    timeTreeRows(state, "Umisteni = ?");
 }
-BENCHMARK(BM_RawSqliteTreeRows)
-    ->Arg(smallLocation)
-    ->Arg(perLocation)
-    ->ArgName("machines")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSqliteTreeRows)->Apply(treeSizes);
 
 // Floors of the tree under the filter's own comparison: the user's condition
 // compares the location without case or accents and no index of the table
@@ -158,34 +165,16 @@ BENCHMARK(BM_RawSqliteTreeRows)
 // location's rows read and sorted); the faster is the floor.
 void BM_RawSqliteTreeRowsAccentInsensitive(benchmark::State &state)
 {
-    const std::string select = "SELECT ID, ParentID, EvidCislo, Nazev, JeMimoProvoz, JeBezZapisu "
-                               "FROM Stroje WHERE Umisteni = '"
-        + shownLocation(state) + "' COLLATE cz_ci_ai ORDER BY " + collated("EvidCislo")
-        + " LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, everyRow);
-    state.counters["tree_machines"] = double(state.range(0));
+    timeTreeRows(state, "Umisteni = ? COLLATE cz_ci_ai");
 }
-BENCHMARK(BM_RawSqliteTreeRowsAccentInsensitive)
-    ->Arg(smallLocation)
-    ->Arg(perLocation)
-    ->ArgName("machines")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSqliteTreeRowsAccentInsensitive)->Apply(treeSizes);
 
 void BM_RawSqliteTreeRowsAccentInsensitiveByIdentity(benchmark::State &state)
 {
-    const std::string select = "SELECT ID, ParentID, EvidCislo, Nazev, JeMimoProvoz, JeBezZapisu "
-                               "FROM Stroje WHERE row_seq IN (SELECT row_seq FROM Stroje WHERE "
-                               "Umisteni = '"
-        + shownLocation(state) + "' COLLATE cz_ci_ai) ORDER BY " + collated("EvidCislo")
-        + " LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, everyRow);
-    state.counters["tree_machines"] = double(state.range(0));
+    timeTreeRows(state,
+                 "row_seq IN (SELECT row_seq FROM Stroje WHERE Umisteni = ? COLLATE cz_ci_ai)");
 }
-BENCHMARK(BM_RawSqliteTreeRowsAccentInsensitiveByIdentity)
-    ->Arg(smallLocation)
-    ->Arg(perLocation)
-    ->ArgName("machines")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSqliteTreeRowsAccentInsensitiveByIdentity)->Apply(treeSizes);
 
 // The picker's tree over the machines of one location: the filter applied,
 // the hierarchy tab shown and painted.
@@ -206,11 +195,7 @@ void BM_PickerTreeOfOneLocation(benchmark::State &state)
     }
     state.counters["tree_machines"] = double(state.range(0));
 }
-BENCHMARK(BM_PickerTreeOfOneLocation)
-    ->Arg(smallLocation)
-    ->Arg(perLocation)
-    ->ArgName("machines")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickerTreeOfOneLocation)->Apply(treeSizes);
 
 } // namespace
 

@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QLabel;
@@ -21,6 +20,9 @@ struct AppContext;
 }
 namespace core::modules {
 class TDM;
+}
+namespace ui::kit {
+class RowTotal;
 }
 namespace shell {
 class Shell;
@@ -116,7 +118,7 @@ private:
     QMenu *m_planMenu = nullptr;          // pmPlan
     QAction *m_unfix = nullptr;
     QLabel *m_count = nullptr;
-    std::optional<int> m_planTotal; // the count label's total while no row comes or goes
+    ui::kit::RowTotal *m_planTotal = nullptr;
     PlanResourcesTab *m_people = nullptr;
     PlanMaterialTab *m_material = nullptr;
     plan::PlanColourSettings m_colours;
