@@ -1,8 +1,9 @@
 // The even split of an external-cost invoice (costs::invoices::EvenSplit)
-// over 10,000 records a filter shows among 1,000,000, on SQLite. Beside it, in
-// the same run, its floor: the same 10,000 breakdown rows inserted raw through
-// the C API with one prepared statement in one transaction; and the read of
-// the filter's records that the split does before its writes.
+// over the 1,000 or 10,000 records a filter shows among 1,000,000, on
+// SQLite. Beside it, in the same run, its floor: the same result by
+// set-based statements on a raw connection; the inserts alone (the earlier
+// floor) and the read of the filter's records that the split does before its
+// writes.
 #include "BenchMain.h"
 #include "MaintenanceRecords.h"
 
@@ -25,7 +26,14 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr int shown = 10'000;
+// The two sizes of a split: the records of one kind each, among the million.
+constexpr int smallSplit = 1'000;
+constexpr int largeSplit = 10'000;
+
+const char *kindOf(int shown)
+{
+    return shown == smallSplit ? "Revize" : "Oprava";
+}
 
 struct SplitDatabase : bench::MaintenanceRecords
 {
@@ -36,15 +44,17 @@ struct SplitDatabase : bench::MaintenanceRecords
         sqlite3_stmt *record =
             raw->prepare("INSERT INTO \"Udrzby\" (\"EvidCisloStroje\", "
                          "\"NazevStroje\", \"DruhUdrzby\", \"ProfPC\") VALUES (?, "
-                         "'Stroj', 'Oprava', ?)");
-        for (int r = 0; r < shown; ++r) {
-            const std::string machine = "S" + std::to_string(r / 100);
-            sqlite3_bind_text(record, 1, machine.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(record, 2, 1000 + r % 100);
-            if (sqlite3_step(record) != SQLITE_DONE)
-                throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(record)));
-            sqlite3_reset(record);
-        }
+                         "'Stroj', ?, ?)");
+        for (const int shown : {smallSplit, largeSplit})
+            for (int r = 0; r < shown; ++r) {
+                const std::string machine = "S" + std::to_string(r / 100);
+                sqlite3_bind_text(record, 1, machine.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(record, 2, kindOf(shown), -1, SQLITE_STATIC);
+                sqlite3_bind_int(record, 3, 1000 + r % 100);
+                if (sqlite3_step(record) != SQLITE_DONE)
+                    throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(record)));
+                sqlite3_reset(record);
+            }
         sqlite3_finalize(record);
         raw->exec("INSERT INTO \"FEXTNH\" (\"ICF\", \"VS\", \"Castka\", \"RozCastka\", "
                   "\"ZbyvaRoz\", \"Datum\", \"Dodavatel\") VALUES ('F1', 'F1', 10000000000, 0, "
@@ -55,7 +65,8 @@ struct SplitDatabase : bench::MaintenanceRecords
     {
         raw->exec("DELETE FROM \"FEXTNR\"");
         raw->exec("UPDATE \"Udrzby\" SET \"ExtNaklady\" = NULL, \"Partner\" = NULL WHERE "
-                  "\"DruhUdrzby\" = 'Oprava'");
+                  "\"DruhUdrzby\" IN ('Oprava', 'Revize')");
+        raw->exec("UPDATE \"FEXTNH\" SET \"RozCastka\" = 0, \"ZbyvaRoz\" = \"Castka\"");
     }
 };
 
@@ -65,16 +76,16 @@ SplitDatabase &database()
     return made;
 }
 
-// The maintenance register's records as its filter shows them.
+// The maintenance register's records as its filter shows them: one kind.
 struct FilteredRecords
 {
-    explicit FilteredRecords(SplitDatabase &db)
+    FilteredRecords(SplitDatabase &db, int shown)
         : records(db.connection, *core::schema::findTable(u"Udrzby"_s), u"fftUdrzbyAll"_s)
     {
         records.setFilterCompiler(
             core::data::DatasetFilter::compiler(db.connection.dialect(), clock));
         records.setIndexName(u"byDatumDes"_s);
-        records.setFilterText(u"DruhUdrzby = 'Oprava'"_s);
+        records.setFilterText(u"DruhUdrzby = '"_s + QString::fromLatin1(kindOf(shown)) + u"'"_s);
         records.setFiltered(true);
         records.open();
     }
@@ -87,7 +98,7 @@ void BM_EvenSplit(benchmark::State &state)
     SplitDatabase &db = database();
     core::ScriptedPrompt prompt;
     const costs::invoices::BreakdownUser user;
-    FilteredRecords shown(db);
+    FilteredRecords shown(db, int(state.range(0)));
     core::data::TableDataset &records = shown.records;
     int written = 0;
     for (auto _ : state) {
@@ -99,20 +110,98 @@ void BM_EvenSplit(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["rows"] = written;
+    state.counters["per_record_us"] = benchmark::Counter(
+        double(written) * double(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
     if (written == 0)
         state.SkipWithError(prompt.texts().join(u"|"_s).toStdString().c_str());
 }
 
-// Floor: the same rows, raw.
-void BM_EvenSplit_Raw(benchmark::State &state)
+// Floor: the same result set-based on a raw connection, in one transaction:
+// the filter's records chosen once, in the register's order (the filter
+// tested on an index holding its column, only the chosen rows read), into a
+// temporary table with their numbers and locks; their count and locks read;
+// their breakdown rows written by one INSERT … SELECT with the same columns
+// from the records and their machines; their external costs (the sum of their
+// rows, found by the rows' index) and missing partners by one UPDATE; the
+// invoice's totals by one more.
+void BM_EvenSplit_SetBased(benchmark::State &state)
 {
     SplitDatabase &db = database();
+    const std::string kind = kindOf(int(state.range(0)));
+    const std::string choose =
+        "CREATE TEMP TABLE chosen AS SELECT row_seq AS id, Zamek AS lock, ROW_NUMBER() OVER "
+        "(ORDER BY Datum DESC, row_seq) AS n FROM Udrzby WHERE row_seq IN (SELECT row_seq FROM "
+        "Udrzby WHERE DruhUdrzby = '"
+        + kind + "' COLLATE cz_ci_ai)";
+    const std::string rows =
+        "INSERT INTO FEXTNR (ICF, IDstroje, IDprof, ProfPC, Por, Castka, CisObj, UcetOprav, "
+        "Popis, Dodavatel, Datum, NaklStred, TypS1, TypS2, TypS3, TypS4, TypOpr1, TypOpr2, "
+        "TypOpr3, TypOpr4, TypOpr5, TypOpr6, Str02, Skupina, Riziko, OsobniCislo) "
+        "SELECT 'F1', R.EvidCisloStroje, R.DruhUdrzby, R.ProfPC, MIN(R.n, 255), ?, NULL, NULL, "
+        "NULL, 7, '2025-01-02', NULL, R.Typ1S, R.Typ2S, R.Typ3S, R.Typ4S, R.TypOpr1, R.TypOpr2, "
+        "R.TypOpr3, R.TypOpr4, R.TypOpr5, R.TypOpr6, NULLIF(SUBSTR(R.Grp, 1, 7), ''), "
+        "NULLIF(SUBSTR(COALESCE(R.Grp, '') || COALESCE(R.TypOpr1, ''), 1, 47), ''), R.RizikoS, "
+        "NULL FROM (SELECT U.EvidCisloStroje, U.DruhUdrzby, U.ProfPC, U.Typ1S, U.Typ2S, "
+        "U.Typ3S, U.Typ4S, U.TypOpr1, U.TypOpr2, U.TypOpr3, U.TypOpr4, U.TypOpr5, U.TypOpr6, "
+        "U.RizikoS, C.n, (SELECT MIN(M.Str02) FROM Stroje M WHERE M."
+        + bench::keyCollated("EvidCislo", u"Stroje"_s, u"byEvidCisloAsc"_s)
+        + " = U.EvidCisloStroje) AS Grp FROM chosen C JOIN Udrzby U ON U.row_seq = C.id) R";
+    const std::string costs = "UPDATE Udrzby SET ExtNaklady = (SELECT COALESCE(SUM(R.Castka), "
+                              "0) FROM FEXTNR R WHERE R."
+        + bench::keyCollated("IDstroje", u"FEXTNR"_s, u"byUdr"_s, 0)
+        + " = Udrzby.EvidCisloStroje AND R."
+        + bench::keyCollated("IDprof", u"FEXTNR"_s, u"byUdr"_s, 1)
+        + " = Udrzby.DruhUdrzby AND R.ProfPC = Udrzby.ProfPC), Partner = CASE WHEN "
+          "COALESCE(Partner, 0) = 0 THEN 7 ELSE Partner END WHERE row_seq IN (SELECT id FROM "
+          "chosen)";
+    const std::string invoice =
+        "UPDATE FEXTNH SET RozCastka = COALESCE(MimoUdrzbuKc, 0) + (SELECT SUM(Castka) FROM "
+        "FEXTNR WHERE ICF = 'F1'), ZbyvaRoz = Castka - COALESCE(MimoUdrzbuKc, 0) - (SELECT "
+        "SUM(Castka) FROM FEXTNR WHERE ICF = 'F1') WHERE ICF = 'F1'";
+    for (auto _ : state) {
+        db.raw->exec("BEGIN");
+        db.raw->exec(choose);
+        sqlite3_stmt *counted = db.raw->prepare("SELECT COUNT(*), MAX(lock) FROM chosen");
+        sqlite3_step(counted);
+        const sqlite3_int64 n = sqlite3_column_int64(counted, 0);
+        const bool locked = sqlite3_column_int(counted, 1) != 0;
+        sqlite3_finalize(counted);
+        if (n == 0 || locked) {
+            state.SkipWithError("nothing to split");
+            return;
+        }
+        sqlite3_stmt *insert = db.raw->prepare(rows);
+        sqlite3_bind_int64(insert, 1, 10000000000LL / n);
+        const bool inserted = sqlite3_step(insert) == SQLITE_DONE;
+        sqlite3_finalize(insert);
+        if (!inserted) {
+            state.SkipWithError("the breakdown rows were not written");
+            return;
+        }
+        db.raw->exec(costs);
+        db.raw->exec(invoice);
+        db.raw->exec("DROP TABLE chosen");
+        db.raw->exec("COMMIT");
+        state.PauseTiming();
+        db.undo();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(state.range(0));
+}
+
+// The earlier floor, kept for comparison: the same number of breakdown rows
+// inserted raw by one prepared statement, nothing read or updated.
+void BM_EvenSplit_InsertsOnly(benchmark::State &state)
+{
+    SplitDatabase &db = database();
+    const int shown = int(state.range(0));
     sqlite3_stmt *row = db.raw->prepare(
         "INSERT INTO \"FEXTNR\" (\"ICF\", \"IDstroje\", \"IDprof\", \"ProfPC\", \"Por\", "
         "\"Castka\", \"CisObj\", \"UcetOprav\", \"Popis\", \"Dodavatel\", \"Datum\", "
         "\"NaklStred\", \"TypS1\", \"TypS2\", \"TypS3\", \"TypS4\", \"TypOpr1\", \"TypOpr2\", "
         "\"TypOpr3\", \"TypOpr4\", \"TypOpr5\", \"TypOpr6\", \"Str02\", \"Skupina\", \"Riziko\", "
-        "\"OsobniCislo\") VALUES ('F1', ?, 'Oprava', ?, ?, 1000000, NULL, NULL, NULL, 7, "
+        "\"OsobniCislo\") VALUES ('F1', ?, ?, ?, ?, 1000000, NULL, NULL, NULL, 7, "
         "'2025-01-02', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
         "NULL, NULL, NULL)");
     for (auto _ : state) {
@@ -120,8 +209,9 @@ void BM_EvenSplit_Raw(benchmark::State &state)
         for (int r = 0; r < shown; ++r) {
             const std::string machine = "S" + std::to_string(r / 100);
             sqlite3_bind_text(row, 1, machine.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(row, 2, 1000 + r % 100);
-            sqlite3_bind_int(row, 3, r + 1);
+            sqlite3_bind_text(row, 2, kindOf(shown), -1, SQLITE_STATIC);
+            sqlite3_bind_int(row, 3, 1000 + r % 100);
+            sqlite3_bind_int(row, 4, r + 1);
             sqlite3_step(row);
             sqlite3_reset(row);
         }
@@ -135,21 +225,31 @@ void BM_EvenSplit_Raw(benchmark::State &state)
 }
 
 // What every split reads before it asks: the filter's records over the
-// million (the filter compares text in a collation no index of the bench
-// holds, so it visits every record), their locks and identities.
+// million (the filter compares text in a collation no index holds, so it
+// visits every record), their locks and identities.
 void BM_EvenSplit_FilterRead(benchmark::State &state)
 {
     SplitDatabase &db = database();
-    FilteredRecords shown(db);
+    FilteredRecords shown(db, int(state.range(0)));
     qsizetype read = 0;
     for (auto _ : state)
         read = shown.records.shownRows(u"Zamek"_s)->size();
     state.counters["rows"] = double(read);
 }
 
-BENCHMARK(BM_EvenSplit)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_EvenSplit_Raw)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_EvenSplit_FilterRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+void sizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(smallSplit)
+        ->Arg(largeSplit)
+        ->ArgName("records")
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+}
+
+BENCHMARK(BM_EvenSplit)->Apply(sizes);
+BENCHMARK(BM_EvenSplit_SetBased)->Apply(sizes);
+BENCHMARK(BM_EvenSplit_InsertsOnly)->Apply(sizes);
+BENCHMARK(BM_EvenSplit_FilterRead)->Apply(sizes);
 
 } // namespace
 

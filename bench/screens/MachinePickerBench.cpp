@@ -2,7 +2,7 @@
 // make it, beside the floors of the same run: its list's first screenful (and
 // the rows straight from SQLite, a bare window of as many rows) and its tree
 // over the 100,000 machines of one location (and those rows read straight
-// from SQLite).
+// from SQLite, byte by byte and under the filter's collation).
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -25,12 +25,29 @@ namespace {
 
 constexpr int machineCount = 1000000;
 constexpr int perLocation = 100000;
+// A smaller location, so the tree's growth shows: 10,000 machines cut out of
+// the last location, whole groups of ten.
+constexpr int smallLocation = 10000;
+constexpr int smallFrom = machineCount - 2 * perLocation;
 constexpr int visibleRows = 20;
 constexpr int listColumns = 9;
 
 std::string machineNumber(int i)
 {
     return bench::numberedCode('M', i, 7);
+}
+
+std::string location(int i)
+{
+    if (i >= smallFrom && i < smallFrom + smallLocation)
+        return "K0";
+    return "H" + std::to_string(i / perLocation);
+}
+
+// The location the tree of the given size shows.
+std::string shownLocation(const benchmark::State &state)
+{
+    return state.range(0) == smallLocation ? "K0" : "H0";
 }
 
 // Ten machines a group: the first of each ten is the parent of the next nine.
@@ -47,7 +64,7 @@ void seedMachines(const QString &file)
             bench::bindText(insert, 4, "Stroj číslo " + std::to_string(i));
             bench::bindText(insert, 5, "S" + std::to_string(i % 40));
             bench::bindText(insert, 6, "B" + std::to_string(i % 25));
-            bench::bindText(insert, 7, "H" + std::to_string(i / perLocation));
+            bench::bindText(insert, 7, location(i));
             sqlite3_bind_int(insert, 8, i % 10 == 5);
         });
 }
@@ -111,23 +128,62 @@ void BM_PickerFirstScreenful(benchmark::State &state)
 }
 BENCHMARK(BM_PickerFirstScreenful)->Unit(benchmark::kMillisecond);
 
-// Floor of the tree: the rows the tree needs, one location, straight from SQLite.
+// The tree's rows of the location under the condition, every row the
+// condition gives (LIMIT -1): a limit of the location's size would let SQLite
+// stop at the last machine it knows to come, which the program cannot know.
+void timeTreeRows(benchmark::State &state, const std::string &where)
+{
+    const std::string location = "'" + shownLocation(state) + "'";
+    std::string condition = where;
+    condition.replace(condition.find('?'), 1, location);
+    const std::string select = "SELECT ID, ParentID, EvidCislo, Nazev, JeMimoProvoz, JeBezZapisu "
+                               "FROM Stroje WHERE "
+        + condition + " ORDER BY " + collated("EvidCislo") + " LIMIT ?";
+    bench::timeRawFirstScreenful(state, program().file(), select, -1);
+    state.counters["tree_machines"] = double(state.range(0));
+}
+
+void treeSizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(smallLocation)->Arg(perLocation)->ArgName("machines")->Unit(benchmark::kMillisecond);
+}
+
+// Floor of the tree: the rows the tree needs, one location, straight from
+// SQLite, the location compared byte by byte.
 void BM_RawSqliteTreeRows(benchmark::State &state)
 {
-    const std::string select = "SELECT ID, ParentID, EvidCislo, Nazev, JeMimoProvoz, JeBezZapisu "
-                               "FROM Stroje WHERE Umisteni = 'H0' ORDER BY "
-        + collated("EvidCislo") + " LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, perLocation);
+    timeTreeRows(state, "Umisteni = ?");
 }
-BENCHMARK(BM_RawSqliteTreeRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSqliteTreeRows)->Apply(treeSizes);
 
-// The picker's tree over the 100,000 machines of one location: the filter
-// applied, the hierarchy tab shown and painted.
+// Floors of the tree under the filter's own comparison: the user's condition
+// compares the location without case or accents and no index of the table
+// keys the location so, so SQLite must compare every machine's location under
+// that collation whatever the program does. Two plans: the rows read in the
+// order's index and tested one by one, and the matching identities taken
+// from the location's index first (the whole index compared, only the
+// location's rows read and sorted); the faster is the floor.
+void BM_RawSqliteTreeRowsAccentInsensitive(benchmark::State &state)
+{
+    timeTreeRows(state, "Umisteni = ? COLLATE cz_ci_ai");
+}
+BENCHMARK(BM_RawSqliteTreeRowsAccentInsensitive)->Apply(treeSizes);
+
+void BM_RawSqliteTreeRowsAccentInsensitiveByIdentity(benchmark::State &state)
+{
+    timeTreeRows(state,
+                 "row_seq IN (SELECT row_seq FROM Stroje WHERE Umisteni = ? COLLATE cz_ci_ai)");
+}
+BENCHMARK(BM_RawSqliteTreeRowsAccentInsensitiveByIdentity)->Apply(treeSizes);
+
+// The picker's tree over the machines of one location: the filter applied,
+// the hierarchy tab shown and painted.
 void BM_PickerTreeOfOneLocation(benchmark::State &state)
 {
     auto picker = makePicker();
     picker->show();
-    picker->applyUserFilter(u"[Umisteni] = 'H0'"_s);
+    picker->applyUserFilter(u"[Umisteni] = '"_s + QString::fromStdString(shownLocation(state))
+                            + u"'"_s);
     bench::paintNow(*picker);
     for (auto _ : state) {
         picker->tabs()->setCurrentIndex(1);
@@ -137,9 +193,9 @@ void BM_PickerTreeOfOneLocation(benchmark::State &state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["tree_machines"] = perLocation;
+    state.counters["tree_machines"] = double(state.range(0));
 }
-BENCHMARK(BM_PickerTreeOfOneLocation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickerTreeOfOneLocation)->Apply(treeSizes);
 
 } // namespace
 

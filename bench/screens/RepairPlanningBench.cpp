@@ -114,7 +114,8 @@ void perRepair(benchmark::State &state)
 }
 
 // Floor: the sequence number read, the plan row, its 20 resource rows and
-// the counter written by prepared statements in one transaction.
+// the counter written by prepared statements in one transaction, after the
+// same foreign commit as the program's cases.
 void BM_RawSqliteRepairIntoPlan(benchmark::State &state)
 {
     const bench::RawSqlite raw(program().file());
@@ -145,7 +146,10 @@ void BM_RawSqliteRepairIntoPlan(benchmark::State &state)
     };
     for (auto _ : state) {
         state.PauseTiming();
-        takeBack(raw);
+        // Taken back on a connection of its own, as for the program's cases:
+        // the floor's connection then reads its pages again as the
+        // program's does.
+        takeBack(bench::RawSqlite(program().file()));
         state.ResumeTiming();
         raw.exec("BEGIN IMMEDIATE");
         sqlite3_step(highest);

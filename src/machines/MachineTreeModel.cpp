@@ -51,14 +51,14 @@ bool MachineTreeModel::readShownRows(const std::function<void(Node, const QVaria
     // A table's rows in the list's order by one statement, the cursor left
     // where it is; a cursor that is not a table's, is edited, is filtered in
     // memory or shows a calculated field is walked.
-    auto *table = dynamic_cast<core::data::TableDataset *>(&m_tree);
-    if (!table || m_tree.state() != core::data::Dataset::State::Browse)
+    auto *table = m_shownFrom ? m_shownFrom : dynamic_cast<core::data::TableDataset *>(&m_tree);
+    if (!table || table->state() != core::data::Dataset::State::Browse)
         return false;
     QStringList fields{m_columns.id, m_columns.parent, m_columns.number, m_columns.name};
     for (const QString &flag : {m_columns.outOfService, m_columns.withoutRecords})
         fields.append(flag.isEmpty() ? m_columns.id : flag);
     for (const QString &field : std::as_const(fields)) {
-        if (m_tree.field(field).isCalculated())
+        if (table->field(field).isCalculated())
             return false;
     }
     const std::optional<QList<QVariantList>> rows = table->shownRows(fields.join(u';'));

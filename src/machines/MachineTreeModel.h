@@ -9,7 +9,8 @@
 
 namespace core::data {
 class Dataset;
-}
+class TableDataset;
+} // namespace core::data
 
 namespace machines {
 
@@ -49,6 +50,10 @@ public:
 
     // Reads every row of the tree table again.
     void reload();
+    // The rows are read by one statement from this cursor of the same table
+    // under the same filter, so the tree's own need not be open unless that
+    // cannot answer (a filter in memory, an edited row); null: the tree's own.
+    void readShownRowsFrom(core::data::TableDataset *table) { m_shownFrom = table; }
     QModelIndex indexOfId(qint64 id) const;
     qint64 idAt(const QModelIndex &index) const;
     QString numberAt(const QModelIndex &index) const;
@@ -105,6 +110,7 @@ private:
     const QVector<int> &childrenOf(const QModelIndex &parent) const;
 
     core::data::Dataset &m_tree;
+    core::data::TableDataset *m_shownFrom = nullptr;
     Columns m_columns;
     QVector<Node> m_nodes;
     QVector<int> m_top;

@@ -155,6 +155,28 @@ TEST_P(MachinePickerTest, TheTreeShowsTheFilteredMachinesWithTheirMarks)
     EXPECT_EQ(nodes, (QStringList{u"M2|Stroj M2|#000000"_s, u"M3|Stroj M3|#ff0000"_s}));
 }
 
+// A filter set while the tree is shown reads the tree again under it.
+TEST_P(MachinePickerTest, TheShownTreeFollowsAFilterSetOnIt)
+{
+    db().exec(u"UPDATE Param SET AutoMimoProvoz = ?"_s, {false});
+    auto picker = makePicker();
+    picker->show();
+    picker->tabs()->setCurrentIndex(1);
+    const auto *tree = picker->findChild<QTreeView *>(u"cxDBTreeList1"_s);
+    ASSERT_NE(tree, nullptr);
+    const auto shown = [tree] {
+        QStringList numbers;
+        for (int row = 0; row < tree->model()->rowCount(); ++row)
+            numbers << tree->model()->data(tree->model()->index(row, 0)).toString();
+        return numbers;
+    };
+    EXPECT_EQ(shown().size(), 5);
+    picker->applyUserFilter(u"[Umisteni] = 'hala a'"_s);
+    EXPECT_EQ(shown(), (QStringList{u"M1"_s, u"M4"_s})) << "without case, as the list compares";
+    picker->applyUserFilter(u"[Umisteni] = 'Nastrojarna'"_s);
+    EXPECT_EQ(shown(), (QStringList{u"N1"_s})) << "without accents";
+}
+
 // With multiple selection the tree page hands back its selected machines, the
 // list page its ticks; a single choice hands back none.
 TEST_P(MachinePickerTest, TheTreePageSelectsSeveralMachinesWhenAsked)

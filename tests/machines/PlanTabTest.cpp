@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimeEdit>
@@ -261,6 +262,46 @@ TEST_P(PlanTabTest, TheTabShowsTheMachinesPlanWithItsColoursAndButtons)
     EXPECT_TRUE(write->isEnabled());
     EXPECT_TRUE(tab.findChild<QPushButton *>(u"btnSestavPlan"_s)->text().startsWith(u"Plánovat"_s));
     EXPECT_EQ(tab.count(), 3);
+}
+
+// "n / total" under the grid: the total holds while the user moves and
+// follows rows deleted, added on the tab or read again after another
+// workstation's change.
+TEST_P(PlanTabTest, TheCountUnderTheGridFollowsRowsThatComeAndGo)
+{
+    planRow(u"Revize1"_s, 5, day(3), 1);
+    planRow(u"Revize1"_s, 6, day(10), 1);
+    planRow(u"Revize1"_s, 7, day(20), 1);
+    machines::TfrmStroje *r = openPlanTab();
+    ASSERT_TRUE(r);
+    auto *label = r->planTab()->findChild<QLabel *>(u"JvDBStatusLabel7"_s);
+    ASSERT_TRUE(label);
+    ASSERT_TRUE(standOn(5));
+    const int first = plan().recNo() + 1;
+    EXPECT_EQ(label->text(), u"%1 / 3"_s.arg(first));
+    plan().next();
+    EXPECT_EQ(label->text(), u"%1 / 3"_s.arg(plan().recNo() + 1)) << "moved";
+
+    ASSERT_TRUE(standOn(6));
+    plan().remove();
+    EXPECT_TRUE(label->text().endsWith(u" / 2"_s)) << label->text().toStdString();
+
+    planRow(u"Revize1"_s, 8, day(25), 1);
+    planRow(u"Revize1"_s, 9, day(28), 1);
+    plan().refresh();
+    EXPECT_TRUE(label->text().endsWith(u" / 4"_s)) << "read again: " << label->text().toStdString();
+
+    plan().append();
+    plan()[u"EvidCisloStroje"_s] = u"M1"_s;
+    plan()[u"DruhUdrzby"_s] = u"Revize1"_s;
+    plan()[u"PC"_s] = 10;
+    plan()[u"DatumP"_s] = day(30);
+    plan()[u"Stupen"_s] = 1;
+    plan()[u"RidU"_s] = u"KAL"_s;
+    plan()[u"TypUdr"_s] = u"Stupnovita"_s;
+    plan()[u"Nazev"_s] = u"Lis"_s;
+    plan().post();
+    EXPECT_TRUE(label->text().endsWith(u" / 5"_s)) << "added: " << label->text().toStdString();
 }
 
 TEST_P(PlanTabTest, DatesMoveOnlyWithTheRightAndUnfixingTakesBackOneKindThenPlans)

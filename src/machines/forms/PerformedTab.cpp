@@ -33,6 +33,7 @@
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/ParamTisk.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/kit/RowTotal.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -327,6 +328,7 @@ void PerformedTab::buildBar(QWidget *bar)
     row->setContentsMargins(0, 0, 0, 0);
     m_count = new QLabel(bar);
     m_count->setObjectName(u"JvDBStatusLabel2"_s);
+    m_total = new ui::kit::RowTotal(list, m_count);
     row->addWidget(m_count);
     using Button = ui::forms::DatasetNavigator::Button;
     auto *navigator = new ui::forms::DatasetNavigator(list, m_context.prompt, bar);
@@ -489,7 +491,7 @@ void PerformedTab::showCount()
 {
     core::data::TableDataset &list = records();
     m_count->setText(list.isActive() && !list.isEmpty()
-                         ? u"%1 / %2"_s.arg(list.recNo()).arg(list.recordCount())
+                         ? u"%1 / %2"_s.arg(list.recNo()).arg(m_total->total())
                          : QString());
 }
 

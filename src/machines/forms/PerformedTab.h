@@ -28,6 +28,9 @@ class DatasetGrid;
 class FieldEditor;
 class FilterButtons;
 } // namespace ui::forms
+namespace ui::kit {
+class RowTotal;
+}
 
 namespace machines {
 
@@ -109,6 +112,7 @@ private:
     std::unique_ptr<history::CostTotals> m_totals;
     std::unique_ptr<history::ListCondition> m_list;
     QLabel *m_count = nullptr;
+    ui::kit::RowTotal *m_total = nullptr;
     QPushButton *m_totalsLamp = nullptr; // LEDButton2
     QWidget *m_totalsBox = nullptr;
     QToolButton *m_material = nullptr;    // "Přidat mat. do dílů stroje"

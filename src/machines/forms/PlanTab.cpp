@@ -30,6 +30,7 @@
 #include "ui/forms/FieldDelegate.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/FieldEditorSpec.h"
+#include "ui/kit/RowTotal.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -227,7 +228,7 @@ void PlanTab::buildPlanPage(QWidget *page)
         core::data::TableDataset &p = dm().fftPlanDetail;
         text->setHtml(p.isActive() && !p.isEmpty() ? p[u"IDprofPopis"_s].asString() : QString());
         m_count->setText(p.isActive() && !p.isEmpty() ? QString::number(p.recNo() + 1) + u" / "_s
-                                 + QString::number(p.recordCount())
+                                 + QString::number(m_planTotal->total())
                                                       : QString());
         updateButtons();
     };
@@ -235,6 +236,7 @@ void PlanTab::buildPlanPage(QWidget *page)
     auto *row = new QHBoxLayout;
     m_count = new QLabel(page);
     m_count->setObjectName(u"JvDBStatusLabel7"_s);
+    m_planTotal = new ui::kit::RowTotal(dm().fftPlanDetail, m_count);
     row->addWidget(m_count);
     auto *navigator = new ui::forms::DatasetNavigator(dm().fftPlanDetail, m_context.prompt, page);
     navigator->setObjectName(u"DBNavigator4"_s);
@@ -274,6 +276,11 @@ void PlanTab::buildPlanPage(QWidget *page)
     connect(m_write, &QPushButton::clicked, this, &PlanTab::SMDBGrid1DblClick);
     connect(m_plan, &QPushButton::clicked, this, &PlanTab::btnSestavPlan1Click);
     core::data::TableDataset &p = dm().fftPlanDetail;
+    // The total changes without a move when rows are added, removed or saved
+    // or an insert begins or ends.
+    for (auto changed : {&core::data::Dataset::rowInserted, &core::data::Dataset::rowRemoved,
+                         &core::data::Dataset::posted, &core::data::Dataset::stateChanged})
+        connect(&p, changed, this, showDescription);
     connect(&p, &core::data::Dataset::currentChanged, this, showDescription);
     connect(&p, &core::data::Dataset::resetDone, this, showDescription);
     connect(&p, &core::data::Dataset::rowChanged, this, showDescription);

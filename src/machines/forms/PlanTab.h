@@ -21,6 +21,9 @@ struct AppContext;
 namespace core::modules {
 class TDM;
 }
+namespace ui::kit {
+class RowTotal;
+}
 namespace shell {
 class Shell;
 }
@@ -115,6 +118,7 @@ private:
     QMenu *m_planMenu = nullptr;          // pmPlan
     QAction *m_unfix = nullptr;
     QLabel *m_count = nullptr;
+    ui::kit::RowTotal *m_planTotal = nullptr;
     PlanResourcesTab *m_people = nullptr;
     PlanMaterialTab *m_material = nullptr;
     plan::PlanColourSettings m_colours;

@@ -242,6 +242,7 @@ void TfrmVyberNastroj::buildList(QWidget *page)
 void TfrmVyberNastroj::buildTree(QWidget *page)
 {
     m_treeModel = new MachineTreeModel(*m_treeNodes, this);
+    m_treeModel->readShownRowsFrom(m_treeTable.get());
     m_tree = new QTreeView(page);
     m_tree->setObjectName(u"cxDBTreeList1"_s);
     m_tree->setModel(m_treeModel);
@@ -376,12 +377,27 @@ void TfrmVyberNastroj::copyFilterToTree()
         }
     }
     if (m_treeTable->isActive()) {
-        core::data::runShowingErrors(&m_context.prompt, [this] {
-            m_treeTable->refresh();
-            m_treeNodes->refresh();
-        });
-        m_treeModel->reload();
+        core::data::runShowingErrors(&m_context.prompt, [this] { m_treeTable->refresh(); });
+        readTree();
     }
+}
+
+void TfrmVyberNastroj::readTree()
+{
+    // The tree's rows come from its cursor by one statement; the nodes'
+    // cursor, walked row by row, is read only where a filter in memory keeps
+    // the statement from answering: opening a cursor reads its first page in
+    // the machine number's order, a long way under a filter no index holds.
+    core::data::runShowingErrors(&m_context.prompt, [this] {
+        if (m_treeTable->state() == core::data::Dataset::State::Browse
+            && m_treeTable->shownCondition())
+            m_treeNodes->close();
+        else if (m_treeNodes->isActive())
+            m_treeNodes->refresh();
+        else
+            m_treeNodes->open();
+    });
+    m_treeModel->reload();
 }
 
 void TfrmVyberNastroj::setCallerCondition(const QString &condition)
@@ -545,8 +561,7 @@ void TfrmVyberNastroj::tabChanged(int index)
             if (!m_treeTable->isActive()) {
                 copyFilterToTree();
                 m_treeTable->open();
-                m_treeNodes->open();
-                m_treeModel->reload();
+                readTree();
                 m_tree->collapseAll();
             }
         });

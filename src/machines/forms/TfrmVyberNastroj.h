@@ -97,6 +97,7 @@ private:
     void buildBar();
     void applyDefaultFilter();
     void copyFilterToTree();
+    void readTree();
     void tabChanged(int index);
     void showPhoto();
     // A confirmed or stored filter through the record filter; refused, the

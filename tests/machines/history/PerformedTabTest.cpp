@@ -205,6 +205,27 @@ TEST_P(PerformedTabTest, PeriodsInJanuaryNameAndListDecemberAndTheTotalsSumWhatI
     EXPECT_EQ(int(total(u"Pocet"_s)), 1) << "M2's records, unfiltered";
 }
 
+// The count beside the navigator keeps its total while the user moves and
+// follows records read again after another workstation's change or deleted.
+TEST_P(PerformedTabTest, TheCountFollowsRecordsReadAgainOrDeleted)
+{
+    machines::PerformedTab *tab = open();
+    ASSERT_TRUE(tab);
+    auto *label = tab->findChild<QLabel *>(u"JvDBStatusLabel2"_s);
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->text().endsWith(u" / 3"_s)) << label->text().toStdString();
+    records().first();
+    EXPECT_EQ(label->text(), u"0 / 3"_s) << "moved";
+
+    record(u"M/1"_s, u"R1"_s, 3, QDate(2025, 1, 10), u"Preventivní"_s, 5);
+    records().refresh();
+    EXPECT_TRUE(label->text().endsWith(u" / 4"_s)) << "read again: " << label->text().toStdString();
+
+    records().last();
+    records().remove();
+    EXPECT_TRUE(label->text().endsWith(u" / 3"_s)) << "deleted: " << label->text().toStdString();
+}
+
 TEST_P(PerformedTabTest, APeriodHoldsWholeDaysWhateverTimeARecordWasDoneAt)
 {
     db().exec(u"UPDATE Udrzby SET Datum = ? WHERE ProfPC = 2"_s,
