@@ -9901,10 +9901,6 @@ Do you really want to open it?</translation>
 <context>
     <name>failures::EwoTbfTab</name>
     <message>
-        <source>Delete all</source>
-        <translation>Delete all</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -9919,6 +9915,10 @@ Do you really want to open it?</translation>
     <message>
         <source>Jednotky</source>
         <translation>Units</translation>
+    </message>
+    <message>
+        <source>Smazat vše</source>
+        <translation>Delete all</translation>
     </message>
 </context>
 <context>
@@ -19249,6 +19249,10 @@ Do you really want to open it?</translation>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
 </context>
 <context>
     <name>machines::SchemeArrangeDialog</name>
@@ -28373,10 +28377,6 @@ Machine: </translation>
         <translation>Clear</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>Default</translation>
-    </message>
-    <message>
         <source>Uložit jako ...</source>
         <translation>Save as ...</translation>
     </message>
@@ -28435,6 +28435,10 @@ Machine: </translation>
     <message>
         <source>Osobní č.</source>
         <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Výchozí</source>
+        <translation>Default</translation>
     </message>
 </context>
 <context>
@@ -33507,6 +33511,30 @@ Machine: </translation>
         <source>Projekt</source>
         <translation>Project</translation>
     </message>
+    <message>
+        <source>Operace</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Dodavatel</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Prostoj</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Ulice</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Specifikace</source>
+        <translation>Specification</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
 </context>
 <context>
     <name>shell::TfrmJazMutUpgrade</name>
@@ -34171,10 +34199,6 @@ Machine: </translation>
         <translation>Target line (OK Down)</translation>
     </message>
     <message>
-        <source>Target</source>
-        <translation>Target</translation>
-    </message>
-    <message>
         <source>ok</source>
         <translation>ok</translation>
     </message>
@@ -34193,6 +34217,10 @@ Machine: </translation>
     <message>
         <source>NS místo Evid.č.</source>
         <translation>Cost centre instead of number</translation>
+    </message>
+    <message>
+        <source>Cíl</source>
+        <translation>Target</translation>
     </message>
 </context>
 <context>

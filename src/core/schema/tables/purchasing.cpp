@@ -23,7 +23,7 @@ TableDef tableObjH()
         word32(u"CisPozad"_s).desc(QT_TRANSLATE_NOOP("schema", "Č.požadavku")),
         word32(u"Partner"_s).required().desc(QT_TRANSLATE_NOOP("schema", "Kód partnera")),
         str(u"Nazev"_s, 80).desc(QT_TRANSLATE_NOOP("schema", "Název partnera")),
-        str(u"Ulice"_s, 30),
+        str(u"Ulice"_s, 30).desc(QT_TRANSLATE_NOOP("schema", "Ulice")),
         str(u"Mesto"_s, 30).desc(QT_TRANSLATE_NOOP("schema", "Město")),
         str(u"PSC"_s, 10).desc(QT_TRANSLATE_NOOP("schema", "PSČ")),
         str(u"Zeme"_s, 20).desc(QT_TRANSLATE_NOOP("schema", "Země")),
