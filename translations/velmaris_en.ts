@@ -3160,6 +3160,22 @@ Save a new number formula in the series.</translation>
         <source>Provedené údržby ve filtru se mezitím změnily.</source>
         <translation>The performed maintenance in the filter changed in the meantime.</translation>
     </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Dodavatel</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Ozn</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFazeReseniObj</name>
@@ -5366,6 +5382,14 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Číselník - rozborový typ podsestavy</source>
         <translation>Code list - subassembly analysis type</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -9559,6 +9583,30 @@ Do you really want to open it?</translation>
         <source>Název</source>
         <translation>Name</translation>
     </message>
+    <message>
+        <source> Externí faktury</source>
+        <translation> External invoices</translation>
+    </message>
+    <message>
+        <source>Evid.č.stroje</source>
+        <translation>Machine no.</translation>
+    </message>
+    <message>
+        <source>Částka</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Dodavatel název</source>
+        <translation>Supplier name</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko název</source>
+        <translation>Cost centre name</translation>
+    </message>
+    <message>
+        <source>Referent</source>
+        <translation>Person responsible</translation>
+    </message>
 </context>
 <context>
     <name>costs::TfrmExtNakl</name>
@@ -9853,10 +9901,6 @@ Do you really want to open it?</translation>
 <context>
     <name>failures::EwoTbfTab</name>
     <message>
-        <source>Delete all</source>
-        <translation>Delete all</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -9871,6 +9915,10 @@ Do you really want to open it?</translation>
     <message>
         <source>Jednotky</source>
         <translation>Units</translation>
+    </message>
+    <message>
+        <source>Smazat vše</source>
+        <translation>Delete all</translation>
     </message>
 </context>
 <context>
@@ -15233,6 +15281,54 @@ Do you really want to open it?</translation>
         <source>Tisk</source>
         <translation>Print</translation>
     </message>
+    <message>
+        <source>OperDny</source>
+        <translation>OperDny</translation>
+    </message>
+    <message>
+        <source>OperMes</source>
+        <translation>OperMes</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>TypOp</source>
+        <translation>TypOp</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>MaxPlanHodin</source>
+        <translation>MaxPlanHodin</translation>
+    </message>
+    <message>
+        <source>StrDispHodin</source>
+        <translation>StrDispHodin</translation>
+    </message>
+    <message>
+        <source>RealHodin</source>
+        <translation>RealHodin</translation>
+    </message>
+    <message>
+        <source>PlanHodin</source>
+        <translation>Planned hours</translation>
+    </message>
+    <message>
+        <source>Uco</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>ZbyloDispHodin</source>
+        <translation>ZbyloDispHodin</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
 </context>
 <context>
     <name>jobs::capacity::forms::TfrmOperStroje</name>
@@ -15494,6 +15590,62 @@ Do you really want to open it?</translation>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
+    <message>
+        <source>ZakOpPracStr</source>
+        <translation>ZakOpPracStr</translation>
+    </message>
+    <message>
+        <source>Operace</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Pracovník</source>
+        <translation>Worker</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Platný?</source>
+        <translation>Valid?</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Start?</source>
+        <translation>Started?</translation>
+    </message>
+    <message>
+        <source>Zápis</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Zakázka</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Podsestava</source>
+        <translation>Subassembly</translation>
+    </message>
+    <message>
+        <source>Název operace</source>
+        <translation>Operation name</translation>
+    </message>
 </context>
 <context>
     <name>jobs::capacity::forms::ToolShopPrints</name>
@@ -15714,6 +15866,10 @@ Do you really want to open it?</translation>
         <source>Typ2</source>
         <translation>Type2</translation>
     </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
 </context>
 <context>
     <name>jobs::forms::TfrmTypyOperaci</name>
@@ -15776,6 +15932,10 @@ Do you really want to open it?</translation>
     <message>
         <source>neukončené ZakOp</source>
         <translation>unfinished ZakOp</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
     </message>
 </context>
 <context>
@@ -19088,6 +19248,10 @@ Do you really want to open it?</translation>
     <message>
         <source>Popis</source>
         <translation>Description</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
     </message>
 </context>
 <context>
@@ -22965,6 +23129,30 @@ Machine: </translation>
     <message>
         <source>Evidence plánování - materiál</source>
         <translation>Planning register - material</translation>
+    </message>
+    <message>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>Název profese</source>
+        <translation>Profession name</translation>
+    </message>
+    <message>
+        <source>Zodpovědná osoba</source>
+        <translation>Responsible person</translation>
+    </message>
+    <message>
+        <source> Materiál</source>
+        <translation> Material</translation>
+    </message>
+    <message>
+        <source> Pracovníci</source>
+        <translation> Workers</translation>
+    </message>
+    <message>
+        <source>Hodiny</source>
+        <translation>Hours</translation>
     </message>
 </context>
 <context>
@@ -28189,10 +28377,6 @@ Machine: </translation>
         <translation>Clear</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>Default</translation>
-    </message>
-    <message>
         <source>Uložit jako ...</source>
         <translation>Save as ...</translation>
     </message>
@@ -28251,6 +28435,10 @@ Machine: </translation>
     <message>
         <source>Osobní č.</source>
         <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Výchozí</source>
+        <translation>Default</translation>
     </message>
 </context>
 <context>
@@ -28529,6 +28717,38 @@ Machine: </translation>
         <source>Celkem vět :</source>
         <translation>Total records :</translation>
     </message>
+    <message>
+        <source>Specifikace</source>
+        <translation>Specification</translation>
+    </message>
+    <message>
+        <source>Název 2</source>
+        <translation>Name 2</translation>
+    </message>
+    <message>
+        <source>Stornováno?</source>
+        <translation>Cancelled?</translation>
+    </message>
+    <message>
+        <source>Schval.řízení?</source>
+        <translation>Approval process?</translation>
+    </message>
+    <message>
+        <source>Je schváleno?</source>
+        <translation>Approved?</translation>
+    </message>
+    <message>
+        <source>Ukončena</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Je zamítnuto?</source>
+        <translation>Rejected?</translation>
+    </message>
+    <message>
+        <source>Účet</source>
+        <translation>Account</translation>
+    </message>
 </context>
 <context>
     <name>purchasing::TfrmEvidPartHod</name>
@@ -28574,6 +28794,70 @@ Machine: </translation>
     <message>
         <source>Excel soubory (*.xlsx)</source>
         <translation>Excel files (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Termín</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Je neskladová</source>
+        <translation>Non-stock</translation>
+    </message>
+    <message>
+        <source>POBJvystaveno?</source>
+        <translation>Order issued?</translation>
+    </message>
+    <message>
+        <source>POBJvystaveno</source>
+        <translation>Order issued</translation>
+    </message>
+    <message>
+        <source>Objednáno?</source>
+        <translation>Ordered?</translation>
+    </message>
+    <message>
+        <source>Objednáno</source>
+        <translation>Ordered</translation>
+    </message>
+    <message>
+        <source>Ukončeno?</source>
+        <translation>Closed?</translation>
+    </message>
+    <message>
+        <source>Ukončeno</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Předpokládaný termín</source>
+        <translation>Expected date</translation>
+    </message>
+    <message>
+        <source> Řádky požadavků</source>
+        <translation> Request lines</translation>
     </message>
 </context>
 <context>
@@ -28889,6 +29173,62 @@ Machine: </translation>
     <message>
         <source>Objednávku máte právo měnit.</source>
         <translation>You have the right to change the order.</translation>
+    </message>
+    <message>
+        <source>Podnik.č</source>
+        <translation>Company No.</translation>
+    </message>
+    <message>
+        <source>Je odesláno?</source>
+        <translation>Sent?</translation>
+    </message>
+    <message>
+        <source>Odesláno</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Je ukončeno?</source>
+        <translation>Closed?</translation>
+    </message>
+    <message>
+        <source>Ukončeno</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Je fakturace?</source>
+        <translation>Invoiced?</translation>
+    </message>
+    <message>
+        <source>Kč</source>
+        <translation>CZK</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Fáze řešení</source>
+        <translation>Resolution phase</translation>
+    </message>
+    <message>
+        <source>všechny schválené</source>
+        <translation>all approved</translation>
+    </message>
+    <message>
+        <source>schválené odeslané</source>
+        <translation>approved, sent</translation>
+    </message>
+    <message>
+        <source>schválené neodeslané</source>
+        <translation>approved, not sent</translation>
     </message>
 </context>
 <context>
@@ -29728,6 +30068,10 @@ Machine: </translation>
         <source>Přílohu vložte do mailu ručně z umístění:</source>
         <translation>Attach the file to the mail by hand from:</translation>
     </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
 </context>
 <context>
     <name>purchasing::TfrmPartHod</name>
@@ -30102,6 +30446,10 @@ Machine: </translation>
         <source>Partner :</source>
         <translation>Partner:</translation>
     </message>
+    <message>
+        <source>Pozn</source>
+        <translation>Note</translation>
+    </message>
 </context>
 <context>
     <name>purchasing::TfrmPoptavky</name>
@@ -30208,6 +30556,118 @@ Machine: </translation>
     <message>
         <source>Poptávka č. </source>
         <translation>Enquiry no. </translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Termín</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Je neskladová</source>
+        <translation>Non-stock</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Požadavek č.</source>
+        <translation>Request no.</translation>
+    </message>
+    <message>
+        <source>vystavil</source>
+        <translation>issued by</translation>
+    </message>
+    <message>
+        <source>dne</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>typ obj.</source>
+        <translation>order type</translation>
+    </message>
+    <message>
+        <source>Zkratka</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>odpověď do</source>
+        <translation>reply by</translation>
+    </message>
+    <message>
+        <source>termín do</source>
+        <translation>due by</translation>
+    </message>
+    <message>
+        <source>Ukončena</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Objednávka č.</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Text před</source>
+        <translation>Text before</translation>
+    </message>
+    <message>
+        <source>Text po</source>
+        <translation>Text after</translation>
+    </message>
+    <message>
+        <source>Zvláštní poznámka (netiskne se na popt.)</source>
+        <translation>Special note (not printed on the enquiry)</translation>
+    </message>
+    <message>
+        <source>nabídkových cen</source>
+        <translation>of quoted prices</translation>
+    </message>
+    <message>
+        <source>v prům.cenách</source>
+        <translation>at average prices</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -30363,6 +30823,130 @@ Machine: </translation>
     <message>
         <source>Hlášení nebylo uloženo.</source>
         <translation>The report was not saved.</translation>
+    </message>
+    <message>
+        <source>Zpracováno?</source>
+        <translation>Processed?</translation>
+    </message>
+    <message>
+        <source>POBJvystaveno?</source>
+        <translation>Order issued?</translation>
+    </message>
+    <message>
+        <source>Objednáno?</source>
+        <translation>Ordered?</translation>
+    </message>
+    <message>
+        <source>Ukončeno?</source>
+        <translation>Closed?</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Termín</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Je neskladová</source>
+        <translation>Non-stock</translation>
+    </message>
+    <message>
+        <source>POBJvystaveno</source>
+        <translation>Order issued</translation>
+    </message>
+    <message>
+        <source>Objednáno</source>
+        <translation>Ordered</translation>
+    </message>
+    <message>
+        <source>Ukončeno</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>vystavil</source>
+        <translation>issued by</translation>
+    </message>
+    <message>
+        <source>dne</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>odpověď do</source>
+        <translation>reply by</translation>
+    </message>
+    <message>
+        <source>termín do</source>
+        <translation>due by</translation>
+    </message>
+    <message>
+        <source>typ obj.</source>
+        <translation>order type</translation>
+    </message>
+    <message>
+        <source>Zkratka popisu :</source>
+        <translation>Short description :</translation>
+    </message>
+    <message>
+        <source>Typ operace</source>
+        <translation>Operation type</translation>
+    </message>
+    <message>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Hlášení:</source>
+        <translation>Report:</translation>
+    </message>
+    <message>
+        <source>Text před</source>
+        <translation>Text before</translation>
+    </message>
+    <message>
+        <source>Text po</source>
+        <translation>Text after</translation>
+    </message>
+    <message>
+        <source>Zvláštní poznámka</source>
+        <translation>Special note</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -32875,6 +33459,82 @@ Machine: </translation>
         <source>Riziko</source>
         <translation>Risk</translation>
     </message>
+    <message>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Rozjezd</source>
+        <translation>Start-up</translation>
+    </message>
+    <message>
+        <source>Provedl</source>
+        <translation>Done by</translation>
+    </message>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Pozn</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Hodin</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Uco</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Zmetky</source>
+        <translation>Scrap</translation>
+    </message>
+    <message>
+        <source>Zkratka</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Priorita</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Projekt</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Operace</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Dodavatel</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Prostoj</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Ulice</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Specifikace</source>
+        <translation>Specification</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
 </context>
 <context>
     <name>shell::TfrmJazMutUpgrade</name>
@@ -33539,10 +34199,6 @@ Machine: </translation>
         <translation>Target line (OK Down)</translation>
     </message>
     <message>
-        <source>Target</source>
-        <translation>Target</translation>
-    </message>
-    <message>
         <source>ok</source>
         <translation>ok</translation>
     </message>
@@ -33561,6 +34217,10 @@ Machine: </translation>
     <message>
         <source>NS místo Evid.č.</source>
         <translation>Cost centre instead of number</translation>
+    </message>
+    <message>
+        <source>Cíl</source>
+        <translation>Target</translation>
     </message>
 </context>
 <context>
@@ -34021,6 +34681,10 @@ Machine: </translation>
     <message>
         <source>Odskok do číselníku materiálu</source>
         <translation>Jump to the material code list</translation>
+    </message>
+    <message>
+        <source>Specifikace</source>
+        <translation>Specification</translation>
     </message>
 </context>
 <context>
@@ -34710,6 +35374,10 @@ Machine: </translation>
         <source>Žurnál změn</source>
         <translation>Change journal</translation>
     </message>
+    <message>
+        <source>Zn</source>
+        <translation>Sign</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmCisSklUmist</name>
@@ -35154,6 +35822,42 @@ Machine: </translation>
         <source>Nelze zapsat do souboru %1: %2</source>
         <translation>Cannot write to the file %1: %2</translation>
     </message>
+    <message>
+        <source>Zn</source>
+        <translation>Sign</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Uco</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Zapsal</source>
+        <translation>Entered by</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Příjem</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Výdej</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Převod</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmEvidPolozek</name>
@@ -35344,6 +36048,22 @@ Machine: </translation>
     <message>
         <source>Účetní sestavy (Pelmira)</source>
         <translation>Accounting reports (Pelmira)</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Zn</source>
+        <translation>Sign</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Uco</source>
+        <translation>Period</translation>
     </message>
 </context>
 <context>
@@ -36971,6 +37691,10 @@ Machine: </translation>
     <message>
         <source>Název umístění</source>
         <translation>Location name</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
     </message>
 </context>
 <context>

@@ -23,15 +23,15 @@ RequisitionCursors::RequisitionCursors(core::db::Connection &connection)
 RequisitionCursors::~RequisitionCursors() = default;
 
 ui::kit::RegisterDeclaration requisitionRegisterDeclaration(const QString &formName,
-                                                            RequisitionCursors &cursors,
-                                                            const char *context)
+                                                            RequisitionCursors &cursors)
 {
     using Button = ui::kit::NavigatorActions::Button;
     ui::kit::RegisterDeclaration d;
     d.formName = formName;
     d.master = cursors.heads.get();
     d.keyField = u"CisZadanky"_s;
-    d.context = context;
+    // Both registers show these texts as the read-only register names them.
+    d.context = "stock::TfrmEvidZadanky";
     d.tabs = {ui::kit::RegisterTab{
         .name = u"TabSheet1"_s,
         .caption = QT_TRANSLATE_NOOP("stock::TfrmEvidZadanky", " Hlavička"),

@@ -27,7 +27,6 @@ struct RequisitionCursors
 // "Evidence Žádanky" (read-only) and "Potvrzování výdeje na žádankách" as
 // the register piece sees them: one tab with the heads' list above the lines.
 ui::kit::RegisterDeclaration requisitionRegisterDeclaration(const QString &formName,
-                                                            RequisitionCursors &cursors,
-                                                            const char *context);
+                                                            RequisitionCursors &cursors);
 
 } // namespace stock

@@ -139,6 +139,7 @@ const QSet<QString> &sameInCzech()
         u"RFID"_s,
         u"EWO"_s,
         u"EWO?"_s,
+        u"EWO NOK"_s,
         u"STOP?"_s,
         u"STOP"_s,
         u"Mail"_s,
@@ -177,6 +178,15 @@ const QSet<QString> &sameInCzech()
         u"Export Tamrel"_s,
         u"SkladStavUco FIFO"_s,
         u"SkladStavUcoH/SkladStavUco"_s,
+        u"Panel+"_s, // the machine card's extra panel
+        u"Team …"_s,
+        u"ok"_s,
+        // Settings named after the features they switch.
+        u"Win TrayIcon"_s,
+        u"No NxFeatures"_s,
+        // Columns of the invoice import file, named as the file names them.
+        u"Firma"_s,
+        u"Ozn"_s,
     };
     return texts;
 }
@@ -222,6 +232,29 @@ QStringList visibleTexts(QWidget &screen)
     return texts;
 }
 
+// The texts of a screen with each tab of its tab widgets shown in turn, as a
+// user clicking through them reads them; the tabs shown at opening stay.
+QStringList textsOfEveryTab(const QString &formName, QWidget &screen)
+{
+    QStringList texts = visibleTexts(screen);
+    // Its list tab fails on an empty module tree (it locates "no module"):
+    // its other tabs wait until that is mended.
+    if (formName == u"TfrmModuly"_s)
+        return texts;
+    for (QTabWidget *tabs : screen.findChildren<QTabWidget *>()) {
+        if (!tabs->isVisibleTo(&screen))
+            continue;
+        const int shown = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i)
+            if (i != shown && tabs->isTabEnabled(i)) {
+                tabs->setCurrentIndex(i);
+                texts << visibleTexts(screen);
+            }
+        tabs->setCurrentIndex(shown);
+    }
+    return texts;
+}
+
 class CzechWalkTest : public ScreenTest
 {
 protected:
@@ -262,7 +295,7 @@ TEST_P(CzechWalkTest, EveryScreenShowsOnlyCzechOrTextsMeantTheSameInBothLanguage
     const TranslationFile translations(QStringLiteral(VELMARIS_TRANSLATION_FILE));
     QStringList english;
     walkEveryScreen([&](const QString &formName, QWidget &screen) {
-        for (const QString &text : visibleTexts(screen)) {
+        for (const QString &text : textsOfEveryTab(formName, screen)) {
             const bool untranslated = translations.same.contains(text);
             const bool englishOnly =
                 translations.english.contains(text) && !translations.sources.contains(text);
@@ -290,38 +323,30 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
     return czechLetter.match(text).hasMatch();
 }
 
-// Screens whose English texts are still missing: mostly grid titles taken
-// from the schema's Czech descriptions, which no translation looks up yet.
-// The walk names what each still shows; a screen that became English must
-// leave the list, and any other screen showing Czech fails.
+// Screens whose English texts are still missing (none now; a new screen may
+// wait here until its texts are translated). The walk names what each still
+// shows; a screen that became English must leave the list, and any other
+// screen showing Czech fails.
 const QSet<QString> &awaitingEnglish()
 {
-    static const QSet<QString> screens{
-        u"TfrmCisMat"_s, u"TfrmDruhyPoh"_s, u"TfrmEvidObjR"_s, u"TfrmEvidPlanMat"_s,
-        u"TfrmEvidPlanPrac"_s, u"TfrmEvidPohybu"_s, u"TfrmEvidPolozek"_s, u"TfrmEvidPozadR"_s,
-        u"TfrmEvidUdrEWO"_s, u"TfrmExtNakl"_s, u"TfrmImportFaktExt"_s, u"TfrmLogin"_s,
-        u"TfrmObjKodeslani"_s, u"TfrmObjednavky"_s, u"TfrmPartneri"_s, u"TfrmPoptavky"_s,
-        u"TfrmPoptavkyVyber"_s, u"TfrmPozadavky"_s, u"TfrmRadyObj"_s, u"TfrmSkupUmist"_s,
-        u"TfrmStavNaSkladechLokace"_s, u"TfrmZadankySklad"_s,
-        // The invoice rows' and the jobs' registers.
-        u"TfrmEvidFEXTNR"_s, u"TfrmEvidOperDny"_s, u"TfrmEvidZakOp"_s, u"TfrmEvidZakVyk"_s,
-        u"TfrmRozbTypPodZak"_s, u"TfrmRozbTypZak"_s, u"TfrmTypyOperaci"_s,
-        u"TfrmMain"_s, // the service menu's FIFO tolerance item
-        u"TfrmZakOpPracStr"_s, // its grid's titles    // the new permit from the plan, the prints, the journal
-    };
+    static const QSet<QString> screens{};
     return screens;
 }
 
 TEST_P(CzechWalkTest, InEnglishEveryScreenShowsNoCzechOnlyText)
 {
+    const QString signedInUser = u"Jana Správcová"_s; // the screen fixture's user
     ASSERT_TRUE(context->texts.setLanguage(core::Texts::English));
     const TranslationFile translations(QStringLiteral(VELMARIS_TRANSLATION_FILE));
     std::map<QString, QStringList> czech; // by screen
     walkEveryScreen([&](const QString &formName, QWidget &screen) {
-        for (const QString &text : visibleTexts(screen))
+        for (QString text : textsOfEveryTab(formName, screen)) {
+            // The signed-in user's name is data, shown as it was typed.
+            text.remove(signedInUser);
             if (czechOnly(text, translations) && !isFieldName(text)
                 && !czech[formName].contains(text))
                 czech[formName] << text;
+        }
     });
     QStringList found;
     QStringList awaiting;
@@ -336,8 +361,9 @@ TEST_P(CzechWalkTest, InEnglishEveryScreenShowsNoCzechOnlyText)
             << formName.toStdString() << " shows no Czech now: take it off the list";
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
     // Said on every run, so the screens still waiting are never forgotten.
-    std::cout << "Screens still showing Czech in English:\n"
-              << awaiting.join(u'\n').toStdString() << std::endl;
+    if (!awaiting.isEmpty())
+        std::cout << "Screens still showing Czech in English:\n"
+                  << awaiting.join(u'\n').toStdString() << std::endl;
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(CzechWalkTest);

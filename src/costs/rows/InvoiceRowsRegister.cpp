@@ -16,8 +16,6 @@ namespace costs::rows {
 
 namespace {
 
-#define T(text) QT_TRANSLATE_NOOP("costs::TfrmEvidFEXTNR", text)
-
 QString quoted(const QDate &date)
 {
     return u'\'' + date.toString(u"dd.MM.yyyy"_s) + u'\'';
@@ -49,23 +47,28 @@ ui::kit::RegisterDeclaration InvoiceRowsRegister::declaration(core::data::TableD
     d.formName = formName;
     d.master = &rows;
     d.keyField = u"ICF"_s;
-    d.tabs = {ui::kit::RegisterTab{.name = InvoiceRowsRegister::listTab,
-                                   .caption = T(" Externí faktury")}};
+    d.tabs = {ui::kit::RegisterTab{
+        .name = InvoiceRowsRegister::listTab,
+        .caption = QT_TRANSLATE_NOOP("costs::TfrmEvidFEXTNR", " Externí faktury")}};
     d.context = "costs::TfrmEvidFEXTNR";
     d.list = {
         .page = InvoiceRowsRegister::listTab,
         .grid = u"SMDBGrid2"_s,
-        .columns = {{u"ICF"_s, T("Int.č.faktury"), 15},
-                    {u"IDstroje"_s, T("Evid.č.stroje"), 12},
-                    {u"IDprof"_s, T("Druh údržby"), 20},
-                    {u"ProfPC"_s, T("PC"), 5},
-                    {u"Castka"_s, T("Částka"), 12},
-                    {u"CisObj"_s, T("Č.objednávky"), 10},
-                    {u"UcetOprav"_s, T("Účet oprav"), 8},
-                    {u"NaklStred"_s, T("Nákl.středisko"), 10},
-                    {u"DodavatelLookUp"_s, T("Dodavatel název"), 25},
-                    {u"NaklStredLookUp"_s, T("Nákl.středisko název"), 25},
-                    {u"OsobniCislo"_s, T("Referent"), 8}},
+        .columns = {{u"ICF"_s, QT_TRANSLATE_NOOP("costs::TfrmEvidFEXTNR", "Int.č.faktury"), 15},
+                    {u"IDstroje"_s, QT_TRANSLATE_NOOP("costs::TfrmEvidFEXTNR", "Evid.č.stroje"),
+                     12},
+                    {u"IDprof"_s, QT_TRANSLATE_NOOP("costs::TfrmEvidFEXTNR", "Druh údržby"), 20},
+                    {u"ProfPC"_s, QT_TRANSLATE_NOOP("costs::TfrmEvidFEXTNR", "PC"), 5},
+                    {u"Castka"_s, QT_TRANSLATE_NOOP("costs::TfrmEvidFEXTNR", "Částka"), 12},
+                    {u"CisObj"_s, QT_TRANSLATE_NOOP("costs::TfrmEvidFEXTNR", "Č.objednávky"), 10},
+                    {u"UcetOprav"_s, QT_TRANSLATE_NOOP("costs::TfrmEvidFEXTNR", "Účet oprav"), 8},
+                    {u"NaklStred"_s, QT_TRANSLATE_NOOP("costs::TfrmEvidFEXTNR", "Nákl.středisko"),
+                     10},
+                    {u"DodavatelLookUp"_s,
+                     QT_TRANSLATE_NOOP("costs::TfrmEvidFEXTNR", "Dodavatel název"), 25},
+                    {u"NaklStredLookUp"_s,
+                     QT_TRANSLATE_NOOP("costs::TfrmEvidFEXTNR", "Nákl.středisko název"), 25},
+                    {u"OsobniCislo"_s, QT_TRANSLATE_NOOP("costs::TfrmEvidFEXTNR", "Referent"), 8}},
         .designReadOnly = true,
         .sort = {{u"ICF"_s, u"byDefault"_s, u"byICFdes"_s},
                  {u"IDstroje"_s, u"byUdr"_s, u"byUdrDes"_s},
@@ -76,7 +79,7 @@ ui::kit::RegisterDeclaration InvoiceRowsRegister::declaration(core::data::TableD
                  {u"OsobniCislo"_s, u"byOsobniCislo"_s},
                  {u"Datum"_s, u"byDatum"_s}},
         .locateField = u"ICF"_s,
-        .locateTitle = T("Int.č.faktury"),
+        .locateTitle = QT_TRANSLATE_NOOP("costs::TfrmEvidFEXTNR", "Int.č.faktury"),
         // "Najít" looks for a text in the rows' descriptions.
         .findButton = u"LMDButton15"_s,
         .findKey = u"byDefault"_s,

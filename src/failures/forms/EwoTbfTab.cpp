@@ -102,12 +102,12 @@ EwoTbfTab::EwoTbfTab(core::AppContext &context, QWidget *parent)
     m_selectionList->viewport()->installEventFilter(this);
     m_selectionList->installEventFilter(this);
     m_selectionList->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto *deleteAll = new QAction(tr("Delete all"), m_selectionList);
+    auto *deleteAll = new QAction(tr("Smazat vše"), m_selectionList);
     deleteAll->setObjectName(u"Deleteall1"_s);
     connect(deleteAll, &QAction::triggered, this, &EwoTbfTab::clearSelection);
     m_selectionList->addAction(deleteAll);
     selectionLayout->addWidget(m_selectionList, 1);
-    auto *deleteAllButton = new QPushButton(tr("Delete all"), selectionPanel);
+    auto *deleteAllButton = new QPushButton(tr("Smazat vše"), selectionPanel);
     deleteAllButton->setObjectName(u"btnDeleteAll"_s);
     connect(deleteAllButton, &QPushButton::clicked, this, &EwoTbfTab::clearSelection);
     selectionLayout->addWidget(deleteAllButton);

@@ -65,7 +65,7 @@ constexpr const char *operationTypes = "jobs::forms::TfrmTypyOperaci";
 constexpr const char *analysisTypes = "jobs::forms::TfrmRozbTypZak";
 
 const std::vector<ui::kit::ListColumn> analysisColumns{
-    {u"Typ"_s, nullptr, 8},
+    {u"Typ"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmRozbTypZak", "Typ"), 8},
     {u"Nazev"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmRozbTypZak", "Název"), 40},
 };
 
@@ -79,7 +79,7 @@ TfrmTypyOperaci::TfrmTypyOperaci(core::AppContext &context, const core::ScreenRe
          .caption = QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyOperaci", "Typy operací"),
          .keyField = u"Typ"_s,
          .columns =
-             {{u"Typ"_s, nullptr, 7},
+             {{u"Typ"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyOperaci", "Typ"), 7},
               {u"Nazev"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyOperaci", "Název"), 20},
               {u"DenKapacita"_s,
                QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyOperaci", "Denní kapacita"), 8},
@@ -191,7 +191,8 @@ void registerJobCodeLists(core::ScreenRegistry &screens, core::AppContext &conte
         {.formName = "TfrmRozbTypPodZak",
          .caption = QT_TRANSLATE_NOOP("TfrmRozbTypPodZak", "Číselník - rozborový typ podsestavy"),
          .keyField = u"Typ"_s,
-         .columns = analysisColumns},
+         .columns = {{u"Typ"_s, QT_TRANSLATE_NOOP("TfrmRozbTypPodZak", "Typ"), 8},
+                     {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmRozbTypPodZak", "Název"), 40}}},
         {}, context, [](core::data::DataModules &modules) -> core::data::Dataset & {
             return modules.get<core::modules::TDMzak>().nxRozbTypPodZak;
         }));

@@ -44,7 +44,7 @@ SafetySheetsTab::SafetySheetsTab(core::AppContext &context, QWidget *parent)
     m_grid->setObjectName(u"SMDBGrid22"_s);
     m_grid->setColumns({{u"KodBezpListu"_s, QT_TR_NOOP("Kód"), 15},
                         {u"Nazev"_s, QT_TR_NOOP("Název"), 50},
-                        {u"Skupina"_s, nullptr, 15}},
+                        {u"Skupina"_s, QT_TR_NOOP("Skupina"), 15}},
                        "machines::SafetySheetsTab");
     if (const int index = m_grid->columns().indexOfField(u"KodBezpListu"_s); index >= 0) {
         m_grid->columns()[index].readOnly = true;

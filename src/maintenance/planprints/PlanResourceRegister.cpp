@@ -13,8 +13,6 @@ namespace maintenance::planprints {
 
 namespace {
 
-#define T(text) QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", text)
-
 const QString listTab = u"TabSheet1"_s;
 
 QString quoted(const QDate &date)
@@ -24,30 +22,37 @@ QString quoted(const QDate &date)
 
 std::vector<ui::kit::ListColumn> materialColumns()
 {
-    return {{u"KodMat"_s, T("Kód mat."), 15},    {u"NazevMatLookUp"_s, T("Název"), 30},
-            {u"IDstroje"_s, T("Evid.č."), 12},   {u"NazevStrojeLookUp"_s, T("Název stroje"), 25},
-            {u"IDprof"_s, T("Druh údržby"), 15}, {u"ProfPC"_s, T("PC"), 5},
-            {u"Mnozstvi"_s, T("Množství"), 8},   {u"Datum"_s, nullptr, 10},
-            {u"KodModul"_s, T("Modul"), 12}};
+    return {{u"KodMat"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Kód mat."), 15},
+            {u"NazevMatLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Název"), 30},
+            {u"IDstroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Evid.č."), 12},
+            {u"NazevStrojeLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Název stroje"),
+             25},
+            {u"IDprof"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Druh údržby"), 15},
+            {u"ProfPC"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "PC"), 5},
+            {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Množství"), 8},
+            {u"Datum"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Datum"), 10},
+            {u"KodModul"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Modul"), 12}};
 }
 
 std::vector<ui::kit::ListColumn> workerColumns()
 {
-    return {{u"OsobniCislo"_s, T("Osobní č."), 8},
-            {u"JmenoLookUp"_s, T("Jméno"), 12},
-            {u"PrijmeniLookUp"_s, T("Příjmení"), 15},
-            {u"IDstroje"_s, T("Evid.č."), 12},
-            {u"NazevStrojeLookUp"_s, T("Název stroje"), 25},
-            {u"IDprof"_s, T("Druh údržby"), 15},
-            {u"ProfPC"_s, T("PC"), 5},
-            {u"Hodiny"_s, nullptr, 6},
-            {u"KodProfs"_s, T("Profese"), 6},
-            {u"ProfsNazevLookUp"_s, T("Název profese"), 20},
-            {u"Datum"_s, nullptr, 10},
-            {u"ZodOsoba"_s, T("Zodpovědná osoba"), 5},
-            {u"Minuty"_s, nullptr, 5},
+    return {{u"OsobniCislo"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Osobní č."), 8},
+            {u"JmenoLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Jméno"), 12},
+            {u"PrijmeniLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Příjmení"), 15},
+            {u"IDstroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Evid.č."), 12},
+            {u"NazevStrojeLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Název stroje"),
+             25},
+            {u"IDprof"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Druh údržby"), 15},
+            {u"ProfPC"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "PC"), 5},
+            {u"Hodiny"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Hodiny"), 6},
+            {u"KodProfs"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Profese"), 6},
+            {u"ProfsNazevLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Název profese"),
+             20},
+            {u"Datum"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Datum"), 10},
+            {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Zodpovědná osoba"), 5},
+            {u"Minuty"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Minuty"), 5},
             {u"JeFix"_s, nullptr, 4, {}, false},
-            {u"TypPrace"_s, T("Typ práce"), 10},
+            {u"TypPrace"_s, QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Typ práce"), 10},
             {u"PorHlas"_s, nullptr, 8},
             {u"Popis40calc"_s, nullptr, 40}};
 }
@@ -119,8 +124,10 @@ ui::kit::RegisterDeclaration PlanResourceRegister::declaration(Kind kind,
     d.formName = formName(kind);
     d.master = &rows;
     d.keyField = material ? u"KodMat"_s : u"OsobniCislo"_s;
-    d.tabs = {ui::kit::RegisterTab{.name = listTab,
-                                   .caption = material ? T(" Materiál") : T(" Pracovníci")}};
+    d.tabs = {ui::kit::RegisterTab{
+        .name = listTab,
+        .caption = material ? QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", " Materiál")
+                            : QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", " Pracovníci")}};
     d.context = "maintenance::TfrmEvidPlan";
     d.list = {
         .page = listTab,
@@ -132,7 +139,8 @@ ui::kit::RegisterDeclaration PlanResourceRegister::declaration(Kind kind,
                          : std::vector<ui::kit::SortColumn>{{u"OsobniCislo"_s, u"byOC&Datum"_s},
                                                             {u"IDstroje"_s, u"byDefault"_s}},
         .locateField = material ? u"KodMat"_s : u"OsobniCislo"_s,
-        .locateTitle = material ? T("Kód mat.") : T("Osobní č."),
+        .locateTitle = material ? QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Kód mat.")
+                                : QT_TRANSLATE_NOOP("maintenance::TfrmEvidPlan", "Osobní č."),
         .navigator = u"DBNavigator1"_s,
         .buttons = {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh},
         .count = u"JvDBStatusLabel1"_s,

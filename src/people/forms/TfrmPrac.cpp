@@ -302,7 +302,7 @@ void TfrmPrac::buildPhoto(QWidget *page)
     auto *row = new QHBoxLayout;
     auto *add = new QPushButton(tr("Přidat"), page);
     auto *clear = new QPushButton(tr("Vymazat"), page);
-    m_fit = new QPushButton(tr("Default"), page);
+    m_fit = new QPushButton(tr("Výchozí"), page);
     auto *save = new QPushButton(tr("Uložit jako ..."), page);
     for (QPushButton *button : {add, clear, m_fit, save})
         row->addWidget(button);
@@ -317,7 +317,7 @@ void TfrmPrac::buildPhoto(QWidget *page)
     connect(clear, &QPushButton::clicked, this, &TfrmPrac::clearPhoto);
     connect(m_fit, &QPushButton::clicked, this, [this] {
         m_fitted = !m_fitted;
-        m_fit->setText(m_fitted ? tr("Default") : tr("Přizpůsobit"));
+        m_fit->setText(m_fitted ? tr("Výchozí") : tr("Přizpůsobit"));
         showRecord();
     });
     connect(save, &QPushButton::clicked, this, [this, pictures] {

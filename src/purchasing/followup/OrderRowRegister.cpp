@@ -11,8 +11,6 @@ namespace purchasing::followup {
 
 namespace {
 
-#define T(text) QT_TRANSLATE_NOOP("purchasing::TfrmEvidObjR", text)
-
 std::vector<ui::kit::ListColumn> rowColumns()
 {
     std::vector<ui::kit::ListColumn> columns;
@@ -22,10 +20,14 @@ std::vector<ui::kit::ListColumn> rowColumns()
           "CDokl", "PartnerLookUp", "PartnerNazevLookUp"})
         columns.push_back({QString::fromLatin1(field), nullptr, 0});
     const std::pair<const char *, const char *> titled[] = {
-        {"SpecifikaceCalc", T("Specifikace")}, {"NazevMat2", T("Název 2")},
-        {"JeStorno", T("Stornováno?")},        {"JeSchvRizeni", T("Schval.řízení?")},
-        {"JeSchvaleno", T("Je schváleno?")},   {"JeKon", T("Ukončena")},
-        {"JeZamitnuto", T("Je zamítnuto?")},   {"Ucet", T("Účet")}};
+        {"SpecifikaceCalc", QT_TRANSLATE_NOOP("purchasing::TfrmEvidObjR", "Specifikace")},
+        {"NazevMat2", QT_TRANSLATE_NOOP("purchasing::TfrmEvidObjR", "Název 2")},
+        {"JeStorno", QT_TRANSLATE_NOOP("purchasing::TfrmEvidObjR", "Stornováno?")},
+        {"JeSchvRizeni", QT_TRANSLATE_NOOP("purchasing::TfrmEvidObjR", "Schval.řízení?")},
+        {"JeSchvaleno", QT_TRANSLATE_NOOP("purchasing::TfrmEvidObjR", "Je schváleno?")},
+        {"JeKon", QT_TRANSLATE_NOOP("purchasing::TfrmEvidObjR", "Ukončena")},
+        {"JeZamitnuto", QT_TRANSLATE_NOOP("purchasing::TfrmEvidObjR", "Je zamítnuto?")},
+        {"Ucet", QT_TRANSLATE_NOOP("purchasing::TfrmEvidObjR", "Účet")}};
     for (const auto &[field, title] : titled)
         columns.push_back({QString::fromLatin1(field), title, 0});
     for (const char *field :
@@ -51,7 +53,9 @@ ui::kit::RegisterDeclaration OrderRowRegister::declaration(core::modules::TDMobj
     d.formName = u"TfrmEvidObjR"_s;
     d.master = &dm.fftObjRAll;
     d.keyField = u"CisObj"_s;
-    d.tabs = {ui::kit::RegisterTab{.name = listTab, .caption = T("Řádky objednávek")}};
+    d.tabs = {ui::kit::RegisterTab{
+        .name = listTab,
+        .caption = QT_TRANSLATE_NOOP("purchasing::TfrmEvidObjR", "Řádky objednávek")}};
     d.context = "purchasing::TfrmEvidObjR";
     d.list = {
         .page = listTab,
@@ -59,7 +63,7 @@ ui::kit::RegisterDeclaration OrderRowRegister::declaration(core::modules::TDMobj
         .columns = rowColumns(),
         .designReadOnly = true,
         .locateField = u"CisObj"_s,
-        .locateTitle = T("č."),
+        .locateTitle = QT_TRANSLATE_NOOP("purchasing::TfrmEvidObjR", "č."),
         .cellsMoveLocate = true,
         .navigator = u"DBNavigator1"_s,
         .buttons = {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh},

@@ -48,20 +48,18 @@ namespace {
 
 const char *const textContext = "purchasing::TfrmObjKodeslani";
 
-#define T(text) QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", text)
-
 std::vector<ui::kit::ListColumn> listColumns()
 {
     std::vector<ui::kit::ListColumn> columns = {
-        {u"CisObj"_s, T("č."), 7},
-        {u"PCisObj"_s, T("Podnik.č"), 16},
-        {u"JeOdeslano"_s, T("Je odesláno?"), 5},
-        {u"DatOdesl"_s, T("Odesláno"), 11},
-        {u"JeKon"_s, T("Je ukončeno?"), 5},
-        {u"DatKon"_s, T("Ukončeno"), 11},
-        {u"JeFakt"_s, T("Je fakturace?"), 5},
-        {u"KcNab"_s, T("Kč"), 12},
-        {u"Nazev"_s, T("Partner"), 25},
+        {u"CisObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "č."), 7},
+        {u"PCisObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "Podnik.č"), 16},
+        {u"JeOdeslano"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "Je odesláno?"), 5},
+        {u"DatOdesl"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "Odesláno"), 11},
+        {u"JeKon"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "Je ukončeno?"), 5},
+        {u"DatKon"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "Ukončeno"), 11},
+        {u"JeFakt"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "Je fakturace?"), 5},
+        {u"KcNab"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "Kč"), 12},
+        {u"Nazev"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "Partner"), 25},
     };
     for (const char *field :
          {"KontOsoba",  "PlatebPodm", "KdoVyst",    "DatVyst",    "telVyst1",  "telVyst2",
@@ -70,9 +68,12 @@ std::vector<ui::kit::ListColumn> listColumns()
           "CisPozad",   "NabKurz",    "KcPrij",     "CMnab",      "CMprijm",   "Zapsal",
           "Zkratka",    "KcPrum"})
         columns.push_back({QString::fromLatin1(field), nullptr, 0});
-    columns.push_back({u"PorHlas"_s, T("Hlášení"), 8});
-    columns.push_back({u"EvidCislo"_s, T("Stroj"), 12});
-    columns.push_back({u"NaklStred"_s, T("Středisko"), 10});
+    columns.push_back(
+        {u"PorHlas"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "Hlášení"), 8});
+    columns.push_back(
+        {u"EvidCislo"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "Stroj"), 12});
+    columns.push_back(
+        {u"NaklStred"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "Středisko"), 10});
     for (const char *field :
          {"ZapsalKodUis", "JeSchvRizeni", "SchvalitDo", "SchvalenoKc",  "JeSchvaleno",
           "JeZamitnuto",  "Priorita",     "Skupina",    "Projekt",      "ICF",
@@ -80,11 +81,17 @@ std::vector<ui::kit::ListColumn> listColumns()
           "JeVzor",       "KdyDleVzoru",  "KcFakt",     "SeznamICF",    "JeCastFakt",
           "JeDohad",      "KcDohad",      "PocFakt",    "ZbyvaFaktCalc"})
         columns.push_back({QString::fromLatin1(field), nullptr, 0});
-    columns.push_back({u"DnuFakturaPoDodavceCalc"_s, T("Fakturace (dny)"), 6});
-    columns.push_back({u"DatumPrij"_s, T("Datum příjmu"), 11});
-    columns.push_back({u"PlanDatumDodani"_s, T("Plán.dodání"), 11});
-    columns.push_back({u"PlanDatumFaktCalc"_s, T("Plán.datum fakturace"), 11});
-    columns.push_back({u"FazeReseniObj"_s, T("Fáze řešení"), 6});
+    columns.push_back({u"DnuFakturaPoDodavceCalc"_s,
+                       QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "Fakturace (dny)"), 6});
+    columns.push_back(
+        {u"DatumPrij"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "Datum příjmu"), 11});
+    columns.push_back({u"PlanDatumDodani"_s,
+                       QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "Plán.dodání"), 11});
+    columns.push_back({u"PlanDatumFaktCalc"_s,
+                       QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "Plán.datum fakturace"),
+                       11});
+    columns.push_back(
+        {u"FazeReseniObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "Fáze řešení"), 6});
     return columns;
 }
 
@@ -242,7 +249,8 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
     auto *groupButtons = new QHBoxLayout;
     groupButtons->addStretch();
     for (const auto &[name, text] :
-         {std::pair{u"btnFakturyOK"_s, T("OK")}, {u"btnFakturyZavrit"_s, T("Zavřít")}}) {
+         {std::pair{u"btnFakturyOK"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "OK")},
+          {u"btnFakturyZavrit"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjKodeslani", "Zavřít")}}) {
         auto *button = new QPushButton(tr(text), m_invoiceGroup);
         button->setObjectName(name);
         connect(button, &QPushButton::clicked, this, &TfrmObjKodeslani::hideInvoices);

@@ -113,7 +113,7 @@ const std::vector<ListColumn> rowColumns{
     {u"CMPrij"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Příjem CM"), 10},
     {u"DatPrij"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Datum příjmu"), 10},
     {u"CDokl"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Č.příjemky"), 8},
-    {u"Popis"_s, nullptr, 20},
+    {u"Popis"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Popis"), 20},
     {u"Ucet"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Účet"), 10},
 };
 

@@ -366,7 +366,7 @@ ui::forms::DatasetGrid *TfrmPartneri::addListTab(const QString &tab, core::data:
     auto *grid = new ui::forms::DatasetGrid(rows, context().prompt, page);
     grid->setObjectName(u"SMDBGrid"_s + tab);
     grid->setDesignReadOnly(true);
-    grid->setColumns(columns, "TfrmPartneri");
+    grid->setColumns(columns, "purchasing::TfrmPartneri");
     page->layout()->addWidget(grid);
     return grid;
 }

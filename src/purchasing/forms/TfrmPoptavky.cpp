@@ -43,21 +43,25 @@ namespace purchasing {
 
 namespace {
 
-#define T(text) QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", text)
-
 core::modules::TDMobj &purchasingModule(core::AppContext &context)
 {
     return ui::forms::dataModules(context).get<core::modules::TDMobj>();
 }
 
 const std::vector<ui::kit::ListColumn> rowColumns = {
-    {u"Por"_s, T("Poř."), 4},           {u"KodMat"_s, T("Kód materiálu"), 14},
-    {u"NazevMat"_s, T("Název"), 30},    {u"DodKod"_s, nullptr, 12},
-    {u"DodNazev"_s, nullptr, 20},       {u"Jednotka"_s, T("MJ"), 5},
-    {u"Mnozstvi"_s, T("Množství"), 10}, {u"NabCenaKc"_s, nullptr, 12},
-    {u"NabCenaCM"_s, nullptr, 12},      {u"SumCenaKcCalc"_s, T("Celkem Kč"), 12},
-    {u"Termin"_s, T("Termín"), 10},     {u"JeNeskl"_s, T("Je neskladová"), 4},
-    {u"Popis"_s, nullptr, 20},
+    {u"Por"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Poř."), 4},
+    {u"KodMat"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Kód materiálu"), 14},
+    {u"NazevMat"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Název"), 30},
+    {u"DodKod"_s, nullptr, 12},
+    {u"DodNazev"_s, nullptr, 20},
+    {u"Jednotka"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "MJ"), 5},
+    {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Množství"), 10},
+    {u"NabCenaKc"_s, nullptr, 12},
+    {u"NabCenaCM"_s, nullptr, 12},
+    {u"SumCenaKcCalc"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Celkem Kč"), 12},
+    {u"Termin"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Termín"), 10},
+    {u"JeNeskl"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Je neskladová"), 4},
+    {u"Popis"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Popis"), 20},
 };
 
 } // namespace
@@ -104,22 +108,23 @@ void TfrmPoptavky::buildDetail()
     core::modules::TDMobj &dm = purchasingModule(context());
     QWidget *page = this->page(requests::enquiryTabs.detail);
     auto *layout = qobject_cast<QBoxLayout *>(page->layout());
-    auto *header = new ui::forms::FieldForm(dm.fftPoptH,
-                                            {{u"CisPopt"_s, T("č.")},
-                                             {u"Partner"_s, T("Partner")},
-                                             {u"CisPozad"_s, T("Požadavek č.")},
-                                             {u"KdoVyst"_s, T("vystavil")},
-                                             {u"DatVyst"_s, T("dne")},
-                                             {u"TypObj"_s, T("typ obj.")},
-                                             {u"Zkratka"_s, T("Zkratka")},
-                                             {u"NaklStred"_s, T("Středisko")},
-                                             {u"EvidCislo"_s, T("Stroj")},
-                                             {u"DoKdyOdp"_s, T("odpověď do")},
-                                             {u"Termin"_s, T("termín do")},
-                                             {u"PlatebPodm"_s, nullptr},
-                                             {u"JeKon"_s, T("Ukončena")},
-                                             {u"CisObj"_s, T("Objednávka č.")}},
-                                            "purchasing::TfrmPoptavky", context().prompt, page);
+    auto *header = new ui::forms::FieldForm(
+        dm.fftPoptH,
+        {{u"CisPopt"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "č.")},
+         {u"Partner"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Partner")},
+         {u"CisPozad"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Požadavek č.")},
+         {u"KdoVyst"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "vystavil")},
+         {u"DatVyst"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "dne")},
+         {u"TypObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "typ obj.")},
+         {u"Zkratka"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Zkratka")},
+         {u"NaklStred"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Středisko")},
+         {u"EvidCislo"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Stroj")},
+         {u"DoKdyOdp"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "odpověď do")},
+         {u"Termin"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "termín do")},
+         {u"PlatebPodm"_s, nullptr},
+         {u"JeKon"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Ukončena")},
+         {u"CisObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Objednávka č.")}},
+        "purchasing::TfrmPoptavky", context().prompt, page);
     for (const QString &field : {u"CisPopt"_s, u"Partner"_s, u"CisPozad"_s, u"KdoVyst"_s,
                                  u"DatVyst"_s, u"NaklStred"_s, u"EvidCislo"_s, u"CisObj"_s})
         if (ui::forms::FieldEditor *editor = header->editor(field))
@@ -142,17 +147,21 @@ void TfrmPoptavky::buildDetail()
         picker(u"EvidCislo"_s, u"JvDBComboEdit3"_s,
                [this, &enquiries] { pickMachine(context(), m_screens, enquiries); });
     layout->addWidget(header);
-    layout->addWidget(
-        new ui::forms::FieldForm(dm.fftPoptH,
-                                 {{u"TxtPred"_s, T("Text před")},
-                                  {u"TxtPo"_s, T("Text po")},
-                                  {u"ZvlPozn"_s, T("Zvláštní poznámka (netiskne se na popt.)")}},
-                                 "purchasing::TfrmPoptavky", context().prompt, page));
+    layout->addWidget(new ui::forms::FieldForm(
+        dm.fftPoptH,
+        {{u"TxtPred"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Text před")},
+         {u"TxtPo"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Text po")},
+         {u"ZvlPozn"_s,
+          QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky",
+                            "Zvláštní poznámka (netiskne se na popt.)")}},
+        "purchasing::TfrmPoptavky", context().prompt, page));
 
     auto *sums = new QHBoxLayout;
     sums->addWidget(new QLabel(tr("Suma"), page));
     auto *totals = new ui::forms::FieldForm(
-        dm.fftPoptH, {{u"KcNab"_s, T("nabídkových cen")}, {u"KcPrum"_s, T("v prům.cenách")}},
+        dm.fftPoptH,
+        {{u"KcNab"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "nabídkových cen")},
+         {u"KcPrum"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "v prům.cenách")}},
         "purchasing::TfrmPoptavky", context().prompt, page);
     for (const QString &field : {u"KcNab"_s, u"KcPrum"_s})
         if (ui::forms::FieldEditor *editor = totals->editor(field))
@@ -395,17 +404,17 @@ void TfrmPoptavky::headerChanged()
 namespace {
 
 const std::vector<ui::kit::ListColumn> partnerColumns = {
-    {u"KodMat"_s, T("Kód materiálu"), 12},
-    {u"Mnozstvi"_s, T("Množství"), 8},
+    {u"KodMat"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Kód materiálu"), 12},
+    {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Množství"), 8},
     {u"NabCenaKc"_s, nullptr, 10},
-    {u"NazevMat"_s, T("Název"), 20},
+    {u"NazevMat"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Název"), 20},
     {u"DodKod"_s, nullptr, 10},
     {u"DodNazev"_s, nullptr, 14},
-    {u"Jednotka"_s, T("MJ"), 4},
+    {u"Jednotka"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "MJ"), 4},
     {u"NabCenaCM"_s, nullptr, 10},
-    {u"Termin"_s, T("Termín"), 10},
-    {u"JeNeskl"_s, T("Je neskladová"), 4},
-    {u"Popis"_s, nullptr, 16},
+    {u"Termin"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Termín"), 10},
+    {u"JeNeskl"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Je neskladová"), 4},
+    {u"Popis"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Popis"), 16},
 };
 
 // Tells which partner's grid the user entered.

@@ -46,8 +46,6 @@ namespace purchasing {
 
 namespace {
 
-#define T(text) QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", text)
-
 core::modules::TDMobj &purchasingModule(core::AppContext &context)
 {
     return ui::forms::dataModules(context).get<core::modules::TDMobj>();
@@ -61,28 +59,33 @@ struct StateBox
 };
 
 const StateBox stateBoxes[] = {
-    {TfrmPozadavky::State::Processed, "Zpracovano", T("Zpracováno?")},
-    {TfrmPozadavky::State::PobjIssued, "POBJvystaveno", T("POBJvystaveno?")},
-    {TfrmPozadavky::State::Ordered, "Objednano", T("Objednáno?")},
-    {TfrmPozadavky::State::Finished, "Ukonceno", T("Ukončeno?")},
+    {TfrmPozadavky::State::Processed, "Zpracovano",
+     QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Zpracováno?")},
+    {TfrmPozadavky::State::PobjIssued, "POBJvystaveno",
+     QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "POBJvystaveno?")},
+    {TfrmPozadavky::State::Ordered, "Objednano",
+     QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Objednáno?")},
+    {TfrmPozadavky::State::Finished, "Ukonceno",
+     QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Ukončeno?")},
 };
 
 const std::vector<ui::kit::ListColumn> rowColumns = {
-    {u"Por"_s, T("Poř."), 4},
-    {u"KodMat"_s, T("Kód materiálu"), 14},
-    {u"NazevMat"_s, T("Název"), 30},
-    {u"Mnozstvi"_s, T("Množství"), 10},
-    {u"Jednotka"_s, T("MJ"), 5},
-    {u"Termin"_s, T("Termín"), 10},
-    {u"JeNeskl"_s, T("Je neskladová"), 4},
-    {u"Popis"_s, nullptr, 20},
-    {u"POBJvystaveno"_s, T("POBJvystaveno?"), 4},
-    {u"POBJvystavenoDate"_s, T("POBJvystaveno"), 10},
-    {u"Objednano"_s, T("Objednáno?"), 4},
-    {u"ObjednanoDate"_s, T("Objednáno"), 10},
-    {u"JeUkonceno"_s, T("Ukončeno?"), 4},
-    {u"UkoncenoDate"_s, T("Ukončeno"), 10},
-    {u"PredpokladTermin"_s, T("Předpokládaný termín"), 10},
+    {u"Por"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Poř."), 4},
+    {u"KodMat"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Kód materiálu"), 14},
+    {u"NazevMat"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Název"), 30},
+    {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Množství"), 10},
+    {u"Jednotka"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "MJ"), 5},
+    {u"Termin"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Termín"), 10},
+    {u"JeNeskl"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Je neskladová"), 4},
+    {u"Popis"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Popis"), 20},
+    {u"POBJvystaveno"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "POBJvystaveno?"), 4},
+    {u"POBJvystavenoDate"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "POBJvystaveno"), 10},
+    {u"Objednano"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Objednáno?"), 4},
+    {u"ObjednanoDate"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Objednáno"), 10},
+    {u"JeUkonceno"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Ukončeno?"), 4},
+    {u"UkoncenoDate"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Ukončeno"), 10},
+    {u"PredpokladTermin"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Předpokládaný termín"),
+     10},
 };
 
 // A state box changes only through its question, never by a plain toggle.
@@ -152,20 +155,21 @@ void TfrmPozadavky::buildDetail()
     m_strip->setAutoFillBackground(true);
     layout->addWidget(m_strip);
     auto *columns = new QHBoxLayout;
-    auto *header = new ui::forms::FieldForm(dm.fftPozadH,
-                                            {{u"CisPozad"_s, T("č.")},
-                                             {u"KdoVyst"_s, T("vystavil")},
-                                             {u"DatVyst"_s, T("dne")},
-                                             {u"DoKdyOdp"_s, T("odpověď do")},
-                                             {u"Termin"_s, T("termín do")},
-                                             {u"TypObj"_s, T("typ obj.")},
-                                             {u"Zkratka"_s, T("Zkratka popisu :")},
-                                             {u"TypOperace"_s, T("Typ operace")},
-                                             {u"Zabezpeceni"_s, nullptr},
-                                             {u"NaklStred"_s, T("Středisko")},
-                                             {u"EvidCislo"_s, T("Stroj")},
-                                             {u"PorHlas"_s, T("Hlášení:")}},
-                                            "purchasing::TfrmPozadavky", context().prompt, page);
+    auto *header = new ui::forms::FieldForm(
+        dm.fftPozadH,
+        {{u"CisPozad"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "č.")},
+         {u"KdoVyst"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "vystavil")},
+         {u"DatVyst"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "dne")},
+         {u"DoKdyOdp"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "odpověď do")},
+         {u"Termin"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "termín do")},
+         {u"TypObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "typ obj.")},
+         {u"Zkratka"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Zkratka popisu :")},
+         {u"TypOperace"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Typ operace")},
+         {u"Zabezpeceni"_s, nullptr},
+         {u"NaklStred"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Středisko")},
+         {u"EvidCislo"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Stroj")},
+         {u"PorHlas"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Hlášení:")}},
+        "purchasing::TfrmPozadavky", context().prompt, page);
     // Written by the data layer or by their pickers only.
     for (const QString &field : {u"CisPozad"_s, u"KdoVyst"_s, u"DatVyst"_s, u"TypOperace"_s,
                                  u"Zabezpeceni"_s, u"NaklStred"_s, u"EvidCislo"_s, u"PorHlas"_s})
@@ -229,11 +233,12 @@ void TfrmPozadavky::buildDetail()
     columns->addLayout(states);
     layout->addLayout(columns);
 
-    auto *texts = new ui::forms::FieldForm(dm.fftPozadH,
-                                           {{u"TxtPred"_s, T("Text před")},
-                                            {u"TxtPo"_s, T("Text po")},
-                                            {u"ZvlPozn"_s, T("Zvláštní poznámka")}},
-                                           "purchasing::TfrmPozadavky", context().prompt, page);
+    auto *texts = new ui::forms::FieldForm(
+        dm.fftPozadH,
+        {{u"TxtPred"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Text před")},
+         {u"TxtPo"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Text po")},
+         {u"ZvlPozn"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Zvláštní poznámka")}},
+        "purchasing::TfrmPozadavky", context().prompt, page);
     layout->addWidget(texts);
 
     auto *bar = new QHBoxLayout;

@@ -10,25 +10,26 @@ namespace purchasing::requests {
 
 namespace {
 
-#define T(text) QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", text)
-
 std::vector<ui::kit::ListColumn> lineColumns()
 {
-    return {{u"CisPozad"_s, T("č."), 8},
-            {u"Por"_s, T("Poř."), 4},
-            {u"KodMat"_s, T("Kód materiálu"), 14},
-            {u"NazevMat"_s, T("Název"), 30},
-            {u"Mnozstvi"_s, T("Množství"), 10},
-            {u"Jednotka"_s, T("MJ"), 5},
-            {u"Termin"_s, T("Termín"), 10},
-            {u"JeNeskl"_s, T("Je neskladová"), 4},
-            {u"POBJvystaveno"_s, T("POBJvystaveno?"), 4},
-            {u"POBJvystavenoDate"_s, T("POBJvystaveno"), 10},
-            {u"Objednano"_s, T("Objednáno?"), 4},
-            {u"ObjednanoDate"_s, T("Objednáno"), 10},
-            {u"JeUkonceno"_s, T("Ukončeno?"), 4},
-            {u"UkoncenoDate"_s, T("Ukončeno"), 10},
-            {u"PredpokladTermin"_s, T("Předpokládaný termín"), 10}};
+    return {
+        {u"CisPozad"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "č."), 8},
+        {u"Por"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Poř."), 4},
+        {u"KodMat"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Kód materiálu"), 14},
+        {u"NazevMat"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Název"), 30},
+        {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Množství"), 10},
+        {u"Jednotka"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "MJ"), 5},
+        {u"Termin"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Termín"), 10},
+        {u"JeNeskl"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Je neskladová"), 4},
+        {u"POBJvystaveno"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "POBJvystaveno?"), 4},
+        {u"POBJvystavenoDate"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "POBJvystaveno"),
+         10},
+        {u"Objednano"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Objednáno?"), 4},
+        {u"ObjednanoDate"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Objednáno"), 10},
+        {u"JeUkonceno"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Ukončeno?"), 4},
+        {u"UkoncenoDate"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Ukončeno"), 10},
+        {u"PredpokladTermin"_s,
+         QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Předpokládaný termín"), 10}};
 }
 
 } // namespace
@@ -40,7 +41,9 @@ ui::kit::RegisterDeclaration RequestLineRegister::declaration(core::modules::TDM
     d.formName = u"TfrmEvidPozadR"_s;
     d.master = &dm.fftPozadRAll;
     d.keyField = u"CisPozad"_s;
-    d.tabs = {ui::kit::RegisterTab{.name = listTab, .caption = T(" Řádky požadavků")}};
+    d.tabs = {ui::kit::RegisterTab{
+        .name = listTab,
+        .caption = QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", " Řádky požadavků")}};
     d.context = "purchasing::TfrmEvidPozadR";
     d.list = {
         .page = listTab,
@@ -48,7 +51,7 @@ ui::kit::RegisterDeclaration RequestLineRegister::declaration(core::modules::TDM
         .columns = lineColumns(),
         .designReadOnly = true,
         .locateField = u"CisPozad"_s,
-        .locateTitle = T("č."),
+        .locateTitle = QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "č."),
         .cellsMoveLocate = true,
         .navigator = u"DBNavigator1"_s,
         .buttons = {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh},

@@ -8,8 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace purchasing::requests {
 
-#define T(text) QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", text)
-
 ui::kit::RegisterDeclaration requestRegisterDeclaration(core::modules::TDMobj &dm)
 {
     using Button = ui::kit::NavigatorActions::Button;
@@ -17,33 +15,39 @@ ui::kit::RegisterDeclaration requestRegisterDeclaration(core::modules::TDMobj &d
     d.formName = u"TfrmPozadavky"_s;
     d.master = &dm.fftPozadH;
     d.keyField = u"CisPozad"_s;
-    d.tabs = {ui::kit::RegisterTab{.name = requestTabs.detail, .caption = T("Detail")},
-              ui::kit::RegisterTab{.name = requestTabs.list, .caption = T("Seznam")},
-              ui::kit::RegisterTab{.name = requestTabs.documents,
-                                   .caption = T("Dokumenty"),
-                                   .whileShown = {&dm.nxDokumentyPozad},
-                                   .holdsInsert = true}};
+    d.tabs = {
+        ui::kit::RegisterTab{.name = requestTabs.detail,
+                             .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Detail")},
+        ui::kit::RegisterTab{.name = requestTabs.list,
+                             .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Seznam")},
+        ui::kit::RegisterTab{.name = requestTabs.documents,
+                             .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Dokumenty"),
+                             .whileShown = {&dm.nxDokumentyPozad},
+                             .holdsInsert = true}};
     d.context = "purchasing::TfrmPozadavky";
     d.askedOnClose = {&dm.fftPozadR};
     d.list = {
         .page = requestTabs.list,
         .grid = u"SMDBGrid1"_s,
-        .columns = {{u"CisPozad"_s, T("č."), 8},
-                    {u"Zkratka"_s, T("Zkratka popisu :"), 30},
-                    {u"KdoVyst"_s, T("vystavil"), 16},
-                    {u"DatVyst"_s, T("dne"), 10},
-                    {u"TypObj"_s, T("typ obj."), 6},
-                    {u"EvidCislo"_s, T("Stroj"), 12},
-                    {u"NaklStred"_s, T("Středisko"), 8},
-                    {u"Termin"_s, T("termín do"), 10},
-                    {u"Zpracovano"_s, T("Zpracováno?"), 4},
-                    {u"POBJvystaveno"_s, T("POBJvystaveno?"), 4},
-                    {u"Objednano"_s, T("Objednáno?"), 4},
-                    {u"JeUkonceno"_s, T("Ukončeno?"), 4},
-                    {u"PredpokladTermin"_s, T("Předpokládaný termín"), 10}},
+        .columns =
+            {{u"CisPozad"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "č."), 8},
+             {u"Zkratka"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Zkratka popisu :"), 30},
+             {u"KdoVyst"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "vystavil"), 16},
+             {u"DatVyst"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "dne"), 10},
+             {u"TypObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "typ obj."), 6},
+             {u"EvidCislo"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Stroj"), 12},
+             {u"NaklStred"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Středisko"), 8},
+             {u"Termin"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "termín do"), 10},
+             {u"Zpracovano"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Zpracováno?"), 4},
+             {u"POBJvystaveno"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "POBJvystaveno?"),
+              4},
+             {u"Objednano"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Objednáno?"), 4},
+             {u"JeUkonceno"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Ukončeno?"), 4},
+             {u"PredpokladTermin"_s,
+              QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Předpokládaný termín"), 10}},
         .designReadOnly = true,
         .locateField = u"CisPozad"_s,
-        .locateTitle = T("č."),
+        .locateTitle = QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "č."),
         .cellsMoveLocate = true,
         .navigator = u"DBNavigator1"_s,
         .buttons = {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh},
@@ -58,9 +62,6 @@ ui::kit::RegisterDeclaration requestRegisterDeclaration(core::modules::TDMobj &d
 
 namespace purchasing::requests {
 
-#undef T
-#define T(text) QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", text)
-
 ui::kit::RegisterDeclaration enquiryRegisterDeclaration(core::modules::TDMobj &dm)
 {
     using Button = ui::kit::NavigatorActions::Button;
@@ -68,30 +69,34 @@ ui::kit::RegisterDeclaration enquiryRegisterDeclaration(core::modules::TDMobj &d
     d.formName = u"TfrmPoptavky"_s;
     d.master = &dm.fftPoptH;
     d.keyField = u"CisPopt"_s;
-    d.tabs = {ui::kit::RegisterTab{.name = enquiryTabs.detail, .caption = T("Detail")},
-              ui::kit::RegisterTab{.name = enquiryTabs.list, .caption = T("Seznam")},
-              ui::kit::RegisterTab{.name = enquiryTabs.documents,
-                                   .caption = T("Dokumenty"),
-                                   .whileShown = {&dm.nxDokumentyPopt},
-                                   .holdsInsert = true}};
+    d.tabs = {
+        ui::kit::RegisterTab{.name = enquiryTabs.detail,
+                             .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Detail")},
+        ui::kit::RegisterTab{.name = enquiryTabs.list,
+                             .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Seznam")},
+        ui::kit::RegisterTab{.name = enquiryTabs.documents,
+                             .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Dokumenty"),
+                             .whileShown = {&dm.nxDokumentyPopt},
+                             .holdsInsert = true}};
     d.context = "purchasing::TfrmPoptavky";
     d.askedOnClose = {&dm.fftPoptR};
     d.list = {
         .page = enquiryTabs.list,
         .grid = u"SMDBGrid1"_s,
-        .columns = {{u"CisPopt"_s, T("č."), 8},
-                    {u"Zkratka"_s, T("Zkratka"), 20},
-                    {u"Partner"_s, T("Partner"), 8},
-                    {u"CisPozad"_s, T("Požadavek č."), 8},
-                    {u"KdoVyst"_s, T("vystavil"), 16},
-                    {u"DatVyst"_s, T("dne"), 10},
-                    {u"NaklStred"_s, T("Středisko"), 8},
-                    {u"KcNab"_s, T("nabídkových cen"), 12},
-                    {u"JeKon"_s, T("Ukončena"), 4},
-                    {u"CisObj"_s, T("Objednávka č."), 8}},
+        .columns =
+            {{u"CisPopt"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "č."), 8},
+             {u"Zkratka"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Zkratka"), 20},
+             {u"Partner"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Partner"), 8},
+             {u"CisPozad"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Požadavek č."), 8},
+             {u"KdoVyst"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "vystavil"), 16},
+             {u"DatVyst"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "dne"), 10},
+             {u"NaklStred"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Středisko"), 8},
+             {u"KcNab"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "nabídkových cen"), 12},
+             {u"JeKon"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Ukončena"), 4},
+             {u"CisObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Objednávka č."), 8}},
         .designReadOnly = true,
         .locateField = u"CisPopt"_s,
-        .locateTitle = T("č."),
+        .locateTitle = QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "č."),
         .cellsMoveLocate = true,
         .navigator = u"DBNavigator1"_s,
         .buttons = {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh},

@@ -14,6 +14,7 @@ ui::kit::RegisterDeclaration seriesRegisterDeclaration(core::modules::TDMobj &dm
     d.formName = u"TfrmRadyObj"_s;
     d.master = &dm.fftRadyObj;
     d.keyField = u"ID"_s;
+    d.context = "purchasing::TfrmRadyObj";
     d.tabs = {ui::kit::RegisterTab{
         .name = u"TabSheet1"_s,
         .caption = QT_TRANSLATE_NOOP("purchasing::TfrmRadyObj", "Řady objednávek"),

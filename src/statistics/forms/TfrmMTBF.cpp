@@ -488,7 +488,7 @@ QWidget *TfrmMTBF::buildPeriodTab()
         auto *button = new QRadioButton(figures[i], figure);
         RadioGroup3->addButton(button, i);
         figureLayout->addWidget(button, i, 0);
-        figureLayout->addWidget(new QLabel(tr("Target"), figure), i, 1);
+        figureLayout->addWidget(new QLabel(tr("Cíl"), figure), i, 1);
         targets[std::size_t(i)] = new QLineEdit(figure);
         figureLayout->addWidget(targets[std::size_t(i)], i, 2);
         auto *ok = new QPushButton(tr("ok"), figure);

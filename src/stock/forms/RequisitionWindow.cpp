@@ -44,15 +44,13 @@ namespace stock {
 namespace {
 
 const char *const evidContext = "stock::TfrmEvidZadanky";
-const char *const confirmContext = "stock::TfrmZadankySklad";
 
 } // namespace
 
 RequisitionWindow::RequisitionWindow(const QString &formName,
                                      std::unique_ptr<RequisitionCursors> cursors,
-                                     core::AppContext &context, shell::Shell &shell,
-                                     const char *trContext, QWidget *owner)
-    : RegisterWindow(requisitionRegisterDeclaration(formName, *cursors, trContext), context, owner)
+                                     core::AppContext &context, shell::Shell &shell, QWidget *owner)
+    : RegisterWindow(requisitionRegisterDeclaration(formName, *cursors), context, owner)
     , m_context(context)
     , m_shell(shell)
     , m_heads(own(std::move(cursors->heads)))
@@ -197,7 +195,7 @@ void RequisitionWindow::colourHeads(bool fixedLime)
 TfrmEvidZadanky::TfrmEvidZadanky(core::AppContext &context, shell::Shell &shell, QWidget *owner)
     : RequisitionWindow(u"TfrmEvidZadanky"_s,
                         std::make_unique<RequisitionCursors>(context.connection), context, shell,
-                        evidContext, owner)
+                        owner)
 {
     setWindowTitle(tr("Evidence Žádanky"));
     heads().setReadOnly(true);
@@ -208,7 +206,7 @@ TfrmEvidZadanky::TfrmEvidZadanky(core::AppContext &context, shell::Shell &shell,
 TfrmZadankySklad::TfrmZadankySklad(core::AppContext &context, shell::Shell &shell, QWidget *owner)
     : RequisitionWindow(u"TfrmZadankySklad"_s,
                         std::make_unique<RequisitionCursors>(context.connection), context, shell,
-                        confirmContext, owner)
+                        owner)
 {
     setWindowTitle(tr("Potvrzování výdeje na žádankách"));
     heads().setReadOnly(true);

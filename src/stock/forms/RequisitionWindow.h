@@ -45,8 +45,7 @@ public:
 
 protected:
     RequisitionWindow(const QString &formName, std::unique_ptr<RequisitionCursors> cursors,
-                      core::AppContext &context, shell::Shell &shell, const char *trContext,
-                      QWidget *owner);
+                      core::AppContext &context, shell::Shell &shell, QWidget *owner);
 
     core::AppContext &m_context;
     shell::Shell &m_shell;

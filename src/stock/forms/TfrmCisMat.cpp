@@ -120,7 +120,7 @@ const std::vector<ui::kit::ListColumn> storeColumns = {
     {u"SkladNazevLookUp"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Název"), 20},
     {u"Umisteni"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Umístění"), 10},
     {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Množství"), 10},
-    {u"Cena"_s, nullptr, 10},
+    {u"Cena"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Cena"), 10},
     {u"PrevodPrij"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "PřevodP"), 8},
     {u"PrevodVyd"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "PřevodV"), 8},
     {u"DatPoslPoh"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Datum posl.pohybu"), 16},
@@ -130,7 +130,7 @@ const std::vector<ui::kit::ListColumn> storeColumns = {
 // The document lines behind the current store row.
 const std::vector<ui::kit::ListColumn> movementColumns = {
     {u"CDokl"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Č.dokladu"), 10},
-    {u"Zn"_s, nullptr, 3},
+    {u"Zn"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Zn"), 3},
     {u"DrP"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "DruhPohybu"), 6},
     {u"Prijem"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Příjem"), 8},
     {u"Vydej"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Výdej"), 8},

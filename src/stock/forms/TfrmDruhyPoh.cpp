@@ -46,7 +46,7 @@ const ui::forms::CodeListDialog::Definition TfrmDruhyPoh::definition{
     "stock::TfrmDruhyPoh",
     QT_TRANSLATE_NOOP("stock::TfrmDruhyPoh", "Číselník druhů pohybů"),
     u"DrP"_s,
-    {{u"Zn"_s, nullptr, 3},
+    {{u"Zn"_s, QT_TRANSLATE_NOOP("stock::TfrmDruhyPoh", "Zn"), 3},
      {u"DrP"_s, QT_TRANSLATE_NOOP("stock::TfrmDruhyPoh", "Kód"), 8},
      {u"NazevDrP"_s, QT_TRANSLATE_NOOP("stock::TfrmDruhyPoh", "Název"), 30},
      {u"Dim1"_s, QT_TRANSLATE_NOOP("stock::TfrmDruhyPoh", "Dimenze1"), 10},

@@ -23,7 +23,7 @@ const ui::forms::CodeListDialog::Definition TfrmSkupUmist::definition{
     {{u"ArtGrp"_s, QT_TRANSLATE_NOOP("stock::TfrmSkupUmist", "Skupina"), 9},
      {u"NazevArtGrpLookUp"_s, QT_TRANSLATE_NOOP("stock::TfrmSkupUmist", "Název skupiny"), 30},
      {u"VzorecLookUp"_s, QT_TRANSLATE_NOOP("stock::TfrmSkupUmist", "Vzorec"), 20},
-     {u"Sklad"_s, nullptr, 10},
+     {u"Sklad"_s, QT_TRANSLATE_NOOP("stock::TfrmSkupUmist", "Sklad"), 10},
      {u"Umisteni"_s, QT_TRANSLATE_NOOP("stock::TfrmSkupUmist", "Umístění"), 10},
      {u"NazevUmisteniLookUp"_s, QT_TRANSLATE_NOOP("stock::TfrmSkupUmist", "Název umístění"), 30}},
     {},

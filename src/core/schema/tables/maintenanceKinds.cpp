@@ -307,7 +307,7 @@ TableDef tableStrojeProf()
         boolean(u"Zamek"_s).def(false),
         floating(u"PrDenNapoc"_s),
         int16(u"KodUIS"_s),
-        str(u"Diagnostika"_s, 7),
+        str(u"Diagnostika"_s, 7).desc(QT_TRANSLATE_NOOP("schema", "Diagnostika")),
     };
     t.indices = {
         duplicates(

@@ -49,7 +49,7 @@ TableDef tableMatCis()
         dateTime(u"DatPopt"_s).desc(QT_TRANSLATE_NOOP("schema", "Datum posl.popt.")),
         dateTime(u"DatObj"_s).desc(QT_TRANSLATE_NOOP("schema", "Datum posl.obj.")),
         boolean(u"JeTiskEtiketNaKs"_s).def(false),
-        str(u"Specifikace"_s, 50),
+        str(u"Specifikace"_s, 50).desc(QT_TRANSLATE_NOOP("schema", "Specifikace")),
         graphic(u"Foto"_s),
         currency(u"CenaPlan"_s),
         word16(u"PocKritStroj"_s),

@@ -88,12 +88,23 @@ TableDef tableSkladSmStavUco()
     t.name = u"SkladSmStavUco"_s;
     t.description = u"Monthly average prices and movement sums of the whole company."_s;
     t.fields = {
-        str(u"UcO"_s, 6),           str(u"KodMat"_s, 40),           str(u"SklUcet"_s, 8),
-        floating(u"PocStav"_s),     currency(u"PocStavKc"_s),       floating(u"Prijem"_s),
-        currency(u"PrijemKc"_s),    floating(u"StorVydMi"_s),       currency(u"StorVydMiKc"_s),
-        currency(u"PrumCena"_s),    floating(u"Vydej"_s),           floating(u"StorPriMi"_s),
-        int16(u"PocDoklR"_s),       dateTime(u"DatPoslVyd"_s),      dateTime(u"DatPoslPri"_s),
-        currency(u"VydejKcFIFO"_s), currency(u"StorPriMiKcFIFO"_s),
+        str(u"UcO"_s, 6),
+        str(u"KodMat"_s, 40),
+        str(u"SklUcet"_s, 8),
+        floating(u"PocStav"_s),
+        currency(u"PocStavKc"_s),
+        floating(u"Prijem"_s).desc(QT_TRANSLATE_NOOP("schema", "Příjem")),
+        currency(u"PrijemKc"_s),
+        floating(u"StorVydMi"_s),
+        currency(u"StorVydMiKc"_s),
+        currency(u"PrumCena"_s),
+        floating(u"Vydej"_s).desc(QT_TRANSLATE_NOOP("schema", "Výdej")),
+        floating(u"StorPriMi"_s),
+        int16(u"PocDoklR"_s),
+        dateTime(u"DatPoslVyd"_s),
+        dateTime(u"DatPoslPri"_s),
+        currency(u"VydejKcFIFO"_s),
+        currency(u"StorPriMiKcFIFO"_s),
     };
     t.indices = {
         duplicates(u"byDefault"_s, {key(u"UcO"_s), key(u"KodMat"_s)}),
@@ -379,9 +390,15 @@ TableDef tableInvDokl()
     t.description =
         u"Stock documents of a stock-taking per period and store (shortage and surplus documents and values)."_s;
     t.fields = {
-        word16(u"PorInv"_s).required(), str(u"Uco"_s, 6).required(), str(u"Sklad"_s, 10).required(),
-        word32(u"CDoklManko"_s),        word32(u"CDoklPrebytek"_s),  currency(u"MankoKcInv"_s),
-        currency(u"PrebytekKcInv"_s),   currency(u"MankoKcUcUz"_s),  currency(u"PrebytekKcUcUz"_s),
+        word16(u"PorInv"_s).required(),
+        str(u"Uco"_s, 6).required().desc(QT_TRANSLATE_NOOP("schema", "Uco")),
+        str(u"Sklad"_s, 10).required().desc(QT_TRANSLATE_NOOP("schema", "Sklad")),
+        word32(u"CDoklManko"_s),
+        word32(u"CDoklPrebytek"_s),
+        currency(u"MankoKcInv"_s),
+        currency(u"PrebytekKcInv"_s),
+        currency(u"MankoKcUcUz"_s),
+        currency(u"PrebytekKcUcUz"_s),
     };
     t.indices = {
         duplicates(u"byDefault"_s, {key(u"PorInv"_s), key(u"Sklad"_s)}),
@@ -396,12 +413,18 @@ TableDef tableInvSklUcet()
     t.name = u"InvSklUcet"_s;
     t.description = u"Stock-taking totals per period, store and stock account."_s;
     t.fields = {
-        word16(u"PorInv"_s).required(), str(u"Uco"_s, 6).required(),
-        str(u"Sklad"_s, 10).required(), str(u"SklUcet"_s, 8).required(),
-        currency(u"UcStavKc"_s),        currency(u"InvStavKc"_s),
-        currency(u"MankaKcInv"_s),      currency(u"PrebytkyKcInv"_s),
-        currency(u"UcStavKcUcUz"_s),    currency(u"InvStavKcUcUz"_s),
-        currency(u"MankoKcUcUz"_s),     currency(u"PrebytekKcUcUz"_s),
+        word16(u"PorInv"_s).required(),
+        str(u"Uco"_s, 6).required().desc(QT_TRANSLATE_NOOP("schema", "Uco")),
+        str(u"Sklad"_s, 10).required().desc(QT_TRANSLATE_NOOP("schema", "Sklad")),
+        str(u"SklUcet"_s, 8).required(),
+        currency(u"UcStavKc"_s),
+        currency(u"InvStavKc"_s),
+        currency(u"MankaKcInv"_s),
+        currency(u"PrebytkyKcInv"_s),
+        currency(u"UcStavKcUcUz"_s),
+        currency(u"InvStavKcUcUz"_s),
+        currency(u"MankoKcUcUz"_s),
+        currency(u"PrebytekKcUcUz"_s),
     };
     t.indices = {
         unique(u"byDefault"_s,
@@ -416,8 +439,13 @@ TableDef tableKatVyuzSklad()
     t.name = u"KatVyuzSklad"_s;
     t.description = u"Stock value by material category (register of stock item usage)."_s;
     t.fields = {
-        autoInc(u"ID"_s),   str(u"Nazev"_s, 50).required(), word16(u"Od"_s),      word16(u"Do"_s),
-        word16(u"Pocet"_s), currency(u"Cena"_s, 4),         dateTime(u"Datum"_s),
+        autoInc(u"ID"_s),
+        str(u"Nazev"_s, 50).required(),
+        word16(u"Od"_s),
+        word16(u"Do"_s),
+        word16(u"Pocet"_s),
+        currency(u"Cena"_s, 4),
+        dateTime(u"Datum"_s).desc(QT_TRANSLATE_NOOP("schema", "Datum")),
     };
     t.indices = {
         duplicates(u"byDefault"_s, {key(u"ID"_s)}),

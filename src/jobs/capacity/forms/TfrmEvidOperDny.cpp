@@ -24,8 +24,6 @@ namespace {
 constexpr const char *translationContext = "jobs::capacity::forms::TfrmEvidOperDny";
 using Button = ui::kit::NavigatorActions::Button;
 
-#define T(text) QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", text)
-
 ui::kit::RegisterDeclaration declaration(CapacityRowViews &views)
 {
     ui::kit::RegisterDeclaration d;
@@ -34,26 +32,36 @@ ui::kit::RegisterDeclaration declaration(CapacityRowViews &views)
     d.keyField = u"Datum"_s;
     d.context = translationContext;
     d.tabs = {ui::kit::RegisterTab{
-                  .name = u"tsOperDny"_s, .caption = T("OperDny"), .datasets = {views.days.get()}},
-              ui::kit::RegisterTab{.name = u"tsOperMes"_s,
-                                   .caption = T("OperMes"),
-                                   .datasets = {views.months.get()}}};
+                  .name = u"tsOperDny"_s,
+                  .caption = QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", "OperDny"),
+                  .datasets = {views.days.get()}},
+              ui::kit::RegisterTab{
+                  .name = u"tsOperMes"_s,
+                  .caption = QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", "OperMes"),
+                  .datasets = {views.months.get()}}};
     d.list = {
         .page = u"tsOperDny"_s,
         .grid = u"SMDBGrid1"_s,
-        .columns = {{u"Datum"_s, T("Datum"), 10},
-                    {u"TypOp"_s, T("TypOp"), 8},
-                    {u"NazevOpCalc"_s, T("Název"), 24},
-                    {u"MaxPlanHodin"_s, T("MaxPlanHodin"), 10},
-                    {u"StrDispHodin"_s, T("StrDispHodin"), 10},
-                    {u"RealHodin"_s, T("RealHodin"), 10},
-                    {u"PlanHodin"_s, T("PlanHodin"), 10},
-                    {u"Uco"_s, T("Uco"), 7},
-                    {u"ZbyloDispHodinCalc"_s, T("ZbyloDispHodin"), 10}},
+        .columns =
+            {{u"Datum"_s, QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", "Datum"), 10},
+             {u"TypOp"_s, QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", "TypOp"), 8},
+             {u"NazevOpCalc"_s,
+              QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", "Název"), 24},
+             {u"MaxPlanHodin"_s,
+              QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", "MaxPlanHodin"), 10},
+             {u"StrDispHodin"_s,
+              QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", "StrDispHodin"), 10},
+             {u"RealHodin"_s,
+              QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", "RealHodin"), 10},
+             {u"PlanHodin"_s,
+              QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", "PlanHodin"), 10},
+             {u"Uco"_s, QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", "Uco"), 7},
+             {u"ZbyloDispHodinCalc"_s,
+              QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", "ZbyloDispHodin"), 10}},
         .designReadOnly = true,
         .sort = {{u"Datum"_s, u"byDefault"_s}},
         .locateField = u"Datum"_s,
-        .locateTitle = T("Datum"),
+        .locateTitle = QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", "Datum"),
         .navigator = u"DBNavigator1"_s,
         .buttons = {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh},
         .filter = {.lamp = u"btnFiltr"_s},
@@ -101,16 +109,24 @@ void TfrmEvidOperDny::addMonthsPage(core::data::TableDataset &months)
     auto *grid = new ui::forms::DatasetGrid(months, context().prompt, on);
     grid->setObjectName(u"SMDBGrid2"_s);
     grid->setReadOnly(true);
-    grid->setColumns({{u"Uco"_s, T("Uco"), 7},
-                      {u"MaxPlanHodin"_s, T("MaxPlanHodin"), 10},
-                      {u"StrDispHodin"_s, T("StrDispHodin"), 10},
-                      {u"RealHodin"_s, T("RealHodin"), 10},
-                      {u"PlanHodin"_s, T("PlanHodin"), 10},
-                      {u"TypOp"_s, T("TypOp"), 8},
-                      {u"NazevOpCalc"_s, T("Název"), 24},
-                      {u"Poznamka"_s, T("Poznámka"), 30},
-                      {u"ZbyloDispHodinCalc"_s, T("ZbyloDispHodin"), 10}},
-                     translationContext);
+    grid->setColumns(
+        {{u"Uco"_s, QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", "Uco"), 7},
+         {u"MaxPlanHodin"_s,
+          QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", "MaxPlanHodin"), 10},
+         {u"StrDispHodin"_s,
+          QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", "StrDispHodin"), 10},
+         {u"RealHodin"_s, QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", "RealHodin"),
+          10},
+         {u"PlanHodin"_s, QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", "PlanHodin"),
+          10},
+         {u"TypOp"_s, QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", "TypOp"), 8},
+         {u"NazevOpCalc"_s, QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", "Název"),
+          24},
+         {u"Poznamka"_s, QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", "Poznámka"),
+          30},
+         {u"ZbyloDispHodinCalc"_s,
+          QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmEvidOperDny", "ZbyloDispHodin"), 10}},
+        translationContext);
     auto *navigator = new ui::forms::DatasetNavigator(months, context().prompt, on);
     navigator->setObjectName(u"DBNavigator2"_s);
     navigator->setVisibleButtons(
@@ -134,7 +150,5 @@ void TfrmEvidOperDny::addMonthsPage(core::data::TableDataset &months)
     layout->addWidget(grid);
     layout->addLayout(row);
 }
-
-#undef T
 
 } // namespace jobs::capacity::forms

@@ -32,8 +32,6 @@ core::data::TableDataset &combinationsOf(core::AppContext &context)
     return ui::forms::dataModules(context).get<core::modules::TDMzak>().nxZakOpPracStr;
 }
 
-#define T(text) QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmZakOpPracStr", text)
-
 ui::kit::RegisterDeclaration declaration(core::data::TableDataset &combinations)
 {
     ui::kit::RegisterDeclaration d;
@@ -41,23 +39,39 @@ ui::kit::RegisterDeclaration declaration(core::data::TableDataset &combinations)
     d.master = &combinations;
     d.keyField = u"TypOp"_s;
     d.context = translationContext;
-    d.tabs = {ui::kit::RegisterTab{.name = u"tsZakOpPracStr"_s, .caption = T("ZakOpPracStr")}};
+    d.tabs = {ui::kit::RegisterTab{
+        .name = u"tsZakOpPracStr"_s,
+        .caption = QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmZakOpPracStr", "ZakOpPracStr")}};
     d.list = {
         .page = u"tsZakOpPracStr"_s,
         .grid = u"SMDBGrid1"_s,
-        .columns = {{u"TypOp"_s, T("Operace"), 8},
-                    {u"OsobniCislo"_s, T("Osobní č."), 8},
-                    {u"PracCalc"_s, T("Pracovník"), 24},
-                    {u"IDstroje"_s, T("Stroj"), 12},
-                    {u"NazevStrojeCalc"_s, T("Název stroje"), 24},
-                    {u"JePlatny"_s, T("Platný?"), 6},
-                    {u"Poznamka"_s, T("Poznámka"), 30},
-                    {u"JeStart"_s, T("Start?"), 6},
-                    {u"DatCasZapis"_s, T("Zápis"), 16},
-                    {u"DatCasStart"_s, T("Start"), 16},
-                    {u"CisZak"_s, T("Zakázka"), 8},
-                    {u"CisVykres"_s, T("Podsestava"), 16},
-                    {u"TypOpNazevCalc"_s, T("Název operace"), 24}},
+        .columns =
+            {{u"TypOp"_s, QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmZakOpPracStr", "Operace"),
+              8},
+             {u"OsobniCislo"_s,
+              QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmZakOpPracStr", "Osobní č."), 8},
+             {u"PracCalc"_s,
+              QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmZakOpPracStr", "Pracovník"), 24},
+             {u"IDstroje"_s, QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmZakOpPracStr", "Stroj"),
+              12},
+             {u"NazevStrojeCalc"_s,
+              QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmZakOpPracStr", "Název stroje"), 24},
+             {u"JePlatny"_s,
+              QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmZakOpPracStr", "Platný?"), 6},
+             {u"Poznamka"_s,
+              QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmZakOpPracStr", "Poznámka"), 30},
+             {u"JeStart"_s, QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmZakOpPracStr", "Start?"),
+              6},
+             {u"DatCasZapis"_s,
+              QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmZakOpPracStr", "Zápis"), 16},
+             {u"DatCasStart"_s,
+              QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmZakOpPracStr", "Start"), 16},
+             {u"CisZak"_s, QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmZakOpPracStr", "Zakázka"),
+              8},
+             {u"CisVykres"_s,
+              QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmZakOpPracStr", "Podsestava"), 16},
+             {u"TypOpNazevCalc"_s,
+              QT_TRANSLATE_NOOP("jobs::capacity::forms::TfrmZakOpPracStr", "Název operace"), 24}},
         .sort = {{u"TypOp"_s, u"byDefault"_s},
                  {u"OsobniCislo"_s, u"byOsobniCislo2"_s},
                  {u"IDstroje"_s, u"byIDstroje"_s}},
@@ -69,8 +83,6 @@ ui::kit::RegisterDeclaration declaration(core::data::TableDataset &combinations)
     };
     return d;
 }
-
-#undef T
 
 } // namespace
 
