@@ -12,6 +12,7 @@
 #include "core/modules/TDMobj.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
 #include "purchasing/forms/DocumentMailer.h"
+#include "purchasing/forms/EnquiryPartnersPanel.h"
 #include "purchasing/forms/PartnerDocumentPrint.h"
 #include "purchasing/orders/Installation.h"
 #include "purchasing/requests/EnquiryCopy.h"
@@ -92,7 +93,6 @@ TfrmPoptavky::TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry
                     dm.fftPoptH, u"CisPopt"_s, u"POPT"_s, tr("č."));
     splitBelowTabs(buildRows());
     connect(&dm.fftPoptH, &core::data::Dataset::currentChanged, this, &TfrmPoptavky::headerChanged);
-    connect(&dm.fftPoptH, &core::data::Dataset::currentChanged, this, [this] { m_activeSlot = 1; });
     connect(&dm.fftPoptH, &core::data::Dataset::stateChanged, this, &TfrmPoptavky::headerChanged);
     headerChanged();
     resize(1006, 650);
@@ -216,9 +216,7 @@ QWidget *TfrmPoptavky::buildRows()
     m_multiPartner =
         orders::isInstallation(ui::forms::dataModules(context()).get<core::modules::TDM>(),
                                orders::Installation::MultiPartner);
-    m_partners = new QWidget(rows.pane);
-    m_partners->setObjectName(u"PanelPartneri"_s);
-    new QHBoxLayout(m_partners);
+    m_partners = new EnquiryPartnersPanel(context(), m_screens, rows.pane);
     rows.pane->layout()->addWidget(m_partners);
     return rows.pane;
 }
@@ -302,7 +300,8 @@ void TfrmPoptavky::addTextRow()
                                      [&dm] { orders::appendTextRow(dm.fftPoptR); });
         return;
     }
-    const int slot = m_activeSlot >= 1 && m_activeSlot <= partners ? m_activeSlot : 1;
+    const int active = m_partners->activeSlot();
+    const int slot = active <= partners ? active : 1;
     if (!context().prompt.confirm(tr("Pridať TXT k partnerovi č.") + QString::number(slot)
                                   + u" ?"_s))
         return;
@@ -327,7 +326,7 @@ PartnerDocumentPrint TfrmPoptavky::enquiryPrint() const
     std::optional<int> partner;
     // Side by side, the rows of the partner entered last print.
     if (m_multiPartner && !header.isEmpty() && header[u"PocetPartner"_s].asInt() > 1)
-        partner = header[u"Partner"_s + QString::number(m_activeSlot)].asInt();
+        partner = header[u"Partner"_s + QString::number(m_partners->activeSlot())].asInt();
     return PartnerDocumentPrint(context(), PartnerDocumentPrint::Kind::Enquiry, partner);
 }
 
@@ -391,177 +390,34 @@ void TfrmPoptavky::headerChanged()
     showPartners();
 }
 
-namespace {
-
-const std::vector<ui::kit::ListColumn> partnerColumns = {
-    {u"KodMat"_s, T("Kód materiálu"), 12},
-    {u"Mnozstvi"_s, T("Množství"), 8},
-    {u"NabCenaKc"_s, nullptr, 10},
-    {u"NazevMat"_s, T("Název"), 20},
-    {u"DodKod"_s, nullptr, 10},
-    {u"DodNazev"_s, nullptr, 14},
-    {u"Jednotka"_s, T("MJ"), 4},
-    {u"NabCenaCM"_s, nullptr, 10},
-    {u"Termin"_s, T("Termín"), 10},
-    {u"JeNeskl"_s, T("Je neskladová"), 4},
-    {u"Popis"_s, nullptr, 16},
-};
-
-// Tells which partner's grid the user entered.
-class EnteredWatch : public QObject
-{
-public:
-    EnteredWatch(QObject *parent, std::function<void()> entered)
-        : QObject(parent)
-        , m_entered(std::move(entered))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress)
-            m_entered();
-        return false;
-    }
-
-private:
-    std::function<void()> m_entered;
-};
-
-} // namespace
-
-TfrmPoptavky::~TfrmPoptavky()
-{
-    clearPartners();
-}
-
-void TfrmPoptavky::clearPartners()
-{
-    auto *columns = static_cast<QHBoxLayout *>(m_partners->layout());
-    // The grids go before the rows they show.
-    while (QLayoutItem *item = columns->takeAt(0)) {
-        if (QLayout *column = item->layout())
-            while (QLayoutItem *inner = column->takeAt(0)) {
-                if (QLayout *line = inner->layout())
-                    while (QLayoutItem *part = line->takeAt(0)) {
-                        delete part->widget();
-                        delete part;
-                    }
-                delete inner->widget();
-                delete inner;
-            }
-        delete item->widget();
-        delete item;
-    }
-    m_slotRows.clear();
-}
+TfrmPoptavky::~TfrmPoptavky() = default;
 
 void TfrmPoptavky::showPartners()
 {
-    clearPartners();
-    auto *columns = static_cast<QHBoxLayout *>(m_partners->layout());
-    std::vector<requests::EnquiryPartners::Slot> slots;
-    if (m_multiPartner)
-        core::data::runShowingErrors(&context().prompt, [&] {
-            slots =
-                requests::EnquiryPartners(purchasingModule(context()), context().prompt).slots();
-        });
-    m_partners->setVisible(!slots.empty());
-    core::data::DataModules &modules = ui::forms::dataModules(context());
-    for (const requests::EnquiryPartners::Slot &slot : slots) {
-        const QString number = QString::number(slot.number);
-        auto *column = new QVBoxLayout;
-        auto *head = new QHBoxLayout;
-        auto *label = new QLabel(
-            number + u". ["_s + QString::number(slot.partner) + u"] "_s + slot.name, m_partners);
-        label->setObjectName(u"dbPartner"_s + number);
-        label->setAutoFillBackground(true);
-        // The chosen partner lime, the best offer light green.
-        if (slot.chosen || slot.best) {
-            QPalette colours = label->palette();
-            colours.setColor(QPalette::Window,
-                             slot.chosen ? QColor(0, 255, 0) : QColor(206, 255, 206));
-            label->setPalette(colours);
-        }
-        auto *pick = new QToolButton(m_partners);
-        pick->setObjectName(u"btnPartner"_s + number);
-        pick->setText(u"…"_s);
-        auto *choose = new QPushButton(tr("Vybrat"), m_partners);
-        choose->setObjectName(u"btnVybrat"_s + number);
-        connect(pick, &QToolButton::clicked, this, [this, n = slot.number] { pickSlotPartner(n); });
-        connect(choose, &QPushButton::clicked, this, [this, n = slot.number] { chooseSlot(n); });
-        head->addWidget(label, 1);
-        head->addWidget(pick);
-        head->addWidget(choose);
-        column->addLayout(head);
-        auto *total = new QLabel(
-            tr("Celkem Kč") + u' ' + QLocale().toString(slot.total.toDouble(), 'f', 2), m_partners);
-        total->setObjectName(u"Suma"_s + number);
-        column->addWidget(total);
-
-        // The slot's rows, read while they show; they are written through the
-        // enquiry's rows, whose rules number, check and sum them.
-        auto rows = std::make_unique<core::data::TableDataset>(context().connection,
-                                                               modules.context().table(u"PoptR"_s),
-                                                               u"tblPoptRpartner"_s + number);
-        rows->setIndexName(u"byPartner"_s);
-        rows->setFilterCompiler(modules.context().filterCompiler);
-        rows->setMaster(&purchasingModule(context()).fftPoptH, u"CisPopt"_s);
-        rows->setFilterText(u"Partner="_s + QString::number(slot.partner));
-        rows->setFiltered(true);
-        rows->setReadOnly(true);
-        auto *grid = new ui::forms::DatasetGrid(*rows, context().prompt, m_partners);
-        grid->setObjectName(u"GridPartner"_s + number);
-        grid->setColumns(partnerColumns, "purchasing::TfrmPoptavky");
-        grid->setDesignReadOnly(true);
-        grid->setExOptions(grid->exOptions() | ui::forms::TSMDBGrid::eoShowFooter);
-        auto *entered = new EnteredWatch(grid, [this, n = slot.number] { m_activeSlot = n; });
-        grid->installEventFilter(entered);
-        grid->viewport()->installEventFilter(entered);
-        // A double click chooses the slot's partner for the order.
-        connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
-                [this, n = slot.number](int) { chooseSlot(n); });
-        core::data::runShowingErrors(&context().prompt, [&rows] { rows->open(); });
-        column->addWidget(grid, 1);
-        m_slotRows.push_back(std::move(rows));
-        columns->addLayout(column, 1);
+    if (!m_multiPartner) {
+        m_partners->hide();
+        return;
     }
+    m_partners->setUp();
+    // Side by side, rows are entered in the partners' own grids.
+    const bool sideBySide = m_partners->isVisibleTo(this);
+    m_rows->setVisible(!sideBySide);
+    m_rowsNavigator->setVisible(!sideBySide);
 }
 
 ui::forms::DatasetGrid *TfrmPoptavky::partnerGrid(int slot) const
 {
-    return m_partners->findChild<ui::forms::DatasetGrid *>(u"GridPartner"_s
-                                                           + QString::number(slot));
+    return m_partners->isVisibleTo(this) ? m_partners->grid(slot) : nullptr;
 }
 
 void TfrmPoptavky::pickSlotPartner(int slot)
 {
-    m_activeSlot = slot;
-    core::data::TableDataset &header = purchasingModule(context()).fftPoptH;
-    core::data::Dataset &partners =
-        ui::forms::dataModules(context()).get<core::modules::TDM2>().fftPartneri;
-    const int current = header[u"Partner"_s + QString::number(slot)].asInt();
-    if (!m_screens.open(u"TfrmPartneri"_s,
-                        requests::EnquiryPartners::isPlaceholder(current)
-                            ? QString()
-                            : QString::number(current))
-        || !partners.isActive() || partners.isEmpty())
-        return;
-    core::data::runShowingErrors(&context().prompt, [&] {
-        requests::EnquiryPartners(purchasingModule(context()), context().prompt)
-            .setSlotPartner(slot, partners[u"Kod"_s].asInt());
-    });
-    showPartners();
+    m_partners->pickSlotPartner(slot);
 }
 
 void TfrmPoptavky::chooseSlot(int slot)
 {
-    m_activeSlot = slot;
-    core::data::runShowingErrors(&context().prompt, [&] {
-        requests::EnquiryPartners(purchasingModule(context()), context().prompt).choose(slot);
-    });
-    showPartners();
+    m_partners->chooseSlot(slot);
 }
 
 void TfrmPoptavky::recalculate()

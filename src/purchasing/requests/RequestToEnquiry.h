@@ -38,9 +38,13 @@ public:
     // same partner and request twice. Throws a DatasetError when refused.
     qint64 make(qint64 request, int partner, int slots, bool multiPartner);
 
+    // The request's rows appended to the current enquiry through
+    // TDMobj.fftPoptR, for slot (0 for the first) of an enquiry of that many
+    // slots; inside the caller's transaction.
+    void addRows(qint64 request, int slot, int slots);
+
 private:
     void fillHeader(qint64 request, int partner, int slots);
-    void addRows(qint64 request, int slot, int slots);
 
     core::modules::TDMobj &m_dm;
 };
