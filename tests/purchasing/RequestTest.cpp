@@ -1618,4 +1618,46 @@ TEST_P(EnquiryPartnerGridTest, TheGridsFollowTheMaterialOfTheRowMovedTo)
     });
 }
 
+// Side by side the header takes only one of the slots' partners, with its
+// payment terms; each slot picks its own transport mode.
+TEST_P(EnquiryPartnerGridTest, TheHeaderTakesOnlyASlotsPartnerAndASlotItsTransport)
+{
+    insertRow(u"Partneri"_s, {{u"Nazev"_s, u"Cizí a.s."_s}});
+    const int stranger = db().scalar(u"SELECT MAX(Kod) FROM Partneri"_s).toInt();
+    insertRow(u"CisDoprava"_s, {{u"Typ"_s, u"AUTO"_s}, {u"Nazev"_s, u"Nákladní auto"_s}});
+    const qint64 enquiry =
+        addSideBySide({{u"PlatebPodmP2"_s, u"30 dní"_s}, {u"PlatebPodm"_s, u"hotově"_s}});
+    openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+        form.showPartners();
+        auto *picker = form.findChild<QToolButton *>(u"RxDBComboEdit1"_s);
+        ASSERT_TRUE(picker);
+        for (const auto &[partner, message] :
+             {std::pair{stranger,
+                        u"Nie je možné! Tento partner nie je zadaný v riadkoch dopytu."_s},
+              std::pair{supplier, QString()}}) {
+            SCOPED_TRACE(partner);
+            prompt.clear();
+            whenModalShows([&, partner](QWidget &partners) {
+                ASSERT_TRUE(module<core::modules::TDM2>().fftPartneri.locate(u"Kod"_s, {partner}));
+                QMetaObject::invokeMethod(&partners, "accept");
+            });
+            picker->click();
+            EXPECT_EQ(prompt.lastText(), message);
+        }
+        auto *transport = form.findChild<QToolButton *>(u"JvDBComboEditDoprava2"_s);
+        ASSERT_TRUE(transport);
+        whenModalShows([&](QWidget &list) {
+            ASSERT_TRUE(obj().nxCisDoprava.locate(u"Typ"_s, {u"AUTO"_s}));
+            QMetaObject::invokeMethod(&list, "accept");
+        });
+        transport->click();
+    });
+    QSqlQuery header = db().exec(
+        u"SELECT Partner, PlatebPodm, DopravaP2 FROM PoptH WHERE CisPopt = ?"_s, {enquiry});
+    ASSERT_TRUE(header.next());
+    EXPECT_EQ(header.value(0).toInt(), supplier);
+    EXPECT_EQ(header.value(1).toString(), u"30 dní"_s) << "the slot's payment terms";
+    EXPECT_EQ(header.value(2).toString(), u"AUTO"_s);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(EnquiryPartnerGridTest);

@@ -59,23 +59,44 @@ QToolButton *addPickerButton(ui::forms::FieldForm *form, const QString &field, c
     return button;
 }
 
-void pickOrderType(core::AppContext &context, core::data::TableDataset &header, QWidget *owner)
+namespace {
+
+// The code list standing on the header's field; on OK the chosen code
+// (listField) is written to it and the header stored.
+void pickListCode(core::AppContext &context, core::data::TableDataset &header,
+                  core::data::TableDataset &list,
+                  const ui::forms::CodeListDialog::Definition &definition,
+                  const QString &headerField, const QString &listField, QWidget *owner)
 {
-    core::modules::TDMobj &dm = purchasingModule(context);
-    if (header.isEmpty() || !core::data::runShowingErrors(&context.prompt, [&dm] {
-            dm.fftTypyObj.isActive() ? dm.fftTypyObj.refresh() : dm.fftTypyObj.open();
+    if (header.isEmpty() || !core::data::runShowingErrors(&context.prompt, [&list] {
+            list.isActive() ? list.refresh() : list.open();
         }))
         return;
-    ui::forms::CodeListDialog picker(dm.fftTypyObj, TfrmTypyObj::definition, context.prompt, owner);
-    picker.positionOn(header[u"TypObj"_s].value());
-    if (picker.exec() != QDialog::Accepted || dm.fftTypyObj.isEmpty())
+    ui::forms::CodeListDialog picker(list, definition, context.prompt, owner);
+    picker.positionOn(header[headerField].value());
+    if (picker.exec() != QDialog::Accepted || list.isEmpty())
         return;
     core::data::runShowingErrors(&context.prompt, [&] {
         if (!header.isEditing())
             header.edit();
-        header[u"TypObj"_s] = dm.fftTypyObj[u"TypObj"_s].value();
+        header[headerField] = list[listField].value();
         header.post();
     });
+}
+
+} // namespace
+
+void pickOrderType(core::AppContext &context, core::data::TableDataset &header, QWidget *owner)
+{
+    pickListCode(context, header, purchasingModule(context).fftTypyObj, TfrmTypyObj::definition,
+                 u"TypObj"_s, u"TypObj"_s, owner);
+}
+
+void pickTransport(core::AppContext &context, core::data::TableDataset &header,
+                   const QString &field, QWidget *owner)
+{
+    pickListCode(context, header, purchasingModule(context).nxCisDoprava, transportList(), field,
+                 u"Typ"_s, owner);
 }
 
 void pickOperationType(core::AppContext &context, core::data::TableDataset &header, QWidget *owner)

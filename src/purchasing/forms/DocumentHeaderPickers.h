@@ -43,6 +43,9 @@ QToolButton *addPickerButton(ui::forms::FieldForm *form, const QString &field, c
 // list on the header's value and, on OK, writes and stores the header.
 // Nothing changes without OK.
 void pickOrderType(core::AppContext &context, core::data::TableDataset &header, QWidget *owner);
+// A transport mode into the header's field (an enquiry partner's DopravaP1…5).
+void pickTransport(core::AppContext &context, core::data::TableDataset &header,
+                   const QString &field, QWidget *owner);
 // TypOperace and its securing text Zabezpeceni.
 void pickOperationType(core::AppContext &context, core::data::TableDataset &header, QWidget *owner);
 // EvidCislo and the machine's cost centre NaklStred.

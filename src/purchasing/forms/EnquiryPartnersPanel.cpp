@@ -8,6 +8,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
+#include "purchasing/forms/DocumentHeaderPickers.h"
 #include "purchasing/forms/MaterialPicker.h"
 #include "purchasing/requests/EnquiryPartnerRows.h"
 #include "purchasing/requests/EnquiryPartners.h"
@@ -181,11 +182,18 @@ void EnquiryPartnersPanel::buildSlot(int slot, QWidget *columns)
     auto *navigator = new ui::forms::DatasetNavigator(rows, m_context.prompt, view.column);
     navigator->setObjectName(u"DBNavigatorPartner"_s + number);
     column->addWidget(navigator);
-    column->addWidget(new ui::forms::FieldForm(purchasingModule(m_context).fftPoptH,
-                                               {{u"PlatebPodmP"_s + number, T("Plat.podmínky")},
-                                                {u"DopravaP"_s + number, T("Způsob dopravy")}},
-                                               "purchasing::TfrmPoptavky", m_context.prompt,
-                                               view.column));
+    core::data::TableDataset &header = purchasingModule(m_context).fftPoptH;
+    auto *terms =
+        new ui::forms::FieldForm(header,
+                                 {{u"PlatebPodmP"_s + number, T("Plat.podmínky")},
+                                  {u"DopravaP"_s + number, T("Způsob dopravy")}},
+                                 "purchasing::TfrmPoptavky", m_context.prompt, view.column);
+    if (QToolButton *transport = addPickerButton(terms, u"DopravaP"_s + number,
+                                                 u"JvDBComboEditDoprava"_s + number, true))
+        connect(transport, &QToolButton::clicked, this, [this, &header, number] {
+            pickTransport(m_context, header, u"DopravaP"_s + number, this);
+        });
+    column->addWidget(terms);
 
     // Connected through the grid, which goes first.
     connect(&rows, &core::data::Dataset::currentChanged, view.grid, [this, slot] {

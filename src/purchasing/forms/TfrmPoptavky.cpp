@@ -479,6 +479,11 @@ void TfrmPoptavky::pickPartner()
         || !partners.isActive() || partners.isEmpty())
         return;
     core::data::runShowingErrors(&context().prompt, [&] {
+        if (m_multiPartner && header[u"PocetPartner"_s].asInt() > 1) {
+            requests::EnquiryPartners(purchasingModule(context()), context().prompt)
+                .takeHeaderPartner(partners[u"Kod"_s].asInt());
+            return;
+        }
         if (!header.isEditing())
             header.edit();
         header[u"Partner"_s] = partners[u"Kod"_s].value();

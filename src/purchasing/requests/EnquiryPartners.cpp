@@ -128,6 +128,27 @@ bool EnquiryPartners::choose(int slot)
     return true;
 }
 
+bool EnquiryPartners::takeHeaderPartner(int partner)
+{
+    core::data::TableDataset &header = m_dm.fftPoptH;
+    const int count = std::min(header[u"PocetPartner"_s].asInt(), 5);
+    int slot = 1;
+    while (slot <= count && header[slotField(u"Partner"_s, slot)].asInt() != partner)
+        ++slot;
+    if (slot > count) {
+        m_prompt.warning(tr("Nie je možné! Tento partner nie je zadaný v riadkoch dopytu."));
+        return false;
+    }
+    if (!header.isEditing())
+        header.edit();
+    header[u"Partner"_s] = partner;
+    if (const QString terms = header[slotField(u"PlatebPodmP"_s, slot)].asString();
+        !terms.isEmpty())
+        header[u"PlatebPodm"_s] = terms;
+    header.post();
+    return true;
+}
+
 void EnquiryPartners::setSlotPartner(int slot, int partner)
 {
     core::data::TableDataset &header = m_dm.fftPoptH;

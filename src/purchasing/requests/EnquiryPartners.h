@@ -52,6 +52,9 @@ public:
     // stored as PoptH.Partner with the slot's payment terms. False when
     // nothing changed.
     bool choose(int slot);
+    // The header's partner picked side by side: only one of the slots'
+    // partners, with its payment terms. False when refused.
+    bool takeHeaderPartner(int partner);
     // The slot takes a real partner: its name and code on the header and
     // the code on the slot's rows, in one transaction.
     void setSlotPartner(int slot, int partner);
