@@ -8,10 +8,13 @@
 #include "core/services/Money.h"
 #include "purchasing/forms/TfrmEvidPozadR.h"
 #include "purchasing/forms/PartnerDocumentPrint.h"
+#include "machines/forms/TfrmVyberDily.h"
 #include "purchasing/forms/EnquiryPartnersPanel.h"
+#include "stock/forms/TfrmCisMat.h"
 #include "purchasing/forms/TfrmPoptavky.h"
 #include "core/services/CurlSmtpSender.h"
 #include "purchasing/requests/DocumentMail.h"
+#include "purchasing/requests/DocumentRowPickers.h"
 #include "purchasing/requests/EnquiryPartners.h"
 #include "purchasing/requests/OrderFromEnquiry.h"
 #include "purchasing/forms/TfrmPozadavky.h"
@@ -1356,6 +1359,102 @@ TEST_P(RequestTest, ARequestsMailHasNoAddresseeAndItsSubjectForTheMailProgram)
     EXPECT_EQ(letter.subject, subject);
     EXPECT_EQ(letter.body, subject);
     EXPECT_EQ(requests.pdfName(request), QString::number(request) + u".pdf"_s);
+}
+
+TEST(DocumentRowPickersTest, APickedItemIsFilledUpToItsMaximumOrTakesOne)
+{
+    using purchasing::requests::DocumentRowPickers;
+    struct Case
+    {
+        std::optional<double> maximum, minimum, stock;
+        double quantity;
+    };
+    const Case cases[] = {
+        {10, 2, 3.5, 6.5},        {10, 2, 12, 1},
+        {10, 10, 3, 1},           {std::nullopt, std::nullopt, std::nullopt, 1},
+        {10, std::nullopt, 3, 7}, {10, 2, 2.33333333, 7.6667},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.quantity);
+        EXPECT_DOUBLE_EQ(DocumentRowPickers::fillUpQuantity(c.maximum, c.minimum, c.stock),
+                         c.quantity);
+    }
+}
+
+// "Přenést skupinu" of an enquiry: the ticked catalogue materials, or the
+// ticked parts of its machine, become rows after the question.
+TEST_P(EnquiryOrderTest, TheGroupPickersAddTheTickedMaterialsAndPartsAfterTheQuestion)
+{
+    db().exec(u"UPDATE MatCis SET MaxLimit = ?, MinLimit = ?, Mnozstvi = ? WHERE KodMat = ?"_s,
+              {10.0, 2.0, 3.5, u"M1"_s});
+    insertRow(u"MatDod"_s,
+              {{u"KodMat"_s, u"M1"_s},
+               {u"Partner"_s, supplier},
+               {u"DodKod"_s, u"D-1"_s},
+               {u"NabCenaKc"_s, qlonglong(50000)}});
+    insertRow(u"Soucasti"_s,
+              {{u"EvidCisloStroje"_s, u"S1"_s},
+               {u"EvidCislo"_s, u"M2"_s},
+               {u"Nazev"_s, u"Ložisko hřídele"_s}});
+    insertRow(
+        u"Soucasti"_s,
+        {{u"EvidCisloStroje"_s, u"S2"_s}, {u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Jiný"_s}});
+    const qint64 enquiry = addEnquiry({{u"EvidCislo"_s, u"S1"_s}});
+    const qint64 without = addEnquiry();
+    const auto rowsOf = [this](qint64 number) {
+        QStringList rows;
+        QSqlQuery found = db().exec(u"SELECT KodMat, NazevMat, Mnozstvi, DodKod FROM PoptR "
+                                    "WHERE CisPopt = ? ORDER BY Por"_s,
+                                    {number});
+        while (found.next())
+            rows << found.value(0).toString() + u':' + found.value(1).toString() + u':'
+                    + QString::number(found.value(2).toDouble()) + u':' + found.value(3).toString();
+        return rows;
+    };
+    openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+        auto *button = form.findChild<QPushButton *>(u"btnPrenestSkup"_s);
+        ASSERT_TRUE(button && button->menu());
+        const auto item = [button](const QString &name) {
+            return button->menu()->findChild<QAction *>(name);
+        };
+        const auto tickMaterials = [&](const QStringList &codes) {
+            whenModalShows([&, codes](QWidget &shown) {
+                auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+                core::data::TableDataset &catalogue = module<core::modules::TDM2>().fftMatCis;
+                for (const QString &code : codes) {
+                    ASSERT_TRUE(catalogue.locate(u"KodMat"_s, {code}));
+                    card.list()->SelectedRows().select(catalogue.bookmark());
+                }
+                card.okButton()->click();
+            });
+        };
+        for (const Answer answer : {Answer::No, Answer::Yes}) {
+            tickMaterials({u"M2"_s, u"M1"_s});
+            prompt.clear();
+            prompt.queueAnswer(answer);
+            item(u"selnkmaterilu1"_s)->trigger();
+            EXPECT_EQ(prompt.lastText(), u"Opravdu naplnit vybrané položky do max.limitu?"_s);
+        }
+        EXPECT_EQ(rowsOf(enquiry), (QStringList{u"M2:Ložisko M2:1:"_s, u"M1:Ložisko M1:6.5:D-1"_s}))
+            << "in the order ticked, with the partner's offer";
+
+        Q_EMIT button->menu()->aboutToShow();
+        ASSERT_TRUE(item(u"Vbrdljednohostroje1"_s)->isEnabled());
+        whenModalShows([](QWidget &shown) {
+            auto &picker = dynamic_cast<machines::TfrmVyberDily &>(shown);
+            EXPECT_EQ(picker.parts().recordCount(), 1) << "the parts of S1 only";
+            picker.grid()->SelectedRows().select(picker.parts().bookmark());
+            QMetaObject::invokeMethod(&picker, "accept");
+        });
+        prompt.queueAnswer(Answer::Yes);
+        item(u"Vbrdljednohostroje1"_s)->trigger();
+        EXPECT_EQ(rowsOf(enquiry).value(2), u"M2:Ložisko hřídele:1:"_s) << "the part's name";
+
+        ASSERT_TRUE(obj().fftPoptH.locate(u"CisPopt"_s, {without}));
+        Q_EMIT button->menu()->aboutToShow();
+        EXPECT_FALSE(item(u"Vbrdljednohostroje1"_s)->isEnabled()) << "no machine";
+    });
+    EXPECT_EQ(rowsOf(without), QStringList());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(EnquiryOrderTest);

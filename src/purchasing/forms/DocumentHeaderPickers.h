@@ -1,5 +1,6 @@
 #pragma once
 
+#include "purchasing/requests/DocumentRowPickers.h"
 #include "ui/kit/ListColumn.h"
 
 #include <QtGlobal>
@@ -84,6 +85,13 @@ DocumentRowsPane documentRowsPane(core::AppContext &context, const core::ScreenR
                                   const std::vector<ui::kit::ListColumn> &columns,
                                   const char *translationContext, const QString &heading,
                                   QWidget *parent);
+
+// "Přenést skupinu" of a purchasing document's rows: its menu adds the
+// materials ticked in the catalogue, the parts ticked of the header's
+// machine or of all machines, each filled up to its maximum stock after a
+// question; nothing while the document cannot take rows.
+QPushButton *rowPickersButton(core::AppContext &context, const core::ScreenRegistry &screens,
+                              requests::DocumentRowPickers::Document document, QWidget *parent);
 
 // Stores the document's pending header and row edits (what is typed
 // first); the current document's number (keyField), 0 when there is none or

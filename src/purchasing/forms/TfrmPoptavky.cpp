@@ -207,6 +207,9 @@ QWidget *TfrmPoptavky::buildRows()
     m_rowsNavigator = rows.navigator;
     if (const int index = m_rows->columns().indexOfField(u"SumCenaKcCalc"_s); index >= 0)
         m_rows->columns()[index].readOnly = true;
+    m_groupPick = rowPickersButton(context(), m_screens,
+                                   requests::DocumentRowPickers::Document::Enquiry, rows.pane);
+    rows.bar->addWidget(m_groupPick);
     m_text = new QPushButton(tr("Txt"), rows.pane);
     m_text->setObjectName(u"btnTxt"_s);
     m_text->setToolTip(tr("Doplnit do řádku neskladovou položku s implicitním kódem TXTxx"));
@@ -403,6 +406,7 @@ void TfrmPoptavky::showPartners()
     const bool sideBySide = m_partners->isVisibleTo(this);
     m_rows->setVisible(!sideBySide);
     m_rowsNavigator->setVisible(!sideBySide);
+    m_groupPick->setVisible(!sideBySide);
 }
 
 ui::forms::DatasetGrid *TfrmPoptavky::partnerGrid(int slot) const

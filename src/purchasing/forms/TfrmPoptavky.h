@@ -107,6 +107,7 @@ private:
     ToOrder m_toOrder;
     QPushButton *m_order = nullptr;
     QPushButton *m_copy = nullptr;
+    QPushButton *m_groupPick = nullptr;
     QPushButton *m_text = nullptr;
     QPushButton *m_print = nullptr;
     QPushButton *m_mailButton = nullptr;
