@@ -1457,6 +1457,35 @@ TEST_P(EnquiryOrderTest, TheGroupPickersAddTheTickedMaterialsAndPartsAfterTheQue
     EXPECT_EQ(rowsOf(without), QStringList());
 }
 
+// The enquiry's operation type (with its securing) and project come from
+// their lists.
+TEST_P(EnquiryOrderTest, TheOperationTypeAndProjectArePickedFromTheirLists)
+{
+    insertRow(u"CisTypOpePozad"_s, {{u"Typ"_s, u"OPR"_s}, {u"Zabezpeceni"_s, u"Servis"_s}});
+    insertRow(u"CisObjProjekty"_s, {{u"Projekt"_s, u"P7"_s}, {u"Nazev"_s, u"Linka 7"_s}});
+    const qint64 enquiry = addEnquiry();
+    openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+        for (const auto &[button, list, key, value] :
+             {std::tuple{"JvDBComboEdit1", &obj().nxCisTypOpePozad, u"Typ"_s, u"OPR"_s},
+              std::tuple{"JvDBComboEdit4", &obj().nxCisObjProjekty, u"Projekt"_s, u"P7"_s}}) {
+            SCOPED_TRACE(button);
+            auto *picker = form.findChild<QToolButton *>(QString::fromLatin1(button));
+            ASSERT_TRUE(picker);
+            whenModalShows([list, key, value](QWidget &shown) {
+                ASSERT_TRUE(list->locate(key, {value}));
+                QMetaObject::invokeMethod(&shown, "accept");
+            });
+            picker->click();
+        }
+    });
+    QSqlQuery header = db().exec(
+        u"SELECT TypOperace, Zabezpeceni, Projekt FROM PoptH WHERE CisPopt = ?"_s, {enquiry});
+    ASSERT_TRUE(header.next());
+    EXPECT_EQ(header.value(0).toString(), u"OPR"_s);
+    EXPECT_EQ(header.value(1).toString(), u"Servis"_s);
+    EXPECT_EQ(header.value(2).toString(), u"P7"_s);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(EnquiryOrderTest);
 
 } // namespace

@@ -96,6 +96,12 @@ void pickOrderType(core::AppContext &context, core::data::TableDataset &header, 
                  u"TypObj"_s, u"TypObj"_s, owner);
 }
 
+void pickProject(core::AppContext &context, core::data::TableDataset &header, QWidget *owner)
+{
+    pickListCode(context, header, purchasingModule(context).nxCisObjProjekty, projectList(),
+                 u"Projekt"_s, u"Projekt"_s, owner);
+}
+
 void pickTransport(core::AppContext &context, core::data::TableDataset &header,
                    const QString &field, QWidget *owner)
 {

@@ -44,6 +44,8 @@ QToolButton *addPickerButton(ui::forms::FieldForm *form, const QString &field, c
 // list on the header's value and, on OK, writes and stores the header.
 // Nothing changes without OK.
 void pickOrderType(core::AppContext &context, core::data::TableDataset &header, QWidget *owner);
+// The header's Projekt from the projects.
+void pickProject(core::AppContext &context, core::data::TableDataset &header, QWidget *owner);
 // A transport mode into the header's field (an enquiry partner's DopravaP1…5).
 void pickTransport(core::AppContext &context, core::data::TableDataset &header,
                    const QString &field, QWidget *owner);

@@ -113,14 +113,18 @@ void TfrmPoptavky::buildDetail()
                                              {u"Zkratka"_s, T("Zkratka")},
                                              {u"NaklStred"_s, T("Středisko")},
                                              {u"EvidCislo"_s, T("Stroj")},
+                                             {u"TypOperace"_s, T("Typ operace")},
+                                             {u"Zabezpeceni"_s, T("Zabezpečení")},
+                                             {u"Projekt"_s, T("Projekt")},
                                              {u"DoKdyOdp"_s, T("odpověď do")},
                                              {u"Termin"_s, T("termín do")},
                                              {u"PlatebPodm"_s, nullptr},
                                              {u"JeKon"_s, T("Ukončena")},
                                              {u"CisObj"_s, T("Objednávka č.")}},
                                             "purchasing::TfrmPoptavky", context().prompt, page);
-    for (const QString &field : {u"CisPopt"_s, u"Partner"_s, u"CisPozad"_s, u"KdoVyst"_s,
-                                 u"DatVyst"_s, u"NaklStred"_s, u"EvidCislo"_s, u"CisObj"_s})
+    for (const QString &field :
+         {u"CisPopt"_s, u"Partner"_s, u"CisPozad"_s, u"KdoVyst"_s, u"DatVyst"_s, u"NaklStred"_s,
+          u"EvidCislo"_s, u"CisObj"_s, u"TypOperace"_s, u"Zabezpeceni"_s, u"Projekt"_s})
         if (ui::forms::FieldEditor *editor = header->editor(field))
             editor->editor()->setEnabled(false);
     if (ui::forms::FieldEditor *finished = header->editor(u"JeKon"_s))
@@ -134,6 +138,10 @@ void TfrmPoptavky::buildDetail()
     picker(u"Partner"_s, u"RxDBComboEdit1"_s, [this] { pickPartner(); });
     picker(u"TypObj"_s, u"RxDBComboEdit2"_s,
            [this, &enquiries] { pickOrderType(context(), enquiries, this); });
+    picker(u"TypOperace"_s, u"JvDBComboEdit1"_s,
+           [this, &enquiries] { pickOperationType(context(), enquiries, this); });
+    picker(u"Projekt"_s, u"JvDBComboEdit4"_s,
+           [this, &enquiries] { pickProject(context(), enquiries, this); });
     if (m_screens.contains(u"TfrmVyberNS"_s))
         picker(u"NaklStred"_s, u"JvDBComboEdit2"_s,
                [this, &enquiries] { pickCostCentre(context(), m_screens, enquiries); });
