@@ -1486,6 +1486,44 @@ TEST_P(EnquiryOrderTest, TheOperationTypeAndProjectArePickedFromTheirLists)
     EXPECT_EQ(header.value(2).toString(), u"P7"_s);
 }
 
+// A request linked to an enquiry brings its texts, centre and rows after the
+// enquiry's own; linking it again to the same partner is refused.
+TEST_P(EnquiryOrderTest, ALinkedRequestBringsItsHeaderAndRowsOnceForThePartner)
+{
+    const qint64 request =
+        addRequest(1, {{u"NaklStred"_s, u"200"_s}, {u"Zkratka"_s, u"Hřídele"_s}});
+    addRow(request, 1, u"M1"_s);
+    addRow(request, 2, u"M2"_s, {{u"Mnozstvi"_s, 4.0}});
+    const qint64 enquiry = addEnquiry();
+    addEnquiryRow(enquiry, 1, u"M2"_s, 1, u"5"_s);
+    openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+        auto *picker = form.findChild<QToolButton *>(u"RxDBComboEdit3"_s);
+        ASSERT_TRUE(picker);
+        for (const QString &message : {QString(), u"Duplicitní poptávka Partner - Požadavek!"_s}) {
+            SCOPED_TRACE(message.toStdString());
+            prompt.clear();
+            whenModalShows([&](QWidget &requests) {
+                ASSERT_TRUE(obj().fftPozadH.locate(u"CisPozad"_s, {request}));
+                QMetaObject::invokeMethod(&requests, "accept");
+            });
+            picker->click();
+            EXPECT_EQ(prompt.lastText(), message);
+        }
+    });
+    QSqlQuery header =
+        db().exec(u"SELECT CisPozad, NaklStred, Zkratka FROM PoptH WHERE CisPopt = ?"_s, {enquiry});
+    ASSERT_TRUE(header.next());
+    EXPECT_EQ(header.value(0).toLongLong(), request);
+    EXPECT_EQ(header.value(1).toString(), u"200"_s);
+    EXPECT_EQ(header.value(2).toString(), u"Hřídele"_s);
+    QSqlQuery rows = db().exec(
+        u"SELECT KodMat, Mnozstvi FROM PoptR WHERE CisPopt = ? ORDER BY Por"_s, {enquiry});
+    QStringList found;
+    while (rows.next())
+        found << rows.value(0).toString() + u':' + QString::number(rows.value(1).toDouble());
+    EXPECT_EQ(found, (QStringList{u"M2:1"_s, u"M1:2"_s, u"M2:4"_s}));
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(EnquiryOrderTest);
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "purchasing/requests/EnquiryReopening.h"
 #include "purchasing/orders/TextRow.h"
 #include "purchasing/requests/RequestRegisterDeclaration.h"
+#include "purchasing/requests/RequestToEnquiry.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
@@ -138,6 +139,7 @@ void TfrmPoptavky::buildDetail()
     picker(u"Partner"_s, u"RxDBComboEdit1"_s, [this] { pickPartner(); });
     picker(u"TypObj"_s, u"RxDBComboEdit2"_s,
            [this, &enquiries] { pickOrderType(context(), enquiries, this); });
+    picker(u"CisPozad"_s, u"RxDBComboEdit3"_s, [this] { pickRequest(); });
     picker(u"TypOperace"_s, u"JvDBComboEdit1"_s,
            [this, &enquiries] { pickOperationType(context(), enquiries, this); });
     picker(u"Projekt"_s, u"JvDBComboEdit4"_s,
@@ -477,6 +479,20 @@ void TfrmPoptavky::copyEnquiry()
     headerChanged();
     if (copy > 0)
         context().prompt.message(tr("Hotovo."));
+}
+
+void TfrmPoptavky::pickRequest()
+{
+    core::modules::TDMobj &dm = purchasingModule(context());
+    core::data::TableDataset &header = dm.fftPoptH;
+    if (header.isEmpty() || header.isReadOnly() || header[u"JeKon"_s].asBool()
+        || !m_screens.open(u"TfrmPozadavkyVyber"_s, header[u"CisPozad"_s].asString())
+        || !dm.fftPozadH.isActive() || dm.fftPozadH.isEmpty())
+        return;
+    const qint64 request = dm.fftPozadH[u"CisPozad"_s].asLargeInt();
+    core::data::runShowingErrors(
+        &context().prompt, [&] { requests::RequestToEnquiry(dm).link(request, m_multiPartner); });
+    headerChanged();
 }
 
 void TfrmPoptavky::pickPartner()

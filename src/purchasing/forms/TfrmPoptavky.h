@@ -96,6 +96,8 @@ private:
     QWidget *buildRows();
     void headerChanged();
     void pickPartner();
+    // The request the enquiry is for, its texts and rows taken over.
+    void pickRequest();
     void buildFinishedMenu(QWidget *finished);
     // Stores the header's and the row's pending edits; the current enquiry's
     // number, 0 when none or the store failed.
