@@ -301,8 +301,8 @@ const QSet<QString> &awaitingEnglish()
         u"TfrmEvidPlanPrac"_s, u"TfrmEvidPohybu"_s, u"TfrmEvidPolozek"_s, u"TfrmEvidPozadR"_s,
         u"TfrmEvidUdrEWO"_s, u"TfrmExtNakl"_s, u"TfrmImportFaktExt"_s, u"TfrmLogin"_s,
         u"TfrmObjKodeslani"_s, u"TfrmObjednavky"_s, u"TfrmPartneri"_s, u"TfrmPoptavky"_s,
-        u"TfrmPoptavkyVyber"_s, u"TfrmPozadavky"_s, u"TfrmRadyObj"_s, u"TfrmSkupUmist"_s,
-        u"TfrmStavNaSkladechLokace"_s, u"TfrmZadankySklad"_s,
+        u"TfrmPoptavkyVyber"_s, u"TfrmPozadavky"_s, u"TfrmPozadavkyVyber"_s, u"TfrmRadyObj"_s,
+        u"TfrmSkupUmist"_s, u"TfrmStavNaSkladechLokace"_s, u"TfrmZadankySklad"_s,
         // The invoice rows' and the jobs' registers.
         u"TfrmEvidFEXTNR"_s, u"TfrmEvidOperDny"_s, u"TfrmEvidZakOp"_s, u"TfrmEvidZakVyk"_s,
         u"TfrmRozbTypPodZak"_s, u"TfrmRozbTypZak"_s, u"TfrmTypyOperaci"_s,
