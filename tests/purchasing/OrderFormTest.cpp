@@ -1,13 +1,16 @@
 #include "OrderFixture.h"
 
 #include "core/services/Money.h"
+#include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/widgets/RichTextField.h"
 #include "ui/widgets/TAngleLabel.h"
 #include "ui/widgets/TCustomRichButton.h"
 
+#include <QAction>
 #include <QFocusEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -342,6 +345,43 @@ TEST_P(OrderFormTest, TheIssuersSignatureIsTheUserOfTheIssuersNameCaseAside)
         EXPECT_TRUE(params.isEmpty()) << "nothing prints";
         form.UvolniPodpisVyst();
     });
+}
+
+// "Přenést skupinu" of an order: the ticked materials become rows with the
+// catalogue's non-stock mark and the partner's offer.
+TEST_P(OrderFormTest, TheGroupPickerAddsTheTickedMaterialsWithTheirNonStockMark)
+{
+    db().exec(u"UPDATE MatCis SET JeNeskl = ? WHERE KodMat = ?"_s, {true, u"M2"_s});
+    insertRow(u"MatDod"_s,
+              {{u"KodMat"_s, u"M2"_s},
+               {u"Partner"_s, supplier},
+               {u"DodKod"_s, u"D-2"_s},
+               {u"NabCenaKc"_s, qlonglong(90000)}});
+    const qint64 order = addOrder(issuing);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        auto *button = form.findChild<QPushButton *>(u"btnPrenestSkup"_s);
+        ASSERT_TRUE(button && button->menu());
+        whenModalShows([&](QWidget &shown) {
+            auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+            core::data::TableDataset &catalogue = module<core::modules::TDM2>().fftMatCis;
+            for (const QString &code : {u"M1"_s, u"M2"_s}) {
+                ASSERT_TRUE(catalogue.locate(u"KodMat"_s, {code}));
+                card.list()->SelectedRows().select(catalogue.bookmark());
+            }
+            card.okButton()->click();
+        });
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        button->menu()->findChild<QAction *>(u"selnkmaterilu1"_s)->trigger();
+    });
+    QSqlQuery rows = db().exec(
+        u"SELECT KodMat, JeNeskl, DodKod, Mnozstvi FROM ObjR WHERE CisObj = ? ORDER BY Por"_s,
+        {order});
+    QStringList found;
+    while (rows.next())
+        found << rows.value(0).toString() + u':' + QString::number(rows.value(1).toBool()) + u':'
+                + rows.value(2).toString() + u':' + QString::number(rows.value(3).toDouble());
+    EXPECT_EQ(found, (QStringList{u"M1:0::1"_s, u"M2:1:D-2:1"_s}));
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(OrderFormTest);

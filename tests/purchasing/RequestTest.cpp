@@ -8,9 +8,13 @@
 #include "core/services/Money.h"
 #include "purchasing/forms/TfrmEvidPozadR.h"
 #include "purchasing/forms/PartnerDocumentPrint.h"
+#include "machines/forms/TfrmVyberDily.h"
+#include "purchasing/forms/EnquiryPartnersPanel.h"
+#include "stock/forms/TfrmCisMat.h"
 #include "purchasing/forms/TfrmPoptavky.h"
 #include "core/services/CurlSmtpSender.h"
 #include "purchasing/requests/DocumentMail.h"
+#include "purchasing/requests/DocumentRowPickers.h"
 #include "purchasing/requests/EnquiryPartners.h"
 #include "purchasing/requests/OrderFromEnquiry.h"
 #include "purchasing/forms/TfrmPozadavky.h"
@@ -1041,7 +1045,9 @@ TEST_P(EnquiryOrderTest, ASideBySideEnquiryIsOrderedFromTheChosenPartnersRows)
                                        {u"Partner1"_s, 999999},
                                        {u"Partner2"_s, 999998},
                                        {u"NazevPartner1"_s, u"Partner1"_s},
-                                       {u"NazevPartner2"_s, u"Partner2"_s}});
+                                       {u"NazevPartner2"_s, u"Partner2"_s},
+                                       {u"DopravaP1"_s, u"LOD"_s},
+                                       {u"DopravaP2"_s, u"AUTO"_s}});
     db().exec(u"UPDATE PoptH SET Partner = ? WHERE CisPopt = ?"_s, {999999, enquiry});
     for (const auto &[slot, price] : {std::pair{999999, "300"}, std::pair{999998, "250"}}) {
         addEnquiryRow(enquiry, slot == 999999 ? 1 : 2, u"M1"_s, 2, QString::fromLatin1(price));
@@ -1090,6 +1096,8 @@ TEST_P(EnquiryOrderTest, ASideBySideEnquiryIsOrderedFromTheChosenPartnersRows)
         form.orderButton()->click();
         ASSERT_EQ(count(u"ObjH"_s), 1) << prompt.texts().join(u" | "_s).toStdString();
         EXPECT_EQ(db().scalar(u"SELECT Partner FROM ObjH"_s).toInt(), second);
+        EXPECT_EQ(db().scalar(u"SELECT Doprava FROM ObjH"_s).toString(), u"AUTO"_s)
+            << "the chosen partner's transport";
         EXPECT_EQ(count(u"ObjR"_s), 1);
         EXPECT_EQ(core::services::Money::fromSqlValue(db().scalar(u"SELECT NabCenaKc FROM ObjR"_s)),
                   core::services::Money::fromString(u"250"_s));
@@ -1353,6 +1361,469 @@ TEST_P(RequestTest, ARequestsMailHasNoAddresseeAndItsSubjectForTheMailProgram)
     EXPECT_EQ(requests.pdfName(request), QString::number(request) + u".pdf"_s);
 }
 
+TEST(DocumentRowPickersTest, APickedItemIsFilledUpToItsMaximumOrTakesOne)
+{
+    using purchasing::requests::DocumentRowPickers;
+    struct Case
+    {
+        std::optional<double> maximum, minimum, stock;
+        double quantity;
+    };
+    const Case cases[] = {
+        {10, 2, 3.5, 6.5},        {10, 2, 12, 1},
+        {10, 10, 3, 1},           {std::nullopt, std::nullopt, std::nullopt, 1},
+        {10, std::nullopt, 3, 7}, {10, 2, 2.33333333, 7.6667},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.quantity);
+        EXPECT_DOUBLE_EQ(DocumentRowPickers::fillUpQuantity(c.maximum, c.minimum, c.stock),
+                         c.quantity);
+    }
+}
+
+// "Přenést skupinu" of an enquiry: the ticked catalogue materials, or the
+// ticked parts of its machine, become rows after the question.
+TEST_P(EnquiryOrderTest, TheGroupPickersAddTheTickedMaterialsAndPartsAfterTheQuestion)
+{
+    db().exec(u"UPDATE MatCis SET MaxLimit = ?, MinLimit = ?, Mnozstvi = ? WHERE KodMat = ?"_s,
+              {10.0, 2.0, 3.5, u"M1"_s});
+    insertRow(u"MatDod"_s,
+              {{u"KodMat"_s, u"M1"_s},
+               {u"Partner"_s, supplier},
+               {u"DodKod"_s, u"D-1"_s},
+               {u"NabCenaKc"_s, qlonglong(50000)}});
+    insertRow(u"Soucasti"_s,
+              {{u"EvidCisloStroje"_s, u"S1"_s},
+               {u"EvidCislo"_s, u"M2"_s},
+               {u"Nazev"_s, u"Ložisko hřídele"_s}});
+    insertRow(
+        u"Soucasti"_s,
+        {{u"EvidCisloStroje"_s, u"S2"_s}, {u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Jiný"_s}});
+    const qint64 enquiry = addEnquiry({{u"EvidCislo"_s, u"S1"_s}});
+    const qint64 without = addEnquiry();
+    const auto rowsOf = [this](qint64 number) {
+        QStringList rows;
+        QSqlQuery found = db().exec(u"SELECT KodMat, NazevMat, Mnozstvi, DodKod FROM PoptR "
+                                    "WHERE CisPopt = ? ORDER BY Por"_s,
+                                    {number});
+        while (found.next())
+            rows << found.value(0).toString() + u':' + found.value(1).toString() + u':'
+                    + QString::number(found.value(2).toDouble()) + u':' + found.value(3).toString();
+        return rows;
+    };
+    openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+        auto *button = form.findChild<QPushButton *>(u"btnPrenestSkup"_s);
+        ASSERT_TRUE(button && button->menu());
+        const auto item = [button](const QString &name) {
+            return button->menu()->findChild<QAction *>(name);
+        };
+        const auto tickMaterials = [&](const QStringList &codes) {
+            whenModalShows([&, codes](QWidget &shown) {
+                auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+                core::data::TableDataset &catalogue = module<core::modules::TDM2>().fftMatCis;
+                for (const QString &code : codes) {
+                    ASSERT_TRUE(catalogue.locate(u"KodMat"_s, {code}));
+                    card.list()->SelectedRows().select(catalogue.bookmark());
+                }
+                card.okButton()->click();
+            });
+        };
+        for (const Answer answer : {Answer::No, Answer::Yes}) {
+            tickMaterials({u"M2"_s, u"M1"_s});
+            prompt.clear();
+            prompt.queueAnswer(answer);
+            item(u"selnkmaterilu1"_s)->trigger();
+            EXPECT_EQ(prompt.lastText(), u"Opravdu naplnit vybrané položky do max.limitu?"_s);
+        }
+        EXPECT_EQ(rowsOf(enquiry), (QStringList{u"M2:Ložisko M2:1:"_s, u"M1:Ložisko M1:6.5:D-1"_s}))
+            << "in the order ticked, with the partner's offer";
+
+        Q_EMIT button->menu()->aboutToShow();
+        ASSERT_TRUE(item(u"Vbrdljednohostroje1"_s)->isEnabled());
+        whenModalShows([](QWidget &shown) {
+            auto &picker = dynamic_cast<machines::TfrmVyberDily &>(shown);
+            EXPECT_EQ(picker.parts().recordCount(), 1) << "the parts of S1 only";
+            picker.grid()->SelectedRows().select(picker.parts().bookmark());
+            QMetaObject::invokeMethod(&picker, "accept");
+        });
+        prompt.queueAnswer(Answer::Yes);
+        item(u"Vbrdljednohostroje1"_s)->trigger();
+        EXPECT_EQ(rowsOf(enquiry).value(2), u"M2:Ložisko hřídele:1:"_s) << "the part's name";
+
+        ASSERT_TRUE(obj().fftPoptH.locate(u"CisPopt"_s, {without}));
+        Q_EMIT button->menu()->aboutToShow();
+        EXPECT_FALSE(item(u"Vbrdljednohostroje1"_s)->isEnabled()) << "no machine";
+    });
+    EXPECT_EQ(rowsOf(without), QStringList());
+}
+
+// The enquiry's operation type (with its securing) and project come from
+// their lists.
+TEST_P(EnquiryOrderTest, TheOperationTypeAndProjectArePickedFromTheirLists)
+{
+    insertRow(u"CisTypOpePozad"_s, {{u"Typ"_s, u"OPR"_s}, {u"Zabezpeceni"_s, u"Servis"_s}});
+    insertRow(u"CisObjProjekty"_s, {{u"Projekt"_s, u"P7"_s}, {u"Nazev"_s, u"Linka 7"_s}});
+    const qint64 enquiry = addEnquiry();
+    openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+        for (const auto &[button, list, key, value] :
+             {std::tuple{"JvDBComboEdit1", &obj().nxCisTypOpePozad, u"Typ"_s, u"OPR"_s},
+              std::tuple{"JvDBComboEdit4", &obj().nxCisObjProjekty, u"Projekt"_s, u"P7"_s}}) {
+            SCOPED_TRACE(button);
+            auto *picker = form.findChild<QToolButton *>(QString::fromLatin1(button));
+            ASSERT_TRUE(picker);
+            whenModalShows([list, key, value](QWidget &shown) {
+                ASSERT_TRUE(list->locate(key, {value}));
+                QMetaObject::invokeMethod(&shown, "accept");
+            });
+            picker->click();
+        }
+    });
+    QSqlQuery header = db().exec(
+        u"SELECT TypOperace, Zabezpeceni, Projekt FROM PoptH WHERE CisPopt = ?"_s, {enquiry});
+    ASSERT_TRUE(header.next());
+    EXPECT_EQ(header.value(0).toString(), u"OPR"_s);
+    EXPECT_EQ(header.value(1).toString(), u"Servis"_s);
+    EXPECT_EQ(header.value(2).toString(), u"P7"_s);
+}
+
+// A request linked to an enquiry brings its texts, centre and rows after the
+// enquiry's own; linking it again to the same partner is refused.
+TEST_P(EnquiryOrderTest, ALinkedRequestBringsItsHeaderAndRowsOnceForThePartner)
+{
+    const qint64 request =
+        addRequest(1, {{u"NaklStred"_s, u"200"_s}, {u"Zkratka"_s, u"Hřídele"_s}});
+    addRow(request, 1, u"M1"_s);
+    addRow(request, 2, u"M2"_s, {{u"Mnozstvi"_s, 4.0}});
+    const qint64 enquiry = addEnquiry();
+    addEnquiryRow(enquiry, 1, u"M2"_s, 1, u"5"_s);
+    openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+        auto *picker = form.findChild<QToolButton *>(u"RxDBComboEdit3"_s);
+        ASSERT_TRUE(picker);
+        for (const QString &message : {QString(), u"Duplicitní poptávka Partner - Požadavek!"_s}) {
+            SCOPED_TRACE(message.toStdString());
+            prompt.clear();
+            whenModalShows([&](QWidget &requests) {
+                ASSERT_TRUE(obj().fftPozadH.locate(u"CisPozad"_s, {request}));
+                QMetaObject::invokeMethod(&requests, "accept");
+            });
+            picker->click();
+            EXPECT_EQ(prompt.lastText(), message);
+        }
+    });
+    QSqlQuery header =
+        db().exec(u"SELECT CisPozad, NaklStred, Zkratka FROM PoptH WHERE CisPopt = ?"_s, {enquiry});
+    ASSERT_TRUE(header.next());
+    EXPECT_EQ(header.value(0).toLongLong(), request);
+    EXPECT_EQ(header.value(1).toString(), u"200"_s);
+    EXPECT_EQ(header.value(2).toString(), u"Hřídele"_s);
+    QSqlQuery rows = db().exec(
+        u"SELECT KodMat, Mnozstvi FROM PoptR WHERE CisPopt = ? ORDER BY Por"_s, {enquiry});
+    QStringList found;
+    while (rows.next())
+        found << rows.value(0).toString() + u':' + QString::number(rows.value(1).toDouble());
+    EXPECT_EQ(found, (QStringList{u"M2:1"_s, u"M1:2"_s, u"M2:4"_s}));
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(EnquiryOrderTest);
 
 } // namespace
+
+// A side-by-side enquiry of four slots, the supplier in slot 2, partner 1
+// on M1 as row 12.
+class EnquiryPartnerGridTest : public EnquiryOrderTest
+{
+protected:
+    qint64 addSideBySide(const QVariantMap &more = {})
+    {
+        beInstallation(u"Purchasing/MultiPartnerInstallation"_s);
+        QVariantMap values;
+        values.insert(u"PocetPartner"_s, 4);
+        for (const auto &[slot, partner] : {std::pair{1, 999999}, std::pair{2, supplier},
+                                            std::pair{3, 999997}, std::pair{4, 999996}}) {
+            const QString number = QString::number(slot);
+            values.insert(u"Partner"_s + number, partner);
+            values.insert(u"NazevPartner"_s + number, QString(u"Partner"_s + number));
+        }
+        values.insert(more);
+        const qint64 enquiry = addEnquiry(values);
+        db().exec(u"UPDATE PoptH SET Partner = ? WHERE CisPopt = ?"_s, {999999, enquiry});
+        return enquiry;
+    }
+
+    void addSlotRow(qint64 enquiry, int position, int partner, const QString &material)
+    {
+        addEnquiryRow(enquiry, position, material, 2, u"10"_s);
+        db().exec(u"UPDATE PoptR SET Partner = ? WHERE CisPopt = ? AND Por = ?"_s,
+                  {partner, enquiry, position});
+    }
+
+    // Partner, material and offered price of the enquiry's rows by number.
+    QStringList rowsOf(qint64 enquiry)
+    {
+        QStringList rows;
+        QSqlQuery found = db().exec(
+            u"SELECT Por, Partner, KodMat, DodKod FROM PoptR WHERE CisPopt = ? ORDER BY Por"_s,
+            {enquiry});
+        while (found.next())
+            rows << found.value(0).toString() + u':' + found.value(1).toString() + u':'
+                    + found.value(2).toString() + u':' + found.value(3).toString();
+        return rows;
+    }
+
+    void pickMaterial(purchasing::TfrmPoptavky &form, int slot, const QString &material)
+    {
+        ui::forms::DatasetGrid *grid = form.partnerGrid(slot);
+        ASSERT_TRUE(grid);
+        whenModalShows([&](QWidget &card) {
+            ASSERT_TRUE(module<core::modules::TDM2>().fftMatCis.locate(u"KodMat"_s, {material}));
+            card.findChild<QPushButton *>(u"btnOK"_s)->click();
+        });
+        Q_EMIT grid->editButtonClicked(grid->columns().indexOfField(u"KodMat"_s));
+    }
+};
+
+// Partner 1's new material goes to the other partners after the question,
+// numbered after it, each with its own offer.
+TEST_P(EnquiryPartnerGridTest, PartnerOnesNewMaterialIsCopiedToTheOthersOnYes)
+{
+    insertRow(u"MatDod"_s,
+              {{u"KodMat"_s, u"M2"_s},
+               {u"Partner"_s, supplier},
+               {u"DodKod"_s, u"D-2"_s},
+               {u"NabCenaKc"_s, qlonglong(90000)}});
+    struct Case
+    {
+        const char *name;
+        Answer answer;
+        QStringList added;
+    };
+    const QString s = QString::number(supplier);
+    const Case cases[] = {
+        {"No", Answer::No, {u"13:999999:M2:"_s}},
+        {"Yes",
+         Answer::Yes,
+         {u"13:999999:M2:"_s, u"14:"_s + s + u":M2:D-2"_s, u"15:999997:M2:"_s, u"16:999996:M2:"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 enquiry = addSideBySide();
+        addSlotRow(enquiry, 12, 999999, u"M1"_s);
+        openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+            form.showPartners();
+            EXPECT_FALSE(form.rowsGrid()->isVisibleTo(&form)) << "the partners' grids instead";
+            core::data::TableDataset &rows = form.partnersPanel()->rows(1);
+            rows.append();
+            pickMaterial(form, 1, u"M2"_s);
+            ASSERT_EQ(rows.state(), core::data::Dataset::State::Insert);
+            EXPECT_EQ(rows[u"NazevMat"_s].asString(), u"Ložisko M2"_s);
+            rows[u"Mnozstvi"_s] = 3;
+            prompt.clear();
+            prompt.queueAnswer(c.answer);
+            rows.post();
+            EXPECT_EQ(prompt.lastText(),
+                      u"Pridať rovnaký kód materiálu aj u ostatných partnerov tohto dopytu?"_s);
+            EXPECT_EQ(form.partnersPanel()->rows(2).isEmpty(), c.answer == Answer::No)
+                << "partner 2's grid shows the copy";
+        });
+        EXPECT_EQ(rowsOf(enquiry), (QStringList{u"12:999999:M1:"_s} + c.added));
+    }
+}
+
+// Partner 1's deleted material goes at the others on Yes; the others delete
+// their own row only.
+TEST_P(EnquiryPartnerGridTest, PartnerOnesDeletedMaterialGoesAtTheOthersOnYes)
+{
+    struct Case
+    {
+        const char *name;
+        int slot;
+        std::optional<Answer> answer;
+        int left;
+    };
+    const Case cases[] = {
+        {"partner 3", 3, std::nullopt, 2},
+        {"partner 1, No", 1, Answer::No, 2},
+        {"partner 1, Yes", 1, Answer::Yes, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 enquiry = addSideBySide();
+        addSlotRow(enquiry, 1, 999999, u"M1"_s);
+        addSlotRow(enquiry, 2, supplier, u"M1"_s);
+        addSlotRow(enquiry, 3, 999997, u"M1"_s);
+        addSlotRow(enquiry, 4, 999999, u"M2"_s);
+        openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+            form.showPartners();
+            core::data::TableDataset &rows = form.partnersPanel()->rows(c.slot);
+            ASSERT_TRUE(rows.locate(u"KodMat"_s, {u"M1"_s}));
+            prompt.clear();
+            if (c.answer)
+                prompt.queueAnswer(*c.answer);
+            rows.remove();
+            if (c.answer) {
+                EXPECT_EQ(prompt.lastText(),
+                          u"Zmazať rovnaký kód materiálu aj u ostatných "
+                          u"partnerov tohto dopytu?\n[2]"_s);
+            } else {
+                EXPECT_TRUE(prompt.texts().isEmpty());
+            }
+        });
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM PoptR WHERE CisPopt = ? AND KodMat = ?"_s,
+                              {enquiry, u"M1"_s})
+                      .toInt(),
+                  c.left);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM PoptR WHERE CisPopt = ? AND KodMat = ?"_s,
+                              {enquiry, u"M2"_s})
+                      .toInt(),
+                  1);
+    }
+}
+
+TEST_P(EnquiryPartnerGridTest, AFinishedEnquiryTakesNoRowAndNoPartnerInItsGrids)
+{
+    const qint64 enquiry = addSideBySide({{u"JeKon"_s, true}, {u"PocetPartner"_s, 2}});
+    addSlotRow(enquiry, 1, 999999, u"M1"_s);
+    openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+        form.showPartners();
+        for (int slot : {3, 4, 5})
+            EXPECT_FALSE(form.partnersPanel()->addButton(slot)->isVisibleTo(&form));
+        core::data::TableDataset &rows = form.partnersPanel()->rows(1);
+        for (const auto &[name, write] :
+             {std::pair<const char *, std::function<void()>>{"insert", [&] { rows.append(); }},
+              {"edit", [&] { rows.edit(); }},
+              {"delete", [&] { rows.remove(); }}}) {
+            SCOPED_TRACE(name);
+            prompt.clear();
+            EXPECT_ANY_THROW(write());
+            EXPECT_EQ(prompt.lastText(), u"Nelze! Poptávka je ukončena."_s);
+            EXPECT_EQ(rows.state(), core::data::Dataset::State::Browse);
+        }
+    });
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM PoptR WHERE CisPopt = ?"_s, {enquiry}).toInt(), 1);
+}
+
+// Partner 3 is added to an enquiry of two from a request: the request's rows
+// for its placeholder; without a request, or on No, nothing.
+TEST_P(EnquiryPartnerGridTest, AThirdPartnerIsAddedWithTheRequestsRows)
+{
+    const qint64 request = addRequest(1);
+    addRow(request, 1, u"M1"_s);
+    addRow(request, 2, u"M2"_s, {{u"Mnozstvi"_s, 5.0}});
+    struct Case
+    {
+        const char *name;
+        bool fromRequest;
+        std::optional<Answer> answer;
+        int partners;
+        QString message;
+    };
+    const Case cases[] = {
+        {"without a request", false, std::nullopt, 2, u"Dopyt bez čísla požiadavky!"_s},
+        {"declined", true, Answer::No, 2, u"Naozaj pridať?"_s},
+        {"added", true, Answer::Yes, 3, u"Naozaj pridať?"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 enquiry =
+            addSideBySide({{u"PocetPartner"_s, 2},
+                           {u"CisPozad"_s, c.fromRequest ? QVariant(request) : QVariant()}});
+        openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+            form.showPartners();
+            QPushButton *add = form.partnersPanel()->addButton(3);
+            ASSERT_TRUE(add->isVisibleTo(&form));
+            EXPECT_FALSE(form.partnersPanel()->addButton(4)->isVisibleTo(&form));
+            prompt.clear();
+            if (c.answer)
+                prompt.queueAnswer(*c.answer);
+            add->click();
+            EXPECT_EQ(prompt.lastText(), c.message);
+            EXPECT_EQ(bool(form.partnerGrid(3)), c.partners == 3);
+            EXPECT_EQ(form.partnersPanel()->addButton(4)->isVisibleTo(&form), c.partners == 3);
+        });
+        QSqlQuery header = db().exec(
+            u"SELECT PocetPartner, Partner3, NazevPartner3 FROM PoptH WHERE CisPopt = ?"_s,
+            {enquiry});
+        ASSERT_TRUE(header.next());
+        EXPECT_EQ(header.value(0).toInt(), c.partners);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM PoptR WHERE CisPopt = ? AND Partner = ?"_s,
+                              {enquiry, 999997})
+                      .toInt(),
+                  c.partners == 3 ? 2 : 0);
+        if (c.partners == 3) {
+            EXPECT_EQ(header.value(1).toInt(), 999997);
+            EXPECT_EQ(header.value(2).toString(), u"Partner3"_s);
+            EXPECT_EQ(db().scalar(u"SELECT Mnozstvi FROM PoptR WHERE CisPopt = ? AND Partner = ? "
+                                  "AND KodMat = ?"_s,
+                                  {enquiry, 999997, u"M2"_s})
+                          .toDouble(),
+                      5.0);
+        }
+    }
+}
+
+// Moving in one partner's grid moves the others to the same material; one
+// without it stays where it is.
+TEST_P(EnquiryPartnerGridTest, TheGridsFollowTheMaterialOfTheRowMovedTo)
+{
+    const qint64 enquiry = addSideBySide();
+    addSlotRow(enquiry, 1, 999999, u"M1"_s);
+    addSlotRow(enquiry, 2, 999999, u"M2"_s);
+    addSlotRow(enquiry, 3, supplier, u"M1"_s);
+    addSlotRow(enquiry, 4, supplier, u"M2"_s);
+    addSlotRow(enquiry, 5, 999996, u"M1"_s);
+    db().exec(u"UPDATE PoptR SET NazevMat = ? WHERE CisPopt = ? AND Por = 4"_s,
+              {u"BEARING M2"_s, enquiry});
+    db().exec(u"UPDATE PoptR SET NazevMat = ? WHERE CisPopt = ? AND Por = 2"_s,
+              {u"Bearing M2"_s, enquiry});
+    openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+        form.showPartners();
+        purchasing::EnquiryPartnersPanel &panel = *form.partnersPanel();
+        ASSERT_TRUE(panel.rows(2).locate(u"KodMat"_s, {u"M2"_s}));
+        EXPECT_EQ(panel.rows(1)[u"KodMat"_s].asString(), u"M2"_s) << "the name's case ignored";
+        EXPECT_EQ(panel.rows(4)[u"KodMat"_s].asString(), u"M1"_s) << "partner 4 has no M2";
+    });
+}
+
+// Side by side the header takes only one of the slots' partners, with its
+// payment terms; each slot picks its own transport mode.
+TEST_P(EnquiryPartnerGridTest, TheHeaderTakesOnlyASlotsPartnerAndASlotItsTransport)
+{
+    insertRow(u"Partneri"_s, {{u"Nazev"_s, u"Cizí a.s."_s}});
+    const int stranger = db().scalar(u"SELECT MAX(Kod) FROM Partneri"_s).toInt();
+    insertRow(u"CisDoprava"_s, {{u"Typ"_s, u"AUTO"_s}, {u"Nazev"_s, u"Nákladní auto"_s}});
+    const qint64 enquiry =
+        addSideBySide({{u"PlatebPodmP2"_s, u"30 dní"_s}, {u"PlatebPodm"_s, u"hotově"_s}});
+    openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+        form.showPartners();
+        auto *picker = form.findChild<QToolButton *>(u"RxDBComboEdit1"_s);
+        ASSERT_TRUE(picker);
+        for (const auto &[partner, message] :
+             {std::pair{stranger,
+                        u"Nie je možné! Tento partner nie je zadaný v riadkoch dopytu."_s},
+              std::pair{supplier, QString()}}) {
+            SCOPED_TRACE(partner);
+            prompt.clear();
+            whenModalShows([&, partner](QWidget &partners) {
+                ASSERT_TRUE(module<core::modules::TDM2>().fftPartneri.locate(u"Kod"_s, {partner}));
+                QMetaObject::invokeMethod(&partners, "accept");
+            });
+            picker->click();
+            EXPECT_EQ(prompt.lastText(), message);
+        }
+        auto *transport = form.findChild<QToolButton *>(u"JvDBComboEditDoprava2"_s);
+        ASSERT_TRUE(transport);
+        whenModalShows([&](QWidget &list) {
+            ASSERT_TRUE(obj().nxCisDoprava.locate(u"Typ"_s, {u"AUTO"_s}));
+            QMetaObject::invokeMethod(&list, "accept");
+        });
+        transport->click();
+    });
+    QSqlQuery header = db().exec(
+        u"SELECT Partner, PlatebPodm, DopravaP2 FROM PoptH WHERE CisPopt = ?"_s, {enquiry});
+    ASSERT_TRUE(header.next());
+    EXPECT_EQ(header.value(0).toInt(), supplier);
+    EXPECT_EQ(header.value(1).toString(), u"30 dní"_s) << "the slot's payment terms";
+    EXPECT_EQ(header.value(2).toString(), u"AUTO"_s);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(EnquiryPartnerGridTest);

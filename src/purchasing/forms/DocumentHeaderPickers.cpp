@@ -1,6 +1,7 @@
 #include "purchasing/forms/DocumentHeaderPickers.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
@@ -11,7 +12,10 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMrep.h"
+#include "core/app/MaterialPick.h"
+#include "core/app/ShellValues.h"
 #include "machines/forms/MachinePickerScreen.h"
+#include "machines/forms/TfrmVyberDily.h"
 #include "purchasing/forms/MaterialPicker.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
 #include "purchasing/forms/TfrmTypyObj.h"
@@ -59,23 +63,50 @@ QToolButton *addPickerButton(ui::forms::FieldForm *form, const QString &field, c
     return button;
 }
 
-void pickOrderType(core::AppContext &context, core::data::TableDataset &header, QWidget *owner)
+namespace {
+
+// The code list standing on the header's field; on OK the chosen code
+// (listField) is written to it and the header stored.
+void pickListCode(core::AppContext &context, core::data::TableDataset &header,
+                  core::data::TableDataset &list,
+                  const ui::forms::CodeListDialog::Definition &definition,
+                  const QString &headerField, const QString &listField, QWidget *owner)
 {
-    core::modules::TDMobj &dm = purchasingModule(context);
-    if (header.isEmpty() || !core::data::runShowingErrors(&context.prompt, [&dm] {
-            dm.fftTypyObj.isActive() ? dm.fftTypyObj.refresh() : dm.fftTypyObj.open();
+    if (header.isEmpty() || !core::data::runShowingErrors(&context.prompt, [&list] {
+            list.isActive() ? list.refresh() : list.open();
         }))
         return;
-    ui::forms::CodeListDialog picker(dm.fftTypyObj, TfrmTypyObj::definition, context.prompt, owner);
-    picker.positionOn(header[u"TypObj"_s].value());
-    if (picker.exec() != QDialog::Accepted || dm.fftTypyObj.isEmpty())
+    ui::forms::CodeListDialog picker(list, definition, context.prompt, owner);
+    picker.positionOn(header[headerField].value());
+    if (picker.exec() != QDialog::Accepted || list.isEmpty())
         return;
     core::data::runShowingErrors(&context.prompt, [&] {
         if (!header.isEditing())
             header.edit();
-        header[u"TypObj"_s] = dm.fftTypyObj[u"TypObj"_s].value();
+        header[headerField] = list[listField].value();
         header.post();
     });
+}
+
+} // namespace
+
+void pickOrderType(core::AppContext &context, core::data::TableDataset &header, QWidget *owner)
+{
+    pickListCode(context, header, purchasingModule(context).fftTypyObj, TfrmTypyObj::definition,
+                 u"TypObj"_s, u"TypObj"_s, owner);
+}
+
+void pickProject(core::AppContext &context, core::data::TableDataset &header, QWidget *owner)
+{
+    pickListCode(context, header, purchasingModule(context).nxCisObjProjekty, projectList(),
+                 u"Projekt"_s, u"Projekt"_s, owner);
+}
+
+void pickTransport(core::AppContext &context, core::data::TableDataset &header,
+                   const QString &field, QWidget *owner)
+{
+    pickListCode(context, header, purchasingModule(context).nxCisDoprava, transportList(), field,
+                 u"Typ"_s, owner);
 }
 
 void pickOperationType(core::AppContext &context, core::data::TableDataset &header, QWidget *owner)
@@ -348,6 +379,96 @@ void pickRowMaterial(core::AppContext &context, const core::ScreenRegistry &scre
             rows.edit();
         rows[u"KodMat"_s] = chosen;
     });
+}
+
+namespace {
+
+const char *const rowPickersContext = "purchasing::DocumentRowPickers";
+
+// The question before the picked items are added; false on No.
+bool fillUpAsked(core::AppContext &context)
+{
+    return context.prompt.confirm(QCoreApplication::translate(
+        rowPickersContext, "Opravdu naplnit vybrané položky do max.limitu?"));
+}
+
+void addPicked(core::AppContext &context, requests::DocumentRowPickers::Document document,
+               const std::vector<requests::DocumentRowPickers::Item> &items)
+{
+    if (items.empty() || !fillUpAsked(context))
+        return;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        requests::DocumentRowPickers(purchasingModule(context), document).add(items);
+    });
+}
+
+void pickCatalogueRows(core::AppContext &context, const core::ScreenRegistry &screens,
+                       requests::DocumentRowPickers::Document document,
+                       const core::data::TableDataset &rows)
+{
+    if (!requests::DocumentRowPickers(purchasingModule(context), document).takesRows())
+        return;
+    const QString current =
+        rows.isActive() && !rows.isEmpty() ? rows[u"KodMat"_s].asString() : QString();
+    // The card opens on its list ("Seznam"), its rows to be ticked.
+    const core::MaterialPick pick = core::pickMaterials(screens, context.shellValues, current,
+                                                        {.several = true, .tab = u"TabSheet2"_s});
+    if (!pick.ticked)
+        return;
+    std::vector<requests::DocumentRowPickers::Item> items;
+    for (const QString &material : pick.chosen)
+        items.push_back({material, {}});
+    addPicked(context, document, items);
+}
+
+void pickPartRows(core::AppContext &context, requests::DocumentRowPickers::Document document,
+                  bool oneMachine, QWidget *owner)
+{
+    const requests::DocumentRowPickers pickers(purchasingModule(context), document);
+    if (!pickers.takesRows())
+        return;
+    machines::TfrmVyberDily picker(context.connection, context.prompt,
+                                   oneMachine ? pickers.machine() : QString(), false, owner);
+    if (picker.exec() != QDialog::Accepted)
+        return;
+    std::vector<requests::DocumentRowPickers::Item> items;
+    for (const QVariantMap &part : picker.chosenParts())
+        items.push_back({part.value(u"EvidCislo"_s).toString(), part.value(u"Nazev"_s)});
+    addPicked(context, document, items);
+}
+
+} // namespace
+
+QPushButton *rowPickersButton(core::AppContext &context, const core::ScreenRegistry &screens,
+                              requests::DocumentRowPickers::Document document, QWidget *parent)
+{
+    auto *button =
+        new QPushButton(QCoreApplication::translate(rowPickersContext, "Přenést skupinu"), parent);
+    button->setObjectName(u"btnPrenestSkup"_s);
+    auto *menu = new QMenu(button);
+    menu->setObjectName(u"PopupMenu1"_s);
+    const core::data::TableDataset &rows =
+        requests::DocumentRowPickers(purchasingModule(context), document).rows();
+    addMenuItem(menu, u"selnkmaterilu1"_s,
+                QCoreApplication::translate(rowPickersContext, "Číselník materiálu"), button,
+                [&context, &screens, document, &rows] {
+                    pickCatalogueRows(context, screens, document, rows);
+                });
+    QAction *oneMachine = addMenuItem(
+        menu, u"Vbrdljednohostroje1"_s,
+        QCoreApplication::translate(rowPickersContext, "Výběr dílů jednoho stroje"), button,
+        [&context, document, button] { pickPartRows(context, document, true, button->window()); });
+    addMenuItem(
+        menu, u"selnkstrojedlyvcestroj1"_s,
+        QCoreApplication::translate(rowPickersContext, "Číselník stroje-díly (více strojů)"),
+        button,
+        [&context, document, button] { pickPartRows(context, document, false, button->window()); });
+    QObject::connect(menu, &QMenu::aboutToShow, button, [&context, document, oneMachine] {
+        oneMachine->setEnabled(
+            !requests::DocumentRowPickers(purchasingModule(context), document).machine().isEmpty());
+    });
+    button->setMenu(menu);
+    return button;
 }
 
 } // namespace purchasing

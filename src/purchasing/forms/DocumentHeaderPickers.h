@@ -1,5 +1,6 @@
 #pragma once
 
+#include "purchasing/requests/DocumentRowPickers.h"
 #include "ui/kit/ListColumn.h"
 
 #include <QtGlobal>
@@ -43,6 +44,11 @@ QToolButton *addPickerButton(ui::forms::FieldForm *form, const QString &field, c
 // list on the header's value and, on OK, writes and stores the header.
 // Nothing changes without OK.
 void pickOrderType(core::AppContext &context, core::data::TableDataset &header, QWidget *owner);
+// The header's Projekt from the projects.
+void pickProject(core::AppContext &context, core::data::TableDataset &header, QWidget *owner);
+// A transport mode into the header's field (an enquiry partner's DopravaP1…5).
+void pickTransport(core::AppContext &context, core::data::TableDataset &header,
+                   const QString &field, QWidget *owner);
 // TypOperace and its securing text Zabezpeceni.
 void pickOperationType(core::AppContext &context, core::data::TableDataset &header, QWidget *owner);
 // EvidCislo and the machine's cost centre NaklStred.
@@ -81,6 +87,13 @@ DocumentRowsPane documentRowsPane(core::AppContext &context, const core::ScreenR
                                   const std::vector<ui::kit::ListColumn> &columns,
                                   const char *translationContext, const QString &heading,
                                   QWidget *parent);
+
+// "Přenést skupinu" of a purchasing document's rows: its menu adds the
+// materials ticked in the catalogue, the parts ticked of the header's
+// machine or of all machines, each filled up to its maximum stock after a
+// question; nothing while the document cannot take rows.
+QPushButton *rowPickersButton(core::AppContext &context, const core::ScreenRegistry &screens,
+                              requests::DocumentRowPickers::Document document, QWidget *parent);
 
 // Stores the document's pending header and row edits (what is typed
 // first); the current document's number (keyField), 0 when there is none or

@@ -257,6 +257,20 @@ void registerRequestScreens(core::ScreenRegistry &screens, core::AppContext &con
                          [&context, orders] { enquiryToOrder(context, orders); }, call.owner);
                  },
                  {}});
+    // The enquiry form's request picker: on OK the chosen request is the
+    // current one of TDMobj.fftPozadH.
+    screens.add({u"TfrmPozadavkyVyber"_s,
+                 core::ScreenKind::Dialog,
+                 {},
+                 [&context, &screens](const core::ScreenCall &call) {
+                     auto *picker =
+                         new TfrmPozadavky(context, screens, documentOpener(), {}, {}, call.owner);
+                     picker->setPicker(true, false);
+                     if (const qint64 request = call.argument.toLongLong(); request > 0)
+                         picker->showRequest(request, {});
+                     return picker;
+                 },
+                 {}});
     // The order form's enquiry picker: on OK the chosen enquiry is the
     // current one of TDMobj.fftPoptH.
     screens.add({u"TfrmPoptavkyVyber"_s,

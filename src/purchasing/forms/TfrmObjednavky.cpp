@@ -561,7 +561,12 @@ QWidget *TfrmObjednavky::buildLower()
     column->addWidget(m_rows);
     m_rowsNavigator = new ui::forms::DatasetNavigator(obj.fftObjR, context().prompt, lower);
     m_rowsNavigator->setObjectName(u"DBNavigator2"_s);
-    column->addWidget(m_rowsNavigator);
+    auto *rowBar = new QHBoxLayout;
+    rowBar->addWidget(m_rowsNavigator);
+    rowBar->addWidget(rowPickersButton(context(), m_shell.screens,
+                                       requests::DocumentRowPickers::Document::Order, lower));
+    rowBar->addStretch();
+    column->addLayout(rowBar);
     return lower;
 }
 

@@ -12,6 +12,7 @@
 #include "core/modules/TDMobj.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
 #include "purchasing/forms/DocumentMailer.h"
+#include "purchasing/forms/EnquiryPartnersPanel.h"
 #include "purchasing/forms/PartnerDocumentPrint.h"
 #include "purchasing/orders/Installation.h"
 #include "purchasing/requests/EnquiryCopy.h"
@@ -19,7 +20,7 @@
 #include "purchasing/requests/EnquiryReopening.h"
 #include "purchasing/orders/TextRow.h"
 #include "purchasing/requests/RequestRegisterDeclaration.h"
-#include "ui/forms/CursorPanel.h"
+#include "purchasing/requests/RequestToEnquiry.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
@@ -97,7 +98,6 @@ TfrmPoptavky::TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry
                     dm.fftPoptH, u"CisPopt"_s, u"POPT"_s, tr("č."));
     splitBelowTabs(buildRows());
     connect(&dm.fftPoptH, &core::data::Dataset::currentChanged, this, &TfrmPoptavky::headerChanged);
-    connect(&dm.fftPoptH, &core::data::Dataset::currentChanged, this, [this] { m_activeSlot = 1; });
     connect(&dm.fftPoptH, &core::data::Dataset::stateChanged, this, &TfrmPoptavky::headerChanged);
     headerChanged();
     resize(1006, 650);
@@ -108,25 +108,28 @@ void TfrmPoptavky::buildDetail()
     core::modules::TDMobj &dm = purchasingModule(context());
     QWidget *page = this->page(requests::enquiryTabs.detail);
     auto *layout = qobject_cast<QBoxLayout *>(page->layout());
-    auto *header = new ui::forms::FieldForm(
-        dm.fftPoptH,
-        {{u"CisPopt"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "č.")},
-         {u"Partner"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Partner")},
-         {u"CisPozad"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Požadavek č.")},
-         {u"KdoVyst"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "vystavil")},
-         {u"DatVyst"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "dne")},
-         {u"TypObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "typ obj.")},
-         {u"Zkratka"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Zkratka")},
-         {u"NaklStred"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Středisko")},
-         {u"EvidCislo"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Stroj")},
-         {u"DoKdyOdp"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "odpověď do")},
-         {u"Termin"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "termín do")},
-         {u"PlatebPodm"_s, nullptr},
-         {u"JeKon"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Ukončena")},
-         {u"CisObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Objednávka č.")}},
-        "purchasing::TfrmPoptavky", context().prompt, page);
-    for (const QString &field : {u"CisPopt"_s, u"Partner"_s, u"CisPozad"_s, u"KdoVyst"_s,
-                                 u"DatVyst"_s, u"NaklStred"_s, u"EvidCislo"_s, u"CisObj"_s})
+    auto *header = new ui::forms::FieldForm(dm.fftPoptH,
+                                            {{u"CisPopt"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "č.")},
+                                             {u"Partner"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Partner")},
+                                             {u"CisPozad"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Požadavek č.")},
+                                             {u"KdoVyst"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "vystavil")},
+                                             {u"DatVyst"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "dne")},
+                                             {u"TypObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "typ obj.")},
+                                             {u"Zkratka"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Zkratka")},
+                                             {u"NaklStred"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Středisko")},
+                                             {u"EvidCislo"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Stroj")},
+                                             {u"TypOperace"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Typ operace")},
+                                             {u"Zabezpeceni"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Zabezpečení")},
+                                             {u"Projekt"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Projekt")},
+                                             {u"DoKdyOdp"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "odpověď do")},
+                                             {u"Termin"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "termín do")},
+                                             {u"PlatebPodm"_s, nullptr},
+                                             {u"JeKon"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Ukončena")},
+                                             {u"CisObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Objednávka č.")}},
+                                            "purchasing::TfrmPoptavky", context().prompt, page);
+    for (const QString &field :
+         {u"CisPopt"_s, u"Partner"_s, u"CisPozad"_s, u"KdoVyst"_s, u"DatVyst"_s, u"NaklStred"_s,
+          u"EvidCislo"_s, u"CisObj"_s, u"TypOperace"_s, u"Zabezpeceni"_s, u"Projekt"_s})
         if (ui::forms::FieldEditor *editor = header->editor(field))
             editor->editor()->setEnabled(false);
     if (ui::forms::FieldEditor *finished = header->editor(u"JeKon"_s))
@@ -140,6 +143,11 @@ void TfrmPoptavky::buildDetail()
     picker(u"Partner"_s, u"RxDBComboEdit1"_s, [this] { pickPartner(); });
     picker(u"TypObj"_s, u"RxDBComboEdit2"_s,
            [this, &enquiries] { pickOrderType(context(), enquiries, this); });
+    picker(u"CisPozad"_s, u"RxDBComboEdit3"_s, [this] { pickRequest(); });
+    picker(u"TypOperace"_s, u"JvDBComboEdit1"_s,
+           [this, &enquiries] { pickOperationType(context(), enquiries, this); });
+    picker(u"Projekt"_s, u"JvDBComboEdit4"_s,
+           [this, &enquiries] { pickProject(context(), enquiries, this); });
     if (m_screens.contains(u"TfrmVyberNS"_s))
         picker(u"NaklStred"_s, u"JvDBComboEdit2"_s,
                [this, &enquiries] { pickCostCentre(context(), m_screens, enquiries); });
@@ -217,6 +225,9 @@ QWidget *TfrmPoptavky::buildRows()
     m_rowsNavigator = rows.navigator;
     if (const int index = m_rows->columns().indexOfField(u"SumCenaKcCalc"_s); index >= 0)
         m_rows->columns()[index].readOnly = true;
+    m_groupPick = rowPickersButton(context(), m_screens,
+                                   requests::DocumentRowPickers::Document::Enquiry, rows.pane);
+    rows.bar->addWidget(m_groupPick);
     m_text = new QPushButton(tr("Txt"), rows.pane);
     m_text->setObjectName(u"btnTxt"_s);
     m_text->setToolTip(tr("Doplnit do řádku neskladovou položku s implicitním kódem TXTxx"));
@@ -226,9 +237,7 @@ QWidget *TfrmPoptavky::buildRows()
     m_multiPartner =
         orders::isInstallation(ui::forms::dataModules(context()).get<core::modules::TDM>(),
                                orders::Installation::MultiPartner);
-    m_partners = new QWidget(rows.pane);
-    m_partners->setObjectName(u"PanelPartneri"_s);
-    new QHBoxLayout(m_partners);
+    m_partners = new EnquiryPartnersPanel(context(), m_screens, rows.pane);
     rows.pane->layout()->addWidget(m_partners);
     return rows.pane;
 }
@@ -312,7 +321,8 @@ void TfrmPoptavky::addTextRow()
                                      [&dm] { orders::appendTextRow(dm.fftPoptR); });
         return;
     }
-    const int slot = m_activeSlot >= 1 && m_activeSlot <= partners ? m_activeSlot : 1;
+    const int active = m_partners->activeSlot();
+    const int slot = active <= partners ? active : 1;
     if (!context().prompt.confirm(tr("Pridať TXT k partnerovi č.") + QString::number(slot)
                                   + u" ?"_s))
         return;
@@ -337,7 +347,7 @@ PartnerDocumentPrint TfrmPoptavky::enquiryPrint() const
     std::optional<int> partner;
     // Side by side, the rows of the partner entered last print.
     if (m_multiPartner && !header.isEmpty() && header[u"PocetPartner"_s].asInt() > 1)
-        partner = header[u"Partner"_s + QString::number(m_activeSlot)].asInt();
+        partner = header[u"Partner"_s + QString::number(m_partners->activeSlot())].asInt();
     return PartnerDocumentPrint(context(), PartnerDocumentPrint::Kind::Enquiry, partner);
 }
 
@@ -401,161 +411,35 @@ void TfrmPoptavky::headerChanged()
     showPartners();
 }
 
-namespace {
-
-const std::vector<ui::kit::ListColumn> partnerColumns = {
-    {u"KodMat"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Kód materiálu"), 12},
-    {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Množství"), 8},
-    {u"NabCenaKc"_s, nullptr, 10},
-    {u"NazevMat"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Název"), 20},
-    {u"DodKod"_s, nullptr, 10},
-    {u"DodNazev"_s, nullptr, 14},
-    {u"Jednotka"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "MJ"), 4},
-    {u"NabCenaCM"_s, nullptr, 10},
-    {u"Termin"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Termín"), 10},
-    {u"JeNeskl"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Je neskladová"), 4},
-    {u"Popis"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Popis"), 16},
-};
-
-// Tells which partner's grid the user entered.
-class EnteredWatch : public QObject
-{
-public:
-    EnteredWatch(QObject *parent, std::function<void()> entered)
-        : QObject(parent)
-        , m_entered(std::move(entered))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress)
-            m_entered();
-        return false;
-    }
-
-private:
-    std::function<void()> m_entered;
-};
-
-} // namespace
-
 TfrmPoptavky::~TfrmPoptavky() = default;
-
-void TfrmPoptavky::clearPartners()
-{
-    // Each column takes its rows with it.
-    qDeleteAll(m_partners->findChildren<ui::forms::CursorPanel *>(Qt::FindDirectChildrenOnly));
-}
 
 void TfrmPoptavky::showPartners()
 {
-    clearPartners();
-    auto *columns = static_cast<QHBoxLayout *>(m_partners->layout());
-    std::vector<requests::EnquiryPartners::Slot> slots;
-    if (m_multiPartner)
-        core::data::runShowingErrors(&context().prompt, [&] {
-            slots =
-                requests::EnquiryPartners(purchasingModule(context()), context().prompt).slots();
-        });
-    m_partners->setVisible(!slots.empty());
-    core::data::DataModules &modules = ui::forms::dataModules(context());
-    for (const requests::EnquiryPartners::Slot &slot : slots) {
-        const QString number = QString::number(slot.number);
-        // The slot's rows, read while they show; they are written through the
-        // enquiry's rows, whose rules number, check and sum them.
-        auto made = std::make_unique<core::data::TableDataset>(context().connection,
-                                                               modules.context().table(u"PoptR"_s),
-                                                               u"tblPoptRpartner"_s + number);
-        core::data::TableDataset &rows = *made;
-        auto *panel = new ui::forms::CursorPanel(std::move(made), m_partners);
-        auto *column = new QVBoxLayout(panel);
-        column->setContentsMargins(0, 0, 0, 0);
-        auto *head = new QHBoxLayout;
-        auto *label = new QLabel(
-            number + u". ["_s + QString::number(slot.partner) + u"] "_s + slot.name, panel);
-        label->setObjectName(u"dbPartner"_s + number);
-        label->setAutoFillBackground(true);
-        // The chosen partner lime, the best offer light green.
-        if (slot.chosen || slot.best) {
-            QPalette colours = label->palette();
-            colours.setColor(QPalette::Window,
-                             slot.chosen ? QColor(0, 255, 0) : QColor(206, 255, 206));
-            label->setPalette(colours);
-        }
-        auto *pick = new QToolButton(panel);
-        pick->setObjectName(u"btnPartner"_s + number);
-        pick->setText(u"…"_s);
-        auto *choose = new QPushButton(tr("Vybrat"), panel);
-        choose->setObjectName(u"btnVybrat"_s + number);
-        connect(pick, &QToolButton::clicked, this, [this, n = slot.number] { pickSlotPartner(n); });
-        connect(choose, &QPushButton::clicked, this, [this, n = slot.number] { chooseSlot(n); });
-        head->addWidget(label, 1);
-        head->addWidget(pick);
-        head->addWidget(choose);
-        column->addLayout(head);
-        auto *total = new QLabel(
-            tr("Celkem Kč") + u' ' + QLocale().toString(slot.total.toDouble(), 'f', 2), panel);
-        total->setObjectName(u"Suma"_s + number);
-        column->addWidget(total);
-
-        rows.setIndexName(u"byPartner"_s);
-        rows.setFilterCompiler(modules.context().filterCompiler);
-        rows.setMaster(&purchasingModule(context()).fftPoptH, u"CisPopt"_s);
-        rows.setFilterText(u"Partner="_s + QString::number(slot.partner));
-        rows.setFiltered(true);
-        rows.setReadOnly(true);
-        auto *grid = new ui::forms::DatasetGrid(rows, context().prompt, panel);
-        grid->setObjectName(u"GridPartner"_s + number);
-        grid->setColumns(partnerColumns, "purchasing::TfrmPoptavky");
-        grid->setDesignReadOnly(true);
-        grid->setExOptions(grid->exOptions() | ui::forms::TSMDBGrid::eoShowFooter);
-        auto *entered = new EnteredWatch(grid, [this, n = slot.number] { m_activeSlot = n; });
-        grid->installEventFilter(entered);
-        grid->viewport()->installEventFilter(entered);
-        // A double click chooses the slot's partner for the order.
-        connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
-                [this, n = slot.number](int) { chooseSlot(n); });
-        core::data::runShowingErrors(&context().prompt, [&rows] { rows.open(); });
-        column->addWidget(grid, 1);
-        columns->addWidget(panel, 1);
+    if (!m_multiPartner) {
+        m_partners->hide();
+        return;
     }
+    m_partners->setUp();
+    // Side by side, rows are entered in the partners' own grids.
+    const bool sideBySide = m_partners->isVisibleTo(this);
+    m_rows->setVisible(!sideBySide);
+    m_rowsNavigator->setVisible(!sideBySide);
+    m_groupPick->setVisible(!sideBySide);
 }
 
 ui::forms::DatasetGrid *TfrmPoptavky::partnerGrid(int slot) const
 {
-    return m_partners->findChild<ui::forms::DatasetGrid *>(u"GridPartner"_s
-                                                           + QString::number(slot));
+    return m_partners->isVisibleTo(this) ? m_partners->grid(slot) : nullptr;
 }
 
 void TfrmPoptavky::pickSlotPartner(int slot)
 {
-    m_activeSlot = slot;
-    core::data::TableDataset &header = purchasingModule(context()).fftPoptH;
-    core::data::Dataset &partners =
-        ui::forms::dataModules(context()).get<core::modules::TDM2>().fftPartneri;
-    const int current = header[u"Partner"_s + QString::number(slot)].asInt();
-    if (!m_screens.open(u"TfrmPartneri"_s,
-                        requests::EnquiryPartners::isPlaceholder(current)
-                            ? QString()
-                            : QString::number(current))
-        || !partners.isActive() || partners.isEmpty())
-        return;
-    core::data::runShowingErrors(&context().prompt, [&] {
-        requests::EnquiryPartners(purchasingModule(context()), context().prompt)
-            .setSlotPartner(slot, partners[u"Kod"_s].asInt());
-    });
-    showPartners();
+    m_partners->pickSlotPartner(slot);
 }
 
 void TfrmPoptavky::chooseSlot(int slot)
 {
-    m_activeSlot = slot;
-    core::data::runShowingErrors(&context().prompt, [&] {
-        requests::EnquiryPartners(purchasingModule(context()), context().prompt).choose(slot);
-    });
-    showPartners();
+    m_partners->chooseSlot(slot);
 }
 
 void TfrmPoptavky::recalculate()
@@ -605,6 +489,20 @@ void TfrmPoptavky::copyEnquiry()
         context().prompt.message(tr("Hotovo."));
 }
 
+void TfrmPoptavky::pickRequest()
+{
+    core::modules::TDMobj &dm = purchasingModule(context());
+    core::data::TableDataset &header = dm.fftPoptH;
+    if (header.isEmpty() || header.isReadOnly() || header[u"JeKon"_s].asBool()
+        || !m_screens.open(u"TfrmPozadavkyVyber"_s, header[u"CisPozad"_s].asString())
+        || !dm.fftPozadH.isActive() || dm.fftPozadH.isEmpty())
+        return;
+    const qint64 request = dm.fftPozadH[u"CisPozad"_s].asLargeInt();
+    core::data::runShowingErrors(
+        &context().prompt, [&] { requests::RequestToEnquiry(dm).link(request, m_multiPartner); });
+    headerChanged();
+}
+
 void TfrmPoptavky::pickPartner()
 {
     core::data::TableDataset &header = purchasingModule(context()).fftPoptH;
@@ -617,6 +515,11 @@ void TfrmPoptavky::pickPartner()
         || !partners.isActive() || partners.isEmpty())
         return;
     core::data::runShowingErrors(&context().prompt, [&] {
+        if (m_multiPartner && header[u"PocetPartner"_s].asInt() > 1) {
+            requests::EnquiryPartners(purchasingModule(context()), context().prompt)
+                .takeHeaderPartner(partners[u"Kod"_s].asInt());
+            return;
+        }
         if (!header.isEditing())
             header.edit();
         header[u"Partner"_s] = partners[u"Kod"_s].value();

@@ -26,6 +26,7 @@ class DatasetNavigator;
 
 namespace purchasing {
 
+class EnquiryPartnersPanel;
 class PartnerDocumentPrint;
 
 // "Poptávky": enquiries to a partner with their rows below the tabs, the
@@ -56,12 +57,11 @@ public:
     void copyEnquiry();
     QPushButton *copyButton() const { return m_copy; }
 
-    // The side-by-side partners (multi-partner installation): each slot's
-    // partner picked, and the slot chosen for the order.
-    // Each slot's rows in a grid of their own beside the others; entering one
-    // makes its partner the one "Txt" and the print work for, a double click
-    // chooses it for the order.
-    QWidget *partnersPanel() const { return m_partners; }
+    // The side-by-side partners (multi-partner installation) in place of
+    // the row grid: each slot's rows entered in a grid of its own; entering
+    // one makes its partner the one "Txt" and the print work for, a double
+    // click chooses it for the order.
+    EnquiryPartnersPanel *partnersPanel() const { return m_partners; }
     ui::forms::DatasetGrid *partnerGrid(int slot) const;
     void pickSlotPartner(int slot);
     void chooseSlot(int slot);
@@ -96,8 +96,9 @@ private:
     QWidget *buildRows();
     void headerChanged();
     void pickPartner();
+    // The request the enquiry is for, its texts and rows taken over.
+    void pickRequest();
     void buildFinishedMenu(QWidget *finished);
-    void clearPartners();
     // Stores the header's and the row's pending edits; the current enquiry's
     // number, 0 when none or the store failed.
     qint64 storePending();
@@ -108,16 +109,15 @@ private:
     ToOrder m_toOrder;
     QPushButton *m_order = nullptr;
     QPushButton *m_copy = nullptr;
+    QPushButton *m_groupPick = nullptr;
     QPushButton *m_text = nullptr;
     QPushButton *m_print = nullptr;
     QPushButton *m_mailButton = nullptr;
     QMenu *m_finishedMenu = nullptr;
     QAction *m_reopen = nullptr;
-    // The partner column entered last (1 to 5).
-    int m_activeSlot = 1;
     ui::forms::DatasetGrid *m_rows = nullptr;
     ui::forms::DatasetNavigator *m_rowsNavigator = nullptr;
-    QWidget *m_partners = nullptr;
+    EnquiryPartnersPanel *m_partners = nullptr;
     bool m_multiPartner = false;
 };
 

@@ -296,6 +296,8 @@ QWidget *TfrmPozadavky::buildRows()
               u"JeUkonceno"_s, u"UkoncenoDate"_s, u"PredpokladTermin"_s})
             if (const int index = m_rows->columns().indexOfField(field); index >= 0)
                 m_rows->columns()[index].readOnly = true;
+    rows.bar->addWidget(rowPickersButton(
+        context(), m_screens, requests::DocumentRowPickers::Document::Request, rows.pane));
     m_text = new QPushButton(tr("Txt"), rows.pane);
     m_text->setObjectName(u"btnTxt"_s);
     m_text->setToolTip(tr("Doplnit do řádku neskladovou položku s implicitním kódem TXTxx"));

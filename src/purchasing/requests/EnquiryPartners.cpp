@@ -7,6 +7,8 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMobj.h"
+#include "purchasing/requests/ConversionSteps.h"
+#include "purchasing/requests/RequestToEnquiry.h"
 
 #include <QSqlQuery>
 
@@ -126,6 +128,27 @@ bool EnquiryPartners::choose(int slot)
     return true;
 }
 
+bool EnquiryPartners::takeHeaderPartner(int partner)
+{
+    core::data::TableDataset &header = m_dm.fftPoptH;
+    const int count = std::min(header[u"PocetPartner"_s].asInt(), 5);
+    int slot = 1;
+    while (slot <= count && header[slotField(u"Partner"_s, slot)].asInt() != partner)
+        ++slot;
+    if (slot > count) {
+        m_prompt.warning(tr("Nie je možné! Tento partner nie je zadaný v riadkoch dopytu."));
+        return false;
+    }
+    if (!header.isEditing())
+        header.edit();
+    header[u"Partner"_s] = partner;
+    if (const QString terms = header[slotField(u"PlatebPodmP"_s, slot)].asString();
+        !terms.isEmpty())
+        header[u"PlatebPodm"_s] = terms;
+    header.post();
+    return true;
+}
+
 void EnquiryPartners::setSlotPartner(int slot, int partner)
 {
     core::data::TableDataset &header = m_dm.fftPoptH;
@@ -145,6 +168,42 @@ void EnquiryPartners::setSlotPartner(int slot, int partner)
     scope.commit();
     if (m_dm.fftPoptR.isActive())
         m_dm.fftPoptR.refresh();
+}
+
+int EnquiryPartners::addableSlot() const
+{
+    const core::data::TableDataset &header = m_dm.fftPoptH;
+    if (!header.isActive() || header.isEmpty() || header[u"JeKon"_s].asBool())
+        return 0;
+    const int count = header[u"PocetPartner"_s].asInt();
+    return count >= 2 && count < RequestToEnquiry::maxSlots ? count + 1 : 0;
+}
+
+bool EnquiryPartners::addPartner(int slot)
+{
+    core::data::TableDataset &header = m_dm.fftPoptH;
+    if (slot != addableSlot())
+        return false;
+    if (header[u"CisPozad"_s].isNull() || header[u"CisPozad"_s].asLargeInt() <= 0) {
+        m_prompt.warning(tr("Dopyt bez čísla požiadavky!"));
+        return false;
+    }
+    if (!m_prompt.confirm(tr("Naozaj pridať?")))
+        return false;
+    if (header.isEditing())
+        header.post();
+    const qint64 request = header[u"CisPozad"_s].asLargeInt();
+    core::db::Connection &connection = m_dm.context().connection;
+    core::db::SaveScope scope(connection, core::data::rereadCursors({&header, &m_dm.fftPoptR}));
+    requireKnownMaterials(connection, u"PozadR"_s, u"CisPozad"_s, request);
+    RequestToEnquiry(m_dm).addRows(request, slot - 1, slot);
+    header.edit();
+    header[u"PocetPartner"_s] = slot;
+    header[slotField(u"Partner"_s, slot)] = firstPlaceholder - (slot - 1);
+    header[slotField(u"NazevPartner"_s, slot)] = u"Partner"_s + QString::number(slot);
+    header.post();
+    scope.commit();
+    return true;
 }
 
 } // namespace purchasing::requests

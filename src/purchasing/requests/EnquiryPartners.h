@@ -52,9 +52,19 @@ public:
     // stored as PoptH.Partner with the slot's payment terms. False when
     // nothing changed.
     bool choose(int slot);
+    // The header's partner picked side by side: only one of the slots'
+    // partners, with its payment terms. False when refused.
+    bool takeHeaderPartner(int partner);
     // The slot takes a real partner: its name and code on the header and
     // the code on the slot's rows, in one transaction.
     void setSlotPartner(int slot, int partner);
+    // Slot 3, 4 or 5 added to an open enquiry of one slot fewer that comes
+    // from a request, after a question: the request's rows for its
+    // placeholder partner and the header's count, in one transaction. False
+    // when refused or declined.
+    bool addPartner(int slot);
+    // The slot whose partner may be added now; 0 when none.
+    int addableSlot() const;
 
 private:
     core::modules::TDMobj &m_dm;

@@ -15,6 +15,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace purchasing::requests {
@@ -96,6 +98,21 @@ void OrderFromEnquiry::closeOthers(const core::db::Connection &connection, qint6
                     {true, QDateTime(today, QTime(0, 0)), request, except, false});
 }
 
+QVariant OrderFromEnquiry::chosenTransport(const core::db::Connection &connection, qint64 enquiry)
+{
+    QSqlQuery header = connection.exec(
+        u"SELECT PocetPartner, Partner, Partner1, Partner2, Partner3, Partner4, Partner5, "
+        "DopravaP1, DopravaP2, DopravaP3, DopravaP4, DopravaP5 FROM PoptH WHERE CisPopt = ?"_s,
+        {enquiry});
+    if (!header.next() || header.value(0).toInt() < 2)
+        return {};
+    const int slots = std::min(header.value(0).toInt(), 5);
+    for (int slot = 1; slot <= slots; ++slot)
+        if (header.value(1 + slot).toInt() == header.value(1).toInt())
+            return header.value(6 + slot);
+    return {};
+}
+
 void OrderFromEnquiry::fillHeader(qint64 enquiry, bool newOrder)
 {
     const core::db::Connection &connection = m_dm.context().connection;
@@ -133,6 +150,8 @@ void OrderFromEnquiry::fillHeader(qint64 enquiry, bool newOrder)
     for (int i = 0; i < whenSet.size(); ++i)
         if (const QVariant value = header.value(copied.size() + i); filled(value))
             orders[whenSet[i]] = value;
+    if (const QVariant transport = chosenTransport(connection, enquiry); filled(transport))
+        orders[u"Doprava"_s] = transport;
     orders.post();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QVariant>
 
 namespace core {
 class Prompt;
@@ -51,6 +52,8 @@ public:
 private:
     qint64 convert(qint64 enquiry, const QDate &today, bool newOrder);
     void fillHeader(qint64 enquiry, bool newOrder);
+    // Side by side, the transport mode of the slot chosen for the order.
+    static QVariant chosenTransport(const core::db::Connection &connection, qint64 enquiry);
     void addRows(qint64 enquiry);
 
     core::modules::TDMobj &m_dm;

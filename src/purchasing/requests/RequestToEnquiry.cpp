@@ -38,13 +38,8 @@ qint64 RequestToEnquiry::make(qint64 request, int partner, int slots, bool multi
         core::data::rereadCursors({&enquiries, &m_dm.fftPoptR, &m_dm.fftPozadH, &m_dm.fftPozadR}));
     lockDocument(connection, u"PozadH"_s, u"CisPozad"_s, request, u"CisPozad"_s,
                  tr("Požadavek nebyl nalezen."));
-    if (!multiPartner
-        && !connection
-                .scalar(u"SELECT CisPopt FROM PoptH WHERE CisPozad = ? AND Partner = ?"_s,
-                        {request, partner})
-                .isNull())
-        throw core::data::DatasetError(QCoreApplication::translate(
-            "TfrmPoptavky", "Duplicitní poptávka Partner - Požadavek!"));
+    if (!multiPartner)
+        refuseDuplicate(request, partner);
     requireKnownMaterials(connection, u"PozadR"_s, u"CisPozad"_s, request);
     fillHeader(request, partner, slots);
     const qint64 enquiry = enquiries[u"CisPopt"_s].asLargeInt();
@@ -65,21 +60,9 @@ void RequestToEnquiry::fillHeader(qint64 request, int partner, int slots)
     core::data::TableDataset &enquiries = m_dm.fftPoptH;
     if (!enquiries.isActive())
         enquiries.open();
-    // Names as the table spells them (PostgreSQL answers them in lower case).
-    const QStringList copied = {u"TxtPred"_s,   u"TxtPo"_s,    u"ZvlPozn"_s,    u"Zkratka"_s,
-                                u"TypObj"_s,    u"DoKdyOdp"_s, u"TypOperace"_s, u"Zabezpeceni"_s,
-                                u"EvidCislo"_s, u"NaklStred"_s};
-    QSqlQuery header = m_dm.context().connection.exec(
-        u"SELECT "_s + copied.join(u", "_s) + u", Termin FROM PozadH WHERE CisPozad = ?"_s,
-        {request});
-    header.next();
     enquiries.append();
     enquiries[u"Partner"_s] = partner;
-    enquiries[u"CisPozad"_s] = request;
-    for (int i = 0; i < copied.size(); ++i)
-        enquiries[copied[i]] = header.value(i);
-    if (filled(header.value(copied.size())))
-        enquiries[u"Termin"_s] = header.value(copied.size());
+    takeHeader(request);
     if (slots > 1) {
         enquiries[u"PocetPartner"_s] = slots;
         for (int k = 1; k <= slots; ++k) {
@@ -88,6 +71,54 @@ void RequestToEnquiry::fillHeader(qint64 request, int partner, int slots)
         }
     }
     enquiries.post();
+}
+
+void RequestToEnquiry::refuseDuplicate(qint64 request, const QVariant &partner) const
+{
+    if (!m_dm.context()
+             .connection
+             .scalar(u"SELECT CisPopt FROM PoptH WHERE CisPozad = ? AND Partner = ?"_s,
+                     {request, partner})
+             .isNull())
+        throw core::data::DatasetError(QCoreApplication::translate(
+            "TfrmPoptavky", "Duplicitní poptávka Partner - Požadavek!"));
+}
+
+void RequestToEnquiry::takeHeader(qint64 request)
+{
+    core::data::TableDataset &enquiries = m_dm.fftPoptH;
+    // Names as the table spells them (PostgreSQL answers them in lower case).
+    const QStringList copied = {u"TxtPred"_s,   u"TxtPo"_s,    u"ZvlPozn"_s,    u"Zkratka"_s,
+                                u"TypObj"_s,    u"DoKdyOdp"_s, u"TypOperace"_s, u"Zabezpeceni"_s,
+                                u"EvidCislo"_s, u"NaklStred"_s};
+    QSqlQuery header = m_dm.context().connection.exec(
+        u"SELECT "_s + copied.join(u", "_s) + u", Termin FROM PozadH WHERE CisPozad = ?"_s,
+        {request});
+    header.next();
+    enquiries[u"CisPozad"_s] = request;
+    for (int i = 0; i < copied.size(); ++i)
+        enquiries[copied[i]] = header.value(i);
+    if (filled(header.value(copied.size())))
+        enquiries[u"Termin"_s] = header.value(copied.size());
+}
+
+void RequestToEnquiry::link(qint64 request, bool multiPartner)
+{
+    core::db::Connection &connection = m_dm.context().connection;
+    core::data::TableDataset &enquiry = m_dm.fftPoptH;
+    if (enquiry.isEditing())
+        enquiry.post();
+    core::db::SaveScope scope(connection, core::data::rereadCursors({&enquiry, &m_dm.fftPoptR}));
+    lockDocument(connection, u"PozadH"_s, u"CisPozad"_s, request, u"CisPozad"_s,
+                 tr("Požadavek nebyl nalezen."));
+    if (!multiPartner)
+        refuseDuplicate(request, enquiry[u"Partner"_s].value());
+    requireKnownMaterials(connection, u"PozadR"_s, u"CisPozad"_s, request);
+    enquiry.edit();
+    takeHeader(request);
+    enquiry.post();
+    addRows(request, 0, 1);
+    scope.commit();
 }
 
 void RequestToEnquiry::addRows(qint64 request, int slot, int slots)

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QVariant>
 
 namespace core::db {
 class Connection;
@@ -38,9 +39,25 @@ public:
     // same partner and request twice. Throws a DatasetError when refused.
     qint64 make(qint64 request, int partner, int slots, bool multiPartner);
 
+    // The request linked to the current enquiry of TDMobj.fftPoptH: the
+    // request's texts, terms, machine and cost centre on the header, its rows
+    // after the enquiry's own, in one transaction. Throws a DatasetError for
+    // a duplicate (another enquiry of the partner already holds the request,
+    // outside the multi-partner installation) or an unknown material.
+    void link(qint64 request, bool multiPartner);
+
+    // The request's rows appended to the current enquiry through
+    // TDMobj.fftPoptR, for slot (0 for the first) of an enquiry of that many
+    // slots; inside the caller's transaction.
+    void addRows(qint64 request, int slot, int slots);
+
 private:
     void fillHeader(qint64 request, int partner, int slots);
-    void addRows(qint64 request, int slot, int slots);
+    // "Duplicitní poptávka Partner - Požadavek!" when an enquiry to the
+    // partner already holds the request.
+    void refuseDuplicate(qint64 request, const QVariant &partner) const;
+    // The request's header values on the enquiry header being edited.
+    void takeHeader(qint64 request);
 
     core::modules::TDMobj &m_dm;
 };
