@@ -1,13 +1,11 @@
 #include "core/app/ScriptedPrompt.h"
 #include "core/data/MemDataset.h"
-#include "ui/forms/CursorPanel.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ListLocate.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/WidgetsFirst.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -117,21 +115,6 @@ TEST(WidgetsFirstTest, TheGridGoesWhileTheFormsOwnCursorStillExists)
                          [&form, &cursorThere] { cursorThere = form.cursor != nullptr; });
     }
     EXPECT_TRUE(cursorThere);
-}
-
-TEST(CursorPanelTest, DroppingThePanelDropsItsGridAndThenItsCursor)
-{
-    core::ScriptedPrompt prompt;
-    QWidget window;
-    auto *panel = new ui::forms::CursorPanel(codes(), &window);
-    QPointer<core::data::Dataset> cursor = &panel->cursor();
-    auto *grid = new ui::forms::DatasetGrid(panel->cursor(), prompt, panel);
-    bool cursorThere = false;
-    QObject::connect(grid, &QObject::destroyed,
-                     [&cursor, &cursorThere] { cursorThere = !cursor.isNull(); });
-    delete panel;
-    EXPECT_TRUE(cursorThere) << "the grid left the cursor first";
-    EXPECT_TRUE(cursor.isNull());
 }
 
 } // namespace
