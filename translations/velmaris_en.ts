@@ -5074,6 +5074,10 @@ Save a new number formula in the series.</translation>
         <source>Opravdu chcete uzavřít?</source>
         <translation>Do you really want to close?</translation>
     </message>
+    <message>
+        <source>Toleranční mez FIFO konzistence</source>
+        <translation>FIFO consistency tolerance</translation>
+    </message>
 </context>
 <context>
     <name>TfrmObjUcty</name>
@@ -5205,6 +5209,26 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Duplicitní poptávka Partner - Požadavek!</source>
         <translation>Duplicate enquiry Partner - Request!</translation>
+    </message>
+    <message>
+        <source>Pridať rovnaký kód materiálu aj u ostatných partnerov tohto dopytu?</source>
+        <translation>Add the same material code for the other partners of this enquiry too?</translation>
+    </message>
+    <message>
+        <source>Zmazať rovnaký kód materiálu aj u ostatných partnerov tohto dopytu?</source>
+        <translation>Delete the same material code at the other partners of this enquiry too?</translation>
+    </message>
+    <message>
+        <source>Nie je možné! Tento partner nie je zadaný v riadkoch dopytu.</source>
+        <translation>Not possible! This partner is not entered in the enquiry&apos;s rows.</translation>
+    </message>
+    <message>
+        <source>Dopyt bez čísla požiadavky!</source>
+        <translation>Enquiry without a request number!</translation>
+    </message>
+    <message>
+        <source>Naozaj pridať?</source>
+        <translation>Really add?</translation>
     </message>
 </context>
 <context>
@@ -28538,6 +28562,21 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>purchasing::EnquiryPartnersPanel</name>
+    <message>
+        <source>Přidat partnera %1</source>
+        <translation>Add partner %1</translation>
+    </message>
+    <message>
+        <source>Vybrat</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Celkem Kč</source>
+        <translation>Total CZK</translation>
+    </message>
+</context>
+<context>
     <name>purchasing::InvoiceLinksPanel</name>
     <message>
         <source>Název dodavatele</source>
@@ -29099,24 +29138,12 @@ Machine: </translation>
         <translation>The mail about finishing the order could not be sent: </translation>
     </message>
     <message>
-        <source>Filtr</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
         <source>č.</source>
         <translation>No.</translation>
     </message>
     <message>
         <source>Najít</source>
         <translation>Find</translation>
-    </message>
-    <message>
-        <source>Uložené</source>
-        <translation>Stored</translation>
-    </message>
-    <message>
-        <source>Otevřít předdefinované filtry</source>
-        <translation>Open predefined filters</translation>
     </message>
     <message>
         <source>% Kč</source>
@@ -30478,10 +30505,6 @@ Machine: </translation>
         <translation>Enquiry rows</translation>
     </message>
     <message>
-        <source>Vybrat</source>
-        <translation>Select</translation>
-    </message>
-    <message>
         <source>Vytvořit objednávku dle vybrané poptávky a poptávku ukončit?</source>
         <translation>Create an order by the chosen enquiry and finish the enquiry?</translation>
     </message>
@@ -30668,6 +30691,26 @@ Machine: </translation>
     <message>
         <source>Popis</source>
         <translation>Description</translation>
+    </message>
+    <message>
+        <source>Plat.podmínky</source>
+        <translation>Payment terms</translation>
+    </message>
+    <message>
+        <source>Způsob dopravy</source>
+        <translation>Transport mode</translation>
+    </message>
+    <message>
+        <source>Typ operace</source>
+        <translation>Operation type</translation>
+    </message>
+    <message>
+        <source>Zabezpečení</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>Projekt</source>
+        <translation>Project</translation>
     </message>
 </context>
 <context>
@@ -35378,6 +35421,10 @@ Machine: </translation>
         <source>Zn</source>
         <translation>Sign</translation>
     </message>
+    <message>
+        <source>JPG soubory</source>
+        <translation>JPG files</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmCisSklUmist</name>
@@ -36800,6 +36847,18 @@ Machine: </translation>
         <source>Nastavit zpět původní šablonu</source>
         <translation>Reset to the original template</translation>
     </message>
+    <message>
+        <source>Celkem</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Celkem za sklad</source>
+        <translation>Total for the store</translation>
+    </message>
+    <message>
+        <source>Celkem za účet</source>
+        <translation>Total for the account</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmKategorie</name>
@@ -37844,6 +37903,21 @@ Machine: </translation>
     <message>
         <source>Umístění</source>
         <translation>Location</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmToleranceFIFO</name>
+    <message>
+        <source>FIFO konzistence</source>
+        <translation>FIFO consistency</translation>
+    </message>
+    <message>
+        <source>Běžná toleranční mez</source>
+        <translation>Normal tolerance</translation>
+    </message>
+    <message>
+        <source>Extra toleranční mez</source>
+        <translation>Extra tolerance</translation>
     </message>
 </context>
 <context>
@@ -39008,6 +39082,13 @@ Machine: </translation>
     <message>
         <source>Obrázek</source>
         <translation>Picture</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::CaptionMenu</name>
+    <message>
+        <source>Form Caption Editor</source>
+        <translation>Form Caption Editor</translation>
     </message>
 </context>
 <context>

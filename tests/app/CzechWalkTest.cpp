@@ -234,13 +234,9 @@ QStringList visibleTexts(QWidget &screen)
 
 // The texts of a screen with each tab of its tab widgets shown in turn, as a
 // user clicking through them reads them; the tabs shown at opening stay.
-QStringList textsOfEveryTab(const QString &formName, QWidget &screen)
+QStringList textsOfEveryTab(QWidget &screen)
 {
     QStringList texts = visibleTexts(screen);
-    // Its list tab fails on an empty module tree (it locates "no module"):
-    // its other tabs wait until that is mended.
-    if (formName == u"TfrmModuly"_s)
-        return texts;
     for (QTabWidget *tabs : screen.findChildren<QTabWidget *>()) {
         if (!tabs->isVisibleTo(&screen))
             continue;
@@ -295,7 +291,7 @@ TEST_P(CzechWalkTest, EveryScreenShowsOnlyCzechOrTextsMeantTheSameInBothLanguage
     const TranslationFile translations(QStringLiteral(VELMARIS_TRANSLATION_FILE));
     QStringList english;
     walkEveryScreen([&](const QString &formName, QWidget &screen) {
-        for (const QString &text : textsOfEveryTab(formName, screen)) {
+        for (const QString &text : textsOfEveryTab(screen)) {
             const bool untranslated = translations.same.contains(text);
             const bool englishOnly =
                 translations.english.contains(text) && !translations.sources.contains(text);
@@ -340,7 +336,7 @@ TEST_P(CzechWalkTest, InEnglishEveryScreenShowsNoCzechOnlyText)
     const TranslationFile translations(QStringLiteral(VELMARIS_TRANSLATION_FILE));
     std::map<QString, QStringList> czech; // by screen
     walkEveryScreen([&](const QString &formName, QWidget &screen) {
-        for (QString text : textsOfEveryTab(formName, screen)) {
+        for (QString text : textsOfEveryTab(screen)) {
             // The signed-in user's name is data, shown as it was typed.
             text.remove(signedInUser);
             if (czechOnly(text, translations) && !isFieldName(text)

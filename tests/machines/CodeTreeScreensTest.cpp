@@ -365,6 +365,19 @@ TEST_P(CodeTreeScreensTest, AsAPickerTheModuleTreeShowsTheCallersGroupAndADouble
     EXPECT_FALSE(window->shell().screens.open(u"TfrmModuly"_s));
 }
 
+// On a database without modules the list tab opens empty, without an error.
+TEST_P(CodeTreeScreensTest, TheModulesListOfAnEmptyTreeOpensWithoutAnError)
+{
+    whenModalShows([this](QWidget &shown) {
+        auto *modules = qobject_cast<machines::TfrmModuly *>(&shown);
+        ASSERT_TRUE(modules);
+        modules->tabs()->setCurrentIndex(1);
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
+        modules->reject();
+    });
+    window->shell().screens.open(u"TfrmModuly"_s);
+}
+
 // The module's store location is picked from the stores' locations,
 // standing on the module's own, and stored at once: the registered picker
 // leaves its choice where the tree reads it after the list is gone.

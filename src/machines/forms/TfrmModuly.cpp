@@ -267,7 +267,9 @@ void TfrmModuly::showList()
         m_list->open();
     else
         m_list->refresh();
-    m_list->locate(u"Bod_ID"_s, {m_panel->currentId()});
+    // An empty tree has no current module to show in the list.
+    if (const int current = m_panel->currentId(); current >= 0)
+        m_list->locate(u"Bod_ID"_s, {current});
 }
 
 void TfrmModuly::sortListBy(const QString &field)
