@@ -18,6 +18,7 @@ KindPickerScope::KindPickerScope(core::modules::TDM &dm, const KindPickerRequest
         if (!request.control.isEmpty())
             bounds.append(request.control);
         kinds.setRange(bounds, bounds);
+        m_ranged = true;
     } else if (!request.filter.isEmpty()) {
         kinds.setFilterText(request.filter);
         kinds.setFiltered(true);
@@ -39,13 +40,16 @@ KindPickerScope::~KindPickerScope()
         kinds.cancel();
     // The opener reads the chosen kind after the picker is gone.
     const QString chosen = kinds.isEmpty() ? QString() : kinds[u"Nazev"_s].asString();
-    kinds.cancelRange();
-    kinds.setIndexName(u"byNazevAsc"_s);
+    // Each of these reads the kinds again; what the opening left as it was
+    // (the register opened from the menu, sorted by name) is not touched.
+    const bool reordered = m_ranged || kinds.indexName() != u"byNazevAsc"_s;
+    if (reordered)
+        kinds.setIndexName(u"byNazevAsc"_s); // drops the range too
     if (m_filtered) {
         kinds.setFiltered(false);
         kinds.setFilterText({});
     }
-    if (!chosen.isEmpty())
+    if ((reordered || m_filtered) && !chosen.isEmpty())
         kinds.locate(u"Nazev"_s, {chosen});
 }
 

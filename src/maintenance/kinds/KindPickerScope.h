@@ -22,6 +22,7 @@ public:
 
 private:
     core::modules::TDM &m_dm;
+    bool m_ranged = false;
     bool m_filtered = false;
 };
 
