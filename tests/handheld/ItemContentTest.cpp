@@ -1,9 +1,8 @@
 // What the service accepts as a device's photo or voice note, by content.
+#include "CodeImages.h"
+
 #include "handheld/remote/RemoteError.h"
 #include "handheld/remote/server/ItemContent.h"
-
-#include <QBuffer>
-#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -11,15 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray encoded(const char *format, QSize size = {64, 48})
+QByteArray encoded(const char *format)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+    return handheldtest::pictureBytes(Qt::darkCyan, {64, 48}, format);
 }
 
 QString refusalOf(const QByteArray &bytes)
