@@ -7,7 +7,9 @@
 # processes (build/bench/load/load_session) for the given time, and prints
 # p50/p95/p99 per action, errors, the database server's CPU, lock waits and
 # the memory per desktop (bench/load/report.py). ROWS sets the rows of a
-# handheld's receipt (20); KEEP=1 keeps the working folder.
+# handheld's receipt (20); KEEP=1 keeps the working folder. SESSIONS_BUILD
+# names another build (the sanitized one) whose server and sessions run
+# while the fill still runs from VELMARIS_BUILD_DIR's.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build="${VELMARIS_BUILD_DIR:-$root/build}"
@@ -16,8 +18,9 @@ handhelds=${2:-50}
 seconds=${3:-120}
 think=${4:-2000}
 rows=${ROWS:-20}
-session="$build/bench/load/load_session"
-server_bin="$build/bin/velmaris-server"
+fill_session="$build/bench/load/load_session"
+session="${SESSIONS_BUILD:-$build}/bench/load/load_session"
+server_bin="${SESSIONS_BUILD:-$build}/bin/velmaris-server"
 
 pgbin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
 work=$(mktemp -d /tmp/velmaris-load.XXXXXX)
@@ -54,7 +57,7 @@ export VELMARIS_LOAD_PORT=$port
 
 echo "filling: $desktops desktop users, $handhelds handheld users, 10,000 machines, 1,000,000 records"
 fill_start=$(date +%s)
-"$session" fill "$desktops" "$handhelds" 2>"$work/fill.err" >/dev/null || { cat "$work/fill.err"; exit 1; }
+"$fill_session" fill "$desktops" "$handhelds" 2>"$work/fill.err" >/dev/null || { cat "$work/fill.err"; exit 1; }
 echo "filled in $(( $(date +%s) - fill_start )) s"
 
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=localhost" \

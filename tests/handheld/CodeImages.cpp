@@ -7,14 +7,14 @@
 
 namespace handheldtest {
 
-QByteArray pictureBytes(QColor colour, QSize size)
+QByteArray pictureBytes(QColor colour, QSize size, const char *format)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes;
 }
 

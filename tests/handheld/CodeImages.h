@@ -9,8 +9,8 @@
 
 namespace handheldtest {
 
-// A plain picture of one colour as a camera file holds it (PNG).
-QByteArray pictureBytes(QColor colour, QSize size = {40, 20});
+// A plain picture of one colour as a camera file holds it (PNG unless told).
+QByteArray pictureBytes(QColor colour, QSize size = {40, 20}, const char *format = "PNG");
 
 // An image of a code as a label printer would give it.
 QImage codeImage(ZXing::BarcodeFormat format, const QString &text, int width = 300,

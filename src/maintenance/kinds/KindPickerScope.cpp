@@ -20,6 +20,7 @@ KindPickerScope::KindPickerScope(core::modules::TDM &dm, const KindPickerRequest
         if (!request.control.isEmpty())
             bounds.append(request.control);
         kinds.setRange(bounds, bounds);
+        m_ranged = true;
     } else if (!request.filter.isEmpty()) {
         kinds.setFilterText(request.filter);
         kinds.setFiltered(true);
@@ -41,8 +42,10 @@ KindPickerScope::~KindPickerScope()
 void KindPickerScope::restoreKinds()
 {
     core::data::TableDataset &kinds = m_dm.fftStupneUdrzby;
+    // The picker's or the user's filter goes.
+    const bool filtered = kinds.isFiltered() || !kinds.filterText().isEmpty();
     try {
-        if (kinds.isFiltered() || !kinds.filterText().isEmpty()) {
+        if (filtered) {
             kinds.setFiltered(false);
             kinds.setFilterText({});
             kinds.setFilterOptions({});
@@ -54,9 +57,12 @@ void KindPickerScope::restoreKinds()
         kinds.cancel();
     // The opener reads the chosen kind after the picker is gone.
     const QString chosen = kinds.isEmpty() ? QString() : kinds[u"Nazev"_s].asString();
-    kinds.cancelRange();
-    kinds.setIndexName(u"byNazevAsc"_s);
-    if (!chosen.isEmpty())
+    // Each of these reads the kinds again; what the opening left as it was
+    // (the register opened from the menu, sorted by name) is not touched.
+    const bool reordered = m_ranged || kinds.indexName() != u"byNazevAsc"_s;
+    if (reordered)
+        kinds.setIndexName(u"byNazevAsc"_s); // drops the range too
+    if ((reordered || filtered) && !chosen.isEmpty())
         kinds.locate(u"Nazev"_s, {chosen});
 }
 

@@ -25,6 +25,7 @@ private:
     void restoreKinds();
 
     core::modules::TDM &m_dm;
+    bool m_ranged = false;
 };
 
 } // namespace maintenance::kinds

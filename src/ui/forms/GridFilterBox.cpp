@@ -13,21 +13,30 @@ namespace ui::forms {
 GridFilterBox::GridFilterBox(TSMDBGrid &grid)
     : QObject(&grid)
     , m_grid(grid)
-    , m_box(new TFilterComboBox(&grid))
 {
+}
+
+TFilterComboBox *GridFilterBox::box()
+{
+    if (m_box)
+        return m_box;
+    m_box = new TFilterComboBox(&m_grid);
     connect(m_box, &QComboBox::activated, this, &GridFilterBox::picked);
     connect(m_box, &TFilterComboBox::entered, this, &GridFilterBox::entered);
     connect(m_box, &TFilterComboBox::left, this, &GridFilterBox::left);
     connect(m_box, &TFilterComboBox::doubleClicked, this, &GridFilterBox::reset);
+    return m_box;
 }
 
 bool GridFilterBox::isActive() const
 {
-    return m_box->isVisible();
+    return m_box && m_box->isVisible();
 }
 
 void GridFilterBox::close()
 {
+    if (!m_box)
+        return;
     m_box->hide();
     m_box->clear();
 }
@@ -49,6 +58,7 @@ void GridFilterBox::open(int logicalIndex)
     }
     if (list.kind == grid::FilterBoxList::Kind::Hidden)
         return;
+    box();
     m_box->Column = position;
     m_grid.m_filterBar.setEditedColumn(position);
     m_box->clear();

@@ -17,7 +17,9 @@ class GridFilterBox : public QObject
 public:
     explicit GridFilterBox(TSMDBGrid &grid);
 
-    TFilterComboBox *box() const { return m_box; }
+    // Made on first use: most grids never open their filter box, and the
+    // editable combo box is a good part of a grid's making.
+    TFilterComboBox *box();
     bool isActive() const;
     void open(int logicalIndex);
     // Hidden and emptied.
@@ -30,7 +32,7 @@ private:
     void reset();
 
     TSMDBGrid &m_grid;
-    TFilterComboBox *m_box;
+    TFilterComboBox *m_box = nullptr;
 };
 
 } // namespace ui::forms

@@ -459,7 +459,8 @@ void TSMDBGrid::updateFrozen()
     if (!m_frozen)
         m_frozen = new FrozenColumns(*this);
     m_frozen->follow(fixed);
-    m_filterBox->box()->raise();
+    if (m_filterBox->isActive())
+        m_filterBox->box()->raise();
 }
 
 void TSMDBGrid::resizeEvent(QResizeEvent *event)
