@@ -16,6 +16,7 @@
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
@@ -167,10 +168,11 @@ ui::kit::ListSort rowSort(bool locations)
                               {u"SklUcet"_s, u"bySklUcet"_s}});
 }
 
-// Amounts as the prints show them, "#0.00".
+// Amounts as the prints' columns show them, "#0.00" in the program's language.
 QString amount(Money value)
 {
-    return QString::number(value.toDouble(), 'f', 2);
+    return core::data::formatValue(QVariant::fromValue(value), core::schema::FieldType::Currency,
+                                   u"#0.00"_s);
 }
 
 reporting::ListColumn money(const QString &field, const QString &heading, double width = 22)
@@ -686,10 +688,10 @@ void TfrmInventura::printList(PrintUse use)
     core::modules::TDMsklad &dm = stockModule(context());
     core::data::runShowingErrors(&context().prompt, [&] {
         const QString line = tr("Inventura č. :") + u" "_s + dm.nxInvHl[u"PorInv"_s].asString()
-            + u"  "_s + dm.nxInvHl[u"DatumInv"_s].asString() + u" - "_s
-            + dm.nxInvHl[u"DatumKonce"_s].asString() + u"  "_s + dm.nxInvHl[u"KdoInv"_s].asString()
-            + u"   "_s + tr("Účet.stav Kč :") + u" "_s + amount(dm.nxInvHl[u"UcStavKc"_s].asMoney())
-            + u"   "_s + tr("Inv..stav Kč :") + u" "_s
+            + u"  "_s + dm.nxInvHl[u"DatumInv"_s].displayText() + u" - "_s
+            + dm.nxInvHl[u"DatumKonce"_s].displayText() + u"  "_s
+            + dm.nxInvHl[u"KdoInv"_s].asString() + u"   "_s + tr("Účet.stav Kč :") + u" "_s
+            + amount(dm.nxInvHl[u"UcStavKc"_s].asMoney()) + u"   "_s + tr("Inv..stav Kč :") + u" "_s
             + amount(dm.nxInvHl[u"InvStavKc"_s].asMoney());
         core::data::TableDataset &list = rows();
         const QString index = list.indexName();

@@ -253,6 +253,38 @@ TEST_P(StockTakingScreenTest, TheResultPrintTellsTheClosingState)
     }
 }
 
+// The prints' own header lines show dates and amounts as their columns do, in
+// the program's language.
+TEST_P(StockTakingScreenTest, ThePrintHeadersShowDatesAndAmountsInTheProgramsLanguage)
+{
+    db().exec(u"UPDATE Param SET JeUcoSkl = ?, AktUcoSkl = '202412'"_s, {true});
+    insertRow(u"InvHl"_s,
+              {{u"DatumInv"_s, QDateTime(QDate(2025, 1, 3), QTime(8, 0))},
+               {u"DatumKonce"_s, QDateTime(QDate(2025, 1, 4), QTime(16, 30))},
+               {u"Uco"_s, u"202412"_s},
+               {u"UcStavKc"_s, Money::fromString(u"1234.5"_s).toSqlValue()},
+               {u"InvStavKc"_s, Money::fromWhole(1200).toSqlValue()},
+               {u"UcStavKcUcUz"_s, Money::fromString(u"7.25"_s).toSqlValue()},
+               {u"PrebytekKcUcUz"_s, Money::fromWhole(50).toSqlValue()},
+               {u"MankoKcUcUz"_s, Money::fromWhole(20).toSqlValue()}});
+    QString list;
+    QString result;
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmInventura &>(shown);
+        trigger(form, u"btnTisk"_s, u"Inventurní seznam"_s);
+        list = reportingtest::PdfText(printFile).words();
+        trigger(form, u"btnTisk"_s, u"Výsledek inventury po přepočtu v úč.uzávěrce"_s);
+        result = reportingtest::PdfText(printFile).words();
+    });
+    for (const QString &text : {u"03.01.2025 08:00:00 - 04.01.2025 16:30:00"_s,
+                                u"Účet.stav Kč : 1234,50 Inv..stav Kč : 1200,00"_s})
+        EXPECT_TRUE(list.contains(text)) << text.toStdString() << "\n" << list.toStdString();
+    EXPECT_FALSE(list.contains(u"2025-01-03"_s)) << list.toStdString();
+    for (const QString &text :
+         {u"Účet.stav Kč : 7,25 Inv..stav Kč :"_s, u"Přebytek : 50,00 Manko : 20,00 Rozdíl : 30"_s})
+        EXPECT_TRUE(result.contains(text)) << text.toStdString() << "\n" << result.toStdString();
+}
+
 // Store 02 holds 10 more LOZ at 12: the list sums each store and all.
 TEST_P(StockTakingScreenTest, TheListSumsEachStoreAndTheLabelsComeThreeAcross)
 {
