@@ -1,6 +1,7 @@
 #include "stock/forms/TfrmInventura.h"
 
 #include "stock/ReaderImport.h"
+#include "stock/forms/ColumnPickers.h"
 #include "stock/forms/StockPrints.h"
 #include "stock/labels/StockLabels.h"
 #include "stock/taking/CountImport.h"
@@ -23,6 +24,7 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
 #include "core/services/Money.h"
 #include "reporting/engine/DatasetReportData.h"
@@ -32,15 +34,20 @@
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ExportWizard.h"
 #include "ui/forms/FilterButtons.h"
+#include "ui/forms/GridColours.h"
 #include "ui/forms/GridFindDialog.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TitleSort.h"
 #include "ui/grid/GridColumns.h"
+#include "ui/grid/GridStyle.h"
 #include "ui/kit/ListSort.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QBoxLayout>
+#include <QColor>
 #include <QDir>
+#include <QFont>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QMenu>
@@ -347,6 +354,10 @@ TfrmInventura::TfrmInventura(core::AppContext &context, StockTakingServices serv
         headerMoved();
     });
     connect(&dm.nxInvHl, &core::data::Dataset::currentChanged, this, [this] { headerMoved(); });
+    paintGrids();
+    addColumnPickers(*m_rowsGrid, {{u"Sklad"_s, [this] { pickStore(); }}, {u"KodMat"_s, [this] {
+                                                                               pickMaterial();
+                                                                           }}});
     setButtons();
     resize(1100, 720);
 }
@@ -360,6 +371,90 @@ TfrmInventura::~TfrmInventura()
         table->close();
         table->setReadOnly(false);
     }
+}
+
+void TfrmInventura::paintGrids()
+{
+    // Open stock-takings green, ended ones red with white text.
+    core::data::TableDataset &headers = stockModule(context()).nxInvHl;
+    const int end = headers.field(u"DatumKonce"_s).index();
+    m_headerGrid->setCellStyle([&headers, end](int row, int, int role) -> QVariant {
+        const bool ended = !headers.valueAt(row, end).isNull();
+        if (role == Qt::BackgroundRole)
+            return QColor(ended ? Qt::red : Qt::green);
+        if (role == Qt::ForegroundRole && ended)
+            return QColor(Qt::white);
+        return {};
+    });
+    // The columns a user types into in the info colour, the count in bold.
+    const int count = m_rowsGrid->columnOf(u"InvStav"_s);
+    QList<int> editable{count, m_rowsGrid->columnOf(u"InvCena"_s)};
+    if (!m_locations)
+        editable << m_rowsGrid->columnOf(u"Umisteni"_s);
+    const QColor info = ui::forms::gridColour(ui::grid::clInfoBk, m_rowsGrid->palette());
+    m_rowsGrid->setCellStyle([editable, count, info](int, int column, int role) -> QVariant {
+        if (role == Qt::BackgroundRole && editable.contains(column))
+            return info;
+        if (role == Qt::FontRole && column == count) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    });
+}
+
+void TfrmInventura::pickStore()
+{
+    core::data::TableDataset &list = rows();
+    if (!m_services.chooseStore || !list.isActive() || list.isReadOnly()
+        || (list.isEmpty() && !list.isEditing()))
+        return;
+    const QString store = m_services.chooseStore(list[u"Sklad"_s].asString());
+    if (store.isEmpty() || !list[u"Sklad"_s].asString().isEmpty())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!list.isEditing())
+            list.edit();
+        list[u"Sklad"_s] = store;
+        list[u"Pozn"_s] =
+            tr("Ručně přidaná věta uživatelem : ") + mainModule(context()).loggedUserName();
+    });
+}
+
+void TfrmInventura::pickMaterial()
+{
+    core::data::TableDataset &list = rows();
+    if (!m_services.chooseMaterial || !list.isActive() || list.isReadOnly()
+        || (list.isEmpty() && !list.isEditing()))
+        return;
+    const QString code = m_services.chooseMaterial(list[u"KodMat"_s].asString());
+    if (code.isEmpty() || !list[u"KodMat"_s].asString().isEmpty())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!list.isEditing())
+            list.edit();
+        list[u"KodMat"_s] = code;
+        if (m_locations)
+            return;
+        // The catalogue closed with its card: read the material through it
+        // again, and leave it as it was.
+        core::data::TableDataset &catalogue =
+            ui::forms::dataModules(context()).get<core::modules::TDM2>().fftMatCis;
+        const bool wasOpen = catalogue.isActive();
+        if (!wasOpen)
+            catalogue.open();
+        const auto closeAgain = qScopeGuard([&] {
+            if (!wasOpen)
+                catalogue.close();
+        });
+        if (catalogue.isEmpty() || !catalogue.locate(u"KodMat"_s, {code}))
+            return;
+        list[u"NazevMat"_s] = catalogue[u"NazevMat"_s].value();
+        for (const QString &field : {u"JinyKodMat"_s, u"SklUcet"_s, u"Specifikace"_s})
+            if (!catalogue[field].asString().isEmpty())
+                list[field] = catalogue[field].value();
+    });
 }
 
 core::data::TableDataset &TfrmInventura::rows() const
@@ -609,7 +704,9 @@ void TfrmInventura::btnCteckaClick()
         settings.now = context().clock.now();
         taking::CountImport(context().connection, context().prompt,
                             stockModule(context()).context().listing)
-            .btnCteckaClick(settings, m_services.chooseStore);
+            .btnCteckaClick(settings, [this] {
+                return m_services.chooseStore ? m_services.chooseStore({}) : QString();
+            });
     });
 }
 

@@ -33,8 +33,12 @@ struct StockTakingServices
     std::function<bool()> preliminaryClosing;
     // The running stock set from the current period, unattended.
     std::function<void()> recalculateStock;
-    // The store picker of the reader import; empty when none was chosen.
-    std::function<QString()> chooseStore;
+    // The store list standing on current (the first when empty); the chosen
+    // store's number, empty when none was chosen.
+    std::function<QString(const QString &current)> chooseStore;
+    // The material catalogue standing on current; the chosen material's code,
+    // empty when none was chosen (the catalogue's dataset stands on it).
+    std::function<QString(const QString &current)> chooseMaterial;
     // Connections to the database now (the application server left out).
     std::function<int()> connectedClients;
 };
@@ -62,6 +66,10 @@ public:
     void rollUp();
     void checkCodes();
     void deleteRows();
+    // The pickers of a hand-added row: each fills its field only while it
+    // is empty, so a row from START keeps its store and material.
+    void pickStore();
+    void pickMaterial();
     // The re-valuation of the current stock-taking's period, as the
     // accounting closing runs it.
     void revalue();
@@ -86,6 +94,8 @@ public:
 
 private:
     void buildButtons(QWidget *page);
+    // The header's rows by their state, the rows' editable columns marked.
+    void paintGrids();
     // Below the rows: the locate edit, the filter lamp and stored filters,
     // find and export; a title click sorts and points the locate edit.
     void buildRowTools(QWidget *page, core::data::TableDataset &list);

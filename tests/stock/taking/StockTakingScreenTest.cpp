@@ -10,6 +10,10 @@
 #include "stock/forms/StockTakingScreens.h"
 #include "stock/forms/TfrmInventura.h"
 #include "stock/forms/TfrmToleranceFIFO.h"
+#include "stock/forms/TfrmVyberSklad.h"
+#include "stock/forms/TfrmCisMat.h"
+#include "core/modules/TDM2.h"
+#include "../StockRows.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ExportWizard.h"
 #include "ui/forms/FieldEditor.h"
@@ -19,7 +23,9 @@
 #include "ui/grid/GridColumns.h"
 
 #include <QAction>
+#include <QColor>
 #include <QComboBox>
+#include <QFont>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -251,6 +257,98 @@ TEST_P(StockTakingScreenTest, TheResultPrintTellsTheClosingState)
         EXPECT_TRUE(pdf.words().contains(state)) << pdf.words().toStdString();
         EXPECT_TRUE(pdf.words().contains(u"Rozdíl : 30"_s)) << pdf.words().toStdString();
     }
+}
+
+// Open stock-takings are green, ended ones red with white text; the counted
+// quantity, the price and the location are marked as the cells to type in.
+TEST_P(StockTakingScreenTest, TheGridsShowTheStateAndTheCellsToTypeIn)
+{
+    insertRow(u"InvHl"_s,
+              {{u"DatumInv"_s, QDateTime(QDate(2024, 12, 20), QTime(8, 0))},
+               {u"DatumKonce"_s, QDateTime(QDate(2024, 12, 21), QTime(8, 0))}});
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        stock::TfrmInventura &form = started(shown);
+        auto *headers = form.findChild<ui::forms::DatasetGrid *>(u"gridInvHl"_s);
+        ASSERT_TRUE(headers);
+        const QAbstractItemModel *model = headers->model();
+        ASSERT_EQ(model->rowCount(), 2);
+        const int end = headers->columnOf(u"DatumKonce"_s);
+        for (int row = 0; row < 2; ++row) {
+            const bool ended = model->data(model->index(row, end)).isValid()
+                && !model->data(model->index(row, end)).toString().isEmpty();
+            SCOPED_TRACE(ended);
+            EXPECT_EQ(model->data(model->index(row, 0), Qt::BackgroundRole).value<QColor>(),
+                      QColor(ended ? Qt::red : Qt::green));
+            EXPECT_EQ(model->data(model->index(row, 0), Qt::ForegroundRole).value<QColor>(),
+                      ended ? QColor(Qt::white) : QColor());
+        }
+        ui::forms::DatasetGrid &rows = *form.rowsGrid();
+        const QAbstractItemModel *cells = rows.model();
+        for (const QString &field : {u"InvStav"_s, u"InvCena"_s, u"Umisteni"_s})
+            EXPECT_TRUE(
+                cells->data(cells->index(0, rows.columnOf(field)), Qt::BackgroundRole).isValid())
+                << field.toStdString();
+        EXPECT_FALSE(
+            cells->data(cells->index(0, rows.columnOf(u"UcStav"_s)), Qt::BackgroundRole).isValid());
+        EXPECT_TRUE(cells->data(cells->index(0, rows.columnOf(u"InvStav"_s)), Qt::FontRole)
+                        .value<QFont>()
+                        .bold());
+    });
+}
+
+// A row added by hand takes its store and material from the column pickers; a
+// row from START keeps both.
+TEST_P(StockTakingScreenTest, AHandAddedRowTakesItsStoreAndMaterialFromThePickers)
+{
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"02"_s}, {u"Nazev"_s, u"Dílna"_s}});
+    QVariantMap screw = stocktest::materialRow(u"SRB"_s, u"Šroub"_s, 0, 1);
+    screw[u"JinyKodMat"_s] = u"S-1"_s;
+    screw[u"Specifikace"_s] = u"M8"_s;
+    insertRow(u"MatCis"_s, screw);
+    core::data::TableDataset &catalogue = module<core::modules::TDM2>().fftMatCis;
+    const auto pickStore = [](const QString &store) {
+        apptest::whenShown<stock::TfrmVyberSklad>([store](stock::TfrmVyberSklad &picker) {
+            picker.positionOn(store);
+            picker.accept();
+        });
+    };
+    const auto pickMaterial = [&catalogue](const QString &code) {
+        apptest::whenShown<stock::TfrmCisMat>([&catalogue, code](stock::TfrmCisMat &card) {
+            ASSERT_TRUE(catalogue.locate(u"KodMat"_s, {code}));
+            card.okButton()->click();
+        });
+    };
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        stock::TfrmInventura &form = started(shown);
+        core::data::TableDataset &rows = form.rows();
+        ui::forms::DatasetGrid &grid = *form.rowsGrid();
+        const auto ellipsis = [&grid](const QString &field) {
+            Q_EMIT grid.editButtonClicked(grid.columnOf(field));
+        };
+        ASSERT_TRUE(rows.locate(u"Sklad;KodMat"_s, {u"01"_s, u"LOZ"_s}));
+        pickStore(u"02"_s);
+        ellipsis(u"Sklad"_s);
+        pickMaterial(u"SRB"_s);
+        ellipsis(u"KodMat"_s);
+        EXPECT_EQ(rows[u"Sklad"_s].asString(), u"01"_s);
+        EXPECT_EQ(rows[u"KodMat"_s].asString(), u"LOZ"_s);
+        rows.cancel();
+        rows.append();
+        pickStore(u"02"_s);
+        ellipsis(u"Sklad"_s);
+        pickMaterial(u"SRB"_s);
+        ellipsis(u"KodMat"_s);
+        EXPECT_EQ(rows[u"KodMat"_s].asString(), u"SRB"_s);
+        EXPECT_EQ(rows[u"NazevMat"_s].asString(), u"Šroub"_s);
+        EXPECT_EQ(rows[u"JinyKodMat"_s].asString(), u"S-1"_s);
+        EXPECT_EQ(rows[u"Specifikace"_s].asString(), u"M8"_s);
+        EXPECT_TRUE(rows[u"Pozn"_s].asString().startsWith(u"Ručně přidaná věta uživatelem : "_s))
+            << rows[u"Pozn"_s].asString().toStdString();
+        rows.post();
+    });
+    EXPECT_EQ(
+        db().scalar(u"SELECT COUNT(*) FROM InvRd WHERE Sklad = '02' AND KodMat = 'SRB'"_s).toInt(),
+        1);
 }
 
 // The prints' own header lines show dates and amounts as their columns do, in
