@@ -3,6 +3,7 @@
 #include "stock/ReaderImport.h"
 #include "stock/forms/ColumnPickers.h"
 #include "stock/forms/StockPrints.h"
+#include "stock/forms/TfrmCisSklUmist.h"
 #include "stock/labels/StockLabels.h"
 #include "stock/taking/CountImport.h"
 #include "stock/taking/CountingProcedures.h"
@@ -355,9 +356,11 @@ TfrmInventura::TfrmInventura(core::AppContext &context, StockTakingServices serv
     });
     connect(&dm.nxInvHl, &core::data::Dataset::currentChanged, this, [this] { headerMoved(); });
     paintGrids();
-    addColumnPickers(*m_rowsGrid, {{u"Sklad"_s, [this] { pickStore(); }}, {u"KodMat"_s, [this] {
-                                                                               pickMaterial();
-                                                                           }}});
+    std::vector<ColumnPicker> pickers{{u"Sklad"_s, [this] { pickStore(); }},
+                                      {u"KodMat"_s, [this] { pickMaterial(); }}};
+    if (m_locations)
+        pickers.push_back({u"Umisteni"_s, [this] { pickLocation(); }});
+    addColumnPickers(*m_rowsGrid, std::move(pickers));
     setButtons();
     resize(1100, 720);
 }
@@ -454,6 +457,23 @@ void TfrmInventura::pickMaterial()
         for (const QString &field : {u"JinyKodMat"_s, u"SklUcet"_s, u"Specifikace"_s})
             if (!catalogue[field].asString().isEmpty())
                 list[field] = catalogue[field].value();
+    });
+}
+
+void TfrmInventura::pickLocation()
+{
+    core::data::TableDataset &list = rows();
+    if (!list.isActive() || list.isReadOnly() || (list.isEmpty() && !list.isEditing()))
+        return;
+    const std::unique_ptr<TfrmCisSklUmist> picker(TfrmCisSklUmist::picker(
+        context(), list[u"Sklad"_s].asString(), list[u"Umisteni"_s].value(), this));
+    if (picker->exec() != QDialog::Accepted || picker->chosenCode().isEmpty())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!list.isEditing())
+            list.edit();
+        list[u"Umisteni"_s] = picker->chosenCode();
+        list.post();
     });
 }
 

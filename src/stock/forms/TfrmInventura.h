@@ -70,6 +70,9 @@ public:
     // is empty, so a row from START keeps its store and material.
     void pickStore();
     void pickMaterial();
+    // The location grid's: the row's store's locations; OK writes the
+    // chosen one and posts the row.
+    void pickLocation();
     // The re-valuation of the current stock-taking's period, as the
     // accounting closing runs it.
     void revalue();

@@ -12,6 +12,7 @@
 #include "stock/forms/TfrmToleranceFIFO.h"
 #include "stock/forms/TfrmVyberSklad.h"
 #include "stock/forms/TfrmCisMat.h"
+#include "stock/forms/TfrmCisSklUmist.h"
 #include "core/modules/TDM2.h"
 #include "../StockRows.h"
 #include "ui/forms/DatasetGrid.h"
@@ -257,6 +258,41 @@ TEST_P(StockTakingScreenTest, TheResultPrintTellsTheClosingState)
         EXPECT_TRUE(pdf.words().contains(state)) << pdf.words().toStdString();
         EXPECT_TRUE(pdf.words().contains(u"Rozdíl : 30"_s)) << pdf.words().toStdString();
     }
+}
+
+// Where stock is kept per location, a location row's location is picked from
+// its store's locations and posted at once.
+TEST_P(StockTakingScreenTest, ALocationRowPicksItsLocationFromItsStore)
+{
+    db().exec(u"UPDATE Param SET SledSkladLokace = ?"_s, {true});
+    insertRow(u"SkladStavUmist"_s,
+              {{u"KodMat"_s, u"LOZ"_s},
+               {u"CisSklad"_s, u"01"_s},
+               {u"Umisteni"_s, u"A1"_s},
+               {u"Mnozstvi"_s, 20.0}});
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"02"_s}, {u"Nazev"_s, u"Dílna"_s}});
+    for (const auto &[store, code] :
+         {std::pair{u"01"_s, u"A1"_s}, std::pair{u"01"_s, u"B2"_s}, std::pair{u"02"_s, u"C3"_s}})
+        insertRow(u"CisSklUmist"_s, {{u"Sklad"_s, store}, {u"Kod"_s, code}});
+    QStringList offered;
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        stock::TfrmInventura &form = started(shown);
+        core::data::TableDataset &rows = form.rows();
+        ASSERT_TRUE(rows.locate(u"Sklad;KodMat"_s, {u"01"_s, u"LOZ"_s}));
+        apptest::whenShown<stock::TfrmCisSklUmist>([&offered](stock::TfrmCisSklUmist &picker) {
+            core::data::Dataset &locations = picker.dataset();
+            for (locations.first(); !locations.eof(); locations.next())
+                offered << locations[u"Kod"_s].asString();
+            picker.positionOn(u"B2"_s);
+            picker.okButton()->click();
+        });
+        ui::forms::DatasetGrid &grid = *form.rowsGrid();
+        Q_EMIT grid.editButtonClicked(grid.columnOf(u"Umisteni"_s));
+        EXPECT_FALSE(rows.isEditing()) << "posted";
+    });
+    EXPECT_EQ(offered, (QStringList{u"A1"_s, u"B2"_s}));
+    EXPECT_EQ(db().scalar(u"SELECT Umisteni FROM InvRdUmist WHERE KodMat = 'LOZ'"_s).toString(),
+              u"B2"_s);
 }
 
 // Open stock-takings are green, ended ones red with white text; the counted
