@@ -2,6 +2,7 @@
 
 #include "stock/ReaderImport.h"
 #include "stock/forms/ColumnPickers.h"
+#include "stock/forms/LocationBoxDelegate.h"
 #include "stock/forms/StockPrints.h"
 #include "stock/forms/TfrmCisSklUmist.h"
 #include "stock/labels/StockLabels.h"
@@ -360,6 +361,11 @@ TfrmInventura::TfrmInventura(core::AppContext &context, StockTakingServices serv
                                       {u"KodMat"_s, [this] { pickMaterial(); }}};
     if (m_locations)
         pickers.push_back({u"Umisteni"_s, [this] { pickLocation(); }});
+    else
+        m_rowsGrid->setItemDelegateForColumn(
+            m_rowsGrid->columnOf(u"Umisteni"_s),
+            new LocationBoxDelegate(
+                list[u"Umisteni"_s], [this] { return locationsOfRowStore(); }, m_rowsGrid));
     addColumnPickers(*m_rowsGrid, std::move(pickers));
     setButtons();
     resize(1100, 720);
@@ -475,6 +481,25 @@ void TfrmInventura::pickLocation()
         list[u"Umisteni"_s] = picker->chosenCode();
         list.post();
     });
+}
+
+std::vector<std::pair<QString, QString>> TfrmInventura::locationsOfRowStore() const
+{
+    std::vector<std::pair<QString, QString>> found;
+    const core::data::TableDataset &list = rows();
+    if (!list.isActive() || (list.isEmpty() && !list.isEditing()))
+        return found;
+    const QString store = list[u"Sklad"_s].asString();
+    core::data::TableDataset locations(context().connection,
+                                       stockModule(context()).context().table(u"CisSklUmist"_s),
+                                       u"tblLokace"_s);
+    locations.setIndexName(u"byDefault"_s);
+    locations.setReadOnly(true);
+    locations.setRange({store}, {store});
+    locations.open();
+    for (locations.first(); !locations.eof(); locations.next())
+        found.emplace_back(locations[u"Kod"_s].asString(), locations[u"Nazev"_s].asString());
+    return found;
 }
 
 core::data::TableDataset &TfrmInventura::rows() const

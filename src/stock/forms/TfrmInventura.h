@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -99,6 +101,8 @@ private:
     void buildButtons(QWidget *page);
     // The header's rows by their state, the rows' editable columns marked.
     void paintGrids();
+    // The row grid's location box: the current row's store's locations.
+    std::vector<std::pair<QString, QString>> locationsOfRowStore() const;
     // Below the rows: the locate edit, the filter lamp and stored filters,
     // find and export; a title click sorts and points the locate edit.
     void buildRowTools(QWidget *page, core::data::TableDataset &list);

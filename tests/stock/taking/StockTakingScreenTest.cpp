@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QColor>
+#include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QFont>
 #include <QFile>
@@ -258,6 +259,38 @@ TEST_P(StockTakingScreenTest, TheResultPrintTellsTheClosingState)
         EXPECT_TRUE(pdf.words().contains(state)) << pdf.words().toStdString();
         EXPECT_TRUE(pdf.words().contains(u"Rozdíl : 30"_s)) << pdf.words().toStdString();
     }
+}
+
+// The row grid's location cell is a box of the row's store's locations.
+TEST_P(StockTakingScreenTest, TheLocationCellOffersTheRowsStoresLocations)
+{
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"02"_s}, {u"Nazev"_s, u"Dílna"_s}});
+    for (const auto &[store, code, name] :
+         {std::tuple{u"01"_s, u"A1"_s, u"Regál A"_s}, std::tuple{u"01"_s, u"B2"_s, u"Regál B"_s},
+          std::tuple{u"02"_s, u"C3"_s, u"Dílna C"_s}})
+        insertRow(u"CisSklUmist"_s, {{u"Sklad"_s, store}, {u"Kod"_s, code}, {u"Nazev"_s, name}});
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        stock::TfrmInventura &form = started(shown);
+        core::data::TableDataset &rows = form.rows();
+        ASSERT_TRUE(rows.locate(u"Sklad;KodMat"_s, {u"01"_s, u"LOZ"_s}));
+        ui::forms::DatasetGrid &grid = *form.rowsGrid();
+        const int column = grid.columnOf(u"Umisteni"_s);
+        const QModelIndex cell = grid.model()->index(rows.recNo() - 1, column);
+        QAbstractItemDelegate *delegate = grid.itemDelegateForColumn(column);
+        ASSERT_TRUE(delegate);
+        QWidget *editor = delegate->createEditor(grid.viewport(), {}, cell);
+        auto *box = qobject_cast<QComboBox *>(editor);
+        ASSERT_TRUE(box);
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        EXPECT_EQ(items, (QStringList{QString(), u"A1;Regál A"_s, u"B2;Regál B"_s}));
+        delegate->setEditorData(box, cell);
+        box->setCurrentIndex(2);
+        delegate->setModelData(box, grid.model(), cell);
+        delete editor;
+        EXPECT_EQ(rows[u"Umisteni"_s].asString(), u"B2"_s);
+    });
 }
 
 // Where stock is kept per location, a location row's location is picked from
