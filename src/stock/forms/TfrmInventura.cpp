@@ -40,6 +40,7 @@
 #include "ui/forms/GridFindDialog.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TitleSort.h"
+#include "ui/grid/GridColumn.h"
 #include "ui/grid/GridColumns.h"
 #include "ui/grid/GridStyle.h"
 #include "ui/kit/ListSort.h"
@@ -384,6 +385,9 @@ TfrmInventura::~TfrmInventura()
 
 void TfrmInventura::paintGrids()
 {
+    // Of a header only the note is written by hand.
+    for (ui::grid::GridColumn &column : m_headerGrid->columns())
+        column.designReadOnly = column.fieldName.compare(u"Pozn"_s, Qt::CaseInsensitive) != 0;
     // Open stock-takings green, ended ones red with white text.
     core::data::TableDataset &headers = stockModule(context()).nxInvHl;
     const int end = headers.field(u"DatumKonce"_s).index();

@@ -21,6 +21,7 @@
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/grid/GridColumn.h"
 #include "ui/grid/GridColumns.h"
 
 #include <QAction>
@@ -328,7 +329,8 @@ TEST_P(StockTakingScreenTest, ALocationRowPicksItsLocationFromItsStore)
               u"B2"_s);
 }
 
-// Open stock-takings are green, ended ones red with white text; the counted
+// Open stock-takings are green, ended ones red with white text, only their
+// note typed in; the counted
 // quantity, the price and the location are marked as the cells to type in.
 TEST_P(StockTakingScreenTest, TheGridsShowTheStateAndTheCellsToTypeIn)
 {
@@ -351,6 +353,9 @@ TEST_P(StockTakingScreenTest, TheGridsShowTheStateAndTheCellsToTypeIn)
             EXPECT_EQ(model->data(model->index(row, 0), Qt::ForegroundRole).value<QColor>(),
                       ended ? QColor(Qt::white) : QColor());
         }
+        for (const ui::grid::GridColumn &column : headers->columns())
+            EXPECT_EQ(column.isReadOnly(), column.fieldName != u"Pozn"_s)
+                << column.fieldName.toStdString();
         ui::forms::DatasetGrid &rows = *form.rowsGrid();
         const QAbstractItemModel *cells = rows.model();
         for (const QString &field : {u"InvStav"_s, u"InvCena"_s, u"Umisteni"_s})
