@@ -5,6 +5,7 @@
 #include "core/db/SaveScope.h"
 #include "core/schema/tables/IndexKeys.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,7 @@ QString NameCleaning::cleaned(const QString &name)
     return inner;
 }
 
-int NameCleaning::run()
+std::optional<int> NameCleaning::run(const Progress &progress)
 {
     std::vector<std::pair<QString, QString>> changes;
     {
@@ -44,10 +45,16 @@ int NameCleaning::run()
         }
     }
     core::db::SaveScope scope(m_connection);
-    for (const auto &[code, name] : changes)
-        m_connection.exec(u"UPDATE MatCis SET NazevMat = ? WHERE "_s
-                              + core::schema::keyEquals(u"MatCis"_s, u"byKodMat"_s),
-                          {name, code});
+    const QString update = u"UPDATE MatCis SET NazevMat = ? WHERE "_s
+        + core::schema::keyEquals(u"MatCis"_s, u"byKodMat"_s);
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        m_connection.exec(update, {changes[i].second, changes[i].first});
+        if (progress
+            && !progress(int(std::nearbyint(double(i + 1) / double(changes.size()) * 100))))
+            return std::nullopt;
+    }
+    if (changes.empty() && progress && !progress(100))
+        return std::nullopt;
     scope.commit();
     return int(changes.size());
 }

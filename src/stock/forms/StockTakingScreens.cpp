@@ -7,6 +7,7 @@
 #include "stock/taking/TakingSettings.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/MaterialPick.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
@@ -63,14 +64,20 @@ StockTakingServices services(shell::Shell &shell, core::AppContext &context)
     StockTakingServices s;
     s.preliminaryClosing = [&context] { return runPreliminaryClosing(context, true); };
     s.recalculateStock = [&context] { runRunningStockRecalculation(context, true); };
-    s.chooseStore = [&shell, &context]() -> QString {
+    s.chooseStore = [&shell, &context](const QString &current) -> QString {
         core::data::TableDataset &stores =
             ui::forms::dataModules(context).get<core::modules::TDMsklad>().fftCisSklad;
         stores.isActive() ? stores.refresh() : stores.open();
-        stores.first();
+        if (current.isEmpty() || !stores.locate(u"Cislo"_s, {current}))
+            stores.first();
         if (!shell.screens.open(u"TfrmVyberSklad"_s) || stores.isEmpty())
             return {};
         return stores[u"Cislo"_s].asString();
+    };
+    s.chooseMaterial = [&shell, &context](const QString &current) -> QString {
+        return core::pickMaterials(shell.screens, context.shellValues, current,
+                                   {.tab = u"TabSheet2"_s})
+            .chosen.value(0);
     };
     s.connectedClients = [&context] { return taking::connectedClients(context.connection); };
     return s;

@@ -77,6 +77,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace stock {
@@ -865,17 +867,19 @@ void TfrmCisMat::cleanNames()
 {
     runBulk(
         u"frmCisMat.OdstranitWhiteSpaces"_s, {},
-        [this](const BulkProgress &) {
-            const int cleaned = cardtabs::NameCleaning(context().connection).run();
-            return QStringList{tr("Celkem opraveno položek : ") + QString::number(cleaned)};
+        [this](const BulkProgress &progress) {
+            const std::optional<int> cleaned =
+                cardtabs::NameCleaning(context().connection).run(progress);
+            return QStringList{tr("Celkem opraveno položek : ")
+                               + QString::number(cleaned.value_or(0))};
         },
         true);
 }
 
 void TfrmCisMat::fillFirstReceipts()
 {
-    runBulk(u"frmCisMat.NaplneniPrvnihoPrijmu"_s, u"OK"_s, [this](const BulkProgress &) {
-        cardtabs::FirstReceipt(context().connection).run();
+    runBulk(u"frmCisMat.NaplneniPrvnihoPrijmu"_s, u"OK"_s, [this](const BulkProgress &progress) {
+        cardtabs::FirstReceipt(context().connection).run(progress);
         return QStringList();
     });
 }

@@ -1,7 +1,10 @@
 #include "stock/forms/TfrmInventura.h"
 
 #include "stock/ReaderImport.h"
+#include "stock/forms/ColumnPickers.h"
+#include "stock/forms/LocationBoxDelegate.h"
 #include "stock/forms/StockPrints.h"
+#include "stock/forms/TfrmCisSklUmist.h"
 #include "stock/labels/StockLabels.h"
 #include "stock/taking/CountImport.h"
 #include "stock/taking/CountingProcedures.h"
@@ -16,12 +19,14 @@
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
 #include "core/services/Money.h"
 #include "reporting/engine/DatasetReportData.h"
@@ -31,15 +36,21 @@
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ExportWizard.h"
 #include "ui/forms/FilterButtons.h"
+#include "ui/forms/GridColours.h"
 #include "ui/forms/GridFindDialog.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TitleSort.h"
+#include "ui/grid/GridColumn.h"
 #include "ui/grid/GridColumns.h"
+#include "ui/grid/GridStyle.h"
 #include "ui/kit/ListSort.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QBoxLayout>
+#include <QColor>
 #include <QDir>
+#include <QFont>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QMenu>
@@ -167,10 +178,11 @@ ui::kit::ListSort rowSort(bool locations)
                               {u"SklUcet"_s, u"bySklUcet"_s}});
 }
 
-// Amounts as the prints show them, "#0.00".
+// Amounts as the prints' columns show them, "#0.00" in the program's language.
 QString amount(Money value)
 {
-    return QString::number(value.toDouble(), 'f', 2);
+    return core::data::formatValue(QVariant::fromValue(value), core::schema::FieldType::Currency,
+                                   u"#0.00"_s);
 }
 
 reporting::ListColumn money(const QString &field, const QString &heading, double width = 22)
@@ -345,6 +357,17 @@ TfrmInventura::TfrmInventura(core::AppContext &context, StockTakingServices serv
         headerMoved();
     });
     connect(&dm.nxInvHl, &core::data::Dataset::currentChanged, this, [this] { headerMoved(); });
+    paintGrids();
+    std::vector<ColumnPicker> pickers{{u"Sklad"_s, [this] { pickStore(); }},
+                                      {u"KodMat"_s, [this] { pickMaterial(); }}};
+    if (m_locations)
+        pickers.push_back({u"Umisteni"_s, [this] { pickLocation(); }});
+    else
+        m_rowsGrid->setItemDelegateForColumn(
+            m_rowsGrid->columnOf(u"Umisteni"_s),
+            new LocationBoxDelegate(
+                list[u"Umisteni"_s], [this] { return locationsOfRowStore(); }, m_rowsGrid));
+    addColumnPickers(*m_rowsGrid, std::move(pickers));
     setButtons();
     resize(1100, 720);
 }
@@ -358,6 +381,129 @@ TfrmInventura::~TfrmInventura()
         table->close();
         table->setReadOnly(false);
     }
+}
+
+void TfrmInventura::paintGrids()
+{
+    // Of a header only the note is written by hand.
+    for (ui::grid::GridColumn &column : m_headerGrid->columns())
+        column.designReadOnly = column.fieldName.compare(u"Pozn"_s, Qt::CaseInsensitive) != 0;
+    // Open stock-takings green, ended ones red with white text.
+    core::data::TableDataset &headers = stockModule(context()).nxInvHl;
+    const int end = headers.field(u"DatumKonce"_s).index();
+    m_headerGrid->setCellStyle([&headers, end](int row, int, int role) -> QVariant {
+        const bool ended = !headers.valueAt(row, end).isNull();
+        if (role == Qt::BackgroundRole)
+            return QColor(ended ? Qt::red : Qt::green);
+        if (role == Qt::ForegroundRole && ended)
+            return QColor(Qt::white);
+        return {};
+    });
+    // The columns a user types into in the info colour, the count in bold.
+    const int count = m_rowsGrid->columnOf(u"InvStav"_s);
+    QList<int> editable{count, m_rowsGrid->columnOf(u"InvCena"_s)};
+    if (!m_locations)
+        editable << m_rowsGrid->columnOf(u"Umisteni"_s);
+    const QColor info = ui::forms::gridColour(ui::grid::clInfoBk, m_rowsGrid->palette());
+    m_rowsGrid->setCellStyle([editable, count, info](int, int column, int role) -> QVariant {
+        if (role == Qt::BackgroundRole && editable.contains(column))
+            return info;
+        if (role == Qt::FontRole && column == count) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    });
+}
+
+void TfrmInventura::pickStore()
+{
+    core::data::TableDataset &list = rows();
+    if (!m_services.chooseStore || !list.isActive() || list.isReadOnly()
+        || (list.isEmpty() && !list.isEditing()))
+        return;
+    const QString store = m_services.chooseStore(list[u"Sklad"_s].asString());
+    if (store.isEmpty() || !list[u"Sklad"_s].asString().isEmpty())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!list.isEditing())
+            list.edit();
+        list[u"Sklad"_s] = store;
+        list[u"Pozn"_s] =
+            tr("Ručně přidaná věta uživatelem : ") + mainModule(context()).loggedUserName();
+    });
+}
+
+void TfrmInventura::pickMaterial()
+{
+    core::data::TableDataset &list = rows();
+    if (!m_services.chooseMaterial || !list.isActive() || list.isReadOnly()
+        || (list.isEmpty() && !list.isEditing()))
+        return;
+    const QString code = m_services.chooseMaterial(list[u"KodMat"_s].asString());
+    if (code.isEmpty() || !list[u"KodMat"_s].asString().isEmpty())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!list.isEditing())
+            list.edit();
+        list[u"KodMat"_s] = code;
+        if (m_locations)
+            return;
+        // The catalogue closed with its card: read the material through it
+        // again, and leave it as it was.
+        core::data::TableDataset &catalogue =
+            ui::forms::dataModules(context()).get<core::modules::TDM2>().fftMatCis;
+        const bool wasOpen = catalogue.isActive();
+        if (!wasOpen)
+            catalogue.open();
+        const auto closeAgain = qScopeGuard([&] {
+            if (!wasOpen)
+                catalogue.close();
+        });
+        if (catalogue.isEmpty() || !catalogue.locate(u"KodMat"_s, {code}))
+            return;
+        list[u"NazevMat"_s] = catalogue[u"NazevMat"_s].value();
+        for (const QString &field : {u"JinyKodMat"_s, u"SklUcet"_s, u"Specifikace"_s})
+            if (!catalogue[field].asString().isEmpty())
+                list[field] = catalogue[field].value();
+    });
+}
+
+void TfrmInventura::pickLocation()
+{
+    core::data::TableDataset &list = rows();
+    if (!list.isActive() || list.isReadOnly() || (list.isEmpty() && !list.isEditing()))
+        return;
+    const std::unique_ptr<TfrmCisSklUmist> picker(TfrmCisSklUmist::picker(
+        context(), list[u"Sklad"_s].asString(), list[u"Umisteni"_s].value(), this));
+    if (picker->exec() != QDialog::Accepted || picker->chosenCode().isEmpty())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!list.isEditing())
+            list.edit();
+        list[u"Umisteni"_s] = picker->chosenCode();
+        list.post();
+    });
+}
+
+std::vector<std::pair<QString, QString>> TfrmInventura::locationsOfRowStore() const
+{
+    std::vector<std::pair<QString, QString>> found;
+    const core::data::TableDataset &list = rows();
+    if (!list.isActive() || (list.isEmpty() && !list.isEditing()))
+        return found;
+    const QString store = list[u"Sklad"_s].asString();
+    core::data::TableDataset locations(context().connection,
+                                       stockModule(context()).context().table(u"CisSklUmist"_s),
+                                       u"tblLokace"_s);
+    locations.setIndexName(u"byDefault"_s);
+    locations.setReadOnly(true);
+    locations.setRange({store}, {store});
+    locations.open();
+    for (locations.first(); !locations.eof(); locations.next())
+        found.emplace_back(locations[u"Kod"_s].asString(), locations[u"Nazev"_s].asString());
+    return found;
 }
 
 core::data::TableDataset &TfrmInventura::rows() const
@@ -607,7 +753,9 @@ void TfrmInventura::btnCteckaClick()
         settings.now = context().clock.now();
         taking::CountImport(context().connection, context().prompt,
                             stockModule(context()).context().listing)
-            .btnCteckaClick(settings, m_services.chooseStore);
+            .btnCteckaClick(settings, [this] {
+                return m_services.chooseStore ? m_services.chooseStore({}) : QString();
+            });
     });
 }
 
@@ -686,10 +834,10 @@ void TfrmInventura::printList(PrintUse use)
     core::modules::TDMsklad &dm = stockModule(context());
     core::data::runShowingErrors(&context().prompt, [&] {
         const QString line = tr("Inventura č. :") + u" "_s + dm.nxInvHl[u"PorInv"_s].asString()
-            + u"  "_s + dm.nxInvHl[u"DatumInv"_s].asString() + u" - "_s
-            + dm.nxInvHl[u"DatumKonce"_s].asString() + u"  "_s + dm.nxInvHl[u"KdoInv"_s].asString()
-            + u"   "_s + tr("Účet.stav Kč :") + u" "_s + amount(dm.nxInvHl[u"UcStavKc"_s].asMoney())
-            + u"   "_s + tr("Inv..stav Kč :") + u" "_s
+            + u"  "_s + dm.nxInvHl[u"DatumInv"_s].displayText() + u" - "_s
+            + dm.nxInvHl[u"DatumKonce"_s].displayText() + u"  "_s
+            + dm.nxInvHl[u"KdoInv"_s].asString() + u"   "_s + tr("Účet.stav Kč :") + u" "_s
+            + amount(dm.nxInvHl[u"UcStavKc"_s].asMoney()) + u"   "_s + tr("Inv..stav Kč :") + u" "_s
             + amount(dm.nxInvHl[u"InvStavKc"_s].asMoney());
         core::data::TableDataset &list = rows();
         const QString index = list.indexName();

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -33,8 +35,12 @@ struct StockTakingServices
     std::function<bool()> preliminaryClosing;
     // The running stock set from the current period, unattended.
     std::function<void()> recalculateStock;
-    // The store picker of the reader import; empty when none was chosen.
-    std::function<QString()> chooseStore;
+    // The store list standing on current (the first when empty); the chosen
+    // store's number, empty when none was chosen.
+    std::function<QString(const QString &current)> chooseStore;
+    // The material catalogue standing on current; the chosen material's code,
+    // empty when none was chosen (the catalogue's dataset stands on it).
+    std::function<QString(const QString &current)> chooseMaterial;
     // Connections to the database now (the application server left out).
     std::function<int()> connectedClients;
 };
@@ -62,6 +68,13 @@ public:
     void rollUp();
     void checkCodes();
     void deleteRows();
+    // The pickers of a hand-added row: each fills its field only while it
+    // is empty, so a row from START keeps its store and material.
+    void pickStore();
+    void pickMaterial();
+    // The location grid's: the row's store's locations; OK writes the
+    // chosen one and posts the row.
+    void pickLocation();
     // The re-valuation of the current stock-taking's period, as the
     // accounting closing runs it.
     void revalue();
@@ -86,6 +99,10 @@ public:
 
 private:
     void buildButtons(QWidget *page);
+    // The header's rows by their state, the rows' editable columns marked.
+    void paintGrids();
+    // The row grid's location box: the current row's store's locations.
+    std::vector<std::pair<QString, QString>> locationsOfRowStore() const;
     // Below the rows: the locate edit, the filter lamp and stored filters,
     // find and export; a title click sorts and points the locate edit.
     void buildRowTools(QWidget *page, core::data::TableDataset &list);

@@ -24,6 +24,9 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QItemSelectionModel>
+#include <QTabWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +249,50 @@ TEST_P(MaterialCardTabsTest, OneMachineChosenWithoutTicksBecomesTheFirstRow)
     EXPECT_EQ(count(u"Soucasti"_s), 1);
 }
 
+// Nodes selected on the picker's tree page are each added as a machine of the
+// material; the row the card stood on keeps its machine.
+TEST_P(MaterialCardTabsTest, MachinesSelectedOnThePickersTreeAreEachAdded)
+{
+    db().exec(u"UPDATE Param SET AutoMimoProvoz = ?"_s, {false});
+    for (const QString &number : {u"M1"_s, u"M2"_s, u"M3"_s})
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, number}, {u"Nazev"_s, QString(u"Stroj "_s + number)}});
+    insertRow(u"Soucasti"_s,
+              {{u"EvidCislo"_s, u"A"_s}, {u"EvidCisloStroje"_s, u"M1"_s}, {u"Nazev"_s, u"A"_s}});
+    onTab<stock::cardtabs::MaterialMachinesTab>(
+        stock::TfrmCisMat::machinesTab, [&](stock::TfrmCisMat &, auto &tab) {
+            ASSERT_EQ(tab.parts().recordCount(), 1);
+            QStringList selected;
+            whenModalShows([&](QWidget &shown) {
+                auto *picker = qobject_cast<machines::TfrmVyberNastroj *>(&shown);
+                ASSERT_TRUE(picker);
+                picker->tabs()->setCurrentIndex(1);
+                auto *tree = picker->findChild<QTreeView *>(u"cxDBTreeList1"_s);
+                ASSERT_TRUE(tree);
+                const QAbstractItemModel *model = tree->model();
+                for (int row = 0; row < model->rowCount(); ++row) {
+                    const QString number = model->data(model->index(row, 0)).toString();
+                    if (number == u"M1"_s)
+                        continue;
+                    tree->selectionModel()->select(model->index(row, 0),
+                                                   QItemSelectionModel::Select
+                                                       | QItemSelectionModel::Rows);
+                    selected << number;
+                }
+                picker->accept();
+            });
+            tab.chooseMachines();
+            EXPECT_EQ(selected, (QStringList{u"M2"_s, u"M3"_s}));
+            EXPECT_EQ(tab.parts().recordCount(), 3);
+        });
+    QStringList machines;
+    QSqlQuery rows = db().exec(
+        u"SELECT EvidCisloStroje FROM Soucasti WHERE EvidCislo = 'A' ORDER BY EvidCisloStroje"_s);
+    while (rows.next())
+        machines << rows.value(0).toString();
+    EXPECT_EQ(machines, (QStringList{u"M1"_s, u"M2"_s, u"M3"_s}));
+}
+
 TEST_P(MaterialCardTabsTest, TheStampRepairRunsFromTheDocumentLinesPopup)
 {
     insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
@@ -412,6 +459,13 @@ TEST_P(MaterialCardTabsTest, TheNameCleaningRunsFromTheListAndCountsTheNames)
             if (item->objectName() == u"OdstranitWhiteSpaces1"_s)
                 clean = item;
         ASSERT_TRUE(clean && clean->isVisible());
+        // Esc pressed while it runs: nothing cleaned, nothing said.
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        QCoreApplication::postEvent(&card, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
+        clean->trigger();
+        EXPECT_NE(prompt.lastText(), u"Celkem opraveno položek : 1"_s);
+        EXPECT_EQ(db().scalar(u"SELECT NazevMat FROM MatCis WHERE KodMat = 'A'"_s).toString(),
+                  u" Díl\r\nA "_s);
         prompt.queueAnswer(Prompt::Answer::Yes);
         clean->trigger();
         EXPECT_EQ(prompt.lastText(), u"Celkem opraveno položek : 1"_s);

@@ -6,6 +6,9 @@
 
 #include <QDateTime>
 
+#include <functional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -83,6 +86,44 @@ TEST_P(MaterialProceduresTest, TheFirstReceiptIsTheLowestDocumentsOrNone)
               QDate(2024, 2, 9));
     EXPECT_TRUE(value(u"SELECT DatPocPrij FROM MatCis WHERE KodMat = 'SRB'"_s).isNull())
         << "no receipt clears the date";
+}
+
+// Esc stops either run between two steps: what it wrote is rolled back whole.
+TEST_P(MaterialProceduresTest, AStoppedNameCleaningOrFirstReceiptChangesNothing)
+{
+    db().exec(u"UPDATE MatCis SET NazevMat = ? WHERE KodMat = 'LOZ'"_s, {u" Ložisko\r\n"_s});
+    db().exec(u"UPDATE MatCis SET DatPocPrij = ?"_s, {QDateTime(QDate(2020, 1, 1), QTime(8, 0))});
+    insertRow(u"SklDokR"_s,
+              {{u"CDokl"_s, 1},
+               {u"Zn"_s, u"P"_s},
+               {u"Sklad"_s, u"01"_s},
+               {u"KodPol"_s, u"LOZ"_s},
+               {u"DatumPoh"_s, QDateTime(QDate(2024, 2, 9), QTime(10, 0))}});
+    const auto state = [this] {
+        return std::pair{
+            value(u"SELECT NazevMat FROM MatCis WHERE KodMat = 'LOZ'"_s).toString(),
+            value(u"SELECT DatPocPrij FROM MatCis WHERE KodMat = 'LOZ'"_s).toDateTime()};
+    };
+    using Progress = std::function<bool(int)>;
+    const struct
+    {
+        const char *run;
+        std::function<bool(const Progress &)> done;
+    } cases[] = {
+        {"name cleaning",
+         [this](const Progress &p) { return NameCleaning(db()).run(p).has_value(); }},
+        {"first receipt", [this](const Progress &p) { return FirstReceipt(db()).run(p); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.run);
+        const auto before = state();
+        int told = 0;
+        EXPECT_FALSE(c.done([&told](int) { return ++told > 1; }));
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(state(), before) << "the stopped run rolled back";
+        EXPECT_TRUE(c.done([](int) { return true; }));
+        EXPECT_NE(state(), before);
+    }
 }
 
 } // namespace

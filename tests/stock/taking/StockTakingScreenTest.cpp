@@ -10,16 +10,25 @@
 #include "stock/forms/StockTakingScreens.h"
 #include "stock/forms/TfrmInventura.h"
 #include "stock/forms/TfrmToleranceFIFO.h"
+#include "stock/forms/TfrmVyberSklad.h"
+#include "stock/forms/TfrmCisMat.h"
+#include "stock/forms/TfrmCisSklUmist.h"
+#include "core/modules/TDM2.h"
+#include "../StockRows.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ExportWizard.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/grid/GridColumn.h"
 #include "ui/grid/GridColumns.h"
 
 #include <QAction>
+#include <QColor>
+#include <QAbstractItemDelegate>
 #include <QComboBox>
+#include <QFont>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -251,6 +260,201 @@ TEST_P(StockTakingScreenTest, TheResultPrintTellsTheClosingState)
         EXPECT_TRUE(pdf.words().contains(state)) << pdf.words().toStdString();
         EXPECT_TRUE(pdf.words().contains(u"Rozdíl : 30"_s)) << pdf.words().toStdString();
     }
+}
+
+// The row grid's location cell is a box of the row's store's locations.
+TEST_P(StockTakingScreenTest, TheLocationCellOffersTheRowsStoresLocations)
+{
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"02"_s}, {u"Nazev"_s, u"Dílna"_s}});
+    for (const auto &[store, code, name] :
+         {std::tuple{u"01"_s, u"A1"_s, u"Regál A"_s}, std::tuple{u"01"_s, u"B2"_s, u"Regál B"_s},
+          std::tuple{u"02"_s, u"C3"_s, u"Dílna C"_s}})
+        insertRow(u"CisSklUmist"_s, {{u"Sklad"_s, store}, {u"Kod"_s, code}, {u"Nazev"_s, name}});
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        stock::TfrmInventura &form = started(shown);
+        core::data::TableDataset &rows = form.rows();
+        ASSERT_TRUE(rows.locate(u"Sklad;KodMat"_s, {u"01"_s, u"LOZ"_s}));
+        ui::forms::DatasetGrid &grid = *form.rowsGrid();
+        const int column = grid.columnOf(u"Umisteni"_s);
+        const QModelIndex cell = grid.model()->index(rows.recNo() - 1, column);
+        QAbstractItemDelegate *delegate = grid.itemDelegateForColumn(column);
+        ASSERT_TRUE(delegate);
+        QWidget *editor = delegate->createEditor(grid.viewport(), {}, cell);
+        auto *box = qobject_cast<QComboBox *>(editor);
+        ASSERT_TRUE(box);
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        EXPECT_EQ(items, (QStringList{QString(), u"A1;Regál A"_s, u"B2;Regál B"_s}));
+        delegate->setEditorData(box, cell);
+        box->setCurrentIndex(2);
+        delegate->setModelData(box, grid.model(), cell);
+        delete editor;
+        EXPECT_EQ(rows[u"Umisteni"_s].asString(), u"B2"_s);
+    });
+}
+
+// Where stock is kept per location, a location row's location is picked from
+// its store's locations and posted at once.
+TEST_P(StockTakingScreenTest, ALocationRowPicksItsLocationFromItsStore)
+{
+    db().exec(u"UPDATE Param SET SledSkladLokace = ?"_s, {true});
+    insertRow(u"SkladStavUmist"_s,
+              {{u"KodMat"_s, u"LOZ"_s},
+               {u"CisSklad"_s, u"01"_s},
+               {u"Umisteni"_s, u"A1"_s},
+               {u"Mnozstvi"_s, 20.0}});
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"02"_s}, {u"Nazev"_s, u"Dílna"_s}});
+    for (const auto &[store, code] :
+         {std::pair{u"01"_s, u"A1"_s}, std::pair{u"01"_s, u"B2"_s}, std::pair{u"02"_s, u"C3"_s}})
+        insertRow(u"CisSklUmist"_s, {{u"Sklad"_s, store}, {u"Kod"_s, code}});
+    QStringList offered;
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        stock::TfrmInventura &form = started(shown);
+        core::data::TableDataset &rows = form.rows();
+        ASSERT_TRUE(rows.locate(u"Sklad;KodMat"_s, {u"01"_s, u"LOZ"_s}));
+        apptest::whenShown<stock::TfrmCisSklUmist>([&offered](stock::TfrmCisSklUmist &picker) {
+            core::data::Dataset &locations = picker.dataset();
+            for (locations.first(); !locations.eof(); locations.next())
+                offered << locations[u"Kod"_s].asString();
+            picker.positionOn(u"B2"_s);
+            picker.okButton()->click();
+        });
+        ui::forms::DatasetGrid &grid = *form.rowsGrid();
+        Q_EMIT grid.editButtonClicked(grid.columnOf(u"Umisteni"_s));
+        EXPECT_FALSE(rows.isEditing()) << "posted";
+    });
+    EXPECT_EQ(offered, (QStringList{u"A1"_s, u"B2"_s}));
+    EXPECT_EQ(db().scalar(u"SELECT Umisteni FROM InvRdUmist WHERE KodMat = 'LOZ'"_s).toString(),
+              u"B2"_s);
+}
+
+// Open stock-takings are green, ended ones red with white text, only their
+// note typed in; the counted
+// quantity, the price and the location are marked as the cells to type in.
+TEST_P(StockTakingScreenTest, TheGridsShowTheStateAndTheCellsToTypeIn)
+{
+    insertRow(u"InvHl"_s,
+              {{u"DatumInv"_s, QDateTime(QDate(2024, 12, 20), QTime(8, 0))},
+               {u"DatumKonce"_s, QDateTime(QDate(2024, 12, 21), QTime(8, 0))}});
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        stock::TfrmInventura &form = started(shown);
+        auto *headers = form.findChild<ui::forms::DatasetGrid *>(u"gridInvHl"_s);
+        ASSERT_TRUE(headers);
+        const QAbstractItemModel *model = headers->model();
+        ASSERT_EQ(model->rowCount(), 2);
+        const int end = headers->columnOf(u"DatumKonce"_s);
+        for (int row = 0; row < 2; ++row) {
+            const bool ended = model->data(model->index(row, end)).isValid()
+                && !model->data(model->index(row, end)).toString().isEmpty();
+            SCOPED_TRACE(ended);
+            EXPECT_EQ(model->data(model->index(row, 0), Qt::BackgroundRole).value<QColor>(),
+                      QColor(ended ? Qt::red : Qt::green));
+            EXPECT_EQ(model->data(model->index(row, 0), Qt::ForegroundRole).value<QColor>(),
+                      ended ? QColor(Qt::white) : QColor());
+        }
+        for (const ui::grid::GridColumn &column : headers->columns())
+            EXPECT_EQ(column.isReadOnly(), column.fieldName != u"Pozn"_s)
+                << column.fieldName.toStdString();
+        ui::forms::DatasetGrid &rows = *form.rowsGrid();
+        const QAbstractItemModel *cells = rows.model();
+        for (const QString &field : {u"InvStav"_s, u"InvCena"_s, u"Umisteni"_s})
+            EXPECT_TRUE(
+                cells->data(cells->index(0, rows.columnOf(field)), Qt::BackgroundRole).isValid())
+                << field.toStdString();
+        EXPECT_FALSE(
+            cells->data(cells->index(0, rows.columnOf(u"UcStav"_s)), Qt::BackgroundRole).isValid());
+        EXPECT_TRUE(cells->data(cells->index(0, rows.columnOf(u"InvStav"_s)), Qt::FontRole)
+                        .value<QFont>()
+                        .bold());
+    });
+}
+
+// A row added by hand takes its store and material from the column pickers; a
+// row from START keeps both.
+TEST_P(StockTakingScreenTest, AHandAddedRowTakesItsStoreAndMaterialFromThePickers)
+{
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"02"_s}, {u"Nazev"_s, u"Dílna"_s}});
+    QVariantMap screw = stocktest::materialRow(u"SRB"_s, u"Šroub"_s, 0, 1);
+    screw[u"JinyKodMat"_s] = u"S-1"_s;
+    screw[u"Specifikace"_s] = u"M8"_s;
+    insertRow(u"MatCis"_s, screw);
+    core::data::TableDataset &catalogue = module<core::modules::TDM2>().fftMatCis;
+    const auto pickStore = [](const QString &store) {
+        apptest::whenShown<stock::TfrmVyberSklad>([store](stock::TfrmVyberSklad &picker) {
+            picker.positionOn(store);
+            picker.accept();
+        });
+    };
+    const auto pickMaterial = [&catalogue](const QString &code) {
+        apptest::whenShown<stock::TfrmCisMat>([&catalogue, code](stock::TfrmCisMat &card) {
+            ASSERT_TRUE(catalogue.locate(u"KodMat"_s, {code}));
+            card.okButton()->click();
+        });
+    };
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        stock::TfrmInventura &form = started(shown);
+        core::data::TableDataset &rows = form.rows();
+        ui::forms::DatasetGrid &grid = *form.rowsGrid();
+        const auto ellipsis = [&grid](const QString &field) {
+            Q_EMIT grid.editButtonClicked(grid.columnOf(field));
+        };
+        ASSERT_TRUE(rows.locate(u"Sklad;KodMat"_s, {u"01"_s, u"LOZ"_s}));
+        pickStore(u"02"_s);
+        ellipsis(u"Sklad"_s);
+        pickMaterial(u"SRB"_s);
+        ellipsis(u"KodMat"_s);
+        EXPECT_EQ(rows[u"Sklad"_s].asString(), u"01"_s);
+        EXPECT_EQ(rows[u"KodMat"_s].asString(), u"LOZ"_s);
+        rows.cancel();
+        rows.append();
+        pickStore(u"02"_s);
+        ellipsis(u"Sklad"_s);
+        pickMaterial(u"SRB"_s);
+        ellipsis(u"KodMat"_s);
+        EXPECT_EQ(rows[u"KodMat"_s].asString(), u"SRB"_s);
+        EXPECT_EQ(rows[u"NazevMat"_s].asString(), u"Šroub"_s);
+        EXPECT_EQ(rows[u"JinyKodMat"_s].asString(), u"S-1"_s);
+        EXPECT_EQ(rows[u"Specifikace"_s].asString(), u"M8"_s);
+        EXPECT_TRUE(rows[u"Pozn"_s].asString().startsWith(u"Ručně přidaná věta uživatelem : "_s))
+            << rows[u"Pozn"_s].asString().toStdString();
+        rows.post();
+    });
+    EXPECT_EQ(
+        db().scalar(u"SELECT COUNT(*) FROM InvRd WHERE Sklad = '02' AND KodMat = 'SRB'"_s).toInt(),
+        1);
+}
+
+// The prints' own header lines show dates and amounts as their columns do, in
+// the program's language.
+TEST_P(StockTakingScreenTest, ThePrintHeadersShowDatesAndAmountsInTheProgramsLanguage)
+{
+    db().exec(u"UPDATE Param SET JeUcoSkl = ?, AktUcoSkl = '202412'"_s, {true});
+    insertRow(u"InvHl"_s,
+              {{u"DatumInv"_s, QDateTime(QDate(2025, 1, 3), QTime(8, 0))},
+               {u"DatumKonce"_s, QDateTime(QDate(2025, 1, 4), QTime(16, 30))},
+               {u"Uco"_s, u"202412"_s},
+               {u"UcStavKc"_s, Money::fromString(u"1234.5"_s).toSqlValue()},
+               {u"InvStavKc"_s, Money::fromWhole(1200).toSqlValue()},
+               {u"UcStavKcUcUz"_s, Money::fromString(u"7.25"_s).toSqlValue()},
+               {u"PrebytekKcUcUz"_s, Money::fromWhole(50).toSqlValue()},
+               {u"MankoKcUcUz"_s, Money::fromWhole(20).toSqlValue()}});
+    QString list;
+    QString result;
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmInventura &>(shown);
+        trigger(form, u"btnTisk"_s, u"Inventurní seznam"_s);
+        list = reportingtest::PdfText(printFile).words();
+        trigger(form, u"btnTisk"_s, u"Výsledek inventury po přepočtu v úč.uzávěrce"_s);
+        result = reportingtest::PdfText(printFile).words();
+    });
+    for (const QString &text : {u"03.01.2025 08:00:00 - 04.01.2025 16:30:00"_s,
+                                u"Účet.stav Kč : 1234,50 Inv..stav Kč : 1200,00"_s})
+        EXPECT_TRUE(list.contains(text)) << text.toStdString() << "\n" << list.toStdString();
+    EXPECT_FALSE(list.contains(u"2025-01-03"_s)) << list.toStdString();
+    for (const QString &text :
+         {u"Účet.stav Kč : 7,25 Inv..stav Kč :"_s, u"Přebytek : 50,00 Manko : 20,00 Rozdíl : 30"_s})
+        EXPECT_TRUE(result.contains(text)) << text.toStdString() << "\n" << result.toStdString();
 }
 
 // Store 02 holds 10 more LOZ at 12: the list sums each store and all.
