@@ -2,7 +2,8 @@
 # Builds the project with AddressSanitizer + UndefinedBehaviorSanitizer (Debug,
 # no benchmarks) into build-sanitize/ (or $VELMARIS_SANITIZE_BUILD_DIR) and runs
 # the suite there; any sanitizer report fails its test. Extra arguments go to
-# ctest. PostgreSQL cases need VELMARIS_TEST_PG, as scripts/test.sh sets it.
+# ctest; VELMARIS_JOBS=N builds and tests N at a time. PostgreSQL cases need
+# VELMARIS_TEST_PG, as scripts/test.sh sets it.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${VELMARIS_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
@@ -12,7 +13,7 @@ source "$root/scripts/phases.sh"
 phase_begin "sanitized build"
 cmake -S "$root" -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Debug \
   -DVELMARIS_SANITIZE=ON -DVELMARIS_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build"
+cmake --build "$build" ${VELMARIS_JOBS:+--parallel "$VELMARIS_JOBS"}
 phase_end
 
 # An 8 MiB quarantine of freed blocks (instead of 256) still catches a use
@@ -26,7 +27,7 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN
 # once the parallel load is gone; a real report repeats there and still fails.
 phase_begin "sanitized tests"
 result=0
-if ! ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"; then
+if ! ctest --test-dir "$build" --output-on-failure -j "${VELMARIS_JOBS:-$(nproc)}" "$@"; then
   echo "Running the failed tests once more, one at a time:"
   ctest --test-dir "$build" --output-on-failure --rerun-failed || result=$?
 fi

@@ -5,8 +5,10 @@
 # under the sanitizers (scripts/sanitize.sh; VELMARIS_SKIP_SANITIZED=1 leaves
 # that out), stops the cluster and fails when either run failed. Extra
 # arguments go to ctest (e.g. -L pg, -R Money). A failed test runs once more on
-# its own before the run counts it. At the end it prints the wall time of each
-# phase (set-up, plain build, plain tests, sanitized build, sanitized tests).
+# its own before the run counts it. VELMARIS_JOBS=N builds and tests N at a
+# time (by default ctest runs as many tests as there are cores). At the end it
+# prints the wall time of each phase (set-up, plain build, plain tests,
+# sanitized build, sanitized tests).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${VELMARIS_BUILD_DIR:-$root/build}"
@@ -141,7 +143,7 @@ set +e
 # A test that fails under the parallel load of a shared machine runs once more
 # on its own; a real fault repeats there and still fails the run.
 phase_begin "plain tests"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+ctest --test-dir "$build" --output-on-failure -j "${VELMARIS_JOBS:-$(nproc)}" "$@"
 result=$?
 if [ "$result" -ne 0 ]; then
   echo "Running the failed tests once more, one at a time:"
