@@ -1,6 +1,7 @@
 #pragma once
 
 #include "machines/extras/DocumentsOverview.h"
+#include "ui/forms/WidgetsFirst.h"
 
 #include <QDialog>
 
@@ -119,6 +120,7 @@ private:
     QString m_searched;
     std::function<QStringList()> m_chooseFiles;
     std::function<QString()> m_clipboard;
+    ui::forms::WidgetsFirst m_widgets{*this}; // last: the widgets go before the members above
 };
 
 } // namespace machines
