@@ -286,10 +286,9 @@ TfrmDoc::TfrmDoc(core::AppContext &context, core::ScreenRegistry &screens,
 
 TfrmDoc::~TfrmDoc()
 {
-    // The grids go before the cursors they show, no page shown on the way;
-    // the filters come off the shared list.
-    m_pages->blockSignals(true);
-    m_widgets.release();
+    // The grids go before the cursors they show; the filters come off the shared list.
+    for (ui::forms::DatasetGrid *grid : m_grids)
+        delete grid;
     try {
         core::data::TableDataset &plant = diag(m_context).nxDoc;
         if (plant.isEditing())

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "machines/extras/DocumentsOverview.h"
-#include "ui/forms/WidgetsFirst.h"
 
 #include <QDialog>
 
@@ -120,7 +119,6 @@ private:
     QString m_searched;
     std::function<QStringList()> m_chooseFiles;
     std::function<QString()> m_clipboard;
-    ui::forms::WidgetsFirst m_widgets{*this}; // last: the widgets go before the members above
 };
 
 } // namespace machines
