@@ -151,6 +151,12 @@ ui::kit::RegisterDeclaration machineRegisterDeclaration(core::data::DataModules 
                          {u"MenuItem4"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "pouze STROJE"),
                           u"JeNastroj = false"_s}},
     };
+    // The detail tab lays itself out; its bar takes these.
+    d.detail = {.navigator = u"DBNavigator1"_s,
+                .buttons = {Button::First, Button::Prior, Button::Next, Button::Last,
+                            Button::Insert, Button::Delete, Button::Edit, Button::Post,
+                            Button::Cancel, Button::Refresh},
+                .lamp = u"btnFiltr"_s};
     return d;
 }
 

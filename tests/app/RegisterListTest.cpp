@@ -161,6 +161,36 @@ TEST_P(RegisterListTest, ADeclaredPickerSitsBesideItsEditorInANamedFrame)
     EXPECT_TRUE(frame->isAncestorOf(pick));
 }
 
+// A register that lays out its detail itself still takes the declared
+// navigator over the master and a second lamp of the one filter, to put in its
+// own bar.
+TEST_P(RegisterListTest, ADetailLaidOutByTheRegisterGetsItsDeclaredNavigatorAndLamp)
+{
+    r.reset();
+    ui::kit::RegisterDeclaration d = declaration(u"frmTestBar"_s, u"Detail"_s, "Detail");
+    using Button = ui::kit::NavigatorActions::Button;
+    d.list = {.page = u"Detail"_s,
+              .grid = u"grdList"_s,
+              .columns = {{u"EvidCislo"_s, "Číslo", 8}},
+              .filter = {.lamp = u"btnFiltrList"_s}};
+    d.detail = {.navigator = u"navDetail"_s,
+                .buttons = {Button::First, Button::Next},
+                .lamp = u"btnFiltrDetail"_s};
+    const std::unique_ptr<ui::forms::RegisterWindow> barWindow = shown(std::move(d));
+    ui::forms::RegisterWindow &bar = *barWindow;
+    ui::forms::DatasetNavigator *navigator = bar.detailNavigator();
+    ASSERT_TRUE(navigator);
+    EXPECT_EQ(navigator->objectName(), u"navDetail"_s);
+    EXPECT_TRUE(navigator->button(Button::Insert)->isHidden()) << "only the declared buttons";
+    rows->first();
+    navigator->button(Button::Next)->click();
+    EXPECT_EQ(rows->field(u"EvidCislo"_s).asString(), u"M2"_s) << "it moves the master";
+    QWidget *lamp = bar.detailFilterButtons();
+    ASSERT_TRUE(lamp);
+    EXPECT_TRUE(lamp->findChild<QPushButton *>(u"btnFiltrDetail"_s));
+    EXPECT_NE(lamp, bar.listFilterButtons());
+}
+
 TEST_P(RegisterListTest, TitleClicksSortByTheTableAndPointTheLocateEditAtStoredColumns)
 {
     ui::forms::DatasetGrid *grid = r->masterGrid();

@@ -8,7 +8,6 @@
 #include "core/db/Transaction.h"
 #include "core/schema/TableDef.h"
 
-#include <QHash>
 #include <QSqlQuery>
 
 #include <cmath>
@@ -118,12 +117,17 @@ void AllUsersParameters::setFilterOff()
     m_users->setFiltered(false);
 }
 
+const ui::kit::ListSort &AllUsersParameters::titleSort()
+{
+    static const ui::kit::ListSort sort({{u"KODUIS"_s, u"FF$PRIMARY"_s},
+                                         {u"JMENOUIS"_s, u"ByJmeno"_s},
+                                         {u"CELEJMENO"_s, u"byCeleJmeno"_s}});
+    return sort;
+}
+
 bool AllUsersParameters::sortBy(const QString &field)
 {
-    static const QHash<QString, QString> orders{{u"KODUIS"_s, u"FF$PRIMARY"_s},
-                                                {u"JMENOUIS"_s, u"ByJmeno"_s},
-                                                {u"CELEJMENO"_s, u"byCeleJmeno"_s}};
-    const QString order = orders.value(field.toUpper());
+    const QString order = titleSort().indexOf(field);
     if (order.isEmpty())
         return false;
     m_users->setIndexName(order);

@@ -2,6 +2,7 @@
 
 #include "admin/users/UserParameters.h"
 #include "core/data/Bookmark.h"
+#include "ui/kit/ListSort.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -50,8 +51,10 @@ public:
     enum class EntryFilter { HidesBlockedUsers, Stored, NeedsDate };
     EntryFilter applyEntryFilter();
     void setFilterOff();
-    // A click on a column title: the list is ordered by code, login name or
-    // full name; false for any other column.
+    // The list's title-click orders: by code, login name or full name.
+    static const ui::kit::ListSort &titleSort();
+    // The list in the order of a column's title click; false for a column
+    // that does not sort.
     bool sortBy(const QString &field);
 
     // The fields a copy leaves to each target: its key, contact fields,

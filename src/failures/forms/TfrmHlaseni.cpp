@@ -181,9 +181,9 @@ TfrmHlaseni::TfrmHlaseni(core::AppContext &context, shell::Shell &shell,
 
 TfrmHlaseni::~TfrmHlaseni()
 {
-    // The list's colours and glyphs read this register's members: the grid
-    // goes first, before hiding the window makes its header ask for them.
-    delete m_grid;
+    // The list's colours and glyphs read this register's members: the grids
+    // go first, before hiding the window makes their headers ask for them.
+    releaseWidgets();
     // The details go with the register; the list stays for the data module.
     for (core::data::Dataset *dataset : std::initializer_list<core::data::Dataset *>{
              &m_details->tblUdrzby, &m_details->tblUkonyUdrzby, &m_details->tblEWOhlas,

@@ -86,16 +86,12 @@ void ResolutionSave::store(Outcome outcome, const QString &note,
         if (!field.isCalculated())
             chosen.insert(field.name(), field.value());
     }
-    core::db::SaveScope scope(m_context.connection);
-    try {
+    {
+        core::db::SaveScope scope(m_context.connection, [this, &chosen] { restore(chosen); });
         writeOutcome(note, changes, bulk);
         r.post();
         writeRows(changes);
         scope.commit();
-    } catch (...) {
-        scope.rollback();
-        restore(chosen);
-        throw;
     }
     for (core::data::TableDataset *machines :
          {&m_context.modules->get<core::modules::TDMrep>().fftStrojeAll,

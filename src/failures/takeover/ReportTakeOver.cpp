@@ -104,38 +104,32 @@ void ReportTakeOver::store(const QString &comment, bool bulk)
     }
     const core::schema::ParamRow param(db);
     const bool withDowntime = param.value(u"JePrevzetiRozjezd"_s).toBool();
-    core::db::SaveScope scope(db);
-    try {
-        // Another workstation may have taken it over since the tab opened.
-        if (db.scalar(u"SELECT Prevzato FROM Hlaseni WHERE PorHlas = ?"_s, {m_porHlas}).toBool())
-            throw core::data::DatasetError(tr("Hlášení je již převzaté."));
-        const QDateTime now = m_context.clock.now();
-        r[u"Prevzato"_s].setValue(true);
-        r[u"KdyPrevzal"_s].setValue(now);
-        r[u"KdoPrevzal"_s].setValue(m_context.modules->get<core::modules::TDM>().loggedUserName());
-        r[u"Popis"_s].setValue(journal(comment, bulk));
-        r.post();
-        const QDateTime rozjezd = r[u"Rozjezd"_s].asDateTime();
-        if (stored(rozjezd)) {
-            for (const QString &table : {u"EWO"_s, u"EWOhlas"_s})
-                db.exec(u"UPDATE "_s + table + u" SET Rozjezd = ? WHERE PorHlas = ?"_s,
-                        {rozjezd, m_porHlas});
-            StartUpDowntime downtime(db);
-            if (withDowntime) {
-                downtime.ZapisProstojeMTBF(m_porHlas, r[u"EvidCislo"_s].asString(), rozjezd,
-                                           param.value(u"TypProstoj"_s).toString());
-                m_downtimeMessage = downtime.message();
-                m_downtimeWarns = downtime.noRecord();
-            } else {
-                downtime.closeRecords(m_porHlas, rozjezd);
-            }
+    core::db::SaveScope scope(db, [this, &chosen] { restore(chosen); });
+    // Another workstation may have taken it over since the tab opened.
+    if (db.scalar(u"SELECT Prevzato FROM Hlaseni WHERE PorHlas = ?"_s, {m_porHlas}).toBool())
+        throw core::data::DatasetError(tr("Hlášení je již převzaté."));
+    const QDateTime now = m_context.clock.now();
+    r[u"Prevzato"_s].setValue(true);
+    r[u"KdyPrevzal"_s].setValue(now);
+    r[u"KdoPrevzal"_s].setValue(m_context.modules->get<core::modules::TDM>().loggedUserName());
+    r[u"Popis"_s].setValue(journal(comment, bulk));
+    r.post();
+    const QDateTime rozjezd = r[u"Rozjezd"_s].asDateTime();
+    if (stored(rozjezd)) {
+        for (const QString &table : {u"EWO"_s, u"EWOhlas"_s})
+            db.exec(u"UPDATE "_s + table + u" SET Rozjezd = ? WHERE PorHlas = ?"_s,
+                    {rozjezd, m_porHlas});
+        StartUpDowntime downtime(db);
+        if (withDowntime) {
+            downtime.ZapisProstojeMTBF(m_porHlas, r[u"EvidCislo"_s].asString(), rozjezd,
+                                       param.value(u"TypProstoj"_s).toString());
+            m_downtimeMessage = downtime.message();
+            m_downtimeWarns = downtime.noRecord();
+        } else {
+            downtime.closeRecords(m_porHlas, rozjezd);
         }
-        scope.commit();
-    } catch (...) {
-        scope.rollback();
-        restore(chosen);
-        throw;
     }
+    scope.commit();
 }
 
 void ReportTakeOver::restore(const QVariantMap &chosen)

@@ -283,9 +283,7 @@ TfrmZakazky::~TfrmZakazky()
     if (jobs.noteView() == this)
         jobs.setNoteView(m_pluggedBefore);
     // The grids leave the shared cursors before the filter goes.
-    for (ui::forms::DatasetGrid *grid : {m_list, m_rows, m_material, m_operations, m_reports})
-        delete grid;
-    delete m_documents;
+    releaseWidgets();
     try {
         // The list's own filter goes; the base filter's text stays for the next opening.
         jobs.fftZakH.setRequiredCondition(nullptr);

@@ -561,13 +561,7 @@ void MachineDetailTab::buildBar()
     auto *bar = new QWidget(this);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    using Button = ui::forms::DatasetNavigator::Button;
-    ui::forms::DatasetNavigator *navigator = m_owner.addNavigator(
-        bar,
-        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Insert, Button::Delete,
-         Button::Edit, Button::Post, Button::Cancel, Button::Refresh});
-    navigator->setObjectName(u"DBNavigator1"_s);
-    row->addWidget(navigator);
+    row->addWidget(m_owner.detailNavigator());
     auto *find = new QPushButton(tr("Najít"), bar);
     find->setObjectName(u"LMDButton17"_s);
     find->setToolTip(tr("Najít"));
@@ -593,7 +587,7 @@ void MachineDetailTab::buildBar()
     m_extraButton->setCheckable(true);
     connect(m_extraButton, &QToolButton::clicked, this, &MachineDetailTab::btnPanelPlusClick);
     row->addWidget(m_extraButton);
-    row->addWidget(m_owner.addFilterButtons(bar, u"btnFiltr"_s));
+    row->addWidget(m_owner.detailFilterButtons());
     layout()->addWidget(bar);
 }
 

@@ -204,9 +204,8 @@ TfrmObjednavky::~TfrmObjednavky()
     if (m_fontSize)
         disconnect(m_fontSize, nullptr, this, nullptr);
     // The grids leave the shared cursors before their filter goes.
-    delete m_list;
+    releaseWidgets();
     m_list = nullptr;
-    delete m_rows;
     m_rows = nullptr;
     releaseList();
 }

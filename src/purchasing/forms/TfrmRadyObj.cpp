@@ -105,10 +105,7 @@ TfrmRadyObj::TfrmRadyObj(core::AppContext &context, const core::ScreenRegistry &
     };
     combo(m_centres, u"NaklStrediska"_s, u"Stredisko"_s, u"Kod"_s);
     combo(m_linkable, u"RadyObj"_s, u"IDcisRady"_s, u"ID"_s);
-    using Button = ui::forms::DatasetNavigator::Button;
-    addNavigator(page,
-                 {Button::First, Button::Prior, Button::Next, Button::Last, Button::Insert,
-                  Button::Delete, Button::Edit, Button::Post, Button::Cancel, Button::Refresh});
+    page->layout()->addWidget(detailNavigator());
     ui::forms::FieldEditor *description = addEditor(page, u"Popis"_s);
     description->setObjectName(u"DBMemo1"_s);
 

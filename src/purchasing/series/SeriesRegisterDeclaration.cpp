@@ -21,6 +21,11 @@ ui::kit::RegisterDeclaration seriesRegisterDeclaration(core::modules::TDMobj &dm
         .datasets = {&dm.fftUisRadyObj, &dm.fftPostSchObj},
     }};
     d.askedOnClose = {&dm.fftUisRadyObj, &dm.fftPostSchObj};
+    using Button = ui::kit::NavigatorActions::Button;
+    d.detail = {.navigator = u"DBNavigator1"_s,
+                .buttons = {Button::First, Button::Prior, Button::Next, Button::Last,
+                            Button::Insert, Button::Delete, Button::Edit, Button::Post,
+                            Button::Cancel, Button::Refresh}};
     return d;
 }
 

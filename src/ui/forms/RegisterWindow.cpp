@@ -116,6 +116,13 @@ RegisterWindow::~RegisterWindow()
         m_tabs->blockSignals(true);
 }
 
+void RegisterWindow::releaseWidgets()
+{
+    if (m_tabs)
+        m_tabs->blockSignals(true);
+    m_widgets.release();
+}
+
 void RegisterWindow::buildList()
 {
     const kit::RegisterList &list = m_behaviour.declaration().list;
@@ -237,9 +244,19 @@ QByteArray RegisterWindow::textContext() const
 void RegisterWindow::buildDetail()
 {
     const kit::RegisterDeclaration &d = m_behaviour.declaration();
+    // A second lamp of the list's filter.
+    if (!d.detail.lamp.isEmpty() && m_filter)
+        m_detailFilterButtons = addFilterButtons(this, d.detail.lamp);
     QWidget *on = page(d.detail.page);
-    if (!on)
+    if (!on) {
+        // The register lays out its detail and places the navigator there.
+        if (!d.detail.navigator.isEmpty()) {
+            m_detailNavigator = new DatasetNavigator(m_behaviour.master(), m_context.prompt, this);
+            m_detailNavigator->setVisibleButtons(d.detail.buttons);
+            m_detailNavigator->setObjectName(d.detail.navigator);
+        }
         return;
+    }
     const QByteArray texts = textContext();
     const char *context = texts.constData();
     const auto form = [&](const kit::DetailGroup &group, QWidget *parent) {

@@ -72,6 +72,8 @@ public:
     QToolButton *detailPicker(const QString &field) const;
     QWidget *detailGroup(int index) const;
     DatasetNavigator *detailNavigator() const { return m_detailNavigator; }
+    // The declared detail lamp with its stored-filter button; null without one.
+    QWidget *detailFilterButtons() const { return m_detailFilterButtons; }
     // The declared list's parts; null without them.
     DatasetGrid *masterGrid() const;
     // The bar below the list, where the register adds its own buttons.
@@ -164,6 +166,9 @@ protected:
 
     core::AppContext &context() const { return m_context; }
     bool isAdministrator() const;
+    // The pages and every other widget go now, no tab left on the way: for a
+    // register whose closing steps need its grids off their cursors first.
+    void releaseWidgets();
 
 private:
     void buildList();
@@ -183,6 +188,7 @@ private:
     std::vector<FieldForm *> m_detailForms;
     std::vector<QWidget *> m_detailGroups;
     DatasetNavigator *m_detailNavigator = nullptr;
+    QWidget *m_detailFilterButtons = nullptr;
     std::vector<QPointer<FilterButtons>> m_lamps;
     std::unique_ptr<kit::RegisterFilter> m_filter;
     TnxFilterDialog *m_filterDialog = nullptr;

@@ -31,7 +31,9 @@ struct DetailGroup
 // The master's editors as a register declares them: the tab they sit on, the
 // groups side by side (in a scrolled area when scrolls), one group across the
 // page below them, the fields that are shown but changed only by the
-// register's own actions, and the navigator closing the page.
+// register's own actions, and the navigator closing the page. A register that
+// lays out its detail itself still has the navigator and a second lamp of the
+// register's filter built from here, and puts them where its bar wants them.
 struct RegisterDetail
 {
     QString page = {}; // empty: the register lays out its detail itself
@@ -41,6 +43,9 @@ struct RegisterDetail
     QStringList actionOnly = {};
     QString navigator = {}; // its component name; empty: none
     std::vector<NavigatorActions::Button> buttons = {};
+    // Component name of the detail's "Filtr" lamp over the list's filter (so
+    // only with a list lamp); empty: none.
+    QString lamp = {};
 };
 
 } // namespace ui::kit

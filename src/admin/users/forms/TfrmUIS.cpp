@@ -126,6 +126,11 @@ struct TfrmUIS::Parts
             .count = u"JvDBStatusLabel1"_s,
             .filter = {.lamp = u"btnFiltr"_s},
         };
+        using Button = ui::kit::NavigatorActions::Button;
+        d.detail = {.navigator = u"DBNavigator1"_s,
+                    .buttons = {Button::First, Button::Prior, Button::Next, Button::Last,
+                                Button::Insert, Button::Delete, Button::Post, Button::Cancel,
+                                Button::Refresh}};
         return d;
     }
 
@@ -370,12 +375,7 @@ void TfrmUIS::buildFields(QWidget *page)
     column->addWidget(m_rolesButton);
     connect(m_rolesButton, &QPushButton::clicked, this, [this] { openRights(u"TfrmPrava"_s); });
 
-    using Button = ui::forms::DatasetNavigator::Button;
-    ui::forms::DatasetNavigator *navigator =
-        addNavigator(m_fields,
-                     {Button::First, Button::Prior, Button::Next, Button::Last, Button::Insert,
-                      Button::Delete, Button::Post, Button::Cancel, Button::Refresh});
-    navigator->setObjectName(u"DBNavigator1"_s);
+    ui::forms::DatasetNavigator *navigator = detailNavigator();
     // The account rules ask before a delete, after refusing user 1.
     navigator->setDeleteAsked(false);
     auto *bottom = new QHBoxLayout;

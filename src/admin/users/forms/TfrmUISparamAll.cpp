@@ -12,6 +12,7 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TitleSort.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/kit/ListFilter.h"
@@ -91,10 +92,17 @@ TfrmUISparamAll::TfrmUISparamAll(std::unique_ptr<AllUsersParameters> parameters,
     connect(find, &QToolButton::clicked, this, &TfrmUISparamAll::findUsers);
     locate->addWidget(find);
     left->addLayout(locate);
-    connect(m_grid, &ui::forms::DatasetGrid::titleClicked, this,
-            [this](int position) { columnChosen(position, true); });
-    connect(m_grid, &ui::forms::DatasetGrid::cellClicked, this,
-            [this](int position) { columnChosen(position, false); });
+    auto *sort = new ui::forms::TitleSort(*m_grid, m_parameters->users(),
+                                          AllUsersParameters::titleSort(), prompt);
+    connect(
+        sort, &ui::forms::TitleSort::clicked, this,
+        [this](const QString &field, const QString &title) { columnChosen(field, title, true); });
+    connect(m_grid, &ui::forms::DatasetGrid::cellClicked, this, [this](int position) {
+        if (position >= 0 && position < m_grid->columns().count()) {
+            const ui::grid::GridColumn &column = m_grid->columns()[position];
+            columnChosen(column.fieldName, column.title, false);
+        }
+    });
 
     m_filters = new ui::forms::FilterButtons(
         context, this, {.storedCaption = tr("Otevřít předdefinované filtry")});
@@ -230,21 +238,16 @@ void TfrmUISparamAll::applyEntryFilter()
     m_filters->setLit(filtered);
 }
 
-void TfrmUISparamAll::columnChosen(int position, bool sort)
+void TfrmUISparamAll::columnChosen(const QString &fieldName, const QString &title, bool focus)
 {
-    if (position < 0 || position >= m_grid->columns().count())
-        return;
-    const ui::grid::GridColumn &column = m_grid->columns()[position];
-    const core::data::Field *field = m_parameters->users().findField(column.fieldName);
+    const core::data::Field *field = m_parameters->users().findField(fieldName);
     if (!field || field->isCalculated())
         return;
     m_finder->setDataSource(&m_parameters->users());
-    m_finder->setDataField(column.fieldName);
-    m_finderLabel->setText(column.title);
-    if (sort) {
-        run([&] { m_parameters->sortBy(column.fieldName); });
+    m_finder->setDataField(fieldName);
+    m_finderLabel->setText(title);
+    if (focus)
         m_finder->setFocus();
-    }
 }
 
 void TfrmUISparamAll::usersMenu(QPoint at)

@@ -74,8 +74,9 @@ protected:
 
 private:
     void usersMenu(QPoint at);
-    // The locate edit works on the clicked column; a title click also sorts.
-    void columnChosen(int position, bool sort);
+    // The locate edit works on the clicked column (the title sort orders the
+    // list first); after a title click it takes the focus.
+    void columnChosen(const QString &field, const QString &title, bool focus);
     void applyEntryFilter();
     void showProgress(const QString &percent);
     void copyToAllMenu(QWidget *source, const QString &field, QPoint at);

@@ -53,21 +53,21 @@ void IssueReduction::reduce(Dataset &row, double oldQuantity, double newQuantity
         throw data::Abort();
     }
     m_lines.clear();
-    db::SaveScope scope(m_dm.context().connection);
     try {
+        // The stock cursors read again and the row leaves edit before the
+        // message below, which comes once the writes are undone.
+        db::SaveScope scope(m_dm.context().connection, [this, &row] {
+            data::rereadAfterRollback(
+                {&m_dm.fftMatCis, &m_dm.modules().get<TDMsklad>().fftSkladStav});
+            row.cancel();
+        });
         write(row, oldQuantity - newQuantity);
         before();
         row.post();
         scope.commit();
     } catch (const data::Abort &) {
-        scope.rollback();
-        data::rereadAfterRollback({&m_dm.fftMatCis, &m_dm.modules().get<TDMsklad>().fftSkladStav});
-        row.cancel();
         throw;
     } catch (const std::exception &error) {
-        scope.rollback();
-        data::rereadAfterRollback({&m_dm.fftMatCis, &m_dm.modules().get<TDMsklad>().fftSkladStav});
-        row.cancel();
         const auto *dbError = dynamic_cast<const db::DbError *>(&error);
         prompt.error(TDM2::tr("Množství na výdejce nebylo sníženo.") + u"\n\r"_s
                      + (dbError ? dbError->userText() : QString::fromUtf8(error.what())));

@@ -250,16 +250,13 @@ void ExternalInvoiceRules::finishRowWrite(const std::function<void()> &writes)
 {
     if (!m_rowWrite)
         return;
-    try {
-        writes();
-        m_rowWrite->commit();
-        m_rowWrite.reset();
-    } catch (...) {
-        m_rowWrite.reset();
-        data::rereadAfterRollback(
-            {&m_dm.nxFEXTNR, &m_dm.nxFEXTNRudr, &m_main.fftUdrzbyAll, &m_dm.nxFEXTNH});
-        throw;
-    }
+    // Ends here either way: committed, or rolled back with the cursors
+    // reading again.
+    const std::unique_ptr<db::SaveScope> write = std::move(m_rowWrite);
+    write->onRollback(data::rereadCursors(
+        {&m_dm.nxFEXTNR, &m_dm.nxFEXTNRudr, &m_main.fftUdrzbyAll, &m_dm.nxFEXTNH}));
+    writes();
+    write->commit();
 }
 
 // The old invoice loses the row's old amount in the row's own transaction, so

@@ -169,11 +169,7 @@ TfrmEvidVyuzSklad::TfrmEvidVyuzSklad(core::AppContext &context, const core::Scre
     });
 }
 
-TfrmEvidVyuzSklad::~TfrmEvidVyuzSklad()
-{
-    delete m_list;
-    delete m_categories;
-}
+TfrmEvidVyuzSklad::~TfrmEvidVyuzSklad() = default;
 
 bool TfrmEvidVyuzSklad::range(std::optional<QDate> &from, std::optional<QDate> &to)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/WidgetsFirst.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -79,6 +81,7 @@ private:
     ui::forms::DatasetGrid *m_list = nullptr;
     ui::forms::DatasetGrid *m_categories = nullptr;
     bool m_recomputed = false;
+    ui::forms::WidgetsFirst m_widgets{*this}; // last: the grids go before the categories
 };
 
 } // namespace stock
