@@ -20778,10 +20778,6 @@ Do you really want to open it?</translation>
         <translation>ID</translation>
     </message>
     <message>
-        <source>Parent_ID</source>
-        <translation>Parent_ID</translation>
-    </message>
-    <message>
         <source>Seznam</source>
         <translation>List</translation>
     </message>
@@ -20808,6 +20804,10 @@ Do you really want to open it?</translation>
     <message>
         <source>Skladový díl...</source>
         <translation>Stock part...</translation>
+    </message>
+    <message>
+        <source>ID nadřazeného</source>
+        <translation>Parent ID</translation>
     </message>
 </context>
 <context>
@@ -28559,6 +28559,29 @@ Machine: </translation>
     <message>
         <source>Přílohu vložte do mailu ručně z umístění:</source>
         <translation>Attach the file to the mail by hand from:</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::DocumentRowPickers</name>
+    <message>
+        <source>Opravdu naplnit vybrané položky do max.limitu?</source>
+        <translation>Really fill the chosen items up to their maximum?</translation>
+    </message>
+    <message>
+        <source>Přenést skupinu</source>
+        <translation>Take over a group</translation>
+    </message>
+    <message>
+        <source>Číselník materiálu</source>
+        <translation>Material catalogue</translation>
+    </message>
+    <message>
+        <source>Výběr dílů jednoho stroje</source>
+        <translation>Parts of one machine</translation>
+    </message>
+    <message>
+        <source>Číselník stroje-díly (více strojů)</source>
+        <translation>Machine parts list (several machines)</translation>
     </message>
 </context>
 <context>
@@ -36858,6 +36881,10 @@ Machine: </translation>
     <message>
         <source>Celkem za účet</source>
         <translation>Total for the account</translation>
+    </message>
+    <message>
+        <source>Ručně přidaná věta uživatelem : </source>
+        <translation>Row added by hand by user : </translation>
     </message>
 </context>
 <context>

@@ -368,14 +368,15 @@ TEST_P(CodeTreeScreensTest, AsAPickerTheModuleTreeShowsTheCallersGroupAndADouble
 // On a database without modules the list tab opens empty, without an error.
 TEST_P(CodeTreeScreensTest, TheModulesListOfAnEmptyTreeOpensWithoutAnError)
 {
-    whenModalShows([this](QWidget &shown) {
+    openFromMenu(u"Moduly2"_s, [this](QWidget &shown) {
         auto *modules = qobject_cast<machines::TfrmModuly *>(&shown);
         ASSERT_TRUE(modules);
+        ASSERT_TRUE(modules->tabs());
         modules->tabs()->setCurrentIndex(1);
         EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
+        EXPECT_TRUE(modules->list()->isActive());
         modules->reject();
     });
-    window->shell().screens.open(u"TfrmModuly"_s);
 }
 
 // The module's store location is picked from the stores' locations,

@@ -280,8 +280,11 @@ QSqlQuery Connection::exec(const QString &sql, const QVariantList &values) const
     if (query.isSelect())
         return query;
     QSqlQuery finished(new FinishedStatement(database().driver(), sql, query.numRowsAffected()));
+    // A full store gives up one statement, not all: a program runs more
+    // distinct statements than it keeps, and emptying the store whole made
+    // every busy one prepare again after each round of the others.
     if (m_statements.size() >= cachedStatements)
-        m_statements.clear();
+        m_statements.erase(m_statements.begin());
     m_statements.insert(sql, std::move(query));
     return finished;
 }

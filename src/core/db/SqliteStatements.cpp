@@ -135,16 +135,19 @@ void SqliteStatements::giveBack(const QString &sql, sqlite3_stmt *statement)
 {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (m_cache.size() >= cachedStatements) {
+    if (m_cache.contains(sql)) {
+        // Another copy (a select run inside its own loop) is kept already.
         sqlite3_finalize(statement);
         return;
     }
-    // One look-up of the text: a slot already holding a statement keeps it.
-    sqlite3_stmt *&slot = m_cache[sql];
-    if (slot)
-        sqlite3_finalize(statement);
-    else
-        slot = statement;
+    // A full cache gives up one statement to the new one, so a statement in
+    // use now is kept rather than only the first ones ever prepared.
+    if (m_cache.size() >= cachedStatements) {
+        const auto out = m_cache.begin();
+        sqlite3_finalize(out.value());
+        m_cache.erase(out);
+    }
+    m_cache.insert(sql, statement);
 }
 
 // As the Qt driver binds: dates and times as ISO text, other types as text.

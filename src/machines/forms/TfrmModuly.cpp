@@ -222,7 +222,7 @@ void TfrmModuly::buildList()
     m_listGrid->setColumns({{u"KodModul"_s, QT_TR_NOOP("Kód"), 12},
                             {u"NazevModul"_s, QT_TR_NOOP("Název"), 30},
                             {u"Bod_ID"_s, QT_TR_NOOP("ID"), 6},
-                            {u"BodParent_ID"_s, QT_TR_NOOP("Parent_ID"), 6},
+                            {u"BodParent_ID"_s, QT_TR_NOOP("ID nadřazeného"), 6},
                             {u"SkMod"_s, QT_TR_NOOP("Skupina modulu"), 10},
                             {u"SklDil"_s, QT_TR_NOOP("SklDil"), 12},
                             {u"SklUmist"_s, QT_TR_NOOP("SklUmist"), 8},

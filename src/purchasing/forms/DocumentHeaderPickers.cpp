@@ -383,13 +383,11 @@ void pickRowMaterial(core::AppContext &context, const core::ScreenRegistry &scre
 
 namespace {
 
-const char *const rowPickersContext = "purchasing::DocumentRowPickers";
-
 // The question before the picked items are added; false on No.
 bool fillUpAsked(core::AppContext &context)
 {
     return context.prompt.confirm(QCoreApplication::translate(
-        rowPickersContext, "Opravdu naplnit vybrané položky do max.limitu?"));
+        "purchasing::DocumentRowPickers", "Opravdu naplnit vybrané položky do max.limitu?"));
 }
 
 void addPicked(core::AppContext &context, requests::DocumentRowPickers::Document document,
@@ -443,24 +441,24 @@ QPushButton *rowPickersButton(core::AppContext &context, const core::ScreenRegis
                               requests::DocumentRowPickers::Document document, QWidget *parent)
 {
     auto *button =
-        new QPushButton(QCoreApplication::translate(rowPickersContext, "Přenést skupinu"), parent);
+        new QPushButton(QCoreApplication::translate("purchasing::DocumentRowPickers", "Přenést skupinu"), parent);
     button->setObjectName(u"btnPrenestSkup"_s);
     auto *menu = new QMenu(button);
     menu->setObjectName(u"PopupMenu1"_s);
     const core::data::TableDataset &rows =
         requests::DocumentRowPickers(purchasingModule(context), document).rows();
     addMenuItem(menu, u"selnkmaterilu1"_s,
-                QCoreApplication::translate(rowPickersContext, "Číselník materiálu"), button,
+                QCoreApplication::translate("purchasing::DocumentRowPickers", "Číselník materiálu"), button,
                 [&context, &screens, document, &rows] {
                     pickCatalogueRows(context, screens, document, rows);
                 });
     QAction *oneMachine = addMenuItem(
         menu, u"Vbrdljednohostroje1"_s,
-        QCoreApplication::translate(rowPickersContext, "Výběr dílů jednoho stroje"), button,
+        QCoreApplication::translate("purchasing::DocumentRowPickers", "Výběr dílů jednoho stroje"), button,
         [&context, document, button] { pickPartRows(context, document, true, button->window()); });
     addMenuItem(
         menu, u"selnkstrojedlyvcestroj1"_s,
-        QCoreApplication::translate(rowPickersContext, "Číselník stroje-díly (více strojů)"),
+        QCoreApplication::translate("purchasing::DocumentRowPickers", "Číselník stroje-díly (více strojů)"),
         button,
         [&context, document, button] { pickPartRows(context, document, false, button->window()); });
     QObject::connect(menu, &QMenu::aboutToShow, button, [&context, document, oneMachine] {

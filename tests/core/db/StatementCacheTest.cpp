@@ -63,6 +63,26 @@ TEST_P(StatementCacheTest, AFailedCallLeavesTheNextOneWorking)
     EXPECT_EQ(values(u"SELECT v FROM t ORDER BY k"_s), (QStringList{u"a"_s, u"c"_s}));
 }
 
+// More distinct statements than a connection keeps, run round after round:
+// the ones given up for newer ones prepare again and still write and read
+// their own rows.
+TEST_P(StatementCacheTest, MoreStatementsThanAreKeptStillWriteAndReadTheirOwnRows)
+{
+    constexpr int statements = 300;
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < statements; ++i) {
+            const int k = round * statements + i;
+            ASSERT_EQ(db().exec(u"INSERT INTO t (k, v) VALUES (?, ?) -- %1"_s.arg(i),
+                                {k, u"r%1"_s.arg(round)})
+                          .numRowsAffected(),
+                      1);
+            const auto rows = db().select(u"SELECT v FROM t WHERE k = ? -- %1"_s.arg(i), {k});
+            ASSERT_TRUE(rows->next());
+            EXPECT_EQ(rows->value(0).toString(), u"r%1"_s.arg(round));
+        }
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM t"_s).toInt(), 3 * statements);
+}
+
 // A restructure drops and recreates a table under the statements kept for it.
 TEST_P(StatementCacheTest, AStatementKeptOverARecreatedTableWritesTheNewTable)
 {
