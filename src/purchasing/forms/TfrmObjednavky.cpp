@@ -29,6 +29,7 @@
 #include "purchasing/forms/DocumentHeaderPickers.h"
 #include "purchasing/forms/MaterialPicker.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
+#include "purchasing/forms/StockRowPicker.h"
 #include "purchasing/forms/TfrmTypyObj.h"
 #include "purchasing/requests/OrderFromEnquiry.h"
 #include "purchasing/orders/HeaderChoices.h"
@@ -563,8 +564,10 @@ QWidget *TfrmObjednavky::buildLower()
     m_rowsNavigator->setObjectName(u"DBNavigator2"_s);
     auto *rowBar = new QHBoxLayout;
     rowBar->addWidget(m_rowsNavigator);
-    rowBar->addWidget(rowPickersButton(context(), m_shell.screens,
-                                       requests::DocumentRowPickers::Document::Order, lower));
+    QPushButton *pickers = rowPickersButton(context(), m_shell.screens,
+                                            requests::DocumentRowPickers::Document::Order, lower);
+    addStockRowPicker(pickers, context(), m_shell.screens);
+    rowBar->addWidget(pickers);
     rowBar->addStretch();
     column->addLayout(rowBar);
     return lower;
