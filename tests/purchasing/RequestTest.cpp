@@ -27,6 +27,7 @@
 #include "purchasing/requests/RequestToOrder.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DocumentsTab.h"
+#include "ui/forms/GridFooter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +35,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -1581,6 +1583,38 @@ protected:
         Q_EMIT grid->editButtonClicked(grid->columns().indexOfField(u"KodMat"_s));
     }
 };
+
+// Each partner's grid counts its rows under the material and sums its
+// quantities and offer; a stored change of partner 1's row shows at once.
+TEST_P(EnquiryPartnerGridTest, ThePartnerFootersCountTheRowsAndSumQuantityAndOffer)
+{
+    const qint64 enquiry = addSideBySide();
+    addSlotRow(enquiry, 1, 999999, u"M1"_s);
+    addSlotRow(enquiry, 2, 999999, u"M2"_s);
+    addSlotRow(enquiry, 3, supplier, u"M1"_s);
+    const auto number = [](double value) { return QLocale().toString(value, 'f', 2); };
+    openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+        form.showPartners();
+        const auto footer = [&](int slot) {
+            ui::forms::DatasetGrid *grid = form.partnerGrid(slot);
+            if (!grid)
+                return QStringList();
+            QStringList cells;
+            for (const QString &field : {u"KodMat"_s, u"Mnozstvi"_s, u"SumCenaKcCalc"_s})
+                cells << ui::forms::GridFooter::cellText(*grid, grid->columnOf(field));
+            return cells;
+        };
+        EXPECT_EQ(footer(1), (QStringList{u"(2)"_s, number(4), number(40)}));
+        EXPECT_EQ(footer(2), (QStringList{u"(1)"_s, number(2), number(20)}));
+        EXPECT_EQ(footer(3).value(0), u"(0)"_s) << "a partner without rows";
+        core::data::TableDataset &rows = form.partnersPanel()->rows(1);
+        ASSERT_TRUE(rows.locate(u"KodMat"_s, {u"M2"_s}));
+        rows.edit();
+        rows[u"Mnozstvi"_s] = 5;
+        rows.post();
+        EXPECT_EQ(footer(1), (QStringList{u"(2)"_s, number(7), number(70)}));
+    });
+}
 
 // Partner 1's new material goes to the other partners after the question,
 // numbered after it, each with its own offer.
