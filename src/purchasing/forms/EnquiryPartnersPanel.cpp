@@ -8,12 +8,14 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
+#include "purchasing/forms/DeleteClearsField.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
 #include "purchasing/forms/MaterialPicker.h"
 #include "purchasing/requests/EnquiryPartnerRows.h"
 #include "purchasing/requests/EnquiryPartners.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/grid/GridColumns.h"
@@ -203,6 +205,9 @@ void EnquiryPartnersPanel::buildSlot(int slot, QWidget *columns)
         connect(transport, &QToolButton::clicked, this, [this, &header, number] {
             pickTransport(m_context, header, u"DopravaP"_s + number, this);
         });
+    if (ui::forms::FieldEditor *transport = terms->editor(u"DopravaP"_s + number))
+        DeleteClearsField::install(transport->editor(), header, u"DopravaP"_s + number,
+                                   m_context.prompt);
     column->addWidget(terms);
 
     // Connected through the grid, which goes first.
