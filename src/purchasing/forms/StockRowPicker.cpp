@@ -100,7 +100,8 @@ void addStockRowPicker(QPushButton *rowPickers, core::AppContext &context,
 {
     addMenuItem(
         rowPickers->menu(), u"Stavynamstnchskladech1"_s,
-        QCoreApplication::translate("purchasing::DocumentRowPickers", "Stavy na místních skladech"),
+        // Named as the stock list it opens.
+        QCoreApplication::translate("stock::TfrmStavNaSkladech", "Stavy na místních skladech"),
         rowPickers, [&context, &screens, rowPickers] {
             pickStockRows(context, screens, rowPickers->window());
         });
