@@ -1,7 +1,10 @@
 #include "OrderFixture.h"
 
 #include "core/services/Money.h"
+#include "core/modules/TDMsklad.h"
 #include "stock/forms/TfrmCisMat.h"
+#include "stock/forms/TfrmStavNaSkladech.h"
+#include "stock/forms/TfrmVyberSklad.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/widgets/RichTextField.h"
@@ -382,6 +385,85 @@ TEST_P(OrderFormTest, TheGroupPickerAddsTheTickedMaterialsWithTheirNonStockMark)
         found << rows.value(0).toString() + u':' + QString::number(rows.value(1).toBool()) + u':'
                 + rows.value(2).toString() + u':' + QString::number(rows.value(3).toDouble());
     EXPECT_EQ(found, (QStringList{u"M1:0::1"_s, u"M2:1:D-2:1"_s}));
+}
+
+// "Stavy na místních skladech" of an order: after the store choice the ticked
+// stock lines become rows of quantity 1 with the partner's offer, without a
+// question; one store offers its lines holding stock, all stores every
+// active line; the stock lines are left unfiltered.
+TEST_P(OrderFormTest, TheStockPickerAddsTheTickedLinesOfTheChosenStores)
+{
+    for (const QString &store : {u"S1"_s, u"S2"_s}) {
+        insertRow(u"CisSklad"_s, {{u"Cislo"_s, store}, {u"Nazev"_s, store}});
+        insertRow(u"SkladRights"_s, {{u"CisSklad"_s, store}, {u"KodUIS"_s, 1}});
+    }
+    const auto line = [this](const QString &material, const QString &store, double quantity,
+                             bool inactive) {
+        insertRow(u"SkladStav"_s,
+                  {{u"KodMat"_s, material},
+                   {u"CisSklad"_s, store},
+                   {u"Mnozstvi"_s, quantity},
+                   {u"JeNeaktivni"_s, inactive}});
+    };
+    line(u"M1"_s, u"S1"_s, 3, false);
+    line(u"M2"_s, u"S1"_s, 0, false);
+    line(u"M2"_s, u"S2"_s, 4, false);
+    line(u"M1"_s, u"S2"_s, 6, true);
+    db().exec(u"UPDATE MatCis SET MaxLimit = 50 WHERE KodMat = ?"_s, {u"M1"_s});
+    insertRow(u"MatDod"_s,
+              {{u"KodMat"_s, u"M2"_s},
+               {u"Partner"_s, supplier},
+               {u"DodKod"_s, u"D-2"_s},
+               {u"NabCenaKc"_s, qlonglong(90000)}});
+    const struct
+    {
+        bool allStores;
+        int offered;
+        QStringList rows;
+    } cases[] = {
+        {false, 1, {u"M1:1:"_s}},
+        {true, 3, {u"M1:1:"_s, u"M2:1:D-2"_s, u"M2:1:D-2"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.allStores ? "all stores" : "one store");
+        const qint64 order = addOrder(issuing);
+        int offered = -1;
+        openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+            ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+            auto *button = form.findChild<QPushButton *>(u"btnPrenestSkup"_s);
+            ASSERT_TRUE(button && button->menu());
+            whenModalShows([&](QWidget &shown) {
+                auto &stores = dynamic_cast<stock::TfrmVyberSklad &>(shown);
+                whenModalShows([&](QWidget &list) {
+                    auto &levels = dynamic_cast<stock::TfrmStavNaSkladech &>(list);
+                    offered = levels.list()->model()->rowCount();
+                    auto *all = list.findChild<QPushButton *>(u"LabelAll"_s);
+                    ASSERT_TRUE(all);
+                    all->click();
+                    levels.okButton()->click();
+                });
+                if (c.allStores) {
+                    shown.findChild<QPushButton *>(u"btnVsechny"_s)->click();
+                } else {
+                    stores.grid()->setCurrentIndex(
+                        stores.grid()->model()->index(0, stores.grid()->columnOf(u"Cislo"_s)));
+                    stores.okButton()->click();
+                }
+            });
+            button->menu()->findChild<QAction *>(u"Stavynamstnchskladech1"_s)->trigger();
+        });
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
+        EXPECT_FALSE(module<core::modules::TDMsklad>().fftSkladStavAll.isFiltered());
+        QSqlQuery rows = db().exec(
+            u"SELECT KodMat, Mnozstvi, DodKod FROM ObjR WHERE CisObj = ? ORDER BY Por"_s, {order});
+        QStringList found;
+        while (rows.next())
+            found << rows.value(0).toString() + u':' + QString::number(rows.value(1).toDouble())
+                    + u':' + rows.value(2).toString();
+        found.sort();
+        EXPECT_EQ(found, c.rows);
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(OrderFormTest);

@@ -27,15 +27,23 @@
 #include "purchasing/requests/RequestToOrder.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DocumentsTab.h"
+#include "ui/widgets/TCustomRichButton.h"
+#include "ui/widgets/RichTextField.h"
+#include "purchasing/forms/RichTextToolbar.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/GridFooter.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTabWidget>
@@ -1581,6 +1589,144 @@ protected:
         Q_EMIT grid->editButtonClicked(grid->columns().indexOfField(u"KodMat"_s));
     }
 };
+
+// Leaving "Text před" gives an empty "Zkratka" the text's first 20
+// characters; a filled one, or a finished enquiry, keeps its own.
+TEST_P(EnquiryOrderTest, LeavingTheTextBeforeFillsAnEmptyShortName)
+{
+    const QString text = u"Poptáváme ložiska pro lis LIS-1 v hale"_s;
+    const struct
+    {
+        const char *name;
+        QVariantMap values;
+        QVariant stored;
+    } cases[] = {
+        {"empty", {}, text.left(20)},
+        {"filled", {{u"Zkratka"_s, u"Ložiska"_s}}, u"Ložiska"_s}, // as addEnquiry gives it
+        {"finished", {{u"JeKon"_s, true}}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QVariantMap values = c.values;
+        values.insert(u"TxtPred"_s, text);
+        const qint64 enquiry = addEnquiry(values);
+        if (!c.values.contains(u"Zkratka"_s))
+            db().exec(u"UPDATE PoptH SET Zkratka = NULL WHERE CisPopt = ?"_s, {enquiry});
+        openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+            ASSERT_EQ(form.textBefore()->toPlainText(), text);
+            QFocusEvent leaving(QEvent::FocusOut);
+            QCoreApplication::sendEvent(form.textBefore(), &leaving);
+            core::data::TableDataset &header = module<core::modules::TDMobj>().fftPoptH;
+            if (header.isEditing())
+                header.post();
+        });
+        const QVariant stored =
+            db().scalar(u"SELECT Zkratka FROM PoptH WHERE CisPopt = ?"_s, {enquiry});
+        EXPECT_EQ(stored.isNull() ? QString() : stored.toString(), c.stored.toString());
+    }
+}
+
+// The enquiry's toolbar formats the text entered last, "Text před" at first,
+// and its size edit sets the size of the selection; the texts are stored as
+// rich text.
+TEST_P(EnquiryOrderTest, TheTextToolbarFormatsTheTextLastEntered)
+{
+    const qint64 enquiry = addEnquiry({{u"ZvlPozn"_s, u"Jen pro nás"_s}});
+    openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+        purchasing::RichTextToolbar *bar = form.richBar();
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->target(), form.textBefore()) << "Text před at first";
+        auto *note = form.findChild<ui::widgets::RichTextField *>(u"ZvlPozn"_s);
+        ASSERT_TRUE(note);
+        QFocusEvent entering(QEvent::FocusIn);
+        QCoreApplication::sendEvent(note, &entering);
+        EXPECT_EQ(bar->target(), note);
+        note->selectAll();
+        auto *bold = bar->findChild<ui::widgets::TCustomRichButton *>();
+        ASSERT_TRUE(bold);
+        bold->click();
+        bar->fontSize()->setValue(14);
+        ASSERT_TRUE(form.commitTexts());
+        module<core::modules::TDMobj>().fftPoptH.post();
+    });
+    const QString stored =
+        db().scalar(u"SELECT ZvlPozn FROM PoptH WHERE CisPopt = ?"_s, {enquiry}).toString();
+    EXPECT_TRUE(stored.contains(u"font-weight"_s)) << stored.toStdString();
+    EXPECT_TRUE(stored.contains(u"14pt"_s)) << stored.toStdString();
+}
+
+// The Delete key in a picked header field empties that field alone; the
+// enquiry is stored with it later. In a side-by-side enquiry a partner's
+// transport goes the same way.
+TEST_P(EnquiryPartnerGridTest, TheDeleteKeyEmptiesThePickedHeaderFieldAlone)
+{
+    const qint64 request = addRequest(1);
+    const struct
+    {
+        const char *field;
+        bool sideBySide;
+    } cases[] = {
+        {"EvidCislo", false}, {"NaklStred", false}, {"CisPozad", false}, {"DopravaP2", true}};
+    const QStringList fields = {u"EvidCislo"_s, u"NaklStred"_s, u"CisPozad"_s, u"DopravaP2"_s};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        const QVariantMap values = {{u"EvidCislo"_s, u"LIS-1"_s},
+                                    {u"NaklStred"_s, u"200"_s},
+                                    {u"CisPozad"_s, request},
+                                    {u"DopravaP2"_s, u"LOD"_s}};
+        const qint64 enquiry = c.sideBySide ? addSideBySide(values) : addEnquiry(values);
+        openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+            if (c.sideBySide)
+                form.showPartners();
+            auto *editor = form.findChild<ui::forms::FieldEditor *>(QString::fromLatin1(c.field));
+            ASSERT_TRUE(editor && editor->editor());
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QCoreApplication::sendEvent(editor->editor(), &press);
+            core::data::TableDataset &header = module<core::modules::TDMobj>().fftPoptH;
+            EXPECT_TRUE(header.isEditing()) << "stored later with the enquiry";
+            header.post();
+        });
+        QSqlQuery stored = db().exec(
+            u"SELECT EvidCislo, NaklStred, CisPozad, DopravaP2 FROM PoptH WHERE CisPopt = ?"_s,
+            {enquiry});
+        ASSERT_TRUE(stored.next());
+        for (int i = 0; i < fields.size(); ++i)
+            EXPECT_EQ(stored.value(i).isNull(), fields[i] == QLatin1String(c.field))
+                << fields[i].toStdString();
+    }
+}
+
+// Each partner's grid counts its rows under the material and sums its
+// quantities and offer; a stored change of partner 1's row shows at once.
+TEST_P(EnquiryPartnerGridTest, ThePartnerFootersCountTheRowsAndSumQuantityAndOffer)
+{
+    const qint64 enquiry = addSideBySide();
+    addSlotRow(enquiry, 1, 999999, u"M1"_s);
+    addSlotRow(enquiry, 2, 999999, u"M2"_s);
+    addSlotRow(enquiry, 3, supplier, u"M1"_s);
+    const auto number = [](double value) { return QLocale().toString(value, 'f', 2); };
+    openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+        form.showPartners();
+        const auto footer = [&](int slot) {
+            ui::forms::DatasetGrid *grid = form.partnerGrid(slot);
+            if (!grid)
+                return QStringList();
+            QStringList cells;
+            for (const QString &field : {u"KodMat"_s, u"Mnozstvi"_s, u"SumCenaKcCalc"_s})
+                cells << ui::forms::GridFooter::cellText(*grid, grid->columnOf(field));
+            return cells;
+        };
+        EXPECT_EQ(footer(1), (QStringList{u"(2)"_s, number(4), number(40)}));
+        EXPECT_EQ(footer(2), (QStringList{u"(1)"_s, number(2), number(20)}));
+        EXPECT_EQ(footer(3).value(0), u"(0)"_s) << "a partner without rows";
+        core::data::TableDataset &rows = form.partnersPanel()->rows(1);
+        ASSERT_TRUE(rows.locate(u"KodMat"_s, {u"M2"_s}));
+        rows.edit();
+        rows[u"Mnozstvi"_s] = 5;
+        rows.post();
+        EXPECT_EQ(footer(1), (QStringList{u"(2)"_s, number(7), number(70)}));
+    });
+}
 
 // Partner 1's new material goes to the other partners after the question,
 // numbered after it, each with its own offer.

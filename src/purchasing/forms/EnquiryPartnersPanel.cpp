@@ -8,14 +8,17 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
+#include "purchasing/forms/DeleteClearsField.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
 #include "purchasing/forms/MaterialPicker.h"
 #include "purchasing/requests/EnquiryPartnerRows.h"
 #include "purchasing/requests/EnquiryPartners.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/grid/GridColumns.h"
 
 #include <QColor>
 #include <QEvent>
@@ -32,11 +35,11 @@ namespace purchasing {
 
 namespace {
 
-
 const std::vector<ui::kit::ListColumn> partnerColumns = {
     {u"KodMat"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Kód materiálu"), 12},
     {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Množství"), 8},
     {u"NabCenaKc"_s, nullptr, 10},
+    {u"SumCenaKcCalc"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Celkem Kč"), 10},
     {u"NazevMat"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Název"), 20},
     {u"DodKod"_s, nullptr, 10},
     {u"DodNazev"_s, nullptr, 14},
@@ -163,6 +166,16 @@ void EnquiryPartnersPanel::buildSlot(int slot, QWidget *columns)
     view.grid->setObjectName(u"GridPartner"_s + number);
     view.grid->setColumns(partnerColumns, "purchasing::TfrmPoptavky");
     view.grid->setExOptions(view.grid->exOptions() | ui::forms::TSMDBGrid::eoShowFooter);
+    // The footer: the partner's row count under the material, the sums of
+    // the quantities and of the offer.
+    ui::grid::GridColumns &footer = view.grid->columns();
+    if (const int index = footer.indexOfField(u"KodMat"_s); index >= 0) {
+        footer[index].footerType = ui::grid::FooterType::Count;
+        footer[index].footerText = u"(%)"_s;
+    }
+    for (const QString &field : {u"Mnozstvi"_s, u"SumCenaKcCalc"_s})
+        if (const int index = footer.indexOfField(field); index >= 0)
+            footer[index].footerType = ui::grid::FooterType::Sum;
     // The material comes from the catalogue only, with the slot's offer.
     if (const int index = view.grid->columns().indexOfField(u"KodMat"_s); index >= 0) {
         view.grid->columns()[index].designReadOnly = true;
@@ -192,6 +205,9 @@ void EnquiryPartnersPanel::buildSlot(int slot, QWidget *columns)
         connect(transport, &QToolButton::clicked, this, [this, &header, number] {
             pickTransport(m_context, header, u"DopravaP"_s + number, this);
         });
+    if (ui::forms::FieldEditor *transport = terms->editor(u"DopravaP"_s + number))
+        DeleteClearsField::install(transport->editor(), header, u"DopravaP"_s + number,
+                                   m_context.prompt);
     column->addWidget(terms);
 
     // Connected through the grid, which goes first.
@@ -267,6 +283,8 @@ void EnquiryPartnersPanel::setUp()
                 rows.setReadOnly(readOnly);
             rows.isActive() ? rows.refresh() : rows.open();
         });
+        if (shown)
+            m_slots[slot - 1].grid->CalculateTotals();
         if (m_add[slot - 1])
             m_add[slot - 1]->setVisible(slot == addable);
     }
@@ -297,7 +315,12 @@ void EnquiryPartnersPanel::rowsWritten(int slot)
         for (int other = 2; other <= slotCount; ++other)
             if (core::data::TableDataset &rows = *m_rows[other - 1];
                 rows.isActive() && !rows.isEditing())
-                core::data::runShowingErrors(&m_context.prompt, [&rows] { rows.refresh(); });
+                core::data::runShowingErrors(&m_context.prompt,
+                                             [&rows, grid = m_slots[other - 1].grid] {
+                                                 rows.refresh();
+                                                 grid->CalculateTotals();
+                                             });
+    m_slots[slot - 1].grid->CalculateTotals();
     markOffers();
 }
 

@@ -26,9 +26,12 @@
 #include "costs/invoices/InvoicePickerRequest.h"
 #include "purchasing/orders/Installation.h"
 #include "machines/forms/MachinePickerScreen.h"
+#include "purchasing/forms/DeleteClearsField.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
 #include "purchasing/forms/MaterialPicker.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
+#include "purchasing/forms/RichTextToolbar.h"
+#include "purchasing/forms/StockRowPicker.h"
 #include "purchasing/forms/TfrmTypyObj.h"
 #include "purchasing/requests/OrderFromEnquiry.h"
 #include "purchasing/orders/HeaderChoices.h"
@@ -58,7 +61,6 @@
 #include "ui/widgets/ProcessRunner.h"
 #include "ui/widgets/TAngleLabel.h"
 #include "ui/widgets/RichTextField.h"
-#include "ui/widgets/TCustomRichButton.h"
 #include "ui/widgets/TMAPIMail.h"
 
 #include <QApplication>
@@ -69,14 +71,12 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLocale>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSqlQuery>
-#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -201,8 +201,6 @@ TfrmObjednavky::~TfrmObjednavky()
     for (RichTextField *text : {m_textBefore, m_textAfter})
         if (text)
             disconnect(text, nullptr, this, nullptr);
-    if (m_fontSize)
-        disconnect(m_fontSize, nullptr, this, nullptr);
     // The grids leave the shared cursors before their filter goes.
     releaseWidgets();
     m_list = nullptr;
@@ -354,8 +352,7 @@ void TfrmObjednavky::buildDetail()
     for (const QString &field : {u"PorHlas"_s, u"EvidCislo"_s, u"NaklStred"_s})
         if (ui::forms::FieldEditor *editor = terms->editor(field)) {
             editor->editor()->setEnabled(true);
-            editor->editor()->installEventFilter(this);
-            m_clearable.emplace_back(editor->editor(), field);
+            DeleteClearsField::install(editor->editor(), dm().fftObjH, field, context().prompt);
         }
     if (ui::forms::FieldEditor *issuer = issue->editor(u"KdoVyst"_s))
         for (QLabel *label : issue->findChildren<QLabel *>())
@@ -403,6 +400,11 @@ void TfrmObjednavky::buildDetail()
     page->layout()->addWidget(scroll);
 }
 
+RichTextField *TfrmObjednavky::richEditor() const
+{
+    return m_richBar->target();
+}
+
 QWidget *TfrmObjednavky::buildTexts(QWidget *parent)
 {
     core::data::TableDataset &order = dm().fftObjH;
@@ -410,58 +412,20 @@ QWidget *TfrmObjednavky::buildTexts(QWidget *parent)
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     // The text toolbar works on the text last entered, "Text před" at first.
-    auto *toolbar = new QWidget(box);
-    toolbar->setObjectName(u"ToolBarRich"_s);
-    auto *tools = new QHBoxLayout(toolbar);
-    tools->setContentsMargins(0, 0, 0, 0);
-    using Kind = ui::widgets::RichTextFormat::Kind;
-    for (const Kind kind : {Kind::Bold, Kind::Italic, Kind::Underline, Kind::StrikeOut,
-                            Kind::AlignLeft, Kind::AlignCenter, Kind::AlignRight, Kind::Bullet}) {
-        auto *button = new ui::widgets::TCustomRichButton(kind, toolbar);
-        button->setDataset(&order);
-        tools->addWidget(button);
-        m_richButtons.push_back(button);
-    }
-    m_fontSize = new QSpinBox(toolbar);
-    m_fontSize->setObjectName(u"FontSize"_s);
-    m_fontSize->setRange(6, 72);
-    m_fontSize->setValue(10);
-    tools->addWidget(m_fontSize);
-    tools->addStretch();
-    column->addWidget(toolbar);
+    m_richBar = new RichTextToolbar(order, box);
+    column->addWidget(m_richBar);
     const auto text = [&](const QString &field, const char *caption) {
         column->addWidget(
             new QLabel(QCoreApplication::translate("purchasing::TfrmObjednavky", caption), box));
         auto *edit = new RichTextField(order, field, context().prompt, box);
         column->addWidget(edit);
-        connect(edit, &RichTextField::entered, this, [this, edit] { useRichEditor(edit); });
-        connect(edit, &QTextEdit::selectionChanged, this,
-                [toolbar] { ui::widgets::RefreshRichButtons(toolbar); });
+        m_richBar->attach(edit);
         return edit;
     };
     m_textBefore = text(u"TxtPred"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Text před"));
     m_textAfter = text(u"TxtPo"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Text po"));
-    useRichEditor(m_textBefore);
-    connect(m_fontSize, &QSpinBox::valueChanged, this, [this](int size) {
-        if (!m_richEditor || m_richEditor->isReadOnly())
-            return;
-        QTextCharFormat format;
-        format.setFontPointSize(size);
-        m_richEditor->mergeCurrentCharFormat(format);
-        m_richEditor->document()->setModified(true);
-    });
+    m_richBar->use(m_textBefore);
     return box;
-}
-
-void TfrmObjednavky::useRichEditor(RichTextField *editor)
-{
-    if (m_richEditor != editor) {
-        m_richEditor = editor;
-        for (ui::widgets::TCustomRichButton *button : m_richButtons)
-            button->setRichEdit(editor);
-    }
-    if (!m_richButtons.empty())
-        ui::widgets::RefreshRichButtons(m_richButtons.front()->parentWidget());
 }
 
 void TfrmObjednavky::buildList()
@@ -562,8 +526,10 @@ QWidget *TfrmObjednavky::buildLower()
     m_rowsNavigator->setObjectName(u"DBNavigator2"_s);
     auto *rowBar = new QHBoxLayout;
     rowBar->addWidget(m_rowsNavigator);
-    rowBar->addWidget(rowPickersButton(context(), m_shell.screens,
-                                       requests::DocumentRowPickers::Document::Order, lower));
+    QPushButton *pickers = rowPickersButton(context(), m_shell.screens,
+                                            requests::DocumentRowPickers::Document::Order, lower);
+    addStockRowPicker(pickers, context(), m_shell.screens);
+    rowBar->addWidget(pickers);
     rowBar->addStretch();
     column->addLayout(rowBar);
     return lower;
@@ -1358,20 +1324,6 @@ bool TfrmObjednavky::eventFilter(QObject *watched, QEvent *event)
         for (const QObject *exit : m_dateExits)
             if (exit == watched)
                 DBDateEdit4Exit();
-    if (event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete)
-        for (const auto &[editor, field] : m_clearable)
-            if (editor == watched) {
-                core::data::TableDataset &order = dm().fftObjH;
-                core::data::runShowingErrors(&context().prompt, [&] {
-                    if (!order.isActive() || order.isEmpty())
-                        return;
-                    if (!order.isEditing())
-                        order.edit();
-                    order[field].clear();
-                });
-                return true;
-            }
     return RegisterWindow::eventFilter(watched, event);
 }
 

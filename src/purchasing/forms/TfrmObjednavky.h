@@ -12,7 +12,6 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QSpinBox;
 class QToolButton;
 
 namespace core::data {
@@ -32,7 +31,6 @@ class FieldForm;
 namespace ui::widgets {
 class TAngleLabel;
 class RichTextField;
-class TCustomRichButton;
 class TMAPIMail;
 } // namespace ui::widgets
 namespace purchasing::orders {
@@ -48,6 +46,7 @@ namespace purchasing {
 
 class OrderApprovalTab;
 class OrderFollowUpTools;
+class RichTextToolbar;
 using ui::widgets::RichTextField;
 
 // "Objednávky": the purchase orders of TDMobj declared on the register piece,
@@ -97,7 +96,7 @@ public:
     QPushButton *mailButton() const { return m_mailButton; }
     QPushButton *textRowButton() const { return m_text; }
     // The text the rich-text toolbar works on.
-    RichTextField *richEditor() const { return m_richEditor; }
+    RichTextField *richEditor() const;
     RichTextField *textBefore() const { return m_textBefore; }
     RichTextField *textAfter() const { return m_textAfter; }
 
@@ -166,7 +165,6 @@ private:
     void buildList();
     void buildNote();
     QWidget *buildTexts(QWidget *parent);
-    void useRichEditor(RichTextField *editor);
     QWidget *buildLower();
     QWidget *buildButtons();
     QToolButton *pickerButton(ui::forms::FieldForm *form, const QString &field, const QString &name,
@@ -210,12 +208,9 @@ private:
     QPushButton *m_template = nullptr;
     RichTextField *m_textBefore = nullptr;
     RichTextField *m_textAfter = nullptr;
-    RichTextField *m_richEditor = nullptr;
-    std::vector<ui::widgets::TCustomRichButton *> m_richButtons;
-    QSpinBox *m_fontSize = nullptr;
+    RichTextToolbar *m_richBar = nullptr;
     bool m_closing = false;
     qint64 m_editableAfterApproval = 0; // CisObj of the order changed after approval
-    std::vector<std::pair<const QObject *, QString>> m_clearable;
     std::vector<const QObject *> m_dateExits;
     const QObject *m_issuerLabel = nullptr;
 };

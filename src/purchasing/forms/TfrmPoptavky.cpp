@@ -10,7 +10,11 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
+#include "purchasing/forms/DeleteClearsField.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
+#include "purchasing/forms/RichTextToolbar.h"
+#include "purchasing/requests/EnquiryShortName.h"
+#include "ui/widgets/RichTextField.h"
 #include "purchasing/forms/DocumentMailer.h"
 #include "purchasing/forms/EnquiryPartnersPanel.h"
 #include "purchasing/forms/PartnerDocumentPrint.h"
@@ -32,6 +36,7 @@
 #include <QLocale>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
@@ -127,11 +132,17 @@ void TfrmPoptavky::buildDetail()
                                              {u"JeKon"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Ukončena")},
                                              {u"CisObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Objednávka č.")}},
                                             "purchasing::TfrmPoptavky", context().prompt, page);
-    for (const QString &field :
-         {u"CisPopt"_s, u"Partner"_s, u"CisPozad"_s, u"KdoVyst"_s, u"DatVyst"_s, u"NaklStred"_s,
-          u"EvidCislo"_s, u"CisObj"_s, u"TypOperace"_s, u"Zabezpeceni"_s, u"Projekt"_s})
+    for (const QString &field : {u"CisPopt"_s, u"Partner"_s, u"KdoVyst"_s, u"DatVyst"_s,
+                                 u"CisObj"_s, u"TypOperace"_s, u"Zabezpeceni"_s, u"Projekt"_s})
         if (ui::forms::FieldEditor *editor = header->editor(field))
             editor->editor()->setEnabled(false);
+    // Picked, not typed; the Delete key empties them.
+    for (const QString &field : {u"CisPozad"_s, u"NaklStred"_s, u"EvidCislo"_s})
+        if (ui::forms::FieldEditor *editor = header->editor(field)) {
+            if (auto *line = qobject_cast<QLineEdit *>(editor->editor()))
+                line->setReadOnly(true);
+            DeleteClearsField::install(editor->editor(), dm.fftPoptH, field, context().prompt);
+        }
     if (ui::forms::FieldEditor *finished = header->editor(u"JeKon"_s))
         buildFinishedMenu(finished->editor());
     const auto picker = [this, header](const QString &field, const QString &name,
@@ -155,14 +166,25 @@ void TfrmPoptavky::buildDetail()
         picker(u"EvidCislo"_s, u"JvDBComboEdit3"_s,
                [this, &enquiries] { pickMachine(context(), m_screens, enquiries); });
     layout->addWidget(header);
-    layout->addWidget(new ui::forms::FieldForm(
-        dm.fftPoptH,
-        {{u"TxtPred"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Text před")},
-         {u"TxtPo"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Text po")},
-         {u"ZvlPozn"_s,
-          QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky",
-                            "Zvláštní poznámka (netiskne se na popt.)")}},
-        "purchasing::TfrmPoptavky", context().prompt, page));
+    // The toolbar works on the text entered last, "Text před" at first.
+    m_richBar = new RichTextToolbar(dm.fftPoptH, page);
+    layout->addWidget(m_richBar);
+    const auto text = [&](const QString &field, const char *caption) {
+        layout->addWidget(
+            new QLabel(QCoreApplication::translate("purchasing::TfrmPoptavky", caption), page));
+        auto *edit = new ui::widgets::RichTextField(dm.fftPoptH, field, context().prompt, page);
+        edit->setObjectName(field);
+        layout->addWidget(edit);
+        m_richBar->attach(edit);
+        return edit;
+    };
+    m_textBefore = text(u"TxtPred"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Text před"));
+    m_textBefore->installEventFilter(this);
+    m_textAfter = text(u"TxtPo"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Text po"));
+    m_note = text(
+        u"ZvlPozn"_s,
+        QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Zvláštní poznámka (netiskne se na popt.)"));
+    m_richBar->use(m_textBefore);
 
     auto *sums = new QHBoxLayout;
     sums->addWidget(new QLabel(tr("Suma"), page));
@@ -335,8 +357,35 @@ void TfrmPoptavky::addTextRow()
     });
 }
 
+bool TfrmPoptavky::eventFilter(QObject *watched, QEvent *event)
+{
+    // Leaving "Text před" gives an empty "Zkratka" the text's start.
+    if (watched == m_textBefore && event->type() == QEvent::FocusOut)
+        core::data::runShowingErrors(&context().prompt, [this] {
+            requests::EnquiryShortName::fill(purchasingModule(context()).fftPoptH,
+                                             m_textBefore->toPlainText());
+        });
+    return RegisterWindow::eventFilter(watched, event);
+}
+
+bool TfrmPoptavky::commitTexts()
+{
+    for (ui::widgets::RichTextField *text : {m_textBefore, m_textAfter, m_note})
+        if (!text->commit())
+            return false;
+    return true;
+}
+
+void TfrmPoptavky::accept()
+{
+    if (commitTexts())
+        RegisterWindow::accept();
+}
+
 qint64 TfrmPoptavky::storePending()
 {
+    if (!commitTexts())
+        return 0;
     core::modules::TDMobj &dm = purchasingModule(context());
     return storePendingDocument(context(), dm.fftPoptH, dm.fftPoptR, u"CisPopt"_s);
 }

@@ -23,11 +23,15 @@ namespace ui::forms {
 class DatasetGrid;
 class DatasetNavigator;
 } // namespace ui::forms
+namespace ui::widgets {
+class RichTextField;
+}
 
 namespace purchasing {
 
 class EnquiryPartnersPanel;
 class PartnerDocumentPrint;
+class RichTextToolbar;
 
 // "Poptávky": enquiries to a partner with their rows below the tabs, the
 // offered and catalogue totals (kept by the data layer's PrepocetSum), the
@@ -87,9 +91,20 @@ public:
     void mailClient();
     QPushButton *mailButton() const { return m_mailButton; }
 
+    // "Text před", "Text po" and "Zvláštní poznámka" with their toolbar.
+    ui::widgets::RichTextField *textBefore() const { return m_textBefore; }
+    ui::widgets::RichTextField *textAfter() const { return m_textAfter; }
+    RichTextToolbar *richBar() const { return m_richBar; }
+    // The texts' pending changes written into the header; false when refused.
+    bool commitTexts();
+
     void opened(const core::ScreenCall &call) override;
+    void accept() override;
     // The enquiry of that number, else the last one.
     void standOn(qint64 enquiry);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildDetail();
@@ -118,6 +133,10 @@ private:
     ui::forms::DatasetGrid *m_rows = nullptr;
     ui::forms::DatasetNavigator *m_rowsNavigator = nullptr;
     EnquiryPartnersPanel *m_partners = nullptr;
+    RichTextToolbar *m_richBar = nullptr;
+    ui::widgets::RichTextField *m_textBefore = nullptr;
+    ui::widgets::RichTextField *m_textAfter = nullptr;
+    ui::widgets::RichTextField *m_note = nullptr;
     bool m_multiPartner = false;
 };
 

@@ -40,6 +40,23 @@ double DocumentRowPickers::fillUpQuantity(std::optional<double> maximum,
     return 1;
 }
 
+QString DocumentRowPickers::stockLineFilter(Stores stores, const QString &store)
+{
+    switch (stores) {
+    case Stores::One:
+        return u"[CisSklad] ='"_s + QString(store).replace(u"'"_s, u"''"_s)
+            + u"' AND [Mnozstvi]>0 AND JeNeaktivni=false"_s;
+    case Stores::All: return u"JeNeaktivni=false"_s;
+    case Stores::Unfiltered: break;
+    }
+    return {};
+}
+
+bool DocumentRowPickers::storesKeepLocations() const
+{
+    return m_dm.context().connection.scalar(u"SELECT SledSkladLokace FROM Param"_s).toBool();
+}
+
 core::data::TableDataset &DocumentRowPickers::header() const
 {
     switch (m_document) {
@@ -104,10 +121,13 @@ void DocumentRowPickers::add(const std::vector<Item> &items)
             lines[u"Jednotka"_s] = material.value(1);
         if (known && m_document == Document::Order)
             lines[u"JeNeskl"_s] = material.value(2).toBool();
-        lines[u"Mnozstvi"_s] = known
-            ? fillUpQuantity(number(material.value(3)), number(material.value(4)),
-                             number(material.value(5)))
-            : 1.0;
+        double quantity = 1;
+        if (item.quantity)
+            quantity = *item.quantity;
+        else if (known)
+            quantity = fillUpQuantity(number(material.value(3)), number(material.value(4)),
+                                      number(material.value(5)));
+        lines[u"Mnozstvi"_s] = quantity;
         lines.post();
     }
 }

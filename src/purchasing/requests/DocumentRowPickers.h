@@ -27,12 +27,23 @@ class DocumentRowPickers
 public:
     enum class Document { Order, Request, Enquiry };
 
-    // A picked item: its material and, for a machine part, the part's name.
+    // A picked item: its material and, for a machine part, the part's name;
+    // a given quantity replaces the fill-up quantity (a stock line's 1).
     struct Item
     {
         QString material;
         QVariant name;
+        std::optional<double> quantity = {};
     };
+
+    // The stores whose stock lines are offered for an order's rows.
+    enum class Stores { One, All, Unfiltered };
+    // The stock lines' filter: one store's lines holding stock, all stores'
+    // lines, none of them inactive; an empty text leaves them unfiltered.
+    static QString stockLineFilter(Stores stores, const QString &store);
+    // Whether stock is kept per location (the store choice then offers its
+    // location variants, which leave the lines unfiltered).
+    bool storesKeepLocations() const;
 
     DocumentRowPickers(core::modules::TDMobj &dm, Document document);
 

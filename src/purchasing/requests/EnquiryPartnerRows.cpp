@@ -9,6 +9,7 @@
 #include "core/modules/TDMobj.h"
 #include "core/modules/tdmobj/BoundWrite.h"
 #include "core/modules/tdmobj/MaterialChoice.h"
+#include "core/services/Money.h"
 
 #include <QSqlQuery>
 
@@ -71,6 +72,11 @@ void EnquiryPartnerRows::attach(core::data::TableDataset &rows, int slot)
     rows.events.beforeEdit += refuse;
     rows.events.beforeDelete += refuse;
     rows.events.onNewRecord += [this, slot](core::data::Dataset &row) { numberNewRow(row, slot); };
+    rows.addCalculatedField(u"SumCenaKcCalc"_s, core::data::FieldType::Currency);
+    rows.events.onCalcFields += [](core::data::Dataset &row) {
+        row[u"SumCenaKcCalc"_s].setValue(core::services::Money::product(
+            row[u"Mnozstvi"_s].asFloat(), row[u"NabCenaKc"_s].asMoney()));
+    };
     if (slot != 1)
         return;
     rows.events.beforePost += [this, &writes](core::data::Dataset &row) {

@@ -39,8 +39,9 @@ public:
 
     // The slot's rules on its view: a new row numbered after the enquiry's
     // last one and given the slot's partner, nothing written to a finished
-    // enquiry, and partner 1's copies and deletions at the others. The view
-    // must not outlive this object.
+    // enquiry, and partner 1's copies and deletions at the others; each row
+    // totals its offer (SumCenaKcCalc, quantity times NabCenaKc). The view
+    // must not outlive this object; it is attached before it opens.
     void attach(core::data::TableDataset &rows, int slot);
 
     // The catalogue's material for the slot's current row (a new one when
