@@ -440,27 +440,29 @@ void pickPartRows(core::AppContext &context, requests::DocumentRowPickers::Docum
 QPushButton *rowPickersButton(core::AppContext &context, const core::ScreenRegistry &screens,
                               requests::DocumentRowPickers::Document document, QWidget *parent)
 {
-    auto *button =
-        new QPushButton(QCoreApplication::translate("purchasing::DocumentRowPickers", "Přenést skupinu"), parent);
+    auto *button = new QPushButton(
+        QCoreApplication::translate("purchasing::DocumentRowPickers", "Přenést skupinu"), parent);
     button->setObjectName(u"btnPrenestSkup"_s);
     auto *menu = new QMenu(button);
     menu->setObjectName(u"PopupMenu1"_s);
     const core::data::TableDataset &rows =
         requests::DocumentRowPickers(purchasingModule(context), document).rows();
     addMenuItem(menu, u"selnkmaterilu1"_s,
-                QCoreApplication::translate("purchasing::DocumentRowPickers", "Číselník materiálu"), button,
-                [&context, &screens, document, &rows] {
+                QCoreApplication::translate("purchasing::DocumentRowPickers", "Číselník materiálu"),
+                button, [&context, &screens, document, &rows] {
                     pickCatalogueRows(context, screens, document, rows);
                 });
     QAction *oneMachine = addMenuItem(
         menu, u"Vbrdljednohostroje1"_s,
-        QCoreApplication::translate("purchasing::DocumentRowPickers", "Výběr dílů jednoho stroje"), button,
-        [&context, document, button] { pickPartRows(context, document, true, button->window()); });
-    addMenuItem(
-        menu, u"selnkstrojedlyvcestroj1"_s,
-        QCoreApplication::translate("purchasing::DocumentRowPickers", "Číselník stroje-díly (více strojů)"),
+        QCoreApplication::translate("purchasing::DocumentRowPickers", "Výběr dílů jednoho stroje"),
         button,
-        [&context, document, button] { pickPartRows(context, document, false, button->window()); });
+        [&context, document, button] { pickPartRows(context, document, true, button->window()); });
+    addMenuItem(menu, u"selnkstrojedlyvcestroj1"_s,
+                QCoreApplication::translate("purchasing::DocumentRowPickers",
+                                            "Číselník stroje-díly (více strojů)"),
+                button, [&context, document, button] {
+                    pickPartRows(context, document, false, button->window());
+                });
     QObject::connect(menu, &QMenu::aboutToShow, button, [&context, document, oneMachine] {
         oneMachine->setEnabled(
             !requests::DocumentRowPickers(purchasingModule(context), document).machine().isEmpty());
