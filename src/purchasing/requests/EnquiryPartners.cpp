@@ -118,6 +118,13 @@ bool EnquiryPartners::choose(int slot)
                           + header[slotField(u"NazevPartner"_s, slot)].asString() + u' '
                           + tr("sa zapíše ako partner do hlavičky dopytu.")))
         return false;
+    writeHeaderPartner(slot, partner);
+    return true;
+}
+
+void EnquiryPartners::writeHeaderPartner(int slot, int partner)
+{
+    core::data::TableDataset &header = m_dm.fftPoptH;
     if (!header.isEditing())
         header.edit();
     header[u"Partner"_s] = partner;
@@ -125,7 +132,6 @@ bool EnquiryPartners::choose(int slot)
         !terms.isEmpty())
         header[u"PlatebPodm"_s] = terms;
     header.post();
-    return true;
 }
 
 bool EnquiryPartners::takeHeaderPartner(int partner)
@@ -139,13 +145,7 @@ bool EnquiryPartners::takeHeaderPartner(int partner)
         m_prompt.warning(tr("Nie je možné! Tento partner nie je zadaný v riadkoch dopytu."));
         return false;
     }
-    if (!header.isEditing())
-        header.edit();
-    header[u"Partner"_s] = partner;
-    if (const QString terms = header[slotField(u"PlatebPodmP"_s, slot)].asString();
-        !terms.isEmpty())
-        header[u"PlatebPodm"_s] = terms;
-    header.post();
+    writeHeaderPartner(slot, partner);
     return true;
 }
 

@@ -67,6 +67,9 @@ public:
     int addableSlot() const;
 
 private:
+    // The slot's partner into the header, with the slot's payment terms.
+    void writeHeaderPartner(int slot, int partner);
+
     core::modules::TDMobj &m_dm;
     core::Prompt &m_prompt;
 };
