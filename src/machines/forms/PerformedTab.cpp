@@ -491,7 +491,7 @@ void PerformedTab::showCount()
 {
     core::data::TableDataset &list = records();
     m_count->setText(list.isActive() && !list.isEmpty()
-                         ? u"%1 / %2"_s.arg(list.recNo()).arg(m_total->total())
+                         ? u"%1 / %2"_s.arg(list.recNo() + 1).arg(m_total->total())
                          : QString());
 }
 

@@ -215,7 +215,7 @@ TEST_P(PerformedTabTest, TheCountFollowsRecordsReadAgainOrDeleted)
     ASSERT_TRUE(label);
     EXPECT_TRUE(label->text().endsWith(u" / 3"_s)) << label->text().toStdString();
     records().first();
-    EXPECT_EQ(label->text(), u"0 / 3"_s) << "moved";
+    EXPECT_EQ(label->text(), u"1 / 3"_s) << "moved to the first record";
 
     record(u"M/1"_s, u"R1"_s, 3, QDate(2025, 1, 10), u"Preventivní"_s, 5);
     records().refresh();
