@@ -17,6 +17,10 @@ struct EntryTabs
     static inline const QString Ewo = QStringLiteral("TabSheet8");
     static inline const QString Tasks = QStringLiteral("TabSheet11");
     static inline const QString AllWorkers = QStringLiteral("TabSheet17");
+    // The pages inside the EWO tab.
+    static inline const QString EwoDescription = QStringLiteral("TabSheet9");
+    static inline const QString EwoCountermeasures = QStringLiteral("TabSheet10");
+    static inline const QString EwoSketch = QStringLiteral("TabSheet18");
     // A tab of the stored rights setting this form does not build.
     static inline const QString Unbuilt = QStringLiteral("TabSheet16");
 };

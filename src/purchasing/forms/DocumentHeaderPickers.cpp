@@ -20,6 +20,7 @@
 #include "purchasing/forms/PurchasingCodeLists.h"
 #include "purchasing/forms/TfrmTypyObj.h"
 #include "purchasing/requests/DocumentPresence.h"
+#include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -409,8 +410,9 @@ void pickCatalogueRows(core::AppContext &context, const core::ScreenRegistry &sc
     const QString current =
         rows.isActive() && !rows.isEmpty() ? rows[u"KodMat"_s].asString() : QString();
     // The card opens on its list ("Seznam"), its rows to be ticked.
-    const core::MaterialPick pick = core::pickMaterials(screens, context.shellValues, current,
-                                                        {.several = true, .tab = u"TabSheet2"_s});
+    const core::MaterialPick pick =
+        core::pickMaterials(screens, context.shellValues, current,
+                            {.several = true, .tab = stock::TfrmCisMat::listTab});
     if (!pick.ticked)
         return;
     std::vector<requests::DocumentRowPickers::Item> items;

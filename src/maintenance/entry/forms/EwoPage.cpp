@@ -42,11 +42,6 @@ namespace maintenance::entry {
 
 namespace {
 
-// The EWO's own pages by their component names.
-const QString descriptionPage = u"TabSheet9"_s;
-const QString countermeasurePage = u"TabSheet10"_s;
-const QString sketchPage = u"TabSheet18"_s;
-
 using Mark = followups::CountermeasureReports::Mark;
 using followups::EwoTimeLine;
 
@@ -138,7 +133,7 @@ ui::forms::FieldEditor *EwoPage::editorOf(const QString &field) const
 QWidget *EwoPage::buildDescriptionPage()
 {
     auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(descriptionPage);
+    scroll->setObjectName(EntryTabs::EwoDescription);
     scroll->setWidgetResizable(true);
     auto *page = new QWidget(scroll);
     auto *column = new QVBoxLayout(page);
@@ -247,7 +242,7 @@ QWidget *EwoPage::buildDescriptionPage()
 QWidget *EwoPage::buildCountermeasurePage()
 {
     auto *page = new QWidget(this);
-    page->setObjectName(countermeasurePage);
+    page->setObjectName(EntryTabs::EwoCountermeasures);
     auto *column = new QVBoxLayout(page);
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(tr("Opatření proti příčině poruchy"), page), 0, 0);
@@ -283,7 +278,7 @@ QWidget *EwoPage::buildCountermeasurePage()
 QWidget *EwoPage::buildSketchPage()
 {
     auto *page = new QWidget(this);
-    page->setObjectName(sketchPage);
+    page->setObjectName(EntryTabs::EwoSketch);
     auto *column = new QVBoxLayout(page);
     auto *buttons = new QHBoxLayout;
     auto *add = new QPushButton(tr("Přidat"), page);
@@ -461,19 +456,19 @@ void EwoPage::subPageChanged(int index)
     QWidget *shownPage = m_subPages->widget(index);
     if (was == index || !shownPage)
         return;
-    if (shownPage->objectName() == descriptionPage)
+    if (shownPage->objectName() == EntryTabs::EwoDescription)
         run([&] {
             core::data::Dataset &workers =
                 ui::forms::dataModules(m_context).get<core::modules::TDM>().fftPracovnici;
             if (!workers.isActive())
                 workers.open();
         });
-    if (left && left->objectName() == sketchPage)
+    if (left && left->objectName() == EntryTabs::EwoSketch)
         run([&] {
             followups::EwoSketch(ui::forms::dataModules(m_context), m_context.prompt, *m_scanner)
                 .hidden();
         });
-    if (shownPage->objectName() == sketchPage)
+    if (shownPage->objectName() == EntryTabs::EwoSketch)
         showSketch();
 }
 

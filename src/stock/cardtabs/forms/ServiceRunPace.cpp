@@ -2,8 +2,6 @@
 
 #include "shell/ProgressPanel.h"
 
-#include <QCoreApplication>
-
 namespace stock::cardtabs {
 
 ServiceRunPace::ServiceRunPace(shell::ProgressPanel &progress)
@@ -22,9 +20,10 @@ bool ServiceRunPace::operator()(int percent)
 {
     if (m_pace.due()) {
         m_progress.setPosition(percent);
-        QCoreApplication::processEvents();
+        m_stopped = m_escape.poll();
+    } else {
+        m_stopped = m_escape.pressed();
     }
-    m_stopped = m_escape.pressed();
     return !m_stopped;
 }
 
