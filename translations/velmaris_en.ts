@@ -28594,10 +28594,6 @@ Machine: </translation>
         <source>Vybrat</source>
         <translation>Select</translation>
     </message>
-    <message>
-        <source>Celkem Kč</source>
-        <translation>Total CZK</translation>
-    </message>
 </context>
 <context>
     <name>purchasing::InvoiceLinksPanel</name>
@@ -30734,6 +30730,22 @@ Machine: </translation>
     <message>
         <source>Projekt</source>
         <translation>Project</translation>
+    </message>
+    <message>
+        <source>Název 2</source>
+        <translation>Name 2</translation>
+    </message>
+    <message>
+        <source>Jiný kód</source>
+        <translation>Other code</translation>
+    </message>
+    <message>
+        <source>Akt.množství</source>
+        <translation>Current qty</translation>
+    </message>
+    <message>
+        <source>Max.limit</source>
+        <translation>Max. limit</translation>
     </message>
 </context>
 <context>
@@ -38869,6 +38881,13 @@ Machine: </translation>
     <message>
         <source>Načtení čísla žádanky z čtečky</source>
         <translation>Read the requisition number from the reader</translation>
+    </message>
+</context>
+<context>
+    <name>stock::cardtabs::MaterialHistoryTab</name>
+    <message>
+        <source>oprava</source>
+        <translation>repair</translation>
     </message>
 </context>
 <context>

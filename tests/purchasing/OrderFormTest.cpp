@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QFocusEvent>
+#include <QTest>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -327,6 +328,32 @@ TEST_P(OrderFormTest, TheTextToolbarFormatsTheTextLastEnteredAndTheOrderStoresIt
             db().scalar(u"SELECT TxtPred FROM ObjH WHERE CisObj = ?"_s, {order}).toString();
         EXPECT_TRUE(Qt::mightBeRichText(stored));
         EXPECT_TRUE(stored.contains(u"font-weight"_s)) << stored.toStdString();
+    });
+}
+
+// "Text před" takes Times New Roman for its selection when the mouse is
+// released, "Text po" as soon as the selection changes.
+TEST_P(OrderFormTest, SelectedPrintedTextsTakeTimesNewRoman)
+{
+    const qint64 order =
+        addOrder(issuing, {{u"TxtPred"_s, u"Dodejte rychle"_s}, {u"TxtPo"_s, u"Děkujeme"_s}});
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        form.showTab(u"TabSheet1"_s);
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        const auto times = [](const purchasing::RichTextField *text) {
+            return text->textCursor().charFormat().fontFamilies().toStringList().contains(
+                u"Times New Roman"_s);
+        };
+        form.textAfter()->setFocus();
+        form.textAfter()->selectAll();
+        EXPECT_TRUE(times(form.textAfter()));
+        form.textBefore()->setFocus();
+        form.textBefore()->selectAll();
+        EXPECT_FALSE(times(form.textBefore())) << "not before the mouse is released";
+        QTest::mouseRelease(form.textBefore()->viewport(), Qt::LeftButton);
+        EXPECT_TRUE(times(form.textBefore()));
     });
 }
 

@@ -38,6 +38,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFocusEvent>
+#include <QTest>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -1655,6 +1656,57 @@ TEST_P(EnquiryOrderTest, TheTextToolbarFormatsTheTextLastEntered)
     EXPECT_TRUE(stored.contains(u"14pt"_s)) << stored.toStdString();
 }
 
+// Entering a text of an open enquiry puts its header into edit, of a finished
+// one not; text selected in "Text před" and "Text po" is set in Times New
+// Roman, the note keeps its font.
+TEST_P(EnquiryOrderTest, SelectedPrintedTextsTakeTimesNewRomanAndEnteringATextEditsTheHeader)
+{
+    for (const bool finished : {false, true}) {
+        SCOPED_TRACE(finished ? "finished" : "open");
+        const qint64 enquiry = addEnquiry({{u"TxtPred"_s, u"Dodejte rychle"_s},
+                                           {u"TxtPo"_s, u"Děkujeme"_s},
+                                           {u"ZvlPozn"_s, u"Jen pro nás"_s},
+                                           {u"JeKon"_s, finished}});
+        openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+            core::data::TableDataset &header = module<core::modules::TDMobj>().fftPoptH;
+            ASSERT_FALSE(header.isEditing());
+            form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            auto *note = form.findChild<ui::widgets::RichTextField *>(u"ZvlPozn"_s);
+            ASSERT_TRUE(note);
+            const struct
+            {
+                ui::widgets::RichTextField *text;
+                bool printed;
+            } texts[] = {{form.textBefore(), true}, {form.textAfter(), true}, {note, false}};
+            for (const auto &t : texts) {
+                t.text->setFocus();
+                EXPECT_EQ(header.isEditing(), !finished);
+                t.text->selectAll();
+                EXPECT_EQ(t.text->textCursor().charFormat().fontFamilies().toStringList().contains(
+                              u"Times New Roman"_s),
+                          t.printed)
+                    << t.text->objectName().toStdString();
+            }
+            if (!finished) {
+                ASSERT_TRUE(form.commitTexts());
+                header.post();
+            }
+        });
+        const auto stored = [&](const char *field) {
+            return db()
+                .scalar(u"SELECT "_s + QString::fromLatin1(field)
+                            + u" FROM PoptH WHERE CisPopt = ?"_s,
+                        {enquiry})
+                .toString()
+                .contains(u"Times New Roman"_s);
+        };
+        EXPECT_EQ(stored("TxtPred"), !finished);
+        EXPECT_EQ(stored("TxtPo"), !finished);
+        EXPECT_FALSE(stored("ZvlPozn"));
+    }
+}
+
 // The Delete key in a picked header field empties that field alone; the
 // enquiry is stored with it later. In a side-by-side enquiry a partner's
 // transport goes the same way.
@@ -1697,9 +1749,14 @@ TEST_P(EnquiryPartnerGridTest, TheDeleteKeyEmptiesThePickedHeaderFieldAlone)
 }
 
 // Each partner's grid counts its rows under the material and sums its
-// quantities and offer; a stored change of partner 1's row shows at once.
+// quantities and offer, the lowest offer's footer light green and the
+// others' on the info background; a stored change of partner 1's row shows
+// at once. The rows show the catalogue's values of their material.
 TEST_P(EnquiryPartnerGridTest, ThePartnerFootersCountTheRowsAndSumQuantityAndOffer)
 {
+    db().exec(u"UPDATE MatCis SET NazevMat2 = ?, JinyKodMat = ?, Mnozstvi = ?, MaxLimit = ? "
+              "WHERE KodMat = 'M1'"_s,
+              {u"Kroužek"_s, u"J-1"_s, 3.0, 9.0});
     const qint64 enquiry = addSideBySide();
     addSlotRow(enquiry, 1, 999999, u"M1"_s);
     addSlotRow(enquiry, 2, 999999, u"M2"_s);
@@ -1719,12 +1776,42 @@ TEST_P(EnquiryPartnerGridTest, ThePartnerFootersCountTheRowsAndSumQuantityAndOff
         EXPECT_EQ(footer(1), (QStringList{u"(2)"_s, number(4), number(40)}));
         EXPECT_EQ(footer(2), (QStringList{u"(1)"_s, number(2), number(20)}));
         EXPECT_EQ(footer(3).value(0), u"(0)"_s) << "a partner without rows";
+        const QColor info = form.palette().color(QPalette::ToolTipBase);
+        const auto footerColours = [&] {
+            std::vector<QColor> colours;
+            for (int slot = 1; slot <= 4; ++slot)
+                colours.push_back(ui::forms::GridFooter::of(*form.partnerGrid(slot)).colour());
+            return colours;
+        };
+        const std::vector<QColor> secondLowest{info, QColor(206, 255, 206), info, info};
+        EXPECT_EQ(footerColours(), secondLowest);
         core::data::TableDataset &rows = form.partnersPanel()->rows(1);
+        ASSERT_TRUE(rows.locate(u"KodMat"_s, {u"M1"_s}));
+        EXPECT_EQ(rows[u"NazevMat2Calc"_s].asString(), u"Kroužek"_s);
+        EXPECT_EQ(rows[u"JinyKodMatCalc"_s].asString(), u"J-1"_s);
+        EXPECT_DOUBLE_EQ(rows[u"MnozstviCalc"_s].asFloat(), 3.0);
+        EXPECT_DOUBLE_EQ(rows[u"MaxLimitCalc"_s].asFloat(), 9.0);
         ASSERT_TRUE(rows.locate(u"KodMat"_s, {u"M2"_s}));
         rows.edit();
         rows[u"Mnozstvi"_s] = 5;
         rows.post();
         EXPECT_EQ(footer(1), (QStringList{u"(2)"_s, number(7), number(70)}));
+        const QColor lowest(206, 255, 206);
+        const struct
+        {
+            const char *material;
+            double quantity;
+            std::vector<QColor> colours;
+        } changes[] = {{"M2", 0, {lowest, lowest, info, info}},
+                       {"M1", 1, {lowest, info, info, info}}};
+        for (const auto &change : changes) {
+            ASSERT_TRUE(rows.locate(u"KodMat"_s, {QString::fromLatin1(change.material)}));
+            rows.edit();
+            rows[u"Mnozstvi"_s] = change.quantity;
+            rows.post();
+            EXPECT_EQ(footerColours(), change.colours)
+                << change.material << ": equal lowest offers are both marked, then the one lower";
+        }
     });
 }
 

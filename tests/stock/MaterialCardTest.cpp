@@ -45,6 +45,7 @@
 #include <QBuffer>
 #include <QColor>
 #include <QMap>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -398,6 +399,63 @@ TEST_P(MaterialCardTest, TheCardShowsTheStoresDocumentLinesAndJumpsToTheirDocume
             register_.reject();
         });
         card.showDocument();
+    });
+}
+
+TEST_P(MaterialCardTest, TheMovementsShowTheNewestLineAndMarkTransfers)
+{
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"02"_s}, {u"Nazev"_s, u"Dílna"_s}});
+    addMaterial(u"A"_s, 5, {}, {});
+    addMaterial(u"B"_s, 1, {}, {});
+    insertRow(u"SkladStav"_s, stocktest::stockRow(u"A"_s, u"01"_s, 4, 10));
+    insertRow(u"SkladStav"_s, stocktest::stockRow(u"A"_s, u"02"_s, 1, 10));
+    insertRow(u"SkladStav"_s, stocktest::stockRow(u"B"_s, u"01"_s, 1, 10));
+    const struct
+    {
+        int number;
+        const char *zn, *material, *store, *target;
+    } lines[] = {{600, "P", "A", "01", ""}, {601, "M", "A", "01", "02"}, {602, "V", "A", "01", ""},
+                 {603, "P", "A", "02", ""}, {604, "P", "A", "02", ""},   {605, "P", "B", "01", ""},
+                 {606, "V", "B", "01", ""}};
+    for (const auto &line : lines) {
+        const QString zn = QString::fromLatin1(line.zn);
+        insertRow(u"SklDokH"_s,
+                  {{u"CDokl"_s, line.number},
+                   {u"Zn"_s, zn},
+                   {u"Sklad"_s, QString::fromLatin1(line.store)}});
+        insertRow(u"SklDokR"_s,
+                  {{u"CDokl"_s, line.number},
+                   {u"Zn"_s, zn},
+                   {u"Sklad"_s, QString::fromLatin1(line.store)},
+                   {u"SklKam"_s, QString::fromLatin1(line.target)},
+                   {u"Por"_s, 1},
+                   {u"KodPol"_s, QString::fromLatin1(line.material)},
+                   {u"Prijem"_s, 1.0}});
+    }
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"A"_s}));
+        card.showTab(stock::TfrmCisMat::cardTab);
+        core::data::Dataset &shownLines = card.movements()->dataset();
+        const auto newest = [&] { return shownLines[u"CDokl"_s].asInt(); };
+        EXPECT_EQ(newest(), 602) << "the tab shown";
+        const auto glyph = [&](int number) {
+            EXPECT_TRUE(shownLines.locate(u"CDokl"_s, {number}));
+            return card.movements()->model()->headerData(shownLines.recNo(), Qt::Vertical,
+                                                         Qt::DecorationRole);
+        };
+        EXPECT_TRUE(glyph(601).value<QPixmap>().width() > 0) << "a transfer";
+        EXPECT_FALSE(glyph(600).isValid()) << "a receipt";
+        core::data::TableDataset &stores = module<core::modules::TDMsklad>().fftSkladStav;
+        ASSERT_TRUE(stores.locate(u"CisSklad"_s, {u"02"_s}));
+        EXPECT_EQ(newest(), 604) << "the store row changed";
+        catalogue().next();
+        ASSERT_EQ(catalogue()[u"KodMat"_s].asString(), u"B"_s);
+        EXPECT_EQ(newest(), 606) << "the next material";
+        catalogue().first();
+        card.showTab(stock::TfrmCisMat::listTab);
+        card.showTab(stock::TfrmCisMat::cardTab);
+        EXPECT_EQ(newest(), 602) << "the tab shown again";
     });
 }
 

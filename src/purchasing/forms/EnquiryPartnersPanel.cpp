@@ -17,6 +17,7 @@
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
+#include "ui/forms/GridFooter.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/grid/GridColumns.h"
 
@@ -24,7 +25,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -48,6 +48,10 @@ const std::vector<ui::kit::ListColumn> partnerColumns = {
     {u"Termin"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Termín"), 10},
     {u"JeNeskl"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Je neskladová"), 4},
     {u"Popis"_s, nullptr, 16},
+    {u"NazevMat2Calc"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Název 2"), 16},
+    {u"JinyKodMatCalc"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Jiný kód"), 12},
+    {u"MnozstviCalc"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Akt.množství"), 8},
+    {u"MaxLimitCalc"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Max.limit"), 8},
 };
 
 const QColor chosenColour(0, 255, 0);
@@ -157,10 +161,6 @@ void EnquiryPartnersPanel::buildSlot(int slot, QWidget *columns)
     head->addWidget(pick);
     head->addWidget(choose);
     column->addLayout(head);
-    view.total = new QLabel(view.column);
-    view.total->setObjectName(u"Suma"_s + number);
-    view.total->setAutoFillBackground(true);
-    column->addWidget(view.total);
 
     view.grid = new ui::forms::DatasetGrid(rows, m_context.prompt, view.column);
     view.grid->setObjectName(u"GridPartner"_s + number);
@@ -176,6 +176,15 @@ void EnquiryPartnersPanel::buildSlot(int slot, QWidget *columns)
     for (const QString &field : {u"Mnozstvi"_s, u"SumCenaKcCalc"_s})
         if (const int index = footer.indexOfField(field); index >= 0)
             footer[index].footerType = ui::grid::FooterType::Sum;
+    // The summed columns on the info background.
+    const int quantity = view.grid->columnOf(u"Mnozstvi"_s);
+    const int total = view.grid->columnOf(u"SumCenaKcCalc"_s);
+    const QColor info = view.grid->palette().color(QPalette::ToolTipBase);
+    view.grid->setCellStyle([quantity, total, info](int, int column, int role) -> QVariant {
+        if (role == Qt::BackgroundRole && (column == quantity || column == total))
+            return info;
+        return {};
+    });
     // The material comes from the catalogue only, with the slot's offer.
     if (const int index = view.grid->columns().indexOfField(u"KodMat"_s); index >= 0) {
         view.grid->columns()[index].designReadOnly = true;
@@ -297,14 +306,18 @@ void EnquiryPartnersPanel::markOffers()
     core::data::runShowingErrors(&m_context.prompt, [&] {
         slots = requests::EnquiryPartners(purchasingModule(m_context), m_context.prompt).slots();
     });
+    // Every footer on the info background, the lowest offers' light green.
+    for (const Slot &view : m_slots)
+        ui::forms::GridFooter::of(*view.grid)
+            .setColour(view.grid->palette().color(QPalette::ToolTipBase));
     for (const requests::EnquiryPartners::Slot &slot : slots) {
         const Slot &view = m_slots[slot.number - 1];
         view.head->setText(QString::number(slot.number) + u". ["_s + QString::number(slot.partner)
                            + u"] "_s + slot.name);
-        paint(view.head, slot.chosen ? chosenColour : QColor());
-        view.total->setText(tr("Celkem Kč") + u' '
-                            + QLocale().toString(slot.total.toDouble(), 'f', 2));
-        paint(view.total, slot.best ? bestColour : QColor());
+        paint(view.head,
+              slot.chosen ? chosenColour : view.head->palette().color(QPalette::ToolTipBase));
+        if (slot.best)
+            ui::forms::GridFooter::of(*view.grid).setColour(bestColour);
     }
 }
 

@@ -25,10 +25,10 @@ class EnquiryPartnerRows;
 namespace purchasing {
 
 // The partners of a side-by-side enquiry (TDMobj.fftPoptH with PocetPartner
-// 2 to 5) in columns: per slot its partner, the total of its rows (the best
-// offer light green, the partner chosen for the order lime), its own grid of
-// rows with a navigator, its payment terms and transport mode; the buttons
-// that add partners 3 to 5. The grids keep to the row of one material.
+// 2 to 5) in columns: per slot its partner (lime when chosen for the order),
+// its own grid of rows with a navigator and their totals in the footer (the
+// lowest offer's light green), its payment terms and transport mode; the
+// buttons that add partners 3 to 5. The grids keep to the row of one material.
 class EnquiryPartnersPanel : public QWidget
 {
     Q_OBJECT
@@ -43,7 +43,7 @@ public:
     // Shows the current enquiry's slots; hidden when it has fewer than two.
     // The active slot becomes 1.
     void setUp();
-    // The slots' totals again, with the best offer marked.
+    // The slots' partners again, with the lowest offer's footer marked.
     void markOffers();
 
     // The partner column entered last (1 to 5).
@@ -66,7 +66,6 @@ private:
     {
         QWidget *column = nullptr;
         QLabel *head = nullptr;
-        QLabel *total = nullptr;
         ui::forms::DatasetGrid *grid = nullptr;
     };
 

@@ -424,6 +424,11 @@ QWidget *TfrmObjednavky::buildTexts(QWidget *parent)
     };
     m_textBefore = text(u"TxtPred"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Text před"));
     m_textAfter = text(u"TxtPo"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Text po"));
+    // The printed texts are set in Times New Roman as they are selected.
+    m_textBefore->setSelectionFamily(u"Times New Roman"_s,
+                                     RichTextField::FamilyTrigger::MouseReleased);
+    m_textAfter->setSelectionFamily(u"Times New Roman"_s,
+                                    RichTextField::FamilyTrigger::SelectionChanged);
     m_richBar->use(m_textBefore);
     return box;
 }

@@ -176,11 +176,22 @@ void TfrmPoptavky::buildDetail()
         edit->setObjectName(field);
         layout->addWidget(edit);
         m_richBar->attach(edit);
+        // Entering a text of an open enquiry puts its header into edit.
+        connect(edit, &ui::widgets::RichTextField::entered, this, [this, &dm] {
+            core::data::TableDataset &header = dm.fftPoptH;
+            if (header.isActive() && !header.isEmpty() && !header.isEditing()
+                && !header.isReadOnly() && !header[u"JeKon"_s].asBool())
+                core::data::runShowingErrors(&context().prompt, [&header] { header.edit(); });
+        });
         return edit;
     };
     m_textBefore = text(u"TxtPred"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Text před"));
     m_textBefore->installEventFilter(this);
     m_textAfter = text(u"TxtPo"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Text po"));
+    // The printed texts are set in Times New Roman as they are selected.
+    for (ui::widgets::RichTextField *printed : {m_textBefore, m_textAfter})
+        printed->setSelectionFamily(u"Times New Roman"_s,
+                                    ui::widgets::RichTextField::FamilyTrigger::SelectionChanged);
     m_note = text(
         u"ZvlPozn"_s,
         QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Zvláštní poznámka (netiskne se na popt.)"));

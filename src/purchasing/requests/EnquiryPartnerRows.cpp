@@ -46,6 +46,7 @@ std::pair<QString, QVariantList> sameMaterial(const core::data::Dataset &row)
 EnquiryPartnerRows::EnquiryPartnerRows(core::modules::TDMobj &dm, core::Prompt &prompt)
     : m_dm(dm)
     , m_prompt(prompt)
+    , m_lookUps(dm.context())
 {
 }
 
@@ -72,6 +73,12 @@ void EnquiryPartnerRows::attach(core::data::TableDataset &rows, int slot)
     rows.events.beforeEdit += refuse;
     rows.events.beforeDelete += refuse;
     rows.events.onNewRecord += [this, slot](core::data::Dataset &row) { numberNewRow(row, slot); };
+    m_lookUps.addLookups(
+        rows,
+        {{u"NazevMat2Calc"_s, u"MatCis"_s, u"byKodMat"_s, u"KodMat"_s, u"NazevMat2"_s},
+         {u"JinyKodMatCalc"_s, u"MatCis"_s, u"byKodMat"_s, u"KodMat"_s, u"JinyKodMat"_s},
+         {u"MnozstviCalc"_s, u"MatCis"_s, u"byKodMat"_s, u"KodMat"_s, u"Mnozstvi"_s},
+         {u"MaxLimitCalc"_s, u"MatCis"_s, u"byKodMat"_s, u"KodMat"_s, u"MaxLimit"_s}});
     rows.addCalculatedField(u"SumCenaKcCalc"_s, core::data::FieldType::Currency);
     rows.events.onCalcFields += [](core::data::Dataset &row) {
         row[u"SumCenaKcCalc"_s].setValue(core::services::Money::product(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/modules/tdm/LookupSources.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QVariant>
@@ -69,6 +71,8 @@ private:
     core::modules::TDMobj &m_dm;
     core::Prompt &m_prompt;
     std::vector<std::unique_ptr<core::data::PostScope>> m_writes;
+    // The catalogue's values each row shows.
+    core::modules::tdm::LookupSources m_lookUps;
 };
 
 } // namespace purchasing::requests

@@ -49,6 +49,7 @@
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridColours.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/StandardIcons.h"
 #include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TickMarks.h"
@@ -69,6 +70,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <utility>
 #include <tuple>
 #include <QSqlQuery>
 #include <QGroupBox>
@@ -615,6 +617,26 @@ void TfrmCisMat::buildCard(QWidget *page)
         if (zn == u"V"_s)
             return QColor(Qt::red);
         return {};
+    });
+    // A transfer's line carries the transfer glyph in its indicator cell.
+    const int target = lines.field(u"SklKam"_s).index();
+    const QPixmap transfer = ui::forms::standardIcon(QStyle::SP_ArrowRight).pixmap(16, 16);
+    m_movements->setRowDecoration([&lines, target, transfer](int row) -> QVariant {
+        if (lines.valueAt(row, target).toString().isEmpty())
+            return {};
+        return transfer;
+    });
+    // The newest line is the one to see: the lines are read again when the
+    // tab is shown, the store row changes or another material comes, and the
+    // reading ends by making its first line current.
+    auto readAgain = std::make_shared<bool>(false);
+    connect(&lines, &core::data::Dataset::resetDone, m_movements,
+            [readAgain] { *readAgain = true; });
+    connect(&lines, &core::data::Dataset::currentChanged, m_movements, [&lines, readAgain] {
+        if (!std::exchange(*readAgain, false))
+            return;
+        if (lines.isActive() && !lines.isEmpty())
+            lines.last();
     });
     connect(m_movements, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             &TfrmCisMat::showDocument);

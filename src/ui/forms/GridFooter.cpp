@@ -15,6 +15,22 @@ GridFooter::GridFooter(TSMDBGrid &grid)
 {
 }
 
+GridFooter &GridFooter::of(const TSMDBGrid &grid)
+{
+    return *grid.findChild<GridFooter *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QColor GridFooter::colour() const
+{
+    return m_colour.isValid() ? m_colour : palette().color(QPalette::Button);
+}
+
+void GridFooter::setColour(const QColor &colour)
+{
+    m_colour = colour;
+    update();
+}
+
 QString GridFooter::cellText(const TSMDBGrid &grid, int logicalIndex)
 {
     const grid::GridColumn *column = grid.columnAt(logicalIndex);
@@ -40,7 +56,7 @@ QString GridFooter::cellText(const TSMDBGrid &grid, int logicalIndex)
 void GridFooter::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
+    painter.fillRect(rect(), colour());
     painter.setPen(Qt::black);
     painter.drawLine(0, 0, width(), 0);
     const QHeaderView *header = m_grid.horizontalHeader();

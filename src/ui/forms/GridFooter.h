@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 namespace ui::forms {
@@ -17,12 +18,20 @@ public:
 
     // The text a column's footer cell shows.
     static QString cellText(const TSMDBGrid &grid, int logicalIndex);
+    // The grid's footer strip.
+    static GridFooter &of(const TSMDBGrid &grid);
+
+    // The strip's fill (the grid's FooterColor): the system's button face
+    // unless set.
+    QColor colour() const;
+    void setColour(const QColor &colour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     TSMDBGrid &m_grid;
+    QColor m_colour;
 };
 
 } // namespace ui::forms

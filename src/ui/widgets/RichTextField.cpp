@@ -3,6 +3,9 @@
 #include "core/data/Dataset.h"
 #include "core/data/ErrorDisplay.h"
 
+#include <QScopeGuard>
+#include <QTextCharFormat>
+
 namespace ui::widgets {
 
 RichTextField::RichTextField(core::data::Dataset &dataset, const QString &field,
@@ -18,6 +21,10 @@ RichTextField::RichTextField(core::data::Dataset &dataset, const QString &field,
     connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
         if (hasFocus())
             Q_EMIT entered();
+    });
+    connect(this, &QTextEdit::selectionChanged, this, [this] {
+        if (m_familyTrigger == FamilyTrigger::SelectionChanged)
+            applySelectionFamily();
     });
     connect(&dataset, &core::data::Dataset::currentChanged, this, &RichTextField::showRecord);
     connect(&dataset, &core::data::Dataset::resetDone, this, &RichTextField::showRecord);
@@ -49,6 +56,33 @@ bool RichTextField::commit()
         return false;
     Q_EMIT committed();
     return true;
+}
+
+void RichTextField::setSelectionFamily(const QString &family, FamilyTrigger trigger)
+{
+    m_selectionFamily = family;
+    m_familyTrigger = trigger;
+}
+
+void RichTextField::applySelectionFamily()
+{
+    // The user's selection only: not the record's text being shown.
+    if (m_applyingFamily || m_selectionFamily.isEmpty() || isReadOnly() || !hasFocus()
+        || !textCursor().hasSelection())
+        return;
+    // The change of format tells of a selection change again.
+    m_applyingFamily = true;
+    const auto done = qScopeGuard([this] { m_applyingFamily = false; });
+    QTextCharFormat family;
+    family.setFontFamilies({m_selectionFamily});
+    mergeCurrentCharFormat(family);
+}
+
+void RichTextField::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseReleaseEvent(event);
+    if (m_familyTrigger == FamilyTrigger::MouseReleased)
+        applySelectionFamily();
 }
 
 void RichTextField::focusInEvent(QFocusEvent *event)

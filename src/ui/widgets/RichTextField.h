@@ -27,6 +27,12 @@ public:
     // Writes a change; false when the record refused it.
     bool commit();
 
+    // The text the user selects takes this font family: when the selection
+    // changes, or when the mouse is released over the editor. Without a
+    // family (the default) fonts are left as they are.
+    enum class FamilyTrigger { SelectionChanged, MouseReleased };
+    void setSelectionFamily(const QString &family, FamilyTrigger trigger);
+
 Q_SIGNALS:
     // The user entered the editor (focus or caret).
     void entered();
@@ -36,11 +42,17 @@ Q_SIGNALS:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void applySelectionFamily();
+
     core::data::Dataset &m_dataset;
     QString m_field;
     core::Prompt &m_prompt;
+    QString m_selectionFamily;
+    FamilyTrigger m_familyTrigger = FamilyTrigger::SelectionChanged;
+    bool m_applyingFamily = false;
 };
 
 } // namespace ui::widgets

@@ -3,7 +3,10 @@
 
 #include "core/data/TableDataset.h"
 #include "core/services/Money.h"
+#include "stock/cardtabs/BatchNumberRepair.h"
 #include "stock/cardtabs/MaterialHistory.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "stock/cardtabs/forms/MaterialHistoryTab.h"
 #include "stock/forms/TfrmCisMat.h"
 
@@ -11,6 +14,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QAction>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -211,6 +217,77 @@ TEST_P(MaterialHistoryTest, AReceiptBatchShowsWhatIsLeftOfIt)
         EXPECT_DOUBLE_EQ(batches[u"Zbyva"_s].asFloat(), 6);
         EXPECT_EQ(batches[u"SumCenaZbyva"_s].asMoney(), Money::fromWhole(15));
     });
+}
+
+TEST_P(MaterialHistoryTest, TheInstallationsBatchRepairNumbersTheOnlyBatchAndItsLineTwo)
+{
+    param(true, false);
+    db().exec(u"UPDATE Param SET AdrKod = 'Q1'"_s);
+    insertRow(u"MatCis"_s, stocktest::materialRow(u"B"_s, u"Díl B"_s, 1, 10));
+    insertRow(u"SklDokR"_s,
+              {{u"CDokl"_s, 700},
+               {u"Zn"_s, u"P"_s},
+               {u"Sklad"_s, u"01"_s},
+               {u"Por"_s, 1},
+               {u"KodPol"_s, u"A"_s},
+               {u"PrijPC"_s, 1}});
+    const struct
+    {
+        const char *installation, *material;
+        int lastBatch, batches;
+        bool offered, repaired;
+    } cases[] = {{"Q1", "A", 1, 1, true, true},   {"q1", "A", 1, 1, true, true},
+                 {"Q1", "A", 2, 1, true, false},  {"Q1", "A", 1, 2, true, false},
+                 {"Q1", "B", 1, 1, false, false}, {"OTHER", "A", 1, 1, false, false}};
+    const auto guard = qScopeGuard([&] {
+        for (const QString &key : {stock::cardtabs::BatchNumberRepair::installationSetting,
+                                   stock::cardtabs::BatchNumberRepair::materialSetting,
+                                   stock::cardtabs::BatchNumberRepair::documentSetting})
+            context->registry.remove(key);
+    });
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.installation) + " " + c.material);
+        context->registry.setValue(stock::cardtabs::BatchNumberRepair::installationSetting,
+                                   QString::fromLatin1(c.installation));
+        context->registry.setValue(stock::cardtabs::BatchNumberRepair::materialSetting,
+                                   QString::fromLatin1(c.material));
+        context->registry.setValue(stock::cardtabs::BatchNumberRepair::documentSetting, 700);
+        db().exec(u"UPDATE MatCis SET PoslPrijPC = ? WHERE KodMat = 'A'"_s, {c.lastBatch});
+        db().exec(u"UPDATE SklDokR SET PrijPC = 1"_s);
+        db().exec(u"DELETE FROM SklPrijPol"_s);
+        for (int batch = 1; batch <= c.batches; ++batch)
+            insertRow(u"SklPrijPol"_s,
+                      {{u"Uco"_s, u"202402"_s},
+                       {u"Sklad"_s, u"01"_s},
+                       {u"KodMat"_s, u"A"_s},
+                       {u"PrijPC"_s, batch},
+                       {u"Prijato"_s, 1.0}});
+        const qsizetype messages = prompt.texts().size();
+        openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+            auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+            card.showTab(stock::TfrmCisMat::historyTab);
+            card.history()->pages()->setCurrentIndex(5);
+            QMenu *popup = card.history()->grid(5)->popupMenu();
+            QAction *repair = nullptr;
+            for (QAction *item : popup->actions())
+                if (item->objectName() == u"oprava1"_s)
+                    repair = item;
+            if (QString::fromLatin1(c.installation).compare(u"Q1"_s, Qt::CaseInsensitive) != 0) {
+                EXPECT_EQ(repair, nullptr) << "another installation has no such item";
+                return;
+            }
+            ASSERT_NE(repair, nullptr);
+            Q_EMIT popup->aboutToShow();
+            EXPECT_EQ(repair->isVisible(), c.material == std::string("A"));
+            repair->trigger();
+        });
+        auto stored = db().exec(u"SELECT m.PoslPrijPC, r.PrijPC FROM MatCis m, SklDokR r "
+                                "WHERE m.KodMat = 'A' AND r.CDokl = 700"_s);
+        ASSERT_TRUE(stored.next());
+        EXPECT_EQ(stored.value(0).toInt(), c.repaired ? 2 : c.lastBatch);
+        EXPECT_EQ(stored.value(1).toInt(), c.repaired ? 2 : 1);
+        EXPECT_EQ(prompt.texts().mid(messages).contains(u"OK"_s), c.repaired);
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MaterialHistoryTest);

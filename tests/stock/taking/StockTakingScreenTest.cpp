@@ -294,6 +294,29 @@ TEST_P(StockTakingScreenTest, TheLocationCellOffersTheRowsStoresLocations)
     });
 }
 
+TEST_P(StockTakingScreenTest, ALetterTypedOnTheLocationCellChoosesTheLocationInTheBox)
+{
+    for (const auto &[code, name] :
+         {std::pair{u"A1"_s, u"Regál A"_s}, std::pair{u"B2"_s, u"Regál B"_s}})
+        insertRow(u"CisSklUmist"_s, {{u"Sklad"_s, u"01"_s}, {u"Kod"_s, code}, {u"Nazev"_s, name}});
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        stock::TfrmInventura &form = started(shown);
+        core::data::TableDataset &rows = form.rows();
+        ASSERT_TRUE(rows.locate(u"Sklad;KodMat"_s, {u"01"_s, u"LOZ"_s}));
+        ui::forms::DatasetGrid &grid = *form.rowsGrid();
+        grid.setFocus();
+        grid.setCurrentIndex(grid.model()->index(rows.recNo() - 1, grid.columnOf(u"Umisteni"_s)));
+        QTest::keyClick(&grid, Qt::Key_B);
+        auto *box = grid.viewport()->findChild<QComboBox *>();
+        ASSERT_TRUE(box) << "the typed key opens the box";
+        EXPECT_EQ(box->currentText(), u"B2;Regál B"_s);
+        QTest::keyClick(box, Qt::Key_Return);
+        // The delegate commits what the box shows once the key is handled.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rows[u"Umisteni"_s].asString(), u"B2"_s);
+    });
+}
+
 // Where stock is kept per location, a location row's location is picked from
 // its store's locations and posted at once.
 TEST_P(StockTakingScreenTest, ALocationRowPicksItsLocationFromItsStore)

@@ -5,13 +5,18 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
+#include "stock/cardtabs/BatchNumberRepair.h"
 #include "stock/cardtabs/MaterialHistory.h"
+#include "core/modules/TDM2.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/GridFindDialog.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPushButton>
 #include <QHBoxLayout>
 #include <QTabWidget>
@@ -143,6 +148,39 @@ MaterialHistoryTab::MaterialHistoryTab(core::AppContext &context, QWidget *paren
         m_pages->addTab(page, caption);
     }
     connect(m_pages, &QTabWidget::currentChanged, this, &MaterialHistoryTab::pageShown);
+    addBatchRepair();
+}
+
+void MaterialHistoryTab::addBatchRepair()
+{
+    const std::optional<BatchNumberRepair::Target> target =
+        BatchNumberRepair::configured(m_context.connection, &m_context.registry);
+    if (!target)
+        return;
+    m_batchRepair = std::make_unique<BatchNumberRepair>(m_context.connection, *target);
+    ui::forms::DatasetGrid *batches = grid(Batches);
+    auto *repair = new QAction(tr("oprava"), batches);
+    repair->setObjectName(u"oprava1"_s);
+    batches->popupMenu()->addAction(repair);
+    core::data::TableDataset &materials =
+        ui::forms::dataModules(m_context).get<core::modules::TDM2>().fftMatCis;
+    const auto material = [&materials] {
+        return materials.isActive() && !materials.isEmpty() ? materials[u"KodMat"_s].asString()
+                                                            : QString();
+    };
+    connect(batches->popupMenu(), &QMenu::aboutToShow, repair, [this, repair, material] {
+        repair->setVisible(m_batchRepair->offeredFor(material()));
+    });
+    connect(repair, &QAction::triggered, this, [this, &materials, material] {
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            if (!m_batchRepair->run(material()))
+                return;
+            materials.refresh();
+            if (m_history->lines().isActive())
+                m_history->lines().refresh();
+            m_context.prompt.message(u"OK"_s);
+        });
+    });
 }
 
 MaterialHistoryTab::~MaterialHistoryTab()

@@ -19,13 +19,15 @@ class DatasetGrid;
 
 namespace stock::cardtabs {
 
+class BatchNumberRepair;
 class MaterialHistory;
 
 // "Uzáv.soubory" of the material card: the history grids of the current
 // material, one page each, read-only. The period states are open while the
 // tab shows; every other page's rows while that page shows, on their last
 // row. The document lines and the receipt batches have the filter lamp and
-// the stored filters.
+// the stored filters; the receipt batches, at the one installation set for
+// it, the repair of a batch number.
 class MaterialHistoryTab : public QWidget
 {
     Q_OBJECT
@@ -46,10 +48,13 @@ protected:
 
 private:
     void pageShown(int page);
+    // The one installation's "oprava" on the receipt batches' popup.
+    void addBatchRepair();
     core::data::TableDataset &rowsOf(int page) const;
 
     core::AppContext &m_context;
     std::unique_ptr<MaterialHistory> m_history;
+    std::unique_ptr<BatchNumberRepair> m_batchRepair;
     QTabWidget *m_pages = nullptr;
     std::vector<ui::forms::DatasetGrid *> m_grids;
     int m_openPage = -1;
