@@ -4,14 +4,21 @@
 #include "core/db/DbError.h"
 #include "core/db/SaveScope.h"
 
+#include <utility>
+
 namespace core::data {
 
-PostScope::PostScope(Dataset &dataset, db::Connection &connection)
+PostScope::PostScope(Dataset &dataset, db::Connection &connection, AfterStore afterStore)
     : m_connection(connection)
+    , m_afterStore(std::move(afterStore))
 {
-    dataset.events.afterPost += [this](Dataset &) {
-        if (const auto scope = std::move(m_scope))
+    dataset.events.afterPost += [this](Dataset &row) {
+        // Leaving this handler by a failure ends the scope, rolled back.
+        if (const auto scope = std::move(m_scope)) {
+            if (m_afterStore)
+                m_afterStore(row);
             scope->commit();
+        }
     };
     // Heard after the data module's standard handler, which has rolled the
     // whole transaction back by then.

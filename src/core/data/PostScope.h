@@ -21,9 +21,14 @@ class Dataset;
 class PostScope
 {
 public:
+    // Writes that follow the row's own write inside the scope (sums over
+    // the stored rows): they run after the row is stored and before the
+    // commit; when they fail, the scope is rolled back.
+    using AfterStore = std::function<void(Dataset &)>;
+
     // Create it before the rules attach their afterPost listeners, so the
     // commit comes first.
-    PostScope(Dataset &dataset, db::Connection &connection);
+    PostScope(Dataset &dataset, db::Connection &connection, AfterStore afterStore = {});
     ~PostScope();
     PostScope(const PostScope &) = delete;
     PostScope &operator=(const PostScope &) = delete;
@@ -35,6 +40,7 @@ public:
 
 private:
     db::Connection &m_connection;
+    AfterStore m_afterStore;
     std::unique_ptr<db::SaveScope> m_scope;
 };
 

@@ -8,9 +8,9 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
+#include "core/data/PostScope.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
-#include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
@@ -288,32 +288,13 @@ void TfrmEvidPohybu::buildPriceRows()
     rows[u"FakCena"_s].onChange +=
         [](core::data::Field &price) { price.dataset()[u"CenaMJ"_s] = price.value(); };
     // A typed correction, its journal and the head's sums stand or fall together.
+    m_rowPost = std::make_unique<core::data::PostScope>(
+        rows, m_context.connection,
+        [this](core::data::Dataset &) { m_corrections.updateHeadSums(currentDocument()); });
     rows.events.beforePost += [this](core::data::Dataset &row) {
-        m_rowPost = std::make_unique<core::db::SaveScope>(m_context.connection);
-        try {
-            m_corrections.journalEdit(row, changer());
-        } catch (...) {
-            m_rowPost.reset();
-            throw;
-        }
+        m_rowPost->run([&] { m_corrections.journalEdit(row, changer()); });
     };
-    rows.events.afterPost += [this](core::data::Dataset &) {
-        if (!m_rowPost)
-            return;
-        try {
-            m_corrections.updateHeadSums(currentDocument());
-            m_rowPost->commit();
-        } catch (...) {
-            m_rowPost.reset();
-            throw;
-        }
-        m_rowPost.reset();
-        reread();
-    };
-    rows.events.onPostError += [this](core::data::Dataset &, const core::db::DbError &) {
-        m_rowPost.reset();
-        return core::data::ErrorAction::Fail;
-    };
+    rows.events.afterPost += [this](core::data::Dataset &) { reread(); };
     core::data::runShowingErrors(&m_context.prompt, [&] { rows.open(); });
     m_priceGrid = new ui::forms::DatasetGrid(rows, m_context.prompt, this);
     m_priceGrid->setObjectName(u"SMDBGrid3"_s);

@@ -13,11 +13,9 @@ class QBoxLayout;
 class QMenu;
 
 namespace core::data {
+class PostScope;
 class TableDataset;
-}
-namespace core::db {
-class SaveScope;
-}
+} // namespace core::data
 namespace core::modules {
 class TDMsklad;
 }
@@ -107,7 +105,7 @@ private:
     core::data::TableDataset &m_heads;
     core::data::TableDataset &m_rows;
     std::unique_ptr<core::data::TableDataset> m_priceRows;
-    std::unique_ptr<core::db::SaveScope> m_rowPost;
+    std::unique_ptr<core::data::PostScope> m_rowPost;
     registers::DocumentCorrections m_corrections;
     ui::forms::DatasetGrid *m_rowGrid = nullptr;
     ui::forms::DatasetGrid *m_priceGrid = nullptr;

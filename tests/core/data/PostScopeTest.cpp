@@ -88,6 +88,49 @@ TEST_P(PostScopeTest, InsideTheCallersTransactionTheWritesWaitForItsCommit)
     EXPECT_EQ(journal(), (QStringList{u"S2"_s, u"caller"_s}));
 }
 
+// Writes after the row's own write see it stored and fall with it: a count
+// written after each stored machine, refused for "S9".
+class TDMcount : public DataModule
+{
+public:
+    explicit TDMcount(DataModules &modules)
+        : DataModule(modules)
+    {
+        fftStroj.events.beforePost += [this](Dataset &machine) {
+            save.run([&] {
+                context().connection.exec(u"INSERT INTO journal (kod) VALUES (?)"_s,
+                                          {machine[u"Kod"_s].value()});
+            });
+        };
+    }
+
+    TableDataset &fftStroj = table(u"fftStroj"_s, datatest::strojTable());
+    PostScope save{fftStroj, context().connection, [this](Dataset &machine) {
+                       if (machine[u"Kod"_s].asString() == u"S9"_s)
+                           throw Abort();
+                       context().connection.exec(
+                           u"INSERT INTO journal (kod) SELECT 'n' || COUNT(*) FROM Stroj"_s);
+                   }};
+};
+
+TEST_P(PostScopeTest, WritesAfterTheStoredRowCountItAndFailWithItWhole)
+{
+    auto &counted = modules->create<TDMcount>();
+    counted.fftStroj.open();
+    const auto add = [&](const QString &code) {
+        counted.fftStroj.insert();
+        counted.fftStroj[u"Kod"_s] = code;
+        counted.fftStroj.post();
+    };
+    add(u"S2"_s);
+    EXPECT_EQ(journal(), (QStringList{u"S2"_s, u"n2"_s})) << "the row is stored before";
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_THROW(add(u"S9"_s), Abort);
+    EXPECT_FALSE(db().inTransaction()) << "rolled back, not left open";
+    EXPECT_EQ(journal(), (QStringList{u"S2"_s, u"n2"_s}));
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Stroj WHERE Kod = 'S9'"_s).toInt(), 0);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(PostScopeTest);
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "core/data/DataModules.h"
 #include "core/data/PostErrorHandler.h"
-#include "core/db/SaveScope.h"
+#include "core/data/PostScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMsklad.h"
 #include "core/modules/tdm/LookupSources.h"
@@ -42,19 +42,13 @@ RequisitionRules::RequisitionRules(TDMsklad &dm, tdm::LookupSources &lookUps)
     addFields(lookUps);
 
     data::TableDataset &headers = dm.nxZadankyH;
+    // A failed save takes the advanced counter back with it.
+    m_save = std::make_unique<data::PostScope>(headers, dm.context().connection);
     headers.events.onNewRecord += [this](Dataset &header) { newRequisition(header); };
     headers.events.beforePost += [this](Dataset &header) { beforePost(header); };
     headers.events.afterPost += [this](Dataset &) {
-        if (m_save)
-            m_save->commit();
-        m_save.reset();
         if (m_dm.nxZadankyRady.isActive())
             m_dm.nxZadankyRady.refresh();
-    };
-    // A failed save takes the advanced counter back with it.
-    headers.events.onPostError += [this](Dataset &, const db::DbError &) {
-        m_save.reset();
-        return data::ErrorAction::Fail;
     };
 }
 
@@ -131,14 +125,7 @@ void RequisitionRules::beforePost(Dataset &header)
 {
     if (header.state() != Dataset::State::Insert)
         return;
-    m_save.reset();
-    m_save = std::make_unique<db::SaveScope>(m_dm.context().connection);
-    try {
-        assignNumber(header);
-    } catch (...) {
-        m_save.reset();
-        throw;
-    }
+    m_save->run([&] { assignNumber(header); }, {&m_series});
 }
 
 void RequisitionRules::assignNumber(Dataset &header)

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-namespace core::db {
-class SaveScope;
+namespace core::data {
+class PostScope;
 }
 namespace core::modules {
 class TDM;
@@ -42,7 +42,7 @@ private:
     // The series row a save reads after locking it.
     data::TableDataset m_series;
     // The saving transaction of a new requisition, from beforePost to afterPost.
-    std::unique_ptr<db::SaveScope> m_save;
+    std::unique_ptr<data::PostScope> m_save;
 };
 
 } // namespace core::modules::tdmsklad
