@@ -12,6 +12,8 @@
 
 #include <QTemporaryDir>
 
+#include <QTextDocument>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -431,6 +433,42 @@ TEST_F(EngineTest, CallbacksChangeVisibilityTextAndGrowMemos)
     const QString layoutText = PdfText(pdf(report)).text();
     const qsizetype lastWord = layoutText.lastIndexOf(u"slovo"_s);
     EXPECT_LT(lastWord, layoutText.indexOf(u"M0002"_s));
+}
+
+// A rich text (as the documents' editors store it) prints as its text, grown
+// to the lines it needs, never as its markup.
+TEST_F(EngineTest, AMemoOfRichTextPrintsItsTextNotItsMarkup)
+{
+    const auto ds = machines(numberedMachines(2));
+    reporting::DatasetReportData data(*ds);
+    ReportLayout layout;
+    layout.detail.name = u"Detail"_s;
+    layout.detail.height = 5;
+    layout.detail.elements = {field(u"EvidCislo"_s, 70, 20)};
+    ReportElement memo;
+    memo.kind = ElementKind::Memo;
+    memo.name = u"memo"_s;
+    memo.rect = QRectF(0, 0, 60, 5);
+    memo.alignment = Qt::AlignLeft | Qt::AlignTop;
+    layout.detail.elements.push_back(memo);
+    reporting::Report report(layout);
+    report.setData(&data);
+    QTextDocument stored;
+    stored.setHtml(u"<p><b>Dodejte</b> rychle</p><p>"_s + QStringList(30, u"slovo"_s).join(u' ')
+                   + u"</p>"_s);
+    report.events.beforeElement.insert(u"memo"_s,
+                                       [&](reporting::BandPrint &band, reporting::ElementPrint &e) {
+                                           if (band.value(u"EvidCislo"_s).toString() == u"M0001"_s)
+                                               e.text = stored.toHtml();
+                                       });
+    const PdfText text(pdf(report));
+    const QString all = text.words();
+    EXPECT_TRUE(all.contains(u"Dodejte rychle"_s)) << all.toStdString();
+    EXPECT_FALSE(all.contains(u"DOCTYPE"_s) || all.contains(u"<p"_s)) << all.toStdString();
+    EXPECT_EQ(all.count(u"slovo"_s), 30);
+    const QString layoutText = text.text();
+    EXPECT_LT(layoutText.lastIndexOf(u"slovo"_s), layoutText.indexOf(u"M0002"_s))
+        << "the grown memo pushes the next row down";
 }
 
 TEST_F(EngineTest, EmptyDataPrintsTheFrameOnce)

@@ -23,6 +23,7 @@
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
+#include "ui/widgets/RichTextField.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/RegisterFilter.h"
@@ -32,6 +33,7 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QGroupBox>
 #include <QLayout>
 #include <QLocale>
 #include <QMenu>
@@ -39,6 +41,8 @@
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -233,13 +237,27 @@ void TfrmPozadavky::buildDetail()
     columns->addLayout(states);
     layout->addLayout(columns);
 
-    auto *texts = new ui::forms::FieldForm(
-        dm.fftPozadH,
-        {{u"TxtPred"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Text před")},
-         {u"TxtPo"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Text po")},
-         {u"ZvlPozn"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Zvláštní poznámka")}},
-        "purchasing::TfrmPozadavky", context().prompt, page);
-    layout->addWidget(texts);
+    // The rich texts; the printed two are set in Times New Roman as they are
+    // selected.
+    auto *texts = new QHBoxLayout;
+    for (const auto &[field, caption, printed] :
+         {std::tuple{u"TxtPred"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Text před"),
+                     true},
+          std::tuple{u"TxtPo"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Text po"), true},
+          std::tuple{u"ZvlPozn"_s,
+                     QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "Zvláštní poznámka"), false}}) {
+        auto *box = new QGroupBox(tr(caption), page);
+        auto *inside = new QVBoxLayout(box);
+        auto *text = new ui::widgets::RichTextField(dm.fftPozadH, field, context().prompt, box);
+        text->setObjectName(field);
+        if (printed)
+            text->setSelectionFamily(u"Times New Roman"_s,
+                                     ui::widgets::RichTextField::FamilyTrigger::SelectionChanged);
+        inside->addWidget(text);
+        texts->addWidget(box);
+        m_texts.push_back(text);
+    }
+    layout->addLayout(texts);
 
     auto *bar = new QHBoxLayout;
     m_order = new QPushButton(tr("Vytvořit objednávku"), page);
@@ -377,8 +395,24 @@ void TfrmPozadavky::makeEnquiry()
     convert(m_toEnquiry);
 }
 
+bool TfrmPozadavky::commitTexts()
+{
+    for (ui::widgets::RichTextField *text : m_texts)
+        if (!text->commit())
+            return false;
+    return true;
+}
+
+void TfrmPozadavky::accept()
+{
+    if (commitTexts())
+        RegisterWindow::accept();
+}
+
 qint64 TfrmPozadavky::storePending()
 {
+    if (!commitTexts())
+        return 0;
     core::modules::TDMobj &dm = purchasingModule(context());
     return storePendingDocument(context(), dm.fftPozadH, dm.fftPozadR, u"CisPozad"_s);
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QCheckBox;
 class QDateEdit;
@@ -23,6 +24,9 @@ class DatasetGrid;
 class DatasetNavigator;
 class FieldForm;
 } // namespace ui::forms
+namespace ui::widgets {
+class RichTextField;
+}
 
 namespace purchasing {
 
@@ -82,6 +86,12 @@ public:
     void opened(const core::ScreenCall &call) override;
     static QString jumpArgument(qint64 request, const QString &material);
 
+    // The texts' changes written into the header; false when it refused.
+    bool commitTexts();
+
+public Q_SLOTS:
+    void accept() override;
+
 private:
     void buildDetail();
     QWidget *buildRows();
@@ -117,6 +127,7 @@ private:
     QPushButton *m_mailButton = nullptr;
     ui::forms::DatasetGrid *m_rows = nullptr;
     ui::forms::DatasetNavigator *m_rowsNavigator = nullptr;
+    std::vector<ui::widgets::RichTextField *> m_texts;
 };
 
 } // namespace purchasing

@@ -2,8 +2,12 @@
 
 #include "reporting/engine/QrCodePainter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextDocument>
+
+#include <memory>
 
 namespace reporting {
 
@@ -11,6 +15,22 @@ namespace {
 
 constexpr int measureDpi = 1200;
 constexpr double mmPerInch = 25.4;
+
+// A memo holding rich text (as the documents' rich editors store it) is laid
+// out as such on the device it is measured or painted on; plain text is not.
+std::unique_ptr<QTextDocument> richText(const QString &text, const QFont &font,
+                                        QPaintDevice *device, double width)
+{
+    if (!Qt::mightBeRichText(text))
+        return nullptr;
+    auto document = std::make_unique<QTextDocument>();
+    document->documentLayout()->setPaintDevice(device);
+    document->setDefaultFont(font);
+    document->setDocumentMargin(0);
+    document->setHtml(text);
+    document->setTextWidth(width);
+    return document;
+}
 
 } // namespace
 
@@ -41,6 +61,9 @@ double ElementPainter::memoHeight(const ElementPrint &element)
     if (element.text.isEmpty())
         return element.layout->rect.height();
     const double scale = measureDpi / mmPerInch;
+    if (const auto rich = richText(element.text, font(element.font), &m_measure,
+                                   element.layout->rect.width() * scale))
+        return std::max(element.layout->rect.height(), rich->size().height() / scale);
     const QFontMetricsF metrics(font(element.font), &m_measure);
     const QRectF bounds =
         metrics.boundingRect(QRectF(0, 0, element.layout->rect.width() * scale, 1e9),
@@ -102,7 +125,17 @@ void ElementPainter::paint(const ElementPrint &element, double bandTop)
         break;
     case ElementKind::Memo:
         use(element);
-        p.drawText(r, int(e.alignment) | Qt::TextWordWrap, element.text);
+        if (const auto rich = richText(element.text, p.font(), p.device(), r.width())) {
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.palette.setColor(QPalette::Text, element.color);
+            context.clip = QRectF(0, 0, r.width(), r.height());
+            p.save();
+            p.translate(r.topLeft());
+            p.setClipRect(context.clip, Qt::IntersectClip);
+            rich->documentLayout()->draw(&p, context);
+            p.restore();
+        } else
+            p.drawText(r, int(e.alignment) | Qt::TextWordWrap, element.text);
         break;
     case ElementKind::Line: {
         m_penSet = false;
