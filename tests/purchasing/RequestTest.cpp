@@ -39,6 +39,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QTest>
+#include <QTextDocument>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -421,7 +422,10 @@ TEST_P(RequestTest, TheRequestPrintsItsRowsInOrderWithTheCataloguePrice)
 {
     db().exec(u"UPDATE MatCis SET Cena = ? WHERE KodMat = ?"_s,
               {core::services::Money::fromString(u"12.3456"_s).toSqlValue(), u"M2"_s});
-    const qint64 request = addRequest(1, {{u"Zkratka"_s, u"Ložiska lisu"_s}});
+    QTextDocument before;
+    before.setHtml(u"<b>Dodejte</b> do pátku"_s);
+    const qint64 request =
+        addRequest(1, {{u"Zkratka"_s, u"Ložiska lisu"_s}, {u"TxtPred"_s, before.toHtml()}});
     addRow(request, 2, u"M1"_s);
     addRow(request, 1, u"M2"_s);
     addRow(request, 3, u"TXT3"_s, {{u"JeNeskl"_s, true}});
@@ -454,7 +458,10 @@ TEST_P(RequestTest, TheRequestPrintsItsRowsInOrderWithTheCataloguePrice)
         auto *item = form.findChild<QAction *>(u"Objednvka1"_s);
         ASSERT_TRUE(item);
         item->trigger();
-        EXPECT_TRUE(QFile::exists(printFile));
+        ASSERT_TRUE(QFile::exists(printFile));
+        const QString words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"Dodejte do pátku"_s)) << words.toStdString();
+        EXPECT_FALSE(words.contains(u"DOCTYPE"_s)) << "the text, not its markup";
     });
 }
 

@@ -26,6 +26,15 @@ reporting::ReportElement at(const QString &name, const char *text, const QRectF 
     return printElement(formContext, name, text, rect, bold);
 }
 
+// A text of the request, rich as its editor stores it, growing with its lines.
+reporting::ReportElement textAt(const QString &name, const QRectF &rect)
+{
+    reporting::ReportElement e = at(name, nullptr, rect);
+    e.kind = reporting::ElementKind::Memo;
+    e.alignment = Qt::AlignLeft | Qt::AlignTop;
+    return e;
+}
+
 } // namespace
 
 RequestPrint::RequestPrint(core::AppContext &context)
@@ -64,7 +73,7 @@ reporting::ReportLayout RequestPrint::layout()
         at(u"TypOperace"_s, nullptr, QRectF(32, 28, 25, 5)),
         at(u"Zabezpeceni"_s, nullptr, QRectF(60, 28, 137, 5)),
         at(u"Pred"_s, "Text před", QRectF(0, 35, 30, 5)),
-        at(u"TxtPred"_s, nullptr, QRectF(32, 35, 165, 15)),
+        textAt(u"TxtPred"_s, QRectF(32, 35, 165, 15)),
         at(u"Por"_s + u"Nadpis"_s, "Poř.", QRectF(0, 55, 10, 5), true),
         at(u"KodMat"_s + u"Nadpis"_s, "Kód materiálu", QRectF(11, 55, 30, 5), true),
         at(u"NazevMat"_s + u"Nadpis"_s, "Název", QRectF(42, 55, 60, 5), true),
@@ -78,9 +87,9 @@ reporting::ReportLayout RequestPrint::layout()
     foot.height = 40;
     foot.elements = {
         at(u"Po"_s, "Text po", QRectF(0, 2, 30, 5)),
-        at(u"TxtPo"_s, nullptr, QRectF(32, 2, 165, 15)),
+        textAt(u"TxtPo"_s, QRectF(32, 2, 165, 15)),
         at(u"Zvl"_s, "Zvl.text", QRectF(0, 20, 30, 5)),
-        at(u"ZvlPozn"_s, nullptr, QRectF(32, 20, 165, 15)),
+        textAt(u"ZvlPozn"_s, QRectF(32, 20, 165, 15)),
     };
     layout.detail.height = 6;
     reporting::ReportElement quantity = at(u"Mnozstvi"_s, nullptr, QRectF(114, 0.5, 20, 5));
