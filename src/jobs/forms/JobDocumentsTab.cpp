@@ -106,10 +106,7 @@ JobDocumentsTab::JobDocumentsTab(core::AppContext &context, core::services::Desk
     m_linkText = [] { return QGuiApplication::clipboard()->text(); };
 }
 
-JobDocumentsTab::~JobDocumentsTab()
-{
-    delete m_grid;
-}
+JobDocumentsTab::~JobDocumentsTab() = default;
 
 void JobDocumentsTab::showEvent(QShowEvent *event)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/WidgetsFirst.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -54,6 +56,8 @@ private:
     std::function<QStringList()> m_chooseFiles;
     std::function<QString()> m_linkText;
     QString m_searched;
+    // Last: the widgets go before the members they show.
+    ui::forms::WidgetsFirst m_widgetsFirst{*this};
 };
 
 } // namespace jobs::forms

@@ -141,12 +141,7 @@ TfrmRadyZak::TfrmRadyZak(core::AppContext &context, const core::ScreenRegistry &
     resize(760, 620);
 }
 
-TfrmRadyZak::~TfrmRadyZak()
-{
-    // The grids and their combos go before the lists they read.
-    delete m_users;
-    delete m_series;
-}
+TfrmRadyZak::~TfrmRadyZak() = default;
 
 void TfrmRadyZak::editFormula()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/WidgetsFirst.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -52,6 +54,8 @@ private:
     std::unique_ptr<core::data::TableDataset> m_linkable;
     ui::forms::DatasetGrid *m_series = nullptr;
     ui::forms::DatasetGrid *m_users = nullptr;
+    // Last: the widgets go before the members they show.
+    ui::forms::WidgetsFirst m_widgetsFirst{*this};
 };
 
 } // namespace jobs::forms

@@ -73,11 +73,7 @@ TfrmVyberRadyZak::TfrmVyberRadyZak(core::AppContext &context, QWidget *owner)
     });
 }
 
-TfrmVyberRadyZak::~TfrmVyberRadyZak()
-{
-    // The grid leaves the list before it goes.
-    delete m_grid;
-}
+TfrmVyberRadyZak::~TfrmVyberRadyZak() = default;
 
 void TfrmVyberRadyZak::takeChosen()
 {

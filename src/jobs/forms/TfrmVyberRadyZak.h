@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/WidgetsFirst.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -42,6 +44,8 @@ private:
     ui::forms::DatasetGrid *m_grid = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_all = nullptr;
+    // Last: the widgets go before the members they show.
+    ui::forms::WidgetsFirst m_widgetsFirst{*this};
 };
 
 } // namespace jobs::forms

@@ -109,11 +109,7 @@ InvoiceLinksPanel::InvoiceLinksPanel(core::AppContext &context, QWidget *parent)
     layout->addWidget(m_navigator);
 }
 
-InvoiceLinksPanel::~InvoiceLinksPanel()
-{
-    // The grid goes before the invoices it shows.
-    delete m_grid;
-}
+InvoiceLinksPanel::~InvoiceLinksPanel() = default;
 
 void InvoiceLinksPanel::showOrder(qint64 order, bool readOnly)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/WidgetsFirst.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -68,6 +70,8 @@ private:
     std::function<QString()> m_choose;
     qint64 m_order = 0;
     bool m_readOnly = true;
+    // Last: the widgets go before the members they show.
+    ui::forms::WidgetsFirst m_widgetsFirst{*this};
 };
 
 } // namespace purchasing

@@ -69,10 +69,7 @@ PartnerMachinesTab::PartnerMachinesTab(core::AppContext &context, shell::Shell &
     layout->addLayout(bar);
 }
 
-PartnerMachinesTab::~PartnerMachinesTab()
-{
-    delete m_grid;
-}
+PartnerMachinesTab::~PartnerMachinesTab() = default;
 
 void PartnerMachinesTab::chooseMachine()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/WidgetsFirst.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -48,6 +50,8 @@ private:
     shell::Shell &m_shell;
     std::unique_ptr<core::data::TableDataset> m_pairs;
     ui::forms::DatasetGrid *m_grid = nullptr;
+    // Last: the widgets go before the members they show.
+    ui::forms::WidgetsFirst m_widgetsFirst{*this};
 };
 
 } // namespace purchasing

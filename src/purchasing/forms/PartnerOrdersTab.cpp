@@ -62,10 +62,7 @@ PartnerOrdersTab::PartnerOrdersTab(core::AppContext &context, core::ScreenRegist
     layout->addLayout(bar);
 }
 
-PartnerOrdersTab::~PartnerOrdersTab()
-{
-    delete m_grid;
-}
+PartnerOrdersTab::~PartnerOrdersTab() = default;
 
 void PartnerOrdersTab::showEvent(QShowEvent *event)
 {

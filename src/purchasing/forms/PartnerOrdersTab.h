@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/WidgetsFirst.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -51,6 +53,8 @@ private:
     std::unique_ptr<core::data::TableDataset> m_orders;
     ui::forms::DatasetGrid *m_grid = nullptr;
     ui::forms::FilterButtons *m_filters = nullptr;
+    // Last: the widgets go before the members they show.
+    ui::forms::WidgetsFirst m_widgetsFirst{*this};
 };
 
 } // namespace purchasing

@@ -99,10 +99,7 @@ TfrmARES::TfrmARES(partners::AresComparison comparison, core::data::Dataset &par
     layout->addLayout(buttons);
 }
 
-TfrmARES::~TfrmARES()
-{
-    delete m_grid;
-}
+TfrmARES::~TfrmARES() = default;
 
 void TfrmARES::btnRefreshClick()
 {

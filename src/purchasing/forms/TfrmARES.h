@@ -2,6 +2,7 @@
 
 #include "purchasing/partners/AresComparison.h"
 #include "purchasing/partners/AresPages.h"
+#include "ui/forms/WidgetsFirst.h"
 
 #include <QDialog>
 
@@ -54,6 +55,8 @@ private:
     ui::forms::DatasetGrid *m_grid = nullptr;
     QLabel *m_outcome = nullptr;
     QPushButton *m_refresh = nullptr;
+    // Last: the widgets go before the members they show.
+    ui::forms::WidgetsFirst m_widgetsFirst{*this};
 };
 
 } // namespace purchasing

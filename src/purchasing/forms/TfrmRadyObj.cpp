@@ -182,9 +182,7 @@ TfrmRadyObj::TfrmRadyObj(core::AppContext &context, const core::ScreenRegistry &
 TfrmRadyObj::~TfrmRadyObj()
 {
     // The grids and their combos go before the lists they read.
-    delete m_users;
-    delete m_approvers;
-    delete m_series;
+    releaseWidgets();
 }
 
 void TfrmRadyObj::editFormula()

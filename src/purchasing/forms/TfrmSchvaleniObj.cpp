@@ -182,11 +182,7 @@ TfrmSchvaleniObj::TfrmSchvaleniObj(core::AppContext &context, const core::Screen
     resize(900, 560);
 }
 
-TfrmSchvaleniObj::~TfrmSchvaleniObj()
-{
-    // The grid goes before the queue it shows.
-    delete m_grid;
-}
+TfrmSchvaleniObj::~TfrmSchvaleniObj() = default;
 
 void TfrmSchvaleniObj::Budget()
 {

@@ -78,11 +78,7 @@ TfrmZastupObj::TfrmZastupObj(core::AppContext &context, QWidget *owner)
     resize(420, 480);
 }
 
-TfrmZastupObj::~TfrmZastupObj()
-{
-    // The grid goes before the users it shows.
-    delete m_grid;
-}
+TfrmZastupObj::~TfrmZastupObj() = default;
 
 void TfrmZastupObj::btnPrevzitClick()
 {

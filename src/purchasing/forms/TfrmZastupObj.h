@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/WidgetsFirst.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -40,6 +42,8 @@ private:
     std::unique_ptr<core::data::TableDataset> m_users;
     ui::forms::DatasetGrid *m_grid = nullptr;
     QPushButton *m_takeOver = nullptr;
+    // Last: the widgets go before the members they show.
+    ui::forms::WidgetsFirst m_widgetsFirst{*this};
 };
 
 } // namespace purchasing

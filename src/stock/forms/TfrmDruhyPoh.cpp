@@ -105,11 +105,7 @@ TfrmDruhyPoh::TfrmDruhyPoh(core::AppContext &context, reporting::ReportingServic
     resize(820, 560);
 }
 
-TfrmDruhyPoh::~TfrmDruhyPoh()
-{
-    // The accounts' grid goes before the dataset's lists are touched again.
-    delete m_accounts;
-}
+TfrmDruhyPoh::~TfrmDruhyPoh() = default;
 
 void TfrmDruhyPoh::chooseDimension(const QString &field)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/forms/CodeListDialog.h"
+#include "ui/forms/WidgetsFirst.h"
 
 namespace core {
 struct AppContext;
@@ -37,6 +38,8 @@ private:
     core::AppContext &m_context;
     reporting::ReportingServices *m_prints;
     ui::forms::DatasetGrid *m_accounts = nullptr;
+    // Last: the widgets go before the members they show.
+    ui::forms::WidgetsFirst m_widgetsFirst{*this};
 };
 
 } // namespace stock

@@ -80,10 +80,7 @@ MaterialEnquiriesTab::MaterialEnquiriesTab(core::AppContext &context,
     layout->addLayout(bar);
 }
 
-MaterialEnquiriesTab::~MaterialEnquiriesTab()
-{
-    delete m_grid;
-}
+MaterialEnquiriesTab::~MaterialEnquiriesTab() = default;
 
 void MaterialEnquiriesTab::showEvent(QShowEvent *event)
 {

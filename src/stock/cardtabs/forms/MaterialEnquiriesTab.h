@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/WidgetsFirst.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -42,6 +44,8 @@ private:
     const core::ScreenRegistry &m_screens;
     std::unique_ptr<core::data::TableDataset> m_lines;
     ui::forms::DatasetGrid *m_grid = nullptr;
+    // Last: the widgets go before the members they show.
+    ui::forms::WidgetsFirst m_widgetsFirst{*this};
 };
 
 } // namespace stock::cardtabs

@@ -152,10 +152,7 @@ MaterialOrdersTab::MaterialOrdersTab(core::AppContext &context, const core::Scre
     });
 }
 
-MaterialOrdersTab::~MaterialOrdersTab()
-{
-    delete m_grid;
-}
+MaterialOrdersTab::~MaterialOrdersTab() = default;
 
 void MaterialOrdersTab::showEvent(QShowEvent *event)
 {

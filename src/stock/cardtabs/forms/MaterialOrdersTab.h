@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stock/cardtabs/forms/SupplierPanel.h"
+#include "ui/forms/WidgetsFirst.h"
 
 #include <QHash>
 #include <QWidget>
@@ -54,6 +55,8 @@ private:
     ui::forms::DatasetGrid *m_grid = nullptr;
     ui::forms::FilterButtons *m_filters = nullptr;
     SupplierPanel *m_panel = nullptr;
+    // Last: the widgets go before the members they show.
+    ui::forms::WidgetsFirst m_widgetsFirst{*this};
 };
 
 } // namespace stock::cardtabs

@@ -168,12 +168,7 @@ SupplierPanel::SupplierPanel(core::AppContext &context, const core::ScreenRegist
     showStep(Step::Hidden);
 }
 
-SupplierPanel::~SupplierPanel()
-{
-    delete m_supplierGrid;
-    delete m_partnerGrid;
-    delete m_materialGrid;
-}
+SupplierPanel::~SupplierPanel() = default;
 
 QString SupplierPanel::caption() const
 {

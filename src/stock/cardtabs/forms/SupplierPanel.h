@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/WidgetsFirst.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -97,6 +99,8 @@ private:
     QLabel *m_finderLabel = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;
     ui::forms::ListLocate *m_locate = nullptr;
+    // Last: the widgets go before the members they show.
+    ui::forms::WidgetsFirst m_widgetsFirst{*this};
 };
 
 } // namespace stock::cardtabs
