@@ -372,7 +372,7 @@ TfrmCisMat::~TfrmCisMat()
     });
     context().shellValues.JeOtevrenCisMat = false;
     ui::forms::dataModules(context()).get<core::modules::TDM2>().setMaterialCodeSource(nullptr);
-    delete tabs();
+    releaseWidgets();
 }
 
 bool TfrmCisMat::mayEditCatalogue() const

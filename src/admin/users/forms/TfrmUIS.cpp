@@ -201,7 +201,7 @@ TfrmUIS::~TfrmUIS()
 {
     // The widgets bound to the form's cursor go before it.
     m_parts->table.disconnect(this);
-    delete tabs();
+    releaseWidgets();
     m_parts->table.close();
 }
 
