@@ -313,19 +313,17 @@ void ExternalInvoiceRules::deleteInvoiceRow(const Dataset &row)
 {
     const QVariant icf = row[u"ICF"_s].value();
     const QVariantList record = recordKeyOf(row);
-    beginRowWrite();
-    try {
-        tdm2::ensureOpen(m_rows);
-        if (m_rows.findKey({icf, row[u"Por"_s].value(), record[0], record[1], record[2]}))
-            m_rows.remove();
-    } catch (...) {
-        m_rowWrite.reset();
-        throw;
-    }
-    finishRowWrite([&] {
-        redistribute(m_headers, icf);
-        updateNamedRecord(record);
-    });
+    // The row, the invoice's distribution and the record's amount in one
+    // transaction, before the cursor's own delete (which then finds nothing).
+    db::SaveScope write(m_dm.context().connection);
+    tdm2::ensureOpen(m_rows);
+    if (m_rows.findKey({icf, row[u"Por"_s].value(), record[0], record[1], record[2]}))
+        m_rows.remove();
+    write.onRollback(data::rereadCursors(
+        {&m_dm.nxFEXTNR, &m_dm.nxFEXTNRudr, &m_main.fftUdrzbyAll, &m_dm.nxFEXTNH}));
+    redistribute(m_headers, icf);
+    updateNamedRecord(record);
+    write.commit();
 }
 
 bool ExternalInvoiceRules::redistribute(data::TableDataset &header, const QVariant &icf)
