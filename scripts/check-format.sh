@@ -3,12 +3,18 @@
 # .clang-format; names the files that do not and fails. "Changed" means every
 # line that differs from the merge base with main (origin/main where the clone
 # has it, as on CI, else the local main), committed or not; VELMARIS_FORMAT_BASE
-# names another base. A clone without main checks the uncommitted changes only.
+# names another base. A clone without main checks the uncommitted changes only;
+# sources that are no clone have nothing to check.
 # Lines nobody touched are left alone, so formatting older code stays a change
 # of its own and never collides with work on the same file elsewhere.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
+# Sources without their history (an unpacked archive) have no changed lines.
+if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  echo "check-format: not a git clone (or no git); no changed lines to check"
+  exit 0
+fi
 
 base=${VELMARIS_FORMAT_BASE:-}
 if [ -z "$base" ]; then
