@@ -2,6 +2,7 @@
 
 #include "core/services/Money.h"
 #include "core/modules/TDMsklad.h"
+#include "purchasing/orders/OrderRegisterDeclaration.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "stock/forms/TfrmStavNaSkladech.h"
 #include "stock/forms/TfrmVyberSklad.h"
@@ -309,7 +310,7 @@ TEST_P(OrderFormTest, TheTextToolbarFormatsTheTextLastEnteredAndTheOrderStoresIt
     const qint64 order = addOrder(issuing, {{u"TxtPred"_s, u"Dodejte rychle"_s}});
     openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
         ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
-        form.showTab(u"TabSheet1"_s);
+        form.showTab(purchasing::orders::OrderTabs::Detail);
         ASSERT_EQ(form.richEditor(), form.textBefore()) << "Text před at first";
         EXPECT_EQ(form.textBefore()->toPlainText(), u"Dodejte rychle"_s);
         QFocusEvent entering(QEvent::FocusIn);
@@ -339,7 +340,7 @@ TEST_P(OrderFormTest, SelectedPrintedTextsTakeTimesNewRoman)
         addOrder(issuing, {{u"TxtPred"_s, u"Dodejte rychle"_s}, {u"TxtPo"_s, u"Děkujeme"_s}});
     openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
         ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
-        form.showTab(u"TabSheet1"_s);
+        form.showTab(purchasing::orders::OrderTabs::Detail);
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         const auto times = [](const purchasing::RichTextField *text) {
