@@ -12,12 +12,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A machine's rule writes a journal row in beforePost, in the machine's own
-// save scope.
+// save scope, and whatever the scope's after-store step writes.
 class TDMjournal : public DataModule
 {
 public:
-    explicit TDMjournal(DataModules &modules)
+    explicit TDMjournal(DataModules &modules, PostScope::AfterStore afterStore = {})
         : DataModule(modules)
+        , save(fftStroj, context().connection, std::move(afterStore))
     {
         fftStroj.events.beforePost += [this](Dataset &machine) {
             save.run([&] {
@@ -28,7 +29,7 @@ public:
     }
 
     TableDataset &fftStroj = table(u"fftStroj"_s, datatest::strojTable());
-    PostScope save{fftStroj, context().connection};
+    PostScope save;
 };
 
 class PostScopeTest : public datatest::DatasetTest
@@ -90,27 +91,18 @@ TEST_P(PostScopeTest, InsideTheCallersTransactionTheWritesWaitForItsCommit)
 
 // Writes after the row's own write see it stored and fall with it: a count
 // written after each stored machine, refused for "S9".
-class TDMcount : public DataModule
+class TDMcount : public TDMjournal
 {
 public:
     explicit TDMcount(DataModules &modules)
-        : DataModule(modules)
+        : TDMjournal(modules, [this](Dataset &machine) {
+            if (machine[u"Kod"_s].asString() == u"S9"_s)
+                throw Abort();
+            context().connection.exec(
+                u"INSERT INTO journal (kod) SELECT 'n' || COUNT(*) FROM Stroj"_s);
+        })
     {
-        fftStroj.events.beforePost += [this](Dataset &machine) {
-            save.run([&] {
-                context().connection.exec(u"INSERT INTO journal (kod) VALUES (?)"_s,
-                                          {machine[u"Kod"_s].value()});
-            });
-        };
     }
-
-    TableDataset &fftStroj = table(u"fftStroj"_s, datatest::strojTable());
-    PostScope save{fftStroj, context().connection, [this](Dataset &machine) {
-                       if (machine[u"Kod"_s].asString() == u"S9"_s)
-                           throw Abort();
-                       context().connection.exec(
-                           u"INSERT INTO journal (kod) SELECT 'n' || COUNT(*) FROM Stroj"_s);
-                   }};
 };
 
 TEST_P(PostScopeTest, WritesAfterTheStoredRowCountItAndFailWithItWhole)
