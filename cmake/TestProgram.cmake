@@ -173,6 +173,14 @@ function(velmaris_add_shared_program)
   if(NOT VELMARIS_TEST_DEBUG_INFO)
     target_link_options(velmaris_program PRIVATE LINKER:--strip-debug)
   endif()
+  # Its 14 million relative relocations take 350 MB as plain entries, which
+  # every test process reads at its start; packed they take 6 MB (a third less
+  # memory for each sanitized test process).
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" VELMARIS_PACKED_RELOCATIONS)
+  if(VELMARIS_PACKED_RELOCATIONS)
+    target_link_options(velmaris_program PRIVATE "LINKER:-z,pack-relative-relocs")
+  endif()
 endfunction()
 
 # Called once every target is declared.
