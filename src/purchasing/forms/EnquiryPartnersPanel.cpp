@@ -87,9 +87,7 @@ private:
 void paint(QLabel *label, const QColor &colour)
 {
     QPalette colours = label->palette();
-    colours.setColor(QPalette::Window,
-                     colour.isValid() ? colour
-                                      : label->style()->standardPalette().color(QPalette::Window));
+    colours.setColor(QPalette::Window, colour);
     label->setPalette(colours);
 }
 

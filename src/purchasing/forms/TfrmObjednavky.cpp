@@ -82,6 +82,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace purchasing {
@@ -1349,9 +1351,8 @@ void TfrmObjednavky::startFromFailureReport(qint64 report)
 void TfrmObjednavky::accept()
 {
     ui::forms::FieldEditor::commitFocused();
-    for (RichTextField *text : {m_textBefore, m_textAfter})
-        if (text && !text->commit())
-            return;
+    if (!RichTextField::commitAll(std::array{m_textBefore, m_textAfter}))
+        return;
     core::modules::TDMobj &obj = dm();
     const bool stored = core::data::runShowingErrors(&context().prompt, [&] {
         if (obj.fftObjH.isEditing())

@@ -43,6 +43,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace purchasing {
@@ -381,10 +383,7 @@ bool TfrmPoptavky::eventFilter(QObject *watched, QEvent *event)
 
 bool TfrmPoptavky::commitTexts()
 {
-    for (ui::widgets::RichTextField *text : {m_textBefore, m_textAfter, m_note})
-        if (!text->commit())
-            return false;
-    return true;
+    return ui::widgets::RichTextField::commitAll(std::array{m_textBefore, m_textAfter, m_note});
 }
 
 void TfrmPoptavky::accept()

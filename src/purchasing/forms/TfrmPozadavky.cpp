@@ -397,10 +397,7 @@ void TfrmPozadavky::makeEnquiry()
 
 bool TfrmPozadavky::commitTexts()
 {
-    for (ui::widgets::RichTextField *text : m_texts)
-        if (!text->commit())
-            return false;
-    return true;
+    return ui::widgets::RichTextField::commitAll(m_texts);
 }
 
 void TfrmPozadavky::accept()

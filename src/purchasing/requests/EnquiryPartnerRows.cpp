@@ -9,6 +9,7 @@
 #include "core/modules/TDMobj.h"
 #include "core/modules/tdmobj/BoundWrite.h"
 #include "core/modules/tdmobj/MaterialChoice.h"
+#include "core/modules/tdmobj/PurchasingFields.h"
 #include "core/services/Money.h"
 
 #include <QSqlQuery>
@@ -73,12 +74,7 @@ void EnquiryPartnerRows::attach(core::data::TableDataset &rows, int slot)
     rows.events.beforeEdit += refuse;
     rows.events.beforeDelete += refuse;
     rows.events.onNewRecord += [this, slot](core::data::Dataset &row) { numberNewRow(row, slot); };
-    m_lookUps.addLookups(
-        rows,
-        {{u"NazevMat2Calc"_s, u"MatCis"_s, u"byKodMat"_s, u"KodMat"_s, u"NazevMat2"_s},
-         {u"JinyKodMatCalc"_s, u"MatCis"_s, u"byKodMat"_s, u"KodMat"_s, u"JinyKodMat"_s},
-         {u"MnozstviCalc"_s, u"MatCis"_s, u"byKodMat"_s, u"KodMat"_s, u"Mnozstvi"_s},
-         {u"MaxLimitCalc"_s, u"MatCis"_s, u"byKodMat"_s, u"KodMat"_s, u"MaxLimit"_s}});
+    core::modules::tdmobj::addEnquiryRowMaterialLookUps(m_lookUps, rows);
     rows.addCalculatedField(u"SumCenaKcCalc"_s, core::data::FieldType::Currency);
     rows.events.onCalcFields += [](core::data::Dataset &row) {
         row[u"SumCenaKcCalc"_s].setValue(core::services::Money::product(

@@ -3,6 +3,9 @@
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
+#include "core/data/DataContext.h"
+#include "core/modules/TDM.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "core/schema/tables/IndexKeys.h"
 
 #include <QSettings>
@@ -18,19 +21,14 @@ const QString BatchNumberRepair::materialSetting =
 const QString BatchNumberRepair::documentSetting =
     QStringLiteral("MaterialCard/BatchRepairDocument");
 
-std::optional<BatchNumberRepair::Target>
-BatchNumberRepair::configured(core::db::Connection &connection, const QSettings *settings)
+std::optional<BatchNumberRepair::Target> BatchNumberRepair::configured(core::modules::TDM &main)
 {
-    if (!settings)
+    const QSettings *settings = main.context().registry;
+    if (!settings || !core::modules::tdm2::installationRule(main, installationSetting))
         return std::nullopt;
-    const QString installation = settings->value(installationSetting).toString().trimmed();
     const Target target{settings->value(materialSetting).toString().trimmed(),
                         settings->value(documentSetting).toLongLong()};
-    if (installation.isEmpty() || target.material.isEmpty() || target.document <= 0)
-        return std::nullopt;
-    auto param = connection.select(u"SELECT AdrKod FROM Param"_s);
-    if (!param->next()
-        || param->value(0).toString().trimmed().compare(installation, Qt::CaseInsensitive) != 0)
+    if (target.material.isEmpty() || target.document <= 0)
         return std::nullopt;
     return target;
 }

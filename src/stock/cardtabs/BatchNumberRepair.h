@@ -4,10 +4,11 @@
 
 #include <optional>
 
-class QSettings;
-
 namespace core::db {
 class Connection;
+}
+namespace core::modules {
+class TDM;
 }
 
 namespace stock::cardtabs {
@@ -30,10 +31,10 @@ public:
         QString material;
         qint64 document = 0;
     };
-    // The settings' target where this database is the installation named;
-    // nothing where a setting is missing.
-    static std::optional<Target> configured(core::db::Connection &connection,
-                                            const QSettings *settings);
+    // The settings' target where this database is the installation named
+    // (the data modules' installation rule); nothing where a setting is
+    // missing.
+    static std::optional<Target> configured(core::modules::TDM &main);
 
     BatchNumberRepair(core::db::Connection &connection, Target target);
 

@@ -1,6 +1,7 @@
 #include "stock/forms/StockTakingScreens.h"
 
 #include "stock/forms/ClosingCommands.h"
+#include "stock/forms/TfrmCisMat.h"
 #include "stock/forms/TfrmInventura.h"
 #include "stock/taking/AutomaticSnapshot.h"
 #include "stock/taking/ConnectedClients.h"
@@ -76,7 +77,7 @@ StockTakingServices services(shell::Shell &shell, core::AppContext &context)
     };
     s.chooseMaterial = [&shell, &context](const QString &current) -> QString {
         return core::pickMaterials(shell.screens, context.shellValues, current,
-                                   {.tab = u"TabSheet2"_s})
+                                   {.tab = TfrmCisMat::listTab})
             .chosen.value(0);
     };
     s.connectedClients = [&context] { return taking::connectedClients(context.connection); };

@@ -58,6 +58,14 @@ bool RichTextField::commit()
     return true;
 }
 
+bool RichTextField::commitAll(std::span<RichTextField *const> texts)
+{
+    for (RichTextField *text : texts)
+        if (text && !text->commit())
+            return false;
+    return true;
+}
+
 void RichTextField::setSelectionFamily(const QString &family, FamilyTrigger trigger)
 {
     m_selectionFamily = family;

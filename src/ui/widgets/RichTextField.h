@@ -2,6 +2,8 @@
 
 #include <QTextEdit>
 
+#include <span>
+
 namespace core {
 class Prompt;
 }
@@ -26,6 +28,9 @@ public:
     void showRecord();
     // Writes a change; false when the record refused it.
     bool commit();
+    // Writes each text's change in turn, stopping at the first the record
+    // refuses (false); null entries are passed over.
+    static bool commitAll(std::span<RichTextField *const> texts);
 
     // The text the user selects takes this font family: when the selection
     // changes, or when the mouse is released over the editor. Without a

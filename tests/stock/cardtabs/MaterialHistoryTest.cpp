@@ -223,6 +223,8 @@ TEST_P(MaterialHistoryTest, TheInstallationsBatchRepairNumbersTheOnlyBatchAndIts
 {
     param(true, false);
     db().exec(u"UPDATE Param SET AdrKod = 'Q1'"_s);
+    // The installation rules read the workstation's settings.
+    data->modules.context().registry = registry.get();
     insertRow(u"MatCis"_s, stocktest::materialRow(u"B"_s, u"Díl B"_s, 1, 10));
     insertRow(u"SklDokR"_s,
               {{u"CDokl"_s, 700},

@@ -64,6 +64,16 @@ void PurchasingFields::setUpRequests()
          {u"SpecifikaceCalc"_s, materials, materialOrder, u"KodMat"_s, u"Specifikace"_s}});
 }
 
+void addEnquiryRowMaterialLookUps(tdm::LookupSources &lookUps, data::Dataset &rows)
+{
+    lookUps.addLookups(
+        rows,
+        {{u"NazevMat2Calc"_s, materials, materialOrder, u"KodMat"_s, u"NazevMat2"_s},
+         {u"JinyKodMatCalc"_s, materials, materialOrder, u"KodMat"_s, u"JinyKodMat"_s},
+         {u"MnozstviCalc"_s, materials, materialOrder, u"KodMat"_s, u"Mnozstvi"_s},
+         {u"MaxLimitCalc"_s, materials, materialOrder, u"KodMat"_s, u"MaxLimit"_s}});
+}
+
 void PurchasingFields::setUpEnquiries()
 {
     data::TableDataset &header = m_dm.fftPoptH;
@@ -83,13 +93,8 @@ void PurchasingFields::setUpEnquiries()
         m_lookUps.addLookup(header, name, partners, partnerOrder, u"Partner"_s, source);
 
     data::TableDataset &rows = m_dm.fftPoptR;
-    m_lookUps.addLookups(
-        rows,
-        {{u"CenaMatLookUp"_s, materials, materialOrder, u"KodMat"_s, u"Cena"_s},
-         {u"NazevMat2Calc"_s, materials, materialOrder, u"KodMat"_s, u"NazevMat2"_s},
-         {u"JinyKodMatCalc"_s, materials, materialOrder, u"KodMat"_s, u"JinyKodMat"_s},
-         {u"MnozstviCalc"_s, materials, materialOrder, u"KodMat"_s, u"Mnozstvi"_s},
-         {u"MaxLimitCalc"_s, materials, materialOrder, u"KodMat"_s, u"MaxLimit"_s}});
+    m_lookUps.addLookup(rows, u"CenaMatLookUp"_s, materials, materialOrder, u"KodMat"_s, u"Cena"_s);
+    addEnquiryRowMaterialLookUps(m_lookUps, rows);
     rows.addCalculatedField(u"SumCenaKcCalc"_s, FieldType::Currency);
     rows.addCalculatedField(u"SumCenaMatKcCalc"_s, FieldType::Currency);
     rows.addCalculatedField(u"NazevPartnerCalc"_s, FieldType::String, 80);

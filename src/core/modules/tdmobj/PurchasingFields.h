@@ -16,6 +16,11 @@ class TDMobj;
 
 namespace core::modules::tdmobj {
 
+// The catalogue's values an enquiry row shows beside its material ("Název 2",
+// "Jiný kód", the stock on hand, "Max.limit"): the enquiry's rows and each
+// partner's view of them.
+void addEnquiryRowMaterialLookUps(tdm::LookupSources &lookUps, data::Dataset &rows);
+
 // The look-up and calculated fields of the purchasing datasets: names of
 // materials, partners, users, operation types and code-list entries, the
 // row values (quantity × price) and the order data shown beside order rows

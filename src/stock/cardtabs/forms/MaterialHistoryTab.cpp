@@ -7,6 +7,7 @@
 #include "core/data/TableDataset.h"
 #include "stock/cardtabs/BatchNumberRepair.h"
 #include "stock/cardtabs/MaterialHistory.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/DatasetGrid.h"
@@ -154,7 +155,7 @@ MaterialHistoryTab::MaterialHistoryTab(core::AppContext &context, QWidget *paren
 void MaterialHistoryTab::addBatchRepair()
 {
     const std::optional<BatchNumberRepair::Target> target =
-        BatchNumberRepair::configured(m_context.connection, &m_context.registry);
+        BatchNumberRepair::configured(ui::forms::dataModules(m_context).get<core::modules::TDM>());
     if (!target)
         return;
     m_batchRepair = std::make_unique<BatchNumberRepair>(m_context.connection, *target);
