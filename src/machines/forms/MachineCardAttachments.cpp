@@ -13,8 +13,10 @@
 #include "machines/forms/MachinePhotoTab.h"
 #include "machines/forms/SafetySheetsTab.h"
 #include "machines/forms/SparePartsTab.h"
-#include "machines/forms/TfrmStroje.h"
+#include "machines/SubtreeView.h"
+#include "machines/forms/MachineTreeSide.h"
 #include "shell/Shell.h"
+#include "ui/forms/RegisterWindow.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QDropEvent>
@@ -42,10 +44,12 @@ QStringList droppedFiles(const QMimeData *data)
 
 } // namespace
 
-MachineCardAttachments::MachineCardAttachments(TfrmStroje &card, core::AppContext &context,
+MachineCardAttachments::MachineCardAttachments(ui::forms::RegisterWindow &card,
+                                               MachineTreeSide &side, core::AppContext &context,
                                                shell::Shell &shell)
     : QObject(&card)
     , m_card(card)
+    , m_side(side)
     , m_context(context)
     , m_opener(std::make_unique<core::services::DesktopServicesOpener>())
 {
@@ -64,7 +68,7 @@ MachineCardAttachments::MachineCardAttachments(TfrmStroje &card, core::AppContex
     m_partsTabs->setObjectName(u"PageControl6"_s);
     m_parts = new SparePartsTab(
         context, shell, [this](const QString &number) { goToMachine(number); },
-        [this] { return heading(); }, [&card] { return card.showsSubtree(); }, m_partsTabs);
+        [this] { return heading(); }, [&side] { return side.showsSubtree(); }, m_partsTabs);
     m_partsTabs->addTab(m_parts, tr("Náhradní díly"));
     partsPage->layout()->addWidget(m_partsTabs);
     QWidget *partnersPage = card.page(MachineTabs::Partners);
@@ -88,8 +92,8 @@ MachineCardAttachments::~MachineCardAttachments() = default;
 
 QString MachineCardAttachments::heading() const
 {
-    if (m_card.showsSubtree())
-        return m_card.subtreeView().rootName() + u" ("_s + m_card.subtreeView().rootNumber() + u')';
+    if (m_side.showsSubtree())
+        return m_side.subtreeView().rootName() + u" ("_s + m_side.subtreeView().rootNumber() + u')';
     core::data::Dataset &machines =
         ui::forms::dataModules(m_context).get<core::modules::TDM>().fftStroje;
     return machines.isActive() && !machines.isEmpty() ? machines[u"Nazev"_s].asString() : QString();
@@ -102,8 +106,7 @@ void MachineCardAttachments::goToMachine(const QString &number)
     if (!machines.locate(u"EvidCislo"_s, {number}))
         return;
     // The tree, when it is read, follows.
-    if (m_card.tblStrojeHier().isActive())
-        m_card.LocateHier(machines[u"ID"_s].value().toLongLong());
+    m_side.followInTree(machines[u"ID"_s].value().toLongLong());
 }
 
 bool MachineCardAttachments::eventFilter(QObject *watched, QEvent *event)

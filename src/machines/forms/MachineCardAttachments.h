@@ -15,6 +15,9 @@ class DesktopOpener;
 namespace shell {
 class Shell;
 }
+namespace ui::forms {
+class RegisterWindow;
+}
 
 namespace machines {
 
@@ -26,8 +29,8 @@ class MachineExtDataTab;
 class MachinePartnersTab;
 class MachinePhotoTab;
 class SafetySheetsTab;
+class MachineTreeSide;
 class SparePartsTab;
-class TfrmStroje;
 
 // The tabs of the machine register that keep what hangs on a machine
 // ("Dokumenty", "Foto", "Díly", "BOZP", "Partneři", "Ext"), put on their pages of the register. The register's
@@ -38,7 +41,8 @@ class MachineCardAttachments : public QObject
     Q_OBJECT
 
 public:
-    MachineCardAttachments(TfrmStroje &card, core::AppContext &context, shell::Shell &shell);
+    MachineCardAttachments(ui::forms::RegisterWindow &card, MachineTreeSide &side,
+                           core::AppContext &context, shell::Shell &shell);
     ~MachineCardAttachments() override;
 
     MachineDocumentsTab *documents() const { return m_documents; }
@@ -58,7 +62,8 @@ private:
     // What the parts' prints are headed by.
     QString heading() const;
 
-    TfrmStroje &m_card;
+    ui::forms::RegisterWindow &m_card;
+    MachineTreeSide &m_side;
     core::AppContext &m_context;
     // Files and addresses go to the desktop.
     std::unique_ptr<core::services::DesktopOpener> m_opener;

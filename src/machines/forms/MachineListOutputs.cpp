@@ -13,12 +13,13 @@
 #include "machines/MachineTreeModel.h"
 #include "machines/forms/MachineListPrint.h"
 #include "machines/forms/MachineReports.h"
-#include "machines/forms/TfrmStroje.h"
+#include "machines/forms/MachineTreeSide.h"
 #include "machines/forms/WeeklyOverviewPrint.h"
 #include "reporting/engine/CurrentReportData.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/forms/ReportingServices.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/RegisterWindow.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/grid/GridColumns.h"
 #include "ui/grid/GridExcelExport.h"
@@ -76,12 +77,13 @@ void treeRows(const QTreeView &tree, const MachineTreeModel &model, const QModel
 } // namespace
 
 MachineListOutputs::MachineListOutputs(core::AppContext &context, shell::Shell &shell,
-                                       TfrmStroje &machines, ui::forms::DatasetGrid &list,
-                                       QWidget *bar)
+                                       ui::forms::RegisterWindow &machines, MachineTreeSide &side,
+                                       ui::forms::DatasetGrid &list, QWidget *bar)
     : QObject(bar)
     , m_context(context)
     , m_shell(shell)
     , m_machines(machines)
+    , m_side(side)
     , m_list(list)
     , m_weekly(std::make_unique<WeeklyOverviewPrint>(context, shell, list))
 {
@@ -124,13 +126,13 @@ MachineListOutputs::~MachineListOutputs() = default;
 bool MachineListOutputs::listShown() const
 {
     return m_machines.tabs()->currentWidget() == m_machines.page(MachineTabs::List)
-        && m_machines.PageControl7()->currentIndex() == 0;
+        && m_side.PageControl7()->currentIndex() == 0;
 }
 
 bool MachineListOutputs::treeShown() const
 {
     return m_machines.tabs()->currentWidget() == m_machines.page(MachineTabs::List)
-        && m_machines.PageControl7()->currentIndex() == 1;
+        && m_side.PageControl7()->currentIndex() == 1;
 }
 
 void MachineListOutputs::PopupMenuExportPopup()
@@ -194,8 +196,8 @@ void MachineListOutputs::KartaStroje1Click()
     if (!prints)
         return;
     QString number;
-    if (treeShown() && m_machines.tree()->currentIndex().isValid())
-        number = m_machines.treeModel()->numberAt(m_machines.tree()->currentIndex());
+    if (treeShown() && m_side.tree()->currentIndex().isValid())
+        number = m_side.treeModel()->numberAt(m_side.tree()->currentIndex());
     else if (m_list.dataset().isActive() && !m_list.dataset().isEmpty())
         number = m_list.dataset()[u"EvidCislo"_s].asString();
     if (number.isEmpty())
@@ -251,12 +253,12 @@ void MachineListOutputs::Etikety1Click()
 void MachineListOutputs::Hierarchie1Click()
 {
     reporting::ReportingServices *prints = m_context.prints;
-    if (!prints || !m_machines.treeModel())
+    if (!prints || !m_side.treeModel())
         return;
     QList<QStringList> rows;
-    treeRows(*m_machines.tree(), *m_machines.treeModel(), {}, 0, rows);
+    treeRows(*m_side.tree(), *m_side.treeModel(), {}, 0, rows);
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        MachineListPrint(*prints).printTitled(m_machines.PageControl7()->tabText(1), rows);
+        MachineListPrint(*prints).printTitled(m_side.PageControl7()->tabText(1), rows);
     });
 }
 

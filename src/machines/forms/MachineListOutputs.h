@@ -23,11 +23,12 @@ class Shell;
 }
 namespace ui::forms {
 class DatasetGrid;
+class RegisterWindow;
 }
 
 namespace machines {
 
-class TfrmStroje;
+class MachineTreeSide;
 class WeeklyOverviewPrint;
 
 // The machine list's "Export" and print buttons: the list to an Excel
@@ -40,7 +41,8 @@ class MachineListOutputs : public QObject
     Q_OBJECT
 
 public:
-    MachineListOutputs(core::AppContext &context, shell::Shell &shell, TfrmStroje &machines,
+    MachineListOutputs(core::AppContext &context, shell::Shell &shell,
+                       ui::forms::RegisterWindow &machines, MachineTreeSide &side,
                        ui::forms::DatasetGrid &list, QWidget *bar);
     ~MachineListOutputs() override;
 
@@ -71,7 +73,8 @@ private:
 
     core::AppContext &m_context;
     shell::Shell &m_shell;
-    TfrmStroje &m_machines;
+    ui::forms::RegisterWindow &m_machines;
+    MachineTreeSide &m_side;
     ui::forms::DatasetGrid &m_list;
     std::unique_ptr<WeeklyOverviewPrint> m_weekly;
     std::function<QString()> m_choose;

@@ -180,7 +180,7 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
              .members = [this] { return showsSubtree() ? m_subtree->members() : QStringList(); },
              .showParts = [this] { showTab(MachineTabs::Parts); }},
             page(MachineTabs::Performed)));
-    new MachineCardAttachments(*this, context, m_shell);
+    new MachineCardAttachments(*this, *this, context, m_shell);
     if (auto *parts = page(MachineTabs::Parts)->findChild<QTabWidget *>(u"PageControl6"_s)) {
         parts->addTab(new MachineModulesTab(context, shell, parts), tr("Moduly"));
         parts->addTab(
@@ -430,7 +430,7 @@ void TfrmStroje::buildList()
         treeButtons->setVisible(index == 1);
     });
     m_finder = locateEdit();
-    new MachineListOutputs(context(), m_shell, *this, *grid, bar);
+    new MachineListOutputs(context(), m_shell, *this, *this, *grid, bar);
     buildTree(hierarchy);
 }
 
@@ -546,6 +546,12 @@ void TfrmStroje::LocateHier(qint64 id)
         return;
     m_treeView->setCurrentIndex(node);
     m_treeView->scrollTo(node, QAbstractItemView::PositionAtTop);
+}
+
+void TfrmStroje::followInTree(qint64 id)
+{
+    if (m_treeTable->isActive())
+        LocateHier(id);
 }
 
 bool TfrmStroje::showMachine(const QString &number)

@@ -8,6 +8,7 @@
 #include "machines/RepairKindCleanup.h"
 #include "machines/SubtreeView.h"
 #include "machines/WithoutRecordsMark.h"
+#include "machines/forms/MachineTreeSide.h"
 #include "ui/forms/RegisterWindow.h"
 
 #include <memory>
@@ -41,7 +42,8 @@ class SupplementsTab;
 // of an automatic numbering group for the machine rules while it exists, and
 // tells the downtime rules whether it shows a whole subtree.
 class TfrmStroje : public ui::forms::RegisterWindow,
-                   public core::modules::tdmdiag::MachineRegisterView
+                   public core::modules::tdmdiag::MachineRegisterView,
+                   public MachineTreeSide
 {
     Q_OBJECT
 
@@ -63,12 +65,13 @@ public:
     void ManazPrehledFiltr(const QString &vFiltrStroj);
 
     // The tree of the list tab ("Hierarchie") and its table.
-    QTabWidget *PageControl7() const { return m_listTabs; }
-    QTreeView *tree() const { return m_treeView; }
-    class MachineTreeModel *treeModel() const { return m_treeModel; }
+    QTabWidget *PageControl7() const override { return m_listTabs; }
+    QTreeView *tree() const override { return m_treeView; }
+    MachineTreeModel *treeModel() const override { return m_treeModel; }
     core::data::TableDataset &tblStrojeHier() const { return *m_treeTable; }
     // Selects the machine of that ID in the tree and scrolls it to the top.
     void LocateHier(qint64 id);
+    void followInTree(qint64 id) override;
     // Moves the list, and the tree when it shows, to that machine; false when
     // the machine is not in the list or the record is being edited.
     bool showMachine(const QString &number);
@@ -82,7 +85,7 @@ public:
     // (SubtreeView::endAlways always ends it).
     void DetailyUzlu();
     void DetailyUzluZrus(const QString &number);
-    const SubtreeView &subtreeView() const { return *m_subtree; }
+    const SubtreeView &subtreeView() const override { return *m_subtree; }
     bool showsSubtree() const override { return m_subtree && m_subtree->active(); }
     // The tree's context menu prepared for the focused node.
     void PopupMenuHierPopup();
@@ -150,7 +153,7 @@ private:
     QFrame *m_panel = nullptr;
     HierarchyMove m_move;
     core::data::TableDataset *m_treeTable = nullptr; // the window's own
-    class MachineTreeModel *m_treeModel = nullptr;
+    MachineTreeModel *m_treeModel = nullptr;
     QTreeView *m_treeView = nullptr;
     QTabWidget *m_listTabs = nullptr;
     QToolButton *m_previous = nullptr;
