@@ -110,9 +110,9 @@ struct Printing
             state, p.prompt(),
             [this](const reporting::Report &) { return folder.filePath(u"o.pdf"_s); });
         services->setOutput(pdf.get());
-        p.context().prints = services.get();
+        p.context().services.set<reporting::ReportingServices>(services.get());
     }
-    ~Printing() { program().context().prints = nullptr; }
+    ~Printing() { program().context().services.set<reporting::ReportingServices>(nullptr); }
 
     QTemporaryDir folder;
     reporting::PrintState state;

@@ -83,7 +83,7 @@ ScreenProgram::ScreenProgram(const std::function<void(const QString &)> &seed)
     m_window = std::make_unique<shell::TfrmMain>(*m_context);
     m_filterServices.names = &m_window->shell().storedFilterNames;
     m_filterServices.openedFromMenu = [this] { return m_window->shell().state.OtevrenoZMenu; };
-    m_context->filters = &m_filterServices;
+    m_context->services.set<ui::filters::FilterServices>(&m_filterServices);
     new ui::forms::GridContextSource(*m_context, m_window.get());
     app::ProgramServices services;
     services.installationFile = m_folder.filePath(u"installation.ini"_s);

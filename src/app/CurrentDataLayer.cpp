@@ -6,6 +6,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/schema/tables/SchemaTables.h"
+#include "failures/notify/ReportNotifications.h"
 
 namespace app {
 
@@ -25,7 +26,7 @@ void CurrentDataLayer::drop()
 {
     m_context.modules = nullptr;
     m_context.readOnly = nullptr;
-    m_context.notifications = nullptr;
+    m_context.services.set<failures::notify::ReportNotifications>(nullptr);
     m_layer.reset();
 }
 

@@ -36,15 +36,17 @@ void DataLayer::createNotifications(core::AppContext &context,
 {
     if (!platform.templates)
         platform.templates = [&context] {
-            return context.prints ? &context.prints->templates() : nullptr;
+            return reporting::printsOf(context) ? &reporting::printsOf(context)->templates()
+                                                : nullptr;
         };
     if (!platform.reports)
         platform.reports = [&context] {
-            return context.prints ? &context.prints->frmTisky() : nullptr;
+            return reporting::printsOf(context) ? &reporting::printsOf(context)->frmTisky()
+                                                : nullptr;
         };
     notifications = std::make_unique<failures::notify::ReportNotifications>(
         context, std::move(platform), failures::notify::ChannelSettings::read(context.registry));
-    context.notifications = notifications.get();
+    context.services.set<failures::notify::ReportNotifications>(notifications.get());
 }
 
 } // namespace app

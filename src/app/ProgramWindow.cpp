@@ -84,7 +84,7 @@ ProgramWindow::ProgramWindow(core::lifecycle::GuardedApplication &app, core::App
     // The lists' filter dialogs share the main window's stored-filter names.
     m_filterServices.names = &m_frmMain.shell().storedFilterNames;
     m_filterServices.openedFromMenu = [this] { return m_frmMain.shell().state.OtevrenoZMenu; };
-    context.filters = &m_filterServices;
+    context.services.set<ui::filters::FilterServices>(&m_filterServices);
     context.messaging = m_messaging.get();
     m_frmMain.setListing(&data.vypis);
     // Every list under the main window takes its grid's layouts, filter bar
@@ -131,7 +131,7 @@ void ProgramWindow::buildPrints()
     m_prints = std::make_unique<reporting::ReportingServices>(
         m_data.modules().get<core::modules::TDM>(), m_printState, m_filterCaptions, m_context.clock,
         &m_frmMain);
-    m_context.prints = m_prints.get();
+    m_context.services.set<reporting::ReportingServices>(m_prints.get());
     m_prints->setPickerDoubleClickBlocked([this] { return m_frmMain.shell().state.OtevrenoZMenu; });
     // The plan and maintenance print buttons filter through the user's record filters.
     m_prints->frmParamTisk().OnFilterRecPlan = [this](const QString &filter) {
@@ -215,7 +215,7 @@ shell::MainWindowLifecycle::Services ProgramWindow::lifecycleServices()
     services.stopSessionTimers = [this] { m_guard.stop(); };
     services.rebuild = [this] {
         m_frmMain.windowHost().closeRegisters();
-        m_context.prints = nullptr;
+        m_context.services.set<reporting::ReportingServices>(nullptr);
         m_prints.reset();
         m_data.drop(); // the old user's datasets go before the connection does
         if (!m_login.reconnect())

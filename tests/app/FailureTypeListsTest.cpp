@@ -30,7 +30,7 @@ protected:
             return;
         // The lists' filter dialogs, as the program gives them.
         filterServices.names = &window->shell().storedFilterNames;
-        context->filters = &filterServices;
+        context->services.set<ui::filters::FilterServices>(&filterServices);
         insertRow(u"TypHlas"_s, {{u"Typ"_s, u"PORUCHA"_s}, {u"Nazev"_s, u"Porucha"_s}});
         insertRow(u"TypHlas"_s, {{u"Typ"_s, u"DOTAZ"_s}, {u"Nazev"_s, u"Dotaz"_s}});
         insertRow(u"CisTypRes"_s, {{u"Typ"_s, u"A"_s}, {u"Nazev"_s, u"Oprava"_s}});

@@ -87,7 +87,7 @@ void ScreenTest::SetUp()
     // The lists' filter dialogs share the main window's stored-filter names.
     filterServices.names = &window->shell().storedFilterNames;
     filterServices.openedFromMenu = [this] { return window->shell().state.OtevrenoZMenu; };
-    context->filters = &filterServices;
+    context->services.set<ui::filters::FilterServices>(&filterServices);
     new ui::forms::GridContextSource(*context, window.get());
     prints = std::make_unique<reporting::ReportingServices>(
         module<core::modules::TDM>(), printState, filterCaptions, clock, window.get());
@@ -96,7 +96,7 @@ void ScreenTest::SetUp()
         printState, prompt, [this](const reporting::Report &) { return printFile; });
     prints->setOutput(pdf.get());
     // As the program window does, screens reach the prints through the context too.
-    context->prints = prints.get();
+    context->services.set<reporting::ReportingServices>(prints.get());
     app::registerScreens(window->shell(), *context, programServices());
     window->login(1, 1);
 }
@@ -118,7 +118,7 @@ app::ProgramServices ScreenTest::programServices()
 void ScreenTest::TearDown()
 {
     if (context)
-        context->prints = nullptr;
+        context->services.set<reporting::ReportingServices>(nullptr);
     prints.reset();
     window.reset();
     if (context) {

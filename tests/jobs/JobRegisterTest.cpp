@@ -535,7 +535,7 @@ TEST_P(JobRegisterTest, TheCaptionMenusEditorOpensTheOverridesWithoutTheDesigner
 // job with its report shows the register on that report, the filter unused.
 TEST_P(JobRegisterTest, TheReportPickerStartsFromTheUsersInputFilterOfReports)
 {
-    context->filters = &filterServices;
+    context->services.set<ui::filters::FilterServices>(&filterServices);
     const int series = addSeries(u"Výroba"_s, true);
     const int job = addJob(series, u"Rám"_s);
     for (const auto &[number, machine] : {std::pair{7, u"M1"_s}, std::pair{8, u"M2"_s},
@@ -965,7 +965,7 @@ TEST_P(OperationRegisterTest, TheOperationTypesShowTheUnfinishedOperationsOfThei
 
 TEST_P(OperationRegisterTest, TheUsersEntryFilterOpensTheListFilteredWithItsLampLit)
 {
-    context->filters = &filterServices;
+    context->services.set<ui::filters::FilterServices>(&filterServices);
     addOperations();
     insertRow(u"UISFiltr"_s,
               {{u"User"_s, 1},

@@ -26,7 +26,7 @@ void MachineCardTest::SetUp()
     if (IsSkipped() || HasFatalFailure())
         return;
     // As the program's window does.
-    context->prints = prints.get();
+    context->services.set<reporting::ReportingServices>(prints.get());
     if (count(u"Param"_s) == 0)
         db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
     insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M/1"_s}, {u"Nazev"_s, u"Lis"_s}});

@@ -171,7 +171,7 @@ protected:
         insertRow(u"Stroje"_s,
                   {{u"EvidCislo"_s, u"M2"_s}, {u"Nazev"_s, u"Fréza"_s}, {u"JeNastroj"_s, false}});
         // The program's context reaches its print services (ProgramWindow).
-        context->prints = prints.get();
+        context->services.set<reporting::ReportingServices>(prints.get());
         // The real entry shows; the watcher notes what the gate left for it
         // and closes it (the planning dialog too), and its half-saved record goes, so every gate run
         // starts from the plan the test wrote.

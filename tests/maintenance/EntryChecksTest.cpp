@@ -172,7 +172,7 @@ protected:
         if (context && context->modules)
             context->modules->context().listing = nullptr;
         if (context && data) {
-            context->notifications = nullptr;
+            context->services.set<failures::notify::ReportNotifications>(nullptr);
             data->notifications.reset();
         }
         EntryFixture::TearDown();

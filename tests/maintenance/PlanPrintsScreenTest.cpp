@@ -62,7 +62,7 @@ protected:
         planRow(u"M1"_s, u"Kontrola"_s, 7, day(3), {{u"JeDoSouhrnPP"_s, true}});
         planRow(u"M1"_s, u"Revize1"_s, 6, day(20));
         planRow(u"M2"_s, u"Revize1"_s, 2, day(3), {{u"JeVynech"_s, true}});
-        context->prints = prints.get();
+        context->services.set<reporting::ReportingServices>(prints.get());
     }
 
     void planRow(const QString &machine, const QString &kind, int pc, const QDateTime &date,

@@ -122,7 +122,7 @@ protected:
                 {{u"TypUdr"_s, u"Oprava"_s}, {u"RZapDrUdr"_s, false}, {u"Utvar"_s, u"U1"_s}});
         planRow(u"M2"_s, u"Revize1"_s, 2, day(3), {{u"JeVynech"_s, true}});
         // The program's context reaches its print services (ProgramWindow).
-        context->prints = prints.get();
+        context->services.set<reporting::ReportingServices>(prints.get());
         entryWatch = std::make_unique<EntryWatch>(*this);
         qApp->installEventFilter(entryWatch.get());
     }

@@ -12,7 +12,7 @@ void PeopleTest::SetUp()
     ScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
-    context->prints = prints.get();
+    context->services.set<reporting::ReportingServices>(prints.get());
     if (count(u"Param"_s) == 0)
         db().exec(u"INSERT INTO Param (FormEditor, VarovatDniPred) VALUES (?, ?)"_s, {false, 3});
     insertRow(u"Profese"_s, {{u"KodProfs"_s, u"EL"_s}, {u"NazevProfs"_s, u"Elektrikář"_s}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/ContextServices.h"
 #include "core/app/ShellValues.h"
 
 #include <QString>
@@ -25,19 +26,6 @@ class Clock;
 class Prompt;
 class Texts;
 } // namespace core
-
-namespace reporting {
-class ReportingServices;
-}
-namespace failures::notify {
-class ReportNotifications;
-}
-namespace ui::filters {
-struct FilterServices;
-}
-namespace ui::kit {
-class FormEditorOpening;
-}
 
 namespace core {
 
@@ -67,18 +55,13 @@ struct AppContext
 
     // Keeps the computer awake while a long job runs; for the whole run.
     services::SystemCritical *systemCritical = nullptr;
-    // Printing: the print dialog, stored layouts, preview (docs/reporting.md);
-    // made again with the data modules, null while they are rebuilt.
-    reporting::ReportingServices *prints = nullptr;
-    // The failure reports' notification channels (docs/notifications.md);
-    // made with the data modules, null while they are rebuilt.
-    failures::notify::ReportNotifications *notifications = nullptr;
-    // What the lists' filter dialogs share (stored-filter names, the dialogs'
-    // shared flags); made once with the main window.
-    ui::filters::FilterServices *filters = nullptr;
-    // Opens the form editor for a designable screen; made once with the
-    // main window.
-    ui::kit::FormEditorOpening *formEditor = nullptr;
+    // The services made above the core, by their type: printing
+    // (`reporting::printsOf`, made again with the data modules, none while
+    // they are rebuilt), the failure reports' notification channels
+    // (`failures::notify::notificationsOf`, made with the data modules), the
+    // lists' filter services (`ui::filters::filterServicesOf`) and the form
+    // editor (`ui::kit::formEditorOf`), both made once with the main window.
+    ContextServices services{};
     // This copy at the messaging server (its registration and the
     // registered clients); made once with the main window, null without it.
     session::MessagingSession *messaging = nullptr;

@@ -73,14 +73,14 @@ void addLayoutItems(QMenu &menu, core::AppContext &context, const QString &key)
         QCoreApplication::translate("costs::TfrmEvidFEXTNR", "Editace vlastní šablony"));
     edit->setObjectName(u"Editacevlastnablony1"_s);
     QObject::connect(edit, &QAction::triggered, &menu, [&context, key] {
-        if (reporting::ReportingServices *services = context.prints)
+        if (reporting::ReportingServices *services = reporting::printsOf(context))
             services->frmTisky().editTemplate(key);
     });
     QAction *reset = menu.addAction(
         QCoreApplication::translate("costs::TfrmEvidFEXTNR", "Nastavit zpět původní šablonu"));
     reset->setObjectName(u"Nastavitzptpvodnablonu1"_s);
     QObject::connect(reset, &QAction::triggered, &menu, [&context, key] {
-        if (reporting::ReportingServices *services = context.prints)
+        if (reporting::ReportingServices *services = reporting::printsOf(context))
             core::data::runShowingErrors(&context.prompt,
                                          [&] { services->templates().resetTemplate(key); });
     });

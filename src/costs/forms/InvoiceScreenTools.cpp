@@ -288,13 +288,13 @@ QToolButton *InvoiceScreenTools::printButton(QWidget *parent)
     connect(printing, &QAction::triggered, this, &InvoiceScreenTools::print);
     addLayoutItems(*menu, m_context, reportKey);
     button->setMenu(menu);
-    button->setEnabled(m_context.prints);
+    button->setEnabled(reporting::printsOf(m_context));
     return button;
 }
 
 void InvoiceScreenTools::print()
 {
-    reporting::ReportingServices *services = m_context.prints;
+    reporting::ReportingServices *services = reporting::printsOf(m_context);
     if (!services)
         return;
     core::data::Dataset &heads = m_heads.dataset();

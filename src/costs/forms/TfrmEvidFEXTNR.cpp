@@ -182,7 +182,7 @@ void TfrmEvidFEXTNR::buildButtons()
         connect(item, &QAction::triggered, this, [this, kind] { summary(kind); });
     }
     print->setMenu(m_printMenu);
-    print->setEnabled(context().prints);
+    print->setEnabled(reporting::printsOf(context()));
     bar->addWidget(print);
     connect(button(u"BitBtn2"_s, tr("&Zavřít")), &QPushButton::clicked, this, &QWidget::close);
 
@@ -240,7 +240,7 @@ void TfrmEvidFEXTNR::LMDButton2Click()
 
 void TfrmEvidFEXTNR::isk2Click()
 {
-    reporting::ReportingServices *services = context().prints;
+    reporting::ReportingServices *services = reporting::printsOf(context());
     if (!services)
         return;
     static const QString key = u"FEXTNR"_s;
@@ -263,7 +263,7 @@ void TfrmEvidFEXTNR::isk2Click()
 
 void TfrmEvidFEXTNR::summary(Summary kind)
 {
-    reporting::ReportingServices *services = context().prints;
+    reporting::ReportingServices *services = reporting::printsOf(context());
     if (!services || !filter())
         return;
     const SummaryLayout layout = layoutOf(kind);
@@ -295,7 +295,7 @@ void TfrmEvidFEXTNR::summary(Summary kind)
 void TfrmEvidFEXTNR::printGroups(const QString &caption)
 {
     using core::schema::FieldType;
-    const auto period = context().prints->chosenPeriod();
+    const auto period = reporting::printsOf(context())->chosenPeriod();
     const std::vector<InvoiceRowsRegister::Group> groups = InvoiceRowsRegister::groups(
         context().connection, period ? period->first : QDate(), period ? period->second : QDate());
     core::data::MemDataset lines(u"FEXTNRskupiny"_s);
@@ -317,10 +317,11 @@ void TfrmEvidFEXTNR::printGroups(const QString &caption)
     lines[u"Castka"_s].setValue(total);
     lines.post();
     lines.first();
-    context().prints->printList(lines, u"rSkupiny"_s, caption,
-                                {{u"Skupina"_s, tr("Skupina"), 40},
-                                 {u"Castka"_s, tr("Externí práce"), 35, u"#,##0.00"_s, right},
-                                 {u"Nazev"_s, tr("Název"), 90}});
+    reporting::printsOf(context())->printList(
+        lines, u"rSkupiny"_s, caption,
+        {{u"Skupina"_s, tr("Skupina"), 40},
+         {u"Castka"_s, tr("Externí práce"), 35, u"#,##0.00"_s, right},
+         {u"Nazev"_s, tr("Název"), 90}});
 }
 
 void TfrmEvidFEXTNR::Zptnnaplnndaj1Click()

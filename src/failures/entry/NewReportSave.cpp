@@ -225,7 +225,7 @@ bool NewReportSave::notify(const Printer &printer)
     core::db::Connection &db = m_context.connection;
     const core::schema::ParamRow param(db);
     const ReportTypeFlags type = ReportTypeFlags::read(db, r[u"TypHlas"_s].asString());
-    failures::notify::ReportNotifications *channels = m_context.notifications;
+    failures::notify::ReportNotifications *channels = failures::notify::notificationsOf(m_context);
     if (channels) {
         if (type.sms)
             reported(m_context, [&] {

@@ -103,7 +103,7 @@ bool SavedReportChange::changeType(const core::data::Dataset &type)
 
     // The pagers hear of the old type leaving and of the new one.
     const core::schema::ParamRow param(m_context.connection);
-    failures::notify::ReportNotifications *channels = m_context.notifications;
+    failures::notify::ReportNotifications *channels = failures::notify::notificationsOf(m_context);
     if (!channels || !param.value(u"JeHlasNaPager"_s).toBool())
         return true;
     const bool postponed = r[u"Odsunuto"_s].asBool();

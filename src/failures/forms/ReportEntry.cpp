@@ -94,7 +94,7 @@ ReportEntry::ReportEntry(TfrmHlaseni &form)
 {
     m_marks.changed = [this](const QString &field, Mark mark) { paint(field, mark); };
     m_printer = [this](const QString &name) {
-        reporting::ReportingServices *prints = m_form.appContext().prints;
+        reporting::ReportingServices *prints = reporting::printsOf(m_form.appContext());
         return prints && ReportPrints(*prints).printOn(name, report());
     };
     build();

@@ -211,7 +211,7 @@ void ReportEwoPage::btnTiskEWO2Click()
 
 void ReportEwoPage::print(core::data::TableDataset &rows)
 {
-    reporting::ReportingServices *prints = m_context.prints;
+    reporting::ReportingServices *prints = reporting::printsOf(m_context);
     if (!prints)
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {

@@ -124,7 +124,7 @@ void registerReportPrints(core::ScreenRegistry &screens, core::AppContext &conte
          {},
          {},
          [&context](const QString &argument) {
-             reporting::ReportingServices *prints = context.prints;
+             reporting::ReportingServices *prints = reporting::printsOf(context);
              if (!prints)
                  return false;
              auto &diag = ui::forms::dataModules(context).get<core::modules::TDMdiag>();

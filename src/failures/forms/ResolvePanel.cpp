@@ -71,7 +71,7 @@ ResolvePanel::ResolvePanel(TfrmHlaseni &form)
     , m_installations(resolve::ResolveInstallations::read(form.appContext().registry))
 {
     m_printer = [this](const QString &name) {
-        reporting::ReportingServices *prints = m_form.appContext().prints;
+        reporting::ReportingServices *prints = reporting::printsOf(m_form.appContext());
         return prints && ReportPrints(*prints).printOn(name, reports(m_form.appContext()));
     };
     build();
@@ -169,7 +169,7 @@ void ResolvePanel::build()
     // pass by the save's checks.
     connect(permit, &QPushButton::clicked, this, [this] {
         core::AppContext &context = m_form.appContext();
-        if (reporting::ReportingServices *prints = context.prints)
+        if (reporting::ReportingServices *prints = reporting::printsOf(context))
             core::data::runShowingErrors(&context.prompt, [&] {
                 ReportPrints(*prints).btnTiskPovolenkyClick(reports(context), context.connection);
             });

@@ -279,7 +279,7 @@ QToolButton *TfrmEvidUdrEWO::printButton()
         QAction *action = in->addAction(caption);
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, [this, run] {
-            if (reporting::ReportingServices *services = m_context.prints) {
+            if (reporting::ReportingServices *services = reporting::printsOf(m_context)) {
                 EwoPrints prints(m_context, *services, m_sheets);
                 run(prints);
             }

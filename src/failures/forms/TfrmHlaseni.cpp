@@ -496,7 +496,7 @@ QToolButton *TfrmHlaseni::buildPrintButton(QWidget *bar)
         QAction *action = menu->addAction(caption);
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, [this, run] {
-            if (reporting::ReportingServices *prints = context().prints)
+            if (reporting::ReportingServices *prints = reporting::printsOf(context()))
                 core::data::runShowingErrors(&context().prompt,
                                              [&] { run(ReportPrints(*prints)); });
         });
@@ -1026,7 +1026,7 @@ void TfrmHlaseni::PouzijUisFiltr(const QString &caption)
             result.Filtered = true;
             applyStored(result);
         } else if (filterDialog() && filterDialog()->ExecuteVVtoday()
-                   && context().filters->tables.StoredFilterApplied) {
+                   && ui::filters::filterServicesOf(context())->tables.StoredFilterApplied) {
             applyStored(filterDialog()->result());
         }
     } catch (const std::exception &) {

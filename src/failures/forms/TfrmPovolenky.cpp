@@ -26,6 +26,7 @@
 #include "purchasing/forms/TfrmCisPartneri.h"
 #include "people/forms/TfrmCisPrac.h"
 #include "maintenance/repairtypes/RepairTypeRequest.h"
+#include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FilterButtons.h"
@@ -162,7 +163,7 @@ TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
         QAction *edit = sub->addAction(tr("Editace vlastní šablony"));
         edit->setObjectName(u"Editace"_s + print.name);
         connect(edit, &QAction::triggered, this, [this, kind = print.kind] {
-            if (reporting::ReportingServices *services = m_context.prints)
+            if (reporting::ReportingServices *services = reporting::printsOf(m_context))
                 core::data::runShowingErrors(&m_context.prompt, [&] {
                     PermitPrint(*services, m_context.connection, kind).editTemplate();
                 });
@@ -170,7 +171,7 @@ TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
         QAction *reset = sub->addAction(tr("Nastavit zpět původní šablonu"));
         reset->setObjectName(u"Nastavit"_s + print.name);
         connect(reset, &QAction::triggered, this, [this, kind = print.kind] {
-            if (reporting::ReportingServices *services = m_context.prints)
+            if (reporting::ReportingServices *services = reporting::printsOf(m_context))
                 core::data::runShowingErrors(&m_context.prompt, [&] {
                     PermitPrint(*services, m_context.connection, kind).resetTemplate();
                 });
@@ -766,7 +767,7 @@ void TfrmPovolenky::repairTypeButton(const QString &field)
 void TfrmPovolenky::printPermit(PermitPrint::Kind kind)
 {
     const qint64 permit = currentPermit();
-    reporting::ReportingServices *prints = m_context.prints;
+    reporting::ReportingServices *prints = reporting::printsOf(m_context);
     if (!permit || !prints)
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {

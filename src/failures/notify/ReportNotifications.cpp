@@ -15,6 +15,7 @@
 #include "failures/notify/SmsByMail.h"
 #include "failures/notify/SmsGateway.h"
 #include "ui/filters/FilterDialog.h"
+#include "ui/filters/FilterServices.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,7 +38,7 @@ core::data::Dataset &ReportNotifications::report() const
 
 std::optional<ui::filters::FilterResult> ReportNotifications::todayFilter(int cis) const
 {
-    if (!m_context.filters)
+    if (!ui::filters::filterServicesOf(m_context))
         return std::nullopt;
     core::data::TableDataset &input = m_context.modules->get<core::modules::TDM>().UISfiltrVstupni;
     if (!input.isActive())
@@ -46,7 +47,7 @@ std::optional<ui::filters::FilterResult> ReportNotifications::todayFilter(int ci
         input.refresh();
     if (!input.locate(u"Cis"_s, {cis}))
         return std::nullopt;
-    ui::filters::FilterDialog dialog(m_context, *m_context.filters);
+    ui::filters::FilterDialog dialog(m_context, *ui::filters::filterServicesOf(m_context));
     dialog.setTable(&report());
     if (!dialog.ExecuteVVtodayAllUser())
         return std::nullopt;

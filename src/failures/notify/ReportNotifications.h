@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/AppContext.h"
 #include "failures/notify/ChannelSettings.h"
 #include "failures/notify/NotifyPlatform.h"
 #include "failures/notify/ReportMail.h"
@@ -58,5 +59,12 @@ private:
     NotifyPlatform m_platform;
     ChannelSettings m_settings;
 };
+
+// The failure reports' notification channels, as the context holds them;
+// none while the data modules are rebuilt.
+inline ReportNotifications *notificationsOf(const core::AppContext &context)
+{
+    return context.services.get<ReportNotifications>();
+}
 
 } // namespace failures::notify

@@ -299,7 +299,7 @@ bool ResolutionSave::notify(bool bulk)
     core::data::TableDataset &r = report();
     if (r.isEmpty() || r[u"PorHlas"_s].asInt() != m_porHlas)
         r.locate(u"PorHlas"_s, {m_porHlas});
-    failures::notify::ReportNotifications *channels = m_context.notifications;
+    failures::notify::ReportNotifications *channels = failures::notify::notificationsOf(m_context);
     if (!channels)
         return true;
     core::db::Connection &db = m_context.connection;

@@ -161,7 +161,7 @@ bool ReportTakeOver::notify()
     core::data::TableDataset &r = report();
     if (r.isEmpty() || r[u"PorHlas"_s].asInt() != m_porHlas)
         r.locate(u"PorHlas"_s, {m_porHlas});
-    failures::notify::ReportNotifications *channels = m_context.notifications;
+    failures::notify::ReportNotifications *channels = failures::notify::notificationsOf(m_context);
     if (!channels
         || !entry::ReportTypeFlags::read(m_context.connection, r[u"TypHlas"_s].asString()).mail)
         return true;

@@ -4,6 +4,7 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Dataset.h"
+#include "reporting/forms/ReportingServices.h"
 #include "reporting/forms/StoredReport.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/RegisterWindow.h"
@@ -53,10 +54,10 @@ RecordRegisterCommands::RecordRegisterCommands(ui::forms::RegisterWindow &window
     // The print services are read when used: they are rebuilt with the modules.
     const auto withReport = [&context,
                              print](const std::function<void(reporting::StoredReport &)> &use) {
-        if (!context.prints)
+        if (!reporting::printsOf(context))
             return;
         core::data::runShowingErrors(&context.prompt, [&] {
-            reporting::StoredReport report(*context.prints, print.key, print.builtIn);
+            reporting::StoredReport report(*reporting::printsOf(context), print.key, print.builtIn);
             use(report);
         });
     };

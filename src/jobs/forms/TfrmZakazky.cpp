@@ -41,6 +41,7 @@
 #include "jobs/JobPrintLayouts.h"
 #include "machines/forms/MachineDesignerMenu.h"
 #include "machines/forms/MachinePickerScreen.h"
+#include "reporting/forms/ReportingServices.h"
 #include "shell/ProgressPanel.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -548,7 +549,7 @@ QPushButton *TfrmZakazky::buildPrintButton(QWidget *parent)
         QAction *action = menu->addAction(caption);
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, [this, run] {
-            JobPrints prints(context(), context().prints);
+            JobPrints prints(context(), reporting::printsOf(context()));
             core::data::runShowingErrors(&context().prompt, [&] { run(prints); });
         });
     };
@@ -574,7 +575,7 @@ QPushButton *TfrmZakazky::buildPrintButton(QWidget *parent)
     connect(menu, &QMenu::aboutToShow, this,
             [this] { core::data::runShowingErrors(&context().prompt, [this] { UlozitZmeny(); }); });
     print->setMenu(menu);
-    print->setEnabled(context().prints);
+    print->setEnabled(reporting::printsOf(context()));
     return print;
 }
 

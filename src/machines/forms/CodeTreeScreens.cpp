@@ -17,6 +17,7 @@
 #include "machines/forms/TfrmSkMod.h"
 #include "machines/forms/TfrmUmisteni.h"
 #include "machines/forms/TfrmVyberDily.h"
+#include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/ScreenServices.h"
@@ -42,7 +43,7 @@ TfrmCodeTree::Services treeServices(shell::Shell &shell, core::AppContext &conte
     services.log = dm(context).context().listing;
     services.print = [&context](const QString &caption, const QList<QStringList> &rows) {
         // The print services are made again with the data modules.
-        if (reporting::ReportingServices *printing = context.prints)
+        if (reporting::ReportingServices *printing = reporting::printsOf(context))
             MachineListPrint(*printing).print(caption, rows);
     };
     if (!shell.itemEnabled(u"mniStroje"_s))

@@ -160,7 +160,7 @@ void CostCentreRollUpTab::runAndPrint(RollUpRequest::Measure measure, bool zMenu
 
 void CostCentreRollUpTab::print(const costs::centres::RollUpRun &run)
 {
-    reporting::ReportingServices *prints = m_context.prints;
+    reporting::ReportingServices *prints = reporting::printsOf(m_context);
     if (!prints)
         return;
     using core::schema::FieldType;

@@ -23,6 +23,7 @@
 #include "machines/forms/MachineCardPrint.h"
 #include "machines/forms/MachineCardScreens.h"
 #include "maintenance/kinds/KindPickerRequest.h"
+#include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
@@ -823,7 +824,7 @@ void MachineDetailTab::JvDBComboEdit6ButtonClick()
 void MachineDetailTab::btnKartaClick()
 {
     core::modules::TDM &dm = tdm(m_context);
-    reporting::ReportingServices *prints = m_context.prints;
+    reporting::ReportingServices *prints = reporting::printsOf(m_context);
     if (!prints || !dm.fftStroje.isActive() || dm.fftStroje.isEmpty())
         return;
     run([&] {

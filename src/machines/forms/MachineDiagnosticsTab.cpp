@@ -619,14 +619,16 @@ QWidget *MachineDiagnosticsTab::buildOtherDiagnostics()
     prints->addSeparator();
     connect(item(u"MenuItem14"_s, tr("Editace vlastní šablony")), &QAction::triggered, this,
             [this] {
-                if (m_context.prints)
-                    DiagnosticPrints(*m_context.prints, m_context.connection, m_context.registry)
+                if (reporting::printsOf(m_context))
+                    DiagnosticPrints(*reporting::printsOf(m_context), m_context.connection,
+                                     m_context.registry)
                         .editTemplate();
             });
     connect(item(u"MenuItem15"_s, tr("Nastavit zpět původní šablonu")), &QAction::triggered, this,
             [this] {
-                if (m_context.prints)
-                    DiagnosticPrints(*m_context.prints, m_context.connection, m_context.registry)
+                if (reporting::printsOf(m_context))
+                    DiagnosticPrints(*reporting::printsOf(m_context), m_context.connection,
+                                     m_context.registry)
                         .resetTemplate();
             });
     print->setMenu(prints);
@@ -1129,8 +1131,8 @@ void MachineDiagnosticsTab::advancedExport(bool other)
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         std::optional<std::pair<QDate, QDate>> chosen;
-        if (m_context.prints)
-            chosen = m_context.prints->choosePeriod(u"btnObecnyVyber"_s);
+        if (reporting::printsOf(m_context))
+            chosen = reporting::printsOf(m_context)->choosePeriod(u"btnObecnyVyber"_s);
         const bool period = chosen.has_value();
         const QDate from = chosen ? chosen->first : QDate();
         const QDate to = chosen ? chosen->second : QDate();
@@ -1191,11 +1193,11 @@ void MachineDiagnosticsTab::advancedExport(bool other)
 
 void MachineDiagnosticsTab::printLinks()
 {
-    if (!m_context.prints)
+    if (!reporting::printsOf(m_context))
         return;
     const core::data::TableDataset &machines = machine(m_context);
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        DiagnosticPrints(*m_context.prints, m_context.connection, m_context.registry)
+        DiagnosticPrints(*reporting::printsOf(m_context), m_context.connection, m_context.registry)
             .printLinks(*m_machineTools, machines[u"EvidCislo"_s].asString(),
                         machines[u"Nazev"_s].asString());
     });
@@ -1203,12 +1205,12 @@ void MachineDiagnosticsTab::printLinks()
 
 void MachineDiagnosticsTab::printOtherReadings(bool withSums)
 {
-    if (!m_context.prints)
+    if (!reporting::printsOf(m_context))
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         const QStringList machines =
             m_card.listedMachines ? m_card.listedMachines() : QStringList();
-        DiagnosticPrints(*m_context.prints, m_context.connection, m_context.registry)
+        DiagnosticPrints(*reporting::printsOf(m_context), m_context.connection, m_context.registry)
             .printReadings(machines, withSums);
     });
 }

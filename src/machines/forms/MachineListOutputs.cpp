@@ -192,7 +192,7 @@ void MachineListOutputs::abulku1Click()
 
 void MachineListOutputs::KartaStroje1Click()
 {
-    reporting::ReportingServices *prints = m_context.prints;
+    reporting::ReportingServices *prints = reporting::printsOf(m_context);
     if (!prints)
         return;
     QString number;
@@ -217,7 +217,7 @@ void MachineListOutputs::KartaStroje1Click()
 void MachineListOutputs::printFollowingList(
     const std::function<void(reporting::ReportingServices &, core::data::TableDataset &)> &print)
 {
-    reporting::ReportingServices *prints = m_context.prints;
+    reporting::ReportingServices *prints = reporting::printsOf(m_context);
     if (!prints)
         return;
     auto &list = static_cast<core::data::TableDataset &>(m_list.dataset());
@@ -252,7 +252,7 @@ void MachineListOutputs::Etikety1Click()
 
 void MachineListOutputs::Hierarchie1Click()
 {
-    reporting::ReportingServices *prints = m_context.prints;
+    reporting::ReportingServices *prints = reporting::printsOf(m_context);
     if (!prints || !m_side.treeModel())
         return;
     QList<QStringList> rows;

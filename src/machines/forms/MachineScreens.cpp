@@ -8,6 +8,7 @@
 #include "machines/forms/MachineTypePrint.h"
 #include "machines/forms/TfrmCisBezpList.h"
 #include "machines/forms/TfrmTypyStroje.h"
+#include "reporting/forms/ReportingServices.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/DatasetGrid.h"
 
@@ -31,7 +32,7 @@ void registerMachineScreens(core::ScreenRegistry &screens, core::AppContext &con
                  u"Typystroj1"_s,
                  [&context](const core::ScreenCall &call) {
                      core::modules::TDM2 &m = dm2(context);
-                     reporting::ReportingServices *services = context.prints;
+                     reporting::ReportingServices *services = reporting::printsOf(context);
                      auto *types = new TfrmTypyStroje(
                          {&m.fftTyp1, &m.fftTyp2, &m.fftTyp3, &m.fftTyp4}, context.prompt,
                          services ? std::make_unique<MachineTypePrint>(*services) : nullptr,

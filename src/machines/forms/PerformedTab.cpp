@@ -450,7 +450,7 @@ void PerformedTab::showEvent(QShowEvent *event)
     m_archive->setVisible(!hidden);
     // Printing comes with the main window's print services.
     m_print->setVisible(!hidden);
-    m_print->setEnabled(m_context.prints != nullptr);
+    m_print->setEnabled(reporting::printsOf(m_context) != nullptr);
     m_archive->setEnabled(m_shellAlive && m_shell.itemEnabled(archiveItem));
     m_maintenance->setEnabled(m_shell.screens.contains(maintenanceScreen));
     m_material->setVisible(!(m_host.subtreeShown && m_host.subtreeShown()));
@@ -622,7 +622,7 @@ void PerformedTab::copyMaterial(const QString &origin, bool listed)
 
 void PerformedTab::LMDButton19Click()
 {
-    reporting::ReportingServices *prints = m_context.prints;
+    reporting::ReportingServices *prints = reporting::printsOf(m_context);
     core::data::TableDataset &list = records();
     if (!prints || !list.isActive() || costsHidden())
         return;

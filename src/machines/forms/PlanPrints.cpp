@@ -58,7 +58,7 @@ QString PlanPrints::reportKey(Plan plan)
 
 reporting::ReportingServices *PlanPrints::services() const
 {
-    return m_context.prints;
+    return reporting::printsOf(m_context);
 }
 
 void PlanPrints::connectDialog(reporting::ReportingServices &services)

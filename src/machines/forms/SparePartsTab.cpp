@@ -14,6 +14,7 @@
 #include "machines/card/SpareParts.h"
 #include "machines/forms/SparePartsPrint.h"
 #include "machines/forms/TfrmVyberNastroj.h"
+#include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -137,8 +138,8 @@ SparePartsTab::SparePartsTab(core::AppContext &context, shell::Shell &shell,
         ->setObjectName(u"Nastavitzptpvodnablonu2"_s);
     print->setMenu(menu);
     // Printing comes with the main window's print services.
-    print->setEnabled(context.prints != nullptr);
-    groupPrint->setEnabled(context.prints != nullptr);
+    print->setEnabled(reporting::printsOf(context) != nullptr);
+    groupPrint->setEnabled(reporting::printsOf(context) != nullptr);
     bar->addWidget(print);
     bar->addStretch(1);
     column->addLayout(bar);
@@ -299,11 +300,11 @@ void SparePartsTab::LMDButton49Click()
 void SparePartsTab::LMDButton24Click()
 {
     core::data::Dataset &parts = tdm(m_context).fftSoucasti;
-    if (!m_context.prints || !parts.isActive())
+    if (!reporting::printsOf(m_context) || !parts.isActive())
         return;
     const QString group = parts.isEmpty() ? QString() : parts[u"SkupMatLookUp"_s].asString();
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        SparePartsPrint(*m_context.prints)
+        SparePartsPrint(*reporting::printsOf(m_context))
             .printGroup(parts, group, m_heading ? m_heading() : QString());
     });
 }
@@ -311,25 +312,28 @@ void SparePartsTab::LMDButton24Click()
 void SparePartsTab::isk1Click()
 {
     core::data::Dataset &parts = tdm(m_context).fftSoucasti;
-    if (!m_context.prints || !parts.isActive())
+    if (!reporting::printsOf(m_context) || !parts.isActive())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        SparePartsPrint(*m_context.prints).print(parts, m_heading ? m_heading() : QString());
+        SparePartsPrint(*reporting::printsOf(m_context))
+            .print(parts, m_heading ? m_heading() : QString());
     });
 }
 
 void SparePartsTab::Editacevlastnablony2Click()
 {
-    if (m_context.prints)
-        core::data::runShowingErrors(&m_context.prompt,
-                                     [this] { SparePartsPrint(*m_context.prints).editTemplate(); });
+    if (reporting::printsOf(m_context))
+        core::data::runShowingErrors(&m_context.prompt, [this] {
+            SparePartsPrint(*reporting::printsOf(m_context)).editTemplate();
+        });
 }
 
 void SparePartsTab::Nastavitzptpvodnablonu2Click()
 {
-    if (m_context.prints)
-        core::data::runShowingErrors(
-            &m_context.prompt, [this] { SparePartsPrint(*m_context.prints).resetTemplate(); });
+    if (reporting::printsOf(m_context))
+        core::data::runShowingErrors(&m_context.prompt, [this] {
+            SparePartsPrint(*reporting::printsOf(m_context)).resetTemplate();
+        });
 }
 
 } // namespace machines

@@ -118,7 +118,7 @@ bool WeeklyOverviewPrint::collect(mtbf::OverviewTables &tables, const QStringLis
 
 void WeeklyOverviewPrint::print(const mtbf::OverviewTables &tables, const QString &line)
 {
-    reporting::ReportingServices *prints = m_context.prints;
+    reporting::ReportingServices *prints = reporting::printsOf(m_context);
     if (!prints)
         return;
     core::data::MemDataset rows(u"Harnik_Stroje"_s);

@@ -40,7 +40,7 @@ reporting::Report &sheetReport(reporting::ReportingServices &services)
 bool OperatorSheetPrint::print(core::AppContext &context, QWidget *owner,
                                const QStringList &machines, bool nonStepped)
 {
-    reporting::ReportingServices *services = context.prints;
+    reporting::ReportingServices *services = reporting::printsOf(context);
     if (!services || machines.isEmpty())
         return false;
     const std::unique_ptr<TfrmVyberRok> picker(TfrmVyberRok::forLoggedUser(context, owner));
@@ -63,7 +63,7 @@ core::Screen OperatorSheetPrint::screen(core::AppContext &context)
 {
     return {formName, core::ScreenKind::Command, {}, {}, [&context](const QString &argument) {
                 const QJsonObject asked = QJsonDocument::fromJson(argument.toUtf8()).object();
-                reporting::ReportingServices *services = context.prints;
+                reporting::ReportingServices *services = reporting::printsOf(context);
                 if (!services)
                     return false;
                 if (asked.value(u"design"_s).toBool()) {

@@ -243,7 +243,7 @@ void PlanPrintMenus::build(QWidget *parent)
 
 void PlanPrintMenus::print(Print print)
 {
-    reporting::ReportingServices *services = m_context.prints;
+    reporting::ReportingServices *services = reporting::printsOf(m_context);
     if (!services)
         return;
     core::modules::TDM &dm = tdm(m_context);
@@ -273,7 +273,7 @@ void PlanPrintMenus::print(Print print)
 
 void PlanPrintMenus::editOwnTemplate()
 {
-    if (reporting::ReportingServices *services = m_context.prints) {
+    if (reporting::ReportingServices *services = reporting::printsOf(m_context)) {
         ownOneLineReport(*services);
         services->frmTisky().editTemplate(u"Plan1r"_s);
     }
@@ -281,7 +281,7 @@ void PlanPrintMenus::editOwnTemplate()
 
 void PlanPrintMenus::resetOwnTemplate()
 {
-    if (reporting::ReportingServices *services = m_context.prints)
+    if (reporting::ReportingServices *services = reporting::printsOf(m_context))
         core::data::runShowingErrors(&m_context.prompt, [&] {
             services->templates().resetTemplate(u"Plan1r"_s,
                                                 planprints::PlanPrintRoute::resetQuestion());

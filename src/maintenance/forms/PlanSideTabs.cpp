@@ -135,7 +135,7 @@ void PlanShutdownsTab::reload()
 
 void PlanShutdownsTab::print()
 {
-    reporting::ReportingServices *prints = m_context.prints;
+    reporting::ReportingServices *prints = reporting::printsOf(m_context);
     if (!prints)
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {

@@ -110,18 +110,18 @@ TfrmEvidPlan::TfrmEvidPlan(Kind kind, core::AppContext &context, Tables tables, 
     QAction *edit = m_printMenu->addAction(tr("Editace vlastní šablony"));
     edit->setObjectName(u"Editacevlastnablony1"_s);
     connect(edit, &QAction::triggered, this, [this, key] {
-        if (reporting::ReportingServices *services = this->context().prints)
+        if (reporting::ReportingServices *services = reporting::printsOf(this->context()))
             services->frmTisky().editTemplate(key);
     });
     QAction *reset = m_printMenu->addAction(tr("Nastavit zpět původní šablonu"));
     reset->setObjectName(u"Nastavitzptpvodnablonu1"_s);
     connect(reset, &QAction::triggered, this, [this, key] {
-        if (reporting::ReportingServices *services = this->context().prints)
+        if (reporting::ReportingServices *services = reporting::printsOf(this->context()))
             core::data::runShowingErrors(&this->context().prompt,
                                          [&] { services->templates().resetTemplate(key); });
     });
     printButton->setMenu(m_printMenu);
-    printButton->setEnabled(context.prints);
+    printButton->setEnabled(reporting::printsOf(context));
     bar->addWidget(printButton);
     auto *close = new QPushButton(tr("Zavřít"), listBar());
     close->setObjectName(u"btnZavrit"_s);
@@ -133,7 +133,7 @@ TfrmEvidPlan::~TfrmEvidPlan() = default;
 
 void TfrmEvidPlan::print()
 {
-    reporting::ReportingServices *services = context().prints;
+    reporting::ReportingServices *services = reporting::printsOf(context());
     if (!services)
         return;
     core::data::runShowingErrors(&context().prompt, [&] {

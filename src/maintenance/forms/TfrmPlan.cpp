@@ -212,8 +212,8 @@ TfrmPlan::TfrmPlan(core::AppContext &context, shell::Shell &shell,
     connect(filter(), &ui::kit::RegisterFilter::lampChanged, this, [this] { publishFilter(); });
     // The filter dialog's combined machine and kind filter is the plan's
     // required condition; the calendar shows it at once.
-    if (context.filters)
-        context.filters->planCalendarCondition = [this](const auto &) {
+    if (ui::filters::filterServicesOf(context))
+        ui::filters::filterServicesOf(context)->planCalendarCondition = [this](const auto &) {
             if (m_calendar && m_calendar->isVisible())
                 m_calendar->reload();
         };
@@ -243,8 +243,8 @@ TfrmPlan::TfrmPlan(core::AppContext &context, shell::Shell &shell,
 
 TfrmPlan::~TfrmPlan()
 {
-    if (context().filters)
-        context().filters->planCalendarCondition = nullptr;
+    if (ui::filters::filterServicesOf(context()))
+        ui::filters::filterServicesOf(context())->planCalendarCondition = nullptr;
     if (m_shellAlive && m_shell.filters.lists.plan == &dm().fftPlan)
         m_shell.filters.lists.plan = nullptr;
 }
@@ -866,8 +866,8 @@ void TfrmPlan::closeEvent(QCloseEvent *event)
     }
     m_totalsShown = false;
     m_shell.state.DatumPlanOpravy.reset();
-    if (context().prints)
-        context().prints->filterCaptions().AktFiltrPlan.clear();
+    if (reporting::printsOf(context()))
+        reporting::printsOf(context())->filterCaptions().AktFiltrPlan.clear();
 }
 
 void TfrmPlan::backToBaseFilter()
@@ -1001,8 +1001,8 @@ void TfrmPlan::afterFilter()
 void TfrmPlan::publishFilter()
 {
     // The prints join the list's filter while the view has one.
-    if (context().prints)
-        context().prints->filterCaptions().AktFiltrPlan =
+    if (reporting::printsOf(context()))
+        reporting::printsOf(context())->filterCaptions().AktFiltrPlan =
             isVisible() ? FiltrPlanPopis() : QString();
 }
 

@@ -169,12 +169,12 @@ TfrmRocniPlan::TfrmRocniPlan(core::AppContext &context, QWidget *owner)
     menu->setObjectName(u"PopupMenuTisk"_s);
     connect(menu->addAction(tr("Tisk")), &QAction::triggered, this, &TfrmRocniPlan::print);
     connect(menu->addAction(tr("Editace vlastní šablony")), &QAction::triggered, this, [this] {
-        if (reporting::ReportingServices *services = m_context.prints)
+        if (reporting::ReportingServices *services = reporting::printsOf(m_context))
             services->frmTisky().editTemplate(reportKey);
     });
     connect(menu->addAction(tr("Nastavit zpět původní šablonu")), &QAction::triggered, this,
             [this] {
-                if (reporting::ReportingServices *services = m_context.prints)
+                if (reporting::ReportingServices *services = reporting::printsOf(m_context))
                     core::data::runShowingErrors(
                         &m_context.prompt, [&] { services->templates().resetTemplate(reportKey); });
             });
@@ -187,7 +187,7 @@ TfrmRocniPlan::TfrmRocniPlan(core::AppContext &context, QWidget *owner)
     layout->addLayout(bottom);
 
     // The report of the result, registered once with the print services.
-    if (reporting::ReportingServices *services = m_context.prints;
+    if (reporting::ReportingServices *services = reporting::printsOf(m_context);
         services && !services->frmTisky().reportForKey(reportKey)) {
         std::vector<reporting::ListColumn> printed{{u"BodOdstavky"_s, tr("Bod odstávky"), 18},
                                                    {u"EvidCisloStroje"_s, tr("Item"), 20},
@@ -257,7 +257,7 @@ void TfrmRocniPlan::compute()
 
 void TfrmRocniPlan::print()
 {
-    reporting::ReportingServices *services = m_context.prints;
+    reporting::ReportingServices *services = reporting::printsOf(m_context);
     if (!services)
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {

@@ -138,8 +138,8 @@ TfrmUdrzby::TfrmUdrzby(core::AppContext &context, shell::Shell &shell, QWidget *
     });
 
     // The print dialog's route "btnUdrzby" filters this list by its period.
-    if (context.prints) {
-        reporting::ParamTisk &dialog = context.prints->frmParamTisk();
+    if (reporting::printsOf(context)) {
+        reporting::ParamTisk &dialog = reporting::printsOf(context)->frmParamTisk();
         dialog.registerDataset(u"DM.fftUdrzbyAll"_s, &list);
         if (!dialog.OnFilterRecUdrzby)
             dialog.OnFilterRecUdrzby = [&shell](const QString &text) {
@@ -173,8 +173,9 @@ TfrmUdrzby::~TfrmUdrzby()
     auto &zak = modules.get<core::modules::TDMzak>();
     if (zak.maintenanceFilter() == this)
         zak.setMaintenanceFilter(nullptr);
-    if (context().prints)
-        context().prints->frmParamTisk().registerDataset(u"DM.fftUdrzbyAll"_s, nullptr);
+    if (reporting::printsOf(context()))
+        reporting::printsOf(context())->frmParamTisk().registerDataset(u"DM.fftUdrzbyAll"_s,
+                                                                       nullptr);
     if (m_shellAlive && m_shell.filters.lists.udrzby == &tdm(context()).fftUdrzbyAll)
         m_shell.filters.lists.udrzby = nullptr;
 }
@@ -349,25 +350,26 @@ void TfrmUdrzby::buildOutputs(QHBoxLayout *row, QWidget *bar)
         const Print chosen = entry.print;
         connect(add(sub, QString::fromLatin1(entry.name), tr("Tisk")), &QAction::triggered, this,
                 [this, chosen] { print(chosen); });
-        connect(
-            add(sub, QString::fromLatin1(entry.edit), tr("Editace vlastní šablony")),
-            &QAction::triggered, this, [this, chosen] {
-                if (context().prints)
-                    MaintenanceRegisterPrints(context(), *context().prints).editTemplate(chosen);
-            });
-        connect(
-            add(sub, QString::fromLatin1(entry.reset), tr("Nastavit zpět původní šablonu")),
-            &QAction::triggered, this, [this, chosen] {
-                if (context().prints)
-                    MaintenanceRegisterPrints(context(), *context().prints).resetTemplate(chosen);
-            });
+        connect(add(sub, QString::fromLatin1(entry.edit), tr("Editace vlastní šablony")),
+                &QAction::triggered, this, [this, chosen] {
+                    if (reporting::printsOf(context()))
+                        MaintenanceRegisterPrints(context(), *reporting::printsOf(context()))
+                            .editTemplate(chosen);
+                });
+        connect(add(sub, QString::fromLatin1(entry.reset), tr("Nastavit zpět původní šablonu")),
+                &QAction::triggered, this, [this, chosen] {
+                    if (reporting::printsOf(context()))
+                        MaintenanceRegisterPrints(context(), *reporting::printsOf(context()))
+                            .resetTemplate(chosen);
+                });
     }
     // "Pracovní příkaz": the plan's work order lent to the current record.
     QAction *workOrder = new QAction(tr("Pracovní příkaz"), m_printMenu);
     workOrder->setObjectName(u"PP1"_s);
     m_printMenu->insertAction(m_printMenu->findChild<QAction *>(u"KPI1Menu"_s), workOrder);
     connect(workOrder, &QAction::triggered, this, [this] { print(Print::WorkOrder); });
-    menuButton(u"LMDButton4"_s, tr("Tisk"), m_printMenu)->setEnabled(context().prints);
+    menuButton(u"LMDButton4"_s, tr("Tisk"), m_printMenu)
+        ->setEnabled(reporting::printsOf(context()));
 
     m_exportMenu = new QMenu(bar);
     m_exportMenu->setObjectName(u"PopupMenuExport"_s);
@@ -380,10 +382,10 @@ void TfrmUdrzby::buildOutputs(QHBoxLayout *row, QWidget *bar)
 
 void TfrmUdrzby::print(Print print)
 {
-    if (!context().prints)
+    if (!reporting::printsOf(context()))
         return;
     hideCosts();
-    MaintenanceRegisterPrints(context(), *context().prints)
+    MaintenanceRegisterPrints(context(), *reporting::printsOf(context()))
         .print(print, filter() && filter()->lit());
 }
 

@@ -248,7 +248,7 @@ void TfrmUpozorneni::showDay(const QDate &day)
 
 void TfrmUpozorneni::printList()
 {
-    reporting::ReportingServices *services = m_context.prints;
+    reporting::ReportingServices *services = reporting::printsOf(m_context);
     if (!services)
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {

@@ -51,9 +51,9 @@ QString SandrowExportRun::documentsFolder() const
 
 bool SandrowExportRun::run(QWidget *owner)
 {
-    if (!m_context.prints)
+    if (!reporting::printsOf(m_context))
         return false;
-    reporting::ParamTisk &period = m_context.prints->frmParamTisk();
+    reporting::ParamTisk &period = reporting::printsOf(m_context)->frmParamTisk();
     std::optional<core::services::WaitCursor> wait(std::in_place);
     const auto restore = qScopeGuard([&period, &wait] {
         period.vyberObdobiEnabled = true;

@@ -5,6 +5,7 @@
 #include "core/data/TableDataset.h"
 #include "people/forms/PeoplePrints.h"
 #include "people/forms/SharedWorkers.h"
+#include "reporting/forms/ReportingServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -123,8 +124,8 @@ QList<quint32> TfrmCisPrac::chosenWorkers() const
 
 void TfrmCisPrac::print()
 {
-    if (m_context.prints)
-        PeoplePrints(*m_context.prints, m_context.connection).printWorkers(dataset());
+    if (reporting::printsOf(m_context))
+        PeoplePrints(*reporting::printsOf(m_context), m_context.connection).printWorkers(dataset());
     accept();
 }
 

@@ -6,6 +6,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/modules/TDM2.h"
 #include "people/forms/PeoplePrints.h"
+#include "reporting/forms/ReportingServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/FieldEditor.h"
@@ -89,8 +90,9 @@ TfrmCisProfs::~TfrmCisProfs()
 
 void TfrmCisProfs::print()
 {
-    if (m_context.prints)
-        PeoplePrints(*m_context.prints, m_context.connection).printProfessions(dataset());
+    if (reporting::printsOf(m_context))
+        PeoplePrints(*reporting::printsOf(m_context), m_context.connection)
+            .printProfessions(dataset());
     accept();
 }
 

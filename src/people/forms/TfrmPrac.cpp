@@ -14,6 +14,7 @@
 #include "people/forms/PeoplePrints.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/TeamList.h"
+#include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -506,12 +507,12 @@ bool TfrmPrac::savePhoto(const QString &file)
 void TfrmPrac::printCard()
 {
     core::data::TableDataset &workers = sharedWorkers(context());
-    if (!context().prints || !workers.isActive() || workers.isEmpty())
+    if (!reporting::printsOf(context()) || !workers.isActive() || workers.isEmpty())
         return;
     // The list's controls stay still while the card prints.
     const QSignalBlocker quiet(m_list);
     core::data::runShowingErrors(&context().prompt, [&] {
-        PeoplePrints(*context().prints, context().connection)
+        PeoplePrints(*reporting::printsOf(context()), context().connection)
             .printCard(workers.field(u"OsobniCislo"_s).value().toUInt());
     });
 }

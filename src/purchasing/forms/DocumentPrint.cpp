@@ -32,7 +32,7 @@ reporting::StoredReport DocumentPrint::stored(reporting::ReportingServices &prin
 
 bool DocumentPrint::print(qint64 number)
 {
-    reporting::ReportingServices *prints = m_context.prints;
+    reporting::ReportingServices *prints = reporting::printsOf(m_context);
     if (!prints)
         return false;
     core::data::MemDataset rows(m_key);
@@ -45,7 +45,7 @@ bool DocumentPrint::print(qint64 number)
 
 bool DocumentPrint::writePdf(qint64 number, const QString &file, QString *error)
 {
-    reporting::ReportingServices *prints = m_context.prints;
+    reporting::ReportingServices *prints = reporting::printsOf(m_context);
     if (!prints) {
         if (error)
             *error = u"no report engine"_s;
@@ -65,19 +65,19 @@ bool DocumentPrint::writePdf(qint64 number, const QString &file, QString *error)
 
 void DocumentPrint::editTemplate()
 {
-    if (reporting::ReportingServices *prints = m_context.prints)
+    if (reporting::ReportingServices *prints = reporting::printsOf(m_context))
         stored(*prints).editTemplate();
 }
 
 void DocumentPrint::resetTemplate()
 {
-    if (reporting::ReportingServices *prints = m_context.prints)
+    if (reporting::ReportingServices *prints = reporting::printsOf(m_context))
         stored(*prints).resetTemplate();
 }
 
 void DocumentPrint::resetTemplate(const QString &question)
 {
-    if (reporting::ReportingServices *prints = m_context.prints)
+    if (reporting::ReportingServices *prints = reporting::printsOf(m_context))
         prints->templates().resetTemplate(m_key, question);
 }
 

@@ -11,6 +11,7 @@
 #include "core/modules/TDMobj.h"
 #include "purchasing/followup/OrderRowRegister.h"
 #include "purchasing/forms/OrderRowPrint.h"
+#include "reporting/forms/ReportingServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ExportWizard.h"
 #include "ui/forms/GridPopupMenu.h"
@@ -90,8 +91,8 @@ TfrmEvidObjR::TfrmEvidObjR(core::AppContext &context, const core::ScreenRegistry
     QAction *design = printMenu->addAction(tr("Editace vlastní šablony"));
     QAction *reset = printMenu->addAction(tr("Nastavit zpět původní šablonu"));
     m_print->setMenu(printMenu);
-    if (context.prints)
-        m_printing = std::make_unique<OrderRowPrint>(*context.prints);
+    if (reporting::printsOf(context))
+        m_printing = std::make_unique<OrderRowPrint>(*reporting::printsOf(context));
     m_print->setEnabled(m_printing != nullptr);
     connect(list, &QAction::triggered, this, [this, &rows] {
         if (m_printing)

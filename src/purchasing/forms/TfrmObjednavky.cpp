@@ -46,6 +46,7 @@
 #include "purchasing/orders/OrderTotals.h"
 #include "purchasing/orders/RowPlannedPrice.h"
 #include "purchasing/orders/TextRow.h"
+#include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -600,7 +601,7 @@ QWidget *TfrmObjednavky::buildButtons()
     connect(orderPrint, &QAction::triggered, this, &TfrmObjednavky::Objednvka1Click);
     connect(printMenu, &QMenu::aboutToShow, this, &TfrmObjednavky::storePendingEdits);
     print->setMenu(printMenu);
-    print->setEnabled(context().prints != nullptr);
+    print->setEnabled(reporting::printsOf(context()) != nullptr);
     // "Šablona": the order's own layout edited, or the built-in one back.
     auto *templateMenu = new QMenu(m_template);
     templateMenu->setObjectName(u"PopupMenu1"_s);
@@ -792,7 +793,7 @@ void TfrmObjednavky::DBEdit12Change()
     m_template->setProperty("allowed", series);
     m_text->setProperty("allowed", m_state.textEnabled);
     m_copy->setEnabled(false);
-    m_template->setEnabled(series && context().prints != nullptr);
+    m_template->setEnabled(series && reporting::printsOf(context()) != nullptr);
     m_send->setEnabled(series && m_state.sendEnabled);
     m_mailButton->setEnabled(series && m_state.mailEnabled);
     m_text->setEnabled(m_state.textEnabled && !obj.fftObjR.isReadOnly());

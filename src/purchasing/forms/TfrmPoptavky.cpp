@@ -25,6 +25,7 @@
 #include "purchasing/orders/TextRow.h"
 #include "purchasing/requests/RequestRegisterDeclaration.h"
 #include "purchasing/requests/RequestToEnquiry.h"
+#include "reporting/forms/ReportingServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
@@ -231,7 +232,7 @@ void TfrmPoptavky::buildDetail()
     bar->addWidget(m_copy);
     m_print = new QPushButton(tr("Tisky"), page);
     m_print->setObjectName(u"btnTisk"_s);
-    m_print->setEnabled(context().prints != nullptr);
+    m_print->setEnabled(reporting::printsOf(context()) != nullptr);
     auto *prints = new QMenu(m_print);
     prints->setObjectName(u"PopupMenuTisk"_s);
     addMenuItem(prints, u"Objednvka1"_s, tr("Poptávka"), this, [this] { printEnquiry(); });

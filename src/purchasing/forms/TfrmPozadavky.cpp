@@ -19,6 +19,7 @@
 #include "purchasing/requests/RequestFailureReport.h"
 #include "purchasing/requests/RequestNameBackfill.h"
 #include "purchasing/requests/RequestRegisterDeclaration.h"
+#include "reporting/forms/ReportingServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
@@ -273,7 +274,7 @@ void TfrmPozadavky::buildDetail()
     bar->addWidget(m_enquiry);
     m_print = new QPushButton(tr("Tisk"), page);
     m_print->setObjectName(u"btnTisk"_s);
-    m_print->setEnabled(context().prints != nullptr);
+    m_print->setEnabled(reporting::printsOf(context()) != nullptr);
     auto *prints = new QMenu(m_print);
     prints->setObjectName(u"PopupMenuTisk"_s);
     const auto printItem = [this, prints](const QString &name, const QString &text,

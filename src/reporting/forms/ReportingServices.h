@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/AppContext.h"
 #include <QDate>
 
 #include <optional>
@@ -94,5 +95,12 @@ private:
     TfrmTisky m_tisky;
     PrintSequence m_sequence;
 };
+
+// The program's printing, as the context holds it; none while the data
+// modules are rebuilt.
+inline ReportingServices *printsOf(const core::AppContext &context)
+{
+    return context.services.get<ReportingServices>();
+}
 
 } // namespace reporting

@@ -9,6 +9,7 @@
 #include "shell/WindowHeight.h"
 #include "shell/forms/ProgramIcon.h"
 #include "ui/forms/TfrmFormCaption.h"
+#include "ui/kit/FormEditorHost.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -91,7 +92,7 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     m_shell.screens.setHost(&m_host);
     m_formEditorHost = std::make_unique<ui::forms::TfrmFormCaption::Host>(context, this);
     m_shell.formEditor.setHost(m_formEditorHost.get());
-    context.formEditor = &m_shell.formEditor;
+    context.services.set<ui::kit::FormEditorOpening>(&m_shell.formEditor);
     for (QTimer *timer : {m_timerHlas, m_timerMail}) {
         timer->setObjectName(timer == m_timerHlas ? u"TimerHlas"_s : u"TimerMail"_s);
         connect(timer, &QTimer::timeout, this, [this, timer] {
@@ -212,8 +213,8 @@ TfrmMain::~TfrmMain()
 {
     m_shell.screens.setHost(nullptr);
     m_shell.formEditor.setHost(nullptr);
-    if (m_context.formEditor == &m_shell.formEditor)
-        m_context.formEditor = nullptr;
+    if (ui::kit::formEditorOf(m_context) == &m_shell.formEditor)
+        m_context.services.set<ui::kit::FormEditorOpening>(nullptr);
 }
 
 void TfrmMain::restoreGeometryOfWorkstation()

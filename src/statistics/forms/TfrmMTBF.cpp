@@ -807,7 +807,7 @@ void TfrmMTBF::fillChartRows(core::data::MemDataset &rows) const
 
 void TfrmMTBF::Seznam1Click()
 {
-    reporting::ReportingServices *prints = m_context.prints;
+    reporting::ReportingServices *prints = reporting::printsOf(m_context);
     if (!prints || m_chart.rows.empty())
         return;
     core::data::MemDataset rows(u"RxMemoryData2"_s);
@@ -901,14 +901,14 @@ void TfrmMTBF::export2Click()
 
 void TfrmMTBF::Editacevlastnablony1Click()
 {
-    if (m_context.prints)
-        m_context.prints->frmTisky().editTemplate(listKey);
+    if (reporting::printsOf(m_context))
+        reporting::printsOf(m_context)->frmTisky().editTemplate(listKey);
 }
 
 void TfrmMTBF::Nastavitzptpvodnablonu1Click()
 {
-    if (m_context.prints)
-        m_context.prints->frmTisky().resetTemplate(listKey);
+    if (reporting::printsOf(m_context))
+        reporting::printsOf(m_context)->frmTisky().resetTemplate(listKey);
 }
 
 void TfrmMTBF::openMachineTables()

@@ -215,13 +215,13 @@ void ClosingRegisterTools::buildButtons()
         };
         connect(addItem(*sub, u"Editace"_s + name, tr("Editace vlastní šablony")),
                 &QAction::triggered, this, [this, stored] {
-                    if (reporting::ReportingServices *services = m_context.prints)
+                    if (reporting::ReportingServices *services = reporting::printsOf(m_context))
                         core::data::runShowingErrors(&m_context.prompt,
                                                      [&] { stored(*services).editTemplate(); });
                 });
         connect(addItem(*sub, u"Zpet"_s + name, tr("Nastavit zpět původní šablonu")),
                 &QAction::triggered, this, [this, stored] {
-                    if (reporting::ReportingServices *services = m_context.prints)
+                    if (reporting::ReportingServices *services = reporting::printsOf(m_context))
                         core::data::runShowingErrors(&m_context.prompt,
                                                      [&] { stored(*services).resetTemplate(); });
                 });
@@ -356,7 +356,7 @@ void ClosingRegisterTools::printPeriod(const core::data::TableDataset &table, co
                                        const core::data::TableDataset &shown, const QString &key,
                                        const std::function<reporting::ReportLayout()> &layout)
 {
-    reporting::ReportingServices *services = m_context.prints;
+    reporting::ReportingServices *services = reporting::printsOf(m_context);
     const QString uco = period();
     if (!services || uco.isEmpty())
         return;
@@ -481,7 +481,7 @@ void ClosingRegisterTools::checkConsistency()
 
 void ClosingRegisterTools::printDifferences(const QString &uco)
 {
-    reporting::ReportingServices *services = m_context.prints;
+    reporting::ReportingServices *services = reporting::printsOf(m_context);
     if (!services)
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {

@@ -18,6 +18,7 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMsklad.h"
+#include "reporting/forms/ReportingServices.h"
 #include "ui/forms/ScreenServices.h"
 
 using namespace Qt::StringLiterals;
@@ -125,7 +126,7 @@ void EntryLines::printUnfixed()
     if (!postPending() || stockModule(m_context).fftSklDokR.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        StockPrints(m_context, m_context.prints).document(m_document.number(), false);
+        StockPrints(m_context, reporting::printsOf(m_context)).document(m_document.number(), false);
     });
 }
 
@@ -134,7 +135,7 @@ void EntryLines::printLabels()
     if (!postPending() || stockModule(m_context).fftSklDokR.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        StockPrints(m_context, m_context.prints)
+        StockPrints(m_context, reporting::printsOf(m_context))
             .documentLabels(labels::StockLabels(m_context.connection)
                                 .ofDocument({m_document.number(), m_zn, m_document.store()}));
     });

@@ -8,6 +8,7 @@
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMsklad.h"
+#include "reporting/forms/ReportingServices.h"
 #include "stock/forms/StockPrints.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ExportWizard.h"
@@ -67,7 +68,8 @@ QString MaterialCardOutputs::exportFields(QWidget *parent)
 void MaterialCardOutputs::printCatalogue(const QString &filter)
 {
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        StockPrints(m_context, m_context.prints).materialCatalogue(m_catalogue, filter);
+        StockPrints(m_context, reporting::printsOf(m_context))
+            .materialCatalogue(m_catalogue, filter);
     });
 }
 
@@ -90,7 +92,7 @@ void MaterialCardOutputs::printStockCard()
             for (auto it = opened.rbegin(); it != opened.rend(); ++it)
                 (*it)->close();
         });
-        StockPrints(m_context, m_context.prints)
+        StockPrints(m_context, reporting::printsOf(m_context))
             .stockCard(m_catalogue[u"KodMat"_s].asString(), m_catalogue[u"NazevMat"_s].asString(),
                        m_catalogue[u"JeDoSpotreby"_s].asBool(), stock.fftSkladStav,
                        stock.nxSklDokRsklad);

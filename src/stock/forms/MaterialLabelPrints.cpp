@@ -4,6 +4,7 @@
 #include "core/data/Dataset.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
+#include "reporting/forms/ReportingServices.h"
 #include "stock/forms/StockPrints.h"
 #include "stock/labels/StockLabels.h"
 #include "ui/forms/DatasetGrid.h"
@@ -37,7 +38,8 @@ void MaterialLabelPrints::printCurrent()
         if (m_catalogue.isEmpty())
             return;
         m_catalogue.checkBrowseMode();
-        StockPrints(m_context, m_context.prints).materialLabels({labelOf(m_catalogue)});
+        StockPrints(m_context, reporting::printsOf(m_context))
+            .materialLabels({labelOf(m_catalogue)});
     });
 }
 
@@ -50,7 +52,7 @@ void MaterialLabelPrints::printListed()
         for (m_catalogue.first(); !m_catalogue.eof(); m_catalogue.next())
             all.append(labelOf(m_catalogue));
         m_catalogue.gotoBookmark(current);
-        StockPrints(m_context, m_context.prints).materialLabels(all);
+        StockPrints(m_context, reporting::printsOf(m_context)).materialLabels(all);
     });
 }
 
@@ -63,22 +65,24 @@ QToolButton *MaterialLabelPrints::attach(ui::forms::DatasetGrid &list, QWidget *
     auto *menu = new QMenu(print);
     menu->addAction(tr("Etikety"), parent, [this] { printListed(); })
         ->setObjectName(u"mniEtikety"_s);
-    menu->addAction(tr("Editace vlastní šablony"), parent,
-                    [this] {
-                        core::data::runShowingErrors(&m_context.prompt, [&] {
-                            StockPrints(m_context, m_context.prints).editLabelTemplate(key);
-                        });
-                    })
+    menu->addAction(
+            tr("Editace vlastní šablony"), parent,
+            [this] {
+                core::data::runShowingErrors(&m_context.prompt, [&] {
+                    StockPrints(m_context, reporting::printsOf(m_context)).editLabelTemplate(key);
+                });
+            })
         ->setObjectName(u"mniEditaceEtiket"_s);
-    menu->addAction(tr("Nastavit zpět původní šablonu"), parent,
-                    [this] {
-                        core::data::runShowingErrors(&m_context.prompt, [&] {
-                            StockPrints(m_context, m_context.prints).resetLabelTemplate(key);
-                        });
-                    })
+    menu->addAction(
+            tr("Nastavit zpět původní šablonu"), parent,
+            [this] {
+                core::data::runShowingErrors(&m_context.prompt, [&] {
+                    StockPrints(m_context, reporting::printsOf(m_context)).resetLabelTemplate(key);
+                });
+            })
         ->setObjectName(u"mniPuvodniEtikety"_s);
     print->setMenu(menu);
-    print->setEnabled(m_context.prints);
+    print->setEnabled(reporting::printsOf(m_context));
 
     auto *popup = new QMenu(&list);
     popup->setObjectName(u"PopupMenuSeznam"_s);

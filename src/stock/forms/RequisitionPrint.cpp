@@ -164,7 +164,7 @@ bool RequisitionPrint::print(qlonglong number)
 
 bool RequisitionPrint::print(const QList<qlonglong> &numbers)
 {
-    reporting::ReportingServices *prints = m_context.prints;
+    reporting::ReportingServices *prints = reporting::printsOf(m_context);
     if (!prints)
         return false;
     core::data::MemDataset rows(u"ZadankyR"_s);
@@ -182,13 +182,13 @@ reporting::StoredReport RequisitionPrint::stored(reporting::ReportingServices &p
 
 void RequisitionPrint::editTemplate()
 {
-    if (reporting::ReportingServices *prints = m_context.prints)
+    if (reporting::ReportingServices *prints = reporting::printsOf(m_context))
         stored(*prints).editTemplate();
 }
 
 void RequisitionPrint::resetTemplate()
 {
-    if (reporting::ReportingServices *prints = m_context.prints)
+    if (reporting::ReportingServices *prints = reporting::printsOf(m_context))
         stored(*prints).resetTemplate();
 }
 

@@ -782,18 +782,19 @@ QMenu *StockPrints::addPrintMenu(core::AppContext &context, QMenu &menu, const Q
         ->addAction(tr("Editace vlastní šablony"), parent,
                     [&context, edit] {
                         core::data::runShowingErrors(&context.prompt, [&] {
-                            StockPrints prints(context, context.prints);
+                            StockPrints prints(context, reporting::printsOf(context));
                             edit(prints);
                         });
                     })
         ->setObjectName(u"mniEditace"_s + name);
     items
-        ->addAction(tr("Nastavit zpět původní šablonu"), parent,
-                    [&context, key] {
-                        core::data::runShowingErrors(&context.prompt, [&] {
-                            StockPrints(context, context.prints).resetLabelTemplate(key);
-                        });
-                    })
+        ->addAction(
+            tr("Nastavit zpět původní šablonu"), parent,
+            [&context, key] {
+                core::data::runShowingErrors(&context.prompt, [&] {
+                    StockPrints(context, reporting::printsOf(context)).resetLabelTemplate(key);
+                });
+            })
         ->setObjectName(u"mniPuvodni"_s + name);
     return items;
 }

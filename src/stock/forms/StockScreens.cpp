@@ -42,6 +42,7 @@
 #include "core/modules/TDMsklad.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/log/VypisLog.h"
+#include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
@@ -856,7 +857,8 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  core::ScreenKind::CodeList,
                  u"Druhypohyb1"_s,
                  [&context](const core::ScreenCall &call) {
-                     return new TfrmDruhyPoh(context, context.prints, call.fromMenu, call.owner);
+                     return new TfrmDruhyPoh(context, reporting::printsOf(context), call.fromMenu,
+                                             call.owner);
                  },
                  {}});
     screens.add({u"TfrmCisDimenze"_s,

@@ -16,6 +16,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMsklad.h"
 #include "core/services/Money.h"
+#include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -195,7 +196,7 @@ void StornoForm::fix()
             stock.fftSklDokH.post();
         DocumentStorno storno(m_context.connection, m_context.clock);
         storno.setStockReport([this](const QList<IssueLine> &lines) {
-            StockPrints(m_context, m_context.prints).stockBefore(lines);
+            StockPrints(m_context, reporting::printsOf(m_context)).stockBefore(lines);
         });
         storno.setGuard(fixGuard(m_context, m_services, this),
                         fixMarker(m_context, m_services, m_markerSet));
@@ -212,7 +213,7 @@ void StornoForm::fix()
                 .toBool()
             && m_context.prompt.confirm(tr("Chcete vytisknout zafixovaný doklad?") + u"\r\n["_s
                                         + QString::number(fixed) + u']'))
-            StockPrints(m_context, m_context.prints).document(fixed, true);
+            StockPrints(m_context, reporting::printsOf(m_context)).document(fixed, true);
     });
     m_number = fixed;
     accept();
@@ -237,7 +238,7 @@ void StornoForm::cancelEntry()
 void StornoForm::printUnfixed()
 {
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        StockPrints(m_context, m_context.prints).document(m_number, false);
+        StockPrints(m_context, reporting::printsOf(m_context)).document(m_number, false);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMsklad.h"
+#include "reporting/forms/ReportingServices.h"
 #include "stock/forms/StockPrints.h"
 #include "stock/labels/StockLabels.h"
 #include "ui/forms/DatasetGrid.h"
@@ -131,7 +132,7 @@ QToolButton *TfrmCisSklUmist::printButton(core::AppContext &context)
         menu->addAction(caption, this,
                         [&context, run] {
                             core::data::runShowingErrors(&context.prompt, [&] {
-                                StockPrints prints(context, context.prints);
+                                StockPrints prints(context, reporting::printsOf(context));
                                 run(prints);
                             });
                         })

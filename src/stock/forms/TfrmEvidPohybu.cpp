@@ -16,6 +16,7 @@
 #include "core/modules/TDMsklad.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "core/services/forms/WaitCursor.h"
+#include "reporting/forms/ReportingServices.h"
 #include "stock/forms/ColumnPickers.h"
 #include "stock/forms/StockPrints.h"
 #include "stock/labels/LabelDataExport.h"
@@ -524,7 +525,8 @@ void TfrmEvidPohybu::printDocument()
     if (m_heads.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        StockPrints(m_context, m_context.prints).document(currentDocument().cdokl, true);
+        StockPrints(m_context, reporting::printsOf(m_context))
+            .document(currentDocument().cdokl, true);
     });
 }
 
@@ -532,7 +534,7 @@ void TfrmEvidPohybu::printList()
 {
     core::data::runShowingErrors(&m_context.prompt, [&] {
         m_heads.checkBrowseMode();
-        StockPrints(m_context, m_context.prints).documentList(m_heads);
+        StockPrints(m_context, reporting::printsOf(m_context)).documentList(m_heads);
     });
 }
 
@@ -541,7 +543,7 @@ void TfrmEvidPohybu::printLabels()
     if (m_heads.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        StockPrints(m_context, m_context.prints)
+        StockPrints(m_context, reporting::printsOf(m_context))
             .documentLabels(
                 labels::StockLabels(m_context.connection).ofDocument(currentDocument()));
     });

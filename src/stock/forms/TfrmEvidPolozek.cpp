@@ -352,7 +352,7 @@ void TfrmEvidPolozek::printRows()
 {
     core::data::runShowingErrors(&m_context.prompt, [&] {
         m_rows.checkBrowseMode();
-        StockPrints(m_context, m_context.prints).movementList(m_rows);
+        StockPrints(m_context, reporting::printsOf(m_context)).movementList(m_rows);
     });
 }
 
@@ -369,7 +369,7 @@ QString TfrmEvidPolozek::listedCaption() const
 
 void TfrmEvidPolozek::printSummary(registers::MovementSummary::Kind kind)
 {
-    reporting::ReportingServices *services = m_context.prints;
+    reporting::ReportingServices *services = reporting::printsOf(m_context);
     if (!services)
         return;
     using registers::MovementSummary;

@@ -828,7 +828,7 @@ void TfrmInventura::fillDocuments()
 
 void TfrmInventura::printList(PrintUse use)
 {
-    reporting::ReportingServices *prints = context().prints;
+    reporting::ReportingServices *prints = reporting::printsOf(context());
     if (!prints)
         return;
     core::modules::TDMsklad &dm = stockModule(context());
@@ -864,7 +864,7 @@ void TfrmInventura::printList(PrintUse use)
 
 void TfrmInventura::printLabels(PrintUse use)
 {
-    reporting::ReportingServices *prints = context().prints;
+    reporting::ReportingServices *prints = reporting::printsOf(context());
     core::data::TableDataset &list = rows();
     if (!prints || (use == PrintUse::Print && list.isEmpty()))
         return;
@@ -893,7 +893,7 @@ void TfrmInventura::printLabels(PrintUse use)
 
 void TfrmInventura::printResult(bool byAccount, PrintUse use)
 {
-    reporting::ReportingServices *prints = context().prints;
+    reporting::ReportingServices *prints = reporting::printsOf(context());
     if (!prints)
         return;
     core::modules::TDMsklad &dm = stockModule(context());

@@ -25,6 +25,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
 #include "core/modules/tdm2/SettingsRows.h"
+#include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -424,10 +425,10 @@ void TfrmPrevodka::BitBtn5Click()
         QList<IssueLine> reported;
         for (const TransferLine &line : lines)
             reported.append(line.reported());
-        StockPrints(m_context, m_context.prints).stockBefore(reported);
+        StockPrints(m_context, reporting::printsOf(m_context)).stockBefore(reported);
     };
     hooks.printFixed = [this](qint64 number) {
-        StockPrints(m_context, m_context.prints).document(number, true);
+        StockPrints(m_context, reporting::printsOf(m_context)).document(number, true);
     };
     TransferFix fix(m_context.connection, m_context.prompt, stock, posting, std::move(hooks));
     bool fixed = false;

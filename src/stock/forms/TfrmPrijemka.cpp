@@ -35,6 +35,7 @@
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMsklad.h"
 #include "core/modules/tdm2/SettingsRows.h"
+#include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -639,10 +640,10 @@ void TfrmPrijemka::BitBtn5Click()
             purchasing::orders::OrderTotals(obj, m_context.prompt).Prepocet();
     };
     hooks.printFixed = [this](qint64 number) {
-        StockPrints(m_context, m_context.prints).document(number, true);
+        StockPrints(m_context, reporting::printsOf(m_context)).document(number, true);
     };
     hooks.printLabels = [this](qint64 number) {
-        StockPrints(m_context, m_context.prints)
+        StockPrints(m_context, reporting::printsOf(m_context))
             .documentLabels(labels::StockLabels(m_context.connection)
                                 .ofDocument({number, u"P"_s, m_document->store()}));
     };

@@ -9,6 +9,7 @@
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMsklad.h"
+#include "reporting/forms/ReportingServices.h"
 #include "stock/catalogue/MoveProposal.h"
 #include "stock/forms/StockPrints.h"
 #include "ui/forms/DatasetGrid.h"
@@ -282,14 +283,15 @@ TfrmStavNaSkladech::TfrmStavNaSkladech(core::AppContext &context, core::ScreenRe
 void TfrmStavNaSkladech::printList()
 {
     core::data::runShowingErrors(&context().prompt, [this] {
-        StockPrints(context(), context().prints).stockList(levels(), allStores(), storeText());
+        StockPrints(context(), reporting::printsOf(context()))
+            .stockList(levels(), allStores(), storeText());
     });
 }
 
 void TfrmStavNaSkladech::printLabels()
 {
     core::data::runShowingErrors(&context().prompt, [this] {
-        StockPrints(context(), context().prints).shelfLabels(levels());
+        StockPrints(context(), reporting::printsOf(context())).shelfLabels(levels());
     });
 }
 
@@ -300,7 +302,7 @@ void TfrmStavNaSkladech::printMoveProposal()
         const std::vector<catalogue::MoveProposal::Row> rows =
             catalogue::MoveProposal::read(context().connection);
         wait.restore();
-        StockPrints(context(), context().prints).moveProposal(rows);
+        StockPrints(context(), reporting::printsOf(context())).moveProposal(rows);
     });
 }
 

@@ -29,6 +29,7 @@
 #include "core/modules/TDMsklad.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "core/services/CurlSmtpSender.h"
+#include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -542,10 +543,10 @@ void TfrmVydejka::BitBtn5Click()
     hooks.fixingElsewhere = fixGuard(m_context, m_services, this);
     hooks.marker = fixMarker(m_context, m_services, m_markerSet);
     hooks.stockReport = [this](const QList<IssueLine> &lines) {
-        StockPrints(m_context, m_context.prints).stockBefore(lines);
+        StockPrints(m_context, reporting::printsOf(m_context)).stockBefore(lines);
     };
     hooks.printFixed = [this](qint64 number) {
-        StockPrints(m_context, m_context.prints).document(number, true);
+        StockPrints(m_context, reporting::printsOf(m_context)).document(number, true);
     };
     hooks.sendUnderLimit = [&mail](const QString &to, qint64 number, const QStringList &lines) {
         mail.MailPodlimit(to, number, lines);

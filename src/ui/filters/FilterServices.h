@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/AppContext.h"
 #include "core/data/FilterExpression.h"
 
 #include <QString>
@@ -35,5 +36,12 @@ struct FilterServices
     std::function<bool()> openedFromMenu;
     std::function<void(std::shared_ptr<const core::data::FilterExpression>)> planCalendarCondition;
 };
+
+// What the lists' filter dialogs share, as the context holds it; none
+// before the main window.
+inline FilterServices *filterServicesOf(const core::AppContext &context)
+{
+    return context.services.get<FilterServices>();
+}
 
 } // namespace ui::filters

@@ -35,13 +35,13 @@ QAction *CaptionMenu::addFormCaptionEditor(core::AppContext &context, const QStr
     QAction *item = m_menu->addAction(tr("Form Caption Editor"));
     item->setObjectName(u"FormCaptionEditor1"_s);
     connect(item, &QAction::triggered, this, [this, &context, formName, administrator] {
-        if (!context.formEditor || !administrator || !administrator())
+        if (!ui::kit::formEditorOf(context) || !administrator || !administrator())
             return;
         const auto overlay = [this] { return m_window.findChild<overrides::DesignOverlay *>(); };
         const bool designing = overlay() && overlay()->isActive();
         // The editor starts the screen's designer with it; only the
         // designer's own start keeps it.
-        if (context.formEditor->SetFilterFormCaption(&m_window, formName) && !designing
+        if (ui::kit::formEditorOf(context)->SetFilterFormCaption(&m_window, formName) && !designing
             && overlay())
             overlay()->setActive(false);
     });

@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/data/Dataset.h"
+#include "ui/filters/FilterServices.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TSMDBGrid.h"
 #include "ui/forms/TnxFilterDialog.h"
@@ -25,7 +26,7 @@ FilterButtons::FilterButtons(core::AppContext &context, QWidget *owner, FilterLo
     , m_filter(m_ownFilter.get())
     , m_look(std::move(look))
 {
-    if (context.filters)
+    if (ui::filters::filterServicesOf(context))
         m_dialog = new TnxFilterDialog(context, owner,
                                        m_look.memoryList ? TnxFilterDialog::Kind::Memory
                                                          : TnxFilterDialog::Kind::Table);

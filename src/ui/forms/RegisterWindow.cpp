@@ -502,7 +502,7 @@ void RegisterWindow::setFilter(std::vector<core::data::Dataset *> tables,
         if (m_masterGrid && !m_masterGrid->filterBar().FilterIsEmpty())
             m_masterGrid->ClearFilter();
     });
-    if (m_context.filters) {
+    if (ui::filters::filterServicesOf(m_context)) {
         m_filterDialog = new TnxFilterDialog(m_context, this);
         m_filterDialog->setTable(&m_behaviour.master());
         if (m_masterGrid)
@@ -557,14 +557,15 @@ void RegisterWindow::applyOverrides(const QString &formName, const QString &swit
     ui::overrides::FormCaptionPass(m_context.connection, m_context.prompt)
         .SetFormCaptionName(this, formName, true, m_context.texts.language());
     // An administrator edits the screen's overrides from its list.
-    if (!m_masterGrid || !m_context.formEditor || !isAdministrator())
+    if (!m_masterGrid || !ui::kit::formEditorOf(m_context) || !isAdministrator())
         return;
     QMenu *popup = m_masterGrid->popupMenu();
     popup->addSeparator();
     QAction *editor = popup->addAction(tr("Editor formuláře"));
     editor->setObjectName(u"FormEditor1"_s);
-    connect(editor, &QAction::triggered, this,
-            [this, formName] { m_context.formEditor->SetFilterFormCaption(this, formName); });
+    connect(editor, &QAction::triggered, this, [this, formName] {
+        ui::kit::formEditorOf(m_context)->SetFilterFormCaption(this, formName);
+    });
 }
 
 void RegisterWindow::opened(const core::ScreenCall &call)

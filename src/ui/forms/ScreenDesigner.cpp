@@ -41,12 +41,12 @@ void ScreenDesigner::start()
     const core::schema::ParamRow param(m_context.connection);
     if (!m_screen.administrator || !m_screen.administrator()
         || !param.value(u"FormEditor"_s).toBool() || !param.value(m_screen.switchField).toBool()
-        || !m_context.formEditor
+        || !ui::kit::formEditorOf(m_context)
         || m_window.tabs()->currentWidget() != m_window.page(m_screen.listPage))
         return;
     // The designer works on the screen at its smallest size.
     m_window.resize(m_window.minimumSize());
-    if (m_context.formEditor->SetFilterFormCaption(&m_window, m_screen.formName))
+    if (ui::kit::formEditorOf(m_context)->SetFilterFormCaption(&m_window, m_screen.formName))
         m_overlay = m_window.findChild<overrides::DesignOverlay *>();
 }
 

@@ -37,7 +37,7 @@ core::data::TableDataset &storedFilters(core::AppContext &context)
 
 filters::FilterServices *servicesOf(core::AppContext &context)
 {
-    return context.filters;
+    return ui::filters::filterServicesOf(context);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/data/DatasetError.h"
+#include "ui/filters/FilterServices.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TSMDBGrid.h"
 #include "ui/forms/TfrmUISfiltr.h"
@@ -14,9 +15,9 @@ namespace {
 
 filters::FilterServices &servicesOf(core::AppContext &context)
 {
-    if (!context.filters)
+    if (!ui::filters::filterServicesOf(context))
         throw core::data::DatasetError(QStringLiteral("filter services are not set up"));
-    return *context.filters;
+    return *ui::filters::filterServicesOf(context);
 }
 
 } // namespace

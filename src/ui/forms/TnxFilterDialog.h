@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/filters/FilterDialog.h"
+#include "ui/filters/FilterServices.h"
 
 #include <QObject>
 #include <QPointer>
@@ -25,7 +26,7 @@ class TnxFilterDialog : public QObject
 public:
     using Kind = filters::FilterDialog::Kind;
 
-    // context.filters must be set (the program sets it with the main window).
+    // ui::filters::filterServicesOf(context) must be set (the program sets it with the main window).
     TnxFilterDialog(core::AppContext &context, QWidget *owner, Kind kind = Kind::Table);
     ~TnxFilterDialog() override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/AppContext.h"
 #include <QString>
 
 class QObject;
@@ -47,5 +48,12 @@ public:
 // The SQL condition of a view over `FormEditor`, with two bound values: the
 // language and the form name.
 QString formEditorCondition(FormEditorView view, const core::db::Dialect &dialect);
+
+// The main window's opening of the form editor, as the context holds it;
+// none without the main window.
+inline FormEditorOpening *formEditorOf(const core::AppContext &context)
+{
+    return context.services.get<FormEditorOpening>();
+}
 
 } // namespace ui::kit

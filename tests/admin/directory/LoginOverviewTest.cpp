@@ -176,7 +176,7 @@ TEST_P(LoginOverviewTest, AFailedArchivingLeavesBothTablesUnchanged)
 TEST_P(LoginOverviewTest, AStoredFilterNarrowsTheLogUntilFiltrIsSwitchedOff)
 {
     ui::filters::FilterServices filterServices;
-    context->filters = &filterServices;
+    context->services.set<ui::filters::FilterServices>(&filterServices);
     insertRow(u"UISFiltr"_s,
               {{u"User"_s, 1},
                {u"File"_s, u"Login"_s},
@@ -203,7 +203,7 @@ TEST_P(LoginOverviewTest, AStoredFilterNarrowsTheLogUntilFiltrIsSwitchedOff)
         EXPECT_FALSE(form->filterButton()->isChecked());
         EXPECT_EQ(log.recordCount(), 3);
     });
-    context->filters = nullptr;
+    context->services.set<ui::filters::FilterServices>(nullptr);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(LoginOverviewTest);

@@ -335,7 +335,7 @@ TEST_P(ParameterScreensTest, AnEntryFilterWithADateIsAppliedThroughTheFilterDial
                {u"Filter"_s, u"[CELEJMENO] <> '(Today)'"_s}});
     for (const bool withDialog : {false, true}) {
         SCOPED_TRACE(withDialog);
-        context->filters = withDialog ? &services : nullptr;
+        context->services.set<ui::filters::FilterServices>(withDialog ? &services : nullptr);
         openFromMenu(u"Uivatelskparametry1"_s, [&](QWidget &modal) {
             auto &screen = dynamic_cast<admin::users::TfrmUISparamAll &>(modal);
             EXPECT_EQ(screen.filterButton()->isChecked(), withDialog);
@@ -353,7 +353,7 @@ TEST_P(ParameterScreensTest, AnEntryFilterWithADateIsAppliedThroughTheFilterDial
             screen.reject();
         });
     }
-    context->filters = nullptr;
+    context->services.set<ui::filters::FilterServices>(nullptr);
 }
 
 TEST_P(ParameterScreensTest, AllUsersParametersCreateMissingRowsAndCopyToTickedUsers)

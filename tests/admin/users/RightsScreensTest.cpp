@@ -43,7 +43,7 @@ protected:
         ScreenTest::SetUp();
         if (IsSkipped())
             return;
-        context->filters = &filterServices;
+        context->services.set<ui::filters::FilterServices>(&filterServices);
     }
 
     // A stored filter of the administrator (user 1) unless another user is named.

@@ -183,7 +183,7 @@ TEST_P(ReportEwoTest, ThePickersWriteWhenAndWhereIntoTheAnalysis)
 
 TEST_P(ReportEwoTest, TheAnalysisAndTheMaintenanceSheetPrint)
 {
-    context->prints = prints.get();
+    context->services.set<reporting::ReportingServices>(prints.get());
     registry->setValue(u"FailureEwo/MaintenanceSheetPrint"_s, u"T1"_s);
     TfrmHlaseni *r = openAnalysis();
     ASSERT_TRUE(r);
@@ -209,7 +209,7 @@ TEST_P(ReportEwoTest, TheAnalysisAndTheMaintenanceSheetPrint)
 
 TEST_P(ReportEwoTest, TheWorkPermitPrintsOnlyWithItsStoredLayout)
 {
-    context->prints = prints.get();
+    context->services.set<reporting::ReportingServices>(prints.get());
     TfrmHlaseni *r = openRegister();
     ASSERT_TRUE(r);
     r->showTab(u"TabSheet3"_s);

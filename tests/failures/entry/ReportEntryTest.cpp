@@ -487,7 +487,7 @@ TEST_P(ReportEntryTest, ATypedNumberTakesTheRegistersSpellingOrEmptiesBothNumber
 TEST_P(ReportEntryTest, APrinterNotInstalledIsToldAndTheReportStaysSaved)
 {
     db().exec(u"UPDATE Param SET AutoTiskHlas = ?, Printer = ?"_s, {true, u"\\\\srv\\Hala"_s});
-    context->prints = prints.get();
+    context->services.set<reporting::ReportingServices>(prints.get());
     TfrmHlaseni *r = newReport(u"P-7"_s, u"INFO"_s);
     ASSERT_TRUE(r && r->entry().isEntering());
     reports()[u"Popis"_s].setValue(u"Pila hučí"_s);
@@ -498,7 +498,7 @@ TEST_P(ReportEntryTest, APrinterNotInstalledIsToldAndTheReportStaysSaved)
         u"Nové hlášení se nepodařilo vytisknout na určenou síťovou tiskárnu:\n\r\\\\srv\\Hala"_s);
     EXPECT_FALSE(r->entry().isEntering());
     r->close();
-    context->prints = nullptr;
+    context->services.set<reporting::ReportingServices>(nullptr);
 }
 
 TEST_P(ReportEntryTest, TheDetailChangesTheTypeWithTheMachineFlagAndTheMachineWithItsSheet)
@@ -599,8 +599,8 @@ TEST_P(ReportEntryTest, ASavedReportSendsExactlyTheMailOfItsTypeAfterTheCommit)
     EXPECT_FALSE(db().scalar(u"SELECT Popis FROM Hlaseni WHERE TypHlas = 'INFO'"_s)
                      .toString()
                      .contains(recipient));
-    context->notifications = nullptr;
-    context->prints = nullptr;
+    context->services.set<failures::notify::ReportNotifications>(nullptr);
+    context->services.set<reporting::ReportingServices>(nullptr);
 }
 
 TEST_P(ReportEntryTest, MaintenanceRecordsMarkTheUnconfirmedAndBringTheirCostsOnlyWhenChanged)
@@ -661,7 +661,7 @@ TEST_P(ReportEntryTest, ThePrintMenuPrintsTheCurrentReportAndTheList)
                {u"TypHlas"_s, u"STOP"_s},
                {u"ZkratkaHlas"_s, u"Prasklý nástroj"_s},
                {u"Kdo"_s, u"MASTER"_s}});
-    context->prints = prints.get();
+    context->services.set<reporting::ReportingServices>(prints.get());
     TfrmHlaseni *r = openRegister();
     ASSERT_TRUE(r);
     ASSERT_TRUE(reports().locate(u"PorHlas"_s, {41}));
@@ -679,7 +679,7 @@ TEST_P(ReportEntryTest, ThePrintMenuPrintsTheCurrentReportAndTheList)
         << list.toStdString();
     EXPECT_EQ(reports()[u"PorHlas"_s].asInt(), 41) << "the list stays on its report";
     r->close();
-    context->prints = nullptr;
+    context->services.set<reporting::ReportingServices>(nullptr);
 }
 
 TEST_P(ReportEntryTest, TheResponsiblePersonIsPickedUnderTheUsersInputFilter)

@@ -107,11 +107,11 @@ void NotifyTest::SetUp()
             core::schema::findTable, &clock, nullptr, nullptr, &texts, registry.get()},
         nullptr);
     context->modules = &data->modules;
-    context->filters = &filterServices;
+    context->services.set<ui::filters::FilterServices>(&filterServices);
     data->modules.get<core::modules::TDM>().copyLoggedUser(1);
     prints = std::make_unique<reporting::ReportingServices>(
         data->modules.get<core::modules::TDM>(), printState, filterCaptions, clock, nullptr);
-    context->prints = prints.get();
+    context->services.set<reporting::ReportingServices>(prints.get());
     createNotifications();
 }
 
@@ -132,8 +132,8 @@ void NotifyTest::createNotifications()
 void NotifyTest::TearDown()
 {
     if (context) {
-        context->prints = nullptr;
-        context->notifications = nullptr;
+        context->services.set<reporting::ReportingServices>(nullptr);
+        context->services.set<failures::notify::ReportNotifications>(nullptr);
     }
     prints.reset();
     if (context)

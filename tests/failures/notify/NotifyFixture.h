@@ -11,6 +11,7 @@
 #include "core/services/CurlHttpClient.h"
 #include "core/services/CurlSmtpSender.h"
 #include "core/services/DesktopOpener.h"
+#include "failures/notify/ReportNotifications.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/FilterCaptions.h"
 #include "reporting/reports/PrintState.h"
@@ -66,7 +67,10 @@ protected:
 
     // Makes the channels again (after the settings changed).
     void createNotifications();
-    failures::notify::ReportNotifications &notify() { return *context->notifications; }
+    failures::notify::ReportNotifications &notify()
+    {
+        return *failures::notify::notificationsOf(*context);
+    }
 
     // A recipient of a rule (addReportRule).
     void addRecipient(int rule, const QVariantMap &values);

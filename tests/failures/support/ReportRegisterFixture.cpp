@@ -47,8 +47,8 @@ void ReportRegisterTest::SetUp()
 void ReportRegisterTest::TearDown()
 {
     if (context) {
-        context->notifications = nullptr;
-        context->prints = nullptr;
+        context->services.set<failures::notify::ReportNotifications>(nullptr);
+        context->services.set<reporting::ReportingServices>(nullptr);
     }
     ScreenTest::TearDown();
 }
@@ -92,7 +92,7 @@ QVariant ReportRegisterTest::stored(const QString &field, int number)
 void RealChannels::create(app::DataLayer &data, core::AppContext &context,
                           reporting::ReportingServices *prints, const QString &folder)
 {
-    context.prints = prints;
+    context.services.set<reporting::ReportingServices>(prints);
     data.createNotifications(context,
                              {smtp,
                               http,

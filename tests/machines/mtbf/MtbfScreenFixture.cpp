@@ -19,7 +19,7 @@ void MtbfScreenTest::SetUp()
     ScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
-    context->prints = prints.get();
+    context->services.set<reporting::ReportingServices>(prints.get());
     if (count(u"Param"_s) == 0)
         db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
     insertRow(u"Stroje"_s,
@@ -40,7 +40,7 @@ void MtbfScreenTest::TearDown()
     if (stroje)
         stroje->close();
     if (context)
-        context->prints = nullptr;
+        context->services.set<reporting::ReportingServices>(nullptr);
     ScreenTest::TearDown();
 }
 

@@ -46,7 +46,7 @@ protected:
         FilterTest::SetUp();
         if (IsSkipped())
             return;
-        context->filters = &services;
+        context->services.set<ui::filters::FilterServices>(&services);
         dm->fftStroje.open();
     }
 };

@@ -11,6 +11,7 @@
 #include "core/app/Texts.h"
 #include "core/db/Connection.h"
 #include "core/login/StartupLogin.h"
+#include "reporting/forms/ReportingServices.h"
 #include "shell/SharedTexts.h"
 #include "ui/forms/WindowPlacement.h"
 
@@ -95,8 +96,9 @@ void registerRightsScreens(core::ScreenRegistry &screens, core::AppContext &cont
                  core::ScreenKind::Dialog,
                  u"EvidenceMenuRights1"_s,
                  [&context](const core::ScreenCall &call) {
-                     return placed(new TfrmEvidMenuRights(context, context.prints, call.owner),
-                                   context);
+                     return placed(
+                         new TfrmEvidMenuRights(context, reporting::printsOf(context), call.owner),
+                         context);
                  },
                  {}});
     screens.add({u"TfrmFiltrHlas"_s,

@@ -10,6 +10,7 @@
 #include "core/data/QueryDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
+#include "reporting/forms/ReportingServices.h"
 #include "ui/forms/DatasetGrid.h"
 
 #include <QComboBox>
@@ -74,10 +75,10 @@ TfrmManazFiltr::TfrmManazFiltr(core::AppContext &context, QWidget *owner)
     m_print->setObjectName(u"btnTisky"_s);
     m_print->setText(tr("Tisky"));
     m_print->setPopupMode(QToolButton::InstantPopup);
-    m_print->setEnabled(m_context.prints);
+    m_print->setEnabled(reporting::printsOf(m_context));
     auto *printMenu = new QMenu(m_print);
     const auto printing = [this] {
-        return SavedFilterPrint(*m_context.prints, m_context.connection);
+        return SavedFilterPrint(*reporting::printsOf(m_context), m_context.connection);
     };
     addReportMenu(*printMenu, tr("Uživatelské filtry"), u"mniUISfiltr"_s,
                   {[this, printing] {

@@ -23,6 +23,7 @@
 #include "core/login/PasswordStrength.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
+#include "reporting/forms/ReportingServices.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
@@ -444,7 +445,7 @@ void TfrmUIS::buildPrintButton(QHBoxLayout &row)
     m_print->setObjectName(u"btnTisk"_s);
     m_print->setText(tr("Tisk"));
     m_print->setPopupMode(QToolButton::InstantPopup);
-    m_print->setEnabled(context().prints);
+    m_print->setEnabled(reporting::printsOf(context()));
     auto *menu = new QMenu(m_print);
     const auto reportMenu = [this, menu](const QString &caption, const QString &key,
                                          const QString &name) {
@@ -461,7 +462,8 @@ void TfrmUIS::buildPrintButton(QHBoxLayout &row)
 
 UserPrints TfrmUIS::prints()
 {
-    return UserPrints(*context().prints, context().connection, context().prompt, context().clock);
+    return UserPrints(*reporting::printsOf(context()), context().connection, context().prompt,
+                      context().clock);
 }
 
 void TfrmUIS::print(const QString &key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/users/AllUsersParameters.h"
+#include "ui/filters/FilterServices.h"
 #include "ui/forms/WidgetsFirst.h"
 
 #include <QDialog>
@@ -45,7 +46,7 @@ class TfrmUISparamAll : public QDialog
 
 public:
     // The parameters are open. The filter dialog needs the program's filter
-    // services (`context.filters`); without them "Filtr" only switches the
+    // services (`ui::filters::filterServicesOf(context)`); without them "Filtr" only switches the
     // entry filter off.
     TfrmUISparamAll(std::unique_ptr<AllUsersParameters> parameters,
                     core::data::DataModules &modules, const core::ScreenRegistry &screens,

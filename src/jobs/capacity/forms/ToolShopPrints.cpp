@@ -81,9 +81,9 @@ void ToolShopPrints::addMonthsTo(QMenu &menu, core::AppContext &context,
 
 reporting::Report *ToolShopPrints::report(const QString &key)
 {
-    if (!m_context.prints)
+    if (!reporting::printsOf(m_context))
         return nullptr;
-    reporting::TfrmTisky &tisky = m_context.prints->frmTisky();
+    reporting::TfrmTisky &tisky = reporting::printsOf(m_context)->frmTisky();
     // The print catalogue knows the labels by name only, with an empty frame:
     // the layout is given here, under the catalogue's name.
     reporting::Report *known = tisky.reportForKey(key);
@@ -107,7 +107,7 @@ void ToolShopPrints::printLabels(bool currentOnly)
     reporting::PrintJob job;
     job.report = labels;
     job.wholeTime = true;
-    m_context.prints->print(job);
+    reporting::printsOf(m_context)->print(job);
 }
 
 void ToolShopPrints::printWorkers()
@@ -123,7 +123,7 @@ void ToolShopPrints::printWorkers()
     job.wholeTime = true;
     job.lists = {&m_rows};
     job.setIndex = [this] { m_rows.setIndexName(u"byOsobniCislo2"_s); };
-    m_context.prints->print(job);
+    reporting::printsOf(m_context)->print(job);
 }
 
 void ToolShopPrints::printMonths()
@@ -161,19 +161,19 @@ void ToolShopPrints::printMonths()
     job.report = list;
     job.wholeTime = true;
     job.lists = {&m_rows};
-    m_context.prints->print(job);
+    reporting::printsOf(m_context)->print(job);
 }
 
 void ToolShopPrints::editTemplate(const QString &key)
 {
     if (report(key))
-        m_context.prints->frmTisky().editTemplate(key);
+        reporting::printsOf(m_context)->frmTisky().editTemplate(key);
 }
 
 void ToolShopPrints::resetTemplate(const QString &key)
 {
-    if (m_context.prints)
-        m_context.prints->templates().resetTemplate(key);
+    if (reporting::printsOf(m_context))
+        reporting::printsOf(m_context)->templates().resetTemplate(key);
 }
 
 } // namespace jobs::capacity::forms

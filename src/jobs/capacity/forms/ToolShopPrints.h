@@ -18,7 +18,7 @@ class Report;
 namespace jobs::capacity::forms {
 
 // The tool shop's prints through the program's print services
-// (context.prints): the login labels of the current combination or of every
+// (reporting::printsOf(context)): the login labels of the current combination or of every
 // one shown, the list per worker (printed by worker, the list's order put
 // back), the month capacity as listed, and for each the user's own layout and
 // the way back to the built-in one.

@@ -288,7 +288,7 @@ bool PmCardPage::btnSmazPMcardClick()
 void PmCardPage::btnTiskPMcardClick()
 {
     core::data::TableDataset &card = cardOf(m_context);
-    if (!m_context.prints || !card.isActive() || card.isEmpty())
+    if (!reporting::printsOf(m_context) || !card.isActive() || card.isEmpty())
         return;
     ui::forms::FieldEditor::commitFocused();
     std::vector<reporting::ListColumn> columns{{u"CisloPM"_s, tr("Číslo"), 15, u"0000"_s}};
@@ -299,8 +299,8 @@ void PmCardPage::btnTiskPMcardClick()
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (card.isEditing())
             card.post();
-        m_context.prints->printList(card, u"PMcard"_s, tr("PM karta"), columns,
-                                    {.orientation = QPageLayout::Landscape});
+        reporting::printsOf(m_context)->printList(card, u"PMcard"_s, tr("PM karta"), columns,
+                                                  {.orientation = QPageLayout::Landscape});
     });
 }
 

@@ -67,7 +67,7 @@ reporting::ReportLayout pictureLayout(const QString &key, const QString &caption
 void CalendarPicturePrint::print(core::AppContext &context, QWidget &shown, const QString &key,
                                  const QString &caption)
 {
-    reporting::ReportingServices *services = context.prints;
+    reporting::ReportingServices *services = reporting::printsOf(context);
     if (!services)
         return;
     core::data::runShowingErrors(&context.prompt, [&] {
