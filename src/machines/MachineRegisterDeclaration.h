@@ -35,6 +35,31 @@ struct MachineTabs
     // The two pages inside "Seznam".
     static inline const QString FlatList = QStringLiteral("TabSheet29");
     static inline const QString Hierarchy = QStringLiteral("TabSheet30");
+    // The pages the tab classes put inside the tabs, which take their names
+    // from here. "Aktuální opravy" and the reports' detail share a name.
+    // Inside "Plán údržeb":
+    static inline const QString PlanItems = QStringLiteral("TabSheet5");
+    static inline const QString PlanResources = QStringLiteral("TabSheet9");
+    static inline const QString PlanMaterial = QStringLiteral("TabSheet10");
+    // Inside "Provedené údržby":
+    static inline const QString PerformedNote = QStringLiteral("TabSheet35");
+    static inline const QString PerformedDescription = QStringLiteral("TabSheet36");
+    // Inside "Díly":
+    static inline const QString SpareParts = QStringLiteral("TabSheet26");
+    static inline const QString Modules = QStringLiteral("TabSheet27");
+    static inline const QString ConsumedParts = QStringLiteral("TabSheet31");
+    // Inside "Hlášení":
+    static inline const QString ReportList = QStringLiteral("TabSheet21");
+    static inline const QString ReportDetail = QStringLiteral("TabSheet23");
+    // Inside "Opravy":
+    static inline const QString CurrentRepairs = QStringLiteral("TabSheet23");
+    static inline const QString AssignedRepairKinds = QStringLiteral("TabSheet24");
+    // Inside "Diag.":
+    static inline const QString Diary = QStringLiteral("TabSheet17");
+    static inline const QString ToolMovements = QStringLiteral("TabSheet18");
+    static inline const QString ToolsOfMachine = QStringLiteral("TabSheet14");
+    static inline const QString MachinesOfTool = QStringLiteral("TabSheet28");
+    static inline const QString OtherDiagnostics = QStringLiteral("TabSheet34");
 };
 
 // The machine register as the register piece sees it: the shared machine

@@ -33,13 +33,13 @@ ui::kit::RegisterDeclaration requisitionRegisterDeclaration(const QString &formN
     // Both registers show these texts as the read-only register names them.
     d.context = "stock::TfrmEvidZadanky";
     d.tabs = {ui::kit::RegisterTab{
-        .name = u"TabSheet1"_s,
+        .name = RequisitionTabs::Heads,
         .caption = QT_TRANSLATE_NOOP("stock::TfrmEvidZadanky", " Hlavička"),
         .datasets = {cursors.lines.get()},
     }};
     d.askedOnClose = {cursors.lines.get()};
     d.list = {
-        .page = u"TabSheet1"_s,
+        .page = RequisitionTabs::Heads,
         .grid = u"SMDBGrid1"_s,
         .columns =
             {{u"CisZadanky"_s, QT_TRANSLATE_NOOP("stock::TfrmEvidZadanky", "Žádanka"), 8},

@@ -24,6 +24,12 @@ struct RequisitionCursors
     std::unique_ptr<core::data::TableDataset> lines;
 };
 
+// The registers' one tab by the name the declaration gives it.
+struct RequisitionTabs
+{
+    static inline const QString Heads = QStringLiteral("TabSheet1");
+};
+
 // "Evidence Žádanky" (read-only) and "Potvrzování výdeje na žádankách" as
 // the register piece sees them: one tab with the heads' list above the lines.
 ui::kit::RegisterDeclaration requisitionRegisterDeclaration(const QString &formName,

@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <memory>
@@ -1127,4 +1128,63 @@ TEST_P(OutOfServiceTest, RefusedWhileATotalPlanRecalculationRuns)
 }
 
 } // namespace
+} // namespace cardtest
+
+namespace cardtest {
+namespace {
+
+class PageNamesTest : public MachineCardTest
+{ };
+
+// Stored layouts and the caption overrides find the pages inside the tabs by
+// these names, each under its tab and caption; the two "TabSheet23" are told
+// apart by their tab.
+TEST_P(PageNamesTest, ThePagesInsideTheTabsKeepTheirStoredNamesAndCaptions)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    struct Case
+    {
+        QString tab;
+        QString page;
+        QString caption;
+    };
+    const Case cases[] = {
+        {u"TabSheet15"_s, u"TabSheet29"_s, u"Seznam"_s},
+        {u"TabSheet15"_s, u"TabSheet30"_s, u"Hierarchie"_s},
+        {u"TabSheet6"_s, u"TabSheet5"_s, u"Plán"_s},
+        {u"TabSheet6"_s, u"TabSheet9"_s, u"Profese/Prac."_s},
+        {u"TabSheet6"_s, u"TabSheet10"_s, u"Materiál"_s},
+        {u"TabSheet4"_s, u"TabSheet35"_s, u"Poznámka"_s},
+        {u"TabSheet4"_s, u"TabSheet36"_s, u"Popis údržby"_s},
+        {u"TabSheet2"_s, u"TabSheet26"_s, u"Náhradní díly"_s},
+        {u"TabSheet2"_s, u"TabSheet27"_s, u"Moduly"_s},
+        {u"TabSheet2"_s, u"TabSheet31"_s, u"Spotřebované díly"_s},
+        {u"TabSheet19"_s, u"TabSheet21"_s, u"Seznam"_s},
+        {u"TabSheet19"_s, u"TabSheet23"_s, u"Detail"_s},
+        {u"TabSheet22"_s, u"TabSheet23"_s, u"Aktuální opravy"_s},
+        {u"TabSheet22"_s, u"TabSheet24"_s, u"Přiřazené druhy oprav"_s},
+        {u"TabSheet16"_s, u"TabSheet17"_s, u"Deník odečtů"_s},
+        {u"TabSheet16"_s, u"TabSheet18"_s, u"Deník pohybů"_s},
+        {u"TabSheet16"_s, u"TabSheet14"_s, u"Stroj -> Nástroj"_s},
+        {u"TabSheet16"_s, u"TabSheet28"_s, u"Nástroj -> Stroj"_s},
+        {u"TabSheet16"_s, u"TabSheet34"_s, u"Ostatní DG"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString(c.tab + u" / "_s + c.page).toStdString());
+        r->showTab(c.tab);
+        QWidget *tab = r->page(c.tab);
+        ASSERT_TRUE(tab);
+        auto *page = tab->findChild<QWidget *>(c.page);
+        ASSERT_TRUE(page);
+        auto *pages = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget());
+        ASSERT_TRUE(pages);
+        EXPECT_EQ(pages->tabText(pages->indexOf(page)).trimmed(), c.caption);
+    }
+}
+
+} // namespace
+
+VELMARIS_INSTANTIATE_BACKENDS(PageNamesTest);
+
 } // namespace cardtest

@@ -526,6 +526,26 @@ TEST_P(MaintenanceRegisterTest, TheTabRightsDisableAndMarkTheMainTab)
     r->close();
 }
 
+// UisParam.TabsUdr gives the detail tabs' rights by position, and stored
+// layouts and the caption overrides find them by name.
+TEST_P(MaintenanceRegisterTest, TheDetailTabsKeepTheOrderOfTheTabRightsAndTheirStoredNames)
+{
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    const std::pair<QString, QString> tabs[] = {
+        {u"TabSheet1"_s, u"Hlavní"_s},      {u"TabSheet2"_s, u"Profese/Prac"_s},
+        {u"TabSheet20"_s, u"Pracovníci"_s}, {u"TabSheet3"_s, u"Materiál"_s},
+        {u"TabSheet8"_s, u"Dokumenty"_s},   {u"TabSheet9"_s, u"Externí faktury"_s},
+        {u"TabSheet13"_s, u"Úkony"_s},      {u"TabSheet18"_s, u"Partner"_s},
+    };
+    ASSERT_EQ(r->detailTabs()->count(), int(std::size(tabs)));
+    for (int at = 0; at < r->detailTabs()->count(); ++at) {
+        EXPECT_EQ(r->detailTabs()->widget(at)->objectName(), tabs[at].first) << at;
+        EXPECT_EQ(r->detailTabs()->tabText(at), tabs[at].second) << at;
+    }
+    r->close();
+}
+
 TEST_P(MaintenanceRegisterTest, TitleClicksOrderTheListAndTheCaptionTellsTheFilter)
 {
     TfrmUdrzby *r = openRegister();

@@ -52,9 +52,6 @@ namespace costs {
 namespace {
 
 const char *const trContext = "TfrmExtNakl";
-// The two tabs by the names the declaration gives them.
-const QString listPage = u"TabSheet1"_s;
-const QString documentsPage = u"TabSheet2"_s;
 
 core::modules::TDMdiag &diagOf(core::AppContext &context)
 {
@@ -71,15 +68,15 @@ ui::kit::RegisterDeclaration declaration(core::data::TableDataset &heads)
     d.keyField = u"ICF"_s;
     d.context = trContext;
     d.tabs = {ui::kit::RegisterTab{
-                  .name = listPage,
+                  .name = TfrmExtNakl::listTab,
                   .caption = QT_TRANSLATE_NOOP("TfrmExtNakl", "Faktury"),
               },
               ui::kit::RegisterTab{
-                  .name = documentsPage,
+                  .name = TfrmExtNakl::documentsTab,
                   .caption = QT_TRANSLATE_NOOP("TfrmExtNakl", "Dokumenty"),
               }};
     d.list = {
-        .page = listPage,
+        .page = TfrmExtNakl::listTab,
         .grid = u"SMDBGrid1"_s,
         .columns = {{u"ICF"_s, nullptr, 12, {}, true, required},
                     {u"VS"_s, nullptr, 12, {}, true, required},
@@ -224,7 +221,7 @@ TfrmExtNakl::TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screen
     connect(masterGrid(), &QWidget::customContextMenuRequested, menu,
             [this, menu](const QPoint &at) { menu->popup(masterGrid()->mapToGlobal(at)); });
 
-    QWidget *list = page(listPage);
+    QWidget *list = page(listTab);
     if (QLayout *layout = list->layout()) {
         auto *title = new QLabel(tr("  Hlavička faktury"), list);
         static_cast<QVBoxLayout *>(layout)->insertWidget(0, title);
@@ -247,8 +244,8 @@ TfrmExtNakl::TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screen
                                                .nameField = u"ICF"_s,
                                                .ownerField = u"ICF"_s,
                                                .area = u"FEXTN"_s},
-                                              page(documentsPage));
-    if (QLayout *layout = page(documentsPage)->layout())
+                                              page(documentsTab));
+    if (QLayout *layout = page(documentsTab)->layout())
         layout->addWidget(m_documents);
     setModal(true);
 }

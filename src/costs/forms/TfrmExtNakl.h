@@ -42,6 +42,10 @@ class TfrmExtNakl : public ui::forms::RegisterWindow
     Q_OBJECT
 
 public:
+    // The register's tabs by the names its declaration gives them.
+    static inline const QString listTab = QStringLiteral("TabSheet1");
+    static inline const QString documentsTab = QStringLiteral("TabSheet2");
+
     // progress: the main window's strip the imports show, none in a test.
     TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screens,
                 shell::ProgressPanel *progress, QWidget *owner = nullptr);

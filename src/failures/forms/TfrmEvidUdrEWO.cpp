@@ -70,7 +70,6 @@ using Mark = maintenance::entry::followups::CountermeasureReports::Mark;
 using Tabs = ewo::EwoRegisterTabs;
 
 const char *const ewoContext = "failures::TfrmEvidUdrEWO";
-const QString measuresPageName = u"TabSheet7"_s;
 const QString reportRegister = u"TfrmHlaseni"_s;
 const QString maintenanceRegister = u"TfrmUdrzby"_s;
 const QStringList phaseMinutes{u"ZacDiagMin"_s, u"DemontazMin"_s, u"VyskladnenMin"_s,
@@ -350,7 +349,7 @@ void TfrmEvidUdrEWO::buildDetail()
     layout->addWidget(m_detailPages, 1);
 
     QWidget *description =
-        detailPage(m_detailPages, u"TabSheet4"_s,
+        detailPage(m_detailPages, Tabs::description,
                    QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Popis poruchy a zásahu"));
     addRows(description,
             {{u"BodOdstavky"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Umístění")},
@@ -381,7 +380,7 @@ void TfrmEvidUdrEWO::buildDetail()
         description->layout()->addWidget(phasePanel(description));
 
     QWidget *questions =
-        detailPage(m_detailPages, u"TabSheet5"_s,
+        detailPage(m_detailPages, Tabs::fiveW,
                    QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Analýza 5W + 1H"));
     addRows(questions,
             {{u"Ana1"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Co :")},
@@ -391,7 +390,7 @@ void TfrmEvidUdrEWO::buildDetail()
              {u"Ana5"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Jaké :")},
              {u"Ana6"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Jak :")}});
     causesPage(m_detailPages);
-    QWidget *why = detailPage(m_detailPages, u"TabSheet6"_s,
+    QWidget *why = detailPage(m_detailPages, Tabs::fiveWhy,
                               QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Analýza 5 Proč"));
     addRows(why,
             {{u"Ana5proc1"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Možná příčina :")},
@@ -402,7 +401,7 @@ void TfrmEvidUdrEWO::buildDetail()
              {u"Ana5proc6"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "5. Proč ?")}});
     measuresPage(m_detailPages);
     QWidget *mainCause =
-        detailPage(m_detailPages, u"TabSheet8"_s,
+        detailPage(m_detailPages, Tabs::mainCauseType,
                    QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Typ hlavní příčiny"));
     std::vector<std::pair<QString, const char *>> causeTypes;
     for (const QString &flag : m_variants.phases
@@ -414,7 +413,7 @@ void TfrmEvidUdrEWO::buildDetail()
     addRows(mainCause, causeTypes);
     sketchPage(m_detailPages);
     QWidget *possible =
-        detailPage(m_detailPages, u"TabSheet10"_s,
+        detailPage(m_detailPages, Tabs::possibleOccurrence,
                    QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Možný výskyt závady"));
     addRows(
         possible,
@@ -433,7 +432,7 @@ void TfrmEvidUdrEWO::buildDetail()
     detail->layout()->addWidget(m_detail);
     connect(m_detailPages, &QTabWidget::currentChanged, this, [this](int) {
         QWidget *shown = m_detailPages->currentWidget();
-        if (shown->findChild<QWidget *>(measuresPageName))
+        if (shown->findChild<QWidget *>(Tabs::measures))
             NastavBarvyHlas();
         if (shown == m_sketchPage)
             showSketch();
@@ -445,7 +444,7 @@ void TfrmEvidUdrEWO::buildDetail()
 QWidget *TfrmEvidUdrEWO::causesPage(QTabWidget *pages)
 {
     QWidget *page =
-        detailPage(pages, u"TabSheet9"_s,
+        detailPage(pages, Tabs::mainCauses,
                    QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Analýza hlavních příčin"));
     auto *grid = new QGridLayout(page);
     grid->addWidget(new QLabel(tr("Seznam možných příčin"), page), 0, 1);
@@ -482,7 +481,7 @@ void TfrmEvidUdrEWO::causeClicked(int cause, bool isCause, bool checked)
 QWidget *TfrmEvidUdrEWO::measuresPage(QTabWidget *pages)
 {
     QWidget *page = detailPage(
-        pages, measuresPageName,
+        pages, Tabs::measures,
         QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Opatření proti opakování se poruchy"));
     auto *layout = new QVBoxLayout(page);
     const char *groups[] = {
@@ -542,7 +541,7 @@ QWidget *TfrmEvidUdrEWO::measuresPage(QTabWidget *pages)
 QWidget *TfrmEvidUdrEWO::sketchPage(QTabWidget *pages)
 {
     m_sketchPage = new QWidget(pages);
-    m_sketchPage->setObjectName(u"TabSheet11"_s);
+    m_sketchPage->setObjectName(Tabs::sketch);
     pages->addTab(m_sketchPage, tr("Náčrtek"));
     auto *column = new QVBoxLayout(m_sketchPage);
     auto *buttons = new QHBoxLayout;
@@ -720,7 +719,7 @@ void TfrmEvidUdrEWO::tabShown(int)
     if (shown == page(Tabs::detail)) {
         applySheetRights();
         if (m_detailPages->currentIndex()
-            == m_detailPages->indexOf(m_detailPages->findChild<QWidget *>(measuresPageName)
+            == m_detailPages->indexOf(m_detailPages->findChild<QWidget *>(Tabs::measures)
                                           ->parentWidget()
                                           ->parentWidget()))
             NastavBarvyHlas();

@@ -82,7 +82,7 @@ TfrmPovolenkaInt::~TfrmPovolenkaInt() = default;
 QWidget *TfrmPovolenkaInt::buildFirstPage()
 {
     auto *page = new QWidget;
-    page->setObjectName(u"TabSheet1"_s);
+    page->setObjectName(firstPage);
     page->setMinimumSize(760, 1080);
     addEditor(page, *answerField(u"0_2"_s), listsTop - listStep - 4);
     int top = listsTop;
@@ -97,7 +97,7 @@ QWidget *TfrmPovolenkaInt::buildFirstPage()
 QWidget *TfrmPovolenkaInt::buildSecondPage()
 {
     auto *page = new QWidget;
-    page->setObjectName(u"TabSheet2"_s);
+    page->setObjectName(secondPage);
     page->setMinimumSize(760, 1080);
     addEditors(page, listsTop, [](int section) { return section > 2; });
     return page;

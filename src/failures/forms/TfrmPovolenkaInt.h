@@ -29,6 +29,10 @@ class TfrmPovolenkaInt : public QDialog
     Q_OBJECT
 
 public:
+    // The questionnaire's two pages.
+    static inline const QString firstPage = QStringLiteral("TabSheet1");
+    static inline const QString secondPage = QStringLiteral("TabSheet2");
+
     TfrmPovolenkaInt(core::AppContext &context, qint64 permit, QWidget *owner = nullptr);
     ~TfrmPovolenkaInt() override;
 

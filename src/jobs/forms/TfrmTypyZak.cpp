@@ -197,7 +197,7 @@ QWidget *TfrmTypyZak::buildFinishedJobs()
     };
     finished.setReadOnly(true);
     auto *page = new QWidget(this);
-    page->setObjectName(u"TabSheet2"_s);
+    page->setObjectName(finishedJobsTab);
     auto *layout = new QVBoxLayout(page);
     m_finishedGrid = gridWithNavigator(
         page, finished, m_context.prompt, u"SMDBGrid2"_s,

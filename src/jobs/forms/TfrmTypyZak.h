@@ -38,6 +38,9 @@ class TfrmTypyZak : public ui::forms::CodeListDialog
     Q_OBJECT
 
 public:
+    // The page of the jobs made to the norm.
+    static inline const QString finishedJobsTab = QStringLiteral("TabSheet2");
+
     TfrmTypyZak(core::AppContext &context, const core::ScreenRegistry &screens,
                 QWidget *owner = nullptr);
     ~TfrmTypyZak() override;

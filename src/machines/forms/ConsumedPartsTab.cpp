@@ -11,6 +11,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/tdm/LookupSources.h"
 #include "core/services/Money.h"
+#include "machines/MachineRegisterDeclaration.h"
 #include "machines/history/ConsumedPartToMachine.h"
 #include "machines/forms/ConditionFilterButtons.h"
 #include "machines/history/ListCondition.h"
@@ -95,7 +96,7 @@ ConsumedPartsTab::ConsumedPartsTab(core::AppContext &context, shell::Shell &shel
           ui::forms::dataModules(context).context()))
     , m_condition(std::make_unique<history::ListCondition>(consumed, std::function<void()>()))
 {
-    setObjectName(u"TabSheet31"_s);
+    setObjectName(MachineTabs::ConsumedParts);
     // The names beside the material, read by key; a code without its row
     // leaves them empty.
     m_names->addLookups(

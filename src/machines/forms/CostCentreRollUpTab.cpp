@@ -10,6 +10,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/services/forms/WaitCursor.h"
+#include "machines/forms/TfrmNS.h"
 #include "reporting/forms/ReportingServices.h"
 
 #include <QDateEdit>
@@ -55,7 +56,7 @@ CostCentreRollUpTab::CostCentreRollUpTab(core::AppContext &context,
     , m_context(context)
     , m_centres(centres)
 {
-    setObjectName(u"TabSheet3"_s);
+    setObjectName(TfrmNS::rollUpsTab);
     auto *column = new QVBoxLayout(this);
     m_header = new QLabel(this);
     m_header->setObjectName(u"lblNS"_s);

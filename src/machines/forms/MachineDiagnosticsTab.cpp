@@ -384,7 +384,7 @@ QWidget *MachineDiagnosticsTab::buildDiary()
 {
     core::modules::TDMdiag &dm = diag(m_context);
     auto *page = new QWidget(m_pages);
-    page->setObjectName(u"TabSheet17"_s);
+    page->setObjectName(MachineTabs::Diary);
     auto *column = new QVBoxLayout(page);
     m_diary = readOnlyList(dm.fftDenikDg, u"SMDBGrid7"_s, diaryColumns, m_context.prompt, page);
     connect(m_diary, &ui::forms::DatasetGrid::rowDoubleClicked, this,
@@ -455,7 +455,7 @@ QWidget *MachineDiagnosticsTab::buildMovements()
 {
     core::modules::TDMdiag &dm = diag(m_context);
     auto *page = new QWidget(m_pages);
-    page->setObjectName(u"TabSheet18"_s);
+    page->setObjectName(MachineTabs::ToolMovements);
     auto *column = new QVBoxLayout(page);
     m_movements =
         readOnlyList(dm.fftPohNastr, u"SMDBGrid8"_s, movementColumns, m_context.prompt, page);
@@ -488,7 +488,7 @@ QWidget *MachineDiagnosticsTab::buildLinks(bool toolsOfMachine)
 {
     core::data::TableDataset &links = toolsOfMachine ? *m_machineTools : *m_toolMachines;
     auto *page = new QWidget(m_pages);
-    page->setObjectName(toolsOfMachine ? u"TabSheet14"_s : u"TabSheet28"_s);
+    page->setObjectName(toolsOfMachine ? MachineTabs::ToolsOfMachine : MachineTabs::MachinesOfTool);
     auto *column = new QVBoxLayout(page);
     auto *grid = new ui::forms::DatasetGrid(links, m_context.prompt, page);
     grid->setObjectName(toolsOfMachine ? u"SMDBGrid4"_s : u"SMDBGrid5"_s);
@@ -576,7 +576,7 @@ QWidget *MachineDiagnosticsTab::buildOtherDiagnostics()
 {
     core::modules::TDMdiag &dm = diag(m_context);
     auto *page = new QWidget(m_pages);
-    page->setObjectName(u"TabSheet34"_s);
+    page->setObjectName(MachineTabs::OtherDiagnostics);
     auto *column = new QVBoxLayout(page);
     column->addWidget(new QLabel(tr(" Diagnostika"), page));
     m_states = new ui::forms::DatasetGrid(dm.nxDGoStavy, m_context.prompt, page);

@@ -8,6 +8,7 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
+#include "machines/MachineRegisterDeclaration.h"
 #include "machines/MachineTreeModel.h"
 #include "machines/SubtreeMembers.h"
 #include "shell/Shell.h"
@@ -51,7 +52,7 @@ MachineModulesTab::MachineModulesTab(core::AppContext &context, shell::Shell &sh
     , m_context(context)
     , m_shell(shell)
 {
-    setObjectName(u"TabSheet27"_s);
+    setObjectName(MachineTabs::Modules);
     core::data::DataModules &modules = ui::forms::dataModules(context);
     m_modules = std::make_unique<core::data::TableDataset>(
         context.connection, *modules.context().tables(u"Moduly"_s), u"tblModulyStroje"_s);

@@ -19,6 +19,7 @@
 #include "failures/actions/IssueFromReport.h"
 #include "failures/actions/RepairFromReport.h"
 #include "failures/actions/ReportNavigation.h"
+#include "machines/MachineRegisterDeclaration.h"
 #include "machines/card/ReportTextSearch.h"
 #include "machines/forms/ConditionFilterButtons.h"
 #include "machines/history/ListCondition.h"
@@ -202,7 +203,7 @@ core::data::TableDataset &MachineReportsTab::reports() const
 QWidget *MachineReportsTab::buildList()
 {
     auto *page = new QWidget(this);
-    page->setObjectName(u"TabSheet21"_s);
+    page->setObjectName(MachineTabs::ReportList);
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     core::data::TableDataset &list = reports();
@@ -432,7 +433,7 @@ void MachineReportsTab::writeRepair(bool personal)
 QWidget *MachineReportsTab::buildDetail()
 {
     auto *page = new QWidget(this);
-    page->setObjectName(u"TabSheet23"_s);
+    page->setObjectName(MachineTabs::ReportDetail);
     auto *column = new QVBoxLayout(page);
     auto *box = new QGroupBox(tr("Hlášení"), page);
     auto *form = new QFormLayout(box);

@@ -14,6 +14,7 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMarchiv.h"
+#include "machines/MachineRegisterDeclaration.h"
 #include "machines/SubtreeMembers.h"
 #include "machines/history/CostHiding.h"
 #include "machines/history/CostTotals.h"
@@ -249,7 +250,7 @@ QWidget *PerformedTab::buildNotes()
     auto *pages = new QTabWidget(this);
     pages->setObjectName(u"PageControl4"_s);
     auto *note = new QWidget(pages);
-    note->setObjectName(u"TabSheet35"_s);
+    note->setObjectName(MachineTabs::PerformedNote);
     auto *noteColumn = new QVBoxLayout(note);
     m_note = new ui::forms::FieldEditor(list[u"Poznamka"_s], m_context.prompt, note);
     m_note->setObjectName(u"RxDBRichEdit"_s);
@@ -263,7 +264,7 @@ QWidget *PerformedTab::buildNotes()
     pages->addTab(note, tr("Poznámka"));
 
     auto *description = new QWidget(pages);
-    description->setObjectName(u"TabSheet36"_s);
+    description->setObjectName(MachineTabs::PerformedDescription);
     auto *descriptionColumn = new QVBoxLayout(description);
     core::data::DataModules &modules = ui::forms::dataModules(m_context);
     m_kind = std::make_unique<core::data::TableDataset>(

@@ -7,6 +7,7 @@
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "machines/MachineRegisterDeclaration.h"
 #include "machines/forms/PlanResourceList.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -34,7 +35,7 @@ PlanMaterialTab::PlanMaterialTab(core::AppContext &context, const core::ScreenRe
     , m_context(context)
     , m_screens(screens)
 {
-    setObjectName(u"TabSheet10"_s);
+    setObjectName(MachineTabs::PlanMaterial);
     core::modules::TDM &dm = tdm(context);
     auto *column = new QVBoxLayout(this);
     addPlanKindHeader(this, column, u"DBEdit3"_s, dm.fftPlanDetail);

@@ -12,6 +12,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/plan/HoursToMinutes.h"
+#include "machines/MachineRegisterDeclaration.h"
 #include "machines/forms/PlanResourceList.h"
 #include "machines/plan/PlanWorkerChoice.h"
 #include "people/forms/TfrmCisPrac.h"
@@ -51,7 +52,7 @@ PlanResourcesTab::PlanResourcesTab(core::AppContext &context, shell::Shell &shel
     , m_context(context)
     , m_shell(shell)
 {
-    setObjectName(u"TabSheet9"_s);
+    setObjectName(MachineTabs::PlanResources);
     core::modules::TDM &dm = tdm(context);
     // Hours move the minutes, whichever screen writes them.
     core::modules::plan::addHoursToMinutes(dm.fftPlanProfsForm);

@@ -14,6 +14,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
+#include "machines/MachineRegisterDeclaration.h"
 #include "machines/SubtreeMembers.h"
 #include "machines/forms/PlanMaterialTab.h"
 #include "machines/forms/PlanPrints.h"
@@ -77,7 +78,7 @@ PlanTab::PlanTab(core::AppContext &context, shell::Shell &shell, Host host, QWid
     setObjectName(u"PageControl2"_s);
     setTabPosition(QTabWidget::West);
     auto *planPage = new QWidget(this);
-    planPage->setObjectName(u"TabSheet5"_s);
+    planPage->setObjectName(MachineTabs::PlanItems);
     buildPlanPage(planPage);
     addTab(planPage, tr("   Plán   "));
     m_people = new PlanResourcesTab(context, shell, this);

@@ -11,6 +11,7 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "machines/MachineRegisterDeclaration.h"
 #include "machines/card/SpareParts.h"
 #include "machines/forms/SparePartsPrint.h"
 #include "machines/forms/TfrmVyberNastroj.h"
@@ -64,7 +65,7 @@ SparePartsTab::SparePartsTab(core::AppContext &context, shell::Shell &shell,
     , m_heading(std::move(heading))
     , m_subtreeShown(std::move(subtreeShown))
 {
-    setObjectName(u"TabSheet26"_s);
+    setObjectName(MachineTabs::SpareParts);
     core::data::TableDataset &parts = tdm(context).fftSoucasti;
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -19,6 +19,9 @@ class TfrmNS : public TfrmCodeTree
     Q_OBJECT
 
 public:
+    // The roll-ups' tab, which takes its name from here.
+    static inline const QString rollUpsTab = QStringLiteral("TabSheet3");
+
     TfrmNS(core::AppContext &context, core::data::TableDataset &centres, Services services,
            QWidget *parent = nullptr);
 

@@ -84,22 +84,24 @@ const std::vector<ui::forms::FieldForm::Entry> mainFields = {
     {u"Poznamka"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Poznámka")},
 };
 
+using Tabs = performed::MaintenanceTabs;
+
 // The detail tabs in the order of the user's tab rights; those of later
 // work are there, switched off.
 struct DetailTab
 {
-    const char *name;
+    const QString &name;
     const char *caption;
 };
 const DetailTab detailTabsInOrder[] = {
-    {"TabSheet1", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Hlavní")},
-    {"TabSheet2", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Profese/Prac")},
-    {"TabSheet20", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Pracovníci")},
-    {"TabSheet3", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Materiál")},
-    {"TabSheet8", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Dokumenty")},
-    {"TabSheet9", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Externí faktury")},
-    {"TabSheet13", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Úkony")},
-    {"TabSheet18", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Partner")},
+    {Tabs::Main, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Hlavní")},
+    {Tabs::Professions, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Profese/Prac")},
+    {Tabs::Workers, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Pracovníci")},
+    {Tabs::Material, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Materiál")},
+    {Tabs::Documents, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Dokumenty")},
+    {Tabs::Invoices, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Externí faktury")},
+    {Tabs::Tasks, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Úkony")},
+    {Tabs::Partner, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Partner")},
 };
 
 bool hiddenCosts(core::AppContext &context)
@@ -470,25 +472,25 @@ void TfrmUdrzby::buildDetail()
         return view;
     };
     for (const DetailTab &tab : detailTabsInOrder) {
-        const QString name = QString::fromLatin1(tab.name);
+        const QString &name = tab.name;
         QWidget *sheet = nullptr;
-        if (name == u"TabSheet1"_s) {
+        if (name == Tabs::Main) {
             m_mainForm = new ui::forms::FieldForm(record, mainFields, trContext, context().prompt,
                                                   m_detailTabs);
             sheet = m_mainForm;
-        } else if (name == u"TabSheet2"_s) {
+        } else if (name == Tabs::Professions) {
             sheet = new QWidget(m_detailTabs);
             auto *column = new QVBoxLayout(sheet);
             column->addWidget(rowsGrid(rows.fftUdrzbyProfs, u"SMDBGrid3"_s, sheet));
             column->addWidget(rowsGrid(rows.fftUdrzbyPrac, u"SMDBGrid1"_s, sheet));
-        } else if (name == u"TabSheet20"_s) {
+        } else if (name == Tabs::Workers) {
             sheet = rowsGrid(rows.fftUdrzbyPrac2, u"SMDBGrid14"_s, m_detailTabs);
         } else {
             sheet = new QWidget(m_detailTabs);
         }
         sheet->setObjectName(name);
         const int at = m_detailTabs->addTab(sheet, tr(tab.caption));
-        if (name == u"TabSheet1"_s || name == u"TabSheet2"_s || name == u"TabSheet20"_s)
+        if (name == Tabs::Main || name == Tabs::Professions || name == Tabs::Workers)
             m_builtTabs.push_back(at);
         else
             m_detailTabs->setTabEnabled(at, false);

@@ -13,8 +13,6 @@ namespace maintenance::planprints {
 
 namespace {
 
-const QString listTab = u"TabSheet1"_s;
-
 QString quoted(const QDate &date)
 {
     return u'\'' + date.toString(u"dd.MM.yyyy"_s) + u'\'';

@@ -21,6 +21,9 @@ class PlanResourceRegister
 public:
     enum class Kind { Material, Workers };
 
+    // The register's one tab by the name its declaration gives it.
+    static inline const QString listTab = QStringLiteral("TabSheet1");
+
     static QString formName(Kind kind);  // TfrmEvidPlanMat, TfrmEvidPlanPrac
     static QString menuItem(Kind kind);  // MATERIL2, PRACOVNCI3
     static QString reportKey(Kind kind); // PlanMall, PlanPall

@@ -81,10 +81,10 @@ ui::kit::RegisterDeclaration maintenanceRegisterDeclaration(core::modules::TDM &
     d.master = &dm.fftUdrzbyAll;
     d.keyField = u"ProfPC"_s;
     d.tabs = {
-        Tab{.name = u"TabSeznam"_s,
+        Tab{.name = MaintenanceTabs::List,
             .caption = QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Seznam"),
             .resets = true},
-        Tab{.name = u"TabDetail"_s,
+        Tab{.name = MaintenanceTabs::Detail,
             .caption = QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Detail"),
             .datasets = std::move(wiring.detailRows),
             .resets = true},
@@ -97,7 +97,7 @@ ui::kit::RegisterDeclaration maintenanceRegisterDeclaration(core::modules::TDM &
             && !(wiring.costsHidden && costFields().contains(column.field)))
             columns.push_back(column);
     d.list = {
-        .page = u"TabSeznam"_s,
+        .page = MaintenanceTabs::List,
         .grid = u"SMDBGrid2"_s,
         .columns = std::move(columns),
         .sort = maintenanceListSort(),

@@ -2,6 +2,7 @@
 
 #include "ui/kit/RegisterDeclaration.h"
 
+#include <QString>
 #include <QStringList>
 
 #include <functional>
@@ -11,6 +12,23 @@ class TDM;
 }
 
 namespace maintenance::performed {
+
+// The register's tabs by the names the declaration gives them, and the pages
+// inside "Detail" in the order of the user's tab rights (DetailTabRights).
+struct MaintenanceTabs
+{
+    static inline const QString List = QStringLiteral("TabSeznam");
+    static inline const QString Detail = QStringLiteral("TabDetail");
+    // Inside "Detail":
+    static inline const QString Main = QStringLiteral("TabSheet1");
+    static inline const QString Professions = QStringLiteral("TabSheet2");
+    static inline const QString Workers = QStringLiteral("TabSheet20");
+    static inline const QString Material = QStringLiteral("TabSheet3");
+    static inline const QString Documents = QStringLiteral("TabSheet8");
+    static inline const QString Invoices = QStringLiteral("TabSheet9");
+    static inline const QString Tasks = QStringLiteral("TabSheet13");
+    static inline const QString Partner = QStringLiteral("TabSheet18");
+};
 
 // The costs a user with hidden costs never sees.
 const QStringList &costFields();

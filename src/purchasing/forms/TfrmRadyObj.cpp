@@ -74,7 +74,7 @@ TfrmRadyObj::TfrmRadyObj(core::AppContext &context, const core::ScreenRegistry &
             if (!dataset->isActive())
                 dataset->open();
     });
-    QWidget *page = this->page(u"TabSheet1"_s);
+    QWidget *page = this->page(series::SeriesTabs::Series);
     m_series = addMasterGrid(
         page, u"SMDBGrid1"_s,
         {{u"ID"_s, QT_TRANSLATE_NOOP("purchasing::TfrmRadyObj", "ID"), 6},

@@ -16,7 +16,7 @@ ui::kit::RegisterDeclaration seriesRegisterDeclaration(core::modules::TDMobj &dm
     d.keyField = u"ID"_s;
     d.context = "purchasing::TfrmRadyObj";
     d.tabs = {ui::kit::RegisterTab{
-        .name = u"TabSheet1"_s,
+        .name = SeriesTabs::Series,
         .caption = QT_TRANSLATE_NOOP("purchasing::TfrmRadyObj", "Řady objednávek"),
         .datasets = {&dm.fftUisRadyObj, &dm.fftPostSchObj},
     }};

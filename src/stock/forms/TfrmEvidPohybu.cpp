@@ -56,15 +56,15 @@ ui::kit::RegisterDeclaration declaration(core::data::TableDataset &heads, const 
     d.keyField = u"CDokl"_s;
     d.context = trContext;
     d.tabs = {ui::kit::RegisterTab{
-                  .name = u"TabSheet1"_s,
+                  .name = TfrmEvidPohybu::listPage,
                   .caption = QT_TRANSLATE_NOOP("stock::TfrmEvidPohybu", "Doklady"),
               },
               ui::kit::RegisterTab{
-                  .name = u"TabSheet2"_s,
+                  .name = TfrmEvidPohybu::documentsPage,
                   .caption = QT_TRANSLATE_NOOP("stock::TfrmEvidPohybu", "Dokumenty"),
               }};
     d.list = {
-        .page = u"TabSheet1"_s,
+        .page = TfrmEvidPohybu::listPage,
         .grid = u"SMDBGrid1"_s,
         .columns = {{u"Zn"_s, QT_TRANSLATE_NOOP("stock::TfrmEvidPohybu", "Zn"), 3},
                     {u"DrP"_s, nullptr, 6},
@@ -260,9 +260,9 @@ TfrmEvidPohybu::TfrmEvidPohybu(core::AppContext &context, shell::Shell &shell,
                                                .ownerField = u"CDokl"_s,
                                                .area = u"SklDok"_s,
                                                .readOnly = [view] { return view; }},
-                                              page(u"TabSheet2"_s));
-    if (QLayout *documentsPage = page(u"TabSheet2"_s)->layout())
-        documentsPage->addWidget(m_documents);
+                                              page(documentsPage));
+    if (QLayout *layout = page(documentsPage)->layout())
+        layout->addWidget(m_documents);
     setModal(true);
 }
 

@@ -39,6 +39,10 @@ class TfrmEvidPohybu : public ui::forms::RegisterWindow
     Q_OBJECT
 
 public:
+    // The register's tabs by the names its declaration gives them.
+    static inline const QString listPage = QStringLiteral("TabSheet1");
+    static inline const QString documentsPage = QStringLiteral("TabSheet2");
+
     TfrmEvidPohybu(core::AppContext &context, shell::Shell &shell,
                    registers::DocumentRegisterOpening opening, QWidget *owner = nullptr);
     ~TfrmEvidPohybu() override;

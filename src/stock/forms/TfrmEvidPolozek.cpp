@@ -67,11 +67,11 @@ ui::kit::RegisterDeclaration declaration(core::data::TableDataset &rows, const Q
     d.keyField = u"CDokl"_s;
     d.context = trContext;
     d.tabs = {ui::kit::RegisterTab{
-        .name = u"TabSheet1"_s,
+        .name = TfrmEvidPolozek::listTab,
         .caption = QT_TRANSLATE_NOOP("stock::TfrmEvidPolozek", "Položky"),
     }};
     d.list = {
-        .page = u"TabSheet1"_s,
+        .page = TfrmEvidPolozek::listTab,
         .grid = u"SMDBGrid2"_s,
         .columns =
             {{u"CDokl"_s, QT_TRANSLATE_NOOP("stock::TfrmEvidPolozek", "Č.dokladu"), 10},

@@ -28,6 +28,9 @@ class TfrmEvidPolozek : public ui::forms::RegisterWindow
     Q_OBJECT
 
 public:
+    // The register's one tab by the name its declaration gives it.
+    static inline const QString listTab = QStringLiteral("TabSheet1");
+
     // machine: the machine's number whose rows are listed; empty for all.
     TfrmEvidPolozek(core::AppContext &context, shell::Shell &shell, const QString &machine,
                     QWidget *owner = nullptr);

@@ -10,6 +10,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/services/forms/WaitCursor.h"
+#include "machines/MachineRegisterDeclaration.h"
 #include "machines/SubtreeMembers.h"
 #include "machines/history/MaintenanceRight.h"
 #include "machines/history/RecordCall.h"
@@ -98,11 +99,11 @@ RepairsTab::RepairsTab(core::AppContext &context, const core::ScreenRegistry &sc
 {
     setObjectName(u"PageControl10"_s);
     auto *repairs = new QWidget(this);
-    repairs->setObjectName(u"TabSheet23"_s);
+    repairs->setObjectName(MachineTabs::CurrentRepairs);
     buildRepairsPage(repairs);
     addTab(repairs, tr("Aktuální opravy"));
     auto *assigned = new QWidget(this);
-    assigned->setObjectName(u"TabSheet24"_s);
+    assigned->setObjectName(MachineTabs::AssignedRepairKinds);
     buildAssignedPage(assigned);
     addTab(assigned, tr("Přiřazené druhy oprav"));
 }

@@ -14,6 +14,7 @@
 #include "core/services/forms/WaitCursor.h"
 #include "machines/SubtreeMembers.h"
 #include "stock/cardtabs/UsageCategories.h"
+#include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridFindDialog.h"
 #include "ui/forms/TDBFinderEdit.h"
@@ -247,7 +248,7 @@ void TfrmEvidVyuzSklad::showCard()
         catalogue.setFilterText({});
         catalogue.setFiltered(false);
         core::MaterialPick request;
-        request.tab = u"TabSheet1"_s;
+        request.tab = TfrmCisMat::cardTab;
         core::pickMaterials(m_screens, m_context.shellValues, code, std::move(request));
     });
 }
