@@ -8,6 +8,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
 #include "failures/actions/ReportEwo.h"
+#include "failures/register/ReportRegisterDeclaration.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "machines/forms/TfrmPripojNastroje.h"
 #include "reporting/engine/CurrentReportData.h"
@@ -49,7 +50,7 @@ ReportEwoPage::ReportEwoPage(core::AppContext &context, const core::ScreenRegist
     setObjectName(u"ReportEwoPage"_s);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_analysisPage->setObjectName(u"TabSheet9"_s);
+    m_analysisPage->setObjectName(ReportTabs::EwoAnalysis);
     auto *analysis = new QVBoxLayout(m_analysisPage);
     analysis->setContentsMargins(0, 0, 0, 0);
     auto *pickers = new QHBoxLayout;

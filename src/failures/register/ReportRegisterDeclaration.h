@@ -23,6 +23,8 @@ struct ReportTabs
     static inline const QString Maintenance = QStringLiteral("TabSheet7");
     static inline const QString Ewo = QStringLiteral("TabSheet8");
     static inline const QString Material = QStringLiteral("tabHlaseniMat");
+    // Inside "EWO": the analysis page.
+    static inline const QString EwoAnalysis = QStringLiteral("TabSheet9");
 };
 
 // The failure-report register on the register piece: DMdiag.fftHlaseniAll by
