@@ -6,14 +6,16 @@
 #include "costs/forms/TfrmImportFaktExt.h"
 #include "costs/invoices/InvoicePickerRequest.h"
 #include "costs/rows/InvoiceRowsRegister.h"
+#include "shell/Shell.h"
 
 using namespace Qt::StringLiterals;
 
 namespace costs {
 
-void registerCostScreens(core::ScreenRegistry &screens, core::AppContext &context,
-                         shell::ProgressPanel &progress)
+void registerCostScreens(shell::Shell &shell, core::AppContext &context)
 {
+    core::ScreenRegistry &screens = shell.screens;
+    shell::ProgressPanel &progress = shell.progress;
     screens.add({u"TfrmImportFaktExt"_s,
                  core::ScreenKind::Dialog,
                  {},

@@ -2,11 +2,10 @@
 
 namespace core {
 struct AppContext;
-class ScreenRegistry;
 } // namespace core
 
 namespace shell {
-class ProgressPanel;
+class Shell;
 }
 
 namespace costs {
@@ -14,7 +13,6 @@ namespace costs {
 // The external-cost screens: the invoice screen (menu Externnklady1, a picker
 // when another screen opens it) and the invoice import dialog it opens by
 // its form name; their imports show their progress on the main window's strip.
-void registerCostScreens(core::ScreenRegistry &screens, core::AppContext &context,
-                         shell::ProgressPanel &progress);
+void registerCostScreens(shell::Shell &shell, core::AppContext &context);
 
 } // namespace costs

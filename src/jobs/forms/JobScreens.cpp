@@ -18,6 +18,7 @@
 #include "jobs/forms/TfrmVzorecCisZak.h"
 #include "jobs/forms/TfrmZakazky.h"
 #include "jobs/registers/RefreshedPlans.h"
+#include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <memory>
@@ -53,9 +54,10 @@ bool chooseSeries(core::AppContext &context, const core::ScreenRegistry &screens
 
 } // namespace
 
-void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context,
-                        shell::ProgressPanel &progress)
+void registerJobScreens(shell::Shell &shell, core::AppContext &context)
 {
+    core::ScreenRegistry &screens = shell.screens;
+    shell::ProgressPanel &progress = shell.progress;
     // The norms screen's copy mode, asked for by the job register.
     auto normCopy = std::make_shared<forms::NormCopy>();
     // A job for a failure report waiting for the register the command opens.

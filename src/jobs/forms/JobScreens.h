@@ -2,10 +2,9 @@
 
 namespace core {
 struct AppContext;
-class ScreenRegistry;
 } // namespace core
 namespace shell {
-class ProgressPanel;
+class Shell;
 }
 
 namespace jobs {
@@ -13,7 +12,6 @@ namespace jobs {
 // The job screens: the job register under "Zakázky" (after the series
 // choice), the series register under "Řady zakázek", the series choice and
 // the formula editor.
-void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context,
-                        shell::ProgressPanel &progress);
+void registerJobScreens(shell::Shell &shell, core::AppContext &context);
 
 } // namespace jobs

@@ -9,6 +9,7 @@
 #include "machines/forms/TfrmCisBezpList.h"
 #include "machines/forms/TfrmTypyStroje.h"
 #include "reporting/forms/ReportingServices.h"
+#include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/DatasetGrid.h"
 
@@ -25,8 +26,9 @@ core::modules::TDM2 &dm2(core::AppContext &context)
 
 } // namespace
 
-void registerMachineScreens(core::ScreenRegistry &screens, core::AppContext &context)
+void registerMachineScreens(shell::Shell &shell, core::AppContext &context)
 {
+    core::ScreenRegistry &screens = shell.screens;
     screens.add({u"TfrmTypyStroje"_s,
                  core::ScreenKind::CodeList,
                  u"Typystroj1"_s,

@@ -2,12 +2,14 @@
 
 namespace core {
 struct AppContext;
-class ScreenRegistry;
 } // namespace core
+namespace shell {
+class Shell;
+}
 
 namespace machines {
 
 // Registers the screens of the machines area.
-void registerMachineScreens(core::ScreenRegistry &screens, core::AppContext &context);
+void registerMachineScreens(shell::Shell &shell, core::AppContext &context);
 
 } // namespace machines

@@ -4,6 +4,7 @@
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/benchmark/IcmpPinger.h"
+#include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <memory>
@@ -12,9 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace admin::benchmark {
 
-void registerBenchmarkScreen(core::ScreenRegistry &screens, core::AppContext &context,
+void registerBenchmarkScreen(shell::Shell &shell, core::AppContext &context,
                              core::benchmark::BenchmarkHooks hooks)
 {
+    core::ScreenRegistry &screens = shell.screens;
     auto pinger = std::make_shared<core::benchmark::IcmpPinger>();
     screens.add({u"TfrmBenchmark"_s,
                  core::ScreenKind::EntityRegister,

@@ -4,13 +4,15 @@
 
 namespace core {
 struct AppContext;
-class ScreenRegistry;
 } // namespace core
+namespace shell {
+class Shell;
+}
 
 namespace admin::benchmark {
 
 // Registers "TfrmBenchmark" under the service menu's item "Benchmark1".
-void registerBenchmarkScreen(core::ScreenRegistry &screens, core::AppContext &context,
+void registerBenchmarkScreen(shell::Shell &shell, core::AppContext &context,
                              core::benchmark::BenchmarkHooks hooks);
 
 } // namespace admin::benchmark

@@ -17,6 +17,7 @@
 #include "core/db/Connection.h"
 #include "core/login/LoginLog.h"
 #include "core/modules/TDM.h"
+#include "shell/Shell.h"
 #include "stock/closing/StockClosing.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -113,8 +114,9 @@ QWidget *allUsersParameters(core::AppContext &context, const core::ScreenRegistr
 
 } // namespace
 
-void registerParameterScreens(core::ScreenRegistry &screens, core::AppContext &context)
+void registerParameterScreens(shell::Shell &shell, core::AppContext &context)
 {
+    core::ScreenRegistry &screens = shell.screens;
     screens.add({u"TfrmParam"_s,
                  core::ScreenKind::Dialog,
                  u"Parametry2"_s,

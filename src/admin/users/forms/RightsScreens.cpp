@@ -13,6 +13,7 @@
 #include "core/login/StartupLogin.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/SharedTexts.h"
+#include "shell/Shell.h"
 #include "ui/forms/WindowPlacement.h"
 
 #include <QSqlQuery>
@@ -48,8 +49,9 @@ QWidget *placed(QWidget *screen, core::AppContext &context)
 
 } // namespace
 
-void registerRightsScreens(core::ScreenRegistry &screens, core::AppContext &context)
+void registerRightsScreens(shell::Shell &shell, core::AppContext &context)
 {
+    core::ScreenRegistry &screens = shell.screens;
     screens.add({u"TfrmPrava"_s,
                  core::ScreenKind::Dialog,
                  {},

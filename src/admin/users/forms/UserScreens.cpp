@@ -9,15 +9,17 @@
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/TableDataset.h"
+#include "shell/Shell.h"
 #include "ui/forms/WindowPlacement.h"
 
 using namespace Qt::StringLiterals;
 
 namespace admin::users {
 
-void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &context,
+void registerUserScreens(shell::Shell &shell, core::AppContext &context,
                          const RegisteredClientsSource &registeredClients)
 {
+    core::ScreenRegistry &screens = shell.screens;
     screens.add({u"TfrmPrihlaseniUIS"_s,
                  core::ScreenKind::Dialog,
                  u"Pihlenuivatel1"_s,

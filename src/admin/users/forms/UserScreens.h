@@ -2,8 +2,10 @@
 
 namespace core {
 struct AppContext;
-class ScreenRegistry;
 } // namespace core
+namespace shell {
+class Shell;
+}
 
 namespace admin::users {
 
@@ -13,7 +15,7 @@ struct RegisteredClientsSource;
 // the user picker, the logged users (TfrmPrihlaseniUIS), the machine rights (TfrmStrojeRights, argument: the user
 // to open on), the saved-filter manager and the lists that hang on users
 // (registerUserListScreens).
-void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &context,
+void registerUserScreens(shell::Shell &shell, core::AppContext &context,
                          const RegisteredClientsSource &registeredClients);
 
 } // namespace admin::users
