@@ -6,10 +6,12 @@
 #include "ui/forms/WidgetsFirst.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -115,6 +117,61 @@ TEST(WidgetsFirstTest, TheGridGoesWhileTheFormsOwnCursorStillExists)
                          [&form, &cursorThere] { cursorThere = form.cursor != nullptr; });
     }
     EXPECT_TRUE(cursorThere);
+}
+
+// A form whose closing step runs once its grid is gone, with a label that
+// shows the cursor's moves while the form stands.
+struct ClosingForm : QWidget
+{
+    ClosingForm()
+    {
+        for (const QString code : {u"A"_s, u"B"_s}) {
+            cursor->append();
+            cursor->field(u"Kod"_s) = code;
+            cursor->post();
+        }
+        grid = new ui::forms::DatasetGrid(*cursor, prompt, this);
+        label = new QLabel(this);
+        QObject::connect(cursor.get(), &core::data::Dataset::currentChanged,
+                         widgets.whileStanding(), [this] {
+                             ++answers;
+                             if (label)
+                                 label->setText(u"moved"_s);
+                         });
+    }
+
+    core::ScriptedPrompt prompt;
+    std::unique_ptr<core::data::MemDataset> cursor = codes();
+    QPointer<ui::forms::DatasetGrid> grid;
+    QPointer<QLabel> label;
+    int answers = 0;
+    std::function<void()> onClosing;
+    ui::forms::WidgetsFirst widgets{*this, [this] { onClosing(); }};
+};
+
+TEST(WidgetsFirstTest, TheClosingStepRunsOnceTheWidgetsAreGoneAndNothingAnswersIntoThem)
+{
+    bool gridGone = false;
+    bool cursorThere = false;
+    int answersWhileClosing = -1;
+    int movedTo = -1;
+    {
+        ClosingForm form;
+        form.cursor->first();
+        ASSERT_GT(form.answers, 0) << "the connection answers while the form stands";
+        form.onClosing = [&] {
+            gridGone = form.grid.isNull();
+            cursorThere = form.cursor != nullptr;
+            const int before = form.answers;
+            form.cursor->last();
+            movedTo = form.cursor->recNo();
+            answersWhileClosing = form.answers - before;
+        };
+    }
+    EXPECT_TRUE(gridGone);
+    EXPECT_TRUE(cursorThere);
+    EXPECT_EQ(movedTo, 1) << "the closing step moved the cursor";
+    EXPECT_EQ(answersWhileClosing, 0);
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TitleSort.h"
 #include "ui/grid/GridColumn.h"
+#include "ui/kit/RegisterTab.h"
 #include "ui/kit/RecordDocuments.h"
 
 #include <QAction>
@@ -52,6 +53,15 @@ namespace machines {
 namespace {
 
 enum Tab { Plant = 0, Machines = 1, Overview = 2 };
+
+// The tabs, in the order of `Tab`.
+const ui::kit::RegisterTab documentTabs[] = {
+    {.name = u"TabSheet1"_s, .caption = QT_TRANSLATE_NOOP("machines::TfrmDoc", "Dokumenty")},
+    {.name = u"TabSheet2"_s,
+     .caption = QT_TRANSLATE_NOOP("machines::TfrmDoc", "Dokumenty - STROJE")},
+    {.name = u"TabSheet3"_s,
+     .caption = QT_TRANSLATE_NOOP("machines::TfrmDoc", "Dokumenty (STROJE, HLASENI, UDRZBY)")},
+};
 
 const ui::forms::CodeListDialog::Definition documentTypes{
     "machines::TfrmDocTyp",
@@ -136,11 +146,11 @@ TfrmDoc::TfrmDoc(core::AppContext &context, core::ScreenRegistry &screens,
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(u"PageControl1"_s);
     using Button = ui::forms::DatasetNavigator::Button;
-    const auto addPage = [&](Tab tab, core::data::Dataset &rows, const QString &name,
-                             const QString &caption,
+    QObject *standing = m_widgets.whileStanding();
+    const auto addPage = [&](Tab tab, core::data::Dataset &rows,
                              const std::vector<ui::kit::ListColumn> &columns) {
         auto *page = new QWidget(m_pages);
-        page->setObjectName(name);
+        page->setObjectName(documentTabs[tab].name);
         auto *pageLayout = new QVBoxLayout(page);
         auto *grid = new ui::forms::DatasetGrid(rows, context.prompt, page);
         grid->setObjectName(u"SMDBGrid"_s + QString::number(tab + 1));
@@ -162,8 +172,9 @@ TfrmDoc::TfrmDoc(core::AppContext &context, core::ScreenRegistry &screens,
             navigator->setVisibleButtons(
                 {Button::First, Button::Prior, Button::Next, Button::Last});
         pageLayout->addWidget(navigator, 0, Qt::AlignLeft);
-        m_pages->addTab(page, caption);
-        connect(&rows, &core::data::Dataset::currentChanged, this, [this, tab] {
+        m_pages->addTab(
+            page, QCoreApplication::translate("machines::TfrmDoc", documentTabs[tab].caption));
+        connect(&rows, &core::data::Dataset::currentChanged, standing, [this, tab] {
             if (m_pages->currentIndex() == tab)
                 showPreview();
         });
@@ -171,19 +182,19 @@ TfrmDoc::TfrmDoc(core::AppContext &context, core::ScreenRegistry &screens,
     const auto column = [](const char16_t *field, const char *title, int width) {
         return ui::kit::ListColumn{QString::fromUtf16(field), title, width};
     };
-    addPage(Plant, plant, u"TabSheet1"_s, tr("Dokumenty"),
+    addPage(Plant, plant,
             {column(u"FileName", QT_TRANSLATE_NOOP("machines::TfrmDoc", "Název souboru"), 25),
              column(u"FilePopis", QT_TRANSLATE_NOOP("machines::TfrmDoc", "Popis"), 40),
              column(u"Typ", QT_TRANSLATE_NOOP("machines::TfrmDoc", "Typ"), 10),
              column(u"FilePath", QT_TRANSLATE_NOOP("machines::TfrmDoc", "Cesta"), 60)});
-    addPage(Machines, *m_machineDocuments, u"TabSheet2"_s, tr("Dokumenty - STROJE"),
+    addPage(Machines, *m_machineDocuments,
             {column(u"EvidCisloStroje", QT_TRANSLATE_NOOP("machines::TfrmDoc", "Evid.č."), 15),
              column(u"FileName", QT_TRANSLATE_NOOP("machines::TfrmDoc", "Název souboru"), 25),
              column(u"FilePopis", QT_TRANSLATE_NOOP("machines::TfrmDoc", "Popis"), 40),
              column(u"Typ", QT_TRANSLATE_NOOP("machines::TfrmDoc", "Typ"), 10),
              column(u"DatPoslRevize", QT_TRANSLATE_NOOP("machines::TfrmDoc", "Posl.revize"), 16),
              column(u"FilePath", QT_TRANSLATE_NOOP("machines::TfrmDoc", "Cesta"), 60)});
-    addPage(Overview, *m_overview, u"TabSheet3"_s, tr("Dokumenty (STROJE, HLASENI, UDRZBY)"),
+    addPage(Overview, *m_overview,
             {column(u"EvidCisloStroje", QT_TRANSLATE_NOOP("machines::TfrmDoc", "Evid.č."), 15),
              column(u"FileName", QT_TRANSLATE_NOOP("machines::TfrmDoc", "Název souboru"), 25),
              column(u"FilePopis", QT_TRANSLATE_NOOP("machines::TfrmDoc", "Popis"), 40),
@@ -278,17 +289,16 @@ TfrmDoc::TfrmDoc(core::AppContext &context, core::ScreenRegistry &screens,
     // The user's input filter of the plant's documents.
     m_filters->setList(plant, m_grids[Plant]);
     m_filters->applyInputFilter();
-    connect(m_pages, &QTabWidget::currentChanged, this, &TfrmDoc::PageControl1Change);
+    connect(m_pages, &QTabWidget::currentChanged, standing, [this] { PageControl1Change(); });
     if (request.overview)
         m_pages->setCurrentIndex(Overview);
     PageControl1Change();
 }
 
-TfrmDoc::~TfrmDoc()
+TfrmDoc::~TfrmDoc() = default;
+
+void TfrmDoc::leavePlantList()
 {
-    // The grids go before the cursors they show; the filters come off the shared list.
-    for (ui::forms::DatasetGrid *grid : m_grids)
-        delete grid;
     try {
         core::data::TableDataset &plant = diag(m_context).nxDoc;
         if (plant.isEditing())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "machines/extras/DocumentsOverview.h"
+#include "ui/forms/WidgetsFirst.h"
 
 #include <QDialog>
 
@@ -96,6 +97,8 @@ private:
     void showPreview();
     void previewOff();
     core::data::TableDataset *activeTable() const;
+    // Closing, once no grid shows it: the filters come off the shared list.
+    void leavePlantList();
 
     core::AppContext &m_context;
     core::ScreenRegistry &m_screens;
@@ -119,6 +122,8 @@ private:
     QString m_searched;
     std::function<QStringList()> m_chooseFiles;
     std::function<QString()> m_clipboard;
+    // Last: the grids and the preview go first, then the shared list is left.
+    ui::forms::WidgetsFirst m_widgets{*this, [this] { leavePlantList(); }};
 };
 
 } // namespace machines

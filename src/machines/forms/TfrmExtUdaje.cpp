@@ -44,9 +44,9 @@ TfrmExtUdaje::TfrmExtUdaje(core::AppContext &context, QWidget *owner)
 
     auto *layout = new QHBoxLayout(this);
     auto *column = new QVBoxLayout;
-    m_grid = new ui::forms::DatasetGrid(*m_values, context.prompt, this);
-    m_grid->setObjectName(u"SMDBGrid1"_s);
-    m_grid->setColumns(
+    auto *grid = new ui::forms::DatasetGrid(*m_values, context.prompt, this);
+    grid->setObjectName(u"SMDBGrid1"_s);
+    grid->setColumns(
         {{u"KodUdaje"_s, QT_TRANSLATE_NOOP("machines::TfrmExtUdaje", "Kód údaje"), 12},
          {u"NazevUdaje"_s, QT_TRANSLATE_NOOP("machines::TfrmExtUdaje", "Název údaje"), 25},
          {u"Format"_s, QT_TRANSLATE_NOOP("machines::TfrmExtUdaje", "Formát"), 8},
@@ -58,10 +58,10 @@ TfrmExtUdaje::TfrmExtUdaje(core::AppContext &context, QWidget *owner)
          {u"hLink"_s, QT_TRANSLATE_NOOP("machines::TfrmExtUdaje", "Link"), 20},
          {u"SkupUdaju"_s, QT_TRANSLATE_NOOP("machines::TfrmExtUdaje", "Skupina údajů"), 10}},
         "machines::TfrmExtUdaje");
-    m_grid->setReadOnly(true);
-    m_grid->setContext(ui::forms::gridContext(context));
-    m_grid->setLayoutName(u"TfrmExtUdaje"_s, u"SMDBGrid1"_s);
-    column->addWidget(m_grid, 1);
+    grid->setReadOnly(true);
+    grid->setContext(ui::forms::gridContext(context));
+    grid->setLayoutName(u"TfrmExtUdaje"_s, u"SMDBGrid1"_s);
+    column->addWidget(grid, 1);
     using Button = ui::forms::DatasetNavigator::Button;
     auto *navigator = new ui::forms::DatasetNavigator(*m_values, context.prompt, this);
     navigator->setObjectName(u"DBNavigator1"_s);
@@ -83,14 +83,15 @@ TfrmExtUdaje::TfrmExtUdaje(core::AppContext &context, QWidget *owner)
     layout->addWidget(m_opacity);
 
     core::data::Dataset &machines = tdm(context).fftStroje;
-    connect(&machines, &core::data::Dataset::currentChanged, this, &TfrmExtUdaje::showMachine);
-    connect(&machines, &core::data::Dataset::resetDone, this, &TfrmExtUdaje::showMachine);
+    for (auto moved : {&core::data::Dataset::currentChanged, &core::data::Dataset::resetDone})
+        connect(&machines, moved, m_widgets.whileStanding(), [this] { showMachine(); });
     showMachine();
 }
 
-TfrmExtUdaje::~TfrmExtUdaje()
+TfrmExtUdaje::~TfrmExtUdaje() = default;
+
+void TfrmExtUdaje::closeValues()
 {
-    delete m_grid;
     m_values->close();
 }
 

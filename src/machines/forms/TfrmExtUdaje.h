@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/WidgetsFirst.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -11,9 +13,6 @@ struct AppContext;
 }
 namespace core::data {
 class TableDataset;
-}
-namespace ui::forms {
-class DatasetGrid;
 }
 
 namespace machines {
@@ -37,11 +36,13 @@ public:
 
 private:
     QString opacityKey() const;
+    void closeValues();
 
     core::AppContext &m_context;
     std::unique_ptr<core::data::TableDataset> m_values;
-    ui::forms::DatasetGrid *m_grid = nullptr;
     QSlider *m_opacity = nullptr;
+    // Last: the grid goes before the values it shows are closed.
+    ui::forms::WidgetsFirst m_widgets{*this, [this] { closeValues(); }};
 };
 
 } // namespace machines

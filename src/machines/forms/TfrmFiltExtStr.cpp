@@ -10,6 +10,7 @@
 #include "machines/extras/ExtendedDataFilter.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TfrmUISfiltr.h"
 #include "ui/grid/GridColumn.h"
@@ -66,7 +67,7 @@ TfrmFiltExtStr::TfrmFiltExtStr(core::AppContext &context, ApplyFilter applyToReg
     navigator->setVisibleButtons(
         {Button::Insert, Button::Delete, Button::Edit, Button::Post, Button::Cancel});
     auto *buttons = new QHBoxLayout;
-    auto *apply = new QPushButton(tr("Filtr"), this);
+    QPushButton *apply = ui::forms::FilterButtons::applyButton(this);
     apply->setObjectName(u"btnFiltr"_s);
     auto *back = new QPushButton(tr("Zpět"), this);
     back->setObjectName(u"btnZpet"_s);

@@ -151,18 +151,18 @@ TfrmVyberNastroj::TfrmVyberNastroj(core::AppContext &context, shell::Shell &shel
         const QSignalBlocker quiet(m_tabs);
         m_tabs->setCurrentIndex(m_previousTab);
     }
-    connect(m_tabs, &QTabWidget::currentChanged, this, &TfrmVyberNastroj::tabChanged);
+    connect(m_tabs, &QTabWidget::currentChanged, m_widgets.whileStanding(),
+            [this](int index) { tabChanged(index); });
     if (m_previousTab == TreeTab)
         QMetaObject::invokeMethod(
             this, [this] { tabChanged(TreeTab); }, Qt::QueuedConnection);
 }
 
-TfrmVyberNastroj::~TfrmVyberNastroj()
+TfrmVyberNastroj::~TfrmVyberNastroj() = default;
+
+void TfrmVyberNastroj::restoreList()
 {
-    delete m_tree;
-    delete m_treeModel;
     core::data::Dataset &list = machines();
-    // The shared list goes back to the user's rights alone, on the machine chosen.
     core::data::runShowingErrors(&m_context.prompt, [&] {
         list.setRequiredCondition(m_previousRequired);
         list.setFilterOptions({});

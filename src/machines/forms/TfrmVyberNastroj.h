@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/WidgetsFirst.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -107,6 +109,9 @@ private:
     bool hideOutOfOperation() const;
     QString treeLayoutFile() const;
     bool treeOn(const QString &evidCislo);
+    // Closing, once no grid shows it: the shared list goes back to the user's
+    // rights alone, on the machine chosen.
+    void restoreList();
 
     core::AppContext &m_context;
     shell::Shell &m_shell;
@@ -130,6 +135,8 @@ private:
     QString m_chosen;    // the machine chosen by OK, kept current after the reset
     int m_photoFrom = 0; // the tab whose machine the photo shows
     int m_previousTab = 0;
+    // Last: the list, the tree and its model go first, then the shared list is restored.
+    ui::forms::WidgetsFirst m_widgets{*this, [this] { restoreList(); }};
 };
 
 } // namespace machines

@@ -122,25 +122,23 @@ TfrmDialogPlan::TfrmDialogPlan(core::AppContext &context, shell::Shell &shell,
     setContextMenuPolicy(Qt::ActionsContextMenu);
     addAction(oldPlanning);
 
-    m_worker = new planning::PlanningWorker(ui::forms::dataModules(context).context(), this);
-    connect(m_worker, &planning::PlanningWorker::statusChanged, this,
+    m_worker =
+        std::make_unique<planning::PlanningWorker>(ui::forms::dataModules(context).context());
+    connect(m_worker.get(), &planning::PlanningWorker::statusChanged, this,
             [this](const QString &text) { setStatus(text, false); });
-    connect(m_worker, &planning::PlanningWorker::countingChanged, m_counting, &QLabel::setText);
-    connect(m_worker, &planning::PlanningWorker::machineChanged, this,
+    connect(m_worker.get(), &planning::PlanningWorker::countingChanged, m_counting,
+            &QLabel::setText);
+    connect(m_worker.get(), &planning::PlanningWorker::machineChanged, this,
             [this](const QString &number, const QString &name) {
                 m_number->setText(number);
                 m_name->setText(name);
             });
-    connect(m_worker, &planning::PlanningWorker::progressChanged, this,
+    connect(m_worker.get(), &planning::PlanningWorker::progressChanged, this,
             &TfrmDialogPlan::showProgress);
-    connect(m_worker, &planning::PlanningWorker::finished, this, &TfrmDialogPlan::finished);
+    connect(m_worker.get(), &planning::PlanningWorker::finished, this, &TfrmDialogPlan::finished);
 }
 
-TfrmDialogPlan::~TfrmDialogPlan()
-{
-    // A run still going is stopped and waited for while the dialog stands.
-    delete m_worker;
-}
+TfrmDialogPlan::~TfrmDialogPlan() = default;
 
 bool TfrmDialogPlan::isRunning() const
 {

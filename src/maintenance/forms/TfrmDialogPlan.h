@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -70,7 +71,6 @@ private:
     planning::PlanRunStart::Settings m_settings;
     planning::PlanningRun::Mode m_mode = planning::PlanningRun::Mode::All;
     planning::PlanningRun::Outcome m_outcome;
-    planning::PlanningWorker *m_worker = nullptr;
     // Stands while a run goes.
     std::optional<core::services::WaitCursor> m_wait;
     bool m_cancelPressed = false;
@@ -90,6 +90,8 @@ private:
     QPushButton *m_cancel = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_back = nullptr;
+    // Last: a run still going is stopped and waited for while the dialog stands.
+    std::unique_ptr<planning::PlanningWorker> m_worker;
 };
 
 } // namespace maintenance

@@ -96,22 +96,20 @@ TfrmCisPovolenkyHlas::TfrmCisPovolenkyHlas(core::AppContext &context, QWidget *o
         pageLayout->addLayout(row);
         m_tabs->addTab(page, caption);
     }
-    connect(m_tabs, &QTabWidget::currentChanged, this, &TfrmCisPovolenkyHlas::showTab);
-    connect(m_table.get(), &core::data::Dataset::currentChanged, this,
-            &TfrmCisPovolenkyHlas::showCount);
-    connect(m_table.get(), &core::data::Dataset::resetDone, this,
-            &TfrmCisPovolenkyHlas::showCount);
+    QObject *standing = m_widgets.whileStanding();
+    connect(m_tabs, &QTabWidget::currentChanged, standing, [this](int shown) { showTab(shown); });
+    for (auto moved : {&core::data::Dataset::currentChanged, &core::data::Dataset::resetDone})
+        connect(m_table.get(), moved, standing, [this] { showCount(); });
 
     addOkBackButtons(*this, *layout);
     showTab(0);
     resize(640, 460);
 }
 
-TfrmCisPovolenkyHlas::~TfrmCisPovolenkyHlas()
+TfrmCisPovolenkyHlas::~TfrmCisPovolenkyHlas() = default;
+
+void TfrmCisPovolenkyHlas::closeTable()
 {
-    // The grids go before the table they show.
-    delete m_tabs;
-    m_table->disconnect(this);
     m_table->close();
 }
 

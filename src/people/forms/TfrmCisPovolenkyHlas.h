@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/WidgetsFirst.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -46,6 +48,7 @@ protected:
 private:
     void showTab(int index);
     void showCount();
+    void closeTable();
 
     core::AppContext &m_context;
     std::unique_ptr<core::data::TableDataset> m_table;
@@ -53,6 +56,8 @@ private:
     std::vector<QLabel *> m_counts;
     std::vector<QLabel *> m_headings;
     QStringList m_originalHeadings;
+    // Last: the grids go before the table they show is closed.
+    ui::forms::WidgetsFirst m_widgets{*this, [this] { closeTable(); }};
 };
 
 } // namespace people

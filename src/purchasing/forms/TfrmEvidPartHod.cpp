@@ -115,9 +115,10 @@ TfrmEvidPartHod::TfrmEvidPartHod(core::AppContext &context, QWidget *owner)
         core::data::runShowingErrors(&context.prompt, [this] { m_archive->last(); });
 }
 
-TfrmEvidPartHod::~TfrmEvidPartHod()
+TfrmEvidPartHod::~TfrmEvidPartHod() = default;
+
+void TfrmEvidPartHod::closeArchive()
 {
-    delete m_grid;
     m_archive->close();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/WidgetsFirst.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -37,7 +39,7 @@ public:
     bool filterLit() const;
 
 private:
-    // A title click points the locate edit at its column when it is a stored field.
+    void closeArchive();
 
     core::AppContext &m_context;
     std::unique_ptr<core::data::TableDataset> m_archive;
@@ -46,6 +48,8 @@ private:
     QLabel *m_locateTitle = nullptr;
     QLabel *m_count = nullptr;
     ui::forms::FilterButtons *m_filters = nullptr;
+    // Last: the grid leaves the archive, then it is closed.
+    ui::forms::WidgetsFirst m_widgets{*this, [this] { closeArchive(); }};
 };
 
 } // namespace purchasing

@@ -97,7 +97,7 @@ TfrmKatalogy::TfrmKatalogy(core::AppContext &context, core::ScreenRegistry &scre
 TfrmKatalogy::~TfrmKatalogy()
 {
     // The grid leaves the catalogue before its filter and the view go.
-    delete grid();
+    releaseWidgets();
     core::data::Dataset &entries = dataset();
     try {
         if (entries.isEditing())

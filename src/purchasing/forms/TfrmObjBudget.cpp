@@ -76,9 +76,10 @@ TfrmObjBudget::TfrmObjBudget(core::AppContext &context, QWidget *owner)
     resize(420, 380);
 }
 
-TfrmObjBudget::~TfrmObjBudget()
+TfrmObjBudget::~TfrmObjBudget() = default;
+
+void TfrmObjBudget::closePeriods()
 {
-    delete m_grid;
     core::data::TableDataset &periods = purchasingModule(m_context).nxObjBudget;
     if (periods.isActive())
         periods.close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/EventListeners.h"
+#include "ui/forms/WidgetsFirst.h"
 
 #include <QDialog>
 
@@ -30,9 +31,14 @@ public Q_SLOTS:
     void reject() override;
 
 private:
+    // Closing, once the grid left them: the periods are closed.
+    void closePeriods();
+
     core::AppContext &m_context;
     ui::forms::DatasetGrid *m_grid = nullptr;
     core::data::Subscription m_newPeriod;
+    // Last: the grid goes first, then the periods are closed.
+    ui::forms::WidgetsFirst m_widgets{*this, [this] { closePeriods(); }};
 };
 
 } // namespace purchasing

@@ -62,7 +62,7 @@ TfrmPartHod::TfrmPartHod(core::AppContext &context, QWidget *owner)
             m_evaluated << kod;
     });
     // A new partner: the evaluation grid starts at its first column.
-    connect(&partners, &core::data::Dataset::currentChanged, this, [this] {
+    connect(&partners, &core::data::Dataset::currentChanged, m_widgets.whileStanding(), [this] {
         if (m_panel->grid()->model())
             m_panel->grid()->setCurrentIndex(m_panel->grid()->model()->index(
                 std::max(0, m_panel->grid()->currentIndex().row()), 0));
@@ -86,10 +86,11 @@ TfrmPartHod::TfrmPartHod(core::AppContext &context, QWidget *owner)
     layout->addLayout(buttons);
 }
 
-TfrmPartHod::~TfrmPartHod()
+TfrmPartHod::~TfrmPartHod() = default;
+
+void TfrmPartHod::closeEvaluations()
 {
     auto &obj = ui::forms::dataModules(m_context).get<core::modules::TDMobj>();
-    delete m_panel;
     obj.nxPartHod.close();
     obj.nxPartHodArch.close();
 }

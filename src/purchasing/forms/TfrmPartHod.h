@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/WidgetsFirst.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -28,9 +30,14 @@ public:
     void done(int result) override;
 
 private:
+    // Closing, once the panel left them: the evaluations are closed.
+    void closeEvaluations();
+
     core::AppContext &m_context;
     PartnerEvaluationPanel *m_panel = nullptr;
     QList<int> m_evaluated;
+    // Last: the widgets go first, then the evaluations are closed.
+    ui::forms::WidgetsFirst m_widgets{*this, [this] { closeEvaluations(); }};
 };
 
 } // namespace purchasing

@@ -94,9 +94,9 @@ TfrmPrehledObj::TfrmPrehledObj(core::AppContext &context, const core::ScreenRegi
     connect(m_filter, &QComboBox::activated, this, [this](int choice) {
         core::data::runShowingErrors(&m_context.prompt, [this, choice] { filterBy(choice); });
     });
-    m_orderGrid = new ui::forms::DatasetGrid(*m_orders, context.prompt, this);
-    m_orderGrid->setObjectName(u"SMDBGrid1"_s);
-    m_orderGrid->setColumns(
+    auto *orderGrid = new ui::forms::DatasetGrid(*m_orders, context.prompt, this);
+    orderGrid->setObjectName(u"SMDBGrid1"_s);
+    orderGrid->setColumns(
         {{u"CisObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledObj", "č."), 8},
          {u"PCisObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledObj", "Podnik.č"), 16},
          {u"DatVyst"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledObj", "Datum vystavení"), 12},
@@ -109,18 +109,18 @@ TfrmPrehledObj::TfrmPrehledObj(core::AppContext &context, const core::ScreenRegi
          {u"DatKon"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledObj", "Datum konce"), 12},
          {u"KcNab"_s, nullptr, 12}},
         "purchasing::TfrmPrehledObj");
-    m_orderGrid->setReadOnly(true);
-    m_orderGrid->setContext(ui::forms::gridContext(context));
-    m_orderGrid->setLayoutName(u"TfrmPrehledObj"_s, u"SMDBGrid1"_s);
-    layout->addWidget(m_orderGrid, 2);
+    orderGrid->setReadOnly(true);
+    orderGrid->setContext(ui::forms::gridContext(context));
+    orderGrid->setLayoutName(u"TfrmPrehledObj"_s, u"SMDBGrid1"_s);
+    layout->addWidget(orderGrid, 2);
     auto *navigator = new ui::forms::DatasetNavigator(*m_orders, context.prompt, this);
     navigator->setVisibleButtons(
         {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
     layout->addWidget(navigator);
     layout->addWidget(new QLabel(tr(" Schvalování"), this));
-    m_decisionGrid = new ui::forms::DatasetGrid(*m_decisions, context.prompt, this);
-    m_decisionGrid->setObjectName(u"SMDBGrid2"_s);
-    m_decisionGrid->setColumns(
+    auto *decisionGrid = new ui::forms::DatasetGrid(*m_decisions, context.prompt, this);
+    decisionGrid->setObjectName(u"SMDBGrid2"_s);
+    decisionGrid->setColumns(
         {{u"DoKdySchv"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledObj", "Do kdy schválit"), 12},
          {u"SchUis"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledObj", "Uživatel"), 6},
          {u"JeSchv"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledObj", "Schváleno?"), 6},
@@ -130,8 +130,8 @@ TfrmPrehledObj::TfrmPrehledObj(core::AppContext &context, const core::ScreenRegi
          {u"Duvod"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledObj", "Důvod"), 30},
          {u"TypRozh"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledObj", "Typ rozhodnutí"), 6}},
         "purchasing::TfrmPrehledObj");
-    m_decisionGrid->setReadOnly(true);
-    layout->addWidget(m_decisionGrid, 1);
+    decisionGrid->setReadOnly(true);
+    layout->addWidget(decisionGrid, 1);
     auto *bottom = new QHBoxLayout;
     QPushButton *jump = jumpButton(this);
     auto *close = new QPushButton(tr("Zavřít"), this);
@@ -148,11 +148,7 @@ TfrmPrehledObj::TfrmPrehledObj(core::AppContext &context, const core::ScreenRegi
     setMinimumSize(699, 482);
 }
 
-TfrmPrehledObj::~TfrmPrehledObj()
-{
-    delete m_decisionGrid;
-    delete m_orderGrid;
-}
+TfrmPrehledObj::~TfrmPrehledObj() = default;
 
 void TfrmPrehledObj::filterBy(int choice)
 {
@@ -200,9 +196,9 @@ TfrmPrehledOsSchvObj::TfrmPrehledOsSchvObj(core::AppContext &context,
             decisions().last();
         });
     });
-    m_grid = new ui::forms::DatasetGrid(rows, context.prompt, this);
-    m_grid->setObjectName(u"SMDBGrid1"_s);
-    m_grid->setColumns(
+    auto *grid = new ui::forms::DatasetGrid(rows, context.prompt, this);
+    grid->setObjectName(u"SMDBGrid1"_s);
+    grid->setColumns(
         {{u"IDobj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "č."), 8},
          {u"PCisObjLookUp"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Podnik.č."),
           16},
@@ -221,10 +217,10 @@ TfrmPrehledOsSchvObj::TfrmPrehledOsSchvObj(core::AppContext &context,
          {.field = u"PartnerLookUp"_s, .visible = false},
          {.field = u"NazevPartnerLookUp"_s, .visible = false}},
         "purchasing::TfrmPrehledOsSchvObj");
-    m_grid->setReadOnly(true);
-    m_grid->setContext(ui::forms::gridContext(context));
-    m_grid->setLayoutName(u"TfrmPrehledOsSchvObj"_s, u"SMDBGrid1"_s);
-    layout->addWidget(m_grid, 1);
+    grid->setReadOnly(true);
+    grid->setContext(ui::forms::gridContext(context));
+    grid->setLayoutName(u"TfrmPrehledOsSchvObj"_s, u"SMDBGrid1"_s);
+    layout->addWidget(grid, 1);
     auto *navigator = new ui::forms::DatasetNavigator(rows, context.prompt, this);
     navigator->setVisibleButtons(
         {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
@@ -245,9 +241,10 @@ TfrmPrehledOsSchvObj::TfrmPrehledOsSchvObj(core::AppContext &context,
     setMinimumSize(699, 482);
 }
 
-TfrmPrehledOsSchvObj::~TfrmPrehledOsSchvObj()
+TfrmPrehledOsSchvObj::~TfrmPrehledOsSchvObj() = default;
+
+void TfrmPrehledOsSchvObj::restoreDecisions()
 {
-    delete m_grid;
     core::data::TableDataset &rows = decisions();
     if (rows.isActive())
         rows.close();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/WidgetsFirst.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -12,9 +14,6 @@ class ScreenRegistry;
 } // namespace core
 namespace core::data {
 class TableDataset;
-}
-namespace ui::forms {
-class DatasetGrid;
 }
 
 namespace purchasing {
@@ -43,10 +42,10 @@ private:
     const core::ScreenRegistry &m_screens;
     std::unique_ptr<core::data::TableDataset> m_orders;
     std::unique_ptr<core::data::TableDataset> m_decisions;
-    ui::forms::DatasetGrid *m_orderGrid = nullptr;
-    ui::forms::DatasetGrid *m_decisionGrid = nullptr;
     QComboBox *m_filter = nullptr;
     int m_user = 0;
+    // Last: the grids go while the cursors they show stand.
+    ui::forms::WidgetsFirst m_widgets{*this};
 };
 
 // "Přehled osobně schvalovaných objednávek": the approval rows in force of
@@ -68,11 +67,15 @@ public:
     void filterBy(int choice);
 
 private:
+    // Closing, once the grid left them: the shared decisions as they were.
+    void restoreDecisions();
+
     core::AppContext &m_context;
     const core::ScreenRegistry &m_screens;
-    ui::forms::DatasetGrid *m_grid = nullptr;
     QComboBox *m_filter = nullptr;
     QString m_savedIndex;
+    // Last: the grid goes first, then the shared decisions are restored.
+    ui::forms::WidgetsFirst m_widgets{*this, [this] { restoreDecisions(); }};
 };
 
 } // namespace purchasing

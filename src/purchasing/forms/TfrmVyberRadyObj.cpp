@@ -75,9 +75,6 @@ TfrmVyberRadyObj::TfrmVyberRadyObj(core::AppContext &context, orders::OrderConte
 TfrmVyberRadyObj::~TfrmVyberRadyObj()
 {
     m_context.registry.setValue(placeKey, saveGeometry());
-    // The grid leaves the list before it goes.
-    delete m_grid;
-    m_choice.reset();
 }
 
 void TfrmVyberRadyObj::takeChosen()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/WidgetsFirst.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -49,6 +51,8 @@ private:
     ui::forms::DatasetGrid *m_grid = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_all = nullptr;
+    // Last: the grid leaves the list before the choice goes.
+    ui::forms::WidgetsFirst m_widgets{*this};
 };
 
 } // namespace purchasing

@@ -155,14 +155,15 @@ StornoForm::StornoForm(core::AppContext &context, shell::Shell &shell,
     connect(cancel, &QPushButton::clicked, this, &StornoForm::cancelEntry);
     connect(print, &QPushButton::clicked, this, &StornoForm::printUnfixed);
     connect(m_fix, &QPushButton::clicked, this, &StornoForm::fix);
-    connect(&stock.fftSklDokR, &core::data::Dataset::rowRemoved, this, &StornoForm::updateSum);
+    connect(&stock.fftSklDokR, &core::data::Dataset::rowRemoved, m_widgets.whileStanding(),
+            [this] { updateSum(); });
     updateSum();
 }
 
-StornoForm::~StornoForm()
+StornoForm::~StornoForm() = default;
+
+void StornoForm::leaveDocument()
 {
-    // The grid goes before the datasets it shows are touched.
-    delete m_lines;
     ui::forms::dataModules(m_context).get<core::modules::TDMsklad>().fftSklDokH.cancelRange();
     if (m_markerSet && m_services.setActivity)
         m_services.setActivity({});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stock/forms/StockServices.h"
+#include "ui/forms/WidgetsFirst.h"
 
 #include <QDialog>
 
@@ -47,6 +48,8 @@ public:
 
 private:
     void updateSum();
+    // Closing, once the grid left the lines: the head's range goes.
+    void leaveDocument();
 
     core::AppContext &m_context;
     shell::Shell &m_shell;
@@ -58,6 +61,8 @@ private:
     ui::forms::DatasetNavigator *m_navigator = nullptr;
     QLabel *m_sum = nullptr;
     QPushButton *m_fix = nullptr;
+    // Last: the widgets go first, then the document is left.
+    ui::forms::WidgetsFirst m_widgets{*this, [this] { leaveDocument(); }};
 };
 
 } // namespace stock

@@ -374,7 +374,8 @@ TfrmInventura::TfrmInventura(core::AppContext &context, StockTakingServices serv
 
 TfrmInventura::~TfrmInventura()
 {
-    delete m_rowsGrid;
+    // The rows' tables are closed once no grid shows them.
+    releaseWidgets();
     core::modules::TDMsklad &dm = stockModule(context());
     for (core::data::TableDataset *table : {&dm.nxInvRd, &dm.nxInvRdUmist}) {
         table->setFiltered(false);

@@ -210,14 +210,14 @@ TfrmPrevodka::TfrmPrevodka(core::AppContext &context, shell::Shell &shell,
     connect(m_scanner, &QPushButton::clicked, this, &TfrmPrevodka::prepareScan);
     setLinesEnabled(kindTaken);
     updateSum();
-    connect(&stock.fftSklDokR, &core::data::Dataset::posted, this, &TfrmPrevodka::updateSum);
+    connect(&stock.fftSklDokR, &core::data::Dataset::posted, m_widgets.whileStanding(),
+            [this] { updateSum(); });
 }
 
 TfrmPrevodka::~TfrmPrevodka()
 {
     setClipboardMonitor(false);
     m_scannerField->removeEventFilter(this);
-    delete m_lines;
     if (m_markerSet && m_services.setActivity)
         m_services.setActivity({});
 }

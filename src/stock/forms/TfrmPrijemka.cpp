@@ -144,13 +144,13 @@ TfrmPrijemka::TfrmPrijemka(core::AppContext &context, shell::Shell &shell,
     buildButtons();
     setLinesEnabled(kindTaken);
     updateSum();
-    connect(&stock.fftSklDokR, &core::data::Dataset::posted, this, &TfrmPrijemka::updateSum);
+    connect(&stock.fftSklDokR, &core::data::Dataset::posted, m_widgets.whileStanding(),
+            [this] { updateSum(); });
 }
 
 TfrmPrijemka::~TfrmPrijemka()
 {
     m_scannerField->removeEventFilter(this);
-    delete m_lines;
     if (m_markerSet && m_services.setActivity)
         m_services.setActivity({});
 }

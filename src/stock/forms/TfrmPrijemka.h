@@ -2,6 +2,7 @@
 
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "stock/forms/StockServices.h"
+#include "ui/forms/WidgetsFirst.h"
 
 #include <QDialog>
 #include <QScopedValueRollback>
@@ -105,6 +106,8 @@ private:
     QPlainTextEdit *m_scannerField = nullptr;
     core::services::DesktopServicesOpener m_opener;
     ui::forms::DocumentsTab *m_documents = nullptr;
+    // Last: the widgets go while the document and its lines stand.
+    ui::forms::WidgetsFirst m_widgets{*this};
 };
 
 } // namespace stock

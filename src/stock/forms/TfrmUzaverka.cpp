@@ -219,7 +219,6 @@ TfrmUzaverka::TfrmUzaverka(core::AppContext &app, core::ScreenRegistry &screens,
     ui::forms::DatasetGrid *monthly =
         addMasterGrid(first, withFifo ? u"SMDBGridFIFO"_s : u"SMDBGrid1"_s,
                       monthlyColumns(withFifo), translationContext);
-    m_grids.push_back(monthly);
     addGrid(u"tsHlavicky"_s, dm.nxSkladStavUcoH, u"SMDBGridH"_s,
             columns({u"UcO", u"PocStavKc", u"PrijemKc", u"VydejKc", u"PrevodPrijKc", u"PrevodVydKc",
                      u"StorPriMiKc", u"StorVydMiKc", u"KonStavKc", u"DatCasPredUZ", u"DatCasUcUZ"}),
@@ -272,13 +271,6 @@ void TfrmUzaverka::addMaterialButton(const QString &tab, ui::forms::DatasetGrid 
     static_cast<QBoxLayout *>(page(tab)->layout())->addWidget(material, 0, Qt::AlignLeft);
 }
 
-TfrmUzaverka::~TfrmUzaverka()
-{
-    // The grids go before the cursors they show.
-    for (ui::forms::DatasetGrid *grid : m_grids)
-        delete grid;
-}
-
 ui::forms::DatasetGrid *TfrmUzaverka::addGrid(const QString &tab, core::data::Dataset &rows,
                                               const QString &name, const Columns &columns,
                                               const QString &heading)
@@ -291,7 +283,6 @@ ui::forms::DatasetGrid *TfrmUzaverka::addGrid(const QString &tab, core::data::Da
     grid->setObjectName(name);
     grid->setColumns(columns, translationContext);
     layout->addWidget(grid);
-    m_grids.push_back(grid);
     return grid;
 }
 

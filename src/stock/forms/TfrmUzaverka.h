@@ -30,7 +30,6 @@ class TfrmUzaverka : public ui::forms::RegisterWindow
 public:
     TfrmUzaverka(core::AppContext &context, core::ScreenRegistry &screens,
                  QWidget *owner = nullptr);
-    ~TfrmUzaverka() override;
 
     // The "SklDokRPP" tab with the split rows of one document.
     void showDocument(qint64 number);
@@ -49,7 +48,6 @@ private:
                                     const QString &heading = {});
 
     core::data::TableDataset *m_states = nullptr;
-    std::vector<ui::forms::DatasetGrid *> m_grids;
     ClosingRegisterTools *m_tools = nullptr;
 };
 

@@ -125,14 +125,13 @@ TfrmVydejka::TfrmVydejka(core::AppContext &context, shell::Shell &shell,
     buildButtons();
     setLinesEnabled(kindTaken);
     updateSum();
-    connect(&stock.fftSklDokR, &core::data::Dataset::posted, this, &TfrmVydejka::updateSum);
+    connect(&stock.fftSklDokR, &core::data::Dataset::posted, m_widgets.whileStanding(),
+            [this] { updateSum(); });
 }
 
 TfrmVydejka::~TfrmVydejka()
 {
     m_scannerField->removeEventFilter(this);
-    // The grid goes before the datasets it shows are touched.
-    delete m_lines;
     if (m_markerSet && m_services.setActivity)
         m_services.setActivity({});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stock/forms/StockServices.h"
+#include "ui/forms/WidgetsFirst.h"
 
 #include <QDialog>
 
@@ -97,6 +98,8 @@ private:
     QPushButton *m_fix = nullptr;
     QPushButton *m_scanner = nullptr;
     QPlainTextEdit *m_scannerField = nullptr;
+    // Last: the widgets go while the document and its lines stand.
+    ui::forms::WidgetsFirst m_widgets{*this};
 };
 
 } // namespace stock

@@ -75,6 +75,9 @@ protected:
     QVBoxLayout *body() const { return m_body; }
     kit::CodeListBehaviour &behaviour() { return m_behaviour; }
     core::Prompt &prompt() const { return m_prompt; }
+    // The grid and every other widget go now: for a list whose closing steps
+    // need the grid off its cursor first.
+    void releaseWidgets() { m_widgets.release(); }
 
 private:
     kit::CodeListBehaviour m_behaviour;

@@ -46,6 +46,11 @@ FilterButtons::FilterButtons(core::AppContext &context, kit::ListFilter &filter,
 
 FilterButtons::~FilterButtons() = default;
 
+QPushButton *FilterButtons::applyButton(QWidget *owner)
+{
+    return new QPushButton(tr("Filtr"), owner);
+}
+
 void FilterButtons::build(QWidget *owner)
 {
     m_lamp = new QPushButton(tr("Filtr"), owner);

@@ -70,6 +70,10 @@ public:
                   QWidget *owner, FilterLook look = {});
     ~FilterButtons() override;
 
+    // A plain "Filtr" button for a screen whose click applies what the screen
+    // chose (a stored combination of filters), not a list's lamp.
+    static QPushButton *applyButton(QWidget *owner);
+
     kit::ListFilter &filter() const { return *m_filter; }
     TnxFilterDialog *dialog() const { return m_dialog; }
     QPushButton *lamp() const { return m_lamp; }

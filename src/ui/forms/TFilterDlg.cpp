@@ -2,6 +2,7 @@
 
 #include "core/services/forms/WaitCursor.h"
 #include "ui/filters/FilterDialog.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/StandardIcons.h"
 
 #include <QApplication>
@@ -79,7 +80,7 @@ TFilterDlg::TFilterDlg(FilterDialog &dialog, QWidget *parent)
     m_open->setIcon(standardIcon(QStyle::SP_DialogOpenButton));
     m_open->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_open->setToolTip(tr("Otevřít předdefinované filtry"));
-    m_apply = new QPushButton(tr("Filtr"), this);
+    m_apply = FilterButtons::applyButton(this);
     m_apply->setToolTip(tr("Zapnout filtr"));
     m_apply->setDefault(true);
     auto *cancel = new QPushButton(tr("Zpět"), this);

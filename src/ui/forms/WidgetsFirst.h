@@ -1,6 +1,9 @@
 #pragma once
 
-class QObject;
+#include <QObject>
+
+#include <functional>
+#include <memory>
 
 namespace ui::forms {
 
@@ -16,7 +19,14 @@ public:
         : m_owner(owner)
     {
     }
-    ~WidgetsFirst() { release(); }
+    // afterwards: the form's closing step that needs its widgets gone first
+    // (a shared list closed or its range cancelled once no grid shows it).
+    WidgetsFirst(QObject &owner, std::function<void()> afterwards)
+        : m_owner(owner)
+        , m_afterwards(std::move(afterwards))
+    {
+    }
+    ~WidgetsFirst();
     WidgetsFirst(const WidgetsFirst &) = delete;
     WidgetsFirst &operator=(const WidgetsFirst &) = delete;
 
@@ -24,8 +34,15 @@ public:
     // gone first.
     void release();
 
+    // The context of a connection that reads the form's widgets (a cursor's
+    // move shown in a label, a tab change): it ends before the first widget
+    // goes, so nothing the closing does answers into deleted widgets.
+    QObject *whileStanding() const { return m_standing.get(); }
+
 private:
     QObject &m_owner;
+    std::function<void()> m_afterwards;
+    std::unique_ptr<QObject> m_standing = std::make_unique<QObject>();
 };
 
 } // namespace ui::forms
