@@ -137,17 +137,11 @@ KindGridEditors::KindGridEditors(ui::forms::DatasetGrid &grid, core::AppContext 
     followControl();
 }
 
-KindGridEditors::~KindGridEditors()
-{
-    // The combos' lists read the linkable kinds: they go first.
-    for (const QPointer<QAbstractItemDelegate> &delegate : m_delegates)
-        delete delegate.data();
-}
+KindGridEditors::~KindGridEditors() = default;
 
 template<typename Delegate>
 void KindGridEditors::install(const QString &field, Delegate *delegate)
 {
-    m_delegates.emplace_back(delegate);
     const int column = m_grid.columnOf(field);
     if (column >= 0)
         m_grid.setItemDelegateForColumn(column, delegate);

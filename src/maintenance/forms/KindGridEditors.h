@@ -1,12 +1,10 @@
 #pragma once
 
+#include "ui/forms/WidgetsFirst.h"
+
 #include <QObject>
-#include <QPointer>
 
 #include <memory>
-#include <vector>
-
-class QAbstractItemDelegate;
 
 namespace core {
 struct AppContext;
@@ -45,8 +43,9 @@ private:
     ui::forms::DatasetGrid &m_grid;
     core::AppContext &m_context;
     std::unique_ptr<core::data::TableDataset> m_linkable;
-    std::vector<QPointer<QAbstractItemDelegate>> m_delegates;
     QString m_linkableControl;
+    // The delegates (children) go first: the combos' lists read the linkable kinds.
+    ui::forms::WidgetsFirst m_delegatesFirst{*this};
 };
 
 } // namespace maintenance::forms

@@ -152,6 +152,8 @@ MaterialHistoryTab::MaterialHistoryTab(core::AppContext &context, QWidget *paren
     addBatchRepair();
 }
 
+MaterialHistoryTab::~MaterialHistoryTab() = default;
+
 void MaterialHistoryTab::addBatchRepair()
 {
     const std::optional<BatchNumberRepair::Target> target =
@@ -182,12 +184,6 @@ void MaterialHistoryTab::addBatchRepair()
             m_context.prompt.message(u"OK"_s);
         });
     });
-}
-
-MaterialHistoryTab::~MaterialHistoryTab()
-{
-    for (ui::forms::DatasetGrid *grid : m_grids)
-        delete grid;
 }
 
 std::vector<core::data::TableDataset *> MaterialHistoryTab::periodStates() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/WidgetsFirst.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -58,6 +60,8 @@ private:
     QTabWidget *m_pages = nullptr;
     std::vector<ui::forms::DatasetGrid *> m_grids;
     int m_openPage = -1;
+    // The grids go before the history whose cursors they show.
+    ui::forms::WidgetsFirst m_widgets{*this};
 };
 
 } // namespace stock::cardtabs
