@@ -285,28 +285,25 @@ void ExternalInvoiceRules::moveFromOldInvoice(Dataset &row)
 
 void ExternalInvoiceRules::deleteRecordRow(const Dataset &row)
 {
-    beginRowWrite();
-    try {
-        tdm2::ensureOpen(m_headers);
-        if (m_headers.findKey({row[u"ICF"_s].value()})) {
-            const Money distributed =
-                m_headers[u"RozCastka"_s].asMoney() - row[u"Castka"_s].asMoney();
-            m_headers.edit();
-            m_headers[u"RozCastka"_s].setValue(distributed);
-            m_headers[u"ZbyvaRoz"_s].setValue(m_headers[u"Castka"_s].asMoney() - distributed);
-            m_headers.post();
-        }
-        // The row goes in this transaction; the cursor's own delete then finds
-        // nothing, and the record's amount follows after it.
-        tdm2::ensureOpen(m_rows);
-        if (m_rows.findKey({row[u"ICF"_s].value(), row[u"Por"_s].value(),
-                            row[u"IDstroje"_s].value(), row[u"IDprof"_s].value(),
-                            row[u"ProfPC"_s].value()}))
-            m_rows.remove();
-    } catch (...) {
-        m_rowWrite.reset();
-        throw;
+    m_rowWrite.reset();
+    // The scope is handed to the row's afterDelete only once these writes
+    // stand; a failure here rolls it back as it goes.
+    auto write = std::make_unique<db::SaveScope>(m_dm.context().connection);
+    tdm2::ensureOpen(m_headers);
+    if (m_headers.findKey({row[u"ICF"_s].value()})) {
+        const Money distributed = m_headers[u"RozCastka"_s].asMoney() - row[u"Castka"_s].asMoney();
+        m_headers.edit();
+        m_headers[u"RozCastka"_s].setValue(distributed);
+        m_headers[u"ZbyvaRoz"_s].setValue(m_headers[u"Castka"_s].asMoney() - distributed);
+        m_headers.post();
     }
+    // The row goes in this transaction; the cursor's own delete then finds
+    // nothing, and the record's amount follows after it.
+    tdm2::ensureOpen(m_rows);
+    if (m_rows.findKey({row[u"ICF"_s].value(), row[u"Por"_s].value(), row[u"IDstroje"_s].value(),
+                        row[u"IDprof"_s].value(), row[u"ProfPC"_s].value()}))
+        m_rows.remove();
+    m_rowWrite = std::move(write);
 }
 
 void ExternalInvoiceRules::deleteInvoiceRow(const Dataset &row)
