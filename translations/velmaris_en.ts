@@ -20683,10 +20683,6 @@ Do you really want to open it?</translation>
         <translation>Description</translation>
     </message>
     <message>
-        <source>Filtr</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
