@@ -5,6 +5,7 @@
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/Dialect.h"
+#include "core/db/SaveScope.h"
 #include "core/db/Transaction.h"
 #include "core/schema/SqlNames.h"
 #include "core/services/MoneyError.h"
@@ -98,10 +99,8 @@ bool CurrencyConversion::run(const QString &newCurrency, const QString &rateText
         return false;
     }
     m_started = true;
-    if (m_connection.inTransaction()) {
-        m_prompt.warning(core::db::transactionRunningText());
+    if (core::db::SaveScope::refusesRunning(m_connection, m_prompt))
         return false;
-    }
 
     try {
         core::db::Transaction transaction(m_connection);

@@ -7,6 +7,7 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/db/SaveScope.h"
 
 #include <exception>
 
@@ -81,13 +82,16 @@ bool AccountingStockStart::run()
     }
 
     setClosing(true);
-    if (m_connection.inTransaction()) {
-        m_prompt.warning(core::db::transactionRunningText());
+    if (core::db::SaveScope::refusesRunning(m_connection, m_prompt)) {
         setClosing(false);
         return false;
     }
     try {
-        m_connection.beginTransaction();
+        core::db::SaveScope write(m_connection, [this] {
+            if (m_param.isEditing())
+                m_param.cancel();
+            m_param.refresh();
+        });
         m_step->StartUcSklad(p, previousPeriod(today));
         // The periods commit with the closing's own writes.
         m_param.edit();
@@ -97,13 +101,9 @@ bool AccountingStockStart::run()
         m_param.field(u"JeUzaverka"_s).setValue(false);
         m_param.field(u"JeUcoSkl"_s).setValue(true);
         m_param.post();
-        m_connection.commit();
+        write.commit();
     } catch (const std::exception &error) {
-        if (m_param.isEditing())
-            m_param.cancel();
-        if (m_connection.inTransaction())
-            m_connection.rollback();
-        m_param.refresh();
+        // The scope rolled back and read the parameters again before this.
         m_prompt.warning(tr("Chyba uzávěrky!"));
         m_prompt.error(QString::fromUtf8(error.what()));
         setClosing(false);

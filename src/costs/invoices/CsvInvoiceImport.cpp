@@ -3,6 +3,7 @@
 #include "core/app/Prompt.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/db/SaveScope.h"
 #include "core/db/Transaction.h"
 #include "core/log/VypisLog.h"
 #include "core/text/SemicolonReader.h"
@@ -82,10 +83,8 @@ bool CsvInvoiceImport::run(const QByteArray &content, Mode mode)
         m_prompt.warning(tr("Není zadán druh údržby v uživ.param!"));
         return false;
     }
-    if (m_connection.inTransaction()) {
-        m_prompt.warning(core::db::transactionRunningText());
+    if (core::db::SaveScope::refusesRunning(m_connection, m_prompt))
         return false;
-    }
     const int last = mode == Mode::Plain ? 9 : 10;
     const qint64 lines = content.count('\n') + (content.endsWith('\n') ? 0 : 1);
     const ProgressShown shown(*m_progress);

@@ -10,6 +10,7 @@
 #include "core/db/Transaction.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
+#include "core/db/SaveScope.h"
 
 #include <QSqlQuery>
 
@@ -124,10 +125,8 @@ QString findCostCentre(const core::db::Connection &connection, const QString &co
 bool inOneTransaction(core::db::Connection &connection, core::Prompt &prompt,
                       const std::function<void()> &writes)
 {
-    if (connection.inTransaction()) {
-        prompt.warning(core::db::transactionRunningText());
+    if (core::db::SaveScope::refusesRunning(connection, prompt))
         return false;
-    }
     QString failure;
     try {
         core::db::Transaction transaction(connection);

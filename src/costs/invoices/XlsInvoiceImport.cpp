@@ -3,6 +3,7 @@
 #include "core/app/Prompt.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/db/SaveScope.h"
 #include "core/log/VypisLog.h"
 #include "core/services/xlsx/XlsxSheet.h"
 #include "costs/invoices/AutomaticRepairRecord.h"
@@ -151,10 +152,8 @@ bool XlsInvoiceImport::Importsroztovnmnastroje1Click(const QString &baseFolder)
         m_prompt.warning(tr("Prázdný nebo neexistující soubor FEXTNR.xls!"));
         return false;
     }
-    if (m_connection.inTransaction()) {
-        m_prompt.warning(core::db::transactionRunningText());
+    if (core::db::SaveScope::refusesRunning(m_connection, m_prompt))
         return false;
-    }
     const ProgressShown shown(*m_progress);
     const auto byIcf = [](const auto &a, const auto &b) { return a.icf < b.icf; };
     std::stable_sort(headers.begin(), headers.end(), byIcf);
