@@ -489,7 +489,8 @@ FieldEditor *RegisterWindow::addEditor(QWidget *page, const QString &field)
     auto *editor = new FieldEditor(m_behaviour.master().field(field), m_context.prompt, page);
     editor->setObjectName(u"edt"_s + field);
     // An editor of a tab built after the rights were applied follows them too.
-    editor->setEnabled(m_behaviour.fieldEditable(field));
+    if (!m_behaviour.fieldEditable(field))
+        editor->setEnabled(false);
     m_editors.emplace_back(editor);
     return editor;
 }
