@@ -12,9 +12,12 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -280,6 +283,55 @@ TEST_P(RegisterListTest, AListCountingAllRowsCountsOncePerReading)
     rows->setFiltered(true);
     EXPECT_EQ(count->text(), u"1 / 1"_s);
     rows->setFiltered(false);
+}
+
+// A tab with a build step gets its widgets the first time it shows, or when
+// its page is asked for first, and never twice; what it builds on a page
+// already on screen shows at once, and its editors follow the rights.
+TEST_P(RegisterListTest, ATabIsBuiltOnceWhenItFirstShowsOrItsPageIsAskedFor)
+{
+    r.reset();
+    ui::kit::RegisterDeclaration d = declaration(u"frmTestTabs"_s, u"List"_s, "Seznam");
+    d.firstTab = 0;
+    d.tabs.push_back({.name = u"Shown"_s, .caption = "Ukázaný"});
+    d.tabs.push_back({.name = u"Asked"_s, .caption = "Vyžádaný"});
+    d.tabs.push_back({.name = u"Refused"_s,
+                      .caption = "Odepřený",
+                      .right = u"tsRefused"_s,
+                      .guardedFields = {u"Nazev"_s}});
+    auto made = std::make_unique<ui::forms::RegisterWindow>(std::move(d), *context, window.get());
+    ui::forms::RegisterWindow &tabs = *made;
+    tabs.setRights([](const QString &flag) { return flag != u"tsRefused"_s; });
+    std::map<QString, int> built;
+    for (const QString &name : {u"Shown"_s, u"Asked"_s}) {
+        tabs.buildOnFirstShow(name, [&, name](QWidget &page) {
+            ++built[name];
+            // A step may reach its own page.
+            EXPECT_EQ(tabs.page(name), &page);
+            auto *label = new QLabel(name, &page);
+            label->setObjectName(u"lbl"_s + name);
+            page.layout()->addWidget(label);
+            page.layout()->addWidget(tabs.addEditor(&page, u"Nazev"_s));
+        });
+    }
+    tabs.show();
+    EXPECT_TRUE(built.empty()) << "the list shows; no other tab is built";
+    EXPECT_FALSE(tabs.findChild<QLabel *>(u"lblShown"_s));
+
+    tabs.showTab(u"Shown"_s);
+    auto *shownLabel = tabs.findChild<QLabel *>(u"lblShown"_s);
+    ASSERT_TRUE(shownLabel);
+    EXPECT_TRUE(shownLabel->isVisible()) << "shown with its page, not on a later turn";
+    EXPECT_FALSE(tabs.page(u"Shown"_s)->findChild<ui::forms::FieldEditor *>()->isEnabled())
+        << "the refused tab guards the field";
+
+    QLabel *asked = tabs.page(u"Asked"_s)->findChild<QLabel *>(u"lblAsked"_s);
+    ASSERT_TRUE(asked);
+    EXPECT_FALSE(asked->isVisible());
+    for (const QString &name : {u"List"_s, u"Asked"_s, u"Shown"_s, u"Asked"_s})
+        tabs.showTab(name);
+    EXPECT_TRUE(asked->isVisible());
+    EXPECT_EQ(built, (std::map<QString, int>{{u"Asked"_s, 1}, {u"Shown"_s, 1}}));
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RegisterListTest);

@@ -487,7 +487,8 @@ TEST_P(MaintenanceRegisterTest, ALockedRecordsMainTabCannotBeChanged)
     setStored(u"L-01"_s, 1, u"Zamek"_s, true);
     TfrmUdrzby *r = openRegister();
     ASSERT_TRUE(r);
-    QWidget *lock = r->findChild<QWidget *>(u"dbZamek"_s);
+    // The detail's widgets are built when its page is first asked for.
+    QWidget *lock = r->page(u"TabDetail"_s)->findChild<QWidget *>(u"dbZamek"_s);
     ASSERT_TRUE(lock);
     EXPECT_FALSE(lock->isEnabled()) << "the lock box only shows the lock";
     for (const auto &[number, locked] : {std::pair{1, true}, std::pair{2, false}}) {

@@ -414,22 +414,38 @@ void TfrmHlaseni::buildDetail()
     }
     maintenance->layout()->addWidget(m_costs);
 
-    const auto detailGrid = [this](const QString &tab, core::data::Dataset &rows,
-                                   const QString &name) {
-        auto *grid = new ui::forms::DatasetGrid(rows, context().prompt, this->page(tab));
-        grid->setObjectName(name);
-        grid->setDesignReadOnly(true);
-        this->page(tab)->layout()->addWidget(grid);
-    };
-    m_documents = new ReportDocumentsPanel(context(), this->page(documentsTab));
-    this->page(documentsTab)->layout()->addWidget(m_documents);
-    connect(m_documents, &ReportDocumentsPanel::machineDocumentsRequested, this,
-            [this] { m_navigation->machineDocuments(); });
+    // The documents, the EWO and the material are built when first shown.
+    buildOnFirstShow(documentsTab, [this](QWidget &on) {
+        m_documents = new ReportDocumentsPanel(context(), &on);
+        on.layout()->addWidget(m_documents);
+        connect(m_documents, &ReportDocumentsPanel::machineDocumentsRequested, this,
+                [this] { m_navigation->machineDocuments(); });
+    });
     setAcceptDrops(true);
-    m_ewo = new ReportEwoPage(context(), m_shell.screens,
-                              {m_details->tblEWOhlas, m_details->tblEWO}, this->page(ewoTab));
-    this->page(ewoTab)->layout()->addWidget(m_ewo);
-    detailGrid(ReportTabs::Material, diag(context()).nxHlaseniMat, u"SMDBGrid10"_s);
+    buildOnFirstShow(ewoTab, [this](QWidget &on) {
+        m_ewo = new ReportEwoPage(context(), m_shell.screens,
+                                  {m_details->tblEWOhlas, m_details->tblEWO}, &on);
+        on.layout()->addWidget(m_ewo);
+    });
+    buildOnFirstShow(ReportTabs::Material, [this](QWidget &on) {
+        auto *grid =
+            new ui::forms::DatasetGrid(diag(context()).nxHlaseniMat, context().prompt, &on);
+        grid->setObjectName(u"SMDBGrid10"_s);
+        grid->setDesignReadOnly(true);
+        on.layout()->addWidget(grid);
+    });
+}
+
+ReportDocumentsPanel &TfrmHlaseni::documents()
+{
+    page(documentsTab);
+    return *m_documents;
+}
+
+ReportEwoPage &TfrmHlaseni::ewo()
+{
+    page(ewoTab);
+    return *m_ewo;
 }
 
 QVariant TfrmHlaseni::rowGlyph(int row) const
@@ -578,7 +594,7 @@ void TfrmHlaseni::dropEvent(QDropEvent *event)
         if (url.isLocalFile())
             paths.append(url.toLocalFile());
     event->acceptProposedAction();
-    m_documents->dropFiles(paths);
+    documents().dropFiles(paths);
 }
 
 QString TfrmHlaseni::currentTabName()
@@ -909,7 +925,7 @@ void TfrmHlaseni::tabShown(int index)
         if (!made)
             QMetaObject::invokeMethod(
                 this, [this] { showTab(listTab); }, Qt::QueuedConnection);
-        m_ewo->refreshState();
+        ewo().refreshState();
     }
 }
 

@@ -134,8 +134,9 @@ public:
     // The entry of a new report on "Zápis" ("Nové", its pickers, the save).
     ReportEntry &entry() { return *m_entry; }
     // The tab "Dokumenty".
-    ReportDocumentsPanel &documents() { return *m_documents; }
-    ReportEwoPage &ewo() { return *m_ewo; }
+    // Tabs built when first shown, built now when not yet.
+    ReportDocumentsPanel &documents();
+    ReportEwoPage &ewo();
     // "Navigace" and the double click on "Prov.údržby".
     ReportNavigationMenu &navigation() { return *m_navigation; }
     void btnNoveHlaseniClick();

@@ -208,9 +208,11 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, const core::ScreenRegistry &
     splitBelowTabs(buildLowerGrids());
     buildDetail();
     buildList();
-    buildNote();
-    m_documents = new JobDocumentsTab(context, opener, page(JobTabs::Documents));
-    page(JobTabs::Documents)->layout()->addWidget(m_documents);
+    buildOnFirstShow(JobTabs::Note, [this](QWidget &on) { buildNote(on); });
+    buildOnFirstShow(JobTabs::Documents, [this, &context, &opener](QWidget &on) {
+        m_documents = new JobDocumentsTab(context, opener, &on);
+        on.layout()->addWidget(m_documents);
+    });
 
     auto *bar = new QWidget(this);
     auto *row = new QHBoxLayout(bar);
@@ -294,6 +296,18 @@ TfrmZakazky::~TfrmZakazky()
     } catch (const std::exception &) {
         // The jobs are read again by their next user.
     }
+}
+
+QPlainTextEdit *TfrmZakazky::noteInput()
+{
+    page(JobTabs::Note);
+    return m_noteInput;
+}
+
+JobDocumentsTab *TfrmZakazky::documentsTab()
+{
+    page(JobTabs::Documents);
+    return m_documents;
 }
 
 core::modules::TDMzak &TfrmZakazky::dm() const
@@ -433,9 +447,9 @@ void TfrmZakazky::buildList()
     connect(exportButton, &QPushButton::clicked, this, &TfrmZakazky::exportList);
 }
 
-void TfrmZakazky::buildNote()
+void TfrmZakazky::buildNote(QWidget &on)
 {
-    QWidget *page = this->page(JobTabs::Note);
+    QWidget *page = &on;
     auto *note = new ui::forms::FieldEditor(dm().fftZakH[u"Pozn"_s], context().prompt, page);
     note->setObjectName(u"DBRichEdit1"_s);
     // The note grows by entries only.
@@ -581,7 +595,7 @@ QPushButton *TfrmZakazky::buildPrintButton(QWidget *parent)
 
 void TfrmZakazky::showCheckNote(const QStringList &lines)
 {
-    if (m_noteInput)
+    if (noteInput())
         m_noteInput->setPlainText(lines.join(u'\n'));
     showTab(JobTabs::Note);
 }

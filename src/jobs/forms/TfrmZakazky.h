@@ -61,8 +61,9 @@ public:
     ui::forms::DatasetGrid *materialGrid() const { return m_material; }
     ui::forms::DatasetGrid *operationsGrid() const { return m_operations; }
     ui::forms::DatasetGrid *reportsGrid() const { return m_reports; }
-    QPlainTextEdit *noteInput() const { return m_noteInput; }
-    JobDocumentsTab *documentsTab() const { return m_documents; }
+    // The tabs built on first showing, built now when not yet.
+    QPlainTextEdit *noteInput();
+    JobDocumentsTab *documentsTab();
     JobPickers *pickers() const { return m_pickers; }
     ui::forms::ScreenDesigner *designer() const { return m_designer; }
 
@@ -126,7 +127,7 @@ private:
     void applyFilterRights();
     void buildDetail();
     void buildList();
-    void buildNote();
+    void buildNote(QWidget &on);
     QWidget *buildLowerGrids();
     QPushButton *buildPrintButton(QWidget *parent);
     ui::forms::DatasetGrid *lowerGrid(QWidget *parent, const QString &name, const char *caption,

@@ -895,7 +895,7 @@ void TfrmStroje::showHeader()
 
 bool TfrmStroje::treeShown() const
 {
-    return tabs()->currentWidget() == page(MachineTabs::List) && m_listTabs->currentIndex() == 1;
+    return isCurrentTab(MachineTabs::List) && m_listTabs->currentIndex() == 1;
 }
 
 void TfrmStroje::step(bool forward)

@@ -242,6 +242,18 @@ TfrmStupneUdrzby::TfrmStupneUdrzby(core::AppContext &context, shell::Shell &shel
 
 TfrmStupneUdrzby::~TfrmStupneUdrzby() = default;
 
+ui::forms::DocumentsTab *TfrmStupneUdrzby::documentsTab()
+{
+    page(u"tabDokumenty"_s);
+    return m_documents;
+}
+
+KindMachinesTab *TfrmStupneUdrzby::machinesTab()
+{
+    page(kinds::KindTabs::Machines);
+    return m_machines;
+}
+
 void TfrmStupneUdrzby::buildKinds()
 {
     QWidget *page = this->page(u"tsDruhUdrzby"_s);
@@ -298,29 +310,40 @@ void TfrmStupneUdrzby::buildKinds()
 
 void TfrmStupneUdrzby::buildTabs(core::services::DesktopOpener &opener)
 {
-    const auto host = [this](const QString &tab, QWidget *content) {
-        content->setParent(page(tab));
-        page(tab)->layout()->addWidget(content);
-    };
-    KindListTab *professions = professionsTab(context(), page(u"tabProfese"_s));
-    KindListTab *material = materialTab(context(), page(u"tabMaterial"_s));
-    host(u"tabProfese"_s, professions);
-    host(u"tabMaterial"_s, material);
-    host(u"tabMaterial"_s, new KindPartsPanel(context(), page(u"tabMaterial"_s)));
-    new KindResourcePickers(*professions, *material, context(), m_shell);
-    host(u"tabUkony"_s, new KindTasksTab(context(), page(u"tabUkony"_s)));
-    host(u"tabOsobniKod"_s, new KindPersonalCodeTab(context(), page(u"tabOsobniKod"_s)));
-    host(u"tabPravo"_s,
-         new KindUsersTab(context(), m_screens, KindUsersTab::List::Rights, page(u"tabPravo"_s)));
-    host(u"tabSpravci"_s,
-         new KindUsersTab(context(), m_screens, KindUsersTab::List::Administrators,
-                          page(u"tabSpravci"_s)));
-    m_documents = new ui::forms::DocumentsTab(context(), opener, kindDocumentsOwner(context()),
-                                              page(u"tabDokumenty"_s));
-    host(u"tabDokumenty"_s, m_documents);
-    m_machines = new KindMachinesTab(
-        context(), m_shell, [this] { return isAdministrator(); }, page(kinds::KindTabs::Machines));
-    host(kinds::KindTabs::Machines, m_machines);
+    const auto host = [](QWidget &page, QWidget *content) { page.layout()->addWidget(content); };
+    // The resource pickers serve the professions and the material together:
+    // either tab builds both.
+    buildOnFirstShow(u"tabProfese"_s, [this, host](QWidget &on) {
+        QWidget &materialPage = *page(u"tabMaterial"_s);
+        KindListTab *professions = professionsTab(context(), &on);
+        KindListTab *material = materialTab(context(), &materialPage);
+        host(on, professions);
+        host(materialPage, material);
+        host(materialPage, new KindPartsPanel(context(), &materialPage));
+        new KindResourcePickers(*professions, *material, context(), m_shell);
+    });
+    buildOnFirstShow(u"tabMaterial"_s, [this](QWidget &) { page(u"tabProfese"_s); });
+    buildOnFirstShow(u"tabUkony"_s,
+                     [this, host](QWidget &on) { host(on, new KindTasksTab(context(), &on)); });
+    buildOnFirstShow(u"tabOsobniKod"_s, [this, host](QWidget &on) {
+        host(on, new KindPersonalCodeTab(context(), &on));
+    });
+    buildOnFirstShow(u"tabPravo"_s, [this, host](QWidget &on) {
+        host(on, new KindUsersTab(context(), m_screens, KindUsersTab::List::Rights, &on));
+    });
+    buildOnFirstShow(u"tabSpravci"_s, [this, host](QWidget &on) {
+        host(on, new KindUsersTab(context(), m_screens, KindUsersTab::List::Administrators, &on));
+    });
+    buildOnFirstShow(u"tabDokumenty"_s, [this, host, &opener](QWidget &on) {
+        m_documents =
+            new ui::forms::DocumentsTab(context(), opener, kindDocumentsOwner(context()), &on);
+        host(on, m_documents);
+    });
+    buildOnFirstShow(kinds::KindTabs::Machines, [this, host](QWidget &on) {
+        m_machines = new KindMachinesTab(
+            context(), m_shell, [this] { return isAdministrator(); }, &on);
+        host(on, m_machines);
+    });
 
     // The check runs once the kind's own save went through, and after the
     // save's handlers are done; a cancelled edit changes no machine.
@@ -341,10 +364,10 @@ void TfrmStupneUdrzby::buildTabs(core::services::DesktopOpener &opener)
     m_alignment.push_back(kinds.events.afterPost.attach([this, &dm](core::data::Dataset &) {
         if (m_copy->isCopying() || !std::exchange(dm.JeZmenaIntervalu, false))
             return;
-        QTimer::singleShot(0, m_machines, [this] {
+        QTimer::singleShot(0, this, [this] {
             if (const auto change = std::exchange(m_intervalChange, std::nullopt))
                 Archivovat(change);
-            m_machines->KontrolaIntervaluNew();
+            machinesTab()->KontrolaIntervaluNew();
         });
     }));
 }

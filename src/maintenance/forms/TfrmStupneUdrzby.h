@@ -52,9 +52,10 @@ public:
     ui::forms::DatasetGrid *kindsGrid() const { return m_grid; }
     ui::forms::TDBFinderEdit *finder() const { return m_finder; }
     KindDescriptionTabs *descriptionTabs() const { return m_description; }
-    ui::forms::DocumentsTab *documentsTab() const { return m_documents; }
+    // The tabs built on first showing, built now when not yet.
+    ui::forms::DocumentsTab *documentsTab();
     KindGridEditors *gridEditors() const { return m_editors; }
-    KindMachinesTab *machinesTab() const { return m_machines; }
+    KindMachinesTab *machinesTab();
     // The panel of "kopie z existující údržby".
     KindCopyPanel *copyPanel() const { return m_copy; }
     // "Kontrola konzistence DGP druhů údržby" of the kinds grid's popup.

@@ -150,7 +150,11 @@ TfrmUdrzby::TfrmUdrzby(core::AppContext &context, shell::Shell &shell, QWidget *
     }
 
     buildList();
-    buildDetail();
+    // The record's detail is built when first shown: most openings only list.
+    buildOnFirstShow(detailTab, [this](QWidget &) {
+        buildDetail();
+        applyDetailState();
+    });
     applyOverrides(u"frmUdrzby"_s, u"feUdrzby"_s);
     new machines::MachineDesignerMenu(*this, context, u"frmUdrzby"_s);
     m_designer =
@@ -501,6 +505,12 @@ void TfrmUdrzby::buildDetail()
     connect(&record, &core::data::Dataset::resetDone, this, &TfrmUdrzby::followLock);
 }
 
+QTabWidget *TfrmUdrzby::detailTabs()
+{
+    page(detailTab);
+    return m_detailTabs;
+}
+
 void TfrmUdrzby::followLock()
 {
     // A locked record's main tab cannot be changed.
@@ -509,6 +519,19 @@ void TfrmUdrzby::followLock()
         record.isActive() && !record.isEmpty() && !record.eof() && record[u"Zamek"_s].asBool();
     m_detailTabs->setTabEnabled(0, m_mainAllowed && !locked);
     m_detailTabs->widget(0)->setEnabled(m_mainAllowed && !locked);
+}
+
+void TfrmUdrzby::applyDetailState()
+{
+    applyDetailRights();
+    // One installation keeps the record's date and start as written for
+    // everybody but an administrator.
+    const bool fixedTimes = !isAdministrator()
+        && core::modules::tdm2::installationRule(tdm(context()),
+                                                 u"MaintenanceRegisterFixedTimesInstallation"_s);
+    for (const QString &field : {u"Datum"_s, u"Zacatek"_s})
+        if (ui::forms::FieldEditor *editor = m_mainForm->editor(field))
+            editor->setEnabled(!fixedTimes);
 }
 
 void TfrmUdrzby::applyDetailRights()
@@ -587,20 +610,13 @@ void TfrmUdrzby::showEvent(QShowEvent *event)
 {
     // The window sees the keys before its controls do.
     qApp->installEventFilter(this);
-    applyDetailRights();
+    if (m_detailTabs)
+        applyDetailState();
     // The machine card only with the right to the machines; the note that
     // the list is limited for everybody but an administrator.
     if (auto *card = findChild<QPushButton *>(u"LMDButton9"_s))
         card->setEnabled(m_shell.itemEnabled(u"mniStroje"_s));
     m_rightsNote->setVisible(!isAdministrator());
-    // One installation keeps the record's date and start as written for
-    // everybody but an administrator.
-    const bool fixedTimes = !isAdministrator()
-        && core::modules::tdm2::installationRule(tdm(context()),
-                                                 u"MaintenanceRegisterFixedTimesInstallation"_s);
-    for (const QString &field : {u"Datum"_s, u"Zacatek"_s})
-        if (ui::forms::FieldEditor *editor = m_mainForm->editor(field))
-            editor->setEnabled(!fixedTimes);
     // The worker chooser is the administrator's.
     m_workers->setVisible(isAdministrator());
     if (isAdministrator())

@@ -66,7 +66,8 @@ public:
     QMenu *printMenu() const { return m_printMenu; }
     QMenu *exportMenu() const { return m_exportMenu; }
     MaintenanceServiceMenu *serviceMenu() const { return m_serviceMenu; }
-    QTabWidget *detailTabs() const { return m_detailTabs; }
+    // The detail's tabs, built now when the detail has not shown yet.
+    QTabWidget *detailTabs();
     // "Editor formuláře" and the Insert key: the run-time designer.
     ui::forms::ScreenDesigner *designer() const { return m_designer; }
     ui::forms::DatasetGrid *grid() const { return masterGrid(); }
@@ -94,6 +95,8 @@ private:
     void buildList();
     void buildOutputs(QHBoxLayout *row, QWidget *bar);
     void buildDetail();
+    // The detail's rights, lock and fixed times, at every showing once built.
+    void applyDetailState();
     void applyDetailRights();
     void followLock();
     bool costsHidden() const;

@@ -44,6 +44,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace ui::forms {
@@ -97,6 +99,7 @@ RegisterWindow::RegisterWindow(kit::RegisterDeclaration declaration, core::AppCo
         page->setObjectName(m_behaviour.tab(i).name);
         new QVBoxLayout(page);
         m_pages.push_back(page);
+        m_builds.emplace_back();
         m_tabs->addTab(page,
                        QCoreApplication::translate(d.context ? d.context : qPrintable(d.formName),
                                                    m_behaviour.tab(i).caption));
@@ -111,15 +114,17 @@ RegisterWindow::RegisterWindow(kit::RegisterDeclaration declaration, core::AppCo
 
 RegisterWindow::~RegisterWindow()
 {
-    // No tab is left on the way while the pages go (m_widgets).
+    // No tab is left or built on the way while the pages go (m_widgets).
     if (m_tabs)
         m_tabs->blockSignals(true);
+    m_builds.clear();
 }
 
 void RegisterWindow::releaseWidgets()
 {
     if (m_tabs)
         m_tabs->blockSignals(true);
+    m_builds.clear();
     m_widgets.release();
 }
 
@@ -381,10 +386,38 @@ void RegisterWindow::findInList()
     });
 }
 
-QWidget *RegisterWindow::page(const QString &tabName) const
+QWidget *RegisterWindow::page(const QString &tabName)
 {
     const int index = m_behaviour.indexOfTab(tabName);
-    return index < 0 ? nullptr : m_pages[size_t(index)];
+    if (index < 0)
+        return nullptr;
+    buildPage(index);
+    return m_pages[size_t(index)];
+}
+
+void RegisterWindow::buildOnFirstShow(const QString &tabName,
+                                      std::function<void(QWidget &page)> build)
+{
+    const int index = m_behaviour.indexOfTab(tabName);
+    Q_ASSERT(index >= 0);
+    if (index >= 0)
+        m_builds[size_t(index)] = std::move(build);
+}
+
+void RegisterWindow::buildPage(int index)
+{
+    if (index < 0 || index >= int(m_builds.size()) || !m_builds[size_t(index)])
+        return;
+    // Taken first: the step may ask for its own page.
+    const std::function<void(QWidget &)> build = std::exchange(m_builds[size_t(index)], {});
+    QWidget &on = *m_pages[size_t(index)];
+    build(on);
+    // On a page already on screen the new widgets show at once, as they
+    // would have with the page, not on the event loop's next turn.
+    if (on.isVisible())
+        for (QWidget *child : on.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
 }
 
 QSplitter *RegisterWindow::splitBelowTabs(QWidget *lower)
@@ -398,6 +431,12 @@ QSplitter *RegisterWindow::splitBelowTabs(QWidget *lower)
     split->addWidget(lower);
     box->insertWidget(at, split);
     return split;
+}
+
+bool RegisterWindow::isCurrentTab(const QString &tabName) const
+{
+    const int index = m_behaviour.indexOfTab(tabName);
+    return index >= 0 && m_tabs && m_tabs->currentIndex() == index;
 }
 
 void RegisterWindow::showTab(const QString &tabName)
@@ -449,6 +488,9 @@ FieldEditor *RegisterWindow::addEditor(QWidget *page, const QString &field)
 {
     auto *editor = new FieldEditor(m_behaviour.master().field(field), m_context.prompt, page);
     editor->setObjectName(u"edt"_s + field);
+    // An editor of a tab built after the rights were applied follows them too.
+    if (!m_behaviour.fieldEditable(field))
+        editor->setEnabled(false);
     m_editors.emplace_back(editor);
     return editor;
 }
@@ -554,6 +596,9 @@ void RegisterWindow::applyOverrides(const QString &formName, const QString &swit
     const core::schema::ParamRow param(m_context.connection);
     if (!param.value(u"FormEditor"_s).toBool() || !param.value(switchField).toBool())
         return;
+    // The overrides and the form editor reach every control of the form.
+    for (int i = 0; i < int(m_pages.size()); ++i)
+        buildPage(i);
     ui::overrides::FormCaptionPass(m_context.connection, m_context.prompt)
         .SetFormCaptionName(this, formName, true, m_context.texts.language());
     // An administrator edits the screen's overrides from its list.
@@ -606,6 +651,8 @@ void RegisterWindow::applyRights()
 
 void RegisterWindow::tabChosen(int index)
 {
+    // Built before the tab opens its data, as if it had been there all along.
+    buildPage(index);
     if (m_behaviour.changeTab(index))
         return;
     const QSignalBlocker quiet(m_tabs);
@@ -627,9 +674,11 @@ void RegisterWindow::showEvent(QShowEvent *event)
         const int first = m_behaviour.declaration().firstTab;
         const QSignalBlocker quiet(m_tabs);
         m_tabs->setCurrentIndex(first);
+        buildPage(m_tabs->currentIndex());
         if (!m_behaviour.changeTab(first))
             m_behaviour.changeTab(m_tabs->currentIndex());
     }
+    buildPage(m_tabs->currentIndex());
     QDialog::showEvent(event);
 }
 

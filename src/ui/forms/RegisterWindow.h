@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,8 +46,9 @@ class TnxFilterDialog;
 // title click, and below it the position count, navigator, locate edit,
 // "Najít", filter lamp and quick filters. Shown by the window host once and
 // non-modally; shown modally it is a picker with OK. The register adds its own
-// widgets to the pages. Cursors the register makes for itself are owned here
-// and outlive every page and widget of the window.
+// widgets to the pages, or gives a tab a step that builds them when the tab
+// first shows. Cursors the register makes for itself are owned here and
+// outlive every page and widget of the window.
 class RegisterWindow : public QDialog, public core::OpenedRegister
 {
     Q_OBJECT
@@ -58,8 +60,15 @@ public:
 
     kit::RegisterBehaviour &behaviour() { return m_behaviour; }
     QTabWidget *tabs() const { return m_tabs; }
-    QWidget *page(const QString &tabName) const;
+    // A tab's page with its widgets: a tab built on first showing is built now.
+    QWidget *page(const QString &tabName);
+    // The tab's widgets are built by this step when the tab first shows, or
+    // when its page is asked for before that: an opening pays only for the
+    // tabs the user looks at. Given while the window is made, before it shows.
+    void buildOnFirstShow(const QString &tabName, std::function<void(QWidget &page)> build);
     void showTab(const QString &tabName);
+    // Whether the tab is the one shown (nothing is built to tell).
+    bool isCurrentTab(const QString &tabName) const;
     // Puts the tabs above a lower part (the detail rows' grids) in one
     // vertical splitter, "Splitter1", whose place the window's layout keeps.
     QSplitter *splitBelowTabs(QWidget *lower);
@@ -173,6 +182,8 @@ protected:
 private:
     void buildList();
     void buildDetail();
+    // Runs the tab's pending build step, if any.
+    void buildPage(int index);
     // The translation context of the declared texts.
     QByteArray textContext() const;
     void columnChosen(const QString &field, const QString &title);
@@ -183,6 +194,8 @@ private:
     kit::RegisterBehaviour m_behaviour;
     QTabWidget *m_tabs;
     std::vector<QWidget *> m_pages;
+    // The steps of the tabs not built yet, by tab.
+    std::vector<std::function<void(QWidget &)>> m_builds;
     QPointer<DatasetGrid> m_masterGrid;
     std::vector<QPointer<FieldEditor>> m_editors;
     std::vector<FieldForm *> m_detailForms;
