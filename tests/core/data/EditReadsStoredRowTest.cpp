@@ -27,10 +27,9 @@ public:
                   "BEGIN UPDATE Stroj SET Nazev = 'z triggeru' WHERE Kod = 'S2'; END"_s);
     }
 
-    // Posts a new name of a machine through the cursor.
-    static void rename(TableDataset &machines, const QString &code, const QString &name)
+    // Posts a new name of the cursor's current machine.
+    static void rename(TableDataset &machines, const QString &name)
     {
-        ASSERT_TRUE(machines.locate(u"Kod"_s, {code}));
         machines.edit();
         machines[u"Nazev"_s] = name;
         machines.post();
@@ -52,8 +51,8 @@ struct Between
     const char *name;
     // What happens after the cursor read S1 and S2 and before it edits S2.
     std::function<void(EditReadsStoredRowTest &, TableDataset &)> happen;
-    QString expected; // S2's name the edit starts from
-    bool sqliteOnly = false;
+    QString expected;         // S2's name the edit starts from
+    bool withTrigger = false; // renameS2WithS1 before the cursor reads
 };
 
 TEST_P(EditReadsStoredRowTest, AnEditStartsFromTheRowAsStoredNow)
@@ -61,8 +60,7 @@ TEST_P(EditReadsStoredRowTest, AnEditStartsFromTheRowAsStoredNow)
     const Between cases[] = {
         {"nothing", [](auto &, auto &) {}, u"Bruska"_s},
         {"the cursor's own post of another row",
-         [](auto &, TableDataset &machines) { rename(machines, u"S1"_s, u"Lis 2"_s); },
-         u"Bruska"_s},
+         [](auto &, TableDataset &machines) { rename(machines, u"Lis 2"_s); }, u"Bruska"_s},
         {"a statement of the same session",
          [](EditReadsStoredRowTest &test, auto &) {
              test.session().exec(u"UPDATE Stroj SET Nazev = 'příkazem' WHERE Kod = 'S2'"_s);
@@ -72,34 +70,38 @@ TEST_P(EditReadsStoredRowTest, AnEditStartsFromTheRowAsStoredNow)
          [](EditReadsStoredRowTest &test, auto &) {
              TableDataset other(test.session(), datatest::strojTable());
              other.open();
-             rename(other, u"S2"_s, u"druhým kurzorem"_s);
+             other.next();
+             rename(other, u"druhým kurzorem"_s);
          },
          u"druhým kurzorem"_s},
         {"another session's commit after the cursor's own post",
          [](EditReadsStoredRowTest &test, TableDataset &machines) {
-             rename(machines, u"S1"_s, u"Lis 2"_s);
+             rename(machines, u"Lis 2"_s);
              test.otherSession()->exec(u"UPDATE Stroj SET Nazev = 'jinde' WHERE Kod = 'S2'"_s);
          },
          u"jinde"_s},
         {"a trigger of the cursor's own post",
-         [](EditReadsStoredRowTest &test, TableDataset &machines) {
-             test.renameS2WithS1();
-             rename(machines, u"S1"_s, u"Lis 2"_s);
-         },
-         u"z triggeru"_s, true},
+         [](auto &, TableDataset &machines) { rename(machines, u"Lis 2"_s); }, u"z triggeru"_s,
+         true},
     };
     for (const Between &between : cases) {
         SCOPED_TRACE(between.name);
-        if (between.sqliteOnly && db().backend() != core::db::Backend::Sqlite)
+        if (between.withTrigger && db().backend() != core::db::Backend::Sqlite)
             continue;
         if (db().backend() == core::db::Backend::Sqlite)
             db().exec(u"DROP TRIGGER IF EXISTS StrojS1"_s);
+        if (between.withTrigger)
+            renameS2WithS1();
         db().exec(u"UPDATE Stroj SET Nazev = CASE Kod WHEN 'S1' THEN 'Lis' ELSE 'Bruska' END"_s);
+        // Both rows are held from the start on S1; S2 is moved to as held,
+        // not searched for again.
         TableDataset machines(db(), datatest::strojTable());
         machines.open();
         ASSERT_EQ(machines.fetchedCount(), 2);
+        ASSERT_EQ(machines[u"Kod"_s].asString(), u"S1"_s);
         between.happen(*this, machines);
-        ASSERT_TRUE(machines.locate(u"Kod"_s, {u"S2"_s}));
+        machines.next();
+        ASSERT_EQ(machines[u"Kod"_s].asString(), u"S2"_s);
         machines.edit();
         EXPECT_EQ(machines[u"Nazev"_s].asString(), between.expected);
         machines[u"Pocet"_s] = 3;
