@@ -1,6 +1,7 @@
 // The cost recalculation of maintenance records (MaintenanceCosts::
-// PrepocetNakladuUdrzby) over 1,000 records with 10 workers (two professions)
-// and 5 materials each on SQLite, one pass over all records per iteration.
+// PrepocetNakladuUdrzby) over 1,000 and 10,000 records with 10 workers (two
+// professions) and 5 materials each on SQLite, one pass over all records per
+// iteration.
 // Beside it, in the same run, its floor: the same reads and writes through
 // the SQLite C API with prepared statements (*_Raw).
 #include "ProgramDatabase.h"
@@ -26,6 +27,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -34,19 +36,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int records = 1000;
 constexpr int workersPerRecord = 10;
 constexpr int materialPerRecord = 5;
 constexpr qint64 unitsPerWhole = 10000;
 
 struct BenchDatabase
 {
+    const int records;
     QTemporaryDir dir;
     QString file = dir.filePath(u"costs.sqlite"_s);
-    db::Connection connection{u"bench"_s};
+    db::Connection connection{u"bench%1"_s.arg(records)};
     std::optional<bench::RawSqlite> raw;
 
-    BenchDatabase()
+    explicit BenchDatabase(int count)
+        : records(count)
     {
         bench::openWithTables(
             connection, file,
@@ -67,7 +70,7 @@ struct BenchDatabase
 
     static std::string machine(int record) { return "M" + std::to_string(10000 + record); }
 
-    // Records M10000..M10999 of one kind on 1 March 2024, each with the
+    // Records M10000.. of one kind on 1 March 2024, each with the
     // professions EL and ZAM (five workers each, overlapping times) and five
     // materials; written as the program writes its values.
     void fill()
@@ -108,15 +111,18 @@ struct BenchDatabase
     }
 };
 
-BenchDatabase &database()
+BenchDatabase &database(const benchmark::State &state)
 {
-    static BenchDatabase instance;
-    return instance;
+    static std::map<int, std::unique_ptr<BenchDatabase>> made;
+    std::unique_ptr<BenchDatabase> &instance = made[int(state.range(0))];
+    if (!instance)
+        instance = std::make_unique<BenchDatabase>(int(state.range(0)));
+    return *instance;
 }
 
 void BM_PrepocetNakladuUdrzby(benchmark::State &state)
 {
-    BenchDatabase &bench = database();
+    BenchDatabase &bench = database(state);
     FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
     ScriptedPrompt prompt;
     data::DataModules dataModules(data::DataContext{
@@ -135,6 +141,7 @@ void BM_PrepocetNakladuUdrzby(benchmark::State &state)
     }
     if (!prompt.texts().isEmpty())
         state.SkipWithError(prompt.texts().join(u' ').toStdString().c_str());
+    state.counters["records"] = double(bench.records);
 }
 
 // The same work by hand: per record its workers with their register rates,
@@ -142,7 +149,7 @@ void BM_PrepocetNakladuUdrzby(benchmark::State &state)
 // professions and the record written, one transaction a record.
 void BM_PrepocetNakladuUdrzby_Raw(benchmark::State &state)
 {
-    BenchDatabase &bench = database();
+    BenchDatabase &bench = database(state);
     sqlite3_stmt *keys = bench.raw->prepare("SELECT \"EvidCisloStroje\" FROM \"Udrzby\"");
     sqlite3_stmt *workers = bench.raw->prepare(
         "SELECT w.\"KodProfs\", w.\"Hodiny\", w.\"HodSazba\", w.\"Pripl\", p.\"HodSazba\", "
@@ -219,10 +226,19 @@ void BM_PrepocetNakladuUdrzby_Raw(benchmark::State &state)
     }
     for (sqlite3_stmt *statement : {keys, workers, material, invoices, profession, record})
         sqlite3_finalize(statement);
+    state.counters["records"] = double(bench.records);
 }
 
-BENCHMARK(BM_PrepocetNakladuUdrzby)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PrepocetNakladuUdrzby_Raw)->Unit(benchmark::kMillisecond)->Iterations(2);
+// Each size beside its floor, so the ratio of a size is taken in the same minute.
+void sizes(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->Iterations(2);
+}
+
+BENCHMARK(BM_PrepocetNakladuUdrzby)->Arg(1000)->Apply(sizes);
+BENCHMARK(BM_PrepocetNakladuUdrzby_Raw)->Arg(1000)->Apply(sizes);
+BENCHMARK(BM_PrepocetNakladuUdrzby)->Arg(10000)->Apply(sizes);
+BENCHMARK(BM_PrepocetNakladuUdrzby_Raw)->Arg(10000)->Apply(sizes);
 
 } // namespace
 

@@ -129,6 +129,9 @@ void TableDataset::setIndexFieldNames(const QString &fields)
 void TableDataset::applyOrder(std::vector<schema::IndexKeyField> keys)
 {
     m_order = std::move(keys);
+    m_orderColumns.clear();
+    m_orderBy[0].clear();
+    m_orderBy[1].clear();
     m_rangeStart.clear();
     m_rangeEnd.clear();
     makeReadList();
@@ -189,16 +192,16 @@ std::vector<filter::SqlCondition> TableDataset::conditions() const
             parts.push_back({QStringLiteral("1 = 0"), {}}); // no master record: no detail rows
             continue;
         }
-        bind(keyColumn(m_order[size_t(i)]) + QStringLiteral(" = ?"), f, masterValues()[i]);
+        bind(orderColumns()[i] + QStringLiteral(" = ?"), f, masterValues()[i]);
     }
     for (qsizetype i = 0; i < m_rangeStart.size(); ++i)
         if (!m_rangeStart[i].isNull())
-            bind(keyColumn(m_order[size_t(i)]) + QStringLiteral(" >= ?"),
-                 field(m_order[size_t(i)].field), m_rangeStart[i]);
+            bind(orderColumns()[i] + QStringLiteral(" >= ?"), field(m_order[size_t(i)].field),
+                 m_rangeStart[i]);
     for (qsizetype i = 0; i < m_rangeEnd.size(); ++i)
         if (!m_rangeEnd[i].isNull())
-            bind(keyColumn(m_order[size_t(i)]) + QStringLiteral(" <= ?"),
-                 field(m_order[size_t(i)].field), m_rangeEnd[i]);
+            bind(orderColumns()[i] + QStringLiteral(" <= ?"), field(m_order[size_t(i)].field),
+                 m_rangeEnd[i]);
     if (const FilterExpression *filter = filterExpression())
         parts.push_back({u'(' + filter->sql() + u')', filter->values()});
     return parts;
@@ -223,7 +226,7 @@ std::vector<filter::SqlCondition> TableDataset::beyondRanges(const Row &row, boo
         filter::SqlCondition same = equal[i];
         const QString test = value.isNull()
             ? m_connection.dialect().identifier(f.name()) + QStringLiteral(" IS NULL")
-            : keyColumn(m_order[i]) + QStringLiteral(" = ?");
+            : orderColumns()[qsizetype(i)] + QStringLiteral(" = ?");
         same.sql += (same.sql.isEmpty() ? QString() : QStringLiteral(" AND ")) + test;
         if (!value.isNull())
             same.values.append(toSqlValue(f, value));
@@ -254,9 +257,10 @@ std::vector<filter::SqlCondition> TableDataset::beyondRanges(const Row &row, boo
             continue;
         }
         const bool greater = after != key.descending;
-        ranges.push_back(within(
-            equal[i], keyColumn(key) + (greater ? QStringLiteral(" > ?") : QStringLiteral(" < ?")),
-            {toSqlValue(f, value)}));
+        ranges.push_back(within(equal[i],
+                                orderColumns()[qsizetype(i)]
+                                    + (greater ? QStringLiteral(" > ?") : QStringLiteral(" < ?")),
+                                {toSqlValue(f, value)}));
         if (nullsBeyond)
             ranges.push_back(within(equal[i], plain + QStringLiteral(" IS NULL"), {}));
     }
@@ -272,24 +276,40 @@ std::vector<filter::SqlCondition> TableDataset::keyEquals(const QVariantList &ke
             parts.push_back(
                 {m_connection.dialect().identifier(f.name()) + QStringLiteral(" IS NULL"), {}});
         else
-            parts.push_back({keyColumn(m_order[size_t(i)]) + QStringLiteral(" = ?"),
-                             {toSqlValue(f, f.convert(key[i]))}});
+            parts.push_back(
+                {orderColumns()[i] + QStringLiteral(" = ?"), {toSqlValue(f, f.convert(key[i]))}});
     }
     return parts;
 }
 
+const QStringList &TableDataset::orderColumns() const
+{
+    if (m_orderColumns.size() != qsizetype(m_order.size())) {
+        m_orderColumns.clear();
+        for (const schema::IndexKeyField &key : m_order)
+            m_orderColumns.append(keyColumn(key));
+    }
+    return m_orderColumns;
+}
+
 QString TableDataset::orderBy(bool reversed) const
 {
+    QString &text = m_orderBy[reversed ? 1 : 0];
+    if (!text.isEmpty())
+        return text;
     QStringList keys;
-    for (const schema::IndexKeyField &key : m_order)
+    for (size_t i = 0; i < m_order.size(); ++i) {
+        const schema::IndexKeyField &key = m_order[i];
         keys.append(
-            keyColumn(key)
+            orderColumns()[qsizetype(i)]
             + ((key.descending != reversed) ? QStringLiteral(" DESC") : QStringLiteral(" ASC"))
             + ((key.nullsLast != reversed) ? QStringLiteral(" NULLS LAST")
                                            : QStringLiteral(" NULLS FIRST")));
+    }
     keys.append(schema::sqlnames::rowId
                 + (reversed ? QStringLiteral(" DESC") : QStringLiteral(" ASC")));
-    return QStringLiteral(" ORDER BY ") + keys.join(QStringLiteral(", "));
+    text = QStringLiteral(" ORDER BY ") + keys.join(QStringLiteral(", "));
+    return text;
 }
 
 namespace {
@@ -396,6 +416,7 @@ void TableDataset::openCursor() { }
 void TableDataset::readingStore()
 {
     m_readStamp = m_connection.tableStamp(m_table.name);
+    m_heldStamp = m_readStamp;
 }
 
 bool TableDataset::storeUnchanged() const
@@ -632,7 +653,25 @@ Row TableDataset::writeUpdate(const Row &old, Row row)
     }
     if (columns.isEmpty())
         return row;
-    return rowFromStore(m_writer.update(old.identity.value(0), columns, values));
+    const std::optional<db::TableStamp> before =
+        m_heldStamp ? m_connection.tableStamp(m_table.name) : std::nullopt;
+    Row stored = rowFromStore(m_writer.update(old.identity.value(0), columns, values));
+    followOwnUpdate(before);
+    return stored;
+}
+
+void TableDataset::followOwnUpdate(const std::optional<db::TableStamp> &before)
+{
+    if (!m_heldStamp || before != m_heldStamp) {
+        m_heldStamp.reset();
+        return;
+    }
+    // A trigger that wrote the table, this row again included, counts as a
+    // write of its own.
+    db::TableStamp oneRowMore = *before;
+    ++oneRowMore.writes;
+    const std::optional<db::TableStamp> after = m_connection.tableStamp(m_table.name);
+    m_heldStamp = after == oneRowMore ? after : std::nullopt;
 }
 
 void TableDataset::writeDelete(const Row &row)
@@ -648,7 +687,10 @@ void TableDataset::lockRow(Row &row)
     checkWholeRows();
     m_lock.acquire(m_table.name, row.identity);
     try {
-        // Edit what is stored now, not what was read a while ago.
+        // Edit what is stored now, not what was read a while ago: the row is
+        // read again unless nothing can have written the table since.
+        if (m_heldStamp && m_connection.tableStamp(m_table.name) == m_heldStamp)
+            return;
         const QVariantList stored = m_writer.read(row.identity.value(0));
         if (stored.isEmpty())
             throw db::DbError(

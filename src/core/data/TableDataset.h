@@ -106,6 +106,8 @@ private:
     // Rows equal to the key on the leading order fields.
     std::vector<filter::SqlCondition> keyEquals(const QVariantList &key) const;
     QString orderBy(bool reversed = false) const;
+    // keyColumn of each order field.
+    const QStringList &orderColumns() const;
     std::vector<Row> select(const std::vector<filter::SqlCondition> &where, const QString &order,
                             int limit) const;
     std::optional<Row> firstRow(const std::vector<filter::SqlCondition> &where) const;
@@ -114,6 +116,9 @@ private:
     void reorder();
     void checkWholeRows() const;
     void makeReadList();
+    // After an update of one row through this cursor: the held rows are still
+    // as stored when the table's stamp moved by that one row alone.
+    void followOwnUpdate(const std::optional<db::TableStamp> &before);
 
     db::Connection &m_connection;
     const schema::TableDef &m_table;
@@ -121,8 +126,14 @@ private:
     RowLock m_lock;
     // The table's stamp when it was last read from the start.
     std::optional<db::TableStamp> m_readStamp;
+    // A stamp at which every row held was as stored: the read's, moved on by
+    // this cursor's own updates while they wrote nothing else to the table.
+    std::optional<db::TableStamp> m_heldStamp;
     QString m_indexName;
     std::vector<schema::IndexKeyField> m_order;
+    // The order's texts of every statement, made on first use.
+    mutable QStringList m_orderColumns;
+    mutable QString m_orderBy[2]; // forwards, backwards
     QVariantList m_rangeStart;
     QVariantList m_rangeEnd;
     QStringList m_readFields;

@@ -102,33 +102,17 @@ void MaintenanceCostBatch::readRecords(const QVariantList &identities, QHash<qin
 
 void MaintenanceCostBatch::readWorkers(const QVariantList &identities, QHash<qint64, Record> &found)
 {
-    // The record's workers as DM2.tblUdrzbyPrac2 selects them, with the
-    // register's rate as its look-up finds it.
+    // The record's workers as DM2.tblUdrzbyPrac2 selects them.
     const data::TableDataset &cursor = m_modules.get<TDM2>().tblUdrzbyPrac2;
-    const data::Field &day = cursor.field(u"Datum"_s);
-    const data::Field &from = cursor.field(u"CasOd"_s);
-    const data::Field &to = cursor.field(u"CasDo"_s);
     const auto rows = m_modules.get<TDM>().context().connection.select(
-        u"SELECT u.%1, w.%1, w.KodProfs, w.Hodiny, w.HodSazba, (SELECT p.HodSazba FROM "
-        u"Pracovnici p WHERE %2 = w.OsobniCislo), w.Pripl, w.Datum, w.CasOd, w.CasDo "
-        u"FROM %3 u JOIN UdrzbyPrac w ON %4 WHERE u.%1"_s.arg(
-            schema::sqlnames::rowId,
-            schema::keyColumn(u"Pracovnici"_s, u"byOsobniCislo"_s, 0, u"p"_s), id(records),
+        u"SELECT u.%1, %2 FROM %3 u JOIN UdrzbyPrac w ON %4 WHERE u.%1"_s.arg(
+            schema::sqlnames::rowId, MaintenanceCosts::workerColumns(), id(records),
             rowsOfRecord(u"UdrzbyPrac"_s, u"byCasOd"_s, u"w"_s))
             + inList(identities.size()),
         identities);
-    while (rows->next()) {
-        MaintenanceCosts::Worker &worker =
-            found[rows->value(0).toLongLong()].workers.emplace_back();
-        worker.id = rows->value(1).toLongLong();
-        worker.profession = rows->value(2).toString();
-        worker.hours = rows->value(3).toDouble();
-        worker.ownRate = Money::fromSqlValue(rows->value(4));
-        worker.registerRate = Money::fromSqlValue(rows->value(5));
-        worker.surcharge = !rows->value(6).toString().isEmpty();
-        worker.interval = {read(day, rows->value(7)).toDateTime(),
-                           read(from, rows->value(8)).toTime(), read(to, rows->value(9)).toTime()};
-    }
+    while (rows->next())
+        found[rows->value(0).toLongLong()].workers.push_back(
+            MaintenanceCosts::workerFrom(*rows, 1, cursor));
 }
 
 void MaintenanceCostBatch::readProfessions(const QVariantList &identities,

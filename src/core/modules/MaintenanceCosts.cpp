@@ -7,13 +7,19 @@
 #include "core/data/Collator.h"
 #include "core/data/DataModules.h"
 #include "core/data/MemDataset.h"
+#include "core/data/SqlValue.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/tdm2/CursorUse.h"
 #include "core/db/SaveScope.h"
+#include "core/schema/SqlNames.h"
 #include "core/schema/TableDef.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "core/services/Money.h"
 
 #include <algorithm>
@@ -116,34 +122,61 @@ void MaintenanceCosts::MergeUdrzbyPracTimes()
     core::data::writeFields(record, {{u"SumaClovHod2"_s, elapsed}});
 }
 
+QString MaintenanceCosts::workerColumns()
+{
+    // The register's rate as DM2.tblUdrzbyPrac2's look-up finds it.
+    return u"w.%1, w.KodProfs, w.Hodiny, w.HodSazba, (SELECT p.HodSazba FROM Pracovnici p WHERE "
+           u"%2 = w.OsobniCislo), w.Pripl, w.Datum, w.CasOd, w.CasDo"_s.arg(
+               schema::sqlnames::rowId,
+               schema::keyColumn(u"Pracovnici"_s, u"byOsobniCislo"_s, 0, u"p"_s));
+}
+
+MaintenanceCosts::Worker MaintenanceCosts::workerFrom(const db::ResultRows &rows, int from,
+                                                      const data::TableDataset &cursor)
+{
+    const auto read = [&](const QString &name, int column) {
+        return data::fromSqlValue(cursor.field(name), rows.value(from + column));
+    };
+    Worker worker;
+    worker.id = rows.value(from).toLongLong();
+    worker.profession = rows.value(from + 1).toString();
+    worker.hours = rows.value(from + 2).toDouble();
+    worker.ownRate = Money::fromSqlValue(rows.value(from + 3));
+    worker.registerRate = Money::fromSqlValue(rows.value(from + 4));
+    worker.surcharge = !rows.value(from + 5).toString().isEmpty();
+    worker.interval = {read(u"Datum"_s, 6).toDateTime(), read(u"CasOd"_s, 7).toTime(),
+                       read(u"CasDo"_s, 8).toTime()};
+    return worker;
+}
+
 std::vector<MaintenanceCosts::Worker> MaintenanceCosts::readWorkers()
 {
-    data::TableDataset &rows = m_modules.get<TDM2>().tblUdrzbyPrac2;
-    if (rows.isActive())
-        rows.refresh();
-    else
-        rows.open();
-    // Found by name once, not on every row.
-    const data::Field &profession = rows[u"KodProfs"_s];
-    const data::Field &hours = rows[u"Hodiny"_s];
-    const data::Field &ownRate = rows[u"HodSazba"_s];
-    const data::Field &registerRate = rows[u"HodSazbaLookUp"_s];
-    const data::Field &surcharge = rows[u"Pripl"_s];
-    const data::Field &day = rows[u"Datum"_s];
-    const data::Field &from = rows[u"CasOd"_s];
-    const data::Field &to = rows[u"CasDo"_s];
-    std::vector<Worker> workers;
-    for (rows.first(); !rows.eof(); rows.next()) {
-        Worker &worker = workers.emplace_back();
-        worker.id = rows.bookmark().identity.value(0).toLongLong();
-        worker.profession = profession.asString();
-        worker.hours = hours.asFloat();
-        worker.ownRate = ownRate.asMoney();
-        worker.registerRate = registerRate.asMoney();
-        worker.surcharge = !surcharge.asString().isEmpty();
-        worker.interval = {day.asDateTime(), from.asTime(), to.asTime()};
+    // The rows DM2.tblUdrzbyPrac2 would hold for the record (its link: the
+    // record's key on the first fields of its index), read by one statement
+    // with the columns the totals use: rows just stored through other cursors
+    // count.
+    static const QString recordKey[] = {u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s};
+    const data::TableDataset &cursor = m_modules.get<TDM2>().tblUdrzbyPrac2;
+    const data::TableDataset &record = m_modules.get<TDM>().fftUdrzbyAll;
+    const schema::IndexDef &index = *cursor.table().index(cursor.indexName());
+    if (m_workersSql.isEmpty()) {
+        QStringList conditions;
+        for (int i = 0; i < 3; ++i)
+            conditions.append(schema::keyEquals(u"UdrzbyPrac"_s, index.name, i, u"w"_s));
+        m_workersSql = u"SELECT "_s + workerColumns() + u" FROM UdrzbyPrac w WHERE "_s
+            + conditions.join(u" AND "_s);
     }
-    rows.close();
+    if (!record.isActive() || (record.isEmpty() && !record.isEditing()))
+        return {};
+    QVariantList key;
+    for (int i = 0; i < 3; ++i) {
+        const data::Field &field = cursor.field(index.fields[size_t(i)].field);
+        key.append(data::toSqlValue(field, field.convert(record.field(recordKey[i]).value())));
+    }
+    std::vector<Worker> workers;
+    const auto rows = m_modules.get<TDM>().context().connection.select(m_workersSql, key);
+    while (rows->next())
+        workers.push_back(workerFrom(*rows, 0, cursor));
     return workers;
 }
 

@@ -12,7 +12,12 @@
 namespace core::data {
 class Collator;
 class DataModules;
+class TableDataset;
 } // namespace core::data
+
+namespace core::db {
+class ResultRows;
+}
 
 namespace core::modules {
 
@@ -76,6 +81,12 @@ public:
     ProfessionTotal professionTotal(const std::vector<Worker> &workers, const QString &code);
     // The hours the merged intervals of the workers with hours cover.
     static double elapsedHours(const std::vector<Worker> &workers);
+    // The select list of a worker row as the totals read it, the rows of
+    // UdrzbyPrac aliased w; workerFrom reads it from the column from on, each
+    // value in the type of the field of cursor (a cursor on UdrzbyPrac).
+    static QString workerColumns();
+    static Worker workerFrom(const db::ResultRows &rows, int from,
+                             const data::TableDataset &cursor);
 
 private:
     struct Totals;
@@ -95,6 +106,7 @@ private:
 
     data::DataModules &m_modules;
     std::unique_ptr<data::Collator> m_professionCodes;
+    QString m_workersSql; // made on first use
 };
 
 } // namespace core::modules

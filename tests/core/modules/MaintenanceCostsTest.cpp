@@ -187,6 +187,29 @@ TEST_P(MaintenanceCostsTest, AWorkersProfessionCodeMatchesItsRowRegardlessOfCase
     EXPECT_DOUBLE_EQ(recordHours(u"SumaClovHod"_s), 12);
 }
 
+TEST_P(MaintenanceCostsTest, OnlyTheRecordsOwnWorkersCount)
+{
+    // Rows of the neighbouring records: another kind, another PC, another machine.
+    for (const QVariantMap &key :
+         {QVariantMap{{u"IDprof"_s, u"Revize"_s}}, QVariantMap{{u"ProfPC"_s, 2}},
+          QVariantMap{{u"IDstroje"_s, u"M10"_s}}}) {
+        QVariantMap row = recordRow({{u"KodProfs"_s, u"EL"_s},
+                                     {u"OsobniCislo"_s, 10},
+                                     {u"Datum"_s, recordDate},
+                                     {u"CasOd"_s, QTime(1, 0)},
+                                     {u"CasDo"_s, QTime(3, 0)},
+                                     {u"Hodiny"_s, 2}});
+        row.insert(key);
+        insertRow(u"UdrzbyPrac"_s, row);
+    }
+    costs->PrepocetNakladuUdrzby();
+    EXPECT_EQ(prompt.texts(), QStringList());
+    EXPECT_EQ(record(u"IntNaklady"_s), u"1622.7060"_s);
+    EXPECT_DOUBLE_EQ(recordHours(u"SumaClovHod"_s), 11);
+    EXPECT_DOUBLE_EQ(recordHours(u"SumaClovHod2"_s), 10.5);
+    EXPECT_EQ(profession(u"EL"_s), std::pair(8.0, 3));
+}
+
 TEST_P(MaintenanceCostsTest, AWorkerBeingTypedInIsStoredAndCounted)
 {
     dm2->fftUdrzbyProfs.open();

@@ -1,0 +1,117 @@
+#include "DatabaseTest.h"
+#include "FixtureTables.h"
+
+#include "core/data/TableDataset.h"
+
+#include <functional>
+
+using namespace core::data;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An edit starts from the row as stored at that moment, whatever wrote it
+// since the cursor read it; a cursor that wrote only its own rows since
+// needs no second look at them.
+class EditReadsStoredRowTest : public testsupport::DatabaseTest
+{
+public:
+    // What the cases do between the read and the edit.
+    core::db::Connection &session() { return db(); }
+    std::unique_ptr<core::db::Connection> otherSession() const { return openSecond(); }
+    // A trigger of SQLite, which alone skips the second look (it counts the
+    // writes of each table): a rename of S1 renames S2 too.
+    void renameS2WithS1()
+    {
+        db().exec(u"CREATE TRIGGER StrojS1 AFTER UPDATE OF Nazev ON Stroj WHEN NEW.Kod = 'S1' "
+                  "BEGIN UPDATE Stroj SET Nazev = 'z triggeru' WHERE Kod = 'S2'; END"_s);
+    }
+
+    // Posts a new name of the cursor's current machine.
+    static void rename(TableDataset &machines, const QString &name)
+    {
+        machines.edit();
+        machines[u"Nazev"_s] = name;
+        machines.post();
+    }
+
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        if (IsSkipped())
+            return;
+        datatest::createTables(db(), {&datatest::strojTable()});
+        db().exec(u"INSERT INTO Stroj (Kod, Nazev) VALUES ('S1', 'Lis'), ('S2', 'Bruska')"_s);
+    }
+};
+
+struct Between
+{
+    const char *name;
+    // What happens after the cursor read S1 and S2 and before it edits S2.
+    std::function<void(EditReadsStoredRowTest &, TableDataset &)> happen;
+    QString expected;         // S2's name the edit starts from
+    bool withTrigger = false; // renameS2WithS1 before the cursor reads
+};
+
+TEST_P(EditReadsStoredRowTest, AnEditStartsFromTheRowAsStoredNow)
+{
+    const Between cases[] = {
+        {"nothing", [](auto &, auto &) {}, u"Bruska"_s},
+        {"the cursor's own post of another row",
+         [](auto &, TableDataset &machines) { rename(machines, u"Lis 2"_s); }, u"Bruska"_s},
+        {"a statement of the same session",
+         [](EditReadsStoredRowTest &test, auto &) {
+             test.session().exec(u"UPDATE Stroj SET Nazev = 'příkazem' WHERE Kod = 'S2'"_s);
+         },
+         u"příkazem"_s},
+        {"another cursor of the same session",
+         [](EditReadsStoredRowTest &test, auto &) {
+             TableDataset other(test.session(), datatest::strojTable());
+             other.open();
+             other.next();
+             rename(other, u"druhým kurzorem"_s);
+         },
+         u"druhým kurzorem"_s},
+        {"another session's commit after the cursor's own post",
+         [](EditReadsStoredRowTest &test, TableDataset &machines) {
+             rename(machines, u"Lis 2"_s);
+             test.otherSession()->exec(u"UPDATE Stroj SET Nazev = 'jinde' WHERE Kod = 'S2'"_s);
+         },
+         u"jinde"_s},
+        {"a trigger of the cursor's own post",
+         [](auto &, TableDataset &machines) { rename(machines, u"Lis 2"_s); }, u"z triggeru"_s,
+         true},
+    };
+    for (const Between &between : cases) {
+        SCOPED_TRACE(between.name);
+        if (between.withTrigger && db().backend() != core::db::Backend::Sqlite)
+            continue;
+        if (db().backend() == core::db::Backend::Sqlite)
+            db().exec(u"DROP TRIGGER IF EXISTS StrojS1"_s);
+        if (between.withTrigger)
+            renameS2WithS1();
+        db().exec(u"UPDATE Stroj SET Nazev = CASE Kod WHEN 'S1' THEN 'Lis' ELSE 'Bruska' END"_s);
+        // Both rows are held from the start on S1; S2 is moved to as held,
+        // not searched for again.
+        TableDataset machines(db(), datatest::strojTable());
+        machines.open();
+        ASSERT_EQ(machines.fetchedCount(), 2);
+        ASSERT_EQ(machines[u"Kod"_s].asString(), u"S1"_s);
+        between.happen(*this, machines);
+        machines.next();
+        ASSERT_EQ(machines[u"Kod"_s].asString(), u"S2"_s);
+        machines.edit();
+        EXPECT_EQ(machines[u"Nazev"_s].asString(), between.expected);
+        machines[u"Pocet"_s] = 3;
+        machines.post();
+        EXPECT_EQ(db().scalar(u"SELECT Nazev FROM Stroj WHERE Kod = 'S2'"_s).toString(),
+                  between.expected)
+            << "the post keeps what the edit started from";
+    }
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(EditReadsStoredRowTest);
+
+} // namespace
