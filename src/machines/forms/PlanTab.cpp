@@ -23,6 +23,7 @@
 #include "machines/plan/PlanDateUnfix.h"
 #include "maintenance/EntryFlags.h"
 #include "maintenance/kinds/KindPickerRequest.h"
+#include "maintenance/kinds/KindRegisterDeclaration.h"
 #include "maintenance/planning/PlanRunStart.h"
 #include "maintenance/planning/PlanningRun.h"
 #include "shell/Shell.h"
@@ -626,7 +627,7 @@ void PlanTab::btnSolvanesopClick()
     request.current = p[u"DruhUdrzby"_s].asString();
     request.typeReadOnly = true;
     request.hideCopy = true;
-    request.tab = u"tabDokumenty"_s;
+    request.tab = maintenance::kinds::KindTabs::Documents;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         m_shell.screens.open(u"TfrmStupneUdrzby"_s, request.toArgument());
     });

@@ -31,6 +31,7 @@
 #include "core/filter/LiteralReader.h"
 #include "core/login/UserFlags.h"
 #include "maintenance/kinds/KindPickerRequest.h"
+#include "maintenance/kinds/KindRegisterDeclaration.h"
 #include "maintenance/planview/PlanListColours.h"
 #include "maintenance/planview/PlanListTotals.h"
 #include "maintenance/planview/PlanViewDeclaration.h"
@@ -1171,7 +1172,7 @@ void TfrmPlan::btnSolvanesopClick()
     request.current = plan[u"DruhUdrzby"_s].asString();
     request.typeReadOnly = true;
     request.hideCopy = true;
-    request.tab = u"tabDokumenty"_s;
+    request.tab = maintenance::kinds::KindTabs::Documents;
     core::data::runShowingErrors(&context().prompt, [&] {
         m_shell.screens.open(u"TfrmStupneUdrzby"_s, request.toArgument());
     });

@@ -244,7 +244,7 @@ TfrmStupneUdrzby::~TfrmStupneUdrzby() = default;
 
 ui::forms::DocumentsTab *TfrmStupneUdrzby::documentsTab()
 {
-    page(u"tabDokumenty"_s);
+    page(kinds::KindTabs::Documents);
     return m_documents;
 }
 
@@ -334,7 +334,7 @@ void TfrmStupneUdrzby::buildTabs(core::services::DesktopOpener &opener)
     buildOnFirstShow(u"tabSpravci"_s, [this, host](QWidget &on) {
         host(on, new KindUsersTab(context(), m_screens, KindUsersTab::List::Administrators, &on));
     });
-    buildOnFirstShow(u"tabDokumenty"_s, [this, host, &opener](QWidget &on) {
+    buildOnFirstShow(kinds::KindTabs::Documents, [this, host, &opener](QWidget &on) {
         m_documents =
             new ui::forms::DocumentsTab(context(), opener, kindDocumentsOwner(context()), &on);
         host(on, m_documents);

@@ -66,8 +66,6 @@ core::modules::TDM2 &tdm2(core::AppContext &context)
     return ui::forms::dataModules(context).get<core::modules::TDM2>();
 }
 
-const QString listTab = QStringLiteral("TabSeznam");
-const QString detailTab = QStringLiteral("TabDetail");
 constexpr const char *trContext = "maintenance::TfrmUdrzby";
 
 // The main tab's fields.
@@ -151,7 +149,7 @@ TfrmUdrzby::TfrmUdrzby(core::AppContext &context, shell::Shell &shell, QWidget *
 
     buildList();
     // The record's detail is built when first shown: most openings only list.
-    buildOnFirstShow(detailTab, [this](QWidget &) {
+    buildOnFirstShow(Tabs::Detail, [this](QWidget &) {
         buildDetail();
         applyDetailState();
     });
@@ -161,7 +159,7 @@ TfrmUdrzby::TfrmUdrzby(core::AppContext &context, shell::Shell &shell, QWidget *
         new ui::forms::ScreenDesigner(*this, context,
                                       {.formName = u"frmUdrzby"_s,
                                        .switchField = u"feUdrzby"_s,
-                                       .listPage = listTab,
+                                       .listPage = Tabs::List,
                                        .list = grid(),
                                        .administrator = [this] { return isAdministrator(); }});
 
@@ -188,7 +186,7 @@ TfrmUdrzby::~TfrmUdrzby()
 
 void TfrmUdrzby::buildList()
 {
-    QWidget *page = this->page(listTab);
+    QWidget *page = this->page(Tabs::List);
     auto *strip = new QLabel(tr("Provedené údržby"), page);
     strip->setObjectName(u"LMDDockLabel1"_s);
     strip->installEventFilter(this);
@@ -225,7 +223,8 @@ void TfrmUdrzby::buildList()
             return {};
         return style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16);
     });
-    connect(list, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] { showTab(detailTab); });
+    connect(list, &ui::forms::DatasetGrid::rowDoubleClicked, this,
+            [this] { showTab(Tabs::Detail); });
     connect(list, &ui::forms::TSMDBGrid::filterRequested, this, [this] {
         if (!m_oneRecord)
             filterClicked();
@@ -449,7 +448,7 @@ void TfrmUdrzby::hideCosts()
 
 void TfrmUdrzby::buildDetail()
 {
-    QWidget *page = this->page(detailTab);
+    QWidget *page = this->page(Tabs::Detail);
     core::data::TableDataset &record = tdm(context()).fftUdrzbyAll;
     auto *header = new ui::forms::FieldForm(
         record,
@@ -507,7 +506,7 @@ void TfrmUdrzby::buildDetail()
 
 QTabWidget *TfrmUdrzby::detailTabs()
 {
-    page(detailTab);
+    page(Tabs::Detail);
     return m_detailTabs;
 }
 
@@ -688,7 +687,7 @@ void TfrmUdrzby::opened(const core::ScreenCall &call)
         m_reportFilter = filter()->lit();
     }
     if (key.size() >= 3 && standOn(key[0], key[1], key[2]))
-        showTab(detailTab);
+        showTab(Tabs::Detail);
 }
 
 void TfrmUdrzby::lockToRecord(bool locked)

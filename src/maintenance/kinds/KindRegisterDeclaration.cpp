@@ -40,7 +40,7 @@ ui::kit::RegisterDeclaration kindRegisterDeclaration(core::data::DataModules &mo
             .caption = QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Právo")},
         Tab{.name = u"tabSpravci"_s,
             .caption = QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Správci")},
-        Tab{.name = u"tabDokumenty"_s,
+        Tab{.name = KindTabs::Documents,
             .caption = QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Dokumenty")},
     };
     d.askedOnClose = {&dm2.fftStupneUdrzbyPrac, &dm2.fftStupneUdrzbyMat};

@@ -14,6 +14,7 @@ namespace maintenance::kinds {
 struct KindTabs
 {
     static inline const QString Machines = QStringLiteral("TabSheet4");
+    static inline const QString Documents = QStringLiteral("tabDokumenty");
 };
 
 // The maintenance kinds register on the register piece: the kinds of
