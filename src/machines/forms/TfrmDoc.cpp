@@ -56,10 +56,10 @@ enum Tab { Plant = 0, Machines = 1, Overview = 2 };
 
 // The tabs, in the order of `Tab`.
 const ui::kit::RegisterTab documentTabs[] = {
-    {.name = u"TabSheet1"_s, .caption = QT_TRANSLATE_NOOP("machines::TfrmDoc", "Dokumenty")},
-    {.name = u"TabSheet2"_s,
+    {.name = TfrmDoc::plantTab, .caption = QT_TRANSLATE_NOOP("machines::TfrmDoc", "Dokumenty")},
+    {.name = TfrmDoc::machinesTab,
      .caption = QT_TRANSLATE_NOOP("machines::TfrmDoc", "Dokumenty - STROJE")},
-    {.name = u"TabSheet3"_s,
+    {.name = TfrmDoc::overviewTab,
      .caption = QT_TRANSLATE_NOOP("machines::TfrmDoc", "Dokumenty (STROJE, HLASENI, UDRZBY)")},
 };
 

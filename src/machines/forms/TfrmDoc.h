@@ -43,6 +43,11 @@ class TfrmDoc : public QDialog
     Q_OBJECT
 
 public:
+    // The page names of its tabs ("Dokumenty", "Dokumenty - STROJE", the overview).
+    static inline const QString plantTab = QStringLiteral("TabSheet1");
+    static inline const QString machinesTab = QStringLiteral("TabSheet2");
+    static inline const QString overviewTab = QStringLiteral("TabSheet3");
+
     // What the opener asks for: the overview, standing on a machine's document.
     struct Request
     {
