@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-#include "core/modules/tdmdiag/MachineRegisterView.h"
 #include "machines/HierarchyMove.h"
 #include "machines/MachineNumbering.h"
 #include "machines/RepairKindCleanup.h"
@@ -41,9 +40,7 @@ class SupplementsTab;
 // declared on the register piece of the screen kit. It numbers new machines
 // of an automatic numbering group for the machine rules while it exists, and
 // tells the downtime rules whether it shows a whole subtree.
-class TfrmStroje : public ui::forms::RegisterWindow,
-                   public core::modules::tdmdiag::MachineRegisterView,
-                   public MachineTreeSide
+class TfrmStroje : public ui::forms::RegisterWindow, public MachineTreeSide
 {
     Q_OBJECT
 
