@@ -4,7 +4,8 @@
 // its record, rows, cost totals and report step in one call; beside the
 // floor of the same run, the same save rule run on the database itself.
 // Second argument 1: the same repair with two photos and a voice note of
-// about 1 MiB each, each sent ahead of the save in a request of its own.
+// about 1 MiB each, each sent ahead of the save in a request of its own,
+// its bytes after the call's JSON.
 #include "ServedBenchDatabase.h"
 
 #include "handheld/maintenance/entry/EntryState.h"
@@ -106,23 +107,21 @@ void BM_RepairSaveOverService(benchmark::State &state)
     if (!b)
         return;
     EntryState e = entry();
-    QList<QJsonObject> sent;
+    QList<handheld::maintenance::EntryItem> sent;
     if (attached) {
-        for (const auto &item : items()) {
-            sent.append({{u"kind"_s, item.kind},
-                         {u"name"_s, item.fileName},
-                         {u"data"_s, QString::fromLatin1(item.bytes.toBase64())}});
+        sent = items();
+        for (const auto &item : std::as_const(sent))
             e.items.append({item.kind, {}, {}});
-        }
         e.photos = {u"IMG_1.png"_s, u"IMG_2.png"_s};
         e.voiceFile = u"Pocketa_Voice_Udr.wav"_s;
     }
     const QJsonObject body = handheld::maintenance::SaveRequest::toJson(e);
     const int before = b->device->requestCount();
     for (auto _ : state) {
-        for (const QJsonObject &item : sent)
+        // As the device sends them: the file's bytes after the call's JSON.
+        for (const auto &item : std::as_const(sent))
             b->device->call(QString::fromLatin1(handheld::maintenance::SaveRequest::itemCall),
-                            item);
+                            {{u"kind"_s, item.kind}, {u"name"_s, item.fileName}}, item.bytes);
         const QJsonObject answer = b->device->call(
             QString::fromLatin1(handheld::maintenance::SaveRequest::repairCall), body);
         if (!answer.contains(u"ProfPC"_s))

@@ -24,11 +24,14 @@ bool RawHttps::open(quint16 port, int timeoutMs)
     return true;
 }
 
-void RawHttps::sendHead(const QString &call, qint64 bodyBytes, const QByteArray &token)
+void RawHttps::sendHead(const QString &call, qint64 bodyBytes, const QByteArray &token,
+                        qint64 jsonBytes)
 {
     m_socket.write("POST /nexusdb/" + HandheldServer::alias.toLatin1() + '/' + call.toLatin1()
                    + " HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
                    + (token.isEmpty() ? QByteArray() : "Authorization: Bearer " + token + "\r\n")
+                   + (jsonBytes < 0 ? QByteArray()
+                                    : "X-Json-Length: " + QByteArray::number(jsonBytes) + "\r\n")
                    + "Content-Length: " + QByteArray::number(bodyBytes) + "\r\n\r\n");
     m_socket.flush();
 }
@@ -44,6 +47,14 @@ void RawHttps::post(const QString &call, const QJsonObject &body, const QByteArr
     const QByteArray bytes = QJsonDocument(body).toJson(QJsonDocument::Compact);
     sendHead(call, bytes.size(), token);
     sendBody(bytes);
+}
+
+void RawHttps::post(const QString &call, const QJsonObject &body, const QByteArray &bytes,
+                    const QByteArray &token)
+{
+    const QByteArray json = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    sendHead(call, json.size() + bytes.size(), token, json.size());
+    sendBody(json + bytes);
 }
 
 RawHttps::Answer RawHttps::answer(int timeoutMs)

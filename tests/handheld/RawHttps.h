@@ -13,10 +13,15 @@ class RawHttps
 public:
     // Connects to the server and completes the handshake; false when it did not.
     bool open(quint16 port, int timeoutMs = 5000);
-    // The head of a POST to the call, announcing that many body bytes.
-    void sendHead(const QString &call, qint64 bodyBytes, const QByteArray &token = {});
+    // The head of a POST to the call, announcing that many body bytes; with
+    // jsonBytes, the body's JSON is that long and raw bytes follow it.
+    void sendHead(const QString &call, qint64 bodyBytes, const QByteArray &token = {},
+                  qint64 jsonBytes = -1);
     void sendBody(const QByteArray &bytes);
     void post(const QString &call, const QJsonObject &body, const QByteArray &token = {});
+    // The body's JSON, then the bytes.
+    void post(const QString &call, const QJsonObject &body, const QByteArray &bytes,
+              const QByteArray &token);
     // The status and body of the next answer; status 0 when none came in time.
     struct Answer
     {

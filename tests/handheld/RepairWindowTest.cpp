@@ -1,6 +1,7 @@
 #include "FakeVoiceRecorder.h"
 #include "HandheldServiceFixture.h"
 #include "HeardOutput.h"
+#include "RawHttps.h"
 #include "ReportListsSeed.h"
 #include "WindowLogin.h"
 
@@ -47,6 +48,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1308,6 +1310,18 @@ protected:
     {
         return QDir(home.path()).filePath(u"Documents/Pocketa_Voice_Udr.wav"_s);
     }
+    // An hour's repair of A1 by Novak, as a save request carries it.
+    static handheld::maintenance::EntryState hourRepair()
+    {
+        handheld::maintenance::EntryState entry;
+        entry.evidCislo = u"A1"_s;
+        entry.druhOpravy = u"OPR-EL"_s;
+        entry.odDate = entry.doDate = QDate(2026, 12, 18);
+        entry.odTime = QTime(8, 0);
+        entry.doTime = QTime(9, 0);
+        entry.workers[0].item = u"[101] Novák Jan"_s;
+        return entry;
+    }
 
     handheldtest::FakeVoiceRecorder recorder;
     QTemporaryDir home;
@@ -1389,58 +1403,57 @@ TEST_P(RepairItemsWindowTest, TheServiceKeepsOnlyItemsWithinItsLimitsAndTheirCon
 {
     start(u"Novak"_s, u"Heslo1"_s);
     handheld::remote::RemoteDatabase &database = shell->database();
-    const auto send = [&](const QJsonObject &body) {
+    const auto send = [&](const QJsonObject &body, const QByteArray &bytes) {
         return handheldtest::errorOf([&] {
-            database.call(QString::fromLatin1(handheld::maintenance::SaveRequest::itemCall), body);
+            database.call(QString::fromLatin1(handheld::maintenance::SaveRequest::itemCall), body,
+                          bytes);
         });
-    };
-    const auto base64 = [](const QByteArray &bytes) {
-        return QString::fromLatin1(bytes.toBase64());
     };
     const struct
     {
         const char *name;
         QJsonObject body;
+        QByteArray bytes;
         QString refusal;
     } cases[] = {
         {"the signature, which travels with the save",
-         {{u"kind"_s, 3}, {u"name"_s, u"a.png"_s}, {u"data"_s, base64(png(Qt::red))}},
+         {{u"kind"_s, 3}, {u"name"_s, u"a.png"_s}},
+         png(Qt::red),
          u"Neznámý druh přílohy zápisu."_s},
         {"a photo that is no picture",
-         {{u"kind"_s, 1},
-          {u"name"_s, u"a.png"_s},
-          {u"data"_s, base64(QByteArray("not a picture"))}},
+         {{u"kind"_s, 1}, {u"name"_s, u"a.png"_s}},
+         "not a picture",
          u"Fotografie není čitelný obrázek."_s},
         {"a voice note that is no WAVE file",
-         {{u"kind"_s, 4}, {u"name"_s, u"v.wav"_s}, {u"data"_s, base64(png(Qt::red))}},
+         {{u"kind"_s, 4}, {u"name"_s, u"v.wav"_s}},
+         png(Qt::red),
          u"Hlasová poznámka není zvukový soubor WAVE."_s},
         {"a photo past the limit",
-         {{u"kind"_s, 2},
-          {u"name"_s, u"a.png"_s},
-          {u"data"_s, base64(QByteArray(itemLimit + 1, 'x'))}},
+         {{u"kind"_s, 2}, {u"name"_s, u"a.png"_s}},
+         QByteArray(itemLimit + 1, 'x'),
          u"Fotografie má víc než 0 MiB."_s},
         {"a photo without bytes",
          {{u"kind"_s, 1}, {u"name"_s, u"a.png"_s}},
+         {},
          u"Příloha zápisu je prázdná."_s},
+        {"the older form, the picture in Base64 inside the JSON",
+         {{u"kind"_s, 1},
+          {u"name"_s, u"a.png"_s},
+          {u"data"_s, QString::fromLatin1(png(Qt::red).toBase64())}},
+         {},
+         u"Aplikace Pocketa posílá přílohy zápisu ve starém tvaru, který server již nepřijímá. "
+         "Aktualizujte ji."_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(send(c.body), c.refusal);
+        EXPECT_EQ(send(c.body, c.bytes), c.refusal);
     }
 
     // A name with folders is stored by its own name; the save without its
     // second photo writes nothing.
-    EXPECT_TRUE(send({{u"kind"_s, 1},
-                      {u"name"_s, u"..\\..\\UDR/../IMG_9.png"_s},
-                      {u"data"_s, base64(png(Qt::blue))}})
+    EXPECT_TRUE(send({{u"kind"_s, 1}, {u"name"_s, u"..\\..\\UDR/../IMG_9.png"_s}}, png(Qt::blue))
                     .isEmpty());
-    handheld::maintenance::EntryState entry;
-    entry.evidCislo = u"A1"_s;
-    entry.druhOpravy = u"OPR-EL"_s;
-    entry.odDate = entry.doDate = QDate(2026, 12, 18);
-    entry.odTime = QTime(8, 0);
-    entry.doTime = QTime(9, 0);
-    entry.workers[0].item = u"[101] Novák Jan"_s;
+    handheld::maintenance::EntryState entry = hourRepair();
     entry.photos = {u"/a/IMG_9.png"_s, u"/a/IMG_10.png"_s};
     const auto save = [&] {
         return handheldtest::errorOf([&] {
@@ -1452,9 +1465,7 @@ TEST_P(RepairItemsWindowTest, TheServiceKeepsOnlyItemsWithinItsLimitsAndTheirCon
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC <> 9"_s), 0);
     // The save took what had come: sent again, it is stored by its own name.
     entry.photos[1].clear();
-    EXPECT_TRUE(send({{u"kind"_s, 1},
-                      {u"name"_s, u"..\\..\\UDR/../IMG_9.png"_s},
-                      {u"data"_s, base64(png(Qt::blue))}})
+    EXPECT_TRUE(send({{u"kind"_s, 1}, {u"name"_s, u"..\\..\\UDR/../IMG_9.png"_s}}, png(Qt::blue))
                     .isEmpty());
     EXPECT_TRUE(save().isEmpty());
     EXPECT_EQ(db().scalar(u"SELECT FileName FROM DokProvUdr WHERE IDstroje = 'A1'"_s).toString(),
@@ -1473,6 +1484,91 @@ TEST_P(RepairItemsWindowTest, TheServiceKeepsOnlyItemsWithinItsLimitsAndTheirCon
     EXPECT_EQ(page->eOprEvidCislo()->text(), u"A1"_s);
     EXPECT_TRUE(page->attachments()->image(1)->isVisibleTo(page));
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC > 10"_s), 0);
+}
+
+// An item's request is measured by its announced length before its body is
+// read, one that never arrives whole keeps nothing (the save naming it
+// writes nothing), and the bytes after the JSON are stored as they came.
+TEST_P(RepairItemsWindowTest, AnItemIsMeasuredBeforeItsBodyAndATornOneKeepsNothing)
+{
+    using handheldtest::RawHttps;
+    namespace SaveRequest = handheld::maintenance::SaveRequest;
+    const QString itemCall = QString::fromLatin1(SaveRequest::itemCall);
+    const QByteArray token = [&] {
+        RawHttps login;
+        if (!login.open(server->port()))
+            return QByteArray();
+        login.post(u"login"_s, {{u"name"_s, u"Novak"_s}, {u"password"_s, u"Heslo1"_s}});
+        return login.answer().body.value(u"token"_s).toString().toLatin1();
+    }();
+    ASSERT_FALSE(token.isEmpty());
+    const QJsonObject head{{u"kind"_s, 1}, {u"name"_s, u"IMG_1.png"_s}};
+    const QByteArray json = QJsonDocument(head).toJson(QJsonDocument::Compact);
+    const QByteArray photo = png(Qt::blue);
+    ASSERT_TRUE(photo.contains('\0'));
+
+    const struct
+    {
+        const char *name;
+        qint64 bodyBytes;
+        qint64 jsonBytes;
+        int status;
+    } heads[] = {
+        {"past the request limit", 24 * 1024 * 1024 + 1, json.size(), 413},
+        {"a JSON part longer than the body", 10, 11, 400},
+        {"a JSON part of no length", 10, -2, 400},
+    };
+    for (const auto &h : heads) {
+        SCOPED_TRACE(h.name);
+        RawHttps device;
+        ASSERT_TRUE(device.open(server->port()));
+        if (h.jsonBytes == -2) {
+            device.socket().write("POST /nexusdb/" + handheldtest::HandheldServer::alias.toLatin1()
+                                  + '/' + itemCall.toLatin1()
+                                  + " HTTP/1.1\r\nHost: localhost\r\nAuthorization: Bearer " + token
+                                  + "\r\nX-Json-Length: x\r\nContent-Length: 10\r\n\r\n");
+            device.socket().flush();
+        } else {
+            device.sendHead(itemCall, h.bodyBytes, token, h.jsonBytes);
+        }
+        // Answered on the head alone, before any of the body is sent.
+        EXPECT_EQ(device.answer(2000).status, h.status);
+    }
+
+    handheld::maintenance::EntryState entry = hourRepair();
+    entry.photos = {u"/a/IMG_1.png"_s};
+    const auto save = [&] {
+        RawHttps device;
+        if (!device.open(server->port()))
+            return QJsonObject{{u"error"_s, u"no connection"_s}};
+        device.post(QString::fromLatin1(SaveRequest::repairCall), SaveRequest::toJson(entry),
+                    token);
+        return device.answer(10000).body;
+    };
+    {
+        // Half of the photo, then the device is gone.
+        RawHttps device;
+        ASSERT_TRUE(device.open(server->port()));
+        device.sendHead(itemCall, json.size() + photo.size(), token, json.size());
+        device.sendBody(json + photo.left(photo.size() / 2));
+        QTest::qWait(200);
+        device.socket().abort();
+    }
+    EXPECT_EQ(save().value(u"error"_s).toString(),
+              u"Fotografie nebo hlasová zpráva zápisu nedorazila, uložte znovu."_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC <> 9"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Pocketa"_s), 0);
+
+    RawHttps device;
+    ASSERT_TRUE(device.open(server->port()));
+    device.post(itemCall, head, photo, token);
+    const RawHttps::Answer kept = device.answer();
+    EXPECT_EQ(kept.status, 200);
+    EXPECT_TRUE(kept.body.isEmpty()) << QJsonDocument(kept.body).toJson().toStdString();
+    EXPECT_TRUE(save().contains(u"ProfPC"_s));
+    EXPECT_EQ(db().scalar(u"SELECT Foto FROM Pocketa WHERE IDstroje = 'A1' AND PorHlas = 1"_s)
+                  .toByteArray(),
+              photo);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RepairItemsWindowTest);

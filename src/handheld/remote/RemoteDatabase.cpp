@@ -122,11 +122,26 @@ QJsonObject RemoteDatabase::call(const QString &name, const QJsonObject &body)
     return post(name, body);
 }
 
-QJsonObject RemoteDatabase::post(const QString &call, const QJsonObject &body)
+QJsonObject RemoteDatabase::call(const QString &name, const QJsonObject &body,
+                                 const QByteArray &bytes)
+{
+    return post(name, body, &bytes);
+}
+
+QJsonObject RemoteDatabase::post(const QString &call, const QJsonObject &body,
+                                 const QByteArray *bytes)
 {
     ++m_requests;
     QNetworkRequest request(QUrl(serviceUrl(m_address) + u'/' + call));
-    request.setRawHeader("Content-Type", "application/json");
+    QByteArray payload = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    if (bytes) {
+        request.setRawHeader("Content-Type", "application/octet-stream");
+        request.setRawHeader("X-Json-Length", QByteArray::number(payload.size()));
+        payload.reserve(payload.size() + bytes->size());
+        payload += *bytes;
+    } else {
+        request.setRawHeader("Content-Type", "application/json");
+    }
     if (!m_token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + m_token);
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
@@ -136,8 +151,7 @@ QJsonObject RemoteDatabase::post(const QString &call, const QJsonObject &body)
     request.setSslConfiguration(ssl);
     request.setTransferTimeout(m_timeoutMs);
 
-    std::unique_ptr<QNetworkReply> reply(
-        m_network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact)));
+    std::unique_ptr<QNetworkReply> reply(m_network.post(request, payload));
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     ++m_busy;

@@ -63,6 +63,8 @@ public:
     // A named call of the service that does its work whole on the server
     // (StockCalls); its answer.
     QJsonObject call(const QString &name, const QJsonObject &body);
+    // The same with raw bytes after the JSON (a photo or a voice note).
+    QJsonObject call(const QString &name, const QJsonObject &body, const QByteArray &bytes);
     // Requests sent so far, whatever their outcome.
     int requestCount() const { return m_requests; }
 
@@ -71,7 +73,9 @@ public:
     static QString serviceUrl(const QString &address);
 
 private:
-    QJsonObject post(const QString &call, const QJsonObject &body);
+    // bytes, when given, follow the JSON in the body ("X-Json-Length").
+    QJsonObject post(const QString &call, const QJsonObject &body,
+                     const QByteArray *bytes = nullptr);
 
     QNetworkAccessManager m_network;
     QList<QSslCertificate> m_extraCas;

@@ -68,9 +68,7 @@ void EntrySaveCalls::sendItems(const EntryState &entry)
                     .arg(QString::number(double(file.size()) / (1024 * 1024), 'f', 1),
                          QString::number(double(limit) / (1024 * 1024), 'f', 1)));
         database.call(QString::fromLatin1(SaveRequest::itemCall),
-                      {{u"kind"_s, kind},
-                       {u"name"_s, QFileInfo(path).fileName()},
-                       {u"data"_s, QString::fromLatin1(file.readAll().toBase64())}});
+                      {{u"kind"_s, kind}, {u"name"_s, QFileInfo(path).fileName()}}, file.readAll());
     }
 }
 

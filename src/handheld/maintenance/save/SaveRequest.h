@@ -15,8 +15,8 @@ inline constexpr char repairCall[] = "maintenanceRepair";
 inline constexpr char preventionCall[] = "maintenancePrevention";
 inline constexpr char multiDayCall[] = "maintenanceMultiDay";
 // A photo or the voice note of the entry, each in a request of its own ahead
-// of the save: {"kind", "name", "data" (Base64)}. The save names the kinds
-// it carries ("items") and takes them.
+// of the save: {"kind", "name"} with the file's bytes after the JSON. The
+// save names the kinds it carries ("items") and takes them.
 inline constexpr char itemCall[] = "maintenanceItem";
 inline constexpr int photo1Item = 1;
 inline constexpr int photo2Item = 2;

@@ -4,6 +4,10 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 using namespace Qt::StringLiterals;
 
 namespace handheld::remote {
@@ -60,6 +64,19 @@ void JsonHttpConnection::releaseBody()
     m_server.release(std::exchange(m_reserved, 0));
 }
 
+void JsonHttpConnection::acknowledgeAtOnce()
+{
+#ifdef TCP_QUICKACK
+    // The device's client sends a request's head and body in several small
+    // writes and waits for each to be acknowledged before the next (Nagle);
+    // the system's delayed acknowledgement then stalls every upload by 40 ms.
+    // The switch lasts only until the system decides again, so it is set
+    // whenever bytes arrive.
+    const int on = 1;
+    setsockopt(int(m_socket->socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+#endif
+}
+
 void JsonHttpConnection::timedOut()
 {
     if (m_state == State::Head && m_buffer.isEmpty()) {
@@ -75,6 +92,7 @@ void JsonHttpConnection::timedOut()
 
 void JsonHttpConnection::readAvailable()
 {
+    acknowledgeAtOnce();
     for (;;) {
         if (m_state == State::Head) {
             if (!readHead())
@@ -121,6 +139,7 @@ bool JsonHttpConnection::readHead()
         m_keepAlive = requestLine.at(2) != "HTTP/1.0";
         m_token.clear();
         m_bodyLength = 0;
+        m_jsonLength = -1;
         bool chunked = false;
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const QByteArray header = lines.at(i).trimmed();
@@ -133,6 +152,13 @@ bool JsonHttpConnection::readHead()
                 bool ok = false;
                 m_bodyLength = value.toLongLong(&ok);
                 if (!ok || m_bodyLength < 0) {
+                    refuse(400, u"Chybná délka požadavku"_s);
+                    return false;
+                }
+            } else if (name == "x-json-length") {
+                bool ok = false;
+                m_jsonLength = value.toLongLong(&ok);
+                if (!ok || m_jsonLength < 0) {
                     refuse(400, u"Chybná délka požadavku"_s);
                     return false;
                 }
@@ -151,6 +177,10 @@ bool JsonHttpConnection::readHead()
         // Only a body whose length is known beforehand can be refused before it is read.
         if (chunked) {
             refuse(411, u"Požadavek musí udat svou délku"_s);
+            return false;
+        }
+        if (m_jsonLength > m_bodyLength) {
+            refuse(400, u"Chybná délka požadavku"_s);
             return false;
         }
         if (m_bodyLength > m_server.bodyLimit(m_token)) {
@@ -175,14 +205,21 @@ void JsonHttpConnection::dispatch()
     m_state = State::Answering;
     m_timer.stop();
     const quint64 request = ++m_request;
-    const QByteArray body = std::exchange(m_buffer, {});
+    QByteArray body = std::exchange(m_buffer, {});
     if (m_method != "POST") {
         answer({{u"error"_s, u"Not found"_s}}, 404, false);
         return;
     }
+    QByteArray bytes;
+    if (m_jsonLength >= 0) {
+        // Dropping the JSON's bytes from the front moves no byte of the item.
+        bytes = std::move(body);
+        body = bytes.first(m_jsonLength);
+        bytes.remove(0, m_jsonLength);
+    }
     JsonHttpServer::Request parsed{
         QUrl(QString::fromLatin1(m_path)).path().split(u'/', Qt::SkipEmptyParts),
-        QJsonDocument::fromJson(body).object(), m_token, m_peer};
+        QJsonDocument::fromJson(body).object(), std::move(bytes), m_token, m_peer};
     const QPointer<JsonHttpConnection> self(this);
     m_server.handler()(parsed, [self, request](const QJsonObject &reply, int status) {
         if (self && self->m_request == request && self->m_state == State::Answering

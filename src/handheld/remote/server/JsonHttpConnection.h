@@ -30,6 +30,7 @@ private:
     enum class State { Head, Body, Answering, Closing };
 
     void readAvailable();
+    void acknowledgeAtOnce();
     bool readHead();
     void dispatch();
     void answer(const QJsonObject &body, int status, bool close);
@@ -48,6 +49,7 @@ private:
     QByteArray m_path;
     QByteArray m_token;
     qint64 m_bodyLength = 0;
+    qint64 m_jsonLength = -1; // the body's JSON part, -1 when the body is JSON alone
     bool m_keepAlive = true;
     quint64 m_request = 0; // the request an answer belongs to
 };

@@ -12,7 +12,9 @@
 namespace handheld::remote {
 
 // An HTTPS server whose every request is a POST of JSON answered by JSON,
-// possibly later: the answer goes to the connection only while it is still
+// possibly later. A request with the header "X-Json-Length: n" carries its
+// JSON in the body's first n bytes and raw bytes after it (a photo or a
+// voice note), so large items travel without Base64 or JSON escaping: the answer goes to the connection only while it is still
 // open, so a device that left before its answer costs nothing. Our own
 // reading of HTTP, so that a body is measured by its announced length before
 // any of it is kept: a longer one is refused and the connection closed.
@@ -30,6 +32,7 @@ public:
     {
         QStringList path;
         QJsonObject body;
+        QByteArray bytes; // what follows the JSON in the body, empty without X-Json-Length
         QByteArray token; // the bearer token, empty without one
         QHostAddress peer;
     };

@@ -186,7 +186,7 @@ void RemoteDbService::handle(const JsonHttpServer::Request &request, const Respo
         m_sessions.close(session->token());
         return answer(responder, {});
     }
-    sessionCall(session, call, request.body, responder);
+    sessionCall(session, call, request, responder);
 }
 
 bool RemoteDbService::isOpenStatement(const QString &statement)
@@ -296,10 +296,11 @@ void RemoteDbService::login(const QString &alias, const JsonHttpServer::Request 
 }
 
 void RemoteDbService::sessionCall(const std::shared_ptr<RemoteSession> &session,
-                                  const QString &call, const QJsonObject &body,
+                                  const QString &call, const JsonHttpServer::Request &request,
                                   const Responder &responder)
 {
     RemoteSession *s = session.get();
+    const QJsonObject &body = request.body;
     CallWork work;
     if (call == u"query") {
         work = queryWork(body, s);
@@ -329,10 +330,11 @@ void RemoteDbService::sessionCall(const std::shared_ptr<RemoteSession> &session,
         };
     } else if (call == QLatin1StringView(maintenance::SaveRequest::itemCall)) {
         // A photo or voice note for the maintenance save that follows.
-        work = [this, body, s](core::db::Connection &, const UserAccess &access) {
+        work = [this, body, bytes = request.bytes, s](core::db::Connection &,
+                                                      const UserAccess &access) {
             s->transaction().requireUsable();
             return MaintenanceSaveCall::stageItem(
-                body, {m_settings.maxPhotoBytes, m_settings.maxVoiceBytes}, s->entryItems(),
+                body, bytes, {m_settings.maxPhotoBytes, m_settings.maxVoiceBytes}, s->entryItems(),
                 m_stagedItems, access);
         };
     } else if (call == QLatin1StringView(maintenance::SaveRequest::repairCall)) {

@@ -44,7 +44,7 @@ private:
     static bool isOpenStatement(const QString &statement);
     CallWork queryWork(const QJsonObject &body, RemoteSession *session) const;
     void sessionCall(const std::shared_ptr<RemoteSession> &session, const QString &call,
-                     const QJsonObject &body, const Responder &responder);
+                     const JsonHttpServer::Request &request, const Responder &responder);
 
     RemoteDbSettings m_settings;
     const core::Clock &m_clock;

@@ -124,9 +124,9 @@ QJsonObject run(const QJsonObject &body, int maxRows, EntryItemStage &stage,
 
 } // namespace
 
-QJsonObject MaintenanceSaveCall::stageItem(const QJsonObject &body, const ItemLimits &limits,
-                                           EntryItemStage &stage, EntryItemStage::Budget &budget,
-                                           const UserAccess &access)
+QJsonObject MaintenanceSaveCall::stageItem(const QJsonObject &body, const QByteArray &bytes,
+                                           const ItemLimits &limits, EntryItemStage &stage,
+                                           EntryItemStage::Budget &budget, const UserAccess &access)
 {
     access.requireRights({u"mniUdrzba"_s});
     const QJsonValue kindValue = body.value(u"kind"_s);
@@ -137,16 +137,12 @@ QJsonObject MaintenanceSaveCall::stageItem(const QJsonObject &body, const ItemLi
         throw RemoteError(u"Neznámý druh přílohy zápisu."_s);
     const bool voice = kind == SaveRequest::voiceItem;
     const qint64 limit = voice ? limits.voiceBytes : limits.photoBytes;
-    const QString data = body.value(u"data"_s).toString();
-    if (data.isEmpty())
+    if (body.contains(u"data"_s))
+        throw RemoteError(u"Aplikace Pocketa posílá přílohy zápisu ve starém tvaru, "
+                          "který server již nepřijímá. Aktualizujte ji."_s);
+    if (bytes.isEmpty())
         throw RemoteError(u"Příloha zápisu je prázdná."_s);
-    // Measured before it is decoded: Base64 holds three bytes in four characters.
-    if ((qint64(data.size()) / 4) * 3 > limit + 2)
-        throw RemoteError(
-            (voice ? u"Hlasová zpráva má víc než %1 MiB."_s : u"Fotografie má víc než %1 MiB."_s)
-                .arg(limit / (1024 * 1024)));
-    maintenance::EntryItem item{kind, storedName(body.value(u"name"_s).toString(), kind),
-                                QByteArray::fromBase64(data.toLatin1())};
+    maintenance::EntryItem item{kind, storedName(body.value(u"name"_s).toString(), kind), bytes};
     if (item.bytes.size() > limit)
         throw RemoteError(
             (voice ? u"Hlasová zpráva má víc než %1 MiB."_s : u"Fotografie má víc než %1 MiB."_s)

@@ -33,10 +33,12 @@ public:
         qint64 voiceBytes = 0;
     };
     // A photo or the voice note for the session's next save (mniUdrzba):
-    // measured before it is decoded, then read by its content; {}.
-    static QJsonObject stageItem(const QJsonObject &body, const ItemLimits &limits,
-                                 EntryItemStage &stage, EntryItemStage::Budget &budget,
-                                 const UserAccess &access);
+    // {"kind", "name"} with the item's bytes after the JSON, measured, then
+    // read by its content; {}. The older form with the bytes in Base64 in the
+    // JSON ("data") is refused with a text asking for the app's update.
+    static QJsonObject stageItem(const QJsonObject &body, const QByteArray &bytes,
+                                 const ItemLimits &limits, EntryItemStage &stage,
+                                 EntryItemStage::Budget &budget, const UserAccess &access);
     static QJsonObject repair(const QJsonObject &body, int maxRows, EntryItemStage &stage,
                               core::db::Connection &connection, const UserAccess &access,
                               const RemoteUser &user, const core::Clock &clock);
