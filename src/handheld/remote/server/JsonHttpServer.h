@@ -12,12 +12,13 @@
 namespace handheld::remote {
 
 // An HTTPS server whose every request is a POST of JSON answered by JSON,
-// possibly later. A request with the header "X-Json-Length: n" carries its
-// JSON in the body's first n bytes and raw bytes after it (a photo or a
-// voice note), so large items travel without Base64 or JSON escaping: the answer goes to the connection only while it is still
-// open, so a device that left before its answer costs nothing. Our own
-// reading of HTTP, so that a body is measured by its announced length before
-// any of it is kept: a longer one is refused and the connection closed.
+// possibly later: the answer goes to the connection only while it is still
+// open, so a device that left before its answer costs nothing. A request
+// with the header "X-Json-Length: n" carries its JSON in the body's first n
+// bytes and raw bytes after it (a photo or a voice note), so large items
+// travel without Base64 or JSON escaping. Our own reading of HTTP, so that
+// a body is measured by its announced length before any of it is kept: a
+// longer one is refused and the connection closed.
 //
 // What a client can hold is bounded: the body of a request without a known
 // session is small, the bodies buffered at once share one budget, a
