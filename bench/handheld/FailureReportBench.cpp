@@ -28,6 +28,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+QString docPath()
+{
+    return u"\\\\srv\\docs"_s;
+}
+
 // A camera-sized photo file.
 QString photo(const QTemporaryDir &dir, const QString &name, int width, int height)
 {
@@ -46,7 +51,12 @@ struct Backend
     QByteArray photo1, photo2, voice;
 
     explicit Backend(core::db::Backend backend)
-        : served(backend, [](core::db::Connection &c) { maintenancetest::seedReportTables(c); })
+        : served(backend,
+                 [](core::db::Connection &c) {
+                     maintenancetest::seedReportTables(c);
+                     // The server files a report's documents under the plant's folder only.
+                     c.exec(u"UPDATE Param SET DocPath = ?"_s, {docPath()});
+                 })
     {
         if (!served.server)
             return;
@@ -62,7 +72,9 @@ struct Backend
         QFile wav(report.voiceFile);
         if (!wav.open(QIODevice::WriteOnly))
             qFatal("no voice file");
-        wav.write(QByteArray(160 * 1024, 'v')); // 10 s of 8 kHz 16-bit sound
+        // A WAVE header, as the recorder writes it, then 10 s of 8 kHz 16-bit sound.
+        const QByteArray header = QByteArray("RIFF") + QByteArray(4, '\0') + "WAVE";
+        wav.write(header + QByteArray(160 * 1024 - header.size(), 'v'));
         wav.close();
         for (auto [path, bytes] : {std::pair{report.photo1, &photo1},
                                    std::pair{report.photo2, &photo2},
@@ -85,7 +97,7 @@ void BM_ReportWithTwoPhotosAndVoice(benchmark::State &state)
     core::ScriptedPrompt prompt;
     handheld::shell::HandheldInstallations installations;
     handheld::shell::HandheldUser user = handheldbench::novak();
-    user.paramValues = {{u"docpath"_s, u"\\\\srv\\docs"_s}};
+    user.paramValues = {{u"docpath"_s, docPath()}};
     handheld::maintenance::FailureReportSave save(*b->device, prompt, benchClock, installations);
     const int before = b->device->requestCount();
     for (auto _ : state) {
