@@ -51,12 +51,11 @@ struct Backend
     QByteArray photo1, photo2, voice;
 
     explicit Backend(core::db::Backend backend)
-        : served(backend,
-                 [](core::db::Connection &c) {
-                     maintenancetest::seedReportTables(c);
-                     // The server files a report's documents under the plant's folder only.
-                     c.exec(u"UPDATE Param SET DocPath = ?"_s, {docPath()});
-                 })
+        : served(backend, [](core::db::Connection &c) {
+            maintenancetest::seedReportTables(c);
+            // The server files a report's documents under the plant's folder only.
+            c.exec(u"UPDATE Param SET DocPath = ?"_s, {docPath()});
+        })
     {
         if (!served.server)
             return;
