@@ -186,23 +186,15 @@ FailureReportSave::Result FailureReportSave::write(const NewReport &report,
             const QString folder =
                 user.param(u"DocPath"_s).toString() + u"\\HLAS\\HLAS_"_s + number + u'\\';
 
+            // Each item's document row and blob go in one request, its bytes
+            // after the JSON as they are.
             for (const Item &item : items) {
                 const QString name = documentFileName(item.path);
-                const QString path = folder + name;
-                const QString popis = QString::number(item.kind) + u"_Pocketa"_s;
-                writer.updateTableName = u"DokumentyHla"_s;
-                writer.primaryKey = u"PorHlas"_s;
-                writer.postInsert(m_database,
-                                  {assigned(u"PorHlas"_s, Kind::Number, porHlas),
-                                   assigned(u"FileName"_s, Kind::Text, name),
-                                   assigned(u"FilePath"_s, Kind::Text, path),
-                                   assigned(u"FilePopis"_s, Kind::Text, popis)});
-                m_database.query(
-                    u"tblQVXfoto"_s,
-                    {{u"PorHlas"_s, porHlas},
-                     {u"image"_s, QString::fromLatin1(item.bytes.toBase64())},
-                     {u"ProfPC"_s, item.kind},
-                     {u"IDstroje"_s, item.kind == voiceKind ? u"Voice.wav"_s : QString()}});
+                const QJsonObject sent{{u"PorHlas"_s, porHlas},
+                                       {u"kind"_s, item.kind},
+                                       {u"FileName"_s, name},
+                                       {u"FilePath"_s, QString(folder + name)}};
+                m_database.call(u"reportItem"_s, sent, item.bytes);
             }
 
             if (report.ewo

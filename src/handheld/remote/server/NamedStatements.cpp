@@ -1,8 +1,8 @@
 #include "handheld/remote/server/NamedStatements.h"
 
-#include "handheld/remote/server/ItemContent.h"
 #include "handheld/remote/server/UserAccess.h"
 #include "handheld/remote/server/reports/MaintenanceLists.h"
+#include "handheld/remote/server/reports/ReportItemRules.h"
 #include "handheld/remote/server/stock/MaterialFilter.h"
 #include "handheld/remote/server/WriteGuard.h"
 #include "handheld/remote/RemoteError.h"
@@ -12,7 +12,6 @@
 
 #include <QHash>
 #include <QRegularExpression>
-#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -40,39 +39,6 @@ struct Statement
 };
 
 constexpr int voiceItem = 3;
-
-// A photo must read as a picture, a voice note be a WAVE file; the items of
-// one report stay within their number and bytes.
-void requireReportItem(core::db::Connection &connection, qint64 porHlas, const QByteArray &bytes,
-                       bool voice, const NamedStatements::BlobLimits &limits,
-                       const RemoteUser &user, const core::Clock &clock)
-{
-    if (voice)
-        ItemContent::requireWave(bytes);
-    else
-        ItemContent::requirePicture(bytes);
-    QSqlQuery held = connection.exec(
-        u"SELECT COUNT(*), SUM(LENGTH(Foto)) FROM Pocketa WHERE PorHlas = ?"_s, {porHlas});
-    held.next();
-    if (held.value(0).toInt() >= limits.reportItems)
-        throw RemoteError(
-            u"Hlášení má už %1 příloh, víc jich server nepřijme."_s.arg(held.value(0).toInt()));
-    if (held.value(1).toLongLong() + bytes.size() > limits.reportBytes)
-        throw RemoteError(
-            u"Přílohy hlášení by měly víc než %1 MiB."_s.arg(limits.reportBytes / (1024 * 1024)));
-    // Pocketa rows carry no author or date: the day's bytes are those of the
-    // items on the reports he wrote today.
-    const QDateTime today(clock.today(), QTime(0, 0));
-    const qint64 dayBytes =
-        connection
-            .scalar(u"SELECT SUM(LENGTH(P.Foto)) FROM Pocketa P JOIN Hlaseni H ON H.PorHlas = "
-                    "P.PorHlas WHERE UPPER(H.Kdo) = UPPER(?) AND H.Kdy >= ? AND H.Kdy < ?"_s,
-                    {user.loginName, today, today.addDays(1)})
-            .toLongLong();
-    if (dayBytes + bytes.size() > limits.userDayBytes)
-        throw RemoteError(u"Přílohy vašich dnešních hlášení by měly víc než %1 MiB."_s.arg(
-            limits.userDayBytes / (1024 * 1024)));
-}
 
 const QString machineColumns =
     u"EvidCislo, Nazev, JineEvidCislo, Poznamka, JeStop, JeVystraha, NaklStredisko, BodOdstavky, "
@@ -346,18 +312,6 @@ QJsonValue deviceValue(const QJsonObject &parameters, const QString &name, const
     return *it;
 }
 
-QString mebibytes(qint64 bytes)
-{
-    return QString::number(double(bytes) / (1024 * 1024), 'f', 1);
-}
-
-QString tooLarge(bool voice, qint64 bytes, qint64 limit)
-{
-    return (voice ? u"Hlasová zpráva má %1 MiB, server přijme nejvýše %2 MiB."_s
-                  : u"Fotografie má %1 MiB, server přijme nejvýše %2 MiB."_s)
-        .arg(mebibytes(bytes), mebibytes(limit));
-}
-
 } // namespace
 
 NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObject &parameters,
@@ -404,7 +358,6 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
 
     const bool voice =
         !it->itemKind.isEmpty() && deviceValue(parameters, it->itemKind, name).toInt() == voiceItem;
-    const qint64 blobLimit = voice ? limits.voice : limits.photo;
     // Column names that are SQL words stand as {Name}, quoted as the backend
     // quotes them; {InMachines:column} keeps a machine column to the user's machines.
     static const QRegularExpression marker(u"\\{(?:InMachines:)?([\\w.]+)\\}"_s);
@@ -434,16 +387,16 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
                 QByteArray::AbortOnBase64DecodingErrors);
             if (!decoded)
                 throw RemoteError(u"Invalid value of %1 of statement %2"_s.arg(parameter, name));
-            if (decoded.decoded.size() > blobLimit)
-                throw RemoteError(tooLarge(voice, decoded.decoded.size(), blobLimit));
+            ReportItemRules::requireSize(decoded.decoded.size(), voice, limits);
             if (!it->report.isEmpty()) {
                 // A report's item names no machine of its own (the report's is
                 // his): IDstroje only marks the voice note.
                 const QJsonValue marker = parameters.value(u"IDstroje"_s);
                 if (!marker.toString().isEmpty() && !(voice && marker.toString() == u"Voice.wav"))
                     throw RemoteError(u"Invalid value of IDstroje of statement %1"_s.arg(name));
-                requireReportItem(connection, deviceValue(parameters, it->report, name).toInteger(),
-                                  *decoded, voice, limits, user, clock);
+                ReportItemRules::require(connection,
+                                         deviceValue(parameters, it->report, name).toInteger(),
+                                         *decoded, voice, limits, user, clock);
             }
             call.values << *decoded;
             break;

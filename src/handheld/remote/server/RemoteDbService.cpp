@@ -4,6 +4,7 @@
 #include "handheld/remote/server/NamedStatements.h"
 #include "handheld/remote/server/RemoteLogin.h"
 #include "handheld/remote/server/RemoteWriter.h"
+#include "handheld/remote/server/reports/ReportItemCall.h"
 #include "handheld/remote/server/reports/ReportNotifyCall.h"
 #include "handheld/remote/server/maintenance/MaintenanceSaveCall.h"
 #include "handheld/remote/server/stock/StockCountPost.h"
@@ -196,14 +197,18 @@ bool RemoteDbService::isOpenStatement(const QString &statement)
     return statement == u"tblZamekG";
 }
 
+NamedStatements::BlobLimits RemoteDbService::blobLimits() const
+{
+    return {m_settings.maxPhotoBytes, m_settings.maxVoiceBytes, m_settings.maxReportItems,
+            m_settings.maxReportItemBytes, m_settings.maxReportBytesPerUserDay};
+}
+
 RemoteDbService::CallWork RemoteDbService::queryWork(const QJsonObject &body,
                                                      RemoteSession *session) const
 {
     const QString statement = body.value(u"statement"_s).toString();
     const QJsonObject parameters = body.value(u"params"_s).toObject();
-    const NamedStatements::BlobLimits limits{
-        m_settings.maxPhotoBytes, m_settings.maxVoiceBytes, m_settings.maxReportItems,
-        m_settings.maxReportItemBytes, m_settings.maxReportBytesPerUserDay};
+    const NamedStatements::BlobLimits limits = blobLimits();
     const core::Clock &clock = m_clock;
     return [statement, parameters, session, limits, &clock](core::db::Connection &connection,
                                                             const UserAccess &access) {
@@ -356,6 +361,13 @@ void RemoteDbService::sessionCall(const std::shared_ptr<RemoteSession> &session,
             s->transaction().requireUsable();
             return MaintenanceSaveCall::multiDay(body, m_settings.maxDocumentRows, s->entryItems(),
                                                  connection, access, s->user(), m_clock);
+        };
+    } else if (call == QLatin1StringView(ReportItemCall::call)) {
+        // A photo or the voice note of the report the session's transaction writes.
+        work = [this, body, bytes = request.bytes, limits = blobLimits(),
+                s](core::db::Connection &connection, const UserAccess &access) {
+            s->transaction().requireUsable();
+            return ReportItemCall::run(body, bytes, limits, connection, access, s->user(), m_clock);
         };
     } else if (call == QLatin1StringView(ReportNotifyCall::call)) {
         // Run as the session's user, after the device's commit.

@@ -3,6 +3,7 @@
 #include "handheld/remote/server/DeviceToken.h"
 #include "handheld/remote/server/JsonHttpServer.h"
 #include "handheld/remote/server/LoginThrottle.h"
+#include "handheld/remote/server/NamedStatements.h"
 #include "handheld/remote/server/RemoteDbSettings.h"
 #include "handheld/remote/server/RemoteSessions.h"
 
@@ -42,6 +43,7 @@ private:
     void openQuery(const QString &alias, const JsonHttpServer::Request &request,
                    const Responder &responder);
     static bool isOpenStatement(const QString &statement);
+    NamedStatements::BlobLimits blobLimits() const;
     CallWork queryWork(const QJsonObject &body, RemoteSession *session) const;
     void sessionCall(const std::shared_ptr<RemoteSession> &session, const QString &call,
                      const JsonHttpServer::Request &request, const Responder &responder);

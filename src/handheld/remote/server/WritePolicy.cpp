@@ -179,7 +179,8 @@ const QList<WriteRule> &rules()
          {u"Odsunuto"_s, u"JeVraceno"_s},
          {u"Popis"_s},
          WriteRule::Report::Resolved},
-        // Its photos and voice note (the blobs go by the named tblQVXfoto).
+        // Its photos and voice note (the blobs go by reportItem, a
+        // postponement's photo by the named tblQVXfoto).
         {u"DokumentyHla"_s,
          u"PorHlas"_s,
          {u"PorHlas"_s, u"FileName"_s, u"FilePath"_s, u"FilePopis"_s},
