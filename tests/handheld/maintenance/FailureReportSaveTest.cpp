@@ -1,3 +1,4 @@
+#include "../RawHttps.h"
 #include "ReportSaveFixture.h"
 
 #include "handheld/maintenance/ReportNotification.h"
@@ -6,7 +7,9 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonDocument>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -365,6 +368,14 @@ TEST_P(FailureReportSaveTest, MachinesOutsideTheRightsAreRefused)
                            {u"IDstroje"_s, QString()}});
         },
         [&] {
+            device->call(u"reportItem"_s,
+                         {{u"PorHlas"_s, theirs},
+                          {u"kind"_s, 1},
+                          {u"FileName"_s, u"x.png"_s},
+                          {u"FilePath"_s, u"x.png"_s}},
+                         "AAAA");
+        },
+        [&] {
             device->query(u"tblStrojeFotoEdit"_s,
                           {{u"vFoto"_s, u"AAAA"_s}, {u"vEvidCislo"_s, u"B1"_s}});
         },
@@ -375,6 +386,114 @@ TEST_P(FailureReportSaveTest, MachinesOutsideTheRightsAreRefused)
     EXPECT_TRUE(value(u"SELECT Foto FROM Stroje WHERE EvidCislo = 'B1'"_s).isNull());
     EXPECT_EQ(count(u"DokumentyHla"_s), 0);
     EXPECT_EQ(count(u"Pocketa"_s), 0);
+}
+
+// An item's request is checked whole before anything of it is written: one
+// in the older form (Base64 in the JSON) gets a text asking for the update.
+TEST_P(FailureReportSaveTest, AReportItemIsKeptOnlyWholeAndInItsPresentForm)
+{
+    insertRow(u"Hlaseni"_s, {{u"EvidCislo"_s, u"A1"_s}, {u"Kdo"_s, u"Novak"_s}});
+    const int number = value(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toInt();
+    const QByteArray photo = bytesOf(picture(u"foto.png"_s));
+    const QString path = u"\\\\srv\\docs\\HLAS\\HLAS_%1\\foto.png"_s.arg(number);
+    const QJsonObject item{{u"PorHlas"_s, number},
+                           {u"kind"_s, 1},
+                           {u"FileName"_s, u"foto.png"_s},
+                           {u"FilePath"_s, path}};
+    const auto with = [&](const QString &name, const QJsonValue &value) {
+        QJsonObject changed = item;
+        changed.insert(name, value);
+        return changed;
+    };
+    const struct
+    {
+        const char *name;
+        QJsonObject body;
+        QByteArray bytes;
+        QString refusal;
+    } cases[] = {
+        {"the older form",
+         with(u"image"_s, QString::fromLatin1(photo.toBase64())),
+         {},
+         u"Aplikace Pocketa posílá přílohy hlášení ve starém tvaru, který server již nepřijímá. "
+         "Aktualizujte ji."_s},
+        {"a kind no report has", with(u"kind"_s, 4), photo, u"Neznámý druh přílohy hlášení."_s},
+        {"no report", with(u"PorHlas"_s, u"x"_s), photo, u"Příloha nenáleží žádnému hlášení."_s},
+        {"no bytes", item, {}, u"Příloha hlášení je prázdná."_s},
+        {"a picture as the voice note", with(u"kind"_s, 3), photo,
+         u"Hlasová poznámka není zvukový soubor WAVE."_s},
+        {"a folder of another report",
+         with(u"FilePath"_s, u"\\\\srv\\docs\\HLAS\\HLAS_0\\foto.png"_s), photo,
+         u"Dokument hlášení leží jen ve složce hlášení: %1"_s.arg(path)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(handheldtest::errorOf([&] { device->call(u"reportItem"_s, c.body, c.bytes); }),
+                  c.refusal);
+    }
+    EXPECT_EQ(count(u"DokumentyHla"_s), 0);
+    EXPECT_EQ(count(u"Pocketa"_s), 0);
+
+    // Half of the photo, then the device is gone: even a commit after it
+    // finds nothing of the item.
+    using handheldtest::RawHttps;
+    const QByteArray token = [&] {
+        RawHttps login;
+        if (!login.open(server->port()))
+            return QByteArray();
+        login.post(u"login"_s, {{u"name"_s, u"Novak"_s}, {u"password"_s, u"Heslo1"_s}});
+        return login.answer().body.value(u"token"_s).toString().toLatin1();
+    }();
+    ASSERT_FALSE(token.isEmpty());
+    RawHttps session;
+    ASSERT_TRUE(session.open(server->port()));
+    session.post(u"begin"_s, {}, token);
+    ASSERT_EQ(session.answer().status, 200);
+    {
+        const QByteArray json = QJsonDocument(item).toJson(QJsonDocument::Compact);
+        RawHttps torn;
+        ASSERT_TRUE(torn.open(server->port()));
+        torn.sendHead(u"reportItem"_s, json.size() + photo.size(), token, json.size());
+        torn.sendBody(json + photo.left(photo.size() / 2));
+        QTest::qWait(200);
+        torn.socket().abort();
+    }
+    session.post(u"commit"_s, {}, token);
+    ASSERT_EQ(session.answer().status, 200);
+    EXPECT_EQ(count(u"DokumentyHla"_s), 0);
+    EXPECT_EQ(count(u"Pocketa"_s), 0);
+
+    device->call(u"reportItem"_s, item, photo);
+    EXPECT_EQ(value(u"SELECT FilePopis FROM DokumentyHla WHERE PorHlas = ?"_s, {number}).toString(),
+              u"1_Pocketa"_s);
+    EXPECT_EQ(value(u"SELECT Foto FROM Pocketa WHERE PorHlas = ?"_s, {number}).toByteArray(),
+              photo);
+}
+
+// The server refuses the last item: the report goes with it, and the screen
+// keeps everything for a second save.
+TEST_P(FailureReportSaveTest, AnItemTheServerRefusesLeavesNoReport)
+{
+    NewReport entries = report();
+    entries.photo1 = picture(u"jedna.png"_s);
+    entries.photo2 = picture(u"dva.png"_s);
+    entries.voiceFile = files.filePath(u"Pocketa_Voice_Hlas.wav"_s);
+    QFile voice(entries.voiceFile);
+    ASSERT_TRUE(voice.open(QIODevice::WriteOnly));
+    voice.write(QByteArray(4000, 'v')); // no WAVE file
+    voice.close();
+    const auto result = saveReport(entries);
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.failure,
+              u"Hlášení se nepodařilo uložit!\r\nHlasová poznámka není zvukový soubor WAVE."_s);
+    for (const QString &table : {u"Hlaseni"_s, u"DokumentyHla"_s, u"Pocketa"_s, u"Mail"_s})
+        EXPECT_EQ(count(table), 0) << table.toStdString();
+    EXPECT_TRUE(QFile::exists(entries.voiceFile));
+
+    entries.voiceFile = voiceNote(4000);
+    ASSERT_TRUE(saveReport(entries).saved) << prompt.lastText().toStdString();
+    EXPECT_EQ(count(u"DokumentyHla"_s), 3);
+    EXPECT_EQ(count(u"Pocketa"_s), 3);
 }
 
 TEST_P(FailureReportSaveTest, AReportUnderAnotherNameIsRefused)
