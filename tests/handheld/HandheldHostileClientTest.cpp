@@ -32,15 +32,6 @@ void runEvents(int ms)
     }
 }
 
-QByteArray tokenOf(quint16 port, const QString &name, const QString &password)
-{
-    RawHttps login;
-    if (!login.open(port))
-        return {};
-    login.post(u"login"_s, {{u"name"_s, name}, {u"password"_s, password}});
-    return login.answer().body.value(u"token"_s).toString().toLatin1();
-}
-
 class BufferBudgetTest : public handheldtest::HandheldServiceFixture
 {
 protected:
@@ -77,7 +68,7 @@ TEST_P(BufferBudgetTest, ConnectionsWithoutALoginGetOnlyASmallBody)
 
 TEST_P(BufferBudgetTest, BodiesBeingReadShareOneBudget)
 {
-    const QByteArray token = tokenOf(server->port(), u"Novak"_s, u"Heslo1"_s);
+    const QByteArray token = RawHttps::loginToken(server->port(), u"Novak"_s, u"Heslo1"_s);
     ASSERT_FALSE(token.isEmpty());
     // Two half-sent bodies of 3 MiB fit the budget of 8 MiB, the third does not.
     const qint64 bodyBytes = 3 * MiB;

@@ -85,4 +85,13 @@ RawHttps::Answer RawHttps::answer(int timeoutMs)
     }
 }
 
+QByteArray RawHttps::loginToken(quint16 port, const QString &name, const QString &password)
+{
+    RawHttps login;
+    if (!login.open(port))
+        return {};
+    login.post(u"login"_s, {{u"name"_s, name}, {u"password"_s, password}});
+    return login.answer().body.value(u"token"_s).toString().toLatin1();
+}
+
 } // namespace handheldtest

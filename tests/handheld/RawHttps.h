@@ -29,6 +29,8 @@ public:
         QJsonObject body;
     };
     Answer answer(int timeoutMs = 5000);
+    // The session token the user's login answers; empty when it failed.
+    static QByteArray loginToken(quint16 port, const QString &name, const QString &password);
     bool isOpen() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
     QSslSocket &socket() { return m_socket; }
 

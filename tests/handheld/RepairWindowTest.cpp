@@ -1494,13 +1494,7 @@ TEST_P(RepairItemsWindowTest, AnItemIsMeasuredBeforeItsBodyAndATornOneKeepsNothi
     using handheldtest::RawHttps;
     namespace SaveRequest = handheld::maintenance::SaveRequest;
     const QString itemCall = QString::fromLatin1(SaveRequest::itemCall);
-    const QByteArray token = [&] {
-        RawHttps login;
-        if (!login.open(server->port()))
-            return QByteArray();
-        login.post(u"login"_s, {{u"name"_s, u"Novak"_s}, {u"password"_s, u"Heslo1"_s}});
-        return login.answer().body.value(u"token"_s).toString().toLatin1();
-    }();
+    const QByteArray token = RawHttps::loginToken(server->port(), u"Novak"_s, u"Heslo1"_s);
     ASSERT_FALSE(token.isEmpty());
     const QJsonObject head{{u"kind"_s, 1}, {u"name"_s, u"IMG_1.png"_s}};
     const QByteArray json = QJsonDocument(head).toJson(QJsonDocument::Compact);

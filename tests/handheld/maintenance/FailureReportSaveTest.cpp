@@ -437,13 +437,7 @@ TEST_P(FailureReportSaveTest, AReportItemIsKeptOnlyWholeAndInItsPresentForm)
     // Half of the photo, then the device is gone: even a commit after it
     // finds nothing of the item.
     using handheldtest::RawHttps;
-    const QByteArray token = [&] {
-        RawHttps login;
-        if (!login.open(server->port()))
-            return QByteArray();
-        login.post(u"login"_s, {{u"name"_s, u"Novak"_s}, {u"password"_s, u"Heslo1"_s}});
-        return login.answer().body.value(u"token"_s).toString().toLatin1();
-    }();
+    const QByteArray token = RawHttps::loginToken(server->port(), u"Novak"_s, u"Heslo1"_s);
     ASSERT_FALSE(token.isEmpty());
     RawHttps session;
     ASSERT_TRUE(session.open(server->port()));
