@@ -436,13 +436,19 @@ qint64 StockTakingEnd::writeDocument(int kodUis, const QString &loginName,
                       receipt ? QVariant(qlonglong(0)) : price, textOrNull(line.umisteni),
                       naklStred, dim1, dim2, dim4, uco, ++por});
     }
-    closing::insertRows(m_connection, u"SklDokR"_s,
-                        {u"Zn"_s, u"DrP"_s, u"CDokl"_s, u"Sklad"_s, u"DatumPoh"_s, u"KodPol"_s,
-                         u"SklUcet"_s, u"Prijem"_s, u"Vydej"_s, u"Prevod"_s, u"FakCena"_s,
-                         u"CenaMJ"_s, u"Umisteni"_s, u"NaklStred"_s, u"Dim1"_s, u"Dim2"_s,
-                         u"Dim4"_s, u"Uco"_s, u"Por"_s},
-                        lines);
     StockPosting posting(m_connection, m_clock);
+    // The lines go in under the document's own number once the fix takes it,
+    // with the head's kind and date.
+    posting.setLinesWriter([&](qint64 number) {
+        for (QVariantList &line : lines)
+            line[2] = number;
+        closing::insertRows(m_connection, u"SklDokR"_s,
+                            {u"Zn"_s, u"DrP"_s, u"CDokl"_s, u"Sklad"_s, u"DatumPoh"_s, u"KodPol"_s,
+                             u"SklUcet"_s, u"Prijem"_s, u"Vydej"_s, u"Prevod"_s, u"FakCena"_s,
+                             u"CenaMJ"_s, u"Umisteni"_s, u"NaklStred"_s, u"Dim1"_s, u"Dim2"_s,
+                             u"Dim4"_s, u"Uco"_s, u"Por"_s},
+                            lines);
+    });
     ReceiptBooking::Settings booking;
     booking.fifo = settings.jeFifo;
     ReceiptBooking booked(m_connection, booking);
