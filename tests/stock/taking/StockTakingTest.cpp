@@ -398,6 +398,10 @@ TEST_P(StockTakingTest, EndWithLocationsWritesALineForEachLocationsDifference)
         EXPECT_EQ(lines[i].quantity, expected[i].quantity);
         EXPECT_EQ(lines[i].price, expected[i].price);
     }
+    // Every line carries its head's kind and date as stored.
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM SklDokR r JOIN SklDokH h ON h.CDokl = r.CDokl "
+                    "WHERE r.DrP = h.DrP AND r.DatumPoh = h.DatumPoh"_s),
+              4);
     for (const auto &[location, quantity] :
          {std::pair{u"A1"_s, 22.0}, std::pair{u"A2"_s, 7.0}, std::pair{u"B1"_s, 6.0},
           std::pair{u"B2"_s, 5.0}, std::pair{u"C1"_s, 18.0}, std::pair{u"D1"_s, 4.0}}) {
