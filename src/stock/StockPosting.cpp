@@ -115,13 +115,15 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
     const QString quantityColumn =
         zn == u"P" ? u"Prijem"_s : (zn == u"M" ? u"Prevod"_s : u"Vydej"_s);
     const QString priceColumn = zn == u"P" ? u"FakCena"_s : u"CenaMJ"_s;
+    if (m_linesWriter)
+        m_linesWriter(number);
     QList<Line> lines;
     {
         const auto rows = m_connection.select(
             u"SELECT Zn, Sklad, Por, KodPol, Umisteni, UmisteniKam, %1, %2, %3 FROM SklDokR "
             "WHERE CDokl = ? ORDER BY Por, KodPol"_s.arg(quantityColumn, priceColumn,
                                                          core::schema::sqlnames::rowId),
-            {temporaryNumber});
+            {m_linesWriter ? number : temporaryNumber});
         while (rows->next()) {
             lines.append(Line{rows->value(0).toString(), rows->value(1).toString(), rows->value(2),
                               rows->value(3).toString(), rows->value(4).toString(),
@@ -204,8 +206,9 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
         enter(step, 14);
         enter(step, 15);
     }
-    m_connection.exec(u"UPDATE SklDokR SET DrP = ?, DatumPoh = ?, CDokl = ? WHERE CDokl = ?"_s,
-                      {drP, datumPoh, number, temporaryNumber});
+    if (!m_linesWriter)
+        m_connection.exec(u"UPDATE SklDokR SET DrP = ?, DatumPoh = ?, CDokl = ? WHERE CDokl = ?"_s,
+                          {drP, datumPoh, number, temporaryNumber});
     QList<closing::BatchColumn> columns{{u"StavPred"_s, closing::BatchType::Real},
                                         {u"StavPo"_s, closing::BatchType::Real}};
     if (zn == u"P")

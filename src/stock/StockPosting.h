@@ -86,6 +86,15 @@ public:
         m_documentExtra = std::move(extra);
     }
 
+    // A document written in one go (the stock-taking's) may leave its lines
+    // to this, which the fix calls once the number is taken: it writes them
+    // under that number, with the head's kind and date, so that the fix
+    // need not renumber every line through the lines' indexes.
+    void setLinesWriter(std::function<void(qint64 number)> writer)
+    {
+        m_linesWriter = std::move(writer);
+    }
+
     // Fixes the unfixed document of that temporary number for the user of that
     // login name; throws PostingFailed.
     PostingResult fix(qint64 temporaryNumber, const QString &loginName);
@@ -99,6 +108,7 @@ private:
     std::function<void(int)> m_stepHook;
     std::function<void(const PostedLine &, const Step &)> m_lineExtra;
     std::function<void(qint64, const Step &)> m_documentExtra;
+    std::function<void(qint64)> m_linesWriter;
 };
 
 } // namespace stock

@@ -8,6 +8,7 @@
 #include "stock/StockPosting.h"
 
 #include <QDeadlineTimer>
+#include <QSqlQuery>
 #include <QThread>
 
 #include <atomic>
@@ -215,6 +216,86 @@ TEST_P(StockPostingTest, InsideTheCallersTransactionTheFixStandsOrFallsWithIt)
     EXPECT_EQ(counter(), 500);
     EXPECT_DOUBLE_EQ(storeStock(u"LOZ"_s), 30);
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM SklDokH WHERE CDokl = ?"_s, {temporary}).toInt(), 1);
+}
+
+// A document whose lines are written once the number is taken ends as one
+// whose lines are renumbered from the temporary number: the same lines,
+// stamps, stock and counter, and the same refusal of a line of another
+// store. Each way runs in a transaction rolled back afterwards.
+TEST_P(StockPostingTest, LinesWrittenUnderTheTakenNumberAreFixedAsRenumberedOnes)
+{
+    using Lines = QList<std::tuple<QString, QString, double>>; // material, store, quantity
+    const QDateTime date(QDate(2024, 3, 26), QTime());
+    const auto fixed = [&](const Lines &lines, bool byWriter) {
+        QStringList result;
+        core::db::SaveScope around(db());
+        QList<std::tuple<QString, double, Money>> issued;
+        for (const auto &[material, store, quantity] : lines)
+            issued.append({material, quantity, Money::fromWhole(12)});
+        const qint64 temporary = addIssue(byWriter ? decltype(issued){} : issued);
+        int por = 0;
+        for (const auto &[material, store, quantity] : lines) {
+            ++por;
+            if (!byWriter)
+                db().exec(u"UPDATE SklDokR SET Sklad = ? WHERE Por = ?"_s, {store, por});
+        }
+        StockPosting posting(db(), clock);
+        if (byWriter) {
+            posting.setLinesWriter([&](qint64 number) {
+                int por = 0;
+                for (const auto &[material, store, quantity] : lines)
+                    insertRow(u"SklDokR"_s,
+                              {{u"CDokl"_s, number},
+                               {u"Zn"_s, u"V"_s},
+                               {u"DrP"_s, u"V1"_s},
+                               {u"DatumPoh"_s, date},
+                               {u"Sklad"_s, store},
+                               {u"KodPol"_s, material},
+                               {u"Vydej"_s, quantity},
+                               {u"CenaMJ"_s, Money::fromWhole(12).toSqlValue()},
+                               {u"Por"_s, ++por}});
+            });
+        }
+        try {
+            result << u"number %1"_s.arg(posting.fix(temporary, u"NOVAK"_s).number);
+        } catch (const PostingFailed &failed) {
+            result << u"step %1: %2"_s.arg(failed.step()).arg(failed.message());
+            around.rollback();
+            result << u"counter %1"_s.arg(counter());
+            return result;
+        }
+        QSqlQuery stored = db().exec(
+            u"SELECT CDokl, Zn, DrP, Sklad, DatumPoh, KodPol, Vydej, CenaMJ, Por, StavPred, "
+            "StavPo FROM SklDokR ORDER BY Por"_s);
+        while (stored.next()) {
+            QStringList columns;
+            for (int c = 0; c < 11; ++c)
+                columns << stored.value(c).toString();
+            result << columns.join(u" | "_s);
+        }
+        result << u"head %1"_s.arg(value(u"SELECT SumCenaMJ FROM SklDokH"_s).toString());
+        for (const QString &material : {u"LOZ"_s, u"NOV"_s})
+            result << u"%1 %2 %3"_s.arg(material)
+                          .arg(number(u"SELECT SUM(Mnozstvi) FROM SkladStav WHERE KodMat = ?"_s,
+                                      {material}))
+                          .arg(number(u"SELECT Mnozstvi FROM MatCis WHERE KodMat = ?"_s,
+                                      {material}));
+        result << u"counter %1"_s.arg(counter());
+        around.rollback();
+        return result;
+    };
+    const QList<Lines> cases{
+        // One material twice (each line after the one before) and a material
+        // the stores do not hold yet.
+        {{u"LOZ"_s, u"01"_s, 2}, {u"NOV"_s, u"01"_s, 1}, {u"LOZ"_s, u"01"_s, 3.00015}},
+        // A line of another store: refused at its step, nothing stays.
+        {{u"LOZ"_s, u"01"_s, 2}, {u"LOZ"_s, u"03"_s, 1}},
+    };
+    for (const Lines &lines : cases) {
+        const QStringList renumbered = fixed(lines, false);
+        SCOPED_TRACE(renumbered.join(u" / "_s).toStdString());
+        EXPECT_EQ(fixed(lines, true), renumbered);
+    }
 }
 
 TEST_P(StockPostingTest, UnderLimitLinesNameEachMaterialBelowItsMinimumOnce)

@@ -106,7 +106,7 @@ QList<CountedRow> CountEvaluation::read(const QString &table, int porInv, const 
         row.prebytek = quantity(10);
         row.mankoKc = amount(11);
         row.prebytekKc = amount(12);
-        rows.append(row);
+        rows.append(std::move(row));
     }
     return rows;
 }

@@ -75,3 +75,7 @@ private:
 };
 
 } // namespace stock::taking
+
+// Moved as bytes when a list of them grows: the count's read collects every
+// row of a stock-taking.
+Q_DECLARE_TYPEINFO(stock::taking::CountedRow, Q_RELOCATABLE_TYPE);

@@ -50,6 +50,31 @@ struct ValuedRow
 
 } // namespace
 
+// A row of the count with a difference, as its store's receipt or issue
+// writes it.
+struct StockTakingEnd::DifferenceLine
+{
+    bool surplus = false;
+    bool shortage = false;
+    QVariant kodMat;
+    double prebytek = 0;
+    double manko = 0;
+    QVariant invCena;
+    // The stock's price with locations, else the book value of the row.
+    QVariant priceOrValue;
+    double ucStav = 0;
+    QString umisteni;
+    QVariant sklUcet;
+};
+
+struct StockTakingEnd::StoreDifferences
+{
+    QString store;
+    QList<DifferenceLine> lines;
+    bool surplus = false;
+    bool shortage = false;
+};
+
 StockTakingEnd::StockTakingEnd(core::db::Connection &connection, core::Prompt &prompt,
                                const core::Clock &clock, Hooks hooks)
     : m_connection(connection)
@@ -272,40 +297,107 @@ void StockTakingEnd::takeLocations(int porInv)
     }
 }
 
+QList<StockTakingEnd::StoreDifferences>
+StockTakingEnd::storesWithDifferences(int porInv, const TakingSettings &settings) const
+{
+    QList<StoreDifferences> stores;
+    if (settings.sledSkladLokace) {
+        const auto found = m_connection.select(
+            u"SELECT Sklad, MAX(CASE WHEN Prebytek > 0 THEN 1 ELSE 0 END), "
+            "MAX(CASE WHEN Manko > 0 THEN 1 ELSE 0 END) FROM InvRdUmist WHERE PorInv = ? "
+            "AND (Prebytek > 0 OR Manko > 0) GROUP BY Sklad ORDER BY Sklad"_s,
+            {porInv});
+        while (found->next())
+            stores.append(StoreDifferences{found->value(0).toString(),
+                                           {},
+                                           found->value(1).toInt() > 0,
+                                           found->value(2).toInt() > 0});
+        return stores;
+    }
+    // Every row with a difference at once, by store and code: reading each
+    // document's lines on their own walked all the rows for every document.
+    const auto found = m_connection.select(
+        u"SELECT Sklad, CASE WHEN Prebytek > 0 THEN 1 ELSE 0 END, "
+        "CASE WHEN Manko > 0 THEN 1 ELSE 0 END, KodMat, Prebytek, Manko, InvCena, UcStavKc, "
+        "UcStav, Umisteni, SklUcet FROM InvRd WHERE PorInv = ? "
+        "AND (Prebytek > 0 OR Manko > 0) ORDER BY Sklad, KodMat"_s,
+        {porInv});
+    while (found->next()) {
+        const QString store = found->value(0).toString();
+        if (stores.isEmpty() || stores.last().store != store)
+            stores.append(StoreDifferences{store, {}, false, false});
+        StoreDifferences &differences = stores.last();
+        const bool surplus = found->value(1).toInt() > 0;
+        const bool shortage = found->value(2).toInt() > 0;
+        differences.surplus = differences.surplus || surplus;
+        differences.shortage = differences.shortage || shortage;
+        differences.lines.append({surplus, shortage, found->value(3), found->value(4).toDouble(),
+                                  found->value(5).toDouble(), found->value(6), found->value(7),
+                                  found->value(8).toDouble(), found->value(9).toString(),
+                                  found->value(10)});
+    }
+    return stores;
+}
+
+QList<StockTakingEnd::DifferenceLine>
+StockTakingEnd::documentLines(int porInv, const TakingSettings &settings,
+                              const StoreDifferences &differences, bool receipt) const
+{
+    QList<DifferenceLine> lines;
+    if (!settings.sledSkladLokace) {
+        for (const DifferenceLine &line : differences.lines)
+            if (receipt ? line.surplus : line.shortage)
+                lines.append(line);
+        return lines;
+    }
+    // Read when the document is written: a shortage is valued at the
+    // store's price as the documents before it left it.
+    using core::schema::keyColumn;
+    const QString quantity = receipt ? u"Prebytek"_s : u"Manko"_s;
+    const auto found = m_connection.select(
+        u"SELECT r.KodMat, r.%1, r.InvCena, s.Cena, r.UcStav, r.Umisteni, m.SklUcet "
+        "FROM InvRdUmist r LEFT JOIN SkladStav s ON "_s.arg(quantity)
+            + keyColumn(u"SkladStav"_s, u"byKodMat"_s, 0, u"s"_s) + u" = r.KodMat AND "_s
+            + keyColumn(u"SkladStav"_s, u"byKodMat"_s, 1, u"s"_s)
+            + u" = r.Sklad LEFT JOIN MatCis m ON "_s
+            + keyColumn(u"MatCis"_s, u"byKodMat"_s, 0, u"m"_s)
+            + u" = r.KodMat WHERE r.PorInv = ? AND r.Sklad = ? AND r.%1 > 0 "
+              "ORDER BY r.KodMat, r.Umisteni"_s.arg(quantity),
+        {porInv, differences.store});
+    while (found->next()) {
+        const double amount = found->value(1).toDouble();
+        lines.append({receipt, !receipt, found->value(0), receipt ? amount : 0.0,
+                      receipt ? 0.0 : amount, found->value(2), found->value(3),
+                      found->value(4).toDouble(), found->value(5).toString(), found->value(6)});
+    }
+    return lines;
+}
+
 void StockTakingEnd::writeDocuments(int porInv, int kodUis, const QString &loginName,
                                     const TakingSettings &settings)
 {
-    const QString rows = settings.sledSkladLokace ? u"InvRdUmist"_s : u"InvRd"_s;
-    const auto stores = m_connection.select(
-        u"SELECT Sklad, MAX(CASE WHEN Prebytek > 0 THEN 1 ELSE 0 END), "
-        "MAX(CASE WHEN Manko > 0 THEN 1 ELSE 0 END) FROM %1 WHERE PorInv = ? "
-        "AND (Prebytek > 0 OR Manko > 0) GROUP BY Sklad ORDER BY Sklad"_s.arg(rows),
-        {porInv});
-    QList<std::tuple<QString, bool, bool>> withDifferences;
-    while (stores->next())
-        withDifferences.append({stores->value(0).toString(), stores->value(1).toInt() > 0,
-                                stores->value(2).toInt() > 0});
-    for (const auto &[store, surplus, shortage] : withDifferences) {
+    for (const StoreDifferences &differences : storesWithDifferences(porInv, settings)) {
         if (m_storeHook)
-            m_storeHook(store);
-        const qint64 receipt =
-            surplus ? writeDocument(kodUis, loginName, settings, store, true, porInv) : 0;
-        const qint64 issue =
-            shortage ? writeDocument(kodUis, loginName, settings, store, false, porInv) : 0;
+            m_storeHook(differences.store);
+        const auto write = [&](bool receipt) {
+            return writeDocument(kodUis, loginName, settings, differences.store, receipt,
+                                 documentLines(porInv, settings, differences, receipt));
+        };
+        const qint64 receipt = differences.surplus ? write(true) : 0;
+        const qint64 issue = differences.shortage ? write(false) : 0;
         if (settings.jeUcoSkl && !settings.sledSkladLokace) {
             m_connection.exec(
                 u"INSERT INTO InvDokl (PorInv, Uco, Sklad, CDoklPrebytek, CDoklManko) "
                 "SELECT PorInv, COALESCE(Uco, ''), ?, ?, ? FROM InvHl WHERE PorInv = ?"_s,
-                {store, receipt, issue, porInv});
+                {differences.store, receipt, issue, porInv});
         }
     }
 }
 
 qint64 StockTakingEnd::writeDocument(int kodUis, const QString &loginName,
                                      const TakingSettings &settings, const QString &store,
-                                     bool receipt, int porInv)
+                                     bool receipt, const QList<DifferenceLine> &differences)
 {
-    using core::schema::keyColumn;
     const QString zn = receipt ? u"P"_s : u"V"_s;
     const QString drP = receipt ? settings.drPprebytek : settings.drPmanko;
     const qint64 temporary = temporaryNumberOf(kodUis);
@@ -324,49 +416,39 @@ qint64 StockTakingEnd::writeDocument(int kodUis, const QString &loginName,
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
         {zn, drP, temporary, store, now, dim1, dim2, dim4, naklStred, uco, loginName, now});
 
-    const QString quantity = receipt ? u"Prebytek"_s : u"Manko"_s;
-    const QString sql = settings.sledSkladLokace
-        ? u"SELECT r.KodMat, r.%1, r.InvCena, s.Cena, r.UcStav, r.Umisteni, m.SklUcet "
-          "FROM InvRdUmist r LEFT JOIN SkladStav s ON "_s.arg(quantity)
-            + keyColumn(u"SkladStav"_s, u"byKodMat"_s, 0, u"s"_s) + u" = r.KodMat AND "_s
-            + keyColumn(u"SkladStav"_s, u"byKodMat"_s, 1, u"s"_s)
-            + u" = r.Sklad LEFT JOIN MatCis m ON "_s
-            + keyColumn(u"MatCis"_s, u"byKodMat"_s, 0, u"m"_s)
-            + u" = r.KodMat WHERE r.PorInv = ? AND r.Sklad = ? AND r.%1 > 0 "
-              "ORDER BY r.KodMat, r.Umisteni"_s.arg(quantity)
-        : u"SELECT r.KodMat, r.%1, r.InvCena, r.UcStavKc, r.UcStav, r.Umisteni, r.SklUcet "
-          "FROM InvRd r WHERE r.PorInv = ? AND r.Sklad = ? AND r.%1 > 0 ORDER BY r.KodMat"_s.arg(
-              quantity);
-    const auto found_lines = m_connection.select(sql, {porInv, store});
     QList<QVariantList> lines;
     int por = 0;
-    while (found_lines->next()) {
-        const double amount = found_lines->value(1).toDouble();
-        const double ucStav = found_lines->value(4).toDouble();
+    for (const DifferenceLine &line : differences) {
+        const double amount = receipt ? line.prebytek : line.manko;
         QVariant price;
         if (receipt) {
-            price = Money::fromSqlValue(found_lines->value(2)).toSqlValue();
+            price = Money::fromSqlValue(line.invCena).toSqlValue();
         } else if (settings.sledSkladLokace) {
-            price = Money::fromSqlValue(found_lines->value(3)).toSqlValue();
-        } else if (ucStav > 0) {
+            price = Money::fromSqlValue(line.priceOrValue).toSqlValue();
+        } else if (line.ucStav > 0) {
             price =
-                Money::fromDouble(Money::fromSqlValue(found_lines->value(3)).toDouble() / ucStav)
+                Money::fromDouble(Money::fromSqlValue(line.priceOrValue).toDouble() / line.ucStav)
                     .toSqlValue();
         }
-        lines.append({zn, drP, temporary, store, now, found_lines->value(0), found_lines->value(6),
+        lines.append({zn, drP, temporary, store, now, line.kodMat, line.sklUcet,
                       receipt ? amount : 0.0, receipt ? 0.0 : amount, 0.0,
                       receipt ? price : QVariant(qlonglong(0)),
-                      receipt ? QVariant(qlonglong(0)) : price,
-                      textOrNull(found_lines->value(5).toString()), naklStred, dim1, dim2, dim4,
-                      uco, ++por});
+                      receipt ? QVariant(qlonglong(0)) : price, textOrNull(line.umisteni),
+                      naklStred, dim1, dim2, dim4, uco, ++por});
     }
-    closing::insertRows(m_connection, u"SklDokR"_s,
-                        {u"Zn"_s, u"DrP"_s, u"CDokl"_s, u"Sklad"_s, u"DatumPoh"_s, u"KodPol"_s,
-                         u"SklUcet"_s, u"Prijem"_s, u"Vydej"_s, u"Prevod"_s, u"FakCena"_s,
-                         u"CenaMJ"_s, u"Umisteni"_s, u"NaklStred"_s, u"Dim1"_s, u"Dim2"_s,
-                         u"Dim4"_s, u"Uco"_s, u"Por"_s},
-                        lines);
     StockPosting posting(m_connection, m_clock);
+    // The lines go in under the document's own number once the fix takes it,
+    // with the head's kind and date.
+    posting.setLinesWriter([&](qint64 number) {
+        for (QVariantList &line : lines)
+            line[2] = number;
+        closing::insertRows(m_connection, u"SklDokR"_s,
+                            {u"Zn"_s, u"DrP"_s, u"CDokl"_s, u"Sklad"_s, u"DatumPoh"_s, u"KodPol"_s,
+                             u"SklUcet"_s, u"Prijem"_s, u"Vydej"_s, u"Prevod"_s, u"FakCena"_s,
+                             u"CenaMJ"_s, u"Umisteni"_s, u"NaklStred"_s, u"Dim1"_s, u"Dim2"_s,
+                             u"Dim4"_s, u"Uco"_s, u"Por"_s},
+                            lines);
+    });
     ReceiptBooking::Settings booking;
     booking.fifo = settings.jeFifo;
     ReceiptBooking booked(m_connection, booking);

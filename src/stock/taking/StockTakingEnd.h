@@ -74,12 +74,19 @@ public:
     const QList<qint64> &documents() const { return m_documents; }
 
 private:
+    struct DifferenceLine;
+    struct StoreDifferences;
+
     bool refused(const TakingSettings &settings, int porInv);
     bool finish(int porInv, int kodUis, const QString &loginName, bool documents);
     void writeDocuments(int porInv, int kodUis, const QString &loginName,
                         const TakingSettings &settings);
+    QList<StoreDifferences> storesWithDifferences(int porInv, const TakingSettings &settings) const;
+    QList<DifferenceLine> documentLines(int porInv, const TakingSettings &settings,
+                                        const StoreDifferences &differences, bool receipt) const;
     qint64 writeDocument(int kodUis, const QString &loginName, const TakingSettings &settings,
-                         const QString &store, bool receipt, int porInv);
+                         const QString &store, bool receipt,
+                         const QList<DifferenceLine> &differences);
     void takePeriodValues(int porInv, const TakingSettings &settings);
     void takeLocations(int porInv);
     void valueByDocuments(int porInv);

@@ -331,6 +331,87 @@ TEST_P(StockTakingTest, EndWritesOneReceiptAndOneIssuePerStore)
     EXPECT_FALSE(value(u"SELECT JeInventura FROM Param"_s).toBool());
 }
 
+// With locations every location's difference is a line of its own: per
+// store a receipt and an issue, lines by material and location, a location
+// counted as booked left out.
+TEST_P(StockTakingTest, EndWithLocationsWritesALineForEachLocationsDifference)
+{
+    lock();
+    setParam(u"SledSkladLokace"_s, true);
+    for (const auto &[material, store, location, quantity] :
+         {std::tuple{u"LOZ"_s, u"01"_s, u"A2"_s, 10.0},
+          std::tuple{u"LOZ"_s, u"01"_s, u"A1"_s, 20.0}, std::tuple{u"KLN"_s, u"01"_s, u"B1"_s, 6.0},
+          std::tuple{u"KLN"_s, u"01"_s, u"B2"_s, 4.0}, std::tuple{u"LOZ"_s, u"03"_s, u"C1"_s, 20.0},
+          std::tuple{u"KLN"_s, u"05"_s, u"D1"_s, 4.0}})
+        insertRow(u"SkladStavUmist"_s,
+                  {{u"KodMat"_s, material},
+                   {u"CisSklad"_s, store},
+                   {u"Umisteni"_s, location},
+                   {u"Mnozstvi"_s, quantity}});
+    const int porInv = start(true);
+    const auto countAt = [&](const QString &location, double quantity, qint64 price) {
+        db().exec(u"UPDATE InvRdUmist SET InvStav = ?, InvCena = ? WHERE PorInv = ? "
+                  "AND Umisteni = ?"_s,
+                  {quantity, Money::fromWhole(price).toSqlValue(), porInv, location});
+    };
+    countAt(u"A1"_s, 22, 13); // surplus 2 at 13
+    countAt(u"A2"_s, 7, 0);   // shortage 3 at the store's price
+    countAt(u"B2"_s, 5, 6);   // surplus 1 at 6; B1 as booked
+    countAt(u"C1"_s, 18, 0);  // shortage 2 at 11; 05 as booked
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    auto end = ender();
+    ASSERT_TRUE(end.withDocuments(5, u"NOVAK"_s)) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(end.documents(), (QList<qint64>{500, 501, 502}));
+    struct Line
+    {
+        qint64 document;
+        QString zn, store, material, location;
+        int por;
+        double quantity;
+        Money price;
+    };
+    QList<Line> lines;
+    const auto stored =
+        db().exec(u"SELECT CDokl, Zn, Sklad, KodPol, Umisteni, Por, Prijem + Vydej, "
+                  "CASE WHEN Zn = 'P' THEN FakCena ELSE CenaMJ END FROM SklDokR "
+                  "ORDER BY CDokl, Por"_s);
+    for (QSqlQuery q = stored; q.next();)
+        lines.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
+                      q.value(3).toString(), q.value(4).toString(), q.value(5).toInt(),
+                      q.value(6).toDouble(), Money::fromSqlValue(q.value(7))});
+    const QList<Line> expected{
+        {500, u"P"_s, u"01"_s, u"KLN"_s, u"B2"_s, 1, 1, Money::fromWhole(6)},
+        {500, u"P"_s, u"01"_s, u"LOZ"_s, u"A1"_s, 2, 2, Money::fromWhole(13)},
+        // At the store's price as the receipt before it left it.
+        {501, u"V"_s, u"01"_s, u"LOZ"_s, u"A2"_s, 1, 3,
+         Money::fromDouble((30 * 12 + 2 * 13) / 32.0)},
+        {502, u"V"_s, u"03"_s, u"LOZ"_s, u"C1"_s, 1, 2, Money::fromWhole(11)}};
+    ASSERT_EQ(lines.size(), expected.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lines[i].document, expected[i].document);
+        EXPECT_EQ(lines[i].zn, expected[i].zn);
+        EXPECT_EQ(lines[i].store, expected[i].store);
+        EXPECT_EQ(lines[i].material, expected[i].material);
+        EXPECT_EQ(lines[i].location, expected[i].location);
+        EXPECT_EQ(lines[i].por, expected[i].por);
+        EXPECT_EQ(lines[i].quantity, expected[i].quantity);
+        EXPECT_EQ(lines[i].price, expected[i].price);
+    }
+    // Every line carries its head's kind and date as stored.
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM SklDokR r JOIN SklDokH h ON h.CDokl = r.CDokl "
+                    "WHERE r.DrP = h.DrP AND r.DatumPoh = h.DatumPoh"_s),
+              4);
+    for (const auto &[location, quantity] :
+         {std::pair{u"A1"_s, 22.0}, std::pair{u"A2"_s, 7.0}, std::pair{u"B1"_s, 6.0},
+          std::pair{u"B2"_s, 5.0}, std::pair{u"C1"_s, 18.0}, std::pair{u"D1"_s, 4.0}}) {
+        SCOPED_TRACE(location.toStdString());
+        EXPECT_EQ(value(u"SELECT Mnozstvi FROM SkladStavUmist WHERE Umisteni = ?"_s, {location})
+                      .toDouble(),
+                  quantity);
+    }
+}
+
 TEST_P(StockTakingTest, EndFailingAtTheSecondStoreLeavesNoDocument)
 {
     lock();
