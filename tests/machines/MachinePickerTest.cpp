@@ -177,6 +177,37 @@ TEST_P(MachinePickerTest, TheShownTreeFollowsAFilterSetOnIt)
     EXPECT_EQ(shown(), (QStringList{u"N1"_s})) << "without accents";
 }
 
+// The tree opens on the list's machine; the node the user moves to is the
+// machine its photo shows and OK chooses.
+TEST_P(MachinePickerTest, TheTreeOpensOnTheListsMachineAndChoosesTheNodeMovedTo)
+{
+    db().exec(u"UPDATE Param SET AutoMimoProvoz = ?"_s, {false});
+    auto picker = makePicker();
+    picker->show();
+    picker->positionOn(u"M2"_s);
+    picker->tabs()->setCurrentIndex(1);
+    QTreeView *tree = picker->tree();
+    const QAbstractItemModel *model = tree->model();
+    EXPECT_EQ(model->data(tree->currentIndex()).toString(), u"M2"_s);
+    const auto *caption = picker->findChild<QLabel *>(u"lFoto"_s);
+    ASSERT_NE(caption, nullptr);
+    picker->tabs()->setCurrentIndex(2);
+    EXPECT_EQ(caption->text(), u"M2  Stroj M2"_s);
+
+    picker->tabs()->setCurrentIndex(1);
+    const QModelIndexList tool = model->match(model->index(0, 0), Qt::DisplayRole, u"N1"_s);
+    ASSERT_EQ(tool.size(), 1);
+    tree->setCurrentIndex(tool.front());
+    picker->tabs()->setCurrentIndex(2);
+    EXPECT_EQ(caption->text(), u"N1  Stroj N1"_s);
+    picker->tabs()->setCurrentIndex(1);
+    tree->setCurrentIndex(model->match(model->index(0, 0), Qt::DisplayRole, u"M1"_s).value(0));
+    picker->accept();
+    EXPECT_EQ(picker->result(), QDialog::Accepted);
+    picker.reset();
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"M1"_s);
+}
+
 // With multiple selection the tree page hands back its selected machines, the
 // list page its ticks; a single choice hands back none.
 TEST_P(MachinePickerTest, TheTreePageSelectsSeveralMachinesWhenAsked)

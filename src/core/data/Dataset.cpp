@@ -477,18 +477,45 @@ void Dataset::reset(const std::function<void()> &fill)
 
 void Dataset::open()
 {
+    if (!isActive())
+        openReading([this] { fetchPage(); });
+}
+
+bool Dataset::openAt(const QString &fields, const QVariantList &values, LocateOptions options)
+{
     if (isActive())
-        return;
+        return locate(fields, values, options);
+    // Whether the store's index found the record; unknown when it cannot
+    // search (then the records read are walked, as locate walks them).
+    std::optional<bool> found;
+    openReading([&] {
+        std::optional<Row> target;
+        if (!hasRecordFilter() && locateInStore(locateValues(fields, values), options, target)) {
+            found = target.has_value();
+            if (target) {
+                holdFrom(std::move(*target));
+                return;
+            }
+        }
+        fetchPage();
+    });
+    return found ? *found : locate(fields, values, options);
+}
+
+// Opens the cursor, the records held filled by read.
+void Dataset::openReading(const std::function<void()> &read)
+{
     compileFilter();
     m_masterValues = currentMasterValues();
     try {
-        reset([this] {
+        reset([&] {
             readingStore();
             openCursor();
             m_state = State::Browse;
-            fetchPage();
+            read();
         });
-        m_readFromStart = true;
+        // Read from the start unless read started at a record further on.
+        m_readFromStart = m_atStart;
     } catch (...) {
         closeCursor();
         m_state = State::Inactive;
@@ -806,15 +833,18 @@ void Dataset::positionOn(Row target)
 // needs it; whether records precede it is learnt when prior() reads them.
 void Dataset::restartAt(Row target)
 {
-    reset([&] {
-        m_atStart = false;
-        m_lastRead = target;
-        Row anchor = target;
-        std::vector<Row> first{std::move(target)};
-        m_rows.append(std::move(first), std::move(anchor), true);
-    });
+    reset([&] { holdFrom(std::move(target)); });
     setCurrent(0);
     m_eof = false;
+}
+
+void Dataset::holdFrom(Row target)
+{
+    m_atStart = false;
+    m_lastRead = target;
+    Row anchor = target;
+    std::vector<Row> first{std::move(target)};
+    m_rows.append(std::move(first), std::move(anchor), true);
 }
 
 bool Dataset::moveToHeld(int row)
@@ -957,15 +987,7 @@ bool Dataset::locate(const QString &fields, const QVariantList &values, LocateOp
     checkActive();
     checkBrowseMode();
     refreshIfStale();
-    const QStringList names = splitFieldNames(fields);
-    if (names.size() != values.size())
-        throw DatasetError(
-            tr("%1: %2 hodnot pro pole %3").arg(m_name).arg(values.size()).arg(fields));
-    std::vector<std::pair<int, QVariant>> wanted;
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const Field &f = field(names[i]);
-        wanted.emplace_back(f.index(), values[i].isNull() ? QVariant() : f.convert(values[i]));
-    }
+    const std::vector<std::pair<int, QVariant>> wanted = locateValues(fields, values);
     std::optional<Row> found;
     if (!hasRecordFilter() && locateInStore(wanted, options, found)) {
         if (!found)
@@ -994,6 +1016,22 @@ bool Dataset::locate(const QString &fields, const QVariantList &values, LocateOp
             return moveToHeld(row);
     }
     return false;
+}
+
+// The fields sought by number, each with its value converted to the field's type.
+std::vector<std::pair<int, QVariant>> Dataset::locateValues(const QString &fields,
+                                                            const QVariantList &values) const
+{
+    const QStringList names = splitFieldNames(fields);
+    if (names.size() != values.size())
+        throw DatasetError(
+            tr("%1: %2 hodnot pro pole %3").arg(m_name).arg(values.size()).arg(fields));
+    std::vector<std::pair<int, QVariant>> wanted;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const Field &f = field(names[i]);
+        wanted.emplace_back(f.index(), values[i].isNull() ? QVariant() : f.convert(values[i]));
+    }
+    return wanted;
 }
 
 std::optional<Row> Dataset::keyRow(const QVariantList &key)

@@ -81,6 +81,11 @@ public:
 
     // Lifecycle.
     void open();
+    // Opens on the record locate(fields, values, options) finds, reading only
+    // around it (no first page of the store, one reset for views), as open()
+    // and that locate would leave the dataset; without one, on the first
+    // record as open() does. True when found. An open dataset just locates.
+    bool openAt(const QString &fields, const QVariantList &values, LocateOptions options = {});
     void close();
     bool isActive() const { return m_state != State::Inactive; }
     // Reads the store again and stays on the same record when it still exists.
@@ -361,6 +366,12 @@ private:
     // Moves to a record held; false for -1.
     bool moveToHeld(int row);
     void restartAt(Row target);
+    // Holds the target alone, read again from it: the records around it are
+    // read when a move or a view needs them.
+    void holdFrom(Row target);
+    void openReading(const std::function<void()> &read);
+    std::vector<std::pair<int, QVariant>> locateValues(const QString &fields,
+                                                       const QVariantList &values) const;
     [[nodiscard]] auto changingRows();
     bool prependPage();
     void startAtStart();

@@ -247,6 +247,17 @@ void TfrmVyberNastroj::buildTree(QWidget *page)
     m_tree->setObjectName(u"cxDBTreeList1"_s);
     m_tree->setModel(m_treeModel);
     page->layout()->addWidget(m_tree);
+    // The tree's cursor stands on the node the user moves to: the photo, the
+    // find and OK read the cursor.
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged,
+            m_widgets.whileStanding(), [this](const QModelIndex &node) {
+                const QString number = m_treeModel->numberAt(node);
+                if (number.isEmpty() || !m_treeTable->isActive()
+                    || m_treeTable->field(u"EvidCislo"_s).asString() == number)
+                    return;
+                core::data::runShowingErrors(
+                    &m_context.prompt, [&] { m_treeTable->locate(u"EvidCislo"_s, {number}); });
+            });
     connect(m_tree, &QTreeView::doubleClicked, this, [this] {
         if (!m_shell.state.OtevrenoZMenu)
             accept();
@@ -560,7 +571,13 @@ void TfrmVyberNastroj::tabChanged(int index)
         core::data::runShowingErrors(&m_context.prompt, [&] {
             if (!m_treeTable->isActive()) {
                 copyFilterToTree();
-                m_treeTable->open();
+                // On the list's machine, which the tree stands on next: no
+                // first page, which under a filter no index holds may lie
+                // far into the machine numbers.
+                if (list.isEmpty())
+                    m_treeTable->open();
+                else
+                    m_treeTable->openAt(u"EvidCislo"_s, {list.field(u"EvidCislo"_s).asString()});
                 readTree();
                 m_tree->collapseAll();
             }

@@ -1,3 +1,4 @@
+#include "CountedReads.h"
 #include "DatasetTest.h"
 
 #include "core/app/ScriptedPrompt.h"
@@ -11,6 +12,7 @@
 using namespace core::data;
 using namespace Qt::StringLiterals;
 using datatest::column;
+using datatest::CountedReads;
 
 namespace {
 
@@ -301,21 +303,6 @@ TEST_P(DatasetKindsTest, LookupsAreSearchedOneAtATimeWhenRead)
     EXPECT_EQ(column(opravy, u"Stroj"_s), QStringList{u"S1"_s});
     EXPECT_EQ(column(opravy, u"PopisCalc"_s), QStringList{u"Lis!"_s});
 }
-
-// A table cursor that counts its reads of the store.
-class CountedReads : public TableDataset
-{
-public:
-    using TableDataset::TableDataset;
-    int reads = 0;
-
-protected:
-    std::vector<Row> readAfter(const Row *after, int count) override
-    {
-        ++reads;
-        return TableDataset::readAfter(after, count);
-    }
-};
 
 // A refresh reads the table again whenever something may have changed it: a
 // write of this connection however made (a cursor, plain SQL, the table

@@ -1,3 +1,4 @@
+#include "CountedReads.h"
 #include "DatabaseTest.h"
 #include "FixtureTables.h"
 
@@ -361,6 +362,79 @@ TEST_P(NavigationTest, ACursorOnSomeFieldsReadsItsOrderWholeAndWritesNothing)
     table->first();
     EXPECT_THROW(table->edit(), DatasetError);
     EXPECT_FALSE(table->isEditing());
+}
+
+// Opening on a record stands there as an open and a locate would, the
+// records on either side in their order, without reading the first page:
+// under a filter no index holds, that page may lie far into the table. A key
+// not found opens on the first record.
+TEST_P(NavigationTest, OpeningOnARecordReadsOnlyAroundIt)
+{
+    struct Case
+    {
+        const char *what;
+        bool filtered; // the active machines only
+        bool inMemory; // a record filter decides
+        QString kod;
+        bool found;
+        QString standsOn;
+        int readsFromStart;
+    };
+    const Case cases[] = {
+        {"a record in the middle", false, false, u"K0500"_s, true, u"K0500"_s, 0},
+        {"the first record", false, false, u"K0000"_s, true, u"K0000"_s, 0},
+        {"the last record", false, false, u"K0999"_s, true, u"K0999"_s, 0},
+        {"under a filter", true, false, u"K0500"_s, true, u"K0500"_s, 0},
+        {"a key the filter leaves out", true, false, u"K0501"_s, false, u"K0000"_s, 1},
+        {"an absent key", false, false, u"X0000"_s, false, u"K0000"_s, 1},
+        {"a record filter deciding in memory", false, true, u"K0500"_s, true, u"K0500"_s, 1},
+    };
+    const auto filter = [this](TableDataset &machines, const Case &c) {
+        machines.setFilterCompiler(DatasetFilter::compiler(db().dialect(), clock));
+        if (c.filtered)
+            machines.setFilterText(u"Aktivni = True"_s);
+        if (c.inMemory)
+            machines.events.onFilterRecord += [](const Dataset &) { return true; };
+        machines.setFiltered(c.filtered || c.inMemory);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TableDataset all(db(), datatest::strojTable());
+        filter(all, c);
+        all.open();
+        QStringList expected;
+        for (; !all.eof(); all.next())
+            expected.append(all[u"Kod"_s].asString());
+
+        datatest::CountedReads machines(db(), datatest::strojTable());
+        filter(machines, c);
+        int resets = 0;
+        QObject::connect(&machines, &Dataset::aboutToReset, [&resets] { ++resets; });
+        EXPECT_EQ(machines.openAt(u"Kod"_s, {c.kod}), c.found);
+        EXPECT_EQ(machines[u"Kod"_s].asString(), c.standsOn);
+        EXPECT_EQ(machines.readsFromStart, c.readsFromStart);
+        EXPECT_EQ(resets, 1) << "views are reset once";
+        EXPECT_EQ(machines.bof(), !c.found) << "records before it are not known yet";
+
+        const Bookmark opened = machines.bookmark();
+        QStringList walked{machines[u"Kod"_s].asString()};
+        for (machines.prior(); !machines.bof(); machines.prior())
+            walked.prepend(machines[u"Kod"_s].asString());
+        ASSERT_TRUE(machines.gotoBookmark(opened));
+        for (machines.next(); !machines.eof(); machines.next())
+            walked.append(machines[u"Kod"_s].asString());
+        EXPECT_EQ(walked, expected);
+    }
+}
+
+TEST_P(NavigationTest, OpeningOnARecordOfAnEmptyTableOpensItEmpty)
+{
+    db().exec(u"DELETE FROM Stroj"_s);
+    EXPECT_FALSE(table->openAt(u"Kod"_s, {u"K0500"_s}));
+    EXPECT_TRUE(table->isActive());
+    EXPECT_TRUE(table->isEmpty());
+    EXPECT_TRUE(table->bof());
+    EXPECT_TRUE(table->eof());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(NavigationTest);
