@@ -8,7 +8,9 @@
 #include "core/data/DataModules.h"
 #include "core/data/MemDataset.h"
 #include "core/data/SqlValue.h"
+#include "core/data/RowLock.h"
 #include "core/data/TableDataset.h"
+#include "core/data/TableWrites.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/ResultRows.h"
@@ -23,6 +25,7 @@
 #include "core/services/Money.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace core::modules {
@@ -216,10 +219,85 @@ MaintenanceCosts::professionTotal(const std::vector<Worker> &workers, const QStr
     return total;
 }
 
+MaintenanceCosts::ProfessionValues
+MaintenanceCosts::professionValues(const data::TableDataset &professions,
+                                   const ProfessionTotal &total, const QVariant &day)
+{
+    ProfessionValues values;
+    values.hours = professions.field(u"Hodiny"_s).convert(total.hours);
+    // As the rules set them: the minutes on every change of the hours, the
+    // record's day on every post.
+    values.minutes = professions.field(u"Minuty"_s)
+                         .convert(qint64(std::nearbyint(values.hours.toDouble() * 60)));
+    values.workers = professions.field(u"PocPrac"_s).convert(total.workers);
+    values.day = professions.field(u"Datum"_s).convert(day);
+    return values;
+}
+
+void MaintenanceCosts::writeProfession(db::Connection &connection,
+                                       const data::TableDataset &professions,
+                                       const QVariant &identity, const ProfessionValues &values)
+{
+    static const QString sql =
+        u"UPDATE UdrzbyProfs SET Hodiny = ?, Minuty = ?, PocPrac = ?, Datum = ? WHERE %1 = ?"_s.arg(
+            schema::sqlnames::rowId);
+    const auto bound = [&](const QString &name, const QVariant &value) {
+        return data::toSqlValue(professions.field(name), value);
+    };
+    connection.exec(sql,
+                    {bound(u"Hodiny"_s, values.hours), bound(u"Minuty"_s, values.minutes),
+                     bound(u"PocPrac"_s, values.workers), bound(u"Datum"_s, values.day), identity});
+}
+
+bool MaintenanceCosts::writeProfessionsAtOnce(const std::vector<Worker> &workers, Totals &totals)
+{
+    data::TableDataset &professions = m_modules.get<TDM2>().fftUdrzbyProfs;
+    if (professions.followed() || professions.isEmpty())
+        return false;
+    const data::Field &code = professions[u"KodProfs"_s];
+    const data::Field &hours = professions[u"Hodiny"_s];
+    const data::Field &minutes = professions[u"Minuty"_s];
+    const data::Field &count = professions[u"PocPrac"_s];
+    const data::Field &day = professions[u"Datum"_s];
+    const QVariant recordDay = m_modules.get<TDM>().fftUdrzbyAll[u"Datum"_s].value();
+    QVariantList identities;
+    std::vector<std::pair<QVariant, ProfessionValues>> changed; // identity, values
+    Totals sums;
+    for (professions.first(); !professions.eof(); professions.next()) {
+        const ProfessionTotal total = professionTotal(workers, code.asString());
+        sums.labour += total.labour;
+        sums.personHours += total.hours;
+        identities.append(professions.bookmark().identity.value(0));
+        ProfessionValues values = professionValues(professions, total, recordDay);
+        // A post writes only what changed: a row already right is left alone.
+        if (hours.value() != values.hours || minutes.value() != values.minutes
+            || count.value() != values.workers || day.value() != values.day)
+            changed.emplace_back(identities.back(), std::move(values));
+    }
+    db::Connection &connection = m_modules.get<TDM>().context().connection;
+    // A row another session edits refuses its edit, as it always did.
+    if (!data::RowLock::heldElsewhere(connection, professions.table().name, identities).isEmpty())
+        return false;
+    // The rows' edit guard (the record's lock, the right to its kind), once.
+    professions.first();
+    professions.events.beforeEdit(professions);
+    totals.labour += sums.labour;
+    totals.personHours += sums.personHours;
+    if (changed.empty())
+        return true;
+    for (const auto &[identity, values] : changed)
+        writeProfession(connection, professions, identity, values);
+    data::TableWrites::of(connection, professions.table().name).announce(nullptr);
+    professions.readAgainWhenUsed();
+    return true;
+}
+
 void MaintenanceCosts::sumProfessions(const std::vector<Worker> &workers, Totals &totals)
 {
     data::TableDataset &professions = m_modules.get<TDM2>().fftUdrzbyProfs;
     tdm2::ensureOpen(professions);
+    if (writeProfessionsAtOnce(workers, totals))
+        return;
     data::Field &profession = professions[u"KodProfs"_s];
     data::Field &professionHours = professions[u"Hodiny"_s];
     data::Field &workerCount = professions[u"PocPrac"_s];
