@@ -109,9 +109,10 @@ void MaintenanceCostBatch::readWorkers(const QVariantList &identities, QHash<qin
             rowsOfRecord(u"UdrzbyPrac"_s, u"byCasOd"_s, u"w"_s))
             + inList(identities.size()),
         identities);
+    MaintenanceCosts::WorkerReading reading(cursor);
     while (rows->next())
         found[rows->value(0).toLongLong()].workers.push_back(
-            MaintenanceCosts::workerFrom(*rows, 1, cursor));
+            MaintenanceCosts::workerFrom(*rows, 1, reading));
 }
 
 void MaintenanceCostBatch::readProfessions(const QVariantList &identities,

@@ -134,12 +134,16 @@ QString MaintenanceCosts::workerColumns()
                schema::keyColumn(u"Pracovnici"_s, u"byOsobniCislo"_s, 0, u"p"_s));
 }
 
-MaintenanceCosts::Worker MaintenanceCosts::workerFrom(const db::ResultRows &rows, int from,
-                                                      const data::TableDataset &cursor)
+MaintenanceCosts::WorkerReading::WorkerReading(const data::TableDataset &cursor)
+    : day(cursor.field(u"Datum"_s))
+    , from(cursor.field(u"CasOd"_s))
+    , to(cursor.field(u"CasDo"_s))
 {
-    const auto read = [&](const QString &name, int column) {
-        return data::fromSqlValue(cursor.field(name), rows.value(from + column));
-    };
+}
+
+MaintenanceCosts::Worker MaintenanceCosts::workerFrom(const db::ResultRows &rows, int from,
+                                                      WorkerReading &reading)
+{
     Worker worker;
     worker.id = rows.value(from).toLongLong();
     worker.profession = rows.value(from + 1).toString();
@@ -147,8 +151,15 @@ MaintenanceCosts::Worker MaintenanceCosts::workerFrom(const db::ResultRows &rows
     worker.ownRate = Money::fromSqlValue(rows.value(from + 3));
     worker.registerRate = Money::fromSqlValue(rows.value(from + 4));
     worker.surcharge = !rows.value(from + 5).toString().isEmpty();
-    worker.interval = {read(u"Datum"_s, 6).toDateTime(), read(u"CasOd"_s, 7).toTime(),
-                       read(u"CasDo"_s, 8).toTime()};
+    // A date and time is costly to make; the same stored day gives the same one.
+    if (QVariant day = rows.value(from + 6);
+        day != reading.storedDay || reading.storedDay.isNull()) {
+        reading.lastDay = data::fromSqlValue(reading.day, day).toDateTime();
+        reading.storedDay = std::move(day);
+    }
+    worker.interval = {reading.lastDay,
+                       data::fromSqlValue(reading.from, rows.value(from + 7)).toTime(),
+                       data::fromSqlValue(reading.to, rows.value(from + 8)).toTime()};
     return worker;
 }
 
@@ -177,9 +188,10 @@ std::vector<MaintenanceCosts::Worker> MaintenanceCosts::readWorkers()
         key.append(data::toSqlValue(field, field.convert(record.field(recordKey[i]).value())));
     }
     std::vector<Worker> workers;
+    WorkerReading reading(cursor);
     const auto rows = m_modules.get<TDM>().context().connection.select(m_workersSql, key);
     while (rows->next())
-        workers.push_back(workerFrom(*rows, 0, cursor));
+        workers.push_back(workerFrom(*rows, 0, reading));
     return workers;
 }
 

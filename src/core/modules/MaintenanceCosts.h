@@ -13,6 +13,7 @@
 namespace core::data {
 class Collator;
 class DataModules;
+class Field;
 class TableDataset;
 } // namespace core::data
 
@@ -85,10 +86,20 @@ public:
     static double elapsedHours(const std::vector<Worker> &workers);
     // The select list of a worker row as the totals read it, the rows of
     // UdrzbyPrac aliased w; workerFrom reads it from the column from on, each
-    // value in the type of the field of cursor (a cursor on UdrzbyPrac).
+    // value in the type of the field of a cursor on UdrzbyPrac.
     static QString workerColumns();
-    static Worker workerFrom(const db::ResultRows &rows, int from,
-                             const data::TableDataset &cursor);
+    // What reading worker rows keeps from row to row: the cursor's fields and
+    // the last day read (a record's workers mostly share one).
+    struct WorkerReading
+    {
+        explicit WorkerReading(const data::TableDataset &cursor);
+        const data::Field &day;
+        const data::Field &from;
+        const data::Field &to;
+        QVariant storedDay;
+        QDateTime lastDay;
+    };
+    static Worker workerFrom(const db::ResultRows &rows, int from, WorkerReading &reading);
 
     // A profession row's totals as its cursor's rules store them with the
     // record's day: the hours, their minutes, the worker count and the day,
