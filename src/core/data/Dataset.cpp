@@ -6,6 +6,7 @@
 #include "core/data/DisplayFormat.h"
 #include "core/data/SqlValue.h"
 
+#include <QMetaMethod>
 #include <QScopeGuard>
 #include <QVarLengthArray>
 
@@ -173,7 +174,7 @@ QVariant Dataset::fieldValue(int index) const
     if (!row) {
         if (isEditing()) {
             row = const_cast<Row *>(&m_buffer);
-        } else if (m_current >= 0 && m_current < m_rows.size()) {
+        } else if (settled(); m_current >= 0 && m_current < m_rows.size()) {
             // A rule reads few fields of a record: only the value asked for is
             // converted while the record is as the store gave it.
             if (!calculated)
@@ -277,6 +278,8 @@ QVariant Dataset::lookUp(LookupSpec &lookup, int ordinal)
             return {};
         values.append(std::move(value));
     }
+    // A source waiting to read forgets its answers when it reads.
+    lookup.source->settled();
     LookupAnswers &answers = *lookup.answers;
     if (lookup.lastGeneration == answers.generation
         && std::equal(values.cbegin(), values.cend(), lookup.lastKey.cbegin(),
@@ -457,6 +460,7 @@ void Dataset::reset(const std::function<void()> &fill)
     m_atStart = true;
     m_written.clear();
     m_stale = false;
+    m_pendingRead = PendingRead::None;
     m_readFromStart = false;
     m_pageSize = firstPage;
     m_allFetched = false;
@@ -536,6 +540,7 @@ void Dataset::close()
     if (toViews)
         Q_EMIT aboutToReset();
     closeCursor();
+    m_pendingRead = PendingRead::None;
     m_rows.clear();
     m_lastRead.reset();
     m_written.clear();
@@ -582,6 +587,7 @@ void Dataset::refresh()
 {
     checkActive();
     checkBrowseMode();
+    settled();
     if (!keepsWhatWasRead())
         reread(true);
 }
@@ -610,6 +616,7 @@ bool Dataset::keepsWhatWasRead()
 
 void Dataset::refreshIfStale()
 {
+    settled();
     if (m_stale && isActive() && !isEditing())
         reread(true);
 }
@@ -885,7 +892,7 @@ void Dataset::setCurrent(int row)
 
 bool Dataset::isEmpty() const
 {
-    return !isActive() || m_rows.empty();
+    return !isActive() || settled().m_rows.empty();
 }
 
 int Dataset::recordCount()
@@ -973,6 +980,7 @@ void Dataset::prior()
 void Dataset::moveTo(int row)
 {
     checkActive();
+    settled();
     if (row == m_current)
         return;
     checkBrowseMode();
@@ -1058,6 +1066,7 @@ int Dataset::indexOfIdentity(const QVariantList &identity)
 
 Bookmark Dataset::bookmark() const
 {
+    settled();
     if (m_current < 0 || m_state == State::Insert)
         return {};
     return Bookmark{m_rows.held(m_current).identity};
@@ -1065,6 +1074,7 @@ Bookmark Dataset::bookmark() const
 
 Bookmark Dataset::bookmarkAt(int row) const
 {
+    settled();
     if (row < 0 || row >= m_rows.size() || (row == m_current && m_state == State::Insert))
         return {};
     return Bookmark{m_rows.held(row).identity};
@@ -1113,6 +1123,7 @@ void Dataset::startInsert(bool atEnd)
 {
     checkWritable();
     checkBrowseMode();
+    settled();
     if (events.beforeInsert)
         events.beforeInsert(*this);
     if (atEnd && !seeks())
@@ -1205,6 +1216,7 @@ void Dataset::edit()
     checkWritable();
     if (isEditing())
         return;
+    settled();
     if (isEmpty()) {
         insert();
         return;
@@ -1305,6 +1317,7 @@ void Dataset::cancel()
 void Dataset::remove()
 {
     checkActive();
+    settled();
     if (m_state == State::Insert) {
         cancel();
         return;
@@ -1468,7 +1481,7 @@ QStringList Dataset::linkFieldNames() const
 
 bool Dataset::masterOnRecord() const
 {
-    return m_master && m_master->isActive()
+    return m_master && m_master->settled().isActive()
         && (m_master->m_evalRow || m_master->isEditing()
             || (m_master->m_current >= 0 && m_master->m_current < m_master->m_rows.size()));
 }
@@ -1490,8 +1503,93 @@ void Dataset::masterMoved(bool force)
         return;
     if (!force && currentMasterValues() == m_masterValues)
         return;
+    // A walk over the master moves it over many records whose details no one
+    // reads: a detail nothing follows reads for the record it is first used on.
+    if (!isEditing() && !hasRecordFilter() && !followed()) {
+        readLater(PendingRead::Whole);
+        return;
+    }
     checkBrowseMode();
     reread(false);
+}
+
+// A detail followed reads at once on its master's move: what follows it shows it.
+bool Dataset::followed() const
+{
+    static const QMetaMethod viewSignals[] = {
+        QMetaMethod::fromSignal(&Dataset::aboutToReset),
+        QMetaMethod::fromSignal(&Dataset::resetDone),
+        QMetaMethod::fromSignal(&Dataset::currentChanged),
+        QMetaMethod::fromSignal(&Dataset::rowChanged),
+        QMetaMethod::fromSignal(&Dataset::stateChanged),
+    };
+    if (std::any_of(std::begin(viewSignals), std::end(viewSignals),
+                    [this](const QMetaMethod &signal) { return isSignalConnected(signal); }))
+        return true;
+    return std::any_of(m_details.begin(), m_details.end(), [](const Dataset *detail) {
+        return detail->isActive() && detail->followed();
+    });
+}
+
+// Its details wait with it: what they hold was read for its record.
+void Dataset::readLater(PendingRead what)
+{
+    m_pendingRead = std::max(m_pendingRead, what);
+    for (Dataset *detail : m_details)
+        if (detail->isActive())
+            detail->readLater(PendingRead::IfMasterMoved);
+}
+
+void Dataset::readAgainWhenUsed()
+{
+    if (!isActive())
+        return;
+    if (isEditing() || followed()) {
+        refresh();
+        return;
+    }
+    readLater(PendingRead::Again);
+}
+
+void Dataset::readPending()
+{
+    if (m_master)
+        m_master->settled(); // its move tells this detail (masterMoved)
+    const PendingRead pending = std::exchange(m_pendingRead, PendingRead::None);
+    if (!isActive() || pending == PendingRead::None)
+        return;
+    // Read for the master's current record, also when first used while the
+    // master calculates or filters another one.
+    Row *const evaluated = m_master ? std::exchange(m_master->m_evalRow, nullptr) : nullptr;
+    auto restore = qScopeGuard([this, evaluated] {
+        if (m_master)
+            m_master->m_evalRow = evaluated;
+    });
+    if (pending == PendingRead::Whole || currentMasterValues() != m_masterValues)
+        reread(false);
+    else if (pending == PendingRead::Again)
+        reread(true);
+}
+
+// Whatever connects reads what the dataset holds now: a detail waiting to
+// read reads first, told to no one, as nothing followed it before.
+void Dataset::connectNotify(const QMetaMethod &signal)
+{
+    Q_UNUSED(signal);
+    if (m_pendingRead == PendingRead::None)
+        return;
+    const quint8 held = m_heldNotices;
+    ++m_viewHolds;
+    auto release = qScopeGuard([this, held] {
+        --m_viewHolds;
+        m_heldNotices = held;
+    });
+    try {
+        readPending();
+    } catch (...) {
+        // Qt's connect cannot pass it on: the first use reads and reports.
+        m_pendingRead = PendingRead::Whole;
+    }
 }
 
 // ---- identification and views ---------------------------------------------
@@ -1513,6 +1611,7 @@ QString Dataset::identification() const
 
 QVariant Dataset::valueAt(int row, int fieldIndex) const
 {
+    settled();
     const bool calculated = m_fields[size_t(fieldIndex)]->isCalculated();
     auto *self = const_cast<Dataset *>(this);
     if (row == m_current && isEditing())
@@ -1527,6 +1626,7 @@ QVariant Dataset::valueAt(int row, int fieldIndex) const
 
 QString Dataset::displayTextAt(int row, int fieldIndex) const
 {
+    settled();
     const Field &f = fieldAt(fieldIndex);
     // A record as read gives most cells straight from what the store sent,
     // as converting the value first would show it.

@@ -92,6 +92,9 @@ public:
     void refresh();
     // The store was written elsewhere: the next move or search reads it again.
     void markStale() { m_stale = isActive(); }
+    // The store was written past this cursor: it reads again, on the same
+    // record, when next used (at once when something follows it).
+    void readAgainWhenUsed();
 
     State state() const { return m_state; }
     bool isEditing() const { return m_state == State::Edit || m_state == State::Insert; }
@@ -103,19 +106,19 @@ public:
     void last();
     void next();
     void prior();
-    bool bof() const { return m_bof; }
-    bool eof() const { return m_eof; }
+    bool bof() const { return settled().m_bof; }
+    bool eof() const { return settled().m_eof; }
     bool isEmpty() const;
     // The records under the filter and range.
     int recordCount();
     // The position of the current record among the records read so far (from
     // 0), -1 when there is none.
-    int recNo() const { return m_current; }
+    int recNo() const { return settled().m_current; }
     void moveTo(int row);
 
     // Records read so far; whether the store has more.
-    int fetchedCount() const { return int(m_rows.size()); }
-    bool canFetchMore() const { return isActive() && !m_allFetched && !m_changingRows; }
+    int fetchedCount() const { return int(settled().m_rows.size()); }
+    bool canFetchMore() const { return isActive() && !settled().m_allFetched && !m_changingRows; }
     void fetchMore();
 
     // Moves to the first record whose fields (";"-separated) hold the values.
@@ -186,6 +189,9 @@ public:
 
     // Whether a ViewHold holds back what views hear of this dataset.
     bool viewsHeld() const { return m_viewHolds > 0; }
+    // Whether anything besides the data layer hears this dataset or an open
+    // detail of it (a grid, a field editor, a screen's slot).
+    bool followed() const;
 
 Q_SIGNALS:
     void aboutToReset();
@@ -264,7 +270,7 @@ protected:
     bool hasRecordFilter() const { return m_filtered && bool(events.onFilterRecord); }
     bool hasMaster() const { return m_master != nullptr; }
     // The master's values for the link, one per master field.
-    const QVariantList &masterValues() const { return m_masterValues; }
+    const QVariantList &masterValues() const { return settled().m_masterValues; }
     // The master fields as given to setMaster.
     const QStringList &masterFields() const { return m_masterFields; }
     // The master field behind each master value; an empty name gives a null.
@@ -280,6 +286,7 @@ protected:
     void checkInactive() const;
     // Reads the store again when markStale() said it changed.
     void refreshIfStale();
+    void connectNotify(const QMetaMethod &signal) override;
 
 private:
     friend class ViewHold;
@@ -393,6 +400,17 @@ private:
     void refilter();
     QVariantList currentMasterValues() const;
     void masterMoved(bool force);
+    // A detail nothing follows reads when first used (readPending), not on
+    // every move of its master.
+    enum class PendingRead : quint8 { None, IfMasterMoved, Again, Whole };
+    const Dataset &settled() const
+    {
+        if (m_pendingRead != PendingRead::None)
+            const_cast<Dataset *>(this)->readPending();
+        return *this;
+    }
+    void readPending();
+    void readLater(PendingRead what);
     int indexOfIdentity(const QVariantList &identity);
 
     QString m_name;
@@ -453,6 +471,7 @@ private:
     QStringList m_masterFields;
     QVariantList m_masterValues;
     std::vector<QMetaObject::Connection> m_masterConnections;
+    PendingRead m_pendingRead = PendingRead::None;
 
     QStringList m_identificationFields;
 };

@@ -136,11 +136,18 @@ QList<qsizetype> RowLock::heldElsewhere(const db::Connection &connection, const 
         std::sort(held.begin(), held.end());
         return held;
     }
-    if (!connection.tableExists(QStringLiteral("SysRowLock")))
-        return held;
-    const std::unique_ptr<db::ResultRows> rows = connection.select(
-        QStringLiteral("SELECT RowKey FROM SysRowLock WHERE TableName = ? AND Owner <> ?"),
-        {table.toLower(), ownerOf(connection)});
+    // Asked first, the lock table's existence cost more than the question
+    // (a read of the schema on every call): a failing select asks it.
+    std::unique_ptr<db::ResultRows> rows;
+    try {
+        rows = connection.select(
+            QStringLiteral("SELECT RowKey FROM SysRowLock WHERE TableName = ? AND Owner <> ?"),
+            {table.toLower(), ownerOf(connection)});
+    } catch (const db::DbError &) {
+        if (!connection.tableExists(QStringLiteral("SysRowLock")))
+            return held;
+        throw;
+    }
     QSet<QString> locked;
     while (rows->next())
         locked.insert(rows->value(0).toString());

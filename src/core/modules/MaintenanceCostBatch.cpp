@@ -17,7 +17,6 @@
 
 #include <QStringList>
 
-#include <cmath>
 #include <vector>
 
 namespace core::modules {
@@ -110,9 +109,10 @@ void MaintenanceCostBatch::readWorkers(const QVariantList &identities, QHash<qin
             rowsOfRecord(u"UdrzbyPrac"_s, u"byCasOd"_s, u"w"_s))
             + inList(identities.size()),
         identities);
+    MaintenanceCosts::WorkerReading reading(cursor);
     while (rows->next())
         found[rows->value(0).toLongLong()].workers.push_back(
-            MaintenanceCosts::workerFrom(*rows, 1, cursor));
+            MaintenanceCosts::workerFrom(*rows, 1, reading));
 }
 
 void MaintenanceCostBatch::readProfessions(const QVariantList &identities,
@@ -195,13 +195,6 @@ QVariantList MaintenanceCostBatch::run(const QVariantList &identities,
 
     const data::TableDataset &list = dm.fftUdrzbyAll;
     const data::TableDataset &professionRows = m_modules.get<TDM2>().fftUdrzbyProfs;
-    const data::Field &professionHours = professionRows.field(u"Hodiny"_s);
-    const data::Field &professionDay = professionRows.field(u"Datum"_s);
-    const data::Field &professionCount = professionRows.field(u"PocPrac"_s);
-    const data::Field &professionMinutes = professionRows.field(u"Minuty"_s);
-    const QString professionSql =
-        u"UPDATE UdrzbyProfs SET Hodiny = ?, Minuty = ?, PocPrac = ?, Datum = ? WHERE %1 = ?"_s.arg(
-            schema::sqlnames::rowId);
     const QStringList written{u"IntNaklady"_s,     u"MatNaklady"_s,  u"CenaProstoje"_s,
                               u"ProstojNaklady"_s, u"SumaClovHod"_s, u"SumaClovHod2"_s,
                               u"KdyEdit"_s,        u"KdoEdit"_s,     u"ExtNaklady"_s};
@@ -243,15 +236,10 @@ QVariantList MaintenanceCostBatch::run(const QVariantList &identities,
             left.append(identity);
             continue;
         }
-        for (size_t i = 0; i < totals.size(); ++i) {
-            const QVariant hours = professionHours.convert(totals[i].hours);
-            connection.exec(
-                professionSql,
-                {data::toSqlValue(professionHours, hours),
-                 bound(professionMinutes, qint64(std::nearbyint(hours.toDouble() * 60))),
-                 bound(professionCount, totals[i].workers), bound(professionDay, record.day),
-                 record.professions[i].first});
-        }
+        for (size_t i = 0; i < totals.size(); ++i)
+            MaintenanceCosts::writeProfession(
+                connection, professionRows, record.professions[i].first,
+                MaintenanceCosts::professionValues(professionRows, totals[i], record.day));
         QVariantList values{QVariant::fromValue(labour),
                             QVariant::fromValue(record.material),
                             QVariant::fromValue(price),

@@ -8,7 +8,9 @@
 #include "core/data/DataModules.h"
 #include "core/data/MemDataset.h"
 #include "core/data/SqlValue.h"
+#include "core/data/RowLock.h"
 #include "core/data/TableDataset.h"
+#include "core/data/TableWrites.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/ResultRows.h"
@@ -23,6 +25,7 @@
 #include "core/services/Money.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace core::modules {
@@ -131,12 +134,16 @@ QString MaintenanceCosts::workerColumns()
                schema::keyColumn(u"Pracovnici"_s, u"byOsobniCislo"_s, 0, u"p"_s));
 }
 
-MaintenanceCosts::Worker MaintenanceCosts::workerFrom(const db::ResultRows &rows, int from,
-                                                      const data::TableDataset &cursor)
+MaintenanceCosts::WorkerReading::WorkerReading(const data::TableDataset &cursor)
+    : day(cursor.field(u"Datum"_s))
+    , from(cursor.field(u"CasOd"_s))
+    , to(cursor.field(u"CasDo"_s))
 {
-    const auto read = [&](const QString &name, int column) {
-        return data::fromSqlValue(cursor.field(name), rows.value(from + column));
-    };
+}
+
+MaintenanceCosts::Worker MaintenanceCosts::workerFrom(const db::ResultRows &rows, int from,
+                                                      WorkerReading &reading)
+{
     Worker worker;
     worker.id = rows.value(from).toLongLong();
     worker.profession = rows.value(from + 1).toString();
@@ -144,8 +151,15 @@ MaintenanceCosts::Worker MaintenanceCosts::workerFrom(const db::ResultRows &rows
     worker.ownRate = Money::fromSqlValue(rows.value(from + 3));
     worker.registerRate = Money::fromSqlValue(rows.value(from + 4));
     worker.surcharge = !rows.value(from + 5).toString().isEmpty();
-    worker.interval = {read(u"Datum"_s, 6).toDateTime(), read(u"CasOd"_s, 7).toTime(),
-                       read(u"CasDo"_s, 8).toTime()};
+    // A date and time is costly to make; the same stored day gives the same one.
+    if (QVariant day = rows.value(from + 6);
+        day != reading.storedDay || reading.storedDay.isNull()) {
+        reading.lastDay = data::fromSqlValue(reading.day, day).toDateTime();
+        reading.storedDay = std::move(day);
+    }
+    worker.interval = {reading.lastDay,
+                       data::fromSqlValue(reading.from, rows.value(from + 7)).toTime(),
+                       data::fromSqlValue(reading.to, rows.value(from + 8)).toTime()};
     return worker;
 }
 
@@ -174,9 +188,10 @@ std::vector<MaintenanceCosts::Worker> MaintenanceCosts::readWorkers()
         key.append(data::toSqlValue(field, field.convert(record.field(recordKey[i]).value())));
     }
     std::vector<Worker> workers;
+    WorkerReading reading(cursor);
     const auto rows = m_modules.get<TDM>().context().connection.select(m_workersSql, key);
     while (rows->next())
-        workers.push_back(workerFrom(*rows, 0, cursor));
+        workers.push_back(workerFrom(*rows, 0, reading));
     return workers;
 }
 
@@ -216,10 +231,85 @@ MaintenanceCosts::professionTotal(const std::vector<Worker> &workers, const QStr
     return total;
 }
 
+MaintenanceCosts::ProfessionValues
+MaintenanceCosts::professionValues(const data::TableDataset &professions,
+                                   const ProfessionTotal &total, const QVariant &day)
+{
+    ProfessionValues values;
+    values.hours = professions.field(u"Hodiny"_s).convert(total.hours);
+    // As the rules set them: the minutes on every change of the hours, the
+    // record's day on every post.
+    values.minutes = professions.field(u"Minuty"_s)
+                         .convert(qint64(std::nearbyint(values.hours.toDouble() * 60)));
+    values.workers = professions.field(u"PocPrac"_s).convert(total.workers);
+    values.day = professions.field(u"Datum"_s).convert(day);
+    return values;
+}
+
+void MaintenanceCosts::writeProfession(db::Connection &connection,
+                                       const data::TableDataset &professions,
+                                       const QVariant &identity, const ProfessionValues &values)
+{
+    static const QString sql =
+        u"UPDATE UdrzbyProfs SET Hodiny = ?, Minuty = ?, PocPrac = ?, Datum = ? WHERE %1 = ?"_s.arg(
+            schema::sqlnames::rowId);
+    const auto bound = [&](const QString &name, const QVariant &value) {
+        return data::toSqlValue(professions.field(name), value);
+    };
+    connection.exec(sql,
+                    {bound(u"Hodiny"_s, values.hours), bound(u"Minuty"_s, values.minutes),
+                     bound(u"PocPrac"_s, values.workers), bound(u"Datum"_s, values.day), identity});
+}
+
+bool MaintenanceCosts::writeProfessionsAtOnce(const std::vector<Worker> &workers, Totals &totals)
+{
+    data::TableDataset &professions = m_modules.get<TDM2>().fftUdrzbyProfs;
+    if (professions.followed() || professions.isEmpty())
+        return false;
+    const data::Field &code = professions[u"KodProfs"_s];
+    const data::Field &hours = professions[u"Hodiny"_s];
+    const data::Field &minutes = professions[u"Minuty"_s];
+    const data::Field &count = professions[u"PocPrac"_s];
+    const data::Field &day = professions[u"Datum"_s];
+    const QVariant recordDay = m_modules.get<TDM>().fftUdrzbyAll[u"Datum"_s].value();
+    QVariantList identities;
+    std::vector<std::pair<QVariant, ProfessionValues>> changed; // identity, values
+    Totals sums;
+    for (professions.first(); !professions.eof(); professions.next()) {
+        const ProfessionTotal total = professionTotal(workers, code.asString());
+        sums.labour += total.labour;
+        sums.personHours += total.hours;
+        identities.append(professions.bookmark().identity.value(0));
+        ProfessionValues values = professionValues(professions, total, recordDay);
+        // A post writes only what changed: a row already right is left alone.
+        if (hours.value() != values.hours || minutes.value() != values.minutes
+            || count.value() != values.workers || day.value() != values.day)
+            changed.emplace_back(identities.back(), std::move(values));
+    }
+    db::Connection &connection = m_modules.get<TDM>().context().connection;
+    // A row another session edits refuses its edit, as it always did.
+    if (!data::RowLock::heldElsewhere(connection, professions.table().name, identities).isEmpty())
+        return false;
+    // The rows' edit guard (the record's lock, the right to its kind), once.
+    professions.first();
+    professions.events.beforeEdit(professions);
+    totals.labour += sums.labour;
+    totals.personHours += sums.personHours;
+    if (changed.empty())
+        return true;
+    for (const auto &[identity, values] : changed)
+        writeProfession(connection, professions, identity, values);
+    data::TableWrites::of(connection, professions.table().name).announce(nullptr);
+    professions.readAgainWhenUsed();
+    return true;
+}
+
 void MaintenanceCosts::sumProfessions(const std::vector<Worker> &workers, Totals &totals)
 {
     data::TableDataset &professions = m_modules.get<TDM2>().fftUdrzbyProfs;
     tdm2::ensureOpen(professions);
+    if (writeProfessionsAtOnce(workers, totals))
+        return;
     data::Field &profession = professions[u"KodProfs"_s];
     data::Field &professionHours = professions[u"Hodiny"_s];
     data::Field &workerCount = professions[u"PocPrac"_s];

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QTime>
+#include <QVariant>
 
 #include <memory>
 #include <vector>
@@ -12,12 +13,14 @@
 namespace core::data {
 class Collator;
 class DataModules;
+class Field;
 class TableDataset;
 } // namespace core::data
 
 namespace core::db {
+class Connection;
 class ResultRows;
-}
+} // namespace core::db
 
 namespace core::modules {
 
@@ -83,10 +86,36 @@ public:
     static double elapsedHours(const std::vector<Worker> &workers);
     // The select list of a worker row as the totals read it, the rows of
     // UdrzbyPrac aliased w; workerFrom reads it from the column from on, each
-    // value in the type of the field of cursor (a cursor on UdrzbyPrac).
+    // value in the type of the field of a cursor on UdrzbyPrac.
     static QString workerColumns();
-    static Worker workerFrom(const db::ResultRows &rows, int from,
-                             const data::TableDataset &cursor);
+    // What reading worker rows keeps from row to row: the cursor's fields and
+    // the last day read (a record's workers mostly share one).
+    struct WorkerReading
+    {
+        explicit WorkerReading(const data::TableDataset &cursor);
+        const data::Field &day;
+        const data::Field &from;
+        const data::Field &to;
+        QVariant storedDay;
+        QDateTime lastDay;
+    };
+    static Worker workerFrom(const db::ResultRows &rows, int from, WorkerReading &reading);
+
+    // A profession row's totals as its cursor's rules store them with the
+    // record's day: the hours, their minutes, the worker count and the day,
+    // each as its field of professions (DM2.fftUdrzbyProfs) holds it.
+    struct ProfessionValues
+    {
+        QVariant hours;
+        QVariant minutes;
+        QVariant workers;
+        QVariant day;
+    };
+    static ProfessionValues professionValues(const data::TableDataset &professions,
+                                             const ProfessionTotal &total, const QVariant &day);
+    // Writes them to the profession row of this identity by one statement.
+    static void writeProfession(db::Connection &connection, const data::TableDataset &professions,
+                                const QVariant &identity, const ProfessionValues &values);
 
 private:
     struct Totals;
@@ -95,6 +124,10 @@ private:
     // through other cursors count.
     std::vector<Worker> readWorkers();
     void sumProfessions(const std::vector<Worker> &workers, Totals &totals);
+    // The profession rows' totals written past their cursor, where nothing
+    // follows it and no other session holds a row; false leaves them to the
+    // rows' edits.
+    bool writeProfessionsAtOnce(const std::vector<Worker> &workers, Totals &totals);
     void sumMaterial(Totals &totals);
     void sumExternal(Totals &totals);
     // Fills DM.rxUdrzbyPrac with the merged intervals of the workers and sums

@@ -195,6 +195,91 @@ TEST_P(MasterDetailTest, AHoldTellsViewsOnceWhileTheDetailsFollow)
     EXPECT_EQ(moves.count(), 1);
 }
 
+// A walk moves the master over records whose details nothing shows: such a
+// detail reads when it is first used, for the master's record then, and each
+// level of details for the one above it.
+TEST_P(MasterDetailTest, ADetailNothingFollowsReadsForTheCurrentMasterWhenFirstUsed)
+{
+    master->fftStroj.open();
+    detail->fftOprava.open();
+    detail->fftUkon.open();
+    master->fftStroj.next();
+    // Written after the move: a detail that read on the move would not hold them.
+    db().exec(u"INSERT INTO Oprava (Stroj, Por) VALUES ('S2', 2)"_s);
+    db().exec(u"INSERT INTO Ukon (IDstroje, IDpor, Radek, Text) VALUES ('S2', 1, 2, 'e')"_s);
+    EXPECT_EQ(detail->fftUkon[u"Text"_s].asString(), u"d"_s);
+    EXPECT_EQ(detail->fftOprava[u"Stroj"_s].asString(), u"S2"_s);
+    EXPECT_FALSE(detail->fftUkon.eof());
+    EXPECT_EQ(column(detail->fftUkon, u"Text"_s), (QStringList{u"d"_s, u"e"_s}));
+    EXPECT_EQ(column(detail->fftOprava, u"Por"_s), (QStringList{u"1"_s, u"2"_s}));
+
+    master->fftStroj.next();
+    master->fftStroj.prior();
+    master->fftStroj.next();
+    EXPECT_TRUE(detail->fftOprava.isEmpty());
+    EXPECT_TRUE(detail->fftUkon.isEmpty());
+    master->fftStroj.first();
+    EXPECT_EQ(detail->fftOprava.recNo(), 0);
+    EXPECT_EQ(detail->fftOprava.fetchedCount(), 2);
+    EXPECT_EQ(detail->fftUkon[u"Text"_s].asString(), u"a"_s);
+}
+
+// A grid bound to a detail sees it follow every move of the master, also
+// when it was bound while the detail waited to read, and so does a grid of
+// the level below it.
+TEST_P(MasterDetailTest, AGridOfADetailSeesEveryMoveOfTheMaster)
+{
+    master->fftStroj.open();
+    detail->fftOprava.open();
+    detail->fftUkon.open();
+    master->fftStroj.next();
+    DatasetModel repairs(detail->fftOprava);
+    EXPECT_EQ(repairs.rowCount(), 1);
+    QSignalSpy resets(&repairs, &QAbstractItemModel::modelReset);
+    const int stroj = detail->fftOprava.field(u"Stroj"_s).index();
+    const int text = detail->fftUkon.field(u"Text"_s).index();
+    struct Step
+    {
+        void (Dataset::*move)();
+        QString repair;
+        int repairs;
+    };
+    const Step steps[] = {{&Dataset::first, u"S1"_s, 2},
+                          {&Dataset::next, u"S2"_s, 1},
+                          {&Dataset::next, QString(), 0},
+                          {&Dataset::prior, u"S2"_s, 1}};
+    int moves = 0;
+    for (const Step &step : steps) {
+        (master->fftStroj.*step.move)();
+        ++moves;
+        EXPECT_EQ(resets.count(), moves) << step.repair.toStdString();
+        ASSERT_EQ(repairs.rowCount(), step.repairs) << step.repair.toStdString();
+        if (step.repairs > 0)
+            EXPECT_EQ(repairs.data(repairs.index(0, stroj)).toString(), step.repair);
+    }
+
+    DatasetModel tasks(detail->fftUkon);
+    DatasetModel machines(master->fftStroj);
+    master->fftStroj.first();
+    ASSERT_EQ(tasks.rowCount(), 1);
+    EXPECT_EQ(tasks.data(tasks.index(0, text)).toString(), u"a"_s);
+}
+
+// Only the lowest level is shown: the level between reads at every move too.
+TEST_P(MasterDetailTest, AGridOfTheLevelBelowSeesEveryMoveOfTheMaster)
+{
+    master->fftStroj.open();
+    detail->fftOprava.open();
+    detail->fftUkon.open();
+    DatasetModel tasks(detail->fftUkon);
+    QSignalSpy resets(&tasks, &QAbstractItemModel::modelReset);
+    const int text = detail->fftUkon.field(u"Text"_s).index();
+    master->fftStroj.next();
+    EXPECT_GE(resets.count(), 1);
+    ASSERT_EQ(tasks.rowCount(), 1);
+    EXPECT_EQ(tasks.data(tasks.index(0, text)).toString(), u"d"_s);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(MasterDetailTest);
 
 } // namespace

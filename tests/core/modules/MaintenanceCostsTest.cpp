@@ -1,5 +1,9 @@
 #include "MaintenanceRecordFixture.h"
 
+#include "core/data/DatasetModel.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/TextChybyDB.h"
 #include "core/db/Transaction.h"
 #include "core/modules/MaintenanceCosts.h"
 #include "core/modules/TDM.h"
@@ -8,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 using namespace core::modules;
@@ -227,6 +233,71 @@ TEST_P(MaintenanceCostsTest, AWorkerBeingTypedInIsStoredAndCounted)
     // 1622.7060 + 2 × 99.99
     EXPECT_EQ(record(u"IntNaklady"_s), u"1822.6860"_s);
     EXPECT_DOUBLE_EQ(recordHours(u"SumaClovHod2"_s), 12.5);
+}
+
+// The profession rows end the same whether a grid shows them (each row is
+// then edited and posted through its rules) or nothing follows their cursor
+// (written past it), and the cursor shows what was written.
+TEST_P(MaintenanceCostsTest, TheProfessionRowsEndTheSameWhetherOrNotAGridShowsThem)
+{
+    core::data::TableDataset &professions = dm2->fftUdrzbyProfs;
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        db().exec(
+            u"UPDATE UdrzbyProfs SET Hodiny = 99, PocPrac = 9, Minuty = NULL, Datum = NULL"_s);
+        std::optional<core::data::DatasetModel> grid;
+        if (shown)
+            grid.emplace(professions);
+        costs->PrepocetNakladuUdrzby();
+        EXPECT_EQ(prompt.texts(), QStringList());
+        EXPECT_EQ(profession(u"EL"_s), std::pair(8.0, 3));
+        EXPECT_EQ(profession(u"ZAM"_s), std::pair(3.0, 2));
+        EXPECT_EQ(scalar(u"SELECT Minuty FROM UdrzbyProfs WHERE KodProfs = 'EL'"_s).toInt(), 480);
+        EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM UdrzbyProfs WHERE Datum IS NULL"_s).toInt(), 0);
+        ASSERT_TRUE(professions.locate(u"KodProfs"_s, {u"EL"_s}));
+        EXPECT_DOUBLE_EQ(professions[u"Hodiny"_s].asFloat(), 8.0);
+        EXPECT_EQ(professions[u"Minuty"_s].asInt(), 480);
+        EXPECT_EQ(professions[u"Datum"_s].value().toDateTime(), recordDate);
+        EXPECT_EQ(record(u"IntNaklady"_s), u"1622.7060"_s);
+    }
+}
+
+// A record its rows may not be written for is refused before any of them is:
+// locked, or a profession row held by another session.
+TEST_P(MaintenanceCostsTest, ARefusedRecordKeepsItsProfessionRows)
+{
+    const std::unique_ptr<core::db::Connection> other = openSecond();
+    core::data::TableDataset theirs(*other, dm2->fftUdrzbyProfs.table());
+    struct Case
+    {
+        const char *name;
+        std::function<void()> refuse;
+        std::function<void()> allow;
+        QString message;
+    };
+    const Case cases[] = {
+        {"locked", [&] { db().exec(u"UPDATE Udrzby SET Zamek = ?"_s, {true}); },
+         [&] { db().exec(u"UPDATE Udrzby SET Zamek = ?"_s, {false}); },
+         u"Věta je zamčená. Nelze provést!"_s},
+        {"a row held elsewhere",
+         [&] {
+             theirs.open();
+             theirs.edit();
+         },
+         [&] { theirs.cancel(); }, core::db::TextChybyDB(core::db::ErrorCode::RecordLocked)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt.clear();
+        c.refuse();
+        dm->fftUdrzbyAll.refresh();
+        costs->PrepocetNakladuUdrzby();
+        const QString shown = prompt.texts().join(u'|');
+        EXPECT_TRUE(shown.contains(c.message)) << shown.toStdString();
+        EXPECT_EQ(profession(u"EL"_s), std::pair(99.0, 9));
+        EXPECT_EQ(record(u"IntNaklady"_s), u"0.0000"_s);
+        c.allow();
+    }
 }
 
 TEST_P(MaintenanceCostsTest, MaterialTakesTheRowPriceWhenTheSettingsSaySo)
