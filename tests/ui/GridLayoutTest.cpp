@@ -233,7 +233,8 @@ TEST(LayoutLinesTest, AFileAlreadyHoldingTheLayoutIsLeftAsItIs)
         {"no file yet", std::nullopt, true},
         {"the same bytes", same, false},
         {"another layout", LayoutLines::encode({u"Column000= Field=B"_s}), true},
-        {"the same lines in code page 1250", core::text::encodeCp1250(QString(line + u"\r\n"_s)), true},
+        {"the same lines in code page 1250", core::text::encodeCp1250(QString(line + u"\r\n"_s)),
+         true},
         {"the same lines and more", same + "Column001= Field=B\r\n", true},
     };
     const QDateTime longAgo(QDate(2001, 2, 3), QTime(4, 5), QTimeZone::utc());

@@ -85,7 +85,7 @@ bool LayoutLines::write(const QString &path) const
     // Every grid saves its layout when its screen closes, mostly unchanged:
     // the same bytes are not written, synced and renamed again.
     if (QFile current(path); current.open(QIODevice::ReadOnly) && current.size() == bytes.size()
-                             && current.readAll() == bytes)
+        && current.readAll() == bytes)
         return true;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
