@@ -194,10 +194,15 @@ TEST_P(TSMDBGridTest, HeadersSizeThemselvesWithoutReadingRowsOrTitlesTheyDoNotSh
     };
     const Case cases[] = {
         {"plain", 11, {}, false, lineHeight + 6},
-        {"wide indicator, three title lines", 48, {TSMDBGrid::TitleHeight::Kind::LineCount, 3, 0},
-         false, 3 * lineHeight + 6},
-        {"title of 40 pixels under a filter bar", 20,
-         {TSMDBGrid::TitleHeight::Kind::PixelCount, 1, 40}, true,
+        {"wide indicator, three title lines",
+         48,
+         {TSMDBGrid::TitleHeight::Kind::LineCount, 3, 0},
+         false,
+         3 * lineHeight + 6},
+        {"title of 40 pixels under a filter bar",
+         20,
+         {TSMDBGrid::TitleHeight::Kind::PixelCount, 1, 40},
+         true,
          40 + ui::forms::GridHeader::filterBarHeight},
     };
     for (const Case &c : cases) {
