@@ -404,8 +404,10 @@ TEST_P(ReportServiceTest, ADeadlinePickedFromTheCalendarIsJournalledThoughTheCal
     QCoreApplication::processEvents();
     EXPECT_EQ(stored(u"VyresitDo"_s).toDateTime(), at(3, 20, 10))
         << prompt.texts().join(u" | "_s).toStdString();
-    EXPECT_TRUE(stored(u"Popis"_s).toString().endsWith(u"Změna \"Vyřešit do\" z NULL na "_s
-                                                       + when(at(3, 20, 10)) + u"\r\n\r\n"_s));
+    EXPECT_TRUE(
+        stored(u"Popis"_s)
+            .toString()
+            .endsWith(u"Změna \"Vyřešit do\" z NULL na "_s + when(at(3, 20, 10)) + u"\r\n\r\n"_s));
     r->close();
 }
 
