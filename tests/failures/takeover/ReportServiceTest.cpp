@@ -88,6 +88,17 @@ protected:
     {
         return r.findChild<ui::forms::FieldEditor *>(name);
     }
+    // The detail's "Vyřešit do" of the register shown on its detail, enabled.
+    QDateTimeEdit *detailDeadline(TfrmHlaseni &r)
+    {
+        r.show();
+        r.showTab(u"TabSheet4"_s);
+        ui::forms::FieldEditor *deadline = editor(r, u"cxDBDateEdit8"_s);
+        if (!deadline)
+            return nullptr;
+        deadline->setEnabled(true);
+        return qobject_cast<QDateTimeEdit *>(deadline->editor());
+    }
 };
 
 TEST_P(ReportServiceTest, DeletingTheLastStopReportClearsTheMachinesStopAndTakesItsRows)
@@ -347,12 +358,7 @@ TEST_P(ReportServiceTest, TheDetailsDeadlineEditorJournalsAndPostsAtOnce)
     report(2, {{u"VyresitDo"_s, at(3, 14, 12)}});
     TfrmHlaseni *r = openRegister();
     ASSERT_TRUE(r);
-    r->show();
-    r->showTab(u"TabSheet4"_s);
-    ui::forms::FieldEditor *deadline = editor(*r, u"cxDBDateEdit8"_s);
-    ASSERT_TRUE(deadline);
-    deadline->setEnabled(true);
-    auto *date = qobject_cast<QDateTimeEdit *>(deadline->editor());
+    QDateTimeEdit *date = detailDeadline(*r);
     ASSERT_TRUE(date);
     const auto choose = [&](const QDateTime &moment) {
         QFocusEvent focus(QEvent::FocusIn);
@@ -369,7 +375,7 @@ TEST_P(ReportServiceTest, TheDetailsDeadlineEditorJournalsAndPostsAtOnce)
     EXPECT_FALSE(reports().isEditing());
 
     ASSERT_TRUE(reports().locate(u"PorHlas"_s, {2}));
-    deadline->refresh();
+    editor(*r, u"cxDBDateEdit8"_s)->refresh();
     choose(at(3, 15, 8));
     EXPECT_TRUE(stored(u"Popis"_s, 2)
                     .toString()
@@ -386,12 +392,7 @@ TEST_P(ReportServiceTest, ADeadlinePickedFromTheCalendarIsJournalledThoughTheCal
     report(1);
     TfrmHlaseni *r = openRegister();
     ASSERT_TRUE(r);
-    r->show();
-    r->showTab(u"TabSheet4"_s);
-    ui::forms::FieldEditor *deadline = editor(*r, u"cxDBDateEdit8"_s);
-    ASSERT_TRUE(deadline);
-    deadline->setEnabled(true);
-    auto *date = qobject_cast<QDateTimeEdit *>(deadline->editor());
+    QDateTimeEdit *date = detailDeadline(*r);
     ASSERT_TRUE(date);
     EXPECT_FALSE(date->findChild<QCalendarWidget *>()) << "made only when the editor is used";
     QFocusEvent focus(QEvent::FocusIn);
