@@ -113,6 +113,21 @@ void BM_BareTableWindow(benchmark::State &state)
 }
 BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 
+// The register's first screenful as the user meets it: "Zakázky" triggered on
+// a program whose jobs are closed, the modal window made and shown on the
+// last job's detail (where the register opens) with the grids below the
+// tabs, painted, then closed and freed.
+void BM_JobRegisterFirstScreenful(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    core::data::Dataset &jobs = p.module<core::modules::TDMzak>().fftZakH;
+    if (!bench::timeModalFirstScreenful<jobs::forms::TfrmZakazky>(p, state, u"Zakzky2"_s, jobs))
+        return;
+    state.counters["jobs"] = jobCount;
+    state.counters["rows_fetched"] = jobs.fetchedCount();
+}
+BENCHMARK(BM_JobRegisterFirstScreenful)->Unit(benchmark::kMillisecond);
+
 // The list's first screenful: "Zakázky" triggered on a program whose jobs are
 // closed, the series taken, the modal window made on the last job, its list
 // shown and painted, then closed and freed.

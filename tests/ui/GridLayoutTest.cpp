@@ -6,10 +6,15 @@
 #include "ui/grid/TDBGridSaver.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QTimeZone>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace ui::grid;
@@ -212,6 +217,46 @@ TEST(LayoutLinesTest, ReadsByByteOrderMarkElseCodePage1250AndWritesUtf8WithMark)
         EXPECT_EQ(LayoutLines::decode(c.bytes), text);
     }
     EXPECT_EQ(LayoutLines::encode({text}), QByteArray("\xEF\xBB\xBF") + text.toUtf8() + "\r\n");
+}
+
+TEST(LayoutLinesTest, AFileAlreadyHoldingTheLayoutIsLeftAsItIs)
+{
+    const QString line = u"Column000= Field=A, ID=0, Column=Žluťoučký kůň"_s;
+    const QByteArray same = LayoutLines::encode({line});
+    struct Case
+    {
+        const char *name;
+        std::optional<QByteArray> before; // none: no file yet
+        bool written;
+    };
+    const Case cases[] = {
+        {"no file yet", std::nullopt, true},
+        {"the same bytes", same, false},
+        {"another layout", LayoutLines::encode({u"Column000= Field=B"_s}), true},
+        {"the same lines in code page 1250", core::text::encodeCp1250(QString(line + u"\r\n"_s)),
+         true},
+        {"the same lines and more", same + "Column001= Field=B\r\n", true},
+    };
+    const QDateTime longAgo(QDate(2001, 2, 3), QTime(4, 5), QTimeZone::utc());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"grid.ini"_s);
+        if (c.before) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*c.before);
+            file.flush();
+            ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
+        LayoutLines lines;
+        lines.setValue(u"Column000"_s, u" Field=A, ID=0, Column=Žluťoučký kůň"_s);
+        ASSERT_TRUE(lines.write(path));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), same);
+        EXPECT_EQ(QFileInfo(path).lastModified().toUTC() != longAgo, c.written);
+    }
 }
 
 TEST(LayoutLinesTest, KeysCompareWithoutCaseAndKeepTheirPlace)

@@ -170,6 +170,61 @@ TEST_P(TSMDBGridTest, TitleHeightRowHeightRecordNumberAndTitleButtonsFollowTheOp
     EXPECT_EQ(cells.count(), 1);
 }
 
+TEST_P(TSMDBGridTest, HeadersSizeThemselvesWithoutReadingRowsOrTitlesTheyDoNotShow)
+{
+    for (int code = 6; code <= 300; ++code)
+        insertRow(u"Uis"_s, {{u"KODUIS"_s, code}, {u"JMENOUIS"_s, u"USER%1"_s.arg(code)}});
+    list->refresh();
+    grid = makeGrid();
+    int highestAsked = -1;
+    grid->setRowDecoration([&highestAsked](int row) -> QVariant {
+        highestAsked = std::max(highestAsked, row);
+        return {};
+    });
+    auto *header = grid->horizontalHeader();
+    auto *indicator = grid->verticalHeader();
+    const int lineHeight = header->fontMetrics().height();
+    struct Case
+    {
+        const char *name;
+        int indicatorWidth;
+        TSMDBGrid::TitleHeight titles;
+        bool filterBar;
+        int headerHeight;
+    };
+    const Case cases[] = {
+        {"plain", 11, {}, false, lineHeight + 6},
+        {"wide indicator, three title lines",
+         48,
+         {TSMDBGrid::TitleHeight::Kind::LineCount, 3, 0},
+         false,
+         3 * lineHeight + 6},
+        {"title of 40 pixels under a filter bar",
+         20,
+         {TSMDBGrid::TitleHeight::Kind::PixelCount, 1, 40},
+         true,
+         40 + ui::forms::GridHeader::filterBarHeight},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TSMDBGrid::ExOptions others =
+            grid->exOptions() & ~TSMDBGrid::ExOptions(TSMDBGrid::eoShowFilterBar);
+        grid->setExOptions(c.filterBar ? others | TSMDBGrid::eoShowFilterBar : others);
+        grid->setTitleHeight(c.titles);
+        grid->setWidthOfIndicator(c.indicatorWidth);
+        grid->repaint();
+        QApplication::processEvents();
+        EXPECT_EQ(indicator->sizeHint().width(), grid->WidthOfIndicator());
+        EXPECT_EQ(indicator->width(), grid->WidthOfIndicator());
+        EXPECT_EQ(header->sizeHint().height(), c.headerHeight);
+        EXPECT_EQ(header->height(), c.headerHeight);
+    }
+    // Only the shown rows' pictures are asked for, not the first and last
+    // hundred rows' the plain header measures.
+    EXPECT_GE(highestAsked, 0);
+    EXPECT_LT(highestAsked, 40);
+}
+
 TEST_P(TSMDBGridTest, MouseSelectionTogglesAndSelectsRangesBothWays)
 {
     grid->setMultiSelect(true);

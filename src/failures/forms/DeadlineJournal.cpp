@@ -25,16 +25,36 @@ DeadlineJournal::DeadlineJournal(ui::forms::FieldEditor &editor, core::AppContex
     date->installEventFilter(this);
     // After the editor's own write, which was connected first.
     connect(date, &QAbstractSpinBox::editingFinished, this, &DeadlineJournal::chosen);
-    if (QCalendarWidget *calendar = date->calendarWidget())
-        connect(calendar, &QCalendarWidget::clicked, this, &DeadlineJournal::chosen,
-                Qt::QueuedConnection);
 }
 
 bool DeadlineJournal::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn)
+    switch (event->type()) {
+    case QEvent::FocusIn:
         m_before = m_editor.field().value();
+        watchCalendar(watched);
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress: watchCalendar(watched); break;
+    default: break;
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void DeadlineJournal::watchCalendar(QObject *watched)
+{
+    // Asking the editor for its calendar makes it: done before the pop-up can
+    // open (the press or key that opens it comes here first), not for every
+    // report register opened.
+    if (m_calendarWatched)
+        return;
+    auto *date = qobject_cast<QDateTimeEdit *>(watched);
+    if (!date || !date->calendarPopup())
+        return;
+    m_calendarWatched = true;
+    if (QCalendarWidget *calendar = date->calendarWidget())
+        connect(calendar, &QCalendarWidget::clicked, this, &DeadlineJournal::chosen,
+                Qt::QueuedConnection);
 }
 
 void DeadlineJournal::chosen()

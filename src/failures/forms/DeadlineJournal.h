@@ -28,11 +28,14 @@ protected:
 
 private:
     void chosen();
+    // Journals a date picked from the editor's calendar.
+    void watchCalendar(QObject *watched);
 
     ui::forms::FieldEditor &m_editor;
     core::AppContext &m_context;
     bool m_post;
     QVariant m_before;
+    bool m_calendarWatched = false;
 };
 
 } // namespace failures

@@ -44,6 +44,7 @@
 #include "ui/forms/GridFindDialog.h"
 #include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/StandardIcons.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TitleSort.h"
@@ -460,8 +461,8 @@ QVariant TfrmHlaseni::rowGlyph(int row) const
     if (glyph == ReportRowGlyph::None)
         return {};
     // imgGlyph1 (out of operation), imgGlyph2 (documents), imgGlyph3 (both).
-    const QPixmap stopped = style()->standardIcon(QStyle::SP_BrowserStop).pixmap(16, 16);
-    const QPixmap documents = style()->standardIcon(QStyle::SP_FileIcon).pixmap(16, 16);
+    const QPixmap stopped = ui::forms::standardIcon(QStyle::SP_BrowserStop).pixmap(16, 16);
+    const QPixmap documents = ui::forms::standardIcon(QStyle::SP_FileIcon).pixmap(16, 16);
     if (glyph == ReportRowGlyph::OutOfOperation)
         return stopped;
     if (glyph == ReportRowGlyph::Documents)

@@ -31,6 +31,7 @@
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/StandardIcons.h"
 #include "ui/grid/GridExcelExport.h"
 #include "ui/kit/RegisterFilter.h"
 
@@ -221,7 +222,7 @@ void TfrmUdrzby::buildList()
         const core::data::Field *type = rows.findField(u"TypUdr"_s);
         if (!type || rows.valueAt(at, type->index()).toString() != u"Oprava"_s)
             return {};
-        return style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16);
+        return ui::forms::standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16);
     });
     connect(list, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             [this] { showTab(Tabs::Detail); });

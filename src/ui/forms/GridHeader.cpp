@@ -55,12 +55,15 @@ int GridHeader::titleHeight() const
 
 QSize GridHeader::sizeHint() const
 {
-    QSize size = QHeaderView::sizeHint();
+    if (!m_grid)
+        return QHeaderView::sizeHint();
+    // The height is the grid's own rule and the table view uses nothing else:
+    // the header's own hint would measure every title (up to two hundred)
+    // only to be replaced.
     int height = titleHeight();
-    if (m_grid && m_grid->hasExOption(TSMDBGrid::eoShowFilterBar))
+    if (m_grid->hasExOption(TSMDBGrid::eoShowFilterBar))
         height += filterBarHeight;
-    size.setHeight(height);
-    return size;
+    return {defaultSectionSize(), height};
 }
 
 bool GridHeader::inFilterBar(int y) const

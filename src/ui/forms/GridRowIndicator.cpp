@@ -23,10 +23,12 @@ GridRowIndicator::GridRowIndicator(TSMDBGrid &grid, QWidget *parent)
 
 QSize GridRowIndicator::sizeHint() const
 {
-    QSize size = QHeaderView::sizeHint();
+    // The column is as wide as the grid says; the header's own hint would
+    // measure the first and last hundred rows' contents (a screen's row
+    // pictures, read from the rows) only to be replaced.
     if (m_grid)
-        size.setWidth(m_grid->WidthOfIndicator());
-    return size;
+        return {m_grid->WidthOfIndicator(), defaultSectionSize()};
+    return QHeaderView::sizeHint();
 }
 
 void GridRowIndicator::drawPicture(QPainter &painter, const QRect &box, IndicatorPicture picture)

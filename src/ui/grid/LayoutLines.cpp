@@ -81,10 +81,16 @@ LayoutLines LayoutLines::read(const QString &path)
 
 bool LayoutLines::write(const QString &path) const
 {
+    const QByteArray bytes = encode(m_lines);
+    // Every grid saves its layout when its screen closes, mostly unchanged:
+    // the same bytes are not written, synced and renamed again.
+    if (QFile current(path); current.open(QIODevice::ReadOnly) && current.size() == bytes.size()
+        && current.readAll() == bytes)
+        return true;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(encode(m_lines));
+    file.write(bytes);
     return file.commit();
 }
 

@@ -16,6 +16,7 @@
 #include "ui/overrides/DesignOverlay.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QFocusEvent>
@@ -86,6 +87,17 @@ protected:
     ui::forms::FieldEditor *editor(TfrmHlaseni &r, const QString &name)
     {
         return r.findChild<ui::forms::FieldEditor *>(name);
+    }
+    // The detail's "Vyřešit do" of the register shown on its detail, enabled.
+    QDateTimeEdit *detailDeadline(TfrmHlaseni &r)
+    {
+        r.show();
+        r.showTab(u"TabSheet4"_s);
+        ui::forms::FieldEditor *deadline = editor(r, u"cxDBDateEdit8"_s);
+        if (!deadline)
+            return nullptr;
+        deadline->setEnabled(true);
+        return qobject_cast<QDateTimeEdit *>(deadline->editor());
     }
 };
 
@@ -346,12 +358,7 @@ TEST_P(ReportServiceTest, TheDetailsDeadlineEditorJournalsAndPostsAtOnce)
     report(2, {{u"VyresitDo"_s, at(3, 14, 12)}});
     TfrmHlaseni *r = openRegister();
     ASSERT_TRUE(r);
-    r->show();
-    r->showTab(u"TabSheet4"_s);
-    ui::forms::FieldEditor *deadline = editor(*r, u"cxDBDateEdit8"_s);
-    ASSERT_TRUE(deadline);
-    deadline->setEnabled(true);
-    auto *date = qobject_cast<QDateTimeEdit *>(deadline->editor());
+    QDateTimeEdit *date = detailDeadline(*r);
     ASSERT_TRUE(date);
     const auto choose = [&](const QDateTime &moment) {
         QFocusEvent focus(QEvent::FocusIn);
@@ -368,7 +375,7 @@ TEST_P(ReportServiceTest, TheDetailsDeadlineEditorJournalsAndPostsAtOnce)
     EXPECT_FALSE(reports().isEditing());
 
     ASSERT_TRUE(reports().locate(u"PorHlas"_s, {2}));
-    deadline->refresh();
+    editor(*r, u"cxDBDateEdit8"_s)->refresh();
     choose(at(3, 15, 8));
     EXPECT_TRUE(stored(u"Popis"_s, 2)
                     .toString()
@@ -377,6 +384,31 @@ TEST_P(ReportServiceTest, TheDetailsDeadlineEditorJournalsAndPostsAtOnce)
     const QString journal = stored(u"Popis"_s, 2).toString();
     Q_EMIT date->editingFinished(); // left again without a change
     EXPECT_EQ(stored(u"Popis"_s, 2).toString(), journal);
+    r->close();
+}
+
+TEST_P(ReportServiceTest, ADeadlinePickedFromTheCalendarIsJournalledThoughTheCalendarIsMadeLate)
+{
+    report(1);
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    QDateTimeEdit *date = detailDeadline(*r);
+    ASSERT_TRUE(date);
+    EXPECT_FALSE(date->findChild<QCalendarWidget *>()) << "made only when the editor is used";
+    QFocusEvent focus(QEvent::FocusIn);
+    QCoreApplication::sendEvent(date, &focus);
+    QCalendarWidget *calendar = date->findChild<QCalendarWidget *>();
+    ASSERT_TRUE(calendar);
+    // The pop-up sets the editor's date, then tells of the click.
+    date->setDateTime(at(3, 20, 10));
+    Q_EMIT calendar->clicked(at(3, 20, 10).date());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored(u"VyresitDo"_s).toDateTime(), at(3, 20, 10))
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(
+        stored(u"Popis"_s)
+            .toString()
+            .endsWith(u"Změna \"Vyřešit do\" z NULL na "_s + when(at(3, 20, 10)) + u"\r\n\r\n"_s));
     r->close();
 }
 
