@@ -240,17 +240,17 @@ TEST_P(MasterDetailTest, AGridOfADetailSeesEveryMoveOfTheMaster)
     const int text = detail->fftUkon.field(u"Text"_s).index();
     struct Step
     {
-        void (Dataset::*move)();
+        void (*move)(Dataset &);
         QString repair;
         int repairs;
     };
-    const Step steps[] = {{&Dataset::first, u"S1"_s, 2},
-                          {&Dataset::next, u"S2"_s, 1},
-                          {&Dataset::next, QString(), 0},
-                          {&Dataset::prior, u"S2"_s, 1}};
+    const Step steps[] = {{[](Dataset &d) { d.first(); }, u"S1"_s, 2},
+                          {[](Dataset &d) { d.next(); }, u"S2"_s, 1},
+                          {[](Dataset &d) { d.next(); }, QString(), 0},
+                          {[](Dataset &d) { d.prior(); }, u"S2"_s, 1}};
     int moves = 0;
     for (const Step &step : steps) {
-        (master->fftStroj.*step.move)();
+        step.move(master->fftStroj);
         ++moves;
         EXPECT_EQ(resets.count(), moves) << step.repair.toStdString();
         ASSERT_EQ(repairs.rowCount(), step.repairs) << step.repair.toStdString();
