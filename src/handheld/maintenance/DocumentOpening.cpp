@@ -1,5 +1,6 @@
 #include "handheld/maintenance/DocumentOpening.h"
 
+#include "handheld/maintenance/ReportItems.h"
 #include "handheld/remote/RemoteDatabase.h"
 
 #include "core/app/Prompt.h"
@@ -16,7 +17,6 @@ namespace handheld::maintenance {
 
 namespace {
 
-constexpr int voiceItem = 3;
 constexpr int videoItem = 4;
 
 QString noUrl()
@@ -110,7 +110,7 @@ DocumentOpening::Shown DocumentOpening::openReportDocument(int porHlas, const Do
     Shown shown;
     QString base = u"Pocketa_Foto_NevyrHlas"_s;
     shown.kind = Shown::Kind::Picture;
-    if (item == voiceItem) {
+    if (item == ReportItems::voiceItem) {
         base = u"Pocketa_Voice_NevyrHlas"_s;
         shown.kind = Shown::Kind::Voice;
     } else if (item == videoItem) {
@@ -127,8 +127,8 @@ DocumentOpening::Shown DocumentOpening::openReportDocument(int porHlas, const Do
 
 DocumentOpening::Shown DocumentOpening::reportVoice(int porHlas)
 {
-    const remote::RemoteRows items =
-        m_database.query(u"tblPocketahlas2"_s, {{u"PorHlas"_s, porHlas}, {u"ProfPC"_s, voiceItem}});
+    const remote::RemoteRows items = m_database.query(
+        u"tblPocketahlas2"_s, {{u"PorHlas"_s, porHlas}, {u"ProfPC"_s, ReportItems::voiceItem}});
     int note = -1;
     for (int i = 0; i < items.count() && note < 0; ++i)
         if (items.value(i, u"IDstroje"_s).toString().startsWith(u"Voice"_s))

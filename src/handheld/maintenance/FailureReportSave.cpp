@@ -2,6 +2,7 @@
 
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
+#include "handheld/maintenance/ReportItems.h"
 #include "handheld/maintenance/ReportMail.h"
 #include "handheld/maintenance/ReportNotification.h"
 #include "handheld/remote/RecordWriter.h"
@@ -33,8 +34,6 @@ struct Item
     QString path;
     QByteArray bytes;
 };
-
-constexpr int voiceKind = 3;
 
 } // namespace
 
@@ -99,10 +98,10 @@ FailureReportSave::Result FailureReportSave::write(const NewReport &report,
     // keeps what it refuses.
     std::vector<Item> items;
     for (const auto &[kind, path] : {std::pair{1, report.photo1}, std::pair{2, report.photo2},
-                                     std::pair{voiceKind, report.voiceFile}}) {
+                                     std::pair{ReportItems::voiceItem, report.voiceFile}}) {
         if (path.isEmpty())
             continue;
-        const bool voice = kind == voiceKind;
+        const bool voice = kind == ReportItems::voiceItem;
         const qint64 limit = voice ? m_database.maxVoiceBytes() : m_database.maxPhotoBytes();
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
@@ -194,7 +193,7 @@ FailureReportSave::Result FailureReportSave::write(const NewReport &report,
                                        {u"kind"_s, item.kind},
                                        {u"FileName"_s, name},
                                        {u"FilePath"_s, QString(folder + name)}};
-                m_database.call(u"reportItem"_s, sent, item.bytes);
+                m_database.call(QString::fromLatin1(ReportItems::call), sent, item.bytes);
             }
 
             if (report.ewo

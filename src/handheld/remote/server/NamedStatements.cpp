@@ -1,5 +1,6 @@
 #include "handheld/remote/server/NamedStatements.h"
 
+#include "handheld/maintenance/ReportItems.h"
 #include "handheld/remote/server/UserAccess.h"
 #include "handheld/remote/server/reports/MaintenanceLists.h"
 #include "handheld/remote/server/reports/ReportItemRules.h"
@@ -37,8 +38,6 @@ struct Statement
     // The device parameter holding a report item's kind: 3 is the voice note.
     QString itemKind = {};
 };
-
-constexpr int voiceItem = 3;
 
 const QString machineColumns =
     u"EvidCislo, Nazev, JineEvidCislo, Poznamka, JeStop, JeVystraha, NaklStredisko, BodOdstavky, "
@@ -356,8 +355,9 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
         WriteGuard::requireReport(connection, access,
                                   deviceValue(parameters, it->report, name).toVariant().toString());
 
-    const bool voice =
-        !it->itemKind.isEmpty() && deviceValue(parameters, it->itemKind, name).toInt() == voiceItem;
+    const bool voice = !it->itemKind.isEmpty()
+        && deviceValue(parameters, it->itemKind, name).toInt()
+            == maintenance::ReportItems::voiceItem;
     // Column names that are SQL words stand as {Name}, quoted as the backend
     // quotes them; {InMachines:column} keeps a machine column to the user's machines.
     static const QRegularExpression marker(u"\\{(?:InMachines:)?([\\w.]+)\\}"_s);

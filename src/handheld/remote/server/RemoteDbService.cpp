@@ -1,6 +1,7 @@
 #include "handheld/remote/server/RemoteDbService.h"
 
 #include "handheld/remote/server/BelowMinimumMailQueue.h"
+#include "handheld/maintenance/ReportItems.h"
 #include "handheld/remote/server/NamedStatements.h"
 #include "handheld/remote/server/RemoteLogin.h"
 #include "handheld/remote/server/RemoteWriter.h"
@@ -362,7 +363,7 @@ void RemoteDbService::sessionCall(const std::shared_ptr<RemoteSession> &session,
             return MaintenanceSaveCall::multiDay(body, m_settings.maxDocumentRows, s->entryItems(),
                                                  connection, access, s->user(), m_clock);
         };
-    } else if (call == QLatin1StringView(ReportItemCall::call)) {
+    } else if (call == QLatin1StringView(maintenance::ReportItems::call)) {
         // A photo or the voice note of the report the session's transaction writes.
         work = [this, body, bytes = request.bytes, limits = blobLimits(),
                 s](core::db::Connection &connection, const UserAccess &access) {

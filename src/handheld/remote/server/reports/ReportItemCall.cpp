@@ -1,5 +1,6 @@
 #include "handheld/remote/server/reports/ReportItemCall.h"
 
+#include "handheld/maintenance/ReportItems.h"
 #include "handheld/remote/RemoteError.h"
 #include "handheld/remote/server/RemoteWriter.h"
 #include "handheld/remote/server/WriteGuard.h"
@@ -13,12 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace handheld::remote {
 
-namespace {
-
-constexpr int voiceKind = 3;
-
-} // namespace
-
 QJsonObject ReportItemCall::run(const QJsonObject &body, const QByteArray &bytes,
                                 const NamedStatements::BlobLimits &limits,
                                 core::db::Connection &connection, const UserAccess &access,
@@ -29,7 +24,7 @@ QJsonObject ReportItemCall::run(const QJsonObject &body, const QByteArray &bytes
                           "který server již nepřijímá. Aktualizujte ji."_s);
     const QJsonValue kindValue = body.value(u"kind"_s);
     const int kind = kindValue.toInt();
-    if (!kindValue.isDouble() || kind < 1 || kind > voiceKind)
+    if (!kindValue.isDouble() || kind < 1 || kind > maintenance::ReportItems::voiceItem)
         throw RemoteError(u"Neznámý druh přílohy hlášení."_s);
     const QJsonValue porHlasValue = body.value(u"PorHlas"_s);
     const qint64 porHlas = porHlasValue.toInteger();
@@ -37,7 +32,7 @@ QJsonObject ReportItemCall::run(const QJsonObject &body, const QByteArray &bytes
         throw RemoteError(u"Příloha nenáleží žádnému hlášení."_s);
     if (bytes.isEmpty())
         throw RemoteError(u"Příloha hlášení je prázdná."_s);
-    const bool voice = kind == voiceKind;
+    const bool voice = kind == maintenance::ReportItems::voiceItem;
     ReportItemRules::requireSize(bytes.size(), voice, limits);
     WriteGuard::requireReport(connection, access, QString::number(porHlas));
     ReportItemRules::require(connection, porHlas, bytes, voice, limits, user, clock);

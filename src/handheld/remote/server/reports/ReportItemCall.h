@@ -26,8 +26,6 @@ class UserAccess;
 class ReportItemCall
 {
 public:
-    static constexpr auto call = "reportItem";
-
     static QJsonObject run(const QJsonObject &body, const QByteArray &bytes,
                            const NamedStatements::BlobLimits &limits,
                            core::db::Connection &connection, const UserAccess &access,
