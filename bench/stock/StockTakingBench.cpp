@@ -27,6 +27,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -187,6 +189,13 @@ void BM_Start_SetBased(benchmark::State &state)
                "ORDER BY s.\"CisSklad\", s.\"KodMat\""});
 }
 
+// The program's first end is kept, so that its floor can show it writes the
+// same rows.
+QString endedByProgram()
+{
+    return database().dir.filePath(u"ended.sqlite"_s);
+}
+
 void BM_End(benchmark::State &state)
 {
     BenchDatabase &bench = database();
@@ -208,16 +217,98 @@ void BM_End(benchmark::State &state)
             state.PauseTiming();
             connection.close();
         }
+        if (run == 1) {
+            bench::RawSqlite(work).exec("PRAGMA wal_checkpoint(TRUNCATE)");
+            QFile::remove(endedByProgram());
+            QFile::copy(work, endedByProgram());
+        }
         state.ResumeTiming();
     }
 }
 
-// The differences of the counted rows, the heads and lines of one receipt
-// and one issue per store, the stock per store and the catalogue, the
-// header ended.
+// The columns the end writes, table by table, as the floor must leave them
+// (times to the second: both sides write the same instant).
+const std::vector<std::pair<std::string, std::string>> &endedColumns()
+{
+    static const std::vector<std::pair<std::string, std::string>> columns{
+        {"InvRd",
+         "\"Sklad\", \"KodMat\", \"Manko\", \"MankoKc\", \"Prebytek\", \"PrebytekKc\", "
+         "\"InvStavKc\""},
+        {"SklDokH",
+         "\"Zn\", \"DrP\", \"CDokl\", \"Sklad\", substr(\"DatumPoh\", 1, 19), "
+         "\"Zapsal\", substr(\"DatCasFixace\", 1, 19), \"SumFakCena\", \"SumCenaMJ\""},
+        {"SklDokR",
+         "\"Zn\", \"DrP\", \"CDokl\", \"Sklad\", substr(\"DatumPoh\", 1, 19), "
+         "\"KodPol\", \"SklUcet\", \"Prijem\", \"Vydej\", \"Prevod\", \"FakCena\", "
+         "\"CenaMJ\", \"AktCenaPredFix\", \"StavPred\", \"StavPo\", \"Por\""},
+        {"SkladStav",
+         "\"KodMat\", \"CisSklad\", \"Mnozstvi\", \"Cena\", \"Prijem\", "
+         "\"PrijemKc\", \"Vydej\", \"VydejKc\", \"PrevodPrij\", \"PrevodVyd\", "
+         "\"PrijemBezPrevodekKc\", \"VydejBezPrevodekKc\", "
+         "substr(\"DatPoslPoh\", 1, 19)"},
+        {"MatCis",
+         "\"KodMat\", \"Mnozstvi\", \"Cena\", \"Prijem\", \"PrijemKc\", \"Vydej\", "
+         "\"VydejKc\", substr(\"DatPoslVyd\", 1, 19)"},
+        {"InvHl",
+         "\"PorInv\", substr(\"DatumKonce\", 1, 19), \"KdoKon\", \"DoklPredKoncInv\", "
+         "\"UcStavKc\", \"InvStavKc\""},
+        {"Param", "\"CisSkladDokl\", \"JeInventura\""}};
+    return columns;
+}
+
+// The first table whose written columns differ between the floor's result
+// and the program's, empty when none does.
+std::string firstDifference(const bench::RawSqlite &floor)
+{
+    floor.exec("ATTACH DATABASE '" + endedByProgram().toStdString() + "' AS program");
+    std::string differing;
+    for (const auto &[table, columns] : endedColumns()) {
+        const std::string one = "SELECT " + columns + " FROM main.\"" + table + "\"";
+        const std::string other = "SELECT " + columns + " FROM program.\"" + table + "\"";
+        sqlite3_stmt *count =
+            floor.prepare("SELECT (SELECT COUNT(*) FROM (" + one + " EXCEPT " + other
+                          + ")) + (SELECT COUNT(*) FROM (" + other + " EXCEPT " + one + "))");
+        const bool same = sqlite3_step(count) == SQLITE_ROW && sqlite3_column_int64(count, 0) == 0;
+        sqlite3_finalize(count);
+        if (!same) {
+            differing = table;
+            break;
+        }
+    }
+    floor.exec("DETACH DATABASE program");
+    return differing;
+}
+
+// What the end writes, by set-based statements: the differences of the
+// counted rows; the heads and lines of one receipt and one issue per store,
+// the lines with the stock before and after and the prices the fix stamps,
+// the heads with their sums; every total, the average price and the date of
+// the stock per store and of the catalogue; the header ended.
 void BM_End_SetBased(benchmark::State &state)
 {
     BenchDatabase &bench = database();
+    const std::string time = "'2024-03-26T09:00:00'";
+    const std::string storeRow = "s.\"CisSklad\" = l.\"Sklad\" AND "
+        + bench::keyCollated("s.\"KodMat\"", u"SkladStav"_s, u"byKodMat"_s) + " = l.\"KodPol\"";
+    // The average price as the program keeps it: the value over the quantity
+    // of the opening stock (when there is one) plus receipts minus issues, 0
+    // when no quantity is left; `t` the row, `in`/`out` the quantities and
+    // values added.
+    const auto average = [](const std::string &t, const std::string &in, const std::string &inValue,
+                            const std::string &out, const std::string &outValue) {
+        const std::string quantity = "(CASE WHEN " + t + ".\"PocStav\" > 0 THEN " + t
+            + ".\"PocStav\" ELSE 0 END + COALESCE(" + t + ".\"Prijem\", 0) + " + in + " - COALESCE("
+            + t + ".\"Vydej\", 0) - " + out + ")";
+        const std::string value = "(CASE WHEN " + t + ".\"PocStav\" > 0 THEN COALESCE(" + t
+            + ".\"PocStavKc\", 0) ELSE 0 END + COALESCE(" + t + ".\"PrijemKc\", 0) + " + inValue
+            + " - COALESCE(" + t + ".\"VydejKc\", 0) - " + outValue + ")";
+        return "CASE WHEN ROUND(" + quantity + ", 4) <= 0 THEN 0 ELSE CAST(ROUND(" + value + " / "
+            + quantity + ") AS INTEGER) END";
+    };
+    // The fixed lines summed per store row or per material.
+    const std::string moved = "SUM(\"Prijem\") AS pr, SUM(\"Vydej\") AS vy, "
+                              "SUM(CAST(ROUND(\"Prijem\" * \"FakCena\") AS INTEGER)) AS prKc, "
+                              "SUM(CAST(ROUND(\"Vydej\" * \"CenaMJ\") AS INTEGER)) AS vyKc";
     const std::vector<std::string> sql{
         "UPDATE \"InvRd\" SET "
         "\"Manko\" = CASE WHEN \"UcStav\" > \"InvStav\" THEN \"UcStav\" - \"InvStav\" END, "
@@ -234,31 +325,73 @@ void BM_End_SetBased(benchmark::State &state)
         "WHERE \"PorInv\" = 1 AND (\"Prebytek\" > 0 OR \"Manko\" > 0)) "
         "CROSS JOIN (SELECT 'P' AS zn UNION ALL SELECT 'V') z",
         "INSERT INTO \"SklDokH\" (\"Zn\", \"DrP\", \"CDokl\", \"Sklad\", \"DatumPoh\", "
-        "\"Zapsal\", \"DatCasFixace\") SELECT zn, CASE zn WHEN 'P' THEN 'P9' ELSE 'V9' END, "
-        "cdokl, \"Sklad\", '2024-03-26T09:00:00', 'NOVAK', '2024-03-26T09:00:00' FROM docs",
+        "\"Zapsal\", \"DatCasFixace\", \"CreateUIS\", \"DatCasCreate\") SELECT zn, "
+        "CASE zn WHEN 'P' THEN 'P9' ELSE 'V9' END, cdokl, \"Sklad\", "
+            + time + ", 'NOVAK', " + time + ", 'NOVAK', " + time + " FROM docs",
         "INSERT INTO \"SklDokR\" (\"Zn\", \"DrP\", \"CDokl\", \"Sklad\", \"DatumPoh\", "
         "\"KodPol\", \"SklUcet\", \"Prijem\", \"Vydej\", \"Prevod\", \"FakCena\", \"CenaMJ\", "
-        "\"StavPred\", \"StavPo\", \"Por\") SELECT d.zn, 'X', d.cdokl, r.\"Sklad\", "
-        "'2024-03-26T09:00:00', r.\"KodMat\", r.\"SklUcet\", COALESCE(r.\"Prebytek\", 0), "
-        "COALESCE(r.\"Manko\", 0), 0, r.\"InvCena\", r.\"UcStavKc\" / r.\"UcStav\", r.\"UcStav\", "
-        "r.\"InvStav\", ROW_NUMBER() OVER (PARTITION BY d.cdokl ORDER BY r.\"KodMat\") "
-        "FROM \"InvRd\" r JOIN docs d ON d.\"Sklad\" = r.\"Sklad\" AND "
-        "d.zn = CASE WHEN r.\"Prebytek\" > 0 THEN 'P' ELSE 'V' END WHERE r.\"PorInv\" = 1 "
-        "AND (r.\"Prebytek\" > 0 OR r.\"Manko\" > 0)",
-        "UPDATE \"SkladStav\" AS s SET \"Mnozstvi\" = s.\"Mnozstvi\" + l.\"Prijem\" - "
-        "l.\"Vydej\" FROM (SELECT \"Sklad\", \"KodPol\", \"Prijem\", \"Vydej\" FROM \"SklDokR\" "
-        "WHERE \"CDokl\" >= 500) l WHERE s.\"CisSklad\" = l.\"Sklad\" AND "
-            + bench::keyCollated("s.\"KodMat\"", u"SkladStav"_s, u"byKodMat"_s) + " = l.\"KodPol\"",
-        "UPDATE \"MatCis\" AS m SET \"Mnozstvi\" = m.\"Mnozstvi\" + l.d FROM (SELECT "
-        "\"KodPol\", SUM(\"Prijem\" - \"Vydej\") AS d FROM \"SklDokR\" WHERE \"CDokl\" >= 500 "
-        "GROUP BY \"KodPol\") l WHERE "
+        "\"AktCenaPredFix\", \"StavPred\", \"StavPo\", \"Por\") SELECT d.zn, "
+        "CASE d.zn WHEN 'P' THEN 'P9' ELSE 'V9' END, d.cdokl, r.\"Sklad\", "
+            + time
+            + ", r.\"KodMat\", r.\"SklUcet\", COALESCE(r.\"Prebytek\", 0), "
+              "COALESCE(r.\"Manko\", 0), 0, CASE d.zn WHEN 'P' THEN r.\"InvCena\" ELSE 0 END, "
+              "CASE d.zn WHEN 'P' THEN r.\"InvCena\" ELSE "
+              "CAST(ROUND(r.\"UcStavKc\" / r.\"UcStav\") AS INTEGER) END, "
+              "CASE d.zn WHEN 'P' THEN s.\"Cena\" END, COALESCE(s.\"Mnozstvi\", 0), "
+              "ROUND(COALESCE(s.\"Mnozstvi\", 0) + COALESCE(r.\"Prebytek\", 0) - "
+              "COALESCE(r.\"Manko\", 0), 4), "
+              "ROW_NUMBER() OVER (PARTITION BY d.cdokl ORDER BY r.\"KodMat\") "
+              "FROM \"InvRd\" r JOIN docs d ON d.\"Sklad\" = r.\"Sklad\" AND "
+              "d.zn = CASE WHEN r.\"Prebytek\" > 0 THEN 'P' ELSE 'V' END "
+              "LEFT JOIN \"SkladStav\" s ON s.\"CisSklad\" = r.\"Sklad\" AND "
+            + bench::keyCollated("s.\"KodMat\"", u"SkladStav"_s, u"byKodMat"_s)
+            + " = r.\"KodMat\" WHERE r.\"PorInv\" = 1 "
+              "AND (r.\"Prebytek\" > 0 OR r.\"Manko\" > 0)",
+        "UPDATE \"SklDokH\" SET \"SumFakCena\" = CASE WHEN \"Zn\" = 'P' THEN l.prKc END, "
+        "\"SumCenaMJ\" = l.prKc + l.vyKc FROM (SELECT \"CDokl\", "
+            + moved
+            + " FROM \"SklDokR\" WHERE \"CDokl\" >= 500 GROUP BY \"CDokl\") l "
+              "WHERE \"SklDokH\".\"CDokl\" = l.\"CDokl\"",
+        "UPDATE \"SkladStav\" AS s SET \"Mnozstvi\" = ROUND(s.\"Mnozstvi\" + l.pr - l.vy, 4), "
+        "\"Cena\" = "
+            + average("s", "l.pr", "l.prKc", "l.vy", "l.vyKc")
+            + ", \"Prijem\" = COALESCE(s.\"Prijem\", 0) + l.pr, "
+              "\"PrijemKc\" = COALESCE(s.\"PrijemKc\", 0) + l.prKc, "
+              "\"Vydej\" = COALESCE(s.\"Vydej\", 0) + l.vy, "
+              "\"VydejKc\" = COALESCE(s.\"VydejKc\", 0) + l.vyKc, "
+              "\"PrevodPrij\" = COALESCE(s.\"PrevodPrij\", 0), "
+              "\"PrevodVyd\" = COALESCE(s.\"PrevodVyd\", 0), "
+              "\"PrijemBezPrevodekKc\" = COALESCE(s.\"PrijemBezPrevodekKc\", 0) + l.prKc, "
+              "\"VydejBezPrevodekKc\" = COALESCE(s.\"VydejBezPrevodekKc\", 0) + l.vyKc, "
+              "\"DatPoslPoh\" = "
+            + time + " FROM (SELECT \"Sklad\", \"KodPol\", " + moved
+            + " FROM \"SklDokR\" WHERE \"CDokl\" >= 500 GROUP BY \"Sklad\", \"KodPol\") l "
+              "WHERE "
+            + storeRow,
+        "UPDATE \"MatCis\" AS m SET \"Mnozstvi\" = ROUND(m.\"Mnozstvi\" + l.pr - l.vy, 4), "
+        "\"Cena\" = "
+            + average("m", "l.pr", "l.prKc", "l.vy", "l.vyKc")
+            + ", \"Prijem\" = CASE WHEN l.receipts > 0 THEN COALESCE(m.\"Prijem\", 0) + l.pr "
+              "ELSE m.\"Prijem\" END, "
+              "\"PrijemKc\" = CASE WHEN l.receipts > 0 THEN COALESCE(m.\"PrijemKc\", 0) + l.prKc "
+              "ELSE m.\"PrijemKc\" END, "
+              "\"Vydej\" = CASE WHEN l.issues > 0 THEN COALESCE(m.\"Vydej\", 0) + l.vy "
+              "ELSE m.\"Vydej\" END, "
+              "\"VydejKc\" = CASE WHEN l.issues > 0 THEN COALESCE(m.\"VydejKc\", 0) + l.vyKc "
+              "ELSE m.\"VydejKc\" END, "
+              "\"DatPoslVyd\" = CASE WHEN l.issues > 0 THEN "
+            + time + " ELSE m.\"DatPoslVyd\" END FROM (SELECT \"KodPol\", " + moved
+            + ", SUM(\"Zn\" = 'P') AS receipts, SUM(\"Zn\" = 'V') AS issues FROM \"SklDokR\" "
+              "WHERE \"CDokl\" >= 500 GROUP BY \"KodPol\") l WHERE "
             + bench::keyCollated("m.\"KodMat\"", u"MatCis"_s, u"byKodMat"_s) + " = l.\"KodPol\"",
-        "UPDATE \"InvHl\" SET \"DatumKonce\" = '2024-03-26T09:00:00', \"KdoKon\" = 'NOVAK', "
-        "\"DoklPredKoncInv\" = 509, \"UcStavKc\" = (SELECT SUM(\"UcStavKc\") FROM \"InvRd\" "
-        "WHERE \"PorInv\" = 1), \"InvStavKc\" = (SELECT SUM(\"InvStavKc\") FROM \"InvRd\" "
-        "WHERE \"PorInv\" = 1) WHERE \"PorInv\" = 1",
+        "UPDATE \"InvHl\" SET \"DatumKonce\" = " + time
+            + ", \"KdoKon\" = 'NOVAK', "
+              "\"DoklPredKoncInv\" = 509, \"UcStavKc\" = (SELECT SUM(\"UcStavKc\") FROM \"InvRd\" "
+              "WHERE \"PorInv\" = 1), \"InvStavKc\" = (SELECT SUM(\"InvStavKc\") FROM \"InvRd\" "
+              "WHERE \"PorInv\" = 1) WHERE \"PorInv\" = 1",
         "UPDATE \"Param\" SET \"CisSkladDokl\" = 510, \"JeInventura\" = 0",
         "DROP TABLE docs"};
+    bool compared = false;
     for (auto _ : state) {
         state.PauseTiming();
         std::optional<bench::RawSqlite> raw(std::in_place, bench.freshCopy());
@@ -267,6 +400,16 @@ void BM_End_SetBased(benchmark::State &state)
         bench::runEach(state, *raw, sql);
         raw->exec("COMMIT");
         state.PauseTiming();
+        if (!compared && QFile::exists(endedByProgram())) {
+            compared = true;
+            const std::string differing = firstDifference(*raw);
+            if (!differing.empty()) {
+                static std::string message;
+                message = "the floor leaves " + differing + " unlike the program";
+                state.SkipWithError(message.c_str());
+                break;
+            }
+        }
         raw.reset();
         state.ResumeTiming();
     }

@@ -86,7 +86,7 @@ PostingResult StockPosting::fix(qint64 temporaryNumber, const QString &loginName
 
 PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginName, int &step)
 {
-    core::db::SaveScope scope(m_connection);
+    core::db::SaveScope scope(m_connection, {}, m_undo);
     const core::services::StockDocumentCounter counter(scope);
     const qint64 number = counter.take();
 

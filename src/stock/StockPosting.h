@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/SaveScope.h"
 #include "core/services/Money.h"
 
 #include <QCoreApplication>
@@ -94,6 +95,9 @@ public:
     {
         m_linesWriter = std::move(writer);
     }
+    // A caller whose own transaction rolls back whole when the fix fails
+    // (the stock-taking's end) spares the fix its savepoint.
+    void setUndoneByCaller() { m_undo = core::db::SaveScope::Undo::ByCaller; }
 
     // Fixes the unfixed document of that temporary number for the user of that
     // login name; throws PostingFailed.
@@ -109,6 +113,7 @@ private:
     std::function<void(const PostedLine &, const Step &)> m_lineExtra;
     std::function<void(qint64, const Step &)> m_documentExtra;
     std::function<void(qint64)> m_linesWriter;
+    core::db::SaveScope::Undo m_undo = core::db::SaveScope::Undo::Own;
 };
 
 } // namespace stock

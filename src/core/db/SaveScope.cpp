@@ -25,7 +25,7 @@ QString nextSavepointName()
 
 } // namespace
 
-SaveScope::SaveScope(Connection &connection, AfterRollback afterRollback)
+SaveScope::SaveScope(Connection &connection, AfterRollback afterRollback, Undo undo)
     : m_connection(connection)
     , m_afterRollback(std::move(afterRollback))
 {
@@ -33,6 +33,8 @@ SaveScope::SaveScope(Connection &connection, AfterRollback afterRollback)
         m_transaction = std::make_unique<Transaction>(connection);
         return;
     }
+    if (undo == Undo::ByCaller)
+        return;
     m_savepoint = nextSavepointName();
     connection.exec(u"SAVEPOINT "_s + m_savepoint);
 }

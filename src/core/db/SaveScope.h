@@ -31,7 +31,20 @@ class SaveScope
 public:
     using AfterRollback = std::function<void()>;
 
-    explicit SaveScope(Connection &connection, AfterRollback afterRollback = {});
+    // How a scope inside the caller's transaction undoes its writes.
+    enum class Undo {
+        Own, // a savepoint of its own: the caller's earlier work stays
+        // None: the caller rolls back whole whenever the scope fails. A long
+        // run of statements then pays no savepoint, where SQLite ends each
+        // statement inside one by cutting its in-memory journal back to the
+        // statement's start, walking it from the first record the savepoint
+        // journaled: the cost of every statement grows with all written
+        // before it.
+        ByCaller,
+    };
+
+    explicit SaveScope(Connection &connection, AfterRollback afterRollback = {},
+                       Undo undo = Undo::Own);
 
     // Work that must be a transaction of its own (it asks before it writes,
     // or writes through another connection) is refused while one already runs

@@ -437,6 +437,8 @@ qint64 StockTakingEnd::writeDocument(int kodUis, const QString &loginName,
                       naklStred, dim1, dim2, dim4, uco, ++por});
     }
     StockPosting posting(m_connection, m_clock);
+    // Any failure ends the whole end (close() rolls its transaction back).
+    posting.setUndoneByCaller();
     // The lines go in under the document's own number once the fix takes it,
     // with the head's kind and date.
     posting.setLinesWriter([&](qint64 number) {

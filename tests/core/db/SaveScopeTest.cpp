@@ -102,6 +102,32 @@ TEST_P(SaveScopeTest, NestedScopesStandOrFallEachWithItsOwnWrites)
     }
 }
 
+// A scope its caller undoes whole writes straight into the caller's
+// transaction: a failure leaves its rows to the caller's rollback; without a
+// caller it is a transaction of its own as any scope.
+TEST_P(SaveScopeTest, AScopeItsCallerUndoesLeavesItsRowsToTheCallersRollback)
+{
+    {
+        Transaction caller(db());
+        insert(1);
+        {
+            SaveScope scope(db(), {}, SaveScope::Undo::ByCaller);
+            EXPECT_FALSE(scope.ownsTransaction());
+            insert(2);
+        } // failed before its commit
+        EXPECT_TRUE(db().inTransaction());
+        EXPECT_EQ(stored(), (QList<int>{1, 2}));
+    } // the caller rolls back
+    EXPECT_EQ(stored(), QList<int>{});
+    {
+        SaveScope scope(db(), {}, SaveScope::Undo::ByCaller);
+        EXPECT_TRUE(scope.ownsTransaction());
+        insert(3);
+    }
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(stored(), QList<int>{});
+}
+
 // A post-error handler rolls the whole transaction back; the scope's commit
 // then must not report success for writes that are gone.
 TEST_P(SaveScopeTest, CommitAfterTheCallersRollbackIsAnError)
