@@ -339,15 +339,16 @@ void BM_MassRollUpOfListedJobs(benchmark::State &state)
     }
     // The floor leaves the same columns as the program.
     const bench::RawSqlite raw(p.file());
-    const std::vector<std::string> program = rolledUp(raw, listed);
+    const std::vector<std::string> byProgram = rolledUp(raw, listed);
     staleSums(p.file(), listed);
     rollUpBySql(raw, listed);
-    const std::vector<std::string> floor = rolledUp(raw, listed);
-    if (program != floor) {
-        const auto at = std::mismatch(program.begin(), program.end(), floor.begin(), floor.end());
+    const std::vector<std::string> byFloor = rolledUp(raw, listed);
+    if (byProgram != byFloor) {
+        const auto at =
+            std::mismatch(byProgram.begin(), byProgram.end(), byFloor.begin(), byFloor.end());
         const std::string error = "the floor's sums differ from the program's: "
-            + (at.first == program.end() ? "-" : *at.first) + "/ "
-            + (at.second == floor.end() ? "-" : *at.second);
+            + (at.first == byProgram.end() ? "-" : *at.first) + "/ "
+            + (at.second == byFloor.end() ? "-" : *at.second);
         state.SkipWithError(error.c_str());
     }
     perJob(state, listed);
