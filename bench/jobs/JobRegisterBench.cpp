@@ -15,6 +15,8 @@
 #include "jobs/norms/JobsAndNorms.h"
 #include "shell/forms/TfrmMain.h"
 
+#include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -328,6 +330,9 @@ void BM_MassRollUpOfListedJobs(benchmark::State &state)
         for (auto _ : state) {
             state.PauseTiming();
             staleSums(p.file(), listed);
+            // The window paints what the filter or the last run changed, as
+            // it has before the user gives the next command.
+            QCoreApplication::processEvents();
             state.ResumeTiming();
             p.prompt().queueAnswer(core::Prompt::Answer::Yes);
             window.massRollUp();
