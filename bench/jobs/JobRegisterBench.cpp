@@ -3,8 +3,9 @@
 // modal window on the last job), beside the floors of the same run: the rows
 // of its first screenful read straight from SQLite and a bare Qt window with
 // a table of as many rows; and the mass roll-up of 100 and 1,000 listed jobs
-// beside the same sums and writes on SQLite; a job built from a norm of 200
-// rows beside the same inserts on SQLite.
+// beside grouped SQL that writes the same sums on SQLite (the two results
+// compared); a job built from a norm of 200 rows beside the same inserts on
+// SQLite.
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -14,10 +15,15 @@
 #include "jobs/norms/JobsAndNorms.h"
 #include "shell/forms/TfrmMain.h"
 
+#include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -45,23 +51,32 @@ void seedJobs(const QString &file)
                         bench::bindText(insert, 2, "Zakázka " + std::to_string(i + 1));
                         sqlite3_bind_int(insert, 3, i % 12);
                     });
-    // The listed jobs have a row with an operation and two complete work
-    // reports each (period and type given).
+    // The listed jobs have a row with an operation, its material and two
+    // complete work reports (period and type given) of two workers with their
+    // rates; every third row is partly subcontracted, every tenth job finished
+    // with its operation.
     bench::RawSqlite rows(file);
     rows.exec("BEGIN");
+    rows.exec("INSERT INTO Pracovnici (OsobniCislo, Prijmeni, Jmeno, HodSazba) VALUES "
+              "(11, 'Dvořák', 'Jan', 3125000), (12, 'Malá', 'Eva', 2872500)");
     for (int job = 1; job <= listedJobs; ++job) {
         const std::string j = std::to_string(job);
         const std::string drawing = "'V" + j + "/1'";
-        rows.exec("INSERT INTO ZakR (CisZak, Por, CisVykres, PocetKs) VALUES (" + j + ", 1, "
-                  + drawing + ", 1)");
-        rows.exec("INSERT INTO ZakOp (CisZak, CisVykres, Por, TypOp, PlanHodin) VALUES (" + j + ", "
-                  + drawing + ", 1, 'SVA', 2)");
-        for (int r = 0; r < 2; ++r)
-            rows.exec("INSERT INTO ZakVyk (CisZak, CisVykres, PorOp, TypOp, OsobniCislo, Datum, "
-                      "Uco, Hodin) VALUES ("
-                      + j + ", " + drawing
-                      + ", 1, 'SVA', 11, '2025-03-01T00:00:00', '202503', 1.5)");
+        const std::string finished = job % 10 == 0 ? "1" : "0";
+        rows.exec("INSERT INTO ZakR (CisZak, Por, CisVykres, PocetKs, SumKcKoop) VALUES (" + j
+                  + ", 1, " + drawing + ", 1, " + (job % 3 == 0 ? "1500000" : "NULL") + ")");
+        rows.exec("INSERT INTO ZakOp (CisZak, CisVykres, Por, TypOp, PlanHodin, JeKon) VALUES (" + j
+                  + ", " + drawing + ", 1, 'SVA', 2, " + finished + ")");
+        rows.exec("INSERT INTO ZakMat (CisZak, CisVykres, KodMat, Mnozstvi, Kc) VALUES (" + j + ", "
+                  + drawing + ", 'PLECH', 2, " + std::to_string(1000000 + job) + ")");
+        rows.exec("INSERT INTO ZakVyk (CisZak, CisVykres, PorOp, TypOp, OsobniCislo, Datum, Uco, "
+                  "Hodin) VALUES ("
+                  + j + ", " + drawing + ", 1, 'SVA', 11, '2025-03-01T00:00:00', '202503', 1.5), ("
+                  + j + ", " + drawing + ", 1, 'SVA', 12, '2025-02-27T00:00:00', '202502', 1.5)");
     }
+    rows.exec("UPDATE ZakVyk SET Zmetky = 1 WHERE OsobniCislo = 12");
+    rows.exec("UPDATE ZakH SET JeKon = 1, DatKon = '2025-03-02T00:00:00' WHERE CisZak <= "
+              + std::to_string(listedJobs) + " AND CisZak % 10 = 0");
     rows.exec("COMMIT");
     // A norm of 200 sub-assemblies with one operation each; new jobs take
     // their number (not the series' counter, which the seeded numbers fill).
@@ -152,21 +167,139 @@ void perJob(benchmark::State &state, int jobs)
         jobs, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// The listed jobs' sums made stale before every repetition, on both sides, so
-// that each one writes every operation, row and job.
+// The listed jobs' rolled-up columns made stale before every repetition, on
+// both sides, so that each one writes every operation, row and job.
 void staleSums(const QString &file, int listed)
 {
     const bench::RawSqlite raw(file);
     const std::string jobs = " WHERE CisZak <= " + std::to_string(listed);
     raw.exec("BEGIN");
     raw.exec("UPDATE ZakOp SET RealHodin = 0" + jobs);
-    raw.exec("UPDATE ZakR SET RealHodin = 0, SumKcVyk = 0, SumKc = 0" + jobs);
-    raw.exec("UPDATE ZakH SET RealHodinSum = 0, SumKcVyk = 0, SumKc = 0" + jobs);
+    raw.exec("UPDATE ZakR SET RealHodin = 0, PlanHodin = 0, SumKcMat = 0, SumKcVyk = 0, SumKc = 0, "
+             "Zmetky = 0"
+             + jobs);
+    raw.exec("UPDATE ZakH SET SumKc = 0, PlanHodinSum = 0, RealHodinSum = 0, SumKcMat = 0, "
+             "SumKcKoop = 0, SumKcVyk = 0, PlanHodinKs = 0, UcoEnd = NULL, DatStart = NULL, "
+             "UcoStart = NULL"
+             + jobs);
     raw.exec("COMMIT");
 }
 
-// Floor of the mass roll-up: the same sums and writes for the listed jobs in
-// one SQLite transaction.
+// The floor of the mass roll-up: the listed jobs rolled up by three grouped
+// UPDATEs in one transaction, each value as the program makes it. An
+// operation's hours are its reports' (kept when within 1e-9 of them); a row
+// sums its operations' hours, planned hours × pieces, reports' scrap and
+// money (hours × the worker's rate rounded per report to the ten-thousandth),
+// its material and subcontracting; a job sums its rows, its per-piece hours
+// give the planned sum again, and a finished job takes its periods from its
+// end and its first report. One difference: ROUND breaks a tie (exactly half
+// a ten-thousandth) away from zero where Money rounds it to the even digit.
+void rollUpBySql(const bench::RawSqlite &raw, int listed)
+{
+    static const char *const statements[] = {
+        R"(UPDATE ZakOp SET RealHodin = CASE WHEN abs(COALESCE(RealHodin, 0) - s.hours) < 1e-9
+             THEN RealHodin ELSE s.hours END
+           FROM (SELECT o.row_seq AS id, TOTAL(v.Hodin) AS hours FROM ZakOp o
+                 JOIN ZakR r ON r.CisZak = o.CisZak AND r.CisVykres = o.CisVykres
+                 LEFT JOIN ZakVyk v ON v.CisZak = o.CisZak AND v.CisVykres = o.CisVykres
+                   AND v.PorOp = o.Por
+                 WHERE o.CisZak <= :listed GROUP BY o.row_seq) s
+           WHERE ZakOp.row_seq = s.id)",
+        R"(UPDATE ZakR SET RealHodin = s.hours, PlanHodin = s.planned, SumKcMat = s.material,
+             SumKcVyk = s.labour, SumKc = COALESCE(ZakR.SumKcKoop, 0) + s.material + s.labour,
+             Zmetky = s.scrap
+           FROM (SELECT r.row_seq AS id, COALESCE(o.hours, 0.0) AS hours,
+                   COALESCE(o.planned, 0.0) AS planned, COALESCE(v.labour, 0) AS labour,
+                   COALESCE(v.scrap, 0.0) AS scrap, COALESCE(m.kc, 0) AS material
+                 FROM ZakR r
+                 LEFT JOIN (SELECT r.row_seq AS id, TOTAL(o.RealHodin) AS hours,
+                              TOTAL(o.PlanHodin * r.PocetKs) AS planned
+                            FROM ZakR r JOIN ZakOp o ON o.CisZak = r.CisZak
+                              AND o.CisVykres = r.CisVykres
+                            WHERE r.CisZak <= :listed GROUP BY r.row_seq) o ON o.id = r.row_seq
+                 LEFT JOIN (SELECT o.CisZak, o.CisVykres,
+                              SUM(CAST(ROUND(v.Hodin * COALESCE(p.HodSazba, 0)) AS INTEGER))
+                                AS labour,
+                              TOTAL(v.Zmetky) AS scrap
+                            FROM ZakOp o JOIN ZakVyk v ON v.CisZak = o.CisZak
+                              AND v.CisVykres = o.CisVykres AND v.PorOp = o.Por
+                            LEFT JOIN Pracovnici p ON p.OsobniCislo = v.OsobniCislo
+                            WHERE o.CisZak <= :listed GROUP BY o.CisZak, o.CisVykres) v
+                   ON v.CisZak = r.CisZak AND v.CisVykres = r.CisVykres
+                 LEFT JOIN (SELECT CisZak, CisVykres, SUM(Kc) AS kc FROM ZakMat
+                            WHERE CisZak <= :listed GROUP BY CisZak, CisVykres) m
+                   ON m.CisZak = r.CisZak AND m.CisVykres = r.CisVykres
+                 WHERE r.CisZak <= :listed) s
+           WHERE ZakR.row_seq = s.id)",
+        R"(UPDATE ZakH SET SumKc = t.kc,
+             PlanHodinKs = CASE WHEN PocetKs > 0 THEN t.planned / PocetKs ELSE PlanHodinKs END,
+             PlanHodinSum = CASE WHEN PocetKs > 0 THEN t.planned / PocetKs * PocetKs
+               ELSE t.planned END,
+             RealHodinSum = t.hours, SumKcMat = t.material, SumKcKoop = t.subcontracted,
+             SumKcVyk = t.labour,
+             UcoEnd = CASE WHEN JeKon THEN strftime('%Y%m', DatKon) ELSE UcoEnd END,
+             DatStart = CASE WHEN NOT JeKon THEN DatStart
+               WHEN t.earliest IS NOT NULL THEN date(t.earliest)
+               WHEN COALESCE(UcoStart, '') = '' THEN date(DatKon) ELSE DatStart END,
+             UcoStart = CASE WHEN NOT JeKon THEN UcoStart
+               WHEN t.earliest IS NOT NULL THEN strftime('%Y%m', t.earliest)
+               WHEN COALESCE(UcoStart, '') = '' THEN strftime('%Y%m', DatKon) ELSE UcoStart END
+           FROM (SELECT h.CisZak AS job, TOTAL(r.PlanHodin) AS planned,
+                   TOTAL(r.RealHodin) AS hours, COALESCE(SUM(r.SumKcMat), 0) AS material,
+                   COALESCE(SUM(r.SumKcKoop), 0) AS subcontracted,
+                   COALESCE(SUM(r.SumKcVyk), 0) AS labour, COALESCE(SUM(r.SumKc), 0) AS kc,
+                   CASE WHEN h.JeKon THEN (SELECT MIN(v.Datum) FROM ZakVyk v
+                                           WHERE v.CisZak = h.CisZak) END AS earliest
+                 FROM ZakH h LEFT JOIN ZakR r ON r.CisZak = h.CisZak
+                 WHERE h.CisZak <= :listed GROUP BY h.CisZak) t
+           WHERE ZakH.CisZak = t.job)",
+    };
+    const std::string jobs = std::to_string(listed);
+    raw.exec("BEGIN");
+    for (std::string statement : statements) {
+        for (size_t at; (at = statement.find(":listed")) != std::string::npos;)
+            statement.replace(at, 7, jobs);
+        raw.exec(statement);
+    }
+    raw.exec("COMMIT");
+}
+
+// The rolled-up columns of the listed jobs' operations, rows and jobs, a line
+// a record, each value with its storage class, reals to the last bit.
+std::vector<std::string> rolledUp(const bench::RawSqlite &raw, int listed)
+{
+    const char *const selects[] = {
+        "SELECT 'ZakOp', row_seq, RealHodin FROM ZakOp",
+        "SELECT 'ZakR', row_seq, RealHodin, PlanHodin, SumKcMat, SumKcVyk, SumKc, Zmetky FROM ZakR",
+        "SELECT 'ZakH', row_seq, SumKc, PlanHodinSum, RealHodinSum, SumKcMat, SumKcKoop, SumKcVyk, "
+        "PlanHodinKs, UcoEnd, DatStart, UcoStart FROM ZakH",
+    };
+    std::vector<std::string> records;
+    for (const char *select : selects) {
+        sqlite3_stmt *read = raw.prepare(std::string(select) + " WHERE CisZak <= "
+                                         + std::to_string(listed) + " ORDER BY row_seq");
+        while (sqlite3_step(read) == SQLITE_ROW) {
+            std::string &record = records.emplace_back();
+            for (int c = 0; c < sqlite3_column_count(read); ++c) {
+                char real[32];
+                switch (sqlite3_column_type(read, c)) {
+                case SQLITE_NULL: record += "null"; break;
+                case SQLITE_INTEGER: record += std::to_string(sqlite3_column_int64(read, c)); break;
+                case SQLITE_FLOAT:
+                    std::snprintf(real, sizeof real, "%.17gr", sqlite3_column_double(read, c));
+                    record += real;
+                    break;
+                default: record += reinterpret_cast<const char *>(sqlite3_column_text(read, c));
+                }
+                record += ' ';
+            }
+        }
+        sqlite3_finalize(read);
+    }
+    return records;
+}
+
+// Floor of the mass roll-up: rollUpBySql over the listed jobs.
 void BM_RawSqliteRollUpOfListedJobs(benchmark::State &state)
 {
     const int listed = int(state.range(0));
@@ -175,18 +308,7 @@ void BM_RawSqliteRollUpOfListedJobs(benchmark::State &state)
         state.PauseTiming();
         staleSums(program().file(), listed);
         state.ResumeTiming();
-        raw.exec("BEGIN");
-        raw.exec("UPDATE ZakOp SET RealHodin = (SELECT SUM(v.Hodin) FROM ZakVyk v WHERE "
-                 "v.CisZak = ZakOp.CisZak AND v.CisVykres = ZakOp.CisVykres AND v.PorOp = "
-                 "ZakOp.Por) WHERE CisZak <= "
-                 + std::to_string(listed));
-        raw.exec("UPDATE ZakR SET RealHodin = (SELECT SUM(o.RealHodin) FROM ZakOp o WHERE "
-                 "o.CisZak = ZakR.CisZak AND o.CisVykres = ZakR.CisVykres) WHERE CisZak <= "
-                 + std::to_string(listed));
-        raw.exec("UPDATE ZakH SET RealHodinSum = (SELECT SUM(r.RealHodin) FROM ZakR r WHERE "
-                 "r.CisZak = ZakH.CisZak) WHERE CisZak <= "
-                 + std::to_string(listed));
-        raw.exec("COMMIT");
+        rollUpBySql(raw, listed);
     }
     perJob(state, listed);
 }
@@ -208,13 +330,32 @@ void BM_MassRollUpOfListedJobs(benchmark::State &state)
         for (auto _ : state) {
             state.PauseTiming();
             staleSums(p.file(), listed);
+            // The window paints what the filter or the last run changed, as
+            // it has before the user gives the next command.
+            QCoreApplication::processEvents();
             state.ResumeTiming();
             p.prompt().queueAnswer(core::Prompt::Answer::Yes);
             window.massRollUp();
         }
     });
-    if (!shown)
+    if (!shown) {
         state.SkipWithError("the register did not open");
+        return;
+    }
+    // The floor leaves the same columns as the program.
+    const bench::RawSqlite raw(p.file());
+    const std::vector<std::string> byProgram = rolledUp(raw, listed);
+    staleSums(p.file(), listed);
+    rollUpBySql(raw, listed);
+    const std::vector<std::string> byFloor = rolledUp(raw, listed);
+    if (byProgram != byFloor) {
+        const auto at =
+            std::mismatch(byProgram.begin(), byProgram.end(), byFloor.begin(), byFloor.end());
+        const std::string error = "the floor's sums differ from the program's: "
+            + (at.first == byProgram.end() ? "-" : *at.first) + "/ "
+            + (at.second == byFloor.end() ? "-" : *at.second);
+        state.SkipWithError(error.c_str());
+    }
     perJob(state, listed);
 }
 BENCHMARK(BM_MassRollUpOfListedJobs)

@@ -91,6 +91,17 @@ QDateTime isoDateTime(Text text)
     return QDateTime::fromString(text, Qt::ISODateWithMs);
 }
 
+template<typename Text>
+QDate isoDateTimeDay(Text text)
+{
+    if (text.size() > 10 && (charAt(text, 10) == u'T' || charAt(text, 10) == u' ')) {
+        const QDate date = fastDate(text);
+        if (date.isValid() && fastTime(text, 11).isValid())
+            return date;
+    }
+    return isoDateTime(text).date();
+}
+
 namespace {
 
 char16_t *putDigits(char16_t *out, int value, int count)
@@ -146,6 +157,8 @@ QString isoTimeText(QTime value)
 
 template QDate isoDate(QStringView);
 template QDate isoDate(QLatin1StringView);
+template QDate isoDateTimeDay(QStringView);
+template QDate isoDateTimeDay(QLatin1StringView);
 template QTime isoTime(QStringView);
 template QTime isoTime(QLatin1StringView);
 template QDateTime isoDateTime(QStringView);

@@ -18,6 +18,11 @@ template<typename Text>
 QTime isoTime(Text text);
 template<typename Text>
 QDateTime isoDateTime(Text text);
+// isoDateTime(text).date(), without making the QDateTime where the text has
+// the common form: a local date and time asks the system's time zone for its
+// offset, which costs more than reading the text.
+template<typename Text>
+QDate isoDateTimeDay(Text text);
 
 // The texts SQLite stores for a date and time and for a time, as Qt gives
 // them (QDateTime::toString(Qt::ISODateWithMs), QTime::toString(

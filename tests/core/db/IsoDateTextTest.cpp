@@ -30,13 +30,20 @@ TEST(IsoDateTextTest, ReadsAsQtsIsoParserReads)
          {u"2024-03-01T06:30:15.250"_s, u"2024-03-01T06:30:15"_s, u"2024-03-01 06:30:15"_s,
           u"2024-03-31T02:30:00"_s, u"2024-03-01T24:00:00"_s, u"2024-03-01 06:30:15+01"_s,
           u"2024-03-01T06:30:15Z"_s, u"2024-03-01 06:30:15.123456"_s, u"2024-13-01T06:30:15"_s,
-          u"2024-03-01"_s, u""_s}) {
+          u"2024-03-01T25:00:00"_s, u"2024-03-01"_s, u""_s}) {
         EXPECT_EQ(core::db::isoDateTime(QStringView(text)),
                   QDateTime::fromString(text, Qt::ISODateWithMs))
             << text.toStdString();
         const QByteArray latin = text.toLatin1();
         EXPECT_EQ(core::db::isoDateTime(QLatin1StringView(latin)),
                   QDateTime::fromString(text, Qt::ISODate))
+            << text.toStdString();
+        // The day alone, read without the date and time where it can be.
+        EXPECT_EQ(core::db::isoDateTimeDay(QStringView(text)),
+                  QDateTime::fromString(text, Qt::ISODateWithMs).date())
+            << text.toStdString();
+        EXPECT_EQ(core::db::isoDateTimeDay(QLatin1StringView(latin)),
+                  QDateTime::fromString(text, Qt::ISODateWithMs).date())
             << text.toStdString();
     }
 }

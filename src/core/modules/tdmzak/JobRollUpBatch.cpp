@@ -6,6 +6,7 @@
 #include "core/data/SqlValue.h"
 #include "core/data/TableWrites.h"
 #include "core/db/Connection.h"
+#include "core/db/IsoDateText.h"
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMzak.h"
@@ -37,6 +38,42 @@ const QStringList rowColumns{u"RealHodin"_s, u"PlanHodin"_s, u"SumKcMat"_s,
 const QStringList jobColumns{u"SumKc"_s,     u"PlanHodinSum"_s, u"RealHodinSum"_s, u"SumKcMat"_s,
                              u"SumKcKoop"_s, u"SumKcVyk"_s,     u"PlanHodinKs"_s,  u"UcoEnd"_s,
                              u"DatStart"_s,  u"UcoStart"_s};
+// Their positions in those lists.
+enum OperationColumn : qsizetype { OperationRealHodin };
+enum RowColumn : qsizetype {
+    RowRealHodin,
+    RowPlanHodin,
+    RowSumKcMat,
+    RowSumKcVyk,
+    RowSumKc,
+    RowZmetky
+};
+enum JobColumn : qsizetype {
+    JobSumKc,
+    JobPlanHodinSum,
+    JobRealHodinSum,
+    JobSumKcMat,
+    JobSumKcKoop,
+    JobSumKcVyk,
+    JobPlanHodinKs,
+    JobUcoEnd,
+    JobDatStart,
+    JobUcoStart
+};
+
+// A table's written columns with their fields, found once a run rather than
+// by name for every value.
+struct Columns
+{
+    Columns(const data::Dataset &cursor, const QStringList &columns)
+        : names(columns)
+    {
+        for (const QString &column : columns)
+            fields.push_back(&cursor.field(column));
+    }
+    QStringList names;
+    std::vector<const Field *> fields;
+};
 
 // A record's written columns as stored, and as the roll-up leaves them.
 struct Written
@@ -97,27 +134,42 @@ Money money(const QVariant &stored)
     return stored.isNull() ? Money() : Money::fromUnits(stored.toLongLong());
 }
 
+// A stored date and time as its field reads it: whether one is given, and its
+// day. A text of the common form gives its day without the local QDateTime.
+struct Dated
+{
+    bool given = false;
+    QDate day;
+};
+
+Dated dated(const Field &field, const QVariant &stored)
+{
+    if (stored.typeId() == QMetaType::QString)
+        if (const QDate day = db::isoDateTimeDay(QStringView(stored.toString())); day.isValid())
+            return {true, day};
+    const QVariant value = data::fromSqlValue(field, stored);
+    return {!value.isNull(), value.toDateTime().date()};
+}
+
 // The columns of a record read from the store in the fields' own types.
-QVariantList readColumns(const data::Dataset &cursor, const QStringList &columns,
-                         const db::ResultRows &rows, int from)
+QVariantList readColumns(const Columns &columns, const db::ResultRows &rows, int from)
 {
     QVariantList values;
-    for (int i = 0; i < columns.size(); ++i)
-        values.append(data::fromSqlValue(cursor.field(columns[i]), rows.value(from + i)));
+    values.reserve(columns.names.size());
+    for (qsizetype i = 0; i < columns.names.size(); ++i)
+        values.append(data::fromSqlValue(*columns.fields[size_t(i)], rows.value(from + int(i))));
     return values;
 }
 
 // Sets a column as a post would store it (the field converts the value).
-void set(const data::Dataset &cursor, const QStringList &columns, Written &record,
-         const QString &column, const QVariant &value)
+void set(const Columns &columns, Written &record, qsizetype column, const QVariant &value)
 {
-    const qsizetype at = columns.indexOf(column);
-    record.values[at] = cursor.field(column).convert(value);
+    record.values[column] = columns.fields[size_t(column)]->convert(value);
 }
 
-bool changed(const data::Dataset &cursor, const QStringList &columns, const Written &record)
+bool changed(const Columns &columns, const Written &record)
 {
-    for (qsizetype i = 0; i < columns.size(); ++i) {
+    for (qsizetype i = 0; i < columns.names.size(); ++i) {
         const QVariant &stored = record.stored[i];
         const QVariant &value = record.values[i];
         if (stored.isNull() || value.isNull()) {
@@ -125,18 +177,19 @@ bool changed(const data::Dataset &cursor, const QStringList &columns, const Writ
                 return true;
             continue;
         }
-        const Field &f = cursor.field(columns[i]);
+        const Field &f = *columns.fields[size_t(i)];
         if (data::toSqlValue(f, stored) != data::toSqlValue(f, value))
             return true;
     }
     return false;
 }
 
-QVariantList bound(const data::Dataset &cursor, const QStringList &columns, const Written &record)
+QVariantList bound(const Columns &columns, const Written &record)
 {
     QVariantList values;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        values.append(data::toSqlValue(cursor.field(columns[i]), record.values[i]));
+    values.reserve(columns.names.size() + 1);
+    for (qsizetype i = 0; i < columns.names.size(); ++i)
+        values.append(data::toSqlValue(*columns.fields[size_t(i)], record.values[i]));
     values.append(record.rowId);
     return values;
 }
@@ -177,6 +230,15 @@ const QString &JobRollUpBatch::sql(const QString &text, qsizetype keys)
 // What a batch read, and what it writes.
 struct JobRollUpBatch::Batch
 {
+    explicit Batch(const TDMzak &dm)
+        : operationFields(dm.fftZakOp, operationColumns)
+        , rowFields(dm.fftZakR, rowColumns)
+        , jobFields(dm.fftZakH, jobColumns)
+    {
+    }
+    Columns operationFields;
+    Columns rowFields;
+    Columns jobFields;
     std::map<qint64, Job> jobs;
     // The reports' sums per operation, as the row's roll-up adds them up.
     std::map<std::tuple<qint64, QString, int>, OperationSums> sums;
@@ -191,7 +253,7 @@ QVariantList JobRollUpBatch::run(const QVariantList &keys)
     QVariantList left;
     if (keys.isEmpty())
         return left;
-    Batch batch;
+    Batch batch(m_dm);
     read(batch, keys);
     rollUpRows(batch);
     db::Connection &connection = m_dm.context().connection;
@@ -233,15 +295,18 @@ void JobRollUpBatch::read(Batch &batch, const QVariantList &keys)
                 "{PlanHodinKs}, {UcoEnd}, {DatStart}, {UcoStart} FROM {ZakH} WHERE {CisZak} IN (?…)"_s,
                 n),
             keys);
+        const Field &finished = headers.field(u"JeKon"_s);
+        const Field &pieces = headers.field(u"PocetKs"_s);
+        const Field &end = headers.field(u"DatKon"_s);
         while (read->next()) {
             Job &job = jobs[read->value(0).toLongLong()];
             job.record.rowId = read->value(1);
-            job.finished = data::fromSqlValue(headers.field(u"JeKon"_s), read->value(2)).toBool();
-            job.pieces = data::fromSqlValue(headers.field(u"PocetKs"_s), read->value(3)).toDouble();
+            job.finished = data::fromSqlValue(finished, read->value(2)).toBool();
+            job.pieces = data::fromSqlValue(pieces, read->value(3)).toDouble();
             job.needsNumber = read->value(4).toString().isEmpty();
             job.needsType = read->value(5).toString().isEmpty();
-            job.end = data::fromSqlValue(headers.field(u"DatKon"_s), read->value(6)).toDate();
-            job.record.stored = readColumns(headers, jobColumns, *read, 7);
+            job.end = dated(end, read->value(6)).day;
+            job.record.stored = readColumns(batch.jobFields, *read, 7);
             job.record.values = job.record.stored;
             job.startPeriod = job.record.stored.last().toString();
         }
@@ -254,6 +319,8 @@ void JobRollUpBatch::read(Batch &batch, const QVariantList &keys)
                 "WHERE {CisZak} IN (?…)"_s,
                 n),
             keys);
+        const Field &pieces = rowFields.field(u"PocetKs"_s);
+        const Field &subcontracted = rowFields.field(u"SumKcKoop"_s);
         while (read->next()) {
             const auto job = jobs.find(read->value(0).toLongLong());
             if (job == jobs.end())
@@ -261,12 +328,10 @@ void JobRollUpBatch::read(Batch &batch, const QVariantList &keys)
             Row &row = job->second.rows.emplace_back();
             row.record.rowId = read->value(1);
             row.drawing = read->value(2).toString();
-            row.pieces =
-                data::fromSqlValue(rowFields.field(u"PocetKs"_s), read->value(3)).toDouble();
-            row.subcontracted =
-                data::fromSqlValue(rowFields.field(u"SumKcKoop"_s), read->value(4)).value<Money>();
+            row.pieces = data::fromSqlValue(pieces, read->value(3)).toDouble();
+            row.subcontracted = data::fromSqlValue(subcontracted, read->value(4)).value<Money>();
             row.ended = !read->value(5).isNull();
-            row.record.stored = readColumns(rowFields, rowColumns, *read, 6);
+            row.record.stored = readColumns(batch.rowFields, *read, 6);
             row.record.values = row.record.stored;
         }
         for (auto &[key, job] : jobs)
@@ -279,6 +344,8 @@ void JobRollUpBatch::read(Batch &batch, const QVariantList &keys)
                 "{JeKon} FROM {ZakOp} WHERE {CisZak} IN (?…)"_s,
                 n),
             keys);
+        const Field &planned = operationFields.field(u"PlanHodin"_s);
+        const Field &finished = operationFields.field(u"JeKon"_s);
         while (read->next()) {
             const qint64 key = read->value(0).toLongLong();
             const auto job = jobs.find(key);
@@ -287,13 +354,10 @@ void JobRollUpBatch::read(Batch &batch, const QVariantList &keys)
             Operation operation;
             operation.record.rowId = read->value(1);
             operation.position = read->value(3).toInt();
-            operation.record.stored = readColumns(operationFields, operationColumns, *read, 4);
+            operation.record.stored = readColumns(batch.operationFields, *read, 4);
             operation.record.values = operation.record.stored;
-            operation.planned =
-                data::fromSqlValue(operationFields.field(u"PlanHodin"_s), read->value(5))
-                    .toDouble();
-            operation.finished =
-                data::fromSqlValue(operationFields.field(u"JeKon"_s), read->value(6)).toBool();
+            operation.planned = data::fromSqlValue(planned, read->value(5)).toDouble();
+            operation.finished = data::fromSqlValue(finished, read->value(6)).toBool();
             const auto row = rowOf.find({key, read->value(2).toString()});
             (row == rowOf.end() ? job->second.looseOperations : row->second->operations)
                 .push_back(std::move(operation));
@@ -306,6 +370,7 @@ void JobRollUpBatch::read(Batch &batch, const QVariantList &keys)
                 "{Pracovnici} p ON p.{OsobniCislo} = v.{OsobniCislo} WHERE v.{CisZak} IN (?…)"_s,
                 n),
             keys);
+        const Field &reported = reportFields.field(u"Datum"_s);
         while (read->next()) {
             const qint64 key = read->value(0).toLongLong();
             const auto job = jobs.find(key);
@@ -316,16 +381,12 @@ void JobRollUpBatch::read(Batch &batch, const QVariantList &keys)
             sum.hours += hours;
             sum.scrap += read->value(4).toDouble();
             sum.labour += Money::product(hours, money(read->value(5)));
-            const QVariant date =
-                data::fromSqlValue(reportFields.field(u"Datum"_s), read->value(7));
-            if ((read->value(6).toString().isEmpty() && !date.isNull())
+            const Dated date = dated(reported, read->value(7));
+            if ((read->value(6).toString().isEmpty() && date.given)
                 || read->value(8).toString().isEmpty())
                 job->second.reportsIncomplete = true;
-            if (!date.isNull()) {
-                const QDate day = date.toDateTime().date();
-                if (!job->second.earliest.isValid() || day < job->second.earliest)
-                    job->second.earliest = day;
-            }
+            if (date.given && (!job->second.earliest.isValid() || date.day < job->second.earliest))
+                job->second.earliest = date.day;
         }
     }
     {
@@ -343,9 +404,6 @@ void JobRollUpBatch::read(Batch &batch, const QVariantList &keys)
 // Which jobs a rule must see record by record, and the rows' new values.
 void JobRollUpBatch::rollUpRows(Batch &batch)
 {
-    const data::Dataset &headers = m_dm.fftZakH;
-    const data::Dataset &rowFields = m_dm.fftZakR;
-    const data::Dataset &operationFields = m_dm.fftZakOp;
     const auto &sums = batch.sums;
     const auto &material = batch.material;
     for (auto &[key, job] : batch.jobs) {
@@ -373,37 +431,37 @@ void JobRollUpBatch::rollUpRows(Batch &batch)
                 for (Operation &operation : row.operations) {
                     const auto found = sums.find({key, row.drawing, operation.position});
                     const OperationSums sum = found == sums.end() ? OperationSums() : found->second;
-                    if (!sameHours(sum.hours, operation.record.stored[0].toDouble()))
-                        set(operationFields, operationColumns, operation.record, u"RealHodin"_s,
-                            sum.hours);
-                    realHours += operation.record.values[0].toDouble();
+                    if (!sameHours(sum.hours,
+                                   operation.record.stored[OperationRealHodin].toDouble()))
+                        set(batch.operationFields, operation.record, OperationRealHodin, sum.hours);
+                    realHours += operation.record.values[OperationRealHodin].toDouble();
                     plannedHours += operation.planned * row.pieces;
                     labour += sum.labour;
                     scrap += sum.scrap;
                 }
                 const auto found = material.find({key, row.drawing});
                 const Money materialMoney = found == material.end() ? Money() : found->second;
-                const auto setRow = [&](const QString &column, const QVariant &value) {
-                    set(rowFields, rowColumns, row.record, column, value);
+                const auto setRow = [&](RowColumn column, const QVariant &value) {
+                    set(batch.rowFields, row.record, column, value);
                 };
-                setRow(u"RealHodin"_s, realHours);
-                setRow(u"PlanHodin"_s, plannedHours);
-                setRow(u"SumKcMat"_s, QVariant::fromValue(materialMoney));
-                setRow(u"SumKcVyk"_s, QVariant::fromValue(labour));
-                setRow(u"SumKc"_s, QVariant::fromValue(row.subcontracted + materialMoney + labour));
-                setRow(u"Zmetky"_s, scrap);
+                setRow(RowRealHodin, realHours);
+                setRow(RowPlanHodin, plannedHours);
+                setRow(RowSumKcMat, QVariant::fromValue(materialMoney));
+                setRow(RowSumKcVyk, QVariant::fromValue(labour));
+                setRow(RowSumKc, QVariant::fromValue(row.subcontracted + materialMoney + labour));
+                setRow(RowZmetky, scrap);
             }
             if (job.finished) {
-                const auto setJob = [&](const QString &column, const QVariant &value) {
-                    set(headers, jobColumns, job.record, column, value);
+                const auto setJob = [&](JobColumn column, const QVariant &value) {
+                    set(batch.jobFields, job.record, column, value);
                 };
-                setJob(u"UcoEnd"_s, JobRollUps::period(job.end));
+                setJob(JobUcoEnd, JobRollUps::period(job.end));
                 if (job.earliest.isValid()) {
-                    setJob(u"DatStart"_s, job.earliest);
-                    setJob(u"UcoStart"_s, JobRollUps::period(job.earliest));
+                    setJob(JobDatStart, job.earliest);
+                    setJob(JobUcoStart, JobRollUps::period(job.earliest));
                 } else if (job.startPeriod.isEmpty()) {
-                    setJob(u"DatStart"_s, job.end);
-                    setJob(u"UcoStart"_s, job.record.values[jobColumns.indexOf(u"UcoEnd"_s)]);
+                    setJob(JobDatStart, job.end);
+                    setJob(JobUcoStart, job.record.values[JobUcoEnd]);
                 }
             }
         } catch (const data::DatasetError &) {
@@ -417,7 +475,6 @@ void JobRollUpBatch::rollUpRows(Batch &batch)
 void JobRollUpBatch::leaveHeld(Batch &batch)
 {
     db::Connection &connection = m_dm.context().connection;
-    const data::Dataset &operationFields = m_dm.fftZakOp;
     QVariantList jobIds;
     QVariantList rowIds;
     QVariantList operationIds;
@@ -431,7 +488,7 @@ void JobRollUpBatch::leaveHeld(Batch &batch)
             rowIds.append(row.record.rowId);
             ofRow.push_back(&job);
             for (const Operation &operation : row.operations)
-                if (changed(operationFields, operationColumns, operation.record)) {
+                if (changed(batch.operationFields, operation.record)) {
                     operationIds.append(operation.record.rowId);
                     ofOperation.push_back(&job);
                 }
@@ -448,8 +505,6 @@ void JobRollUpBatch::leaveHeld(Batch &batch)
 void JobRollUpBatch::writeRows(Batch &batch)
 {
     db::Connection &connection = m_dm.context().connection;
-    const data::Dataset &rowFields = m_dm.fftZakR;
-    const data::Dataset &operationFields = m_dm.fftZakOp;
     const QString &operationUpdate = sql(updateSql(u"ZakOp"_s, operationColumns));
     const QString &rowUpdate = sql(updateSql(u"ZakR"_s, rowColumns));
     for (auto &[key, job] : batch.jobs) {
@@ -457,13 +512,13 @@ void JobRollUpBatch::writeRows(Batch &batch)
             continue;
         for (const Row &row : job.rows) {
             for (const Operation &operation : row.operations)
-                if (changed(operationFields, operationColumns, operation.record)) {
+                if (changed(batch.operationFields, operation.record)) {
                     connection.exec(operationUpdate,
-                                    bound(operationFields, operationColumns, operation.record));
+                                    bound(batch.operationFields, operation.record));
                     batch.operationsWritten = true;
                 }
-            if (changed(rowFields, rowColumns, row.record)) {
-                connection.exec(rowUpdate, bound(rowFields, rowColumns, row.record));
+            if (changed(batch.rowFields, row.record)) {
+                connection.exec(rowUpdate, bound(batch.rowFields, row.record));
                 batch.rowsWritten = true;
             }
         }
@@ -474,7 +529,6 @@ void JobRollUpBatch::writeRows(Batch &batch)
 void JobRollUpBatch::writeJobs(Batch &batch, const QVariantList &keys)
 {
     db::Connection &connection = m_dm.context().connection;
-    const data::Dataset &headers = m_dm.fftZakH;
     const qsizetype n = keys.size();
     std::map<qint64, QVariantList> totals;
     const auto read = connection.select(
@@ -494,23 +548,22 @@ void JobRollUpBatch::writeJobs(Batch &batch, const QVariantList &keys)
             continue;
         const QVariantList sum = totals.contains(key) ? totals[key] : QVariantList(6);
         const double planned = sum[0].toDouble();
-        const auto setJob = [&](const QString &column, const QVariant &value) {
-            set(headers, jobColumns, job.record, column, value);
+        const auto setJob = [&](JobColumn column, const QVariant &value) {
+            set(batch.jobFields, job.record, column, value);
         };
-        setJob(u"SumKc"_s, QVariant::fromValue(money(sum[5])));
-        setJob(u"PlanHodinSum"_s, planned);
-        setJob(u"RealHodinSum"_s, sum[1].toDouble());
-        setJob(u"SumKcMat"_s, QVariant::fromValue(money(sum[2])));
-        setJob(u"SumKcKoop"_s, QVariant::fromValue(money(sum[3])));
-        setJob(u"SumKcVyk"_s, QVariant::fromValue(money(sum[4])));
+        setJob(JobSumKc, QVariant::fromValue(money(sum[5])));
+        setJob(JobPlanHodinSum, planned);
+        setJob(JobRealHodinSum, sum[1].toDouble());
+        setJob(JobSumKcMat, QVariant::fromValue(money(sum[2])));
+        setJob(JobSumKcKoop, QVariant::fromValue(money(sum[3])));
+        setJob(JobSumKcVyk, QVariant::fromValue(money(sum[4])));
         if (job.pieces > 0) {
             // The per-piece hours give the sum again, as the field's rule does.
-            setJob(u"PlanHodinKs"_s, planned / job.pieces);
-            setJob(u"PlanHodinSum"_s,
-                   job.record.values[jobColumns.indexOf(u"PlanHodinKs"_s)].toDouble() * job.pieces);
+            setJob(JobPlanHodinKs, planned / job.pieces);
+            setJob(JobPlanHodinSum, job.record.values[JobPlanHodinKs].toDouble() * job.pieces);
         }
-        if (changed(headers, jobColumns, job.record)) {
-            connection.exec(jobUpdate, bound(headers, jobColumns, job.record));
+        if (changed(batch.jobFields, job.record)) {
+            connection.exec(jobUpdate, bound(batch.jobFields, job.record));
             batch.jobsWritten = true;
         }
     }
