@@ -135,6 +135,13 @@ struct BenchDatabase
 BenchDatabase &database(const benchmark::State &state)
 {
     static std::map<int, std::unique_ptr<BenchDatabase>> made;
+    // Their connections close while Qt's database registry still exists (closed
+    // after it, the process crashed on its way out and left the files behind).
+    static const bool freedWithTheApplication = [] {
+        qAddPostRoutine([] { made.clear(); });
+        return true;
+    }();
+    (void)freedWithTheApplication;
     std::unique_ptr<BenchDatabase> &instance = made[int(state.range(0))];
     if (!instance)
         instance = std::make_unique<BenchDatabase>(int(state.range(0)));
