@@ -2,8 +2,9 @@
 // PrepocetNakladuUdrzby) over 1,000 and 10,000 records with 10 workers (two
 // professions) and 5 materials each on SQLite, one pass over all records per
 // iteration.
-// Beside it, in the same run, its floor: the same reads and writes through
-// the SQLite C API with prepared statements (*_Raw).
+// Beside it, in the same run, its floor: the same result through the SQLite
+// C API with prepared statements (*_Raw), from the same records as filled,
+// checked against what the program's first pass wrote.
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 
@@ -13,23 +14,30 @@
 #include "core/data/DataModules.h"
 #include "core/data/DatasetFilter.h"
 #include "core/db/Connection.h"
+#include "core/db/IsoDateText.h"
 #include "core/modules/MaintenanceCosts.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMsklad.h"
+#include "core/services/Money.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace core;
 using namespace Qt::StringLiterals;
@@ -40,11 +48,20 @@ constexpr int workersPerRecord = 10;
 constexpr int materialPerRecord = 5;
 constexpr qint64 unitsPerWhole = 10000;
 
+// A text as an SQL literal (the benchmark's own file names and stamps).
+std::string quoted(const QString &text)
+{
+    return "'" + text.toStdString() + "'";
+}
+
 struct BenchDatabase
 {
     const int records;
     QTemporaryDir dir;
     QString file = dir.filePath(u"costs.sqlite"_s);
+    QString stale = dir.filePath(u"stale.sqlite"_s);               // the records as filled
+    QString recalculated = dir.filePath(u"recalculated.sqlite"_s); // after the program's first pass
+    const QDateTime now{QDate(2024, 3, 26), QTime(9, 0)}; // the edit stamp both sides write
     db::Connection connection{u"bench%1"_s.arg(records)};
     std::optional<bench::RawSqlite> raw;
 
@@ -64,9 +81,13 @@ struct BenchDatabase
         // The program's own connection settings, so both sides pay the same commits.
         raw->exec("PRAGMA journal_mode = WAL");
         raw->exec("PRAGMA synchronous = NORMAL");
+        keep(stale);
     }
     BenchDatabase(const BenchDatabase &) = delete;
     BenchDatabase &operator=(const BenchDatabase &) = delete;
+
+    // A copy of the database file as it is now.
+    void keep(const QString &copy) const { raw->exec("VACUUM INTO " + quoted(copy)); }
 
     static std::string machine(int record) { return "M" + std::to_string(10000 + record); }
 
@@ -114,6 +135,13 @@ struct BenchDatabase
 BenchDatabase &database(const benchmark::State &state)
 {
     static std::map<int, std::unique_ptr<BenchDatabase>> made;
+    // Their connections close while Qt's database registry still exists (closed
+    // after it, the process crashed on its way out and left the files behind).
+    static const bool freedWithTheApplication = [] {
+        qAddPostRoutine([] { made.clear(); });
+        return true;
+    }();
+    (void)freedWithTheApplication;
     std::unique_ptr<BenchDatabase> &instance = made[int(state.range(0))];
     if (!instance)
         instance = std::make_unique<BenchDatabase>(int(state.range(0)));
@@ -123,7 +151,7 @@ BenchDatabase &database(const benchmark::State &state)
 void BM_PrepocetNakladuUdrzby(benchmark::State &state)
 {
     BenchDatabase &bench = database(state);
-    FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
+    FixedClock clock{bench.now};
     ScriptedPrompt prompt;
     data::DataModules dataModules(data::DataContext{
         bench.connection, prompt, data::DatasetFilter::compiler(bench.connection.dialect(), clock),
@@ -138,93 +166,208 @@ void BM_PrepocetNakladuUdrzby(benchmark::State &state)
     for (auto _ : state) {
         for (dm.fftUdrzbyAll.first(); !dm.fftUdrzbyAll.eof(); dm.fftUdrzbyAll.next())
             costs.PrepocetNakladuUdrzby();
+        // What the floor's first pass must write, from the records as filled.
+        if (!QFile::exists(bench.recalculated)) {
+            state.PauseTiming();
+            bench.keep(bench.recalculated);
+            state.ResumeTiming();
+        }
     }
     if (!prompt.texts().isEmpty())
         state.SkipWithError(prompt.texts().join(u' ').toStdString().c_str());
     state.counters["records"] = double(bench.records);
 }
 
-// The same work by hand: per record its workers with their register rates,
-// its material with the catalogue prices and its invoice rows read, the
-// professions and the record written, one transaction a record.
+// A span of one day in seconds as the floor reads its times ("HH:MM:SS"); an
+// end of 00:00 or none is the end of the day.
+int secondsOfDay(sqlite3_stmt *statement, int column, int none)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    if (!text || std::strlen(text) < 8)
+        return none;
+    const auto digits = [text](int at) { return (text[at] - '0') * 10 + text[at + 1] - '0'; };
+    const int seconds = digits(0) * 3600 + digits(3) * 60 + digits(6);
+    return seconds == 0 ? none : seconds;
+}
+
+// The hours the merged intervals cover: per day (its stored text) the union of
+// the workers' spans, in the order the program adds them.
+double mergedHours(std::map<std::string, std::vector<std::pair<int, int>>> &days)
+{
+    double hours = 0;
+    for (auto &[day, spans] : days) {
+        std::sort(spans.begin(), spans.end());
+        std::pair<int, int> current = spans.front();
+        for (auto span = spans.begin() + 1; span != spans.end(); ++span) {
+            if (span->first <= current.second) {
+                current.second = std::max(current.second, span->second);
+                continue;
+            }
+            hours += (current.second - current.first) / 3600.0;
+            current = *span;
+        }
+        hours += (current.second - current.first) / 3600.0;
+    }
+    return hours;
+}
+
+// The rows of a table in one database and not in the other, either way.
+bool sameRows(const bench::RawSqlite &database, const std::string &table)
+{
+    sqlite3_stmt *differing =
+        database.prepare("SELECT count(*) FROM (SELECT * FROM (SELECT * FROM main.\"" + table
+                         + "\" EXCEPT SELECT * FROM program.\"" + table
+                         + "\") UNION ALL SELECT * FROM (SELECT * "
+                           "FROM program.\""
+                         + table + "\" EXCEPT SELECT * FROM main.\"" + table + "\"))");
+    const bool same =
+        sqlite3_step(differing) == SQLITE_ROW && sqlite3_column_int64(differing, 0) == 0;
+    sqlite3_finalize(differing);
+    return same;
+}
+
+// The same result by hand from the same stale records (a copy of the file as
+// filled): per record its workers with their register rates and times, its
+// profession rows, its material with the catalogue prices and its invoice
+// rows read; each profession's hours, minutes, worker count and the record's
+// day, and the record's labour, material, downtime and external costs, person
+// and elapsed hours and edit stamps written, one transaction a record. After
+// the first pass both tables must hold what the program's first pass left.
 void BM_PrepocetNakladuUdrzby_Raw(benchmark::State &state)
 {
     BenchDatabase &bench = database(state);
-    sqlite3_stmt *keys = bench.raw->prepare("SELECT \"EvidCisloStroje\" FROM \"Udrzby\"");
-    sqlite3_stmt *workers = bench.raw->prepare(
+    const QString file = bench.dir.filePath(u"floor.sqlite"_s);
+    QFile::remove(file);
+    QFile::copy(bench.stale, file);
+    bench::RawSqlite floor(file);
+    floor.exec("PRAGMA journal_mode = WAL");
+    floor.exec("PRAGMA synchronous = NORMAL");
+    sqlite3_stmt *records = floor.prepare(
+        "SELECT \"EvidCisloStroje\", \"Datum\", \"Prostoj\", \"CenaProstoje\" FROM \"Udrzby\"");
+    sqlite3_stmt *workers = floor.prepare(
         "SELECT w.\"KodProfs\", w.\"Hodiny\", w.\"HodSazba\", w.\"Pripl\", p.\"HodSazba\", "
-        "w.\"CasOd\", w.\"CasDo\" FROM \"UdrzbyPrac\" w LEFT JOIN \"Pracovnici\" p ON "
+        "w.\"Datum\", w.\"CasOd\", w.\"CasDo\" FROM \"UdrzbyPrac\" w LEFT JOIN \"Pracovnici\" p ON "
         "p.\"OsobniCislo\" = w.\"OsobniCislo\" WHERE w.\"IDstroje\" "
         + bench::keyEquals(u"UdrzbyPrac"_s, u"byCasOd"_s, 0)
-        + " AND w.\"ProfPC\" = 1 ORDER BY "
-          "w.\"Datum\", w.\"CasOd\"");
-    sqlite3_stmt *material = bench.raw->prepare(
+        + " AND w.\"ProfPC\" = 1 ORDER BY w.rowid");
+    sqlite3_stmt *professions = floor.prepare(
+        "SELECT rowid, \"KodProfs\" FROM \"UdrzbyProfs\" WHERE \"IDstroje\" "
+        + bench::keyEquals(u"UdrzbyProfs"_s, u"byDefault"_s, 0) + " AND \"ProfPC\" = 1");
+    sqlite3_stmt *material = floor.prepare(
         "SELECT m.\"Mnozstvi\", c.\"Cena\" FROM \"UdrzbyMat\" m LEFT JOIN \"MatCis\" c ON "
         "c.\"KodMat\" = m.\"KodMat\" WHERE m.\"IDstroje\" "
         + bench::keyEquals(u"UdrzbyMat"_s, u"byEvidCislo&KodMat"_s, 0) + " AND m.\"ProfPC\" = 1");
     sqlite3_stmt *invoices =
-        bench.raw->prepare("SELECT \"Castka\" FROM \"FEXTNR\" WHERE \"IDstroje\" "
-                           + bench::keyEquals(u"FEXTNR"_s, u"byUdr"_s, 0) + " AND \"ProfPC\" = 1");
-    sqlite3_stmt *profession = bench.raw->prepare(
-        "UPDATE \"UdrzbyProfs\" SET \"Hodiny\" = ?, \"PocPrac\" = ? WHERE \"IDstroje\" "
-        + bench::keyEquals(u"UdrzbyProfs"_s, u"byDefault"_s, 0)
-        + " AND \"ProfPC\" = 1 AND \"KodProfs\" "
-        + bench::keyEquals(u"UdrzbyProfs"_s, u"byDefault"_s, 3));
-    sqlite3_stmt *record = bench.raw->prepare(
-        "UPDATE \"Udrzby\" SET \"IntNaklady\" = ?, \"MatNaklady\" = ?, \"SumaClovHod\" = ?, "
-        "\"SumaClovHod2\" = ? WHERE \"EvidCisloStroje\" "
+        floor.prepare("SELECT \"Castka\" FROM \"FEXTNR\" WHERE \"IDstroje\" "
+                      + bench::keyEquals(u"FEXTNR"_s, u"byUdr"_s, 0) + " AND \"ProfPC\" = 1");
+    sqlite3_stmt *profession =
+        floor.prepare("UPDATE \"UdrzbyProfs\" SET \"Hodiny\" = ?, \"Minuty\" = ?, \"PocPrac\" = ?, "
+                      "\"Datum\" = ? WHERE rowid = ?");
+    // A record without invoice rows keeps its external costs, as the program leaves them.
+    sqlite3_stmt *record = floor.prepare(
+        "UPDATE \"Udrzby\" SET \"IntNaklady\" = ?1, \"MatNaklady\" = ?2, \"ProstojNaklady\" = ?3, "
+        "\"SumaClovHod\" = ?4, \"SumaClovHod2\" = ?5, \"ExtNaklady\" = CASE WHEN ?6 THEN ?7 ELSE "
+        "\"ExtNaklady\" END, \"KdyEdit\" = "
+        + quoted(db::isoDateTimeText(bench.now))
+        + ", \"KdoEdit\" = 'ADMIN' WHERE \"EvidCisloStroje\" "
         + bench::keyEquals(u"Udrzby"_s, u"byMDplan"_s, 0) + " AND \"ProfPC\" = 1");
     const auto units = [](double factor, qint64 price) {
-        return qint64(std::nearbyint(factor * double(price)));
+        return services::Money::product(factor, services::Money::fromUnits(price)).units();
     };
+    bool first = true;
     for (auto _ : state) {
-        while (sqlite3_step(keys) == SQLITE_ROW) {
-            const std::string key = reinterpret_cast<const char *>(sqlite3_column_text(keys, 0));
-            bench.raw->exec("BEGIN");
+        while (sqlite3_step(records) == SQLITE_ROW) {
+            const std::string key = reinterpret_cast<const char *>(sqlite3_column_text(records, 0));
+            floor.exec("BEGIN");
             qint64 labour = 0;
             qint64 materialCost = 0;
-            double hours = 0;
-            std::map<std::string, std::pair<double, int>> professions;
-            sqlite3_bind_text(workers, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            std::vector<std::pair<std::string, double>> worked; // profession, hours
+            std::map<std::string, std::vector<std::pair<int, int>>> days;
+            sqlite3_bind_text(workers, 1, key.c_str(), -1, SQLITE_STATIC);
             while (sqlite3_step(workers) == SQLITE_ROW) {
-                const double worked = sqlite3_column_double(workers, 1);
+                const double hours = sqlite3_column_double(workers, 1);
                 const qint64 own = sqlite3_column_int64(workers, 2);
-                labour += units(worked, own > 0 ? own : sqlite3_column_int64(workers, 4));
-                auto &[sum, count] =
-                    professions[reinterpret_cast<const char *>(sqlite3_column_text(workers, 0))];
-                sum += worked;
-                ++count;
-                hours += worked;
+                // A surcharge without a rate of its own adds hours but no cost.
+                if (own > 0)
+                    labour += units(hours, own);
+                else if (sqlite3_column_bytes(workers, 3) == 0)
+                    labour += units(hours, sqlite3_column_int64(workers, 4));
+                worked.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(workers, 0)),
+                                    hours);
+                const int from = secondsOfDay(workers, 6, -1);
+                const int to = secondsOfDay(workers, 7, 24 * 3600);
+                if (hours > 0 && from >= 0 && to > from)
+                    days[reinterpret_cast<const char *>(sqlite3_column_text(workers, 5))]
+                        .emplace_back(from, to);
             }
             sqlite3_reset(workers);
-            sqlite3_bind_text(material, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            double personHours = 0;
+            sqlite3_bind_text(professions, 1, key.c_str(), -1, SQLITE_STATIC);
+            while (sqlite3_step(professions) == SQLITE_ROW) {
+                const std::string code =
+                    reinterpret_cast<const char *>(sqlite3_column_text(professions, 1));
+                double hours = 0;
+                int count = 0;
+                for (const auto &[of, each] : worked)
+                    if (of == code) {
+                        hours += each;
+                        ++count;
+                    }
+                personHours += hours;
+                sqlite3_bind_double(profession, 1, hours);
+                sqlite3_bind_int64(profession, 2, qint64(std::nearbyint(hours * 60)));
+                sqlite3_bind_int(profession, 3, std::min(count, 255));
+                sqlite3_bind_value(profession, 4, sqlite3_column_value(records, 1));
+                sqlite3_bind_int64(profession, 5, sqlite3_column_int64(professions, 0));
+                sqlite3_step(profession);
+                sqlite3_reset(profession);
+            }
+            sqlite3_reset(professions);
+            sqlite3_bind_text(material, 1, key.c_str(), -1, SQLITE_STATIC);
             while (sqlite3_step(material) == SQLITE_ROW)
                 materialCost +=
                     units(sqlite3_column_double(material, 0), sqlite3_column_int64(material, 1));
             sqlite3_reset(material);
-            sqlite3_bind_text(invoices, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            while (sqlite3_step(invoices) == SQLITE_ROW) { }
-            sqlite3_reset(invoices);
-            for (const auto &[code, totals] : professions) {
-                sqlite3_bind_double(profession, 1, totals.first);
-                sqlite3_bind_int(profession, 2, totals.second);
-                sqlite3_bind_text(profession, 3, key.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(profession, 4, code.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_step(profession);
-                sqlite3_reset(profession);
+            qint64 external = 0;
+            bool hasExternal = false;
+            sqlite3_bind_text(invoices, 1, key.c_str(), -1, SQLITE_STATIC);
+            while (sqlite3_step(invoices) == SQLITE_ROW) {
+                external += sqlite3_column_int64(invoices, 0);
+                hasExternal = true;
             }
+            sqlite3_reset(invoices);
             sqlite3_bind_int64(record, 1, labour);
             sqlite3_bind_int64(record, 2, materialCost);
-            sqlite3_bind_double(record, 3, hours);
-            sqlite3_bind_double(record, 4, hours);
-            sqlite3_bind_text(record, 5, key.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(
+                record, 3,
+                units(sqlite3_column_double(records, 2), sqlite3_column_int64(records, 3)));
+            sqlite3_bind_double(record, 4, personHours);
+            sqlite3_bind_double(record, 5, mergedHours(days));
+            sqlite3_bind_int(record, 6, hasExternal);
+            sqlite3_bind_int64(record, 7, external);
+            sqlite3_bind_text(record, 8, key.c_str(), -1, SQLITE_STATIC);
             sqlite3_step(record);
             sqlite3_reset(record);
-            bench.raw->exec("COMMIT");
+            floor.exec("COMMIT");
         }
-        sqlite3_reset(keys);
+        sqlite3_reset(records);
+        if (std::exchange(first, false) && QFile::exists(bench.recalculated)) {
+            state.PauseTiming();
+            floor.exec("ATTACH " + quoted(bench.recalculated) + " AS program");
+            std::string differing;
+            for (const char *table : {"Udrzby", "UdrzbyProfs"})
+                if (!sameRows(floor, table))
+                    differing += std::string(differing.empty() ? "" : ", ") + table;
+            floor.exec("DETACH program");
+            state.ResumeTiming();
+            if (!differing.empty()) {
+                state.SkipWithError((differing + ": not what the program wrote").c_str());
+                break;
+            }
+        }
     }
-    for (sqlite3_stmt *statement : {keys, workers, material, invoices, profession, record})
+    for (sqlite3_stmt *statement :
+         {records, workers, professions, material, invoices, profession, record})
         sqlite3_finalize(statement);
     state.counters["records"] = double(bench.records);
 }

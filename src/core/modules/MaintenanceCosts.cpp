@@ -64,11 +64,15 @@ void MaintenanceCosts::PrepocetNakladuUdrzby()
     data::TableDataset &record = dm.fftUdrzbyAll;
     if (!record.isActive() || record.isEmpty())
         return;
-    const QString where = tr("Chyba přepočtu nákladů!") + u"\n\r"_s + tr("Datum : ")
-        + record[u"Datum"_s].displayText() + u"\n\r"_s + tr("Evid.č. : ")
-        + record[u"EvidCisloStroje"_s].asString() + u"\n\r"_s + tr("Druh údržby : ")
-        + record[u"DruhUdrzby"_s].asString() + u"\n\r"_s + tr("PC : ")
-        + record[u"ProfPC"_s].asString();
+    // Made only on a failure, before the rollback: the record's key and day
+    // are as they were, which the recalculation does not change.
+    const auto where = [&record]() -> QString {
+        return tr("Chyba přepočtu nákladů!") + u"\n\r"_s + tr("Datum : ")
+            + record[u"Datum"_s].displayText() + u"\n\r"_s + tr("Evid.č. : ")
+            + record[u"EvidCisloStroje"_s].asString() + u"\n\r"_s + tr("Druh údržby : ")
+            + record[u"DruhUdrzby"_s].asString() + u"\n\r"_s + tr("PC : ")
+            + record[u"ProfPC"_s].asString();
+    };
     db::SaveScope write(dm.context().connection);
     QString failure;
     try {
@@ -107,10 +111,11 @@ void MaintenanceCosts::PrepocetNakladuUdrzby()
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
     }
+    const QString failed = where();
     write.rollback();
     data::rereadAfterRollback({&record, &dm2.fftUdrzbyProfs});
     Prompt &prompt = dm.context().prompt;
-    prompt.message(where, Prompt::Icon::Error);
+    prompt.message(failed, Prompt::Icon::Error);
     if (!failure.isEmpty())
         prompt.message(failure, Prompt::Icon::None);
 }
