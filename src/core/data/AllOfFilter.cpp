@@ -40,4 +40,28 @@ bool AllOfFilter::matches(const Dataset &record) const
     return true;
 }
 
+std::optional<filter::ValueAlternatives> AllOfFilter::alternatives() const
+{
+    for (const auto &part : m_parts) {
+        std::optional<filter::ValueAlternatives> found = part->alternatives();
+        if (!found)
+            continue;
+        QStringList conditions;
+        QVariantList values;
+        if (!found->rest.sql.isEmpty()) {
+            conditions.append(u'(' + found->rest.sql + u')');
+            values = found->rest.values;
+        }
+        for (const auto &other : m_parts) {
+            if (other != part && !other->sql().isEmpty()) {
+                conditions.append(u'(' + other->sql() + u')');
+                values.append(other->values());
+            }
+        }
+        found->rest = {conditions.join(u" AND "_s), values};
+        return found;
+    }
+    return std::nullopt;
+}
+
 } // namespace core::data

@@ -17,6 +17,8 @@ public:
     QString sql() const override;
     QVariantList values() const override;
     bool matches(const Dataset &record) const override;
+    // The first part's alternatives, the other parts joining their rest.
+    std::optional<filter::ValueAlternatives> alternatives() const override;
 
 private:
     std::vector<std::shared_ptr<const FilterExpression>> m_parts;

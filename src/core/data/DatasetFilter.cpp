@@ -82,8 +82,11 @@ void DatasetFilter::compile(const filter::Filter &condition, const Dataset &data
 {
     for (int i = 0; i < m_fields.size(); ++i)
         m_fieldIndex.push_back(dataset.field(m_fields.at(i).name).index());
-    if (isSqlStore(dataset))
-        m_condition = filter::SqlEmitter(dialect, clock).emit(condition);
+    if (isSqlStore(dataset)) {
+        const filter::SqlEmitter emitter(dialect, clock);
+        m_condition = emitter.emit(condition);
+        m_alternatives = filter::ValueAlternatives::of(condition, emitter);
+    }
     if (m_condition.sql.isEmpty())
         m_condition.sql = QStringLiteral("1 = 1");
     m_evaluator.emplace(condition, clock);

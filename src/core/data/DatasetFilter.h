@@ -33,6 +33,10 @@ public:
     QString sql() const override { return m_condition.sql; }
     QVariantList values() const override { return m_condition.values; }
     bool matches(const Dataset &record) const override;
+    std::optional<filter::ValueAlternatives> alternatives() const override
+    {
+        return m_alternatives;
+    }
 
     // The compiler data modules give their datasets. Dialect and clock must
     // outlive it.
@@ -45,6 +49,7 @@ private:
     filter::FieldCatalogue m_fields;
     std::vector<int> m_fieldIndex; // dataset field of each catalogue entry
     filter::SqlCondition m_condition;
+    std::optional<filter::ValueAlternatives> m_alternatives;
     std::optional<filter::MemEvaluator> m_evaluator;
 };
 

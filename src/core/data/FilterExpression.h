@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/filter/ValueAlternatives.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -28,6 +30,8 @@ public:
     virtual QString sql() const = 0;
     virtual QVariantList values() const = 0;
     virtual bool matches(const Dataset &record) const = 0;
+    // The condition as one field's values and the rest, where it is one.
+    virtual std::optional<filter::ValueAlternatives> alternatives() const { return std::nullopt; }
 };
 
 // Turns a filter text into a FilterExpression for a dataset's fields; throws

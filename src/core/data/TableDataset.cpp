@@ -181,6 +181,14 @@ QString TableDataset::keyColumn(const schema::IndexKeyField &key) const
 
 std::vector<filter::SqlCondition> TableDataset::conditions() const
 {
+    std::vector<filter::SqlCondition> parts = linkAndRangeConditions();
+    if (const FilterExpression *filter = filterExpression())
+        parts.push_back({u'(' + filter->sql() + u')', filter->values()});
+    return parts;
+}
+
+std::vector<filter::SqlCondition> TableDataset::linkAndRangeConditions() const
+{
     std::vector<filter::SqlCondition> parts;
     const auto bind = [&](const QString &condition, const Field &f, const QVariant &value) {
         parts.push_back({condition, {toSqlValue(f, f.convert(value))}});
@@ -202,9 +210,22 @@ std::vector<filter::SqlCondition> TableDataset::conditions() const
         if (!m_rangeEnd[i].isNull())
             bind(orderColumns()[i] + QStringLiteral(" <= ?"), field(m_order[size_t(i)].field),
                  m_rangeEnd[i]);
-    if (const FilterExpression *filter = filterExpression())
-        parts.push_back({u'(' + filter->sql() + u')', filter->values()});
     return parts;
+}
+
+std::optional<filter::ValueAlternatives> TableDataset::indexedAlternatives() const
+{
+    const FilterExpression *filter = filterExpression();
+    std::optional<filter::ValueAlternatives> found = filter ? filter->alternatives() : std::nullopt;
+    if (!found)
+        return std::nullopt;
+    // Without such an index each value's rows would be walked for separately.
+    for (const schema::IndexDef &index : m_table.indices)
+        if (!index.fields.empty()
+            && index.fields.front().field.compare(found->column, Qt::CaseInsensitive) == 0
+            && index.fields.front().collation == found->collation)
+            return found;
+    return std::nullopt;
 }
 
 // The rows past `row` in the order (after) or before it, as conditions in
@@ -387,13 +408,19 @@ std::optional<QVariantList> TableDataset::shownValues(const QString &fieldName) 
 }
 
 std::vector<Row> TableDataset::select(const std::vector<filter::SqlCondition> &where,
-                                      const QString &order, int limit) const
+                                      const QString &order, int limit,
+                                      const filter::ValueAlternatives *alternatives) const
 {
     QVariantList values;
-    const QString sql =
-        QStringLiteral("SELECT %1 FROM %2")
-            .arg(m_readList.isEmpty() ? m_writer.selectList() : m_readList, m_writer.tableSql())
-        + whereClause(where, values) + order + QStringLiteral(" LIMIT ?");
+    const QString table = m_writer.tableSql();
+    const QString condition = alternatives
+        ? QStringLiteral(" WHERE %1 IN (%2)")
+              .arg(schema::sqlnames::rowId,
+                   chosenByValue(where, *alternatives, order, limit, values))
+        : whereClause(where, values);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2")
+                            .arg(m_readList.isEmpty() ? m_writer.selectList() : m_readList, table)
+        + condition + order + QStringLiteral(" LIMIT ?");
     values.append(limit);
     const std::unique_ptr<db::ResultRows> read = m_connection.select(sql, values);
     std::vector<Row> rows;
@@ -401,6 +428,31 @@ std::vector<Row> TableDataset::select(const std::vector<filter::SqlCondition> &w
     while (read->next())
         rows.push_back(rowFromStore(*read));
     return rows;
+}
+
+// The identities of the first `limit` rows in the order of each value in
+// turn: together they hold the first `limit` rows of all the values (a row
+// of two values that compare equal counts once in the IN that takes them).
+QString TableDataset::chosenByValue(const std::vector<filter::SqlCondition> &where,
+                                    const filter::ValueAlternatives &alternatives,
+                                    const QString &order, int limit, QVariantList &values) const
+{
+    const QString column = m_connection.dialect().identifier(alternatives.column)
+        + QStringLiteral(" COLLATE ") + db::collationName(alternatives.collation);
+    std::vector<filter::SqlCondition> parts = where;
+    if (!alternatives.rest.sql.isEmpty())
+        parts.push_back({u'(' + alternatives.rest.sql + u')', alternatives.rest.values});
+    QStringList reads;
+    for (qsizetype i = 0; i < alternatives.values.size(); ++i) {
+        std::vector<filter::SqlCondition> ofValue = parts;
+        ofValue.push_back({column + QStringLiteral(" = ?"), {alternatives.values[i]}});
+        reads.append(QStringLiteral("SELECT %1 FROM (SELECT %1 FROM %2")
+                         .arg(schema::sqlnames::rowId, m_writer.tableSql())
+                     + whereClause(ofValue, values) + order
+                     + QStringLiteral(" LIMIT ?) AS value%1").arg(i));
+        values.append(limit);
+    }
+    return reads.join(QStringLiteral(" UNION ALL "));
 }
 
 std::optional<Row> TableDataset::firstRow(const std::vector<filter::SqlCondition> &where) const
@@ -462,15 +514,16 @@ Row TableDataset::rowFromStore(const QVariantList &stored) const
 }
 
 std::vector<Row> TableDataset::readBeyond(const std::vector<filter::SqlCondition> &where,
-                                          const Row *row, bool after, int count) const
+                                          const Row *row, bool after, int count,
+                                          const filter::ValueAlternatives *byValue) const
 {
     if (!row)
-        return select(where, orderBy(!after), count);
+        return select(where, orderBy(!after), count, byValue);
     std::vector<Row> rows;
     for (const filter::SqlCondition &range : beyondRanges(*row, after)) {
         std::vector<filter::SqlCondition> ranged = where;
         ranged.push_back(range);
-        for (Row &read : select(ranged, orderBy(!after), count - int(rows.size())))
+        for (Row &read : select(ranged, orderBy(!after), count - int(rows.size()), byValue))
             rows.push_back(std::move(read));
         if (int(rows.size()) >= count)
             break;
@@ -478,14 +531,23 @@ std::vector<Row> TableDataset::readBeyond(const std::vector<filter::SqlCondition
     return rows;
 }
 
+std::vector<Row> TableDataset::readWindow(const Row *row, bool after, int count) const
+{
+    // A filter of one field's values is read value by value where an index
+    // leads with the field.
+    if (const std::optional<filter::ValueAlternatives> byValue = indexedAlternatives())
+        return readBeyond(linkAndRangeConditions(), row, after, count, &*byValue);
+    return readBeyond(conditions(), row, after, count);
+}
+
 std::vector<Row> TableDataset::readAfter(const Row *after, int count)
 {
-    return readBeyond(conditions(), after, true, count);
+    return readWindow(after, true, count);
 }
 
 std::vector<Row> TableDataset::readBefore(const Row *before, int count)
 {
-    return readBeyond(conditions(), before, false, count);
+    return readWindow(before, false, count);
 }
 
 std::optional<Row> TableDataset::readIdentity(const QVariantList &identity)

@@ -5,7 +5,7 @@
 #include "core/data/TableWriter.h"
 #include "core/db/TableStamp.h"
 
-#include "core/filter/SqlCondition.h"
+#include "core/filter/ValueAlternatives.h"
 
 namespace core::db {
 class Connection;
@@ -96,20 +96,35 @@ private:
     QString keyColumn(const schema::IndexKeyField &key) const;
     // The conditions of the cursor: master link, range, filter.
     std::vector<filter::SqlCondition> conditions() const;
+    std::vector<filter::SqlCondition> linkAndRangeConditions() const;
+    // The filter's values of one field, where an index leads with the field
+    // under their collation.
+    std::optional<filter::ValueAlternatives> indexedAlternatives() const;
     // The rows of the order after (or before) a row: keyset conditions, each
     // one range of the index, in reading order.
     std::vector<filter::SqlCondition> beyondRanges(const Row &row, bool after) const;
     // Up to count rows after (before) a row, nearest first, from the start
     // (end) without one.
+    // With byValue, `where` leaves the filter out and its values are read in
+    // turn.
     std::vector<Row> readBeyond(const std::vector<filter::SqlCondition> &where, const Row *row,
-                                bool after, int count) const;
+                                bool after, int count,
+                                const filter::ValueAlternatives *byValue = nullptr) const;
+    // readBeyond under the cursor's conditions.
+    std::vector<Row> readWindow(const Row *row, bool after, int count) const;
     // Rows equal to the key on the leading order fields.
     std::vector<filter::SqlCondition> keyEquals(const QVariantList &key) const;
     QString orderBy(bool reversed = false) const;
     // keyColumn of each order field.
     const QStringList &orderColumns() const;
+    // Up to `limit` rows in the order; with alternatives, the rows of their
+    // values beside `where` (which then leaves the filter out).
     std::vector<Row> select(const std::vector<filter::SqlCondition> &where, const QString &order,
-                            int limit) const;
+                            int limit,
+                            const filter::ValueAlternatives *alternatives = nullptr) const;
+    QString chosenByValue(const std::vector<filter::SqlCondition> &where,
+                          const filter::ValueAlternatives &alternatives, const QString &order,
+                          int limit, QVariantList &values) const;
     std::optional<Row> firstRow(const std::vector<filter::SqlCondition> &where) const;
     Row rowFromStore(const db::ResultRows &stored) const;
     Row rowFromStore(const QVariantList &stored) const;
