@@ -211,21 +211,6 @@ double mergedHours(std::map<std::string, std::vector<std::pair<int, int>>> &days
     return hours;
 }
 
-// The rows of a table in one database and not in the other, either way.
-bool sameRows(const bench::RawSqlite &database, const std::string &table)
-{
-    sqlite3_stmt *differing =
-        database.prepare("SELECT count(*) FROM (SELECT * FROM (SELECT * FROM main.\"" + table
-                         + "\" EXCEPT SELECT * FROM program.\"" + table
-                         + "\") UNION ALL SELECT * FROM (SELECT * "
-                           "FROM program.\""
-                         + table + "\" EXCEPT SELECT * FROM main.\"" + table + "\"))");
-    const bool same =
-        sqlite3_step(differing) == SQLITE_ROW && sqlite3_column_int64(differing, 0) == 0;
-    sqlite3_finalize(differing);
-    return same;
-}
-
 // The same result by hand from the same stale records (a copy of the file as
 // filled): per record its workers with their register rates and times, its
 // profession rows, its material with the catalogue prices and its invoice
@@ -353,12 +338,10 @@ void BM_PrepocetNakladuUdrzby_Raw(benchmark::State &state)
         sqlite3_reset(records);
         if (std::exchange(first, false) && QFile::exists(bench.recalculated)) {
             state.PauseTiming();
-            floor.exec("ATTACH " + quoted(bench.recalculated) + " AS program");
             std::string differing;
-            for (const char *table : {"Udrzby", "UdrzbyProfs"})
-                if (!sameRows(floor, table))
-                    differing += std::string(differing.empty() ? "" : ", ") + table;
-            floor.exec("DETACH program");
+            for (const std::string &table : bench::differingTables(
+                     floor, bench.recalculated, {{"Udrzby", "*"}, {"UdrzbyProfs", "*"}}))
+                differing += (differing.empty() ? "" : ", ") + table;
             state.ResumeTiming();
             if (!differing.empty()) {
                 state.SkipWithError((differing + ": not what the program wrote").c_str());

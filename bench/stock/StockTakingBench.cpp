@@ -256,29 +256,6 @@ const std::vector<std::pair<std::string, std::string>> &endedColumns()
     return columns;
 }
 
-// The first table whose written columns differ between the floor's result
-// and the program's, empty when none does.
-std::string firstDifference(const bench::RawSqlite &floor)
-{
-    floor.exec("ATTACH DATABASE '" + endedByProgram().toStdString() + "' AS program");
-    std::string differing;
-    for (const auto &[table, columns] : endedColumns()) {
-        const std::string one = "SELECT " + columns + " FROM main.\"" + table + "\"";
-        const std::string other = "SELECT " + columns + " FROM program.\"" + table + "\"";
-        sqlite3_stmt *count =
-            floor.prepare("SELECT (SELECT COUNT(*) FROM (" + one + " EXCEPT " + other
-                          + ")) + (SELECT COUNT(*) FROM (" + other + " EXCEPT " + one + "))");
-        const bool same = sqlite3_step(count) == SQLITE_ROW && sqlite3_column_int64(count, 0) == 0;
-        sqlite3_finalize(count);
-        if (!same) {
-            differing = table;
-            break;
-        }
-    }
-    floor.exec("DETACH DATABASE program");
-    return differing;
-}
-
 // What the end writes, by set-based statements: the differences of the
 // counted rows; the heads and lines of one receipt and one issue per store,
 // the lines with the stock before and after and the prices the fix stamps,
@@ -402,11 +379,11 @@ void BM_End_SetBased(benchmark::State &state)
         state.PauseTiming();
         if (!compared && QFile::exists(endedByProgram())) {
             compared = true;
-            const std::string differing = firstDifference(*raw);
+            const std::vector<std::string> differing =
+                bench::differingTables(*raw, endedByProgram(), endedColumns());
             if (!differing.empty()) {
-                static std::string message;
-                message = "the floor leaves " + differing + " unlike the program";
-                state.SkipWithError(message.c_str());
+                state.SkipWithError(
+                    ("the floor leaves " + differing.front() + " unlike the program").c_str());
                 break;
             }
         }

@@ -15,6 +15,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -78,6 +80,29 @@ inline std::string keyCollated(const std::string &column, const QString &table,
 inline std::string keyEquals(const QString &table, const QString &index, int position)
 {
     return "= ? COLLATE " + keyCollation(table, index, position);
+}
+
+// The tables whose rows differ, either way, between the database and another
+// file: each table compared on the columns given ("*": all of them). How a
+// floor shows it leaves what the program leaves.
+inline std::vector<std::string>
+differingTables(const RawSqlite &database, const QString &otherFile,
+                const std::vector<std::pair<std::string, std::string>> &tables)
+{
+    database.exec("ATTACH DATABASE '" + otherFile.toStdString() + "' AS other");
+    std::vector<std::string> differing;
+    for (const auto &[table, columns] : tables) {
+        const std::string one = "SELECT " + columns + " FROM main.\"" + table + "\"";
+        const std::string other = "SELECT " + columns + " FROM other.\"" + table + "\"";
+        sqlite3_stmt *count =
+            database.prepare("SELECT (SELECT COUNT(*) FROM (" + one + " EXCEPT " + other
+                             + ")) + (SELECT COUNT(*) FROM (" + other + " EXCEPT " + one + "))");
+        if (sqlite3_step(count) != SQLITE_ROW || sqlite3_column_int64(count, 0) != 0)
+            differing.push_back(table);
+        sqlite3_finalize(count);
+    }
+    database.exec("DETACH DATABASE other");
+    return differing;
 }
 
 } // namespace bench

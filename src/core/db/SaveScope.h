@@ -34,8 +34,8 @@ public:
     // How a scope inside the caller's transaction undoes its writes.
     enum class Undo {
         Own, // a savepoint of its own: the caller's earlier work stays
-        // None: the caller rolls back whole whenever the scope fails. A long
-        // run of statements then pays no savepoint, where SQLite ends each
+        // No savepoint: the caller rolls back whole whenever the scope fails.
+        // A long run of statements then pays none, where SQLite ends each
         // statement inside one by cutting its in-memory journal back to the
         // statement's start, walking it from the first record the savepoint
         // journaled: the cost of every statement grows with all written

@@ -66,12 +66,11 @@ enum JobColumn : qsizetype {
 struct Columns
 {
     Columns(const data::Dataset &cursor, const QStringList &columns)
-        : names(columns)
     {
         for (const QString &column : columns)
             fields.push_back(&cursor.field(column));
     }
-    QStringList names;
+    qsizetype size() const { return qsizetype(fields.size()); }
     std::vector<const Field *> fields;
 };
 
@@ -155,8 +154,8 @@ Dated dated(const Field &field, const QVariant &stored)
 QVariantList readColumns(const Columns &columns, const db::ResultRows &rows, int from)
 {
     QVariantList values;
-    values.reserve(columns.names.size());
-    for (qsizetype i = 0; i < columns.names.size(); ++i)
+    values.reserve(columns.size());
+    for (qsizetype i = 0; i < columns.size(); ++i)
         values.append(data::fromSqlValue(*columns.fields[size_t(i)], rows.value(from + int(i))));
     return values;
 }
@@ -169,7 +168,7 @@ void set(const Columns &columns, Written &record, qsizetype column, const QVaria
 
 bool changed(const Columns &columns, const Written &record)
 {
-    for (qsizetype i = 0; i < columns.names.size(); ++i) {
+    for (qsizetype i = 0; i < columns.size(); ++i) {
         const QVariant &stored = record.stored[i];
         const QVariant &value = record.values[i];
         if (stored.isNull() || value.isNull()) {
@@ -187,8 +186,8 @@ bool changed(const Columns &columns, const Written &record)
 QVariantList bound(const Columns &columns, const Written &record)
 {
     QVariantList values;
-    values.reserve(columns.names.size() + 1);
-    for (qsizetype i = 0; i < columns.names.size(); ++i)
+    values.reserve(columns.size() + 1);
+    for (qsizetype i = 0; i < columns.size(); ++i)
         values.append(data::toSqlValue(*columns.fields[size_t(i)], record.values[i]));
     values.append(record.rowId);
     return values;
