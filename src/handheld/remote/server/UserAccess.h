@@ -56,8 +56,18 @@ public:
     // the worker filter (Param.JeFiltrPrac) is off, else an administrator
     // names anyone, another user himself or a worker of his PracRights.
     void requireWorker(core::db::Connection &connection, qint64 osobniCislo) const;
+    // A worker whose work he may write on a maintenance record: the same
+    // workers, as the desktop's record rows check them (himself too, as the
+    // device lists him).
+    void requireRecordWorker(core::db::Connection &connection, qint64 osobniCislo) const;
+    // A maintenance kind whose rights (DrUdrRights) list nobody or him.
+    void requireKind(core::db::Connection &connection, const QString &kind) const;
 
 private:
+    // Anyone while the worker filter is off, else for an administrator
+    // anyone, for another user himself and the workers of his PracRights.
+    bool mayName(core::db::Connection &connection, qint64 osobniCislo) const;
+
     QString m_loginName;
     RemoteLogin::Result m_standing = RemoteLogin::Result::WrongNameOrPassword;
     core::login::RoleRights m_rights;
