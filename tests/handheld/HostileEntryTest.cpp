@@ -337,6 +337,39 @@ TEST_P(HostileEntryTest, PhotosOfADaysMaintenanceStopAtTheUsersCap)
     EXPECT_EQ(count(u"Pocketa"_s), 2);
 }
 
+// A photo's name from the device is stored as one the desktop can write into
+// the record's folder and shows as it reads.
+TEST_P(HostileEntryTest, APhotosNameIsOneTheRecordsFolderTakes)
+{
+    auto novak = loggedIn(u"Novak"_s, u"Heslo1"_s);
+    const QByteArray picture = photo(8);
+    const struct
+    {
+        QString sent;
+        QString stored;
+    } cases[] = {
+        {u"Foto.jpg."_s, u"Foto.jpg"_s},
+        {u"Foto.jpg . ."_s, u"Foto.jpg"_s},
+        {u"CON"_s, u"_CON"_s},
+        {u"lpt1.png"_s, u"_lpt1.png"_s},
+        {u"Foto\u202Egnp.exe"_s, u"Fotognp.exe"_s},
+        {u"../.."_s, u"Foto1.jpg"_s},
+        {u"C:\\Dokumenty\\Stroj 1.png"_s, u"Stroj 1.png"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sent.toStdString());
+        novak->call(QString::fromLatin1(SaveRequest::itemCall),
+                    {{u"kind"_s, SaveRequest::photo1Item}, {u"name"_s, c.sent}}, picture);
+        EntryState entry = repair();
+        entry.photos[0] = u"/sd/Foto1.png"_s;
+        const int pc =
+            novak->call(repairCall, SaveRequest::toJson(entry)).value(u"ProfPC"_s).toInt();
+        EXPECT_EQ(
+            db().scalar(u"SELECT FileName FROM DokProvUdr WHERE ProfPC = ?"_s, {pc}).toString(),
+            c.stored);
+    }
+}
+
 // The server says at its start which of its files with secrets everyone on
 // the machine may read.
 TEST_P(HostileEntryTest, TheServerWarnsOfSecretsEveryoneMayRead)

@@ -117,17 +117,27 @@ EntryRecord::Issue issueFor(core::db::Connection &connection, const UserAccess &
 
 // The name an item is stored under in the record's folder, which the desktop
 // writes the file into: the device's name without its folders or a
-// character a path could take, a photo's name never empty or dots alone.
+// character a path could take, without the marks that reverse how a name
+// reads, without the dots and spaces a Windows file system drops at its end,
+// never a name such a system keeps for a device ("CON", "LPT1.jpg"); a
+// photo's name is never empty or dots alone.
 QString storedName(const QString &sent, int kind)
 {
     if (kind == SaveRequest::voiceItem)
         return QString::fromLatin1(SaveRequest::voiceFileName);
-    static const QRegularExpression unsafe(u"[\\x00-\\x1f:*?\"<>|]"_s);
+    static const QRegularExpression unsafe(
+        u"[\\x00-\\x1f\\x7f:*?\"<>|\\x{200e}\\x{200f}\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}]"_s);
+    static const QRegularExpression device(u"^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])(\\..*)?$"_s,
+                                           QRegularExpression::CaseInsensitiveOption);
     QString name = sent.section(u'/', -1).section(u'\\', -1);
     name.remove(unsafe);
     name = name.trimmed();
-    if (name.count(u'.') == name.size())
-        name = u"Foto%1.jpg"_s.arg(kind);
+    while (name.endsWith(u'.') || name.endsWith(u' '))
+        name.chop(1);
+    if (name.isEmpty())
+        return u"Foto%1.jpg"_s.arg(kind);
+    if (device.match(name).hasMatch())
+        name.prepend(u'_');
     return name;
 }
 
