@@ -1,4 +1,4 @@
-// The plain CSV invoice import on SQLite: 5,000, 10,000 and 20,000 new
+// The plain CSV invoice import on SQLite: 5,000, 10,000, 20,000 and 200,000 new
 // invoices of one known supplier over 20,000 stored ones, each run in its
 // own transaction as the program's import does, the database file put back
 // outside the timing. Beside it, in the same run, its floor: the same rows
@@ -126,6 +126,12 @@ BENCHMARK(BM_CsvInvoiceImport)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+// A file near the import's size limit (about 15 MiB).
+BENCHMARK(BM_CsvInvoiceImport)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CsvInvoiceImport_RawInserts)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_CsvInvoiceImport_RawInserts)
     ->Arg(5000)
     ->Arg(10000)
