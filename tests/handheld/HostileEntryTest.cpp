@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QImage>
+#include <QJsonArray>
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -335,6 +336,45 @@ TEST_P(HostileEntryTest, PhotosOfADaysMaintenanceStopAtTheUsersCap)
     EXPECT_EQ(stage(SaveRequest::photo1Item),
               u"Přílohy vašich dnešních zápisů údržby by měly víc než 5 MiB."_s);
     EXPECT_EQ(count(u"Pocketa"_s), 2);
+}
+
+// A diagnostic reading dated far off is refused, its row and the machine's
+// state unwritten; one of today is taken.
+TEST_P(HostileEntryTest, AReadingDatedFarOffIsRefused)
+{
+    handheldtest::makeTables(db(), {u"DenikDg"_s, u"DGoStavy"_s, u"DGoOdecty"_s});
+    auto novak = loggedIn(u"Novak"_s, u"Heslo1"_s);
+    const QDate today = QDate::currentDate();
+    const auto reading = [&](const QDate &day) {
+        const auto field = [](const QString &name, const QJsonValue &value) {
+            return QJsonObject{{u"name"_s, name}, {u"value"_s, value}};
+        };
+        return QJsonObject{
+            {u"op"_s, u"insert"_s},
+            {u"table"_s, u"DenikDg"_s},
+            {u"key"_s, u"EvidCislo;PorOdectu;CisDavky"_s},
+            {u"fields"_s,
+             QJsonArray{field(u"EvidCislo"_s, u"A1"_s), field(u"TypOdectu"_s, u"Stav"_s),
+                        field(u"StavDg"_s, 120), field(u"DavkaDg"_s, 0),
+                        field(u"DatOdectu"_s, day.toString(Qt::ISODate)),
+                        field(u"CasOdectu"_s, u"08:00:00"_s), field(u"Kdo"_s, u"Novak"_s),
+                        field(u"Kdy"_s, QDateTime::currentDateTime().toString(Qt::ISODate))}}};
+    };
+    const QString first = today.addYears(-5).toString(u"d.M.yyyy"_s);
+    const QString last = today.addDays(366).toString(u"d.M.yyyy"_s);
+    for (const QDate &far : {QDate(1970, 1, 1), QDate(2999, 12, 31)}) {
+        SCOPED_TRACE(far.toString(Qt::ISODate).toStdString());
+        novak->begin();
+        EXPECT_EQ(handheldtest::errorOf([&] { novak->insert(reading(far)); }),
+                  u"DatOdectu %1 leží mimo dovolený rozsah %2 až %3."_s.arg(
+                      far.toString(u"d.M.yyyy"_s), first, last));
+        novak->rollback();
+    }
+    EXPECT_EQ(count(u"DenikDg"_s), 0);
+    novak->begin();
+    novak->insert(reading(today));
+    novak->commit();
+    EXPECT_EQ(count(u"DenikDg"_s), 1);
 }
 
 // A photo's name from the device is stored as one the desktop can write into

@@ -3,6 +3,7 @@
 #include "handheld/remote/RemoteError.h"
 #include "handheld/remote/server/MachineRightsFilter.h"
 
+#include "core/app/Clock.h"
 #include "core/db/Connection.h"
 #include "core/filter/FilterError.h"
 
@@ -17,6 +18,7 @@ UserAccess UserAccess::read(core::db::Connection &connection, const RemoteUser &
 {
     UserAccess access;
     access.m_loginName = user.loginName;
+    access.m_today = clock.today();
     QSqlQuery row = connection.exec(
         u"SELECT JeMobi, Blokace, HESLO, TypUIS, VratitHlas, OsCis FROM Uis WHERE KODUIS = ?"_s,
         {user.kodUis});

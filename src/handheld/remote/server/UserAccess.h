@@ -6,6 +6,7 @@
 #include "core/filter/SqlCondition.h"
 #include "core/login/RoleRights.h"
 
+#include <QDate>
 #include <QSet>
 #include <QStringList>
 
@@ -49,6 +50,9 @@ public:
     // The same as a condition on a column that names a machine (of another
     // table); empty when he sees every machine.
     core::filter::SqlCondition machinesIn(const QString &column) const;
+    // The server's day when his rights were read: the day a device's dates
+    // are measured from.
+    const QDate &today() const { return m_today; }
     // Uis.VratitHlas: he may return resolved reports to postponed.
     bool returnsReports() const { return m_returnsReports; }
     void requireReturnRight() const;
@@ -69,6 +73,7 @@ private:
     bool mayName(core::db::Connection &connection, qint64 osobniCislo) const;
 
     QString m_loginName;
+    QDate m_today;
     RemoteLogin::Result m_standing = RemoteLogin::Result::WrongNameOrPassword;
     core::login::RoleRights m_rights;
     QSet<QString> m_stores;

@@ -17,15 +17,6 @@ QString dayText(const QDate &date)
     return date.toString(u"d.M.yyyy"_s);
 }
 
-void requireWithin(const QDate &date, const QString &what, const QDate &today)
-{
-    const QDate first = today.addYears(-EntryBounds::yearsBack);
-    const QDate last = today.addDays(EntryBounds::daysAhead);
-    if (date.isValid() && (date < first || date > last))
-        throw RemoteError(u"%1 %2 leží mimo dovolený rozsah %3 až %4."_s.arg(
-            what, dayText(date), dayText(first), dayText(last)));
-}
-
 void requireSpan(const QDate &fromDay, const QTime &from, const QDate &toDay, const QTime &to,
                  int maxDays, const QString &what)
 {
@@ -47,6 +38,15 @@ void requireText(const QString &text, const QString &what)
 
 } // namespace
 
+void EntryBounds::requireWithin(const QDate &date, const QString &what, const QDate &today)
+{
+    const QDate first = today.addYears(-yearsBack);
+    const QDate last = today.addDays(daysAhead);
+    if (date.isValid() && (date < first || date > last))
+        throw RemoteError(u"%1 %2 leží mimo dovolený rozsah %3 až %4."_s.arg(
+            what, dayText(date), dayText(first), dayText(last)));
+}
+
 void EntryBounds::check(const maintenance::EntryState &entry, const QDate &today)
 {
     requireWithin(entry.odDate, u"Začátek údržby"_s, today);
@@ -58,7 +58,6 @@ void EntryBounds::check(const maintenance::EntryState &entry, const QDate &today
                 maxDowntimeDays, u"Prostoj"_s);
     requireText(entry.note, u"Poznámka"_s);
     for (const maintenance::EntryTask &task : entry.tasks) {
-        requireWithin(task.hDate, u"Datum úkonu %1"_s.arg(task.kodUkon), today);
         requireText(task.hMemo, u"Text úkonu %1"_s.arg(task.kodUkon));
         requireText(task.pozn, u"Poznámka úkonu %1"_s.arg(task.kodUkon));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 
 namespace handheld::maintenance {
 struct EntryState;
@@ -26,6 +27,9 @@ public:
     static constexpr int maxDowntimeDays = 366;
 
     static void check(const maintenance::EntryState &entry, const QDate &today);
+    // A date of the device's (an invalid one passes: it is none) within the
+    // window; what names it in the refusal.
+    static void requireWithin(const QDate &date, const QString &what, const QDate &today);
 };
 
 } // namespace handheld::remote
