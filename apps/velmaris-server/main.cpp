@@ -4,6 +4,7 @@
 #include "core/messaging/MessagingSettings.h"
 #include "core/messaging/ShutdownSignals.h"
 #include "handheld/remote/server/RemoteDbService.h"
+#include "handheld/remote/server/SecretFiles.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -24,6 +25,17 @@ std::unique_ptr<QSettings> openSettings(const QString &configFile)
         return std::make_unique<QSettings>(configFile, QSettings::IniFormat);
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                        QStringLiteral("Velmaris"), QStringLiteral("Velmaris"));
+}
+
+// Warns of each file with secrets that every user of the machine may read.
+void warnOfReadableSecrets(const QString &settingsFile,
+                           const handheld::remote::RemoteDbSettings &remoteDb)
+{
+    QStringList files{settingsFile};
+    if (remoteDb.enabled())
+        files.append(remoteDb.keyFile);
+    for (const QString &line : handheld::remote::SecretFiles::warnings(files))
+        qWarning().noquote() << line;
 }
 
 } // namespace
@@ -102,6 +114,7 @@ int main(int argc, char *argv[])
     // The handheld's remote database: HTTPS only, so it stays off without a
     // certificate and key.
     auto remoteDb = handheld::remote::RemoteDbSettings::load(*settingsFile);
+    warnOfReadableSecrets(settingsFile->fileName(), remoteDb);
     std::unique_ptr<handheld::remote::RemoteDbService> remoteDbService;
     if (remoteDb.enabled()) {
         remoteDb.tokenSecret = handheld::remote::RemoteDbSettings::ensureTokenSecret(*settingsFile);

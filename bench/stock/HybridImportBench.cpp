@@ -11,13 +11,12 @@
 #include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
+#include "RestorableDatabase.h"
 #include "RowSeeder.h"
+#include "SilentPrompt.h"
 
 #include "core/db/Connection.h"
 #include "stock/catalogue/HybridStoreImport.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -42,39 +41,28 @@ std::string store(int s)
 
 struct BenchDatabase
 {
-    QTemporaryDir dir;
-    QString file = dir.filePath(u"hybrid.sqlite"_s);
-    QString seeded = dir.filePath(u"seeded.sqlite"_s);
-    core::db::Connection connection{u"bench"_s};
-    core::db::ConnectionParams params;
-    std::optional<bench::RawSqlite> raw;
+    bench::RestorableDatabase files{
+        u"hybrid.sqlite"_s, {u"MatCis"_s, u"SkladStav"_s}, [](const QString &file) {
+            bench::seedRows(file, "MatCis",
+                            "INSERT INTO \"MatCis\" (\"KodMat\", \"NazevMat\", "
+                            "\"Mnozstvi\", \"Cena\") VALUES (?, 'Díl', 100, 50000)",
+                            materials, [](sqlite3_stmt *insert, int m) {
+                                bench::bindText(insert, 1, bench::materialCode(m));
+                            });
+            bench::seedRows(file, "SkladStav",
+                            "INSERT INTO \"SkladStav\" (\"KodMat\", \"CisSklad\", "
+                            "\"Mnozstvi\", \"Cena\") VALUES (?, ?, 10, 50000)",
+                            materials * stores, [](sqlite3_stmt *insert, int i) {
+                                bench::bindText(insert, 1, bench::materialCode(i / stores));
+                                bench::bindText(insert, 2, store(i % stores));
+                            });
+        }};
+    core::db::Connection &connection = files.connection;
+    std::optional<bench::RawSqlite> &raw = files.raw;
     std::vector<HybridStoreImport::Row> rows;
 
     BenchDatabase()
     {
-        bench::openWithTables(connection, file, {u"MatCis"_s, u"SkladStav"_s});
-        params = connection.params();
-        connection.close();
-        bench::seedRows(file, "MatCis",
-                        "INSERT INTO \"MatCis\" (\"KodMat\", \"NazevMat\", \"Mnozstvi\", \"Cena\") "
-                        "VALUES (?, 'Díl', 100, 50000)",
-                        materials, [](sqlite3_stmt *insert, int m) {
-                            bench::bindText(insert, 1, bench::materialCode(m));
-                        });
-        bench::seedRows(file, "SkladStav",
-                        "INSERT INTO \"SkladStav\" (\"KodMat\", \"CisSklad\", \"Mnozstvi\", "
-                        "\"Cena\") VALUES (?, ?, 10, 50000)",
-                        materials * stores, [](sqlite3_stmt *insert, int i) {
-                            bench::bindText(insert, 1, bench::materialCode(i / stores));
-                            bench::bindText(insert, 2, store(i % stores));
-                        });
-        raw.emplace(file);
-        raw->exec("PRAGMA journal_mode = WAL");
-        raw->exec("PRAGMA synchronous = NORMAL");
-        raw->exec("ANALYZE");
-        raw.reset();
-        QFile::copy(file, seeded);
-        restore();
         // Every tenth material, each of its stores, in the file's own order.
         for (int s = 0; s < stores; ++s)
             for (int m = 0; m < importedMaterials; ++m)
@@ -88,20 +76,7 @@ struct BenchDatabase
                                 {},
                                 {}});
     }
-    // The seeded rows again, both connections open on them.
-    void restore()
-    {
-        connection.close();
-        raw.reset();
-        for (const QString &part : QStringList{file, file + u"-wal"_s, file + u"-shm"_s})
-            QFile::remove(part);
-        QFile::copy(seeded, file);
-        connection.open(params);
-        raw.emplace(file);
-        raw->exec("PRAGMA synchronous = NORMAL");
-    }
-    BenchDatabase(const BenchDatabase &) = delete;
-    BenchDatabase &operator=(const BenchDatabase &) = delete;
+    void restore() { files.restore(); }
 };
 
 BenchDatabase &database()
@@ -110,28 +85,10 @@ BenchDatabase &database()
     return instance;
 }
 
-class SilentPrompt final : public core::Prompt
-{
-protected:
-    void showMessage(const QString &, Icon, const QString &) override { }
-    Answer askQuestion(const QString &, Buttons, Icon, const QString &) override
-    {
-        return Answer::No;
-    }
-    std::optional<QString> askInput(const QString &, const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> askSecret(const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-};
-
 void BM_HybridImport(benchmark::State &state)
 {
     BenchDatabase &bench = database();
-    SilentPrompt prompt;
+    bench::SilentPrompt prompt;
     for (auto _ : state) {
         HybridStoreImport(bench.connection, prompt).write(bench.rows);
         state.PauseTiming();

@@ -45,6 +45,18 @@ protected:
         return log.lines();
     }
     int invoices() { return count(u"FEXTNH"_s); }
+    // The import dialog opened, the file chosen, the import confirmed.
+    void importThroughDialog(const QString &path)
+    {
+        whenModalShows([&](QWidget &shown) {
+            auto *dialog = qobject_cast<costs::TfrmImportFaktExt *>(&shown);
+            ASSERT_TRUE(dialog);
+            dialog->setFile(path);
+            prompt.queueAnswer(Answer::Yes);
+            dialog->importButton()->click();
+        });
+        window->shell().screens.open(u"TfrmImportFaktExt"_s);
+    }
 };
 
 TEST_P(CsvImportTest, ThePlainImportOpenedByItsFormNameSkipsTheHeaderAndChecksTheMark)
@@ -112,14 +124,7 @@ TEST_P(CsvImportTest, TheInstallationWithoutTheMarkCheckTakesAnyMark)
     const QSettings *const before =
         std::exchange(context->modules->context().registry, registry.get());
     registry->setValue(u"ExternalCostsNoMarkCheckInstallation"_s, u"K7"_s);
-    whenModalShows([&](QWidget &shown) {
-        auto *dialog = qobject_cast<costs::TfrmImportFaktExt *>(&shown);
-        ASSERT_TRUE(dialog);
-        dialog->setFile(path);
-        prompt.queueAnswer(Answer::Yes);
-        dialog->importButton()->click();
-    });
-    window->shell().screens.open(u"TfrmImportFaktExt"_s);
+    importThroughDialog(path);
     context->modules->context().registry = before;
     EXPECT_EQ(invoiceField(u"N2"_s, u"Ozn"_s).toString(), u"X"_s);
 }
@@ -186,6 +191,59 @@ TEST_P(CsvImportTest, ABadNumberStopsTheRunAndLeavesNothing)
     EXPECT_TRUE(prompt.lastText().startsWith(u"Import neproběhl v pořádku!"_s));
     EXPECT_EQ(invoices(), 1);
     EXPECT_TRUE(db().scalar(u"SELECT 1 FROM Partneri WHERE KodABRA = 'ZZ9'"_s).isNull());
+}
+
+// What is no text of invoices in the file's code page is refused through the
+// import dialog with the reason and where, and nothing is written.
+TEST_P(CsvImportTest, AFileThatIsNoInvoiceTextIsRefusedSayingWhere)
+{
+    const QByteArray good = "AB1;Servis;Brno;111;V2;N2;10;12;02.01.2025;J";
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        QString reason;
+    } cases[] = {
+        {"a NUL byte",
+         "header\r\n" + good + "\r\nAB1;Servis;Brno;111;V3;N" + QByteArray(1, '\0')
+             + "3;10;12;02.01.2025;J\r\n",
+         u"Řádek 3 obsahuje znak, který v kódování Windows-1250 není (bajt 0x00)."_s},
+        {"a byte the code page lacks", "header\r\n" + good + "\x98\r\n",
+         u"Řádek 2 obsahuje znak, který v kódování Windows-1250 není (bajt 0x98)."_s},
+        {"CR line ends", "header\r" + good + "\r" + good + "\r",
+         u"Soubor nemá konce řádků CR LF ani LF."_s},
+        {"UTF-8", "header\r\nAB1;Servis Černá;Brno;111;V2;N2;10;12;02.01.2025;J\r\n",
+         u"Soubor je v kódování UTF-8, import čte soubory v kódování Windows-1250."_s},
+        {"numbers that differ only in case",
+         "header\r\n" + good + "\r\nAB1;Servis;Brno;111;V4;N4;10;12;02.01.2025;J\r\n"
+             + "AB1;Servis;Brno;111;V2;n2;10;12;02.01.2025;J\r\n",
+         u"Čísla faktur ICF N2 na řádku 2 a n2 na řádku 4 se liší jen velikostí písmen."_s},
+        {"no invoice line", "header\r\n\r\n", u"Soubor neobsahuje žádný řádek faktury."_s},
+    };
+    const QString path = folder.filePath(u"FAKQVX.csv"_s);
+    const int before = invoices();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.content);
+        file.close();
+        importThroughDialog(path);
+        EXPECT_EQ(prompt.lastText(), u"Import neproběhl v pořádku!\n\r"_s + c.reason);
+        EXPECT_EQ(invoices(), before);
+    }
+}
+
+// An invoice number the store holds in another case is that invoice: the
+// line changes it instead of stopping the import on its key.
+TEST_P(CsvImportTest, ANumberInAnotherCaseFindsItsInvoice)
+{
+    bool done = false;
+    run("header\r\nAB1;Servis;Brno;1;V1;f1;300;363;02.01.2025;J\r\n", CsvInvoiceImport::Mode::Plain,
+        &done);
+    EXPECT_TRUE(done) << prompt.lastText().toStdString();
+    EXPECT_EQ(stored(invoiceField(u"F1"_s, u"Castka"_s)), Money::fromWhole(300));
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM FEXTNH WHERE UPPER(ICF) = 'F1'"_s).toInt(), 1);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(CsvImportTest);

@@ -1,6 +1,8 @@
 #include "StockDatabase.h"
 #include "StockRows.h"
 
+#include "RawWorkbook.h"
+
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "stock/catalogue/HybridStoreImport.h"
@@ -158,6 +160,26 @@ TEST_P(HybridStoreImportTest, RefusalsBeforeTheWrites)
     EXPECT_FALSE(HybridStoreImport(db(), prompt).run(u" "_s));
     EXPECT_EQ(prompt.lastText(),
               u"Zadejte adresář pro import a export v glob.parametrech -> Sklad"_s);
+}
+
+// A small file that names a cell two billion rows down or a column past the
+// sheet is refused at once, not walked row by row.
+TEST_P(HybridStoreImportTest, AWorkbookNamingCellsOffTheSheetIsRefusedAtOnce)
+{
+    const QByteArray firstLine = "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>LOZ</t></is></c>"
+                                 "<c r=\"D2\"><v>2</v></c></row>";
+    const QByteArray forty(40, 'Z');
+    for (const QByteArray &far :
+         QList<QByteArray>{"<row r=\"2147483647\"><c r=\"A2147483647\"><v>1</v></c></row>",
+                           "<row r=\"3\"><c r=\"" + forty + "3\"><v>1</v></c></row>"}) {
+        SCOPED_TRACE(far.left(40).toStdString());
+        const QString path = QDir(folder.path()).filePath(HybridStoreImport::fileName);
+        QFile::remove(path);
+        ASSERT_TRUE(testsupport::writeRawWorkbook(path, firstLine + far));
+        EXPECT_FALSE(import());
+        EXPECT_EQ(prompt.lastText(), u"Chyba importu!"_s);
+        EXPECT_EQ(stock(u"LOZ"_s, u"01"_s), 30);
+    }
 }
 
 TEST(HybridStoreImportOrder, CaseIsIgnoredButCodesStayApart)

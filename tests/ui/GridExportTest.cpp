@@ -34,6 +34,14 @@ TEST(GridExportTest, TextFieldsFollowTheExportFormats)
         {"time with colons", QDateTime(QDate(2025, 1, 31), QTime(14, 5)), FieldType::DateTime,
          u"31.1.2025 14:05:00"_s},
         {"empty", QVariant(), FieldType::String, {}},
+        {"a formula stays a text", u"=HYPERLINK(\"http://x\")"_s, FieldType::String,
+         u"'=HYPERLINK(\"http://x\")"_s},
+        {"a plus", u"+420 123"_s, FieldType::String, u"'+420 123"_s},
+        {"a minus", u"-1+1"_s, FieldType::String, u"'-1+1"_s},
+        {"an at", u"@SUM(A1)"_s, FieldType::String, u"'@SUM(A1)"_s},
+        {"a memo", u"=1"_s, FieldType::Memo, u"'=1"_s},
+        {"a sign inside", u"A=B"_s, FieldType::String, u"A=B"_s},
+        {"a negative number stays a number", -2.5, FieldType::Float, u"-2,5"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

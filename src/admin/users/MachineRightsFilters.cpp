@@ -437,7 +437,7 @@ MachineRightsFilters::readConversionTable(const QString &path)
 {
     const auto sheet = core::services::XlsxSheet::readFirst(path);
     std::vector<std::pair<QString, QString>> pairs;
-    for (int row = 1; row <= sheet.lastRow(); ++row) {
+    for (const int row : sheet.rows()) {
         const QString oldCode = sheet.cell(row, 1).trimmed().left(costCentreLength);
         const QString newCode = sheet.cell(row, 2).trimmed().left(costCentreLength);
         if (!oldCode.isEmpty() && !newCode.isEmpty())

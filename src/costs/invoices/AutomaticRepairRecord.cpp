@@ -2,6 +2,8 @@
 
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
+#include "core/db/SaveScope.h"
+#include "core/services/MaintenanceRecordNumber.h"
 #include "costs/invoices/InvoiceInvariants.h"
 
 #include <QSqlQuery>
@@ -85,11 +87,13 @@ RecordKey AutomaticRepairRecord::ZalozAutUdrzbu(const InvoiceHeader &invoice, co
         throw std::runtime_error("machine vanished");
 
     RecordKey key{machine, kind, 0};
-    key.pc = m_connection
-                 .scalar(u"SELECT COALESCE(MAX(ProfPC), 0) + 1 FROM Udrzby WHERE "
-                         u"EvidCisloStroje = ? AND DruhUdrzby = ?"_s,
-                         {machine, kind})
-                 .toLongLong();
+    {
+        // Inside the import's transaction the machine stays locked until it
+        // ends, so a repair saved meanwhile elsewhere numbers after this one.
+        core::db::SaveScope numbering(m_connection);
+        key.pc = core::services::MaintenanceRecordNumber(numbering).next(machine, kind);
+        numbering.commit();
+    }
     const double duration = kindRow.value(14).toDouble();
     const QVariant risk = machineRow.value(8);
     const QVariant costCentre = machineRow.value(2);

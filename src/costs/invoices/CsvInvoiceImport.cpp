@@ -6,13 +6,18 @@
 #include "core/db/SaveScope.h"
 #include "core/db/Transaction.h"
 #include "core/log/VypisLog.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "core/text/SemicolonReader.h"
 #include "costs/invoices/AutomaticRepairRecord.h"
 #include "costs/invoices/BreakdownStorno.h"
 #include "costs/invoices/InvoiceInvariants.h"
 #include "costs/invoices/OrderBreakdown.h"
 
+#include <QHash>
 #include <QSqlQuery>
+
+#include <algorithm>
+#include <vector>
 
 #include <stdexcept>
 
@@ -59,6 +64,19 @@ std::optional<QDateTime> dateOf(const QString &text)
     return QDateTime(date, QTime(0, 0));
 }
 
+// "ICF = ?" in the collation of the invoices' key, so the database finds
+// the row through it and a number matches as the key does.
+QString byNumber()
+{
+    return core::schema::keyEquals(u"FEXTNH"_s, u"byDefault"_s);
+}
+
+// The supplier by his code in the accounts, through its key.
+QString byFirm()
+{
+    return core::schema::keyEquals(u"Partneri"_s, u"byKodABRA"_s);
+}
+
 QString moneyText(const QVariant &stored)
 {
     return Money::fromSqlValue(stored).toString();
@@ -85,47 +103,121 @@ bool CsvInvoiceImport::run(const QByteArray &content, Mode mode)
     }
     if (core::db::SaveScope::refusesRunning(m_connection, m_prompt))
         return false;
-    const int last = mode == Mode::Plain ? 9 : 10;
-    const qint64 lines = content.count('\n') + (content.endsWith('\n') ? 0 : 1);
-    const ProgressShown shown(*m_progress);
-    QString failure;
-    try {
-        core::db::Transaction transaction(m_connection);
-        core::text::SemicolonReader reader(content);
-        QStringList pieces;
-        while (reader.next(pieces)) {
-            m_progress->step(reader.lineNumber(), lines);
-            if (reader.lineNumber() == 1)
-                continue;
-            Line line;
-            line.firm = layoutField(pieces, 0, last);
-            line.firmName = layoutField(pieces, 1, last);
-            line.town = layoutField(pieces, 2, last);
-            line.companyNumber = layoutField(pieces, 3, last);
-            line.vs = layoutField(pieces, 4, last);
-            line.icf = layoutField(pieces, 5, last);
-            line.amount = amountOf(layoutField(pieces, 6, last));
-            line.total = amountOf(layoutField(pieces, 7, last));
-            line.date = dateOf(layoutField(pieces, 8, last));
-            line.mark = layoutField(pieces, 9, last);
-            if (mode != Mode::Plain)
-                line.orderNumber = layoutField(pieces, 10, last).trimmed();
-            if (mode == Mode::Plain)
-                plainLine(line);
-            else
-                orderLine(line, mode);
+    QString failure = contentFault(content);
+    std::vector<Line> read;
+    if (failure.isEmpty()) {
+        try {
+            read = lines(content, mode);
+        } catch (const std::exception &error) {
+            failure = QString::fromUtf8(error.what());
         }
-        transaction.commit();
-    } catch (const core::db::DbError &error) {
-        failure = error.userText();
-    } catch (const std::exception &error) {
-        failure = QString::fromUtf8(error.what());
+    }
+    if (failure.isEmpty() && read.empty())
+        failure = tr("Soubor neobsahuje žádný řádek faktury.");
+    const ProgressShown shown(*m_progress);
+    if (failure.isEmpty()) {
+        try {
+            core::db::Transaction transaction(m_connection);
+            for (size_t i = 0; i < read.size(); ++i) {
+                m_progress->step(qint64(i + 1), qint64(read.size()));
+                if (mode == Mode::Plain)
+                    plainLine(read[i]);
+                else
+                    orderLine(read[i], mode);
+            }
+            transaction.commit();
+        } catch (const core::db::DbError &error) {
+            failure = error.userText();
+        } catch (const std::exception &error) {
+            failure = QString::fromUtf8(error.what());
+        }
     }
     if (!failure.isEmpty()) {
         m_prompt.warning(tr("Import neproběhl v pořádku!") + u"\n\r"_s + failure);
         return false;
     }
     return true;
+}
+
+QString CsvInvoiceImport::contentFault(const QByteArray &content)
+{
+    // Bytes code page 1250 has no character for, and control characters
+    // other than the tab and the line ends.
+    static constexpr char undefined[] = {'\x81', '\x83', '\x88', '\x90', '\x98'};
+    int line = 1;
+    bool lineFeed = false;
+    for (qsizetype i = 0; i < content.size(); ++i) {
+        const char c = content[i];
+        if (c == '\n') {
+            lineFeed = true;
+            ++line;
+            continue;
+        }
+        if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n')
+            continue;
+        const bool control = (c >= 0 && c < 0x20 && c != '\t') || c == 0x7f;
+        if (control
+            || std::find(std::begin(undefined), std::end(undefined), c) != std::end(undefined)) {
+            if (c == '\r' && !lineFeed)
+                return tr("Soubor nemá konce řádků CR LF ani LF.");
+            return tr("Řádek %1 obsahuje znak, který v kódování Windows-1250 není (bajt 0x%2).")
+                .arg(line)
+                .arg(quint8(c), 2, 16, QChar(u'0'));
+        }
+    }
+    // Text of another encoding that happens to pass: a byte order mark, or
+    // accented letters all written as UTF-8 sequences.
+    if (content.startsWith("\xEF\xBB\xBF")
+        || (QByteArrayView(content).isValidUtf8()
+            && std::any_of(content.cbegin(), content.cend(), [](char c) { return c < 0; })))
+        return tr("Soubor je v kódování UTF-8, import čte soubory v kódování Windows-1250.");
+    return {};
+}
+
+std::vector<CsvInvoiceImport::Line> CsvInvoiceImport::lines(const QByteArray &content,
+                                                            Mode mode) const
+{
+    const int last = mode == Mode::Plain ? 9 : 10;
+    std::vector<Line> lines;
+    // Invoice numbers compare without regard to case, as their key does: two
+    // that differ only in case name one invoice, which no file means.
+    QHash<QString, std::pair<QString, int>> numbers;
+    core::text::SemicolonReader reader(content);
+    QStringList pieces;
+    while (reader.next(pieces)) {
+        if (reader.lineNumber() == 1)
+            continue;
+        Line line;
+        line.firm = layoutField(pieces, 0, last);
+        line.firmName = layoutField(pieces, 1, last);
+        line.town = layoutField(pieces, 2, last);
+        line.companyNumber = layoutField(pieces, 3, last);
+        line.vs = layoutField(pieces, 4, last);
+        line.icf = layoutField(pieces, 5, last);
+        line.amount = amountOf(layoutField(pieces, 6, last));
+        line.total = amountOf(layoutField(pieces, 7, last));
+        line.date = dateOf(layoutField(pieces, 8, last));
+        line.mark = layoutField(pieces, 9, last);
+        if (mode != Mode::Plain)
+            line.orderNumber = layoutField(pieces, 10, last).trimmed();
+        if (!line.icf.isEmpty()) {
+            const QString folded = line.icf.toCaseFolded();
+            const auto seen = numbers.constFind(folded);
+            if (seen == numbers.constEnd())
+                numbers.insert(folded, {line.icf, reader.lineNumber()});
+            else if (seen->first != line.icf)
+                throw std::runtime_error(
+                    tr("Čísla faktur ICF %1 na řádku %2 a %3 na řádku %4 se liší jen velikostí "
+                       "písmen.")
+                        .arg(seen->first)
+                        .arg(seen->second)
+                        .arg(line.icf)
+                        .arg(reader.lineNumber())
+                        .toStdString());
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 bool CsvInvoiceImport::markAccepted(const Line &line)
@@ -141,7 +233,7 @@ bool CsvInvoiceImport::markAccepted(const Line &line)
 qint64 CsvInvoiceImport::supplier(const Line &line, bool create)
 {
     const QVariant found = m_connection.scalar(
-        u"SELECT Kod FROM Partneri WHERE KodABRA = ? ORDER BY Kod"_s, {line.firm});
+        u"SELECT Kod FROM Partneri WHERE "_s + byFirm() + u" ORDER BY Kod"_s, {line.firm});
     if (!found.isNull() || !create)
         return found.toLongLong();
     insertRow(m_connection, u"Partneri"_s,
@@ -151,7 +243,7 @@ qint64 CsvInvoiceImport::supplier(const Line &line, bool create)
                {u"ICO"_s, fitted(line.companyNumber, 15)}});
     const qint64 code =
         m_connection
-            .scalar(u"SELECT MAX(Kod) FROM Partneri WHERE KodABRA = ?"_s, {fitted(line.firm, 12)})
+            .scalar(u"SELECT MAX(Kod) FROM Partneri WHERE "_s + byFirm(), {fitted(line.firm, 12)})
             .toLongLong();
     m_log.append(tr("z faktury ICF: ") + line.icf + tr(" založen v Velmarisu nový partner Kód: ")
                  + QString::number(code) + tr(" Vlastní kód: ") + line.firm + tr(" Název: ")
@@ -164,7 +256,7 @@ namespace {
 bool invoiceExists(const core::db::Connection &connection, const QString &icf)
 {
     return !icf.isEmpty()
-        && !connection.scalar(u"SELECT 1 FROM FEXTNH WHERE ICF = ?"_s, {icf}).isNull();
+        && !connection.scalar(u"SELECT 1 FROM FEXTNH WHERE "_s + byNumber(), {icf}).isNull();
 }
 
 ColumnValues newInvoice(const QString &icf, const QString &vs, qint64 supplier,
@@ -202,7 +294,7 @@ void CsvInvoiceImport::plainLine(const Line &line)
 void CsvInvoiceImport::updateExisting(const Line &line)
 {
     QSqlQuery stored = m_connection.exec(
-        u"SELECT Castka, CelkCastka, VS, Datum, Ozn FROM FEXTNH WHERE ICF = ?"_s, {line.icf});
+        u"SELECT Castka, CelkCastka, VS, Datum, Ozn FROM FEXTNH WHERE "_s + byNumber(), {line.icf});
     if (!stored.next())
         return;
     const QString prefix = tr("U existující faktury ICF: ") + line.icf;
@@ -211,30 +303,31 @@ void CsvInvoiceImport::updateExisting(const Line &line)
     if (line.amount && Money::fromSqlValue(stored.value(0)) != *line.amount) {
         m_log.append(prefix + tr(" změna částky z: ") + moneyText(stored.value(0)) + to
                      + line.amount->toString());
-        m_connection.exec(u"UPDATE FEXTNH SET Castka = ? WHERE ICF = ?"_s,
+        m_connection.exec(u"UPDATE FEXTNH SET Castka = ? WHERE "_s + byNumber(),
                           {line.amount->toSqlValue(), line.icf});
         InvoiceInvariants(m_connection).invoice(line.icf);
     }
     if (line.total && Money::fromSqlValue(stored.value(1)) != *line.total) {
         m_log.append(prefix + tr(" změna částky s DPH z: ") + moneyText(stored.value(1)) + to
                      + line.total->toString());
-        m_connection.exec(u"UPDATE FEXTNH SET CelkCastka = ? WHERE ICF = ?"_s,
+        m_connection.exec(u"UPDATE FEXTNH SET CelkCastka = ? WHERE "_s + byNumber(),
                           {line.total->toSqlValue(), line.icf});
     }
     if (!line.vs.isEmpty() && stored.value(2).toString() != line.vs) {
         m_log.append(prefix + tr(" změna variabilního symbolu z: ") + stored.value(2).toString()
                      + to + line.vs);
-        m_connection.exec(u"UPDATE FEXTNH SET VS = ? WHERE ICF = ?"_s, {line.vs, line.icf});
+        m_connection.exec(u"UPDATE FEXTNH SET VS = ? WHERE "_s + byNumber(), {line.vs, line.icf});
     }
     if (line.date && stored.value(3).toDateTime() != *line.date) {
         m_log.append(prefix + tr(" změna datumu zaúčtování z: ")
                      + stored.value(3).toDateTime().toString(u"dd.MM.yyyy"_s) + to
                      + line.date->toString(u"dd.MM.yyyy"_s));
-        m_connection.exec(u"UPDATE FEXTNH SET Datum = ? WHERE ICF = ?"_s, {*line.date, line.icf});
+        m_connection.exec(u"UPDATE FEXTNH SET Datum = ? WHERE "_s + byNumber(),
+                          {*line.date, line.icf});
     }
     if (!line.mark.isEmpty() && stored.value(4).toString() != line.mark) {
         m_log.append(prefix + tr(" změna Ozn z: ") + stored.value(4).toString() + to + line.mark);
-        m_connection.exec(u"UPDATE FEXTNH SET Ozn = ? WHERE ICF = ?"_s,
+        m_connection.exec(u"UPDATE FEXTNH SET Ozn = ? WHERE "_s + byNumber(),
                           {line.mark.left(1), line.icf});
     }
 }
@@ -272,7 +365,8 @@ void CsvInvoiceImport::breakDown(const Line &line, qint64 order)
     if (!found.next())
         return;
     m_connection.exec(u"UPDATE FEXTNH SET CisObj = ?, EvidCislo = ?, NaklStred = ?, Popis = ? "
-                      u"WHERE ICF = ?"_s,
+                      u"WHERE "_s
+                          + byNumber(),
                       {order, found.value(0), found.value(1), found.value(2), line.icf});
     OrderBreakdown(m_connection, m_prompt, m_user, m_now)
         .RozpisImportObj(line.icf, found.value(0).toString(), line.date.value_or(QDateTime()),
@@ -304,7 +398,7 @@ void CsvInvoiceImport::orderLine(const Line &line, Mode mode)
         return;
     if (mode == Mode::ListOnly) {
         const QString stored =
-            m_connection.scalar(u"SELECT PCisObj FROM FEXTNH WHERE ICF = ?"_s, {line.icf})
+            m_connection.scalar(u"SELECT PCisObj FROM FEXTNH WHERE "_s + byNumber(), {line.icf})
                 .toString();
         m_log.append(tr("Faktura ICF ") + line.icf + u" [PCisObj="_s + line.orderNumber
                      + tr("] již v Velmarisu existuje [PCisObj=") + stored + u']');
@@ -316,7 +410,8 @@ void CsvInvoiceImport::orderLine(const Line &line, Mode mode)
     // Every value from this line; what it lacks is emptied, never kept from
     // an earlier one.
     m_connection.exec(u"UPDATE FEXTNH SET VS = ?, Castka = ?, Datum = ?, Ozn = ?, CelkCastka = ? "
-                      u"WHERE ICF = ?"_s,
+                      u"WHERE "_s
+                          + byNumber(),
                       {line.vs.isEmpty() ? QVariant() : QVariant(line.vs),
                        line.amount.value_or(Money()).toSqlValue(),
                        line.date ? QVariant(*line.date) : QVariant(),
@@ -329,12 +424,14 @@ void CsvInvoiceImport::orderLine(const Line &line, Mode mode)
                               {line.orderNumber});
         if (order.next())
             m_connection.exec(u"UPDATE FEXTNH SET CisObj = ?, PCisObj = ?, EvidCislo = ?, "
-                              u"NaklStred = ?, Popis = ? WHERE ICF = ?"_s,
+                              u"NaklStred = ?, Popis = ? WHERE "_s
+                                  + byNumber(),
                               {order.value(0), order.value(1), order.value(2), order.value(3),
                                order.value(4), line.icf});
     }
     if (const qint64 partner = supplier(line, false); partner > 0)
-        m_connection.exec(u"UPDATE FEXTNH SET Dodavatel = ? WHERE ICF = ?"_s, {partner, line.icf});
+        m_connection.exec(u"UPDATE FEXTNH SET Dodavatel = ? WHERE "_s + byNumber(),
+                          {partner, line.icf});
     const qint64 order = checkedOrder(line);
     if (order > 0) {
         BreakdownStorno(m_connection, m_prompt).StornoRozpisImportObj(line.icf);

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <vector>
+
 namespace core::log {
 class VypisLog;
 }
@@ -18,7 +20,11 @@ namespace costs::invoices {
 // order-linked flavour also ties each invoice to the order of its line and
 // breaks it down onto a repair of the order's machine. One run is one
 // transaction: a value that does not convert stops it and nothing remains.
-// The progress strip shows the share of the file's lines done.
+// The file is read whole before anything is written: a byte the code page
+// has no character for, a control character, a file in UTF-8, two invoice
+// numbers that differ only in case or a file without a line of invoices
+// refuse it with a message saying where. The progress strip shows the share
+// of the file's lines done.
 class CsvInvoiceImport
 {
     Q_DECLARE_TR_FUNCTIONS(costs::TfrmImportFaktExt)
@@ -45,6 +51,11 @@ public:
 
 private:
     struct Line;
+    // Why the bytes are no text of code page 1250 in lines; empty when they are.
+    static QString contentFault(const QByteArray &content);
+    // The invoice lines after the header; throws on a value that does not
+    // convert and on numbers that differ only in case.
+    std::vector<Line> lines(const QByteArray &content, Mode mode) const;
     void plainLine(const Line &line);
     void orderLine(const Line &line, Mode mode);
     bool markAccepted(const Line &line);

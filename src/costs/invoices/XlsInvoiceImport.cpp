@@ -100,7 +100,9 @@ bool XlsInvoiceImport::Importsroztovnmnastroje1Click(const QString &baseFolder)
     const QString readFailed = tr("Chyba importu!");
     try {
         const XlsxSheet sheet = XlsxSheet::readFirst(headerPath, m_limits);
-        for (int row = 2; row <= sheet.lastRow(); ++row) {
+        for (const int row : sheet.rows()) {
+            if (row < 2)
+                continue;
             if (rowEmpty(sheet, row, 10))
                 continue;
             Header h;
@@ -130,7 +132,9 @@ bool XlsInvoiceImport::Importsroztovnmnastroje1Click(const QString &baseFolder)
     }
     try {
         const XlsxSheet sheet = XlsxSheet::readFirst(linePath, m_limits);
-        for (int row = 2; row <= sheet.lastRow(); ++row) {
+        for (const int row : sheet.rows()) {
+            if (row < 2)
+                continue;
             if (rowEmpty(sheet, row, 7))
                 continue;
             Line l;

@@ -9,6 +9,7 @@
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
 #include "core/db/SaveScope.h"
+#include "core/services/MaintenanceRecordNumber.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -44,18 +45,11 @@ PermitFixing::PermitFixing(core::db::Connection &connection, const core::Clock &
 
 int PermitFixing::nextSequence(const QString &machine, const QString &kind) const
 {
-    const int planned =
-        m_connection
-            .scalar(u"SELECT COALESCE(MAX(PC), 0) FROM Plan WHERE EvidCisloStroje = ? AND "
-                    "DruhUdrzby = ? AND (JeVynech IS NULL OR JeVynech = ?)"_s,
-                    {machine, kind, false})
-            .toInt();
-    const int recorded = m_connection
-                             .scalar(u"SELECT COALESCE(MAX(ProfPC), 0) FROM Udrzby WHERE "
-                                     "EvidCisloStroje = ? AND DruhUdrzby = ?"_s,
-                                     {machine, kind})
-                             .toInt();
-    return std::max(planned, recorded) + 1;
+    // Inside the fixing's transaction the machine stays locked until it ends.
+    core::db::SaveScope scope(m_connection);
+    const auto next = core::services::MaintenanceRecordNumber(scope).next(machine, kind);
+    scope.commit();
+    return int(next);
 }
 
 int PermitFixing::fix(qint64 permit) const

@@ -9,6 +9,7 @@
 #include "core/db/Dialect.h"
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
+#include "core/services/MaintenanceRecordNumber.h"
 #include "core/modules/TDM.h"
 #include "core/schema/tables/IndexKeys.h"
 #include "core/planitems/PlanItemRules.h"
@@ -85,6 +86,9 @@ std::optional<PlannedRepair> RepairPlanning::OpravaDoPlanu(core::data::Dataset &
     const QString kind = repairs[u"IDstupneU"_s].asString();
 
     core::db::SaveScope scope(db, core::data::rereadCursors({&repairs, &plan}));
+    // The machine's numbers first, as every writer of them takes it: a repair
+    // saved meanwhile on the handheld waits and numbers after this one.
+    core::services::MaintenanceRecordNumber(scope).lock(machine);
     // The repair rows of the kind, locked until the end: a second workstation
     // planning the same repair waits here and then finds it planned.
     int counter = 0;

@@ -90,7 +90,9 @@ std::vector<HybridStoreImport::Row> HybridStoreImport::read(const QString &path)
     if (!QFileInfo::exists(path))
         return rows;
     const core::services::XlsxSheet sheet = core::services::XlsxSheet::readFirst(path, m_limits);
-    for (int r = 2; r <= sheet.lastRow(); ++r) {
+    for (const int r : sheet.rows()) {
+        if (r < 2)
+            continue;
         bool empty = true;
         for (int column = 1; column <= 9 && empty; ++column)
             empty = sheet.cell(r, column).trimmed().isEmpty();

@@ -68,7 +68,13 @@ QString GridExport::textOf(const QVariant &value, FieldType type)
     }
     if (core::schema::isIntegerType(type))
         return value.toLongLong() == 0 ? QString() : QString::number(value.toLongLong());
-    return value.toString();
+    // A spreadsheet opening the file would take a text beginning so for a
+    // formula and run it: the apostrophe keeps it a text.
+    QString text = value.toString();
+    static const QString formulaStarts = u"=+-@\t\r"_s;
+    if (!text.isEmpty() && formulaStarts.contains(text.front()))
+        text.prepend(u'\'');
+    return text;
 }
 
 void GridExport::write(core::data::Dataset &dataset, const GridColumns &columns) const

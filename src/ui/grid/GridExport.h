@@ -19,7 +19,8 @@ namespace ui::grid {
 // then one line per record; dates day.month.year without leading zeros,
 // times with ":", decimal comma, yes/no as "True"/"False", zero numbers and
 // empty values as empty fields, a field holding ";", a quote or a line break
-// in double quotes.
+// in double quotes, a text beginning with "=", "+", "-", "@", a tab or a
+// carriage return after an apostrophe, so no spreadsheet runs it as a formula.
 struct GridExport
 {
     enum class Format { Xlsx, Text };

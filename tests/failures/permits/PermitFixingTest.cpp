@@ -32,7 +32,7 @@ protected:
                                  u"PovolenkyHlasPrac"_s, u"PovolenkyHlasPartneri"_s,
                                  u"Pracovnici"_s, u"UisParam"_s, u"StupneUdrzby"_s,
                                  u"StupneUdrzbyProfs"_s, u"Plan"_s, u"Udrzby"_s, u"UdrzbyProfs"_s,
-                                 u"UdrzbyPrac"_s, u"FEXTNH"_s, u"FEXTNR"_s});
+                                 u"UdrzbyPrac"_s, u"FEXTNH"_s, u"FEXTNR"_s, u"Stroje"_s});
         insertRow(u"PovolenkyHlas"_s,
                   {{u"KdoZalozil"_s, u"NOVAK"_s},
                    {u"KdyZalozil"_s, clock.now()},

@@ -9,6 +9,9 @@
 #include "handheld/remote/RemoteError.h"
 #include "handheld/remote/server/maintenance/EntryItemStage.h"
 
+#include "core/db/SaveScope.h"
+#include "core/services/MaintenanceRecordNumber.h"
+
 #include <QSqlQuery>
 
 #include <QJsonArray>
@@ -234,19 +237,23 @@ protected:
 
 TEST_P(HandheldSaveRulesTest, TheNextNumberFollowsThePlanAndTheRecordsOfTheKind)
 {
-    EXPECT_EQ(RepairSave::nextProfPC(db(), u"A1"_s, u"OPR"_s), 1);
+    const auto next = [this] {
+        core::db::SaveScope scope(db());
+        return core::services::MaintenanceRecordNumber(scope).next(u"A1"_s, u"OPR"_s);
+    };
+    EXPECT_EQ(next(), 1);
     db().exec(u"INSERT INTO Plan (EvidCisloStroje, Nazev, PC, DruhUdrzby, JeVynech) VALUES "
               "('A1', 'Stroj A1', 7, 'OPR', ?), ('A1', 'Stroj A1', 15, 'OPR', ?), "
               "('A1', 'Stroj A1', 30, 'JINA', ?)"_s,
               {false, true, false});
-    EXPECT_EQ(RepairSave::nextProfPC(db(), u"A1"_s, u"OPR"_s), 8);
+    EXPECT_EQ(next(), 8);
     db().exec(u"INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, DruhUdrzby, ProfPC) VALUES "
               "('A1', 'Stroj A1', 'OPR', 9)"_s);
-    EXPECT_EQ(RepairSave::nextProfPC(db(), u"A1"_s, u"OPR"_s), 10);
+    EXPECT_EQ(next(), 10);
     db().exec(u"INSERT INTO Plan (EvidCisloStroje, Nazev, PC, DruhUdrzby, JeVynech) VALUES "
               "('A1', 'Stroj A1', 12, 'OPR', ?)"_s,
               {false});
-    EXPECT_EQ(RepairSave::nextProfPC(db(), u"A1"_s, u"OPR"_s), 13);
+    EXPECT_EQ(next(), 13);
 }
 
 TEST_P(HandheldSaveRulesTest, OnlyAnUnresolvedReportChangesAndAnEarlierAnswerKeepsItsReaction)

@@ -46,7 +46,9 @@ int MachineClassificationImport::run(TDMrep &rep, const QString &path,
     machines.refresh();
     ensureOpen(rep.memStroje);
     int updated = 0;
-    for (int row = firstDataRow; row <= sheet.lastRow(); ++row) {
+    for (const int row : sheet.rows()) {
+        if (row < firstDataRow)
+            continue;
         const QString key = sheet.cell(row, keyColumn).trimmed();
         if (key.isEmpty() || !machines.findKey({key}))
             continue;

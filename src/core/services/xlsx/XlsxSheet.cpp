@@ -7,7 +7,9 @@
 
 #include <minizip/unzip.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace core::services {
 
@@ -147,13 +149,46 @@ QString firstSheetPath(ZipArchive &zip)
 int XlsxSheet::columnNumber(QStringView reference)
 {
     int column = 0;
+    int letters = 0;
     for (const QChar c : reference) {
         if (c < u'A' || c > u'Z')
             break;
+        if (++letters > 3)
+            return 0;
         column = column * 26 + (c.unicode() - u'A' + 1);
     }
     return column;
 }
+
+namespace {
+
+// A cell's place on the grid; nullopt for a reference that names none.
+struct Place
+{
+    int row = 0;
+    int column = 0;
+};
+
+std::optional<Place> placeOf(const QString &reference)
+{
+    static const QRegularExpression form(u"^([A-Z]{1,3})([1-9][0-9]{0,6})$"_s);
+    const QRegularExpressionMatch match = form.match(reference);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const Place place{match.captured(2).toInt(), XlsxSheet::columnNumber(match.capturedView(1))};
+    if (place.row > XlsxSheet::maxRows || place.column > XlsxSheet::maxColumns)
+        return std::nullopt;
+    return place;
+}
+
+XlsxError outside(const QString &reference, const QString &range)
+{
+    return XlsxError(XlsxSheet::tr("Sešit nelze načíst: buňka %1 leží mimo rozsah listu %2.")
+                         .arg(reference.left(20), range.left(40))
+                         .toStdString());
+}
+
+} // namespace
 
 XlsxSheet XlsxSheet::readFirst(const QString &path, const XlsxLimits &limits)
 {
@@ -161,15 +196,32 @@ XlsxSheet XlsxSheet::readFirst(const QString &path, const XlsxLimits &limits)
     const QStringList strings = sharedStrings(zip.read(u"xl/sharedStrings.xml"_s, false));
     const QString sheetPath = firstSheetPath(zip);
     XlsxSheet sheet;
+    // The range the sheet declares; a single cell is what writers put that
+    // do not count, and bounds nothing.
+    QString declared = u"A1:XFD1048576"_s;
+    Place last{maxRows, maxColumns};
     QXmlStreamReader xml(zip.read(sheetPath));
     while (!xml.atEnd()) {
         xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"dimension"_s) {
+            const QString range = xml.attributes().value(u"ref"_s).toString();
+            const qsizetype colon = range.indexOf(u':');
+            if (colon > 0) {
+                const auto end = placeOf(range.mid(colon + 1));
+                if (!end)
+                    throw outside(range.mid(colon + 1), declared);
+                declared = range;
+                last = *end;
+            }
+            continue;
+        }
         if (!xml.isStartElement() || xml.name() != u"c"_s)
             continue;
         const QString reference = xml.attributes().value(u"r"_s).toString();
         const QString type = xml.attributes().value(u"t"_s).toString();
-        const int column = columnNumber(reference);
-        const int row = reference.mid(reference.indexOf(QRegularExpression(u"[0-9]"_s))).toInt();
+        const auto place = placeOf(reference);
+        if (!place || place->row > last.row || place->column > last.column)
+            throw outside(reference, declared);
         QString value;
         while (!(xml.isEndElement() && xml.name() == u"c"_s) && !xml.atEnd()) {
             xml.readNext();
@@ -184,12 +236,13 @@ XlsxSheet XlsxSheet::readFirst(const QString &path, const XlsxLimits &limits)
         } else if (type == u"b"_s) {
             value = value == u"1"_s ? u"True"_s : u"False"_s;
         }
-        if (row <= 0 || column <= 0)
-            throw XlsxError("damaged cell reference " + reference.toStdString());
-        sheet.m_cells.insert(key(row, column), value);
-        sheet.m_lastRow = std::max(sheet.m_lastRow, row);
+        sheet.m_cells.insert(key(place->row, place->column), value);
+        sheet.m_rows.append(place->row);
+        sheet.m_lastRow = std::max(sheet.m_lastRow, place->row);
     }
     checked(xml, sheetPath);
+    std::sort(sheet.m_rows.begin(), sheet.m_rows.end());
+    sheet.m_rows.erase(std::unique(sheet.m_rows.begin(), sheet.m_rows.end()), sheet.m_rows.end());
     return sheet;
 }
 

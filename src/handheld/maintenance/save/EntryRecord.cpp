@@ -334,8 +334,9 @@ void EntryRecord::insertRecord(const PlanRow *plan)
              QString(key.machine + u'/' + key.kind + u'/' + QString::number(key.profPC)).left(45))
         .set(u"DatumZapisu"_s, m_now)
         .set(u"JeNP"_s, entry.multiDay);
-    // The signer the device names only where a signature names its signer.
-    if (!entry.podpisUIS.isEmpty())
+    // The signer the device names only where a signature names its signer,
+    // and only with the signature drawn.
+    if (!entry.podpisUIS.isEmpty() && !entry.signatureFile.isEmpty() && !entry.signature.isNull())
         write.set(u"SprazenoS"_s, entry.podpisUIS.left(25));
     const QStringList kindColumns{u"TypUdr"_s,   u"Interval"_s,   u"Te"_s,  u"To"_s,
                                   u"ZodOsoba"_s, u"ZodProfese"_s, u"RidU"_s};
@@ -398,11 +399,17 @@ void EntryRecord::insertMaterial(const PlanRow *plan)
         const auto found = std::find_if(rows.begin(), rows.end(), [&](const Row &row) {
             return row.kodMat.compare(entered.kodMat, Qt::CaseInsensitive) == 0;
         });
+        // The price is the catalogue's, as the device showed it, never the
+        // one the device sends.
+        const QVariant price =
+            m_connection.scalar(u"SELECT Cena FROM MatCis WHERE KodMat = ?"_s, {entered.kodMat});
+        const std::optional<Money> cenaMJ =
+            price.isNull() ? std::nullopt : std::optional<Money>(Money::fromSqlValue(price));
         if (found == rows.end()) {
-            rows.append({entered.kodMat, entered.mnozstvi, entered.cenaMJ});
+            rows.append({entered.kodMat, entered.mnozstvi, cenaMJ});
         } else {
             found->mnozstvi += entered.mnozstvi;
-            found->cenaMJ = entered.cenaMJ;
+            found->cenaMJ = cenaMJ;
         }
     }
     for (const Row &row : std::as_const(rows)) {

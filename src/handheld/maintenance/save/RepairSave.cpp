@@ -5,6 +5,7 @@
 
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
+#include "core/services/MaintenanceRecordNumber.h"
 
 using namespace Qt::StringLiterals;
 using handheld::remote::RemoteError;
@@ -16,22 +17,6 @@ RepairSave::RepairSave(core::db::Connection &connection, EntryRecord::User user,
     , m_user(std::move(user))
     , m_now(std::move(now))
 {
-}
-
-qint64 RepairSave::nextProfPC(core::db::Connection &connection, const QString &machine,
-                              const QString &kind)
-{
-    const qint64 plan = connection
-                            .scalar(u"SELECT MAX(PC) FROM Plan WHERE EvidCisloStroje = ? AND "
-                                    "DruhUdrzby = ? AND JeVynech = ?"_s,
-                                    {machine, kind, false})
-                            .toLongLong();
-    const qint64 records = connection
-                               .scalar(u"SELECT MAX(ProfPC) FROM Udrzby WHERE EvidCisloStroje = ? "
-                                       "AND DruhUdrzby = ?"_s,
-                                       {machine, kind})
-                               .toLongLong();
-    return 1 + std::max(plan, records);
 }
 
 QString RepairSave::kindOf(const EntryState &entry) const
@@ -56,8 +41,11 @@ QJsonObject RepairSave::save(const EntryState &entry, const EntryRecord::Issue &
     if (kind.isEmpty())
         throw RemoteError(u"Osobní kód opravy není v uživ.parametrech zadán!!!"_s);
     core::db::SaveScope scope(m_connection);
-    EntryRecord record(m_connection, m_user, m_now, entry,
-                       {entry.evidCislo, kind, nextProfPC(m_connection, entry.evidCislo, kind)});
+    // Numbered under the machine's lock: a second server saving on the
+    // machine waits and then numbers after this record.
+    const qint64 number =
+        core::services::MaintenanceRecordNumber(scope).next(entry.evidCislo, kind);
+    EntryRecord record(m_connection, m_user, m_now, entry, {entry.evidCislo, kind, number});
     QJsonObject answer{{u"ProfPC"_s, record.key().profPC}};
     record.write();
     record.linkedSteps(answer);

@@ -31,11 +31,6 @@ public:
     // "PorHlas", "mtbfError", "cDokl", "belowMinimum"...}.
     QJsonObject save(const EntryState &entry, const EntryRecord::Issue &issue);
 
-    // 1 + the larger of the kind's last plan row of the machine not skipped
-    // and its last record, each 0 when there is none.
-    static qint64 nextProfPC(core::db::Connection &connection, const QString &machine,
-                             const QString &kind);
-
 private:
     core::db::Connection &m_connection;
     EntryRecord::User m_user;

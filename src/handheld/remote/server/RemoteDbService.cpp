@@ -336,12 +336,14 @@ void RemoteDbService::sessionCall(const std::shared_ptr<RemoteSession> &session,
         };
     } else if (call == QLatin1StringView(maintenance::SaveRequest::itemCall)) {
         // A photo or voice note for the maintenance save that follows.
-        work = [this, body, bytes = request.bytes, s](core::db::Connection &,
+        work = [this, body, bytes = request.bytes, s](core::db::Connection &connection,
                                                       const UserAccess &access) {
             s->transaction().requireUsable();
             return MaintenanceSaveCall::stageItem(
-                body, bytes, {m_settings.maxPhotoBytes, m_settings.maxVoiceBytes}, s->entryItems(),
-                m_stagedItems, access);
+                body, bytes,
+                {m_settings.maxPhotoBytes, m_settings.maxVoiceBytes,
+                 m_settings.maxMaintenanceBytesPerUserDay},
+                s->entryItems(), m_stagedItems, connection, access, s->user(), m_clock);
         };
     } else if (call == QLatin1StringView(maintenance::SaveRequest::repairCall)) {
         // A maintenance entry saved whole, its rules run here in one transaction.

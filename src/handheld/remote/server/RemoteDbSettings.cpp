@@ -50,6 +50,9 @@ RemoteDbSettings RemoteDbSettings::load(QSettings &settings)
         settings.value(u"MaxReportItemBytes"_s, s.maxReportItemBytes).toLongLong();
     s.maxReportBytesPerUserDay =
         settings.value(u"MaxReportBytesPerUserDay"_s, s.maxReportBytesPerUserDay).toLongLong();
+    s.maxMaintenanceBytesPerUserDay =
+        settings.value(u"MaxMaintenanceBytesPerUserDay"_s, s.maxMaintenanceBytesPerUserDay)
+            .toLongLong();
     s.maxStagedItemBytes =
         settings.value(u"MaxStagedItemBytes"_s, s.maxStagedItemBytes).toLongLong();
     s.maxDocumentRows = settings.value(u"MaxDocumentRows"_s, s.maxDocumentRows).toInt();

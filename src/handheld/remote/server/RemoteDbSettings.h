@@ -57,6 +57,9 @@ struct RemoteDbSettings
     qint64 maxReportItemBytes = 64 * 1024 * 1024;
     // The bytes of the items on one user's reports of one day.
     qint64 maxReportBytesPerUserDay = 256 * 1024 * 1024;
+    // The bytes of the photos and voice notes on one user's maintenance
+    // records of one day.
+    qint64 maxMaintenanceBytesPerUserDay = 256 * 1024 * 1024;
     // The photos and voice notes all sessions hold for their next
     // maintenance save, together.
     qint64 maxStagedItemBytes = 192 * 1024 * 1024;

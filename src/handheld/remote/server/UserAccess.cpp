@@ -3,6 +3,7 @@
 #include "handheld/remote/RemoteError.h"
 #include "handheld/remote/server/MachineRightsFilter.h"
 
+#include "core/app/Clock.h"
 #include "core/db/Connection.h"
 #include "core/filter/FilterError.h"
 
@@ -17,6 +18,7 @@ UserAccess UserAccess::read(core::db::Connection &connection, const RemoteUser &
 {
     UserAccess access;
     access.m_loginName = user.loginName;
+    access.m_today = clock.today();
     QSqlQuery row = connection.exec(
         u"SELECT JeMobi, Blokace, HESLO, TypUIS, VratitHlas, OsCis FROM Uis WHERE KODUIS = ?"_s,
         {user.kodUis});
@@ -101,18 +103,38 @@ void UserAccess::requireReturnRight() const
         throw RemoteError(u"Nemáte právo na vracení hlášení!"_s);
 }
 
+bool UserAccess::mayName(core::db::Connection &connection, qint64 osobniCislo) const
+{
+    return m_administrator || osobniCislo == m_osCis
+        || !connection.scalar(u"SELECT JeFiltrPrac FROM Param"_s).toBool()
+        || connection
+               .scalar(u"SELECT COUNT(*) FROM PracRights WHERE KODUIS = ? AND OsobniCislo = ?"_s,
+                       {m_kodUis, osobniCislo})
+               .toInt()
+        > 0;
+}
+
 void UserAccess::requireWorker(core::db::Connection &connection, qint64 osobniCislo) const
 {
-    if (m_administrator || osobniCislo == m_osCis
-        || !connection.scalar(u"SELECT JeFiltrPrac FROM Param"_s).toBool())
-        return;
-    if (connection
-            .scalar(u"SELECT COUNT(*) FROM PracRights WHERE KODUIS = ? AND OsobniCislo = ?"_s,
-                    {m_kodUis, osobniCislo})
-            .toInt()
-        == 0)
+    if (!mayName(connection, osobniCislo))
         throw RemoteError(
             u"Pracovníka %1 nemůžete zvolit jako zodpovědnou osobu."_s.arg(osobniCislo));
+}
+
+void UserAccess::requireRecordWorker(core::db::Connection &connection, qint64 osobniCislo) const
+{
+    if (!mayName(connection, osobniCislo))
+        throw RemoteError(u"Nemáte přiděleno právo na tohoto pracovníka! [%1]"_s.arg(osobniCislo));
+}
+
+void UserAccess::requireKind(core::db::Connection &connection, const QString &kind) const
+{
+    QSqlQuery listed = connection.exec(
+        u"SELECT COUNT(*), SUM(CASE WHEN KODUIS = ? THEN 1 ELSE 0 END) FROM DrUdrRights "
+        "WHERE IDprof = ?"_s,
+        {m_kodUis, kind});
+    if (listed.next() && listed.value(0).toInt() > 0 && listed.value(1).toInt() == 0)
+        throw RemoteError(u"Nemáte přiděleno právo na tento druh údržby!"_s);
 }
 
 void UserAccess::requireMachine(core::db::Connection &connection, const QString &evidCislo) const

@@ -6,6 +6,7 @@
 #include "core/filter/SqlCondition.h"
 #include "core/login/RoleRights.h"
 
+#include <QDate>
 #include <QSet>
 #include <QStringList>
 
@@ -49,6 +50,9 @@ public:
     // The same as a condition on a column that names a machine (of another
     // table); empty when he sees every machine.
     core::filter::SqlCondition machinesIn(const QString &column) const;
+    // The server's day when his rights were read: the day a device's dates
+    // are measured from.
+    const QDate &today() const { return m_today; }
     // Uis.VratitHlas: he may return resolved reports to postponed.
     bool returnsReports() const { return m_returnsReports; }
     void requireReturnRight() const;
@@ -56,9 +60,20 @@ public:
     // the worker filter (Param.JeFiltrPrac) is off, else an administrator
     // names anyone, another user himself or a worker of his PracRights.
     void requireWorker(core::db::Connection &connection, qint64 osobniCislo) const;
+    // A worker whose work he may write on a maintenance record: the same
+    // workers, as the desktop's record rows check them (himself too, as the
+    // device lists him).
+    void requireRecordWorker(core::db::Connection &connection, qint64 osobniCislo) const;
+    // A maintenance kind whose rights (DrUdrRights) list nobody or him.
+    void requireKind(core::db::Connection &connection, const QString &kind) const;
 
 private:
+    // Anyone while the worker filter is off, else for an administrator
+    // anyone, for another user himself and the workers of his PracRights.
+    bool mayName(core::db::Connection &connection, qint64 osobniCislo) const;
+
     QString m_loginName;
+    QDate m_today;
     RemoteLogin::Result m_standing = RemoteLogin::Result::WrongNameOrPassword;
     core::login::RoleRights m_rights;
     QSet<QString> m_stores;

@@ -2,6 +2,7 @@
 
 #include "handheld/remote/RemoteError.h"
 #include "handheld/remote/server/UserAccess.h"
+#include "handheld/remote/server/maintenance/EntryBounds.h"
 
 #include "core/db/Connection.h"
 
@@ -253,6 +254,12 @@ core::filter::SqlCondition WriteGuard::check(const QJsonObject &write,
         if (rule->reportDocument && op == u"insert")
             requireReportDocument(fields, connection);
         requireWorkers(*rule, fields, connection, access);
+        for (const QString &column : rule->dates) {
+            if (valueOf(fields, column, value))
+                EntryBounds::requireWithin(
+                    QDate::fromString(value.toString().left(10), Qt::ISODate), column,
+                    access.today());
+        }
         for (const QString &column : rule->setOnly) {
             if (valueOf(fields, column, value) && value != QJsonValue(true))
                 throw RemoteError(

@@ -48,6 +48,9 @@ struct WriteRule
     // value of the column (of the first machine column's machine), or a
     // worker the user may pick.
     QStringList workers = {};
+    // Date and date-time columns (ISO text) whose day lies within the window
+    // the server takes a device's dates in (EntryBounds).
+    QStringList dates = {};
 
     bool allows(const QString &op, const QString &column) const;
     // The operation with every one of the columns.

@@ -30,6 +30,12 @@ qint64 EntryItemStage::bytes() const
     return sum;
 }
 
+qint64 EntryItemStage::bytesBesides(int kind) const
+{
+    const auto same = m_items.constFind(kind);
+    return bytes() - (same == m_items.constEnd() ? 0 : same->bytes.size());
+}
+
 void EntryItemStage::clear()
 {
     if (m_budget)

@@ -49,6 +49,9 @@ public:
     QList<maintenance::EntryItem> take(const QList<maintenance::EntryItem> &named);
     void clear();
     qint64 bytes() const;
+    // The bytes held of the other kinds than the one given (which a new item
+    // of its kind replaces).
+    qint64 bytesBesides(int kind) const;
 
 private:
     QHash<int, maintenance::EntryItem> m_items;

@@ -10,6 +10,7 @@
 #include "handheld/remote/server/RemoteUser.h"
 #include "handheld/remote/server/UserAccess.h"
 #include "handheld/remote/server/ItemContent.h"
+#include "handheld/remote/server/maintenance/EntryBounds.h"
 #include "handheld/remote/server/maintenance/EntryItemStage.h"
 #include "handheld/remote/server/stock/StockDocumentPost.h"
 
@@ -20,6 +21,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 using handheld::maintenance::EntryRecord;
@@ -35,7 +37,9 @@ namespace handheld::remote {
 
 namespace {
 
-// The machine of the entry in operation and his; the linked report's too.
+// The machine of the entry in operation and his; the linked report his, an
+// existing one, of another machine only with the right to repair from
+// reports; every worker active and one whose work he may write.
 void requireEntryRights(const EntryState &entry, core::db::Connection &connection,
                         const UserAccess &access)
 {
@@ -54,8 +58,34 @@ void requireEntryRights(const EntryState &entry, core::db::Connection &connectio
         const qint64 porHlas = entry.porHlas.toLongLong(&whole);
         if (!whole || porHlas <= 0)
             throw RemoteError(u"Číslo hlášení %1 není celé číslo."_s.arg(entry.porHlas));
-        if (const auto machine = LinkedReportAndDowntime::reportMachine(connection, porHlas))
-            access.requireMachine(connection, *machine);
+        const auto machine = LinkedReportAndDowntime::reportMachine(connection, porHlas);
+        if (!machine)
+            throw RemoteError(u"Hlášení %1 neexistuje."_s.arg(porHlas));
+        access.requireMachine(connection, *machine);
+        if (machine->compare(entry.evidCislo, Qt::CaseInsensitive) != 0)
+            access.requireRights({u"HlasZapOpr"_s});
+    }
+    // The automatic issue goes out under an issue's movement kind, never
+    // under one the store knows only for another movement.
+    if (!entry.druhPohybuVydej.isEmpty()) {
+        QSqlQuery kinds = connection.exec(
+            u"SELECT SUM(CASE WHEN Zn = 'V' THEN 1 ELSE 0 END), COUNT(*) FROM DruhyPoh "
+            "WHERE DrP = ?"_s,
+            {entry.druhPohybuVydej});
+        if (kinds.next() && kinds.value(1).toInt() > 0 && kinds.value(0).toInt() == 0)
+            throw RemoteError(u"Druh pohybu %1 není druhem výdeje."_s.arg(entry.druhPohybuVydej));
+    }
+    for (const maintenance::EntryWorker &worker : entry.workers) {
+        const qint64 osobniCislo = EntryRecord::code(worker.item).toLongLong();
+        if (osobniCislo <= 0)
+            continue;
+        const QVariant inactive = connection.scalar(
+            u"SELECT JeNeaktivni FROM Pracovnici WHERE OsobniCislo = ?"_s, {osobniCislo});
+        if (!inactive.isValid())
+            throw RemoteError(u"Pracovník [%1] nebyl nalezen."_s.arg(osobniCislo));
+        if (inactive.toBool())
+            throw RemoteError(u"Pracovník [%1] není aktivní."_s.arg(osobniCislo));
+        access.requireRecordWorker(connection, osobniCislo);
     }
 }
 
@@ -87,17 +117,27 @@ EntryRecord::Issue issueFor(core::db::Connection &connection, const UserAccess &
 
 // The name an item is stored under in the record's folder, which the desktop
 // writes the file into: the device's name without its folders or a
-// character a path could take, a photo's name never empty or dots alone.
+// character a path could take, without the marks that reverse how a name
+// reads, without the dots and spaces a Windows file system drops at its end,
+// never a name such a system keeps for a device ("CON", "LPT1.jpg"); a
+// photo's name is never empty or dots alone.
 QString storedName(const QString &sent, int kind)
 {
     if (kind == SaveRequest::voiceItem)
         return QString::fromLatin1(SaveRequest::voiceFileName);
-    static const QRegularExpression unsafe(u"[\\x00-\\x1f:*?\"<>|]"_s);
+    static const QRegularExpression unsafe(
+        u"[\\x00-\\x1f\\x7f:*?\"<>|\\x{200e}\\x{200f}\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}]"_s);
+    static const QRegularExpression device(u"^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])(\\..*)?$"_s,
+                                           QRegularExpression::CaseInsensitiveOption);
     QString name = sent.section(u'/', -1).section(u'\\', -1);
     name.remove(unsafe);
     name = name.trimmed();
-    if (name.count(u'.') == name.size())
-        name = u"Foto%1.jpg"_s.arg(kind);
+    while (name.endsWith(u'.') || name.endsWith(u' '))
+        name.chop(1);
+    if (name.isEmpty())
+        return u"Foto%1.jpg"_s.arg(kind);
+    if (device.match(name).hasMatch())
+        name.prepend(u'_');
     return name;
 }
 
@@ -110,8 +150,11 @@ QJsonObject run(const QJsonObject &body, int maxRows, EntryItemStage &stage,
 {
     EntryState entry = SaveRequest::fromJson(body, maxRows);
     entry.items = stage.take(entry.items);
+    EntryBounds::check(entry, clock.now().date());
     requireEntryRights(entry, connection, access);
     access.requireRights(rights);
+    if (!entry.planDruhUdrzby.isEmpty())
+        access.requireKind(connection, entry.planDruhUdrzby);
     try {
         return Save(connection, saveUser(connection, user), clock.now())
             .save(entry, issueFor(connection, access, user, clock));
@@ -122,11 +165,33 @@ QJsonObject run(const QJsonObject &body, int maxRows, EntryItemStage &stage,
     }
 }
 
+// Room for the bytes among the items on his maintenance records written
+// today: the records carry their writer and the day they were written.
+void requireDayRoom(core::db::Connection &connection, const RemoteUser &user,
+                    const core::Clock &clock, qint64 bytes, qint64 cap)
+{
+    const QDateTime today(clock.today(), QTime(0, 0));
+    const qint64 dayBytes =
+        connection
+            .scalar(u"SELECT SUM(LENGTH(P.Foto)) FROM Pocketa P JOIN Udrzby U ON "
+                    "U.EvidCisloStroje = P.IDstroje AND U.DruhUdrzby = P.IDprof AND "
+                    "U.ProfPC = P.ProfPC WHERE UPPER(U.Zapsal) = UPPER(?) AND "
+                    "U.DatumZapisu >= ? AND U.DatumZapisu < ?"_s,
+                    {user.loginName.left(15), today, today.addDays(1)})
+            .toLongLong();
+    if (dayBytes + bytes > cap)
+        throw RemoteError(u"Přílohy vašich dnešních zápisů údržby by měly víc než %1 MiB."_s.arg(
+            cap / (1024 * 1024)));
+}
+
 } // namespace
 
 QJsonObject MaintenanceSaveCall::stageItem(const QJsonObject &body, const QByteArray &bytes,
                                            const ItemLimits &limits, EntryItemStage &stage,
-                                           EntryItemStage::Budget &budget, const UserAccess &access)
+                                           EntryItemStage::Budget &budget,
+                                           core::db::Connection &connection,
+                                           const UserAccess &access, const RemoteUser &user,
+                                           const core::Clock &clock)
 {
     access.requireRights({u"mniUdrzba"_s});
     const QJsonValue kindValue = body.value(u"kind"_s);
@@ -151,6 +216,8 @@ QJsonObject MaintenanceSaveCall::stageItem(const QJsonObject &body, const QByteA
         ItemContent::requireWave(item.bytes);
     else
         ItemContent::requirePicture(item.bytes);
+    requireDayRoom(connection, user, clock, stage.bytesBesides(kind) + item.bytes.size(),
+                   limits.userDayBytes);
     stage.put(std::move(item), budget);
     return {};
 }

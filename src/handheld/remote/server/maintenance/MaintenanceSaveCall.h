@@ -31,6 +31,9 @@ public:
     {
         qint64 photoBytes = 0;
         qint64 voiceBytes = 0;
+        // The items on his maintenance records written today, the ones he
+        // holds for his next save and this one together.
+        qint64 userDayBytes = 0;
     };
     // A photo or the voice note for the session's next save (mniUdrzba):
     // {"kind", "name"} with the item's bytes after the JSON, measured, then
@@ -38,7 +41,9 @@ public:
     // JSON ("data") is refused with a text asking for the app's update.
     static QJsonObject stageItem(const QJsonObject &body, const QByteArray &bytes,
                                  const ItemLimits &limits, EntryItemStage &stage,
-                                 EntryItemStage::Budget &budget, const UserAccess &access);
+                                 EntryItemStage::Budget &budget, core::db::Connection &connection,
+                                 const UserAccess &access, const RemoteUser &user,
+                                 const core::Clock &clock);
     static QJsonObject repair(const QJsonObject &body, int maxRows, EntryItemStage &stage,
                               core::db::Connection &connection, const UserAccess &access,
                               const RemoteUser &user, const core::Clock &clock);
