@@ -5827,6 +5827,10 @@ Save a new number formula in the series.</translation>
         <source>Sešit nelze načíst: po rozbalení má více než %1 MiB.</source>
         <translation>The workbook cannot be read: it unpacks to more than %1 MiB.</translation>
     </message>
+    <message>
+        <source>Sešit nelze načíst: buňka %1 leží mimo rozsah listu %2.</source>
+        <translation>The workbook cannot be read: cell %1 lies outside the range of sheet %2.</translation>
+    </message>
 </context>
 <context>
     <name>ZbarScanner</name>
@@ -9920,6 +9924,26 @@ Do you really want to open it?</translation>
     <message>
         <source> přepsány údaje importem</source>
         <translation> data overwritten by the import</translation>
+    </message>
+    <message>
+        <source>Soubor neobsahuje žádný řádek faktury.</source>
+        <translation>The file contains no invoice line.</translation>
+    </message>
+    <message>
+        <source>Soubor nemá konce řádků CR LF ani LF.</source>
+        <translation>The file has neither CR LF nor LF line ends.</translation>
+    </message>
+    <message>
+        <source>Řádek %1 obsahuje znak, který v kódování Windows-1250 není (bajt 0x%2).</source>
+        <translation>Line %1 contains a character that Windows-1250 does not have (byte 0x%2).</translation>
+    </message>
+    <message>
+        <source>Soubor je v kódování UTF-8, import čte soubory v kódování Windows-1250.</source>
+        <translation>The file is encoded in UTF-8; the import reads files encoded in Windows-1250.</translation>
+    </message>
+    <message>
+        <source>Čísla faktur ICF %1 na řádku %2 a %3 na řádku %4 se liší jen velikostí písmen.</source>
+        <translation>The ICF invoice numbers %1 on line %2 and %3 on line %4 differ only in letter case.</translation>
     </message>
 </context>
 <context>
