@@ -225,6 +225,53 @@ TEST_P(EntrySaveTest, APlanRowWrittenOffFromThePlanTabIsSavedAsPerformed)
     EXPECT_TRUE(db().scalar(u"SELECT JeKzapisu FROM Plan WHERE PC = 8"_s).toBool());
 }
 
+// A repair written off from the plan tab and saved: its own repair row
+// leaves the machine's repairs and its plan row goes with it, so the plan no
+// longer shows the performed repair as planned.
+TEST_P(EntrySaveTest, ASavedRepairLeavesThePlanWithItsRepairRow)
+{
+    planRow(3, u"OPR"_s, 0, at(3), {{u"TypUdr"_s, u"Oprava"_s}});
+    insertRow(u"StrojeProf"_s,
+              {{u"EvidCislostroje"_s, u"M1"_s},
+               {u"IDstupneU"_s, u"OPR"_s},
+               {u"TypUdr"_s, u"Oprava"_s},
+               {u"RidU"_s, u"KAL"_s},
+               {u"Interval"_s, 0},
+               {u"PoslPC"_s, 2},
+               {u"PocPlan"_s, 1}});
+    QAction *item = window->menuAction(u"Kartastroje1"_s);
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    auto *r =
+        qobject_cast<machines::TfrmStroje *>(window->windowHost().openRegister(u"TfrmStroje"_s));
+    ASSERT_TRUE(r);
+    auto &dm = module<core::modules::TDM>();
+    ASSERT_TRUE(dm.fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
+    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
+    ASSERT_TRUE(dm.fftPlanDetail.locate(u"EvidCisloStroje;PC"_s, {u"M1"_s, 3}));
+    auto *write = r->planTab()->findChild<QPushButton *>(u"btnZapsat"_s);
+    ASSERT_TRUE(write && write->isEnabled());
+    bool saved = false;
+    whenModalShows([&](QWidget &modal) {
+        auto *form = qobject_cast<TfrmZapisUdrzby *>(&modal);
+        ASSERT_TRUE(form);
+        setRecord({{u"Datum"_s, at(3, 6)}, {u"Trvani"_s, 1.0}, {u"TypOpr2"_s, u"X"_s}});
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        saved = form->BitBtn5Click();
+    });
+    write->click();
+    ASSERT_TRUE(saved) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM StrojeProf WHERE IDstupneU = 'OPR'"_s).toInt(), 0);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Plan WHERE DruhUdrzby = 'OPR'"_s).toInt(), 0)
+        << "the performed repair is no longer planned";
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Udrzby WHERE DruhUdrzby = 'OPR' AND "
+                          "Zapsal IS NOT NULL"_s)
+                  .toInt(),
+              1);
+    EXPECT_EQ(count(u"Plan"_s), 2) << "the other rows stay";
+}
+
 // The checks refuse in their order with their texts, and nothing is written.
 TEST_P(EntrySaveTest, TheChecksRefuseInOrderAndWriteNothing)
 {
