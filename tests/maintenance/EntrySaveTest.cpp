@@ -14,8 +14,11 @@
 #include "maintenance/entry/save/ConsumptionExport.h"
 #include "maintenance/entry/save/EntrySave.h"
 #include "maintenance/entry/save/MtbfDowntime.h"
+#include "maintenance/entry/save/RecordIssue.h"
+#include "maintenance/forms/TfrmUdrzby.h"
 #include "shell/forms/WindowHost.h"
 #include "stock/forms/TfrmSAPvydejka.h"
+#include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 
@@ -36,6 +39,7 @@ namespace {
 
 using maintenance::entry::EntrySetup;
 using maintenance::entry::EntryState;
+using maintenance::entry::RecordIssue;
 using maintenance::entry::TfrmZapisUdrzby;
 
 QDateTime at(int day, int hour = 0, int minute = 0)
@@ -578,6 +582,58 @@ TEST_P(EntrySaveTest, TheMaterialIsIssuedInTheSaveAndNotDuringAStockTaking)
     EXPECT_EQ(opened, QStringList{path});
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_TRUE(db().scalar(u"SELECT JeExpSpotreba FROM Udrzby WHERE ProfPC = 7"_s).toBool());
+}
+
+// Material of a record that stays in the store is said at the save: the
+// automatic issue is off on a new plant, or it has no movement kind. The
+// register then shows the record's material on its "Materiál" tab.
+TEST_P(EntrySaveTest, MaterialLeftInTheStoreIsSaidAtTheSaveAndShownInTheRegister)
+{
+    {
+        db().exec(u"UPDATE Param SET AutoVydej = ?, ImplDruhPohybu = NULL"_s, {true});
+        auto form = entry();
+        material();
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        EXPECT_FALSE(form->BitBtn5Click());
+        EXPECT_EQ(prompt.lastText(), RecordIssue::noMovementKindText());
+        expectNothingWritten();
+    }
+    db().exec(u"UPDATE Param SET AutoVydej = ?"_s, {false});
+    db().exec(u"UPDATE Plan SET JeZapis = ?"_s, {false});
+    db().exec(u"DELETE FROM Udrzby"_s);
+    db().exec(u"DELETE FROM UdrzbyMat"_s);
+    {
+        auto form = entry();
+        material();
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        ASSERT_TRUE(form->BitBtn5Click()) << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_TRUE(prompt.texts().contains(RecordIssue::notIssuedText()))
+            << prompt.texts().join(u" | "_s).toStdString();
+    }
+    EXPECT_FALSE(db().scalar(u"SELECT Zapsal FROM Udrzby WHERE ProfPC = 7"_s).isNull());
+    EXPECT_EQ(count(u"SklDokH"_s), 0);
+
+    QAction *item = window->menuAction(u"PrUdrzby"_s);
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    auto *r =
+        qobject_cast<maintenance::TfrmUdrzby *>(window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(module<core::modules::TDM>().fftUdrzbyAll.locate(u"ProfPC"_s, {7}));
+    r->showTab(u"TabDetail"_s);
+    QTabWidget *tabs = r->detailTabs();
+    QWidget *sheet = tabs->findChild<QWidget *>(u"TabSheet3"_s);
+    ASSERT_TRUE(sheet);
+    const int at = tabs->indexOf(sheet);
+    EXPECT_TRUE(tabs->isTabEnabled(at));
+    tabs->setCurrentIndex(at);
+    auto *grid = qobject_cast<ui::forms::DatasetGrid *>(sheet);
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(grid->model()->index(0, grid->columnOf(u"KodMat"_s)).data().toString(), u"LOZ"_s);
+    r->close();
 }
 
 // Two rows of one material leave as one line of their sum; a failure after

@@ -120,7 +120,8 @@ TfrmUdrzby::TfrmUdrzby(core::AppContext &context, shell::Shell &shell, QWidget *
                  [&shell](const QString &text) { shell.filters.OnFilterRecUdrzby(text); },
              .storedName = [&shell] { return shell.storedFilterNames.name(u"Udrzby"_s); },
              .detailRows = {&tdm2(context).fftUdrzbyProfs, &tdm2(context).fftUdrzbyPrac,
-                            &tdm2(context).fftUdrzbyPrac2}}),
+                            &tdm2(context).fftUdrzbyPrac2, &tdm2(context).fftUdrzbyMat,
+                            &tdm2(context).fftUkonyUdrzby}}),
         context, owner)
     , m_shell(shell)
     , m_shellAlive(&shell)
@@ -466,8 +467,9 @@ void TfrmUdrzby::buildDetail()
     m_detailTabs = new QTabWidget(page);
     m_detailTabs->setObjectName(u"JvPageControl1"_s);
     core::modules::TDM2 &rows = tdm2(context());
-    // The record's professions with their workers, and all its workers, to
-    // look at; their editing belongs to the tabs' own work.
+    // The record's professions with their workers, all its workers, its
+    // material and its tasks, to look at; their editing belongs to the tabs'
+    // own work.
     const auto rowsGrid = [this](core::data::TableDataset &dataset, const QString &name,
                                  QWidget *parent) {
         auto *view = new ui::forms::DatasetGrid(dataset, context().prompt, parent);
@@ -488,13 +490,18 @@ void TfrmUdrzby::buildDetail()
             column->addWidget(rowsGrid(rows.fftUdrzbyProfs, u"SMDBGrid3"_s, sheet));
             column->addWidget(rowsGrid(rows.fftUdrzbyPrac, u"SMDBGrid1"_s, sheet));
         } else if (name == Tabs::Workers) {
-            sheet = rowsGrid(rows.fftUdrzbyPrac2, u"SMDBGrid14"_s, m_detailTabs);
+            sheet = rowsGrid(rows.fftUdrzbyPrac2, u"SMDBGrid8"_s, m_detailTabs);
+        } else if (name == Tabs::Material) {
+            sheet = rowsGrid(rows.fftUdrzbyMat, u"SMDBGrid4"_s, m_detailTabs);
+        } else if (name == Tabs::Tasks) {
+            sheet = rowsGrid(rows.fftUkonyUdrzby, u"SMDBGrid14"_s, m_detailTabs);
         } else {
             sheet = new QWidget(m_detailTabs);
         }
         sheet->setObjectName(name);
         const int at = m_detailTabs->addTab(sheet, tr(tab.caption));
-        if (name == Tabs::Main || name == Tabs::Professions || name == Tabs::Workers)
+        if (name == Tabs::Main || name == Tabs::Professions || name == Tabs::Workers
+            || name == Tabs::Material || name == Tabs::Tasks)
             m_builtTabs.push_back(at);
         else
             m_detailTabs->setTabEnabled(at, false);
