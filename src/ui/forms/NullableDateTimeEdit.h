@@ -33,6 +33,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
+        watchCalendar();
         if (!this->isReadOnly() && (m_typing || startsTyping(*event)) && typeKey(*event)) {
             event->accept();
             return;
@@ -67,14 +68,14 @@ protected:
     void mousePressEvent(QMouseEvent *event) override
     {
         finishTyping();
+        watchCalendar();
         Edit::mousePressEvent(event);
     }
 
-    void showEvent(QShowEvent *event) override
+    void focusInEvent(QFocusEvent *event) override
     {
-        Edit::showEvent(event);
-        if (QCalendarWidget *calendar = this->calendarWidget())
-            calendar->installEventFilter(this);
+        watchCalendar();
+        Edit::focusInEvent(event);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -89,6 +90,18 @@ protected:
     }
 
 private:
+    // Asking for the calendar makes it, so this waits for the editor's first
+    // focus, press or key, which come before the pop-up can open.
+    void watchCalendar()
+    {
+        if (m_calendarWatched || !this->calendarPopup())
+            return;
+        if (QCalendarWidget *calendar = this->calendarWidget()) {
+            calendar->installEventFilter(this);
+            m_calendarWatched = true;
+        }
+    }
+
     bool startsTyping(const QKeyEvent &event) const
     {
         const QLineEdit *line = this->lineEdit();
@@ -168,6 +181,7 @@ private:
                                 : this->textFromDateTime(this->dateTime()));
     }
 
+    bool m_calendarWatched = false;
     bool m_typing = false;
     QString m_typed;
     QDateTime m_before;
