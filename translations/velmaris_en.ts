@@ -2881,6 +2881,22 @@ Save a new number formula in the series.</translation>
         <comment>IDS_80</comment>
         <translation>Do you want to run the plan only for the filter set on the machines?</translation>
     </message>
+    <message>
+        <source>Horizont plánu se nastavuje v Parametrech: „Plánovat na dnů“.</source>
+        <translation>The plan horizon is set in Param: “Plan for days”.</translation>
+    </message>
+    <message>
+        <source>Plánování skončilo bez jediné naplánované údržby.</source>
+        <translation>The planning ended without planning any maintenance.</translation>
+    </message>
+    <message>
+        <source>Plán na 0 dní.</source>
+        <translation>Plan for 0 days.</translation>
+    </message>
+    <message>
+        <source>Na kartách strojů zadejte druhy údržby s intervalem a datem poslední údržby.</source>
+        <translation>On the machine cards, enter maintenance kinds with an interval and the date of the last maintenance.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmDomena</name>
@@ -26099,6 +26115,26 @@ Machine: </translation>
         <source>Osobní č.</source>
         <translation>Personal no.</translation>
     </message>
+    <message>
+        <source>Materiál zápisu nebyl vydán ze skladu: automatický výdej není zapnut.</source>
+        <translation>The material of the entry was not issued from the store: the automatic issue is off.</translation>
+    </message>
+    <message>
+        <source>Zapíná se v Parametrech na záložce Sklad: „Začít vystavovat automatickou výdejku při zápisu údržby“.</source>
+        <translation>It is switched on in Param on the Store tab: “Start issuing an automatic issue slip with the maintenance entry”.</translation>
+    </message>
+    <message>
+        <source>Materiál zápisu nelze vydat ze skladu: není nastaven druh pohybu výdejky.</source>
+        <translation>The material of the entry cannot be issued from the store: no movement kind of the issue slip is set.</translation>
+    </message>
+    <message>
+        <source>Nastavuje se v Parametrech na záložce Sklad: „Implicitní druh pohybu pro automatický výdej při zápisu údržby“.</source>
+        <translation>It is set in Param on the Store tab: “Default movement kind of the automatic issue with the maintenance entry”.</translation>
+    </message>
+    <message>
+        <source>Zápis údržby je přerušen.</source>
+        <translation>Recording the maintenance is interrupted.</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::forms::KindCopyPanel</name>
@@ -38743,6 +38779,10 @@ Machine: </translation>
     <message>
         <source>Nastavit zpět původní šablonu</source>
         <translation>Restore original template</translation>
+    </message>
+    <message>
+        <source>Č.stroje</source>
+        <translation>Machine no.</translation>
     </message>
 </context>
 <context>
