@@ -177,6 +177,30 @@ protected:
         EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Plan WHERE PC = 7"_s).toInt(), 1);
     }
 
+    // "Kartastroje1", "Plán údržeb" on M1's plan row pc, "Zapsat údržbu":
+    // use runs on the entry form it shows.
+    void writeOffFromPlanTab(int pc, const std::function<void(TfrmZapisUdrzby &)> &use)
+    {
+        QAction *item = window->menuAction(u"Kartastroje1"_s);
+        ASSERT_TRUE(item && item->isEnabled());
+        item->trigger();
+        auto *r = qobject_cast<machines::TfrmStroje *>(
+            window->windowHost().openRegister(u"TfrmStroje"_s));
+        ASSERT_TRUE(r);
+        auto &dm = module<core::modules::TDM>();
+        ASSERT_TRUE(dm.fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
+        r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
+        ASSERT_TRUE(dm.fftPlanDetail.locate(u"EvidCisloStroje;PC"_s, {u"M1"_s, pc}));
+        auto *write = r->planTab()->findChild<QPushButton *>(u"btnZapsat"_s);
+        ASSERT_TRUE(write && write->isEnabled());
+        whenModalShows([&](QWidget &modal) {
+            auto *form = qobject_cast<TfrmZapisUdrzby *>(&modal);
+            ASSERT_TRUE(form);
+            use(*form);
+        });
+        write->click();
+    }
+
     core::services::DesktopServicesOpener opener;
 };
 
@@ -184,22 +208,9 @@ protected:
 // "Uložit jako provedenou".
 TEST_P(EntrySaveTest, APlanRowWrittenOffFromThePlanTabIsSavedAsPerformed)
 {
-    QAction *item = window->menuAction(u"Kartastroje1"_s);
-    ASSERT_TRUE(item && item->isEnabled());
-    item->trigger();
-    auto *r =
-        qobject_cast<machines::TfrmStroje *>(window->windowHost().openRegister(u"TfrmStroje"_s));
-    ASSERT_TRUE(r);
-    auto &dm = module<core::modules::TDM>();
-    ASSERT_TRUE(dm.fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
-    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
-    ASSERT_TRUE(dm.fftPlanDetail.locate(u"EvidCisloStroje;PC"_s, {u"M1"_s, 7}));
-    auto *write = r->planTab()->findChild<QPushButton *>(u"btnZapsat"_s);
-    ASSERT_TRUE(write && write->isEnabled());
     bool saved = false;
-    whenModalShows([&](QWidget &modal) {
-        auto *form = qobject_cast<TfrmZapisUdrzby *>(&modal);
-        ASSERT_TRUE(form);
+    writeOffFromPlanTab(7, [&](TfrmZapisUdrzby &entry) {
+        TfrmZapisUdrzby *form = &entry;
         ASSERT_TRUE(form->okButton()->isEnabled());
         EXPECT_EQ(form->okButton()->text(), u"Uložit jako provedenou"_s);
         setRecord({{u"Datum"_s, at(3, 6)}, {u"Trvani"_s, 1.95}});
@@ -207,7 +218,6 @@ TEST_P(EntrySaveTest, APlanRowWrittenOffFromThePlanTabIsSavedAsPerformed)
         prompt.queueAnswer(core::Prompt::Answer::Yes);
         saved = form->BitBtn5Click();
     });
-    write->click();
     ASSERT_TRUE(saved) << prompt.texts().join(u" | "_s).toStdString();
     EXPECT_TRUE(prompt.shown().first().text.startsWith(
         u"Chcete opravdu uložit tuto údržbu jako provedenou?"_s));
@@ -243,28 +253,13 @@ TEST_P(EntrySaveTest, ASavedRepairLeavesThePlanWithItsRepairRow)
                {u"Interval"_s, 0},
                {u"PoslPC"_s, 2},
                {u"PocPlan"_s, 1}});
-    QAction *item = window->menuAction(u"Kartastroje1"_s);
-    ASSERT_TRUE(item && item->isEnabled());
-    item->trigger();
-    auto *r =
-        qobject_cast<machines::TfrmStroje *>(window->windowHost().openRegister(u"TfrmStroje"_s));
-    ASSERT_TRUE(r);
-    auto &dm = module<core::modules::TDM>();
-    ASSERT_TRUE(dm.fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
-    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
-    ASSERT_TRUE(dm.fftPlanDetail.locate(u"EvidCisloStroje;PC"_s, {u"M1"_s, 3}));
-    auto *write = r->planTab()->findChild<QPushButton *>(u"btnZapsat"_s);
-    ASSERT_TRUE(write && write->isEnabled());
     bool saved = false;
-    whenModalShows([&](QWidget &modal) {
-        auto *form = qobject_cast<TfrmZapisUdrzby *>(&modal);
-        ASSERT_TRUE(form);
+    writeOffFromPlanTab(3, [&](TfrmZapisUdrzby &form) {
         setRecord({{u"Datum"_s, at(3, 6)}, {u"Trvani"_s, 1.0}, {u"TypOpr2"_s, u"X"_s}});
         prompt.clear();
         prompt.queueAnswer(core::Prompt::Answer::Yes);
-        saved = form->BitBtn5Click();
+        saved = form.BitBtn5Click();
     });
-    write->click();
     ASSERT_TRUE(saved) << prompt.texts().join(u" | "_s).toStdString();
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM StrojeProf WHERE IDstupneU = 'OPR'"_s).toInt(), 0);
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Plan WHERE DruhUdrzby = 'OPR'"_s).toInt(), 0)
