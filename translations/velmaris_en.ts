@@ -24307,6 +24307,34 @@ Machine: </translation>
         <source>Údržby pracovníka</source>
         <translation>Worker&apos;s maintenance</translation>
     </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Cena celkem</source>
+        <translation>Total price</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Žádanka</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Požad.množství</source>
+        <translation>Requested qty</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::TfrmUpozorneni</name>

@@ -33,6 +33,7 @@
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/StandardIcons.h"
 #include "ui/grid/GridExcelExport.h"
+#include "ui/kit/ListColumn.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QApplication>
@@ -101,6 +102,20 @@ const DetailTab detailTabsInOrder[] = {
     {Tabs::Invoices, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Externí faktury")},
     {Tabs::Tasks, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Úkony")},
     {Tabs::Partner, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Partner")},
+};
+
+// The record's material as the register lists it.
+const ui::kit::ListColumn materialColumns[] = {
+    {u"KodMat"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Kód materiálu"), 14},
+    {u"NazevMatLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Název"), 30},
+    {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Množství"), 10},
+    {u"JednotkaLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "MJ"), 5},
+    {u"CenaMJ"_s, nullptr, 10},
+    {u"CenaCelkemCalc"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Cena celkem"), 10},
+    {u"KodModul"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Modul"), 12},
+    {u"Sklad"_s, nullptr, 8},
+    {u"CisZadanky"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Žádanka"), 8},
+    {u"PozadMnozstvi"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Požad.množství"), 10},
 };
 
 bool hiddenCosts(core::AppContext &context)
@@ -492,7 +507,13 @@ void TfrmUdrzby::buildDetail()
         } else if (name == Tabs::Workers) {
             sheet = rowsGrid(rows.fftUdrzbyPrac2, u"SMDBGrid8"_s, m_detailTabs);
         } else if (name == Tabs::Material) {
-            sheet = rowsGrid(rows.fftUdrzbyMat, u"SMDBGrid4"_s, m_detailTabs);
+            auto *material = rowsGrid(rows.fftUdrzbyMat, u"SMDBGrid4"_s, m_detailTabs);
+            std::vector<ui::kit::ListColumn> columns;
+            for (const ui::kit::ListColumn &column : materialColumns)
+                if (rows.fftUdrzbyMat.findField(column.field))
+                    columns.push_back(column);
+            material->setColumns(columns, trContext);
+            sheet = material;
         } else if (name == Tabs::Tasks) {
             sheet = rowsGrid(rows.fftUkonyUdrzby, u"SMDBGrid14"_s, m_detailTabs);
         } else {
