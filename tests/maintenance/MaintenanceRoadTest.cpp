@@ -83,6 +83,7 @@ protected:
         if (!r)
             return nullptr;
         r->show();
+        r->showTab(u"TabSheet1"_s); // "Detail"
         EXPECT_TRUE(module<core::modules::TDM>().fftStroje.locate(u"EvidCislo"_s, {u"K01"_s}));
         return r;
     }
