@@ -24335,6 +24335,26 @@ Machine: </translation>
         <source>Požad.množství</source>
         <translation>Requested qty</translation>
     </message>
+    <message>
+        <source>Cesta</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Popis souboru</source>
+        <translation>File description</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Účet oprav</source>
+        <translation>Repair account</translation>
+    </message>
+    <message>
+        <source>Název dodavatele</source>
+        <translation>Supplier name</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::TfrmUpozorneni</name>

@@ -11,6 +11,7 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMdiag.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/services/forms/WaitCursor.h"
@@ -118,6 +119,25 @@ const ui::kit::ListColumn materialColumns[] = {
     {u"PozadMnozstvi"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Požad.množství"), 10},
 };
 
+const ui::kit::ListColumn documentColumns[] = {
+    {u"FileName"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Soubor"), 30},
+    {u"FilePath"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Cesta"), 40},
+    {u"FilePopis"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Popis souboru"), 40},
+};
+
+const ui::kit::ListColumn invoiceColumns[] = {
+    {u"ICF"_s, nullptr, 10},
+    {u"Por"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Poř."), 5},
+    {u"Castka"_s, nullptr, 12},
+    {u"UcetOprav"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Účet oprav"), 10},
+    {u"Dodavatel"_s, nullptr, 8},
+    {u"DodavatelCalc"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Název dodavatele"), 30},
+    {u"NaklStred"_s, nullptr, 10},
+    {u"Mnozstvi"_s, nullptr, 10},
+    {u"MJ"_s, nullptr, 5},
+    {u"DPH"_s, nullptr, 5},
+};
+
 bool hiddenCosts(core::AppContext &context)
 {
     return core::login::RoleRights::load(context.connection, tdm(context).loggedUserRole())
@@ -134,9 +154,11 @@ TfrmUdrzby::TfrmUdrzby(core::AppContext &context, shell::Shell &shell, QWidget *
              .recordFilter =
                  [&shell](const QString &text) { shell.filters.OnFilterRecUdrzby(text); },
              .storedName = [&shell] { return shell.storedFilterNames.name(u"Udrzby"_s); },
-             .detailRows = {&tdm2(context).fftUdrzbyProfs, &tdm2(context).fftUdrzbyPrac,
-                            &tdm2(context).fftUdrzbyPrac2, &tdm2(context).fftUdrzbyMat,
-                            &tdm2(context).fftUkonyUdrzby}}),
+             .detailRows =
+                 {&tdm2(context).fftUdrzbyProfs, &tdm2(context).fftUdrzbyPrac,
+                  &tdm2(context).fftUdrzbyPrac2, &tdm2(context).fftUdrzbyMat,
+                  &tdm2(context).fftUkonyUdrzby, &tdm(context).nxDokProvUdr,
+                  &ui::forms::dataModules(context).get<core::modules::TDMdiag>().nxFEXTNRudr}}),
         context, owner)
     , m_shell(shell)
     , m_shellAlive(&shell)
@@ -483,13 +505,24 @@ void TfrmUdrzby::buildDetail()
     m_detailTabs->setObjectName(u"JvPageControl1"_s);
     core::modules::TDM2 &rows = tdm2(context());
     // The record's professions with their workers, all its workers, its
-    // material and its tasks, to look at; their editing belongs to the tabs'
-    // own work.
+    // material, documents, external invoices and tasks, to look at; their
+    // editing belongs to the tabs' own work.
     const auto rowsGrid = [this](core::data::TableDataset &dataset, const QString &name,
                                  QWidget *parent) {
         auto *view = new ui::forms::DatasetGrid(dataset, context().prompt, parent);
         view->setObjectName(name);
         view->setReadOnly(true);
+        return view;
+    };
+    // A tab's list under its captions, of the columns its dataset has.
+    const auto listGrid = [this, &rowsGrid](core::data::TableDataset &dataset, const QString &name,
+                                            const auto &declared) {
+        auto *view = rowsGrid(dataset, name, m_detailTabs);
+        std::vector<ui::kit::ListColumn> columns;
+        for (const ui::kit::ListColumn &column : declared)
+            if (dataset.findField(column.field))
+                columns.push_back(column);
+        view->setColumns(columns, trContext);
         return view;
     };
     for (const DetailTab &tab : detailTabsInOrder) {
@@ -507,13 +540,13 @@ void TfrmUdrzby::buildDetail()
         } else if (name == Tabs::Workers) {
             sheet = rowsGrid(rows.fftUdrzbyPrac2, u"SMDBGrid8"_s, m_detailTabs);
         } else if (name == Tabs::Material) {
-            auto *material = rowsGrid(rows.fftUdrzbyMat, u"SMDBGrid4"_s, m_detailTabs);
-            std::vector<ui::kit::ListColumn> columns;
-            for (const ui::kit::ListColumn &column : materialColumns)
-                if (rows.fftUdrzbyMat.findField(column.field))
-                    columns.push_back(column);
-            material->setColumns(columns, trContext);
-            sheet = material;
+            sheet = listGrid(rows.fftUdrzbyMat, u"SMDBGrid4"_s, materialColumns);
+        } else if (name == Tabs::Documents) {
+            sheet = listGrid(tdm(context()).nxDokProvUdr, u"RxDBGrid5"_s, documentColumns);
+        } else if (name == Tabs::Invoices) {
+            sheet = listGrid(
+                ui::forms::dataModules(context()).get<core::modules::TDMdiag>().nxFEXTNRudr,
+                u"SMDBGrid5"_s, invoiceColumns);
         } else if (name == Tabs::Tasks) {
             sheet = rowsGrid(rows.fftUkonyUdrzby, u"SMDBGrid14"_s, m_detailTabs);
         } else {
@@ -521,8 +554,7 @@ void TfrmUdrzby::buildDetail()
         }
         sheet->setObjectName(name);
         const int at = m_detailTabs->addTab(sheet, tr(tab.caption));
-        if (name == Tabs::Main || name == Tabs::Professions || name == Tabs::Workers
-            || name == Tabs::Material || name == Tabs::Tasks)
+        if (name != Tabs::Partner)
             m_builtTabs.push_back(at);
         else
             m_detailTabs->setTabEnabled(at, false);
