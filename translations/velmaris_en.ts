@@ -2881,6 +2881,22 @@ Save a new number formula in the series.</translation>
         <comment>IDS_80</comment>
         <translation>Do you want to run the plan only for the filter set on the machines?</translation>
     </message>
+    <message>
+        <source>Horizont plánu se nastavuje v Parametrech: „Plánovat na dnů“.</source>
+        <translation>The plan horizon is set in Param: “Plan for days”.</translation>
+    </message>
+    <message>
+        <source>Plánování skončilo bez jediné naplánované údržby.</source>
+        <translation>The planning ended without planning any maintenance.</translation>
+    </message>
+    <message>
+        <source>Plán na 0 dní.</source>
+        <translation>Plan for 0 days.</translation>
+    </message>
+    <message>
+        <source>Na kartách strojů zadejte druhy údržby s intervalem a datem poslední údržby.</source>
+        <translation>On the machine cards, enter maintenance kinds with an interval and the date of the last maintenance.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmDomena</name>
@@ -24315,6 +24331,54 @@ Machine: </translation>
         <source>Údržby pracovníka</source>
         <translation>Worker&apos;s maintenance</translation>
     </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Cena celkem</source>
+        <translation>Total price</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Žádanka</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Požad.množství</source>
+        <translation>Requested qty</translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Popis souboru</source>
+        <translation>File description</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Účet oprav</source>
+        <translation>Repair account</translation>
+    </message>
+    <message>
+        <source>Název dodavatele</source>
+        <translation>Supplier name</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::TfrmUpozorneni</name>
@@ -26122,6 +26186,26 @@ Machine: </translation>
     <message>
         <source>Osobní č.</source>
         <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Materiál zápisu nebyl vydán ze skladu: automatický výdej není zapnut.</source>
+        <translation>The material of the entry was not issued from the store: the automatic issue is off.</translation>
+    </message>
+    <message>
+        <source>Zapíná se v Parametrech na záložce Sklad: „Začít vystavovat automatickou výdejku při zápisu údržby“.</source>
+        <translation>It is switched on in Param on the Store tab: “Start issuing an automatic issue slip with the maintenance entry”.</translation>
+    </message>
+    <message>
+        <source>Materiál zápisu nelze vydat ze skladu: není nastaven druh pohybu výdejky.</source>
+        <translation>The material of the entry cannot be issued from the store: no movement kind of the issue slip is set.</translation>
+    </message>
+    <message>
+        <source>Nastavuje se v Parametrech na záložce Sklad: „Implicitní druh pohybu pro automatický výdej při zápisu údržby“.</source>
+        <translation>It is set in Param on the Store tab: “Default movement kind of the automatic issue with the maintenance entry”.</translation>
+    </message>
+    <message>
+        <source>Zápis údržby je přerušen.</source>
+        <translation>Recording the maintenance is interrupted.</translation>
     </message>
 </context>
 <context>
@@ -38767,6 +38851,10 @@ Machine: </translation>
     <message>
         <source>Nastavit zpět původní šablonu</source>
         <translation>Restore original template</translation>
+    </message>
+    <message>
+        <source>Č.stroje</source>
+        <translation>Machine no.</translation>
     </message>
 </context>
 <context>

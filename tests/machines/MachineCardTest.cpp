@@ -32,6 +32,7 @@
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
@@ -43,6 +44,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <memory>
@@ -193,6 +195,71 @@ TEST_P(SteppedSlotTest, RightsAreCheckedEvenWhenThePickerIsCancelledAndClearingA
     EXPECT_EQ(machineValue(u"M1"_s, u"Interval1"_s).toInt(), 0);
     EXPECT_EQ(prompt.lastText(),
               u"Chcete opravdu vymazat tuto stupňovitou údržbu z karty stroje?"_s);
+}
+
+// The slots as a user fills them on a machine without any: a kind picked
+// into two slots, slot 2's interval and last date typed over, "Uložit změny"
+// clicked; the register closed and opened again shows what was stored, and
+// the boxes are tall enough to read.
+TEST_P(SteppedSlotTest, SlotValuesPickedAndTypedStayAfterSavingAndReopening)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    r->show();
+    ASSERT_TRUE(locate(u"M2"_s));
+    pick(*r, "LMDButton1", u"KAL30"_s);
+    pick(*r, "LMDButton2", u"KAL60"_s);
+    // The picker gone, the card is the active window again.
+    r->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(r));
+    const auto inner = [&r](const QString &field) -> QWidget * {
+        for (auto *edit : r->findChildren<ui::forms::FieldEditor *>())
+            if (edit->field().name() == field && edit->field().dataset().name() == u"fftStroje"_s)
+                return edit->editor();
+        return nullptr;
+    };
+    ASSERT_TRUE(inner(u"Interval2"_s) && inner(u"DatumUdrzba2"_s));
+
+    QWidget *interval = inner(u"Interval2"_s);
+    interval->setFocus();
+    QTest::keyClick(interval, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(interval, u"45"_s);
+    QWidget *last = inner(u"DatumUdrzba2"_s);
+    last->setFocus();
+
+    QTest::keyClicks(last, u"01.12.2024"_s);
+    QWidget *post = nullptr;
+    for (auto *button : detail(*r)->findChildren<QToolButton *>())
+        if (button->toolTip() == u"Uložit změny"_s && button->isVisible())
+            post = button;
+    ASSERT_TRUE(post);
+    QTest::mouseClick(post, Qt::LeftButton);
+    EXPECT_FALSE(machines().isEditing());
+    EXPECT_EQ(machineValue(u"M2"_s, u"NazevUdrzba1"_s).toString(), u"KAL30"_s);
+    EXPECT_EQ(machineValue(u"M2"_s, u"Interval1"_s).toInt(), 30);
+    EXPECT_EQ(machineValue(u"M2"_s, u"T1o"_s).toInt(), 3);
+    EXPECT_EQ(machineValue(u"M2"_s, u"Interval2"_s).toInt(), 45);
+    EXPECT_EQ(machineValue(u"M2"_s, u"T2e"_s).toInt(), 2);
+    EXPECT_EQ(machineValue(u"M2"_s, u"DatumUdrzba2"_s).toDate(), QDate(2024, 12, 1));
+
+    r->close();
+    r = openRegister();
+    ASSERT_TRUE(r);
+    r->show();
+    ASSERT_TRUE(locate(u"M2"_s));
+    const auto shown = [&inner](const QString &field) {
+        auto *spin = qobject_cast<QAbstractSpinBox *>(inner(field));
+        return spin ? spin->text().trimmed() : QString();
+    };
+    EXPECT_EQ(shown(u"Interval1"_s), u"30"_s);
+    EXPECT_EQ(shown(u"T1e"_s), u"2"_s);
+    EXPECT_EQ(shown(u"Interval2"_s), u"45"_s);
+    EXPECT_EQ(shown(u"T2o"_s), u"3"_s);
+    EXPECT_TRUE(shown(u"DatumUdrzba2"_s).startsWith(u"01.12.24"_s))
+        << shown(u"DatumUdrzba2"_s).toStdString();
+    for (const QString &field : {u"Interval1"_s, u"DatumUdrzba1"_s, u"T1e"_s})
+        EXPECT_GE(inner(field)->height(), inner(field)->sizeHint().height())
+            << field.toStdString() << " is squeezed";
 }
 
 // "Další řady stupňovité údržby" from the machine card: the first pick makes

@@ -14,8 +14,11 @@
 #include "maintenance/entry/save/ConsumptionExport.h"
 #include "maintenance/entry/save/EntrySave.h"
 #include "maintenance/entry/save/MtbfDowntime.h"
+#include "maintenance/entry/save/RecordIssue.h"
+#include "maintenance/forms/TfrmUdrzby.h"
 #include "shell/forms/WindowHost.h"
 #include "stock/forms/TfrmSAPvydejka.h"
+#include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 
@@ -36,6 +39,7 @@ namespace {
 
 using maintenance::entry::EntrySetup;
 using maintenance::entry::EntryState;
+using maintenance::entry::RecordIssue;
 using maintenance::entry::TfrmZapisUdrzby;
 
 QDateTime at(int day, int hour = 0, int minute = 0)
@@ -173,6 +177,30 @@ protected:
         EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Plan WHERE PC = 7"_s).toInt(), 1);
     }
 
+    // "Kartastroje1", "Plán údržeb" on M1's plan row pc, "Zapsat údržbu":
+    // use runs on the entry form it shows.
+    void writeOffFromPlanTab(int pc, const std::function<void(TfrmZapisUdrzby &)> &use)
+    {
+        QAction *item = window->menuAction(u"Kartastroje1"_s);
+        ASSERT_TRUE(item && item->isEnabled());
+        item->trigger();
+        auto *r = qobject_cast<machines::TfrmStroje *>(
+            window->windowHost().openRegister(u"TfrmStroje"_s));
+        ASSERT_TRUE(r);
+        auto &dm = module<core::modules::TDM>();
+        ASSERT_TRUE(dm.fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
+        r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
+        ASSERT_TRUE(dm.fftPlanDetail.locate(u"EvidCisloStroje;PC"_s, {u"M1"_s, pc}));
+        auto *write = r->planTab()->findChild<QPushButton *>(u"btnZapsat"_s);
+        ASSERT_TRUE(write && write->isEnabled());
+        whenModalShows([&](QWidget &modal) {
+            auto *form = qobject_cast<TfrmZapisUdrzby *>(&modal);
+            ASSERT_TRUE(form);
+            use(*form);
+        });
+        write->click();
+    }
+
     core::services::DesktopServicesOpener opener;
 };
 
@@ -180,22 +208,9 @@ protected:
 // "Uložit jako provedenou".
 TEST_P(EntrySaveTest, APlanRowWrittenOffFromThePlanTabIsSavedAsPerformed)
 {
-    QAction *item = window->menuAction(u"Kartastroje1"_s);
-    ASSERT_TRUE(item && item->isEnabled());
-    item->trigger();
-    auto *r =
-        qobject_cast<machines::TfrmStroje *>(window->windowHost().openRegister(u"TfrmStroje"_s));
-    ASSERT_TRUE(r);
-    auto &dm = module<core::modules::TDM>();
-    ASSERT_TRUE(dm.fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
-    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
-    ASSERT_TRUE(dm.fftPlanDetail.locate(u"EvidCisloStroje;PC"_s, {u"M1"_s, 7}));
-    auto *write = r->planTab()->findChild<QPushButton *>(u"btnZapsat"_s);
-    ASSERT_TRUE(write && write->isEnabled());
     bool saved = false;
-    whenModalShows([&](QWidget &modal) {
-        auto *form = qobject_cast<TfrmZapisUdrzby *>(&modal);
-        ASSERT_TRUE(form);
+    writeOffFromPlanTab(7, [&](TfrmZapisUdrzby &entry) {
+        TfrmZapisUdrzby *form = &entry;
         ASSERT_TRUE(form->okButton()->isEnabled());
         EXPECT_EQ(form->okButton()->text(), u"Uložit jako provedenou"_s);
         setRecord({{u"Datum"_s, at(3, 6)}, {u"Trvani"_s, 1.95}});
@@ -203,7 +218,6 @@ TEST_P(EntrySaveTest, APlanRowWrittenOffFromThePlanTabIsSavedAsPerformed)
         prompt.queueAnswer(core::Prompt::Answer::Yes);
         saved = form->BitBtn5Click();
     });
-    write->click();
     ASSERT_TRUE(saved) << prompt.texts().join(u" | "_s).toStdString();
     EXPECT_TRUE(prompt.shown().first().text.startsWith(
         u"Chcete opravdu uložit tuto údržbu jako provedenou?"_s));
@@ -223,6 +237,38 @@ TEST_P(EntrySaveTest, APlanRowWrittenOffFromThePlanTabIsSavedAsPerformed)
     EXPECT_FALSE(db().scalar(u"SELECT Zapsal FROM Udrzby WHERE ProfPC = 7"_s).isNull());
     EXPECT_EQ(count(u"Plan"_s), 1) << "the recorded row is gone, no replanning";
     EXPECT_TRUE(db().scalar(u"SELECT JeKzapisu FROM Plan WHERE PC = 8"_s).toBool());
+}
+
+// A repair written off from the plan tab and saved: its own repair row
+// leaves the machine's repairs and its plan row goes with it, so the plan no
+// longer shows the performed repair as planned.
+TEST_P(EntrySaveTest, ASavedRepairLeavesThePlanWithItsRepairRow)
+{
+    planRow(3, u"OPR"_s, 0, at(3), {{u"TypUdr"_s, u"Oprava"_s}});
+    insertRow(u"StrojeProf"_s,
+              {{u"EvidCislostroje"_s, u"M1"_s},
+               {u"IDstupneU"_s, u"OPR"_s},
+               {u"TypUdr"_s, u"Oprava"_s},
+               {u"RidU"_s, u"KAL"_s},
+               {u"Interval"_s, 0},
+               {u"PoslPC"_s, 2},
+               {u"PocPlan"_s, 1}});
+    bool saved = false;
+    writeOffFromPlanTab(3, [&](TfrmZapisUdrzby &form) {
+        setRecord({{u"Datum"_s, at(3, 6)}, {u"Trvani"_s, 1.0}, {u"TypOpr2"_s, u"X"_s}});
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        saved = form.BitBtn5Click();
+    });
+    ASSERT_TRUE(saved) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM StrojeProf WHERE IDstupneU = 'OPR'"_s).toInt(), 0);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Plan WHERE DruhUdrzby = 'OPR'"_s).toInt(), 0)
+        << "the performed repair is no longer planned";
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Udrzby WHERE DruhUdrzby = 'OPR' AND "
+                          "Zapsal IS NOT NULL"_s)
+                  .toInt(),
+              1);
+    EXPECT_EQ(count(u"Plan"_s), 2) << "the other rows stay";
 }
 
 // The checks refuse in their order with their texts, and nothing is written.
@@ -531,6 +577,66 @@ TEST_P(EntrySaveTest, TheMaterialIsIssuedInTheSaveAndNotDuringAStockTaking)
     EXPECT_EQ(opened, QStringList{path});
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_TRUE(db().scalar(u"SELECT JeExpSpotreba FROM Udrzby WHERE ProfPC = 7"_s).toBool());
+}
+
+// Material of a record that stays in the store is said at the save: the
+// automatic issue is off on a new plant, or it has no movement kind. The
+// register then shows the record's material on its "Materiál" tab.
+TEST_P(EntrySaveTest, MaterialLeftInTheStoreIsSaidAtTheSaveAndShownInTheRegister)
+{
+    {
+        db().exec(u"UPDATE Param SET AutoVydej = ?, ImplDruhPohybu = NULL"_s, {true});
+        auto form = entry();
+        material();
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        EXPECT_FALSE(form->BitBtn5Click());
+        EXPECT_EQ(prompt.lastText(), RecordIssue::noMovementKindText());
+        expectNothingWritten();
+    }
+    db().exec(u"UPDATE Param SET AutoVydej = ?"_s, {false});
+    db().exec(u"UPDATE Plan SET JeZapis = ?"_s, {false});
+    db().exec(u"DELETE FROM Udrzby"_s);
+    db().exec(u"DELETE FROM UdrzbyMat"_s);
+    {
+        auto form = entry();
+        material();
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        ASSERT_TRUE(form->BitBtn5Click()) << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_TRUE(prompt.texts().contains(RecordIssue::notIssuedText()))
+            << prompt.texts().join(u" | "_s).toStdString();
+    }
+    EXPECT_FALSE(db().scalar(u"SELECT Zapsal FROM Udrzby WHERE ProfPC = 7"_s).isNull());
+    EXPECT_EQ(count(u"SklDokH"_s), 0);
+
+    QAction *item = window->menuAction(u"PrUdrzby"_s);
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    auto *r =
+        qobject_cast<maintenance::TfrmUdrzby *>(window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(module<core::modules::TDM>().fftUdrzbyAll.locate(u"ProfPC"_s, {7}));
+    r->showTab(u"TabDetail"_s);
+    QTabWidget *tabs = r->detailTabs();
+    QWidget *sheet = tabs->findChild<QWidget *>(u"TabSheet3"_s);
+    ASSERT_TRUE(sheet);
+    const int at = tabs->indexOf(sheet);
+    EXPECT_TRUE(tabs->isTabEnabled(at));
+    tabs->setCurrentIndex(at);
+    auto *grid = qobject_cast<ui::forms::DatasetGrid *>(sheet);
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(grid->model()->index(0, grid->columnOf(u"KodMat"_s)).data().toString(), u"LOZ"_s);
+    EXPECT_EQ(grid->model()->headerData(grid->columnOf(u"KodMat"_s), Qt::Horizontal).toString(),
+              u"Kód materiálu"_s);
+    // Its documents, external invoices and tasks are listed to look at too.
+    for (const QString &tab : {u"TabSheet8"_s, u"TabSheet9"_s, u"TabSheet13"_s}) {
+        QWidget *list = tabs->findChild<QWidget *>(tab);
+        ASSERT_TRUE(qobject_cast<ui::forms::DatasetGrid *>(list)) << tab.toStdString();
+        EXPECT_TRUE(tabs->isTabEnabled(tabs->indexOf(list))) << tab.toStdString();
+    }
+    r->close();
 }
 
 // Two rows of one material leave as one line of their sum; a failure after

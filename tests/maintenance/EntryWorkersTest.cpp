@@ -2,6 +2,8 @@
 
 #include "core/modules/TDM2.h"
 #include "ui/forms/CodeListDialog.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 #include "maintenance/entry/EntryRows.h"
 #include "maintenance/entry/EntryTabRights.h"
 #include "maintenance/entry/forms/TfrmUdrzbyPracVzor.h"
@@ -19,6 +21,9 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QDateTimeEdit>
+#include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -409,6 +414,62 @@ TEST_P(EntryWorkersTest, TheZeroQuantityItemShowsWhereTheSettingNamesTheInstalla
 
 // The worker cell's picker applies the user's input filter of the workers
 // list; the worker chosen gets a new row, its profession a row of its own.
+// A planned item without professions, as on a new plant: "Pracovníci",
+// insert, the worker picked, his hours typed, the row saved; the row is the
+// record's and the profession comes with it.
+TEST_P(EntryWorkersTest, AWorkerPutOnARecordWithoutProfessionsIsStoredWithTheTypedHours)
+{
+    planRow(5, {{u"DatumP"_s, at(1)}});
+    setUp(5);
+    maintenance::entry::TfrmZapisUdrzby form(*context, window->shell(), opener,
+                                             EntryState::fromCurrentPlanRow(*context->modules),
+                                             window.get());
+    form.show();
+    form.pages()->setCurrentWidget(form.findChild<QWidget *>(u"TabSheet17"_s));
+    auto *navigator = form.findChild<ui::forms::DatasetNavigator *>(u"DBNavigator9"_s);
+    auto *grid = form.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid8"_s);
+    ASSERT_TRUE(navigator && grid);
+    using Button = ui::forms::DatasetNavigator::Button;
+    navigator->button(Button::Insert)->click();
+    whenModalShows([this](QWidget &modal) {
+        ASSERT_TRUE(module<core::modules::TDM>().fftPracovnici.locate(u"OsobniCislo"_s, {11}));
+        static_cast<QDialog &>(modal).accept();
+    });
+    form.SMDBGrid8EditButtonClick(u"OsobniCislo"_s);
+    core::data::TableDataset &rows = allWorkers();
+    ASSERT_TRUE(rows.isEditing()) << prompt.texts().join(u'|').toStdString();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const QModelIndex hours = grid->model()->index(rows.recNo(), grid->columnOf(u"Hodiny"_s));
+    grid->setCurrentIndex(hours);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget *editor = grid->indexWidget(hours);
+    ASSERT_TRUE(editor);
+    auto *time = qobject_cast<QDateTimeEdit *>(editor);
+    ASSERT_TRUE(time);
+    // The hours part, as a click into it leaves it.
+    time->setSelectedSection(QDateTimeEdit::HourSection);
+    QTest::keyClicks(editor, u"02"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+    if (rows.isEditing())
+        navigator->button(Button::Post)->click();
+    EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'|').toStdString();
+    EXPECT_FALSE(rows.isEditing());
+    const auto stored = db().select(
+        u"SELECT IDstroje, IDprof, KodProfs, Hodiny FROM UdrzbyPrac WHERE OsobniCislo = 11"_s);
+    ASSERT_TRUE(stored->next()) << "the worker's row is stored";
+    EXPECT_EQ(stored->value(0).toString(), u"M1"_s);
+    EXPECT_EQ(stored->value(1).toString(), u"Revize1"_s);
+    EXPECT_EQ(stored->value(2).toString(), u"EL"_s);
+    EXPECT_DOUBLE_EQ(stored->value(3).toDouble(), 2.0);
+    EXPECT_EQ(
+        db().scalar(u"SELECT COUNT(*) FROM UdrzbyProfs WHERE ProfPC = 5 AND KodProfs = 'EL'"_s)
+            .toInt(),
+        1);
+}
+
 TEST_P(EntryWorkersTest, TheWorkerPickerAppliesTheUsersInputFilter)
 {
     planWithWorkers({{u"DatumP"_s, at(1)}}, {11});

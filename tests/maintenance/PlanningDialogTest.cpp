@@ -6,15 +6,19 @@
 #include "core/services/SystemCritical.h"
 #include "maintenance/forms/MaintenanceScreens.h"
 #include "maintenance/forms/TfrmDialogPlan.h"
+#include "maintenance/planning/PlanRunStart.h"
 #include "shell/Shell.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
 using maintenance::TfrmDialogPlan;
 using maintenance::planning::PlanningRun;
+using maintenance::planning::PlanRunStart;
 
 namespace {
 
@@ -105,6 +109,32 @@ TEST_P(PlanningDialogTest, TheMenuRunPlansEveryMachineAndBuildsTheShutdownPlan)
     EXPECT_GT(count(u"PlanOdstavky"_s), 10);
     EXPECT_FALSE(marked());
     EXPECT_FALSE(db().scalar(u"SELECT DatumPlan FROM Param"_s).isNull());
+}
+
+// A new plant: no horizon set yet and no machine with a kind to plan. The
+// dialog says where the horizon is set, and a run that plans nothing says so
+// instead of reporting success.
+TEST_P(PlanningDialogTest, ARunThatPlansNothingSaysSoAndTheDialogTellsWhereTheHorizonIsSet)
+{
+    db().exec(u"UPDATE Param SET PlanovatDnu = NULL"_s);
+    db().exec(u"UPDATE Stroje SET NazevUdrzba1 = NULL, DatumUdrzba1 = NULL, Interval1 = 0"_s);
+    db().exec(u"DELETE FROM Plan"_s);
+    fromMenu([&](TfrmDialogPlan &dialog) {
+        auto *horizon = dialog.findChild<QLabel *>(u"Label1"_s);
+        ASSERT_TRUE(horizon);
+        EXPECT_TRUE(horizon->text().startsWith(u"Plán na 0 dní"_s));
+        EXPECT_TRUE(horizon->text().contains(u"„Plánovat na dnů“"_s))
+            << horizon->text().toStdString();
+        prompt.clear();
+        press(dialog, u"btnPlanovatAllnew"_s);
+        EXPECT_EQ(dialog.outcome().result, PlanningRun::Result::Done);
+        auto *status = dialog.findChild<QLineEdit *>(u"edStav"_s);
+        ASSERT_TRUE(status);
+        EXPECT_NE(status->text(), PlanningRun::doneText());
+        EXPECT_TRUE(prompt.texts().contains(PlanRunStart::nothingPlannedText(0)))
+            << prompt.texts().join(u" | "_s).toStdString();
+    });
+    EXPECT_EQ(count(u"Plan"_s), 0);
 }
 
 TEST_P(PlanningDialogTest, TheComputerStaysAwakeWhileTheDialogStands)

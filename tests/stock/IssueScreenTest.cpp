@@ -19,11 +19,13 @@
 #include "stock/forms/TfrmVyberSklad.h"
 #include "ui/forms/DatasetGrid.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <QUuid>
 
@@ -161,6 +163,39 @@ TEST_P(IssueScreenTest, TheIssueFromTheMenuIsFixedAndLowersTheStock)
     ASSERT_EQ(activities.size(), 2);
     EXPECT_TRUE(activities.first().startsWith(u"SKLAD"_s));
     EXPECT_EQ(activities.last(), QString());
+}
+
+// A machine number typed into a line's machine cell stays there and goes with
+// the fixed document; the column says what it holds.
+TEST_P(IssueScreenTest, AMachineTypedIntoALineIsKeptAndFixedWithTheDocument)
+{
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"K01"_s}, {u"Nazev"_s, u"Kompresor"_s}});
+    openIssue([&](stock::TfrmVydejka &form) {
+        addLine(u"LOZ"_s, 2.0);
+        auto *grid = form.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+        ASSERT_TRUE(grid);
+        core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
+        const int column = grid->columnOf(u"IDstroje"_s);
+        ASSERT_GE(column, 0);
+        EXPECT_EQ(grid->model()->headerData(column, Qt::Horizontal).toString(), u"Č.stroje"_s);
+        const QModelIndex cell = grid->model()->index(lines.recNo(), column);
+        grid->setCurrentIndex(cell);
+        grid->setFocus();
+        QTest::keyClick(grid, 'K');
+        QWidget *editor = grid->indexWidget(cell);
+        ASSERT_TRUE(editor);
+        QTest::keyClicks(editor, u"01"_s);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCoreApplication::sendPostedEvents();
+        if (lines.isEditing())
+            lines.post();
+        EXPECT_EQ(lines[u"IDstroje"_s].asString(), u"K01"_s)
+            << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(grid->model()->index(lines.recNo(), column).data().toString(), u"K01"_s);
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        form.fixButton()->click();
+    });
+    EXPECT_EQ(value(u"SELECT IDstroje FROM SklDokR WHERE CDokl = 500"_s).toString(), u"K01"_s);
 }
 
 TEST_P(IssueScreenTest, WithLocationsTheCodeIsChosenNotTyped)

@@ -10,7 +10,9 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QColor>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -162,6 +164,63 @@ TEST(FieldEditorTest, TypedValuesAreWrittenWhenTheEditorIsLeft)
         screen.tabAway();
         EXPECT_EQ(screen.records.field(u"Value"_s).value(), c.expected);
     }
+}
+
+// A date typed into an empty date editor as users write it is the field's
+// value when the editor is left; a text that is no date leaves it empty.
+TEST(FieldEditorTest, ADateTypedIntoAnEmptyEditorIsWrittenAsTyped)
+{
+    struct Typed
+    {
+        FieldType type;
+        QString keys;
+        QVariant expected;
+    };
+    const Typed cases[] = {
+        {FieldType::Date, u"01.12.2026"_s, QDate(2026, 12, 1)},
+        {FieldType::Date, u"31.12.26"_s, QDate(2026, 12, 31)},
+        {FieldType::Date, u"1.2.2026"_s, QDate(2026, 2, 1)},
+        {FieldType::Date, u"01122026"_s, QDate(2026, 12, 1)},
+        {FieldType::Date, u"31.02.2026"_s, QVariant()},
+        {FieldType::DateTime, u"2.3.2026 8:30"_s, QDateTime(QDate(2026, 3, 2), QTime(8, 30))},
+        {FieldType::DateTime, u"2.3.2026"_s, QDateTime(QDate(2026, 3, 2), QTime(0, 0))},
+    };
+    for (const Typed &c : cases) {
+        const FieldCase field{"typed", c.type, {}, true};
+        EditorScreen screen(field, QVariant());
+        SCOPED_TRACE(c.keys.toStdString());
+        QTest::keyClicks(QApplication::focusWidget(), c.keys);
+        screen.tabAway();
+        const QVariant stored = screen.records.field(u"Value"_s).value();
+        if (c.expected.isNull()) {
+            EXPECT_TRUE(stored.isNull()) << stored.toString().toStdString();
+            continue;
+        }
+        EXPECT_EQ(c.type == FieldType::Date ? QVariant(stored.toDate()) : stored, c.expected)
+            << stored.toString().toStdString();
+        auto *edit = qobject_cast<QDateTimeEdit *>(screen.editor->editor());
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->text(), edit->dateTime().toString(edit->displayFormat()))
+            << "shown in its form";
+    }
+}
+
+// The calendar of an empty date opens on today's month, not at the lowest
+// date the editor knows.
+TEST(FieldEditorTest, TheCalendarOfAnEmptyDateOpensOnToday)
+{
+    const FieldCase field{"empty date", FieldType::Date, {}, true};
+    EditorScreen screen(field, QVariant());
+    auto *edit = qobject_cast<QDateTimeEdit *>(screen.editor->editor());
+    ASSERT_TRUE(edit && edit->calendarPopup());
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+    QCalendarWidget *calendar = edit->calendarWidget();
+    ASSERT_TRUE(calendar && calendar->isVisible());
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(calendar->yearShown(), today.year());
+    EXPECT_EQ(calendar->monthShown(), today.month());
+    calendar->window()->close();
+    EXPECT_TRUE(screen.records.field(u"Value"_s).isNull()) << "looking chooses nothing";
 }
 
 TEST(FieldEditorTest, TheNavigatorsPostTakesWhatIsBeingTyped)

@@ -44,6 +44,7 @@
 #include <QPixmap>
 #include <QSettings>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -171,7 +172,13 @@ MachineDetailTab::MachineDetailTab(ui::forms::RegisterWindow &owner, core::AppCo
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *area = new QWidget(this);
+    // A card taller than the window scrolls instead of squeezing its boxes
+    // below what their editors need to be read.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(u"Panel1Scroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *area = new QWidget(scroll);
     area->setObjectName(u"Panel1"_s);
     auto *row = new QHBoxLayout(area);
     auto *left = new QWidget(area);
@@ -182,7 +189,8 @@ MachineDetailTab::MachineDetailTab(ui::forms::RegisterWindow &owner, core::AppCo
     new QVBoxLayout(right);
     buildSlots(right);
     row->addWidget(right, 1);
-    column->addWidget(area);
+    scroll->setWidget(area);
+    column->addWidget(scroll, 1);
     buildExtra(this);
     buildBar();
     column->addStretch();

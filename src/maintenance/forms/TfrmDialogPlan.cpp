@@ -252,6 +252,7 @@ void TfrmDialogPlan::start(const PlanningRun::Request &request)
     if (core::db::SaveScope::refusesRunning(m_context.connection, m_context.prompt))
         return;
     m_mode = request.mode;
+    m_request = request;
     m_cancelPressed = false;
     m_planAll->hide();
     m_planOne->hide();
@@ -285,6 +286,15 @@ void TfrmDialogPlan::finished()
     switch (m_outcome.result) {
     case PlanningRun::Result::Done: {
         setStatus(PlanningRun::doneText(), true);
+        // A run that left no item is no success to the user.
+        core::data::runShowingErrors(&m_context.prompt, [this] {
+            if (PlanRunStart::plannedItems(m_context.connection, m_request) > 0)
+                return;
+            const QString text = PlanRunStart::nothingPlannedText(m_settings.horizon);
+            setStatus(text.section(u'\n', 0, 0), true);
+            if (!m_request.automatic)
+                m_context.prompt.warning(text);
+        });
         m_time->setText(QTime(0, 0).addMSecs(int(m_outcome.elapsedMs)).toString(u"HH:mm:ss"_s));
         m_timeLabel->show();
         m_time->show();

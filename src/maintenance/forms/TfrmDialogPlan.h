@@ -70,6 +70,7 @@ private:
     QString m_machine;
     planning::PlanRunStart::Settings m_settings;
     planning::PlanningRun::Mode m_mode = planning::PlanningRun::Mode::All;
+    planning::PlanningRun::Request m_request; // the run started last
     planning::PlanningRun::Outcome m_outcome;
     // Stands while a run goes.
     std::optional<core::services::WaitCursor> m_wait;

@@ -11,6 +11,7 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMdiag.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/services/forms/WaitCursor.h"
@@ -33,6 +34,7 @@
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/StandardIcons.h"
 #include "ui/grid/GridExcelExport.h"
+#include "ui/kit/ListColumn.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QApplication>
@@ -103,6 +105,39 @@ const DetailTab detailTabsInOrder[] = {
     {Tabs::Partner, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Partner")},
 };
 
+// The record's material as the register lists it.
+const ui::kit::ListColumn materialColumns[] = {
+    {u"KodMat"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Kód materiálu"), 14},
+    {u"NazevMatLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Název"), 30},
+    {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Množství"), 10},
+    {u"JednotkaLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "MJ"), 5},
+    {u"CenaMJ"_s, nullptr, 10},
+    {u"CenaCelkemCalc"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Cena celkem"), 10},
+    {u"KodModul"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Modul"), 12},
+    {u"Sklad"_s, nullptr, 8},
+    {u"CisZadanky"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Žádanka"), 8},
+    {u"PozadMnozstvi"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Požad.množství"), 10},
+};
+
+const ui::kit::ListColumn documentColumns[] = {
+    {u"FileName"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Soubor"), 30},
+    {u"FilePath"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Cesta"), 40},
+    {u"FilePopis"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Popis souboru"), 40},
+};
+
+const ui::kit::ListColumn invoiceColumns[] = {
+    {u"ICF"_s, nullptr, 10},
+    {u"Por"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Poř."), 5},
+    {u"Castka"_s, nullptr, 12},
+    {u"UcetOprav"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Účet oprav"), 10},
+    {u"Dodavatel"_s, nullptr, 8},
+    {u"DodavatelCalc"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Název dodavatele"), 30},
+    {u"NaklStred"_s, nullptr, 10},
+    {u"Mnozstvi"_s, nullptr, 10},
+    {u"MJ"_s, nullptr, 5},
+    {u"DPH"_s, nullptr, 5},
+};
+
 bool hiddenCosts(core::AppContext &context)
 {
     return core::login::RoleRights::load(context.connection, tdm(context).loggedUserRole())
@@ -119,8 +154,11 @@ TfrmUdrzby::TfrmUdrzby(core::AppContext &context, shell::Shell &shell, QWidget *
              .recordFilter =
                  [&shell](const QString &text) { shell.filters.OnFilterRecUdrzby(text); },
              .storedName = [&shell] { return shell.storedFilterNames.name(u"Udrzby"_s); },
-             .detailRows = {&tdm2(context).fftUdrzbyProfs, &tdm2(context).fftUdrzbyPrac,
-                            &tdm2(context).fftUdrzbyPrac2}}),
+             .detailRows =
+                 {&tdm2(context).fftUdrzbyProfs, &tdm2(context).fftUdrzbyPrac,
+                  &tdm2(context).fftUdrzbyPrac2, &tdm2(context).fftUdrzbyMat,
+                  &tdm2(context).fftUkonyUdrzby, &tdm(context).nxDokProvUdr,
+                  &ui::forms::dataModules(context).get<core::modules::TDMdiag>().nxFEXTNRudr}}),
         context, owner)
     , m_shell(shell)
     , m_shellAlive(&shell)
@@ -466,13 +504,25 @@ void TfrmUdrzby::buildDetail()
     m_detailTabs = new QTabWidget(page);
     m_detailTabs->setObjectName(u"JvPageControl1"_s);
     core::modules::TDM2 &rows = tdm2(context());
-    // The record's professions with their workers, and all its workers, to
-    // look at; their editing belongs to the tabs' own work.
+    // The record's professions with their workers, all its workers, its
+    // material, documents, external invoices and tasks, to look at; their
+    // editing belongs to the tabs' own work.
     const auto rowsGrid = [this](core::data::TableDataset &dataset, const QString &name,
                                  QWidget *parent) {
         auto *view = new ui::forms::DatasetGrid(dataset, context().prompt, parent);
         view->setObjectName(name);
         view->setReadOnly(true);
+        return view;
+    };
+    // A tab's list under its captions, of the columns its dataset has.
+    const auto listGrid = [this, &rowsGrid](core::data::TableDataset &dataset, const QString &name,
+                                            const auto &declared) {
+        auto *view = rowsGrid(dataset, name, m_detailTabs);
+        std::vector<ui::kit::ListColumn> columns;
+        for (const ui::kit::ListColumn &column : declared)
+            if (dataset.findField(column.field))
+                columns.push_back(column);
+        view->setColumns(columns, trContext);
         return view;
     };
     for (const DetailTab &tab : detailTabsInOrder) {
@@ -488,13 +538,23 @@ void TfrmUdrzby::buildDetail()
             column->addWidget(rowsGrid(rows.fftUdrzbyProfs, u"SMDBGrid3"_s, sheet));
             column->addWidget(rowsGrid(rows.fftUdrzbyPrac, u"SMDBGrid1"_s, sheet));
         } else if (name == Tabs::Workers) {
-            sheet = rowsGrid(rows.fftUdrzbyPrac2, u"SMDBGrid14"_s, m_detailTabs);
+            sheet = rowsGrid(rows.fftUdrzbyPrac2, u"SMDBGrid8"_s, m_detailTabs);
+        } else if (name == Tabs::Material) {
+            sheet = listGrid(rows.fftUdrzbyMat, u"SMDBGrid4"_s, materialColumns);
+        } else if (name == Tabs::Documents) {
+            sheet = listGrid(tdm(context()).nxDokProvUdr, u"RxDBGrid5"_s, documentColumns);
+        } else if (name == Tabs::Invoices) {
+            sheet = listGrid(
+                ui::forms::dataModules(context()).get<core::modules::TDMdiag>().nxFEXTNRudr,
+                u"SMDBGrid5"_s, invoiceColumns);
+        } else if (name == Tabs::Tasks) {
+            sheet = rowsGrid(rows.fftUkonyUdrzby, u"SMDBGrid14"_s, m_detailTabs);
         } else {
             sheet = new QWidget(m_detailTabs);
         }
         sheet->setObjectName(name);
         const int at = m_detailTabs->addTab(sheet, tr(tab.caption));
-        if (name == Tabs::Main || name == Tabs::Professions || name == Tabs::Workers)
+        if (name != Tabs::Partner)
             m_builtTabs.push_back(at);
         else
             m_detailTabs->setTabEnabled(at, false);

@@ -46,9 +46,39 @@ PlanRunStart::Settings PlanRunStart::read(core::data::DataModules &modules)
     return s;
 }
 
+namespace {
+
+QString whereHorizonIsSet()
+{
+    return PlanRunStart::tr("Horizont plánu se nastavuje v Parametrech: „Plánovat na dnů“.");
+}
+
+} // namespace
+
 QString PlanRunStart::horizonText(int days)
 {
-    return tr("Plán na ", "IDS_2") + QString::number(days) + tr(" dní", "IDS_3");
+    const QString text = tr("Plán na ", "IDS_2") + QString::number(days) + tr(" dní", "IDS_3");
+    return days > 0 ? text : text + u"\n"_s + whereHorizonIsSet();
+}
+
+qint64 PlanRunStart::plannedItems(core::db::Connection &connection,
+                                  const PlanningRun::Request &request)
+{
+    if (request.mode == PlanningRun::Mode::One && !request.machines.isEmpty())
+        return connection
+            .scalar(u"SELECT COUNT(*) FROM Plan WHERE EvidCisloStroje = ?"_s,
+                    {request.machines.front()})
+            .toLongLong();
+    return connection.scalar(u"SELECT COUNT(*) FROM Plan"_s).toLongLong();
+}
+
+QString PlanRunStart::nothingPlannedText(int horizon)
+{
+    const QString text = tr("Plánování skončilo bez jediné naplánované údržby.");
+    if (horizon <= 0)
+        return text + u"\n"_s + tr("Plán na 0 dní.") + u' ' + whereHorizonIsSet();
+    return text + u"\n"_s
+        + tr("Na kartách strojů zadejte druhy údržby s intervalem a datem poslední údržby.");
 }
 
 PlanningRun::Request PlanRunStart::base(core::data::DataModules &modules, const Settings &settings)

@@ -10,6 +10,9 @@ class Prompt;
 namespace core::data {
 class DataModules;
 }
+namespace core::db {
+class Connection;
+}
 
 namespace maintenance::planning {
 
@@ -49,8 +52,14 @@ public:
     static PlanningRun::Request forMachine(core::data::DataModules &modules,
                                            const Settings &settings, const QString &machine);
 
-    // "Plán na <n> dní"
+    // "Plán na <n> dní"; a horizon of no days says where it is set.
     static QString horizonText(int days);
+    // The plan items a finished run left for its machines (every machine's
+    // for a run over all or the filtered ones).
+    static qint64 plannedItems(core::db::Connection &connection,
+                               const PlanningRun::Request &request);
+    // What the dialog says of a run that planned nothing.
+    static QString nothingPlannedText(int horizon);
 
 private:
     static PlanningRun::Request base(core::data::DataModules &modules, const Settings &settings);

@@ -243,7 +243,7 @@ void TfrmVydejka::buildLines()
          {u"StavPoCalc"_s, QT_TRANSLATE_NOOP("stock::TfrmVydejka", "StavPo"), 10},
          {u"SklUcet"_s, QT_TRANSLATE_NOOP("stock::TfrmVydejka", "Skl.účet"), 8},
          {u"ProtiucetLookUp"_s, QT_TRANSLATE_NOOP("stock::TfrmVydejka", "Protiúčet"), 8, {}, false},
-         {u"IDstroje"_s, nullptr, 12},
+         {u"IDstroje"_s, QT_TRANSLATE_NOOP("stock::TfrmVydejka", "Č.stroje"), 12},
          {u"Dim1"_s, QT_TRANSLATE_NOOP("stock::TfrmVydejka", "Dimenze1"), 10},
          {u"Dim2"_s, QT_TRANSLATE_NOOP("stock::TfrmVydejka", "Dimenze2"), 12},
          {u"NaklStred"_s, QT_TRANSLATE_NOOP("stock::TfrmVydejka", "Nákl.střed."), 10},

@@ -116,14 +116,14 @@ void FieldDelegate::setEditorValue(QWidget *editor, const QVariant &value) const
         if (value.isNull())
             integer->setEmpty();
         else
-            integer->setValue(value.toInt());
+            integer->setFilledValue(value.toInt());
     } else if (auto *number = dynamic_cast<DecimalBox *>(editor)) {
         if (value.isNull())
             number->setEmpty();
         else
-            number->setValue(m_spec.kind == Kind::Money
-                                 ? value.value<core::services::Money>().toDouble()
-                                 : value.toDouble());
+            number->setFilledValue(m_spec.kind == Kind::Money
+                                       ? value.value<core::services::Money>().toDouble()
+                                       : value.toDouble());
     } else if (auto *dateTime = qobject_cast<QDateTimeEdit *>(editor)) {
         if (value.isNull())
             dateTime->setDateTime(dateTime->minimumDateTime());

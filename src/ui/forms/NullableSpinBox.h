@@ -30,6 +30,15 @@ public:
     }
 
     bool isEmpty() const { return m_empty; }
+    // Shows the value, also the one the box held before it was emptied
+    // (setting that gives no valueChanged, so the box would stay blank).
+    void setFilledValue(decltype(SpinBox().value()) value)
+    {
+        m_empty = false;
+        this->setValue(value);
+        this->lineEdit()->setText(this->prefix() + SpinBox::textFromValue(this->value())
+                                  + this->suffix());
+    }
     void setEmpty()
     {
         m_empty = true;

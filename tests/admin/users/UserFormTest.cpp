@@ -12,7 +12,9 @@
 #include "ui/forms/FieldEditor.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -82,6 +84,37 @@ protected:
             .toString();
     }
 };
+
+// A worker added after the user form was once open is offered by its
+// "Pracovník" combo the next time it opens.
+TEST_P(UserFormTest, TheWorkerComboOffersWorkersAddedSinceItWasLastOpen)
+{
+    const auto offered = [](admin::users::TfrmUIS &form) {
+        auto *editor = form.findChild<ui::forms::FieldEditor *>(u"OsCis"_s);
+        if (!editor) {
+            for (auto *each : form.findChildren<ui::forms::FieldEditor *>())
+                if (each->field().name() == u"OsCis"_s)
+                    editor = each;
+        }
+        QStringList items;
+        if (auto *combo = editor ? qobject_cast<QComboBox *>(editor->editor()) : nullptr)
+            for (int i = 0; i < combo->count(); ++i)
+                items << combo->itemText(i);
+        return items.join(u'|');
+    };
+    openForm([&](admin::users::TfrmUIS &form) {
+        EXPECT_TRUE(offered(form).contains(u"Malá"_s)) << offered(form).toStdString();
+    });
+    // Another workstation's worker register adds him meanwhile.
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 501},
+               {u"Prijmeni"_s, u"Horák"_s},
+               {u"Jmeno"_s, u"Jan"_s},
+               {u"JeNeaktivni"_s, false}});
+    openForm([&](admin::users::TfrmUIS &form) {
+        EXPECT_TRUE(offered(form).contains(u"Horák"_s)) << offered(form).toStdString();
+    });
+}
 
 TEST_P(UserFormTest, ANewUserIsNumberedBelow9999CheckedHashedAndGetsHisMachineRights)
 {

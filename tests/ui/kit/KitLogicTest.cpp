@@ -4,6 +4,7 @@
 #include "ui/kit/PeriodChoice.h"
 #include "ui/kit/PictogramImport.h"
 #include "ui/kit/ScreenFit.h"
+#include "ui/kit/TypedDate.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -201,3 +202,50 @@ TEST(ScreenFitTest, AWindowOpensWhollyOnTheScreenItOverlapsMost)
 }
 
 } // namespace
+
+// Dates and times as users type them into an empty date editor.
+TEST(TypedDateTest, TheUsualWaysOfWritingADateGiveItsDay)
+{
+    const QDate today(2026, 12, 28);
+    struct Case
+    {
+        QString typed;
+        QDate date; // invalid: no date (yet)
+    };
+    const Case cases[] = {
+        {u"01.12.2026"_s, QDate(2026, 12, 1)},
+        {u"1.12.2026"_s, QDate(2026, 12, 1)},
+        {u"31.12.26"_s, QDate(2026, 12, 31)},
+        {u"01122026"_s, QDate(2026, 12, 1)},
+        {u"311226"_s, QDate(2026, 12, 31)},
+        {u"1/2/2027"_s, QDate(2027, 2, 1)},
+        {u"5.3"_s, QDate(2026, 3, 5)},
+        {u"0503"_s, QDate(2026, 3, 5)},
+        {u" 01.12.2026 "_s, QDate(2026, 12, 1)},
+        {u"1.12.202"_s, QDate()},
+        {u"31.02.2026"_s, QDate()},
+        {u"1.12."_s, QDate(2026, 12, 1)},
+        {u"0112202"_s, QDate()},
+        {u"1.x.2026"_s, QDate()},
+        {QString(), QDate()},
+        {u"1.2.3.4"_s, QDate()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const std::optional<QDate> date = ui::kit::TypedDate::date(c.typed, today);
+        EXPECT_EQ(date.value_or(QDate()), c.date);
+    }
+}
+
+TEST(TypedDateTest, ATimeAndTheTimeOfADateAndTimeAreTakenApart)
+{
+    EXPECT_EQ(ui::kit::TypedDate::time(u"8:30"_s), QTime(8, 30));
+    EXPECT_EQ(ui::kit::TypedDate::time(u"0830"_s), QTime(8, 30));
+    EXPECT_EQ(ui::kit::TypedDate::time(u"08:30:15"_s), QTime(8, 30, 15));
+    EXPECT_FALSE(ui::kit::TypedDate::time(u"25:00"_s));
+    EXPECT_FALSE(ui::kit::TypedDate::time(u"8:"_s));
+    using Parts = std::pair<QString, QString>;
+    EXPECT_EQ(ui::kit::TypedDate::split(u"2.3.2026 8:30"_s), Parts(u"2.3.2026"_s, u"8:30"_s));
+    EXPECT_EQ(ui::kit::TypedDate::split(u"2 3 2026"_s), Parts(u"2 3 2026"_s, QString()));
+    EXPECT_EQ(ui::kit::TypedDate::split(u"8:30"_s), Parts(QString(), u"8:30"_s));
+}

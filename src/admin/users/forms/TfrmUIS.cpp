@@ -326,9 +326,9 @@ void TfrmUIS::buildFields(QWidget *page)
         qobject_cast<QLabel *>(static_cast<QFormLayout *>(details->layout())->labelForField(card)),
         qobject_cast<QLineEdit *>(card->editor()));
     auto &lookUp = ui::forms::dataModules(context()).get<core::modules::TDMLookUp>();
+    // Workers added since the list was last read are offered too.
     core::data::Dataset &workers = lookUp.fftPracovniciLU;
-    if (!workers.isActive())
-        workers.open();
+    workers.isActive() ? workers.refresh() : workers.open();
     details->editor(u"OsCis"_s)->setLookup(workers, u"OsobniCislo"_s, u"Prijmeni"_s);
     m_groupButton = addButton(*details, u"Group"_s, u"btnSkupina"_s);
     connect(m_groupButton, &QToolButton::clicked, this, &TfrmUIS::chooseGroup);

@@ -167,6 +167,14 @@ void RecordWorkerRules::attach(Cursor &cursor)
 void RecordWorkerRules::newRow(const Cursor &cursor, Dataset &row)
 {
     const Dataset &record = m_main.fftUdrzbyAll;
+    // A record without professions gives its list of all workers no key:
+    // the row is the record's whatever profession it gets.
+    const QStringList rowFields = rowKey.split(u';');
+    const QStringList recordFields = recordKey.split(u';');
+    for (qsizetype i = 0; i < rowFields.size(); ++i) {
+        if (row[rowFields.at(i)].isNull())
+            row[rowFields.at(i)] = record[recordFields.at(i)].value();
+    }
     for (const QString &type : repairTypes)
         row[type] = record[type].value();
     for (const QString &name : {u"RizikoS"_s, u"NaklStredisko"_s}) {

@@ -85,7 +85,7 @@ bool EntrySave::run(const EntryState &state)
         m_series = SeriesUpdate(connection)
                        .run(SaveRecord::read(m_modules.get<core::modules::TDM>().fftUdrzbyAll));
         enter(PlanRow);
-        if (!state.isRepair() || m_series.kindMissing)
+        if (!state.isRepair() || m_series.kindMissing || m_series.repairRowDeleted)
             removePlanRow();
         enter(Commit);
         scope.commit();

@@ -77,6 +77,21 @@ QString RecordIssue::summary(const std::vector<StoreCount> &stores)
     return text;
 }
 
+QString RecordIssue::notIssuedText()
+{
+    return tr("Materiál zápisu nebyl vydán ze skladu: automatický výdej není zapnut.") + u"\n"_s
+        + tr("Zapíná se v Parametrech na záložce Sklad: „Začít vystavovat automatickou "
+             "výdejku při zápisu údržby“.");
+}
+
+QString RecordIssue::noMovementKindText()
+{
+    return tr("Materiál zápisu nelze vydat ze skladu: není nastaven druh pohybu výdejky.") + u"\n"_s
+        + tr("Nastavuje se v Parametrech na záložce Sklad: „Implicitní druh pohybu pro "
+             "automatický výdej při zápisu údržby“.")
+        + u"\n"_s + tr("Zápis údržby je přerušen.");
+}
+
 bool RecordIssue::stockWorkRunning()
 {
     const QVariantList flags = [&] {
@@ -121,14 +136,25 @@ bool RecordIssue::prepare(Plan &plan)
     auto &dm = m_modules.get<core::modules::TDM>();
     const core::data::TableDataset &record = dm.fftUdrzbyAll;
     core::db::Connection &connection = dm.context().connection;
-    if (!connection.scalar(u"SELECT AutoVydej FROM Param"_s).toBool()
-        || record[u"SklDokl"_s].asInt() != 0
-        || connection.scalar(u"SELECT COUNT(*) FROM UdrzbyMat WHERE "_s + recordKey, keyOf(record))
-                .toInt()
-            == 0)
+    const auto lines = [&](const QString &which) {
+        return connection
+            .scalar(u"SELECT COUNT(*) FROM UdrzbyMat WHERE "_s + recordKey + which, keyOf(record))
+            .toInt();
+    };
+    if (record[u"SklDokl"_s].asInt() != 0 || lines({}) == 0)
         return true;
+    // Material that stays in the store is never left unsaid.
+    if (!connection.scalar(u"SELECT AutoVydej FROM Param"_s).toBool()) {
+        if (lines(unissued) > 0)
+            m_prompt.warning(notIssuedText());
+        return true;
+    }
     if (stockWorkRunning())
         return false;
+    if (connection.scalar(u"SELECT ImplDruhPohybu FROM Param"_s).toString().trimmed().isEmpty()) {
+        m_prompt.warning(noMovementKindText());
+        return false;
+    }
     const std::vector<StoreCount> stores = storesToIssue();
     if (stores.size() == 1) {
         QString chosen;

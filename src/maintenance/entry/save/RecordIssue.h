@@ -17,7 +17,8 @@ class DataModules;
 
 namespace maintenance::entry {
 
-// The material of a record leaving the stores. Every question (the store,
+// The material of a record leaving the stores, or the user told at the save
+// why it stays there. Every question (the store,
 // the several-stores summary, the stock-taking refusal, the issue's checks
 // with the negative-stock question) is asked by prepare() before the save's
 // transaction; post() then files one issue document per store inside it,
@@ -68,6 +69,10 @@ public:
     };
     std::vector<StoreCount> storesToIssue() const;
     static QString summary(const std::vector<StoreCount> &stores);
+    // Why the record's material stays in the store: the automatic issue is
+    // off, or it has no movement kind to issue with.
+    static QString notIssuedText();
+    static QString noMovementKindText();
 
 private:
     bool stockWorkRunning();

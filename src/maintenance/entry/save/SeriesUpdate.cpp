@@ -89,7 +89,7 @@ SeriesUpdate::Result SeriesUpdate::run(const SaveRecord &record)
     } else if (record.level >= 1 && record.level <= 3) {
         diagnosticLevels(record);
     } else {
-        diagnosticsKind(record);
+        diagnosticsKind(record, result);
     }
     return result;
 }
@@ -172,7 +172,7 @@ void SeriesUpdate::calendarKind(const SaveRecord &record, Result &result)
     const int interval = kind.value(0).toInt();
     const QString type = kind.value(1).toString();
     if (interval == 0 || type == u"Oprava"_s) {
-        deleteOneOff(record);
+        result.repairRowDeleted = deleteOneOff(record) && type == u"Oprava"_s;
         return;
     }
     if (type != u"Nestupnovita"_s)
@@ -185,15 +185,18 @@ void SeriesUpdate::calendarKind(const SaveRecord &record, Result &result)
                       {moment(record, m_planDleCip, m_fixedDates), record.machine, record.kind});
 }
 
-void SeriesUpdate::deleteOneOff(const SaveRecord &record)
+bool SeriesUpdate::deleteOneOff(const SaveRecord &record)
 {
-    m_connection.exec(u"DELETE FROM StrojeProf WHERE "_s
-                          + core::schema::keyEquals(u"StrojeProf"_s, u"byDefault"_s, 0)
-                          + u" AND IDstupneU = ? AND PoslPC = ?"_s,
-                      {record.machine, record.kind, record.pc - 1});
+    return m_connection
+               .exec(u"DELETE FROM StrojeProf WHERE "_s
+                         + core::schema::keyEquals(u"StrojeProf"_s, u"byDefault"_s, 0)
+                         + u" AND IDstupneU = ? AND PoslPC = ?"_s,
+                     {record.machine, record.kind, record.pc - 1})
+               .numRowsAffected()
+        > 0;
 }
 
-void SeriesUpdate::diagnosticsKind(const SaveRecord &record)
+void SeriesUpdate::diagnosticsKind(const SaveRecord &record, Result &result)
 {
     const QString where =
         core::schema::keyEquals(u"StrojeProf"_s, u"byDefault"_s, 0) + u" AND IDstupneU = ?"_s;
@@ -203,7 +206,7 @@ void SeriesUpdate::diagnosticsKind(const SaveRecord &record)
     if (!kind.next())
         return;
     if (kind.value(0).toString() == u"Oprava"_s) {
-        deleteOneOff(record);
+        result.repairRowDeleted = deleteOneOff(record);
         return;
     }
     const bool limit =

@@ -46,6 +46,9 @@ public:
         // and these lines say what was looked for.
         bool kindMissing = false;
         QStringList notes;
+        // A repair's own row left StrojeProf: its plan row goes with it, as
+        // it does with every deletion of a repair row.
+        bool repairRowDeleted = false;
         // Log lines (a record dated before the previous occurrence).
         QStringList log;
     };
@@ -70,9 +73,10 @@ public:
 private:
     void steppedLevels(const SaveRecord &record, Result &result);
     void calendarKind(const SaveRecord &record, Result &result);
-    void diagnosticsKind(const SaveRecord &record);
+    void diagnosticsKind(const SaveRecord &record, Result &result);
     void writeInterval(const SaveRecord &record, const QDateTime &previous, Result &result);
-    void deleteOneOff(const SaveRecord &record);
+    // True when a row went.
+    bool deleteOneOff(const SaveRecord &record);
 
     core::db::Connection &m_connection;
     bool m_planDleCip = false;

@@ -58,6 +58,11 @@ void WorkerRowEditing::takeWorkers(TableDataset &rows, const QList<quint32> &wor
         professions.post();
     if (workers.size() == 1) {
         const QVariant code = professionOf(workers.first());
+        const bool missing = !code.isNull() && !professions.locate(u"KodProfs"_s, {code});
+        // A row the user inserted before his profession was the record's is
+        // inserted again under it, so it is the record's row of that profession.
+        if (rows.state() == core::data::Dataset::State::Insert && missing)
+            rows.cancel();
         if (rows.state() != core::data::Dataset::State::Insert) {
             if (rows.isEditing())
                 rows.post();
