@@ -2,6 +2,7 @@
 
 #include "handheld/remote/RemoteRows.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QList>
 #include <QNetworkAccessManager>
@@ -16,6 +17,8 @@ namespace handheld::remote {
 // throws RemoteError with the text to show.
 class RemoteDatabase
 {
+    Q_DECLARE_TR_FUNCTIONS(RemoteDatabase)
+
 public:
     struct LoginReply
     {
@@ -35,8 +38,11 @@ public:
 
     // Greets the service and its database; connected afterwards.
     void connectService();
-    // Ends the session, if any; not connected afterwards.
+    // Ends the session, if any; not connected afterwards. The next call of
+    // the user logs him in again by his device token, until forgetLogin().
     void disconnectService();
+    // The user logged out: no call logs him in again.
+    void forgetLogin();
     bool isConnected() const { return m_connected; }
     // The largest photo and voice note the service stores, as it said when greeted.
     qint64 maxPhotoBytes() const { return m_maxPhotoBytes; }
@@ -73,14 +79,26 @@ public:
     static QString serviceUrl(const QString &address);
 
 private:
-    // bytes, when given, follow the JSON in the body ("X-Json-Length").
+    // A session the server does not know (any more): a restarted server.
+    struct SessionUnknown
+    { };
+
+    // A call, logging in again when the server lost the session.
     QJsonObject post(const QString &call, const QJsonObject &body,
                      const QByteArray *bytes = nullptr);
+    // One request; bytes, when given, follow the JSON in the body ("X-Json-Length").
+    QJsonObject send(const QString &call, const QJsonObject &body, const QByteArray *bytes);
+    // A login with the device token of the last login; whether it succeeded.
+    bool logInAgain();
 
     QNetworkAccessManager m_network;
     QList<QSslCertificate> m_extraCas;
     QString m_address;
     QByteArray m_token;
+    // Who logged in last and his device token, for a login again after a
+    // restart of the server; kept in memory only.
+    QString m_reloginName;
+    QString m_reloginToken;
     // The name this device gives itself at each login, so that its next
     // login replaces its old session on the server.
     const QString m_device;

@@ -285,6 +285,7 @@ void PocketaShell::logout()
     m_navigation.menuLayoutPanel = false;
     m_user.reset();
     m_database.disconnectService();
+    m_database.forgetLogin();
     m_operatorMachines = {};
     m_operatorMachine = -1;
     m_machineStatement = designMachineStatement;
@@ -328,11 +329,12 @@ bool PocketaShell::writeSettings() const
     return m_settings.write(m_settingsFile, {m_database.isConnected(), loggedIn, m_user.has_value()});
 }
 
-bool PocketaShell::confirmEnd()
+bool PocketaShell::confirmEnd(const QString &lost)
 {
     writeSettings();
     m_database.disconnectService();
-    return m_prompt.confirm(HandheldTexts::text(HandheldTexts::OpravduUkoncit));
+    const QString question = HandheldTexts::text(HandheldTexts::OpravduUkoncit);
+    return m_prompt.confirm(lost.isEmpty() ? question : lost + u'\n' + question);
 }
 
 QString PocketaShell::versionText()

@@ -142,8 +142,8 @@ public:
     // back as designed.
     void logOut();
     // End (tile, overflow item, closing the window): settings written, then
-    // IDS_46; true when the user confirmed.
-    bool confirmEnd();
+    // IDS_46, after the warning lost when given; true when the user confirmed.
+    bool confirmEnd(const QString &lost = {});
 
     // The version memo's two lines.
     static QString versionText();

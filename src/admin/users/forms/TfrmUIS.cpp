@@ -327,7 +327,11 @@ void TfrmUIS::buildFields(QWidget *page)
         qobject_cast<QLineEdit *>(card->editor()));
     auto &lookUp = ui::forms::dataModules(context()).get<core::modules::TDMLookUp>();
     core::data::Dataset &workers = lookUp.fftPracovniciLU;
-    if (!workers.isActive())
+    // The look-up lives as long as the program: a worker entered since it
+    // was read is offered at once.
+    if (workers.isActive())
+        workers.refresh();
+    else
         workers.open();
     details->editor(u"OsCis"_s)->setLookup(workers, u"OsobniCislo"_s, u"Prijmeni"_s);
     m_groupButton = addButton(*details, u"Group"_s, u"btnSkupina"_s);

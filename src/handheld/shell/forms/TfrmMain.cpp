@@ -629,9 +629,12 @@ void TfrmMain::operatorMachineTapped(int row)
 
 void TfrmMain::lUISClick()
 {
-    if (!m_shell.user()
-        || !m_prompt.confirm(HandheldTexts::text(HandheldTexts::OpravduOdhlasit) + u' '
-                             + m_user->text() + u" ?"_s))
+    if (!m_shell.user())
+        return;
+    const QString lost = m_repair->lostEntryWarning();
+    const QString question =
+        HandheldTexts::text(HandheldTexts::OpravduOdhlasit) + u' ' + m_user->text() + u" ?"_s;
+    if (!m_prompt.confirm(lost.isEmpty() ? question : lost + u'\n' + question))
         return;
     m_shell.logOut();
     m_menu->showOperator({}, {});
@@ -718,7 +721,7 @@ void TfrmMain::OverFlowMenuItemEndClick()
 
 void TfrmMain::end()
 {
-    if (m_shell.confirmEnd())
+    if (m_shell.confirmEnd(m_repair->lostEntryWarning()))
         QCoreApplication::quit();
 }
 
