@@ -2,6 +2,7 @@
 
 #include "handheld/remote/RemoteError.h"
 
+#include <QCryptographicHash>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QNetworkReply>
@@ -23,6 +24,13 @@ void RemoteDatabase::setCaFile(const QString &file)
 {
     m_extraCas = file.isEmpty() ? QList<QSslCertificate>()
                                 : QSslCertificate::fromPath(file, QSsl::Pem);
+    // A connection refused before is not taken up again with the old trust.
+    m_network.clearConnectionCache();
+}
+
+QString RemoteDatabase::fingerprint(const QSslCertificate &certificate)
+{
+    return QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex(':').toUpper());
 }
 
 QString RemoteDatabase::serviceUrl(const QString &address)
@@ -58,6 +66,7 @@ void RemoteDatabase::disconnectService()
         }
     }
     m_token.clear();
+    forgetLogin();
     m_connected = false;
     m_inTransaction = false;
 }
@@ -205,6 +214,15 @@ QJsonObject RemoteDatabase::send(const QString &call, const QJsonObject &body,
     request.setTransferTimeout(m_timeoutMs);
 
     std::unique_ptr<QNetworkReply> reply(m_network.post(request, payload));
+    m_untrusted = QSslCertificate();
+    QObject::connect(reply.get(), &QNetworkReply::sslErrors, reply.get(),
+                     [this](const QList<QSslError> &errors) {
+                         for (const QSslError &error : errors)
+                             if (!error.certificate().isNull()) {
+                                 m_untrusted = error.certificate();
+                                 return;
+                             }
+                     });
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     ++m_busy;
@@ -219,6 +237,9 @@ QJsonObject RemoteDatabase::send(const QString &call, const QJsonObject &body,
             m_token.clear();
             if (!m_reloginName.isEmpty() && answer.value(u"session"_s).toString() == u"unknown")
                 throw SessionUnknown();
+            // The server ended the session of a user who may no longer log
+            // in: his token is not tried again.
+            forgetLogin();
             m_inTransaction = false;
         }
         throw RemoteError(answer.value(u"error"_s).toString());

@@ -35,14 +35,17 @@ public:
     int timeoutMs() const { return m_timeoutMs; }
     // Certificates (PEM) trusted besides the system's; an unreadable file trusts nothing more.
     void setCaFile(const QString &file);
+    // The certificate the server showed on the last call when it was not
+    // trusted (a plant's own, self-signed one); null otherwise.
+    const QSslCertificate &untrustedCertificate() const { return m_untrusted; }
+    // The certificate's SHA-256 fingerprint as people compare it ("AB:CD:…").
+    static QString fingerprint(const QSslCertificate &certificate);
 
     // Greets the service and its database; connected afterwards.
     void connectService();
-    // Ends the session, if any; not connected afterwards. The next call of
-    // the user logs him in again by his device token, until forgetLogin().
+    // Ends the session, if any; not connected afterwards, and no call logs
+    // in again by itself.
     void disconnectService();
-    // The user logged out: no call logs him in again.
-    void forgetLogin();
     bool isConnected() const { return m_connected; }
     // The largest photo and voice note the service stores, as it said when greeted.
     qint64 maxPhotoBytes() const { return m_maxPhotoBytes; }
@@ -90,9 +93,12 @@ private:
     QJsonObject send(const QString &call, const QJsonObject &body, const QByteArray *bytes);
     // A login with the device token of the last login; whether it succeeded.
     bool logInAgain();
+    // No call logs in again by itself.
+    void forgetLogin();
 
     QNetworkAccessManager m_network;
     QList<QSslCertificate> m_extraCas;
+    QSslCertificate m_untrusted;
     QString m_address;
     QByteArray m_token;
     // Who logged in last and his device token, for a login again after a

@@ -128,6 +128,8 @@ public:
     bool switchLanguage(int index);
     // btnTestSpojeniClick: the caption and its colour (ARGB) as the test goes.
     using Caption = std::function<void(const QString &text, quint32 argb)>;
+    // A server certificate the device does not trust yet is offered by its
+    // fingerprint; confirmed, it is kept beside the settings as CA_FILE.
     bool testConnection(const Caption &caption);
     // ZmenaDatabaze: after a successful test, a different database logs out.
     bool changeDatabase();
@@ -149,6 +151,10 @@ public:
     static QString versionText();
 
 private:
+    // The untrusted certificate of the last connection attempt, confirmed
+    // and stored; whether the connection then succeeded.
+    bool trustShownCertificate();
+
     void logout();
 
     QString m_settingsFile;

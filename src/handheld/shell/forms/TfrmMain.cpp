@@ -561,6 +561,7 @@ void TfrmMain::btnTestSpojeniClick()
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     waitHide();
+    m_param->setCertificateFile(m_shell.settings().caFile);
     if (wasLoggedIn && !m_shell.user()) {
         showHeader();
         showActive();
