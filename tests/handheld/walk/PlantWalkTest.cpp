@@ -7,13 +7,17 @@
 #include "core/modules/TDM.h"
 #include "admin/users/forms/TfrmPrava.h"
 #include "admin/users/forms/TfrmUIS.h"
+#include "handheld/maintenance/MachineList.h"
+#include "handheld/maintenance/forms/MachineScreen.h"
 #include "handheld/maintenance/forms/OpravaPage.h"
+#include "handheld/maintenance/forms/StrojePage.h"
 #include "handheld/maintenance/forms/RepairScreen.h"
 #include "handheld/shell/MenuLayout.h"
 #include "handheld/shell/PocketaShell.h"
 #include "handheld/shell/forms/MenuPage.h"
 #include "handheld/shell/forms/TfrmMain.h"
 #include "people/forms/TfrmPrac.h"
+#include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
@@ -23,6 +27,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QCheckBox>
 #include <QTest>
@@ -244,6 +249,53 @@ TEST_P(PlantWalkTest, AnOwnWorkerWithoutAProfessionIsNamedWithTheReason)
               u"Váš pracovník [78] nemá vyplněnou profesi, proto jej nelze vybrat. Opravte to v "
               "kartě pracovníka ve Velmarisu."_s)
         << devicePrompt.texts().join(u'|').toStdString();
+}
+
+// The repair of a user set up as far as the worker, his role right and a
+// machine entered on the machine register: his worker is there, and the save
+// names what the desktop still has to give him (his own repair kind of the
+// user parameters, "Osobní kód opravy"), writing nothing.
+TEST_P(PlantWalkTest, ARepairOfANewUserNamesWhatTheDesktopStillHasToSet)
+{
+    db().exec(u"INSERT INTO Profese (KodProfs, NazevProfs) VALUES ('EL', 'Elektrikář')"_s);
+    enterWorker(77, u"Dvořák"_s, u"Karel"_s, u"EL"_s);
+    enterHandheldUser(u"dvorak"_s, u"Heslo77"_s, u"Dvořák"_s);
+    grantRoleRights(u"dvorak"_s, {u"mniUdrzba"_s});
+    QAction *item = window->menuAction(u"Kartastroje1"_s);
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    ASSERT_TRUE(window->windowHost().openRegister(u"TfrmStroje"_s));
+    core::data::Dataset &machines = module<core::modules::TDM>().fftStroje;
+    machines.append();
+    machines.field(u"EvidCislo"_s).setValue(u"LIS1"_s);
+    machines.field(u"Nazev"_s).setValue(u"Lis"_s);
+    machines.post();
+    ASSERT_EQ(count(u"Stroje"_s), 1);
+
+    startDevice(u"dvorak"_s, u"Heslo77"_s);
+    auto *entry = openEntry();
+    ASSERT_TRUE(entry);
+    QTest::mouseClick(entry->eOprEvidCislo(), Qt::LeftButton);
+    auto *list = device->machineScreen();
+    ASSERT_EQ(device->activePage(), list->page());
+    const int row = list->list().find(u"LIS1"_s);
+    ASSERT_GE(row, 0);
+    list->list().setCurrent(row);
+    QTest::mouseClick(list->page()->btnVyberStroj(), Qt::LeftButton);
+    ASSERT_EQ(device->activePage(), entry) << devicePrompt.texts().join(u'|').toStdString();
+    entry->eOdDate()->setText(u"18.12.2026"_s);
+    entry->eOdTime()->setText(u"08:00"_s);
+    entry->eDoDate()->setText(u"18.12.2026"_s);
+    entry->eDoTime()->setText(u"10:00"_s);
+    entry->eOprPoznamkaMemo()->setPlainText(u"Vyměněn snímač"_s);
+    devicePrompt.clear();
+    devicePrompt.queueAnswer(core::Prompt::Answer::Yes);
+    QTest::mouseClick(entry->btnUlozOpravu(), Qt::LeftButton);
+    EXPECT_EQ(devicePrompt.lastText(), u"Osobní kód opravy není v uživ.parametrech zadán!!!"_s)
+        << devicePrompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(entry->ePracovnik(0)->currentText(), u"[77] Dvořák Karel"_s);
+    EXPECT_EQ(count(u"Udrzby"_s), 0);
+    EXPECT_EQ(entry->eOprEvidCislo()->text(), u"LIS1"_s) << "the entry stays";
 }
 
 } // namespace
