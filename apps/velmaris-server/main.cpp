@@ -93,9 +93,19 @@ int main(int argc, char *argv[])
         return 1;
     }
     if (settings.secret.isEmpty()) {
-        qCritical().noquote() << "no shared secret in Messaging/Secret of"
-                              << settingsFile->fileName() << "- clients could not authenticate";
-        return 1;
+        // A first start makes the secret; the desktops are given the same
+        // value, which is never written to the log.
+        settings.secret = MessagingSettings::ensureSecret(*settingsFile);
+        if (settingsFile->status() != QSettings::NoError || !settingsFile->isWritable()) {
+            qCritical().noquote() << "no shared secret in Messaging/Secret of"
+                                  << settingsFile->fileName()
+                                  << "and the file cannot be written - clients could not "
+                                     "authenticate";
+            return 1;
+        }
+        qInfo().noquote() << "made a new shared secret in Messaging/Secret of"
+                          << settingsFile->fileName()
+                          << "- give the desktops the same value in their [Messaging] Secret";
     }
     // A first start makes the folder, so uploads work from the start.
     if (!QDir().mkpath(settings.fileStorage))
@@ -116,6 +126,14 @@ int main(int argc, char *argv[])
     auto remoteDb = handheld::remote::RemoteDbSettings::load(*settingsFile);
     warnOfReadableSecrets(settingsFile->fileName(), remoteDb);
     std::unique_ptr<handheld::remote::RemoteDbService> remoteDbService;
+    if (!remoteDb.enabled() && !remoteDb.databases.isEmpty())
+        qWarning().noquote()
+            << "remote database off: RemoteDb/Certificate and RemoteDb/Key of"
+            << settingsFile->fileName()
+            << "name no certificate and key; make them (docs/handheld.md) with: openssl req "
+               "-x509 -newkey rsa:2048 -nodes -days 3650 -subj /CN=<server name> -addext "
+               "subjectAltName=DNS:<server name>,IP:<server address> -keyout key.pem -out "
+               "cert.pem";
     if (remoteDb.enabled()) {
         remoteDb.tokenSecret = handheld::remote::RemoteDbSettings::ensureTokenSecret(*settingsFile);
         remoteDbService = std::make_unique<handheld::remote::RemoteDbService>(remoteDb, clock);

@@ -24,6 +24,11 @@ using handheld::shell::RemoteConnector;
 
 namespace {
 
+// The refusal of a user not marked as a handheld user, with the place that marks him.
+const QString notHandheld = u"Uživatel není v Velmarisu označen jako \"Handova\"!\n"
+                            "Označí jej správce ve Velmarisu: Uživatelé, pravým tlačítkem na "
+                            "uživateli v seznamu položka \"Handova\"."_s;
+
 class HandheldLoginTest : public handheldtest::HandheldServiceFixture
 {
 protected:
@@ -61,7 +66,7 @@ TEST_P(HandheldLoginTest, TheServerChecksNameAndPasswordAndTheUserFlags)
         {u"NOVAK"_s, u"Heslo1"_s, u"Novak"_s, {}}, // the name as stored
         {u"Novak"_s, u"heslo1"_s, {}, u"Chybné uživatelské jméno nebo heslo!"_s},
         {u"Novak"_s, QString(), {}, u"Chybné uživatelské jméno nebo heslo!"_s},
-        {u"Svoboda"_s, u"Heslo2"_s, {}, u"Uživatel není v Velmarisu označen jako \"Handova\"!"_s},
+        {u"Svoboda"_s, u"Heslo2"_s, {}, notHandheld},
         {u"Svoboda"_s, u"Heslo9"_s, {}, u"Chybné uživatelské jméno nebo heslo!"_s},
         {u"Blok"_s, u"Heslo3"_s, {}, u"ZABLOKOVANÝ UŽIVATEL!!!"_s},
         {u"Nikdo"_s, u"Heslo1"_s, {}, u"Chybné uživatelské jméno nebo heslo!"_s},
@@ -220,9 +225,7 @@ TEST_P(HandheldLoginTest, TheRememberedUserLogsInByDeviceTokenUntilItIsVoid)
          {core::login::PasswordHash(1000).hash(u"NoveHeslo"_s)},
          u"Chybné uživatelské jméno nebo heslo!"_s},
         {u"UPDATE Uis SET Blokace = ? WHERE KODUIS = 1"_s, {true}, u"ZABLOKOVANÝ UŽIVATEL!!!"_s},
-        {u"UPDATE Uis SET JeMobi = ? WHERE KODUIS = 1"_s,
-         {false},
-         u"Uživatel není v Velmarisu označen jako \"Handova\"!"_s},
+        {u"UPDATE Uis SET JeMobi = ? WHERE KODUIS = 1"_s, {false}, notHandheld},
     };
     for (const Case &c : voiding) {
         SCOPED_TRACE(c.change.toStdString());

@@ -81,7 +81,9 @@ bool HandheldServer::start()
         });
     }
     m_process.setStandardOutputFile(QProcess::nullDevice());
-    m_process.setStandardErrorFile(m_dir.filePath(u"server.log"_s));
+    // A restart appends: what the server said before stays readable.
+    const qsizetype before = log().size();
+    m_process.setStandardErrorFile(m_dir.filePath(u"server.log"_s), QIODevice::Append);
     m_process.start(QStringLiteral(VELMARIS_SERVER_BINARY),
                     {u"--config"_s, m_dir.filePath(u"server.conf"_s), u"--port"_s, u"0"_s});
     if (!m_process.waitForStarted(5000))
@@ -90,13 +92,39 @@ bool HandheldServer::start()
     const QDeadlineTimer deadline(30000);
     while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
         m_process.waitForFinished(50);
-        const auto match = listening.match(log());
+        const QString said = log().mid(before);
+        // Without its certificate the service stays off: no use waiting.
+        if (said.contains(u"remote database off"_s))
+            return false;
+        const auto match = listening.match(said);
         if (match.hasMatch()) {
             m_port = quint16(match.captured(1).toUInt());
             return true;
         }
     }
     return false;
+}
+
+bool HandheldServer::restart()
+{
+    m_process.terminate();
+    if (!m_process.waitForFinished(10000))
+        m_process.kill();
+    {
+        QSettings settings(configFile(), QSettings::IniFormat);
+        settings.setValue(u"RemoteDb/Port"_s, m_port);
+    }
+    const quint16 port = m_port;
+    return start() && m_port == port;
+}
+
+void HandheldServer::setSetting(const QString &key, const QVariant &value)
+{
+    QSettings settings(configFile(), QSettings::IniFormat);
+    if (value.isValid())
+        settings.setValue(key, value);
+    else
+        settings.remove(key);
 }
 
 QString HandheldServer::address(const QString &database) const

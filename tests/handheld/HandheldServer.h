@@ -34,6 +34,12 @@ public:
     // The server process's limit of open descriptors (0: inherited); before start().
     void setDescriptorLimit(int limit) { m_descriptorLimit = limit; }
     bool start();
+    // Stops the server and starts it again on the same port, as a restart of
+    // the service does: the devices' sessions are gone, their tokens stay valid.
+    bool restart();
+    // A value of the settings file ("Messaging/Secret"), before start(); an
+    // invalid value removes it.
+    void setSetting(const QString &key, const QVariant &value);
     quint16 port() const { return m_port; }
     // "https://127.0.0.1:<port>/nexusdb/PLANT"
     QString address(const QString &database = alias) const;

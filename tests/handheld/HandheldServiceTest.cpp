@@ -6,6 +6,8 @@
 #include "handheld/shell/RemoteConnector.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QSettings>
 #include <QJsonArray>
 #include <QSqlQuery>
 #include <QTcpServer>
@@ -354,3 +356,36 @@ VELMARIS_INSTANTIATE_BACKENDS(VanishedSessionTest);
 VELMARIS_INSTANTIATE_BACKENDS(IdleSessionTest);
 
 } // namespace
+
+// A first start from the guide: the settings name the databases, the
+// certificate and the key but no shared secret; the server makes one, keeps
+// it in its settings without logging it, and the device connects.
+TEST_P(HandheldServiceTest, AFirstStartWithoutASecretMakesOneAndServes)
+{
+    handheldtest::HandheldServer first(testDatabase().params());
+    first.setSetting(u"Messaging/Secret"_s, {});
+    ASSERT_TRUE(first.start()) << first.log().toStdString();
+    const QString secret =
+        QSettings(first.configFile(), QSettings::IniFormat).value(u"Messaging/Secret"_s).toString();
+    EXPECT_GE(secret.size(), 32);
+    EXPECT_TRUE(first.log().contains(u"made a new shared secret in Messaging/Secret of"_s))
+        << first.log().toStdString();
+    EXPECT_FALSE(first.log().contains(secret)) << "a secret is never logged";
+    EXPECT_EQ(QFile::permissions(first.configFile()) & (QFile::ReadOther | QFile::ReadGroup),
+              QFile::Permissions{});
+
+    handheld::remote::RemoteDatabase device;
+    device.setAddress(first.address());
+    device.setCaFile(handheldtest::certificate().certificateFile);
+    device.connectService();
+    EXPECT_TRUE(device.login(u"Novak"_s, u"Heslo1"_s, {}).refused.isEmpty());
+
+    // Without a certificate the service names what it needs.
+    handheldtest::HandheldServer bare(testDatabase().params());
+    bare.setSetting(u"RemoteDb/Certificate"_s, {});
+    EXPECT_FALSE(bare.start());
+    EXPECT_TRUE(
+        bare.log().contains(u"remote database off: RemoteDb/Certificate and RemoteDb/Key"_s))
+        << bare.log().toStdString();
+    EXPECT_TRUE(bare.log().contains(u"openssl req -x509"_s));
+}

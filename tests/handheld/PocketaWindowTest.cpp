@@ -1,5 +1,6 @@
 #include "HandheldServiceFixture.h"
 #include "HeardOutput.h"
+#include "WindowLogin.h"
 
 #include "core/app/ScriptedPrompt.h"
 #include "handheld/shell/PocketaSettings.h"
@@ -10,8 +11,13 @@
 #include "handheld/shell/forms/ParamPage.h"
 #include "handheld/shell/forms/TfrmMain.h"
 
+#include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFormLayout>
 #include <QFrame>
 #include <QGraphicsEffect>
 #include <QLabel>
@@ -20,7 +26,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QLayout>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -381,6 +391,135 @@ TEST_P(PocketaWindowTest, TheOverflowButtonListsBeforeLoginAndLeadsHomeAfter)
     ASSERT_EQ(window.activePage(), window.AboutMemoPanel());
     QTest::mouseClick(window.OverFlowButton(), Qt::LeftButton);
     EXPECT_EQ(window.activePage(), menu);
+}
+
+// A device that does not trust the plant's own certificate yet: the test of
+// the settings screen shows its fingerprint; No trusts nothing, Yes keeps it
+// beside the settings, and the next start connects with it. A file typed into
+// the labelled box is trusted the same way.
+TEST_P(PocketaWindowTest, TheSettingsTrustThePlantsOwnCertificate)
+{
+    QFile file(settingsFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+    file.write((u"[Main]\nURL="_s + server->address() + u'\n').toUtf8());
+    file.close();
+    const QString fingerprint = handheld::remote::RemoteDatabase::fingerprint(
+        QSslCertificate::fromPath(handheldtest::certificate().certificateFile).value(0));
+    ASSERT_EQ(fingerprint.size(), 32 * 3 - 1);
+    {
+        PocketaShell shell(settingsFile(), prompt);
+        TfrmMain window(shell, prompt, output);
+        window.show();
+        window.OverFlowMenu()->actions().at(1)->trigger();
+        auto *param = window.paramPage();
+        ASSERT_EQ(window.activePage(), param);
+        auto *form = qobject_cast<QFormLayout *>(param->layout());
+        ASSERT_TRUE(form);
+        for (QLineEdit *box :
+             {param->Edit_IP(), param->Edit_Name(), param->Edit_DB(), param->eCertifikat()}) {
+            auto *label = qobject_cast<QLabel *>(form->labelForField(box));
+            ASSERT_TRUE(label) << box->objectName().toStdString();
+            EXPECT_FALSE(label->text().isEmpty()) << box->objectName().toStdString();
+        }
+
+        prompt.queueAnswer(core::Prompt::Answer::No);
+        QTest::mouseClick(param->btnTestSpojeni(), Qt::LeftButton);
+        EXPECT_TRUE(prompt.lastText().contains(fingerprint)) << prompt.lastText().toStdString();
+        EXPECT_EQ(param->btnTestSpojeni()->text(),
+                  u"Test spojení - spojení se serverem se nezdařilo!"_s);
+        EXPECT_TRUE(param->eCertifikat()->text().isEmpty());
+
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        QTest::mouseClick(param->btnTestSpojeni(), Qt::LeftButton);
+        EXPECT_EQ(param->btnTestSpojeni()->text(), u"Test spojení - OK"_s)
+            << prompt.texts().join(u'|').toStdString();
+        EXPECT_FALSE(param->eCertifikat()->text().isEmpty());
+        QTest::mouseClick(param->btnUlozit(), Qt::LeftButton);
+    }
+    const auto stored = handheld::shell::PocketaSettings::read(settingsFile());
+    EXPECT_EQ(stored.url, server->address());
+    EXPECT_EQ(QSslCertificate::fromPath(stored.caFile).value(0).digest(QCryptographicHash::Sha256),
+              QSslCertificate::fromPath(handheldtest::certificate().certificateFile)
+                  .value(0)
+                  .digest(QCryptographicHash::Sha256));
+    {
+        prompt.clear();
+        PocketaShell shell(settingsFile(), prompt);
+        TfrmMain window(shell, prompt, output);
+        window.show();
+        handheldtest::logIn(window, u"Novak"_s, u"Heslo1"_s);
+        EXPECT_EQ(window.activePage(), window.menuPage())
+            << prompt.texts().join(u'|').toStdString();
+    }
+
+    // The file typed into the box instead.
+    QFile::remove(stored.caFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+    file.write((u"[Main]\nURL="_s + server->address() + u'\n').toUtf8());
+    file.close();
+    PocketaShell shell(settingsFile(), prompt);
+    TfrmMain window(shell, prompt, output);
+    window.show();
+    window.OverFlowMenu()->actions().at(1)->trigger();
+    auto *param = window.paramPage();
+    param->eCertifikat()->setText(handheldtest::certificate().certificateFile);
+    prompt.clear();
+    QTest::mouseClick(param->btnTestSpojeni(), Qt::LeftButton);
+    EXPECT_EQ(param->btnTestSpojeni()->text(), u"Test spojení - OK"_s)
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
+// A phone's portrait screen: 480 px wide. Every screen of the form lays out
+// within it, logged in as before the login.
+TEST_P(PocketaWindowTest, EveryScreenFitsAPhonesWidth)
+{
+    writeDeviceSettings();
+    PocketaShell shell(settingsFile(), prompt);
+    TfrmMain window(shell, prompt, output);
+    window.resize(480, 854);
+    window.show();
+    const auto tooWide = [&] {
+        auto *pages = qobject_cast<QStackedWidget *>(window.loginPage()->parentWidget());
+        QStringList wide;
+        for (int i = 0; pages && i < pages->count(); ++i) {
+            QWidget *page = pages->widget(i);
+            const int width = std::max(page->minimumSizeHint().width(), page->minimumWidth());
+            if (width > 480 - 2 * window.centralWidget()->layout()->contentsMargins().left())
+                wide << page->objectName() + u' ' + QString::number(width);
+            // A scrolling screen scrolls up and down only.
+            pages->setCurrentIndex(i);
+            QApplication::processEvents();
+            for (const QScrollArea *area : page->findChildren<QScrollArea *>()) {
+                if (area->isVisible() && area->widget()
+                    && (area->widget()->minimumSizeHint().width() > area->viewport()->width()
+                        || area->widget()->width() > area->viewport()->width()))
+                    wide << area->objectName() + u' '
+                            + QString::number(area->widget()->minimumSizeHint().width()) + u' '
+                            + QString::number(area->widget()->width()) + u' '
+                            + QString::number(area->viewport()->width());
+            }
+            // Nothing a finger uses is cut off at the window's right edge.
+            for (QWidget *field : page->findChildren<QWidget *>()) {
+                if (!field->isVisible()
+                    || !(qobject_cast<QAbstractButton *>(field) || qobject_cast<QLineEdit *>(field)
+                         || qobject_cast<QComboBox *>(field)))
+                    continue;
+                const int right = field->mapTo(&window, QPoint(field->width(), 0)).x();
+                if (right > window.width())
+                    wide << field->objectName() + u" to "_s + QString::number(right);
+            }
+        }
+        return wide;
+    };
+    const QStringList before = tooWide();
+    EXPECT_TRUE(before.isEmpty()) << before.join(u", "_s).toStdString();
+    handheldtest::logIn(window, u"Novak"_s, u"Heslo1"_s);
+    ASSERT_EQ(window.activePage(), window.menuPage());
+    const QStringList after = tooWide();
+    EXPECT_TRUE(after.isEmpty()) << after.join(u", "_s).toStdString();
+    EXPECT_LE(window.minimumSizeHint().width(), 480);
+    EXPECT_EQ(window.width(), 480);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, PocketaWindowTest, ::testing::Values(core::db::Backend::Sqlite),

@@ -840,6 +840,68 @@ TEST_P(RepairSaveWindowTest, ANightRepairIsSavedPerDayWithItsProfessionAndCosts)
     EXPECT_FALSE(profession.next());
 }
 
+// A restart of the service between the typing and the save: the device logs
+// in again with its token and sends the save; a token the server no longer
+// takes (its key was made anew) keeps the entry and says in Czech what to do.
+TEST_P(RepairSaveWindowTest, ASaveAfterAServerRestartLogsInAgainOrKeepsTheEntry)
+{
+    const struct
+    {
+        bool newTokenKey;
+        QString said;
+        int records;
+    } cases[] = {
+        {false, u"Oprava úspěšně zapsána"_s, 1},
+        {true,
+         u"Přihlášení na serveru skončilo (server byl nejspíš restartován). Přihlaste se znovu; "
+         "zadané údaje zůstávají na obrazovce."_s,
+         1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.newTokenKey);
+        window.reset();
+        shell.reset();
+        OpravaPage *page = enterNightRepair();
+        ASSERT_TRUE(page) << prompt.texts().join(u'\n').toStdString();
+        if (c.newTokenKey)
+            server->setSetting(u"RemoteDb/TokenSecret"_s, {});
+        ASSERT_TRUE(server->restart()) << server->log().toStdString();
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+        EXPECT_TRUE(prompt.lastText().endsWith(c.said)) << prompt.texts().join(u'|').toStdString();
+        // The records saved so far, the first case's included.
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE EvidCisloStroje = 'A1' "
+                        "AND ProfPC > 9"_s),
+                  c.records);
+        if (c.newTokenKey) {
+            EXPECT_EQ(page->eOprEvidCislo()->text(), u"A1"_s) << "nothing typed is lost";
+            EXPECT_EQ(page->eOdTime()->text(), u"22:00"_s);
+        }
+    }
+}
+
+// The end and the logout say that an entry in hand is lost with them.
+TEST_P(RepairSaveWindowTest, TheEndAndTheLogoutWarnOfAnUnsavedEntry)
+{
+    OpravaPage *page = enterNightRepair();
+    ASSERT_TRUE(page);
+    const QString lost = u"Rozepsaná oprava stroje A1 není uložena a bude ztracena."_s;
+    prompt.clear();
+    prompt.queueAnswer(Answer::No);
+    QTest::mouseClick(window->lUIS(), Qt::LeftButton);
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.lastText().startsWith(lost + u'\n')) << prompt.lastText().toStdString();
+    EXPECT_EQ(page->eOprEvidCislo()->text(), u"A1"_s);
+
+    prompt.clear();
+    prompt.queueAnswer(Answer::No);
+    window->close();
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_EQ(prompt.lastText(), lost + u"\nOpravdu ukončit?"_s);
+    EXPECT_TRUE(window->isVisible()) << "No keeps the app";
+}
+
 TEST_P(RepairSaveWindowTest, TheLinkedReportIsResolvedWhileAnotherStopReportKeepsTheMachineStopped)
 {
     for (const QString &text : {u"Stojí dopravník"_s, u"Nejde motor"_s})

@@ -142,6 +142,15 @@ void ReportDocuments::open()
     static const QRegularExpression handheld(u"^([1-4]_)?Pocketa$"_s);
     const QString marker = documents[u"FilePopis"_s].asString();
     if (handheld.match(marker).hasMatch()) {
+        const resolve::HandheldPhotos photos(m_context.connection, m_context.prompt);
+        // Without a document folder the item has nowhere to go: said, not
+        // passed over in silence.
+        if (photos.folder(report[u"PorHlas"_s].asInt(), user(m_context)).isEmpty()) {
+            m_context.prompt.warning(
+                tr("Přílohu z handheldu nelze otevřít: není nastaveno \"Síťové úložiště "
+                   "dokumentů\" (parametry systému nebo uživatele), kam se uloží."));
+            return;
+        }
         resolve::HandheldPhotos(m_context.connection, m_context.prompt)
             .save(report[u"PorHlas"_s].asInt(), user(m_context), marker,
                   resolve::HandheldPhotos::Handheld::Keep);

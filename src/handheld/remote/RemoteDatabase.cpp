@@ -2,6 +2,7 @@
 
 #include "handheld/remote/RemoteError.h"
 
+#include <QCryptographicHash>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QNetworkReply>
@@ -23,6 +24,13 @@ void RemoteDatabase::setCaFile(const QString &file)
 {
     m_extraCas = file.isEmpty() ? QList<QSslCertificate>()
                                 : QSslCertificate::fromPath(file, QSsl::Pem);
+    // A connection refused before is not taken up again with the old trust.
+    m_network.clearConnectionCache();
+}
+
+QString RemoteDatabase::fingerprint(const QSslCertificate &certificate)
+{
+    return QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex(':').toUpper());
 }
 
 QString RemoteDatabase::serviceUrl(const QString &address)
@@ -58,6 +66,7 @@ void RemoteDatabase::disconnectService()
         }
     }
     m_token.clear();
+    forgetLogin();
     m_connected = false;
     m_inTransaction = false;
 }
@@ -79,8 +88,36 @@ RemoteDatabase::LoginReply RemoteDatabase::login(const QString &name, const QStr
         m_token = reply.value(u"token"_s).toString().toLatin1();
         result.user = reply.value(u"user"_s).toObject();
         result.deviceToken = reply.value(u"deviceToken"_s).toString();
+        m_reloginName = name;
+        m_reloginToken = result.deviceToken;
     }
     return result;
+}
+
+void RemoteDatabase::forgetLogin()
+{
+    m_reloginName.clear();
+    m_reloginToken.clear();
+}
+
+bool RemoteDatabase::logInAgain()
+{
+    if (m_reloginName.isEmpty() || m_reloginToken.isEmpty())
+        return false;
+    try {
+        const QJsonObject reply = send(u"login"_s,
+                                       {{u"name"_s, m_reloginName},
+                                        {u"device"_s, m_device},
+                                        {u"deviceToken"_s, m_reloginToken}},
+                                       nullptr);
+        if (!reply.value(u"refused"_s).toString().isEmpty())
+            return false;
+        m_token = reply.value(u"token"_s).toString().toLatin1();
+        m_reloginToken = reply.value(u"deviceToken"_s).toString();
+        return !m_token.isEmpty();
+    } catch (const RemoteError &) {
+        return false;
+    }
 }
 
 RemoteRows RemoteDatabase::query(const QString &statement, const QJsonObject &parameters)
@@ -131,6 +168,31 @@ QJsonObject RemoteDatabase::call(const QString &name, const QJsonObject &body,
 QJsonObject RemoteDatabase::post(const QString &call, const QJsonObject &body,
                                  const QByteArray *bytes)
 {
+    try {
+        return send(call, body, bytes);
+    } catch (const SessionUnknown &) {
+        if (call == u"logout")
+            return {};
+        // The server no longer knows the session (it was restarted): the
+        // device logs in again with the token of its login and sends the call
+        // once more. A transaction begun before is gone with the old session,
+        // so a call inside one is not repeated: its save starts again.
+        const bool inTransaction = m_inTransaction;
+        m_inTransaction = false;
+        if (!logInAgain())
+            throw RemoteError(tr("Přihlášení na serveru skončilo (server byl nejspíš "
+                                 "restartován). Přihlaste se znovu; zadané údaje zůstávají "
+                                 "na obrazovce."));
+        if (inTransaction || call == u"commit" || call == u"rollback")
+            throw RemoteError(tr("Server byl restartován a rozdělané ukládání se přerušilo. "
+                                 "Přihlášení je obnoveno, uložte znovu."));
+        return send(call, body, bytes);
+    }
+}
+
+QJsonObject RemoteDatabase::send(const QString &call, const QJsonObject &body,
+                                 const QByteArray *bytes)
+{
     ++m_requests;
     QNetworkRequest request(QUrl(serviceUrl(m_address) + u'/' + call));
     QByteArray payload = QJsonDocument(body).toJson(QJsonDocument::Compact);
@@ -152,6 +214,15 @@ QJsonObject RemoteDatabase::post(const QString &call, const QJsonObject &body,
     request.setTransferTimeout(m_timeoutMs);
 
     std::unique_ptr<QNetworkReply> reply(m_network.post(request, payload));
+    m_untrusted = QSslCertificate();
+    QObject::connect(reply.get(), &QNetworkReply::sslErrors, reply.get(),
+                     [this](const QList<QSslError> &errors) {
+                         for (const QSslError &error : errors)
+                             if (!error.certificate().isNull()) {
+                                 m_untrusted = error.certificate();
+                                 return;
+                             }
+                     });
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     ++m_busy;
@@ -164,6 +235,11 @@ QJsonObject RemoteDatabase::post(const QString &call, const QJsonObject &body,
         if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 401) {
             // The session ended on the server, and its transaction with it.
             m_token.clear();
+            if (!m_reloginName.isEmpty() && answer.value(u"session"_s).toString() == u"unknown")
+                throw SessionUnknown();
+            // The server ended the session of a user who may no longer log
+            // in: his token is not tried again.
+            forgetLogin();
             m_inTransaction = false;
         }
         throw RemoteError(answer.value(u"error"_s).toString());

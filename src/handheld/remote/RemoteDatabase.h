@@ -2,6 +2,7 @@
 
 #include "handheld/remote/RemoteRows.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QList>
 #include <QNetworkAccessManager>
@@ -16,6 +17,8 @@ namespace handheld::remote {
 // throws RemoteError with the text to show.
 class RemoteDatabase
 {
+    Q_DECLARE_TR_FUNCTIONS(RemoteDatabase)
+
 public:
     struct LoginReply
     {
@@ -32,10 +35,16 @@ public:
     int timeoutMs() const { return m_timeoutMs; }
     // Certificates (PEM) trusted besides the system's; an unreadable file trusts nothing more.
     void setCaFile(const QString &file);
+    // The certificate the server showed on the last call when it was not
+    // trusted (a plant's own, self-signed one); null otherwise.
+    const QSslCertificate &untrustedCertificate() const { return m_untrusted; }
+    // The certificate's SHA-256 fingerprint as people compare it ("AB:CD:…").
+    static QString fingerprint(const QSslCertificate &certificate);
 
     // Greets the service and its database; connected afterwards.
     void connectService();
-    // Ends the session, if any; not connected afterwards.
+    // Ends the session, if any; not connected afterwards, and no call logs
+    // in again by itself.
     void disconnectService();
     bool isConnected() const { return m_connected; }
     // The largest photo and voice note the service stores, as it said when greeted.
@@ -73,14 +82,29 @@ public:
     static QString serviceUrl(const QString &address);
 
 private:
-    // bytes, when given, follow the JSON in the body ("X-Json-Length").
+    // A session the server does not know (any more): a restarted server.
+    struct SessionUnknown
+    { };
+
+    // A call, logging in again when the server lost the session.
     QJsonObject post(const QString &call, const QJsonObject &body,
                      const QByteArray *bytes = nullptr);
+    // One request; bytes, when given, follow the JSON in the body ("X-Json-Length").
+    QJsonObject send(const QString &call, const QJsonObject &body, const QByteArray *bytes);
+    // A login with the device token of the last login; whether it succeeded.
+    bool logInAgain();
+    // No call logs in again by itself.
+    void forgetLogin();
 
     QNetworkAccessManager m_network;
     QList<QSslCertificate> m_extraCas;
+    QSslCertificate m_untrusted;
     QString m_address;
     QByteArray m_token;
+    // Who logged in last and his device token, for a login again after a
+    // restart of the server; kept in memory only.
+    QString m_reloginName;
+    QString m_reloginToken;
     // The name this device gives itself at each login, so that its next
     // login replaces its old session on the server.
     const QString m_device;

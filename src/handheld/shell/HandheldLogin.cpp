@@ -49,6 +49,12 @@ QString HandheldLogin::versionWarning(const QDate &databaseVersion)
         .join(u'\r');
 }
 
+QString HandheldLogin::notHandheldUserPlace()
+{
+    return tr("Označí jej správce ve Velmarisu: Uživatelé, pravým tlačítkem na uživateli "
+              "v seznamu položka \"Handova\".");
+}
+
 HandheldLogin::Result HandheldLogin::login(const Input &input)
 {
     Result result;
@@ -72,7 +78,8 @@ HandheldLogin::Result HandheldLogin::login(const Input &input)
             if (!deviceToken.isEmpty())
                 m_tokens.clear();
             if (reply.refused == u"notHandheldUser")
-                result.errorLabel = HandheldTexts::text(HandheldTexts::NeniHandova);
+                result.errorLabel = HandheldTexts::text(HandheldTexts::NeniHandova) + u'\n'
+                    + notHandheldUserPlace();
             else if (reply.refused == u"blocked")
                 result.errorLabel = tr("ZABLOKOVANÝ UŽIVATEL!!!");
             else if (reply.refused == u"clearCode")

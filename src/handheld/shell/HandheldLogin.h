@@ -56,6 +56,8 @@ public:
     // The warning of a database older than the version this app needs; empty
     // when none is due.
     static QString versionWarning(const QDate &databaseVersion);
+    // Where the desktop marks a handheld user, the second line of the refusal.
+    static QString notHandheldUserPlace();
 
 private:
     HandheldUser load(const QJsonObject &userRow);

@@ -69,6 +69,9 @@ bool PocketaSettings::write(const QString &file, const WriteState &state) const
     // An address that never connected, or still a template, is not kept.
     if (state.connected && !url.contains(u'[') && !url.contains(u']'))
         ini.setText(u"URL"_s, url);
+    // The plant's own certificate chosen or confirmed on the settings screen.
+    if (!caFile.isEmpty())
+        ini.setText(u"CA_FILE"_s, caFile);
     ini.setNumber(u"CAM_HEIGHT"_s, camHeight);
     ini.setNumber(u"CAM_WIDTH"_s, camWidth);
     ini.setText(u"COLOR_MENU"_s, colorMenu);

@@ -10,6 +10,10 @@
 #include "core/app/Prompt.h"
 
 #include <QColor>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSslCertificate>
 #include <QLocale>
 
 #include <utility>
@@ -251,13 +255,37 @@ bool PocketaShell::testConnection(const Caption &caption)
     m_database.setAddress(m_settings.url);
     m_database.setCaFile(m_settings.caFile);
     caption(HandheldTexts::text(HandheldTexts::ProbihaTestovani), grey);
-    if (!m_connector.connect()) {
+    if (!m_connector.connect() && !trustShownCertificate()) {
         caption(HandheldTexts::text(HandheldTexts::TestSelhal), red);
         return false;
     }
     caption(HandheldTexts::text(HandheldTexts::TestOk), green);
     changeDatabase();
     return true;
+}
+
+bool PocketaShell::trustShownCertificate()
+{
+    const QSslCertificate shown = m_database.untrustedCertificate();
+    if (shown.isNull())
+        return false;
+    // The plant's own certificate: trusted once its fingerprint is confirmed
+    // against the one its server's administrator reads out.
+    if (!m_prompt.confirm(tr("Server se prokázal certifikátem, kterému zařízení zatím nedůvěřuje.\n"
+                             "Otisk SHA-256:\n%1\n"
+                             "Shoduje-li se s otiskem certifikátu vašeho serveru, má mu zařízení "
+                             "důvěřovat?")
+                              .arg(remote::RemoteDatabase::fingerprint(shown))))
+        return false;
+    const QString file = QFileInfo(m_settingsFile).dir().filePath(u"Pocketa-server.pem"_s);
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(shown.toPem()) < 0 || !out.commit()) {
+        m_prompt.message(tr("Certifikát nelze uložit do %1.").arg(file), core::Prompt::Icon::Error);
+        return false;
+    }
+    m_settings.caFile = file;
+    m_database.setCaFile(file);
+    return m_connector.connect();
 }
 
 bool PocketaShell::changeDatabase()
@@ -328,11 +356,12 @@ bool PocketaShell::writeSettings() const
     return m_settings.write(m_settingsFile, {m_database.isConnected(), loggedIn, m_user.has_value()});
 }
 
-bool PocketaShell::confirmEnd()
+bool PocketaShell::confirmEnd(const QString &lost)
 {
     writeSettings();
     m_database.disconnectService();
-    return m_prompt.confirm(HandheldTexts::text(HandheldTexts::OpravduUkoncit));
+    const QString question = HandheldTexts::text(HandheldTexts::OpravduUkoncit);
+    return m_prompt.confirm(lost.isEmpty() ? question : lost + u'\n' + question);
 }
 
 QString PocketaShell::versionText()

@@ -128,6 +128,8 @@ public:
     bool switchLanguage(int index);
     // btnTestSpojeniClick: the caption and its colour (ARGB) as the test goes.
     using Caption = std::function<void(const QString &text, quint32 argb)>;
+    // A server certificate the device does not trust yet is offered by its
+    // fingerprint; confirmed, it is kept beside the settings as CA_FILE.
     bool testConnection(const Caption &caption);
     // ZmenaDatabaze: after a successful test, a different database logs out.
     bool changeDatabase();
@@ -142,13 +144,17 @@ public:
     // back as designed.
     void logOut();
     // End (tile, overflow item, closing the window): settings written, then
-    // IDS_46; true when the user confirmed.
-    bool confirmEnd();
+    // IDS_46, after the warning lost when given; true when the user confirmed.
+    bool confirmEnd(const QString &lost = {});
 
     // The version memo's two lines.
     static QString versionText();
 
 private:
+    // The untrusted certificate of the last connection attempt, confirmed
+    // and stored; whether the connection then succeeded.
+    bool trustShownCertificate();
+
     void logout();
 
     QString m_settingsFile;

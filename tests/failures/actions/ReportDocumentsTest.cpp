@@ -212,6 +212,30 @@ TEST_P(ReportDocumentsTest, AHandheldPhotoOpenedOnceIsSavedIntoTheReportFolder)
     r->close();
 }
 
+// A new plant without a document folder: the handheld's photo cannot be
+// saved anywhere, and the user is told so instead of nothing happening.
+TEST_P(ReportDocumentsTest, AHandheldPhotoWithoutADocumentFolderSaysWhy)
+{
+    db().exec(u"UPDATE Param SET DocPath = ?"_s, {QString()});
+    insertRow(u"DokumentyHla"_s,
+              {{u"PorHlas"_s, 1},
+               {u"FileName"_s, u"foto.jpg"_s},
+               {u"FilePopis"_s, u"1_Pocketa"_s},
+               {u"FilePath"_s, u"\\HLAS\\HLAS_1\\foto.jpg"_s}});
+    insertRow(u"Pocketa"_s,
+              {{u"PorHlas"_s, 1}, {u"ProfPC"_s, 1}, {u"Foto"_s, QVariant(QByteArray("JPEG"))}});
+    TfrmHlaseni *r = open();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(documents().locate(u"FilePopis"_s, {u"1_Pocketa"_s}));
+    prompt.clear();
+    press(*r, u"btnFileOpen"_s);
+    EXPECT_EQ(prompt.texts(),
+              QStringList{u"Přílohu z handheldu nelze otevřít: není nastaveno \"Síťové úložiště "
+                          "dokumentů\" (parametry systému nebo uživatele), kam se uloží."_s});
+    EXPECT_TRUE(desktop.openedFiles.isEmpty());
+    r->close();
+}
+
 TEST_P(ReportDocumentsTest, TheOlderAppsItemIsTheReportsFirstAndLeavesTheHandheld)
 {
     insertRow(u"DokumentyHla"_s,

@@ -3,6 +3,7 @@
 #include "handheld/maintenance/entry/EntryState.h"
 #include "handheld/remote/RemoteRows.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QStringList>
 
@@ -16,9 +17,12 @@ namespace handheld::maintenance {
 // his own worker, and what choosing one records.
 class EntryWorkers
 {
+    Q_DECLARE_TR_FUNCTIONS(EntryWorkers)
+
 public:
     // The lists from the workers (tblPracovnici) and the user's own worker
-    // rights (tblPracRights: the personal numbers of his PracRights rows).
+    // rights (tblPracRights: the personal numbers of his PracRights rows);
+    // his own worker comes first.
     void fill(const remote::RemoteRows &workers, const QSet<QString> &rights,
               const shell::HandheldUser &user);
     bool filled() const { return m_filled; }
@@ -29,6 +33,10 @@ public:
     // The worker of an item as chosen: profession and team read from the
     // workers; a worker no longer listed has none.
     EntryWorker choose(const QString &item) const;
+    // Why his own worker is not among the workers (tblPracovnikUzivatele:
+    // the row of his personal number), as the user is told; empty when
+    // nothing the desktop sets keeps him out.
+    static QString whyOwnMissing(const remote::RemoteRows &ownWorker, qint64 osCis);
 
 private:
     remote::RemoteRows m_workers;

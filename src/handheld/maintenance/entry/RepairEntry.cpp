@@ -92,6 +92,16 @@ void RepairEntry::prepare()
         for (int i = 0; i < rights.count(); ++i)
             numbers.insert(rights.value(i, u"OsobniCislo"_s).toString());
         m_workers.fill(m_database.query(u"tblPracovnici"_s), numbers, *m_user);
+        // Without his own worker he could not save: the user is told what
+        // to set on the desktop, once per login.
+        if (m_workers.own().isEmpty()) {
+            const QString why = EntryWorkers::whyOwnMissing(
+                m_user->osCis > 0 ? m_database.query(u"tblPracovnikUzivatele"_s)
+                                  : remote::RemoteRows(),
+                m_user->osCis);
+            if (!why.isEmpty())
+                m_prompt.message(why, core::Prompt::Icon::Warning);
+        }
     }
     // Worker 1 is his own on every opening.
     chooseWorker(0, m_workers.own());

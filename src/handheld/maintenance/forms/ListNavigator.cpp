@@ -17,6 +17,9 @@ ListNavigator::ListNavigator(const QString &name, QWidget *parent)
     for (int i = 0; i < 5; ++i) {
         auto *b = new QPushButton(texts[i], this);
         b->setObjectName(name + u"_"_s + QString::number(i));
+        // The row shares a phone's width: an explicit least width stands for
+        // a push button's own, wider one.
+        b->setMinimumWidth(minimumButtonWidth);
         layout->addWidget(b);
         m_buttons << b;
         connect(b, &QPushButton::clicked, this, [this, i] { Q_EMIT clicked(Action(i)); });

@@ -17,6 +17,9 @@ public:
 
     explicit ListNavigator(const QString &name, QWidget *parent = nullptr);
 
+    // A button of a row that shares a phone's width: still a finger wide.
+    static constexpr int minimumButtonWidth = 36;
+
     QPushButton *button(Action action) const;
 
 Q_SIGNALS:

@@ -1,5 +1,7 @@
 #include "handheld/maintenance/forms/NewHlasPage.h"
 
+#include "handheld/maintenance/forms/PhoneWidth.h"
+
 #include "handheld/maintenance/ReportAttachments.h"
 #include "handheld/scanning/ScanTargets.h"
 
@@ -180,6 +182,7 @@ NewHlasPage::NewHlasPage(NewReportEntry &entry, ReportAttachments &attachments, 
     form->addWidget(m_ewoPanel, row++, 0, 1, 6);
     form->setRowStretch(row, 1);
     m_scroll->setWidget(m_content);
+    fitPhoneWidth(*m_scroll);
 
     auto *saveLayout = new QHBoxLayout(m_save);
     saveLayout->setContentsMargins(4, 4, 4, 4);

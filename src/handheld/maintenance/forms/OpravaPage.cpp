@@ -1,5 +1,7 @@
 #include "handheld/maintenance/forms/OpravaPage.h"
 
+#include "handheld/maintenance/forms/PhoneWidth.h"
+
 #include "handheld/maintenance/entry/EntryTasks.h"
 #include "handheld/maintenance/entry/RepairEntry.h"
 #include "handheld/maintenance/forms/AttachmentWidgets.h"
@@ -261,8 +263,8 @@ OpravaPage::OpravaPage(ReportAttachments &attachments, QWidget *parent)
 
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(u"FramedVertScrollBox5"_s);
-    scroll->setWidgetResizable(true);
     scroll->setWidget(content);
+    fitPhoneWidth(*scroll);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_caption);
     layout->addWidget(scroll, 1);

@@ -317,6 +317,16 @@ void RepairScreen::loggedIn()
     Q_EMIT tileCaptionChanged(black);
 }
 
+QString RepairScreen::lostEntryWarning() const
+{
+    if (m_entry.state().evidCislo.isEmpty())
+        return {};
+    return (m_entry.state().mode == EntryState::Mode::Prevention
+                ? tr("Rozepsaná prevence stroje %1 není uložena a bude ztracena.")
+                : tr("Rozepsaná oprava stroje %1 není uložena a bude ztracena."))
+        .arg(m_entry.state().evidCislo);
+}
+
 bool RepairScreen::prepare()
 {
     if (!m_shell.user() || !m_shell.isConnected())

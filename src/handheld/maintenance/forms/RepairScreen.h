@@ -78,6 +78,9 @@ public:
     EntryDispatch &dispatch() { return m_dispatch; }
 
     void loggedIn();
+    // The warning the end and the logout give while an entry is in hand
+    // (its machine chosen and not saved): it is lost with them. Empty without one.
+    QString lostEntryWarning() const;
     // OpravaMenuBtnClick, only while connected.
     void openFromMenu();
     // btnOpravaClick of the machine list.

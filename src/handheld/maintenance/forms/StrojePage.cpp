@@ -1,6 +1,7 @@
 #include "handheld/maintenance/forms/StrojePage.h"
 
 #include "handheld/maintenance/forms/ButtonHold.h"
+#include "handheld/maintenance/forms/ListNavigator.h"
 
 #include "handheld/maintenance/MachineTree.h"
 #include "handheld/scanning/forms/PhotoView.h"
@@ -133,6 +134,11 @@ StrojePage::StrojePage(QWidget *parent)
     }
     bottom->addWidget(m_switch);
     bottom->addWidget(m_hier);
+    // Eight buttons share a phone's width: an explicit least width stands
+    // for a push button's own, wider one.
+    for (int i = 0; i < bottom->count(); ++i)
+        if (QWidget *b = bottom->itemAt(i)->widget())
+            b->setMinimumWidth(ListNavigator::minimumButtonWidth);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_caption);

@@ -219,6 +219,11 @@ const QHash<QString, Statement> &statements()
           "WHERE JePracUdrzby = ? "
           "AND KodProfs <> '' AND JeNeaktivni = ? ORDER BY Prijmeni, Jmeno, KodProfs"_s,
           {{Source::True, {}}, {Source::False, {}}}}},
+        // The user's own worker, whatever keeps him out of the list above.
+        {u"tblPracovnikUzivatele"_s,
+         {u"SELECT OsobniCislo, KodProfs, JePracUdrzby, JeNeaktivni FROM Pracovnici "
+          "WHERE OsobniCislo = ?"_s,
+          {{Source::UserPerson, {}}}}},
         {u"tblPracRights"_s,
          {u"SELECT OsobniCislo FROM PracRights WHERE KODUIS = ?"_s, {{Source::UserCode, {}}}}},
         {u"tblCisEwoKdy"_s, {u"SELECT Kdy FROM CisEwoKdy ORDER BY Kdy"_s, {}}},

@@ -133,9 +133,14 @@ bool RemoteDbService::listen()
 {
     QFile certificateFile(m_settings.certificateFile);
     QFile keyFile(m_settings.keyFile);
-    if (!certificateFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly)) {
-        m_error = u"cannot read the certificate or the key"_s;
-        return false;
+    // Each file is named, so that the log says which one to make or mend.
+    for (QFile *file : {&certificateFile, &keyFile}) {
+        if (!file->open(QIODevice::ReadOnly)) {
+            m_error = u"cannot read %1 %2 (%3)"_s.arg(
+                file == &certificateFile ? u"the certificate"_s : u"the key"_s, file->fileName(),
+                file->errorString());
+            return false;
+        }
     }
     const QList<QSslCertificate> chain = QSslCertificate::fromDevice(&certificateFile);
     const QByteArray keyBytes = keyFile.readAll();
@@ -182,8 +187,13 @@ void RemoteDbService::handle(const JsonHttpServer::Request &request, const Respo
     if (!session && call == u"query"
         && isOpenStatement(request.body.value(u"statement"_s).toString()))
         return openQuery(alias, request, responder);
-    if (!session || session->alias().compare(alias, Qt::CaseInsensitive) != 0)
-        return answer(responder, failure(sessionNotValid), Status::Unauthorized);
+    if (!session || session->alias().compare(alias, Qt::CaseInsensitive) != 0) {
+        // "unknown" tells the device that it may log in again with its
+        // device token (a restarted server knows no session of before).
+        QJsonObject reply = failure(sessionNotValid);
+        reply.insert(u"session"_s, u"unknown"_s);
+        return answer(responder, reply, Status::Unauthorized);
+    }
     if (call == u"logout") {
         m_sessions.close(session->token());
         return answer(responder, {});

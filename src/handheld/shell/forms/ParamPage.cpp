@@ -40,6 +40,7 @@ ParamPage::ParamPage(QWidget *parent)
     , m_server(new QLineEdit(this))
     , m_service(new QLineEdit(this))
     , m_database(new QLineEdit(this))
+    , m_certificate(new QLineEdit(this))
     , m_test(new QPushButton(this))
     , m_colorMenu(new QPushButton(this))
     , m_colorPanel(new ColorPanel(this))
@@ -65,6 +66,7 @@ ParamPage::ParamPage(QWidget *parent)
     m_server->setObjectName(u"Edit_IP"_s);
     m_service->setObjectName(u"Edit_Name"_s);
     m_database->setObjectName(u"Edit_DB"_s);
+    m_certificate->setObjectName(u"eCertifikat"_s);
     m_test->setObjectName(u"btnTestSpojeni"_s);
     m_colorMenu->setObjectName(u"btnColorMenu"_s);
     m_colorPanel->hide();
@@ -89,26 +91,27 @@ ParamPage::ParamPage(QWidget *parent)
 
     auto *form = new QFormLayout(this);
     m_form = form;
-    form->addRow(QString(), m_url);
+    form->addRow(new QLabel(this), m_url);
     m_scanAddress = new QPushButton(this);
     m_scanAddress->setObjectName(u"btnURIscan"_s);
     form->addRow(m_scanAddress);
-    form->addRow(QString(), m_server);
-    form->addRow(QString(), m_service);
-    form->addRow(QString(), m_database);
+    form->addRow(new QLabel(this), m_server);
+    form->addRow(new QLabel(this), m_service);
+    form->addRow(new QLabel(this), m_database);
+    form->addRow(new QLabel(this), m_certificate);
     form->addRow(m_test);
     form->addRow(m_newReports, m_newReportMinutes);
     form->addRow(m_colorMenu);
     form->addRow(m_colorPanel);
     form->addRow(m_requirePassword);
-    form->addRow(QString(), m_barcode);
+    form->addRow(new QLabel(this), m_barcode);
     form->addRow(m_menuLayout);
-    form->addRow(QString(), m_photoFolder);
-    form->addRow(QString(), m_camera);
-    form->addRow(QString(), m_scanner);
+    form->addRow(new QLabel(this), m_photoFolder);
+    form->addRow(new QLabel(this), m_camera);
+    form->addRow(new QLabel(this), m_scanner);
     form->addRow(m_alarmLoop, m_alarmIndex);
     form->addRow(m_alarmVolume);
-    form->addRow(QString(), m_language);
+    form->addRow(new QLabel(this), m_language);
     form->addRow(m_save);
     form->addRow(m_about);
 
@@ -148,6 +151,17 @@ ParamPage::ParamPage(QWidget *parent)
         if (!m_loading)
             Q_EMIT languageChosen(index);
     });
+    // The plant's own server certificate: a PEM file chosen here (or
+    // confirmed by its fingerprint at the connection test).
+    auto *chooseCertificate = m_certificate->addAction(style()->standardIcon(QStyle::SP_FileIcon),
+                                                       QLineEdit::TrailingPosition);
+    connect(chooseCertificate, &QAction::triggered, this, [this] {
+        const QString file = QFileDialog::getOpenFileName(
+            this, tr("Certifikát serveru"), m_certificate->text(),
+            tr("Certifikáty (*.pem *.crt *.cer);;Všechny soubory (*)"));
+        if (!file.isEmpty())
+            m_certificate->setText(file);
+    });
     // ParamFotkyClick: the platform's folder chooser.
     auto *chooseFolder = m_photoFolder->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon),
                                                   QLineEdit::TrailingPosition);
@@ -169,6 +183,8 @@ void ParamPage::retranslate()
     label(m_server, tr("Server"));
     label(m_service, tr("Služba"));
     label(m_database, tr("Databáze"));
+    label(m_certificate, tr("Certifikát serveru"));
+    m_certificate->setPlaceholderText(tr("soubor PEM, jen pro vlastní certifikát závodu"));
     label(m_barcode, tr("Typ čárového kódu"));
     label(m_photoFolder, tr("Fotky"));
     label(m_camera, tr("Kamera"));
@@ -238,6 +254,7 @@ void ParamPage::load(const PocketaSettings &settings)
     m_server->setText(parts.server);
     m_service->setText(parts.service);
     m_database->setText(parts.database);
+    m_certificate->setText(settings.caFile);
     m_newReports->setChecked(settings.newReportNotice);
     m_newReportMinutes->setCurrentText(settings.newReportMinutes);
     m_requirePassword->setChecked(settings.requirePassword);
@@ -255,6 +272,7 @@ void ParamPage::load(const PocketaSettings &settings)
 void ParamPage::store(PocketaSettings &settings) const
 {
     settings.url = m_url->toPlainText().trimmed();
+    settings.caFile = m_certificate->text().trimmed();
     settings.newReportNotice = m_newReports->isChecked();
     settings.newReportMinutes = m_newReportMinutes->currentText();
     settings.requirePassword = m_requirePassword->isChecked();
@@ -280,6 +298,11 @@ void ParamPage::prepare(bool beforeLogin)
     m_alarmLoop->hide();
     m_alarmIndex->hide();
     m_alarmVolume->hide();
+}
+
+void ParamPage::setCertificateFile(const QString &file)
+{
+    m_certificate->setText(file);
 }
 
 void ParamPage::setTestCaption(const QString &text, quint32 argb)

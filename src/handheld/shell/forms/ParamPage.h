@@ -28,11 +28,14 @@ public:
     // TabParamClick: before login only the address, the test and the language.
     void prepare(bool beforeLogin);
     void setTestCaption(const QString &text, quint32 argb);
+    // The certificate file the connection test came to trust.
+    void setCertificateFile(const QString &file);
 
     QPlainTextEdit *eURL() const { return m_url; }
     QLineEdit *Edit_IP() const { return m_server; }
     QLineEdit *Edit_Name() const { return m_service; }
     QLineEdit *Edit_DB() const { return m_database; }
+    QLineEdit *eCertifikat() const { return m_certificate; }
     QPushButton *btnTestSpojeni() const { return m_test; }
     QPushButton *btnURIscan() const { return m_scanAddress; }
     QPushButton *btnUlozit() const { return m_save; }
@@ -78,6 +81,7 @@ private:
     QLineEdit *m_server;
     QLineEdit *m_service;
     QLineEdit *m_database;
+    QLineEdit *m_certificate;
     QPushButton *m_test;
     QPushButton *m_scanAddress;
     QPushButton *m_colorMenu;

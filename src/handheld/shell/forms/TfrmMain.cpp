@@ -561,6 +561,7 @@ void TfrmMain::btnTestSpojeniClick()
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     waitHide();
+    m_param->setCertificateFile(m_shell.settings().caFile);
     if (wasLoggedIn && !m_shell.user()) {
         showHeader();
         showActive();
@@ -629,9 +630,12 @@ void TfrmMain::operatorMachineTapped(int row)
 
 void TfrmMain::lUISClick()
 {
-    if (!m_shell.user()
-        || !m_prompt.confirm(HandheldTexts::text(HandheldTexts::OpravduOdhlasit) + u' '
-                             + m_user->text() + u" ?"_s))
+    if (!m_shell.user())
+        return;
+    const QString lost = m_repair->lostEntryWarning();
+    const QString question =
+        HandheldTexts::text(HandheldTexts::OpravduOdhlasit) + u' ' + m_user->text() + u" ?"_s;
+    if (!m_prompt.confirm(lost.isEmpty() ? question : lost + u'\n' + question))
         return;
     m_shell.logOut();
     m_menu->showOperator({}, {});
@@ -718,7 +722,7 @@ void TfrmMain::OverFlowMenuItemEndClick()
 
 void TfrmMain::end()
 {
-    if (m_shell.confirmEnd())
+    if (m_shell.confirmEnd(m_repair->lostEntryWarning()))
         QCoreApplication::quit();
 }
 
