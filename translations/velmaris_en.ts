@@ -401,6 +401,33 @@
     </message>
 </context>
 <context>
+    <name>EntryWorkers</name>
+    <message>
+        <source>Vašemu uživateli není ve Velmarisu přiřazen pracovník (Uživatelé, pole &quot;Pracovník&quot;), proto nemáte v seznamu pracovníků sám sebe.</source>
+        <translation>Your user has no worker assigned in Velmaris (Users, field &quot;Pracovník&quot;), so you are not in the list of workers yourself.</translation>
+    </message>
+    <message>
+        <source>Pracovník %1 přiřazený vašemu uživateli ve Velmarisu neexistuje.</source>
+        <translation>Worker %1 assigned to your user in Velmaris does not exist.</translation>
+    </message>
+    <message>
+        <source>není pracovníkem údržby</source>
+        <translation>is not a maintenance worker</translation>
+    </message>
+    <message>
+        <source>je neaktivní</source>
+        <translation>is inactive</translation>
+    </message>
+    <message>
+        <source>nemá vyplněnou profesi</source>
+        <translation>has no profession filled in</translation>
+    </message>
+    <message>
+        <source>Váš pracovník %1 %2, proto jej nelze vybrat. Opravte to v kartě pracovníka ve Velmarisu.</source>
+        <translation>Your worker %1 %2, so he cannot be chosen. Correct it on the worker's card in Velmaris.</translation>
+    </message>
+</context>
+<context>
     <name>Filter</name>
     <message>
         <source>&quot;%1&quot; nelze porovnat s &quot;%2&quot;.</source>
@@ -531,6 +558,10 @@
     <message>
         <source>Kód s heslem server nepřijímá, přihlaste se kódem vytištěným ve správě uživatelů.</source>
         <translation>The server does not accept a code with password; log in with the code printed in user administration.</translation>
+    </message>
+    <message>
+        <source>Označí jej správce ve Velmarisu: Uživatelé, pravým tlačítkem na uživateli v seznamu položka &quot;Handova&quot;.</source>
+        <translation>The administrator marks it in Velmaris: Users, right-click the user in the list, item &quot;Handova&quot;.</translation>
     </message>
 </context>
 <context>
@@ -893,6 +924,20 @@
         <source>požadavek návštěvy seřizovače</source>
         <translation>request for a setter&apos;s visit</translation>
     </message>
+    <message>
+        <source>Server se prokázal certifikátem, kterému zařízení zatím nedůvěřuje.
+Otisk SHA-256:
+%1
+Shoduje-li se s otiskem certifikátu vašeho serveru, má mu zařízení důvěřovat?</source>
+        <translation>The server presented a certificate this device does not trust yet.
+SHA-256 fingerprint:
+%1
+If it matches the fingerprint of your server's certificate, should the device trust it?</translation>
+    </message>
+    <message>
+        <source>Certifikát nelze uložit do %1.</source>
+        <translation>The certificate cannot be saved to %1.</translation>
+    </message>
 </context>
 <context>
     <name>RecordWriter</name>
@@ -903,6 +948,17 @@
     <message>
         <source>Pole &apos;%1&apos; nenalezeno</source>
         <translation>Field &apos;%1&apos; not found</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDatabase</name>
+    <message>
+        <source>Přihlášení na serveru skončilo (server byl nejspíš restartován). Přihlaste se znovu; zadané údaje zůstávají na obrazovce.</source>
+        <translation>The login on the server has ended (the server was probably restarted). Log in again; what you typed stays on the screen.</translation>
+    </message>
+    <message>
+        <source>Server byl restartován a rozdělané ukládání se přerušilo. Přihlášení je obnoveno, uložte znovu.</source>
+        <translation>The server was restarted and the save in progress was interrupted. The login is restored; save again.</translation>
     </message>
 </context>
 <context>
@@ -12111,6 +12167,10 @@ Do you really want to open it?</translation>
         <source>Chcete pokračovat v zápisu osobní opravy?</source>
         <translation>Do you want to go on writing the personal repair?</translation>
     </message>
+    <message>
+        <source>Přílohu z handheldu nelze otevřít: není nastaveno &quot;Síťové úložiště dokumentů&quot; (parametry systému nebo uživatele), kam se uloží.</source>
+        <translation>The handheld's attachment cannot be opened: &quot;Síťové úložiště dokumentů&quot; (system or user parameters), where it is saved, is not set.</translation>
+    </message>
 </context>
 <context>
     <name>failures::TfrmKomfortFiltr</name>
@@ -13663,6 +13723,17 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>handheld::maintenance::RepairScreen</name>
+    <message>
+        <source>Rozepsaná prevence stroje %1 není uložena a bude ztracena.</source>
+        <translation>The unfinished prevention of machine %1 is not saved and will be lost.</translation>
+    </message>
+    <message>
+        <source>Rozepsaná oprava stroje %1 není uložena a bude ztracena.</source>
+        <translation>The unfinished repair of machine %1 is not saved and will be lost.</translation>
+    </message>
+</context>
+<context>
     <name>handheld::maintenance::ReportActions</name>
     <message>
         <source>Soubor %1 nelze přečíst.</source>
@@ -14068,6 +14139,18 @@ Do you really want to open it?</translation>
     <message>
         <source>Jazyk</source>
         <translation>Language</translation>
+    </message>
+    <message>
+        <source>Certifikát serveru</source>
+        <translation>Server certificate</translation>
+    </message>
+    <message>
+        <source>Certifikáty (*.pem *.crt *.cer);;Všechny soubory (*)</source>
+        <translation>Certificates (*.pem *.crt *.cer);;All files (*)</translation>
+    </message>
+    <message>
+        <source>soubor PEM, jen pro vlastní certifikát závodu</source>
+        <translation>PEM file, only for the plant's own certificate</translation>
     </message>
 </context>
 <context>
