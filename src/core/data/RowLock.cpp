@@ -1,6 +1,7 @@
 #include "core/data/RowLock.h"
 
 #include "core/db/Connection.h"
+#include "core/db/LinkRestore.h"
 #include "core/db/ResultRows.h"
 #include "core/services/Money.h"
 
@@ -165,8 +166,10 @@ void RowLock::acquire(const QString &table, const QVariantList &identity)
     const QString key = keyText(identity);
     const QString keyLock = m_connection.dialect().tryKeyLockSql();
     if (!keyLock.isEmpty()) {
-        if (!m_connection.scalar(keyLock, {advisoryKey(table, key)}).toBool())
+        const qint64 lockKey = advisoryKey(table, key);
+        if (!m_connection.scalar(keyLock, {lockKey}).toBool())
             throw lockedError(table);
+        db::linkrestore::keyLockTaken(m_connection.name(), lockKey);
         m_table = table;
         m_key = key;
         return;
@@ -304,7 +307,9 @@ void RowLock::release()
     m_key.clear();
     const QString keyUnlock = m_connection.dialect().releaseKeyLockSql();
     if (!keyUnlock.isEmpty()) {
-        m_connection.exec(keyUnlock, {advisoryKey(table, key)});
+        const qint64 lockKey = advisoryKey(table, key);
+        db::linkrestore::keyLockReleased(m_connection.name(), lockKey);
+        m_connection.exec(keyUnlock, {lockKey});
         return;
     }
     const auto hold = sqliteHolds().find(holdKey(table, key));

@@ -16,6 +16,9 @@ public:
     QString driverName() const override { return QStringLiteral("QPSQL"); }
     void prepare(QSqlDatabase &db) const override;
     DbError::Kind classify(const QSqlError &error) const override;
+    // Whether the session with the server is gone (the server restarted or
+    // the network went down): only a new connection can go on.
+    static bool linkBroken(const QSqlDatabase &db);
     // Folded to lower case, as PostgreSQL folds the names it was given unquoted.
     QString identifier(const QString &name) const override { return u'"' + name.toLower() + u'"'; }
     QString dateOfSql(const QString &expression) const override;
