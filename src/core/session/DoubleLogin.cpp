@@ -31,14 +31,13 @@ DoubleLogin::StartupResult DoubleLogin::startupCheck(const messaging::Registered
                             Prompt::Icon::Question)
                 == Prompt::Answer::Yes) {
             setDoubleUis(userCode, true);
-            m_prompt.message(tr("Dojde k ukončení aplikace.", "IDS_94") + u'\n'
-                                 + tr("Pokuste se znovu přihlásit.", "IDS_25"),
-                             Prompt::Icon::Warning);
+            // The copy elsewhere goes; this one stays in its place.
+            return {false, true, LoggedUsers::countOnAlias(clients, alias)};
         }
-        return {true, 0};
+        return {true, false, 0};
     }
     setDoubleUis(userCode, false);
-    return {false, LoggedUsers::countOnAlias(clients, alias) + 1};
+    return {false, false, LoggedUsers::countOnAlias(clients, alias) + 1};
 }
 
 bool DoubleLogin::TimerDoublePrihlTimer(const QString &loginName)
@@ -50,6 +49,10 @@ bool DoubleLogin::TimerDoublePrihlTimer(const QString &loginName)
     if (!query.next() || !query.value(1).toBool())
         return false;
     setDoubleUis(query.value(0).toInt(), false);
+    // The same request ends a copy that an administrator logs out.
+    m_prompt.message(tr("Toto přihlášení do Velmarisu bylo ukončeno z jiného počítače.") + u'\n'
+                         + tr("Dojde k ukončení aplikace.", "IDS_94"),
+                     Prompt::Icon::Warning);
     return true;
 }
 

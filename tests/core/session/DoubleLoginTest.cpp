@@ -34,7 +34,9 @@ protected:
     }
 };
 
-TEST_P(DoubleLoginTest, ASecondDesktopCopyOfTheUserEndsAndMayAskTheFirstToEnd)
+// The second copy stays when its user ends the first one, and ends when he
+// declines.
+TEST_P(DoubleLoginTest, ASecondDesktopCopyOfTheUserEndsOrEndsTheFirst)
 {
     const auto clients = listOf({u"5/DATA[10.0.0.1]"_s, u"6/Data[10.0.0.2]"_s});
     const struct
@@ -57,18 +59,16 @@ TEST_P(DoubleLoginTest, ASecondDesktopCopyOfTheUserEndsAndMayAskTheFirstToEnd)
 
         const auto result = DoubleLogin(db(), prompt).startupCheck(clients, alias, 5);
 
-        EXPECT_TRUE(result.endProgram);
+        EXPECT_EQ(result.endProgram, !c.flagged);
+        EXPECT_EQ(result.endingPrevious, c.flagged);
         EXPECT_EQ(doubleUis(5), c.flagged);
         EXPECT_FALSE(doubleUis(6));
-        ASSERT_GE(prompt.shown().size(), c.questions);
+        ASSERT_EQ(prompt.shown().size(), c.questions);
         EXPECT_EQ(
             prompt.shown().first().text,
             u"Jste již jednou do Velmarisu přihlášen!\nChcete ukončit Vaše předchozí přihlášení?"_s);
         if (c.flagged)
-            EXPECT_EQ(prompt.lastText(),
-                      u"Dojde k ukončení aplikace.\nPokuste se znovu přihlásit."_s);
-        else
-            EXPECT_EQ(prompt.shown().size(), c.questions);
+            EXPECT_EQ(result.loggedUsers, 2) << "the other user and this copy, the first one gone";
     }
 }
 
@@ -100,6 +100,10 @@ TEST_P(DoubleLoginTest, TheFirstCopyEndsOnceAndClearsTheRequest)
     setDoubleUis(5, true);
     EXPECT_TRUE(guard.TimerDoublePrihlTimer(u"NOVAK"_s));
     EXPECT_FALSE(doubleUis(5));
+    // Its user is told why the window goes.
+    EXPECT_EQ(prompt.texts(),
+              QStringList{u"Toto přihlášení do Velmarisu bylo ukončeno z jiného počítače.\n"
+                          u"Dojde k ukončení aplikace."_s});
     EXPECT_FALSE(guard.TimerDoublePrihlTimer(u"novak"_s));
     EXPECT_FALSE(guard.TimerDoublePrihlTimer(u"nikdo"_s));
 }

@@ -54,7 +54,7 @@ protected:
     ServerProcess server;
 };
 
-TEST_P(MessagingSessionTest, ASecondLoginOfTheSameUserEndsTheFirstCopyAtItsNextTick)
+TEST_P(MessagingSessionTest, ASecondLoginOfTheSameUserEndsTheFirstCopyAtItsNextTickAndStays)
 {
     auto first = copy();
     first->RegisterClient(5, alias, u"10.0.0.1"_s);
@@ -74,11 +74,17 @@ TEST_P(MessagingSessionTest, ASecondLoginOfTheSameUserEndsTheFirstCopyAtItsNextT
     ASSERT_TRUE(clients);
     prompt.queueAnswer(Answer::Yes);
     prompt.queueAnswer(Answer::Yes);
-    EXPECT_TRUE(DoubleLogin(db(), prompt).startupCheck(*clients, alias, 5).endProgram);
+    const auto result = DoubleLogin(db(), prompt).startupCheck(*clients, alias, 5);
+    EXPECT_FALSE(result.endProgram) << "the second copy stays";
+    EXPECT_TRUE(result.endingPrevious);
 
+    prompt.clear();
     guard.TimerDoublePrihlTimer();
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(guard.TimerDoublePrihl().isActive());
+    EXPECT_EQ(prompt.lastText(), u"Toto přihlášení do Velmarisu bylo ukončeno z jiného počítače.\n"
+                                 u"Dojde k ukončení aplikace."_s)
+        << "the first copy says why it ends";
 }
 
 TEST_P(MessagingSessionTest, AHandheldSessionOfTheSameUserDoesNotEndTheDesktopCopy)
