@@ -82,8 +82,9 @@ TEST_P(MessagingSessionTest, ASecondLoginOfTheSameUserEndsTheFirstCopyAtItsNextT
     guard.TimerDoublePrihlTimer();
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(guard.TimerDoublePrihl().isActive());
-    EXPECT_EQ(prompt.lastText(), u"Toto přihlášení do Velmarisu bylo ukončeno z jiného počítače.\n"
-                                 u"Dojde k ukončení aplikace."_s)
+    EXPECT_EQ(prompt.lastText(),
+              u"Toto přihlášení do Velmarisu bylo ukončeno z jiného počítače.\n"
+              u"Dojde k ukončení aplikace."_s)
         << "the first copy says why it ends";
 }
 
