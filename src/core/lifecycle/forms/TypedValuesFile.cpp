@@ -1,5 +1,7 @@
 #include "core/lifecycle/forms/TypedValuesFile.h"
 
+#include "core/lifecycle/forms/TypingEditors.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -20,26 +22,27 @@ namespace core::lifecycle {
 
 namespace {
 
-// The editor's own text, or empty for a widget that is no editor or that the
-// user cannot type into.
+// The editor's own text, or empty for a widget the user cannot type into
+// (a combo box's or spin box's line is read through its owner; a password is
+// never written).
 QString typedText(const QWidget &widget)
 {
+    if (!takesTyping(widget))
+        return {};
     if (const auto *line = qobject_cast<const QLineEdit *>(&widget)) {
-        // A combo box's or spin box's line is read through its owner.
         if (qobject_cast<const QComboBox *>(line->parentWidget())
             || qobject_cast<const QAbstractSpinBox *>(line->parentWidget()))
             return {};
-        return line->isReadOnly() || line->echoMode() != QLineEdit::Normal ? QString()
-                                                                           : line->text();
+        return line->echoMode() == QLineEdit::Normal ? line->text() : QString();
     }
     if (const auto *plain = qobject_cast<const QPlainTextEdit *>(&widget))
-        return plain->isReadOnly() ? QString() : plain->toPlainText();
+        return plain->toPlainText();
     if (const auto *rich = qobject_cast<const QTextEdit *>(&widget))
-        return rich->isReadOnly() ? QString() : rich->toPlainText();
+        return rich->toPlainText();
     if (const auto *combo = qobject_cast<const QComboBox *>(&widget))
-        return combo->isEditable() ? combo->currentText() : QString();
+        return combo->currentText();
     if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(&widget))
-        return spin->isReadOnly() ? QString() : spin->text();
+        return spin->text();
     return {};
 }
 
