@@ -14,6 +14,7 @@
 #include "core/connection/ConnectionSettings.h"
 #include "core/connection/DatabaseLocator.h"
 #include "core/db/Connection.h"
+#include "core/db/DbError.h"
 #include "core/db/LinkRestore.h"
 #include "core/lifecycle/ApplicationErrorHandler.h"
 #include "core/lifecycle/forms/GuardedApplication.h"
@@ -191,11 +192,25 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     core::services::SystemCritical systemCritical(keepAwake);
     core::AppContext context{NxDbMain, registry, texts, clock, prompt, {}, {}, false};
     // While a statement waits for a lost server, the hourglass says so.
-    core::db::linkrestore::setNotice(NxDbMain.name(), [](core::db::linkrestore::State state) {
-        if (state == core::db::linkrestore::State::Waiting)
+    // While a statement waits for a lost server, the hourglass says so. A
+    // server that did not come back ends the program through the
+    // application's error handler, once the screen that met it has shown its
+    // error: the screens catch their errors and would otherwise go on without
+    // a database.
+    core::db::linkrestore::setNotice(NxDbMain.name(), [&app](core::db::linkrestore::State state) {
+        if (state == core::db::linkrestore::State::Waiting) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
+            return;
+        }
+        QApplication::restoreOverrideCursor();
+        if (state == core::db::linkrestore::State::Lost)
+            QMetaObject::invokeMethod(
+                &app,
+                [] {
+                    throw core::db::DbError(core::db::DbError::Kind::ConnectionFailed,
+                                            core::db::linkrestore::lostText());
+                },
+                Qt::QueuedConnection);
     });
     context.systemCritical = &systemCritical;
     if (options.serviceCode)
