@@ -45,9 +45,7 @@ void ApplicationErrorHandler::AplikaceChybaNx(const std::exception &error)
         && !m_window.databaseOpen()) {
         m_connectionLost = true;
         m_window.stopTimers();
-        m_prompt.warning(tr("Spojení s databázovým serverem bylo ztraceno a nepodařilo se ho "
-                            "obnovit.")
-                         + u'\n' + tr("Velmaris bude ukončen."));
+        m_prompt.warning(u"Connection with NxServer lost!\nPlease restart Velmaris."_s);
         if (m_window.hasTypedValues()
             && m_prompt.ask(tr("Uložit hodnoty zapsané v otevřených formulářích do souboru?"))
                 == Prompt::Answer::Yes) {

@@ -31,13 +31,14 @@ DoubleLogin::StartupResult DoubleLogin::startupCheck(const messaging::Registered
                             Prompt::Icon::Question)
                 == Prompt::Answer::Yes) {
             setDoubleUis(userCode, true);
-            // The copy elsewhere goes; this one stays in its place.
-            return {false, true, LoggedUsers::countOnAlias(clients, alias)};
+            m_prompt.message(tr("Dojde k ukončení aplikace.", "IDS_94") + u'\n'
+                                 + tr("Pokuste se znovu přihlásit.", "IDS_25"),
+                             Prompt::Icon::Warning);
         }
-        return {true, false, 0};
+        return {true, 0};
     }
     setDoubleUis(userCode, false);
-    return {false, false, LoggedUsers::countOnAlias(clients, alias) + 1};
+    return {false, LoggedUsers::countOnAlias(clients, alias) + 1};
 }
 
 bool DoubleLogin::TimerDoublePrihlTimer(const QString &loginName)

@@ -16,9 +16,9 @@ class RegisteredClientList;
 namespace core::session {
 
 // A second login of the same user ends the first: the new copy sets
-// `Uis.DoubleUIS` on the user's row and, once the first copy has ended, goes
-// on; the first copy finds the flag at its next timer tick, clears it, tells
-// its user why and ends. Handheld sessions of the user do not count.
+// `Uis.DoubleUIS` on the user's row and ends itself; the first copy finds the
+// flag at its next timer tick, clears it, tells its user why and ends.
+// Handheld sessions of the user do not count.
 class DoubleLogin
 {
     Q_DECLARE_TR_FUNCTIONS(TfrmMain)
@@ -27,8 +27,6 @@ public:
     struct StartupResult
     {
         bool endProgram = false;
-        // The user chose to end his copy elsewhere: this one waits for it.
-        bool endingPrevious = false;
         int loggedUsers = 0; // clients on the alias, this copy included
     };
 
@@ -36,8 +34,8 @@ public:
 
     // The start-up's check, before this copy registers. When another desktop
     // copy of the user is registered on the alias the user is asked whether
-    // to end it: this copy ends when he declines. Otherwise a request left
-    // over from a copy that ended before its tick is cleared.
+    // to end it; this copy ends in every case. Otherwise a request left over
+    // from a copy that ended before its tick is cleared.
     StartupResult startupCheck(const messaging::RegisteredClientList &clients, const QString &alias,
                                int userCode);
 

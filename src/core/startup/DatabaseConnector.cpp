@@ -84,7 +84,11 @@ bool DatabaseConnector::PripojDatabazi(const QString &argument)
             m_connection.open(params);
             m_connection.setTag(m_settings.Protocol);
             core::db::linkrestore::setWait(m_connection.name(), m_locator.reconnectSeconds());
-            core::connection::UlozNastaveniSpojeni(m_settings, m_store);
+            // A database named on the command line serves this start alone;
+            // the store's own values are kept (on a first start, they become
+            // the working database).
+            if (argument.isEmpty())
+                core::connection::UlozNastaveniSpojeni(m_settings, m_store);
             return true;
         } catch (const core::db::DbError &e) {
             failure = e.serverText();

@@ -35,9 +35,9 @@ public:
                       ServerChooser &chooser);
 
     // True when connected; false after the user cancelled the dialog (the
-    // error has been shown). The settings that connected are stored, also
-    // those the argument named, so the next plain start opens the same
-    // database. A missing embedded database is made only on a workstation
+    // error has been shown). The settings that connected are stored unless
+    // the argument named them (a database given for this start alone); a
+    // choice in the dialog is always stored. A missing embedded database is made only on a workstation
     // that has no working database yet (or after createMissingDatabase()):
     // anywhere else it counts as unreachable and the dialog is offered.
     bool PripojDatabazi(const QString &argument);

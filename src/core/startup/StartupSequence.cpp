@@ -383,20 +383,19 @@ StartupSequence::Flow StartupSequence::step12DoubleLogin()
     const int code = tdm().loggedUserCode();
     const auto result = session::DoubleLogin(m_env.context.connection, m_env.context.prompt)
                             .startupCheck(list, m_env.alias, code);
-    if (result.endProgram)
+    if (result.endProgram) {
+        waitForSecondCopy();
         return Flow::Terminate;
-    if (result.endingPrevious && !waitForFirstCopy())
-        return Flow::Terminate;
+    }
     m_outcome.loggedUsers = result.loggedUsers;
     return Flow::Next;
 }
 
-bool StartupSequence::waitForFirstCopy()
+void StartupSequence::waitForSecondCopy()
 {
-    // The first copy clears the request as it ends (within its 30 s tick);
-    // this copy goes on only then, so the two never work side by side, and
-    // its own tick never takes the request for itself. Waiting for ever would
-    // hang on a copy that died.
+    // The first copy clears the request as it ends (within its 30 s tick).
+    // Ending this copy before would let the user's next login meet the first
+    // one again; waiting for ever would hang on a copy that died.
     const db::Connection &connection = m_env.context.connection;
     const int code = tdm().loggedUserCode();
     const auto requested = [&] {
@@ -406,11 +405,9 @@ bool StartupSequence::waitForFirstCopy()
         if (m_hooks.pause)
             m_hooks.pause(secondCopyPollMs);
     }
-    if (!requested())
-        return true;
-    m_env.context.prompt.message(tr("Předchozí přihlášení se nepodařilo ukončit."),
-                                 Prompt::Icon::Warning);
-    return false;
+    if (requested())
+        m_env.context.prompt.message(tr("Předchozí přihlášení se nepodařilo ukončit."),
+                                     Prompt::Icon::Warning);
 }
 
 StartupSequence::Flow StartupSequence::step14Register()

@@ -151,9 +151,7 @@ private:
     // Makes a register the program keeps, without showing it.
     bool createScreen(const QString &name);
     Flow handleError(const QString &text);
-    // True once the user's copy elsewhere has ended, false when it did not
-    // within the wait (the user was told).
-    bool waitForFirstCopy();
+    void waitForSecondCopy();
 
     modules::TDM &tdm() const;
     QVariant param(const QString &field) const;

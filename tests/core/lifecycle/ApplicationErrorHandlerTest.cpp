@@ -26,8 +26,7 @@ protected:
     ApplicationErrorHandler handler{prompt, window};
 };
 
-const QString lostText = u"Spojení s databázovým serverem bylo ztraceno a nepodařilo se ho "
-                         u"obnovit.\nVelmaris bude ukončen."_s;
+const QString lostText = u"Connection with NxServer lost!\nPlease restart Velmaris."_s;
 
 TEST_F(ApplicationErrorHandlerTest, LostConnectionGivesOneMessageAndOneEnd)
 {

@@ -34,9 +34,7 @@ protected:
     }
 };
 
-// The second copy stays when its user ends the first one, and ends when he
-// declines.
-TEST_P(DoubleLoginTest, ASecondDesktopCopyOfTheUserEndsOrEndsTheFirst)
+TEST_P(DoubleLoginTest, ASecondDesktopCopyOfTheUserEndsAndMayAskTheFirstToEnd)
 {
     const auto clients = listOf({u"5/DATA[10.0.0.1]"_s, u"6/Data[10.0.0.2]"_s});
     const struct
@@ -59,16 +57,18 @@ TEST_P(DoubleLoginTest, ASecondDesktopCopyOfTheUserEndsOrEndsTheFirst)
 
         const auto result = DoubleLogin(db(), prompt).startupCheck(clients, alias, 5);
 
-        EXPECT_EQ(result.endProgram, !c.flagged);
-        EXPECT_EQ(result.endingPrevious, c.flagged);
+        EXPECT_TRUE(result.endProgram);
         EXPECT_EQ(doubleUis(5), c.flagged);
         EXPECT_FALSE(doubleUis(6));
-        ASSERT_EQ(prompt.shown().size(), c.questions);
+        ASSERT_GE(prompt.shown().size(), c.questions);
         EXPECT_EQ(
             prompt.shown().first().text,
             u"Jste již jednou do Velmarisu přihlášen!\nChcete ukončit Vaše předchozí přihlášení?"_s);
         if (c.flagged)
-            EXPECT_EQ(result.loggedUsers, 2) << "the other user and this copy, the first one gone";
+            EXPECT_EQ(prompt.lastText(),
+                      u"Dojde k ukončení aplikace.\nPokuste se znovu přihlásit."_s);
+        else
+            EXPECT_EQ(prompt.shown().size(), c.questions);
     }
 }
 

@@ -54,7 +54,7 @@ protected:
     ServerProcess server;
 };
 
-TEST_P(MessagingSessionTest, ASecondLoginOfTheSameUserEndsTheFirstCopyAtItsNextTickAndStays)
+TEST_P(MessagingSessionTest, ASecondLoginOfTheSameUserEndsTheFirstCopyAtItsNextTick)
 {
     auto first = copy();
     first->RegisterClient(5, alias, u"10.0.0.1"_s);
@@ -74,9 +74,7 @@ TEST_P(MessagingSessionTest, ASecondLoginOfTheSameUserEndsTheFirstCopyAtItsNextT
     ASSERT_TRUE(clients);
     prompt.queueAnswer(Answer::Yes);
     prompt.queueAnswer(Answer::Yes);
-    const auto result = DoubleLogin(db(), prompt).startupCheck(*clients, alias, 5);
-    EXPECT_FALSE(result.endProgram) << "the second copy stays";
-    EXPECT_TRUE(result.endingPrevious);
+    EXPECT_TRUE(DoubleLogin(db(), prompt).startupCheck(*clients, alias, 5).endProgram);
 
     prompt.clear();
     guard.TimerDoublePrihlTimer();

@@ -317,7 +317,6 @@ TEST_P(StartupSequenceTest, AFirstPasswordIsReplacedAtTheFirstLoginWithoutAgeing
     }
 }
 
-// The copy that ended the user's other one goes on once that one has gone.
 TEST_P(StartupSequenceTest, DoubleLoginWaitsForTheFirstCopyOnceASecondWithALimit)
 {
     hooks.clients = [] { return clientsOf({1}); }; // this user works elsewhere
@@ -340,7 +339,7 @@ TEST_P(StartupSequenceTest, DoubleLoginWaitsForTheFirstCopyOnceASecondWithALimit
         };
         StartupSequence s = sequence();
         ASSERT_EQ(s.step(8), Flow::Next);
-        EXPECT_EQ(s.step(12), c.timeoutReported ? Flow::Terminate : Flow::Next);
+        EXPECT_EQ(s.step(12), Flow::Terminate);
         EXPECT_EQ(pauses, c.pauses);
         EXPECT_EQ(prompt.lastText() == u"Předchozí přihlášení se nepodařilo ukončit."_s,
                   c.timeoutReported);

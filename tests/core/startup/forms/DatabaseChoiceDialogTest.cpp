@@ -221,9 +221,9 @@ TEST_P(DatabaseChoiceDialogTest, MissingStoredEmbeddedDatabaseIsOfferedTheDialog
 }
 
 // The first start of a workstation makes its embedded database and keeps it
-// as the working one; a database named on the command line is kept the same
-// way, so the next plain start opens it again.
-TEST_P(DatabaseChoiceDialogTest, DatabaseThatConnectedIsStoredForTheNextStart)
+// as the working one; a database named on the command line serves that start
+// alone, so the next plain start opens the working one again.
+TEST_P(DatabaseChoiceDialogTest, CommandLineDatabaseIsNotStoredForTheNextStart)
 {
     DialogServerChooser chooser(*store, prompt);
     {
@@ -235,6 +235,7 @@ TEST_P(DatabaseChoiceDialogTest, DatabaseThatConnectedIsStoredForTheNextStart)
     EXPECT_EQ(store->value(u"AliasName"_s).toString(), u"Velmaris"_s);
 
     const core::db::ConnectionParams &params = testDatabase().params();
+    const QString dataFolder = store->value(u"DataFolder"_s).toString();
     QString argument;
     if (GetParam() == core::db::Backend::Sqlite) {
         store->setValue(u"DataFolder"_s, QFileInfo(params.database).absolutePath());
@@ -249,12 +250,18 @@ TEST_P(DatabaseChoiceDialogTest, DatabaseThatConnectedIsStoredForTheNextStart)
         core::db::Connection workstation(u"workstation"_s);
         DatabaseConnector connector(workstation, *store, prompt, chooser);
         ASSERT_TRUE(connector.PripojDatabazi(argument));
+        EXPECT_EQ(QFileInfo(workstation.params().database).fileName(),
+                  QFileInfo(params.database).fileName());
     }
+    EXPECT_EQ(store->value(u"AliasName"_s).toString(), u"Velmaris"_s);
+    EXPECT_EQ(store->value(u"Protocol"_s).toInt(), 2);
+
+    store->setValue(u"DataFolder"_s, dataFolder);
     core::db::Connection workstation(u"workstation"_s);
     DatabaseConnector plain(workstation, *store, prompt, chooser);
     ASSERT_TRUE(plain.PripojDatabazi({}));
-    EXPECT_EQ(QFileInfo(workstation.params().database).fileName(),
-              QFileInfo(params.database).fileName());
+    EXPECT_EQ(QFileInfo(workstation.params().database).fileName(), u"Velmaris.sqlite"_s);
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'\n').toStdString();
 }
 
 } // namespace
