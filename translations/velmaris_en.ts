@@ -4407,6 +4407,11 @@ Save a new number formula in the series.</translation>
         <translation>The application will end.</translation>
     </message>
     <message>
+        <source>Pokuste se znovu přihlásit.</source>
+        <comment>IDS_25</comment>
+        <translation>Try to log in again.</translation>
+    </message>
+    <message>
         <source>Přihlášeno uživatelů : </source>
         <comment>IDS_96</comment>
         <translation>Logged-in users : </translation>
@@ -9112,6 +9117,13 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>core::data::RowLock</name>
+    <message>
+        <source>Záznam upravuje počítač %1.</source>
+        <translation>The record is being edited on computer %1.</translation>
+    </message>
+</context>
+<context>
     <name>core::data::QueryDataset</name>
     <message>
         <source>%1: parametr %2 neexistuje</source>
@@ -9169,14 +9181,6 @@ Save a new number formula in the series.</translation>
 </context>
 <context>
     <name>core::lifecycle::ApplicationErrorHandler</name>
-    <message>
-        <source>Spojení s databázovým serverem bylo ztraceno a nepodařilo se ho obnovit.</source>
-        <translation>The connection to the database server was lost and could not be restored.</translation>
-    </message>
-    <message>
-        <source>Velmaris bude ukončen.</source>
-        <translation>Velmaris will end.</translation>
-    </message>
     <message>
         <source>Uložit hodnoty zapsané v otevřených formulářích do souboru?</source>
         <translation>Save the values typed into the open forms to a file?</translation>
