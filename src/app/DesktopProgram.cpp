@@ -191,7 +191,6 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     core::services::InhibitKeepAwake keepAwake;
     core::services::SystemCritical systemCritical(keepAwake);
     core::AppContext context{NxDbMain, registry, texts, clock, prompt, {}, {}, false};
-    // While a statement waits for a lost server, the hourglass says so.
     // While a statement waits for a lost server, the hourglass says so. A
     // server that did not come back ends the program through the
     // application's error handler, once the screen that met it has shown its
