@@ -5150,6 +5150,18 @@ Save a new number formula in the series.</translation>
         <source>Toleranční mez FIFO konzistence</source>
         <translation>FIFO consistency tolerance</translation>
     </message>
+    <message>
+        <source>Toto přihlášení do Velmarisu bylo ukončeno z jiného počítače.</source>
+        <translation>This login to Velmaris was ended from another computer.</translation>
+    </message>
+    <message>
+        <source>Databáze %1 neexistuje.</source>
+        <translation>The database %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Databázový server žádá heslo uživatele %1, které tato stanice nezná: zapište ho do souboru ~/.pgpass.</source>
+        <translation>The database server asks for the password of the user %1, which this workstation does not know: write it into the file ~/.pgpass.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmObjUcty</name>
@@ -9181,6 +9193,13 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>core::data::RowLock</name>
+    <message>
+        <source>Záznam upravuje počítač %1.</source>
+        <translation>The record is being edited on computer %1.</translation>
+    </message>
+</context>
+<context>
     <name>core::data::QueryDataset</name>
     <message>
         <source>%1: parametr %2 neexistuje</source>
@@ -9230,6 +9249,28 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
         <translation>A transaction is already running! Try again.</translation>
+    </message>
+    <message>
+        <source>Spojení s databázovým serverem bylo přerušeno.</source>
+        <translation>The connection to the database server was interrupted.</translation>
+    </message>
+</context>
+<context>
+    <name>core::lifecycle::ApplicationErrorHandler</name>
+    <message>
+        <source>Uložit hodnoty zapsané v otevřených formulářích do souboru?</source>
+        <translation>Save the values typed into the open forms to a file?</translation>
+    </message>
+    <message>
+        <source>Zapsané hodnoty jsou uloženy v souboru %1.</source>
+        <translation>The typed values are saved in the file %1.</translation>
+    </message>
+</context>
+<context>
+    <name>core::lifecycle::TypedValuesFile</name>
+    <message>
+        <source>Soubor %1 nelze zapsat: %2</source>
+        <translation>The file %1 cannot be written: %2</translation>
     </message>
 </context>
 <context>
@@ -9449,6 +9490,25 @@ Do you really want to open it?</translation>
     <message>
         <source>Server zpráv tuto stanici odmítl; zprávy mezi stanicemi nejsou k dispozici.</source>
         <translation>The messaging server refused this workstation; messages between workstations are unavailable.</translation>
+    </message>
+</context>
+<context>
+    <name>core::startup::DatabaseCopy</name>
+    <message>
+        <source>Cílová databáze již obsahuje data (tabulka %1). Data lze kopírovat jen do prázdné databáze.</source>
+        <translation>The target database already holds data (table %1). Data can only be copied into an empty database.</translation>
+    </message>
+    <message>
+        <source>Zdrojová databáze není úplnou databází programu Velmaris.</source>
+        <translation>The source database is not a complete Velmaris database.</translation>
+    </message>
+    <message>
+        <source>Cílová databáze nemá tabulku %1.</source>
+        <translation>The target database has no table %1.</translation>
+    </message>
+    <message>
+        <source>Tabulka %1 nemá ve zdrojové databázi žádné pole programu.</source>
+        <translation>The table %1 has none of the program&apos;s fields in the source database.</translation>
     </message>
 </context>
 <context>

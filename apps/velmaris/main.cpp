@@ -8,7 +8,8 @@
 int main(int argc, char *argv[])
 {
     core::pinLocalTimeZone();
-    core::answerHelpWithoutDisplay(argc, argv, {"--create-administrator", "--service-code"});
+    core::answerHelpWithoutDisplay(argc, argv,
+                                   {"--create-administrator", "--service-code", "--copy-database"});
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Maintenance management for production plants"));
@@ -39,6 +40,12 @@ int main(int argc, char *argv[])
         QStringLiteral("service-code"),
         QStringLiteral("Print today's service code of this installation and end."));
     parser.addOption(serviceCode);
+    const QCommandLineOption copyDatabase(
+        QStringLiteral("copy-database"),
+        QStringLiteral("Copy every table of the database FROM into the empty database TO (both "
+                       "written as the database argument: an alias or the bracketed list) and "
+                       "end: velmaris --copy-database FROM TO."));
+    parser.addOption(copyDatabase);
     parser.addPositionalArgument(
         QStringLiteral("database"),
         QStringLiteral("An alias, or [ServerName=S;AliasName=A;Port=P;Protocol=N]."),
@@ -64,5 +71,6 @@ int main(int argc, char *argv[])
         options.createAdministrator = parser.value(createAdministrator);
     options.fullName = parser.value(fullName);
     options.serviceCode = parser.isSet(serviceCode);
+    options.copyDatabase = parser.isSet(copyDatabase);
     return app::runDesktopProgram(app, options);
 }

@@ -26,6 +26,7 @@
 #include "core/startup/StartupSequence.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -212,8 +213,9 @@ void BM_CreateSchemaRawDdl(benchmark::State &state)
                 done = done && query.exec(statement);
             QSqlQuery entry(database);
             done = done
-                && entry.prepare(u"INSERT INTO %1 (table_name, definition, ddl) VALUES (?, ?, ?)"_s
-                                     .arg(schema::sqlnames::catalogue));
+                && entry.prepare(
+                    u"INSERT INTO %1 (table_name, definition, ddl) VALUES (?, ?, ?)"_s.arg(
+                        schema::sqlnames::catalogue));
             QSqlQuery counter(database);
             done = done
                 && counter.prepare(u"INSERT INTO %1 (table_name, counter) VALUES (?, 0)"_s.arg(
@@ -231,12 +233,44 @@ void BM_CreateSchemaRawDdl(benchmark::State &state)
                 }
             }
             done = done
-                && query.exec(u"INSERT INTO Param (Verze, DatVer, UpgProc) VALUES ('1', '2024-05-06', 1)"_s);
+                && query.exec(
+                    u"INSERT INTO Param (Verze, DatVer, UpgProc) VALUES ('1', '2024-05-06', 1)"_s);
             return done && query.exec(u"COMMIT"_s);
         };
     });
 }
 BENCHMARK(BM_CreateSchemaRawDdl)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Where a new database's time goes on the server: the schema's DDL alone,
+// all of it sent in one round trip inside one transaction (second argument
+// 0), or only its CREATE TABLE statements (1), so that the tables' share,
+// the indexes' and triggers' share and the round trips' share can be told
+// apart. PostgreSQL only: SQLite's driver runs one statement per call.
+void BM_CreateSchemaDdlOneTrip(benchmark::State &state)
+{
+    if (skipped(state))
+        return;
+    const auto &tables = schema::allTables();
+    const auto writer = schema::DdlWriter::create(backendOf(state));
+    QStringList all;
+    for (const auto &table : tables)
+        all += writer->createTable(table, table.name, tables);
+    if (state.range(1) == 1)
+        all = all.filter(
+            QRegularExpression(u"^\\s*CREATE TABLE"_s, QRegularExpression::CaseInsensitiveOption));
+    const QString script = all.join(u";\n"_s);
+    onEachNewDatabase(state, [&](OpenDatabase &open) {
+        return [&] {
+            QSqlQuery query(open.connection.database());
+            return query.exec(u"BEGIN"_s) && query.exec(script) && query.exec(u"COMMIT"_s);
+        };
+    });
+}
+BENCHMARK(BM_CreateSchemaDdlOneTrip)
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 const QString bulkTable = u"CREATE TABLE bulk (k INTEGER, name VARCHAR(40), amount BIGINT)"_s;
 const QString bulkInsert = u"INSERT INTO bulk (k, name, amount) VALUES (?, ?, ?)"_s;

@@ -12,7 +12,10 @@
 #include "core/app/Texts.h"
 #include "core/app/forms/MessageBoxPrompt.h"
 #include "core/connection/ConnectionSettings.h"
+#include "core/connection/DatabaseLocator.h"
 #include "core/db/Connection.h"
+#include "core/db/DbError.h"
+#include "core/db/LinkRestore.h"
 #include "core/lifecycle/ApplicationErrorHandler.h"
 #include "core/lifecycle/forms/GuardedApplication.h"
 #include "core/login/FirstAdministrator.h"
@@ -21,6 +24,7 @@
 #include "core/services/SystemCritical.h"
 #include "core/startup/BaseFolder.h"
 #include "core/startup/DatabaseConnector.h"
+#include "core/startup/DatabaseCopy.h"
 #include "core/startup/StartupSchema.h"
 #include "core/startup/forms/DialogServerChooser.h"
 #include "shell/forms/ProgramIcon.h"
@@ -28,6 +32,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTextStream>
@@ -40,13 +45,11 @@ namespace app {
 namespace {
 
 // Holding F10 at start opens the server dialog before anything else; here the
-// option --select-database does it.
-void DetekceServeruF10(QSettings &registry, core::Prompt &prompt)
+// option --select-database does it. False when the start is to end.
+bool DetekceServeruF10(QSettings &registry, core::Prompt &prompt)
 {
     core::startup::DialogServerChooser chooser(registry, prompt);
-    chooser.detect({});
-    if (const auto choice = chooser.choose())
-        core::connection::UlozNastaveniSpojeni(*choice, registry);
+    return core::startup::DatabaseConnector::chooseBeforeStart(chooser, registry);
 }
 
 // Today's service code on standard output, for the service staff.
@@ -82,6 +85,7 @@ int createAdministrator(core::AppContext &context, const QString &argument,
                                                              context.registry);
     core::startup::DatabaseConnector connector(context.connection, context.registry, silent,
                                                noChoice);
+    connector.createMissingDatabase();
     if (!connector.PripojDatabazi(argument)) {
         errors << silent.texts().join(u'\n') << Qt::endl;
         return 1;
@@ -101,6 +105,65 @@ int createAdministrator(core::AppContext &context, const QString &argument,
     }
 }
 
+// A plant's data moves into another database (the embedded file's into the
+// shared server's): the target gets the program's schema and every row, each
+// table in a transaction of its own; the counts are compared at the end.
+int copyDatabase(core::AppContext &context, const QString &from, const QString &to)
+{
+    QTextStream errors(stderr);
+    QTextStream output(stdout);
+    if (from.isEmpty() || to.isEmpty()) {
+        errors << "velmaris --copy-database FROM TO: name both databases." << Qt::endl;
+        return 1;
+    }
+    try {
+        core::connection::DatabaseLocator locator(context.registry);
+        core::connection::ConnectionSettings settings;
+        core::connection::NactiNastaveniSpojeni(settings, context.registry, from);
+        const core::db::ConnectionParams sourceParams = locator.locate(settings);
+        if (sourceParams.backend == core::db::Backend::Sqlite
+            && !QFileInfo::exists(sourceParams.database)) {
+            errors << "The database " << sourceParams.database << " does not exist." << Qt::endl;
+            return 1;
+        }
+        core::db::Connection source(QStringLiteral("copy-source"));
+        source.open(sourceParams);
+        core::connection::NactiNastaveniSpojeni(settings, context.registry, to);
+        context.connection.open(locator.locate(settings));
+        if (context.connection.params() == source.params()) {
+            errors << "The source and the target are the same database." << Qt::endl;
+            return 1;
+        }
+        core::startup::DatabaseCopy copy(source, context.connection);
+        copy.refuseIncompleteSource();
+        copy.refuseTargetWithData();
+        context.baseFolder = core::startup::programWorkingFolder(
+            QCoreApplication::applicationDirPath(), context.registry);
+        core::ScriptedPrompt silent;
+        core::AppContext target{context.connection, context.registry, context.texts,
+                                context.clock,      silent,           context.baseFolder};
+        if (!core::startup::StartupSchema(target).createWhenNew()) {
+            errors << silent.texts().join(u'\n') << Qt::endl
+                   << "The database schema could not be created." << Qt::endl;
+            return 1;
+        }
+        copy.copyTables([&output](const QString &table, qint64 rows) {
+            output << table << ": " << rows << Qt::endl;
+        });
+        const QStringList differing = copy.differingCounts();
+        if (!differing.isEmpty()) {
+            errors << "The row counts differ (source / target):" << Qt::endl
+                   << differing.join(u'\n') << Qt::endl;
+            return 1;
+        }
+        output << "Every table was copied; the row counts agree." << Qt::endl;
+        return 0;
+    } catch (const std::exception &error) {
+        errors << core::lifecycle::ApplicationErrorHandler::errorText(error) << Qt::endl;
+        return 1;
+    }
+}
+
 } // namespace
 
 int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOptions &options)
@@ -109,7 +172,8 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     core::db::Connection NxDbMain;
     // The database's schema is read on a worker thread while the icon, the
     // fonts and the splash are made.
-    if (!options.serviceCode && !options.createAdministrator && !options.selectDatabase)
+    if (!options.serviceCode && !options.createAdministrator && !options.selectDatabase
+        && !options.copyDatabase)
         core::startup::DatabaseConnector::openAhead(NxDbMain, registry, options.database);
     // Every window and dialog of the program carries its icon.
     QApplication::setWindowIcon(shell::programIcon());
@@ -127,15 +191,37 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     core::services::InhibitKeepAwake keepAwake;
     core::services::SystemCritical systemCritical(keepAwake);
     core::AppContext context{NxDbMain, registry, texts, clock, prompt, {}, {}, false};
+    // While a statement waits for a lost server, the hourglass says so. A
+    // server that did not come back ends the program through the
+    // application's error handler, once the screen that met it has shown its
+    // error: the screens catch their errors and would otherwise go on without
+    // a database.
+    core::db::linkrestore::setNotice(NxDbMain.name(), [&app](core::db::linkrestore::State state) {
+        if (state == core::db::linkrestore::State::Waiting) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            return;
+        }
+        QApplication::restoreOverrideCursor();
+        if (state == core::db::linkrestore::State::Lost)
+            QMetaObject::invokeMethod(
+                &app,
+                [] {
+                    throw core::db::DbError(core::db::DbError::Kind::ConnectionFailed,
+                                            core::db::linkrestore::lostText());
+                },
+                Qt::QueuedConnection);
+    });
     context.systemCritical = &systemCritical;
     if (options.serviceCode)
         return printServiceCode(registry, clock);
+    if (options.copyDatabase)
+        return copyDatabase(context, options.database, options.login);
     if (options.createAdministrator)
         return createAdministrator(context, options.database, *options.createAdministrator,
                                    options.fullName);
 
-    if (options.selectDatabase)
-        DetekceServeruF10(registry, prompt);
+    if (options.selectDatabase && !DetekceServeruF10(registry, prompt))
+        return 1;
 
     // The phases in their order; each lives until the program ends.
     auto splash = std::make_unique<shell::TfrmSplash>();

@@ -20,6 +20,9 @@ struct ProgramOptions
     std::optional<QString> createAdministrator; // create this first administrator and end
     QString fullName;                           // of the administrator to create
     bool serviceCode = false;                   // print today's service code and end
+    // Copy every table of the database named first into the empty one named
+    // second (each as the database argument is written) and end.
+    bool copyDatabase = false;
 };
 
 // The composition root of the desktop program, in four phases: connect and

@@ -6,6 +6,7 @@
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
+#include "core/lifecycle/forms/TypingEditors.h"
 #include "core/login/UserAccounts.h"
 #include "core/modules/TDMobj.h"
 #include "core/schema/SchemaCheck.h"
@@ -75,6 +76,7 @@ JobsPhase::JobsPhase(core::AppContext &context, LoginPhase &login, CurrentDataLa
     m_jobs.attach(*frmMain.TimerHlas(), *frmMain.TimerMail());
     m_jobs.log().showLine = [&data](const QString &line) { data.vypis.append(line); };
     m_jobs.owners.playSound = [] { QApplication::beep(); };
+    m_jobs.owners.userTyping = &core::lifecycle::keyboardInEditor;
     purchasing::attachApprovalQueue(m_jobs.owners, frmMain.shell().screens, context, frmMain);
     purchasing::attachOrdersToSend(m_jobs.owners, frmMain.shell().screens, context, frmMain);
     statistics::attachMtbfImport(m_jobs.owners, context, m_jobs.log());

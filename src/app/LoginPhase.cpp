@@ -99,7 +99,7 @@ LoginPhase::loginEnvironment(const core::connection::ConnectionSettings &connect
     try {
         environment.aliases = core::connection::DatabaseServerCatalogue(m_context.registry)
                                   .listAliases(connection.Protocol, connection.ServerName,
-                                               connection.Port);
+                                               connection.Port, connection.AliasName);
     } catch (const core::db::DbError &) {
         // The box then offers only the connected database.
     }

@@ -39,7 +39,7 @@ struct Catalogue final : core::connection::ServerCatalogue
     {
         return protocol == 0 ? QStringList{u"server1"_s} : QStringList{};
     }
-    QStringList listAliases(quint8, const QString &, int) override
+    QStringList listAliases(quint8, const QString &, int, const QString &) override
     {
         return {u"Velmaris"_s, u"Zkusebni"_s};
     }

@@ -61,6 +61,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QSysInfo>
 #include <QTest>
 #include <QLabel>
 #include <QMouseEvent>
@@ -73,8 +74,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using core::Prompt;
 using apptest::whenShown;
+using core::Prompt;
 
 namespace {
 
@@ -556,6 +557,42 @@ TEST_P(MaterialCardTest, ANumberedGroupsCounterRisesOnlyOnPostAndTwoWorkstations
     EXPECT_EQ(counter(), 3);
     EXPECT_EQ(db().scalar(u"SELECT NazevMat FROM MatCis WHERE KodMat = 'G-0002'"_s).toString(),
               u"Ložisko 6204"_s);
+}
+
+// A material another workstation is editing: the user's typing into its card
+// is refused with the program's own message naming the other computer, and
+// the card stays as it was.
+TEST_P(MaterialCardTest, AMaterialEditedOnAnotherComputerIsRefusedNamingTheComputer)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    const std::unique_ptr<core::db::Connection> other = openSecond();
+    const QString computer = db().backend() == core::db::Backend::Sqlite
+        ? QSysInfo::machineHostName()
+        : other->scalar(u"SELECT host(inet_client_addr())"_s).toString();
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::cardTab);
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"A"_s}));
+        core::data::TableDataset theirs(*other, catalogue().table());
+        theirs.open();
+        ASSERT_TRUE(theirs.locate(u"KodMat"_s, {u"A"_s}));
+        theirs.edit();
+        prompt.clear();
+        auto *fields = card.findChild<ui::forms::FieldForm *>();
+        ASSERT_TRUE(fields && fields->editor(u"NazevMat"_s));
+        QWidget *name = fields->editor(u"NazevMat"_s)->editor();
+        name->setFocus();
+        QTest::keyClicks(name, u"Lozisko"_s);
+        QTest::keyClick(name, Qt::Key_Tab);
+        const QString shownText = prompt.texts().join(u'|');
+        EXPECT_TRUE(shownText.startsWith(
+            u"Záznam blokován jiným uživatelem !\n\rZáznam upravuje počítač %1."_s.arg(computer)))
+            << shownText.toStdString();
+        EXPECT_NE(catalogue().state(), core::data::Dataset::State::Edit);
+        theirs.cancel();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT NazevMat FROM MatCis WHERE KodMat = 'A'"_s).toString(),
+              u"Díl A"_s);
 }
 
 TEST_P(MaterialCardTest, TheCardsPickersSetTheGroupWithItsCodeAndTheGeneralLocation)

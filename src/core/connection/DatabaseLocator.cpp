@@ -24,6 +24,11 @@ QString DatabaseLocator::sessionUser() const
     return m_store.value(QStringLiteral("DbUser"), QStringLiteral("velmaris")).toString();
 }
 
+int DatabaseLocator::reconnectSeconds() const
+{
+    return m_store.value(QStringLiteral("ReconnectSeconds"), 30).toInt();
+}
+
 QString DatabaseLocator::embeddedFile(const QString &alias) const
 {
     return QDir(dataFolder()).filePath(alias + embeddedSuffix());

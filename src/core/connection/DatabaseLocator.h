@@ -26,6 +26,8 @@ public:
 
     QString dataFolder() const;
     QString sessionUser() const;
+    // How long a lost server connection is waited for ("ReconnectSeconds", 30).
+    int reconnectSeconds() const;
 
     // "<data folder>/<alias>.sqlite"
     QString embeddedFile(const QString &alias) const;

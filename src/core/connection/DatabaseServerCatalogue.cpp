@@ -2,6 +2,7 @@
 
 #include "core/connection/LocalServer.h"
 #include "core/db/Connection.h"
+#include "core/db/DbError.h"
 
 #include <QDir>
 #include <QHostInfo>
@@ -11,6 +12,7 @@ namespace core::connection {
 
 namespace {
 constexpr int searchTimeoutSeconds = 5;
+const QString maintenanceDatabase = QStringLiteral("postgres");
 }
 
 DatabaseServerCatalogue::DatabaseServerCatalogue(QSettings &store)
@@ -29,7 +31,8 @@ QStringList DatabaseServerCatalogue::findServers(quint8 protocol, int)
     }
 }
 
-QStringList DatabaseServerCatalogue::listAliases(quint8 protocol, const QString &server, int port)
+QStringList DatabaseServerCatalogue::listAliases(quint8 protocol, const QString &server, int port,
+                                                 const QString &through)
 {
     if (protocol == ConnectionSettings::Embedded) {
         QStringList aliases;
@@ -44,16 +47,27 @@ QStringList DatabaseServerCatalogue::listAliases(quint8 protocol, const QString 
     settings.Protocol = protocol;
     settings.ServerName = server;
     settings.Port = port;
-    settings.AliasName = QStringLiteral("postgres");
+    settings.AliasName = through.isEmpty() ? maintenanceDatabase : through;
     core::db::ConnectionParams params = m_locator.locate(settings);
     params.connectTimeoutSeconds = searchTimeoutSeconds;
 
     core::db::Connection probe(QStringLiteral("detect-")
                                + QUuid::createUuid().toString(QUuid::Id128));
-    probe.open(params);
+    try {
+        probe.open(params);
+    } catch (const core::db::DbError &) {
+        // A database the server does not have (or the role may not open) is
+        // no failure of the server: its list then tells so.
+        if (params.database == maintenanceDatabase)
+            throw;
+        params.database = maintenanceDatabase;
+        probe.open(params);
+    }
+    // Only the databases the role may open are offered.
     QSqlQuery query = probe.exec(
         QStringLiteral("SELECT datname FROM pg_database WHERE NOT datistemplate AND datallowconn "
-                       "AND datname <> 'postgres' ORDER BY datname"));
+                       "AND datname <> 'postgres' AND has_database_privilege(oid, 'CONNECT') "
+                       "ORDER BY datname"));
     QStringList aliases;
     while (query.next())
         aliases.append(query.value(0).toString());

@@ -14,7 +14,8 @@ public:
     explicit DatabaseServerCatalogue(QSettings &store);
 
     QStringList findServers(quint8 protocol, int port) override;
-    QStringList listAliases(quint8 protocol, const QString &server, int port) override;
+    QStringList listAliases(quint8 protocol, const QString &server, int port,
+                            const QString &through) override;
     bool localServerRuns(int port) override;
     QString localServerName(int port) override;
     QString computerName() override;

@@ -80,7 +80,7 @@ void ServerDetection::searchProtocol(quint8 protocol)
 
     for (const QString &name : names) {
         try {
-            const QStringList aliases = m_catalogue.listAliases(protocol, name, m_port);
+            const QStringList aliases = m_catalogue.listAliases(protocol, name, m_port, {});
             if (aliases.isEmpty())
                 continue;
             Node server{name, ServerOk, protocol, {}};
@@ -151,11 +151,17 @@ bool ServerDetection::chooseDirect(const QString &server, const QString &databas
         return false;
 
     bool found = false;
+    QString chosenAlias;
     try {
-        const QStringList aliases = m_catalogue.listAliases(protocol, server, *port);
-        found = std::any_of(aliases.begin(), aliases.end(), [&](const QString &alias) {
+        const QStringList aliases = m_catalogue.listAliases(protocol, server, *port, database);
+        const auto match = std::find_if(aliases.begin(), aliases.end(), [&](const QString &alias) {
             return alias.compare(database, Qt::CaseInsensitive) == 0;
         });
+        if (match != aliases.end()) {
+            found = true;
+            // The server's own spelling: its database names are case-sensitive.
+            chosenAlias = *match;
+        }
     } catch (const core::db::DbError &e) {
         addError(e.serverText());
     }
@@ -166,7 +172,7 @@ bool ServerDetection::chooseDirect(const QString &server, const QString &databas
     }
     NewRegProtocol = protocol;
     NewRegServerName = server;
-    NewRegAlias = database;
+    NewRegAlias = chosenAlias;
     NewRegPort = *port;
     m_prompt.message(tr("Změna pracovní databáze byla provedena !"), Prompt::Icon::Information);
     return true;
@@ -187,7 +193,7 @@ QString ServerDetection::testConnection(const QString &server, const QString &da
     QElapsedTimer timer;
     timer.start();
     try {
-        const QStringList aliases = m_catalogue.listAliases(protocol, server, *port);
+        const QStringList aliases = m_catalogue.listAliases(protocol, server, *port, database);
         const bool found = aliases.contains(database, Qt::CaseInsensitive);
         QString state = tr("Připojení OK / ", "IDS_11") + QString::number(timer.elapsed())
             + QStringLiteral(" ms");

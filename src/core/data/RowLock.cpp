@@ -1,6 +1,8 @@
 #include "core/data/RowLock.h"
 
 #include "core/db/Connection.h"
+#include "core/db/KeyLockHolder.h"
+#include "core/db/LinkRestore.h"
 #include "core/db/ResultRows.h"
 #include "core/services/Money.h"
 
@@ -76,11 +78,21 @@ bool insertLockRow(const db::Connection &connection, const QString &table, const
     }
 }
 
-db::DbError lockedError(const QString &table)
+// The refusal names the computer that holds the row when the lock says it.
+db::DbError lockedError(const QString &computer = {})
 {
     return db::DbError(
         db::DbError::Kind::RecordLocked,
-        QStringLiteral("could not obtain lock on row in relation \"%1\"").arg(table));
+        computer.isEmpty()
+            ? QString()
+            : QCoreApplication::translate("core::data::RowLock", "Záznam upravuje počítač %1.")
+                  .arg(computer));
+}
+
+// The computer named in a lock row's owner (see RowLock::ownerOf).
+QString computerOf(const QString &owner)
+{
+    return owner.section(u'|', 0, 0);
 }
 
 } // namespace
@@ -165,8 +177,10 @@ void RowLock::acquire(const QString &table, const QVariantList &identity)
     const QString key = keyText(identity);
     const QString keyLock = m_connection.dialect().tryKeyLockSql();
     if (!keyLock.isEmpty()) {
-        if (!m_connection.scalar(keyLock, {advisoryKey(table, key)}).toBool())
-            throw lockedError(table);
+        const qint64 lockKey = advisoryKey(table, key);
+        if (!m_connection.scalar(keyLock, {lockKey}).toBool())
+            throw lockedError(db::keyLockHolder(m_connection, lockKey));
+        db::linkrestore::keyLockTaken(m_connection.name(), lockKey);
         m_table = table;
         m_key = key;
         return;
@@ -230,11 +244,11 @@ void RowLock::acquireSqlite()
             && (pid == QCoreApplication::applicationPid() ? !QSqlDatabase::contains(parts.value(2))
                                                           : !processRuns(pid));
         if (!stale)
-            throw lockedError(m_table);
+            throw lockedError(computerOf(lockedBy));
         deleteRow(m_table, m_key, lockedBy);
     }
     if (!insertRow())
-        throw lockedError(m_table);
+        throw lockedError(computerOf(holder()));
     sqliteHolds()[hold] = {1, true};
 }
 
@@ -251,7 +265,7 @@ bool RowLock::acquireUntilCommit(const QString &hold)
             if (held == sqliteHolds().end() || held->second.written)
                 return;
             if (!insertLockRow(connection, table, key, me))
-                throw lockedError(table);
+                throw lockedError();
             held->second.written = true;
         });
     if (!deferred)
@@ -304,7 +318,9 @@ void RowLock::release()
     m_key.clear();
     const QString keyUnlock = m_connection.dialect().releaseKeyLockSql();
     if (!keyUnlock.isEmpty()) {
-        m_connection.exec(keyUnlock, {advisoryKey(table, key)});
+        const qint64 lockKey = advisoryKey(table, key);
+        db::linkrestore::keyLockReleased(m_connection.name(), lockKey);
+        m_connection.exec(keyUnlock, {lockKey});
         return;
     }
     const auto hold = sqliteHolds().find(holdKey(table, key));

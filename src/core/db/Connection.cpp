@@ -2,6 +2,7 @@
 
 #include "core/db/FinishedStatement.h"
 #include "core/db/IsoDateText.h"
+#include "core/db/LinkRestore.h"
 #include "core/db/PgQueryResult.h"
 #include "core/db/PgStatements.h"
 #include "core/db/QueryResultRows.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <utility>
@@ -62,6 +64,32 @@ bool changesTables(const QString &sql)
     const QStringView text = QStringView(sql).trimmed();
     return text.startsWith(u"DROP", Qt::CaseInsensitive)
         || text.startsWith(u"ALTER", Qt::CaseInsensitive);
+}
+
+// Runs a statement; when it met a lost server connection outside a
+// transaction, `restore` waits for the server and opens a new session, and
+// the statement runs once more there. Inside a transaction the transaction
+// went with the session: the caller's save scope rolls back (on the new
+// session) and its edit stays to be saved again.
+template<typename Run>
+auto runRestoring(const QString &sql, const bool &inTransaction,
+                  const std::function<bool()> &broken, const std::function<bool()> &restore,
+                  Run run)
+{
+    try {
+        return run();
+    } catch (const DbError &error) {
+        if (error.kind() != DbError::Kind::ConnectionFailed || !broken())
+            throw;
+        if (inTransaction)
+            throw DbError(DbError::Kind::ConnectionFailed, linkrestore::lostText(),
+                          error.nativeCode(), sql);
+        if (!restore())
+            throw DbError(DbError::Kind::ConnectionFailed,
+                          linkrestore::lostText() + u'\n' + error.serverText(), error.nativeCode(),
+                          sql);
+    }
+    return run();
 }
 
 } // namespace
@@ -222,8 +250,11 @@ QSqlDatabase Connection::database() const
 DbError Connection::errorFrom(const QSqlError &error, const QString &sql) const
 {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return DbError(m_dialect ? m_dialect->classify(error) : DbError::Kind::Other, text,
-                   error.nativeErrorCode(), sql);
+    DbError::Kind kind = m_dialect ? m_dialect->classify(error) : DbError::Kind::Other;
+    // A statement the server never answered, whatever the driver made of it.
+    if (m_params.backend == Backend::Postgres && PostgresDialect::linkBroken(database()))
+        kind = DbError::Kind::ConnectionFailed;
+    return DbError(kind, text, error.nativeErrorCode(), sql);
 }
 
 // PostgreSQL's driver streams a forward-only result row by row and drops what
@@ -253,40 +284,79 @@ QSqlQuery Connection::exec(const QString &sql, const QVariantList &values) const
     if (!isOpen())
         throw DbError(DbError::Kind::ConnectionFailed, QStringLiteral("The database is not open"),
                       {}, sql);
-    if (values.isEmpty()) {
-        if (m_postgres && changesTables(sql))
-            m_postgres->forgetAll();
-        if (m_writeLog) {
-            // SQLite tells of a transaction's rollback, not of a savepoint's,
-            // nor of the rows a dropped table took with it.
-            if (QStringView(sql).trimmed().startsWith(u"ROLLBACK", Qt::CaseInsensitive))
-                m_writeLog->rolledBack();
-            if (changesTables(sql))
-                m_writeLog->schemaChanged();
+    const auto once = [&]() -> QSqlQuery {
+        if (values.isEmpty()) {
+            if (m_postgres && changesTables(sql))
+                m_postgres->forgetAll();
+            if (m_writeLog) {
+                // SQLite tells of a transaction's rollback, not of a savepoint's,
+                // nor of the rows a dropped table took with it.
+                if (QStringView(sql).trimmed().startsWith(u"ROLLBACK", Qt::CaseInsensitive))
+                    m_writeLog->rolledBack();
+                if (changesTables(sql))
+                    m_writeLog->schemaChanged();
+            }
+            QSqlQuery query(database());
+            query.setForwardOnly(forwardOnly());
+            if (!query.exec(sql))
+                throw errorFrom(query.lastError(), sql);
+            return query;
         }
-        QSqlQuery query(database());
-        query.setForwardOnly(forwardOnly());
-        if (!query.exec(sql))
+        if (m_postgres)
+            return QSqlQuery(
+                new PgQueryResult(database().driver(), sql, m_postgres->run(sql, values)));
+        QSqlQuery query = prepared(sql);
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, sqliteParameter(values[i]));
+        if (!query.exec())
             throw errorFrom(query.lastError(), sql);
-        return query;
-    }
-    if (m_postgres)
-        return QSqlQuery(new PgQueryResult(database().driver(), sql, m_postgres->run(sql, values)));
-    QSqlQuery query = prepared(sql);
-    for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, sqliteParameter(values[i]));
-    if (!query.exec())
-        throw errorFrom(query.lastError(), sql);
-    if (query.isSelect())
-        return query;
-    QSqlQuery finished(new FinishedStatement(database().driver(), sql, query.numRowsAffected()));
-    // A full store gives up one statement, not all: a program runs more
-    // distinct statements than it keeps, and emptying the store whole made
-    // every busy one prepare again after each round of the others.
-    if (m_statements.size() >= cachedStatements)
-        m_statements.erase(m_statements.begin());
-    m_statements.insert(sql, std::move(query));
-    return finished;
+        if (query.isSelect())
+            return query;
+        QSqlQuery finished(
+            new FinishedStatement(database().driver(), sql, query.numRowsAffected()));
+        // A full store gives up one statement, not all: a program runs more
+        // distinct statements than it keeps, and emptying the store whole made
+        // every busy one prepare again after each round of the others.
+        if (m_statements.size() >= cachedStatements)
+            m_statements.erase(m_statements.begin());
+        m_statements.insert(sql, std::move(query));
+        return finished;
+    };
+    const std::function<bool()> broken = [this] {
+        return m_params.backend == Backend::Postgres && PostgresDialect::linkBroken(database());
+    };
+    // Opens the connection anew until the server answers or the wait is over;
+    // the connection stays the same object for its users, only its session
+    // with the server is new.
+    const std::function<bool()> restore = [this] {
+        const int seconds = linkrestore::wait(m_name);
+        if (seconds <= 0)
+            return false;
+        linkrestore::notify(m_name, linkrestore::State::Waiting);
+        auto *self = const_cast<Connection *>(this);
+        const ConnectionParams params = m_params;
+        const QDeadlineTimer deadline(std::chrono::seconds{seconds});
+        for (;;) {
+            try {
+                self->openNow(params);
+                break;
+            } catch (const DbError &) {
+                if (deadline.hasExpired()) {
+                    // Closed, what follows fails at once instead of waiting again.
+                    self->closeNow();
+                    linkrestore::notify(m_name, linkrestore::State::Lost);
+                    return false;
+                }
+                QThread::msleep(250);
+            }
+        }
+        // The rows held for editing are held again.
+        for (const qint64 key : linkrestore::keyLocks(m_name))
+            m_postgres->run(m_dialect->tryKeyLockSql(), {key});
+        linkrestore::notify(m_name, linkrestore::State::Restored);
+        return true;
+    };
+    return runRestoring(sql, m_inTransaction, broken, restore, once);
 }
 
 std::unique_ptr<ResultRows> Connection::select(const QString &sql, const QVariantList &values) const
@@ -296,8 +366,19 @@ std::unique_ptr<ResultRows> Connection::select(const QString &sql, const QVarian
                       {}, sql);
     if (m_sqlite)
         return m_sqlite->select(sql, values);
-    if (m_postgres && !values.isEmpty())
+    if (m_postgres && !values.isEmpty()) {
+        try {
+            return m_postgres->select(sql, values);
+        } catch (const DbError &error) {
+            if (error.kind() != DbError::Kind::ConnectionFailed
+                || !PostgresDialect::linkBroken(database()))
+                throw;
+        }
+        // The server went away: a statement of exec() waits for it and opens a
+        // new session, or fails as exec() does.
+        exec(QStringLiteral("SELECT 1"));
         return m_postgres->select(sql, values);
+    }
     return std::make_unique<QueryResultRows>(exec(sql, values));
 }
 

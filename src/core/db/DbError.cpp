@@ -40,8 +40,8 @@ QString transactionRunningText()
 QString DbError::userText() const
 {
     const QString own = TextChybyDB(code());
-    if (own.isEmpty())
-        return m_serverText;
+    if (own.isEmpty() || m_serverText.isEmpty())
+        return own.isEmpty() ? m_serverText : own;
     // Message lines are joined with LF followed by CR throughout the program.
     return own + QStringLiteral("\n\r") + m_serverText;
 }

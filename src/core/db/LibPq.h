@@ -27,6 +27,7 @@ VELMARIS_LIBRARY_FUNCTION(library, PQprepare, PQprepare)
 VELMARIS_LIBRARY_FUNCTION(library, PQresultErrorField, PQresultErrorField)
 VELMARIS_LIBRARY_FUNCTION(library, PQresultErrorMessage, PQresultErrorMessage)
 VELMARIS_LIBRARY_FUNCTION(library, PQresultStatus, PQresultStatus)
+VELMARIS_LIBRARY_FUNCTION(library, PQstatus, PQstatus)
 VELMARIS_LIBRARY_FUNCTION(library, PQtransactionStatus, PQtransactionStatus)
 VELMARIS_LIBRARY_FUNCTION(library, PQunescapeBytea, PQunescapeBytea)
 

@@ -1,6 +1,7 @@
 #include "core/db/PostgresDialect.h"
 
 #include "core/db/IcuCollations.h"
+#include "core/db/LibPq.h"
 
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -57,6 +58,13 @@ void PostgresDialect::prepare(QSqlDatabase &db) const
                       query.lastError().nativeErrorCode(), query.lastQuery());
 
     // The collations live in the database; the first connection creates them.
+    // Not in the server's maintenance database, which a search of the
+    // server's databases opens and which holds nothing of the program, nor
+    // where the role may not create (a role with CONNECT alone reads).
+    query.exec(QStringLiteral("SELECT current_database() <> 'postgres' AND "
+                              "has_schema_privilege(current_schema(), 'CREATE')"));
+    if (!query.next() || !query.value(0).toBool())
+        return;
     query.exec(QStringLiteral("SELECT collname FROM pg_collation WHERE collnamespace = "
                               "current_schema()::regnamespace"));
     QStringList existing;
@@ -82,6 +90,14 @@ void PostgresDialect::prepare(QSqlDatabase &db) const
                         QStringLiteral("CREATE COLLATION IF NOT EXISTS %1 FROM \"C\"").arg(binary));
 }
 
+bool PostgresDialect::linkBroken(const QSqlDatabase &db)
+{
+    const QVariant handle = db.isValid() ? db.driver()->handle() : QVariant();
+    auto *connection =
+        handle.isValid() ? *static_cast<PGconn *const *>(handle.constData()) : nullptr;
+    return connection && pq::PQstatus(connection) == CONNECTION_BAD;
+}
+
 DbError::Kind PostgresDialect::classify(const QSqlError &error) const
 {
     const QString state = error.nativeErrorCode();
@@ -95,7 +111,9 @@ DbError::Kind PostgresDialect::classify(const QSqlError &error) const
         return DbError::Kind::LockFailed;
     if (state == u"25001")
         return DbError::Kind::TransactionActive;
-    if (state.startsWith(u"08") || state == u"3D000" || state.startsWith(u"28"))
+    // 57P01-57P03: the server shuts down, restarts or is not up yet.
+    if (state.startsWith(u"08") || state == u"3D000" || state.startsWith(u"28")
+        || state.startsWith(u"57P"))
         return DbError::Kind::ConnectionFailed;
     return DbError::Kind::Other;
 }

@@ -16,6 +16,9 @@ public:
     QString driverName() const override { return QStringLiteral("QPSQL"); }
     void prepare(QSqlDatabase &db) const override;
     DbError::Kind classify(const QSqlError &error) const override;
+    // Whether the session with the server is gone (the server restarted or
+    // the network went down): only a new connection can go on.
+    static bool linkBroken(const QSqlDatabase &db);
     // Folded to lower case, as PostgreSQL folds the names it was given unquoted.
     QString identifier(const QString &name) const override { return u'"' + name.toLower() + u'"'; }
     QString dateOfSql(const QString &expression) const override;
@@ -30,6 +33,19 @@ public:
     QString releaseKeyLockSql() const override
     {
         return QStringLiteral("SELECT pg_advisory_unlock(?)");
+    }
+    // The computer (name or address) of the session that holds the key bound
+    // twice to the '?'s by tryKeyLockSql(); an advisory lock of a bigint key is
+    // listed with the key's upper half as classid and its lower half as objid.
+    static QString keyLockHolderSql()
+    {
+        return QStringLiteral(
+            "SELECT COALESCE(a.client_hostname, host(a.client_addr), '') FROM pg_locks l "
+            "JOIN pg_stat_activity a ON a.pid = l.pid WHERE l.locktype = 'advisory' "
+            "AND l.granted AND l.objsubid = 1 AND l.pid <> pg_backend_pid() "
+            "AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+            "AND l.classid::bigint = (CAST(? AS bigint) >> 32) & 4294967295 "
+            "AND l.objid::bigint = CAST(? AS bigint) & 4294967295 LIMIT 1");
     }
     QString keysHeldElsewhereSql() const override
     {

@@ -41,10 +41,22 @@ void ApplicationErrorHandler::AplikaceChybaNx(const std::exception &error)
     if (m_connectionLost)
         return;
     const auto *dbError = dynamic_cast<const db::DbError *>(&error);
-    if (dbError && dbError->kind() == db::DbError::Kind::ConnectionFailed) {
+    if (dbError && dbError->kind() == db::DbError::Kind::ConnectionFailed
+        && !m_window.databaseOpen()) {
         m_connectionLost = true;
         m_window.stopTimers();
         m_prompt.warning(u"Connection with NxServer lost!\nPlease restart Velmaris."_s);
+        if (m_window.hasTypedValues()
+            && m_prompt.ask(tr("Uložit hodnoty zapsané v otevřených formulářích do souboru?"))
+                == Prompt::Answer::Yes) {
+            try {
+                const QString file = m_window.keepTypedValues();
+                m_prompt.message(tr("Zapsané hodnoty jsou uloženy v souboru %1.").arg(file),
+                                 Prompt::Icon::Information);
+            } catch (const std::exception &failure) {
+                m_prompt.error(QString::fromUtf8(failure.what()));
+            }
+        }
         try {
             m_window.closeEditingScreens();
         } catch (const std::exception &) {

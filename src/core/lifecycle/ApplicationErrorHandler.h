@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -13,10 +14,14 @@ namespace core::lifecycle {
 class ErrorWindow;
 
 // What happens to an error that no screen handled: a damaged index gets every
-// table packed (rebuilt with its indexes), a lost connection stops the work and ends
-// the program after one message, anything else is shown and the work goes on.
+// table packed (rebuilt with its indexes); a connection the server did not give
+// back within the wait stops the work and ends the program after one message and
+// the offer to keep what was typed; anything else (also a save that lost the
+// server and found it again) is shown and the work goes on.
 class ApplicationErrorHandler
 {
+    Q_DECLARE_TR_FUNCTIONS(core::lifecycle::ApplicationErrorHandler)
+
 public:
     ApplicationErrorHandler(Prompt &prompt, ErrorWindow &window);
 

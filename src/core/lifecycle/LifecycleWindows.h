@@ -47,6 +47,13 @@ public:
     virtual void closeEditingScreens() = 0;
     // Packs every table (a table the database must rebuild).
     virtual void packTables() = 0;
+    // The database connection is open (again, after a lost server came back).
+    virtual bool databaseOpen() = 0;
+    // What the user typed into the open screens, written to a file so that
+    // nothing typed is lost with the connection: the file's path, or empty
+    // when no screen holds typed values.
+    virtual bool hasTypedValues() = 0;
+    virtual QString keepTypedValues() = 0;
 };
 
 // Minimise, restore and the idle countdown.

@@ -50,6 +50,10 @@ bool DoubleLogin::TimerDoublePrihlTimer(const QString &loginName)
     if (!query.next() || !query.value(1).toBool())
         return false;
     setDoubleUis(query.value(0).toInt(), false);
+    // The same request ends a copy that an administrator logs out.
+    m_prompt.message(tr("Toto přihlášení do Velmarisu bylo ukončeno z jiného počítače.") + u'\n'
+                         + tr("Dojde k ukončení aplikace.", "IDS_94"),
+                     Prompt::Icon::Warning);
     return true;
 }
 

@@ -17,8 +17,8 @@ namespace core::session {
 
 // A second login of the same user ends the first: the new copy sets
 // `Uis.DoubleUIS` on the user's row and ends itself; the first copy finds the
-// flag at its next timer tick, clears it and ends. Handheld sessions of the
-// user do not count.
+// flag at its next timer tick, clears it, tells its user why and ends.
+// Handheld sessions of the user do not count.
 class DoubleLogin
 {
     Q_DECLARE_TR_FUNCTIONS(TfrmMain)
@@ -39,7 +39,8 @@ public:
     StartupResult startupCheck(const messaging::RegisteredClientList &clients, const QString &alias,
                                int userCode);
 
-    // The first copy's timer job: true when this copy is to end.
+    // The first copy's timer job: true when this copy is to end (its user
+    // has been told why).
     bool TimerDoublePrihlTimer(const QString &loginName);
 
 private:

@@ -1,5 +1,9 @@
 #include "core/startup/DatabaseConnector.h"
 
+#include "core/db/LinkRestore.h"
+
+#include <QFileInfo>
+
 namespace core::startup {
 
 using core::connection::ConnectionSettings;
@@ -21,29 +25,83 @@ bool DatabaseConnector::CheckDb(const QString &argument)
     return PripojDatabazi(argument);
 }
 
+namespace {
+
+// An embedded database that does not exist yet: opening it would make it.
+bool notMadeYet(const core::db::ConnectionParams &params)
+{
+    return params.backend == core::db::Backend::Sqlite && !QFileInfo::exists(params.database);
+}
+
+// The server asked for a password the workstation does not have: libpq found
+// no line for it in the password file, or the line's password is wrong.
+bool passwordMissing(const QString &failure)
+{
+    return failure.contains(QStringLiteral("no password supplied"))
+        || failure.contains(QStringLiteral("password authentication failed"));
+}
+
+} // namespace
+
+bool DatabaseConnector::hasWorkingDatabase(const QSettings &store)
+{
+    return store.contains(QStringLiteral("AliasName"));
+}
+
+bool DatabaseConnector::chooseBeforeStart(ServerChooser &chooser, QSettings &store)
+{
+    chooser.detect({});
+    if (const std::optional<ConnectionSettings> choice = chooser.choose()) {
+        core::connection::UlozNastaveniSpojeni(*choice, store);
+        return true;
+    }
+    return hasWorkingDatabase(store);
+}
+
 void DatabaseConnector::openAhead(core::db::Connection &connection, QSettings &store,
                                   const QString &argument)
 {
     ConnectionSettings settings;
     core::connection::NactiNastaveniSpojeni(settings, store, argument);
-    connection.openAhead(core::connection::DatabaseLocator(store).locate(settings));
+    const core::db::ConnectionParams params =
+        core::connection::DatabaseLocator(store).locate(settings);
+    if (hasWorkingDatabase(store) && notMadeYet(params))
+        return;
+    connection.openAhead(params);
 }
 
 bool DatabaseConnector::PripojDatabazi(const QString &argument)
 {
     core::connection::NactiNastaveniSpojeni(m_settings, m_store, argument);
+    const bool createMissing = m_createMissing || !hasWorkingDatabase(m_store);
     for (;;) {
         QString failure;
         try {
-            m_connection.open(m_locator.locate(m_settings));
+            const core::db::ConnectionParams params = m_locator.locate(m_settings);
+            if (!createMissing && notMadeYet(params))
+                throw core::db::DbError(core::db::DbError::Kind::ConnectionFailed,
+                                        tr("Databáze %1 neexistuje.").arg(params.database));
+            m_connection.open(params);
             m_connection.setTag(m_settings.Protocol);
+            core::db::linkrestore::setWait(m_connection.name(), m_locator.reconnectSeconds());
+            // A database named on the command line serves this start alone;
+            // the store's own values are kept (on a first start, they become
+            // the working database).
+            if (argument.isEmpty())
+                core::connection::UlozNastaveniSpojeni(m_settings, m_store);
             return true;
         } catch (const core::db::DbError &e) {
             failure = e.serverText();
         }
 
         m_chooser.detect(m_settings);
-        m_prompt.message(tr("Pracovní databáze není dostupná !") + u'\n'
+        QString warning = tr("Pracovní databáze není dostupná !");
+        if (passwordMissing(failure))
+            warning += u'\n'
+                + tr("Databázový server žádá heslo uživatele %1, které tato stanice nezná: "
+                     "zapište ho do souboru ~/.pgpass.")
+                      .arg(m_locator.sessionUser());
+        m_prompt.message(warning + u'\n'
                              + tr("V seznamu budou nabídnuty všechny momentálně dostupné databáze.")
                              + u'\n' + tr("Vyberte novou pracovní databázi !"),
                          Prompt::Icon::Warning);

@@ -35,8 +35,15 @@ public:
                       ServerChooser &chooser);
 
     // True when connected; false after the user cancelled the dialog (the
-    // error has been shown).
+    // error has been shown). The settings that connected are stored unless
+    // the argument named them (a database given for this start alone); a
+    // choice in the dialog is always stored. A missing embedded database is made only on a workstation
+    // that has no working database yet (or after createMissingDatabase()):
+    // anywhere else it counts as unreachable and the dialog is offered.
     bool PripojDatabazi(const QString &argument);
+    // The database named is to be made when it does not exist (the creation
+    // of a first administrator on a new database).
+    void createMissingDatabase() { m_createMissing = true; }
     // Closes the connection and connects again (keeping one opened ahead on
     // the same database).
     bool CheckDb(const QString &argument);
@@ -48,6 +55,14 @@ public:
 
     const core::connection::ConnectionSettings &settings() const { return m_settings; }
 
+    // The choice of the working database before the start (--select-database):
+    // a choice is stored; true when the start may go on, that is, after a
+    // choice or when a working database was stored before. Cancelling on a
+    // workstation without one ends the start instead of making a new database.
+    static bool chooseBeforeStart(ServerChooser &chooser, QSettings &store);
+    // Whether the store names a working database already.
+    static bool hasWorkingDatabase(const QSettings &store);
+
 private:
     core::db::Connection &m_connection;
     QSettings &m_store;
@@ -55,6 +70,7 @@ private:
     ServerChooser &m_chooser;
     core::connection::DatabaseLocator m_locator;
     core::connection::ConnectionSettings m_settings;
+    bool m_createMissing = false;
 };
 
 } // namespace core::startup

@@ -172,9 +172,7 @@ RunOutcome ServiceRuns::write(Rows rows, bool inOne, const RunPace &pace,
             // One transaction must reach every record; chunks saved one by
             // one pass over a record another user is editing.
             if (inOne)
-                throw core::db::DbError(
-                    core::db::DbError::Kind::RecordLocked,
-                    u"could not obtain lock on row in relation \"%1\""_s.arg(records));
+                throw core::db::DbError(core::db::DbError::Kind::RecordLocked, QString());
             for (auto at = held.crbegin(); at != held.crend(); ++at)
                 chunk.removeAt(*at);
         }

@@ -5,6 +5,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/db/Connection.h"
 #include "core/lifecycle/forms/PasswordLockFilter.h"
+#include "core/lifecycle/forms/TypedValuesFile.h"
 #include "core/login/LoginSession.h"
 #include "core/startup/PlanRecalculationWait.h"
 #include "core/startup/UserStart.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QLabel>
 #include <QTimer>
@@ -113,6 +115,13 @@ void MainWindowLifecycle::endProgram()
     m_ending = true;
     m_watcher.setActive(false);
     callOr(m_services.stopSessionTimers);
+    // Without its database the program can save nothing: the screens are not
+    // asked to close, which would offer to save their edits and refuse the
+    // close when that fails (what was typed is offered to be kept before).
+    if (!m_context.connection.isOpen()) {
+        QCoreApplication::exit(1);
+        return;
+    }
     m_window.close();
     QCoreApplication::quit();
 }
@@ -154,6 +163,21 @@ void MainWindowLifecycle::closeEditingScreens() { }
 void MainWindowLifecycle::packTables()
 {
     callOr(m_services.packTables);
+}
+
+bool MainWindowLifecycle::databaseOpen()
+{
+    return m_context.connection.isOpen();
+}
+
+bool MainWindowLifecycle::hasTypedValues()
+{
+    return !core::lifecycle::TypedValuesFile(&m_window).isEmpty();
+}
+
+QString MainWindowLifecycle::keepTypedValues()
+{
+    return core::lifecycle::TypedValuesFile(&m_window).write(QDir::homePath());
 }
 
 void MainWindowLifecycle::minimise()

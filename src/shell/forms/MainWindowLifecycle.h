@@ -97,6 +97,9 @@ public:
     void stopTimers() override;
     void closeEditingScreens() override;
     void packTables() override;
+    bool databaseOpen() override;
+    bool hasTypedValues() override;
+    QString keepTypedValues() override;
     // IdleWindow
     void minimise() override;
     void setApplicationTitle(const QString &title) override;

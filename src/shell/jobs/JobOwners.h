@@ -30,6 +30,9 @@ struct JobOwners
     std::function<void()> openMail;
     // The notice sound.
     std::function<void()> playSound;
+    // The keyboard is in an editor: a reminder that asks would take the typing,
+    // so it waits (the tray shows what it can meanwhile).
+    std::function<bool()> userTyping;
 };
 
 } // namespace shell::jobs

@@ -83,7 +83,10 @@ int NewReportsNotice::TimerHlasTimer()
     m_env.shell.tray.show(TrayNotices::TrayNewHlas);
     if (m_env.owners.playSound)
         m_env.owners.playSound();
-    if (m_env.shell.tray.openNewReports
+    // The tray item tells it to a user who is typing; the question would
+    // take his keys.
+    const bool typing = m_env.owners.userTyping && m_env.owners.userTyping();
+    if (m_env.shell.tray.openNewReports && !typing
         && m_env.context.prompt.confirm(tr("Nová hlášení: %1. Zobrazit?").arg(count),
                                         core::Prompt::Icon::Information))
         m_env.shell.tray.TrayNewHlasClick();

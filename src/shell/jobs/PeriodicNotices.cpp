@@ -52,6 +52,8 @@ void PeriodicNotices::unreadMessages()
     const int newest = unread.value(1).toInt();
     if (count == 0 || newest <= m_noticedMessage)
         return;
+    if (m_env.owners.userTyping && m_env.owners.userTyping())
+        return; // asked at a later tick
     m_noticedMessage = newest;
     sound();
     if (m_env.context.prompt.confirm(tr("Máte nepřečtené zprávy (%1).").arg(count),

@@ -20,7 +20,7 @@ public:
     bool localRuns = false;
 
     QStringList findServers(quint8 protocol, int) override { return servers.value(protocol); }
-    QStringList listAliases(quint8, const QString &server, int) override
+    QStringList listAliases(quint8, const QString &server, int, const QString &) override
     {
         if (!aliases.contains(server))
             throw core::db::DbError(core::db::DbError::Kind::ConnectionFailed,
@@ -147,12 +147,13 @@ TEST_P(DatabaseServerCatalogueTest, ListsTheDatabasesOfTheServer)
     core::connection::DatabaseServerCatalogue catalogue(store);
     if (GetParam() == core::db::Backend::Sqlite) {
         store.setValue(QStringLiteral("DataFolder"), QFileInfo(params.database).absolutePath());
-        EXPECT_EQ(catalogue.listAliases(2, QStringLiteral("local server"), 0),
+        EXPECT_EQ(catalogue.listAliases(2, QStringLiteral("local server"), 0, {}),
                   QStringList{QStringLiteral("test")});
     } else {
         store.setValue(QStringLiteral("DbUser"), params.user);
-        EXPECT_TRUE(catalogue.listAliases(0, params.host, params.port).contains(params.database));
-        EXPECT_THROW(catalogue.listAliases(0, params.host, 1), core::db::DbError);
+        EXPECT_TRUE(
+            catalogue.listAliases(0, params.host, params.port, {}).contains(params.database));
+        EXPECT_THROW(catalogue.listAliases(0, params.host, 1, {}), core::db::DbError);
     }
 }
 

@@ -53,10 +53,15 @@ TEST_P(RowLockTest, SecondEditorIsToldAtEditTimeUntilThePost)
     EXPECT_THROW(theirs->edit(), Abort);
     EXPECT_EQ(theirs->state(), Dataset::State::Browse);
     ASSERT_EQ(prompt.shown().size(), 1);
-    const QString locked = core::db::TextChybyDB(core::db::ErrorCode::RecordLocked);
-    EXPECT_TRUE(prompt.lastText().startsWith(locked + u"\n\r"_s))
-        << prompt.lastText().toStdString();
-    EXPECT_TRUE(prompt.lastText().endsWith(u"\n\rS1"_s));
+    // The refusal is the program's own and names the computer that holds the
+    // row: the lock row's on the embedded file, the session's address on the
+    // server.
+    const QString computer = db().backend() == core::db::Backend::Sqlite
+        ? QSysInfo::machineHostName()
+        : db().scalar(u"SELECT host(inet_client_addr())"_s).toString();
+    EXPECT_EQ(
+        prompt.lastText(),
+        u"Záznam blokován jiným uživatelem !\n\rZáznam upravuje počítač %1.\n\rS1"_s.arg(computer));
 
     theirs->next();
     theirs->edit(); // another row is free

@@ -26,6 +26,8 @@ protected:
     ApplicationErrorHandler handler{prompt, window};
 };
 
+const QString lostText = u"Connection with NxServer lost!\nPlease restart Velmaris."_s;
+
 TEST_F(ApplicationErrorHandlerTest, LostConnectionGivesOneMessageAndOneEnd)
 {
     const DbError lost(DbError::Kind::ConnectionFailed,
@@ -34,10 +36,43 @@ TEST_F(ApplicationErrorHandlerTest, LostConnectionGivesOneMessageAndOneEnd)
     handler.AplikaceChybaNx(lost);
     handler.AplikaceChybaNx(std::runtime_error("a later error"));
     ASSERT_EQ(prompt.shown().size(), 1);
-    EXPECT_EQ(prompt.lastText(), u"Connection with NxServer lost!\nPlease restart Velmaris."_s);
+    EXPECT_EQ(prompt.lastText(), lostText);
     EXPECT_EQ(prompt.shown().first().icon, core::Prompt::Icon::Warning);
     EXPECT_EQ(window.calls,
               QStringList({u"stopTimers"_s, u"closeEditingScreens"_s, u"endProgram"_s}));
+}
+
+// Before the end the user may keep what he typed; declined, nothing is written.
+TEST_F(ApplicationErrorHandlerTest, LostConnectionOffersToKeepTheTypedValues)
+{
+    window.typedValuesFile = u"/home/dilna/Velmaris-neulozene.txt"_s;
+    for (const auto answer : {core::Prompt::Answer::Yes, core::Prompt::Answer::No}) {
+        ApplicationErrorHandler fresh{prompt, window};
+        window.calls.clear();
+        prompt.clear();
+        prompt.queueAnswer(answer);
+        fresh.AplikaceChybaNx(DbError(DbError::Kind::ConnectionFailed, u"no connection"_s));
+        const bool kept = answer == core::Prompt::Answer::Yes;
+        EXPECT_EQ(window.count(u"keepTypedValues"_s), kept ? 1 : 0);
+        EXPECT_EQ(prompt.lastText(),
+                  kept ? u"Zapsané hodnoty jsou uloženy v souboru "
+                         u"/home/dilna/Velmaris-neulozene.txt."_s
+                       : u"Uložit hodnoty zapsané v otevřených formulářích do souboru?"_s);
+        EXPECT_EQ(window.count(u"endProgram"_s), 1);
+    }
+}
+
+// A save that lost the server and got it back within the wait failed alone:
+// the program and the edit stay.
+TEST_F(ApplicationErrorHandlerTest, ConnectionThatCameBackKeepsTheProgram)
+{
+    window.databaseIsOpen = true;
+    handler.AplikaceChybaNx(DbError(DbError::Kind::ConnectionFailed,
+                                    u"Spojení s databázovým serverem bylo přerušeno."_s));
+    EXPECT_EQ(window.count(u"endProgram"_s), 0);
+    ASSERT_EQ(prompt.shown().size(), 1);
+    EXPECT_EQ(prompt.shown().first().icon, core::Prompt::Icon::Error);
+    EXPECT_FALSE(handler.connectionLost());
 }
 
 // A damaged index is what a pack (REINDEX, VACUUM FULL) repairs; the pack

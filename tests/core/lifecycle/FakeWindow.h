@@ -24,6 +24,8 @@ public:
     bool colourButton = true;
     bool lockPasses = true;
     bool closeScreensFails = false;
+    bool databaseIsOpen = false;
+    QString typedValuesFile; // empty: no screen holds typed values
     std::optional<core::messaging::RegisteredClientList> clients;
     QString title;
     QString countdown;
@@ -48,6 +50,13 @@ public:
     void stopTimers() override { calls << QStringLiteral("stopTimers"); }
     void closeEditingScreens() override { calls << QStringLiteral("closeEditingScreens"); }
     void packTables() override { calls << QStringLiteral("packTables"); }
+    bool databaseOpen() override { return databaseIsOpen; }
+    bool hasTypedValues() override { return !typedValuesFile.isEmpty(); }
+    QString keepTypedValues() override
+    {
+        calls << QStringLiteral("keepTypedValues");
+        return typedValuesFile;
+    }
 
     void minimise() override { calls << QStringLiteral("minimise"); }
     void setApplicationTitle(const QString &text) override { title = text; }

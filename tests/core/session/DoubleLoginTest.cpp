@@ -100,6 +100,10 @@ TEST_P(DoubleLoginTest, TheFirstCopyEndsOnceAndClearsTheRequest)
     setDoubleUis(5, true);
     EXPECT_TRUE(guard.TimerDoublePrihlTimer(u"NOVAK"_s));
     EXPECT_FALSE(doubleUis(5));
+    // Its user is told why the window goes.
+    EXPECT_EQ(prompt.texts(),
+              QStringList{u"Toto přihlášení do Velmarisu bylo ukončeno z jiného počítače.\n"
+                          u"Dojde k ukončení aplikace."_s});
     EXPECT_FALSE(guard.TimerDoublePrihlTimer(u"novak"_s));
     EXPECT_FALSE(guard.TimerDoublePrihlTimer(u"nikdo"_s));
 }

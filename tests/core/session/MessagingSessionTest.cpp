@@ -76,9 +76,14 @@ TEST_P(MessagingSessionTest, ASecondLoginOfTheSameUserEndsTheFirstCopyAtItsNextT
     prompt.queueAnswer(Answer::Yes);
     EXPECT_TRUE(DoubleLogin(db(), prompt).startupCheck(*clients, alias, 5).endProgram);
 
+    prompt.clear();
     guard.TimerDoublePrihlTimer();
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(guard.TimerDoublePrihl().isActive());
+    EXPECT_EQ(prompt.lastText(),
+              u"Toto přihlášení do Velmarisu bylo ukončeno z jiného počítače.\n"
+              u"Dojde k ukončení aplikace."_s)
+        << "the first copy says why it ends";
 }
 
 TEST_P(MessagingSessionTest, AHandheldSessionOfTheSameUserDoesNotEndTheDesktopCopy)

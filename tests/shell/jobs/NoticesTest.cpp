@@ -123,6 +123,22 @@ TEST_P(NoticesTest, UnreadMessagesGiveOneNoticeUntilSomethingNewArrives)
     EXPECT_EQ(prompt.texts(), QStringList{u"Máte nepřečtené zprávy (2)."_s});
 }
 
+// A reminder never takes the keys of a user typing into an editor: it waits
+// for a tick when he is not.
+TEST_P(NoticesTest, UnreadMessagesWaitWhileTheUserTypes)
+{
+    bool typing = true;
+    jobs->owners.userTyping = [&] { return typing; };
+    message(1, 5);
+    jobs->notices().Timer1Timer();
+    EXPECT_TRUE(prompt.shown().isEmpty());
+
+    typing = false;
+    prompt.queueAnswer(Answer::No);
+    jobs->notices().Timer1Timer();
+    EXPECT_EQ(prompt.texts(), QStringList{u"Máte nepřečtené zprávy (1)."_s});
+}
+
 TEST_P(NoticesTest, AnotherUsersLockAndTheEndOfARecalculationAreToldOnce)
 {
     core::login::ProgramLock lock(db());
@@ -203,6 +219,19 @@ TEST_P(NewReportsTest, AnotherUsersReportWithinTheRightsShowsTheTrayItemOnce)
     EXPECT_EQ(jobs->newReports().TimerHlasTimer(), 1);
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(shell->tray.isShown(shell::TrayNotices::TrayNewHlas));
+}
+
+// While the user types, the new reports show in the tray only.
+TEST_P(NewReportsTest, TheTrayAloneTellsAUserWhoTypes)
+{
+    report(u"svoboda"_s, clock.now(), u"10"_s);
+    int opened = 0;
+    shell->tray.openNewReports = [&] { ++opened; };
+    jobs->owners.userTyping = [] { return true; };
+    EXPECT_EQ(jobs->newReports().TimerHlasTimer(), 1);
+    EXPECT_TRUE(shell->tray.isShown(shell::TrayNotices::TrayNewHlas));
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    EXPECT_EQ(opened, 0);
 }
 
 TEST_P(NewReportsTest, NothingWhileTheWorkPanelRuns)

@@ -36,7 +36,14 @@ TfrmDetectNX::TfrmDetectNX(ServerDetection &detection, QWidget *parent)
     , m_errorPage(new QWidget(this))
     , m_choose(new QPushButton(ServerDetection::tr("Vybrat"), this))
 {
+    setObjectName(QStringLiteral("frmDetectNX"));
     setWindowTitle(m_detection.caption());
+    m_pages->setObjectName(QStringLiteral("pgeDetect"));
+    m_server->setObjectName(QStringLiteral("edtServer"));
+    m_database->setObjectName(QStringLiteral("edtDatabase"));
+    m_port->setObjectName(QStringLiteral("edtPort"));
+    m_state->setObjectName(QStringLiteral("lblState"));
+    m_choose->setObjectName(QStringLiteral("btnReg"));
     m_tree->setHeaderHidden(true);
     m_pages->addTab(m_tree, ServerDetection::tr("AutoDetekce"));
 
@@ -58,6 +65,7 @@ TfrmDetectNX::TfrmDetectNX(ServerDetection &detection, QWidget *parent)
     m_protocol->button(0)->setChecked(true);
     form->addRow(protocolBox);
     auto *testButton = new QPushButton(ServerDetection::tr("Test"), manual);
+    testButton->setObjectName(QStringLiteral("btnTest"));
     form->addRow(testButton, m_state);
     m_pages->addTab(manual, ServerDetection::tr("Přímé zadání"));
 
@@ -68,6 +76,7 @@ TfrmDetectNX::TfrmDetectNX(ServerDetection &detection, QWidget *parent)
     errorLayout->addWidget(m_errors);
 
     auto *cancel = new QPushButton(ServerDetection::tr("Zpět"), this);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
     cancel->setToolTip(ServerDetection::tr("Ukončit aplikaci"));
     m_choose->setDefault(true);
     m_choose->setEnabled(false);
