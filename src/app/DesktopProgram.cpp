@@ -15,6 +15,7 @@
 #include "core/connection/DatabaseLocator.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/db/EmbeddedFile.h"
 #include "core/db/LinkRestore.h"
 #include "core/lifecycle/ApplicationErrorHandler.h"
 #include "core/lifecycle/forms/GuardedApplication.h"
@@ -22,6 +23,7 @@
 #include "core/login/PasswordHash.h"
 #include "core/services/InhibitKeepAwake.h"
 #include "core/services/SystemCritical.h"
+#include "core/services/forms/WaitCursor.h"
 #include "core/startup/BaseFolder.h"
 #include "core/startup/DatabaseConnector.h"
 #include "core/startup/DatabaseCopy.h"
@@ -32,13 +34,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTextStream>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace app {
 
@@ -121,8 +123,7 @@ int copyDatabase(core::AppContext &context, const QString &from, const QString &
         core::connection::ConnectionSettings settings;
         core::connection::NactiNastaveniSpojeni(settings, context.registry, from);
         const core::db::ConnectionParams sourceParams = locator.locate(settings);
-        if (sourceParams.backend == core::db::Backend::Sqlite
-            && !QFileInfo::exists(sourceParams.database)) {
+        if (core::db::embeddedFileMissing(sourceParams)) {
             errors << "The database " << sourceParams.database << " does not exist." << Qt::endl;
             return 1;
         }
@@ -196,21 +197,23 @@ int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOpt
     // application's error handler, once the screen that met it has shown its
     // error: the screens catch their errors and would otherwise go on without
     // a database.
-    core::db::linkrestore::setNotice(NxDbMain.name(), [&app](core::db::linkrestore::State state) {
-        if (state == core::db::linkrestore::State::Waiting) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            return;
-        }
-        QApplication::restoreOverrideCursor();
-        if (state == core::db::linkrestore::State::Lost)
-            QMetaObject::invokeMethod(
-                &app,
-                [] {
-                    throw core::db::DbError(core::db::DbError::Kind::ConnectionFailed,
-                                            core::db::linkrestore::lostText());
-                },
-                Qt::QueuedConnection);
-    });
+    auto waiting = std::make_shared<std::optional<core::services::WaitCursor>>();
+    core::db::linkrestore::setNotice(
+        NxDbMain.name(), [&app, waiting](core::db::linkrestore::State state) {
+            if (state == core::db::linkrestore::State::Waiting) {
+                waiting->emplace();
+                return;
+            }
+            waiting->reset();
+            if (state == core::db::linkrestore::State::Lost)
+                QMetaObject::invokeMethod(
+                    &app,
+                    [] {
+                        throw core::db::DbError(core::db::DbError::Kind::ConnectionFailed,
+                                                core::db::linkrestore::lostText());
+                    },
+                    Qt::QueuedConnection);
+        });
     context.systemCritical = &systemCritical;
     if (options.serviceCode)
         return printServiceCode(registry, clock);

@@ -1,8 +1,7 @@
 #include "core/startup/DatabaseConnector.h"
 
+#include "core/db/EmbeddedFile.h"
 #include "core/db/LinkRestore.h"
-
-#include <QFileInfo>
 
 namespace core::startup {
 
@@ -26,12 +25,6 @@ bool DatabaseConnector::CheckDb(const QString &argument)
 }
 
 namespace {
-
-// An embedded database that does not exist yet: opening it would make it.
-bool notMadeYet(const core::db::ConnectionParams &params)
-{
-    return params.backend == core::db::Backend::Sqlite && !QFileInfo::exists(params.database);
-}
 
 // The server asked for a password the workstation does not have: libpq found
 // no line for it in the password file, or the line's password is wrong.
@@ -65,7 +58,7 @@ void DatabaseConnector::openAhead(core::db::Connection &connection, QSettings &s
     core::connection::NactiNastaveniSpojeni(settings, store, argument);
     const core::db::ConnectionParams params =
         core::connection::DatabaseLocator(store).locate(settings);
-    if (hasWorkingDatabase(store) && notMadeYet(params))
+    if (hasWorkingDatabase(store) && core::db::embeddedFileMissing(params))
         return;
     connection.openAhead(params);
 }
@@ -78,7 +71,7 @@ bool DatabaseConnector::PripojDatabazi(const QString &argument)
         QString failure;
         try {
             const core::db::ConnectionParams params = m_locator.locate(m_settings);
-            if (!createMissing && notMadeYet(params))
+            if (!createMissing && core::db::embeddedFileMissing(params))
                 throw core::db::DbError(core::db::DbError::Kind::ConnectionFailed,
                                         tr("Databáze %1 neexistuje.").arg(params.database));
             m_connection.open(params);
