@@ -717,6 +717,43 @@ TEST_P(PlanViewScreenTest, TheCalendarFramesDaysShowsAWorkersHoursAndGoesBackToT
     EXPECT_EQ(plan()[u"PC"_s].asInt(), 1);
 }
 
+// A worker chosen in the calendar offers the list only his items; the prints
+// are told whose they are.
+TEST_P(PlanViewScreenTest, AWorkerChosenInTheCalendarFiltersTheListToHisItems)
+{
+    eva();
+    workerRow(u"PlanPrac"_s, u"M2"_s, u"Oprava"_s, 1, {{u"Hodiny"_s, 2.0}, {u"Datum"_s, day(4)}});
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    const int all = plan().recordCount();
+    ASSERT_GT(all, 1);
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        view->showTab(u"TabSheet5"_s);
+        PlanCalendarTab *tab = view->calendar();
+        ASSERT_TRUE(tab);
+        tab->workerBox()->setCurrentIndex(tab->workerBox()->findData(7u));
+        prompt.clear();
+        prompt.queueAnswer(yes ? core::Prompt::Answer::Yes : core::Prompt::Answer::No);
+        view->showTab(u"TabSheet1"_s);
+        EXPECT_EQ(
+            prompt.texts(),
+            QStringList{u"Chcete vyfiltrovat plán pouze pro pracovníka:\r\n[7] Malá Eva ?"_s});
+        if (!yes) {
+            EXPECT_EQ(plan().recordCount(), all);
+            EXPECT_TRUE(view->FiltrPlanPopis().isEmpty());
+        }
+    }
+    ASSERT_EQ(plan().recordCount(), 1);
+    EXPECT_EQ(plan()[u"EvidCisloStroje"_s].asString(), u"M2"_s);
+    EXPECT_EQ(view->FiltrPlanPopis(), u"[7] Malá Eva"_s);
+    // Back to the list without a worker in the calendar: nothing is asked.
+    view->showTab(u"TabSheet5"_s);
+    prompt.clear();
+    view->showTab(u"TabSheet1"_s);
+    EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
 // "Zaplánovat opravu" leaves its day for the failure reports until the view
 // closes.
 TEST_P(PlanViewScreenTest, ARepairPlannedFromTheCalendarLeavesItsDayUntilTheViewCloses)
@@ -1110,6 +1147,8 @@ TEST_P(PlanViewScreenTest, TheRowsWorkerPlanningPlansAndRemovesAWorkerOnTheTimeA
     ASSERT_TRUE(workers);
     int planned = -1;
     int left = -1;
+    QString refusal;
+    bool removeAfterRefusal = true;
     int moved = 0;
     int responsible = 0;
     double hours = 0;
@@ -1169,8 +1208,19 @@ TEST_P(PlanViewScreenTest, TheRowsWorkerPlanningPlansAndRemovesAWorkerOnTheTimeA
         responsible = db().scalar(u"SELECT ZodOsoba FROM Plan WHERE EvidCisloStroje = 'M1' AND "
                                   "PC = 6"_s)
                           .toInt();
-        QTest::mouseClick(scheduler->view(), Qt::LeftButton, {},
-                          scheduler->view()->pointOf(8, QDateTime(day, QTime(9, 30))));
+        const auto chooseMoved = [&] {
+            QTest::mouseClick(scheduler->view(), Qt::LeftButton, {},
+                              scheduler->view()->pointOf(8, QDateTime(day, QTime(9, 30))));
+        };
+        // A delete the database refuses says so with the database's text.
+        chooseMoved();
+        db().exec(u"ALTER TABLE PlanPrac RENAME TO PlanPracStranou"_s);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        scheduler->odstranit();
+        db().exec(u"ALTER TABLE PlanPracStranou RENAME TO PlanPrac"_s);
+        refusal = prompt.lastText();
+        removeAfterRefusal = scheduler->removeButton()->isVisibleTo(scheduler);
+        chooseMoved();
         prompt.queueAnswer(core::Prompt::Answer::Yes);
         scheduler->odstranit();
         left = db().scalar(u"SELECT COUNT(*) FROM PlanPrac"_s).toInt();
@@ -1181,6 +1231,10 @@ TEST_P(PlanViewScreenTest, TheRowsWorkerPlanningPlansAndRemovesAWorkerOnTheTimeA
     EXPECT_DOUBLE_EQ(hours, 1.5);
     EXPECT_EQ(moved, 8) << prompt.texts().join(u" | "_s).toStdString();
     EXPECT_EQ(responsible, 8);
+    EXPECT_TRUE(refusal.startsWith(u"Větu z PlanPrac se nepodařilo vymazat!\r\n"_s)
+                && refusal.size() > 44)
+        << refusal.toStdString();
+    EXPECT_FALSE(removeAfterRefusal);
     EXPECT_EQ(left, 0);
     EXPECT_TRUE(db().scalar(u"SELECT ZodOsoba FROM Plan WHERE EvidCisloStroje = 'M1' AND PC = 6"_s)
                     .isNull())

@@ -43,6 +43,8 @@ void EntryShow::run(const EntryState &state)
     auto &dm2 = m_modules.get<core::modules::TDM2>();
     TableDataset &record = dm.fftUdrzbyAll;
     m_tasks = 0;
+    m_mtbf.reset();
+    m_kindDescription.clear();
     try {
         core::db::SaveScope scope(m_modules.context().connection);
         if (!record.isEditing())
@@ -62,8 +64,10 @@ void EntryShow::run(const EntryState &state)
         record.post();
         loginNote();
         // The bulk run's "N": the record is one not performed.
-        if (state.isBulkNotPerformed())
+        if (state.isBulkNotPerformed()) {
             NotPerformed::run(m_modules);
+            m_mtbf = false;
+        }
         scope.commit();
     } catch (...) {
         reread(record);
@@ -85,15 +89,22 @@ void EntryShow::kindDefaults(bool &descriptionToNote, QString &description)
         return;
     const Dataset &kind = *kinds;
     record[u"TypProstoje"_s] = kind[u"TypProstoje"_s].value();
+    if (const QString downtime = kind[u"TypProstoje"_s].asString(); !downtime.isEmpty()) {
+        auto type = db.select(u"SELECT JePorucha FROM CisProstoj WHERE Typ = ?"_s, {downtime});
+        if (type->next())
+            m_mtbf = type->value(0).toBool();
+    }
     if (!kind[u"Partner"_s].asString().isEmpty())
         record[u"Partner"_s] = kind[u"Partner"_s].value();
     record[u"TypOpr1"_s] = kind[u"TypOpr1"_s].value();
     const QString type1 = record[u"TypOpr1"_s].asString();
     if (!type1.isEmpty()) {
-        const QVariant downtime =
-            db.scalar(u"SELECT TypProstoje FROM TypOpr1 WHERE Typ1 = ?"_s, {type1});
-        if (!downtime.toString().isEmpty())
-            record[u"TypProstoje"_s] = downtime;
+        auto type =
+            db.select(u"SELECT TypProstoje, NaplnitMTBF FROM TypOpr1 WHERE Typ1 = ?"_s, {type1});
+        if (type->next() && !type->value(0).toString().isEmpty()) {
+            record[u"TypProstoje"_s] = type->value(0);
+            m_mtbf = type->value(1).toBool();
+        }
     }
     if (!param(db, u"JeHierTypOpr"_s).toBool()) {
         const int first = param(db, u"JeTypOprVazby"_s).toBool() ? 4 : 2;
@@ -105,6 +116,7 @@ void EntryShow::kindDefaults(bool &descriptionToNote, QString &description)
     if (kind[u"TrvaniMin"_s].asFloat() > 0)
         record[u"TrvaniMinPlan"_s] = kind[u"TrvaniMin"_s].value();
     descriptionToNote = kind[u"JeKopiePopisDoPozn"_s].asBool();
+    m_kindDescription = kind[u"Popis"_s].asString();
     description = kinds::KindDescription::plainText(kind[u"Popis"_s].asString());
 
     // The kind's tasks; the set-up emptied the record's.

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <optional>
+
 namespace core::data {
 class DataModules;
 }
@@ -26,6 +28,11 @@ public:
     void run(const EntryState &state);
     // True when the record got tasks (the tab's caption turns to capitals).
     bool hasTasks() const { return m_tasks > 0; }
+    // "naplnit do MTBF" as the kind's downtime type (a failure) or its first
+    // repair type says; none when neither has a say.
+    std::optional<bool> mtbf() const { return m_mtbf; }
+    // The kind's description as stored, for "Popis údržby".
+    const QString &kindDescription() const { return m_kindDescription; }
 
 private:
     void kindDefaults(bool &descriptionToNote, QString &description);
@@ -35,6 +42,8 @@ private:
 
     core::data::DataModules &m_modules;
     int m_tasks = 0;
+    std::optional<bool> m_mtbf;
+    QString m_kindDescription;
 };
 
 } // namespace maintenance::entry

@@ -24,6 +24,7 @@
 #include "machines/forms/PlanResourceList.h"
 #include "machines/forms/TfrmStroje.h"
 #include "maintenance/forms/DowntimeTypePicker.h"
+#include "maintenance/forms/MaintenanceRegisterPrints.h"
 #include "maintenance/forms/KindTaskPicture.h"
 #include "maintenance/forms/ModulePicker.h"
 #include "maintenance/forms/ReportPicker.h"
@@ -35,6 +36,7 @@
 #include "failures/permits/PlanWalkEntry.h"
 #include "maintenance/entry/EntryTabRights.h"
 #include "maintenance/entry/EntryTabs.h"
+#include "maintenance/kinds/KindDescription.h"
 #include "maintenance/kinds/KindTasks.h"
 #include "maintenance/entry/followups/DiagnosticsOffer.h"
 #include "maintenance/entry/followups/ToolAfterRepair.h"
@@ -52,6 +54,7 @@
 #include "maintenance/entry/forms/EwoPage.h"
 #include "maintenance/entry/forms/PmCardPage.h"
 #include "people/WorkerFilter.h"
+#include "reporting/forms/ReportingServices.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/TfrmCisPrac.h"
 #include "people/forms/TfrmCisProfs.h"
@@ -89,6 +92,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -124,6 +128,19 @@ QWidget *mainWindow()
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->objectName() == u"frmMain"_s)
             return window;
+    return nullptr;
+}
+
+// The machine register when it is made, in a window of its own or hosted.
+machines::TfrmStroje *machineRegister()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *found = qobject_cast<machines::TfrmStroje *>(top);
+        if (!found)
+            found = top->findChild<machines::TfrmStroje *>();
+        if (found)
+            return found;
+    }
     return nullptr;
 }
 
@@ -358,6 +375,10 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
             && core::modules::tdm2::installationRule(modulesOf(context).get<core::modules::TDM>(),
                                                      u"EntryPmCardInstallation"_s));
     connect(m_pmCardPage, &PmCardPage::removed, this, [this] { m_pages->setCurrentIndex(0); });
+    m_kindDescription = new QTextEdit(this);
+    m_kindDescription->setObjectName(u"PopisStupneUdrzby"_s);
+    m_kindDescription->setReadOnly(true);
+    m_pages->addTab(m_kindDescription, tr("Popis údržby"));
     setAcceptDrops(true);
     column->addWidget(m_pages, 1);
     connect(m_pages, &QTabWidget::currentChanged, this, &TfrmZapisUdrzby::tabChanged);
@@ -478,6 +499,11 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
     whenLeft(u"TrvaniMin"_s, [this] { minutesLeft(false); });
     whenLeft(u"ProstojMin"_s, [this] { minutesLeft(true); });
     whenLeft(u"Poznamka"_s, [this] { noteLeft(); });
+    auto *copyDescription = new QPushButton(tr("zkopírovat popis údržby"), page);
+    copyDescription->setObjectName(u"lPrihlUIS"_s);
+    copyDescription->setFlat(true);
+    connect(copyDescription, &QPushButton::clicked, this, &TfrmZapisUdrzby::lPrihlUISClick);
+    column->addWidget(copyDescription);
     // Entering a time takes the save's red mark off the duration and the downtime.
     for (const QString &field : {u"Zacatek"_s, u"Konec"_s, u"ZacatekP"_s, u"KonecP"_s})
         if (ui::forms::FieldEditor *editor = m_recordFields->editor(field))
@@ -506,6 +532,8 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
     column->addWidget(m_notPerformed);
     m_mtbf = new QCheckBox(tr("naplnit do MTBF"), page);
     m_mtbf->setObjectName(u"cbMTBF"_s);
+    // The downtime type and the repair type decide; the user does not.
+    m_mtbf->setEnabled(false);
     column->addWidget(m_mtbf);
     auto *sap = new QCheckBox(tr("SAP?"), page);
     sap->setObjectName(u"DBCheckBox3"_s);
@@ -780,6 +808,8 @@ void TfrmZapisUdrzby::showEvent(QShowEvent *event)
         documents.isActive() ? documents.refresh() : documents.open();
     });
     showReportAuthor();
+    showMtbf(show.mtbf());
+    m_kindDescription->setHtml(kinds::KindDescription::richText(show.kindDescription()));
     if (show.hasTasks())
         m_pages->setTabText(m_tasksTab, m_pages->tabText(m_tasksTab).toUpper());
     applyTabSettings();
@@ -829,6 +859,7 @@ bool TfrmZapisUdrzby::BitBtn5Click()
         SaveChecks checks(modules, m_context.prompt, m_state);
         checks.setOpenPage(m_pages->currentWidget()->objectName());
         checks.setStartCaption(startCaption());
+        checks.setWorkerSums([this] { btnSum1Click(false); });
         if (!checks.run()) {
             if (QWidget *page =
                     checks.page().isEmpty() ? nullptr : findChild<QWidget *>(checks.page())) {
@@ -873,6 +904,23 @@ bool TfrmZapisUdrzby::BitBtn5Click()
             // The repair stays the current record.
             record.refresh();
             record.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, repair);
+        };
+        hooks.print = [this] {
+            if (reporting::ReportingServices *prints = reporting::printsOf(m_context))
+                MaintenanceRegisterPrints(m_context, *prints)
+                    .print(MaintenanceRegisterPrints::Print::Record, false);
+        };
+        // The machine register shows the new record among the performed ones.
+        hooks.returnToLists = [&dm] {
+            machines::TfrmStroje *machines = machineRegister();
+            if (!machines || !machines->isVisible())
+                return;
+            const QVariantList key{dm.fftUdrzbyAll[u"DruhUdrzby"_s].value(),
+                                   dm.fftUdrzbyAll[u"ProfPC"_s].value()};
+            machines->showTab(machines::MachineTabs::Performed);
+            core::data::TableDataset &performed = dm.fftUdrzby;
+            performed.isActive() ? performed.refresh() : performed.open();
+            performed.locate(u"DruhUdrzby;ProfPC"_s, key);
         };
         addPostings(hooks);
         AfterCommit(modules, m_context.prompt, m_state, std::move(hooks))
@@ -1401,6 +1449,18 @@ void TfrmZapisUdrzby::noteLeft()
     core::data::runShowingErrors(&m_context.prompt, [&] { m_links.noteLeft(memo->toPlainText()); });
 }
 
+void TfrmZapisUdrzby::lPrihlUISClick()
+{
+    ui::forms::FieldEditor *note = m_recordFields->editor(u"Poznamka"_s);
+    auto *memo = note ? qobject_cast<QPlainTextEdit *>(note->editor()) : nullptr;
+    if (!memo)
+        return;
+    m_kindDescription->selectAll();
+    m_kindDescription->copy();
+    memo->insertPlainText(m_kindDescription->toPlainText());
+    note->commit();
+}
+
 void TfrmZapisUdrzby::copyToDowntime()
 {
     core::data::runShowingErrors(&m_context.prompt, [this] { m_times.copyToDowntime(); });
@@ -1497,15 +1557,8 @@ bool TfrmZapisUdrzby::BitBtn4Click(EntryCancel::Trigger trigger)
     Outcome outcome = Outcome::StaysOpen;
     EntryCancel::Hooks hooks;
     hooks.showRepairs = [] {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            auto *machines = qobject_cast<machines::TfrmStroje *>(top);
-            if (!machines)
-                machines = top->findChild<machines::TfrmStroje *>();
-            if (machines) {
-                machines->showTab(machines::MachineTabs::Repairs);
-                return;
-            }
-        }
+        if (machines::TfrmStroje *machines = machineRegister())
+            machines->showTab(machines::MachineTabs::Repairs);
     };
     hooks.beforeCommit = m_cancelHook;
     try {
