@@ -8,7 +8,10 @@
 #include "machines/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "maintenance/forms/PlanSideTabs.h"
+#include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/forms/TfrmPlan.h"
+#include "ui/kit/PeriodChoice.h"
+#include "maintenance/forms/TfrmVyberRok.h"
 #include "maintenance/forms/calendar/PlanCalendarTab.h"
 #include "maintenance/forms/calendar/PlanCalendarView.h"
 #include "maintenance/forms/calendar/PlanEventEditor.h"
@@ -34,6 +37,9 @@
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
+#include <QDateEdit>
+#include <QButtonGroup>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
@@ -444,6 +450,120 @@ TEST_P(PlanViewScreenTest, TheBulkWriteOffsEntriesSaveTheirRecordsByThemselves)
     while (rows->next())
         saved << rows->value(0).toString() + u'/' + QString::number(rows->value(1).toBool());
     EXPECT_EQ(saved, (QStringList{u"5/0"_s, u"6/1"_s})) << prompt.texts().join(u'|').toStdString();
+}
+
+// A bulk batch with the current date for prevention dates its records today;
+// the installations that choose the date ask once, on the batch's first row,
+// and every record of the batch takes the chosen date.
+TEST_P(PlanViewScreenTest, ABulkBatchDatesItsRecordsTodayOrByTheChoiceAskedOnce)
+{
+    db().exec(u"UPDATE Param SET AktDatPrevence = ?, AdrKod = ?"_s, {true, u"K3"_s});
+    context->modules->context().registry = registry.get();
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    entriesSave = true;
+    for (const bool choosing : {false, true}) {
+        SCOPED_TRACE(choosing ? "the date chosen" : "today");
+        registry->setValue(u"EntryBulkDateInstallations"_s, choosing ? u"K1, K3"_s : u"K1"_s);
+        db().exec(u"UPDATE Plan SET RZap = 'A', RZapUIS = 1 WHERE EvidCisloStroje = 'M1' "
+                  "AND PC IN (5, 6)"_s);
+        plan().refresh();
+        // The choice shows between the batch's entries, whenever it comes.
+        int asked = 0;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&asked] {
+            auto *picker =
+                qobject_cast<maintenance::TfrmVyberRok *>(QApplication::activeModalWidget());
+            if (!picker)
+                return;
+            ++asked;
+            EXPECT_EQ(picker->windowTitle(), u"Zadejte datum zápisu"_s);
+            picker->dateChoice()->button(ui::kit::PeriodChoice::OtherDate)->click();
+            picker->otherDate()->setDate(QDate(2025, 1, 10));
+            picker->accept();
+        });
+        watch.start();
+        for (int answer = 0; answer < 3; ++answer)
+            prompt.queueAnswer(core::Prompt::Answer::Yes);
+        view->marksMenu()->findChild<QAction *>(u"Hromadnzpis1"_s)->trigger();
+        EXPECT_EQ(asked, choosing ? 1 : 0);
+        const QDate expected = choosing ? QDate(2025, 1, 10) : QDate(2025, 1, 3);
+        for (int pc : {5, 6})
+            EXPECT_EQ(db().scalar(u"SELECT Datum FROM Udrzby WHERE EvidCisloStroje = 'M1' "
+                                  "AND ProfPC = ?"_s,
+                                  {pc})
+                          .toDateTime()
+                          .date(),
+                      expected)
+                << pc << " " << prompt.texts().join(u'|').toStdString();
+        db().exec(u"DELETE FROM Udrzby"_s);
+        planRow(u"M1"_s, u"Revize1"_s, 5, day(3), {{u"Utvar"_s, u"U1"_s}});
+        planRow(u"M1"_s, u"Revize1"_s, 6, day(20), {{u"Utvar"_s, u"U2"_s}});
+    }
+}
+
+// Where the installation offers it, the batch's first record becomes the
+// pattern: completed and saved by hand, the next record takes its note, times
+// and workers and saves itself.
+TEST_P(PlanViewScreenTest, TheFirstRecordOfABatchIsThePatternOfTheNext)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"K3"_s});
+    context->modules->context().registry = registry.get();
+    registry->setValue(u"EntryBulkPatternInstallation"_s, u"K3"_s);
+    eva();
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    entriesSave = true;
+    db().exec(u"UPDATE Plan SET RZap = 'A', RZapUIS = 1 WHERE EvidCisloStroje = 'M1' "
+              "AND PC IN (5, 6)"_s);
+    plan().refresh();
+    // The first entry stays open: the user writes it and saves it.
+    const QString patternQuestion =
+        u"Chcete vyplnit zápis 1.hromadné údržby a použít ho jako vzor pro další zápisy?"_s;
+    int completed = 0;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *form =
+            qobject_cast<maintenance::entry::TfrmZapisUdrzby *>(QApplication::activeModalWidget());
+        // Once it was made the pattern.
+        if (!form || completed > 0 || !prompt.texts().contains(patternQuestion))
+            return;
+        core::data::TableDataset &record = module<core::modules::TDM>().fftUdrzbyAll;
+        if (record[u"ProfPC"_s].asInt() != 5)
+            return;
+        ++completed;
+        record.edit();
+        record[u"Poznamka"_s] = u"Mazání dle vzoru"_s;
+        record[u"Trvani"_s] = 2.0;
+        record.post();
+        insertRow(u"UdrzbyProfs"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"Revize1"_s},
+                   {u"ProfPC"_s, 5},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"Hodiny"_s, 2.0}});
+        workerRow(u"UdrzbyPrac"_s, u"M1"_s, u"Revize1"_s, 5,
+                  {{u"Hodiny"_s, 2.0}, {u"Datum"_s, day(3)}, {u"CasOd"_s, QTime(6, 0)}});
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        form->okButton()->click();
+    });
+    watch.start();
+    prompt.queueAnswer(core::Prompt::Answer::Yes); // the batch
+    prompt.queueAnswer(core::Prompt::Answer::Yes); // the first record as the pattern
+    prompt.queueAnswer(core::Prompt::Answer::Yes); // the second record's save
+    view->marksMenu()->findChild<QAction *>(u"Hromadnzpis1"_s)->trigger();
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(prompt.texts().contains(patternQuestion))
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT Poznamka FROM Udrzby WHERE ProfPC = 6"_s).toString(),
+              u"Mazání dle vzoru"_s)
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE ProfPC = 6 AND OsobniCislo = 7"_s)
+                  .toInt(),
+              1);
+    EXPECT_FALSE(db().scalar(u"SELECT Zapsal FROM Udrzby WHERE ProfPC = 6"_s).isNull());
 }
 
 TEST_P(PlanViewScreenTest, WriteOffGoesThroughTheMachineRegisterAndItsFilter)

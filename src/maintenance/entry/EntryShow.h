@@ -5,6 +5,9 @@
 
 #include <optional>
 
+namespace core {
+struct BulkEntryBatch;
+}
 namespace core::data {
 class DataModules;
 }
@@ -25,7 +28,8 @@ class EntryShow
 public:
     explicit EntryShow(core::data::DataModules &modules);
 
-    void run(const EntryState &state);
+    // batch: the plan view's bulk batch the entry belongs to (its pattern).
+    void run(const EntryState &state, const core::BulkEntryBatch &batch);
     // True when the record got tasks (the tab's caption turns to capitals).
     bool hasTasks() const { return m_tasks > 0; }
     // "naplnit do MTBF" as the kind's downtime type (a failure) or its first
@@ -39,6 +43,9 @@ private:
     void faultRepairType();
     void reportDefaults();
     void loginNote();
+    // The batch's pattern record: its times, texts, repair types, professions
+    // and workers.
+    void patternCopy(const core::BulkEntryBatch &batch);
 
     core::data::DataModules &m_modules;
     int m_tasks = 0;

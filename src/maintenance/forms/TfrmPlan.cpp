@@ -1321,7 +1321,12 @@ void TfrmPlan::Hromadnzpis1Click()
         const planview::PlanRowActions::MachineRegister machines = machineRegister();
         m_shell.progress.setPosition(0);
         m_shell.progress.ProgressPanelShow();
-        const auto hide = qScopeGuard([this] { m_shell.progress.ProgressPanelHide(); });
+        // Each batch chooses its date and pattern afresh.
+        context().shellValues.bulkEntry = {};
+        const auto hide = qScopeGuard([this] {
+            m_shell.progress.ProgressPanelHide();
+            context().shellValues.bulkEntry = {};
+        });
         planview::QuickMarks::writeOffAll(
             rows,
             [this](const planview::QuickMarks::MarkedRow &row) {

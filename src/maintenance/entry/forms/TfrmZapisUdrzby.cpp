@@ -6,6 +6,7 @@
 #include "maintenance/entry/forms/RequisitionTools.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/app/Texts.h"
@@ -29,6 +30,7 @@
 #include "maintenance/forms/ModulePicker.h"
 #include "maintenance/forms/ReportPicker.h"
 #include "maintenance/forms/TaskPicker.h"
+#include "maintenance/forms/TfrmVyberRok.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
 #include "core/modules/TDMLookUp.h"
 #include "maintenance/entry/EntrySetup.h"
@@ -129,6 +131,20 @@ QWidget *mainWindow()
         if (window->objectName() == u"frmMain"_s)
             return window;
     return nullptr;
+}
+
+// "Zadejte datum zápisu": the date the records of a bulk batch take; none
+// keeps each row's planned date (also when the choice is closed).
+std::optional<QDate> askBatchDate(core::AppContext &context)
+{
+    std::unique_ptr<maintenance::TfrmVyberRok> choice(
+        maintenance::TfrmVyberRok::forLoggedUser(context, mainWindow()));
+    choice->showDateOfEntry();
+    choice->exec();
+    const ui::kit::PeriodChoice chosen = choice->choice();
+    if (chosen.dateOfEntry == ui::kit::PeriodChoice::KeepDate)
+        return std::nullopt;
+    return chosen.entryDate({}, context.clock.now().date());
 }
 
 // The machine register when it is made, in a window of its own or hosted.
@@ -310,7 +326,12 @@ void TfrmZapisUdrzby::registerScreen(shell::Shell &shell, core::AppContext &cont
                            if (!core::data::runShowingErrors(&context.prompt, [&] {
                                    state.emplace(EntryState::fromCurrentPlanRow(
                                        modules, EntryFlags::fromArgument(argument)));
-                                   EntrySetup(modules, context.prompt).run(*state);
+                                   EntrySetup setup(modules, context.prompt);
+                                   setup.setBatch(&context.shellValues.bulkEntry,
+                                                  [&context]() -> std::optional<QDate> {
+                                                      return askBatchDate(context);
+                                                  });
+                                   setup.run(*state);
                                }))
                                return false;
                            static core::services::DesktopServicesOpener opener;
@@ -799,7 +820,7 @@ void TfrmZapisUdrzby::showEvent(QShowEvent *event)
     m_shown = true;
     EntryShow show(modulesOf(m_context));
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        show.run(m_state);
+        show.run(m_state, m_context.shellValues.bulkEntry);
         if (m_walkPermit)
             failures::permits::PlanWalkEntry(modulesOf(m_context), m_context.clock, m_walkPermit)
                 .fill();
@@ -842,6 +863,24 @@ void TfrmZapisUdrzby::markRefused(const QString &field)
 
 void TfrmZapisUdrzby::UlozitTimer()
 {
+    core::BulkEntryBatch &batch = m_context.shellValues.bulkEntry;
+    // Where the installation offers it, the batch's first record may become
+    // its pattern: the user completes it by hand and saves it.
+    if (batch.passed == 0 && m_state.flags().bulkMarker == u"A"_s && !batch.pattern
+        && core::modules::tdm2::installationRule(modulesOf(m_context).get<core::modules::TDM>(),
+                                                 u"EntryBulkPatternInstallation"_s)
+        && m_context.prompt.confirm(tr("Chcete vyplnit zápis 1.hromadné údržby a použít ho jako "
+                                       "vzor pro další zápisy?"))) {
+        const core::data::TableDataset &record =
+            modulesOf(m_context).get<core::modules::TDM>().fftUdrzbyAll;
+        batch.patternMachine = record[u"EvidCisloStroje"_s].asString();
+        batch.patternKind = record[u"DruhUdrzby"_s].asString();
+        batch.patternPc = record[u"ProfPC"_s].asInt();
+        batch.pattern = true;
+        ++batch.passed;
+        return;
+    }
+    ++batch.passed;
     BitBtn5Click();
 }
 
