@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -193,6 +194,9 @@ TEST_P(EntrySaveTest, APlanRowWrittenOffFromThePlanTabIsSavedAsPerformed)
     ASSERT_TRUE(dm.fftPlanDetail.locate(u"EvidCisloStroje;PC"_s, {u"M1"_s, 7}));
     auto *write = r->planTab()->findChild<QPushButton *>(u"btnZapsat"_s);
     ASSERT_TRUE(write && write->isEnabled());
+    // The user's setting asks to print the saved record.
+    db().exec(u"UPDATE UisParam SET TiskHotUdr = ?"_s, {1});
+    QFile::remove(printFile);
     bool saved = false;
     whenModalShows([&](QWidget &modal) {
         auto *form = qobject_cast<TfrmZapisUdrzby *>(&modal);
@@ -202,12 +206,19 @@ TEST_P(EntrySaveTest, APlanRowWrittenOffFromThePlanTabIsSavedAsPerformed)
         setRecord({{u"Datum"_s, at(3, 6)}, {u"Trvani"_s, 1.95}});
         prompt.clear();
         prompt.queueAnswer(core::Prompt::Answer::Yes);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
         saved = form->BitBtn5Click();
     });
     write->click();
     ASSERT_TRUE(saved) << prompt.texts().join(u" | "_s).toStdString();
     EXPECT_TRUE(prompt.shown().first().text.startsWith(
         u"Chcete opravdu uložit tuto údržbu jako provedenou?"_s));
+    EXPECT_TRUE(prompt.texts().contains(u"Chcete vytisknout provedenou údržbu?"_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_GT(QFileInfo(printFile).size(), 0) << "printed through the register's layout";
+    // The register shows the new record among the performed ones.
+    EXPECT_EQ(r->tabs()->currentWidget()->objectName(), u"TabSheet4"_s);
+    EXPECT_EQ(dm.fftUdrzby[u"ProfPC"_s].asInt(), 7);
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(machineValue(u"DatumUdrzba%1"_s.arg(k)).toDateTime(), at(3, 6)) << k;
         EXPECT_EQ(machineValue(u"PCUdrzba%1"_s.arg(k)).toInt(), 10 * k + 1) << k;
