@@ -113,6 +113,7 @@ bool ReportRepairRow::pick(RepairRows &rows, int report)
             return false;
         }
     }
+    markRepaired(report);
     if (m_planDay) {
         const bool planned = plan(rows);
         if (planned && m_hooks.closeRegister)
@@ -180,6 +181,7 @@ bool ReportRepairRow::personal(RepairRows &rows, int report)
                          core::Prompt::Icon::Information);
         return false;
     }
+    markRepaired(report);
     return m_planDay ? plan(rows) : write(rows, report);
 }
 
@@ -211,12 +213,7 @@ bool ReportRepairRow::write(RepairRows &rows, int report)
     repairs.post();
     const int before = records(report);
     rows.btnOpravaZapisClick();
-    // The mark goes with the written record: a repair only planned, or an
-    // entry given up, leaves the report as it was.
-    const bool written = records(report) > before;
-    if (written)
-        markRepaired(report);
-    return written;
+    return records(report) > before;
 }
 
 } // namespace machines::nonstepped

@@ -37,7 +37,7 @@ public:
         int report = 0;
         // The plan view's repair day (DatumPlanOpravy): planned, not written.
         std::optional<QDate> planDay = {};
-        // The report is marked repaired (JeOpr) once its record is written.
+        // The report is marked repaired (JeOpr) once the row has its kind.
         bool markRepaired = false;
         // "pick:<n>" or "personal:<n>", ":JeOpr" after it to mark the
         // report; nothing for any other text.
@@ -73,7 +73,7 @@ private:
     bool write(RepairRows &rows, int report);
     // The new row on the plan day (PoslUdrzba), before its kind is set.
     void onPlanDay();
-    // JeOpr of the report, where the request asks for it.
+    // JeOpr of the report, written at once, where the request asks for it.
     void markRepaired(int report);
     bool plan(RepairRows &rows);
     int records(int report) const;
