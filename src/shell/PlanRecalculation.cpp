@@ -19,6 +19,16 @@ PlanRecalculation::PlanRecalculation(core::db::Connection &connection, core::Pro
 
 bool PlanRecalculation::JeSpustenPrepocetPlanu()
 {
+    return running(false);
+}
+
+bool PlanRecalculation::JeSpustenPlan()
+{
+    return running(true);
+}
+
+bool PlanRecalculation::running(bool planningItem)
+{
     const core::db::Dialect &dialect = m_connection.dialect();
     const QString mark = dialect.identifier(u"JeTransPlan"_s);
     QSqlQuery param =
@@ -30,8 +40,11 @@ bool PlanRecalculation::JeSpustenPrepocetPlanu()
         m_connection.exec(u"UPDATE Param SET "_s + mark + u" = ?"_s, {false});
         return false;
     }
-    m_prompt.message(core::session::TransPlanOwner::runningMessage(param.value(1).toString(),
-                                                                   param.value(2).toDateTime()),
+    const QString who = param.value(1).toString();
+    const QDateTime when = param.value(2).toDateTime();
+    using core::session::TransPlanOwner;
+    m_prompt.message(planningItem ? TransPlanOwner::planStartedMessage(who, when)
+                                  : TransPlanOwner::runningMessage(who, when),
                      core::Prompt::Icon::Warning);
     return true;
 }

@@ -29,8 +29,12 @@ public:
     // True, after telling who started it and since when, while a recalculation
     // runs; false otherwise.
     bool JeSpustenPrepocetPlanu();
+    // The same for the planning item, told in its own words.
+    bool JeSpustenPlan();
 
 private:
+    bool running(bool planningItem);
+
     core::db::Connection &m_connection;
     core::Prompt &m_prompt;
 };

@@ -785,6 +785,31 @@ protected:
         return page;
     }
     int count(const QString &sql) { return db().scalar(sql).toInt(); }
+    // The report resolved through a repair written on the handheld.
+    void resolveThroughRepair(int report)
+    {
+        start(u"Novak"_s, u"Heslo1"_s);
+        QTest::mouseClick(window->menuPage()->tile(MenuLayout::NevyrHlas), Qt::LeftButton);
+        auto *reports = window->reports();
+        ASSERT_EQ(window->activePage(), reports->page()) << prompt.lastText().toStdString();
+        int row = -1;
+        for (int i = 0; i < reports->pending().count(); ++i)
+            if (reports->pending().value(i, u"PorHlas"_s).toInt() == report)
+                row = i;
+        ASSERT_GE(row, 0);
+        reports->pending().setCurrent(row);
+        prompt.queueAnswer(Answer::Yes); // the assigned kind
+        QTest::mouseClick(reports->pendingPage()->btnVyridit(), Qt::LeftButton);
+        OpravaPage *page = window->repair()->page();
+        ASSERT_EQ(window->activePage(), page) << prompt.lastText().toStdString();
+        page->eOprPoznamkaMemo()->setPlainText(u"Vyměněn stykač"_s);
+        page->eOdDate()->setText(u"18.12.2026"_s);
+        page->eOdTime()->setText(u"10:00"_s);
+        page->eDoDate()->setText(u"18.12.2026"_s);
+        page->eDoTime()->setText(u"11:30"_s);
+        prompt.queueAnswer(Answer::Yes);
+        QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    }
 };
 
 TEST_P(RepairSaveWindowTest, ANightRepairIsSavedPerDayWithItsProfessionAndCosts)
@@ -910,27 +935,8 @@ TEST_P(RepairSaveWindowTest, TheLinkedReportIsResolvedWhileAnotherStopReportKeep
                   {QDateTime(QDate(2026, 12, 18), QTime(9, 0)), text, false, true});
     db().exec(u"UPDATE Stroje SET JeStop = ? WHERE EvidCislo = 'A1'"_s, {true});
     const int first = db().scalar(u"SELECT MIN(PorHlas) FROM Hlaseni"_s).toInt();
-    start(u"Novak"_s, u"Heslo1"_s);
-    QTest::mouseClick(window->menuPage()->tile(MenuLayout::NevyrHlas), Qt::LeftButton);
-    auto *reports = window->reports();
-    ASSERT_EQ(window->activePage(), reports->page()) << prompt.lastText().toStdString();
-    int row = -1;
-    for (int i = 0; i < reports->pending().count(); ++i)
-        if (reports->pending().value(i, u"PorHlas"_s).toInt() == first)
-            row = i;
-    ASSERT_GE(row, 0);
-    reports->pending().setCurrent(row);
-    prompt.queueAnswer(Answer::Yes); // the assigned kind
-    QTest::mouseClick(reports->pendingPage()->btnVyridit(), Qt::LeftButton);
-    OpravaPage *page = window->repair()->page();
-    ASSERT_EQ(window->activePage(), page) << prompt.lastText().toStdString();
-    page->eOprPoznamkaMemo()->setPlainText(u"Vyměněn stykač"_s);
-    page->eOdDate()->setText(u"18.12.2026"_s);
-    page->eOdTime()->setText(u"10:00"_s);
-    page->eDoDate()->setText(u"18.12.2026"_s);
-    page->eDoTime()->setText(u"11:30"_s);
-    prompt.queueAnswer(Answer::Yes);
-    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    resolveThroughRepair(first);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(prompt.lastText(), u"Oprava úspěšně zapsána.\r\n(Hlášení č.%1 vyřízeno)"_s.arg(first))
         << prompt.texts().join(u'|').toStdString();
 
@@ -951,6 +957,32 @@ TEST_P(RepairSaveWindowTest, TheLinkedReportIsResolvedWhileAnotherStopReportKeep
     EXPECT_EQ(count(u"SELECT PorHlas FROM Udrzby WHERE ProfPC = 10"_s), first);
     // The other STOP report keeps the machine stopped.
     EXPECT_TRUE(db().scalar(u"SELECT JeStop FROM Stroje WHERE EvidCislo = 'A1'"_s).toBool());
+}
+
+// A resolved STOP report looks at the machine's warning too: with no open
+// warning report left it goes, unless the machine has a shutdown date.
+TEST_P(RepairSaveWindowTest, AResolvedStopReportClearsAWarningNoOpenReportHolds)
+{
+    for (const bool shutDown : {false, true}) {
+        SCOPED_TRACE(shutDown ? "shut down" : "running");
+        db().exec(u"INSERT INTO Hlaseni (EvidCislo, Nazev, TypHlas, Kdo, Kdy, Popis, Vyrizeno, "
+                  "JeStop) VALUES ('A1', 'Stroj A1', 'EL', 'Novak', ?, ?, ?, ?)"_s,
+                  {QDateTime(QDate(2026, 12, 18), QTime(9, 0)), u"Stojí dopravník"_s, false, true});
+        db().exec(u"UPDATE Stroje SET JeStop = ?, JeVystraha = ?, DatumOdstaveni = ? "
+                  "WHERE EvidCislo = 'A1'"_s,
+                  {true, true,
+                   shutDown ? QVariant(QDateTime(QDate(2026, 12, 1), QTime(0, 0))) : QVariant()});
+        const int report = db().scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toInt();
+        resolveThroughRepair(report);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(
+            db().scalar(u"SELECT Vyrizeno FROM Hlaseni WHERE PorHlas = ?"_s, {report}).toBool())
+            << prompt.texts().join(u'|').toStdString();
+        EXPECT_FALSE(db().scalar(u"SELECT JeStop FROM Stroje WHERE EvidCislo = 'A1'"_s).toBool());
+        EXPECT_EQ(db().scalar(u"SELECT JeVystraha FROM Stroje WHERE EvidCislo = 'A1'"_s).toBool(),
+                  shutDown);
+        window.reset();
+    }
 }
 
 TEST_P(RepairSaveWindowTest, AFailedStepRollsTheWholeSaveBackAndKeepsTheEntry)

@@ -319,6 +319,7 @@ TEST_P(CapacityScreensTest, AWorkerStartsAndEndsAnOperationAtTheTerminal)
                {u"CisVykres"_s, u"V1"_s},
                {u"Por"_s, 1},
                {u"TypOp"_s, u"SVA"_s},
+               {u"NazevOp"_s, u"Svaření rámu"_s},
                {u"PlanHodin"_s, 1.0},
                {u"JeKon"_s, false}});
     for (const auto &[worker, valid] : {std::pair{11, true}, std::pair{12, false}})
@@ -339,6 +340,12 @@ TEST_P(CapacityScreensTest, AWorkerStartsAndEndsAnOperationAtTheTerminal)
         EXPECT_EQ(tabs->currentWidget()->objectName(), u"TabZahajeniOperace"_s);
         terminal->scanTraveller(u"[1]%1[2]V1"_s.arg(job));
         EXPECT_TRUE(terminal->findChild<QPushButton *>(u"btnStartNow"_s)->isVisible());
+        // The traveller's summary: the worker, then the job's own operation.
+        const QStringList lines =
+            terminal->findChild<QPlainTextEdit *>(u"MemoZahajeni"_s)->toPlainText().split(u'\n');
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines[0], u"Pracovník [11] Novák Jan"_s);
+        EXPECT_EQ(lines[1], u"Operace [SVA] Svaření rámu"_s);
         prompt.queueAnswer(Answer::Yes);
         terminal->startNow();
         EXPECT_EQ(tabs->currentWidget()->objectName(), u"TabPrihlaseni"_s);

@@ -21,6 +21,8 @@
 #include "ui/forms/FieldForm.h"
 
 #include <QApplication>
+#include <QTextCursor>
+#include <QPlainTextEdit>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QMap>
@@ -643,6 +645,38 @@ TEST_P(EntryDetailTest, ThePickerButtonsWriteTheChoiceAndACancelNothing)
         EXPECT_EQ(value(u"TypProstoje"_s).toString(), type);
         EXPECT_EQ(form.mtbfBox()->isChecked(), failure);
     }
+}
+
+// "Popis údržby" shows the kind's description; "zkopírovat popis údržby"
+// puts it into the note where the caret stands, and the record keeps it.
+TEST_P(EntryDetailTest, TheKindsDescriptionIsCopiedIntoTheNoteAtTheCaret)
+{
+    insertRow(
+        u"StupneUdrzby"_s,
+        {{u"Nazev"_s, u"Revize1"_s}, {u"Interval"_s, 30}, {u"Popis"_s, u"Zkontrolovat ložiska"_s}});
+    record5();
+    set({{u"Poznamka"_s, u"Před. Po."_s}});
+    maintenance::entry::TfrmZapisUdrzby form(*context, window->shell(), opener,
+                                             EntryState::fromCurrentPlanRow(*context->modules),
+                                             window.get());
+    form.show();
+    QApplication::setActiveWindow(&form);
+    EXPECT_EQ(form.kindDescription()->toPlainText(), u"Zkontrolovat ložiska"_s);
+    EXPECT_EQ(form.pages()->indexOf(form.kindDescription()) >= 0, true);
+    auto *fields = form.findChild<ui::forms::FieldForm *>();
+    ASSERT_TRUE(fields);
+    auto *note = qobject_cast<QPlainTextEdit *>(fields->editor(u"Poznamka"_s)->editor());
+    ASSERT_TRUE(note);
+    QTextCursor caret = note->textCursor();
+    caret.setPosition(6);
+    note->setTextCursor(caret);
+    auto *link = form.findChild<QPushButton *>(u"lPrihlUIS"_s);
+    ASSERT_TRUE(link);
+    link->click();
+    EXPECT_EQ(value(u"Poznamka"_s).toString(), u"Před. Zkontrolovat ložiskaPo."_s);
+    record().post();
+    EXPECT_EQ(db().scalar(u"SELECT Poznamka FROM Udrzby WHERE ProfPC = 5"_s).toString(),
+              u"Před. Zkontrolovat ložiskaPo."_s);
 }
 
 // Leaving the editors runs their rules: a changed start date carries the

@@ -12,6 +12,7 @@
 #include "maintenance/entry/forms/EwoPage.h"
 #include "maintenance/entry/forms/PmCardPage.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
+#include "maintenance/entry/save/EntrySave.h"
 #include "ui/forms/FieldEditor.h"
 
 #include <QApplication>
@@ -25,7 +26,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTabWidget>
+
+#include <optional>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +71,17 @@ protected:
     QVariant ewo(const QString &field)
     {
         return db().scalar(u"SELECT %1 FROM EWO WHERE ProfPC = 4"_s.arg(field));
+    }
+    // A repair of the card's installation with its PM card made on the
+    // first visit of the card's tab.
+    std::unique_ptr<TfrmZapisUdrzby> entryOnCard()
+    {
+        installation(u"EntryPmCardInstallation"_s);
+        db().exec(u"UPDATE Rights SET EditEWO = ?"_s, {true});
+        auto form = entry();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        form->pages()->setCurrentIndex(form->pages()->indexOf(form->pmCardPage()));
+        return form;
     }
     void installation(const QString &setting)
     {
@@ -226,15 +242,70 @@ TEST_P(EntryFailureTabsTest, ThePmCardGoesOnlyAfterTwoYes)
     EXPECT_EQ(form->pages()->currentIndex(), 0) << "back on \"Hlavní\"";
 }
 
+// The card's code groups are ticked on the page within their limits; with
+// them and the rest filled the card lets the user leave and save.
+TEST_P(EntryFailureTabsTest, ThePmCardsCodeGroupsAreTickedWithinTheirLimits)
+{
+    auto form = entryOnCard();
+    maintenance::entry::PmCardPage *page = form->pmCardPage();
+    ASSERT_EQ(count(u"PMcard"_s), 1);
+    const auto tick = [&](const QString &group, int item) {
+        auto *check = page->findChild<QCheckBox *>(group + u'_' + QString::number(item));
+        ASSERT_TRUE(check) << group.toStdString() << item;
+        check->click();
+    };
+    const auto stored = [&](const QString &field) {
+        return db().scalar(u"SELECT %1 FROM PMcard"_s.arg(field)).toString();
+    };
+    prompt.clear();
+    for (int item : {3, 0, 5})
+        tick(u"cgZpusobOpravy"_s, item);
+    EXPECT_EQ(prompt.texts(), QStringList{u"Vyberte max 2 položky"_s});
+    EXPECT_FALSE(page->findChild<QCheckBox *>(u"cgZpusobOpravy_5"_s)->isChecked());
+    EXPECT_EQ(stored(u"ZpusobOpravy"_s), u";0,3"_s);
+    prompt.clear();
+    for (int item : {33, 34, 35, 36, 37, 2})
+        tick(u"cgKodPoskozeni"_s, item);
+    EXPECT_EQ(prompt.texts(), QStringList{u"Vyberte max 5 položek"_s});
+    EXPECT_EQ(stored(u"KodPoskozeni"_s), u";33,34,35,36,37"_s);
+    tick(u"cgPoruchaDil"_s, 1);
+    tick(u"cgKodPriciny"_s, 25);
+    EXPECT_EQ(stored(u"KodPriciny"_s), u";25"_s);
+    // Unticking takes the item out again.
+    tick(u"cgZpusobOpravy"_s, 3);
+    EXPECT_EQ(stored(u"ZpusobOpravy"_s), u";0"_s);
+
+    // The rest of the card as its editors write it.
+    core::data::TableDataset &card = module<core::modules::TDMdiag>().nxPMcard;
+    card.edit();
+    for (const QString &field : {u"DatPoruchy"_s, u"ZacatekPoruchy"_s, u"ZacatekOpravy"_s})
+        card[field] = when(3, 6);
+    for (const QString &field : {u"KonecPoruchy"_s, u"KonecOpravy"_s})
+        card[field] = when(3, 8);
+    for (const QString &field :
+         {u"NazevPoruchy"_s, u"Komponent"_s, u"PopisPoruchy"_s, u"PopisOpravy"_s})
+        card[field] = u"Ložisko"_s;
+    card.post();
+    for (const QString &answer : {u"LMDDBRadioGroup1"_s, u"LMDDBRadioGroup2"_s,
+                                  u"LMDDBRadioGroup3"_s, u"LMDDBRadioGroup4"_s}) {
+        QWidget *group = page->findChild<QWidget *>(answer);
+        ASSERT_TRUE(group);
+        group->findChildren<QRadioButton *>().first()->click();
+    }
+    prompt.clear();
+    form->pages()->setCurrentIndex(0);
+    EXPECT_EQ(form->pages()->currentIndex(), 0) << prompt.texts().join(u" | "_s).toStdString();
+    // Shown again, the page reads the ticks back.
+    form->pages()->setCurrentIndex(form->pages()->indexOf(page));
+    EXPECT_TRUE(page->findChild<QCheckBox *>(u"cgKodPriciny_25"_s)->isChecked());
+    EXPECT_FALSE(page->findChild<QCheckBox *>(u"cgZpusobOpravy_3"_s)->isChecked());
+}
+
 // Leaving an incomplete card marks the answer it lacks until it is clicked.
 TEST_P(EntryFailureTabsTest, TheMissingAnswerOfTheCardShowsRedUntilClicked)
 {
-    installation(u"EntryPmCardInstallation"_s);
-    db().exec(u"UPDATE Rights SET EditEWO = ?"_s, {true});
-    auto form = entry();
+    auto form = entryOnCard();
     maintenance::entry::PmCardPage *page = form->pmCardPage();
-    prompt.queueAnswer(core::Prompt::Answer::Yes);
-    form->pages()->setCurrentIndex(form->pages()->indexOf(page));
     form->pages()->setCurrentIndex(0);
     ASSERT_EQ(form->pages()->currentWidget(), page);
     // The card took the day of no report: its first missing answer is the date.
@@ -331,6 +402,42 @@ TEST_P(EntryFailureTabsTest, ANewReportStartsForTheRecordsMachine)
     reports->entry().LMDButton2Click(true);
     reports->close();
     form->close();
+}
+
+// The saved repair marks its report "Opraveno?" inside the save's
+// transaction: the mark stands before the commit and goes with a failed save.
+TEST_P(EntryFailureTabsTest, ASavedRepairMarksItsReportRepairedWithTheRecord)
+{
+    using Step = maintenance::entry::EntrySave::Step;
+    insertRow(u"Hlaseni"_s,
+              {{u"EvidCislo"_s, u"M1"_s}, {u"TypHlas"_s, u"POR"_s}, {u"Kdy"_s, when(3, 6)}});
+    const int report = db().scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toInt();
+    const auto repaired = [&] {
+        return db().scalar(u"SELECT JeOpr FROM Hlaseni WHERE PorHlas = ?"_s, {report}).toBool();
+    };
+    for (const bool fail : {false, true}) {
+        SCOPED_TRACE(fail ? "failed save" : "save");
+        auto form = entry({{u"PorHlas"_s, report}});
+        set({{u"Trvani"_s, 1.0}});
+        std::optional<bool> beforeCommit;
+        form->setSaveStepHook([&](int step) {
+            if (step != Step::Commit)
+                return;
+            beforeCommit = repaired();
+            if (fail)
+                throw std::runtime_error("injected");
+        });
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        prompt.queueAnswer(core::Prompt::Answer::No);
+        EXPECT_EQ(form->BitBtn5Click(), !fail) << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(beforeCommit, std::optional<bool>(true));
+        EXPECT_EQ(repaired(), !fail);
+        form.reset();
+        db().exec(u"DELETE FROM Udrzby"_s);
+        db().exec(u"DELETE FROM Plan"_s);
+        db().exec(u"UPDATE Hlaseni SET JeOpr = ?"_s, {false});
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(EntryFailureTabsTest);

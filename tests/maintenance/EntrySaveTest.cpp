@@ -25,7 +25,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -187,6 +189,7 @@ protected:
         auto *r = qobject_cast<machines::TfrmStroje *>(
             window->windowHost().openRegister(u"TfrmStroje"_s));
         ASSERT_TRUE(r);
+        machineRegister = r;
         auto &dm = module<core::modules::TDM>();
         ASSERT_TRUE(dm.fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
         r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
@@ -202,12 +205,17 @@ protected:
     }
 
     core::services::DesktopServicesOpener opener;
+    // The machine card the last write-off was started from.
+    machines::TfrmStroje *machineRegister = nullptr;
 };
 
 // As a user meets it: "Kartastroje1", "Plán údržeb", "Zapsat údržbu", then
 // "Uložit jako provedenou".
 TEST_P(EntrySaveTest, APlanRowWrittenOffFromThePlanTabIsSavedAsPerformed)
 {
+    // The user's setting asks to print the saved record.
+    db().exec(u"UPDATE UisParam SET TiskHotUdr = ?"_s, {1});
+    QFile::remove(printFile);
     bool saved = false;
     writeOffFromPlanTab(7, [&](TfrmZapisUdrzby &entry) {
         TfrmZapisUdrzby *form = &entry;
@@ -216,11 +224,20 @@ TEST_P(EntrySaveTest, APlanRowWrittenOffFromThePlanTabIsSavedAsPerformed)
         setRecord({{u"Datum"_s, at(3, 6)}, {u"Trvani"_s, 1.95}});
         prompt.clear();
         prompt.queueAnswer(core::Prompt::Answer::Yes);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
         saved = form->BitBtn5Click();
     });
     ASSERT_TRUE(saved) << prompt.texts().join(u" | "_s).toStdString();
     EXPECT_TRUE(prompt.shown().first().text.startsWith(
         u"Chcete opravdu uložit tuto údržbu jako provedenou?"_s));
+    EXPECT_TRUE(prompt.texts().contains(u"Chcete vytisknout provedenou údržbu?"_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_GT(QFileInfo(printFile).size(), 0) << "printed through the register's layout";
+    // The register shows the new record among the performed ones.
+    machines::TfrmStroje *r = machineRegister;
+    auto &dm = module<core::modules::TDM>();
+    EXPECT_EQ(r->tabs()->currentWidget()->objectName(), u"TabSheet4"_s);
+    EXPECT_EQ(dm.fftUdrzby[u"ProfPC"_s].asInt(), 7);
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(machineValue(u"DatumUdrzba%1"_s.arg(k)).toDateTime(), at(3, 6)) << k;
         EXPECT_EQ(machineValue(u"PCUdrzba%1"_s.arg(k)).toInt(), 10 * k + 1) << k;
@@ -372,6 +389,32 @@ TEST_P(EntrySaveTest, AnInstallationStepRunsOnlyWhereItsSettingNamesTheInstallat
         db().exec(u"DELETE FROM Udrzby"_s);
         db().exec(u"UPDATE Plan SET JeZapis = ?"_s, {false});
     }
+}
+
+// Where the installation keeps it, a personal repair without its end is
+// left open (multi-day) and is not saved without a note.
+TEST_P(EntrySaveTest, APersonalRepairWithoutItsEndStaysOpenAndNeedsItsNote)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"X1"_s});
+    context->modules->context().registry = registry.get();
+    registry->setValue(u"EntrySaveS4Installation"_s, u"X1"_s);
+    auto &dm = module<core::modules::TDM>();
+    for (core::data::TableDataset *rows : {&dm.fftStroje, &dm.fftPlanDetail})
+        rows->isActive() ? rows->refresh() : rows->open();
+    ASSERT_TRUE(dm.fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
+    ASSERT_TRUE(dm.fftPlanDetail.locate(u"EvidCisloStroje;PC"_s, {u"M1"_s, 7}));
+    auto &modules = *context->modules;
+    maintenance::entry::EntryFlags flags;
+    flags.personalRepair = true;
+    EntrySetup(modules, prompt).run(EntryState::fromCurrentPlanRow(modules, flags));
+    TfrmZapisUdrzby form(*context, window->shell(), opener,
+                         EntryState::fromCurrentPlanRow(modules, flags), window.get());
+    setRecord({{u"Datum"_s, at(3, 6)}, {u"Zacatek"_s, QTime(6, 0)}, {u"Konec"_s, QVariant()}});
+    prompt.clear();
+    EXPECT_FALSE(form.BitBtn5Click());
+    EXPECT_EQ(prompt.lastText(), u"Není vyplněna Poznámka!\n\rZkontrolujte a opravte."_s);
+    EXPECT_TRUE(db().scalar(u"SELECT JeNP FROM Udrzby WHERE ProfPC = 7"_s).toBool());
+    EXPECT_TRUE(db().scalar(u"SELECT Zapsal FROM Udrzby WHERE ProfPC = 7"_s).isNull());
 }
 
 // Where the installation moves tools, a repaired tool moves to "Po oprave"
@@ -726,6 +769,68 @@ TEST_P(EntrySaveTest, TheDowntimeGoesIntoTheJournalOneRowADay)
     EXPECT_EQ(prompt.lastText(), u"Žádné položky spotřeby pro export!"_s);
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_FALSE(db().scalar(u"SELECT Zapsal FROM Udrzby WHERE ProfPC = 7"_s).isNull());
+}
+
+// "naplnit do MTBF" follows the kind's downtime type, then its first repair
+// type's own downtime type; the user cannot change it. A failure's downtime
+// reaches the journal with nobody ticking anything.
+TEST_P(EntrySaveTest, TheKindsDowntimeTypeDecidesWhetherTheDowntimeGoesToMtbf)
+{
+    insertRow(u"CisProstoj"_s,
+              {{u"Typ"_s, u"P"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"JePorucha"_s, true}});
+    insertRow(u"CisProstoj"_s,
+              {{u"Typ"_s, u"Q"_s}, {u"Nazev"_s, u"Seřízení"_s}, {u"JePorucha"_s, false}});
+    insertRow(u"TypOpr1"_s,
+              {{u"Typ1"_s, u"N"_s}, {u"TypProstoje"_s, u"P"_s}, {u"NaplnitMTBF"_s, true}});
+    insertRow(u"TypOpr1"_s,
+              {{u"Typ1"_s, u"V"_s}, {u"TypProstoje"_s, u"Q"_s}, {u"NaplnitMTBF"_s, false}});
+    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"E"_s}, {u"NaplnitMTBF"_s, false}});
+    insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, u"K3"_s}, {u"Interval"_s, 30}});
+    struct Case
+    {
+        const char *what;
+        QVariant downtimeType;
+        QVariant repairType;
+        bool mtbf;
+    };
+    const Case cases[] = {
+        {"a failure", u"P"_s, QVariant(), true},
+        {"no failure", u"Q"_s, QVariant(), false},
+        {"the repair type's failure", u"Q"_s, u"N"_s, true},
+        {"the repair type's other type", u"P"_s, u"V"_s, false},
+        {"a repair type without a downtime type leaves the kind's", u"P"_s, u"E"_s, true},
+        // Last: its record is not saved.
+        {"neither", QVariant(), QVariant(), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec(u"UPDATE StupneUdrzby SET TypProstoje = ?, TypOpr1 = ?, Prostoj = ?"_s,
+                  {c.downtimeType, c.repairType, 2.0});
+        auto form = entry();
+        form->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->mtbfBox()->isChecked(), c.mtbf);
+        EXPECT_FALSE(form->mtbfBox()->isEnabled());
+        // A downtime needs its type to be saved at all.
+        if (c.downtimeType.isNull())
+            continue;
+        setRecord({{u"DatZacatekP"_s, at(3)},
+                   {u"ZacatekP"_s, QTime(6, 0)},
+                   {u"DatKonecP"_s, at(3)},
+                   {u"KonecP"_s, QTime(8, 0)}});
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        ASSERT_TRUE(form->BitBtn5Click()) << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(
+            db().scalar(u"SELECT COUNT(*) FROM StrSledPro WHERE EvidCisStroje = 'M1'"_s).toInt(),
+            c.mtbf ? 1 : 0);
+        form.reset();
+        for (const QString &table : {u"StrSledPro"_s, u"UdrzbyMat"_s, u"UkonyUdrzby"_s})
+            db().exec(u"DELETE FROM %1"_s.arg(table));
+        db().exec(u"DELETE FROM Udrzby"_s);
+        db().exec(u"DELETE FROM Plan WHERE PC = 7"_s);
+        planRow(7, u"K3"_s, 3, at(3));
+    }
 }
 
 // A kind of the group "PODSTROJ" is written for the machines below too.

@@ -451,6 +451,9 @@ TEST_P(PlanPrintsScreenTest, TheAnnualPlanFromTheMenuComputesPrintsAndExports)
         const QString words = printed();
         EXPECT_TRUE(words.contains(u"---- ->"_s)) << words.toStdString();
         EXPECT_TRUE(words.contains(u"Rocni"_s));
+        for (const QString &signature :
+             {u"Originator"_s, u"Co-ordinator"_s, u"Manager"_s, u"Director"_s})
+            EXPECT_TRUE(words.contains(signature)) << signature.toStdString();
         const QString file = folder.filePath(u"rocni.xlsx"_s);
         form->setFileChooser([file] { return file; });
         form->exportResult();

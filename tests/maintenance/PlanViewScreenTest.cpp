@@ -8,7 +8,10 @@
 #include "machines/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "maintenance/forms/PlanSideTabs.h"
+#include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/forms/TfrmPlan.h"
+#include "ui/kit/PeriodChoice.h"
+#include "maintenance/forms/TfrmVyberRok.h"
 #include "maintenance/forms/calendar/PlanCalendarTab.h"
 #include "maintenance/forms/calendar/PlanCalendarView.h"
 #include "maintenance/forms/calendar/PlanEventEditor.h"
@@ -34,6 +37,9 @@
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
+#include <QDateEdit>
+#include <QButtonGroup>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
@@ -446,6 +452,120 @@ TEST_P(PlanViewScreenTest, TheBulkWriteOffsEntriesSaveTheirRecordsByThemselves)
     EXPECT_EQ(saved, (QStringList{u"5/0"_s, u"6/1"_s})) << prompt.texts().join(u'|').toStdString();
 }
 
+// A bulk batch with the current date for prevention dates its records today;
+// the installations that choose the date ask once, on the batch's first row,
+// and every record of the batch takes the chosen date.
+TEST_P(PlanViewScreenTest, ABulkBatchDatesItsRecordsTodayOrByTheChoiceAskedOnce)
+{
+    db().exec(u"UPDATE Param SET AktDatPrevence = ?, AdrKod = ?"_s, {true, u"K3"_s});
+    context->modules->context().registry = registry.get();
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    entriesSave = true;
+    for (const bool choosing : {false, true}) {
+        SCOPED_TRACE(choosing ? "the date chosen" : "today");
+        registry->setValue(u"EntryBulkDateInstallations"_s, choosing ? u"K1, K3"_s : u"K1"_s);
+        db().exec(u"UPDATE Plan SET RZap = 'A', RZapUIS = 1 WHERE EvidCisloStroje = 'M1' "
+                  "AND PC IN (5, 6)"_s);
+        plan().refresh();
+        // The choice shows between the batch's entries, whenever it comes.
+        int asked = 0;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&asked] {
+            auto *picker =
+                qobject_cast<maintenance::TfrmVyberRok *>(QApplication::activeModalWidget());
+            if (!picker)
+                return;
+            ++asked;
+            EXPECT_EQ(picker->windowTitle(), u"Zadejte datum zápisu"_s);
+            picker->dateChoice()->button(ui::kit::PeriodChoice::OtherDate)->click();
+            picker->otherDate()->setDate(QDate(2025, 1, 10));
+            picker->accept();
+        });
+        watch.start();
+        for (int answer = 0; answer < 3; ++answer)
+            prompt.queueAnswer(core::Prompt::Answer::Yes);
+        view->marksMenu()->findChild<QAction *>(u"Hromadnzpis1"_s)->trigger();
+        EXPECT_EQ(asked, choosing ? 1 : 0);
+        const QDate expected = choosing ? QDate(2025, 1, 10) : QDate(2025, 1, 3);
+        for (int pc : {5, 6})
+            EXPECT_EQ(db().scalar(u"SELECT Datum FROM Udrzby WHERE EvidCisloStroje = 'M1' "
+                                  "AND ProfPC = ?"_s,
+                                  {pc})
+                          .toDateTime()
+                          .date(),
+                      expected)
+                << pc << " " << prompt.texts().join(u'|').toStdString();
+        db().exec(u"DELETE FROM Udrzby"_s);
+        planRow(u"M1"_s, u"Revize1"_s, 5, day(3), {{u"Utvar"_s, u"U1"_s}});
+        planRow(u"M1"_s, u"Revize1"_s, 6, day(20), {{u"Utvar"_s, u"U2"_s}});
+    }
+}
+
+// Where the installation offers it, the batch's first record becomes the
+// pattern: completed and saved by hand, the next record takes its note, times
+// and workers and saves itself.
+TEST_P(PlanViewScreenTest, TheFirstRecordOfABatchIsThePatternOfTheNext)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"K3"_s});
+    context->modules->context().registry = registry.get();
+    registry->setValue(u"EntryBulkPatternInstallation"_s, u"K3"_s);
+    eva();
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    entriesSave = true;
+    db().exec(u"UPDATE Plan SET RZap = 'A', RZapUIS = 1 WHERE EvidCisloStroje = 'M1' "
+              "AND PC IN (5, 6)"_s);
+    plan().refresh();
+    // The first entry stays open: the user writes it and saves it.
+    const QString patternQuestion =
+        u"Chcete vyplnit zápis 1.hromadné údržby a použít ho jako vzor pro další zápisy?"_s;
+    int completed = 0;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *form =
+            qobject_cast<maintenance::entry::TfrmZapisUdrzby *>(QApplication::activeModalWidget());
+        // Once it was made the pattern.
+        if (!form || completed > 0 || !prompt.texts().contains(patternQuestion))
+            return;
+        core::data::TableDataset &record = module<core::modules::TDM>().fftUdrzbyAll;
+        if (record[u"ProfPC"_s].asInt() != 5)
+            return;
+        ++completed;
+        record.edit();
+        record[u"Poznamka"_s] = u"Mazání dle vzoru"_s;
+        record[u"Trvani"_s] = 2.0;
+        record.post();
+        insertRow(u"UdrzbyProfs"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"Revize1"_s},
+                   {u"ProfPC"_s, 5},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"Hodiny"_s, 2.0}});
+        workerRow(u"UdrzbyPrac"_s, u"M1"_s, u"Revize1"_s, 5,
+                  {{u"Hodiny"_s, 2.0}, {u"Datum"_s, day(3)}, {u"CasOd"_s, QTime(6, 0)}});
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        form->okButton()->click();
+    });
+    watch.start();
+    prompt.queueAnswer(core::Prompt::Answer::Yes); // the batch
+    prompt.queueAnswer(core::Prompt::Answer::Yes); // the first record as the pattern
+    prompt.queueAnswer(core::Prompt::Answer::Yes); // the second record's save
+    view->marksMenu()->findChild<QAction *>(u"Hromadnzpis1"_s)->trigger();
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(prompt.texts().contains(patternQuestion))
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT Poznamka FROM Udrzby WHERE ProfPC = 6"_s).toString(),
+              u"Mazání dle vzoru"_s)
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE ProfPC = 6 AND OsobniCislo = 7"_s)
+                  .toInt(),
+              1);
+    EXPECT_FALSE(db().scalar(u"SELECT Zapsal FROM Udrzby WHERE ProfPC = 6"_s).isNull());
+}
+
 TEST_P(PlanViewScreenTest, WriteOffGoesThroughTheMachineRegisterAndItsFilter)
 {
     TfrmPlan *view = openFromMachinePlan();
@@ -715,6 +835,43 @@ TEST_P(PlanViewScreenTest, TheCalendarFramesDaysShowsAWorkersHoursAndGoesBackToT
     view->showTab(u"TabSheet1"_s);
     EXPECT_EQ(plan()[u"EvidCisloStroje"_s].asString(), u"M2"_s);
     EXPECT_EQ(plan()[u"PC"_s].asInt(), 1);
+}
+
+// A worker chosen in the calendar offers the list only his items; the prints
+// are told whose they are.
+TEST_P(PlanViewScreenTest, AWorkerChosenInTheCalendarFiltersTheListToHisItems)
+{
+    eva();
+    workerRow(u"PlanPrac"_s, u"M2"_s, u"Oprava"_s, 1, {{u"Hodiny"_s, 2.0}, {u"Datum"_s, day(4)}});
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    const int all = plan().recordCount();
+    ASSERT_GT(all, 1);
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        view->showTab(u"TabSheet5"_s);
+        PlanCalendarTab *tab = view->calendar();
+        ASSERT_TRUE(tab);
+        tab->workerBox()->setCurrentIndex(tab->workerBox()->findData(7u));
+        prompt.clear();
+        prompt.queueAnswer(yes ? core::Prompt::Answer::Yes : core::Prompt::Answer::No);
+        view->showTab(u"TabSheet1"_s);
+        EXPECT_EQ(
+            prompt.texts(),
+            QStringList{u"Chcete vyfiltrovat plán pouze pro pracovníka:\r\n[7] Malá Eva ?"_s});
+        if (!yes) {
+            EXPECT_EQ(plan().recordCount(), all);
+            EXPECT_TRUE(view->FiltrPlanPopis().isEmpty());
+        }
+    }
+    ASSERT_EQ(plan().recordCount(), 1);
+    EXPECT_EQ(plan()[u"EvidCisloStroje"_s].asString(), u"M2"_s);
+    EXPECT_EQ(view->FiltrPlanPopis(), u"[7] Malá Eva"_s);
+    // Back to the list without a worker in the calendar: nothing is asked.
+    view->showTab(u"TabSheet5"_s);
+    prompt.clear();
+    view->showTab(u"TabSheet1"_s);
+    EXPECT_TRUE(prompt.texts().isEmpty());
 }
 
 // "Zaplánovat opravu" leaves its day for the failure reports until the view
@@ -1110,6 +1267,8 @@ TEST_P(PlanViewScreenTest, TheRowsWorkerPlanningPlansAndRemovesAWorkerOnTheTimeA
     ASSERT_TRUE(workers);
     int planned = -1;
     int left = -1;
+    QString refusal;
+    bool removeAfterRefusal = true;
     int moved = 0;
     int responsible = 0;
     double hours = 0;
@@ -1169,8 +1328,19 @@ TEST_P(PlanViewScreenTest, TheRowsWorkerPlanningPlansAndRemovesAWorkerOnTheTimeA
         responsible = db().scalar(u"SELECT ZodOsoba FROM Plan WHERE EvidCisloStroje = 'M1' AND "
                                   "PC = 6"_s)
                           .toInt();
-        QTest::mouseClick(scheduler->view(), Qt::LeftButton, {},
-                          scheduler->view()->pointOf(8, QDateTime(day, QTime(9, 30))));
+        const auto chooseMoved = [&] {
+            QTest::mouseClick(scheduler->view(), Qt::LeftButton, {},
+                              scheduler->view()->pointOf(8, QDateTime(day, QTime(9, 30))));
+        };
+        // A delete the database refuses says so with the database's text.
+        chooseMoved();
+        db().exec(u"ALTER TABLE PlanPrac RENAME TO PlanPracStranou"_s);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        scheduler->odstranit();
+        db().exec(u"ALTER TABLE PlanPracStranou RENAME TO PlanPrac"_s);
+        refusal = prompt.lastText();
+        removeAfterRefusal = scheduler->removeButton()->isVisibleTo(scheduler);
+        chooseMoved();
         prompt.queueAnswer(core::Prompt::Answer::Yes);
         scheduler->odstranit();
         left = db().scalar(u"SELECT COUNT(*) FROM PlanPrac"_s).toInt();
@@ -1181,6 +1351,10 @@ TEST_P(PlanViewScreenTest, TheRowsWorkerPlanningPlansAndRemovesAWorkerOnTheTimeA
     EXPECT_DOUBLE_EQ(hours, 1.5);
     EXPECT_EQ(moved, 8) << prompt.texts().join(u" | "_s).toStdString();
     EXPECT_EQ(responsible, 8);
+    EXPECT_TRUE(refusal.startsWith(u"Větu z PlanPrac se nepodařilo vymazat!\r\n"_s)
+                && refusal.size() > 44)
+        << refusal.toStdString();
+    EXPECT_FALSE(removeAfterRefusal);
     EXPECT_EQ(left, 0);
     EXPECT_TRUE(db().scalar(u"SELECT ZodOsoba FROM Plan WHERE EvidCisloStroje = 'M1' AND PC = 6"_s)
                     .isNull())

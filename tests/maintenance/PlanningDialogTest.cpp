@@ -169,6 +169,9 @@ TEST_P(PlanningDialogTest, AFailureRollsBackAndSaysSo)
     fromMenu([&](TfrmDialogPlan &dialog) { press(dialog, u"btnPlanovatAllnew"_s); });
     EXPECT_TRUE(prompt.lastText().startsWith(u"Chyba plánování! Zkuste znovu.\n"_s))
         << prompt.lastText().toStdString();
+    // The database's own words follow, naming what failed.
+    EXPECT_TRUE(prompt.lastText().contains(u"PlanOdstavky"_s, Qt::CaseInsensitive))
+        << prompt.lastText().toStdString();
     EXPECT_EQ(planned(u"Staré"_s), 1);
     EXPECT_FALSE(marked());
 }
@@ -181,7 +184,10 @@ TEST_P(PlanningDialogTest, ARecalculationOfAnotherSessionKeepsTheDialogClosedAnd
     ASSERT_TRUE(action);
     action->trigger();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(prompt.lastText().contains(u"Eva Malá"_s)) << prompt.lastText().toStdString();
+    EXPECT_TRUE(
+        prompt.lastText().startsWith(u"Plán je již spuštěn!\nSpustil ho uživatel:\nEva Malá v "_s))
+        << prompt.lastText().toStdString();
+    EXPECT_TRUE(prompt.lastText().endsWith(u"\nVyčkejte prosím na dokončení transakce."_s));
     EXPECT_EQ(planned(u"Staré"_s), 1);
 
     ownerAlive = false;

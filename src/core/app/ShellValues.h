@@ -2,9 +2,23 @@
 
 #include "core/app/MaterialPick.h"
 
+#include <QDate>
 #include <QString>
 
 namespace core {
+
+// The plan view's bulk quick entry across its entries; the plan view zeroes
+// it when a batch starts and when it ends.
+struct BulkEntryBatch
+{
+    bool dateChosen = false; // DatumHromZapisu asked for this batch
+    QDate date;              // the chosen date; invalid: each row's planned date
+    int passed = 0;          // HromPocet: rows of the batch passed so far
+    bool pattern = false;    // HromVzor: the first record is the batch's pattern
+    QString patternMachine;  // HromVzorEvidCislo
+    QString patternKind;     // HromVzorDruhUdrzby
+    int patternPc = 0;       // HromVzorPC
+};
 
 // The values the main window's screens leave for the data modules' rules. One
 // instance, the program's: the shell writes it, the data context reads it, so
@@ -32,6 +46,7 @@ struct ShellValues
     QString FiltrCisMat;            // the card's user filter when it last closed as a picker
     QString KodMatCisMat;           // and its material then; both emptied by the receipt
     QString SklDoklSAP;             // the ERP document the SAP issue slip created last
+    BulkEntryBatch bulkEntry;       // the plan view's bulk quick entry
 };
 
 } // namespace core

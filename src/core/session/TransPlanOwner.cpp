@@ -38,4 +38,11 @@ QString TransPlanOwner::runningMessage(const QString &who, const QDateTime &when
         + tr("Vyčkejte prosím na dokončení transakce.", "IDS_47");
 }
 
+QString TransPlanOwner::planStartedMessage(const QString &who, const QDateTime &when)
+{
+    return tr("Plán je již spuštěn!") + u'\n' + tr("Spustil ho uživatel:", "IDS_45") + u'\n' + who
+        + tr(" v ", "IDS_46") + when.toString(QStringLiteral("dd.MM.yyyy H:mm:ss")) + u'\n'
+        + tr("Vyčkejte prosím na dokončení transakce.", "IDS_47");
+}
+
 } // namespace core::session

@@ -26,6 +26,8 @@ public:
 
     // The warning that a recalculation started by `who` at `when` is running.
     static QString runningMessage(const QString &who, const QDateTime &when);
+    // The planning item's own refusal while a total recalculation runs.
+    static QString planStartedMessage(const QString &who, const QDateTime &when);
 };
 
 } // namespace core::session

@@ -7,6 +7,7 @@
 #include "core/app/Clock.h"
 #include "core/data/DatasetError.h"
 #include "core/db/Connection.h"
+#include "core/services/Money.h"
 #include "core/db/Dialect.h"
 #include "core/db/SaveScope.h"
 #include "core/services/MaintenanceRecordNumber.h"
@@ -209,6 +210,42 @@ void PermitFixing::writeRecord(qint64 permit, qint64 report, const QString &kind
     const PermitCrew::Record record{key, date, r.value(3)};
     crew.addWorkers(record, fallback);
     crew.addInvoiceLines(record);
+    PrepocetNakladuOpravy(key);
+}
+
+// The record's professions sum their workers and its costs are counted, so
+// a placeholder carries 0 where nothing was spent rather than no value.
+void PermitFixing::PrepocetNakladuOpravy(const QVariantList &key) const
+{
+    const QString ofRecord = u"IDstroje = ? AND IDprof = ? AND ProfPC = ?"_s;
+    for (const QVariantList &profession :
+         rows(m_connection, u"SELECT KodProfs FROM UdrzbyProfs WHERE "_s + ofRecord, key)) {
+        const QVariantList workers = key + QVariantList{profession.value(0)};
+        QSqlQuery sums =
+            m_connection.exec(u"SELECT COALESCE(SUM(Hodiny), 0), COUNT(*) FROM UdrzbyPrac WHERE "_s
+                                  + ofRecord + u" AND KodProfs = ?"_s,
+                              workers);
+        sums.next();
+        m_connection.exec(u"UPDATE UdrzbyProfs SET Hodiny = ?, PocPrac = ? WHERE "_s + ofRecord
+                              + u" AND KodProfs = ?"_s,
+                          QVariantList{sums.value(0).toDouble(), sums.value(1).toInt()} + workers);
+    }
+    core::services::Money internal;
+    for (const QVariantList &worker :
+         rows(m_connection, u"SELECT HodSazba, Hodiny FROM UdrzbyPrac WHERE "_s + ofRecord, key))
+        internal +=
+            worker.value(1).toDouble() * core::services::Money::fromSqlValue(worker.value(0));
+    QSqlQuery downtime = m_connection.exec(
+        u"SELECT Prostoj, CenaProstoje FROM Udrzby WHERE EvidCisloStroje = ? AND DruhUdrzby = ? "
+        "AND ProfPC = ?"_s,
+        key);
+    const core::services::Money downtimeCost = downtime.next()
+        ? downtime.value(0).toDouble() * core::services::Money::fromSqlValue(downtime.value(1))
+        : core::services::Money();
+    downtime.finish();
+    m_connection.exec(u"UPDATE Udrzby SET IntNaklady = ?, ProstojNaklady = ? WHERE "
+                      "EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
+                      QVariantList{internal.toSqlValue(), downtimeCost.toSqlValue()} + key);
 }
 
 void PermitFixing::postpone(qint64 report) const

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -50,6 +51,7 @@ public:
 
 private:
     void writeRecord(qint64 permit, qint64 report, const QString &kind) const;
+    void PrepocetNakladuOpravy(const QVariantList &key) const;
     void postpone(qint64 report) const;
 
     core::db::Connection &m_connection;

@@ -380,7 +380,8 @@ void ResolutionSave::followUps(const Printer &printer)
                                      + u" !"_s,
                                  core::Prompt::Icon::Information);
     // Photos are there only where the handheld app sends them.
-    if (resolved)
+    if (resolved
+        && !m_context.connection.scalar(u"SELECT Handova FROM Param"_s).toString().isEmpty())
         reported(m_context, [&] {
             const int user = m_context.modules->get<core::modules::TDM>().loggedUserCode();
             HandheldPhotos(m_context.connection, m_context.prompt).save(m_porHlas, user);

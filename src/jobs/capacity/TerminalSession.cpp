@@ -145,7 +145,8 @@ TerminalSession::Traveller TerminalSession::traveller(const QString &scanned)
         return result;
     }
     const auto operation = m_connection.select(
-        u"SELECT O.JeKon, H.PCisZak, H.NazevZak, R.NazevR, R.PocetKs, R.Zmetky FROM ZakOp O "
+        u"SELECT O.JeKon, H.PCisZak, H.NazevZak, R.NazevR, R.PocetKs, R.Zmetky, O.NazevOp "
+        u"FROM ZakOp O "
         u"JOIN ZakH H ON H.CisZak = O.CisZak LEFT JOIN ZakR R ON R.CisZak = O.CisZak "
         u"AND R.CisVykres = O.CisVykres WHERE O.CisZak = ? AND O.CisVykres = ? AND O.TypOp = ? "
         u"ORDER BY O.Por LIMIT 1"_s,
@@ -154,7 +155,8 @@ TerminalSession::Traveller TerminalSession::traveller(const QString &scanned)
         const double pieces = operation->value(4).toDouble();
         const double scrap = operation->value(5).toDouble();
         result.summary = {
-            tr("Operace ") + typeLabel(m_logged.type),
+            tr("Pracovník ") + workerLabel(m_logged.worker),
+            tr("Operace ") + labelled(m_logged.type, operation->value(6).toString()),
             tr("Stroj ") + machineLabel(m_logged.machine),
             tr("Zakázka č.") + QString::number(parsed->job) + u" ["_s
                 + operation->value(1).toString() + u"] "_s + operation->value(2).toString(),
@@ -181,6 +183,20 @@ TerminalSession::Traveller TerminalSession::traveller(const QString &scanned)
         errors << tr("Chyba - nenašla se podsestava č.") + parsed->drawing;
     errors << tr("Chyba - nenašla se operace ") + m_logged.type;
     result.error = errors.join(u"\n\r"_s);
+    // What was found, with whom and where.
+    result.summary = {tr("Pracovník ") + workerLabel(m_logged.worker),
+                      tr("Operace ") + typeLabel(m_logged.type),
+                      tr("Stroj ") + machineLabel(m_logged.machine)};
+    const auto job = m_connection.select(u"SELECT PCisZak, NazevZak FROM ZakH WHERE CisZak = ?"_s,
+                                         {parsed->job});
+    if (job->next())
+        result.summary << tr("Zakázka č.: ") + QString::number(parsed->job) + u" ["_s
+                + job->value(0).toString() + u"] "_s + job->value(1).toString();
+    const auto row =
+        m_connection.select(u"SELECT NazevR FROM ZakR WHERE CisZak = ? AND CisVykres = ?"_s,
+                            {parsed->job, parsed->drawing});
+    if (row->next())
+        result.summary << tr("Podsestava [") + parsed->drawing + u"] "_s + row->value(0).toString();
     return result;
 }
 
@@ -286,6 +302,15 @@ QStringList TerminalSession::endOthers(const Combination &chosen, const QDateTim
 QString TerminalSession::typeLabel(const QString &type) const
 {
     return labelled(type, name(u"SELECT Nazev FROM TypyOperaci WHERE Typ = ?"_s, type));
+}
+
+QString TerminalSession::workerLabel(qint64 worker) const
+{
+    const auto row = m_connection.select(
+        u"SELECT Prijmeni, Jmeno FROM Pracovnici WHERE OsobniCislo = ?"_s, {worker});
+    return labelled(QString::number(worker),
+                    row->next() ? row->value(0).toString() + u' ' + row->value(1).toString()
+                                : QString());
 }
 
 QString TerminalSession::machineLabel(const QString &machine) const

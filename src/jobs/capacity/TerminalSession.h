@@ -83,6 +83,7 @@ public:
     // "[SVA] Svařování" of the type and "[M1] Lis" of the machine.
     QString typeLabel(const QString &type) const;
     QString machineLabel(const QString &machine) const;
+    QString workerLabel(qint64 worker) const;
 
     const Combination &logged() const { return m_logged; }
     // "[SVA] Svařování" and the like.

@@ -1,5 +1,7 @@
 #include "maintenance/entry/EntrySetup.h"
 
+#include "core/app/ShellValues.h"
+
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
@@ -8,6 +10,7 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "core/modules/TDM2.h"
 #include "maintenance/entry/EntryRows.h"
 
@@ -113,22 +116,37 @@ QDate EntrySetup::plannedEndDate(const PlanRow &row)
     return row.finish.date();
 }
 
-bool EntrySetup::takesToday(const EntryState &state) const
+std::optional<QDate> EntrySetup::entryDay(const EntryState &state) const
 {
-    if (!state.isCalendarDriven() || !m_settings.currentDateForPrevention || state.isRepair()
-        || state.isBulk())
-        return false;
+    if (!state.isCalendarDriven() || !m_settings.currentDateForPrevention || state.isRepair())
+        return std::nullopt;
     const QDate today = m_modules.context().now().date();
-    if (state.planRow().planned.date() == today)
-        return true;
-    return m_prompt.ask(tr("Chcete dát aktuální datum?")) == core::Prompt::Answer::Yes;
+    if (!state.isBulk()) {
+        if (state.planRow().planned.date() == today
+            || m_prompt.ask(tr("Chcete dát aktuální datum?")) == core::Prompt::Answer::Yes)
+            return today;
+        return std::nullopt;
+    }
+    // The installations that choose the batch's date once, on its first row.
+    if (m_batch
+        && core::modules::tdm2::installationRule(m_modules.get<core::modules::TDM>(),
+                                                 u"EntryBulkDateInstallations"_s)) {
+        if (!m_batch->dateChosen) {
+            m_batch->date = m_batchDate ? m_batchDate().value_or(QDate()) : QDate();
+            m_batch->dateChosen = true;
+        }
+        if (!m_batch->date.isValid())
+            return std::nullopt;
+        return m_batch->date;
+    }
+    return today;
 }
 
 void EntrySetup::run(const EntryState &state)
 {
     auto &dm = m_modules.get<core::modules::TDM>();
     auto &dm2 = m_modules.get<core::modules::TDM2>();
-    const bool today = takesToday(state);
+    const std::optional<QDate> day = entryDay(state);
     const PlanRow &plan = state.planRow();
     const QVariantList key{plan.machine, plan.kind, plan.pc};
     m_internalCost = {};
@@ -142,7 +160,7 @@ void EntrySetup::run(const EntryState &state)
         core::db::SaveScope scope(db);
         removeLeftOvers(key);
         record.insert();
-        fillRecord(record, state, today);
+        fillRecord(record, state, day);
         record.post();
         copyResources(record, key);
         if (!state.isRequisitionMaterial())
@@ -170,19 +188,19 @@ void EntrySetup::run(const EntryState &state)
     }
 }
 
-void EntrySetup::fillRecord(Dataset &record, const EntryState &state, bool today)
+void EntrySetup::fillRecord(Dataset &record, const EntryState &state,
+                            const std::optional<QDate> &day)
 {
     auto &dm = m_modules.get<core::modules::TDM>();
     const Dataset &plan = dm.fftPlanDetail;
     const Dataset &machine = dm.fftStroje;
     const PlanRow &row = state.planRow();
-    const QDate now = m_modules.context().now().date();
 
     QDate endDate = plannedEndDate(row);
     QDate recordDate = row.planned.date();
-    if (today) {
-        recordDate = now;
-        endDate = now;
+    if (day) {
+        recordDate = *day;
+        endDate = *day;
     }
     const bool withTimes = state.isDiagnosticsDriven() || !m_settings.noTimesFromPlan;
     const QTime startTime = timeOf(row.start);

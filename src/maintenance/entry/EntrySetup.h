@@ -7,9 +7,13 @@
 #include <QDate>
 #include <QVariant>
 
+#include <functional>
+#include <optional>
+
 namespace core {
 class Prompt;
-}
+struct BulkEntryBatch;
+} // namespace core
 namespace core::data {
 class DataModules;
 class Dataset;
@@ -47,6 +51,16 @@ class EntrySetup
 public:
     EntrySetup(core::data::DataModules &modules, core::Prompt &prompt);
 
+    // The plan view's batch a bulk quick entry belongs to, and the batch's
+    // date choice ("Zadejte datum zápisu") asked on its first row where the
+    // installation asks it: the date, or none to keep the planned dates.
+    using BatchDate = std::function<std::optional<QDate>()>;
+    void setBatch(core::BulkEntryBatch *batch, BatchDate ask)
+    {
+        m_batch = batch;
+        m_batchDate = std::move(ask);
+    }
+
     // Throws what the database or a rule threw, after the rollback.
     void run(const EntryState &state);
 
@@ -63,9 +77,11 @@ public:
     static double twoDecimals(double value);
 
 private:
-    // Path B's current-date rule; the question is asked here, before any write.
-    bool takesToday(const EntryState &state) const;
-    void fillRecord(core::data::Dataset &record, const EntryState &state, bool today);
+    // Path B's current-date rule: the day the record takes instead of the
+    // planned one, none to keep it. The question is asked here, before any write.
+    std::optional<QDate> entryDay(const EntryState &state) const;
+    void fillRecord(core::data::Dataset &record, const EntryState &state,
+                    const std::optional<QDate> &day);
     void repairDefaults(core::data::Dataset &record, const PlanRow &row);
     void removeLeftOvers(const QVariantList &key);
     void copyResources(core::data::Dataset &record, const QVariantList &key);
@@ -74,6 +90,8 @@ private:
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;
     SetupSettings m_settings;
+    core::BulkEntryBatch *m_batch = nullptr;
+    BatchDate m_batchDate;
     core::services::Money m_internalCost;
     core::services::Money m_materialCost;
 };

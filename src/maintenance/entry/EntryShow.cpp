@@ -3,6 +3,7 @@
 #include "maintenance/entry/EntrySession.h"
 
 #include "core/app/Clock.h"
+#include "core/app/ShellValues.h"
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
@@ -10,6 +11,7 @@
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "maintenance/WorkReportDefects.h"
 #include "maintenance/entry/EntryRows.h"
 #include "maintenance/entry/EntrySession.h"
@@ -37,12 +39,14 @@ EntryShow::EntryShow(core::data::DataModules &modules)
 {
 }
 
-void EntryShow::run(const EntryState &state)
+void EntryShow::run(const EntryState &state, const core::BulkEntryBatch &batch)
 {
     auto &dm = m_modules.get<core::modules::TDM>();
     auto &dm2 = m_modules.get<core::modules::TDM2>();
     TableDataset &record = dm.fftUdrzbyAll;
     m_tasks = 0;
+    m_mtbf.reset();
+    m_kindDescription.clear();
     try {
         core::db::SaveScope scope(m_modules.context().connection);
         if (!record.isEditing())
@@ -61,9 +65,15 @@ void EntryShow::run(const EntryState &state)
                 kinds::KindDescription::popis40(record[u"Poznamka"_s].asString().simplified());
         record.post();
         loginNote();
+        if (batch.passed > 0 && batch.pattern && state.flags().bulkMarker == u"A"_s
+            && core::modules::tdm2::installationRule(m_modules.get<core::modules::TDM>(),
+                                                     u"EntryBulkPatternInstallation"_s))
+            patternCopy(batch);
         // The bulk run's "N": the record is one not performed.
-        if (state.isBulkNotPerformed())
+        if (state.isBulkNotPerformed()) {
             NotPerformed::run(m_modules);
+            m_mtbf = false;
+        }
         scope.commit();
     } catch (...) {
         reread(record);
@@ -85,15 +95,22 @@ void EntryShow::kindDefaults(bool &descriptionToNote, QString &description)
         return;
     const Dataset &kind = *kinds;
     record[u"TypProstoje"_s] = kind[u"TypProstoje"_s].value();
+    if (const QString downtime = kind[u"TypProstoje"_s].asString(); !downtime.isEmpty()) {
+        auto type = db.select(u"SELECT JePorucha FROM CisProstoj WHERE Typ = ?"_s, {downtime});
+        if (type->next())
+            m_mtbf = type->value(0).toBool();
+    }
     if (!kind[u"Partner"_s].asString().isEmpty())
         record[u"Partner"_s] = kind[u"Partner"_s].value();
     record[u"TypOpr1"_s] = kind[u"TypOpr1"_s].value();
     const QString type1 = record[u"TypOpr1"_s].asString();
     if (!type1.isEmpty()) {
-        const QVariant downtime =
-            db.scalar(u"SELECT TypProstoje FROM TypOpr1 WHERE Typ1 = ?"_s, {type1});
-        if (!downtime.toString().isEmpty())
-            record[u"TypProstoje"_s] = downtime;
+        auto type =
+            db.select(u"SELECT TypProstoje, NaplnitMTBF FROM TypOpr1 WHERE Typ1 = ?"_s, {type1});
+        if (type->next() && !type->value(0).toString().isEmpty()) {
+            record[u"TypProstoje"_s] = type->value(0);
+            m_mtbf = type->value(1).toBool();
+        }
     }
     if (!param(db, u"JeHierTypOpr"_s).toBool()) {
         const int first = param(db, u"JeTypOprVazby"_s).toBool() ? 4 : 2;
@@ -105,6 +122,7 @@ void EntryShow::kindDefaults(bool &descriptionToNote, QString &description)
     if (kind[u"TrvaniMin"_s].asFloat() > 0)
         record[u"TrvaniMinPlan"_s] = kind[u"TrvaniMin"_s].value();
     descriptionToNote = kind[u"JeKopiePopisDoPozn"_s].asBool();
+    m_kindDescription = kind[u"Popis"_s].asString();
     description = kinds::KindDescription::plainText(kind[u"Popis"_s].asString());
 
     // The kind's tasks; the set-up emptied the record's.
@@ -188,6 +206,70 @@ void EntryShow::reportDefaults()
             (*material)[u"Datum"_s] = record[u"Datum"_s].value();
         }
         material->post();
+    }
+}
+
+void EntryShow::patternCopy(const core::BulkEntryBatch &batch)
+{
+    TableDataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
+    const core::db::Connection &db = m_modules.context().connection;
+    const QVariantList pattern{batch.patternMachine, batch.patternKind, batch.patternPc};
+    QStringList fields{u"Datum"_s,  u"DatKonec"_s,  u"Zacatek"_s,  u"Konec"_s,
+                       u"Trvani"_s, u"TrvaniMin"_s, u"Poznamka"_s, u"Popis40"_s};
+    for (int level = 1; level <= 7; ++level)
+        fields << u"TypOpr%1"_s.arg(level);
+    auto found = db.select(u"SELECT "_s + fields.join(u", "_s)
+                               + u" FROM Udrzby WHERE EvidCisloStroje = ? AND DruhUdrzby = ? "
+                                 "AND ProfPC = ?"_s,
+                           pattern);
+    if (!found->next())
+        return;
+    record.edit();
+    for (int i = 0; i < fields.size(); ++i)
+        record[fields[i]] = found->value(i);
+    record.post();
+    const QVariantList key{record[u"EvidCisloStroje"_s].value(), record[u"DruhUdrzby"_s].value(),
+                           record[u"ProfPC"_s].value()};
+    const QString ofRecord = u" WHERE IDstroje = ? AND IDprof = ? AND ProfPC = ?"_s;
+    auto professions =
+        db.select(u"SELECT KodProfs, Hodiny, PocPrac, Datum, Minuty, ZodProfese FROM UdrzbyProfs"_s
+                      + ofRecord,
+                  pattern);
+    while (professions->next()) {
+        const QVariant code = professions->value(0);
+        QVariantList values;
+        for (int i = 1; i < 6; ++i)
+            values << professions->value(i);
+        if (db.exec(u"SELECT 1 FROM UdrzbyProfs"_s + ofRecord + u" AND KodProfs = ?"_s,
+                    key + QVariantList{code})
+                .next())
+            db.exec(u"UPDATE UdrzbyProfs SET Hodiny = ?, PocPrac = ?, Datum = ?, Minuty = ?, "
+                    "ZodProfese = ?"_s
+                        + ofRecord + u" AND KodProfs = ?"_s,
+                    values + key + QVariantList{code});
+        else
+            db.exec(u"INSERT INTO UdrzbyProfs (Hodiny, PocPrac, Datum, Minuty, ZodProfese, "
+                    "IDstroje, IDprof, ProfPC, KodProfs) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                    values + key + QVariantList{code});
+        // The pattern's workers the record does not have yet.
+        auto workers = db.select(u"SELECT OsobniCislo, Hodiny, Datum, ZodOsoba, Minuty, HodSazba, "
+                                 "CasOd, CasDo, Popis FROM UdrzbyPrac"_s
+                                     + ofRecord + u" AND KodProfs = ?"_s,
+                                 pattern + QVariantList{code});
+        while (workers->next()) {
+            if (db.exec(u"SELECT 1 FROM UdrzbyPrac"_s + ofRecord
+                            + u" AND OsobniCislo = ? AND Datum = ? AND CasOd = ?"_s,
+                        key + QVariantList{workers->value(0), workers->value(2), workers->value(6)})
+                    .next())
+                continue;
+            QVariantList row;
+            for (int i = 0; i < 9; ++i)
+                row << workers->value(i);
+            db.exec(u"INSERT INTO UdrzbyPrac (OsobniCislo, Hodiny, Datum, ZodOsoba, Minuty, "
+                    "HodSazba, CasOd, CasDo, Popis, IDstroje, IDprof, ProfPC, KodProfs) VALUES "
+                    "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                    row + key + QVariantList{code});
+        }
     }
 }
 

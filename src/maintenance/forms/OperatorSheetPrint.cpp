@@ -3,6 +3,9 @@
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
 #include "maintenance/forms/TfrmVyberRok.h"
 #include "maintenance/planprints/OperatorSheet.h"
 #include "maintenance/planprints/OperatorSheetLayout.h"
@@ -57,6 +60,19 @@ bool OperatorSheetPrint::print(core::AppContext &context, QWidget *owner,
         job.report = &report;
         services->print(job);
     });
+}
+
+QStringList OperatorSheetPrint::filteredMachines(core::modules::TDM &dm)
+{
+    core::data::TableDataset &machines = dm.fftStroje;
+    if (!machines.isActive())
+        machines.open();
+    QStringList numbers;
+    const core::data::Bookmark kept = machines.bookmark();
+    for (machines.first(); !machines.eof(); machines.next())
+        numbers << machines[u"EvidCislo"_s].asString();
+    machines.gotoBookmark(kept);
+    return numbers;
 }
 
 core::Screen OperatorSheetPrint::screen(core::AppContext &context)

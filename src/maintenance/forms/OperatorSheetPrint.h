@@ -9,6 +9,9 @@ namespace core {
 struct AppContext;
 struct Screen;
 } // namespace core
+namespace core::modules {
+class TDM;
+}
 
 namespace maintenance {
 
@@ -31,6 +34,8 @@ public:
     // False when the picker was closed without OK or nothing can print.
     static bool print(core::AppContext &context, QWidget *owner, const QStringList &machines,
                       bool nonStepped);
+    // The machines the machine register's filter shows (all of them without one).
+    static QStringList filteredMachines(core::modules::TDM &dm);
 };
 
 } // namespace maintenance

@@ -106,6 +106,23 @@ void registerPlanPrintScreens(shell::Shell &shell, core::AppContext &context)
          },
          {}});
     screens.add(OperatorSheetPrint::screen(context));
+    // The main window's items print the sheets of the machines the machine
+    // register's filter shows.
+    for (const auto &[item, nonStepped] :
+         {std::pair{u"Beznestupovitchdreb1"_s, false}, std::pair{u"Beznestupovitchdreb2"_s, true}})
+        screens.add({OperatorSheetPrint::formName + (nonStepped ? u"S"_s : u"B"_s),
+                     core::ScreenKind::Command,
+                     item,
+                     {},
+                     [&context, nonStepped](const QString &) {
+                         QStringList machines;
+                         core::data::runShowingErrors(&context.prompt, [&] {
+                             machines = OperatorSheetPrint::filteredMachines(
+                                 ui::forms::dataModules(context).get<core::modules::TDM>());
+                         });
+                         return OperatorSheetPrint::print(context, QApplication::activeWindow(),
+                                                          machines, nonStepped);
+                     }});
     screens.add({u"TfrmRocniPlan"_s,
                  core::ScreenKind::Dialog,
                  u"Ronpln1"_s,

@@ -353,7 +353,7 @@ void TfrmDialogPlan::registerScreen(shell::Shell &shell, core::AppContext &conte
     // A total recalculation of another session refuses the dialog (a mark
     // left by a copy that is gone is cleared).
     screen.mayOpen = [&shell](const core::ScreenCall &) {
-        return !shell.planRecalculation.JeSpustenPrepocetPlanu();
+        return !shell.planRecalculation.JeSpustenPlan();
     };
     shell.screens.add(std::move(screen));
 }

@@ -33,6 +33,7 @@
 #include "maintenance/kinds/KindPickerRequest.h"
 #include "maintenance/kinds/KindRegisterDeclaration.h"
 #include "maintenance/planview/PlanListColours.h"
+#include "maintenance/register/WorkerRecords.h"
 #include "maintenance/planview/PlanListTotals.h"
 #include "maintenance/planview/PlanViewDeclaration.h"
 #include "maintenance/planview/QuickMarks.h"
@@ -65,6 +66,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <utility>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -82,6 +85,19 @@ const QString planKey = QStringLiteral("EvidCisloStroje;DruhUdrzby;PC");
 core::modules::TDM &tdm(core::AppContext &context)
 {
     return ui::forms::dataModules(context).get<core::modules::TDM>();
+}
+
+// "[n] Prijmeni Jmeno", as the worker filter asks and the prints show it.
+QString workerCaption(core::AppContext &context, quint32 worker)
+{
+    QString name;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        const auto row = context.connection.select(
+            u"SELECT Prijmeni, Jmeno FROM Pracovnici WHERE OsobniCislo = ?"_s, {worker});
+        if (row->next())
+            name = row->value(0).toString() + u' ' + row->value(1).toString();
+    });
+    return maintenance::performed::WorkerRecords::Worker{worker, name}.caption();
 }
 
 // The plan's record filter with the whole plan as its list (the plan tab
@@ -707,6 +723,12 @@ bool TfrmPlan::eventFilter(QObject *watched, QEvent *event)
 void TfrmPlan::tabShown(QWidget *page)
 {
     buildSideTab(page);
+    if (page == this->page(planview::tabs::list) && m_calendarWorker) {
+        const quint32 worker = *std::exchange(m_calendarWorker, std::nullopt);
+        if (context().prompt.confirm(tr("Chcete vyfiltrovat plán pouze pro pracovníka:") + u"\r\n"_s
+                                     + workerCaption(context(), worker) + u" ?"_s))
+            FiltrPracovnika(worker);
+    }
     if (page == this->page(planview::tabs::shutdowns))
         m_shutdowns->reload();
     else if (page == this->page(planview::tabs::personal))
@@ -733,6 +755,7 @@ void TfrmPlan::tabLeft(QWidget *page)
 {
     if (page != this->page(planview::tabs::calendar) || !m_calendar)
         return;
+    m_calendarWorker = m_calendar->worker();
     const std::optional<qint64> chosen = m_calendar->leave();
     core::data::TableDataset &plan = dm().fftPlan;
     if (!chosen || !plan.isActive()
@@ -1038,6 +1061,19 @@ void TfrmPlan::quickFilter(Item item)
     afterFilter();
 }
 
+void TfrmPlan::FiltrPracovnika(quint32 worker)
+{
+    const core::services::WaitCursor wait;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        m_quickFilter.clear();
+        filter()->applyCondition(
+            std::make_shared<performed::WorkerRecords>(context().connection, worker,
+                                                       performed::WorkerRecords::Rows::Plan),
+            workerCaption(context(), worker));
+    });
+    afterFilter();
+}
+
 void TfrmPlan::LMDButton3Click()
 {
     const core::services::WaitCursor wait;
@@ -1285,7 +1321,12 @@ void TfrmPlan::Hromadnzpis1Click()
         const planview::PlanRowActions::MachineRegister machines = machineRegister();
         m_shell.progress.setPosition(0);
         m_shell.progress.ProgressPanelShow();
-        const auto hide = qScopeGuard([this] { m_shell.progress.ProgressPanelHide(); });
+        // Each batch chooses its date and pattern afresh.
+        context().shellValues.bulkEntry = {};
+        const auto hide = qScopeGuard([this] {
+            m_shell.progress.ProgressPanelHide();
+            context().shellValues.bulkEntry = {};
+        });
         planview::QuickMarks::writeOffAll(
             rows,
             [this](const planview::QuickMarks::MarkedRow &row) {

@@ -89,6 +89,8 @@ public:
     // "Najít" (Ctrl+F in the list).
     void findInList();
     void quickFilter(planview::PlanQuickFilters::Item item);
+    // The list shows only the rows a worker is planned on (PlanPrac).
+    void FiltrPracovnika(quint32 worker);
     void LMDButton3Click();
     void Dozakzek1Click();
     void KerritvytvoritHlasClick();
@@ -161,6 +163,8 @@ private:
     // The quick filter last applied, while it is the list's user filter.
     QString m_quickFilter;
     QString m_quickDescription;
+    // The worker the calendar showed when it was left: the list offers its filter.
+    std::optional<quint32> m_calendarWorker;
     QTimer *m_timer = nullptr;
     QPushButton *m_writeOff = nullptr;
     QPushButton *m_card = nullptr;

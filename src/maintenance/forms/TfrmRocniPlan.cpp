@@ -14,6 +14,7 @@
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
+#include "reporting/engine/ReportLayout.h"
 #include "reporting/forms/ReportingServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -53,6 +54,41 @@ QString month(int m)
 QString mark(int m)
 {
     return u't' + twoDigits(m);
+}
+
+// The sheet is signed on every page: four boxes under the page number, each
+// its caption over an empty frame; the column headings move below them.
+void addSignatureBoxes(reporting::ReportLayout &layout, const QStringList &captions)
+{
+    using reporting::ElementKind;
+    using reporting::ReportElement;
+    constexpr double top = 7, captionHeight = 4, boxHeight = 12, boxWidth = 40, gap = 3;
+    reporting::ReportBand &header = layout.pageHeader;
+    const double below = top + captionHeight + boxHeight + 2;
+    for (ReportElement &element : header.elements)
+        if (element.rect.top() >= 6)
+            element.rect.translate(0, below - 6);
+    const double width = layout.page.printableWidth();
+    double left = width - captions.size() * (boxWidth + gap) + gap;
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        ReportElement label;
+        label.name = u"lblPodpis"_s + QString::number(i + 1);
+        label.text = captions[i];
+        label.font.pointSize = 7;
+        label.rect = QRectF(left, top, boxWidth, captionHeight);
+        header.elements.push_back(label);
+        const double y = top + captionHeight;
+        for (const QRectF &edge :
+             {QRectF(left, y, boxWidth, 0), QRectF(left, y + boxHeight, boxWidth, 0),
+              QRectF(left, y, 0, boxHeight), QRectF(left + boxWidth, y, 0, boxHeight)}) {
+            ReportElement line;
+            line.kind = ElementKind::Line;
+            line.rect = edge;
+            header.elements.push_back(line);
+        }
+        left += boxWidth + gap;
+    }
+    header.height += below - 6;
 }
 
 // The rows a filtered list shows, by one of its fields.
@@ -196,10 +232,11 @@ TfrmRocniPlan::TfrmRocniPlan(core::AppContext &context, QWidget *owner)
                                                    {u"TypUdr"_s, QString(), 18}};
         for (int m = 1; m <= 12; ++m)
             printed.push_back({mark(m), twoDigits(m), 12});
-        services->frmTisky().registerReport(
-            u"rYearPlan"_s,
-            reporting::ListLayout::build(reportKey, tr("Machine yearly maintenance plan"), printed,
-                                         {QPageLayout::Landscape}));
+        reporting::ReportLayout layout = reporting::ListLayout::build(
+            reportKey, tr("Machine yearly maintenance plan"), printed, {QPageLayout::Landscape});
+        addSignatureBoxes(layout,
+                          {tr("Originator"), tr("Co-ordinator"), tr("Manager"), tr("Director")});
+        services->frmTisky().registerReport(u"rYearPlan"_s, layout);
     }
 }
 

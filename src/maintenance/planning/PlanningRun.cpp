@@ -1,5 +1,6 @@
 #include "maintenance/planning/PlanningRun.h"
 
+#include "core/data/Abort.h"
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
@@ -225,6 +226,11 @@ PlanningRun::Outcome PlanningRun::guarded(const std::function<void(Outcome &)> &
         refreshCursors();
         outcome = {};
         outcome.result = Result::Cancelled;
+    } catch (const core::data::Abort &) {
+        // A rule refused and told its prompt why; the text is the prompt's.
+        refreshCursors();
+        outcome = {};
+        outcome.result = Result::Failed;
     } catch (const std::exception &error) {
         refreshCursors();
         outcome = {};

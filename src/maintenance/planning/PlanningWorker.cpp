@@ -22,11 +22,15 @@ namespace maintenance::planning {
 namespace {
 
 // The run asks nothing: a question would stop the thread, a message nobody
-// reads. The engine's findings go to the log listing instead.
+// reads. The engine's findings go to the log listing instead; what a refusing
+// rule told is kept for the failure's text.
 class SilentPrompt final : public core::Prompt
 {
+public:
+    const QString &told() const { return m_told; }
+
 protected:
-    void showMessage(const QString &, Icon, const QString &) override { }
+    void showMessage(const QString &text, Icon, const QString &) override { m_told = text; }
     Answer askQuestion(const QString &, Buttons buttons, Icon, const QString &) override
     {
         return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::No;
@@ -39,6 +43,9 @@ protected:
     {
         return std::nullopt;
     }
+
+private:
+    QString m_told;
 };
 
 QString connectionName()
@@ -135,6 +142,8 @@ void PlanningWorker::work(const PlanningRun::Request &request)
                 run.cancel();
             outcome = run.run(request);
             m_run = nullptr;
+            if (outcome.result == PlanningRun::Result::Failed && outcome.error.isEmpty())
+                outcome.error = prompt.told();
         }
         connection.close();
     } catch (const std::exception &error) {

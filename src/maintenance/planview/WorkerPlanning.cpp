@@ -2,6 +2,7 @@
 
 #include "core/data/DatasetError.h"
 #include "core/db/Connection.h"
+#include "core/db/DbError.h"
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
 #include "maintenance/planview/calendar/StoredDay.h"
@@ -186,11 +187,18 @@ void WorkerPlanning::remove(const PlanKey &item, quint32 worker, QDate day, QTim
     core::db::SaveScope scope(m_connection);
     if (!parentExists(item))
         throw core::data::DatasetError(missingText(m_target, item));
-    m_connection.exec(u"DELETE FROM "_s + workerTable() + u" WHERE "_s + keyOf
-                          + u" AND OsobniCislo = ? AND Datum >= ? AND Datum < ? AND CasOd = ? "
-                            "AND CasDo = ?"_s,
-                      item.values() << worker << day.startOfDay() << day.addDays(1).startOfDay()
-                                    << from << to);
+    try {
+        m_connection.exec(u"DELETE FROM "_s + workerTable() + u" WHERE "_s + keyOf
+                              + u" AND OsobniCislo = ? AND Datum >= ? AND Datum < ? AND CasOd = ? "
+                                "AND CasDo = ?"_s,
+                          item.values() << worker << day.startOfDay() << day.addDays(1).startOfDay()
+                                        << from << to);
+    } catch (const core::db::DbError &error) {
+        throw core::data::DatasetError((m_target == Target::PlanItem
+                                            ? tr("Větu z PlanPrac se nepodařilo vymazat!")
+                                            : tr("Větu z UdrzbyPrac se nepodařilo vymazat!"))
+                                       + u"\r\n"_s + error.userText());
+    }
     if (m_target == Target::PlanItem
         && m_connection.scalar(u"SELECT COUNT(*) FROM PlanPrac WHERE "_s + keyOf, item.values())
                 .toInt()

@@ -9,20 +9,24 @@ using namespace Qt::StringLiterals;
 
 namespace maintenance::performed {
 
-WorkerRecords::WorkerRecords(core::db::Connection &connection, quint32 worker)
+WorkerRecords::WorkerRecords(core::db::Connection &connection, quint32 worker, Rows rows)
     : m_worker(worker)
+    , m_recordKey(rows == Rows::Plan
+                      ? QStringList{u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"PC"_s}
+                      : QStringList{u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"ProfPC"_s})
 {
     const core::db::Dialect &d = connection.dialect();
     const QString workerColumns = d.identifier(u"IDstroje"_s) + u", "_s + d.identifier(u"IDprof"_s)
         + u", "_s + d.identifier(u"ProfPC"_s);
     const QString workerRows = u"SELECT "_s + workerColumns + u" FROM "_s
-        + d.identifier(u"UdrzbyPrac"_s) + u" WHERE "_s + d.identifier(u"OsobniCislo"_s) + u" = ?"_s;
-    m_sql = u"("_s + d.identifier(u"EvidCisloStroje"_s) + u", "_s + d.identifier(u"DruhUdrzby"_s)
-        + u", "_s + d.identifier(u"ProfPC"_s) + u") IN ("_s + workerRows + u')';
-    const auto rows = connection.select(workerRows, {worker});
-    while (rows->next())
-        m_keys.insert(
-            key(rows->value(0).toString(), rows->value(1).toString(), rows->value(2).toString()));
+        + d.identifier(rows == Rows::Plan ? u"PlanPrac"_s : u"UdrzbyPrac"_s) + u" WHERE "_s
+        + d.identifier(u"OsobniCislo"_s) + u" = ?"_s;
+    m_sql = u"("_s + d.identifier(m_recordKey[0]) + u", "_s + d.identifier(m_recordKey[1]) + u", "_s
+        + d.identifier(m_recordKey[2]) + u") IN ("_s + workerRows + u')';
+    const auto found = connection.select(workerRows, {worker});
+    while (found->next())
+        m_keys.insert(key(found->value(0).toString(), found->value(1).toString(),
+                          found->value(2).toString()));
 }
 
 QString WorkerRecords::Worker::caption() const
@@ -59,9 +63,8 @@ QVariantList WorkerRecords::values() const
 
 bool WorkerRecords::matches(const core::data::Dataset &record) const
 {
-    return m_keys.contains(key(record[u"EvidCisloStroje"_s].asString(),
-                               record[u"DruhUdrzby"_s].asString(),
-                               QString::number(record[u"ProfPC"_s].asInt())));
+    return m_keys.contains(key(record[m_recordKey[0]].asString(), record[m_recordKey[1]].asString(),
+                               QString::number(record[m_recordKey[2]].asInt())));
 }
 
 } // namespace maintenance::performed

@@ -3,6 +3,7 @@
 #include "core/data/FilterExpression.h"
 
 #include <QSet>
+#include <QStringList>
 #include <QString>
 
 #include <vector>
@@ -14,12 +15,16 @@ class Connection;
 namespace maintenance::performed {
 
 // The records of performed maintenance on which a worker has a worker row
-// (UdrzbyPrac): the register's worker chooser. The worker's number is a
-// bound value; the records already read are tested by their keys.
+// (UdrzbyPrac): the register's worker chooser; or, over the plan, the plan
+// rows the worker is planned on (PlanPrac): the plan list's worker filter.
+// The worker's number is a bound value; the rows already read are tested by
+// their keys.
 class WorkerRecords final : public core::data::FilterExpression
 {
 public:
-    WorkerRecords(core::db::Connection &connection, quint32 worker);
+    enum class Rows { Performed, Plan };
+
+    WorkerRecords(core::db::Connection &connection, quint32 worker, Rows rows = Rows::Performed);
 
     // The chooser's workers, by surname.
     struct Worker
@@ -40,6 +45,7 @@ private:
 
     QString m_sql;
     quint32 m_worker;
+    QStringList m_recordKey; // the listed rows' fields the worker rows name
     QSet<QString> m_keys;
 };
 

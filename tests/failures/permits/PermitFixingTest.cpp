@@ -125,6 +125,17 @@ TEST_P(PermitFixingTest, RecordsForReportsWithoutOneWithCrewAndInvoiceLines)
     EXPECT_EQ(
         value(u"SELECT PocPrac FROM UdrzbyProfs WHERE ProfPC = 10 AND KodProfs = 'MECH'"_s).toInt(),
         1);
+    // Counted, with nothing spent yet: 0, not empty.
+    for (const QString &cost : {u"IntNaklady"_s, u"ProstojNaklady"_s}) {
+        const QVariant stored =
+            value(u"SELECT %1 FROM Udrzby WHERE ProfPC = 10 AND PorHlas = 11"_s.arg(cost));
+        EXPECT_FALSE(stored.isNull()) << cost.toStdString();
+        EXPECT_EQ(stored.toLongLong(), 0) << cost.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(
+        value(u"SELECT Hodiny FROM UdrzbyProfs WHERE ProfPC = 10 AND KodProfs = 'MECH'"_s)
+            .toDouble(),
+        0.0);
     // Postponed with the stamp; the report with a record untouched.
     EXPECT_TRUE(value(u"SELECT Odsunuto FROM Hlaseni WHERE PorHlas = 11"_s).toBool());
     const QString description = value(u"SELECT Popis FROM Hlaseni WHERE PorHlas = 11"_s).toString();

@@ -600,7 +600,7 @@ TEST_P(ResolveTest, ChangesOnThePanelAreJournalledAndTheLudrowCopyTakenOnce)
 TEST_P(ResolveTest, HandheldPhotosGoIntoTheReportFolderUnderPlainNamesWithoutOverwriting)
 {
     const QString root = folder.filePath(u"docs"_s);
-    db().exec(u"UPDATE Param SET DocPath = ?"_s, {root});
+    db().exec(u"UPDATE Param SET DocPath = ?, Handova = ?"_s, {root, u"A"_s});
     const QString target = root + u"/HLAS/HLAS_1/"_s;
     ASSERT_TRUE(QDir().mkpath(target));
     QFile taken(target + u"foto.jpg"_s);
@@ -652,6 +652,30 @@ TEST_P(ResolveTest, HandheldPhotosGoIntoTheReportFolderUnderPlainNamesWithoutOve
     while (left.next())
         kept << left.value(0).toInt();
     EXPECT_EQ(kept, (QList<int>{3, 4})) << "only the photos saved leave the handheld table";
+    r->close();
+}
+
+// Where the handheld app is not in use (Param.Handova empty) nothing is
+// copied and the photo rows stay.
+TEST_P(ResolveTest, WithoutTheHandheldAppNoPhotoIsCopied)
+{
+    const QString root = folder.filePath(u"docs"_s);
+    db().exec(u"UPDATE Param SET DocPath = ?, Handova = ?"_s, {root, QString()});
+    report(1);
+    insertRow(u"DokumentyHla"_s,
+              {{u"PorHlas"_s, 1},
+               {u"FileName"_s, u"foto"_s},
+               {u"FilePopis"_s, u"1_Pocketa"_s},
+               {u"FilePath"_s, u"\\\\tablet\\foto.jpg"_s}});
+    insertRow(u"Pocketa"_s,
+              {{u"PorHlas"_s, 1}, {u"ProfPC"_s, 1}, {u"Foto"_s, QVariant(QByteArray("JPEG1"))}});
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    resolve(*r, Outcome::Resolved);
+    ASSERT_TRUE(stored(u"Vyrizeno"_s).toBool());
+    EXPECT_FALSE(QFile::exists(root + u"/HLAS/HLAS_1/foto.jpg"_s));
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Pocketa"_s).toInt(), 1);
+    EXPECT_EQ(db().scalar(u"SELECT FilePopis FROM DokumentyHla"_s).toString(), u"1_Pocketa"_s);
     r->close();
 }
 

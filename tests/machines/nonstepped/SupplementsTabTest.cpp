@@ -250,6 +250,39 @@ TEST_P(SupplementsTabTest, TheOperatorSheetPrintsTheFilledBlocksOfTheMachine)
     EXPECT_FALSE(QFile::exists(printFile)) << "the picker closed: no print";
 }
 
+// The main window's items print the sheets of every machine the machine
+// register's filter shows.
+TEST_P(SupplementsTabTest, TheMainWindowPrintsTheSheetsOfTheFilteredMachines)
+{
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M2"_s}, {u"Nazev"_s, u"Soustruh"_s}});
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M3"_s}, {u"Nazev"_s, u"Frézka"_s}});
+    machines::TfrmStroje *r = openTab();
+    ASSERT_TRUE(r);
+    core::data::TableDataset &machines = module<core::modules::TDM>().fftStroje;
+    const auto print = [&](const QString &item) {
+        QFile::remove(printFile);
+        QAction *action = window->menuAction(item);
+        ASSERT_TRUE(action && action->isEnabled()) << item.toStdString();
+        whenModalShows([](QWidget &shown) {
+            auto *picker = qobject_cast<maintenance::TfrmVyberRok *>(&shown);
+            ASSERT_TRUE(picker);
+            picker->rok()->setValue(2026);
+            picker->accept();
+        });
+        action->trigger();
+    };
+    print(u"Beznestupovitchdreb1"_s);
+    QString words = reportingtest::PdfText(printFile).words();
+    for (const QString &name : {u"Lis"_s, u"Soustruh"_s, u"Frézka"_s})
+        EXPECT_TRUE(words.contains(name)) << name.toStdString() << " in " << words.toStdString();
+    machines.setFilterText(u"[EvidCislo] <> 'M3'"_s);
+    machines.setFiltered(true);
+    print(u"Beznestupovitchdreb2"_s);
+    words = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(words.contains(u"Soustruh"_s)) << words.toStdString();
+    EXPECT_FALSE(words.contains(u"Frézka"_s)) << "outside the register's filter";
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(SupplementsTabTest);
 
 } // namespace

@@ -12,14 +12,21 @@ using namespace Qt::StringLiterals;
 bool installationRule(TDM &main, const QString &setting)
 {
     const QSettings *registry = main.context().registry;
-    const QString installation =
-        registry ? registry->value(setting).toString().trimmed() : QString();
-    if (installation.isEmpty())
+    const QStringList installations = registry
+        ? registry->value(setting).toString().split(u',', Qt::SkipEmptyParts)
+        : QStringList();
+    if (installations.isEmpty())
         return false;
     data::TableDataset &param = main.fftParam;
     param.isActive() ? param.refresh() : param.open();
-    return !param.isEmpty()
-        && param[u"AdrKod"_s].asString().trimmed().compare(installation, Qt::CaseInsensitive) == 0;
+    if (param.isEmpty())
+        return false;
+    const QString here = param[u"AdrKod"_s].asString().trimmed();
+    for (const QString &installation : installations)
+        if (!installation.trimmed().isEmpty()
+            && here.compare(installation.trimmed(), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 } // namespace core::modules::tdm2

@@ -139,6 +139,8 @@ TableDef tableParam()
         byte(u"BenchmarkPC"_s),
         boolean(u"JeHlasNaPager"_s).def(false),
         str(u"PathPager"_s, 255),
+        // Not empty where the handheld app is in use (its photos reach the reports).
+        str(u"Handova"_s, 20),
         boolean(u"EWO"_s).def(false),
         boolean(u"PrintedPP"_s).def(false),
         boolean(u"OdstavenOdzHlas"_s).def(false),

@@ -92,12 +92,13 @@ LinkedReportAndDowntime::report(qint64 porHlas, bool postpone, const QString &no
         return outcome;
     outcome.updated = true;
     outcome.resolved = !postpone;
+    // Either mark has both of the machine's flags looked at again.
     if (outcome.resolved && (stop || warning))
-        clearMachineFlags(machine, stop, warning);
+        clearMachineFlags(machine);
     return outcome;
 }
 
-void LinkedReportAndDowntime::clearMachineFlags(const QString &machine, bool stop, bool warning)
+void LinkedReportAndDowntime::clearMachineFlags(const QString &machine)
 {
     // The report just resolved no longer counts as open here.
     const auto openReports = [this, &machine](const QString &flag) {
@@ -108,9 +109,9 @@ void LinkedReportAndDowntime::clearMachineFlags(const QString &machine, bool sto
                    .toInt()
             > 0;
     };
-    if (stop && !openReports(u"JeStop"_s))
+    if (!openReports(u"JeStop"_s))
         m_connection.exec(u"UPDATE Stroje SET JeStop = ? WHERE EvidCislo = ?"_s, {false, machine});
-    if (warning && !openReports(u"JeVystraha"_s))
+    if (!openReports(u"JeVystraha"_s))
         m_connection.exec(
             u"UPDATE Stroje SET JeVystraha = ? WHERE EvidCislo = ? AND DatumOdstaveni IS NULL"_s,
             {false, machine});

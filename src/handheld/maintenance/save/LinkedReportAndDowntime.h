@@ -60,7 +60,7 @@ public:
     QString writeDowntime(const RecordKey &record, qint64 porHlas, const Downtime &downtime);
 
 private:
-    void clearMachineFlags(const QString &machine, bool stop, bool warning);
+    void clearMachineFlags(const QString &machine);
 
     core::db::Connection &m_connection;
     Author m_author;

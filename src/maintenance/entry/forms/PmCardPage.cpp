@@ -7,7 +7,9 @@
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMdiag.h"
+#include "maintenance/entry/followups/EwoSelections.h"
 #include "maintenance/entry/followups/PmCardActions.h"
+#include "maintenance/entry/followups/PmCardCodeGroups.h"
 #include "maintenance/entry/followups/PmCardCreation.h"
 #include "reporting/engine/ListLayout.h"
 #include "reporting/forms/ReportingServices.h"
@@ -15,9 +17,12 @@
 #include "ui/forms/ScreenServices.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -25,6 +30,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -128,6 +135,32 @@ PmCardPage::PmCardPage(core::AppContext &context, QWidget *parent)
         if (each.clears)
             edit->editor()->installEventFilter(this);
     }
+    for (const followups::PmCardCodeGroups::Group &each : followups::PmCardCodeGroups::all()) {
+        CodeGroup &group = m_groups.emplace_back();
+        group.field = each.field;
+        group.control = each.control;
+        group.box = new QGroupBox(each.caption, panel);
+        group.box->setObjectName(each.control);
+        auto *grid = new QGridLayout(group.box);
+        const qsizetype perColumn = (each.items.size() + each.columns - 1) / each.columns;
+        for (qsizetype i = 0; i < each.items.size(); ++i) {
+            auto *check = new QCheckBox(each.items[i], group.box);
+            check->setObjectName(each.control + u'_' + QString::number(i));
+            grid->addWidget(check, int(i % perColumn), int(i / perColumn));
+            group.checks.push_back(check);
+        }
+        rows->addRow(group.box);
+        if (!each.otherField.isEmpty()) {
+            auto *other = new ui::forms::FieldEditor(card[each.otherField], context.prompt, panel);
+            other->setObjectName(u"ed"_s + each.otherField);
+            rows->addRow(each.items.constLast(), other);
+            m_editors.push_back(other);
+        }
+    }
+    for (const CodeGroup &group : m_groups)
+        for (QCheckBox *check : group.checks)
+            connect(check, &QCheckBox::clicked, this,
+                    [this, &group, check] { codeClicked(group, check); });
     for (const Answer &each : answers) {
         auto *group = new QWidget(panel);
         group->setObjectName(text(each.control));
@@ -212,7 +245,41 @@ void PmCardPage::shown()
         if (has && !card[field].isNull())
             buttons->button(card[field].asBool() ? 1 : 0)->setChecked(true);
     }
+    for (const CodeGroup &group : m_groups) {
+        const QList<int> checked =
+            has ? followups::EwoSelections::codeItems(card[group.field].asString()) : QList<int>{};
+        for (size_t i = 0; i < group.checks.size(); ++i) {
+            const QSignalBlocker quiet(group.checks[i]);
+            group.checks[i]->setChecked(checked.contains(int(i)));
+        }
+    }
     showPhoto();
+}
+
+void PmCardPage::codeClicked(const CodeGroup &group, QCheckBox *check)
+{
+    group.box->setStyleSheet({});
+    QList<int> checked;
+    for (size_t i = 0; i < group.checks.size(); ++i)
+        if (group.checks[i]->isChecked())
+            checked << int(i);
+    if (check->isChecked()
+        && !followups::EwoSelections::allowTick(group.control, int(checked.size()),
+                                                m_context.prompt)) {
+        const QSignalBlocker quiet(check);
+        check->setChecked(false);
+        checked.removeOne(
+            int(std::find(group.checks.begin(), group.checks.end(), check) - group.checks.begin()));
+    }
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::data::TableDataset &card = cardOf(m_context);
+        if (!card.isActive() || card.isEmpty())
+            return;
+        if (!card.isEditing())
+            card.edit();
+        card[group.field] = followups::EwoSelections::codeText(checked);
+        card.post();
+    });
 }
 
 QWidget *PmCardPage::control(const QString &name) const

@@ -5,6 +5,8 @@
 #include <vector>
 
 class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
 class QLabel;
 
 namespace core {
@@ -48,12 +50,25 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct CodeGroup
+    {
+        QString field;
+        QString control;
+        QGroupBox *box = nullptr;
+        std::vector<QCheckBox *> checks;
+    };
+
+    QWidget *buildCodeGroup(QWidget *panel, CodeGroup &group);
+    // A check of a code group clicked: within the group's limit it is stored,
+    // beyond it told and taken back.
+    void codeClicked(const CodeGroup &group, QCheckBox *check);
     QWidget *control(const QString &name) const;
     void showPhoto();
 
     core::AppContext &m_context;
     std::vector<ui::forms::FieldEditor *> m_editors;
     std::vector<std::pair<QString, QButtonGroup *>> m_answers;
+    std::vector<CodeGroup> m_groups;
     QLabel *m_number = nullptr;
     QLabel *m_photo = nullptr;
 };

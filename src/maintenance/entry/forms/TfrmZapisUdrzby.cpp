@@ -6,6 +6,7 @@
 #include "maintenance/entry/forms/RequisitionTools.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/app/Texts.h"
@@ -24,10 +25,12 @@
 #include "machines/forms/PlanResourceList.h"
 #include "machines/forms/TfrmStroje.h"
 #include "maintenance/forms/DowntimeTypePicker.h"
+#include "maintenance/forms/MaintenanceRegisterPrints.h"
 #include "maintenance/forms/KindTaskPicture.h"
 #include "maintenance/forms/ModulePicker.h"
 #include "maintenance/forms/ReportPicker.h"
 #include "maintenance/forms/TaskPicker.h"
+#include "maintenance/forms/TfrmVyberRok.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
 #include "core/modules/TDMLookUp.h"
 #include "maintenance/entry/EntrySetup.h"
@@ -35,6 +38,7 @@
 #include "failures/permits/PlanWalkEntry.h"
 #include "maintenance/entry/EntryTabRights.h"
 #include "maintenance/entry/EntryTabs.h"
+#include "maintenance/kinds/KindDescription.h"
 #include "maintenance/kinds/KindTasks.h"
 #include "maintenance/entry/followups/DiagnosticsOffer.h"
 #include "maintenance/entry/followups/ToolAfterRepair.h"
@@ -52,6 +56,7 @@
 #include "maintenance/entry/forms/EwoPage.h"
 #include "maintenance/entry/forms/PmCardPage.h"
 #include "people/WorkerFilter.h"
+#include "reporting/forms/ReportingServices.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/TfrmCisPrac.h"
 #include "people/forms/TfrmCisProfs.h"
@@ -89,6 +94,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -124,6 +130,33 @@ QWidget *mainWindow()
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->objectName() == u"frmMain"_s)
             return window;
+    return nullptr;
+}
+
+// "Zadejte datum zápisu": the date the records of a bulk batch take; none
+// keeps each row's planned date (also when the choice is closed).
+std::optional<QDate> askBatchDate(core::AppContext &context)
+{
+    std::unique_ptr<maintenance::TfrmVyberRok> choice(
+        maintenance::TfrmVyberRok::forLoggedUser(context, mainWindow()));
+    choice->showDateOfEntry();
+    choice->exec();
+    const ui::kit::PeriodChoice chosen = choice->choice();
+    if (chosen.dateOfEntry == ui::kit::PeriodChoice::KeepDate)
+        return std::nullopt;
+    return chosen.entryDate({}, context.clock.now().date());
+}
+
+// The machine register when it is made, in a window of its own or hosted.
+machines::TfrmStroje *machineRegister()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *found = qobject_cast<machines::TfrmStroje *>(top);
+        if (!found)
+            found = top->findChild<machines::TfrmStroje *>();
+        if (found)
+            return found;
+    }
     return nullptr;
 }
 
@@ -293,7 +326,12 @@ void TfrmZapisUdrzby::registerScreen(shell::Shell &shell, core::AppContext &cont
                            if (!core::data::runShowingErrors(&context.prompt, [&] {
                                    state.emplace(EntryState::fromCurrentPlanRow(
                                        modules, EntryFlags::fromArgument(argument)));
-                                   EntrySetup(modules, context.prompt).run(*state);
+                                   EntrySetup setup(modules, context.prompt);
+                                   setup.setBatch(&context.shellValues.bulkEntry,
+                                                  [&context]() -> std::optional<QDate> {
+                                                      return askBatchDate(context);
+                                                  });
+                                   setup.run(*state);
                                }))
                                return false;
                            static core::services::DesktopServicesOpener opener;
@@ -358,6 +396,10 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
             && core::modules::tdm2::installationRule(modulesOf(context).get<core::modules::TDM>(),
                                                      u"EntryPmCardInstallation"_s));
     connect(m_pmCardPage, &PmCardPage::removed, this, [this] { m_pages->setCurrentIndex(0); });
+    m_kindDescription = new QTextEdit(this);
+    m_kindDescription->setObjectName(u"PopisStupneUdrzby"_s);
+    m_kindDescription->setReadOnly(true);
+    m_pages->addTab(m_kindDescription, tr("Popis údržby"));
     setAcceptDrops(true);
     column->addWidget(m_pages, 1);
     connect(m_pages, &QTabWidget::currentChanged, this, &TfrmZapisUdrzby::tabChanged);
@@ -478,6 +520,11 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
     whenLeft(u"TrvaniMin"_s, [this] { minutesLeft(false); });
     whenLeft(u"ProstojMin"_s, [this] { minutesLeft(true); });
     whenLeft(u"Poznamka"_s, [this] { noteLeft(); });
+    auto *copyDescription = new QPushButton(tr("zkopírovat popis údržby"), page);
+    copyDescription->setObjectName(u"lPrihlUIS"_s);
+    copyDescription->setFlat(true);
+    connect(copyDescription, &QPushButton::clicked, this, &TfrmZapisUdrzby::lPrihlUISClick);
+    column->addWidget(copyDescription);
     // Entering a time takes the save's red mark off the duration and the downtime.
     for (const QString &field : {u"Zacatek"_s, u"Konec"_s, u"ZacatekP"_s, u"KonecP"_s})
         if (ui::forms::FieldEditor *editor = m_recordFields->editor(field))
@@ -506,6 +553,8 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
     column->addWidget(m_notPerformed);
     m_mtbf = new QCheckBox(tr("naplnit do MTBF"), page);
     m_mtbf->setObjectName(u"cbMTBF"_s);
+    // The downtime type and the repair type decide; the user does not.
+    m_mtbf->setEnabled(false);
     column->addWidget(m_mtbf);
     auto *sap = new QCheckBox(tr("SAP?"), page);
     sap->setObjectName(u"DBCheckBox3"_s);
@@ -771,7 +820,7 @@ void TfrmZapisUdrzby::showEvent(QShowEvent *event)
     m_shown = true;
     EntryShow show(modulesOf(m_context));
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        show.run(m_state);
+        show.run(m_state, m_context.shellValues.bulkEntry);
         if (m_walkPermit)
             failures::permits::PlanWalkEntry(modulesOf(m_context), m_context.clock, m_walkPermit)
                 .fill();
@@ -780,6 +829,8 @@ void TfrmZapisUdrzby::showEvent(QShowEvent *event)
         documents.isActive() ? documents.refresh() : documents.open();
     });
     showReportAuthor();
+    showMtbf(show.mtbf());
+    m_kindDescription->setHtml(kinds::KindDescription::richText(show.kindDescription()));
     if (show.hasTasks())
         m_pages->setTabText(m_tasksTab, m_pages->tabText(m_tasksTab).toUpper());
     applyTabSettings();
@@ -812,6 +863,24 @@ void TfrmZapisUdrzby::markRefused(const QString &field)
 
 void TfrmZapisUdrzby::UlozitTimer()
 {
+    core::BulkEntryBatch &batch = m_context.shellValues.bulkEntry;
+    // Where the installation offers it, the batch's first record may become
+    // its pattern: the user completes it by hand and saves it.
+    if (batch.passed == 0 && m_state.flags().bulkMarker == u"A"_s && !batch.pattern
+        && core::modules::tdm2::installationRule(modulesOf(m_context).get<core::modules::TDM>(),
+                                                 u"EntryBulkPatternInstallation"_s)
+        && m_context.prompt.confirm(tr("Chcete vyplnit zápis 1.hromadné údržby a použít ho jako "
+                                       "vzor pro další zápisy?"))) {
+        const core::data::TableDataset &record =
+            modulesOf(m_context).get<core::modules::TDM>().fftUdrzbyAll;
+        batch.patternMachine = record[u"EvidCisloStroje"_s].asString();
+        batch.patternKind = record[u"DruhUdrzby"_s].asString();
+        batch.patternPc = record[u"ProfPC"_s].asInt();
+        batch.pattern = true;
+        ++batch.passed;
+        return;
+    }
+    ++batch.passed;
     BitBtn5Click();
 }
 
@@ -829,6 +898,7 @@ bool TfrmZapisUdrzby::BitBtn5Click()
         SaveChecks checks(modules, m_context.prompt, m_state);
         checks.setOpenPage(m_pages->currentWidget()->objectName());
         checks.setStartCaption(startCaption());
+        checks.setWorkerSums([this] { btnSum1Click(false); });
         if (!checks.run()) {
             if (QWidget *page =
                     checks.page().isEmpty() ? nullptr : findChild<QWidget *>(checks.page())) {
@@ -873,6 +943,23 @@ bool TfrmZapisUdrzby::BitBtn5Click()
             // The repair stays the current record.
             record.refresh();
             record.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, repair);
+        };
+        hooks.print = [this] {
+            if (reporting::ReportingServices *prints = reporting::printsOf(m_context))
+                MaintenanceRegisterPrints(m_context, *prints)
+                    .print(MaintenanceRegisterPrints::Print::Record, false);
+        };
+        // The machine register shows the new record among the performed ones.
+        hooks.returnToLists = [&dm] {
+            machines::TfrmStroje *machines = machineRegister();
+            if (!machines || !machines->isVisible())
+                return;
+            const QVariantList key{dm.fftUdrzbyAll[u"DruhUdrzby"_s].value(),
+                                   dm.fftUdrzbyAll[u"ProfPC"_s].value()};
+            machines->showTab(machines::MachineTabs::Performed);
+            core::data::TableDataset &performed = dm.fftUdrzby;
+            performed.isActive() ? performed.refresh() : performed.open();
+            performed.locate(u"DruhUdrzby;ProfPC"_s, key);
         };
         addPostings(hooks);
         AfterCommit(modules, m_context.prompt, m_state, std::move(hooks))
@@ -1401,6 +1488,18 @@ void TfrmZapisUdrzby::noteLeft()
     core::data::runShowingErrors(&m_context.prompt, [&] { m_links.noteLeft(memo->toPlainText()); });
 }
 
+void TfrmZapisUdrzby::lPrihlUISClick()
+{
+    ui::forms::FieldEditor *note = m_recordFields->editor(u"Poznamka"_s);
+    auto *memo = note ? qobject_cast<QPlainTextEdit *>(note->editor()) : nullptr;
+    if (!memo)
+        return;
+    m_kindDescription->selectAll();
+    m_kindDescription->copy();
+    memo->insertPlainText(m_kindDescription->toPlainText());
+    note->commit();
+}
+
 void TfrmZapisUdrzby::copyToDowntime()
 {
     core::data::runShowingErrors(&m_context.prompt, [this] { m_times.copyToDowntime(); });
@@ -1497,15 +1596,8 @@ bool TfrmZapisUdrzby::BitBtn4Click(EntryCancel::Trigger trigger)
     Outcome outcome = Outcome::StaysOpen;
     EntryCancel::Hooks hooks;
     hooks.showRepairs = [] {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            auto *machines = qobject_cast<machines::TfrmStroje *>(top);
-            if (!machines)
-                machines = top->findChild<machines::TfrmStroje *>();
-            if (machines) {
-                machines->showTab(machines::MachineTabs::Repairs);
-                return;
-            }
-        }
+        if (machines::TfrmStroje *machines = machineRegister())
+            machines->showTab(machines::MachineTabs::Repairs);
     };
     hooks.beforeCommit = m_cancelHook;
     try {

@@ -33,6 +33,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTextEdit;
 class QTimer;
 
 namespace core {
@@ -153,6 +154,10 @@ public:
     void startDateLeft();
     void minutesLeft(bool downtime);
     void noteLeft();
+    // "zkopírovat popis údržby": the kind's description into the note at
+    // its caret (and onto the clipboard).
+    void lPrihlUISClick();
+    QTextEdit *kindDescription() const { return m_kindDescription; }
     // "kopie do prostoje", "Kopie do prostoje" of the current worker, the
     // two items of "F", "Další prostoje", "SAP?".
     void copyToDowntime();
@@ -262,6 +267,7 @@ private:
     QPushButton *m_cancel = nullptr;
     QCheckBox *m_notPerformed = nullptr;
     QCheckBox *m_mtbf = nullptr;
+    QTextEdit *m_kindDescription = nullptr;
     ui::forms::FieldForm *m_recordFields = nullptr;
     std::function<void(int)> m_saveStepHook;
     ui::forms::DatasetGrid *m_professions = nullptr;

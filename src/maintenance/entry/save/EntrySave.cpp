@@ -84,6 +84,8 @@ bool EntrySave::run(const EntryState &state)
         enter(Series);
         m_series = SeriesUpdate(connection)
                        .run(SaveRecord::read(m_modules.get<core::modules::TDM>().fftUdrzbyAll));
+        if (state.isRepair())
+            markReportRepaired();
         enter(PlanRow);
         if (!state.isRepair() || m_series.kindMissing || m_series.repairRowDeleted)
             removePlanRow();
@@ -168,6 +170,25 @@ QDateTime EntrySave::writtenAt(core::modules::TDM &dm, const QDateTime &now)
     const bool dayOnly = core::modules::tdm2::installationRule(dm, u"EntrySaveS21Installation"_s)
         || core::modules::tdm2::installationRule(dm, u"EntrySaveS22Installation"_s);
     return dayOnly ? QDateTime(now.date(), QTime(0, 0)) : now;
+}
+
+// "Opraveno?" of the linked report follows its repair records, with the
+// record that makes it true, so the report list shows it as soon as the save
+// commits; one installation leaves the flag to its own users.
+void EntrySave::markReportRepaired()
+{
+    auto &dm = m_modules.get<core::modules::TDM>();
+    const int report = dm.fftUdrzbyAll[u"PorHlas"_s].asInt();
+    if (report == 0 || core::modules::tdm2::installationRule(dm, u"EntrySaveS26Installation"_s))
+        return;
+    const core::db::Connection &db = m_modules.context().connection;
+    if (!db.exec(u"SELECT 1 FROM Hlaseni WHERE PorHlas = ?"_s, {report}).next())
+        return;
+    const bool repaired =
+        db.exec(u"SELECT 1 FROM Udrzby WHERE PorHlas = ? AND TypUdr = ?"_s, {report, u"Oprava"_s})
+            .next();
+    db.exec(u"UPDATE Hlaseni SET JeOpr = ? WHERE PorHlas = ? AND (JeOpr IS NULL OR JeOpr <> ?)"_s,
+            {repaired, report, repaired});
 }
 
 // The plan row of the record, with its resources (the plan's delete rule).

@@ -66,6 +66,7 @@ private:
     void completeHeader(qint64 issueNumber, const QString &sapDocument);
     bool wantsSapIssue(const RecordIssue::Plan &plan);
     void tellUnsavedSapIssue(const QString &document);
+    void markReportRepaired();
     void removePlanRow();
 
     core::data::DataModules &m_modules;

@@ -97,10 +97,12 @@ bool SaveChecks::run()
     core::data::TableDataset &record = dm.fftUdrzbyAll;
     if (record.isEditing())
         record.post();
-    if (!startDate() || !pmCard())
+    if (!startDate())
         return false;
+    workerSums();
     endsNow();
-    if (!repairNote())
+    // The PM card is numbered and checked once S3 and S4 have written theirs.
+    if (!personalRepairNote() || !pmCard() || !repairNote())
         return false;
     fillSignedInUser();
     multiDayOffer();
@@ -183,6 +185,31 @@ void SaveChecks::endsNow()
         record[u"Prostoj"_s] = record[u"Trvani"_s].value();
     }
     record.post();
+}
+
+// S2: on the workers' tabs an ERP record sums its person-hours first.
+void SaveChecks::workerSums()
+{
+    const core::data::TableDataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
+    if (m_workerSums && installation(u"S2"_s) && record[u"BoolSAP"_s].asBool()
+        && (m_openPage == EntryTabs::Workers || m_openPage == EntryTabs::AllWorkers))
+        m_workerSums();
+}
+
+bool SaveChecks::personalRepairNote()
+{
+    core::data::TableDataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
+    if (!installation(u"S4"_s) || !m_state.isPersonalRepair())
+        return true;
+    if (record[u"Konec"_s].isNull()) {
+        record.edit();
+        record[u"JeNP"_s] = true;
+        record.post();
+    }
+    if (record[u"Poznamka"_s].asString().trimmed().isEmpty())
+        return refuse(tr("Není vyplněna Poznámka!") + lineBreak
+                      + tr("Zkontrolujte a opravte.", "IDS_95"));
+    return true;
 }
 
 // S6: a repair's note.

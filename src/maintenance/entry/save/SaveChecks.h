@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
+
 namespace core {
 class Prompt;
 }
@@ -31,6 +33,9 @@ public:
     // The object name of the entry's page in front: the PM card is checked
     // when its tab is open.
     void setOpenPage(const QString &page) { m_openPage = page; }
+    // The person-hour sums of the workers' tabs ("SUM 1"), which one
+    // installation runs when the save is pressed there on an ERP record.
+    void setWorkerSums(std::function<void()> sums) { m_workerSums = std::move(sums); }
 
     // True when the save may go on. On a refusal, page() names the tab the
     // form turns to (empty: stay) and focusField() the editor it marks.
@@ -44,7 +49,10 @@ private:
     // setting "EntrySave<label>Installation" holds its code).
     bool installation(const QString &label);
     bool startDate();
+    void workerSums();
     void endsNow();
+    // S4: a personal repair without an end stays open and needs its note.
+    bool personalRepairNote();
     bool repairNote();
     bool pmCard();
     bool repairType();
@@ -72,6 +80,7 @@ private:
     QString m_openPage;
     QString m_page;
     QString m_focus;
+    std::function<void()> m_workerSums;
 };
 
 } // namespace maintenance::entry

@@ -72,6 +72,8 @@ public:
     QDate KalendarDatum() const;
 
     void chooseWorker(std::optional<quint32> worker);
+    // The worker the worker box shows, if any.
+    std::optional<quint32> worker() const { return m_worker; }
     // A drop of an item on a day: asked, then moved.
     void moveItem(qint64 id, QDate day);
     void addWorkers(qint64 id);

@@ -408,10 +408,15 @@ void TfrmSchedulerPlanPrac::odstranit()
         return;
     using planview::WorkerPlanning;
     WorkerPlanning planning(m_context.connection, targetOf(e));
-    core::data::runShowingErrors(&m_context.prompt, [&] {
+    const bool removed = core::data::runShowingErrors(&m_context.prompt, [&] {
         planning.remove({e.machine, e.kind, e.pc}, e.worker, e.start.date(), e.start.time(),
                         rowEnd(e));
     });
+    if (!removed) {
+        m_timePanel->hide();
+        m_remove->hide();
+        return;
+    }
     NaplnScheduler(false);
 }
 
