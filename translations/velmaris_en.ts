@@ -7604,7 +7604,7 @@ Save a new number formula in the series.</translation>
         <translation>Machines</translation>
     </message>
     <message>
-        <source>Plánovaní</source>
+        <source>Plánování</source>
         <translation>Planning</translation>
     </message>
     <message>
@@ -8212,6 +8212,10 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Typ uživatele název</source>
         <translation>User type name</translation>
+    </message>
+    <message>
+        <source>Heslo musí být zadáno !</source>
+        <translation>The password must be entered!</translation>
     </message>
 </context>
 <context>
@@ -12658,7 +12662,7 @@ Do you really want to open it?</translation>
         <translation>Font - Colour of new</translation>
     </message>
     <message>
-        <source>Reguired Fields</source>
+        <source>Povinné údaje</source>
         <translation>Required Fields</translation>
     </message>
 </context>
@@ -27249,7 +27253,7 @@ Machine: </translation>
         <translation>Frequency</translation>
     </message>
     <message>
-        <source>Reguired Fields</source>
+        <source>Povinné údaje</source>
         <translation>Required Fields</translation>
     </message>
     <message>
@@ -30113,6 +30117,18 @@ Machine: </translation>
     <message>
         <source>Popis</source>
         <translation>Description</translation>
+    </message>
+    <message>
+        <source>nevyplněno, tedy 0</source>
+        <translation>empty, that is 0</translation>
+    </message>
+    <message>
+        <source>Objednávka: </source>
+        <translation>Order: </translation>
+    </message>
+    <message>
+        <source>Max Kč řady &quot;%1&quot;: </source>
+        <translation>Max amount of the series &quot;%1&quot;: </translation>
     </message>
 </context>
 <context>
@@ -33414,7 +33430,7 @@ Machine: </translation>
         <translation>Password</translation>
     </message>
     <message>
-        <source>Kontola hesla</source>
+        <source>Kontrola hesla</source>
         <translation>Password check</translation>
     </message>
     <message>
@@ -39533,6 +39549,13 @@ Machine: </translation>
         <translation>
             <numerusform>The pasted text was cut to %n character; the field holds no more.</numerusform>
             <numerusform>The pasted text was cut to %n characters; the field holds no more.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pole pojme nejvýš %n znaků.</source>
+        <translation>
+            <numerusform>The field holds no more than %n character.</numerusform>
+            <numerusform>The field holds no more than %n characters.</numerusform>
         </translation>
     </message>
 </context>

@@ -1,5 +1,6 @@
 #include "handheld/shell/PocketaShell.h"
 
+#include "core/data/DisplayFormat.h"
 #include "handheld/remote/RemoteError.h"
 #include "handheld/shell/BackKey.h"
 #include "handheld/shell/HandheldLanguage.h"
@@ -338,7 +339,7 @@ bool PocketaShell::confirmEnd()
 QString PocketaShell::versionText()
 {
     return u"Pocketa\n"_s + HandheldTexts::text(HandheldTexts::Verze) + u' ' + version + u' '
-        + QLocale().toString(versionDate, QLocale::ShortFormat);
+        + core::data::formatDate(versionDate);
 }
 
 } // namespace handheld::shell
