@@ -20483,6 +20483,10 @@ Do you really want to open it?</translation>
         <source>Nákl.středisko</source>
         <translation>Cost centre</translation>
     </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
 </context>
 <context>
     <name>machines::TfrmDefVolUdaje</name>
@@ -22459,8 +22463,8 @@ Do you really want to open it?</translation>
         <translation>Responsible person (machine)</translation>
     </message>
     <message>
-        <source>JeVzor?</source>
-        <translation>JeVzor?</translation>
+        <source>Vzor?</source>
+        <translation>Template?</translation>
     </message>
     <message>
         <source>Volitelné údaje</source>
@@ -24144,7 +24148,7 @@ Machine: </translation>
         <translation>Entry_date</translation>
     </message>
     <message>
-        <source>DatumKonec</source>
+        <source>Datum konce</source>
         <translation>End date</translation>
     </message>
     <message>
@@ -29791,8 +29795,8 @@ Machine: </translation>
         <translation>Planned delivery</translation>
     </message>
     <message>
-        <source>JeVzor?</source>
-        <translation>JeVzor?</translation>
+        <source>Vzor?</source>
+        <translation>Template?</translation>
     </message>
     <message>
         <source>Plat.podmínky</source>
@@ -36401,12 +36405,12 @@ Machine: </translation>
         <translation>Stock-taking</translation>
     </message>
     <message>
-        <source>InvDokl</source>
-        <translation>InvDokl</translation>
+        <source>Inventurní doklady</source>
+        <translation>Stock-taking documents</translation>
     </message>
     <message>
-        <source>InvSklUcet</source>
-        <translation>InvSklUcet</translation>
+        <source>Skladové účty</source>
+        <translation>Stock accounts</translation>
     </message>
     <message>
         <source>Č.inv.</source>
@@ -38218,8 +38222,8 @@ Machine: </translation>
         <translation>Transfer</translation>
     </message>
     <message>
-        <source>SklKam</source>
-        <translation>SklKam</translation>
+        <source>Sklad kam</source>
+        <translation>Target store</translation>
     </message>
     <message>
         <source>Umisteni</source>

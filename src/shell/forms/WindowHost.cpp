@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -105,8 +106,11 @@ bool WindowHost::showModal(const core::Screen &screen, const core::ScreenCall &c
     // A picker opened from a card or form belongs to it, so that when it
     // closes that window, not the main window, comes back in front.
     QWidget *active = QApplication::activeWindow();
-    if (active && active != dialog && active != &m_mainWindow
-        && dialog->parentWidget() == &m_mainWindow)
+    const bool ownsPicker = active && active != dialog && active->isVisible()
+        && (active == QApplication::activeModalWidget()
+            || std::any_of(m_registers.cbegin(), m_registers.cend(),
+                           [active](const QPointer<QWidget> &r) { return r == active; }));
+    if (ownsPicker && dialog->parentWidget() == &m_mainWindow)
         dialog->setParent(active, dialog->windowFlags());
     ui::forms::WindowPlacement::keepOnScreen(*dialog);
     return dialog->exec() == QDialog::Accepted;
