@@ -3819,7 +3819,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Evidence FEXTNR</source>
-        <translation>FEXTNR register</translation>
+        <translation>External invoice register</translation>
     </message>
     <message>
         <source>Sklad</source>
@@ -4808,7 +4808,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Uzávěrka Uco</source>
-        <translation>Uco closing</translation>
+        <translation>Accounting period closing</translation>
     </message>
     <message>
         <source>Evidence</source>
@@ -9529,7 +9529,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Evidence FEXTNR</source>
-        <translation>FEXTNR register</translation>
+        <translation>External invoice register</translation>
     </message>
     <message>
         <source>Údržby</source>
