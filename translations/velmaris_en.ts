@@ -3891,7 +3891,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Evidence FEXTNR</source>
-        <translation>FEXTNR register</translation>
+        <translation>External invoice register</translation>
     </message>
     <message>
         <source>Sklad</source>
@@ -4880,7 +4880,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Uzávěrka Uco</source>
-        <translation>Uco closing</translation>
+        <translation>Accounting period closing</translation>
     </message>
     <message>
         <source>Evidence</source>
@@ -7692,7 +7692,7 @@ Save a new number formula in the series.</translation>
         <translation>Machines</translation>
     </message>
     <message>
-        <source>Plánovaní</source>
+        <source>Plánování</source>
         <translation>Planning</translation>
     </message>
     <message>
@@ -8300,6 +8300,10 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Typ uživatele název</source>
         <translation>User type name</translation>
+    </message>
+    <message>
+        <source>Heslo musí být zadáno !</source>
+        <translation>The password must be entered!</translation>
     </message>
 </context>
 <context>
@@ -9661,7 +9665,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Evidence FEXTNR</source>
-        <translation>FEXTNR register</translation>
+        <translation>External invoice register</translation>
     </message>
     <message>
         <source>Údržby</source>
@@ -12818,7 +12822,7 @@ Do you really want to open it?</translation>
         <translation>Font - Colour of new</translation>
     </message>
     <message>
-        <source>Reguired Fields</source>
+        <source>Povinné údaje</source>
         <translation>Required Fields</translation>
     </message>
 </context>
@@ -20662,6 +20666,10 @@ Do you really want to open it?</translation>
         <source>Nákl.středisko</source>
         <translation>Cost centre</translation>
     </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
 </context>
 <context>
     <name>machines::TfrmDefVolUdaje</name>
@@ -22638,8 +22646,8 @@ Do you really want to open it?</translation>
         <translation>Responsible person (machine)</translation>
     </message>
     <message>
-        <source>JeVzor?</source>
-        <translation>JeVzor?</translation>
+        <source>Vzor?</source>
+        <translation>Template?</translation>
     </message>
     <message>
         <source>Volitelné údaje</source>
@@ -24323,7 +24331,7 @@ Machine: </translation>
         <translation>Entry_date</translation>
     </message>
     <message>
-        <source>DatumKonec</source>
+        <source>Datum konce</source>
         <translation>End date</translation>
     </message>
     <message>
@@ -27500,7 +27508,7 @@ Machine: </translation>
         <translation>Frequency</translation>
     </message>
     <message>
-        <source>Reguired Fields</source>
+        <source>Povinné údaje</source>
         <translation>Required Fields</translation>
     </message>
     <message>
@@ -30038,8 +30046,8 @@ Machine: </translation>
         <translation>Planned delivery</translation>
     </message>
     <message>
-        <source>JeVzor?</source>
-        <translation>JeVzor?</translation>
+        <source>Vzor?</source>
+        <translation>Template?</translation>
     </message>
     <message>
         <source>Plat.podmínky</source>
@@ -30364,6 +30372,18 @@ Machine: </translation>
     <message>
         <source>Popis</source>
         <translation>Description</translation>
+    </message>
+    <message>
+        <source>nevyplněno, tedy 0</source>
+        <translation>empty, that is 0</translation>
+    </message>
+    <message>
+        <source>Objednávka: </source>
+        <translation>Order: </translation>
+    </message>
+    <message>
+        <source>Max Kč řady &quot;%1&quot;: </source>
+        <translation>Max amount of the series &quot;%1&quot;: </translation>
     </message>
 </context>
 <context>
@@ -33665,7 +33685,7 @@ Machine: </translation>
         <translation>Password</translation>
     </message>
     <message>
-        <source>Kontola hesla</source>
+        <source>Kontrola hesla</source>
         <translation>Password check</translation>
     </message>
     <message>
@@ -36636,12 +36656,12 @@ Machine: </translation>
         <translation>Stock-taking</translation>
     </message>
     <message>
-        <source>InvDokl</source>
-        <translation>InvDokl</translation>
+        <source>Inventurní doklady</source>
+        <translation>Stock-taking documents</translation>
     </message>
     <message>
-        <source>InvSklUcet</source>
-        <translation>InvSklUcet</translation>
+        <source>Skladové účty</source>
+        <translation>Stock accounts</translation>
     </message>
     <message>
         <source>Č.inv.</source>
@@ -38453,8 +38473,8 @@ Machine: </translation>
         <translation>Transfer</translation>
     </message>
     <message>
-        <source>SklKam</source>
-        <translation>SklKam</translation>
+        <source>Sklad kam</source>
+        <translation>Target store</translation>
     </message>
     <message>
         <source>Umisteni</source>
@@ -39788,6 +39808,13 @@ Machine: </translation>
         <translation>
             <numerusform>The pasted text was cut to %n character; the field holds no more.</numerusform>
             <numerusform>The pasted text was cut to %n characters; the field holds no more.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pole pojme nejvýš %n znaků.</source>
+        <translation>
+            <numerusform>The field holds no more than %n character.</numerusform>
+            <numerusform>The field holds no more than %n characters.</numerusform>
         </translation>
     </message>
 </context>

@@ -1,7 +1,8 @@
 #include "jobs/JobNote.h"
 
-#include "core/data/WriteFields.h"
 #include "core/app/Prompt.h"
+#include "core/data/DisplayFormat.h"
+#include "core/data/WriteFields.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdmobj/BoundWrite.h"
 #include "core/modules/tdmzak/ClosedJobGuard.h"
@@ -23,11 +24,9 @@ JobNote::JobNote(core::modules::TDMzak &dm, core::Prompt &prompt, QString login,
 
 QString JobNote::journalLine() const
 {
-    const QLocale locale;
     const QDateTime now = m_dm.context().now();
-    return u"------------------- "_s + locale.toString(now.date(), QLocale::ShortFormat) + u' '
-        + locale.toString(now.time(), QLocale::LongFormat) + u", "_s + m_login + u'(' + m_fullName
-        + u") -------------------"_s;
+    return u"------------------- "_s + core::data::formatDateTime(now) + u", "_s + m_login + u'('
+        + m_fullName + u") -------------------"_s;
 }
 
 bool JobNote::append(const QString &text)

@@ -2,6 +2,7 @@
 
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
+#include "core/data/DisplayFormat.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
 #include "core/schema/tables/IndexKeys.h"
@@ -99,8 +100,8 @@ bool RequisitionConfirmation::fix(qint64 requisition, int kodUis, core::Prompt &
         u"SELECT DatumPotvrVyd FROM ZadankyH WHERE CisZadanky = ?"_s, {requisition});
     const QDate initial = stored.isNull() ? m_clock.today() : stored.toDate();
     const QLocale locale;
-    const std::optional<QString> typed = prompt.input(
-        tr("Zadejte"), tr("Datum výdeje"), locale.toString(initial, QLocale::ShortFormat));
+    const std::optional<QString> typed =
+        prompt.input(tr("Zadejte"), tr("Datum výdeje"), core::data::formatDate(initial));
     if (!typed) {
         prompt.warning(tr("Datum musí být zadán!"));
         return false;

@@ -332,7 +332,19 @@ const QSet<QString> &awaitingEnglish()
 TEST_P(CzechWalkTest, InEnglishEveryScreenShowsNoCzechOnlyText)
 {
     const QString signedInUser = u"Jana Správcová"_s; // the screen fixture's user
-    ASSERT_TRUE(context->texts.setLanguage(core::Texts::English));
+    // The user switches in the running program, the registers the start-up
+    // makes already there and the machine card shown.
+    const core::ScreenRegistry &screens = window->shell().screens;
+    for (const QString &startup : {u"TfrmStroje"_s, u"TfrmUdrzby"_s, u"TfrmHlaseni"_s})
+        ASSERT_TRUE(screens.create(startup)) << startup.toStdString();
+    ASSERT_TRUE(screens.openMenuItem(u"Kartastroje1"_s));
+    QAction *english = window->menuAction(u"Anglictina"_s);
+    ASSERT_TRUE(english && english->isEnabled());
+    english->trigger();
+    ASSERT_EQ(context->texts.language(), core::Texts::English);
+    QWidget *card = window->windowHost().openRegister(u"TfrmStroje"_s);
+    ASSERT_TRUE(card && card->isVisible()) << "the shown card is shown again";
+    EXPECT_EQ(card->windowTitle(), u"Machine card"_s);
     const TranslationFile translations(QStringLiteral(VELMARIS_TRANSLATION_FILE));
     std::map<QString, QStringList> czech; // by screen
     walkEveryScreen([&](const QString &formName, QWidget &screen) {

@@ -33,6 +33,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QClipboard>
 #include <QTest>
 #include <QToolButton>
@@ -454,6 +455,24 @@ TEST_P(ScreensTest, LettersTypedIntoANumberCellAreRefusedAsTypedAndTheDigitsStay
         EXPECT_EQ(db().scalar(u"SELECT DPH FROM CisDPH"_s).toDouble(), 21.0);
     });
     EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'\n').toStdString();
+}
+
+TEST_P(ScreensTest, ARegisterLeftAtTheScreensTopOpensWithRoomForItsTitleBar)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(screen);
+    const QRect area = screen->availableGeometry();
+    // The user pulls the workers' register up to the screen's top edge and
+    // closes it; the place is kept for the next opening.
+    openRegisterFromMenu(u"Kartapracovnka1"_s,
+                         [&](QWidget &workers) { workers.setGeometry(area); });
+    openRegisterFromMenu(u"Kartapracovnka1"_s, [&](QWidget &workers) {
+        const int titleBar =
+            workers.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &workers);
+        EXPECT_GE(workers.geometry().top(), area.top() + titleBar)
+            << "its title bar stays on the screen";
+        EXPECT_LE(workers.geometry().bottom(), area.bottom());
+    });
 }
 
 TEST_P(ScreensTest, APasteLongerThanItsCellIsCutAndSaysSo)

@@ -295,7 +295,7 @@ TEST_P(CapacityTest, ThePeriodClosesOnlyWithNothingOfItUnfinished)
          [](CapacityTest &t) {
              t.job({{u"AktTermin"_s, QDateTime(QDate(2024, 5, 31), QTime(0, 0))}});
          },
-         "Nelze! Neukončená zakázka č.%1 s AktTermin 5/31/24"},
+         "Nelze! Neukončená zakázka č.%1 s AktTermin 31.05.2024"},
         {"a finished job due in May",
          [](CapacityTest &t) {
              t.job(

@@ -82,8 +82,8 @@ protected:
     core::log::VypisLog log;
 };
 
-const QString report901 = u"901;Y;1;SVA;11;20.03.24;8:00;9:30;1,50"_s;
-const QString report902 = u"902;Z;3;SVA;11;20.03.24;8:00;9:30;1,50"_s;
+const QString report901 = u"901;Y;1;SVA;11;20.03.2024;8:00;9:30;1,50"_s;
+const QString report902 = u"902;Z;3;SVA;11;20.03.2024;8:00;9:30;1,50"_s;
 
 TEST_P(JobConsistencyCheckTest, WithoutDeletionEveryFailedTestIsALineAndNothingGoes)
 {

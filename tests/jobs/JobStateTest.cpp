@@ -82,8 +82,8 @@ TEST_P(JobStateTest, FinishingIsRefusedAndTheJobStaysOpen)
              zak.fftZakR.post();
          },
          {},
-         u"Podsestava pořadí 1 má datum ukončení 15.03.24 , což přesahuje zadaný termín "
-         u"ukončení celé zakázky: 10.03.24\r\nNELZE!"_s},
+         u"Podsestava pořadí 1 má datum ukončení 15.03.2024 , což přesahuje zadaný termín "
+         u"ukončení celé zakázky: 10.03.2024\r\nNELZE!"_s},
         {"the user says No",
          [](core::modules::TDMzak &, core::db::Connection &, int) {},
          {Answer::No},

@@ -19,16 +19,19 @@
 #include "machines/forms/TfrmVyberDily.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
 
 #include <QToolButton>
 #include "shell/forms/TfrmMain.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
@@ -205,6 +208,31 @@ TEST_P(CodeTreeScreensTest, CostCentresCarryARenamedOrRemovedCodeIntoEveryTableH
         EXPECT_TRUE(
             value(u"SELECT NaklStredisko FROM Udrzby WHERE ProfPC = 1"_s).toString().isEmpty());
         EXPECT_TRUE(value(u"SELECT NaklStred FROM FEXTNR"_s).toString().isEmpty());
+    });
+}
+
+TEST_P(CodeTreeScreensTest, ACostCentreTypedIntoTheTreeIsStoredByItsSaveCommand)
+{
+    openRegisterFromMenu(u"mniNaklStred"_s, [this](QWidget &shown) {
+        auto *form = qobject_cast<machines::TfrmNS *>(&shown);
+        ASSERT_TRUE(form);
+        button(shown, u"btnVlozPod"_s)->click();
+        const qint64 added = form->panel()->currentId();
+        ui::forms::FieldEditor *name = nullptr;
+        for (ui::forms::FieldEditor *editor : shown.findChildren<ui::forms::FieldEditor *>())
+            if (editor->field().name() == u"Nazev"_s)
+                name = editor;
+        ASSERT_TRUE(name);
+        auto *line = qobject_cast<QLineEdit *>(name->editor());
+        ASSERT_TRUE(line);
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClicks(line, u"Lisovna"_s);
+        button(shown, u"btnUlozit"_s)->click();
+        EXPECT_EQ(value(u"SELECT Nazev FROM NaklStrediska WHERE Blok_ID = ?"_s, {added}).toString(),
+                  u"Lisovna"_s)
+            << "stored while the tree stays open";
+        EXPECT_TRUE(shown.isVisible());
     });
 }
 

@@ -482,7 +482,7 @@ TEST_P(EntrySaveTest, ADiagnosticsRepairRecordsTheDuePreventiveLevelWithIt)
         ASSERT_TRUE(form->BitBtn5Click()) << prompt.texts().join(u" | "_s).toStdString();
         EXPECT_TRUE(prompt.texts().contains(
             c.planned ? u"V plánu je zařazena údržba dle diagnostiky G1:\n\rDruh údržby: G1K"
-                        u"\n\rDatum: 10.01.25\n\rStav Dg: 500\n\rChcete zapsat zároveň s "
+                        u"\n\rDatum: 10.01.2025\n\rStav Dg: 500\n\rChcete zapsat zároveň s "
                         u"opravou provedení této preventivní G1 údržby?"_s
                       : u"V plánu není zařazena údržba dle diagnostiky G1:\n\rChcete zaplánovat "
                         u"a zapsat zároveň s opravou provedení preventivní G1 údržby?"_s))

@@ -46,6 +46,7 @@
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FindTextDialog.h"
+#include "ui/forms/LimitedLineEdit.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/LookupPicker.h"
 #include "ui/forms/TDBFinderEdit.h"
@@ -53,6 +54,7 @@
 #include <QAbstractItemDelegate>
 #include <QStyledItemDelegate>
 #include <QApplication>
+#include <QTest>
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
@@ -244,6 +246,37 @@ TEST_P(KindRegisterTest, TheKindsGridShowsWholeTitlesInTheUsersWords)
                 << column.title.toStdString() << " is cut";
             EXPECT_FALSE(fieldName.match(column.title).hasMatch()) << column.title.toStdString();
         }
+    });
+}
+
+TEST_P(KindRegisterTest, ANewKindsNameIsTypedKeyByKeyFromInsertAndStopsAtItsSizeSayingSo)
+{
+    const QString name = u"Měsíční kontrola kompresoru"_s; // 27 letters, the name holds 25
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        r.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&r));
+        auto *navigator = r.findChild<ui::forms::DatasetNavigator *>(u"DBNavigator1"_s);
+        navigator->button(ui::forms::DatasetNavigator::Button::Insert)->click();
+        ASSERT_EQ(kinds().state(), core::data::Dataset::State::Insert);
+        int told = 0;
+        ui::forms::LimitedLineEdit *line = nullptr;
+        for (const QChar letter : name) {
+            QWidget *focused = QApplication::focusWidget();
+            ASSERT_TRUE(focused) << "the keys typed after Insert go somewhere";
+            // keyClicks knows only ASCII: the Czech letters go as typed text.
+            QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, QString(letter),
+                                Qt::NoModifier);
+            if (!line
+                && (line = qobject_cast<ui::forms::LimitedLineEdit *>(QApplication::focusWidget())))
+                QObject::connect(line, &ui::forms::LimitedLineEdit::typedPastLimit,
+                                 [&told] { ++told; });
+        }
+        ASSERT_TRUE(line) << "the first key opened the name's editor";
+        EXPECT_EQ(line->text(), name.left(25)) << "no letter lost, none past the size";
+        EXPECT_EQ(told, 2) << "each key past the size is told";
+        ui::forms::FieldEditor::commitFocused();
+        EXPECT_EQ(kinds()[u"Nazev"_s].asString(), name.left(25));
+        kinds().cancel();
     });
 }
 

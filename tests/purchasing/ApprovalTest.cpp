@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QUuid>
 
 using namespace Qt::StringLiterals;
@@ -196,6 +197,7 @@ TEST_P(ApprovalTest, SendingRefusesWithItsTextAndWritesNoApprovalRow)
     addApprover(issuing, 2, 1);
     db().exec(u"UPDATE RadyObj SET MaxKc = ? WHERE ID = ?"_s,
               {Money::fromWhole(5000).toSqlValue(), issuing});
+    const QString group = QLocale().groupSeparator();
     struct Case
     {
         const char *name;
@@ -218,7 +220,8 @@ TEST_P(ApprovalTest, SendingRefusesWithItsTextAndWritesNoApprovalRow)
          u"Není vyplněno datum pro schválení. Nelze poslat ke schválení!"_s},
         {"over the series' limit",
          {},
-         u"Objednávku nelze poslat ke schválení, překročen limit Kč"_s,
+         u"Objednávku nelze poslat ke schválení, překročen limit Kč\nObjednávka: 10"_s + group
+             + u"000,00 Kč\nMax Kč řady \"Nákup\": 5"_s + group + u"000,00 Kč"_s,
          [this] { db().exec(u"UPDATE ObjR SET Mnozstvi = ? WHERE KodMat = 'M3'"_s, {40.0}); }},
         {"over the budget, No",
          {},
@@ -231,6 +234,11 @@ TEST_P(ApprovalTest, SendingRefusesWithItsTextAndWritesNoApprovalRow)
                         {u"Budget"_s, Money::fromWhole(500).toSqlValue()}});
              prompt.queueAnswer(Answer::No);
          }},
+        {"an empty limit of the series",
+         {},
+         u"Objednávku nelze poslat ke schválení, překročen limit Kč\nObjednávka: 1"_s + group
+             + u"000,00 Kč\nMax Kč řady \"Nákup\": nevyplněno, tedy 0"_s,
+         [this] { db().exec(u"UPDATE RadyObj SET MaxKc = NULL WHERE ID = ?"_s, {issuing}); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

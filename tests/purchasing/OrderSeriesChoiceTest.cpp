@@ -117,13 +117,11 @@ TEST_P(OrderSeriesChoiceTest, TheCaptionShowsTheBudgetOfThePeriodCoveringTodayCo
               {u"DatVyst"_s, QDateTime(QDate(2024, 11, 30), QTime(0, 0))}});
     openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
         // The rejected order and the one issued before the period do not count;
-        // the remainder is rounded to hundredths in the workstation's format.
-        const QString remainder = QLocale().toString(876.54, 'g', 15);
+        // the amounts show as money shows everywhere in the program.
         EXPECT_EQ(form.windowTitle(),
                   u"Objednávky řada č."_s + QString::number(issuing)
-                      + u" [budget od 01.12.2024 do 03.01.2025 = 1000.0000 "
-                        u"čerpáno = 123.4567 zbývá = "_s
-                      + remainder + u"]"_s);
+                      + u" [budget od 01.12.2024 do 03.01.2025 = 1"_s + QLocale().groupSeparator()
+                      + u"000,00 Kč čerpáno = 123,46 Kč zbývá = 876,54 Kč]"_s);
     });
 }
 

@@ -387,7 +387,9 @@ TEST_P(IssueScreenTest, TheUnfixedDocumentPrintsWithItsMark)
     const reportingtest::PdfText pdf(printFile);
     // "fi" comes as a ligature.
     EXPECT_TRUE(pdf.words().contains(u"Výdejka - ne"_s)) << pdf.words().toStdString();
-    EXPECT_TRUE(pdf.words().contains(u"LOZ Ložisko 4 12.0000 48.0000 26"_s));
+    // Prices print as money shows everywhere in the program.
+    EXPECT_TRUE(pdf.words().contains(u"LOZ Ložisko 4 12,00 Kč 48,00 Kč 26"_s))
+        << pdf.words().toStdString();
 }
 
 TEST_P(IssueScreenTest, AShortIssuePrintsTheStockBeforeTheFixAndIsRefused)

@@ -17,6 +17,7 @@
 #include "ui/forms/DocumentsTab.h"
 #include "ui/kit/RegisterFilter.h"
 #include "ui/forms/CodeListDialog.h"
+#include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTabWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -336,7 +338,9 @@ TEST_P(ReceiptScreenTest, AReceiptFromAnOrderTakesTheRowsLeftAndBooksThemOnTheOr
                {u"JeSchvaleno"_s, true},
                {u"JeZamitnuto"_s, false},
                {u"JeStorno"_s, false},
-               {u"JeKon"_s, false}});
+               {u"JeKon"_s, false},
+               {u"DatVyst"_s, QDateTime(QDate(2026, 12, 28), QTime(0, 0))},
+               {u"KcNab"_s, Money::fromWhole(7400).toSqlValue()}});
     for (const auto &[por, quantity] : {std::pair{1, 5.0}, std::pair{2, 3.0}})
         insertRow(u"ObjR"_s,
                   {{u"CisObj"_s, 7},
@@ -351,6 +355,18 @@ TEST_P(ReceiptScreenTest, AReceiptFromAnOrderTakesTheRowsLeftAndBooksThemOnTheOr
         whenModalShows([](QWidget &orders) {
             auto &picker = dynamic_cast<ui::forms::CodeListDialog &>(orders);
             ASSERT_TRUE(picker.dataset().locate(u"CisObj"_s, {7}));
+            // The order's price and issue day as the program shows money and
+            // dates everywhere, not as the store holds them.
+            ui::forms::DatasetGrid &grid = *picker.grid();
+            const auto cell = [&](const QString &field) {
+                return grid.model()
+                    ->index(grid.currentIndex().row(), grid.columnOf(field))
+                    .data()
+                    .toString();
+            };
+            EXPECT_EQ(cell(u"KcNab"_s), u"7"_s + QLocale().groupSeparator() + u"400,00 Kč"_s);
+            EXPECT_TRUE(cell(u"DatVyst"_s).startsWith(u"28.12.2026"_s))
+                << cell(u"DatVyst"_s).toStdString();
             picker.accept();
         });
         form->btnPriradObjClick();

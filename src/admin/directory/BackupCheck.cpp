@@ -2,6 +2,7 @@
 
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
+#include "core/data/DisplayFormat.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
 
@@ -79,10 +80,10 @@ void BackupCheck::check()
         }
     if (beep)
         beep();
-    m_prompt.message(tr("Záloha ze dne ") + QLocale().toString(m_expected, QLocale::ShortFormat)
-                         + tr(" nenalezena!") + u"\n"_s
-                         + tr("Požádejte správce sítě o zkontrolování nastavení zálohy (ZeRera.exe)"),
-                     core::Prompt::Icon::Warning);
+    m_prompt.message(
+        tr("Záloha ze dne ") + core::data::formatDate(m_expected) + tr(" nenalezena!") + u"\n"_s
+            + tr("Požádejte správce sítě o zkontrolování nastavení zálohy (ZeRera.exe)"),
+        core::Prompt::Icon::Warning);
 }
 
 void BackupCheck::setFolder(const QString &folder)

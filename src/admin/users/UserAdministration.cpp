@@ -123,6 +123,9 @@ std::optional<AccountRefusal> UserAdministration::check(const UserAccountDraft &
         return AccountRefusal{
             QCoreApplication::translate("TfrmMain", "Jméno musí být zadáno !", "strsErrNullJmeno"),
             Prompt::Icon::Error, u"JMENOUIS"_s};
+    // A new account without a password would let anyone in under its name.
+    if (inserting && draft.password.isEmpty())
+        return AccountRefusal{tr("Heslo musí být zadáno !"), Prompt::Icon::Error, u"HESLO"_s};
     const bool passwordTyped = inserting || !draft.password.isEmpty();
     if (passwordTyped) {
         // Over-long passwords are refused with the policy off too: a cut

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace core::data {
 
 namespace {
@@ -99,12 +101,12 @@ QString dottedDate(QDate date)
 QString plain(const QVariant &value, FieldType type)
 {
     switch (type) {
-    case FieldType::Currency: return value.value<services::Money>().toString();
-    case FieldType::Date: return dottedDate(value.toDate());
+    case FieldType::Currency: return formatMoney(value.value<services::Money>());
+    case FieldType::Date: return formatDate(value.toDate());
     case FieldType::Time: return value.toTime().toString(QStringLiteral("hh:mm:ss"));
     case FieldType::DateTime: {
         const QDateTime dateTime = value.toDateTime();
-        return dottedDate(dateTime.date()) + u' '
+        return formatDate(dateTime.date()) + u' '
             + dateTime.time().toString(QStringLiteral("hh:mm:ss"));
     }
     case FieldType::Float: return QLocale().toString(value.toDouble(), 'g', 15);
@@ -114,7 +116,72 @@ QString plain(const QVariant &value, FieldType type)
     }
 }
 
+ProgramFormats &formats()
+{
+    static ProgramFormats current;
+    return current;
+}
+
 } // namespace
+
+void setProgramFormats(ProgramFormats chosen)
+{
+    formats() = std::move(chosen);
+}
+
+const ProgramFormats &programFormats()
+{
+    return formats();
+}
+
+QString formatMoney(const services::Money &amount)
+{
+    const ProgramFormats &current = formats();
+    const int decimals = std::clamp(current.currencyDecimals, 0, 4);
+    QString format = u",0"_s;
+    if (decimals > 0)
+        format += u'.' + QString(decimals, u'0');
+    const QString number = formatNumber(amount.toDouble(), format);
+    return current.currency.isEmpty() ? number : number + u' ' + current.currency;
+}
+
+QString formatDate(const QDate &day)
+{
+    if (!day.isValid())
+        return {};
+    const QString &format = formats().shortDate;
+    return format == u"dd.MM.yyyy" ? dottedDate(day) : day.toString(format);
+}
+
+QString formatDateTime(const QDateTime &moment)
+{
+    if (!moment.isValid())
+        return {};
+    const QDateTime local = moment.toLocalTime();
+    return formatDate(local.date()) + u' ' + local.time().toString(u"hh:mm:ss"_s);
+}
+
+std::optional<QDateTime> readDateTime(const QString &text)
+{
+    QString when = text.simplified();
+    // A zone's name after the time (older lines) is written, not read: the
+    // texts are local times.
+    if (when.count(u' ') > 1 && !when.section(u' ', -1).contains(u':'))
+        when = when.section(u' ', 0, -2);
+    const QString dateFormat = formats().shortDate;
+    for (const QString &date : {dateFormat, u"d.M.yyyy"_s, u"d.M.yy"_s}) {
+        for (const QString &time : {u"H:mm:ss"_s, u"H:mm"_s}) {
+            QDateTime moment = QDateTime::fromString(when, date + u' ' + time);
+            if (!moment.isValid())
+                continue;
+            // Two-digit years are this century's.
+            if (!date.contains(u"yyyy"_s) && moment.date().year() < 2000)
+                moment = moment.addYears(100);
+            return moment;
+        }
+    }
+    return std::nullopt;
+}
 
 QString formatValue(const QVariant &value, FieldType type, const QString &format)
 {

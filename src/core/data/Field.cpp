@@ -3,8 +3,8 @@
 #include "core/data/Dataset.h"
 #include "core/data/DatasetError.h"
 #include "core/data/DisplayFormat.h"
-#include "core/db/StoredRow.h"
 #include "core/db/IsoDateText.h"
+#include "core/db/StoredRow.h"
 #include "core/schema/CascadePlan.h"
 #include "core/schema/DdlWriter.h"
 #include "core/schema/FieldCaption.h"
@@ -199,7 +199,7 @@ std::optional<QString> Field::storedDisplayText(const db::StoredRow &row, int co
         return fittedText(QString::fromUtf8(bytes));
     // As convert gives a date: only without a range, which could refuse it.
     if ((kind == Kind::Text || kind == Kind::PgDate) && m_type == FieldType::Date && m_min.isNull()
-        && m_max.isNull()) {
+        && m_max.isNull() && programFormats().shortDate == u"dd.MM.yyyy") {
         // dd.MM.yyyy of a valid yyyy-MM-dd is its digits in another order.
         const std::optional<IsoParts> parts = isoParts(bytes);
         if (!parts || !QDate::isValid(parts->year, parts->month, parts->day))
@@ -214,7 +214,7 @@ std::optional<QString> Field::storedDisplayText(const db::StoredRow &row, int co
         bool ok = true;
         const qint64 units = kind == Kind::Integer ? row.integer(column) : bytes.toLongLong(&ok);
         if (ok)
-            return Money::fromUnits(units).toString();
+            return formatMoney(Money::fromUnits(units));
     }
     return std::nullopt;
 }

@@ -50,7 +50,14 @@ std::optional<QString> FirstAdministrator::create(const QString &loginName, cons
         "DatZmenHesla, Zapsano) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
         {1, name, fullName, hash, hash, 1, false, m_clock.today(), m_clock.now()});
     const QStringList &rights = RoleRights::names();
-    QVariantList everyRight(rights.size(), true);
+    // Every right, but not those that narrow what the holder may do: ticked,
+    // they would stop the administrator setting up a new plant (no material
+    // outside a group, no costs shown, only his own tools' deployment).
+    static const QStringList narrowing{u"EditMatSkup"_s, u"SkrytNaklady"_s,
+                                       u"PlanNasazZodpOsoba"_s};
+    QVariantList everyRight;
+    for (const QString &right : rights)
+        everyRight.append(!narrowing.contains(right, Qt::CaseInsensitive));
     if (m_connection.scalar(u"SELECT COUNT(*) FROM Rights WHERE TYPUIS = 1"_s).toInt() > 0) {
         m_connection.exec(u"UPDATE Rights SET "_s + rights.join(u" = ?, "_s)
                               + u" = ? WHERE TYPUIS = 1"_s,

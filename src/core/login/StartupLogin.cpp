@@ -70,9 +70,13 @@ std::optional<QString> StartupLogin::dialogLogin(const LoginSettings &settings)
     LoginLog log(m_context.baseFolder, m_context.clock);
     UserCheck check(accounts, log, m_context.prompt, m_hasher);
     LoginDialogLogic logic(accounts, check, m_context.prompt, settings.RFID);
-    const QString initial = LoginDialogLogic::initialUserName(
-        m_context.registry, m_session.LoggedUser, serviceLoginName(m_context.registry),
-        m_options.commandLineName);
+    QString initial = LoginDialogLogic::initialUserName(m_context.registry, m_session.LoggedUser,
+                                                        serviceLoginName(m_context.registry),
+                                                        m_options.commandLineName);
+    // A name no account has (the service login of a new database) is not
+    // offered: the user would only be refused.
+    if (!initial.isEmpty() && !accounts.findByName(initial))
+        initial.clear();
     const QStringList users = settings.JeUISseznam ? accounts.unblockedNames() : QStringList();
     if (!m_ui.showLoginDialog(logic, initial, users))
         return std::nullopt;

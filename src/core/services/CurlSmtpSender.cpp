@@ -3,7 +3,10 @@
 #include "core/services/AttachmentName.h"
 
 #include <QByteArrayList>
+#include <QDateTime>
+#include <QMimeDatabase>
 #include <QUrl>
+#include <QUuid>
 
 #include "core/services/CurlHandles.h"
 
@@ -49,6 +52,61 @@ QByteArray encodedWord(const QString &text)
 {
     const QByteArray utf8 = headerText(text);
     return isAscii(utf8) ? utf8 : "=?UTF-8?B?" + utf8.toBase64() + "?=";
+}
+
+// A Subject's text within the line length of RFC 5322: non-ASCII as encoded
+// words of at most 75 characters each (RFC 2047, never splitting a letter),
+// a long ASCII text folded at its blanks; the folds are CRLF and a blank.
+QByteArray foldedSubject(const QString &text)
+{
+    // 52 base64 characters, 64 with the frame: the first line holds
+    // "Subject: " beside it within 78.
+    constexpr qsizetype chunkBytes = 39;
+    constexpr qsizetype lineLength = 78;
+    const QByteArray utf8 = headerText(text);
+    if (isAscii(utf8)) {
+        QByteArray folded;
+        qsizetype column = int(sizeof("Subject: ")) - 1;
+        for (const QByteArray &word : utf8.split(' ')) {
+            if (!folded.isEmpty() && column + 1 + word.size() > lineLength) {
+                folded += "\r\n ";
+                column = 1;
+            } else if (!folded.isEmpty()) {
+                folded += ' ';
+                ++column;
+            }
+            folded += word;
+            column += word.size();
+        }
+        return folded;
+    }
+    QByteArrayList words;
+    for (qsizetype start = 0; start < utf8.size();) {
+        qsizetype end = std::min(start + chunkBytes, utf8.size());
+        // Back to the first byte of a letter (continuation bytes are 10xxxxxx).
+        while (end < utf8.size() && end > start && (uchar(utf8.at(end)) & 0xC0) == 0x80)
+            --end;
+        words << "=?UTF-8?B?" + utf8.mid(start, end - start).toBase64() + "?=";
+        start = end;
+    }
+    return words.join("\r\n ");
+}
+
+// The identification of a message, unique and under the sender's domain.
+QByteArray messageId(const QString &from)
+{
+    const QString domain = from.section(u'@', 1).trimmed();
+    return '<' + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + '@'
+        + (domain.isEmpty() ? QByteArray("velmaris.invalid") : headerText(domain)) + '>';
+}
+
+// The disposition of an attachment with a name beyond ASCII: the name encoded
+// for every reader, RFC 2231 for those that read it and an encoded word for
+// older ones.
+QByteArray attachmentDisposition(const QString &name)
+{
+    return "Content-Disposition: attachment; filename=\"" + encodedWord(name)
+        + "\"; filename*=UTF-8''" + QUrl::toPercentEncoding(name);
 }
 
 // A display name as one word of the header (RFC 5322): non-ASCII as an encoded
@@ -143,8 +201,10 @@ void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &messa
     for (const QString &recipient : message.recipients)
         to += (to.isEmpty() ? "" : ", ") + address(recipient);
     CurlList headers;
-    for (const QByteArray &header : QByteArrayList{"From: " + fromHeader, "To: " + to,
-                                                   "Subject: " + encodedWord(message.subject)}) {
+    const QByteArray date = QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1();
+    for (const QByteArray &header : QByteArrayList{
+             "Date: " + date, "Message-ID: " + messageId(message.from), "From: " + fromHeader,
+             "To: " + to, "Subject: " + foldedSubject(message.subject)}) {
         texts.push_back(header);
         headers.reset(libcurl::curl_slist_append(headers.release(), texts.back().constData()));
     }
@@ -167,7 +227,20 @@ void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &messa
         curl_mimepart *part = libcurl::curl_mime_addpart(mime.get());
         check(libcurl::curl_mime_data(part, attachment.data.constData(),
                                       static_cast<size_t>(attachment.data.size())));
-        check(libcurl::curl_mime_filename(part, name.constData()));
+        if (isAscii(name)) {
+            check(libcurl::curl_mime_filename(part, name.constData()));
+        } else {
+            const QString shown = QString::fromUtf8(name);
+            const QByteArray type = QMimeDatabase()
+                                        .mimeTypeForFile(shown, QMimeDatabase::MatchExtension)
+                                        .name()
+                                        .toLatin1();
+            check(libcurl::curl_mime_type(part, type.constData()));
+            CurlList partHeaders(
+                libcurl::curl_slist_append(nullptr, attachmentDisposition(shown).constData()));
+            // The part owns the list from here on.
+            check(libcurl::curl_mime_headers(part, partHeaders.release(), 1));
+        }
         check(libcurl::curl_mime_encoder(part, "base64"));
     }
     check(libcurl::curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get()));

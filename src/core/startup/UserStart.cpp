@@ -4,6 +4,7 @@
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/app/Texts.h"
+#include "core/data/DisplayFormat.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
 #include "core/login/UserAccounts.h"
@@ -69,13 +70,20 @@ void UserStart::firstMachineRights(MachineRule rule)
 
 QString UserStart::dateFormat()
 {
-    if (!schema::ParamRow(m_context.connection).value(u"LocalDateFormat"_s).toBool())
-        return u"dd.MM.yyyy"_s;
-    const QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
-    if (userParam(u"ShortDateFormat"_s).toString() != format)
-        m_context.connection.exec(u"UPDATE UisParam SET ShortDateFormat = ? WHERE KodUIS = ?"_s,
-                                  {format, m_kodUis});
-    return format;
+    const schema::ParamRow param(m_context.connection);
+    data::ProgramFormats formats;
+    if (const QVariant currency = param.value(u"Currency"_s); !currency.isNull())
+        formats.currency = currency.toString().trimmed();
+    if (const QVariant decimals = param.value(u"CurrencyDecimals"_s); !decimals.isNull())
+        formats.currencyDecimals = decimals.toInt();
+    if (param.value(u"LocalDateFormat"_s).toBool()) {
+        formats.shortDate = QLocale::system().dateFormat(QLocale::ShortFormat);
+        if (userParam(u"ShortDateFormat"_s).toString() != formats.shortDate)
+            m_context.connection.exec(u"UPDATE UisParam SET ShortDateFormat = ? WHERE KodUIS = ?"_s,
+                                      {formats.shortDate, m_kodUis});
+    }
+    data::setProgramFormats(formats);
+    return formats.shortDate;
 }
 
 UserStart::Look UserStart::look() const

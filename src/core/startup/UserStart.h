@@ -42,7 +42,8 @@ public:
     // The first login of a user gets the machine rights filters once.
     void firstMachineRights(MachineRule rule);
     // The program's short date format; stored in the user's settings when the
-    // workstation's own format is used.
+    // workstation's own format is used. The program's display of dates and
+    // money (core::data::programFormats) takes it with the settings' currency.
     QString dateFormat();
     Look look() const;
 

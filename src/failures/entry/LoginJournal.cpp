@@ -1,6 +1,7 @@
 #include "failures/entry/LoginJournal.h"
 
 #include "core/app/Clock.h"
+#include "core/data/DisplayFormat.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
 #include "core/schema/SqlNames.h"
@@ -43,10 +44,8 @@ void LoginJournal::append(const QString &step, const QString &reportNumber)
     const auto login = openLogin();
     if (!login)
         return;
-    const QLocale locale;
     const QDateTime now = m_clock.now();
-    const QString line = locale.toString(now.date(), QLocale::ShortFormat) + u' '
-        + locale.toString(now.time(), QLocale::LongFormat) + step + reportNumber + u'\n';
+    const QString line = core::data::formatDateTime(now) + step + reportNumber + u'\n';
     m_connection.exec(u"UPDATE Login SET Pozn = ? WHERE "_s + core::schema::sqlnames::rowId
                           + u" = ?"_s,
                       {QString(login->second + line), login->first});

@@ -1,9 +1,10 @@
 #include "failures/entry/SavedReportChange.h"
 
-#include "core/data/AfterRollback.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
+#include "core/data/AfterRollback.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
@@ -44,9 +45,7 @@ QString SavedReportChange::fullName(core::AppContext &context)
 
 QString SavedReportChange::dateTimeText(const QDateTime &moment)
 {
-    const QLocale locale;
-    return locale.toString(moment.date(), QLocale::ShortFormat) + u' '
-        + locale.toString(moment.time(), QLocale::LongFormat);
+    return core::data::formatDateTime(moment);
 }
 
 QString SavedReportChange::stamp(core::AppContext &context, const QString &tail)

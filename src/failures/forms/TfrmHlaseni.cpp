@@ -5,6 +5,7 @@
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/Dataset.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
@@ -15,15 +16,14 @@
 #include "core/modules/TDMdiag.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "failures/actions/RepairInstallations.h"
-#include "failures/resolve/ResolutionSave.h"
 #include "failures/actions/ReportEwo.h"
 #include "failures/forms/DeadlineJournal.h"
 #include "failures/forms/ReportDocumentsPanel.h"
 #include "failures/forms/ReportEntry.h"
 #include "failures/forms/ReportEwoPage.h"
 #include "failures/forms/ReportNavigationMenu.h"
-#include "failures/forms/ReportRepairMenu.h"
 #include "failures/forms/ReportPrints.h"
+#include "failures/forms/ReportRepairMenu.h"
 #include "failures/forms/ReportServiceMenu.h"
 #include "failures/forms/ResolvePanel.h"
 #include "failures/forms/TakeOverPanel.h"
@@ -32,6 +32,7 @@
 #include "failures/list/UserListFilters.h"
 #include "failures/register/ReportDetailRights.h"
 #include "failures/register/ReportRegisterDeclaration.h"
+#include "failures/resolve/ResolutionSave.h"
 #include "machines/forms/MachineDesignerMenu.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "reporting/forms/ReportingServices.h"
@@ -39,9 +40,9 @@
 #include "ui/filters/FilterServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
-#include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/GridColours.h"
 #include "ui/forms/GridFindDialog.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/StandardIcons.h"
@@ -668,9 +669,8 @@ QString TfrmHlaseni::detailCaption() const
     if (!list.isActive() || list.isEmpty())
         return {};
     const QDateTime kdy = list[u"Kdy"_s].value().toDateTime();
-    return u"["_s + list[u"PorHlas"_s].asString() + u"] "_s
-        + QLocale().toString(kdy, QLocale::ShortFormat) + u" ("_s
-        + list[u"KdoFullLookUp"_s].asString() + u")"_s;
+    return u"["_s + list[u"PorHlas"_s].asString() + u"] "_s + core::data::formatDateTime(kdy)
+        + u" ("_s + list[u"KdoFullLookUp"_s].asString() + u")"_s;
 }
 
 void TfrmHlaseni::Kopieakthlen1Click()

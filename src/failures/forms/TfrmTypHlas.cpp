@@ -31,7 +31,7 @@ const ui::forms::CodeListDialog::Definition TfrmTypHlas::definition{
      {u"Color"_s, QT_TRANSLATE_NOOP("failures::TfrmTypHlas", "Barva pro nové"), 12},
      {u"RozbTyp2"_s, QT_TRANSLATE_NOOP("failures::TfrmTypHlas", "RozbTyp2"), 8},
      {u"ColorF"_s, QT_TRANSLATE_NOOP("failures::TfrmTypHlas", "Font - Barva pro nové"), 12},
-     {u"ReguiredFields"_s, QT_TRANSLATE_NOOP("failures::TfrmTypHlas", "Reguired Fields"), 40}},
+     {u"ReguiredFields"_s, QT_TRANSLATE_NOOP("failures::TfrmTypHlas", "Povinné údaje"), 40}},
     ui::forms::TSMDBGrid::eoStandardPopup | ui::forms::TSMDBGrid::eoTitleWordWrap
         | ui::forms::TSMDBGrid::eoShowLookup,
     {{u"Typ"_s, u"byTyp"_s}, {u"Nazev"_s, u"byNazev"_s}},

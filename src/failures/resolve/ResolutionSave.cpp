@@ -4,6 +4,7 @@
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
@@ -190,8 +191,7 @@ QString ResolutionSave::journal(const QString &word, const QString &note,
         else if (installation(m_installations.postponeWithDate) && !r[u"KontrolaDne"_s].isNull())
             line = entry::SavedReportChange::stamp(
                 m_context,
-                u"  ["_s + word + u"] Do "_s
-                    + QLocale().toString(r[u"KontrolaDne"_s].asDate(), QLocale::ShortFormat)
+                u"  ["_s + word + u"] Do "_s + core::data::formatDate(r[u"KontrolaDne"_s].asDate())
                     + rule);
     }
     QString popis = r[u"Popis"_s].asString();

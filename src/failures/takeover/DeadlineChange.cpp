@@ -1,13 +1,12 @@
 #include "failures/takeover/DeadlineChange.h"
 
 #include "core/app/AppContext.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "failures/entry/SavedReportChange.h"
 #include "failures/takeover/JournalBlock.h"
-
-#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -20,22 +19,10 @@ DeadlineChange::DeadlineChange(core::AppContext &context)
 
 std::optional<QDateTime> DeadlineChange::read(const QString &text, const QDate &today)
 {
-    const QLocale locale;
-    const QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
-    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
-    QString when = text.trimmed();
-    // The zone's name is written, not read: the texts are local times.
-    if (timeFormat.endsWith(u" t"_s)) {
-        timeFormat.chop(2);
-        if (when.count(u' ') > 1)
-            when = when.section(u' ', 0, -2);
-    }
-    QDateTime moment = locale.toDateTime(when, dateFormat + u' ' + timeFormat);
-    if (!moment.isValid())
-        return std::nullopt;
-    if (!dateFormat.contains(u"yyyy"_s))
-        while (moment.date().year() < today.year() - 50)
-            moment = moment.addYears(100);
+    std::optional<QDateTime> moment = core::data::readDateTime(text);
+    if (moment)
+        while (moment->date().year() < today.year() - 50)
+            *moment = moment->addYears(100);
     return moment;
 }
 

@@ -1,5 +1,6 @@
 #include "handheld/scanning/ScanDispatcher.h"
 
+#include "core/data/DisplayFormat.h"
 #include "handheld/scanning/ScanTarget.h"
 #include "handheld/scanning/ScanTargets.h"
 #include "handheld/scanning/ScanText.h"
@@ -38,10 +39,8 @@ bool ScanDispatcher::dispatchCamera(const QString &text)
     playSound();
     // The password of a login code stays off the screen.
     const QString shown = m_target == ScanTargets::login ? code.section(u'/', 0, 0) : code;
-    const QLocale locale;
     const QDateTime now = m_clock.now();
-    m_log.prepend(locale.toString(now.date(), QLocale::ShortFormat) + u' '
-                  + locale.toString(now.time(), QLocale::LongFormat) + u' ' + shown);
+    m_log.prepend(core::data::formatDateTime(now) + u' ' + shown);
     code = ScanText::applyLabelRule(code, m_companyName);
 
     ScanTarget *target = m_targets.value(m_target);

@@ -1,5 +1,6 @@
 #include "handheld/shell/HandheldLogin.h"
 
+#include "core/data/DisplayFormat.h"
 #include "handheld/remote/RemoteDatabase.h"
 #include "handheld/remote/RemoteError.h"
 #include "handheld/shell/DeviceTokenStore.h"
@@ -41,8 +42,7 @@ QString HandheldLogin::versionWarning(const QDate &databaseVersion)
     if (!databaseVersion.isValid() || databaseVersion >= requiredDatabaseVersion)
         return {};
     return QStringList{
-        tr("Verze Velmarisu není aktuální (%1) !!! ")
-            .arg(QLocale().toString(databaseVersion, QLocale::ShortFormat)),
+        tr("Verze Velmarisu není aktuální (%1) !!! ").arg(core::data::formatDate(databaseVersion)),
         tr("Některé funkce ve Pocketa nebudou správně fungovat!"),
         tr("Požádejte správce o aktualizaci verze Velmarisu."),
     }

@@ -1,5 +1,6 @@
 #include "handheld/shell/PocketaShell.h"
 
+#include "core/data/DisplayFormat.h"
 #include "handheld/remote/RemoteError.h"
 #include "handheld/shell/BackKey.h"
 #include "handheld/shell/HandheldLanguage.h"
@@ -367,7 +368,7 @@ bool PocketaShell::confirmEnd(const QString &lost)
 QString PocketaShell::versionText()
 {
     return u"Pocketa\n"_s + HandheldTexts::text(HandheldTexts::Verze) + u' ' + version + u' '
-        + QLocale().toString(versionDate, QLocale::ShortFormat);
+        + core::data::formatDate(versionDate);
 }
 
 } // namespace handheld::shell

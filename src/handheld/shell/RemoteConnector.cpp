@@ -1,5 +1,6 @@
 #include "handheld/shell/RemoteConnector.h"
 
+#include "core/data/DisplayFormat.h"
 #include "handheld/remote/RemoteDatabase.h"
 #include "handheld/remote/RemoteError.h"
 #include "handheld/shell/HandheldTexts.h"
@@ -49,8 +50,7 @@ bool RemoteConnector::lockIsSet()
             HandheldTexts::text(HandheldTexts::ZamklUzivatel)
                 + rows.value(0, u"KdoZamkKod"_s).toString() + u' '
                 + rows.value(0, u"KdoZamkCeleJmeno"_s).toString()
-                + HandheldTexts::text(HandheldTexts::ZamklV)
-                + QLocale().toString(when, QLocale::ShortFormat),
+                + HandheldTexts::text(HandheldTexts::ZamklV) + core::data::formatDateTime(when),
             HandheldTexts::text(HandheldTexts::CasOdemknuti) + rows.value(0, u"DoKdy"_s).toString(),
         };
         m_prompt.message(lines.join(u"\r\n"_s), core::Prompt::Icon::Warning);

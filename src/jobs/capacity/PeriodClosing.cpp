@@ -1,6 +1,7 @@
 #include "jobs/capacity/PeriodClosing.h"
 
 #include "core/app/Prompt.h"
+#include "core/data/DisplayFormat.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "jobs/capacity/CapacityValues.h"
@@ -40,8 +41,8 @@ QString PeriodClosing::refusal(const core::db::Connection &connection, const QSt
     QString dueText;
     if (!due.isNull()) {
         const QDateTime at = dateTimeOf(due);
-        dueText = at.time() == QTime(0, 0) ? QLocale().toString(at.date(), QLocale::ShortFormat)
-                                           : QLocale().toString(at, QLocale::ShortFormat);
+        dueText = at.time() == QTime(0, 0) ? core::data::formatDate(at.date())
+                                           : core::data::formatDateTime(at);
     }
     return tr("Nelze! Neukončená zakázka č.") + jobs->value(0).toString() + tr(" s AktTermin ")
         + dueText;

@@ -1,5 +1,6 @@
 #include "jobs/capacity/PlanningHorizon.h"
 
+#include "core/data/DisplayFormat.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "jobs/capacity/CapacityValues.h"
@@ -13,7 +14,7 @@ namespace jobs::capacity {
 QString PlanningHorizon::Result::text() const
 {
     return tr("Plán se spočítá na ") + QString::number(workingDays) + tr(" pracovních dnů až do ")
-        + QLocale().toString(end, QLocale::ShortFormat);
+        + core::data::formatDate(end);
 }
 
 PlanningHorizon::Result PlanningHorizon::compute(const core::db::Connection &connection,

@@ -1,6 +1,7 @@
 #include "jobs/check/JobConsistencyCheck.h"
 
 #include "core/app/Prompt.h"
+#include "core/data/DisplayFormat.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/tdmobj/BoundWrite.h"
@@ -81,7 +82,7 @@ void JobConsistencyCheck::reports()
         if (failed == 0)
             continue;
         const QString line = tr("ZakVyk bez ZakR: ") + OrphanRows::joined(rows, {1, 2, 3, 4, 5})
-            + u';' + locale.toString(rows.value(6).toDate(), QLocale::ShortFormat) + u';'
+            + u';' + core::data::formatDate(rows.value(6).toDate()) + u';'
             + locale.toString(rows.value(7).toTime(), QLocale::ShortFormat) + u';'
             + locale.toString(rows.value(8).toTime(), QLocale::ShortFormat) + u';'
             + locale.toString(rows.value(9).toDouble(), 'f', 2);

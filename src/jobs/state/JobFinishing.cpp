@@ -2,6 +2,7 @@
 
 #include "core/app/Prompt.h"
 #include "core/data/AfterRollback.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
@@ -103,11 +104,10 @@ QString JobFinishing::lateRowMessage() const
         const QDate rowEnd = rows.value(1).toDate();
         if (!rowEnd.isValid() || rowEnd <= end)
             continue;
-        const QLocale locale;
         return tr("Podsestava pořadí ") + rows.value(0).toString() + u' ' + tr("má datum ukončení")
-            + u' ' + locale.toString(rowEnd, QLocale::ShortFormat) + u' '
+            + u' ' + core::data::formatDate(rowEnd) + u' '
             + tr(", což přesahuje zadaný termín ukončení celé zakázky: ")
-            + locale.toString(end, QLocale::ShortFormat) + u"\r\n"_s + tr("NELZE!");
+            + core::data::formatDate(end) + u"\r\n"_s + tr("NELZE!");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "machines/card/BulkEdit.h"
 
 #include "core/app/Prompt.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/RowLock.h"
 #include "core/data/SqlValue.h"
 #include "core/data/TableDataset.h"
@@ -54,7 +55,7 @@ bool BulkEdit::HromadnaZmena(const QString &field, const QVariant &value)
     if (count == 0)
         return false;
     const QString shown = value.typeId() == QMetaType::QDateTime
-        ? QLocale().toString(value.toDateTime().date(), QLocale::ShortFormat)
+        ? core::data::formatDate(value.toDateTime().date())
         : value.toString();
     const QString question = tr("Chcete opravdu změnit tento údaj [") + field + u"] "_s
         + tr("u věech vyfiltrovaných strojů na hodnotu") + u" ["_s + shown + u"] ?"_s + u"\n\r"_s

@@ -1,11 +1,12 @@
 #include "machines/card/OutOfService.h"
 
-#include "core/data/WriteFields.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/TableDataset.h"
+#include "core/data/WriteFields.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
@@ -219,8 +220,8 @@ bool OutOfService::putBack()
             const QString question =
                 tr("Chcete posunout poslední provedené datum u všech údržeb stroje o rozdíl mezi "
                    "dnešním datem a datem postavení stroje mimo provoz [")
-                + QLocale().toString(out.asDate(), QLocale::ShortFormat) + u"] ?"_s + u"\n\r"_s
-                + tr("Rozdíl dnů :") + QString::number(since);
+                + core::data::formatDate(out.asDate()) + u"] ?"_s + u"\n\r"_s + tr("Rozdíl dnů :")
+                + QString::number(since);
             if (since > 0 && m_prompt.confirm(question))
                 days = since;
         }
@@ -302,8 +303,8 @@ bool OutOfService::putBackListed(core::data::TableDataset &list)
         return false;
     const bool shift = m_prompt.confirm(
         tr("Chcete posunout poslední provedené datum u všech údržeb stroje o rozdíl mezi ")
-        + QLocale().toString(*day, QLocale::ShortFormat) + u" "_s
-        + tr("a datem postavení stroje mimo provoz?") + u"\r\n"_s
+        + core::data::formatDate(*day) + u" "_s + tr("a datem postavení stroje mimo provoz?")
+        + u"\r\n"_s
         + tr("(nestupňovité údržby s odškrtnutým příznakem 'JeMimoProvozPosun' nebo se zámkem se "
              "posouvat nebudou)"));
     const QString back = list.isEmpty() ? QString() : list.field(u"EvidCislo"_s).asString();

@@ -5,6 +5,7 @@
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/ReadOnlyMode.h"
@@ -1177,8 +1178,8 @@ void MachineDiagnosticsTab::advancedExport(bool other)
         sheet.title = number;
         sheet.headerLines << number + u" - "_s + machines[u"Nazev"_s].asString();
         if (period)
-            sheet.headerLines << QLocale().toString(from, QLocale::ShortFormat) + u" - "_s
-                    + QLocale().toString(to, QLocale::ShortFormat);
+            sheet.headerLines << core::data::formatDate(from) + u" - "_s
+                    + core::data::formatDate(to);
         sheet.categoryColumn = int(fields.indexOf(u"DatOdectu"_s));
         sheet.valueColumn = int(fields.indexOf(u"StavDg"_s));
         sheet.seriesName = other ? dm.nxDGoStavy[u"Diagnostika"_s].asString() : u"StavDg"_s;

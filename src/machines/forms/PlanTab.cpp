@@ -1,19 +1,20 @@
 #include "machines/forms/PlanTab.h"
 
-#include "core/services/forms/WaitCursorIndicator.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/SaveScope.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
-#include "core/db/Connection.h"
-#include "core/db/SaveScope.h"
+#include "core/services/forms/WaitCursorIndicator.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/SubtreeMembers.h"
 #include "machines/forms/PlanMaterialTab.h"
@@ -360,7 +361,7 @@ void PlanTab::setPlanCaption()
         ? machine[u"DatumPlan"_s].asDateTime()
         : QDateTime();
     m_plan->setText(tr("Plánovat") + u"\n\r"_s + tr("(posled. : ")
-                    + QLocale().toString(last, QLocale::ShortFormat) + u')');
+                    + core::data::formatDateTime(last) + u')');
 }
 
 void PlanTab::showEvent(QShowEvent *event)

@@ -1,12 +1,14 @@
 #include "machines/forms/TfrmCodeTree.h"
 
 #include "core/app/Prompt.h"
+#include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/log/VypisLog.h"
 #include "machines/SubtreeMembers.h"
 #include "machines/forms/CodeTreePanel.h"
+#include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 
 #include <QCloseEvent>
@@ -53,9 +55,25 @@ TfrmCodeTree::TfrmCodeTree(core::data::TableDataset &nodes, codetrees::TreeTable
                                               {m_table.name, QT_TR_NOOP("Název")},
                                               {u"Popis"_s, QT_TR_NOOP("Popis")}},
                                              "machines::TfrmCodeTree", prompt, m_treeTab);
+    // The item typed is stored by its own command, not only by the closing
+    // question.
+    auto *save = new QPushButton(tr("Uložit"), m_treeTab);
+    save->setObjectName(u"btnUlozit"_s);
+    connect(save, &QPushButton::clicked, this, [this] {
+        // What is typed in any of the item's editors is written first.
+        for (ui::forms::FieldEditor *editor : m_treeTab->findChildren<ui::forms::FieldEditor *>())
+            if (!editor->commit())
+                return;
+        if (m_nodes.isEditing())
+            core::data::runShowingErrors(&m_prompt, [this] { m_nodes.post(); });
+    });
+    auto *saveRow = new QHBoxLayout;
+    saveRow->addStretch();
+    saveRow->addWidget(save);
     auto *treeLayout = new QVBoxLayout(m_treeTab);
     treeLayout->addWidget(m_panel, 1);
     treeLayout->addWidget(editors);
+    treeLayout->addLayout(saveRow);
     m_tabs->addTab(m_treeTab, translated(texts.treeTab));
 
     auto *machinesTab = new QWidget(m_tabs);

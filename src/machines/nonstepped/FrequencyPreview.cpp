@@ -1,5 +1,6 @@
 #include "machines/nonstepped/FrequencyPreview.h"
 
+#include "core/data/DisplayFormat.h"
 #include "maintenance/planning/DayValue.h"
 #include "maintenance/planning/PlanDates.h"
 
@@ -63,7 +64,7 @@ FrequencyPreview::of(const QDateTime &chosen, const QString &word, const QLocale
     if (!shown.isEmpty()) {
         QStringList dates;
         for (const QDate &next : r.next)
-            dates << locale.toString(next, QLocale::ShortFormat);
+            dates << core::data::formatDate(next);
         shown += u"\r\n("_s + dates.join(u", "_s) + u" ...)"_s;
     }
     r.text = tr("Frekvence: ") + word + u"\r\n"_s + shown;

@@ -2,6 +2,7 @@
 
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
@@ -91,7 +92,7 @@ bool MachineSupplements::recordWarrantyCheck(const QDate &today)
     if (!machine.isEditing())
         machine.edit();
     machine[u"Bool01"_s] = true;
-    machine[u"Str05"_s] = name + u" ("_s + QLocale().toString(today, QLocale::ShortFormat) + u")"_s;
+    machine[u"Str05"_s] = name + u" ("_s + core::data::formatDate(today) + u")"_s;
     machine.post();
     return true;
 }

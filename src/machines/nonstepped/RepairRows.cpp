@@ -3,6 +3,7 @@
 #include "core/app/Prompt.h"
 #include "core/data/AfterRollback.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/ReadOnlyMode.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
@@ -128,7 +129,7 @@ bool RepairRows::ready(Ask ask, bool fromCalendar)
     if (repairs.isEditing())
         repairs.post();
     QString question = tr("Opravdu zařadit opravu : ") + repairs[u"IDstupneU"_s].asString()
-        + tr(" do plánu na den ") + QLocale().toString(date.date(), QLocale::ShortFormat) + u"?"_s;
+        + tr(" do plánu na den ") + core::data::formatDate(date.date()) + u"?"_s;
     if (subtree)
         question = machines[u"EvidCislo"_s].asString() + u" - "_s + machines[u"Nazev"_s].asString()
             + u"\n\r"_s + question;
@@ -437,9 +438,8 @@ void RepairRows::offerPostponing(const PlannedRepair &planned)
         return;
     m_hooks.postponeReport(planned.report,
                            tr("--- Hlášení odsunuto zaplánováním opravy na den : ")
-                               + QLocale().toString(planned.planned.date(), QLocale::ShortFormat)
-                               + u" ("_s + planned.kind + tr(" PC:") + QString::number(planned.pc)
-                               + u")"_s);
+                               + core::data::formatDate(planned.planned.date()) + u" ("_s
+                               + planned.kind + tr(" PC:") + QString::number(planned.pc) + u")"_s);
 }
 
 } // namespace machines::nonstepped

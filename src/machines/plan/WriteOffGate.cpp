@@ -2,17 +2,18 @@
 
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/Field.h"
+#include "core/data/ReadOnlyMode.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
-#include "core/modules/tdm2/RecordRemoval.h"
 #include "core/modules/TDMzak.h"
+#include "core/modules/tdm2/RecordRemoval.h"
 #include "core/modules/tdmzak/JobScreens.h"
-#include "core/data/ReadOnlyMode.h"
 
 #include <QLocale>
 #include <QScopeGuard>
@@ -118,7 +119,7 @@ void WriteOffGate::takeBackMark()
 
 QString WriteOffGate::dateText(const QDateTime &value) const
 {
-    return QLocale().toString(value, QLocale::ShortFormat);
+    return core::data::formatDateTime(value);
 }
 
 WriteOffGate::Outcome WriteOffGate::run(const WriteOffRequest &request)
@@ -178,7 +179,7 @@ bool WriteOffGate::unfinishedWork()
                          + rows->value(0).toString() + crlf + tr("Údržba:") + u' '
                          + rows->value(1).toString() + u'/' + rows->value(2).toString() + crlf
                          + tr("Začátek práce:") + u' '
-                         + QLocale().toString(rows->value(3).toDate(), QLocale::ShortFormat) + u' '
+                         + core::data::formatDate(rows->value(3).toDate()) + u' '
                          + QLocale().toString(rows->value(4).toTime(), u"HH:mm"_s),
                      core::Prompt::Icon::Information);
     return true;

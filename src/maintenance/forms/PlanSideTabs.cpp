@@ -5,6 +5,7 @@
 #include "core/app/Prompt.h"
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
@@ -50,7 +51,7 @@ core::modules::TDM &tdm(core::AppContext &context)
 
 QString shortDate(QDate day)
 {
-    return day.isValid() ? QLocale().toString(day, QLocale::ShortFormat) : QString();
+    return day.isValid() ? core::data::formatDate(day) : QString();
 }
 
 QString weekday(QDate day)

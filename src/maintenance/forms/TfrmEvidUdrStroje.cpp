@@ -209,7 +209,7 @@ TfrmEvidUdrStroje::TfrmEvidUdrStroje(core::AppContext &context, Mode mode, QWidg
           QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "JeMimoProvozPosun")},
          {u"Frekvence"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Frekvence")},
          {u"ReguiredFields"_s,
-          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Reguired Fields")},
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Povinné údaje")},
          {u"Popis"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Popis")},
          {u"PopisPriprava"_s,
           QT_TRANSLATE_NOOP("maintenance::forms::TfrmEvidUdrStroje", "Popis přípravy")},

@@ -77,7 +77,7 @@ const std::vector<ui::forms::FieldForm::Entry> mainFields = {
     {u"TypUdr"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Typ údržby")},
     {u"Datum"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Datum")},
     {u"Zacatek"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Začátek")},
-    {u"DatKonec"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "DatumKonec")},
+    {u"DatKonec"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Datum konce")},
     {u"Konec"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Konec")},
     {u"Trvani"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Trvání")},
     {u"Prostoj"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Prostoj")},

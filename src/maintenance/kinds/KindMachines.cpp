@@ -1,5 +1,6 @@
 #include "maintenance/kinds/KindMachines.h"
 
+#include "core/data/DisplayFormat.h"
 #include "core/db/Connection.h"
 
 #include <QLocale>
@@ -29,7 +30,7 @@ QVariantList repeated(const QString &kind, int times)
 
 QString dateText(const QDateTime &date)
 {
-    return date.isValid() ? QLocale().toString(date.date(), QLocale::ShortFormat) : QString();
+    return date.isValid() ? core::data::formatDate(date.date()) : QString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "maintenance/planprints/OperatorSheetLayout.h"
 
+#include "core/data/DisplayFormat.h"
 #include "reporting/engine/BandPrint.h"
 #include "reporting/engine/Report.h"
 
@@ -257,7 +258,7 @@ void OperatorSheetLayout::attach(reporting::Report &report, const Issue &issue)
     events.beforeElement.insert(
         u"varTiskDne"_s,
         [date = issue.date](reporting::BandPrint &, reporting::ElementPrint &element) {
-            element.text = QLocale().toString(date, QLocale::ShortFormat);
+            element.text = core::data::formatDate(date);
         });
     // A picture prints only when there is one; a section and a block only
     // when the machine has a kind to show.

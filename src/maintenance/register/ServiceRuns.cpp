@@ -2,6 +2,7 @@
 
 #include "core/app/Prompt.h"
 #include "core/data/DatasetError.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/Guards.h"
 #include "core/data/RowLock.h"
 #include "core/data/SqlValue.h"
@@ -450,7 +451,7 @@ QString shownValue(const QVariant &value)
     if (value.metaType() == QMetaType::fromType<core::services::Money>())
         return QString::number(value.value<core::services::Money>().toDouble(), 'f', 2);
     if (value.typeId() == QMetaType::QDateTime)
-        return QLocale().toString(value.toDateTime(), QLocale::ShortFormat);
+        return core::data::formatDateTime(value.toDateTime());
     if (value.typeId() == QMetaType::QTime)
         return value.toTime().toString(u"HH:mm:ss"_s);
     return value.toString();

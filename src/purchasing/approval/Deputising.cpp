@@ -2,6 +2,7 @@
 
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
+#include "core/data/DisplayFormat.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/db/Transaction.h"
@@ -162,12 +163,12 @@ bool Deputising::takeOver(int principal)
     const QDateTime now = m_clock.now();
     m_prompt.message(tr("Úspěšně převzato zastoupení za uživatele : ") + x.fullName + u"."_s,
                      core::Prompt::Icon::Information);
-    log(tr("Dne: ") + QLocale().toString(now, QLocale::ShortFormat)
+    log(tr("Dne: ") + core::data::formatDateTime(now)
         + tr(" převzal zastoupení v objednávkách uživatel(") + d.fullName + tr(") za uživatele(")
         + x.fullName + u")"_s);
     // Names and dates go into the link encoded, never as link syntax.
     const QString subject = tr("Zastoupení objednávek za vás převzal dne ")
-        + QLocale().toString(now.date(), QLocale::ShortFormat) + tr(" uživatel: ") + d.fullName;
+        + core::data::formatDate(now.date()) + tr(" uživatel: ") + d.fullName;
     m_mailLink = QUrl::fromEncoded("mailto:" + QUrl::toPercentEncoding(x.mail, "@")
                                        + "?subject=" + QUrl::toPercentEncoding(subject),
                                    QUrl::StrictMode);
@@ -239,8 +240,8 @@ bool Deputising::remove()
     }
     m_prompt.message(tr("Úspěšně odebrána veškerá zastoupení."), core::Prompt::Icon::Information);
     const ApprovalUser p = ApprovalUser::read(m_connection, P);
-    log(tr("Dne: ") + QLocale().toString(m_clock.now(), QLocale::ShortFormat)
-        + tr(" odebral uživatel(") + p.fullName + tr(") veškerá zastoupení v objednávkách"));
+    log(tr("Dne: ") + core::data::formatDateTime(m_clock.now()) + tr(" odebral uživatel(")
+        + p.fullName + tr(") veškerá zastoupení v objednávkách"));
     return true;
 }
 

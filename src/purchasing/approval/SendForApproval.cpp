@@ -2,6 +2,7 @@
 
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
@@ -119,11 +120,18 @@ bool SendForApproval::PoslatKeSchvaleni()
     const QString number = totals->value(4).toString();
 
     const auto limit = connection.select(
-        u"SELECT MaxKc FROM RadyObj WHERE ID = ? AND JeNeaktivni = ?"_s, {series, false});
+        u"SELECT MaxKc, Nazev FROM RadyObj WHERE ID = ? AND JeNeaktivni = ?"_s, {series, false});
     const bool seriesFound = limit->next();
     if (seriesFound && offered > Money::fromSqlValue(limit->value(0))) {
+        // Which limit, and that an empty one allows nothing: the buyer has to
+        // know where to raise it.
+        const QString allowed = limit->value(0).isNull()
+            ? tr("nevyplněno, tedy 0")
+            : core::data::formatMoney(Money::fromSqlValue(limit->value(0)));
         m_prompt.warning(tr("Objednávku nelze poslat ke schválení, překročen limit ")
-                         + core::schema::ParamRow(connection).value(u"Currency"_s).toString());
+                         + core::schema::ParamRow(connection).value(u"Currency"_s).toString()
+                         + u"\n"_s + tr("Objednávka: ") + core::data::formatMoney(offered) + u"\n"_s
+                         + tr("Max Kč řady \"%1\": ").arg(limit->value(1).toString()) + allowed);
         return false;
     }
     orders::SeriesBudget budget(m_dm);

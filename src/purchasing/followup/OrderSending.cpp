@@ -2,6 +2,7 @@
 
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/PostScope.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
@@ -69,7 +70,7 @@ void OrderSending::markRequest(core::data::Dataset &orders)
                             + u" SET Objednano = ?, ObjednanoDate = ? WHERE CisPozad = ?"_s,
                         {true, date, request});
     m_requestMarked = tr("Změna \"Objednáno\" v hlavičce požadavku č.") + request.toString()
-        + u" - "_s + QLocale().toString(orders[u"DatOdesl"_s].asDate(), QLocale::ShortFormat);
+        + u" - "_s + core::data::formatDate(orders[u"DatOdesl"_s].asDate());
 }
 
 } // namespace purchasing::followup

@@ -2,6 +2,7 @@
 
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
+#include "core/data/DisplayFormat.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
 #include "core/db/Transaction.h"
@@ -70,10 +71,8 @@ void OrderStorno::cancel(qint64 order)
     const QString note = header.value(1).toString();
     const bool repairOrder = header.value(2).toString() == u"002"_s;
     const QDateTime now = m_clock.now();
-    const QLocale locale;
-    const QString line = u"\n\r"_s + u"STORNO"_s + u" - "_s
-        + locale.toString(now.date(), QLocale::ShortFormat) + u" "_s
-        + locale.toString(now.time(), QLocale::LongFormat) + u" "_s + m_user.fullName;
+    const QString line = u"\n\r"_s + u"STORNO"_s + u" - "_s + core::data::formatDateTime(now)
+        + u" "_s + m_user.fullName;
     m_connection.exec(
         u"UPDATE ObjH SET JeStorno = ?, KdoStorno = ?, ZvlPozn = ? WHERE CisObj = ?"_s,
         {true, m_user.fullName, QString(note + line), order});

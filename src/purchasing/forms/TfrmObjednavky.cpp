@@ -296,7 +296,7 @@ void TfrmObjednavky::buildDetail()
                QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Termín pro řádky obj.")},
          Entry{u"PlanDatumDodani"_s,
                QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Plán.dodání")},
-         Entry{u"KdyDleVzoru"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "JeVzor?")}},
+         Entry{u"KdyDleVzoru"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Vzor?")}},
         "purchasing::TfrmObjednavky", prompt, content);
     auto *terms = new ui::forms::FieldForm(
         order,

@@ -5,6 +5,7 @@
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/login/RoleRights.h"
@@ -24,11 +25,11 @@
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
-#include "ui/widgets/RichTextField.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/RegisterFilter.h"
 #include "ui/overrides/StoredColour.h"
+#include "ui/widgets/RichTextField.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -343,8 +344,8 @@ void TfrmPozadavky::headerChanged()
         m_states[box.state]->setEnabled(saved && (editing || box.state == State::Finished));
         const QVariant date =
             current ? header[requests::RequestStates::dateField(box.state)].value() : QVariant();
-        m_dates[box.state]->setText(
-            date.isNull() ? QString() : QLocale().toString(date.toDate(), QLocale::ShortFormat));
+        m_dates[box.state]->setText(date.isNull() ? QString()
+                                                  : core::data::formatDate(date.toDate()));
     }
     const QDate expected = current ? header[u"PredpokladTermin"_s].asDate() : QDate();
     const QSignalBlocker quiet(m_expected);

@@ -1,11 +1,10 @@
 #include "purchasing/orders/SeriesBudget.h"
 
-#include "core/data/QueryDataset.h"
 #include "core/app/Prompt.h"
+#include "core/data/DisplayFormat.h"
+#include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMobj.h"
-
-#include <QLocale>
 
 using namespace Qt::StringLiterals;
 using core::services::Money;
@@ -103,12 +102,10 @@ bool SeriesBudget::byDeliveryDate() const
 
 QString SeriesBudget::caption(int series, const Period &period)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return tr("Objednávky řada č.") + QString::number(series) + tr(" [budget od ") + period.fromText
         + tr(" do ") + period.toText + u" = "_s + period.budgetText + tr(" čerpáno = ")
-        + (period.hasOrders ? period.drawn.toString() : QString()) + tr(" zbývá = ")
-        + locale.toString((period.budget - period.drawn).hundredths().toDouble(), 'g', 15) + u"]"_s;
+        + (period.hasOrders ? core::data::formatMoney(period.drawn) : QString()) + tr(" zbývá = ")
+        + core::data::formatMoney(period.budget - period.drawn) + u"]"_s;
 }
 
 QString SeriesBudget::caption(int series, const QDate &day)
@@ -127,7 +124,7 @@ bool SeriesBudget::allowsSending(int series, const QDate &day, core::Prompt &pro
             continue;
         prompt.warning(tr("Překročen budget řady na období od ") + period.fromText + tr(" do ")
                        + period.toText + u"\n\r"_s + tr("Budget : ") + period.budgetText + u"\n\r"_s
-                       + tr("Suma nab.cen : ") + period.drawn.toString());
+                       + tr("Suma nab.cen : ") + core::data::formatMoney(period.drawn));
         if (!prompt.confirm(tr("Chcete přesto objednávku poslat ke schválení?")))
             return false;
     }

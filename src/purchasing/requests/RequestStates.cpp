@@ -2,6 +2,7 @@
 
 #include "core/app/Prompt.h"
 #include "core/data/AfterRollback.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
@@ -125,7 +126,7 @@ bool RequestStates::setExpectedDate(const QDate &date)
         m_dm.fftPozadR.refresh();
     if (date.isValid())
         m_prompt.message(tr("Nastaven předpokládaný termín splnění požadavku na") + u' '
-                         + QLocale().toString(date, QLocale::ShortFormat) + u'\n'
+                         + core::data::formatDate(date) + u'\n'
                          + tr("(došlo k nastavení i u všech řádků)"));
     else
         m_prompt.message(tr("Byl vymazán předpokládaný termín splnění požadavku.") + u'\n'

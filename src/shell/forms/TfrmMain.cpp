@@ -198,6 +198,9 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
         NastavVyskuOkna();
     });
     connect(&m_shell, &Shell::languageChanged, this, &TfrmMain::updateTexts);
+    // The registers show the language they were made in: they are made again.
+    connect(&m_shell, &Shell::languageChanged, this,
+            [this] { m_host.renewRegisters(m_shell.screens); });
     connect(&m_shell, &Shell::menuChanged, this, &TfrmMain::updateStates);
     connect(&m_shell, &Shell::loggedUsersChanged, this,
             [this] { m_loggedUsers->setText(m_shell.loggedUsersText()); });

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -37,6 +38,34 @@ void WindowHost::closeRegisters()
     for (const QPointer<QWidget> &window : std::as_const(m_registers))
         delete window.data();
     m_registers.clear();
+}
+
+void WindowHost::renewRegisters(const core::ScreenRegistry &screens)
+{
+    const QHash<QString, QPointer<QWidget>> registers = m_registers;
+    for (auto it = registers.cbegin(); it != registers.cend(); ++it) {
+        QWidget *window = it.value().data();
+        if (!window)
+            continue;
+        const bool shown = window->isVisible();
+        const QRect place = window->geometry();
+        // Closing asks what closing always asks (pending changes).
+        if (shown && !window->close())
+            continue;
+        m_registers.remove(it.key());
+        // At once: the old window must not close the datasets the new one
+        // opens when it goes later.
+        delete window;
+        if (!screens.contains(it.key()))
+            continue;
+        if (!shown) {
+            screens.create(it.key());
+            continue;
+        }
+        if (screens.open(it.key()))
+            if (QWidget *again = m_registers.value(it.key()))
+                again->setGeometry(place);
+    }
 }
 
 bool WindowHost::showRegister(const core::Screen &screen, const core::ScreenCall &call)
@@ -74,6 +103,15 @@ bool WindowHost::showModal(const core::Screen &screen, const core::ScreenCall &c
     if (!dialog)
         throw std::logic_error("The modal screen " + screen.formName.toStdString()
                                + " is not a dialog");
+    // A picker opened from a card or form belongs to it, so that when it
+    // closes that window, not the main window, comes back in front.
+    QWidget *active = QApplication::activeWindow();
+    const bool ownsPicker = active && active != dialog && active->isVisible()
+        && (active == QApplication::activeModalWidget()
+            || std::any_of(m_registers.cbegin(), m_registers.cend(),
+                           [active](const QPointer<QWidget> &r) { return r == active; }));
+    if (ownsPicker && dialog->parentWidget() == &m_mainWindow)
+        dialog->setParent(active, dialog->windowFlags());
     ui::forms::WindowPlacement::keepOnScreen(*dialog);
     return dialog->exec() == QDialog::Accepted;
 }

@@ -26,6 +26,10 @@ public:
     QWidget *openRegister(const QString &formName) const;
     // Frees every open register (before the data modules they show go).
     void closeRegisters();
+    // Makes every register again, as it was made (hidden or shown in its
+    // place), so its texts follow a new language; a shown register whose
+    // user keeps his pending changes stays as it is.
+    void renewRegisters(const core::ScreenRegistry &screens);
 
 private:
     bool showRegister(const core::Screen &screen, const core::ScreenCall &call);

@@ -1,5 +1,6 @@
 #include "stock/closing/ClosingUndo.h"
 
+#include "core/data/DisplayFormat.h"
 #include "stock/closing/StockPeriod.h"
 
 #include "core/app/Clock.h"
@@ -118,7 +119,7 @@ void ClosingUndo::appendRecord(const QString &old, const QString &now, const QSt
     if (!file.open(QIODevice::Append))
         return;
     const QStringList items{
-        tr("Dne: ") + QLocale().toString(m_clock.now(), QLocale::ShortFormat)
+        tr("Dne: ") + core::data::formatDateTime(m_clock.now())
             + tr(" vrácení účetní skladové uzávěrky") + tr(" z Uco: ") + old + u" na "_s + now
             + tr(" (minulé Uco ") + prev + u')',
         tr("Uživatel: (") + QString::number(m_services.kodUis) + u") "_s + m_services.userName,

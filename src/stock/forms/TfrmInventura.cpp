@@ -88,10 +88,10 @@ ui::kit::RegisterDeclaration declaration(core::modules::TDMsklad &dm)
         RegisterTab{.name = u"tsInventura"_s,
                     .caption = QT_TRANSLATE_NOOP("stock::TfrmInventura", "Inventura")},
         RegisterTab{.name = u"tsInvDokl"_s,
-                    .caption = QT_TRANSLATE_NOOP("stock::TfrmInventura", "InvDokl"),
+                    .caption = QT_TRANSLATE_NOOP("stock::TfrmInventura", "Inventurní doklady"),
                     .whileShown = {&dm.nxInvDokl}},
         RegisterTab{.name = u"tsInvSklUcet"_s,
-                    .caption = QT_TRANSLATE_NOOP("stock::TfrmInventura", "InvSklUcet"),
+                    .caption = QT_TRANSLATE_NOOP("stock::TfrmInventura", "Skladové účty"),
                     .whileShown = {&dm.nxInvSklUcet}},
     };
     return d;

@@ -488,6 +488,15 @@ void TfrmPrijemka::btnPriradObjClick()
         return;
     setLinesEnabled(true);
     core::data::QueryDataset orders(m_context.connection, u"qObjednavky"_s);
+    // Typed as the order header's fields, so the list shows the issue date as
+    // a date and the price as an amount, not as what the store holds.
+    using core::data::FieldType;
+    orders.declareField(u"CisObj"_s, FieldType::Integer);
+    orders.declareField(u"PCisObj"_s, FieldType::String, 20);
+    orders.declareField(u"Nazev"_s, FieldType::String, 80);
+    orders.declareField(u"DatVyst"_s, FieldType::DateTime);
+    orders.declareField(u"Mena"_s, FieldType::String, 3);
+    orders.declareField(u"KcNab"_s, FieldType::Currency);
     orders.setSql(ReceiptFromOrder::ordersSql());
     orders.setParam(u"Uzivatel"_s, user);
     orders.setParam(u"Ano"_s, true);

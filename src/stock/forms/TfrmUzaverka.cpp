@@ -130,7 +130,7 @@ const Columns &catalogue()
         {u"Por"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Por"), 4},
         {u"Zn"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Zn"), 3},
         {u"Prevod"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Prevod"), 10},
-        {u"SklKam"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "SklKam"), 6},
+        {u"SklKam"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Sklad kam"), 6},
         {u"Umisteni"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Umisteni"), 12},
         {u"tJe"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "tJe"), 4},
         {u"tPocStav"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "tPocStav"), 10},

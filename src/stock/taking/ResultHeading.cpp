@@ -1,5 +1,6 @@
 #include "stock/taking/ResultHeading.h"
 
+#include "core/data/DisplayFormat.h"
 #include "core/db/Connection.h"
 
 #include <QLocale>
@@ -25,7 +26,7 @@ QString ResultHeading::subheading(const core::db::Connection &connection, const 
         + period;
     const auto when = [&](int column) {
         return found && !header.value(column).isNull()
-            ? QLocale().toString(header.value(column).toDateTime(), QLocale::ShortFormat)
+            ? core::data::formatDateTime(header.value(column).toDateTime())
             : QString();
     };
     if (current > uco)

@@ -1,11 +1,13 @@
 #include "ui/forms/DatasetNavigator.h"
 
 #include "core/data/Dataset.h"
+#include "core/data/Field.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/StandardIcons.h"
 #include "ui/forms/TSMDBGrid.h"
 
 #include <QHBoxLayout>
+#include <QSet>
 #include <QStyle>
 #include <QToolButton>
 
@@ -57,6 +59,64 @@ Look lookOf(kit::NavigatorActions::Button button)
     return {QStyle::SP_CustomBase, ""};
 }
 
+// The first editor of the dataset within the window, in the window's focus
+// order, that the user may type in.
+QWidget *firstEditor(QWidget *window, const core::data::Dataset &dataset)
+{
+    QSet<QWidget *> candidates;
+    for (FieldEditor *editor : window->findChildren<FieldEditor *>()) {
+        QWidget *inner = editor->editor();
+        if (&editor->field().dataset() == &dataset && inner && !editor->spec().readOnly
+            && editor->isVisible() && inner->isEnabled() && inner->focusPolicy() != Qt::NoFocus)
+            candidates.insert(inner);
+    }
+    if (candidates.isEmpty())
+        return nullptr;
+    QWidget *widget = window;
+    do {
+        widget = widget->nextInFocusChain();
+        if (candidates.contains(widget))
+            return widget;
+    } while (widget && widget != window);
+    return nullptr;
+}
+
+// Puts the grid on the current row's first cell the user may type in.
+bool startRow(TSMDBGrid &grid)
+{
+    core::data::Dataset *dataset = grid.dataset();
+    if (!dataset || grid.isReadOnly() || dataset->isReadOnly() || !grid.isVisible())
+        return false;
+    const QModelIndex current = grid.currentIndex();
+    const int row = current.isValid() ? current.row() : dataset->recNo();
+    grid::GridColumns &columns = grid.columns();
+    for (int position = grid.fixedCols(); position < columns.count(); ++position) {
+        const grid::GridColumn &column = columns[position];
+        const int logical = grid.logicalIndexOf(position);
+        const core::data::Field *field = dataset->findField(column.fieldName);
+        if (logical < 0 || !column.visible || column.isReadOnly() || !field || field->isReadOnly()
+            || field->isCalculated())
+            continue;
+        grid.setCurrentIndex(grid.model()->index(row, logical));
+        grid.setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+// A new record is typed from its grid's first cell where the grid can be
+// typed in, else from its first editor: the navigator's buttons keep no
+// focus, and without this the first keys typed would go to whatever had it, a
+// grid's filter row among them.
+void startTyping(QWidget *window, core::data::Dataset &dataset)
+{
+    for (TSMDBGrid *grid : window->findChildren<TSMDBGrid *>())
+        if (grid->dataset() == &dataset && startRow(*grid))
+            return;
+    if (QWidget *editor = firstEditor(window, dataset))
+        editor->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace
 
 DatasetNavigator::DatasetNavigator(core::data::Dataset &dataset, core::Prompt &prompt,
@@ -84,6 +144,9 @@ DatasetNavigator::DatasetNavigator(core::data::Dataset &dataset, core::Prompt &p
                     grid->commitEditing();
             m_actions.press(button);
             updateButtons();
+            if (button == Button::Insert
+                && m_actions.dataset().state() == core::data::Dataset::State::Insert)
+                startTyping(window(), m_actions.dataset());
         });
         layout->addWidget(tool);
         m_buttons.insert(int(button), tool);

@@ -1,5 +1,6 @@
 #include "ui/forms/FieldDelegate.h"
 
+#include "core/data/DisplayFormat.h"
 #include "core/services/Money.h"
 #include "ui/forms/LimitedLineEdit.h"
 #include "ui/forms/NullableDateTimeEdit.h"
@@ -17,6 +18,8 @@
 #include <QTimeEdit>
 
 #include <limits>
+
+using namespace Qt::StringLiterals;
 
 namespace ui::forms {
 
@@ -57,6 +60,14 @@ QWidget *FieldDelegate::prepareDateTime(QDateTimeEdit *edit, bool calendar) cons
 {
     edit->setCalendarPopup(calendar);
     edit->setReadOnly(m_spec.readOnly);
+    // The program's short date with its four-digit year, not the locale's.
+    const QString &day = core::data::programFormats().shortDate;
+    if (!m_spec.displayFormat.isEmpty())
+        return edit;
+    if (m_spec.kind == Kind::Date)
+        edit->setDisplayFormat(day);
+    else if (m_spec.kind == Kind::DateTime)
+        edit->setDisplayFormat(day + u" HH:mm"_s);
     return edit;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/forms/GridFooter.h"
 
+#include "core/data/DisplayFormat.h"
 #include "core/services/Money.h"
 #include "ui/forms/TSMDBGrid.h"
 
@@ -39,7 +40,8 @@ QString GridFooter::cellText(const TSMDBGrid &grid, int logicalIndex)
     const QVariant &value = column->footerValue;
     QString text;
     if (value.metaType() == QMetaType::fromType<core::services::Money>()) {
-        // "#,##0.00": thousands grouped, hundredths with ties to even.
+        // "#,##0.00": thousands grouped, hundredths with ties to even; the
+        // footer's own text names the currency where the screen wants it.
         QLocale locale;
         locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
         text =
@@ -47,7 +49,7 @@ QString GridFooter::cellText(const TSMDBGrid &grid, int logicalIndex)
     } else if (value.typeId() == QMetaType::Double)
         text = QLocale().toString(value.toDouble(), 'f', 2);
     else if (value.typeId() == QMetaType::QDate)
-        text = QLocale().toString(value.toDate(), QLocale::ShortFormat);
+        text = core::data::formatDate(value.toDate());
     else
         text = value.toString();
     return column->footerDisplay(text);

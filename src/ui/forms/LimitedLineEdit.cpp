@@ -21,6 +21,11 @@ QString LimitedLineEdit::cutText() const
     return tr("Vložený text byl zkrácen na %n znaků, víc pole nepojme.", nullptr, maxLength());
 }
 
+QString LimitedLineEdit::fullText() const
+{
+    return tr("Pole pojme nejvýš %n znaků.", nullptr, maxLength());
+}
+
 void LimitedLineEdit::pasteTold()
 {
     const qsizetype kept = text().size() - selectedText().size();
@@ -39,7 +44,15 @@ void LimitedLineEdit::keyPressEvent(QKeyEvent *event)
         pasteTold();
         return;
     }
+    const bool inserts = !event->text().isEmpty() && event->text().at(0).isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool full = inserts && !isReadOnly() && inputMask().isEmpty()
+        && text().size() - selectedText().size() >= maxLength();
     QLineEdit::keyPressEvent(event);
+    if (!full)
+        return;
+    QToolTip::showText(mapToGlobal(rect().bottomLeft()), fullText(), this);
+    Q_EMIT typedPastLimit();
 }
 
 void LimitedLineEdit::contextMenuEvent(QContextMenuEvent *event)

@@ -4,9 +4,9 @@
 
 namespace ui::forms {
 
-// A line editor of a text field with a size: what the field cannot hold is
-// cut as always, but a paste that loses text says so beside the editor
-// rather than cutting it silently.
+// A line editor of a text field with a size: it never takes more than the
+// field holds, and a key typed or a paste past the size says so beside the
+// editor rather than being dropped silently.
 class LimitedLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -16,9 +16,12 @@ public:
 
     // The words beside the editor after a cut paste.
     QString cutText() const;
+    // The words beside the editor after a key typed past the size.
+    QString fullText() const;
 
 Q_SIGNALS:
     void pasteCut();
+    void typedPastLimit();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -36,6 +36,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -454,11 +455,16 @@ DatasetGrid *RegisterWindow::addMasterGrid(QWidget *page, const QString &gridNam
     grid->setObjectName(gridName);
     grid->setExOptions(grid->exOptions() | TSMDBGrid::eoStandardPopup);
     grid->setColumns(columns, context);
-    // A message about a field names it as its column does, as in a code list.
+    // A message about a field names it as its column does, as in a code list;
+    // a label a register gave before is given again, in the language of now.
+    static QSet<const core::data::Field *> labelled;
     for (const kit::ListColumn &column : columns)
-        if (core::data::Field *field = m_behaviour.master().findField(column.field);
-            field && column.title && field->displayLabel() == field->name())
+        if (core::data::Field *field = m_behaviour.master().findField(column.field); field
+            && column.title
+            && (field->displayLabel() == field->name() || labelled.contains(field))) {
             field->setDisplayLabel(QCoreApplication::translate(context, column.title));
+            labelled.insert(field);
+        }
     page->layout()->addWidget(grid);
     connect(grid, &DatasetGrid::rowDoubleClicked, this, [this](int row) {
         if (m_behaviour.list().doubleClickChooses() && m_behaviour.master().recNo() == row)

@@ -3,6 +3,7 @@
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/modules/TDM.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 
@@ -72,8 +73,7 @@ TfrmAbout::TfrmAbout(const Versions &versions, core::services::DesktopOpener &op
     layout->addWidget(program, 0, 1, 1, 2);
     layout->addWidget(versionLabel(versions.database, u"DBTextVerze"_s, this), 1, 1);
     layout->addWidget(
-        versionLabel(QLocale().toString(versions.date, QLocale::ShortFormat), u"DBTextDatVer"_s, this),
-        1, 2);
+        versionLabel(core::data::formatDate(versions.date.date()), u"DBTextDatVer"_s, this), 1, 2);
 
     layout->addWidget(new QLabel(tr("web"), this), 2, 1);
     QLabel *web = linkLabel(webAddress, this);

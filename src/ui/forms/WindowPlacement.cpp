@@ -7,7 +7,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QWidget>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -66,7 +69,12 @@ void WindowPlacement::fitOnScreen(QWidget &window)
     for (const QScreen *screen : QGuiApplication::screens())
         if (screen != QGuiApplication::primaryScreen())
             areas.append(screen->availableGeometry());
-    const QRect frame = window.frameGeometry();
+    QRect frame = window.frameGeometry();
+    // Until the window system has framed the window its frame is the window
+    // itself or a guess without the title bar: room for a title bar is kept
+    // above it all the same.
+    const int titleBar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    frame.setTop(std::min(frame.top(), window.geometry().top() - titleBar));
     const QRect fitted = kit::fittedOnScreens(frame, areas);
     if (fitted == frame)
         return;

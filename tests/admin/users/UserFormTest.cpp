@@ -154,6 +154,38 @@ TEST_P(UserFormTest, ANewUserIsNumberedBelow9999CheckedHashedAndGetsHisMachineRi
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = 21"_s).toInt(), 1);
 }
 
+TEST_P(UserFormTest, AHalfTypedNewUserIsTypedFromItsFirstEditorAndNoTitleClickStoresIt)
+{
+    openForm([&](admin::users::TfrmUIS &form) {
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        press(form, Button::Insert);
+        ASSERT_TRUE(form.tblUIS().isEditing());
+        // The navigator keeps no focus: the first key typed goes into the new
+        // user's first editor, not to the list and its filter row.
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        auto *editor = qobject_cast<ui::forms::FieldEditor *>(focused->parentWidget());
+        ASSERT_TRUE(editor) << focused->metaObject()->className();
+        EXPECT_EQ(&editor->field().dataset(), &form.tblUIS());
+
+        typeField(form, u"JMENOUIS"_s, u"novak"_s);
+        auto *grid = form.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+        ASSERT_TRUE(grid);
+        QHeaderView *header = grid->horizontalHeader();
+        const int section = grid->columnOf(u"CELEJMENO"_s);
+        prompt.clear();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + 4, 4));
+        EXPECT_EQ(prompt.texts(), QStringList{u"Heslo musí být zadáno !"_s});
+        EXPECT_TRUE(form.tblUIS().isEditing()) << "the typed user stays on the screen";
+        EXPECT_EQ(form.tblUIS().field(u"JMENOUIS"_s).asString(), u"novak"_s);
+        EXPECT_EQ(count(u"Uis"_s), 3) << "no user without a password";
+        form.tblUIS().cancel();
+    });
+    EXPECT_TRUE(stored(21, u"JMENOUIS"_s).isEmpty());
+}
+
 TEST_P(UserFormTest, ANewUserStartsOnTheLeastPrivilegedTypeAndAnAdministratorIsConfirmed)
 {
     openForm([&](admin::users::TfrmUIS &form) {

@@ -94,7 +94,8 @@ TEST_P(DatasetModelTest, ValuesReadForTheWindowAreTypedWhereverTheyAreUsed)
     };
     EXPECT_EQ(cell(u"Cena"_s, Qt::EditRole).value<core::services::Money>(),
               core::services::Money::fromUnits(123456));
-    EXPECT_EQ(cell(u"Cena"_s, Qt::DisplayRole).toString(), u"12.3456"_s);
+    // An amount shows as money shows everywhere: the currency's decimals and sign.
+    EXPECT_EQ(cell(u"Cena"_s, Qt::DisplayRole).toString(), u"12,35 Kč"_s);
     EXPECT_EQ(cell(u"Datum"_s, Qt::EditRole), QVariant(QDate(2024, 3, 1)));
     EXPECT_EQ(cell(u"Datum"_s, Qt::DisplayRole).toString(), u"01.03.2024"_s);
     EXPECT_EQ(cell(u"Aktivni"_s, Qt::CheckStateRole).toInt(), int(Qt::Checked));

@@ -35,9 +35,12 @@ TEST_P(FirstAdministratorTest, ANewDatabaseAsksForTheFirstAdministratorAndLogsHi
     EXPECT_EQ(session.LoggedUser, u"spravce"_s);
     EXPECT_EQ(session.Acces->TypUIS, 1);
     EXPECT_TRUE(PasswordHash::isHash(storedPassword(1)));
+    // Every right but those that narrow what he may do: a new plant's first
+    // material needs no group, costs show, every tool's deployment.
+    const QStringList narrowing{u"EditMatSkup"_s, u"SkrytNaklady"_s, u"PlanNasazZodpOsoba"_s};
     const RoleRights rights = RoleRights::load(db(), 1);
     for (const QString &name : RoleRights::names())
-        EXPECT_TRUE(rights.right(name)) << name.toStdString();
+        EXPECT_EQ(rights.right(name), !narrowing.contains(name)) << name.toStdString();
 
     // The next start goes straight to the login dialog.
     logintest::ScriptedLoginUi next;

@@ -199,7 +199,7 @@ TEST_P(LoginFlowTest, TheDialogProposesTheLastUserAndListsUnblockedUsers)
     logintest::ScriptedLoginUi ui;
     ui.presses = {{u"Novak"_s, u"Heslo123"_s}};
     ASSERT_TRUE(login(ui));
-    EXPECT_EQ(ui.initialUser, u"MASTER"_s);
+    EXPECT_TRUE(ui.initialUser.isEmpty()) << "no account is named after the service login";
     EXPECT_EQ(ui.userList, (QStringList{u"novak"_s, u"stary"_s, u"karta"_s}));
 
     logintest::ScriptedLoginUi next;

@@ -406,7 +406,7 @@ TEST_P(IssuedRowTest, ALoweredQuantityGoesBackToTheIssueCatalogueAndStoreTogethe
     EXPECT_EQ(money(u"SklDokH"_s, u"SumCenaMJ"_s), u"36.0000"_s);
     EXPECT_EQ(listing.lines().size(), 9);
     EXPECT_EQ(listing.lines().first(), u"Výdejka č.%1 změna Výdeje (LOZ) z 5 na 3"_s.arg(document));
-    EXPECT_EQ(listing.lines().at(3), u"MatCis (LOZ) změna VýdejeKč z 60.0000 na 36"_s);
+    EXPECT_EQ(listing.lines().at(3), u"MatCis (LOZ) změna VýdejeKč z 60,00 Kč na 36,00 Kč"_s);
     EXPECT_EQ(listing.lines().at(7), u"SkladStav 01 změna Množství (LOZ) z 25 na 27"_s);
     EXPECT_EQ(listing.lines().last(),
               u"Výdejka č.%1 změna SklDokH.SumCenaMJ na 36"_s.arg(document));

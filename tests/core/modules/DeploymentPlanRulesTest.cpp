@@ -168,7 +168,7 @@ TEST_P(DeploymentPlanRulesTest, AnotherFixingOnTheMachineThatDayWarnsAndTheChang
     plan[u"EvcStroj"_s] = u"L-5"_s;
     EXPECT_EQ(prompt.lastText(),
               u"Na tento stroj [L-5] je již %1 naplánováno nasazení formy!"_s.arg(
-                  QLocale().toString(fixingDay, QLocale::ShortFormat)));
+                  fixingDay.toString(u"dd.MM.yyyy"_s)));
     plan.post();
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM NasazPlan WHERE EvcStroj = 'L-5'"_s).toInt(), 2);
 }
@@ -190,7 +190,8 @@ TEST_P(DeploymentPlanRulesTest, MovingThePlannedDayMovesThePlanItemWithItsProfes
     prompt.queueAnswer(Prompt::Answer::Yes);
     plan[u"Datum"_s] = movedDay;
     EXPECT_EQ(plan.state(), Dataset::State::Browse);
-    const auto shortDate = [](QDate day) { return QLocale().toString(day, QLocale::ShortFormat); };
+    // Days as the program writes them, with four-digit years.
+    const auto shortDate = [](QDate day) { return day.toString(u"dd.MM.yyyy"_s); };
     ASSERT_EQ(prompt.shown().size(), 2);
     EXPECT_EQ(
         prompt.shown().first().text,

@@ -347,9 +347,7 @@ TEST_P(PurchaseOrderTest, NewOrderDefaultsDateChecksAndFollowUps)
         {u"PlnitOd"_s, QDate(2024, 3, 25), u"Nelze!\r\nPlnitOd < DatVyst"_s},
         {u"PlnitDo"_s, QDate(2024, 3, 20), u"Nelze!\r\nPlnitDo < PlnitOd"_s},
         {u"Termin"_s, QDate(2024, 3, 1),
-         u"Nelze!\r\nTermin < DatVyst\r\n"_s
-             + QLocale().toString(QDate(2024, 3, 1), QLocale::ShortFormat) + u" < "_s
-             + QLocale().toString(QDate(2024, 3, 26), QLocale::ShortFormat)},
+         u"Nelze!\r\nTermin < DatVyst\r\n01.03.2024 < 26.03.2024"_s},
     };
     for (const Check &c : checks) {
         SCOPED_TRACE(c.field.toStdString());

@@ -31,20 +31,25 @@ struct Eml
     QByteArray pdf;
 };
 
+// A header's encoded words (a long one comes as several), or the header as it is.
 QString decodeWord(const QString &header)
 {
     static const QRegularExpression word(u"=\\?UTF-8\\?B\\?([^?]*)\\?="_s);
-    const QRegularExpressionMatch match = word.match(header);
-    return match.hasMatch()
-        ? QString::fromUtf8(QByteArray::fromBase64(match.captured(1).toLatin1()))
-        : header;
+    QByteArray text;
+    bool encoded = false;
+    for (const QRegularExpressionMatch &match : word.globalMatch(header)) {
+        text += QByteArray::fromBase64(match.captured(1).toLatin1());
+        encoded = true;
+    }
+    return encoded ? QString::fromUtf8(text) : header;
 }
 
 Eml parse(const QByteArray &raw)
 {
     Eml eml;
     const qsizetype split = raw.indexOf("\r\n\r\n");
-    const QString head = QString::fromUtf8(raw.left(split));
+    // Folded header lines unfolded (RFC 5322): the line break before a blank goes.
+    const QString head = QString::fromUtf8(raw.left(split)).replace(u"\r\n "_s, u" "_s);
     const QByteArray body = raw.mid(split + 4);
     QString boundary;
     for (const QString &line : head.split(u"\r\n"_s)) {

@@ -17,9 +17,8 @@ namespace failuretest {
 
 QString when(const QDateTime &moment)
 {
-    const QLocale locale;
-    return locale.toString(moment.date(), QLocale::ShortFormat) + u' '
-        + locale.toString(moment.time(), QLocale::LongFormat);
+    // As the desktop and the server write a moment into a journal.
+    return moment.toString(u"dd.MM.yyyy hh:mm:ss"_s);
 }
 
 void ReportRegisterTest::SetUp()

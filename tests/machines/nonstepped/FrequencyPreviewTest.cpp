@@ -80,10 +80,7 @@ TEST(FrequencyPreviewTest, WordsAndNextDatesFollowTheFrequency)
             preview->text.startsWith(u"Frekvence: "_s + c.word + u"\r\n"_s + c.description));
     }
     const auto shown = FrequencyPreview::of(at(2025, 1, 31), u"mesicne"_s, czech);
-    EXPECT_TRUE(shown->text.endsWith(
-        u"\r\n("_s + czech.toString(QDate(2025, 2, 28), QLocale::ShortFormat) + u", "_s
-        + czech.toString(QDate(2025, 3, 31), QLocale::ShortFormat) + u", "_s
-        + czech.toString(QDate(2025, 4, 30), QLocale::ShortFormat) + u" ...)"_s));
+    EXPECT_TRUE(shown->text.endsWith(u"\r\n(28.02.2025, 31.03.2025, 30.04.2025 ...)"_s));
 
     EXPECT_FALSE(FrequencyPreview::of({}, u"tydne"_s, czech)) << "a cleared date";
     EXPECT_FALSE(FrequencyPreview::of(at(2025, 1, 1), {}, czech)) << "no frequency";

@@ -250,8 +250,7 @@ TEST_P(RepairsTabTest, DoPlanuPlansTheRepairWithItsResourcesAndShowsThePlan)
     button(*r, u"btnOpravaPlan"_s)->click();
 
     EXPECT_EQ(prompt.shown().first().text,
-              u"Opravdu zařadit opravu : Výměna do plánu na den "_s
-                  + QLocale().toString(QDate(2025, 3, 10), QLocale::ShortFormat) + u"?"_s);
+              u"Opravdu zařadit opravu : Výměna do plánu na den "_s + u"10.03.2025?"_s);
     EXPECT_EQ(prompt.lastText(), u"Oprava úspěšně zařazena do plánu!"_s);
     const auto row = db().select(u"SELECT Datum, DatE, DatO, DatumP, DatumHlasit, TypUdr, Stupen,"
                                  " BodOdstavky, ZodProfese FROM Plan WHERE PC = 4"_s);

@@ -123,9 +123,7 @@ TEST_P(SupplementsTabTest, ARecordedWarrantyCheckCannotBeUndone)
     EXPECT_EQ(prompt.shown().last().text,
               u"Chcete opravdu zaznamenat provedení záruční kontroly?"_s);
     EXPECT_TRUE(machineValue(u"Bool01"_s).toBool());
-    EXPECT_EQ(machineValue(u"Str05"_s).toString(),
-              u"Jan Novák ("_s + QLocale().toString(QDate(2025, 1, 3), QLocale::ShortFormat)
-                  + u")"_s);
+    EXPECT_EQ(machineValue(u"Str05"_s).toString(), u"Jan Novák (03.01.2025)"_s);
 
     press(bool01);
     EXPECT_EQ(prompt.lastText(), u"Nelze změnit!"_s);

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QSettings>
 #include <QFile>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -234,6 +235,52 @@ TEST_P(MailQueueTest, UntrustedCertificateSendsNothing)
     EXPECT_TRUE(received().isEmpty());
     EXPECT_EQ(errorLog().count(u'\n'), 1);
     EXPECT_FALSE(errorLog().contains(server->password));
+}
+
+TEST_P(MailQueueTest, AMailReadsCleanInAMailReaderWithItsDateIdLongSubjectAndCzechAttachment)
+{
+    QString subject = u"Přehled údržby strojů "_s;
+    while (subject.size() < 149)
+        subject += u"a plánovaných oprav "_s;
+    subject.truncate(149);
+    const QString attachment = u"Přehled údržby.pdf"_s;
+    queue(u"a@x.cz"_s, subject, attachment);
+    attach(1, attachment);
+    shell::jobs::MailQueue mail(db(), sender, log, base.path(), server->certificate);
+    ASSERT_EQ(mail.TimerMail(), 1);
+
+    // Python's own mail parser, as a mail program reads the message: the
+    // header lines within their length, the subject and name decoded.
+    const QString script = uR"(
+import email, email.policy, glob, sys
+for path in sorted(glob.glob(sys.argv[1] + '/*.eml')):
+    raw = open(path, 'rb').read()
+    message = email.message_from_bytes(raw, policy=email.policy.default)
+    if not str(message['Subject']).startswith(sys.argv[2]):
+        continue
+    head = raw.split(b'\r\n\r\n')[0].split(b'\r\n')
+    start = next(i for i, line in enumerate(head) if line.startswith(b'Subject:'))
+    end = start + 1
+    while end < len(head) and head[end][:1] in (b' ', b'\t'):
+        end += 1
+    print('longest', max(len(line) for line in head[start:end]))
+    print('date', bool(message['Date'] and message['Date'].datetime))
+    print('id', bool(message['Message-ID']))
+    print('subject', str(message['Subject'])[len(sys.argv[2]):])
+    for part in message.iter_attachments():
+        print('file', part.get_filename())
+)"_s;
+    QProcess python;
+    python.start(u"/usr/bin/python3"_s, {u"-c"_s, script, server->store, mark});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
+    ASSERT_GE(lines.size(), 5) << lines.join(u'\n').toStdString();
+    EXPECT_LE(lines[0].section(u' ', 1).toInt(), 78) << "the subject folded within 78";
+    EXPECT_EQ(lines[1], u"date True"_s);
+    EXPECT_EQ(lines[2], u"id True"_s);
+    EXPECT_EQ(lines[3], u"subject "_s + subject);
+    EXPECT_EQ(lines[4], u"file "_s + attachment);
 }
 
 TEST_P(MailQueueTest, WithoutAStoredPasswordTheNetrcOneLogsIn)

@@ -34,7 +34,7 @@ const RightBox rightBoxes[] = {
     {u"mniBodyOds", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Body odstávky")},
     {u"mniUmisteni", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Umístění")},
     {u"mniStroje", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Stroje")},
-    {u"mniPlanovani", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Plánovaní")},
+    {u"mniPlanovani", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Plánování")},
     {u"mniUdrzba", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Údržba")},
     {u"mniDiag", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Diagnostika")},
     {u"mniPracovnici", QT_TRANSLATE_NOOP("admin::users::TfrmPrava", "Pracovníci")},

@@ -1,5 +1,6 @@
 #include "core/modules/tdm2/IssueReduction.h"
 
+#include "core/data/DisplayFormat.h"
 #include "core/data/AfterRollback.h"
 #include "core/app/Prompt.h"
 #include "core/data/Abort.h"
@@ -152,7 +153,7 @@ void IssueReduction::change(Dataset &target, const QString &field, double value,
 void IssueReduction::change(Dataset &target, const QString &field, Money value, const QString &what)
 {
     m_lines.append(what + u" z "_s + target[field].displayText() + u" na "_s
-                   + plain(value.toDouble()));
+                   + data::formatMoney(value));
     target[field].setValue(value);
 }
 

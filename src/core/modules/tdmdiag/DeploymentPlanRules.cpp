@@ -2,6 +2,7 @@
 
 #include "core/data/Abort.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/Field.h"
 #include "core/data/Guards.h"
 #include "core/db/Connection.h"
@@ -26,7 +27,7 @@ const QString lockedByPlan = u"Nasazení je již v hlavním plánu."_s;
 
 QString shortDate(QDate day)
 {
-    return QLocale().toString(day, QLocale::ShortFormat);
+    return core::data::formatDate(day);
 }
 
 // The tool a plan item is kept under: the one fixed, else the one taken off.

@@ -1,5 +1,6 @@
 #include "core/modules/tdmdiag/IssuedDocumentPostponement.h"
 
+#include "core/data/DisplayFormat.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 
@@ -44,11 +45,10 @@ bool IssuedDocumentPostponement::postpone(qint64 report, const QString &number, 
     QSqlQuery named = connection.exec(u"SELECT Nazev FROM CisTypRes WHERE Typ = ?"_s, {newType});
     const QString newName = named.next() ? named.value(0).toString() : QString();
     named.finish();
-    const QString journal = u"\n\r"_s + u"------------------- "_s
-        + QLocale().toString(now, QLocale::ShortFormat) + u", "_s + loginName + u"("_s + fullName
-        + u") -------------------"_s + u"\n\r"_s + m_document.createdLine + number + u"\n\r"_s
-        + tr("Změna Typu řešení z : ") + oldType + u"-"_s + oldName + tr(" na : ") + newType
-        + u"-"_s + newName;
+    const QString journal = u"\n\r"_s + u"------------------- "_s + core::data::formatDateTime(now)
+        + u", "_s + loginName + u"("_s + fullName + u") -------------------"_s + u"\n\r"_s
+        + m_document.createdLine + number + u"\n\r"_s + tr("Změna Typu řešení z : ") + oldType
+        + u"-"_s + oldName + tr(" na : ") + newType + u"-"_s + newName;
     core::db::SaveScope write(connection);
     connection.exec(u"UPDATE Hlaseni SET Odsunuto = ?, TypRes = ?, KdyVyr = ?, KdoVyr = ?, "
                     u"Popis = ? WHERE PorHlas = ?"_s,

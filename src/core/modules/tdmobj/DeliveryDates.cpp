@@ -3,6 +3,7 @@
 #include "core/app/Prompt.h"
 #include "core/data/Abort.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
@@ -145,7 +146,7 @@ void DeliveryDates::requestHeaderFollowsRows()
     header.post();
     m_dm.context().prompt.message(tr("Změna \"Předpokládaný termín\" v hlavičce požadavku č.")
                                   + header[u"CisPozad"_s].asString() + u" - "_s
-                                  + QLocale().toString(latest, QLocale::ShortFormat));
+                                  + core::data::formatDate(latest));
 }
 
 } // namespace core::modules::tdmobj

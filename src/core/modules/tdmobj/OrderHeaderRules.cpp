@@ -1,8 +1,9 @@
 #include "core/modules/tdmobj/OrderHeaderRules.h"
 
-#include "core/data/AfterRollback.h"
 #include "core/app/Prompt.h"
+#include "core/data/AfterRollback.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/Guards.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
@@ -124,11 +125,10 @@ void OrderHeaderRules::checkDate(data::Field &field, const QVariant &value)
     const QDate issued = order[u"DatVyst"_s].asDate();
     if (field.name() == u"Termin"_s) {
         if (date.isValid() && issued.isValid() && issued > date) {
-            const QLocale locale;
             data::refuse(prompt,
                          tr("Nelze!") + u"\r\n"_s + u"Termin < DatVyst"_s + u"\r\n"_s
-                             + locale.toString(date, QLocale::ShortFormat) + u" < "_s
-                             + locale.toString(issued, QLocale::ShortFormat));
+                             + core::data::formatDate(date) + u" < "_s
+                             + core::data::formatDate(issued));
         }
         return;
     }
@@ -207,9 +207,7 @@ void OrderHeaderRules::beforeDelete(data::Dataset &order)
 QString OrderHeaderRules::deletionLine(const QDateTime &now, int order, const QString &database,
                                        int userCode, const QString &userName)
 {
-    const QLocale locale;
-    return u"Dne: "_s + locale.toString(now.date(), QLocale::ShortFormat) + u' '
-        + locale.toString(now.time(), QLocale::LongFormat) + u" vymazal objednávku č."_s
+    return u"Dne: "_s + core::data::formatDateTime(now) + u" vymazal objednávku č."_s
         + QString::number(order) + u" z databáze: "_s + database + u" uživatel: ("_s
         + QString::number(userCode) + u") "_s + userName;
 }

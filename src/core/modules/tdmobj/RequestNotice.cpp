@@ -1,6 +1,7 @@
 #include "core/modules/tdmobj/RequestNotice.h"
 
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/tdm2/InstallationRule.h"
@@ -39,9 +40,7 @@ RequestNotice::RequestNotice(TDMobj &dm)
 RequestNotice::Text RequestNotice::compose(bool slovak, const QString &issuer,
                                            const QDateTime &when, const QString &shortText)
 {
-    const QLocale locale;
-    const QString time = locale.toString(when.date(), QLocale::ShortFormat) + u' '
-        + locale.toString(when.time(), QLocale::LongFormat);
+    const QString time = core::data::formatDateTime(when);
     const QString lines[] = {
         slovak ? tr("Nová požiadavka") : tr("Nový požadavek"),
         (slovak ? tr("Kto: ") : tr("Vystavil: ")) + issuer,

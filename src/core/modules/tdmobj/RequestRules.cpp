@@ -1,6 +1,7 @@
 #include "core/modules/tdmobj/RequestRules.h"
 
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/Guards.h"
 #include "core/db/SaveScope.h"
 #include "core/login/RoleRights.h"
@@ -216,8 +217,7 @@ void RequestRules::rollUp(const State &state)
     header[state.flag] = true;
     header[state.headerDate] = latest.isValid() ? QVariant(latest) : QVariant();
     header.post();
-    m_dm.context().prompt.message(tr(state.message)
-                                  + QLocale().toString(latest.date(), QLocale::ShortFormat));
+    m_dm.context().prompt.message(tr(state.message) + core::data::formatDate(latest.date()));
 }
 
 } // namespace core::modules::tdmobj

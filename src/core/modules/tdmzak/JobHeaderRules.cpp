@@ -3,6 +3,7 @@
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/DatasetError.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
@@ -210,13 +211,11 @@ void JobHeaderRules::checkDateChanged(const Field &date)
     const QDate before = std::exchange(m_checkBefore, QDate());
     if (date.isNull())
         return;
-    const QLocale locale;
-    const QString shown = locale.toString(date.asDate(), QLocale::ShortFormat);
+    const QString shown = core::data::formatDate(date.asDate());
     const QString first = before.isValid()
-                              ? QString(tr("Změna kontroly zakázky ze dne ")
-                                        + locale.toString(before, QLocale::ShortFormat)
-                                        + tr(" na ") + shown)
-                              : QString(tr("Kontrola zakázky dne ") + shown);
+        ? QString(tr("Změna kontroly zakázky ze dne ") + core::data::formatDate(before) + tr(" na ")
+                  + shown)
+        : QString(tr("Kontrola zakázky dne ") + shown);
     if (tdmzak::JobNoteView *note = m_dm.noteView())
         note->showCheckNote({first, tr("Kontrolovat : ")});
     m_dm.context().prompt.message(tr("Doplňte co se má kontrolovat.") + u"\n\r"_s

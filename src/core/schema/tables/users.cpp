@@ -47,7 +47,7 @@ TableDef tableUis()
         str(u"CELEJMENO"_s, 30).desc(QT_TRANSLATE_NOOP("schema", "Celé jméno")),
         str(u"HESLO"_s, 128).desc(QT_TRANSLATE_NOOP("schema", "Heslo")), // a salted password hash
         str(u"HesloKon"_s, 128)
-            .desc(QT_TRANSLATE_NOOP("schema", "Kontola hesla")), // a salted password hash
+            .desc(QT_TRANSLATE_NOOP("schema", "Kontrola hesla")), // a salted password hash
         byte(u"TypUIS"_s).def(2),
         boolean(u"Prihlasen"_s).def(false),
         dateTime(u"Od"_s),

@@ -1,5 +1,6 @@
 #include "handheld/maintenance/forms/RepairScreen.h"
 
+#include "core/data/DisplayFormat.h"
 #include "handheld/maintenance/MachineList.h"
 #include "handheld/maintenance/PendingReports.h"
 #include "handheld/maintenance/PlanLists.h"
@@ -752,8 +753,7 @@ void RepairScreen::btnUlozOpravuClick()
         for (int i = 0; i < rows.count(); ++i) {
             if (rows.value(i, u"PorHlas"_s).toString() == porHlas)
                 return rows.value(i, u"KdoVyr"_s).toString() + u' '
-                    + QLocale().toString(rows.value(i, u"KdyVyr"_s).toDateTime(),
-                                         QLocale::ShortFormat);
+                    + core::data::formatDateTime(rows.value(i, u"KdyVyr"_s).toDateTime());
         }
         return std::nullopt;
     };

@@ -1,5 +1,6 @@
 #include "handheld/maintenance/save/LinkedReportAndDowntime.h"
 
+#include "core/data/DisplayFormat.h"
 #include "handheld/remote/ServiceErrorText.h"
 #include "handheld/remote/SqlRow.h"
 
@@ -49,11 +50,9 @@ std::optional<QString> LinkedReportAndDowntime::reportMachine(core::db::Connecti
 
 QString LinkedReportAndDowntime::journal(const QString &note, bool postpone) const
 {
-    const QLocale locale;
-    return u"\n------------------- "_s + locale.toString(m_now.date(), QLocale::ShortFormat) + u' '
-        + locale.toString(m_now.time(), QLocale::LongFormat) + u", "_s + m_author.loginName + u'('
-        + m_author.fullName + u") -------------------\n"_s + note + u"\nHlášení "_s
-        + (postpone ? u"odsunuto"_s : u"vyřízeno"_s) + u" zápisem údržby\n"_s;
+    return u"\n------------------- "_s + core::data::formatDateTime(m_now) + u", "_s
+        + m_author.loginName + u'(' + m_author.fullName + u") -------------------\n"_s + note
+        + u"\nHlášení "_s + (postpone ? u"odsunuto"_s : u"vyřízeno"_s) + u" zápisem údržby\n"_s;
 }
 
 LinkedReportAndDowntime::ReportOutcome

@@ -1,5 +1,6 @@
 #include "handheld/stock/forms/MaterialCardPage.h"
 
+#include "core/data/DisplayFormat.h"
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -80,15 +81,15 @@ void MaterialCardPage::showMovements(const remote::RemoteRows &movements)
 {
     m_movements->setRowCount(movements.count());
     for (int row = 0; row < movements.count(); ++row) {
-        const QStringList cells{QLocale().toString(movements.value(row, u"DatumPoh"_s).toDateTime(),
-                                                   QLocale::ShortFormat),
-                                movements.value(row, u"CDokl"_s).toString(),
-                                movements.value(row, u"Zn"_s).toString(),
-                                movements.value(row, u"DrP"_s).toString(),
-                                quantity(movements.value(row, u"Prijem"_s)),
-                                quantity(movements.value(row, u"Vydej"_s)),
-                                quantity(movements.value(row, u"Prevod"_s)),
-                                quantity(movements.value(row, u"StavPo"_s))};
+        const QStringList cells{
+            core::data::formatDateTime(movements.value(row, u"DatumPoh"_s).toDateTime()),
+            movements.value(row, u"CDokl"_s).toString(),
+            movements.value(row, u"Zn"_s).toString(),
+            movements.value(row, u"DrP"_s).toString(),
+            quantity(movements.value(row, u"Prijem"_s)),
+            quantity(movements.value(row, u"Vydej"_s)),
+            quantity(movements.value(row, u"Prevod"_s)),
+            quantity(movements.value(row, u"StavPo"_s))};
         for (int column = 0; column < cells.size(); ++column)
             m_movements->setItem(row, column, new QTableWidgetItem(cells.at(column)));
     }

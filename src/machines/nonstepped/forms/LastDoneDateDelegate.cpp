@@ -1,7 +1,8 @@
 #include "machines/nonstepped/forms/LastDoneDateDelegate.h"
 
+#include "core/data/DisplayFormat.h"
+
 #include <QDateTimeEdit>
-#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -25,7 +26,7 @@ QWidget *LastDoneDateDelegate::createEditor(QWidget *parent, const QStyleOptionV
     QWidget *editor = FieldDelegate::createEditor(parent, option, index);
     if (auto *edit = qobject_cast<QDateTimeEdit *>(editor);
         edit && m_withTime && !m_withTime(index.row()))
-        edit->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+        edit->setDisplayFormat(core::data::programFormats().shortDate);
     return editor;
 }
 

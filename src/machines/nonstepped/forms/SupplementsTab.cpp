@@ -108,7 +108,7 @@ SupplementsTab::SupplementsTab(ui::forms::RegisterWindow &owner, core::AppContex
     auto *templateRow = new QWidget(this);
     auto *templateLine = new QHBoxLayout(templateRow);
     templateLine->setContentsMargins(0, 0, 0, 0);
-    m_template = new QCheckBox(tr("JeVzor?"), templateRow);
+    m_template = new QCheckBox(tr("Vzor?"), templateRow);
     m_template->setObjectName(u"DBCheckBox10"_s);
     connect(m_template, &QCheckBox::clicked, this, [this] { DBCheckBox10MouseUp(); });
     templateLine->addWidget(m_template);

@@ -3,6 +3,7 @@
 #include "core/app/Prompt.h"
 #include "core/data/AfterRollback.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
@@ -156,8 +157,7 @@ bool DiagnosticsOffer::offer(Family family)
         const QString question = (g1 ? tr("V plánu je zařazena údržba dle diagnostiky G1:", "IDS_4")
                                      : tr("V plánu je zařazena údržba dle diagnostiky:", "IDS_12"))
             + lines + tr("Druh údržby: ", "IDS_5") + field(*row, u"DruhUdrzby"_s).toString() + lines
-            + tr("Datum: ", "IDS_6")
-            + QLocale().toString(date.toDateTime().date(), QLocale::ShortFormat) + lines
+            + tr("Datum: ", "IDS_6") + core::data::formatDate(date.toDateTime().date()) + lines
             + tr("Stav Dg: ", "IDS_7") + QLocale().toString(field(*row, u"PlanStavDg"_s).toDouble())
             + lines
             + tr("Chcete zapsat zároveň s opravou provedení této preventivní G1 údržby?", "IDS_8");

@@ -3,6 +3,7 @@
 #include "core/app/Prompt.h"
 #include "core/data/AfterRollback.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
@@ -71,7 +72,7 @@ bool DiagnosticsReading::ZapisOdectuDiagnostiky()
     const QDateTime start(record[u"Datum"_s].asDate(), from);
     if (last.isValid() && last > start) {
         m_prompt.warning(tr("U stroje je zapsán pozdější odečet diagnotiky (")
-                         + QLocale().toString(last, QLocale::ShortFormat) + u") !"_s);
+                         + core::data::formatDateTime(last) + u") !"_s);
         return false;
     }
     const double entered = record[u"StavDg"_s].asFloat();

@@ -3,6 +3,7 @@
 #include "core/app/Prompt.h"
 #include "core/data/AfterRollback.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
@@ -138,8 +139,8 @@ bool ReportEwoCheck::keptElsewhere(int report)
     const QString question = tr("Na toto hlášení č.") + QString::number(report)
         + tr(" je již vyplněn EWO formulář!") + u"\n\r"_s + tr("Evid.č. : ") + machine + u"\n\r"_s
         + tr("Druh údržby : ") + kind + u" ["_s + series.toString() + u"]"_s + u"\n\r"_s
-        + tr("Datum : ") + QLocale().toString(other->value(3).toDate(), QLocale::ShortFormat)
-        + u"\n\r"_s + tr("Chcete tento EWO formulář vymazat a zadat nyní nový?");
+        + tr("Datum : ") + core::data::formatDate(other->value(3).toDate()) + u"\n\r"_s
+        + tr("Chcete tento EWO formulář vymazat a zadat nyní nový?");
     if (m_prompt.ask(question, core::Prompt::Buttons::YesNo, core::Prompt::Icon::Information)
             != core::Prompt::Answer::Yes
         || !m_prompt.confirm(tr("Opravdu odstranit?")))

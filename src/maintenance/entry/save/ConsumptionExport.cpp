@@ -2,6 +2,7 @@
 
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
@@ -37,7 +38,7 @@ void ConsumptionExport::ExportSpotrebyXls()
         return;
     }
     const QString proposed =
-        u"Exp"_s + QLocale().toString(dm.context().now().date(), QLocale::ShortFormat) + u".xlsx"_s;
+        u"Exp"_s + core::data::formatDate(dm.context().now().date()) + u".xlsx"_s;
     const QString path = m_chooseFile ? m_chooseFile(proposed) : QString();
     if (path.isEmpty())
         return;

@@ -3,6 +3,7 @@
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
@@ -13,9 +14,9 @@
 #include "maintenance/forms/calendar/CalendarPicturePrint.h"
 #include "maintenance/forms/calendar/PlanCalendarView.h"
 #include "maintenance/forms/calendar/PlanEventEditor.h"
-#include "maintenance/planview/calendar/PlanEventData.h"
 #include "maintenance/planview/calendar/CalendarMove.h"
 #include "maintenance/planview/calendar/CalendarWorkerHours.h"
+#include "maintenance/planview/calendar/PlanEventData.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QComboBox>
@@ -357,7 +358,7 @@ void PlanCalendarTab::moveItem(qint64 id, QDate day)
         return;
     const QLocale locale;
     const QString question = planText("Chcete opravdu přesunout \"", "IDS_36") + item.caption
-        + u"\" na "_s + locale.toString(day, QLocale::ShortFormat) + u" ["_s
+        + u"\" na "_s + core::data::formatDate(day) + u" ["_s
         + locale.toString(start.time(), QLocale::LongFormat) + u"] ?"_s;
     if (!m_context.prompt.confirm(question))
         return;
@@ -490,7 +491,7 @@ void PlanCalendarTab::btnPlanOpravuClick()
 {
     const QDate day = m_view->date();
     const QString question = planText("Zaplánovat opravu z hlášení na den : ", "IDS_90")
-        + QLocale().toString(day, QLocale::ShortFormat) + u" ?"_s;
+        + core::data::formatDate(day) + u" ?"_s;
     if (!m_context.prompt.confirm(question))
         return;
     if (m_hooks.planRepair)

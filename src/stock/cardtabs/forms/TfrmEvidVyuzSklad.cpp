@@ -6,6 +6,7 @@
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
@@ -16,10 +17,10 @@
 #include "stock/cardtabs/UsageCategories.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/DatasetGrid.h"
-#include "ui/forms/GridFindDialog.h"
-#include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/GridFindDialog.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/TDBFinderEdit.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -277,8 +278,7 @@ bool TfrmEvidVyuzSklad::recompute()
         }))
         return false;
     m_recomputed = true;
-    m_recompute->setText(tr("PŘEPOČET") + u" ("_s + QLocale().toString(now, QLocale::ShortFormat)
-                         + u')');
+    m_recompute->setText(tr("PŘEPOČET") + u" ("_s + core::data::formatDateTime(now) + u')');
     return true;
 }
 
