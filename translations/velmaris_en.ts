@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>Váš pracovník %1 %2, proto jej nelze vybrat. Opravte to v kartě pracovníka ve Velmarisu.</source>
-        <translation>Your worker %1 %2, so he cannot be chosen. Correct it on the worker's card in Velmaris.</translation>
+        <translation>Your worker %1 %2, so he cannot be chosen. Correct it on the worker&apos;s card in Velmaris.</translation>
     </message>
 </context>
 <context>
@@ -932,7 +932,7 @@ Shoduje-li se s otiskem certifikátu vašeho serveru, má mu zařízení důvě�
         <translation>The server presented a certificate this device does not trust yet.
 SHA-256 fingerprint:
 %1
-If it matches the fingerprint of your server's certificate, should the device trust it?</translation>
+If it matches the fingerprint of your server&apos;s certificate, should the device trust it?</translation>
     </message>
     <message>
         <source>Certifikát nelze uložit do %1.</source>
@@ -5162,6 +5162,26 @@ Save a new number formula in the series.</translation>
         <source>Databázový server žádá heslo uživatele %1, které tato stanice nezná: zapište ho do souboru ~/.pgpass.</source>
         <translation>The database server asks for the password of the user %1, which this workstation does not know: write it into the file ~/.pgpass.</translation>
     </message>
+    <message>
+        <source>Plán je již spuštěn!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plán</source>
+        <translation type="unfinished">Plan</translation>
+    </message>
+    <message>
+        <source>Denní / týdenní údržby prováděné obsluhou stroje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bez nestupňovitých údržeb</source>
+        <translation type="unfinished">Without non-stepped maintenance</translation>
+    </message>
+    <message>
+        <source>S nestupňovitými údržbami</source>
+        <translation type="unfinished">With non-stepped maintenance</translation>
+    </message>
 </context>
 <context>
     <name>TfrmObjUcty</name>
@@ -9197,13 +9217,6 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
-    <name>core::data::RowLock</name>
-    <message>
-        <source>Záznam upravuje počítač %1.</source>
-        <translation>The record is being edited on computer %1.</translation>
-    </message>
-</context>
-<context>
     <name>core::data::QueryDataset</name>
     <message>
         <source>%1: parametr %2 neexistuje</source>
@@ -9223,6 +9236,13 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Neukončený název parametru v: %1</source>
         <translation>Unterminated parameter name in: %1</translation>
+    </message>
+</context>
+<context>
+    <name>core::data::RowLock</name>
+    <message>
+        <source>Záznam upravuje počítač %1.</source>
+        <translation>The record is being edited on computer %1.</translation>
     </message>
 </context>
 <context>
@@ -12233,7 +12253,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Přílohu z handheldu nelze otevřít: není nastaveno &quot;Síťové úložiště dokumentů&quot; (parametry systému nebo uživatele), kam se uloží.</source>
-        <translation>The handheld's attachment cannot be opened: &quot;Síťové úložiště dokumentů&quot; (system or user parameters), where it is saved, is not set.</translation>
+        <translation>The handheld&apos;s attachment cannot be opened: &quot;Síťové úložiště dokumentů&quot; (system or user parameters), where it is saved, is not set.</translation>
     </message>
 </context>
 <context>
@@ -14214,7 +14234,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>soubor PEM, jen pro vlastní certifikát závodu</source>
-        <translation>PEM file, only for the plant's own certificate</translation>
+        <translation>PEM file, only for the plant&apos;s own certificate</translation>
     </message>
 </context>
 <context>
@@ -15354,6 +15374,14 @@ Do you really want to open it?</translation>
     <message>
         <source>počet ks = </source>
         <translation>pcs = </translation>
+    </message>
+    <message>
+        <source>Pracovník </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zakázka č.: </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -23915,6 +23943,10 @@ Machine: </translation>
         <source>Příjmení zod. osoby</source>
         <translation>Responsible person&apos;s surname</translation>
     </message>
+    <message>
+        <source>Chcete vyfiltrovat plán pouze pro pracovníka:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>maintenance::TfrmPlanOdstavLin</name>
@@ -24088,6 +24120,22 @@ Machine: </translation>
     <message>
         <source>Žádné položky pro export!</source>
         <translation>No items to export!</translation>
+    </message>
+    <message>
+        <source>Originator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co-ordinator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Director</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -24939,6 +24987,386 @@ Machine: </translation>
     <message>
         <source>PM karta</source>
         <translation>PM card</translation>
+    </message>
+    <message>
+        <source>Způsob opravy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PŘENASTAVENÍ </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYČIŠTĚNÍ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OBJEDNÁN NOVÝ DÍL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OPRAVENO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYMĚNĚNO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PŘEPROGRAMOVÁNO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PŘENASTAVENÍ PŘÍVODU ENERGIE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porucha dílu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PÁS, DOPRAVNÍK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOŽISKO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POČÍTAČ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ELECTRONIKA (součástka)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ELEKTRICKÁ PORUCHA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPOJOVACÍ MATERIÁLY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILTR </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PŘEVODOVKA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HYDRAULIKA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NÁSTROJ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MECHANICKÁ JEDNOTKA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MOTOR </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POTRUBÍ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PUMPA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZABEZPEČOVACÍ SYSTÉM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SENSOR, ČIDLO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYPÍNAČ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VAKUOVÝ SYSTÉM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VENTIL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JINÁ SOUČÁSTKA:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kód poškození</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>01)ZNEČIŠTĚNÝ VZDUCH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>02)OHNUTO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>03)ZABLOKOVÁNO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>04)ROZBITO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>05)OTŘEPENÍ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>06)PŘETRŽENÍ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>07)PORUCHA SYSTÉMU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>08)KONTAMINACE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>09)KONTAMINACE VLHKEM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10)PRASKLINY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11)SKORODOVÁNO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12)PORUCHA HARDWARE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13VYSOKÁ HLADINA KAPALINY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14)PŘETLAKOVÁNO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15)VYSOKÁ TEPLOTA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16)TEPLOTNÍ ŠOK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>17PŘESKOČENÍ OZUBENÍ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>18)ŽÁDNÉ VIDITELNÉ POŠKOZENÍ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19)KÓD POŠKOZENÍ NENALEZEN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20)NÍZKÁ HLADINA KAPALINY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>21)NÍZKÝ TLAK)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>22)NÍZKÁ TEPLOTA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>23)CHYBĚJÍCÍ ČÁST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24)POHNUTÁ ČÁST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25)ÚNIK KAPALINY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>26)ZADŘENÍ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>27)UTRŽENÍ, ODDĚLENÍ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>28)USTŘIŽENÍ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>29)USMYKNUTÍ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30)UCPÁNÍ, ZAVŘENO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>31UCPÁNÍ, OTEVŘENO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32)ZASEKNUTÍ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>33)ROZTRŽENÍ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>34TOČIVÝ MOMENT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>35)VIBRACE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>36)OPOTŘEBOVÁNÍ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>37)CHYBA KROKU STROJE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>38)JINÉ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kód příčiny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>01)PORUCHA STÁŘÍM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>02)KOROZE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>03)PORUCHA CIZÍM PŘEDMĚTEM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>04)NESPRÁVNÉ ČTENÍ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>05)ŠPATNÁ DODÁVKA VZDUCHU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>06)NESPRÁVNÝ CHOD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>07)ŠPATNÉ NAPĚTÍ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>08)ŠPATNÁ KALIBRACE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>09)NEDOSTATEČNĚ VYČIŠTĚNÉ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10)ŠPATNÉ PŘIPOJENÍ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11)NESPRÁVNÉ PROVEDENÍ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12)ROZBITO VZV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13)ŠPATNÁ INSTALACE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14)ŠPATNÁ IZOLACE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15)NEDOSTATEČNÉ MAZÁNÍ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16)ŠPATNÉ NASTAVENÍ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>17)ŠPATNÁ KONSTRUKCE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>18)ÚNIK VZDUCHU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19)PORUCHA NA POTRUBÍ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20)ŠPATNÉ NASTAVENÍ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>21)NÁHODNÁ PORUCHA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>22)ELEKTRICKÝ NÁRAZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>23)ŠPATNÁ MANIPULACE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24)PÁD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25)ŽÁDNÁ PŘÍČINA NENALEZENA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>26)JINÁ:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -26358,6 +26786,18 @@ Machine: </translation>
         <source>Zápis údržby je přerušen.</source>
         <translation>Recording the maintenance is interrupted.</translation>
     </message>
+    <message>
+        <source>Popis údržby</source>
+        <translation type="unfinished">Maintenance description</translation>
+    </message>
+    <message>
+        <source>zkopírovat popis údržby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chcete vyplnit zápis 1.hromadné údržby a použít ho jako vzor pro další zápisy?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>maintenance::forms::KindCopyPanel</name>
@@ -27675,6 +28115,14 @@ Machine: </translation>
     <message>
         <source>Prevence v plánu</source>
         <translation>Prevention in the plan</translation>
+    </message>
+    <message>
+        <source>Větu z PlanPrac se nepodařilo vymazat!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Větu z UdrzbyPrac se nepodařilo vymazat!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
