@@ -5164,23 +5164,23 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Plán je již spuštěn!</source>
-        <translation type="unfinished"></translation>
+        <translation>The plan is already running!</translation>
     </message>
     <message>
         <source>Plán</source>
-        <translation type="unfinished">Plan</translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Denní / týdenní údržby prováděné obsluhou stroje</source>
-        <translation type="unfinished"></translation>
+        <translation>Daily / weekly maintenance performed by the machine operator</translation>
     </message>
     <message>
         <source>Bez nestupňovitých údržeb</source>
-        <translation type="unfinished">Without non-stepped maintenance</translation>
+        <translation>Without non-stepped maintenance</translation>
     </message>
     <message>
         <source>S nestupňovitými údržbami</source>
-        <translation type="unfinished">With non-stepped maintenance</translation>
+        <translation>With non-stepped maintenance</translation>
     </message>
 </context>
 <context>
@@ -15377,11 +15377,11 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Pracovník </source>
-        <translation type="unfinished"></translation>
+        <translation>Worker </translation>
     </message>
     <message>
         <source>Zakázka č.: </source>
-        <translation type="unfinished"></translation>
+        <translation>Job order no.: </translation>
     </message>
 </context>
 <context>
@@ -23945,7 +23945,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Chcete vyfiltrovat plán pouze pro pracovníka:</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to filter the plan for the worker only:</translation>
     </message>
 </context>
 <context>
@@ -24123,19 +24123,19 @@ Machine: </translation>
     </message>
     <message>
         <source>Originator</source>
-        <translation type="unfinished"></translation>
+        <translation>Originator</translation>
     </message>
     <message>
         <source>Co-ordinator</source>
-        <translation type="unfinished"></translation>
+        <translation>Co-ordinator</translation>
     </message>
     <message>
         <source>Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Manager</translation>
     </message>
     <message>
         <source>Director</source>
-        <translation type="unfinished"></translation>
+        <translation>Director</translation>
     </message>
 </context>
 <context>
@@ -24990,383 +24990,383 @@ Machine: </translation>
     </message>
     <message>
         <source>Způsob opravy</source>
-        <translation type="unfinished"></translation>
+        <translation>Repair method</translation>
     </message>
     <message>
         <source>PŘENASTAVENÍ </source>
-        <translation type="unfinished"></translation>
+        <translation>READJUSTMENT </translation>
     </message>
     <message>
         <source>VYČIŠTĚNÍ</source>
-        <translation type="unfinished"></translation>
+        <translation>CLEANING</translation>
     </message>
     <message>
         <source>OBJEDNÁN NOVÝ DÍL</source>
-        <translation type="unfinished"></translation>
+        <translation>NEW PART ORDERED</translation>
     </message>
     <message>
         <source>OPRAVENO</source>
-        <translation type="unfinished"></translation>
+        <translation>REPAIRED</translation>
     </message>
     <message>
         <source>VYMĚNĚNO</source>
-        <translation type="unfinished"></translation>
+        <translation>REPLACED</translation>
     </message>
     <message>
         <source>PŘEPROGRAMOVÁNO</source>
-        <translation type="unfinished"></translation>
+        <translation>REPROGRAMMED</translation>
     </message>
     <message>
         <source>PŘENASTAVENÍ PŘÍVODU ENERGIE</source>
-        <translation type="unfinished"></translation>
+        <translation>READJUSTMENT OF THE POWER SUPPLY</translation>
     </message>
     <message>
         <source>Porucha dílu</source>
-        <translation type="unfinished"></translation>
+        <translation>Part failure</translation>
     </message>
     <message>
         <source>PÁS, DOPRAVNÍK</source>
-        <translation type="unfinished"></translation>
+        <translation>BELT, CONVEYOR</translation>
     </message>
     <message>
         <source>LOŽISKO</source>
-        <translation type="unfinished"></translation>
+        <translation>BEARING</translation>
     </message>
     <message>
         <source>POČÍTAČ</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPUTER</translation>
     </message>
     <message>
         <source>ELECTRONIKA (součástka)</source>
-        <translation type="unfinished"></translation>
+        <translation>ELECTRONICS (component)</translation>
     </message>
     <message>
         <source>ELEKTRICKÁ PORUCHA</source>
-        <translation type="unfinished"></translation>
+        <translation>ELECTRICAL FAILURE</translation>
     </message>
     <message>
         <source>SPOJOVACÍ MATERIÁLY</source>
-        <translation type="unfinished"></translation>
+        <translation>FASTENERS</translation>
     </message>
     <message>
         <source>FILTR </source>
-        <translation type="unfinished"></translation>
+        <translation>FILTER </translation>
     </message>
     <message>
         <source>PŘEVODOVKA</source>
-        <translation type="unfinished"></translation>
+        <translation>GEARBOX</translation>
     </message>
     <message>
         <source>HYDRAULIKA</source>
-        <translation type="unfinished"></translation>
+        <translation>HYDRAULICS</translation>
     </message>
     <message>
         <source>NÁSTROJ</source>
-        <translation type="unfinished"></translation>
+        <translation>TOOL</translation>
     </message>
     <message>
         <source>MECHANICKÁ JEDNOTKA</source>
-        <translation type="unfinished"></translation>
+        <translation>MECHANICAL UNIT</translation>
     </message>
     <message>
         <source>MOTOR </source>
-        <translation type="unfinished"></translation>
+        <translation>MOTOR </translation>
     </message>
     <message>
         <source>POTRUBÍ</source>
-        <translation type="unfinished"></translation>
+        <translation>PIPING</translation>
     </message>
     <message>
         <source>PUMPA</source>
-        <translation type="unfinished"></translation>
+        <translation>PUMP</translation>
     </message>
     <message>
         <source>ZABEZPEČOVACÍ SYSTÉM</source>
-        <translation type="unfinished"></translation>
+        <translation>SAFETY SYSTEM</translation>
     </message>
     <message>
         <source>SENSOR, ČIDLO</source>
-        <translation type="unfinished"></translation>
+        <translation>SENSOR, PROBE</translation>
     </message>
     <message>
         <source>VYPÍNAČ</source>
-        <translation type="unfinished"></translation>
+        <translation>SWITCH</translation>
     </message>
     <message>
         <source>VAKUOVÝ SYSTÉM</source>
-        <translation type="unfinished"></translation>
+        <translation>VACUUM SYSTEM</translation>
     </message>
     <message>
         <source>VENTIL</source>
-        <translation type="unfinished"></translation>
+        <translation>VALVE</translation>
     </message>
     <message>
         <source>JINÁ SOUČÁSTKA:</source>
-        <translation type="unfinished"></translation>
+        <translation>OTHER COMPONENT:</translation>
     </message>
     <message>
         <source>Kód poškození</source>
-        <translation type="unfinished"></translation>
+        <translation>Damage code</translation>
     </message>
     <message>
         <source>01)ZNEČIŠTĚNÝ VZDUCH</source>
-        <translation type="unfinished"></translation>
+        <translation>01)CONTAMINATED AIR</translation>
     </message>
     <message>
         <source>02)OHNUTO</source>
-        <translation type="unfinished"></translation>
+        <translation>02)BENT</translation>
     </message>
     <message>
         <source>03)ZABLOKOVÁNO</source>
-        <translation type="unfinished"></translation>
+        <translation>03)BLOCKED</translation>
     </message>
     <message>
         <source>04)ROZBITO</source>
-        <translation type="unfinished"></translation>
+        <translation>04)BROKEN</translation>
     </message>
     <message>
         <source>05)OTŘEPENÍ</source>
-        <translation type="unfinished"></translation>
+        <translation>05)FRAYING</translation>
     </message>
     <message>
         <source>06)PŘETRŽENÍ</source>
-        <translation type="unfinished"></translation>
+        <translation>06)RUPTURE</translation>
     </message>
     <message>
         <source>07)PORUCHA SYSTÉMU</source>
-        <translation type="unfinished"></translation>
+        <translation>07)SYSTEM FAILURE</translation>
     </message>
     <message>
         <source>08)KONTAMINACE</source>
-        <translation type="unfinished"></translation>
+        <translation>08)CONTAMINATION</translation>
     </message>
     <message>
         <source>09)KONTAMINACE VLHKEM</source>
-        <translation type="unfinished"></translation>
+        <translation>09)MOISTURE CONTAMINATION</translation>
     </message>
     <message>
         <source>10)PRASKLINY</source>
-        <translation type="unfinished"></translation>
+        <translation>10)CRACKS</translation>
     </message>
     <message>
         <source>11)SKORODOVÁNO</source>
-        <translation type="unfinished"></translation>
+        <translation>11)CORRODED</translation>
     </message>
     <message>
         <source>12)PORUCHA HARDWARE</source>
-        <translation type="unfinished"></translation>
+        <translation>12)HARDWARE FAILURE</translation>
     </message>
     <message>
         <source>13VYSOKÁ HLADINA KAPALINY</source>
-        <translation type="unfinished"></translation>
+        <translation>13HIGH LIQUID LEVEL</translation>
     </message>
     <message>
         <source>14)PŘETLAKOVÁNO</source>
-        <translation type="unfinished"></translation>
+        <translation>14)OVERPRESSURIZED</translation>
     </message>
     <message>
         <source>15)VYSOKÁ TEPLOTA</source>
-        <translation type="unfinished"></translation>
+        <translation>15)HIGH TEMPERATURE</translation>
     </message>
     <message>
         <source>16)TEPLOTNÍ ŠOK</source>
-        <translation type="unfinished"></translation>
+        <translation>16)THERMAL SHOCK</translation>
     </message>
     <message>
         <source>17PŘESKOČENÍ OZUBENÍ</source>
-        <translation type="unfinished"></translation>
+        <translation>17SKIPPED TEETH</translation>
     </message>
     <message>
         <source>18)ŽÁDNÉ VIDITELNÉ POŠKOZENÍ</source>
-        <translation type="unfinished"></translation>
+        <translation>18)NO VISIBLE DAMAGE</translation>
     </message>
     <message>
         <source>19)KÓD POŠKOZENÍ NENALEZEN</source>
-        <translation type="unfinished"></translation>
+        <translation>19)DAMAGE CODE NOT FOUND</translation>
     </message>
     <message>
         <source>20)NÍZKÁ HLADINA KAPALINY</source>
-        <translation type="unfinished"></translation>
+        <translation>20)LOW LIQUID LEVEL</translation>
     </message>
     <message>
         <source>21)NÍZKÝ TLAK)</source>
-        <translation type="unfinished"></translation>
+        <translation>21)LOW PRESSURE)</translation>
     </message>
     <message>
         <source>22)NÍZKÁ TEPLOTA</source>
-        <translation type="unfinished"></translation>
+        <translation>22)LOW TEMPERATURE</translation>
     </message>
     <message>
         <source>23)CHYBĚJÍCÍ ČÁST</source>
-        <translation type="unfinished"></translation>
+        <translation>23)MISSING PART</translation>
     </message>
     <message>
         <source>24)POHNUTÁ ČÁST</source>
-        <translation type="unfinished"></translation>
+        <translation>24)DISPLACED PART</translation>
     </message>
     <message>
         <source>25)ÚNIK KAPALINY</source>
-        <translation type="unfinished"></translation>
+        <translation>25)LIQUID LEAK</translation>
     </message>
     <message>
         <source>26)ZADŘENÍ</source>
-        <translation type="unfinished"></translation>
+        <translation>26)SEIZURE</translation>
     </message>
     <message>
         <source>27)UTRŽENÍ, ODDĚLENÍ</source>
-        <translation type="unfinished"></translation>
+        <translation>27)TORN OFF, DETACHED</translation>
     </message>
     <message>
         <source>28)USTŘIŽENÍ</source>
-        <translation type="unfinished"></translation>
+        <translation>28)SHEARED OFF</translation>
     </message>
     <message>
         <source>29)USMYKNUTÍ</source>
-        <translation type="unfinished"></translation>
+        <translation>29)STRIPPED</translation>
     </message>
     <message>
         <source>30)UCPÁNÍ, ZAVŘENO</source>
-        <translation type="unfinished"></translation>
+        <translation>30)CLOGGING, CLOSED</translation>
     </message>
     <message>
         <source>31UCPÁNÍ, OTEVŘENO</source>
-        <translation type="unfinished"></translation>
+        <translation>31CLOGGING, OPEN</translation>
     </message>
     <message>
         <source>32)ZASEKNUTÍ</source>
-        <translation type="unfinished"></translation>
+        <translation>32)JAMMING</translation>
     </message>
     <message>
         <source>33)ROZTRŽENÍ</source>
-        <translation type="unfinished"></translation>
+        <translation>33)TEARING</translation>
     </message>
     <message>
         <source>34TOČIVÝ MOMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>34TORQUE</translation>
     </message>
     <message>
         <source>35)VIBRACE</source>
-        <translation type="unfinished"></translation>
+        <translation>35)VIBRATION</translation>
     </message>
     <message>
         <source>36)OPOTŘEBOVÁNÍ</source>
-        <translation type="unfinished"></translation>
+        <translation>36)WEAR</translation>
     </message>
     <message>
         <source>37)CHYBA KROKU STROJE</source>
-        <translation type="unfinished"></translation>
+        <translation>37)MACHINE STEP ERROR</translation>
     </message>
     <message>
         <source>38)JINÉ:</source>
-        <translation type="unfinished"></translation>
+        <translation>38)OTHER:</translation>
     </message>
     <message>
         <source>Kód příčiny</source>
-        <translation type="unfinished"></translation>
+        <translation>Cause code</translation>
     </message>
     <message>
         <source>01)PORUCHA STÁŘÍM</source>
-        <translation type="unfinished"></translation>
+        <translation>01)FAILURE BY AGE</translation>
     </message>
     <message>
         <source>02)KOROZE</source>
-        <translation type="unfinished"></translation>
+        <translation>02)CORROSION</translation>
     </message>
     <message>
         <source>03)PORUCHA CIZÍM PŘEDMĚTEM</source>
-        <translation type="unfinished"></translation>
+        <translation>03)FAILURE BY A FOREIGN OBJECT</translation>
     </message>
     <message>
         <source>04)NESPRÁVNÉ ČTENÍ</source>
-        <translation type="unfinished"></translation>
+        <translation>04)INCORRECT READING</translation>
     </message>
     <message>
         <source>05)ŠPATNÁ DODÁVKA VZDUCHU</source>
-        <translation type="unfinished"></translation>
+        <translation>05)POOR AIR SUPPLY</translation>
     </message>
     <message>
         <source>06)NESPRÁVNÝ CHOD</source>
-        <translation type="unfinished"></translation>
+        <translation>06)INCORRECT RUNNING</translation>
     </message>
     <message>
         <source>07)ŠPATNÉ NAPĚTÍ</source>
-        <translation type="unfinished"></translation>
+        <translation>07)WRONG VOLTAGE</translation>
     </message>
     <message>
         <source>08)ŠPATNÁ KALIBRACE</source>
-        <translation type="unfinished"></translation>
+        <translation>08)WRONG CALIBRATION</translation>
     </message>
     <message>
         <source>09)NEDOSTATEČNĚ VYČIŠTĚNÉ</source>
-        <translation type="unfinished"></translation>
+        <translation>09)INSUFFICIENTLY CLEANED</translation>
     </message>
     <message>
         <source>10)ŠPATNÉ PŘIPOJENÍ</source>
-        <translation type="unfinished"></translation>
+        <translation>10)BAD CONNECTION</translation>
     </message>
     <message>
         <source>11)NESPRÁVNÉ PROVEDENÍ</source>
-        <translation type="unfinished"></translation>
+        <translation>11)INCORRECT WORKMANSHIP</translation>
     </message>
     <message>
         <source>12)ROZBITO VZV</source>
-        <translation type="unfinished"></translation>
+        <translation>12)BROKEN BY A FORKLIFT</translation>
     </message>
     <message>
         <source>13)ŠPATNÁ INSTALACE</source>
-        <translation type="unfinished"></translation>
+        <translation>13)WRONG INSTALLATION</translation>
     </message>
     <message>
         <source>14)ŠPATNÁ IZOLACE</source>
-        <translation type="unfinished"></translation>
+        <translation>14)POOR INSULATION</translation>
     </message>
     <message>
         <source>15)NEDOSTATEČNÉ MAZÁNÍ</source>
-        <translation type="unfinished"></translation>
+        <translation>15)INSUFFICIENT LUBRICATION</translation>
     </message>
     <message>
         <source>16)ŠPATNÉ NASTAVENÍ</source>
-        <translation type="unfinished"></translation>
+        <translation>16)WRONG SETTING</translation>
     </message>
     <message>
         <source>17)ŠPATNÁ KONSTRUKCE</source>
-        <translation type="unfinished"></translation>
+        <translation>17)POOR DESIGN</translation>
     </message>
     <message>
         <source>18)ÚNIK VZDUCHU</source>
-        <translation type="unfinished"></translation>
+        <translation>18)AIR LEAK</translation>
     </message>
     <message>
         <source>19)PORUCHA NA POTRUBÍ</source>
-        <translation type="unfinished"></translation>
+        <translation>19)PIPING FAILURE</translation>
     </message>
     <message>
         <source>20)ŠPATNÉ NASTAVENÍ</source>
-        <translation type="unfinished"></translation>
+        <translation>20)WRONG SETTING</translation>
     </message>
     <message>
         <source>21)NÁHODNÁ PORUCHA</source>
-        <translation type="unfinished"></translation>
+        <translation>21)RANDOM FAILURE</translation>
     </message>
     <message>
         <source>22)ELEKTRICKÝ NÁRAZ</source>
-        <translation type="unfinished"></translation>
+        <translation>22)ELECTRIC SHOCK</translation>
     </message>
     <message>
         <source>23)ŠPATNÁ MANIPULACE</source>
-        <translation type="unfinished"></translation>
+        <translation>23)MISHANDLING</translation>
     </message>
     <message>
         <source>24)PÁD</source>
-        <translation type="unfinished"></translation>
+        <translation>24)FALL</translation>
     </message>
     <message>
         <source>25)ŽÁDNÁ PŘÍČINA NENALEZENA</source>
-        <translation type="unfinished"></translation>
+        <translation>25)NO CAUSE FOUND</translation>
     </message>
     <message>
         <source>26)JINÁ:</source>
-        <translation type="unfinished"></translation>
+        <translation>26)OTHER:</translation>
     </message>
 </context>
 <context>
@@ -26788,15 +26788,15 @@ Machine: </translation>
     </message>
     <message>
         <source>Popis údržby</source>
-        <translation type="unfinished">Maintenance description</translation>
+        <translation>Maintenance description</translation>
     </message>
     <message>
         <source>zkopírovat popis údržby</source>
-        <translation type="unfinished"></translation>
+        <translation>copy the maintenance description</translation>
     </message>
     <message>
         <source>Chcete vyplnit zápis 1.hromadné údržby a použít ho jako vzor pro další zápisy?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to fill in the entry of the 1st bulk maintenance and use it as the pattern for the next entries?</translation>
     </message>
 </context>
 <context>
@@ -28118,11 +28118,11 @@ Machine: </translation>
     </message>
     <message>
         <source>Větu z PlanPrac se nepodařilo vymazat!</source>
-        <translation type="unfinished"></translation>
+        <translation>The record could not be deleted from PlanPrac!</translation>
     </message>
     <message>
         <source>Větu z UdrzbyPrac se nepodařilo vymazat!</source>
-        <translation type="unfinished"></translation>
+        <translation>The record could not be deleted from UdrzbyPrac!</translation>
     </message>
 </context>
 <context>
