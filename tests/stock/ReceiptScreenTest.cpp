@@ -12,6 +12,7 @@
 #include "stock/forms/TfrmCisMat.h"
 #include "stock/forms/TfrmPrevodka.h"
 #include "stock/forms/TfrmPrijemka.h"
+#include "ui/forms/DatasetGrid.h"
 #include "stock/forms/TfrmVyberArtGrp.h"
 #include "stock/forms/TfrmVyberSklad.h"
 #include "ui/forms/DocumentsTab.h"
@@ -124,6 +125,35 @@ TEST_P(ReceiptScreenTest, AReceiptFromTheMenuRaisesTheStockAtTheAveragePrice)
     EXPECT_EQ(Money::fromSqlValue(value(u"SELECT Cena FROM SkladStav WHERE KodMat = 'LOZ'"_s)),
               Money::fromWhole(150));
     EXPECT_EQ(value(u"SELECT Zn FROM SklDokH WHERE CDokl = 500"_s).toString(), u"P"_s);
+}
+
+// The lines' popup puts the planned price of each material that has one
+// into the line's price; a material without one keeps the typed price.
+TEST_P(ReceiptScreenTest, TheLinesTakeThePlannedPricesFromTheCatalogue)
+{
+    insertRow(u"MatCis"_s, stocktest::materialRow(u"SRB"_s, u"Šroub"_s, 0, 3));
+    db().exec(u"UPDATE MatCis SET CenaPlan = ? WHERE KodMat = 'LOZ'"_s,
+              {Money::fromWhole(120).toSqlValue()});
+    openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+        auto *form = dynamic_cast<stock::TfrmPrijemka *>(&shown);
+        ASSERT_TRUE(form);
+        typeLine(2, 200).post();
+        core::data::TableDataset &lines = typeLine(1, 7);
+        lines[u"KodPol"_s] = u"SRB"_s;
+        lines[u"FakCena"_s].setValue(Money::fromWhole(7));
+        lines.post();
+        QAction *fill = nullptr;
+        for (QAction *action : form->lines()->actions())
+            if (action->objectName() == u"NaplnitCenaPlan1"_s)
+                fill = action;
+        ASSERT_TRUE(fill);
+        fill->trigger();
+        EXPECT_EQ(prompt.lastText(), u"OK"_s);
+        EXPECT_EQ(Money::fromSqlValue(value(u"SELECT FakCena FROM SklDokR WHERE KodPol = 'LOZ'"_s)),
+                  Money::fromWhole(120));
+        EXPECT_EQ(Money::fromSqlValue(value(u"SELECT FakCena FROM SklDokR WHERE KodPol = 'SRB'"_s)),
+                  Money::fromWhole(7));
+    });
 }
 
 TEST_P(ReceiptScreenTest, TheReceiptsLabelsAreAsManyAsEachLineAsksFor)
