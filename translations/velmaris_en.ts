@@ -1825,6 +1825,10 @@
         <source>Změnit externí náklady dané údržby na částku </source>
         <translation>Change the external costs of this maintenance to the amount </translation>
     </message>
+    <message>
+        <source>Spusťte kontrolní přepočet!</source>
+        <translation>Run the control recalculation!</translation>
+    </message>
 </context>
 <context>
     <name>TDMobj</name>
@@ -6173,6 +6177,21 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>admin::users::MovementKindPicker</name>
+    <message>
+        <source>Vyberte druh pohybu příjmu (P)!</source>
+        <translation>Choose a receipt movement kind (P)!</translation>
+    </message>
+    <message>
+        <source>Vyberte druh pohybu převodu (M)!</source>
+        <translation>Choose a transfer movement kind (M)!</translation>
+    </message>
+    <message>
+        <source>Vyberte druh pohybu výdeje (V)!</source>
+        <translation>Choose an issue movement kind (V)!</translation>
+    </message>
+</context>
+<context>
     <name>admin::users::RequiredFields</name>
     <message>
         <source>Není vyplněn povinný údaj &quot;%1&quot;!</source>
@@ -8213,6 +8232,10 @@ Save a new number formula in the series.</translation>
         <source>Typ uživatele název</source>
         <translation>User type name</translation>
     </message>
+    <message>
+        <source>Potvrzování výdeje na žádankách (Feltrona)</source>
+        <translation>Confirmation of issues on requisitions (Feltrona)</translation>
+    </message>
 </context>
 <context>
     <name>admin::users::TfrmUISgroup</name>
@@ -9308,6 +9331,33 @@ Save a new number formula in the series.</translation>
     <message>
         <source> na : </source>
         <translation> to : </translation>
+    </message>
+</context>
+<context>
+    <name>core::modules::tdmobj::SeriesCopySource</name>
+    <message>
+        <source>Zadejte</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Kopie z ID řady : </source>
+        <translation>Copy from series ID : </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zkopírovat vše z řady ID : </source>
+        <translation>Do you really want to copy everything from series ID : </translation>
+    </message>
+    <message>
+        <source> do řady ID : </source>
+        <translation> to series ID : </translation>
+    </message>
+    <message>
+        <source>Řada ID : </source>
+        <translation>Series ID : </translation>
+    </message>
+    <message>
+        <source> nenalezena!</source>
+        <translation> not found!</translation>
     </message>
 </context>
 <context>
@@ -14873,30 +14923,6 @@ Do you really want to open it?</translation>
 </context>
 <context>
     <name>jobs::SeriesUserCopy</name>
-    <message>
-        <source>Zadejte</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Kopie z ID řady : </source>
-        <translation>Copy from series ID : </translation>
-    </message>
-    <message>
-        <source>Chcete opravdu zkopírovat vše z řady ID : </source>
-        <translation>Do you really want to copy everything from series ID : </translation>
-    </message>
-    <message>
-        <source> do řady ID : </source>
-        <translation> to series ID : </translation>
-    </message>
-    <message>
-        <source>Řada ID : </source>
-        <translation>Series ID : </translation>
-    </message>
-    <message>
-        <source> nenalezena!</source>
-        <translation> not found!</translation>
-    </message>
     <message>
         <source>Uživatel %1 je již v řadě ID : %2. Nic nebylo zkopírováno.</source>
         <translation>User %1 is already in series ID : %2. Nothing was copied.</translation>
@@ -31327,6 +31353,18 @@ Machine: </translation>
         <source> Postupy schvalování řady</source>
         <translation> Approval procedures of the series</translation>
     </message>
+    <message>
+        <source>Kopie z jiné řady</source>
+        <translation>Copy from another series</translation>
+    </message>
+    <message>
+        <source>Zkopíruje uživatelé řady a postupy schvalování z jiné řady</source>
+        <translation>Copies the series users and approval procedures from another series</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>purchasing::TfrmSchvaleniObj</name>
@@ -35456,6 +35494,86 @@ Machine: </translation>
         <source>JPG soubory</source>
         <translation>JPG files</translation>
     </message>
+    <message>
+        <source>PříjemKč</source>
+        <translation>ReceiptCZK</translation>
+    </message>
+    <message>
+        <source>VýdejKč</source>
+        <translation>IssueCZK</translation>
+    </message>
+    <message>
+        <source>Název umístění</source>
+        <translation>Location name</translation>
+    </message>
+    <message>
+        <source>StavPředKam</source>
+        <translation>StockBeforeTarget</translation>
+    </message>
+    <message>
+        <source>JeDoSpotřeby</source>
+        <translation>ToConsumption</translation>
+    </message>
+    <message>
+        <source>Dimenze1</source>
+        <translation>Dimension1</translation>
+    </message>
+    <message>
+        <source>Dimenze2</source>
+        <translation>Dimension2</translation>
+    </message>
+    <message>
+        <source>Dimenze4</source>
+        <translation>Dimension4</translation>
+    </message>
+    <message>
+        <source>DruhÚdržby</source>
+        <translation>MaintenanceKind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Úč.doklad</source>
+        <translation>Acc.document</translation>
+    </message>
+    <message>
+        <source>Zapsal</source>
+        <translation>Written by</translation>
+    </message>
+    <message>
+        <source>Druh mat. název</source>
+        <translation>Mat. kind name</translation>
+    </message>
+    <message>
+        <source>Skupina název</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Posl.obj.</source>
+        <translation>Last order</translation>
+    </message>
+    <message>
+        <source>Posl.popt.</source>
+        <translation>Last enquiry</translation>
+    </message>
+    <message>
+        <source>Původní kód</source>
+        <translation>Original code</translation>
+    </message>
+    <message>
+        <source>Posl.výdej</source>
+        <translation>Last issue</translation>
+    </message>
+    <message>
+        <source>První příjem</source>
+        <translation>First receipt</translation>
+    </message>
+    <message>
+        <source>Poptávka</source>
+        <translation>Enquiry</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmCisSklUmist</name>
@@ -36142,6 +36260,46 @@ Machine: </translation>
     <message>
         <source>Uco</source>
         <translation>Period</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Export pohybu skladových položek do excelu</source>
+        <translation>Export of stock item movements to Excel</translation>
+    </message>
+    <message>
+        <source>Třídit</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>číslo dokladu + kód materiálu</source>
+        <translation>document number + material code</translation>
+    </message>
+    <message>
+        <source>kód materiálu + číslo dokladu</source>
+        <translation>material code + document number</translation>
+    </message>
+    <message>
+        <source>kód materiálu + číslo stroje + datum</source>
+        <translation>material code + machine number + date</translation>
+    </message>
+    <message>
+        <source>číslo stroje + kód materiálu + datum</source>
+        <translation>machine number + material code + date</translation>
+    </message>
+    <message>
+        <source>Uco + Sklad + Zn + CDokl</source>
+        <translation>Uco + Store + Zn + CDokl</translation>
+    </message>
+    <message>
+        <source>Navigace do FIFO výdejových řádků (SklDokrPP)</source>
+        <translation>Navigate to the FIFO issue lines (SklDokrPP)</translation>
+    </message>
+    <message>
+        <source>Žádné položky pro export!</source>
+        <translation>No items to export!</translation>
     </message>
 </context>
 <context>
@@ -37649,6 +37807,14 @@ Machine: </translation>
         <source>Soubory se nepodařilo přesunout do složky dokladu:</source>
         <translation>The files could not be moved into the document&apos;s folder:</translation>
     </message>
+    <message>
+        <source>Naplnit do cen CenaPlan z MatCis</source>
+        <translation>Fill the prices with CenaPlan from MatCis</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmSAPvydejka</name>
@@ -38878,6 +39044,10 @@ Machine: </translation>
         <source>Načtení čísla žádanky z čtečky</source>
         <translation>Read the requisition number from the reader</translation>
     </message>
+    <message>
+        <source>Máte nastaven filtr, zafixovaná žádanka se dostala mimo tento filtr.</source>
+        <translation>A filter is set; the fixed requisition fell outside this filter.</translation>
+    </message>
 </context>
 <context>
     <name>stock::cardtabs::MaterialHistoryTab</name>
@@ -38927,6 +39097,11 @@ Machine: </translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu spustit přepočet pro všechny karty materiálu?</source>
+        <comment>IDS_123</comment>
+        <translation>Do you really want to run the recount for all material cards?</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QSqlQuery>
 #include <QUuid>
 
 using namespace Qt::StringLiterals;
@@ -633,6 +635,57 @@ TEST_P(ApprovalTest, TheFormulaEditorStoresTheFormulaAndNeverLowersTheCounter)
               42);
     EXPECT_EQ(db().scalar(u"SELECT Vzorec FROM RadyObj WHERE ID = ?"_s, {issuing}).toString(),
               u"Obj/RRRR/nnnnn"_s);
+}
+
+// "Kopie z jiné řady" appends the other series' users (without their
+// cancelling right) and approvers; a user the series has keeps his row, and
+// an unknown series is named.
+TEST_P(ApprovalTest, ASeriesCopiesTheUsersAndApproversOfAnother)
+{
+    const int other = addOrderSeries(u"Údržba"_s, false);
+    db().exec(u"UPDATE UisRadyObj SET JeStorno = ?, JeZapFakt = ? WHERE IDradyObj = ?"_s,
+              {true, true, issuing});
+    insertRow(u"UisRadyObj"_s,
+              {{u"IDradyObj"_s, issuing}, {u"Uzivatel"_s, 7}, {u"JeVyst"_s, true}});
+    addApprover(issuing, 2, 1);
+    addApprover(issuing, 3, 2, false, false);
+    const auto copyInto = [&](const QString &typed) {
+        openRegisterFromMenu(u"adyobjednvek1"_s, [&](QWidget &shown) {
+            ASSERT_TRUE(obj().fftRadyObj.locate(u"ID"_s, {other}));
+            prompt.clear();
+            prompt.queueInput(typed);
+            prompt.queueAnswer(Answer::Yes);
+            auto *copy = shown.findChild<QPushButton *>(u"btnKopie"_s);
+            ASSERT_TRUE(copy);
+            copy->click();
+        });
+    };
+    copyInto(u"999"_s);
+    EXPECT_EQ(prompt.lastText(), u"Řada ID : 999 nenalezena!"_s);
+    copyInto(QString::number(issuing));
+    EXPECT_EQ(prompt.lastText(), u"OK"_s);
+    const auto rows = [&](const QString &sql) {
+        QStringList seen;
+        QSqlQuery query = db().exec(sql, {other});
+        while (query.next())
+            seen << query.value(0).toString() + (query.value(1).toBool() ? u":1"_s : u":0"_s);
+        return seen;
+    };
+    EXPECT_EQ(rows(u"SELECT Uzivatel, JeVyst FROM UisRadyObj WHERE IDradyObj = ? "
+                   u"ORDER BY Uzivatel"_s),
+              (QStringList{u"1:0"_s, u"7:1"_s}))
+        << "the administrator's own row stays as it was";
+    EXPECT_FALSE(db().scalar(u"SELECT JeStorno FROM UisRadyObj WHERE IDradyObj = ? AND "
+                             u"Uzivatel = 7"_s,
+                             {other})
+                     .toBool());
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM PostSchObj WHERE IDradyObj = ? AND SchUis = 3 "
+                          u"AND PoradiRozh = 2"_s,
+                          {other})
+                  .toInt(),
+              1);
+    EXPECT_EQ(
+        db().scalar(u"SELECT COUNT(*) FROM PostSchObj WHERE IDradyObj = ?"_s, {other}).toInt(), 2);
 }
 
 TEST_P(ApprovalTest, TheOverviewsOpenOnlyWithRows)

@@ -1,12 +1,14 @@
 #include "purchasing/forms/TfrmRadyObj.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMobj.h"
 #include "core/schema/tables/SchemaTables.h"
+#include "purchasing/series/OrderSeriesCopy.h"
 #include "purchasing/series/SeriesRegisterDeclaration.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -117,12 +119,20 @@ TfrmRadyObj::TfrmRadyObj(core::AppContext &context, const core::ScreenRegistry &
     auto *all = new QPushButton(tr("Zobrazit i neaktivní"), page);
     all->setObjectName(u"btnZobrazitNeaktivni"_s);
     all->setCheckable(true);
+    auto *copy = new QPushButton(tr("Kopie z jiné řady"), page);
+    copy->setObjectName(u"btnKopie"_s);
+    copy->setToolTip(tr("Zkopíruje uživatelé řady a postupy schvalování z jiné řady"));
     tools->addWidget(budget);
+    tools->addWidget(copy);
     tools->addWidget(active);
     tools->addWidget(all);
     tools->addStretch();
     static_cast<QBoxLayout *>(page->layout())->addLayout(tools);
     connect(budget, &QPushButton::clicked, this, &TfrmRadyObj::editBudget);
+    connect(copy, &QPushButton::clicked, this, [this, &dm] {
+        core::Prompt &prompt = this->context().prompt;
+        core::data::runShowingErrors(&prompt, [&] { series::OrderSeriesCopy(dm, prompt).run(); });
+    });
     connect(active, &QPushButton::clicked, this, &TfrmRadyObj::toggleActive);
     connect(all, &QPushButton::toggled, this, [this, all](bool shown) {
         all->setText(shown ? tr("Opět skrýt neaktivní") : tr("Zobrazit i neaktivní"));
