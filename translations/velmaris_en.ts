@@ -37391,6 +37391,38 @@ Machine: </translation>
         <source>Doklad %1 je zafixován; tisk se nezdařil: %2</source>
         <translation>Document %1 is fixed; printing failed: %2</translation>
     </message>
+    <message>
+        <source>Převzal</source>
+        <translation>Received by</translation>
+    </message>
+    <message>
+        <source>snímač -&gt; ruční zadání</source>
+        <comment>IDS_37</comment>
+        <translation>scanner -&gt; manual entry</translation>
+    </message>
+    <message>
+        <source>snímač</source>
+        <translation>scanner</translation>
+    </message>
+    <message>
+        <source>Clipboard error!</source>
+        <translation>Clipboard error!</translation>
+    </message>
+    <message>
+        <source>ruční zadání -&gt; snímač</source>
+        <comment>IDS_36</comment>
+        <translation>manual entry -&gt; scanner</translation>
+    </message>
+    <message>
+        <source>Snímač obsahoval neidentifikovatelný kód : </source>
+        <comment>IDS_38</comment>
+        <translation>The scanner held an unidentifiable code : </translation>
+    </message>
+    <message>
+        <source>Obsah snímače byl smazán. Zkuste znovu.</source>
+        <comment>IDS_39</comment>
+        <translation>The scanner content was deleted. Try again.</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmPrijemka</name>

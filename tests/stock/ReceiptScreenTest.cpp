@@ -1,11 +1,13 @@
 #include "DocumentFiles.h"
 #include "ModalShown.h"
 #include "PdfQrCodes.h"
+#include "PdfText.h"
 #include "ScreenFixture.h"
 #include "StockRows.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMsklad.h"
 #include "core/services/Money.h"
 #include "stock/forms/NewMaterialPanel.h"
@@ -404,6 +406,7 @@ TEST_P(ReceiptScreenTest, ATransferFromTheMenuMovesStockIntoTheOtherStore)
     openAfterStores(u"Pevod1"_s, {u"02"_s, u"01"_s}, [&](QWidget &shown) {
         auto *form = dynamic_cast<stock::TfrmPrevodka *>(&shown);
         ASSERT_TRUE(form) << shown.objectName().toStdString();
+        EXPECT_FALSE(form->findChild<QToolButton *>(u"btnPrac"_s)) << "no installation books it";
         core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
         lines.append();
         lines[u"KodPol"_s] = u"LOZ"_s;
@@ -422,6 +425,59 @@ TEST_P(ReceiptScreenTest, ATransferFromTheMenuMovesStockIntoTheOtherStore)
             .toDouble(),
         6);
     EXPECT_DOUBLE_EQ(value(u"SELECT Mnozstvi FROM MatCis WHERE KodMat = 'LOZ'"_s).toDouble(), 10);
+}
+
+// A transfer that would take the source below zero shows the stock before
+// the fix and is refused.
+TEST_P(ReceiptScreenTest, ATransferBelowZeroPrintsTheStockBeforeTheFixAndIsRefused)
+{
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"02"_s}, {u"Nazev"_s, u"Dílna"_s}});
+    openAfterStores(u"Pevod1"_s, {u"02"_s, u"01"_s}, [&](QWidget &shown) {
+        auto *form = dynamic_cast<stock::TfrmPrevodka *>(&shown);
+        ASSERT_TRUE(form);
+        core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
+        lines.append();
+        lines[u"KodPol"_s] = u"LOZ"_s;
+        lines[u"Prevod"_s] = 12.0;
+        lines.post();
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        form->fixButton()->click();
+        EXPECT_TRUE(form->isVisible());
+    });
+    const reportingtest::PdfText pdf(printFile);
+    EXPECT_TRUE(pdf.words().contains(u"Stav položek před"_s)) << pdf.words().toStdString();
+    EXPECT_TRUE(pdf.words().contains(u"-2"_s)) << pdf.words().toStdString();
+    EXPECT_DOUBLE_EQ(
+        value(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ' AND CisSklad = '01'"_s)
+            .toDouble(),
+        10);
+}
+
+// Where the installation books who took the material over, "Převzal" takes
+// the worker's surname and first name into the head's Dim4.
+TEST_P(ReceiptScreenTest, ATransferBooksTheWorkerWhoTookItOver)
+{
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"02"_s}, {u"Nazev"_s, u"Dílna"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 11}, {u"Prijmeni"_s, u"Novotná"_s}, {u"Jmeno"_s, u"Kateřina"_s}});
+    db().exec(u"UPDATE Param SET AdrKod = '000512'"_s);
+    registry->setValue(u"Stock/TransferReceiverInstallation"_s, u"000512"_s);
+    context->modules->context().registry = registry.get(); // as the login sets it
+    openAfterStores(u"Pevod1"_s, {u"02"_s, u"01"_s}, [&](QWidget &shown) {
+        auto *form = dynamic_cast<stock::TfrmPrevodka *>(&shown);
+        ASSERT_TRUE(form);
+        auto *receiver = form->findChild<QToolButton *>(u"btnPrac"_s);
+        ASSERT_TRUE(receiver);
+        whenModalShows([&](QWidget &workers) {
+            ASSERT_TRUE(module<core::modules::TDM>().fftPracovnici.locate(u"OsobniCislo"_s, {11}));
+            static_cast<QDialog &>(workers).accept();
+        });
+        receiver->click();
+        EXPECT_EQ(value(u"SELECT Dim4 FROM SklDokH WHERE CDokl = 1000000000"_s).toString(),
+                  u"NovotnáKat"_s)
+            << prompt.texts().join(u'|').toStdString();
+    });
+    context->modules->context().registry = nullptr;
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ReceiptScreenTest);

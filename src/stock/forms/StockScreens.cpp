@@ -445,6 +445,7 @@ QWidget *personalTransfer(core::AppContext &context, shell::Shell &shell,
         form->priraditPolozky();
         if (run.byScanner) {
             form->prepareScan();
+            form->setScannerMode(true);
             form->setClipboardMonitor(user.value(5).toBool());
             return;
         }
