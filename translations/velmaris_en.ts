@@ -31365,6 +31365,10 @@ Machine: </translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Chcete opravdu navázat na stejnou řadu?</source>
+        <translation>Do you really want to link to the same series?</translation>
+    </message>
 </context>
 <context>
     <name>purchasing::TfrmSchvaleniObj</name>

@@ -688,6 +688,38 @@ TEST_P(ApprovalTest, ASeriesCopiesTheUsersAndApproversOfAnother)
         db().scalar(u"SELECT COUNT(*) FROM PostSchObj WHERE IDradyObj = ?"_s, {other}).toInt(), 2);
 }
 
+// Linking a series to its own numbering asks; No takes the link back.
+TEST_P(ApprovalTest, LinkingASeriesToItsOwnNumberingAsksFirst)
+{
+    const int other = addOrderSeries(u"Údržba"_s);
+    openRegisterFromMenu(u"adyobjednvek1"_s, [&](QWidget &) {
+        core::data::TableDataset &series = obj().fftRadyObj;
+        struct Case
+        {
+            int link;
+            Answer answer;
+            QVariant stored;
+        };
+        for (const Case &c :
+             {Case{issuing, Answer::No, QVariant()}, Case{issuing, Answer::Yes, QVariant(issuing)},
+              Case{other, Answer::No, QVariant(other)}}) {
+            SCOPED_TRACE(c.link);
+            ASSERT_TRUE(series.locate(u"ID"_s, {issuing}));
+            prompt.clear();
+            prompt.queueAnswer(c.answer);
+            series.edit();
+            series[u"IDcisRady"_s] = c.link;
+            if (series.isEditing())
+                series.post();
+            EXPECT_EQ(prompt.texts().contains(u"Chcete opravdu navázat na stejnou řadu?"_s),
+                      c.link == issuing);
+            const QVariant stored =
+                db().scalar(u"SELECT IDcisRady FROM RadyObj WHERE ID = ?"_s, {issuing});
+            EXPECT_EQ(stored.isNull() ? QVariant() : QVariant(stored.toInt()), c.stored);
+        }
+    });
+}
+
 TEST_P(ApprovalTest, TheOverviewsOpenOnlyWithRows)
 {
     prompt.clear();

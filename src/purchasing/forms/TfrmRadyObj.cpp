@@ -5,6 +5,7 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMobj.h"
 #include "core/schema/tables/SchemaTables.h"
@@ -107,6 +108,15 @@ TfrmRadyObj::TfrmRadyObj(core::AppContext &context, const core::ScreenRegistry &
     };
     combo(m_centres, u"NaklStrediska"_s, u"Stredisko"_s, u"Kod"_s);
     combo(m_linkable, u"RadyObj"_s, u"IDcisRady"_s, u"ID"_s);
+    m_ownLink = dm.fftRadyObj[u"IDcisRady"_s].onChange.attach([this](core::data::Field &link) {
+        core::data::Dataset &series = link.dataset();
+        if (link.isNull() || link.asLargeInt() != series[u"ID"_s].asLargeInt())
+            return;
+        if (this->context().prompt.confirm(tr("Chcete opravdu navázat na stejnou řadu?")))
+            return;
+        link.clear();
+        series.post();
+    });
     page->layout()->addWidget(detailNavigator());
     ui::forms::FieldEditor *description = addEditor(page, u"Popis"_s);
     description->setObjectName(u"DBMemo1"_s);
