@@ -38946,6 +38946,14 @@ Machine: </translation>
         <source>Nastavit zpět původní šablonu</source>
         <translation>Restore original template</translation>
     </message>
+    <message>
+        <source>Sklad ODKUD</source>
+        <translation>Store FROM</translation>
+    </message>
+    <message>
+        <source>Sklad KAM</source>
+        <translation>Store TO</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmVzorecCisMat</name>

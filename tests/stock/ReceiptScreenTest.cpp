@@ -445,8 +445,10 @@ TEST_P(ReceiptScreenTest, ATransferBelowZeroPrintsTheStockBeforeTheFixAndIsRefus
         EXPECT_TRUE(form->isVisible());
     });
     const reportingtest::PdfText pdf(printFile);
-    EXPECT_TRUE(pdf.words().contains(u"Stav položek před"_s)) << pdf.words().toStdString();
-    EXPECT_TRUE(pdf.words().contains(u"-2"_s)) << pdf.words().toStdString();
+    for (const QString &word : {u"Stav položek před"_s, u"Sklad ODKUD"_s, u"Sklad KAM"_s})
+        EXPECT_TRUE(pdf.words().contains(word)) << pdf.words().toStdString();
+    // Source 10 before, -2 after; target 0 before, 12 after.
+    EXPECT_TRUE(pdf.words().contains(u"10 -2 0 12"_s)) << pdf.words().toStdString();
     EXPECT_DOUBLE_EQ(
         value(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ' AND CisSklad = '01'"_s)
             .toDouble(),

@@ -536,10 +536,7 @@ void TfrmPrevodka::BitBtn5Click()
     hooks.fixingElsewhere = fixGuard(m_context, m_services, this);
     hooks.marker = fixMarker(m_context, m_services, m_markerSet);
     hooks.stockReport = [this](const QList<TransferLine> &lines) {
-        QList<IssueLine> reported;
-        for (const TransferLine &line : lines)
-            reported.append(line.reported());
-        StockPrints(m_context, reporting::printsOf(m_context)).stockBefore(reported);
+        StockPrints(m_context, reporting::printsOf(m_context)).transferStockBefore(lines);
     };
     hooks.printFixed = [this](qint64 number) {
         StockPrints(m_context, reporting::printsOf(m_context)).document(number, true);
