@@ -264,6 +264,18 @@ void declareStockBefore(core::data::MemDataset &rows, const QStringList &figures
     rows.open();
 }
 
+// One line of the report, left in insert for a variant's further figures.
+void appendStockBefore(core::data::MemDataset &rows, const QString &kodPol, const QString &nazev,
+                       const QString &umisteni, double before, double after)
+{
+    rows.append();
+    rows[u"KodPol"_s] = kodPol;
+    rows[u"Nazev"_s] = nazev;
+    rows[u"Umisteni"_s] = umisteni;
+    rows[u"StavPred"_s] = before;
+    rows[u"StavPo"_s] = after;
+}
+
 } // namespace
 
 void StockPrints::stockBefore(const QList<IssueLine> &lines)
@@ -273,12 +285,7 @@ void StockPrints::stockBefore(const QList<IssueLine> &lines)
     core::data::MemDataset rows(u"rMinusStavy"_s);
     declareStockBefore(rows, {u"StavPred"_s, u"StavPo"_s});
     for (const IssueLine &line : lines) {
-        rows.append();
-        rows[u"KodPol"_s] = line.kodPol;
-        rows[u"Nazev"_s] = line.nazev;
-        rows[u"Umisteni"_s] = line.umisteni;
-        rows[u"StavPred"_s] = line.before;
-        rows[u"StavPo"_s] = line.after;
+        appendStockBefore(rows, line.kodPol, line.nazev, line.umisteni, line.before, line.after);
         rows.post();
     }
     printRows(*m_prints, rows, u"rMinusStavy"_s, u"MinusStavy"_s, tr("Stav položek před fixací :"),
@@ -297,12 +304,7 @@ void StockPrints::transferStockBefore(const QList<TransferLine> &lines)
     core::data::MemDataset rows(u"rMinusStavyPrevod"_s);
     declareStockBefore(rows, {u"StavPred"_s, u"StavPo"_s, u"StavPredKam"_s, u"StavPoKam"_s});
     for (const TransferLine &line : lines) {
-        rows.append();
-        rows[u"KodPol"_s] = line.kodPol;
-        rows[u"Nazev"_s] = line.nazev;
-        rows[u"Umisteni"_s] = line.umisteni;
-        rows[u"StavPred"_s] = line.before;
-        rows[u"StavPo"_s] = line.after;
+        appendStockBefore(rows, line.kodPol, line.nazev, line.umisteni, line.before, line.after);
         rows[u"StavPredKam"_s] = line.beforeKam;
         rows[u"StavPoKam"_s] = line.afterKam;
         rows.post();
