@@ -9,6 +9,7 @@
 #include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
+#include <QColor>
 #include <QFile>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -135,6 +136,24 @@ TEST_P(PersonalStockScreenTest, ThePersonalTransferByScannerSwitchesBetweenScann
         prompt.clear();
         form->checkScannerLeftover();
         EXPECT_TRUE(prompt.texts().isEmpty()) << "an empty field is left alone";
+
+        // A material scanned twice stands out.
+        core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
+        for (const double quantity : {2.0, 1.0}) {
+            lines.append();
+            lines[u"KodPol"_s] = u"LOZ"_s;
+            lines[u"Prevod"_s] = quantity;
+            lines.post();
+        }
+        QAbstractItemModel &shownLines = *form->lines()->model();
+        const auto background = [&](double quantity) {
+            for (int row = 0; row < shownLines.rowCount(); ++row)
+                if (lines.valueAt(row, lines.field(u"Prevod"_s).index()).toDouble() == quantity)
+                    return shownLines.index(row, 0).data(Qt::BackgroundRole);
+            return QVariant();
+        };
+        EXPECT_EQ(background(2.0), QVariant(QColor(Qt::yellow)));
+        EXPECT_FALSE(background(1.0).isValid());
 
         modeSwitch->click();
         EXPECT_EQ(modeSwitch->text(), u"ruční zadání -> snímač"_s);

@@ -36,6 +36,7 @@
 #include "ui/forms/ScreenServices.h"
 
 #include <QClipboard>
+#include <QColor>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -446,6 +447,17 @@ bool TfrmPrevodka::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmPrevodka::setScannerMode(bool scanner)
 {
+    if (!m_modeSwitch->isVisibleTo(this)) {
+        // Repeated scans of one material stand out while the switch shows.
+        core::data::Dataset &rows = m_lines->dataset();
+        const int quantity = rows.field(u"Prevod"_s).index();
+        m_lines->setCellStyle([&rows, quantity](int row, int, int role) -> QVariant {
+            if ((role != Qt::BackgroundRole && role != Qt::ForegroundRole)
+                || rows.valueAt(row, quantity).toDouble() <= 1)
+                return {};
+            return role == Qt::BackgroundRole ? QColor(Qt::yellow) : QColor(Qt::black);
+        });
+    }
     m_modeSwitch->show();
     m_modeSwitch->setText(scanner ? tr("snímač -> ruční zadání", "IDS_37")
                                   : tr("ruční zadání -> snímač", "IDS_36"));
