@@ -38011,6 +38011,18 @@ Machine: </translation>
         <source>Etikety</source>
         <translation>Labels</translation>
     </message>
+    <message>
+        <source>Poznámky u skladových dokladů (posledních 20 textů)</source>
+        <translation>Notes of stock documents (last 20 texts)</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Popis100</source>
+        <translation>Description100</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmStavNaSkladechLokace</name>
