@@ -16,14 +16,18 @@
 #include "purchasing/forms/TfrmVzorecCisObj.h"
 #include "purchasing/forms/TfrmZastupObj.h"
 #include "purchasing/series/OrderNumberFormula.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/kit/RegisterFilter.h"
 #include "shell/jobs/BackgroundJobs.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTest>
 #include <QUuid>
 
 using namespace Qt::StringLiterals;
@@ -778,5 +782,104 @@ TEST_P(ApprovalTest, TheStateBoxesFinishOnceReleasingTheOpenQuantityAndNameTheSe
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ApprovalTest);
+
+// Three orders the administrator sent to himself: the first he approved, the
+// second he rejected, the third waits.
+class ApprovalOverviewTest : public ApprovalTest
+{
+protected:
+    std::vector<qint64> decided()
+    {
+        addApprover(issuing, 1, 1);
+        std::vector<qint64> sent;
+        for (const QString &number : {u"OBJ-A"_s, u"OBJ-B"_s, u"OBJ-C"_s}) {
+            const qint64 order = readyOrder(QVariantMap{{u"PCisObj"_s, QString(number + mark)}});
+            prompt.queueAnswer(Answer::Yes);
+            prompt.queueAnswer(Answer::No); // the writer's own approval waits
+            sendFromForm(order);
+            sent.push_back(order);
+        }
+        EXPECT_TRUE(decideAs(1, sent[0], true));
+        EXPECT_TRUE(decideAs(1, sent[1], false));
+        return sent;
+    }
+};
+
+TEST_P(ApprovalOverviewTest, TheLampAndStoredFiltersNarrowTheChosenDecisionsAndGoBackToThem)
+{
+    const std::vector<qint64> sent = decided();
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"SchvalObj"_s},
+               {u"Popis"_s, u"Zamítnuté"_s},
+               {u"Filter"_s, u"JeNeschv = true"_s}});
+    bool shown = false;
+    whenModalShows([&](QWidget &modal) {
+        auto *overview = qobject_cast<purchasing::TfrmPrehledOsSchvObj *>(&modal);
+        ASSERT_TRUE(overview);
+        shown = true;
+        core::data::TableDataset &rows = overview->decisions();
+        EXPECT_EQ(rows.recordCount(), 3);
+        ASSERT_TRUE(overview->filter());
+        EXPECT_FALSE(overview->filter()->lit());
+
+        whenModalShows([](QWidget &list) { QMetaObject::invokeMethod(&list, "accept"); });
+        overview->storedFiltersClicked();
+        EXPECT_TRUE(overview->filter()->lit());
+        EXPECT_EQ(rows.recordCount(), 1);
+        EXPECT_EQ(rows[u"IDobj"_s].asInt(), sent[1]);
+        overview->filterClicked(); // lit: back to the user's decisions
+        EXPECT_FALSE(overview->filter()->lit());
+        EXPECT_EQ(rows.recordCount(), 3);
+
+        QTest::keyClick(overview->decisionFilter(), Qt::Key_Down); // "pouze schválené"
+        EXPECT_EQ(overview->decisionFilter()->currentIndex(), 1);
+        EXPECT_EQ(rows.recordCount(), 1);
+        EXPECT_EQ(rows[u"IDobj"_s].asInt(), sent[0]);
+        overview->filter()->apply({.Filter = u"IDobj = "_s + QString::number(sent[2]),
+                                   .FilterOptions = {},
+                                   .Filtered = true});
+        EXPECT_TRUE(overview->filter()->lit());
+        EXPECT_EQ(rows.recordCount(), 0) << "a user filter only narrows the chosen decisions";
+        overview->filterClicked();
+        EXPECT_EQ(rows.recordCount(), 1) << "the chosen decisions stay";
+        QMetaObject::invokeMethod(overview, "accept");
+    });
+    window->shell().run(u"Pehledosobnschvalovanchobjednvek1"_s);
+    EXPECT_TRUE(shown);
+}
+
+TEST_P(ApprovalOverviewTest, TheWrittenOrdersShowTheirDecisionsInTheirColours)
+{
+    const std::vector<qint64> sent = decided();
+    struct Case
+    {
+        qint64 order;
+        QVariant background;
+    };
+    bool shown = false;
+    whenModalShows([&](QWidget &modal) {
+        auto *overview = qobject_cast<purchasing::TfrmPrehledObj *>(&modal);
+        ASSERT_TRUE(overview);
+        shown = true;
+        auto *grid = overview->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid2"_s);
+        ASSERT_TRUE(grid);
+        for (const Case &c : {Case{sent[0], QColor(0, 255, 0)}, Case{sent[1], QColor(Qt::red)},
+                              Case{sent[2], QVariant()}}) {
+            SCOPED_TRACE(c.order);
+            ASSERT_TRUE(overview->orders().locate(u"CisObj"_s, {c.order}));
+            ASSERT_EQ(overview->decisions().recordCount(), 1);
+            const QModelIndex cell = grid->model()->index(0, 0);
+            EXPECT_EQ(cell.data(Qt::BackgroundRole), c.background);
+            EXPECT_EQ(cell.data(Qt::ForegroundRole),
+                      c.background.isValid() ? QVariant(QColor(Qt::black)) : QVariant());
+        }
+        QMetaObject::invokeMethod(overview, "accept");
+    });
+    window->shell().run(u"Pehledosobnvystavenchobjednvek1"_s);
+    EXPECT_TRUE(shown);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(ApprovalOverviewTest);
 
 } // namespace
