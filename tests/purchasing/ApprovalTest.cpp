@@ -1,5 +1,8 @@
 #include "OrderFixture.h"
 
+#include "PdfText.h"
+#include "PrintPeriodAnswer.h"
+
 #include "TestServers.h"
 #include "core/db/Transaction.h"
 #include "core/services/Money.h"
@@ -878,6 +881,53 @@ TEST_P(ApprovalOverviewTest, TheWrittenOrdersShowTheirDecisionsInTheirColours)
     });
     window->shell().run(u"Pehledosobnvystavenchobjednvek1"_s);
     EXPECT_TRUE(shown);
+}
+
+// The print sums the prices of the orders the user's approval finished, per
+// series and supplier, names him, and shows every decision of his again.
+TEST_P(ApprovalOverviewTest, ThePrintSumsTheFinishedApprovalsAndShowsEveryDecisionAgain)
+{
+    const std::vector<qint64> sent = decided();
+    db().exec(u"UPDATE SchvalObj SET KdyVyst = ? WHERE IDobj = ?"_s,
+              {QDateTime(QDate(2025, 1, 2), QTime(10, 0)), sent[0]});
+    addApprover(issuing, 2, 1);
+    const qint64 waiting = readyOrder(QVariantMap{{u"PCisObj"_s, QString(u"OBJ-D"_s + mark)}});
+    prompt.queueAnswer(Answer::Yes); // two approvers: the writer is not asked for his own
+    sendFromForm(waiting);
+    decideAs(1, waiting, true);
+    ASSERT_TRUE(row(waiting, 1, u"JeSchv"_s).toBool());
+    ASSERT_FALSE(header(waiting, u"JeSchvaleno"_s).toBool()) << "the other approver still decides";
+    struct Case
+    {
+        std::optional<std::pair<QDate, QDate>> period;
+        bool listsTheApproved;
+    };
+    for (const Case &c :
+         {Case{std::nullopt, true}, Case{std::pair{QDate(2025, 1, 1), QDate(2025, 1, 2)}, false},
+          Case{std::pair{QDate(2025, 1, 1), QDate(2025, 1, 3)}, true}}) {
+        SCOPED_TRACE(c.period ? c.period->second.toString(Qt::ISODate).toStdString() : "vše");
+        QFile::remove(printFile);
+        whenModalShows([&](QWidget &modal) {
+            auto *overview = qobject_cast<purchasing::TfrmPrehledOsSchvObj *>(&modal);
+            ASSERT_TRUE(overview);
+            QTest::keyClick(overview->decisionFilter(), Qt::Key_End); // "pouze zamítnuté"
+            ASSERT_EQ(overview->decisions().recordCount(), 1);
+            whenModalShows(reportingtest::printPeriodAnswer(c.period));
+            overview->findChild<QPushButton *>(u"btnTisk"_s)->click();
+            EXPECT_EQ(overview->decisionFilter()->currentIndex(), 0);
+            EXPECT_EQ(overview->decisions().recordCount(), 4) << "every decision again";
+            QMetaObject::invokeMethod(overview, "accept");
+        });
+        window->shell().run(u"Pehledosobnschvalovanchobjednvek1"_s);
+        const QString words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"Suma schválených cen za řadu a dodavatele"_s))
+            << words.toStdString();
+        EXPECT_TRUE(words.contains(u"Schválil: (1) "_s)) << words.toStdString();
+        EXPECT_EQ(words.contains(u"OBJ-A"_s + mark), c.listsTheApproved) << words.toStdString();
+        EXPECT_FALSE(words.contains(u"OBJ-B"_s + mark)) << "rejected";
+        EXPECT_FALSE(words.contains(u"OBJ-C"_s + mark)) << "not decided";
+        EXPECT_FALSE(words.contains(u"OBJ-D"_s + mark)) << "approved by him, not finished";
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ApprovalOverviewTest);

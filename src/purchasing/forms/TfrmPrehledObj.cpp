@@ -1,5 +1,9 @@
 #include "purchasing/forms/TfrmPrehledObj.h"
 
+#include "purchasing/approval/ApprovalUser.h"
+#include "purchasing/forms/ApprovedSumsPrint.h"
+#include "reporting/forms/ReportingServices.h"
+
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
@@ -19,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -275,8 +280,34 @@ TfrmPrehledOsSchvObj::TfrmPrehledOsSchvObj(core::AppContext &context,
         if (!decisions().isEmpty())
             openOrder(m_screens, decisions()[u"IDobj"_s].value());
     });
+    auto *print = new QPushButton(tr("Tisk"), this);
+    print->setObjectName(u"btnTisk"_s);
+    print->setToolTip(tr("Suma schválených cen za dodavatele"));
+    bottom->insertWidget(1, print);
+    connect(print, &QPushButton::clicked, this, &TfrmPrehledOsSchvObj::printApprovedSums);
     connect(close, &QPushButton::clicked, this, &TfrmPrehledOsSchvObj::accept);
     setMinimumSize(699, 482);
+}
+
+void TfrmPrehledOsSchvObj::printApprovedSums()
+{
+    reporting::ReportingServices *services = reporting::printsOf(m_context);
+    if (!services)
+        return;
+    core::data::TableDataset &rows = decisions();
+    const QVariant stoodOn = rows.isEmpty() ? QVariant() : rows[u"IDobj"_s].value();
+    // Afterwards the list shows every decision of the user again, on its row.
+    const auto putBack = qScopeGuard([this, &rows, stoodOn] {
+        m_filter->setCurrentIndex(0);
+        filterBy(0);
+        if (!stoodOn.isNull())
+            rows.locate(u"IDobj"_s, {stoodOn});
+    });
+    core::data::runShowingErrors(&m_context.prompt, [this, services] {
+        const int user = loggedUser(m_context);
+        ApprovedSumsPrint(m_context.connection, *services)
+            .print(user, approval::ApprovalUser::read(m_context.connection, user).fullName);
+    });
 }
 
 TfrmPrehledOsSchvObj::~TfrmPrehledOsSchvObj()

@@ -69,6 +69,8 @@ public:
     // 0 "všechny schvalované", 1 "pouze schválené", 2 "pouze zamítnuté":
     // the rows every user filter narrows.
     void filterBy(int choice);
+    // "Tisk": the sums of the approved prices per series and supplier.
+    void printApprovedSums();
 
 private:
     // Closing, once the grid left them: the shared decisions as they were.
