@@ -922,7 +922,8 @@ TEST_P(ApprovalOverviewTest, ThePrintSumsTheFinishedApprovalsAndShowsEveryDecisi
         const QString words = reportingtest::PdfText(printFile).words();
         EXPECT_TRUE(words.contains(u"Suma schválených cen za řadu a dodavatele"_s))
             << words.toStdString();
-        EXPECT_TRUE(words.contains(u"Schválil: (1) "_s)) << words.toStdString();
+        EXPECT_TRUE(words.contains(u"Schválil: (1) Jana Správcová"_s)) << words.toStdString();
+        EXPECT_EQ(words.contains(u"Celkem 1 000,00"_s), c.listsTheApproved) << "4 pieces at 250";
         EXPECT_EQ(words.contains(u"OBJ-A"_s + mark), c.listsTheApproved) << words.toStdString();
         EXPECT_FALSE(words.contains(u"OBJ-B"_s + mark)) << "rejected";
         EXPECT_FALSE(words.contains(u"OBJ-C"_s + mark)) << "not decided";

@@ -53,8 +53,8 @@ reporting::Report &ApprovedSumsPrint::report()
     using reporting::ElementKind;
     reporting::ReportLayout layout =
         reporting::ListLayout::build(key, tr("Suma schválených cen za řadu a dodavatele"),
-                                     {{u"Mezera"_s, tr("Dodavatel"), 60},
-                                      {u"SchvalenoKc"_s, tr("Suma schválených cen"), 35, money,
+                                     {{u"Mezera"_s, tr("Dodavatel"), 50},
+                                      {u"SchvalenoKc"_s, tr("Suma schválených cen"), 45, money,
                                        Qt::AlignRight | Qt::AlignVCenter},
                                       {u"IDobj"_s, tr("z toho č.obj."), 25},
                                       {u"PCisObj"_s, tr("Podnik.č.obj."), 40}},
@@ -112,6 +112,18 @@ void ApprovedSumsPrint::print(int approver, const QString &approverName)
                 u"LEFT JOIN RadyObj r ON r.ID = h.IDradyObj WHERE "_s
                 + where + u" ORDER BY h.IDradyObj, h.Partner, s.IDobj"_s);
     rows.setParams(values);
+    // The print buffer's fields; money is stored scaled and read as an amount.
+    using core::data::FieldType;
+    rows.declareField(u"IDobj"_s, FieldType::Integer);
+    rows.declareField(u"PCisObj"_s, FieldType::String, 20);
+    rows.declareField(u"Partner"_s, FieldType::Integer);
+    rows.declareField(u"IDrady"_s, FieldType::Integer);
+    rows.declareField(u"VlKod"_s, FieldType::String, 12);
+    rows.declareField(u"Nazev"_s, FieldType::String, 80);
+    rows.declareField(u"SchvalenoKc"_s, FieldType::Currency);
+    rows.declareField(u"JeSchvaleno"_s, FieldType::Boolean);
+    rows.declareField(u"NazevRady"_s, FieldType::String, 50);
+    rows.declareField(u"Mezera"_s, FieldType::String, 1);
     rows.open();
     const QString approverText =
         tr("Schválil: (") + QString::number(approver) + u") "_s + approverName;
