@@ -28557,6 +28557,45 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>purchasing::ApprovedSumsPrint</name>
+    <message>
+        <source>Suma schválených cen za řadu a dodavatele</source>
+        <translation>Sum of approved prices per series and supplier</translation>
+    </message>
+    <message>
+        <source>Dodavatel</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Suma schválených cen</source>
+        <translation>Sum of approved prices</translation>
+    </message>
+    <message>
+        <source>z toho č.obj.</source>
+        <translation>of which order no.</translation>
+    </message>
+    <message>
+        <source>Podnik.č.obj.</source>
+        <translation>Company order no.</translation>
+    </message>
+    <message>
+        <source>Datum vystavení :</source>
+        <translation>Issue date :</translation>
+    </message>
+    <message>
+        <source>ř.</source>
+        <translation>s.</translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Schválil: (</source>
+        <translation>Approved by: (</translation>
+    </message>
+</context>
+<context>
     <name>purchasing::DocumentMailer</name>
     <message>
         <source>Mail</source>
@@ -31237,6 +31276,18 @@ Machine: </translation>
     <message>
         <source>Zavřít</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Schvalované objednávky</source>
+        <translation>Orders to approve</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Suma schválených cen za dodavatele</source>
+        <translation>Sum of approved prices per supplier</translation>
     </message>
 </context>
 <context>
