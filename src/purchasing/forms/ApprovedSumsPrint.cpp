@@ -53,11 +53,11 @@ reporting::Report &ApprovedSumsPrint::report()
     using reporting::ElementKind;
     reporting::ReportLayout layout =
         reporting::ListLayout::build(key, tr("Suma schválených cen za řadu a dodavatele"),
-                                     {{u"Mezera"_s, tr("Dodavatel"), 50},
+                                     {{u"Mezera"_s, tr("Dodavatel"), 50, {}},
                                       {u"SchvalenoKc"_s, tr("Suma schválených cen"), 45, money,
                                        Qt::AlignRight | Qt::AlignVCenter},
-                                      {u"IDobj"_s, tr("z toho č.obj."), 25},
-                                      {u"PCisObj"_s, tr("Podnik.č.obj."), 40}},
+                                      {u"IDobj"_s, tr("z toho č.obj."), 25, {}},
+                                      {u"PCisObj"_s, tr("Podnik.č.obj."), 40, {}}},
                                      {.period = true});
     if (reporting::ReportElement *period = layout.title.element(u"lblObdobi"_s))
         period->text = tr("Datum vystavení :");
