@@ -1881,6 +1881,10 @@ If it matches the fingerprint of your server&apos;s certificate, should the devi
         <source>Změnit externí náklady dané údržby na částku </source>
         <translation>Change the external costs of this maintenance to the amount </translation>
     </message>
+    <message>
+        <source>Spusťte kontrolní přepočet!</source>
+        <translation>Run the control recalculation!</translation>
+    </message>
 </context>
 <context>
     <name>TDMobj</name>
@@ -6281,6 +6285,21 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>admin::users::MovementKindPicker</name>
+    <message>
+        <source>Vyberte druh pohybu příjmu (P)!</source>
+        <translation>Choose a receipt movement kind (P)!</translation>
+    </message>
+    <message>
+        <source>Vyberte druh pohybu převodu (M)!</source>
+        <translation>Choose a transfer movement kind (M)!</translation>
+    </message>
+    <message>
+        <source>Vyberte druh pohybu výdeje (V)!</source>
+        <translation>Choose an issue movement kind (V)!</translation>
+    </message>
+</context>
+<context>
     <name>admin::users::RequiredFields</name>
     <message>
         <source>Není vyplněn povinný údaj &quot;%1&quot;!</source>
@@ -8325,6 +8344,10 @@ Save a new number formula in the series.</translation>
         <source>Heslo musí být zadáno !</source>
         <translation>The password must be entered!</translation>
     </message>
+    <message>
+        <source>Potvrzování výdeje na žádankách (Feltrona)</source>
+        <translation>Confirmation of issues on requisitions (Feltrona)</translation>
+    </message>
 </context>
 <context>
     <name>admin::users::TfrmUISgroup</name>
@@ -9449,6 +9472,33 @@ Save a new number formula in the series.</translation>
     <message>
         <source> na : </source>
         <translation> to : </translation>
+    </message>
+</context>
+<context>
+    <name>core::modules::tdmobj::SeriesCopySource</name>
+    <message>
+        <source>Zadejte</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Kopie z ID řady : </source>
+        <translation>Copy from series ID : </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zkopírovat vše z řady ID : </source>
+        <translation>Do you really want to copy everything from series ID : </translation>
+    </message>
+    <message>
+        <source> do řady ID : </source>
+        <translation> to series ID : </translation>
+    </message>
+    <message>
+        <source>Řada ID : </source>
+        <translation>Series ID : </translation>
+    </message>
+    <message>
+        <source> nenalezena!</source>
+        <translation> not found!</translation>
     </message>
 </context>
 <context>
@@ -15080,30 +15130,6 @@ Do you really want to open it?</translation>
 </context>
 <context>
     <name>jobs::SeriesUserCopy</name>
-    <message>
-        <source>Zadejte</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Kopie z ID řady : </source>
-        <translation>Copy from series ID : </translation>
-    </message>
-    <message>
-        <source>Chcete opravdu zkopírovat vše z řady ID : </source>
-        <translation>Do you really want to copy everything from series ID : </translation>
-    </message>
-    <message>
-        <source> do řady ID : </source>
-        <translation> to series ID : </translation>
-    </message>
-    <message>
-        <source>Řada ID : </source>
-        <translation>Series ID : </translation>
-    </message>
-    <message>
-        <source> nenalezena!</source>
-        <translation> not found!</translation>
-    </message>
     <message>
         <source>Uživatel %1 je již v řadě ID : %2. Nic nebylo zkopírováno.</source>
         <translation>User %1 is already in series ID : %2. Nothing was copied.</translation>
@@ -29238,6 +29264,45 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>purchasing::ApprovedSumsPrint</name>
+    <message>
+        <source>Suma schválených cen za řadu a dodavatele</source>
+        <translation>Sum of approved prices per series and supplier</translation>
+    </message>
+    <message>
+        <source>Dodavatel</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Suma schválených cen</source>
+        <translation>Sum of approved prices</translation>
+    </message>
+    <message>
+        <source>z toho č.obj.</source>
+        <translation>of which order no.</translation>
+    </message>
+    <message>
+        <source>Podnik.č.obj.</source>
+        <translation>Company order no.</translation>
+    </message>
+    <message>
+        <source>Datum vystavení :</source>
+        <translation>Issue date :</translation>
+    </message>
+    <message>
+        <source>ř.</source>
+        <translation>s.</translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Schválil: (</source>
+        <translation>Approved by: (</translation>
+    </message>
+</context>
+<context>
     <name>purchasing::DocumentMailer</name>
     <message>
         <source>Mail</source>
@@ -31931,6 +31996,18 @@ Machine: </translation>
         <source>Zavřít</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Schvalované objednávky</source>
+        <translation>Orders to approve</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Suma schválených cen za dodavatele</source>
+        <translation>Sum of approved prices per supplier</translation>
+    </message>
 </context>
 <context>
     <name>purchasing::TfrmRadyObj</name>
@@ -32045,6 +32122,22 @@ Machine: </translation>
     <message>
         <source> Postupy schvalování řady</source>
         <translation> Approval procedures of the series</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu navázat na stejnou řadu?</source>
+        <translation>Do you really want to link to the same series?</translation>
+    </message>
+    <message>
+        <source>Kopie z jiné řady</source>
+        <translation>Copy from another series</translation>
+    </message>
+    <message>
+        <source>Zkopíruje uživatelé řady a postupy schvalování z jiné řady</source>
+        <translation>Copies the series users and approval procedures from another series</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -36175,6 +36268,86 @@ Machine: </translation>
         <source>JPG soubory</source>
         <translation>JPG files</translation>
     </message>
+    <message>
+        <source>PříjemKč</source>
+        <translation>ReceiptCZK</translation>
+    </message>
+    <message>
+        <source>VýdejKč</source>
+        <translation>IssueCZK</translation>
+    </message>
+    <message>
+        <source>Název umístění</source>
+        <translation>Location name</translation>
+    </message>
+    <message>
+        <source>StavPředKam</source>
+        <translation>StockBeforeTarget</translation>
+    </message>
+    <message>
+        <source>JeDoSpotřeby</source>
+        <translation>ToConsumption</translation>
+    </message>
+    <message>
+        <source>Dimenze1</source>
+        <translation>Dimension1</translation>
+    </message>
+    <message>
+        <source>Dimenze2</source>
+        <translation>Dimension2</translation>
+    </message>
+    <message>
+        <source>Dimenze4</source>
+        <translation>Dimension4</translation>
+    </message>
+    <message>
+        <source>DruhÚdržby</source>
+        <translation>MaintenanceKind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Úč.doklad</source>
+        <translation>Acc.document</translation>
+    </message>
+    <message>
+        <source>Zapsal</source>
+        <translation>Written by</translation>
+    </message>
+    <message>
+        <source>Druh mat. název</source>
+        <translation>Mat. kind name</translation>
+    </message>
+    <message>
+        <source>Skupina název</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Posl.obj.</source>
+        <translation>Last order</translation>
+    </message>
+    <message>
+        <source>Posl.popt.</source>
+        <translation>Last enquiry</translation>
+    </message>
+    <message>
+        <source>Původní kód</source>
+        <translation>Original code</translation>
+    </message>
+    <message>
+        <source>Posl.výdej</source>
+        <translation>Last issue</translation>
+    </message>
+    <message>
+        <source>První příjem</source>
+        <translation>First receipt</translation>
+    </message>
+    <message>
+        <source>Poptávka</source>
+        <translation>Enquiry</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmCisSklUmist</name>
@@ -36861,6 +37034,46 @@ Machine: </translation>
     <message>
         <source>Uco</source>
         <translation>Period</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Export pohybu skladových položek do excelu</source>
+        <translation>Export of stock item movements to Excel</translation>
+    </message>
+    <message>
+        <source>Třídit</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>číslo dokladu + kód materiálu</source>
+        <translation>document number + material code</translation>
+    </message>
+    <message>
+        <source>kód materiálu + číslo dokladu</source>
+        <translation>material code + document number</translation>
+    </message>
+    <message>
+        <source>kód materiálu + číslo stroje + datum</source>
+        <translation>material code + machine number + date</translation>
+    </message>
+    <message>
+        <source>číslo stroje + kód materiálu + datum</source>
+        <translation>machine number + material code + date</translation>
+    </message>
+    <message>
+        <source>Uco + Sklad + Zn + CDokl</source>
+        <translation>Uco + Store + Zn + CDokl</translation>
+    </message>
+    <message>
+        <source>Navigace do FIFO výdejových řádků (SklDokrPP)</source>
+        <translation>Navigate to the FIFO issue lines (SklDokrPP)</translation>
+    </message>
+    <message>
+        <source>Žádné položky pro export!</source>
+        <translation>No items to export!</translation>
     </message>
 </context>
 <context>
@@ -37952,6 +38165,38 @@ Machine: </translation>
         <source>Doklad %1 je zafixován; tisk se nezdařil: %2</source>
         <translation>Document %1 is fixed; printing failed: %2</translation>
     </message>
+    <message>
+        <source>Převzal</source>
+        <translation>Received by</translation>
+    </message>
+    <message>
+        <source>snímač -&gt; ruční zadání</source>
+        <comment>IDS_37</comment>
+        <translation>scanner -&gt; manual entry</translation>
+    </message>
+    <message>
+        <source>snímač</source>
+        <translation>scanner</translation>
+    </message>
+    <message>
+        <source>Clipboard error!</source>
+        <translation>Clipboard error!</translation>
+    </message>
+    <message>
+        <source>ruční zadání -&gt; snímač</source>
+        <comment>IDS_36</comment>
+        <translation>manual entry -&gt; scanner</translation>
+    </message>
+    <message>
+        <source>Snímač obsahoval neidentifikovatelný kód : </source>
+        <comment>IDS_38</comment>
+        <translation>The scanner held an unidentifiable code : </translation>
+    </message>
+    <message>
+        <source>Obsah snímače byl smazán. Zkuste znovu.</source>
+        <comment>IDS_39</comment>
+        <translation>The scanner content was deleted. Try again.</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmPrijemka</name>
@@ -38368,6 +38613,14 @@ Machine: </translation>
         <source>Soubory se nepodařilo přesunout do složky dokladu:</source>
         <translation>The files could not be moved into the document&apos;s folder:</translation>
     </message>
+    <message>
+        <source>Naplnit do cen CenaPlan z MatCis</source>
+        <translation>Fill the prices with CenaPlan from MatCis</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmSAPvydejka</name>
@@ -38527,6 +38780,18 @@ Machine: </translation>
     <message>
         <source>Etikety</source>
         <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Poznámky u skladových dokladů (posledních 20 textů)</source>
+        <translation>Notes of stock documents (last 20 texts)</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Popis100</source>
+        <translation>Description100</translation>
     </message>
 </context>
 <context>
@@ -39467,6 +39732,14 @@ Machine: </translation>
         <source>Č.stroje</source>
         <translation>Machine no.</translation>
     </message>
+    <message>
+        <source>Sklad ODKUD</source>
+        <translation>Store FROM</translation>
+    </message>
+    <message>
+        <source>Sklad KAM</source>
+        <translation>Store TO</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmVzorecCisMat</name>
@@ -39601,6 +39874,10 @@ Machine: </translation>
         <source>Načtení čísla žádanky z čtečky</source>
         <translation>Read the requisition number from the reader</translation>
     </message>
+    <message>
+        <source>Máte nastaven filtr, zafixovaná žádanka se dostala mimo tento filtr.</source>
+        <translation>A filter is set; the fixed requisition fell outside this filter.</translation>
+    </message>
 </context>
 <context>
     <name>stock::cardtabs::MaterialHistoryTab</name>
@@ -39650,6 +39927,11 @@ Machine: </translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu spustit přepočet pro všechny karty materiálu?</source>
+        <comment>IDS_123</comment>
+        <translation>Do you really want to run the recount for all material cards?</translation>
     </message>
 </context>
 <context>

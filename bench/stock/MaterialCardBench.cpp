@@ -28,8 +28,10 @@ namespace {
 
 constexpr int materialCount = 1000000;
 constexpr int visibleRows = 30;
-constexpr int cardColumns = 24;
+constexpr int cardColumns = 43;
 constexpr int storeColumns = 16;
+// The groups and kinds whose names the list shows beside their codes.
+constexpr int codeListRows = 20;
 
 std::string code(int i)
 {
@@ -42,14 +44,25 @@ void seedStock(const QString &file)
     {
         const bench::RawSqlite raw(file);
         raw.exec("INSERT INTO CisSklad (Cislo, Nazev) VALUES ('01', 'Hlavní')");
+        for (int i = 0; i < codeListRows; ++i) {
+            const std::string n = std::to_string(i);
+            raw.exec("INSERT INTO CisSkupMat (Skupina, Nazev) VALUES ('G" + n + "', 'Skupina " + n
+                     + "')");
+            raw.exec("INSERT INTO CisDruhyMat (Druh, Nazev) VALUES ('D" + n + "', 'Druh " + n
+                     + "')");
+        }
     }
     bench::seedRows(file, "MatCis",
                     "INSERT INTO MatCis (KodMat, NazevMat, Jednotka, Mnozstvi, MinLimit, "
-                    "JeNeaktivni) VALUES (?, ?, 'ks', ?, 5, 0)",
+                    "JeNeaktivni, ArtGrp, DruhMat, DatObj, DatPoslVyd, PuvKodMat, CenaPlan) "
+                    "VALUES (?, ?, 'ks', ?, 5, 0, ?, ?, '2024-03-01', '2024-05-02', ?, 12)",
                     materialCount, [](sqlite3_stmt *insert, int i) {
                         bench::bindText(insert, 1, code(i));
                         bench::bindText(insert, 2, "Díl " + std::to_string(i + 1));
                         sqlite3_bind_int(insert, 3, i % 20);
+                        bench::bindText(insert, 4, "G" + std::to_string(i % codeListRows));
+                        bench::bindText(insert, 5, "D" + std::to_string(i % codeListRows));
+                        bench::bindText(insert, 6, "P" + code(i));
                     });
     bench::seedRows(file, "SkladStav",
                     "INSERT INTO SkladStav (KodMat, CisSklad, Mnozstvi, Umisteni, JeNeaktivni) "
@@ -69,10 +82,13 @@ bench::ScreenProgram &program()
 void BM_RawSqliteCatalogueFirstScreenful(benchmark::State &state)
 {
     const std::string select =
-        "SELECT KodMat, NazevMat, Mnozstvi, Cena, Jednotka, DruhMat, MinLimit, MaxLimit, ObjDoba, "
-        "ArtGrp, Umisteni, JeNeskl, ObjMnoz, JinyKodMat, SklUcet, Vyrobce, Specifikace, "
-        "Kategorie1, Kategorie2, Kategorie3, NazevMat2, KritLimit, JeKriticky, JeNeaktivni "
-        "FROM MatCis WHERE JeNeaktivni = 0 ORDER BY "
+        "SELECT KodMat, NazevMat, Mnozstvi, Cena, Jednotka, DruhMat, d.Nazev, MinLimit, MaxLimit, "
+        "ObjDoba, m.ArtGrp, g.Nazev, Umisteni, JeNeskl, ObjMnoz, Termin, JinyKodMat, SklUcet, "
+        "Vyrobce, DatObj, DatPopt, JeTiskEtiketNaKs, Specifikace, CenaPlan, PocStroj, "
+        "PocKritStroj, JeNew, Kategorie1, Kategorie2, Kategorie3, CisObj, PuvKodMat, StrM01, "
+        "StrM02, StrM03, DatPoslVyd, UcO, NazevMat2, DatPocPrij, KritLimit, PoslPrijPC, "
+        "JeKriticky, m.JeNeaktivni FROM MatCis m LEFT JOIN CisDruhyMat d ON d.Druh = m.DruhMat "
+        "LEFT JOIN CisSkupMat g ON g.Skupina = m.ArtGrp WHERE m.JeNeaktivni = 0 ORDER BY "
         + bench::keyCollated("KodMat", u"MatCis"_s, u"byKodMat"_s) + " LIMIT ?";
     bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
 }

@@ -5,6 +5,7 @@
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdmobj/BoundWrite.h"
+#include "core/modules/tdmobj/SeriesCopySource.h"
 
 #include <QSqlQuery>
 
@@ -18,12 +19,17 @@ SeriesUserCopy::SeriesUserCopy(core::modules::TDMzak &dm, core::Prompt &prompt)
 {
 }
 
+core::modules::tdmobj::SeriesCopySource SeriesUserCopy::sourceSeries() const
+{
+    return {m_dm.context().connection, m_prompt, u"RadyZak"_s};
+}
+
 bool SeriesUserCopy::run()
 {
     core::data::TableDataset &series = m_dm.fftRadyZak;
     if (!series.isActive() || series.isEmpty())
         return false;
-    const std::optional<QString> source = m_prompt.input(tr("Zadejte"), tr("Kopie z ID řady : "));
+    const std::optional<QString> source = sourceSeries().ask();
     if (!source)
         return false;
     return copyFrom(*source);
@@ -35,19 +41,11 @@ bool SeriesUserCopy::copyFrom(const QString &source)
     if (series.isEditing())
         series.post();
     const QVariant target = series[u"ID"_s].value();
-    if (m_prompt.ask(tr("Chcete opravdu zkopírovat vše z řady ID : ") + source
-                     + tr(" do řady ID : ") + target.toString() + u" ?"_s)
-        != core::Prompt::Answer::Yes)
+    const std::optional<uint> found = sourceSeries().confirmed(source, target);
+    if (!found)
         return false;
+    const uint id = *found;
     core::db::Connection &connection = m_dm.context().connection;
-    bool numeric = false;
-    const uint id = source.trimmed().toUInt(&numeric);
-    QSqlQuery found = connection.exec(u"SELECT ID FROM RadyZak WHERE ID = ?"_s,
-                                      {numeric ? QVariant(id) : QVariant()});
-    if (!numeric || !found.next()) {
-        m_prompt.message(tr("Řada ID : ") + source + tr(" nenalezena!"));
-        return false;
-    }
     core::db::SaveScope scope(connection);
     QSqlQuery users = connection.exec(
         u"SELECT s.Uzivatel, s.JeVyst, (SELECT COUNT(*) FROM UisRadyZak t WHERE t.IDradyZak = ? "

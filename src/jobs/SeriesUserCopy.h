@@ -9,6 +9,9 @@ class Prompt;
 namespace core::modules {
 class TDMzak;
 }
+namespace core::modules::tdmobj {
+class SeriesCopySource;
+}
 
 namespace jobs {
 
@@ -29,6 +32,8 @@ public:
     bool copyFrom(const QString &source);
 
 private:
+    core::modules::tdmobj::SeriesCopySource sourceSeries() const;
+
     core::modules::TDMzak &m_dm;
     core::Prompt &m_prompt;
 };

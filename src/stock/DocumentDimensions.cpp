@@ -58,4 +58,9 @@ QString DocumentDimensions::workerDimension(const QString &surname, const QStrin
     return QString(surname + firstName.left(1)).left(10);
 }
 
+QString DocumentDimensions::receiverDimension(const QString &surname, const QString &firstName)
+{
+    return QString(surname + firstName).left(10);
+}
+
 } // namespace stock

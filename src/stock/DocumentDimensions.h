@@ -24,6 +24,9 @@ public:
     // Dim4 of a worker as the default installation books it: the surname and
     // the first letter of the first name, cut to the field's 10 characters.
     static QString workerDimension(const QString &surname, const QString &firstName);
+    // Dim4 of the worker who received a transfer ("Převzal"): the surname
+    // followed directly by the first name, cut to the field's 10 characters.
+    static QString receiverDimension(const QString &surname, const QString &firstName);
 };
 
 } // namespace stock

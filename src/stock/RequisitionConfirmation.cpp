@@ -90,7 +90,8 @@ bool RequisitionConfirmation::fillFromRequests(qint64 requisition, core::Prompt 
     return true;
 }
 
-bool RequisitionConfirmation::fix(qint64 requisition, int kodUis, core::Prompt &prompt) const
+bool RequisitionConfirmation::fix(qint64 requisition, int kodUis, core::Prompt &prompt,
+                                  const std::function<bool()> &stillShown) const
 {
     if (stateOf(requisition) != State::Open)
         return false;
@@ -121,7 +122,12 @@ bool RequisitionConfirmation::fix(qint64 requisition, int kodUis, core::Prompt &
                       {QDateTime(date, QTime(0, 0)), true, kodUis, m_clock.now(), requisition});
     writeRecord(requisition, date);
     transaction.commit();
-    prompt.message(tr("Zafixováno."));
+    if (!stillShown || stillShown())
+        prompt.message(tr("Zafixováno."));
+    else
+        prompt.message(
+            tr("Zafixováno.") + u"\r\n"_s
+            + tr("Máte nastaven filtr, zafixovaná žádanka se dostala mimo tento filtr."));
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QStringList>
 
+#include <functional>
+
 namespace core {
 class Clock;
 class Prompt;
@@ -38,8 +40,11 @@ public:
 
     // "Naplnit výdej dle požadavků".
     bool fillFromRequests(qint64 requisition, core::Prompt &prompt) const;
-    // "FIXACE" for the logged user of that code.
-    bool fix(qint64 requisition, int kodUis, core::Prompt &prompt) const;
+    // "FIXACE" for the logged user of that code. Once written, stillShown
+    // (the screen reading its lists again) answers whether the requisition is
+    // still the current one: one the screen's filter left out is told.
+    bool fix(qint64 requisition, int kodUis, core::Prompt &prompt,
+             const std::function<bool()> &stillShown = {}) const;
     // "ODFIXACE".
     bool unfix(qint64 requisition, core::Prompt &prompt) const;
     // "+": the materials not yet on the requisition as new lines of no

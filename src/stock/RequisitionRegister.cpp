@@ -9,13 +9,15 @@ using namespace Qt::StringLiterals;
 
 namespace stock {
 
-RequisitionCursors::RequisitionCursors(core::db::Connection &connection)
+RequisitionCursors::RequisitionCursors(core::db::Connection &connection,
+                                       const core::data::FilterCompiler &filterCompiler)
     : heads(std::make_unique<core::data::TableDataset>(
         connection, *core::schema::findTable(u"ZadankyH"_s), u"fftZadankyH"_s))
     , lines(std::make_unique<core::data::TableDataset>(
           connection, *core::schema::findTable(u"ZadankyR"_s), u"fftZadankyR"_s))
 {
     heads->setIndexName(u"byDefault"_s);
+    heads->setFilterCompiler(filterCompiler);
     lines->setIndexName(u"byDefault"_s);
     lines->setMaster(heads.get(), u"CisZadanky"_s);
 }

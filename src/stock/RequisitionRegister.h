@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/FilterExpression.h"
 #include "ui/kit/RegisterDeclaration.h"
 
 #include <memory>
@@ -14,10 +15,12 @@ class Connection;
 namespace stock {
 
 // The cursors of a requisition register: the heads newest last and their
-// lines, a detail of the head by its number. Each register has its own.
+// lines, a detail of the head by its number. Each register has its own; the
+// heads take the user's filters through the program's filter compiler.
 struct RequisitionCursors
 {
-    explicit RequisitionCursors(core::db::Connection &connection);
+    RequisitionCursors(core::db::Connection &connection,
+                       const core::data::FilterCompiler &filterCompiler);
     ~RequisitionCursors();
 
     std::unique_ptr<core::data::TableDataset> heads;

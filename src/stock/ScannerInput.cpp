@@ -17,6 +17,11 @@ ScannerInput::ScannerInput(core::data::TableDataset &lines, QString quantity, QS
 {
 }
 
+bool ScannerInput::isLeftover(const QString &before, const QString &now)
+{
+    return !now.isEmpty() && now.left(3) == before.left(3);
+}
+
 QString ScannerInput::codeOf(const QString &text)
 {
     QString code;

@@ -22,6 +22,9 @@ public:
 
     // The field's text without blanks, control characters and line breaks.
     static QString codeOf(const QString &text);
+    // What a scanner field held a moment ago and holds now: a text still
+    // there with the same first three characters was never read as a code.
+    static bool isLeftover(const QString &before, const QString &now);
 
     // Whether the key released in the field ends a code: every key, or with
     // codes ended by Enter (UisParam.JeSnimacEnter) only Enter and line feed.

@@ -51,11 +51,6 @@ QList<TransferLine> TransferLine::read(core::db::Connection &connection, qint64 
     return lines;
 }
 
-IssueLine TransferLine::reported() const
-{
-    return IssueLine{kodPol, nazev, umisteni, por, prevod, before, after};
-}
-
 TransferCheck::TransferCheck(core::Prompt &prompt, TransferCheckSettings settings)
     : m_prompt(prompt)
     , m_settings(settings)

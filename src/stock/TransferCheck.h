@@ -1,7 +1,5 @@
 #pragma once
 
-#include "stock/IssueLine.h"
-
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -36,8 +34,6 @@ struct TransferLine
     static QList<TransferLine> read(core::db::Connection &connection, qint64 cDokl,
                                     const QString &store, const QString &target,
                                     bool withLocations);
-    // The line as the report of stock before a fix lists it.
-    IssueLine reported() const;
 };
 
 struct TransferCheckSettings

@@ -3,6 +3,7 @@
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDMsklad.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "machines/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
@@ -680,6 +681,44 @@ TEST_P(EntrySaveTest, MaterialLeftInTheStoreIsSaidAtTheSaveAndShownInTheRegister
         EXPECT_TRUE(tabs->isTabEnabled(tabs->indexOf(list))) << tab.toStdString();
     }
     r->close();
+}
+
+// On a database whose stock settings the user made on the parameters'
+// "Sklad" page, the save issues the material by the kind chosen there.
+TEST_P(EntrySaveTest, TheSaveIssuesByTheKindChosenInTheParameters)
+{
+    for (const QString &kind : {u"V1"_s, u"V2"_s})
+        insertRow(u"DruhyPoh"_s, {{u"Zn"_s, u"V"_s}, {u"DrP"_s, kind}});
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"S1"_s}, {u"Nazev"_s, u"Hlavní"_s}});
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"LOZ"_s}, {u"NazevMat"_s, u"Ložisko"_s}, {u"Mnozstvi"_s, 5.0}});
+    insertRow(u"SkladStav"_s,
+              {{u"KodMat"_s, u"LOZ"_s}, {u"CisSklad"_s, u"S1"_s}, {u"Mnozstvi"_s, 5.0}});
+    openFromMenu(u"Parametry2"_s, [&](QWidget &screen) {
+        auto *automatic = screen.findChild<ui::forms::FieldEditor *>(u"AutoVydej"_s);
+        ASSERT_TRUE(automatic);
+        qobject_cast<QCheckBox *>(automatic->editor())->click();
+        auto *picker = screen.findChild<QPushButton *>(u"ImplDruhPohybuPicker"_s);
+        ASSERT_TRUE(picker && picker->isEnabled());
+        whenModalShows([&](QWidget &kinds) {
+            ASSERT_TRUE(module<core::modules::TDMsklad>().fftDruhyPoh.locate(u"DrP"_s, {u"V2"_s}));
+            static_cast<QDialog &>(kinds).accept();
+        });
+        picker->click();
+        static_cast<QDialog &>(screen).accept();
+    });
+    auto form = entry();
+    material();
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    ASSERT_TRUE(form->BitBtn5Click()) << prompt.texts().join(u" | "_s).toStdString();
+    const qint64 number =
+        db().scalar(u"SELECT SklDokl FROM Udrzby WHERE ProfPC = 7"_s).toLongLong();
+    EXPECT_EQ(db().scalar(u"SELECT DrP FROM SklDokH WHERE CDokl = ?"_s, {number}).toString(),
+              u"V2"_s)
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Mnozstvi FROM SkladStav WHERE CisSklad = 'S1'"_s).toDouble(), 3.0);
 }
 
 // Two rows of one material leave as one line of their sum; a failure after

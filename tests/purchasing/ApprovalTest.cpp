@@ -1,5 +1,8 @@
 #include "OrderFixture.h"
 
+#include "PdfText.h"
+#include "PrintPeriodAnswer.h"
+
 #include "TestServers.h"
 #include "core/db/Transaction.h"
 #include "core/services/Money.h"
@@ -16,13 +19,19 @@
 #include "purchasing/forms/TfrmVzorecCisObj.h"
 #include "purchasing/forms/TfrmZastupObj.h"
 #include "purchasing/series/OrderNumberFormula.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/kit/RegisterFilter.h"
 #include "shell/jobs/BackgroundJobs.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
 #include <QUuid>
 
 using namespace Qt::StringLiterals;
@@ -643,6 +652,89 @@ TEST_P(ApprovalTest, TheFormulaEditorStoresTheFormulaAndNeverLowersTheCounter)
               u"Obj/RRRR/nnnnn"_s);
 }
 
+// "Kopie z jiné řady" appends the other series' users (without their
+// cancelling right) and approvers; a user the series has keeps his row, and
+// an unknown series is named.
+TEST_P(ApprovalTest, ASeriesCopiesTheUsersAndApproversOfAnother)
+{
+    const int other = addOrderSeries(u"Údržba"_s, false);
+    db().exec(u"UPDATE UisRadyObj SET JeStorno = ?, JeZapFakt = ? WHERE IDradyObj = ?"_s,
+              {true, true, issuing});
+    insertRow(u"UisRadyObj"_s,
+              {{u"IDradyObj"_s, issuing}, {u"Uzivatel"_s, 7}, {u"JeVyst"_s, true}});
+    addApprover(issuing, 2, 1);
+    addApprover(issuing, 3, 2, false, false);
+    const auto copyInto = [&](const QString &typed) {
+        openRegisterFromMenu(u"adyobjednvek1"_s, [&](QWidget &shown) {
+            ASSERT_TRUE(obj().fftRadyObj.locate(u"ID"_s, {other}));
+            prompt.clear();
+            prompt.queueInput(typed);
+            prompt.queueAnswer(Answer::Yes);
+            auto *copy = shown.findChild<QPushButton *>(u"btnKopie"_s);
+            ASSERT_TRUE(copy);
+            copy->click();
+        });
+    };
+    copyInto(u"999"_s);
+    EXPECT_EQ(prompt.lastText(), u"Řada ID : 999 nenalezena!"_s);
+    copyInto(QString::number(issuing));
+    EXPECT_EQ(prompt.lastText(), u"OK"_s);
+    const auto rows = [&](const QString &sql) {
+        QStringList seen;
+        QSqlQuery query = db().exec(sql, {other});
+        while (query.next())
+            seen << query.value(0).toString() + (query.value(1).toBool() ? u":1"_s : u":0"_s);
+        return seen;
+    };
+    EXPECT_EQ(rows(u"SELECT Uzivatel, JeVyst FROM UisRadyObj WHERE IDradyObj = ? "
+                   u"ORDER BY Uzivatel"_s),
+              (QStringList{u"1:0"_s, u"7:1"_s}))
+        << "the administrator's own row stays as it was";
+    EXPECT_FALSE(db().scalar(u"SELECT JeStorno FROM UisRadyObj WHERE IDradyObj = ? AND "
+                             u"Uzivatel = 7"_s,
+                             {other})
+                     .toBool());
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM PostSchObj WHERE IDradyObj = ? AND SchUis = 3 "
+                          u"AND PoradiRozh = 2"_s,
+                          {other})
+                  .toInt(),
+              1);
+    EXPECT_EQ(
+        db().scalar(u"SELECT COUNT(*) FROM PostSchObj WHERE IDradyObj = ?"_s, {other}).toInt(), 2);
+}
+
+// Linking a series to its own numbering asks; No takes the link back.
+TEST_P(ApprovalTest, LinkingASeriesToItsOwnNumberingAsksFirst)
+{
+    const int other = addOrderSeries(u"Údržba"_s);
+    openRegisterFromMenu(u"adyobjednvek1"_s, [&](QWidget &) {
+        core::data::TableDataset &series = obj().fftRadyObj;
+        struct Case
+        {
+            int link;
+            Answer answer;
+            QVariant stored;
+        };
+        for (const Case &c :
+             {Case{issuing, Answer::No, QVariant()}, Case{issuing, Answer::Yes, QVariant(issuing)},
+              Case{other, Answer::No, QVariant(other)}}) {
+            SCOPED_TRACE(c.link);
+            ASSERT_TRUE(series.locate(u"ID"_s, {issuing}));
+            prompt.clear();
+            prompt.queueAnswer(c.answer);
+            series.edit();
+            series[u"IDcisRady"_s] = c.link;
+            if (series.isEditing())
+                series.post();
+            EXPECT_EQ(prompt.texts().contains(u"Chcete opravdu navázat na stejnou řadu?"_s),
+                      c.link == issuing);
+            const QVariant stored =
+                db().scalar(u"SELECT IDcisRady FROM RadyObj WHERE ID = ?"_s, {issuing});
+            EXPECT_EQ(stored.isNull() ? QVariant() : QVariant(stored.toInt()), c.stored);
+        }
+    });
+}
+
 TEST_P(ApprovalTest, TheOverviewsOpenOnlyWithRows)
 {
     prompt.clear();
@@ -701,5 +793,152 @@ TEST_P(ApprovalTest, TheStateBoxesFinishOnceReleasingTheOpenQuantityAndNameTheSe
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ApprovalTest);
+
+// Three orders the administrator sent to himself: the first he approved, the
+// second he rejected, the third waits.
+class ApprovalOverviewTest : public ApprovalTest
+{
+protected:
+    std::vector<qint64> decided()
+    {
+        addApprover(issuing, 1, 1);
+        std::vector<qint64> sent;
+        for (const QString &number : {u"OBJ-A"_s, u"OBJ-B"_s, u"OBJ-C"_s}) {
+            const qint64 order = readyOrder(QVariantMap{{u"PCisObj"_s, QString(number + mark)}});
+            prompt.queueAnswer(Answer::Yes);
+            prompt.queueAnswer(Answer::No); // the writer's own approval waits
+            sendFromForm(order);
+            sent.push_back(order);
+        }
+        EXPECT_TRUE(decideAs(1, sent[0], true));
+        EXPECT_TRUE(decideAs(1, sent[1], false));
+        return sent;
+    }
+};
+
+TEST_P(ApprovalOverviewTest, TheLampAndStoredFiltersNarrowTheChosenDecisionsAndGoBackToThem)
+{
+    const std::vector<qint64> sent = decided();
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"SchvalObj"_s},
+               {u"Popis"_s, u"Zamítnuté"_s},
+               {u"Filter"_s, u"JeNeschv = true"_s}});
+    bool shown = false;
+    whenModalShows([&](QWidget &modal) {
+        auto *overview = qobject_cast<purchasing::TfrmPrehledOsSchvObj *>(&modal);
+        ASSERT_TRUE(overview);
+        shown = true;
+        core::data::TableDataset &rows = overview->decisions();
+        EXPECT_EQ(rows.recordCount(), 3);
+        ASSERT_TRUE(overview->filter());
+        EXPECT_FALSE(overview->filter()->lit());
+
+        whenModalShows([](QWidget &list) { QMetaObject::invokeMethod(&list, "accept"); });
+        overview->storedFiltersClicked();
+        EXPECT_TRUE(overview->filter()->lit());
+        EXPECT_EQ(rows.recordCount(), 1);
+        EXPECT_EQ(rows[u"IDobj"_s].asInt(), sent[1]);
+        overview->filterClicked(); // lit: back to the user's decisions
+        EXPECT_FALSE(overview->filter()->lit());
+        EXPECT_EQ(rows.recordCount(), 3);
+
+        QTest::keyClick(overview->decisionFilter(), Qt::Key_Down); // "pouze schválené"
+        EXPECT_EQ(overview->decisionFilter()->currentIndex(), 1);
+        EXPECT_EQ(rows.recordCount(), 1);
+        EXPECT_EQ(rows[u"IDobj"_s].asInt(), sent[0]);
+        overview->filter()->apply({.Filter = u"IDobj = "_s + QString::number(sent[2]),
+                                   .FilterOptions = {},
+                                   .Filtered = true});
+        EXPECT_TRUE(overview->filter()->lit());
+        EXPECT_EQ(rows.recordCount(), 0) << "a user filter only narrows the chosen decisions";
+        overview->filterClicked();
+        EXPECT_EQ(rows.recordCount(), 1) << "the chosen decisions stay";
+        QMetaObject::invokeMethod(overview, "accept");
+    });
+    window->shell().run(u"Pehledosobnschvalovanchobjednvek1"_s);
+    EXPECT_TRUE(shown);
+}
+
+TEST_P(ApprovalOverviewTest, TheWrittenOrdersShowTheirDecisionsInTheirColours)
+{
+    const std::vector<qint64> sent = decided();
+    struct Case
+    {
+        qint64 order;
+        QVariant background;
+    };
+    bool shown = false;
+    whenModalShows([&](QWidget &modal) {
+        auto *overview = qobject_cast<purchasing::TfrmPrehledObj *>(&modal);
+        ASSERT_TRUE(overview);
+        shown = true;
+        auto *grid = overview->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid2"_s);
+        ASSERT_TRUE(grid);
+        for (const Case &c : {Case{sent[0], QColor(0, 255, 0)}, Case{sent[1], QColor(Qt::red)},
+                              Case{sent[2], QVariant()}}) {
+            SCOPED_TRACE(c.order);
+            ASSERT_TRUE(overview->orders().locate(u"CisObj"_s, {c.order}));
+            ASSERT_EQ(overview->decisions().recordCount(), 1);
+            const QModelIndex cell = grid->model()->index(0, 0);
+            EXPECT_EQ(cell.data(Qt::BackgroundRole), c.background);
+            EXPECT_EQ(cell.data(Qt::ForegroundRole),
+                      c.background.isValid() ? QVariant(QColor(Qt::black)) : QVariant());
+        }
+        QMetaObject::invokeMethod(overview, "accept");
+    });
+    window->shell().run(u"Pehledosobnvystavenchobjednvek1"_s);
+    EXPECT_TRUE(shown);
+}
+
+// The print sums the prices of the orders the user's approval finished, per
+// series and supplier, names him, and shows every decision of his again.
+TEST_P(ApprovalOverviewTest, ThePrintSumsTheFinishedApprovalsAndShowsEveryDecisionAgain)
+{
+    const std::vector<qint64> sent = decided();
+    db().exec(u"UPDATE SchvalObj SET KdyVyst = ? WHERE IDobj = ?"_s,
+              {QDateTime(QDate(2025, 1, 2), QTime(10, 0)), sent[0]});
+    addApprover(issuing, 2, 1);
+    const qint64 waiting = readyOrder(QVariantMap{{u"PCisObj"_s, QString(u"OBJ-D"_s + mark)}});
+    prompt.queueAnswer(Answer::Yes); // two approvers: the writer is not asked for his own
+    sendFromForm(waiting);
+    decideAs(1, waiting, true);
+    ASSERT_TRUE(row(waiting, 1, u"JeSchv"_s).toBool());
+    ASSERT_FALSE(header(waiting, u"JeSchvaleno"_s).toBool()) << "the other approver still decides";
+    struct Case
+    {
+        std::optional<std::pair<QDate, QDate>> period;
+        bool listsTheApproved;
+    };
+    for (const Case &c :
+         {Case{std::nullopt, true}, Case{std::pair{QDate(2025, 1, 1), QDate(2025, 1, 2)}, false},
+          Case{std::pair{QDate(2025, 1, 1), QDate(2025, 1, 3)}, true}}) {
+        SCOPED_TRACE(c.period ? c.period->second.toString(Qt::ISODate).toStdString() : "vše");
+        QFile::remove(printFile);
+        whenModalShows([&](QWidget &modal) {
+            auto *overview = qobject_cast<purchasing::TfrmPrehledOsSchvObj *>(&modal);
+            ASSERT_TRUE(overview);
+            QTest::keyClick(overview->decisionFilter(), Qt::Key_End); // "pouze zamítnuté"
+            ASSERT_EQ(overview->decisions().recordCount(), 1);
+            whenModalShows(reportingtest::printPeriodAnswer(c.period));
+            overview->findChild<QPushButton *>(u"btnTisk"_s)->click();
+            EXPECT_EQ(overview->decisionFilter()->currentIndex(), 0);
+            EXPECT_EQ(overview->decisions().recordCount(), 4) << "every decision again";
+            QMetaObject::invokeMethod(overview, "accept");
+        });
+        window->shell().run(u"Pehledosobnschvalovanchobjednvek1"_s);
+        const QString words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"Suma schválených cen za řadu a dodavatele"_s))
+            << words.toStdString();
+        EXPECT_TRUE(words.contains(u"Schválil: (1) Jana Správcová"_s)) << words.toStdString();
+        EXPECT_EQ(words.contains(u"Celkem 1 000,00"_s), c.listsTheApproved) << "4 pieces at 250";
+        EXPECT_EQ(words.contains(u"OBJ-A"_s + mark), c.listsTheApproved) << words.toStdString();
+        EXPECT_FALSE(words.contains(u"OBJ-B"_s + mark)) << "rejected";
+        EXPECT_FALSE(words.contains(u"OBJ-C"_s + mark)) << "not decided";
+        EXPECT_FALSE(words.contains(u"OBJ-D"_s + mark)) << "approved by him, not finished";
+    }
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(ApprovalOverviewTest);
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "shell/forms/TfrmMain.h"
 #include "stock/forms/TfrmEvidPohybu.h"
 #include "stock/forms/TfrmEvidPolozek.h"
+#include "stock/forms/TfrmUzaverka.h"
 #include "stock/forms/TfrmVyberSklad.h"
 #include "stock/labels/DbaseTable.h"
 #include "stock/labels/LabelDataExport.h"
@@ -25,16 +26,19 @@
 #include "ui/forms/TSMDBGrid.h"
 #include "ui/grid/GridColumn.h"
 #include "ui/forms/DocumentsTab.h"
+#include "ui/forms/ExportWizard.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QRadioButton>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStringDecoder>
 #include <QApplication>
 #include <QMenu>
@@ -484,6 +488,63 @@ TEST_P(DocumentRegisterScreenTest, TheMovementsExportTheirJournalFromTheMenu)
     // Two rows of a receipt, two lines each, posted in September.
     EXPECT_EQ(text.count(u"\"12-2024\",\"2024-09-30\""_s), 4);
     EXPECT_TRUE(text.contains(u"\"112\",\"20\",\"\",\"received\""_s)) << text.toStdString();
+}
+
+// "Třídit" orders the rows by the chosen index, "export" writes them to a
+// workbook, and with FIFO kept the row's FIFO issue lines open in the
+// closing files.
+TEST_P(DocumentRegisterScreenTest, TheMovementsSortExportAndJumpToTheFifoLines)
+{
+    addRows(602, u"V"_s, {{u"LOZ"_s, 1.0, 12}});
+    db().exec(u"UPDATE Param SET JeFIFO = ?"_s, {true});
+    const QString file = folder.filePath(u"pohyby.xlsx"_s);
+    bool shown = false;
+    whenShown<stock::TfrmEvidPolozek>([&](stock::TfrmEvidPolozek &form) {
+        shown = true;
+        core::data::TableDataset &rows = form.movements();
+        const auto order = [&rows] {
+            QStringList seen;
+            for (rows.first(); !rows.eof(); rows.next())
+                seen << rows[u"KodPol"_s].asString() + rows[u"CDokl"_s].asString();
+            return seen;
+        };
+        EXPECT_EQ(order(), (QStringList{u"LOZ600"_s, u"SRB600"_s, u"LOZ602"_s}));
+        auto *sort = form.findChild<QPushButton *>(u"LMDButton4"_s);
+        ASSERT_TRUE(sort && sort->menu());
+        sort->menu()->findChild<QAction *>(u"byKodPol&CDokl"_s)->trigger();
+        EXPECT_EQ(order(), (QStringList{u"LOZ600"_s, u"LOZ602"_s, u"SRB600"_s}));
+
+        whenModalShows([&](QWidget &modal) {
+            auto *wizard = qobject_cast<ui::forms::ExportWizard *>(&modal);
+            ASSERT_TRUE(wizard);
+            wizard->next();
+            wizard->next();
+            wizard->fileEdit()->setText(file);
+            wizard->openBox()->setChecked(false);
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        form.findChild<QPushButton *>(u"BitBtn3"_s)->click();
+
+        ASSERT_TRUE(rows.locate(u"CDokl"_s, {602}));
+        auto *fifo = form.findChild<QAction *>(u"NavigacedoFIFO1"_s);
+        ASSERT_TRUE(fifo && fifo->isVisible());
+        fifo->trigger();
+        stock::TfrmUzaverka *files = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<stock::TfrmUzaverka *>(widget);
+                found && found->isVisible())
+                files = found;
+        ASSERT_TRUE(files) << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(module<core::modules::TDMsklad>().nxSklDokRPP.filterText(), u"[CDokl] = 602"_s);
+        files->close();
+    });
+    QAction *action = window->menuAction(u"Evidencepohybuskladovchpoloek1"_s);
+    ASSERT_TRUE(action);
+    action->trigger();
+    ASSERT_TRUE(shown);
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << prompt.texts().join(u'|').toStdString();
+    EXPECT_TRUE(written.read(2) == "PK") << "a workbook";
 }
 
 TEST_P(DocumentRegisterScreenTest, TheBackFillChangesOnlyTheMachinesListedRows)

@@ -6,10 +6,13 @@
 #include "shell/forms/TfrmMain.h"
 #include "stock/forms/TfrmPrevodka.h"
 #include "stock/forms/TfrmPrijemka.h"
+#include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
+#include <QColor>
 #include <QFile>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 
@@ -106,6 +109,58 @@ TEST_P(PersonalStockScreenTest, APersonalTransferFromTheFileMovesItsLines)
             .toDouble(),
         4);
     EXPECT_FALSE(QFile::exists(path)); // read cleanly, deleted at once
+}
+
+// By scanner the transfer opens in the scanner mode: the head and the grid
+// closed, the scanner's panel waiting; a text the scanner left unread is
+// cleared with a warning; the switch hands the grid back.
+TEST_P(PersonalStockScreenTest, ThePersonalTransferByScannerSwitchesBetweenScannerAndTyping)
+{
+    openFromMenu(u"Osobnpevodkasnma1"_s, [&](QWidget &shown) {
+        auto *form = dynamic_cast<stock::TfrmPrevodka *>(&shown);
+        ASSERT_TRUE(form) << prompt.texts().join(u" | "_s).toStdString();
+        auto *modeSwitch = form->findChild<QPushButton *>(u"btnSnimac"_s);
+        ASSERT_TRUE(modeSwitch && modeSwitch->isVisible());
+        EXPECT_EQ(modeSwitch->text(), u"snímač -> ruční zadání"_s);
+        EXPECT_TRUE(form->scannerMode());
+        EXPECT_FALSE(form->lines()->isEnabled());
+        EXPECT_FALSE(form->findChild<QWidget *>(u"DBEditDatum"_s)->isEnabled());
+
+        form->scannerModeField()->setPlainText(u"XQ-17"_s);
+        prompt.clear();
+        form->checkScannerLeftover();
+        EXPECT_EQ(prompt.lastText(),
+                  u"Snímač obsahoval neidentifikovatelný kód : XQ-17\n"
+                  u"Obsah snímače byl smazán. Zkuste znovu."_s);
+        EXPECT_TRUE(form->scannerModeField()->toPlainText().isEmpty());
+        prompt.clear();
+        form->checkScannerLeftover();
+        EXPECT_TRUE(prompt.texts().isEmpty()) << "an empty field is left alone";
+
+        // A material scanned twice stands out.
+        core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
+        for (const double quantity : {2.0, 1.0}) {
+            lines.append();
+            lines[u"KodPol"_s] = u"LOZ"_s;
+            lines[u"Prevod"_s] = quantity;
+            lines.post();
+        }
+        QAbstractItemModel &shownLines = *form->lines()->model();
+        const auto background = [&](double quantity) {
+            for (int row = 0; row < shownLines.rowCount(); ++row)
+                if (lines.valueAt(row, lines.field(u"Prevod"_s).index()).toDouble() == quantity)
+                    return shownLines.index(row, 0).data(Qt::BackgroundRole);
+            return QVariant();
+        };
+        EXPECT_EQ(background(2.0), QVariant(QColor(Qt::yellow)));
+        EXPECT_FALSE(background(1.0).isValid());
+
+        modeSwitch->click();
+        EXPECT_EQ(modeSwitch->text(), u"ruční zadání -> snímač"_s);
+        EXPECT_FALSE(form->scannerMode());
+        EXPECT_TRUE(form->lines()->isEnabled());
+        form->reject();
+    });
 }
 
 // Without the right to issue stock documents the personal items are off.

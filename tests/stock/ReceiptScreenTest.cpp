@@ -1,17 +1,20 @@
 #include "DocumentFiles.h"
 #include "ModalShown.h"
 #include "PdfQrCodes.h"
+#include "PdfText.h"
 #include "ScreenFixture.h"
 #include "StockRows.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMsklad.h"
 #include "core/services/Money.h"
 #include "stock/forms/NewMaterialPanel.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "stock/forms/TfrmPrevodka.h"
 #include "stock/forms/TfrmPrijemka.h"
+#include "ui/forms/DatasetGrid.h"
 #include "stock/forms/TfrmVyberArtGrp.h"
 #include "stock/forms/TfrmVyberSklad.h"
 #include "ui/forms/DocumentsTab.h"
@@ -126,6 +129,35 @@ TEST_P(ReceiptScreenTest, AReceiptFromTheMenuRaisesTheStockAtTheAveragePrice)
     EXPECT_EQ(Money::fromSqlValue(value(u"SELECT Cena FROM SkladStav WHERE KodMat = 'LOZ'"_s)),
               Money::fromWhole(150));
     EXPECT_EQ(value(u"SELECT Zn FROM SklDokH WHERE CDokl = 500"_s).toString(), u"P"_s);
+}
+
+// The lines' popup puts the planned price of each material that has one
+// into the line's price; a material without one keeps the typed price.
+TEST_P(ReceiptScreenTest, TheLinesTakeThePlannedPricesFromTheCatalogue)
+{
+    insertRow(u"MatCis"_s, stocktest::materialRow(u"SRB"_s, u"Šroub"_s, 0, 3));
+    db().exec(u"UPDATE MatCis SET CenaPlan = ? WHERE KodMat = 'LOZ'"_s,
+              {Money::fromWhole(120).toSqlValue()});
+    openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+        auto *form = dynamic_cast<stock::TfrmPrijemka *>(&shown);
+        ASSERT_TRUE(form);
+        typeLine(2, 200).post();
+        core::data::TableDataset &lines = typeLine(1, 7);
+        lines[u"KodPol"_s] = u"SRB"_s;
+        lines[u"FakCena"_s].setValue(Money::fromWhole(7));
+        lines.post();
+        QAction *fill = nullptr;
+        for (QAction *action : form->lines()->actions())
+            if (action->objectName() == u"NaplnitCenaPlan1"_s)
+                fill = action;
+        ASSERT_TRUE(fill);
+        fill->trigger();
+        EXPECT_EQ(prompt.lastText(), u"OK"_s);
+        EXPECT_EQ(Money::fromSqlValue(value(u"SELECT FakCena FROM SklDokR WHERE KodPol = 'LOZ'"_s)),
+                  Money::fromWhole(120));
+        EXPECT_EQ(Money::fromSqlValue(value(u"SELECT FakCena FROM SklDokR WHERE KodPol = 'SRB'"_s)),
+                  Money::fromWhole(7));
+    });
 }
 
 TEST_P(ReceiptScreenTest, TheReceiptsLabelsAreAsManyAsEachLineAsksFor)
@@ -390,6 +422,7 @@ TEST_P(ReceiptScreenTest, ATransferFromTheMenuMovesStockIntoTheOtherStore)
     openAfterStores(u"Pevod1"_s, {u"02"_s, u"01"_s}, [&](QWidget &shown) {
         auto *form = dynamic_cast<stock::TfrmPrevodka *>(&shown);
         ASSERT_TRUE(form) << shown.objectName().toStdString();
+        EXPECT_FALSE(form->findChild<QToolButton *>(u"btnPrac"_s)) << "no installation books it";
         core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
         lines.append();
         lines[u"KodPol"_s] = u"LOZ"_s;
@@ -408,6 +441,61 @@ TEST_P(ReceiptScreenTest, ATransferFromTheMenuMovesStockIntoTheOtherStore)
             .toDouble(),
         6);
     EXPECT_DOUBLE_EQ(value(u"SELECT Mnozstvi FROM MatCis WHERE KodMat = 'LOZ'"_s).toDouble(), 10);
+}
+
+// A transfer that would take the source below zero shows the stock before
+// the fix and is refused.
+TEST_P(ReceiptScreenTest, ATransferBelowZeroPrintsTheStockBeforeTheFixAndIsRefused)
+{
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"02"_s}, {u"Nazev"_s, u"Dílna"_s}});
+    openAfterStores(u"Pevod1"_s, {u"02"_s, u"01"_s}, [&](QWidget &shown) {
+        auto *form = dynamic_cast<stock::TfrmPrevodka *>(&shown);
+        ASSERT_TRUE(form);
+        core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
+        lines.append();
+        lines[u"KodPol"_s] = u"LOZ"_s;
+        lines[u"Prevod"_s] = 12.0;
+        lines.post();
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        form->fixButton()->click();
+        EXPECT_TRUE(form->isVisible());
+    });
+    const reportingtest::PdfText pdf(printFile);
+    for (const QString &word : {u"Stav položek před"_s, u"Sklad ODKUD"_s, u"Sklad KAM"_s})
+        EXPECT_TRUE(pdf.words().contains(word)) << pdf.words().toStdString();
+    // Source 10 before, -2 after; target 0 before, 12 after.
+    EXPECT_TRUE(pdf.words().contains(u"10 -2 0 12"_s)) << pdf.words().toStdString();
+    EXPECT_DOUBLE_EQ(
+        value(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ' AND CisSklad = '01'"_s)
+            .toDouble(),
+        10);
+}
+
+// Where the installation books who took the material over, "Převzal" takes
+// the worker's surname and first name into the head's Dim4.
+TEST_P(ReceiptScreenTest, ATransferBooksTheWorkerWhoTookItOver)
+{
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"02"_s}, {u"Nazev"_s, u"Dílna"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 11}, {u"Prijmeni"_s, u"Novotná"_s}, {u"Jmeno"_s, u"Kateřina"_s}});
+    db().exec(u"UPDATE Param SET AdrKod = '000512'"_s);
+    registry->setValue(u"Stock/TransferReceiverInstallation"_s, u"000512"_s);
+    context->modules->context().registry = registry.get(); // as the login sets it
+    openAfterStores(u"Pevod1"_s, {u"02"_s, u"01"_s}, [&](QWidget &shown) {
+        auto *form = dynamic_cast<stock::TfrmPrevodka *>(&shown);
+        ASSERT_TRUE(form);
+        auto *receiver = form->findChild<QToolButton *>(u"btnPrac"_s);
+        ASSERT_TRUE(receiver);
+        whenModalShows([&](QWidget &workers) {
+            ASSERT_TRUE(module<core::modules::TDM>().fftPracovnici.locate(u"OsobniCislo"_s, {11}));
+            static_cast<QDialog &>(workers).accept();
+        });
+        receiver->click();
+        EXPECT_EQ(value(u"SELECT Dim4 FROM SklDokH WHERE CDokl = 1000000000"_s).toString(),
+                  u"NovotnáKat"_s)
+            << prompt.texts().join(u'|').toStdString();
+    });
+    context->modules->context().registry = nullptr;
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ReceiptScreenTest);

@@ -12,6 +12,7 @@
 #include "stock/forms/RequisitionWindow.h"
 #include "ui/forms/DatasetGrid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLocale>
@@ -58,13 +59,34 @@ protected:
         QLocale::setDefault(QLocale::c());
         ScreenTest::TearDown();
     }
+
+    // The administrator marks himself as a storekeeper who confirms the
+    // issues, in the user form's list popup of the installation that has it.
+    void confirmRequisitionsInTheUserForm()
+    {
+        db().exec(u"UPDATE Param SET AdrKod = '000417'"_s);
+        registry->setValue(u"Users/RequisitionConfirmationInstallation"_s, u"000417"_s);
+        context->modules->context().registry = registry.get(); // as the login sets it
+        openFromMenu(u"Uivatel1"_s, [&](QWidget &form) {
+            QAction *item = nullptr;
+            for (QAction *action :
+                 form.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s)->actions())
+                if (action->objectName() == u"ZadankySklad"_s)
+                    item = action;
+            ASSERT_TRUE(item && item->isVisible());
+            EXPECT_FALSE(item->isChecked());
+            item->trigger();
+            EXPECT_TRUE(item->isChecked()) << prompt.texts().join(u" | "_s).toStdString();
+            static_cast<QDialog &>(form).reject();
+        });
+    }
 };
 
 TEST_P(RequisitionScreenTest, TheStorekeeperFixesTheNewestRequisitionIntoTheRecord)
 {
     insertRow(u"MatCis"_s,
               {{u"KodMat"_s, u"LOZ"_s}, {u"NazevMat"_s, u"Ložisko"_s}, {u"JeNeaktivni"_s, false}});
-    db().exec(u"UPDATE UisParam SET ZadankySklad = ? WHERE KodUIS = 1"_s, {true});
+    confirmRequisitionsInTheUserForm();
     openRegisterFromMenu(u"Potvrzovnvdejenadankch1"_s, [&](QWidget &shown) {
         auto &form = dynamic_cast<stock::TfrmZadankySklad &>(shown);
         EXPECT_EQ(form.heads()[u"CisZadanky"_s].asInt(), 2);
@@ -100,6 +122,40 @@ TEST_P(RequisitionScreenTest, TheStorekeeperFixesTheNewestRequisitionIntoTheReco
               Money::fromWhole(48));
     EXPECT_DOUBLE_EQ(
         db().scalar(u"SELECT Mnozstvi FROM UdrzbyMat WHERE KodMat = 'KLN'"_s).toDouble(), 0);
+}
+
+// The item is only where the installation has it; a fix that the list's
+// filter leaves out is told.
+TEST_P(RequisitionScreenTest, AFixedRequisitionOutsideTheFilterIsTold)
+{
+    openFromMenu(u"Uivatel1"_s, [&](QWidget &form) {
+        for (QAction *action : form.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s)->actions())
+            EXPECT_FALSE(action->objectName() == u"ZadankySklad"_s && action->isVisible());
+        static_cast<QDialog &>(form).reject();
+    });
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"LOZ"_s}, {u"NazevMat"_s, u"Ložisko"_s}, {u"JeNeaktivni"_s, false}});
+    confirmRequisitionsInTheUserForm();
+    // The storekeeper's input filter, as the filter dialog stores it: the
+    // requisitions not fixed yet.
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"ZadankyH"_s},
+               {u"JeVstupni"_s, true},
+               {u"Filter"_s, u"[JeFixPotvrVyd] = False"_s}});
+    openRegisterFromMenu(u"Potvrzovnvdejenadankch1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmZadankySklad &>(shown);
+        ASSERT_TRUE(form.heads().isFiltered());
+        ASSERT_EQ(form.heads()[u"CisZadanky"_s].asInt(), 2);
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        prompt.queueInput(u"5.3.2024"_s);
+        form.fixButton()->click();
+        EXPECT_EQ(prompt.lastText(),
+                  u"Zafixováno.\r\nMáte nastaven filtr, zafixovaná žádanka se dostala mimo "
+                  "tento filtr."_s)
+            << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(form.heads()[u"CisZadanky"_s].asInt(), 1);
+    });
 }
 
 // Without the setting the form only shows.

@@ -4,6 +4,7 @@
 #include "StockRows.h"
 #include "ScreenFixture.h"
 
+#include "core/data/MemDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMsklad.h"
 #include "stock/catalogue/StockLevelFilter.h"
@@ -13,11 +14,13 @@
 #include "stock/forms/TfrmVydejka.h"
 #include "stock/forms/TfrmVyberSklad.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -152,6 +155,58 @@ TEST_P(StockLevelsTest, OneStoreFromTheMenuListsItsActiveRowsAndMarksTheShortMat
             EXPECT_TRUE(list.isVisible());
         });
     EXPECT_FALSE(stock().fftSkladStavAll.isFiltered());
+}
+
+// With the user's notes preview on, the title's click lists the texts of the
+// newest documents of the row's material; the next row wants a new click.
+TEST_P(StockLevelsTest, TheNotesOfTheMaterialsDocumentsShowForTheUserWhoWantsThem)
+{
+    for (const auto &[number, day, text, material] :
+         {std::tuple{700, 3, u"Oprava lisu"_s, u"LOZ"_s}, std::tuple{701, 9, u"Výměna"_s, u"LOZ"_s},
+          std::tuple{702, 5, QString(), u"LOZ"_s}, std::tuple{703, 7, u"Jiný díl"_s, u"REM"_s}}) {
+        insertRow(u"SklDokH"_s,
+                  {{u"CDokl"_s, number},
+                   {u"Zn"_s, u"V"_s},
+                   {u"Sklad"_s, u"01"_s},
+                   {u"Popis"_s, text.isEmpty() ? QVariant() : QVariant(text)},
+                   {u"DatumPoh"_s, QDateTime(QDate(2024, 3, day), QTime())}});
+        insertRow(u"SklDokR"_s,
+                  {{u"CDokl"_s, number},
+                   {u"Zn"_s, u"V"_s},
+                   {u"Sklad"_s, u"01"_s},
+                   {u"Por"_s, 1},
+                   {u"KodPol"_s, material},
+                   {u"Vydej"_s, 1.0}});
+    }
+    const auto chooseStore = [](stock::TfrmVyberSklad &picker) {
+        picker.positionOn(u"01"_s);
+        picker.accept();
+    };
+    openLevels(chooseStore, [&](stock::StockLevelList &list) {
+        EXPECT_FALSE(list.findChild<QPushButton *>(u"lblPoznamky"_s)) << "the setting is off";
+    });
+    openFromMenu(u"mniUISparam"_s, [&](QWidget &screen) {
+        auto *preview = screen.findChild<ui::forms::FieldEditor *>(u"PoznSkladTamsen"_s);
+        ASSERT_TRUE(preview);
+        qobject_cast<QCheckBox *>(preview->editor())->click();
+        static_cast<QDialog &>(screen).accept();
+    });
+    openLevels(chooseStore, [&](stock::StockLevelList &list) {
+        auto &levels = dynamic_cast<stock::TfrmStavNaSkladech &>(list);
+        ASSERT_TRUE(levels.notesTitle());
+        ASSERT_TRUE(stock().fftSkladStavAll.locate(u"KodMat"_s, {u"LOZ"_s}));
+        levels.notesTitle()->click();
+        QStringList texts;
+        core::data::MemDataset &notes = *levels.notes();
+        for (notes.first(); !notes.eof(); notes.next())
+            texts << notes[u"PopisCalc"_s].asString();
+        EXPECT_EQ(texts, (QStringList{u"Výměna"_s, u"Oprava lisu"_s}))
+            << "newest first, documents without a text left out";
+        EXPECT_TRUE(levels.notesTitle()->styleSheet().contains(u"lime"_s));
+        ASSERT_TRUE(stock().fftSkladStavAll.locate(u"KodMat"_s, {u"REM"_s}));
+        EXPECT_TRUE(notes.isEmpty());
+        EXPECT_TRUE(levels.notesTitle()->styleSheet().contains(u"yellow"_s));
+    });
 }
 
 TEST_P(StockLevelsTest, AllStoresListEveryActiveRowUnderTheirTitle)

@@ -22,7 +22,7 @@ bool RegistryPicker::pick(const core::ScreenRegistry &screens, core::data::Datas
     const QVariant current = row.field(field).value();
     if (current.isNull() || current.toString().isEmpty() || !choices.locate(keyField, {current}))
         choices.first();
-    if (!screens.open(formName))
+    if (!screens.open(formName, argument))
         return false;
     if (choices.isEmpty() || (accepts && !accepts(choices)))
         return false;

@@ -41,6 +41,8 @@ struct RegistryPicker
     QString keyField;
     QString resultField;
     bool postAtOnce = true;
+    // What the screen is opened with (the sign of the movement kinds shown).
+    QString argument;
     // A choice this refuses changes nothing (a repair kind of another type, say).
     std::function<bool(const core::data::Dataset &chosen)> accepts;
 

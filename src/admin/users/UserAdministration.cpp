@@ -336,6 +336,24 @@ void UserAdministration::setHandheld(int koduis, bool handheld)
     m_connection.exec(u"UPDATE Uis SET JeMobi = ? WHERE KODUIS = ?"_s, {handheld, koduis});
 }
 
+bool UserAdministration::confirmsRequisitions(int koduis) const
+{
+    return m_connection.scalar(u"SELECT ZadankySklad FROM UisParam WHERE KodUIS = ?"_s, {koduis})
+        .toBool();
+}
+
+void UserAdministration::setConfirmsRequisitions(int koduis, bool confirms)
+{
+    core::db::SaveScope scope(m_connection);
+    if (m_connection
+            .exec(u"UPDATE UisParam SET ZadankySklad = ? WHERE KodUIS = ?"_s, {confirms, koduis})
+            .numRowsAffected()
+        == 0)
+        m_connection.exec(u"INSERT INTO UisParam (KodUIS, ZadankySklad) VALUES (?, ?)"_s,
+                          {koduis, confirms});
+    scope.commit();
+}
+
 void UserAdministration::ensureRoleRows()
 {
     const int count = m_connection.scalar(u"SELECT COUNT(*) FROM Rights"_s).toInt();

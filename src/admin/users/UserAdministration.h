@@ -89,6 +89,10 @@ public:
 
     // "Handova": the user may log in to the handheld app.
     void setHandheld(int koduis, bool handheld);
+    // "Potvrzování výdeje na žádankách": the user confirms issues on the
+    // requisitions (UisParam.ZadankySklad, his row made when missing).
+    bool confirmsRequisitions(int koduis) const;
+    void setConfirmsRequisitions(int koduis, bool confirms);
 
     // Brings the roles (`Rights`) up to ten rows with their default names.
     void ensureRoleRows();

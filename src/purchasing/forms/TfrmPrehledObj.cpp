@@ -1,5 +1,9 @@
 #include "purchasing/forms/TfrmPrehledObj.h"
 
+#include "purchasing/approval/ApprovalUser.h"
+#include "purchasing/forms/ApprovedSumsPrint.h"
+#include "reporting/forms/ReportingServices.h"
+
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
@@ -11,11 +15,15 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/kit/RegisterDeclaration.h"
 
+#include <QBoxLayout>
+#include <QColor>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +47,55 @@ QPushButton *jumpButton(QWidget *owner)
     button->setToolTip(
         QCoreApplication::translate("purchasing::TfrmPrehledObj", "Odskok na detail objednávky"));
     return button;
+}
+
+// The user's decisions as a register: the list with its "Filtr" lamp and
+// stored filters over the shared approval rows.
+ui::kit::RegisterDeclaration overviewDeclaration(core::AppContext &context)
+{
+    using Button = ui::kit::NavigatorActions::Button;
+    ui::kit::RegisterDeclaration d;
+    d.formName = u"TfrmPrehledOsSchvObj"_s;
+    d.master = &ui::forms::dataModules(context).get<core::modules::TDMobj>().fftSchvalObjAll;
+    d.keyField = u"IDobj"_s;
+    d.context = "purchasing::TfrmPrehledOsSchvObj";
+    d.tabs = {ui::kit::RegisterTab{.name = TfrmPrehledOsSchvObj::listPage,
+                                   .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj",
+                                                                "Schvalované objednávky")}};
+    d.list = {
+        .page = TfrmPrehledOsSchvObj::listPage,
+        .grid = u"SMDBGrid1"_s,
+        .columns =
+            {{u"IDobj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "č."), 8},
+             {u"PCisObjLookUp"_s,
+              QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Podnik.č."), 16},
+             {u"IDradyObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Řada"), 6},
+             {u"KdyVyst"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Kdy Vystaveno"),
+              12},
+             {u"DoKdySchv"_s,
+              QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Do kdy schválit"), 12},
+             {u"JeSchv"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Schváleno?"), 6},
+             {u"KdySchv"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Kdy Schváleno"),
+              12},
+             {u"JeNeschv"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Zamítnuto?"),
+              6},
+             {u"KdyNeschv"_s,
+              QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Kdy  zamítnutno"), 12},
+             {u"Duvod"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Důvod"), 30},
+             {u"TypRozh"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Typ rozhodnutí"),
+              6},
+             {u"KcNabLookUp"_s, nullptr, 12},
+             {.field = u"PartnerLookUp"_s, .visible = false},
+             {.field = u"NazevPartnerLookUp"_s, .visible = false}},
+        .designReadOnly = true,
+        .navigator = u"DBNavigator1"_s,
+        .buttons = {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh},
+        .recordCounter = u"lblPocet"_s,
+        // Dropping the user's filter keeps the user's decisions, for every user.
+        .filter = {.lamp = u"btnFiltr"_s, .base = u"JePlatny = true"_s},
+        .okInPicker = false,
+    };
+    return d;
 }
 
 void openOrder(const core::ScreenRegistry &screens, const QVariant &order)
@@ -131,6 +188,19 @@ TfrmPrehledObj::TfrmPrehledObj(core::AppContext &context, const core::ScreenRegi
          {u"TypRozh"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledObj", "Typ rozhodnutí"), 6}},
         "purchasing::TfrmPrehledObj");
     decisionGrid->setReadOnly(true);
+    // A rejected row on red, an approved one on lime, both in black.
+    const int rejected = m_decisions->field(u"JeNeschv"_s).index();
+    const int approved = m_decisions->field(u"JeSchv"_s).index();
+    decisionGrid->setCellStyle([this, rejected, approved](int row, int, int role) -> QVariant {
+        const bool no = m_decisions->valueAt(row, rejected).toBool();
+        if (!no && !m_decisions->valueAt(row, approved).toBool())
+            return {};
+        if (role == Qt::ForegroundRole)
+            return QColor(Qt::black);
+        if (role == Qt::BackgroundRole)
+            return no ? QColor(Qt::red) : QColor(0, 255, 0);
+        return {};
+    });
     layout->addWidget(decisionGrid, 1);
     auto *bottom = new QHBoxLayout;
     QPushButton *jump = jumpButton(this);
@@ -162,7 +232,7 @@ void TfrmPrehledObj::filterBy(int choice)
 
 TfrmPrehledOsSchvObj::TfrmPrehledOsSchvObj(core::AppContext &context,
                                            const core::ScreenRegistry &screens, QWidget *owner)
-    : QDialog(owner)
+    : RegisterWindow(overviewDeclaration(context), context, owner)
     , m_context(context)
     , m_screens(screens)
 {
@@ -177,54 +247,27 @@ TfrmPrehledOsSchvObj::TfrmPrehledOsSchvObj(core::AppContext &context,
         // The user's rows by the approver's index; the base condition stays.
         rows.setIndexName(u"bySchUis"_s);
         rows.setRange({user}, {user});
+        rows.setFilterText({});
+        rows.setFilterOptions({});
         filterBy(0);
         rows.open();
         rows.last();
     });
-    auto *layout = new QVBoxLayout(this);
+    QWidget *list = page(listPage);
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(tr(" Schvalované objednávky"), this));
+    top->addWidget(new QLabel(tr(" Schvalované objednávky"), list));
     top->addStretch();
-    m_filter = new QComboBox(this);
+    m_filter = new QComboBox(list);
     m_filter->setObjectName(u"cbFiltr"_s);
     m_filter->addItems({tr("všechny schvalované"), tr("pouze schválené"), tr("pouze zamítnuté")});
     top->addWidget(m_filter);
-    layout->addLayout(top);
+    static_cast<QBoxLayout *>(list->layout())->insertLayout(0, top);
     connect(m_filter, &QComboBox::activated, this, [this](int choice) {
         core::data::runShowingErrors(&m_context.prompt, [this, choice] {
             filterBy(choice);
             decisions().last();
         });
     });
-    auto *grid = new ui::forms::DatasetGrid(rows, context.prompt, this);
-    grid->setObjectName(u"SMDBGrid1"_s);
-    grid->setColumns(
-        {{u"IDobj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "č."), 8},
-         {u"PCisObjLookUp"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Podnik.č."),
-          16},
-         {u"IDradyObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Řada"), 6},
-         {u"KdyVyst"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Kdy Vystaveno"), 12},
-         {u"DoKdySchv"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Do kdy schválit"),
-          12},
-         {u"JeSchv"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Schváleno?"), 6},
-         {u"KdySchv"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Kdy Schváleno"), 12},
-         {u"JeNeschv"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Zamítnuto?"), 6},
-         {u"KdyNeschv"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Kdy  zamítnutno"),
-          12},
-         {u"Duvod"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Důvod"), 30},
-         {u"TypRozh"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Typ rozhodnutí"), 6},
-         {u"KcNabLookUp"_s, nullptr, 12},
-         {.field = u"PartnerLookUp"_s, .visible = false},
-         {.field = u"NazevPartnerLookUp"_s, .visible = false}},
-        "purchasing::TfrmPrehledOsSchvObj");
-    grid->setReadOnly(true);
-    grid->setContext(ui::forms::gridContext(context));
-    grid->setLayoutName(u"TfrmPrehledOsSchvObj"_s, u"SMDBGrid1"_s);
-    layout->addWidget(grid, 1);
-    auto *navigator = new ui::forms::DatasetNavigator(rows, context.prompt, this);
-    navigator->setVisibleButtons(
-        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
-    layout->addWidget(navigator);
     auto *bottom = new QHBoxLayout;
     QPushButton *jump = jumpButton(this);
     auto *close = new QPushButton(tr("Zavřít"), this);
@@ -232,16 +275,47 @@ TfrmPrehledOsSchvObj::TfrmPrehledOsSchvObj(core::AppContext &context,
     bottom->addWidget(jump);
     bottom->addStretch();
     bottom->addWidget(close);
-    layout->addLayout(bottom);
+    static_cast<QBoxLayout *>(layout())->addLayout(bottom);
     connect(jump, &QPushButton::clicked, this, [this] {
         if (!decisions().isEmpty())
             openOrder(m_screens, decisions()[u"IDobj"_s].value());
     });
+    auto *print = new QPushButton(tr("Tisk"), this);
+    print->setObjectName(u"btnTisk"_s);
+    print->setToolTip(tr("Suma schválených cen za dodavatele"));
+    bottom->insertWidget(1, print);
+    connect(print, &QPushButton::clicked, this, &TfrmPrehledOsSchvObj::printApprovedSums);
     connect(close, &QPushButton::clicked, this, &TfrmPrehledOsSchvObj::accept);
     setMinimumSize(699, 482);
 }
 
-TfrmPrehledOsSchvObj::~TfrmPrehledOsSchvObj() = default;
+void TfrmPrehledOsSchvObj::printApprovedSums()
+{
+    reporting::ReportingServices *services = reporting::printsOf(m_context);
+    if (!services)
+        return;
+    core::data::TableDataset &rows = decisions();
+    const QVariant stoodOn = rows.isEmpty() ? QVariant() : rows[u"IDobj"_s].value();
+    // Afterwards the list shows every decision of the user again, on its row.
+    const auto putBack = qScopeGuard([this, &rows, stoodOn] {
+        m_filter->setCurrentIndex(0);
+        filterBy(0);
+        if (!stoodOn.isNull())
+            rows.locate(u"IDobj"_s, {stoodOn});
+    });
+    core::data::runShowingErrors(&m_context.prompt, [this, services] {
+        const int user = loggedUser(m_context);
+        ApprovedSumsPrint(m_context.connection, *services)
+            .print(user, approval::ApprovalUser::read(m_context.connection, user).fullName);
+    });
+}
+
+TfrmPrehledOsSchvObj::~TfrmPrehledOsSchvObj()
+{
+    // The grid leaves the shared decisions before they are put back.
+    releaseWidgets();
+    restoreDecisions();
+}
 
 void TfrmPrehledOsSchvObj::restoreDecisions()
 {
@@ -249,6 +323,7 @@ void TfrmPrehledOsSchvObj::restoreDecisions()
     if (rows.isActive())
         rows.close();
     rows.cancelRange();
+    rows.setRequiredCondition(nullptr);
     rows.setFiltered(false);
     rows.setFilterText({});
     rows.setIndexName(m_savedIndex);
@@ -263,8 +338,13 @@ void TfrmPrehledOsSchvObj::filterBy(int choice)
 {
     static const QString decisionsOf[] = {QString(), u" AND JeSchv = true"_s,
                                           u" AND JeNeschv = true"_s};
-    decisions().setFilterText(u"JePlatny = true"_s + decisionsOf[std::clamp(choice, 0, 2)]);
-    decisions().setFiltered(true);
+    core::data::TableDataset &rows = decisions();
+    const QString base = u"JePlatny = true"_s + decisionsOf[std::clamp(choice, 0, 2)];
+    // Kept apart from the user's filter, which only narrows it.
+    rows.setRequiredCondition(rows.filterCompiler()(base, rows, {}));
+    rows.setFiltered(true);
+    if (rows.isActive())
+        rows.refresh();
 }
 
 } // namespace purchasing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/forms/RegisterWindow.h"
 #include "ui/forms/WidgetsFirst.h"
 
 #include <QDialog>
@@ -49,13 +50,15 @@ private:
 };
 
 // "Přehled osobně schvalovaných objednávek": the approval rows in force of
-// the logged user, read-only, filtered by decision; "Objednávka." opens the
-// order.
-class TfrmPrehledOsSchvObj : public QDialog
+// the logged user, read-only, filtered by decision and by the register's
+// "Filtr" lamp and stored filters within that; "Objednávka." opens the order.
+class TfrmPrehledOsSchvObj : public ui::forms::RegisterWindow
 {
     Q_OBJECT
 
 public:
+    static inline const QString listPage = QStringLiteral("TabSheet1");
+
     TfrmPrehledOsSchvObj(core::AppContext &context, const core::ScreenRegistry &screens,
                          QWidget *owner = nullptr);
     ~TfrmPrehledOsSchvObj() override;
@@ -63,8 +66,11 @@ public:
     core::data::TableDataset &decisions() const;
     QComboBox *decisionFilter() const { return m_filter; }
 
-    // 0 "všechny schvalované", 1 "pouze schválené", 2 "pouze zamítnuté".
+    // 0 "všechny schvalované", 1 "pouze schválené", 2 "pouze zamítnuté":
+    // the rows every user filter narrows.
     void filterBy(int choice);
+    // "Tisk": the sums of the approved prices per series and supplier.
+    void printApprovedSums();
 
 private:
     // Closing, once the grid left them: the shared decisions as they were.
@@ -74,8 +80,6 @@ private:
     const core::ScreenRegistry &m_screens;
     QComboBox *m_filter = nullptr;
     QString m_savedIndex;
-    // Last: the grid goes first, then the shared decisions are restored.
-    ui::forms::WidgetsFirst m_widgets{*this, [this] { restoreDecisions(); }};
 };
 
 } // namespace purchasing

@@ -1,12 +1,15 @@
 #include "purchasing/forms/TfrmRadyObj.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMobj.h"
 #include "core/schema/tables/SchemaTables.h"
+#include "purchasing/series/OrderSeriesCopy.h"
 #include "purchasing/series/SeriesRegisterDeclaration.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -105,6 +108,15 @@ TfrmRadyObj::TfrmRadyObj(core::AppContext &context, const core::ScreenRegistry &
     };
     combo(m_centres, u"NaklStrediska"_s, u"Stredisko"_s, u"Kod"_s);
     combo(m_linkable, u"RadyObj"_s, u"IDcisRady"_s, u"ID"_s);
+    m_ownLink = dm.fftRadyObj[u"IDcisRady"_s].onChange.attach([this](core::data::Field &link) {
+        core::data::Dataset &series = link.dataset();
+        if (link.isNull() || link.asLargeInt() != series[u"ID"_s].asLargeInt())
+            return;
+        if (this->context().prompt.confirm(tr("Chcete opravdu navázat na stejnou řadu?")))
+            return;
+        link.clear();
+        series.post();
+    });
     page->layout()->addWidget(detailNavigator());
     ui::forms::FieldEditor *description = addEditor(page, u"Popis"_s);
     description->setObjectName(u"DBMemo1"_s);
@@ -117,12 +129,20 @@ TfrmRadyObj::TfrmRadyObj(core::AppContext &context, const core::ScreenRegistry &
     auto *all = new QPushButton(tr("Zobrazit i neaktivní"), page);
     all->setObjectName(u"btnZobrazitNeaktivni"_s);
     all->setCheckable(true);
+    auto *copy = new QPushButton(tr("Kopie z jiné řady"), page);
+    copy->setObjectName(u"btnKopie"_s);
+    copy->setToolTip(tr("Zkopíruje uživatelé řady a postupy schvalování z jiné řady"));
     tools->addWidget(budget);
+    tools->addWidget(copy);
     tools->addWidget(active);
     tools->addWidget(all);
     tools->addStretch();
     static_cast<QBoxLayout *>(page->layout())->addLayout(tools);
     connect(budget, &QPushButton::clicked, this, &TfrmRadyObj::editBudget);
+    connect(copy, &QPushButton::clicked, this, [this, &dm] {
+        core::Prompt &prompt = this->context().prompt;
+        core::data::runShowingErrors(&prompt, [&] { series::OrderSeriesCopy(dm, prompt).run(); });
+    });
     connect(active, &QPushButton::clicked, this, &TfrmRadyObj::toggleActive);
     connect(all, &QPushButton::toggled, this, [this, all](bool shown) {
         all->setText(shown ? tr("Opět skrýt neaktivní") : tr("Zobrazit i neaktivní"));

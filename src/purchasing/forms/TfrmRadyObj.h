@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/EventListeners.h"
 #include "ui/forms/RegisterWindow.h"
 
 #include <memory>
@@ -51,6 +52,8 @@ private:
     ui::forms::DatasetGrid *m_approvers = nullptr;
     std::unique_ptr<core::data::TableDataset> m_centres;
     std::unique_ptr<core::data::TableDataset> m_linkable;
+    // A link to the series' own numbering is asked about.
+    core::data::Subscription m_ownLink;
 };
 
 } // namespace purchasing

@@ -193,9 +193,11 @@ void RequisitionWindow::colourHeads(bool fixedLime)
 }
 
 TfrmEvidZadanky::TfrmEvidZadanky(core::AppContext &context, shell::Shell &shell, QWidget *owner)
-    : RequisitionWindow(u"TfrmEvidZadanky"_s,
-                        std::make_unique<RequisitionCursors>(context.connection), context, shell,
-                        owner)
+    : RequisitionWindow(
+        u"TfrmEvidZadanky"_s,
+        std::make_unique<RequisitionCursors>(
+            context.connection, ui::forms::dataModules(context).context().filterCompiler),
+        context, shell, owner)
 {
     setWindowTitle(tr("Evidence Žádanky"));
     heads().setReadOnly(true);
@@ -204,9 +206,11 @@ TfrmEvidZadanky::TfrmEvidZadanky(core::AppContext &context, shell::Shell &shell,
 }
 
 TfrmZadankySklad::TfrmZadankySklad(core::AppContext &context, shell::Shell &shell, QWidget *owner)
-    : RequisitionWindow(u"TfrmZadankySklad"_s,
-                        std::make_unique<RequisitionCursors>(context.connection), context, shell,
-                        owner)
+    : RequisitionWindow(
+        u"TfrmZadankySklad"_s,
+        std::make_unique<RequisitionCursors>(
+            context.connection, ui::forms::dataModules(context).context().filterCompiler),
+        context, shell, owner)
 {
     setWindowTitle(tr("Potvrzování výdeje na žádankách"));
     heads().setReadOnly(true);
@@ -323,11 +327,16 @@ void TfrmZadankySklad::fix()
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (lines().isEditing())
             lines().post();
-        RequisitionConfirmation(m_context.connection, m_context.clock)
-            .fix(heads()[u"CisZadanky"_s].value().toLongLong(), main.loggedUserCode(),
-                 m_context.prompt);
-        heads().refresh();
-        lines().refresh();
+        const qint64 requisition = heads()[u"CisZadanky"_s].value().toLongLong();
+        const auto reread = [this, requisition] {
+            heads().refresh();
+            lines().refresh();
+            return !heads().isEmpty()
+                && heads()[u"CisZadanky"_s].value().toLongLong() == requisition;
+        };
+        if (!RequisitionConfirmation(m_context.connection, m_context.clock)
+                 .fix(requisition, main.loggedUserCode(), m_context.prompt, reread))
+            reread();
     });
     updateButtons();
 }

@@ -52,14 +52,24 @@ bool StockPickers::machine(const QString &current, Machine &chosen) const
 
 bool StockPickers::worker(QString &dim4) const
 {
+    QString surname;
+    QString firstName;
+    if (!workerNames(surname, firstName))
+        return false;
+    dim4 = DocumentDimensions::workerDimension(surname, firstName);
+    return true;
+}
+
+bool StockPickers::workerNames(QString &surname, QString &firstName) const
+{
     if (!opened(m_screens, u"TfrmCisPrac"_s))
         return false;
     const core::data::Dataset &workers =
         ui::forms::dataModules(m_context).get<core::modules::TDM>().fftPracovnici;
     if (workers.isEmpty())
         return false;
-    dim4 = DocumentDimensions::workerDimension(workers[u"Prijmeni"_s].asString(),
-                                               workers[u"Jmeno"_s].asString());
+    surname = workers[u"Prijmeni"_s].asString();
+    firstName = workers[u"Jmeno"_s].asString();
     return true;
 }
 

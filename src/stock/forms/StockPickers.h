@@ -33,6 +33,8 @@ public:
     bool machine(const QString &current, Machine &chosen) const;
     // Dim4 of the chosen worker (the default installation's rule).
     bool worker(QString &dim4) const;
+    // The surname and first name of the worker chosen in the workers' list.
+    bool workerNames(QString &surname, QString &firstName) const;
     bool dimension(const QString &current, QString &chosen) const;
     bool partner(const QVariant &current, QVariant &chosen) const;
     bool failureReport(QVariant &chosen) const;

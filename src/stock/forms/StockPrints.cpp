@@ -1,5 +1,7 @@
 #include "stock/forms/StockPrints.h"
 
+#include "stock/TransferCheck.h"
+
 #include "core/schema/tables/IndexKeys.h"
 
 #include "core/app/AppContext.h"
@@ -232,43 +234,114 @@ void StockPrints::document(qint64 cDokl, bool fixed)
                {u"StavPo"_s, tr("Stav po"), 20, {}, Qt::AlignRight | Qt::AlignVCenter}});
 }
 
+namespace {
+
+// A stock that would go below zero stands out: red, bold, underlined.
+reporting::ReportEvents negativeStandsOut(const QStringList &fields)
+{
+    reporting::ReportEvents events;
+    for (const QString &field : fields)
+        events.beforeElement.insert(u"fld"_s + field,
+                                    [](reporting::BandPrint &, reporting::ElementPrint &shown) {
+                                        if (shown.value.toDouble() < 0) {
+                                            shown.color = Qt::red;
+                                            shown.font.bold = true;
+                                            shown.font.underline = true;
+                                        }
+                                    });
+    return events;
+}
+
+// The lines of the stock-before report: code, name, location and the
+// stock figures the variant prints.
+void declareStockBefore(core::data::MemDataset &rows, const QStringList &figures)
+{
+    rows.declareField(u"KodPol"_s, FieldType::String, 40);
+    rows.declareField(u"Nazev"_s, FieldType::String, 100);
+    rows.declareField(u"Umisteni"_s, FieldType::String, 20);
+    for (const QString &figure : figures)
+        rows.declareField(figure, FieldType::Float);
+    rows.open();
+}
+
+// One line of the report, left in insert for a variant's further figures.
+void appendStockBefore(core::data::MemDataset &rows, const QString &kodPol, const QString &nazev,
+                       const QString &umisteni, double before, double after)
+{
+    rows.append();
+    rows[u"KodPol"_s] = kodPol;
+    rows[u"Nazev"_s] = nazev;
+    rows[u"Umisteni"_s] = umisteni;
+    rows[u"StavPred"_s] = before;
+    rows[u"StavPo"_s] = after;
+}
+
+} // namespace
+
 void StockPrints::stockBefore(const QList<IssueLine> &lines)
 {
     if (!m_prints)
         return;
     core::data::MemDataset rows(u"rMinusStavy"_s);
-    rows.declareField(u"KodPol"_s, FieldType::String, 40);
-    rows.declareField(u"Nazev"_s, FieldType::String, 100);
-    rows.declareField(u"Umisteni"_s, FieldType::String, 20);
-    rows.declareField(u"StavPred"_s, FieldType::Float);
-    rows.declareField(u"StavPo"_s, FieldType::Float);
-    rows.open();
+    declareStockBefore(rows, {u"StavPred"_s, u"StavPo"_s});
     for (const IssueLine &line : lines) {
-        rows.append();
-        rows[u"KodPol"_s] = line.kodPol;
-        rows[u"Nazev"_s] = line.nazev;
-        rows[u"Umisteni"_s] = line.umisteni;
-        rows[u"StavPred"_s] = line.before;
-        rows[u"StavPo"_s] = line.after;
+        appendStockBefore(rows, line.kodPol, line.nazev, line.umisteni, line.before, line.after);
         rows.post();
     }
-    // A stock that would go below zero stands out: red, bold, underlined.
-    reporting::ReportEvents events;
-    events.beforeElement.insert(u"fldStavPo"_s,
-                                [](reporting::BandPrint &, reporting::ElementPrint &shown) {
-                                    if (shown.value.toDouble() < 0) {
-                                        shown.color = Qt::red;
-                                        shown.font.bold = true;
-                                        shown.font.underline = true;
-                                    }
-                                });
     printRows(*m_prints, rows, u"rMinusStavy"_s, u"MinusStavy"_s, tr("Stav položek před fixací :"),
               {{u"KodPol"_s, tr("Kód"), 35, {}},
                {u"Nazev"_s, tr("Název"), 70, {}},
                {u"Umisteni"_s, tr("Umístění"), 30, {}},
                {u"StavPred"_s, tr("stav před"), 25, {}, Qt::AlignRight | Qt::AlignVCenter},
                {u"StavPo"_s, tr("stav po"), 25, {}, Qt::AlignRight | Qt::AlignVCenter}},
-              events);
+              negativeStandsOut({u"StavPo"_s}));
+}
+
+void StockPrints::transferStockBefore(const QList<TransferLine> &lines)
+{
+    if (!m_prints)
+        return;
+    core::data::MemDataset rows(u"rMinusStavyPrevod"_s);
+    declareStockBefore(rows, {u"StavPred"_s, u"StavPo"_s, u"StavPredKam"_s, u"StavPoKam"_s});
+    for (const TransferLine &line : lines) {
+        appendStockBefore(rows, line.kodPol, line.nazev, line.umisteni, line.before, line.after);
+        rows[u"StavPredKam"_s] = line.beforeKam;
+        rows[u"StavPoKam"_s] = line.afterKam;
+        rows.post();
+    }
+    constexpr auto right = Qt::AlignRight | Qt::AlignVCenter;
+    reporting::ReportLayout layout =
+        reporting::ListLayout::build(u"MinusStavyPrevod"_s, tr("Stav položek před fixací :"),
+                                     {{u"KodPol"_s, tr("Kód"), 35, {}},
+                                      {u"Nazev"_s, tr("Název"), 50, {}},
+                                      {u"Umisteni"_s, tr("Umístění"), 25, {}},
+                                      {u"StavPred"_s, tr("stav před"), 20, {}, right},
+                                      {u"StavPo"_s, tr("stav po"), 20, {}, right},
+                                      {u"StavPredKam"_s, tr("stav před"), 20, {}, right},
+                                      {u"StavPoKam"_s, tr("stav po"), 20, {}, right}});
+    // The two stores head their pairs of columns, the headings one line lower.
+    double headingTop = 0;
+    for (reporting::ReportElement &element : layout.pageHeader.elements)
+        if (element.name.startsWith(u"lblSloupec_"_s) || element.name == u"lnHlavicka"_s) {
+            if (element.name == u"lblSloupec_KodPol"_s)
+                headingTop = element.rect.top();
+            element.rect.translate(0, 5);
+        }
+    for (const auto &[name, caption, column] :
+         {std::tuple{u"lblSkladOdkud"_s, tr("Sklad ODKUD"), u"StavPred"_s},
+          std::tuple{u"lblSkladKam"_s, tr("Sklad KAM"), u"StavPredKam"_s}}) {
+        const reporting::ReportElement *first = layout.detail.element(u"fld"_s + column);
+        reporting::ReportElement group;
+        group.kind = reporting::ElementKind::Label;
+        group.name = name;
+        group.text = caption;
+        group.rect = QRectF(first ? first->rect.left() : 0, headingTop, 40, 5);
+        group.font.bold = true;
+        layout.pageHeader.elements.push_back(group);
+    }
+    layout.pageHeader.height += 5;
+    printLayout(*m_prints, rows, u"rMinusStavyPrevod"_s, layout,
+                negativeStandsOut({u"StavPo"_s, u"StavPoKam"_s}));
 }
 
 void StockPrints::stockList(core::data::Dataset &levels, bool allStores, const QString &store)

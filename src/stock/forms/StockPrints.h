@@ -28,6 +28,8 @@ struct Label;
 
 namespace stock {
 
+struct TransferLine;
+
 // The prints of a stock document: the document ("SklDokl", unfixed with its
 // "nefixováno" mark, or fixed with the stock after each line) and the stock
 // of its lines before a fix ("rMinusStavy").
@@ -42,6 +44,9 @@ public:
     // storno) or "Převodka".
     void document(qint64 cDokl, bool fixed);
     void stockBefore(const QList<IssueLine> &lines);
+    // "Stav položek před fixací :" of a transfer: the stock before and after
+    // in the source ("Sklad ODKUD") and in the target ("Sklad KAM").
+    void transferStockBefore(const QList<TransferLine> &lines);
     // "Stav materiálu na skladu": the rows of a stock-level list as shown, with
     // a store column when it lists all stores, the value in the title.
     void stockList(core::data::Dataset &levels, bool allStores, const QString &store);

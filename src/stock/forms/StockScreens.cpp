@@ -26,6 +26,7 @@
 #include "stock/forms/TfrmVyberArtGrp.h"
 #include "stock/forms/TfrmUzaverka.h"
 #include "stock/forms/TfrmVydejka.h"
+#include "stock/forms/TfrmVyberDrP.h"
 #include "stock/forms/TfrmVyberSklad.h"
 
 #include "core/app/AppContext.h"
@@ -444,6 +445,7 @@ QWidget *personalTransfer(core::AppContext &context, shell::Shell &shell,
         form->priraditPolozky();
         if (run.byScanner) {
             form->prepareScan();
+            form->setScannerMode(true);
             form->setClipboardMonitor(user.value(5).toBool());
             return;
         }
@@ -689,6 +691,23 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                      if (!call.argument.isEmpty())
                          picker->setWindowTitle(call.argument);
                      picker->positionOn({});
+                     return picker;
+                 },
+                 {}});
+    // The movement kinds of the sign the argument names ("P", "V", "M"),
+    // standing on the kind the opener located in the shared list.
+    screens.add({u"TfrmVyberDrP"_s,
+                 core::ScreenKind::Picker,
+                 {},
+                 [&context](const core::ScreenCall &call) {
+                     auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
+                     core::data::TableDataset &kinds = stock.fftDruhyPoh;
+                     const QVariant current = kinds.isActive() && !kinds.isEmpty()
+                         ? kinds[u"DrP"_s].value()
+                         : QVariant();
+                     auto *picker =
+                         new TfrmVyberDrP(stock, call.argument, context.prompt, call.owner);
+                     picker->positionOn(current);
                      return picker;
                  },
                  {}});

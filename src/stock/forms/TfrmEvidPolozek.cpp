@@ -22,6 +22,7 @@
 #include "stock/registers/MovementBackfill.h"
 #include "stock/registers/MovementJournalExport.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/ExportWizard.h"
 #include "ui/grid/GridColumn.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -156,6 +157,28 @@ TfrmEvidPolozek::TfrmEvidPolozek(core::AppContext &context, shell::Shell &shell,
     jumps->addAction(tr("do provedených údržeb"), this, &TfrmEvidPolozek::openRecord);
     navigation->setMenu(jumps);
     listBarRow()->addWidget(navigation);
+    auto *exporting = new QPushButton(tr("export"), listBar());
+    exporting->setObjectName(u"BitBtn3"_s);
+    exporting->setToolTip(tr("Export pohybu skladových položek do excelu"));
+    connect(exporting, &QPushButton::clicked, this, &TfrmEvidPolozek::exportRows);
+    listBarRow()->addWidget(exporting);
+    auto *sort = new QPushButton(tr("Třídit"), listBar());
+    sort->setObjectName(u"LMDButton4"_s);
+    auto *orders = new QMenu(sort);
+    for (const auto &[caption, index] :
+         {std::pair{QT_TR_NOOP("číslo dokladu + kód materiálu"), u"byCdokl&KodPol"_s},
+          std::pair{QT_TR_NOOP("kód materiálu + číslo dokladu"), u"byKodPol&CDokl"_s},
+          std::pair{QT_TR_NOOP("kód materiálu + číslo stroje + datum"),
+                    u"byKodPol&IDstroje&DatumPoh"_s},
+          std::pair{QT_TR_NOOP("číslo stroje + kód materiálu + datum"),
+                    u"byIDstroje&KodPol&DatumPoh"_s},
+          std::pair{QT_TR_NOOP("Uco + Sklad + Zn + CDokl"), u"byUCO"_s}}) {
+        QAction *order = orders->addAction(tr(caption));
+        order->setObjectName(index);
+        connect(order, &QAction::triggered, this, [this, index] { sortBy(index); });
+    }
+    sort->setMenu(orders);
+    listBarRow()->addWidget(sort);
     auto *print = new QToolButton(listBar());
     print->setObjectName(u"btnAll"_s);
     print->setText(tr("Tisk"));
@@ -198,6 +221,10 @@ TfrmEvidPolozek::TfrmEvidPolozek(core::AppContext &context, shell::Shell &shell,
     QAction *exportItem =
         popup->addAction(tr("Export Tamrel"), this, &TfrmEvidPolozek::exportJournal);
     exportItem->setObjectName(u"ExportTamrel1"_s);
+    QAction *fifo = popup->addAction(tr("Navigace do FIFO výdejových řádků (SklDokrPP)"), this,
+                                     &TfrmEvidPolozek::openFifoLines);
+    fifo->setObjectName(u"NavigacedoFIFO1"_s);
+    fifo->setVisible(m_context.connection.scalar(u"SELECT JeFIFO FROM Param"_s).toBool());
     auto *backfill = popup->addMenu(tr("Zpětné naplnění údajů"));
     backfill->setObjectName(u"Zptnnaplnndaj1"_s);
     backfill->setEnabled(isAdministrator());
@@ -272,6 +299,39 @@ bool TfrmEvidPolozek::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return RegisterWindow::eventFilter(watched, event);
+}
+
+void TfrmEvidPolozek::exportRows()
+{
+    if (m_rows.isEmpty()) {
+        m_context.prompt.warning(tr("Žádné položky pro export!"));
+        return;
+    }
+    ui::forms::ExportWizard::Setup setup;
+    setup.caption = tr("Export pohybu skladových položek do excelu");
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        ui::forms::ExportWizard::run(m_rows, masterGrid()->columns(), setup, m_context.prompt,
+                                     this);
+    });
+}
+
+void TfrmEvidPolozek::sortBy(const QString &index)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        const core::data::Bookmark current = m_rows.bookmark();
+        m_rows.setIndexName(index);
+        if (!m_rows.gotoBookmark(current))
+            m_rows.first();
+    });
+}
+
+void TfrmEvidPolozek::openFifoLines()
+{
+    if (m_rows.isEmpty())
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_shell.screens.open(u"TfrmUzaverka"_s, m_rows[u"CDokl"_s].asString());
+    });
 }
 
 void TfrmEvidPolozek::exportJournal()

@@ -41,6 +41,13 @@ public:
     void showMachine(const QString &document, const QString &heading);
     QLabel *heading() const { return m_heading; }
 
+    // "export": the export wizard over the listed rows and the grid's columns.
+    void exportRows();
+    // "Třídit": the list in the order of that index, on the same row.
+    void sortBy(const QString &index);
+    // "Navigace do FIFO výdejových řádků (SklDokrPP)": the closing files on
+    // the FIFO issue lines of the row's document.
+    void openFifoLines();
     // "Export Tamrel": the listed rows into the file the chooser names.
     void exportJournal();
     void setExportFileChooser(std::function<QString()> choose) { m_chooseFile = std::move(choose); }

@@ -1,5 +1,6 @@
 #include "stock/forms/TfrmPrevodka.h"
 
+#include "stock/DocumentDimensions.h"
 #include "stock/IssueDocument.h"
 #include "stock/LineFind.h"
 #include "stock/ReaderImport.h"
@@ -10,6 +11,7 @@
 #include "stock/forms/EntryLines.h"
 #include "stock/forms/FixHooks.h"
 #include "stock/forms/StockLevelPick.h"
+#include "stock/forms/StockPickers.h"
 #include "stock/forms/StockPrints.h"
 
 #include "core/app/AppContext.h"
@@ -24,6 +26,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
@@ -33,6 +36,8 @@
 #include "ui/forms/ScreenServices.h"
 
 #include <QClipboard>
+#include <QColor>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -51,6 +56,9 @@ namespace stock {
 namespace {
 
 const char *const trContext = "stock::TfrmPrevodka";
+// The workstation setting naming the installation whose transfers book who
+// took the material over.
+const QString receiverInstallation = QStringLiteral("Stock/TransferReceiverInstallation");
 
 core::modules::TDMsklad &stockModule(core::AppContext &context)
 {
@@ -118,16 +126,22 @@ TfrmPrevodka::TfrmPrevodka(core::AppContext &context, shell::Shell &shell,
     auto *target = new QLabel(m_target, this);
     target->setObjectName(u"lblSklKam"_s);
     grid->addWidget(target, 0, 3);
-    auto *kindRow = new QHBoxLayout;
-    auto *kind = editor(u"DrP"_s, "RxDBComboEdit2");
-    kind->editor()->setEnabled(false);
-    auto *kindButton = new QToolButton(this);
-    kindButton->setObjectName(u"btnDrP"_s);
-    kindButton->setText(u"..."_s);
-    kindRow->addWidget(kind, 1);
-    kindRow->addWidget(kindButton);
+    // A head field filled only by its picker's "..." button.
+    const auto pickedField = [&](const QString &field, const char *objectName,
+                                 const QString &buttonName, int row, void (TfrmPrevodka::*pick)()) {
+        auto *box = new QHBoxLayout;
+        auto *value = editor(field, objectName);
+        value->editor()->setEnabled(false);
+        auto *button = new QToolButton(this);
+        button->setObjectName(buttonName);
+        button->setText(u"..."_s);
+        box->addWidget(value, 1);
+        box->addWidget(button);
+        grid->addLayout(box, row, 1);
+        connect(button, &QToolButton::clicked, this, pick);
+    };
     grid->addWidget(caption(QT_TRANSLATE_NOOP("stock::TfrmPrevodka", "Druh pohybu")), 1, 0);
-    grid->addLayout(kindRow, 1, 1);
+    pickedField(u"DrP"_s, "RxDBComboEdit2", u"btnDrP"_s, 1, &TfrmPrevodka::chooseKind);
     grid->addWidget(caption(QT_TRANSLATE_NOOP("stock::TfrmPrevodka", "Datum")), 1, 2);
     grid->addWidget(editor(u"DatumPoh"_s, "DBEditDatum"), 1, 3);
     grid->addWidget(caption(QT_TRANSLATE_NOOP("stock::TfrmPrevodka", "Variab.symbol")), 2, 0);
@@ -142,8 +156,17 @@ TfrmPrevodka::TfrmPrevodka(core::AppContext &context, shell::Shell &shell,
     description->setMaximumHeight(60);
     grid->addWidget(caption(QT_TRANSLATE_NOOP("stock::TfrmPrevodka", "Popis")), 4, 0);
     grid->addWidget(description, 4, 1, 1, 3);
+    // Where the installation books who took the material over, "Převzal".
+    bool receiverBooked = false;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        receiverBooked =
+            core::modules::tdm2::installationRule(mainModule(context), receiverInstallation);
+    });
+    if (receiverBooked) {
+        grid->addWidget(caption(QT_TRANSLATE_NOOP("stock::TfrmPrevodka", "Převzal")), 5, 0);
+        pickedField(u"Dim4"_s, "ePrac", u"btnPrac"_s, 5, &TfrmPrevodka::chooseReceiver);
+    }
     layout->addLayout(grid);
-    connect(kindButton, &QToolButton::clicked, this, &TfrmPrevodka::chooseKind);
 
     m_lines = new ui::forms::DatasetGrid(stock.fftSklDokR, m_context.prompt, this);
     m_lines->setObjectName(u"SMDBGrid1"_s);
@@ -198,9 +221,31 @@ TfrmPrevodka::TfrmPrevodka(core::AppContext &context, shell::Shell &shell,
     auto *find = button(tr("Najít"), "LMDButton15");
     m_scanner = button(tr("Skener"), "btnScanner");
     m_scanner->setToolTip(tr("Barcode Scanner Mode"));
+    // The personal transfer by scanner switches between the scanner and
+    // typing; hidden elsewhere.
+    m_modeSwitch = button(tr("snímač -> ruční zadání", "IDS_37"), "btnSnimac");
+    m_modeSwitch->hide();
     row->addStretch();
     m_scannerField = addScannerField(*row, u"MemoSnimac3"_s, this);
     layout->addLayout(row);
+    m_modePanel = new QWidget(this);
+    m_modePanel->setObjectName(u"PanelRezim"_s);
+    auto *modeRow = new QHBoxLayout(m_modePanel);
+    auto *modeLabel = new QLabel(tr("snímač"), m_modePanel);
+    QFont large = modeLabel->font();
+    large.setPointSize(large.pointSize() * 2);
+    large.setBold(true);
+    modeLabel->setFont(large);
+    modeLabel->setStyleSheet(u"color: red;"_s);
+    modeRow->addWidget(modeLabel);
+    m_modeField = addScannerField(*modeRow, u"MemoSnimac2"_s, this);
+    modeRow->addStretch();
+    m_modePanel->hide();
+    layout->addWidget(m_modePanel);
+    m_leftoverCheck.setInterval(4000);
+    connect(&m_leftoverCheck, &QTimer::timeout, this, &TfrmPrevodka::checkScannerLeftover);
+    connect(m_modeSwitch, &QPushButton::clicked, this,
+            [this] { setScannerMode(!m_modePanel->isVisibleTo(this)); });
     connect(assign, &QPushButton::clicked, this, &TfrmPrevodka::priraditPolozky);
     connect(m_fix, &QPushButton::clicked, this, &TfrmPrevodka::BitBtn5Click);
     connect(cancel, &QPushButton::clicked, this, &TfrmPrevodka::zrusitZapis);
@@ -217,7 +262,9 @@ TfrmPrevodka::TfrmPrevodka(core::AppContext &context, shell::Shell &shell,
 TfrmPrevodka::~TfrmPrevodka()
 {
     setClipboardMonitor(false);
+    m_leftoverCheck.stop();
     m_scannerField->removeEventFilter(this);
+    m_modeField->removeEventFilter(this);
     if (m_markerSet && m_services.setActivity)
         m_services.setActivity({});
 }
@@ -373,8 +420,12 @@ void TfrmPrevodka::clipboardChanged(const QString &text)
     const QString code = ScannerInput::codeOf(text);
     ScannerInput input(stockModule(m_context).fftSklDokR, u"Prevod"_s);
     bool found = false;
-    if (!core::data::runShowingErrors(&m_context.prompt, [&] { found = input.scan(code); }))
+    try {
+        found = input.scan(code);
+    } catch (const std::exception &error) {
+        m_context.prompt.error(tr("Clipboard error!") + u' ' + QString::fromUtf8(error.what()));
         return;
+    }
     if (!found)
         m_context.prompt.warning(tr("Kód materiálu ", "IDS_33") + u'"' + code + u'"'
                                  + tr(" není v číselníku.", "IDS_34"));
@@ -384,12 +435,87 @@ bool TfrmPrevodka::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_scannerField && event->type() == QEvent::FocusOut)
         m_scanner->setStyleSheet({});
-    if (watched == m_scannerField && event->type() == QEvent::KeyRelease) {
+    if ((watched == m_scannerField || watched == m_modeField)
+        && event->type() == QEvent::KeyRelease) {
+        auto *field = static_cast<QPlainTextEdit *>(watched);
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (m_entry->endsCode(key->key()) && m_entry->scan(m_scannerField->toPlainText()))
-            m_scannerField->clear();
+        if (m_entry->endsCode(key->key()) && m_entry->scan(field->toPlainText()))
+            field->clear();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TfrmPrevodka::setScannerMode(bool scanner)
+{
+    if (!m_modeSwitch->isVisibleTo(this)) {
+        // Repeated scans of one material stand out while the switch shows.
+        core::data::Dataset &rows = m_lines->dataset();
+        const int quantity = rows.field(u"Prevod"_s).index();
+        m_lines->setCellStyle([&rows, quantity](int row, int, int role) -> QVariant {
+            if ((role != Qt::BackgroundRole && role != Qt::ForegroundRole)
+                || rows.valueAt(row, quantity).toDouble() <= 1)
+                return {};
+            return role == Qt::BackgroundRole ? QColor(Qt::yellow) : QColor(Qt::black);
+        });
+    }
+    m_modeSwitch->show();
+    m_modeSwitch->setText(scanner ? tr("snímač -> ruční zadání", "IDS_37")
+                                  : tr("ruční zadání -> snímač", "IDS_36"));
+    m_modeSwitch->setStyleSheet(scanner ? u"background: yellow;"_s : QString());
+    m_lines->setEnabled(!scanner);
+    m_navigator->setEnabled(!scanner);
+    for (const char *name : {"DBEditDatum", "DBEditUcDokl", "DBEditVS", "btnDrP"})
+        if (auto *control = findChild<QWidget *>(QString::fromLatin1(name)))
+            control->setEnabled(!scanner);
+    if (auto *description = findChild<QWidget *>(u"DBMemoPopis"_s))
+        description->setVisible(!scanner);
+    m_modePanel->setVisible(scanner);
+    m_modeField->clear();
+    if (scanner) {
+        m_modeField->setFocus();
+        m_leftoverCheck.start();
+    } else {
+        m_leftoverCheck.stop();
+        m_lines->setFocus();
+    }
+}
+
+bool TfrmPrevodka::scannerMode() const
+{
+    return m_modePanel->isVisibleTo(this);
+}
+
+void TfrmPrevodka::checkScannerLeftover()
+{
+    const QString before = m_modeField->toPlainText();
+    if (before.isEmpty())
+        return;
+    // A scan still arriving finishes meanwhile and is taken.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 100)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const QString now = m_modeField->toPlainText();
+    if (!ScannerInput::isLeftover(before, now))
+        return;
+    m_modeField->clear();
+    m_context.prompt.warning(tr("Snímač obsahoval neidentifikovatelný kód : ", "IDS_38") + now
+                             + u'\n' + tr("Obsah snímače byl smazán. Zkuste znovu.", "IDS_39"));
+}
+
+void TfrmPrevodka::chooseReceiver()
+{
+    QString surname;
+    QString firstName;
+    if (!StockPickers(m_context, m_shell.screens, this).workerNames(surname, firstName))
+        return;
+    core::data::TableDataset &head = stockModule(m_context).fftSklDokH;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!head.isEditing())
+            head.edit();
+        head[u"Dim4"_s] = DocumentDimensions::receiverDimension(surname, firstName);
+        head.post();
+    });
 }
 
 void TfrmPrevodka::printUnfixed()
@@ -422,10 +548,7 @@ void TfrmPrevodka::BitBtn5Click()
     hooks.fixingElsewhere = fixGuard(m_context, m_services, this);
     hooks.marker = fixMarker(m_context, m_services, m_markerSet);
     hooks.stockReport = [this](const QList<TransferLine> &lines) {
-        QList<IssueLine> reported;
-        for (const TransferLine &line : lines)
-            reported.append(line.reported());
-        StockPrints(m_context, reporting::printsOf(m_context)).stockBefore(reported);
+        StockPrints(m_context, reporting::printsOf(m_context)).transferStockBefore(lines);
     };
     hooks.printFixed = [this](qint64 number) {
         StockPrints(m_context, reporting::printsOf(m_context)).document(number, true);

@@ -4,6 +4,7 @@
 #include "ui/forms/WidgetsFirst.h"
 
 #include <QDialog>
+#include <QTimer>
 
 #include <memory>
 
@@ -43,6 +44,8 @@ public:
 
     void priraditPolozky();
     void chooseKind();
+    // "Převzal": the worker who took the material over, into the head's Dim4.
+    void chooseReceiver();
     void chooseMaterial();
     void chooseFromCatalogue(const QString &current);
     bool targetHasOneLocation() const;
@@ -53,6 +56,14 @@ public:
     // by scanner turns it on).
     void setClipboardMonitor(bool enabled);
     void clipboardChanged(const QString &text);
+    // "snímač -> ruční zadání" / "ruční zadání -> snímač": the scanner panel
+    // and its check of unread codes, or the grid and the head typed.
+    void setScannerMode(bool scanner);
+    bool scannerMode() const;
+    // Every 4 s in scanner mode: a text the scanner left unread is cleared
+    // with a warning.
+    void checkScannerLeftover();
+    QPlainTextEdit *scannerModeField() const { return m_modeField; }
     void printUnfixed();
     void find();
     void BitBtn5Click();
@@ -85,6 +96,10 @@ private:
     QPushButton *m_fix = nullptr;
     QPushButton *m_scanner = nullptr;
     QPlainTextEdit *m_scannerField = nullptr;
+    QPushButton *m_modeSwitch = nullptr;   // btnSnimac
+    QWidget *m_modePanel = nullptr;        // "režim"
+    QPlainTextEdit *m_modeField = nullptr; // MemoSnimac2
+    QTimer m_leftoverCheck;                // ZdaNecoNezapsaliRucne
     // Last: the widgets go while the document and its lines stand.
     ui::forms::WidgetsFirst m_widgets{*this};
 };

@@ -8,6 +8,7 @@
 #include "stock/ReceiptCsvImport.h"
 #include "stock/ReceiptCurrency.h"
 #include "stock/ReceiptFix.h"
+#include "stock/ReceiptPlannedPrices.h"
 #include "stock/ReceiptFromOrder.h"
 #include "stock/StockPosting.h"
 #include "stock/forms/ColumnPickers.h"
@@ -46,6 +47,7 @@
 #include "ui/forms/ScreenServices.h"
 
 #include <QGridLayout>
+#include <QAction>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -304,6 +306,11 @@ void TfrmPrijemka::buildLines()
     addColumnPickers(*m_lines,
                      {{u"KodPol"_s, [this] { chooseMaterial(); }},
                       {u"Umisteni"_s, [this] { chooseLocation(); }}});
+    QAction *planned = new QAction(tr("Naplnit do cen CenaPlan z MatCis"), m_lines);
+    planned->setObjectName(u"NaplnitCenaPlan1"_s);
+    connect(planned, &QAction::triggered, this, &TfrmPrijemka::fillPlannedPrices);
+    m_lines->addAction(planned);
+    m_lines->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_navigator = new ui::forms::DatasetNavigator(stock.fftSklDokR, m_context.prompt, this);
     m_navigator->setObjectName(u"DBNavigator1"_s);
     auto *pages = new QTabWidget(this);
@@ -326,6 +333,14 @@ void TfrmPrijemka::buildLines()
     m_documents->setObjectName(u"tabDokumenty"_s);
     pages->addTab(m_documents, tr("Dokumenty"));
     static_cast<QVBoxLayout *>(layout())->addWidget(pages, 1);
+}
+
+void TfrmPrijemka::fillPlannedPrices()
+{
+    if (core::data::runShowingErrors(&m_context.prompt, [this] {
+            ReceiptPlannedPrices(stockModule(m_context).fftSklDokR).fill();
+        }))
+        m_context.prompt.message(tr("OK"));
 }
 
 void TfrmPrijemka::buildButtons()

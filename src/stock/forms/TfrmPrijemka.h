@@ -61,6 +61,8 @@ public:
     void readerImport();
     // "Import CSV" (administrators).
     void csvImport();
+    // "Naplnit do cen CenaPlan z MatCis" of the line grid's popup.
+    void fillPlannedPrices();
     void prepareScan();
     void printUnfixed();
     void find();

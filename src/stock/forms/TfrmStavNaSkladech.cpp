@@ -7,9 +7,13 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
+#include "core/data/MemDataset.h"
 #include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMsklad.h"
 #include "reporting/forms/ReportingServices.h"
+#include "stock/catalogue/DocumentNotes.h"
 #include "stock/catalogue/MoveProposal.h"
 #include "stock/forms/StockPrints.h"
 #include "ui/forms/DatasetGrid.h"
@@ -278,6 +282,57 @@ TfrmStavNaSkladech::TfrmStavNaSkladech(core::AppContext &context, core::ScreenRe
             return {};
         return QColor(Qt::red);
     });
+    bool notesWanted = false;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        notesWanted =
+            context.connection
+                .scalar(
+                    u"SELECT PoznSkladTamsen FROM UisParam WHERE KodUIS = ?"_s,
+                    {ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode()})
+                .toBool();
+    });
+    if (notesWanted)
+        addNotesPane();
+}
+
+TfrmStavNaSkladech::~TfrmStavNaSkladech() = default;
+
+void TfrmStavNaSkladech::addNotesPane()
+{
+    m_notes = std::make_unique<core::data::MemDataset>(u"qPoznamky"_s);
+    catalogue::DocumentNotes::declare(*m_notes);
+    m_notesTitle = new QPushButton(tr("Poznámky u skladových dokladů (posledních 20 textů)"), this);
+    m_notesTitle->setObjectName(u"lblPoznamky"_s);
+    m_notesTitle->setFlat(true);
+    auto *grid = new ui::forms::DatasetGrid(*m_notes, context().prompt, this);
+    grid->setObjectName(u"SMDBGridPoznamky"_s);
+    grid->setColumns(
+        {{u"DatumPoh"_s, QT_TRANSLATE_NOOP("stock::TfrmStavNaSkladech", "Datum"), 16},
+         {u"PopisCalc"_s, QT_TRANSLATE_NOOP("stock::TfrmStavNaSkladech", "Popis100"), 40},
+         {u"Popis"_s, nullptr, 40}},
+        "stock::TfrmStavNaSkladech");
+    grid->setMaximumHeight(140);
+    if (auto *box = qobject_cast<QBoxLayout *>(page(listTab)->layout())) {
+        box->addWidget(m_notesTitle, 0, Qt::AlignLeft);
+        box->addWidget(grid);
+    }
+    connect(m_notesTitle, &QPushButton::clicked, this, &TfrmStavNaSkladech::loadNotes);
+    // The notes are the row's only until the row moves on.
+    connect(&levels(), &core::data::Dataset::currentChanged, this, [this] {
+        m_notes->emptyTable();
+        m_notesTitle->setStyleSheet(u"background: yellow;"_s);
+    });
+}
+
+void TfrmStavNaSkladech::loadNotes()
+{
+    if (!m_notes || levels().isEmpty())
+        return;
+    if (core::data::runShowingErrors(&context().prompt, [this] {
+            catalogue::DocumentNotes::fill(context().connection, levels()[u"KodMat"_s].asString(),
+                                           *m_notes);
+        }))
+        m_notesTitle->setStyleSheet(u"background: lime;"_s);
 }
 
 void TfrmStavNaSkladech::printList()

@@ -5,14 +5,18 @@
 
 #include <QHash>
 
+#include <memory>
+
 class QLabel;
+class QPushButton;
 
 namespace core {
 class ScreenRegistry;
 }
 namespace core::data {
+class MemDataset;
 class TableDataset;
-}
+} // namespace core::data
 
 namespace ui::forms {
 class DatasetGrid;
@@ -78,10 +82,24 @@ public:
     TfrmStavNaSkladech(core::AppContext &context, core::ScreenRegistry &screens, bool fromMenu,
                        QWidget *owner = nullptr);
 
+    ~TfrmStavNaSkladech() override;
+
     // The print menu's entries: the list as shown and the move proposal.
     void printList();
     void printLabels();
     void printMoveProposal();
+    // With UisParam.PoznSkladTamsen: the notes of the current row's material,
+    // read when the user clicks their title (lime while they are the current
+    // row's, yellow once the row moves on); null without the setting.
+    void loadNotes();
+    QPushButton *notesTitle() const { return m_notesTitle; }
+    core::data::MemDataset *notes() const { return m_notes.get(); }
+
+private:
+    void addNotesPane();
+
+    std::unique_ptr<core::data::MemDataset> m_notes;
+    QPushButton *m_notesTitle = nullptr;
 };
 
 // "Stavy na místních skladech - lokace": a row per material, store and

@@ -38,7 +38,15 @@ TfrmVyberDrP::TfrmVyberDrP(core::modules::TDMsklad &stock, const QString &zn, co
 
 TfrmVyberDrP::~TfrmVyberDrP()
 {
-    m_stock.fftDruhyPoh.cancelRange();
+    core::data::TableDataset &kinds = m_stock.fftDruhyPoh;
+    // Lifting the range rereads the list: the kind chosen by OK stays current
+    // for an opener that reads it after the picker is gone.
+    const bool chosen = result() == QDialog::Accepted && kinds.isActive() && !kinds.isEmpty();
+    const QVariantList key =
+        chosen ? QVariantList{kinds[u"Zn"_s].value(), kinds[u"DrP"_s].value()} : QVariantList();
+    kinds.cancelRange();
+    if (chosen)
+        kinds.locate(u"Zn;DrP"_s, key);
 }
 
 } // namespace stock

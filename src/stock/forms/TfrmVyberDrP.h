@@ -10,7 +10,7 @@ namespace stock {
 
 // "Výběr druhu pohybu": the movement kinds of one document kind (a range on
 // Zn of DMsklad.fftDruhyPoh, lifted when the picker goes); OK leaves the
-// chosen kind current for the caller.
+// chosen kind current for the caller, also once the picker is gone.
 class TfrmVyberDrP : public ui::forms::CodeListDialog
 {
     Q_OBJECT

@@ -261,13 +261,12 @@ TEST_P(ExternalInvoiceRulesTest, HeaderAmountsOrdersLockedRecordsAndCodeLists)
     headers[u"RozCastka"_s].setValue(Money::fromString(u"650"_s));
     headers[u"Castka"_s].setValue(Money::fromString(u"700"_s));
     EXPECT_EQ(headers[u"ZbyvaRoz"_s].asMoney().toString(), u"50.0000"_s);
-    const Money rowsOfF1 = Money::fromSqlValue(
-        scalar(u"SELECT CAST(COALESCE(SUM(Castka), 0) AS BIGINT) FROM FEXTNR WHERE ICF = 'F1'"_s));
+    prompt.clear();
     headers[u"MimoUdrzbuKc"_s].setValue(Money::fromString(u"10"_s));
-    EXPECT_EQ(headers[u"RozCastka"_s].asMoney(), Money::fromString(u"10"_s) + rowsOfF1)
-        << "the part outside maintenance counts at once";
-    EXPECT_EQ(headers[u"ZbyvaRoz"_s].asMoney(),
-              Money::fromString(u"700"_s) - Money::fromString(u"10"_s) - rowsOfF1);
+    EXPECT_EQ(prompt.lastText(), u"Spusťte kontrolní přepočet!"_s);
+    EXPECT_EQ(headers[u"RozCastka"_s].asMoney(), Money::fromString(u"650"_s))
+        << "the distribution waits for the control recalculation";
+    EXPECT_EQ(headers[u"ZbyvaRoz"_s].asMoney().toString(), u"50.0000"_s);
     headers[u"CisObj"_s] = 12;
     headers[u"PCisObj"_s] = u"OBJ12"_s;
     headers[u"NaklStred"_s] = u"NS1"_s;

@@ -210,6 +210,8 @@ TEST_P(MaterialCardTabsTest, TheMachinesRecountChangesOnlyTheMaterialsTheListSho
             ASSERT_TRUE(recount && recount->isEnabled());
             prompt.queueAnswer(Prompt::Answer::No);
             recount->click();
+            EXPECT_EQ(prompt.lastText(),
+                      u"Chcete opravdu spustit přepočet pro všechny karty materiálu?"_s);
             EXPECT_EQ(machines(u"A"_s), 0) << "No changes nothing";
             // Esc pressed while it runs (seen when the run next lets events through).
             prompt.queueAnswer(Prompt::Answer::Yes);

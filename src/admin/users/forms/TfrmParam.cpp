@@ -2,6 +2,7 @@
 
 #include "core/services/forms/WaitCursor.h"
 #include "admin/users/forms/SettingsPage.h"
+#include "admin/users/MovementKindPicker.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModule.h"
 #include "core/data/DataModules.h"
@@ -351,19 +352,15 @@ void TfrmParam::buildSklad(int language)
     page.display(tr("Pořadové číslo dokladů "), u"CisSkladDokl"_s);
     page.check(tr("Povolit existenci mínusových stavů na skladu"), u"PovolMinusStav"_s);
     page.check(tr("Výdejka z číselníku materiálu (1 místní sklad)"), u"JeVydejzMatCis"_s);
-    const auto movementKinds = [this](const QString &field) {
-        return RegistryPicker{field, u"TfrmVyberDrP"_s,
-                              [this] { return moduleDataset(m_modules, u"fftDruhyPoh"_s); },
-                              u"DrP"_s, u"DrP"_s};
-    };
+    const MovementKindPicker movementKinds(m_modules, m_prompt);
     page.picker(tr("Implicitní druh pohybu pro automatický výdej při zápisu údržby"),
-                movementKinds(u"ImplDruhPohybu"_s), m_screens);
+                movementKinds(u"ImplDruhPohybu"_s, u"V"_s), m_screens);
     page.edit(tr("Číslo dávky exportu"), u"NewCisDavkyE"_s);
     page.edit(tr("Posuv čísla skladového dokladu"), u"PosuvCisSklDokl"_s);
     page.check(tr("Tisk etiket při fixaci příjemky"), u"TiskEtiket"_s);
     page.check(tr("Rozpočet ostatních nákladů do řádků příjemky"), u"RozpNaklPrijem"_s);
-    page.picker(tr("Druh pohybu manko"), movementKinds(u"DrPmanko"_s), m_screens);
-    page.picker(tr("přebytek"), movementKinds(u"DrPprebytek"_s), m_screens);
+    page.picker(tr("Druh pohybu manko"), movementKinds(u"DrPmanko"_s, u"V"_s), m_screens);
+    page.picker(tr("přebytek"), movementKinds(u"DrPprebytek"_s, u"P"_s), m_screens);
     page.check(tr("Automaticky spouštět Inv.soupis v "), u"SpustAutoInv"_s);
     page.edit(tr("v"), u"SpustAutoInvV"_s);
     page.user(tr("uživatelem"), u"SpustAutoInvUIS"_s, *m_parts.users);

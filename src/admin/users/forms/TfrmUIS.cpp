@@ -22,7 +22,9 @@
 #include "core/login/PasswordHash.h"
 #include "core/login/PasswordStrength.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "reporting/forms/ReportingServices.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
@@ -59,6 +61,9 @@ namespace admin::users {
 namespace {
 
 const QString noBlocked = u"[Blokace] = False"_s;
+// The workstation setting naming the installation whose storekeepers confirm
+// the issues on requisitions.
+const QString requisitionInstallation = u"Users/RequisitionConfirmationInstallation"_s;
 
 } // namespace
 
@@ -524,6 +529,13 @@ void TfrmUIS::buildListMenu()
     QAction *handheld = m_listMenu->addAction(tr("Handova"));
     handheld->setObjectName(u"Handova"_s);
     handheld->setCheckable(true);
+    // Where requisitions come from the customer's system, the storekeepers
+    // who confirm their issues are marked here.
+    QAction *requisitions = m_listMenu->addAction(tr("Potvrzování výdeje na žádankách (Feltrona)"));
+    requisitions->setObjectName(u"ZadankySklad"_s);
+    requisitions->setCheckable(true);
+    requisitions->setVisible(core::modules::tdm2::installationRule(
+        ui::forms::dataModules(context()).get<core::modules::TDM>(), requisitionInstallation));
     m_listMenu->addSeparator();
     QMenu *copy = m_listMenu->addMenu(tr("Vytvořit kopii tohoto uživatele"));
     QAction *toNew = copy->addAction(tr("nový uživatel"));
@@ -531,11 +543,16 @@ void TfrmUIS::buildListMenu()
     m_listMenu->addSeparator();
     // The grid shows these items in its own popup, so they follow the
     // current user rather than the opening of a menu.
-    const auto follow = [this, mark, unmark, handheld] {
+    const auto follow = [this, mark, unmark, handheld, requisitions] {
         const bool isSample = currentUser() && m_parts->table.field(u"JeWinVzor"_s).asBool();
         mark->setVisible(!isSample);
         unmark->setVisible(isSample);
         handheld->setChecked(currentUser() && m_parts->table.field(u"JeMobi"_s).asBool());
+        if (requisitions->isVisible())
+            core::data::runShowingErrors(&context().prompt, [&] {
+                requisitions->setChecked(currentUser()
+                                         && m_parts->accounts.confirmsRequisitions(currentUser()));
+            });
     };
     connect(&m_parts->table, &core::data::Dataset::currentChanged, this, follow);
     connect(&m_parts->table, &core::data::Dataset::rowChanged, this, follow);
@@ -554,6 +571,13 @@ void TfrmUIS::buildListMenu()
             onUser([this](int user) { m_parts->accounts.unmarkSample(user); }));
     connect(handheld, &QAction::triggered, this, onUser([this](int user) {
                 m_parts->accounts.setHandheld(user, !m_parts->table.field(u"JeMobi"_s).asBool());
+            }));
+    connect(requisitions, &QAction::triggered, this, onUser([this](int user) {
+                m_parts->accounts.setConfirmsRequisitions(
+                    user, !m_parts->accounts.confirmsRequisitions(user));
+                if (auto *shared = ui::forms::dataModules(context()).find<core::modules::TDM2>();
+                    shared && shared->fftUisParam.isActive())
+                    shared->fftUisParam.refresh();
             }));
     connect(toNew, &QAction::triggered, this, &TfrmUIS::showCopyPanel);
     connect(toExisting, &QAction::triggered, this, &TfrmUIS::copyToExisting);

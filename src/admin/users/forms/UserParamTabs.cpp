@@ -1,5 +1,6 @@
 #include "admin/users/forms/UserParamTabs.h"
 
+#include "admin/users/MovementKindPicker.h"
 #include "admin/users/PrinterSettingsTool.h"
 #include "admin/users/UserParameters.h"
 #include "admin/users/forms/SettingsPage.h"
@@ -352,11 +353,7 @@ void UserParamTabs::buildStock()
                   [this, field](const QString &path) { writePath(field, path); })
             ->setReadOnly(true);
     };
-    const auto movementKinds = [this](const QString &field) {
-        return RegistryPicker{field, u"TfrmVyberDrP"_s,
-                              [this] { return moduleDataset(m_modules, u"fftDruhyPoh"_s); },
-                              u"DrP"_s, u"DrP"_s};
-    };
+    const MovementKindPicker movementKinds(m_modules, m_prompt);
     const auto store = [this](const QString &field) {
         return RegistryPicker{field, u"TfrmVyberSklad"_s,
                               [this] { return moduleDataset(m_modules, u"fftCisSklad"_s); },
@@ -376,14 +373,14 @@ void UserParamTabs::buildStock()
     page.picker(tr("Sklad odkud"), store(u"SkladOdPrevod"_s), m_screens);
     page.picker(tr("Sklad kam (osobní sklad)"), store(u"SkladKamPrevod"_s), m_screens);
     page.check({}, u"OsSklad"_s);
-    page.picker(tr("Druh pohybu"), movementKinds(u"DrPprevod"_s), m_screens);
+    page.picker(tr("Druh pohybu"), movementKinds(u"DrPprevod"_s, u"M"_s), m_screens);
     page.check(tr("Vyber více hlavních skladů"), u"VyberViceHlavnichSkladu"_s);
     page.endGroup();
     page.group(tr("Osobní příjemka"));
     file(u"QvxPrij.csv"_s, u"OsPrijemPath"_s, tr("CSV Text files") + u" (QvxPrij.CSV)"_s);
     page.check(tr("Vymazat po načtení"), u"OsPrijemDel"_s);
     page.picker(tr("Sklad kam"), store(u"SkladKamPrijem"_s), m_screens);
-    page.picker(tr("Druh pohybu"), movementKinds(u"DrPprijem"_s), m_screens);
+    page.picker(tr("Druh pohybu"), movementKinds(u"DrPprijem"_s, u"P"_s), m_screens);
     page.endGroup();
     page.group(tr("Snímač"));
     page.check(tr("Měnit CS-EN nastavení klávesnice při převodce"), u"JeZmKlav"_s);
@@ -392,7 +389,7 @@ void UserParamTabs::buildStock()
     page.check(tr("Nasnímaný kód je ukončen formátovacím znakem (CR/LF) "), u"JeSnimacEnter"_s);
     page.endGroup();
     page.group(tr("Výdejka"));
-    page.picker(tr("Druh pohybu"), movementKinds(u"DrPvydej"_s), m_screens);
+    page.picker(tr("Druh pohybu"), movementKinds(u"DrPvydej"_s, u"V"_s), m_screens);
     page.endGroup();
 }
 

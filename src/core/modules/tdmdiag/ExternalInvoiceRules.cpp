@@ -90,12 +90,11 @@ void ExternalInvoiceRules::setUpHeaders(tdm::LookupSources &lookUps)
     };
     headers[u"Castka"_s].onChange += remaining;
     headers[u"RozCastka"_s].onChange += remaining;
-    // The part outside maintenance counts as distributed at once, beside the
-    // stored rows; ZbyvaRoz follows RozCastka.
-    headers[u"MimoUdrzbuKc"_s].onChange += [this](Field &outside) {
-        Dataset &header = outside.dataset();
-        header[u"RozCastka"_s].setValue(outside.asMoney()
-                                        + rowsSum(u"ICF"_s, {header[u"ICF"_s].value()}));
+    // The part outside maintenance changes the distributed sum only through
+    // the control recalculation, which the user is asked to run.
+    headers[u"MimoUdrzbuKc"_s].onChange += [this](Field &) {
+        m_dm.context().prompt.message(
+            QCoreApplication::translate("TDMdiag", "Spusťte kontrolní přepočet!"));
     };
     // An order number taken away takes the order's data with it.
     headers[u"CisObj"_s].onValidate += [](Field &order, const QVariant &newValue) {

@@ -212,7 +212,8 @@ void MaterialMachinesTab::recount()
 {
     core::data::TableDataset &catalogue = catalogueOf(m_context);
     if (!m_editable || !catalogue.isActive()
-        || !m_shell.gates.ServisniProcedura(u"frmCisMat.PrepocetStroju"_s))
+        || !m_context.prompt.confirm(
+            tr("Chcete opravdu spustit přepočet pro všechny karty materiálu?", "IDS_123")))
         return;
     bool done = false;
     core::data::runShowingErrors(&m_context.prompt, [&] {
