@@ -36348,6 +36348,10 @@ Machine: </translation>
         <source>Poptávka</source>
         <translation>Enquiry</translation>
     </message>
+    <message>
+        <source>Uco</source>
+        <translation>Period</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmCisSklUmist</name>
@@ -39282,6 +39286,10 @@ Machine: </translation>
     <message>
         <source>Název</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>Zn</source>
+        <translation>Sign</translation>
     </message>
 </context>
 <context>

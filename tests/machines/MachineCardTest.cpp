@@ -255,7 +255,7 @@ TEST_P(SteppedSlotTest, SlotValuesPickedAndTypedStayAfterSavingAndReopening)
     EXPECT_EQ(shown(u"T1e"_s), u"2"_s);
     EXPECT_EQ(shown(u"Interval2"_s), u"45"_s);
     EXPECT_EQ(shown(u"T2o"_s), u"3"_s);
-    EXPECT_TRUE(shown(u"DatumUdrzba2"_s).startsWith(u"01.12.24"_s))
+    EXPECT_TRUE(shown(u"DatumUdrzba2"_s).startsWith(u"01.12.2024"_s))
         << shown(u"DatumUdrzba2"_s).toStdString();
     for (const QString &field : {u"Interval1"_s, u"DatumUdrzba1"_s, u"T1e"_s})
         EXPECT_GE(inner(field)->height(), inner(field)->sizeHint().height())

@@ -12,7 +12,7 @@ const ui::forms::CodeListDialog::Definition TfrmVyberDrP::definition{
     "stock::TfrmVyberDrP",
     QT_TRANSLATE_NOOP("stock::TfrmVyberDrP", "Výběr druhu pohybu"),
     u"DrP"_s,
-    {{u"Zn"_s, nullptr, 3},
+    {{u"Zn"_s, QT_TRANSLATE_NOOP("stock::TfrmVyberDrP", "Zn"), 3},
      {u"DrP"_s, QT_TRANSLATE_NOOP("stock::TfrmVyberDrP", "Kód"), 8},
      {u"NazevDrP"_s, QT_TRANSLATE_NOOP("stock::TfrmVyberDrP", "Název"), 40}},
 };

@@ -293,8 +293,9 @@ TEST_P(HandheldSaveRulesTest, TheLastOpenReportClearsStopButAShutdownKeepsTheWar
     const qint64 next = report(false, false, true);
     EXPECT_TRUE(linked().report(next, false, u"Hotovo"_s).resolved);
     EXPECT_FALSE(column(u"SELECT JeVystraha FROM Stroje"_s).toBool());
-    // A report without STOP leaves the machine's STOP alone.
-    EXPECT_TRUE(column(u"SELECT JeStop FROM Stroje"_s).toBool());
+    // A resolved warning report has both flags looked at: no open STOP report
+    // is left, so the machine's STOP goes too.
+    EXPECT_FALSE(column(u"SELECT JeStop FROM Stroje"_s).toBool());
 }
 
 TEST_P(HandheldSaveRulesTest, DowntimeRowsPerDayAreWrittenOnce)
