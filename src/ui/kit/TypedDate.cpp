@@ -62,7 +62,8 @@ std::optional<QTime> TypedDate::time(const QString &typed)
         return std::nullopt;
     QStringList parts = text.split(u':');
     if (parts.size() == 1) {
-        const QString &digits = parts.front();
+        // A copy: the list it comes from is replaced below.
+        const QString digits = parts.front();
         if (digits.size() != 4 && digits.size() != 6)
             return std::nullopt;
         parts = {digits.left(2), digits.mid(2, 2)};
