@@ -53,7 +53,7 @@ protected:
         createTables({u"Uis"_s, u"Param"_s, u"Plan"_s, u"Stroje"_s, u"StupneUdrzby"_s, u"Hlaseni"_s,
                       u"Pracovnici"_s, u"StrojeProf"_s, u"StrojeRadyStup"_s, u"Zarazky"_s,
                       u"PlanProfs"_s, u"PlanPrac"_s, u"PlanMat"_s, u"DGoStavy"_s, u"DGoOdecty"_s,
-                      u"PlanOdstavLin"_s, u"Udrzby"_s});
+                      u"PlanOdstavLin"_s, u"Udrzby"_s, u"UdrzbyA"_s});
         insertRow(u"Param"_s,
                   {{u"JePlanDleCIP"_s, false}, {u"IsPlanNazev"_s, false}, {u"PlanovatDnu"_s, 365}});
         for (const QString &kind : {u"L1"_s, u"L2"_s, u"R1"_s, u"Mazání"_s})

@@ -137,6 +137,36 @@ MachineKind kind(const QString &name, double last, int interval, quint32 number 
     return k;
 }
 
+// Repairs of one kind numbered by one run: two new ones follow each other
+// after the archived and performed ones, a planned one below a record rises
+// past it.
+TEST(NonSteppedPlanningTest, RepairsOfAKindGetConsecutiveNumbersPastEveryRecord)
+{
+    const double today = at(2024, 3, 1);
+    MachineSettings m;
+    m.number = u"M1"_s;
+    m.kinds = {kind(u"Oprava A"_s, today, 0, 0, u"Oprava"_s),
+               kind(u"Oprava A"_s, today + 1, 0, 0, u"Oprava"_s),
+               kind(u"Oprava B"_s, today, 0, 2, u"Oprava"_s)};
+    m.kinds[2].plannedCount = 1;
+    NonSteppedPlanning::Calendar calendar;
+    calendar.performed = {{u"Oprava A"_s, 3}, {u"Oprava B"_s, 5}};
+    calendar.archived = {{u"Oprava A"_s, 8}};
+    PlanWork w = work(today, 30);
+
+    NonSteppedPlanning::plan(m, calendar, w);
+
+    std::vector<std::pair<QString, quint32>> numbers;
+    for (const PlanItem &i : w.items)
+        numbers.emplace_back(i.kind, i.number);
+    const std::vector<std::pair<QString, quint32>> expected{
+        {u"Oprava A"_s, 9}, {u"Oprava A"_s, 10}, {u"Oprava B"_s, 6}};
+    EXPECT_EQ(numbers, expected);
+    EXPECT_EQ(w.kindChanges[0].value(u"PoslPC"_s).toInt(), 8);
+    EXPECT_EQ(w.kindChanges[1].value(u"PoslPC"_s).toInt(), 9);
+    EXPECT_EQ(w.kindChanges[2].value(u"PoslPC"_s).toInt(), 5);
+}
+
 TEST(NonSteppedPlanningTest, SeriesNumbersAndFixedDates)
 {
     const double today = at(2024, 3, 1);

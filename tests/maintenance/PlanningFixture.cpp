@@ -34,6 +34,7 @@ void PlanningTest::SetUp()
                   u"DGoOdecty"_s,
                   u"PlanOdstavLin"_s,
                   u"Udrzby"_s,
+                  u"UdrzbyA"_s,
                   u"PlanOdstavky"_s,
                   u"KalVyj"_s});
     insertRow(u"Param"_s,

@@ -25,6 +25,7 @@ namespace machines::nonstepped {
 namespace {
 
 using maintenance::planning::DayValue;
+using maintenance::planning::RepairSequence;
 
 const QString repairType = u"Oprava"_s;
 const QString calendar = u"KAL"_s;
@@ -50,20 +51,17 @@ RepairPlanning::RepairPlanning(core::data::DataModules &modules, core::Prompt &p
 {
 }
 
-RepairPlanning::Sequence RepairPlanning::PoradiOpravy(const QString &machine, const QString &kind,
-                                                      int counter, int mark) const
+int RepairPlanning::PoradiOpravy(const QString &machine, const QString &kind,
+                                 const RepairSequence::Row &repair,
+                                 const std::vector<RepairSequence::Row> &rows) const
 {
     core::db::Connection &db = m_modules.get<core::modules::TDM>().fftPlan.connection();
-    const int planned =
+    const auto planned =
         db.scalar(u"SELECT MAX(PC) FROM Plan WHERE "_s + planOfKind(), {machine, kind, false})
-            .toInt();
-    const int performed = lastPerformedStep(db, machine, kind);
-    Sequence s;
-    // A new row starts from what is planned already; any other row keeps its
-    // counter unless more was performed meanwhile.
-    s.counter = std::max(mark == 0 && counter == 0 ? planned : counter, performed);
-    s.last = std::max(s.counter, planned);
-    return s;
+            .toLongLong();
+    const auto performed = lastPerformedStep(db, machine, kind);
+    return int(RepairSequence::after(repair, quint32(std::max<qint64>(performed, 0)), rows,
+                                     quint32(std::max<qint64>(planned, 0))));
 }
 
 bool RepairPlanning::kindPlanned(const QString &machine, const QString &kind) const
@@ -91,22 +89,24 @@ std::optional<PlannedRepair> RepairPlanning::OpravaDoPlanu(core::data::Dataset &
     core::services::MaintenanceRecordNumber(scope).lock(machine);
     // The repair rows of the kind, locked until the end: a second workstation
     // planning the same repair waits here and then finds it planned.
-    int counter = 0;
-    int mark = 0;
+    std::vector<RepairSequence::Row> rows;
     {
-        const auto rows =
+        const auto locked =
             db.select(u"SELECT PoslPC, PocPlan FROM StrojeProf WHERE "_s
                           + core::schema::keyEquals(u"StrojeProf"_s, u"byDefault"_s, 0) + u" AND "_s
                           + core::schema::keyEquals(u"StrojeProf"_s, u"byDefault"_s, 1)
                           + u" AND TypUdr = ?"_s + db.dialect().lockRowsSql(),
                       {machine, kind, repairType});
-        while (rows->next()) {
-            counter = std::max(counter, rows->value(0).toInt());
-            mark = std::max(mark, rows->value(1).toInt());
-        }
+        while (locked->next())
+            rows.push_back({quint32(std::max<qint64>(locked->value(0).toLongLong(), 0)),
+                            locked->value(1).toInt()});
     }
-    const Sequence sequence = PoradiOpravy(machine, kind, counter, mark);
-    const int next = sequence.counter + 1;
+    // The repair row as stored now, a change from elsewhere included.
+    repairs.refresh();
+    const int after = PoradiOpravy(
+        machine, kind,
+        {quint32(std::max(repairs[u"PoslPC"_s].asInt(), 0)), repairs[u"PocPlan"_s].asInt()}, rows);
+    const int next = after + 1;
     if (db.scalar(u"SELECT COUNT(*) FROM Plan WHERE "_s + planOfKind() + u" AND PC = ?"_s,
                   {machine, kind, false, next})
             .toInt()
@@ -117,7 +117,7 @@ std::optional<PlannedRepair> RepairPlanning::OpravaDoPlanu(core::data::Dataset &
         return std::nullopt;
     }
     repairs.edit();
-    repairs[u"PoslPC"_s] = sequence.counter;
+    repairs[u"PoslPC"_s] = after;
     repairs[u"PocPlan"_s] = 1;
     repairs.post();
 
@@ -140,7 +140,7 @@ std::optional<PlannedRepair> RepairPlanning::OpravaDoPlanu(core::data::Dataset &
     plan[u"TypUdr"_s] = repairType;
     plan[u"DruhUdrzby"_s] = kind;
     plan[u"Stupen"_s] = QVariant(0);
-    plan[u"PC"_s] = sequence.last + 1;
+    plan[u"PC"_s] = next;
     QDateTime date = last;
     if (byCalendar) {
         date = last.addDays(repairs[u"Interval"_s].asInt());
@@ -182,7 +182,7 @@ std::optional<PlannedRepair> RepairPlanning::OpravaDoPlanu(core::data::Dataset &
 
     // The kind's resources, in the order of its rows; a kind deleted
     // meanwhile leaves the plan row without them.
-    const QVariantList item{machine, kind, sequence.last + 1};
+    const QVariantList item{machine, kind, next};
     const QVariant planned = plan[u"DatumP"_s].value();
     if (kindFound) {
         const auto professions = db.select(
@@ -233,8 +233,7 @@ std::optional<PlannedRepair> RepairPlanning::OpravaDoPlanu(core::data::Dataset &
                                        static_cast<core::data::Dataset *>(&dm.fftPlanMatForm)})
         if (shown->isActive())
             shown->refresh();
-    return PlannedRepair{machine, kind, sequence.last + 1, planned.toDateTime(),
-                         repairs[u"PorHlas"_s].asInt()};
+    return PlannedRepair{machine, kind, next, planned.toDateTime(), repairs[u"PorHlas"_s].asInt()};
 }
 
 } // namespace machines::nonstepped

@@ -4,7 +4,10 @@
 #include <QDateTime>
 #include <QString>
 
+#include "maintenance/planning/RepairSequence.h"
+
 #include <optional>
+#include <vector>
 
 namespace core {
 class Prompt;
@@ -40,17 +43,14 @@ class RepairPlanning
 public:
     RepairPlanning(core::data::DataModules &modules, core::Prompt &prompt);
 
-    // The last sequence number of the kind on the machine: the highest of the
-    // repair rows' counter, the plan's not skipped rows and the performed
-    // and archived maintenance (PoradiOpravy); it never goes below the
-    // counter. A new repair row (counter and mark 0) takes the plan's
-    // highest number as its counter.
-    struct Sequence
-    {
-        int counter = 0; // the repair row's PoslPC from now on
-        int last = 0;    // F: the plan row gets last + 1
-    };
-    Sequence PoradiOpravy(const QString &machine, const QString &kind, int counter, int mark) const;
+    // The number the repair comes after (PoradiOpravy), as the planning run
+    // gives it (RepairSequence): from the repair's own counter and mark, the
+    // kind's other repair rows on the machine, the plan's highest not skipped
+    // number of the kind and the performed and archived maintenance. The
+    // repair row keeps it as its counter; its plan row gets it + 1.
+    int PoradiOpravy(const QString &machine, const QString &kind,
+                     const maintenance::planning::RepairSequence::Row &repair,
+                     const std::vector<maintenance::planning::RepairSequence::Row> &rows) const;
 
     // The plan holds a not skipped row of the kind on the machine.
     bool kindPlanned(const QString &machine, const QString &kind) const;

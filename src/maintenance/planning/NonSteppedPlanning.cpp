@@ -14,6 +14,7 @@
 #include "maintenance/planning/DiagnosticsSeries.h"
 #include "maintenance/planning/ExceptionDays.h"
 #include "maintenance/planning/PlanDates.h"
+#include "maintenance/planning/RepairSequence.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,14 +114,17 @@ NonSteppedPlanning::Calendar NonSteppedPlanning::read(const MachineSettings &mac
     const core::db::Connection &connection = m_modules.context().connection;
     const core::db::Dialect &dialect = connection.dialect();
     const QString kind = dialect.identifier(u"DruhUdrzby"_s);
-    const auto performed = connection.select(
-        u"SELECT %1, MAX(%2) FROM %3 WHERE %4 = ? GROUP BY %1"_s.arg(
-            kind, dialect.identifier(u"ProfPC"_s), dialect.identifier(u"Udrzby"_s),
-            dialect.identifier(u"EvidCisloStroje"_s)),
-        {machine.number});
-    while (performed->next())
-        calendar.performed.insert(performed->value(0).toString(),
-                                  quint32(performed->value(1).toLongLong()));
+    for (const auto &[table, highest] : {std::pair{u"Udrzby"_s, &calendar.performed},
+                                         std::pair{u"UdrzbyA"_s, &calendar.archived}}) {
+        const auto performed =
+            connection.select(u"SELECT %1, MAX(%2) FROM %3 WHERE %4 = ? GROUP BY %1"_s.arg(
+                                  kind, dialect.identifier(u"ProfPC"_s), dialect.identifier(table),
+                                  dialect.identifier(u"EvidCisloStroje"_s)),
+                              {machine.number});
+        while (performed->next())
+            highest->insert(performed->value(0).toString(),
+                            quint32(performed->value(1).toLongLong()));
+    }
 
     if (auto *calendarModule = m_modules.find<core::modules::TDM2>()) {
         if (!m_exceptions) {
@@ -151,21 +155,32 @@ NonSteppedPlanning::Calendar NonSteppedPlanning::read(const MachineSettings &mac
     return calendar;
 }
 
-quint32 NonSteppedPlanning::repairNumber(quint32 performed, const std::vector<MachineKind> &rows,
-                                         const QString &kind)
+quint32 NonSteppedPlanning::repairAfter(const MachineKind &row,
+                                        const std::vector<MachineKind> &rows,
+                                        const Calendar &calendar, const PlanWork &work)
 {
+    quint32 performed =
+        std::max(calendar.performed.value(row.kind), calendar.archived.value(row.kind));
+    std::vector<RepairSequence::Row> others;
+    for (const MachineKind &other : rows)
+        if (other.kind == row.kind && other.type == repair)
+            others.push_back({other.lastNumber, other.plannedCount});
     quint32 planned = 0;
-    for (const MachineKind &row : rows)
-        if (row.kind == kind && row.plannedCount > 0)
-            planned = std::max(planned, row.lastNumber + 1);
-    return std::max(performed, planned);
+    for (const auto *items : {&work.kept, &work.items})
+        for (const PlanItem &i : *items)
+            if (!i.skipped && i.kind == row.kind)
+                planned = std::max(planned, i.number);
+    return RepairSequence::after({row.lastNumber, row.plannedCount}, performed, others, planned);
 }
 
 void NonSteppedPlanning::plan(const MachineSettings &machine, const Calendar &calendar,
                               PlanWork &work)
 {
+    // The rows as this run leaves them: a repair numbered here counts for the
+    // next one of its kind.
+    std::vector<MachineKind> rows = machine.kinds;
     for (size_t index = 0; index < machine.kinds.size(); ++index) {
-        MachineKind row = machine.kinds[index];
+        MachineKind &row = rows[index];
         if (row.lastDate == 0 || row.type == u"Stupnovita"_s)
             continue;
         QVariantMap changes;
@@ -175,10 +190,9 @@ void NonSteppedPlanning::plan(const MachineSettings &machine, const Calendar &ca
                 row.lastNumber = *performed;
                 changes.insert(u"PoslPC"_s, qint64(row.lastNumber));
             }
-        } else if (row.lastNumber == 0 && row.plannedCount < 1) {
-            row.lastNumber =
-                repairNumber(performed == calendar.performed.constEnd() ? 0 : *performed,
-                             machine.kinds, row.kind);
+        } else if (const quint32 after = repairAfter(row, rows, calendar, work);
+                   after != row.lastNumber) {
+            row.lastNumber = after;
             changes.insert(u"PoslPC"_s, qint64(row.lastNumber));
         }
         if (row.control == u"KAL"_s) {
@@ -194,8 +208,10 @@ void NonSteppedPlanning::plan(const MachineSettings &machine, const Calendar &ca
                                     .arg(work.machine, work.machineName, row.kind));
             changes.insert(u"PocPlan"_s, std::min(result.count, maxCount));
         }
-        if (row.type == repair)
+        if (row.type == repair) {
+            row.plannedCount = 1;
             changes.insert(u"PocPlan"_s, 1);
+        }
         if (!changes.isEmpty())
             work.kindChanges[index].insert(changes);
     }

@@ -42,6 +42,8 @@ public:
     {
         // The newest performed sequence number of each kind of the machine.
         QHash<QString, quint32> performed;
+        // The same of the archived maintenance, which repairs number after.
+        QHash<QString, quint32> archived;
         // The machine's other diagnostics (DGoStavy) by Diagnostika.
         QHash<QString, Reading> readings;
         QSet<QDate> exceptions;          // KalVyj
@@ -59,12 +61,6 @@ public:
     // The planning of the kinds on what was read.
     static void plan(const MachineSettings &machine, const Calendar &calendar, PlanWork &work);
 
-    // The number a new repair comes after: past the newest performed one of
-    // its kind and past every planned repair row of the kind (PoslPC + 1 of
-    // the rows with PocPlan above 0).
-    static quint32 repairNumber(quint32 performed, const std::vector<MachineKind> &rows,
-                                const QString &kind);
-
     // The item's planned date into an overlapping shutdown period (its Te on
     // both sides); a calendar item moved to a period's first moment starts
     // there for the kind's duration.
@@ -80,6 +76,10 @@ public:
                                            const Calendar &calendar, const PlanWork &work);
 
 private:
+    // The number the repair row comes after (RepairSequence), from the
+    // machine's rows as the run left them so far and the items it planned.
+    static quint32 repairAfter(const MachineKind &row, const std::vector<MachineKind> &rows,
+                               const Calendar &calendar, const PlanWork &work);
     static void calendarSeries(const MachineKind &row, quint32 number, const Calendar &calendar,
                                PlanWork &work);
     Calendar read(const MachineSettings &machine);

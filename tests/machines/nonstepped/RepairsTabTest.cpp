@@ -9,7 +9,9 @@
 #include "machines/nonstepped/RepairPlanning.h"
 #include "machines/nonstepped/RepairRows.h"
 #include "machines/nonstepped/forms/RepairsTab.h"
+#include "maintenance/forms/TfrmDialogPlan.h"
 #include "maintenance/forms/TfrmStupneUdrzby.h"
+#include "maintenance/planning/RepairSequence.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/RegisterWindow.h"
@@ -23,6 +25,7 @@
 #include <QSemaphore>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -185,37 +188,47 @@ protected:
     int entries = 0;
 };
 
-// The kind's last number: the counter, the plan's highest and the performed
-// and archived records; it never goes below the counter.
-TEST_P(RepairsTabTest, TheSequenceNumberTakesTheHighestAndNeverLowersTheCounter)
+// The number a repair comes after, as the planning run gives it: a new
+// repair after everything of its kind, a planned one keeps its counter
+// unless more was performed.
+TEST_P(RepairsTabTest, TheSequenceNumberIsThePlanningRunsAndNeverLowersTheCounter)
 {
+    using Row = maintenance::planning::RepairSequence::Row;
     RepairPlanning planning(*context->modules, prompt);
     struct Case
     {
         const char *what;
         std::vector<int> planned, records, archived;
-        int counter, mark;
-        RepairPlanning::Sequence expected;
+        Row repair;
+        std::vector<Row> rows;
+        int expected;
     };
     const Case cases[] = {
-        {"nothing anywhere keeps the counter", {}, {}, {}, 5, 1, {5, 5}},
+        {"nothing anywhere keeps the counter", {}, {}, {}, {5, 1}, {}, 5},
         {"a new row starts from the plan; records below it do not raise it",
          {1, 2, 3},
          {1, 2},
          {},
-         0,
-         0,
-         {3, 3}},
-        {"the archive alone", {}, {}, {7}, 0, 0, {7, 7}},
-        {"a record above the counter raises it", {}, {6}, {}, 4, 1, {6, 6}},
-        {"a record below the counter does not lower it", {}, {4}, {}, 9, 1, {9, 9}},
-        {"a planned next keeps the counter, the plan's highest is the last",
+         {0, 0},
+         {},
+         3},
+        {"the archive alone", {}, {}, {7}, {0, 0}, {}, 7},
+        {"a record above the counter raises it", {}, {6}, {}, {4, 1}, {}, 6},
+        {"a record below the counter does not lower it", {}, {4}, {}, {9, 1}, {}, 9},
+        {"a planned repair keeps its counter above which the plan holds more",
+         {4, 6},
+         {},
+         {},
+         {3, 1},
+         {{3, 1}, {5, 1}},
+         3},
+        {"a new row comes after the other planned repair rows of its kind",
+         {},
          {4},
          {},
-         {},
-         3,
-         1,
-         {3, 4}},
+         {0, 0},
+         {{5, 1}, {0, 0}},
+         6},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -227,13 +240,62 @@ TEST_P(RepairsTabTest, TheSequenceNumberTakesTheHighestAndNeverLowersTheCounter)
             performed(u"Udrzby"_s, pc);
         for (int pc : c.archived)
             performed(u"UdrzbyA"_s, pc);
-        const RepairPlanning::Sequence s =
-            planning.PoradiOpravy(u"M1"_s, u"Výměna"_s, c.counter, c.mark);
-        EXPECT_EQ(s.counter, c.expected.counter);
-        EXPECT_EQ(s.last, c.expected.last);
+        EXPECT_EQ(planning.PoradiOpravy(u"M1"_s, u"Výměna"_s, c.repair, c.rows), c.expected);
     }
+    for (const QString &table : {u"Udrzby"_s, u"UdrzbyA"_s})
+        db().exec(u"DELETE FROM "_s + table);
     db().exec(u"UPDATE Plan SET JeVynech = ?"_s, {true});
-    EXPECT_EQ(planning.PoradiOpravy(u"M1"_s, u"Výměna"_s, 0, 0).last, 0) << "skipped rows";
+    EXPECT_EQ(planning.PoradiOpravy(u"M1"_s, u"Výměna"_s, {0, 0}, {}), 0) << "skipped rows";
+}
+
+// Two repairs of one kind on the machine: the second goes into the plan after
+// the first, and planning the machine afterwards gives both the numbers the
+// tab gave them.
+TEST_P(RepairsTabTest, ASecondRepairOfAKindIsPlannedAfterTheFirstAndPlanningKeepsTheirNumbers)
+{
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    const auto planOnTab = [&](const QDateTime &day) {
+        r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet22"_s));
+        addRepair(day);
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        button(*r, u"btnOpravaPlan"_s)->click();
+        EXPECT_EQ(prompt.lastText(), u"Oprava úspěšně zařazena do plánu!"_s);
+    };
+    const auto numbers = [&] {
+        std::vector<std::pair<int, QDateTime>> found;
+        const auto rows = db().select(u"SELECT PC, Datum FROM Plan WHERE DruhUdrzby = ?"
+                                      " ORDER BY PC"_s,
+                                      {u"Výměna"_s});
+        while (rows->next())
+            found.emplace_back(rows->value(0).toInt(), rows->value(1).toDateTime());
+        return found;
+    };
+    planOnTab(march(10));
+    planOnTab(march(12));
+    const std::vector<std::pair<int, QDateTime>> tab{{1, march(10)}, {2, march(12)}};
+    EXPECT_EQ(numbers(), tab);
+    EXPECT_EQ(scalar(u"SELECT PoslPC FROM StrojeProf WHERE PoslUdrzba = ?"_s, {march(12)}).toInt(),
+              1);
+
+    bool shown = false;
+    whenModalShows([&](QWidget &modal) {
+        auto *dialog = qobject_cast<maintenance::TfrmDialogPlan *>(&modal);
+        ASSERT_TRUE(dialog);
+        shown = true;
+        dialog->findChild<QPushButton *>(u"btnPlanovatStrojNew"_s)->click();
+        QElapsedTimer waited;
+        waited.start();
+        while (dialog->isRunning() && waited.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_FALSE(dialog->outcome().error.size()) << dialog->outcome().error.toStdString();
+        dialog->close();
+    });
+    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
+    r->findChild<QPushButton *>(u"btnSestavPlan"_s)->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(numbers(), tab) << "planned again under the tab's numbers";
 }
 
 TEST_P(RepairsTabTest, DoPlanuPlansTheRepairWithItsResourcesAndShowsThePlan)
