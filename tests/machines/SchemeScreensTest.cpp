@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QComboBox>
 #include <QMenu>
@@ -542,6 +543,84 @@ TEST_P(SchemeScreensTest, ADeclinedOverwriteLeavesTheLocationsSchemeAndTheNewDra
     EXPECT_EQ(bytes(own), before);
     prompt.queueAnswer(Answer::No);
     form->close();
+}
+
+// The peak of the process's resident memory since the mark.
+class MemoryPeak
+{
+public:
+    MemoryPeak()
+    {
+        QFile marks(u"/proc/self/clear_refs"_s);
+        m_marked = marks.open(QIODevice::WriteOnly) && marks.write("5") == 1;
+        m_start = status("VmRSS:");
+    }
+    bool marked() const { return m_marked; }
+    qint64 growth() const { return status("VmHWM:") - m_start; }
+
+private:
+    static qint64 status(const char *line)
+    {
+        QFile file(u"/proc/self/status"_s);
+        if (!file.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray &row : file.readAll().split('\n'))
+            if (row.startsWith(line))
+                return row.mid(qstrlen(line)).trimmed().split(' ').first().toLongLong() * 1024;
+        return 0;
+    }
+
+    bool m_marked = false;
+    qint64 m_start = 0;
+};
+
+// A plant scheme carrying a large machine photo opens within about twice the
+// file's size, the photo whole; a file over the limit is refused naming
+// its size and the limit.
+TEST_P(SchemeScreensTest,
+       ASchemeWithALargePhotoOpensWithinItsMemoryBudgetAndAnOversizedOneIsRefused)
+{
+    QDir().mkpath(gridFolder());
+    const QString plant = QDir(gridFolder()).filePath(u"QVX.sgp"_s);
+    qint64 fileSize = 0;
+    QByteArray photo;
+    {
+        Scheme scheme;
+        Node box;
+        box.text = u"Hala"_s; // a decoration: the view keeps its photo
+        box.rect = {10, 10, 80, 40};
+        photo.resize(24 * 1024 * 1024);
+        for (qsizetype i = 0; i < photo.size(); ++i)
+            photo[i] = char((i * 7919) >> 3);
+        box.background = photo;
+        scheme.nodes = {box};
+        ASSERT_TRUE(SchemeFile::write(scheme, plant));
+        fileSize = QFileInfo(plant).size();
+    }
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(locate(u"M1"_s));
+    const MemoryPeak peak;
+    ASSERT_TRUE(peak.marked());
+    machines::TMainForm *form = viewFromRegister(*r);
+    ASSERT_TRUE(form);
+    const qint64 grown = peak.growth();
+    ASSERT_EQ(form->scene().scheme().nodes.size(), 1);
+    EXPECT_TRUE(form->scene().scheme().nodes[0].background == photo);
+    EXPECT_LT(grown, fileSize * 5 / 2)
+        << "grew by " << grown / 1048576 << " MiB for a file of " << fileSize / 1048576 << " MiB";
+    form->close();
+
+    {
+        QFile big(plant);
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(big.resize(SchemeFile::maxBytes + 1)); // sparse: takes no disk
+    }
+    viewFromRegister(*r);
+    EXPECT_EQ(
+        prompt.lastText(),
+        u"Soubor \"%1\" je příliš velký (257 MB); schéma smí mít nejvýše 256 MB."_s.arg(plant));
+    QFile::remove(plant);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(SchemeScreensTest);

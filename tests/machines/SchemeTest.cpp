@@ -265,6 +265,57 @@ TEST(SchemeFileTest, RefusesWhatIsNoSchemeAndLeavesLinksToMissingNodesFree)
     EXPECT_EQ(scheme->links[0].to, 0);
 }
 
+// The pictures are taken out of the text before it is parsed: however the
+// text is laid out, each node gets its own picture and nothing else changes.
+TEST(SchemeFileTest, PicturesReadBackFromAnyLayoutOfTheText)
+{
+    const QByteArray one = QByteArray("first").toBase64();
+    const QByteArray two = QByteArray("second???").toBase64(); // ends in a slash
+    struct Case
+    {
+        const char *what;
+        QByteArray text;
+        QList<QByteArray> pictures;
+        QString firstText;
+    };
+    const Case cases[] = {
+        {"compact",
+         R"({"version":1,"background":"#ff000000","nodes":[{"background":")" + one
+             + R"(","text":"A"},{"text":"B","background":")" + two + R"("}]})",
+         {"first", "second???"},
+         u"A"_s},
+        {"spaced over lines",
+         "{ \"version\" : 1 ,\n \"nodes\" : [ { \"text\" : \"A\" , \"background\" :\r\n \"" + one
+             + "\" } , { } ] }",
+         {"first", {}},
+         u"A"_s},
+        {"an escaped slash is left to the parser",
+         R"({"version":1,"nodes":[{"background":")" + QByteArray(two).replace('/', "\\/")
+             + R"("}]})",
+         {"second???"},
+         QString()},
+        {"a background outside a node stays text",
+         R"({"version":1,"nodes":[{"text":"{\"background\":\"x\"}","font":{"background":"AAAA"}}]})",
+         {{}},
+         u"{\"background\":\"x\"}"_s},
+        {"a picture in a node after one that is no object",
+         R"({"version":1,"nodes":[7,{"background":")" + one + R"("}]})",
+         {{}, "first"},
+         QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<Scheme> scheme = SchemeFile::fromJson(c.text);
+        ASSERT_TRUE(scheme);
+        ASSERT_EQ(scheme->nodes.size(), c.pictures.size());
+        for (qsizetype i = 0; i < c.pictures.size(); ++i)
+            EXPECT_EQ(scheme->nodes[i].background, c.pictures[i]) << i;
+        EXPECT_EQ(scheme->nodes[0].text, c.firstText);
+    }
+    EXPECT_FALSE(SchemeFile::fromJson(R"({"version":1,"nodes":[{"background":"AAAA"})"))
+        << "cut short";
+}
+
 TEST(SchemeFileTest, AFileAboveTheLimitIsNotRead)
 {
     QTemporaryDir dir;

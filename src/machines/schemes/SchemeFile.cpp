@@ -1,13 +1,18 @@
 #include "machines/schemes/SchemeFile.h"
 
+#include "machines/schemes/PictureSpans.h"
+
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -230,10 +235,33 @@ QByteArray SchemeFile::toJson(const Scheme &scheme)
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
-std::optional<Scheme> SchemeFile::fromJson(const QByteArray &bytes, QString *error)
+std::optional<Scheme> SchemeFile::fromJson(QByteArray bytes, QString *error)
 {
+    // The pictures are most of a file: decoded from its bytes and cut out of
+    // the text, they are never held as JSON strings, UTF-16 text and Latin-1
+    // copies besides.
+    PictureSpans pictures(bytes);
+    QHash<qsizetype, QByteArray> backgrounds;
+    if (pictures.walk()) {
+        for (const PictureSpans::Span &span : pictures.spans())
+            backgrounds.insert(span.node,
+                               QByteArray::fromBase64(QByteArray::fromRawData(
+                                   bytes.constData() + span.begin, span.end - span.begin)));
+        char *text = bytes.data();
+        qsizetype kept = 0;
+        qsizetype from = 0;
+        for (const PictureSpans::Span &span : pictures.spans()) {
+            std::memmove(text + kept, text + from, size_t(span.begin - from));
+            kept += span.begin - from;
+            from = span.end;
+        }
+        std::memmove(text + kept, text + from, size_t(bytes.size() - from));
+        bytes.resize(kept + bytes.size() - from);
+        bytes.squeeze();
+    }
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
+    bytes.clear();
     const QJsonObject root = document.object();
     if (parse.error != QJsonParseError::NoError || !document.isObject()
         || root[u"version"_s].toInt() != formatVersion) {
@@ -250,8 +278,12 @@ std::optional<Scheme> SchemeFile::fromJson(const QByteArray &bytes, QString *err
     scheme.snapToGrid = root[u"snapToGrid"_s].toBool();
     scheme.lockNodes = root[u"lockNodes"_s].toBool();
     scheme.lockLinks = root[u"lockLinks"_s].toBool();
-    for (const QJsonValue &value : root[u"nodes"_s].toArray())
+    for (const QJsonValue &value : root[u"nodes"_s].toArray()) {
         scheme.nodes.append(nodeOf(value.toObject()));
+        if (const auto picture = backgrounds.constFind(scheme.nodes.size() - 1);
+            picture != backgrounds.constEnd())
+            scheme.nodes.last().background = *picture;
+    }
     for (const QJsonValue &value : root[u"links"_s].toArray())
         scheme.links.append(linkOf(value.toObject(), scheme.nodes.size()));
     return scheme;
@@ -265,12 +297,26 @@ std::optional<Scheme> SchemeFile::read(const QString &path, QString *error)
             *error = tr("Soubor \"%1\" nelze otevřít.").arg(path);
         return std::nullopt;
     }
-    if (file.size() > maxBytes) {
+    // Read into a buffer of the file's size, no larger, and the file's
+    // size checked first: what the reader holds is bounded by the limit.
+    const qint64 size = file.size();
+    if (size > maxBytes) {
         if (error)
-            *error = tr("Soubor \"%1\" je příliš velký.").arg(path);
+            *error = tr("Soubor \"%1\" je příliš velký (%2 MB); schéma smí mít nejvýše %3 MB.")
+                         .arg(path)
+                         .arg((size + mebibyte - 1) / mebibyte)
+                         .arg(maxBytes / mebibyte);
         return std::nullopt;
     }
-    return fromJson(file.read(maxBytes), error);
+    QByteArray bytes(size, Qt::Uninitialized);
+    const qint64 read = file.read(bytes.data(), size);
+    if (read < 0) {
+        if (error)
+            *error = tr("Soubor \"%1\" nelze otevřít.").arg(path);
+        return std::nullopt;
+    }
+    bytes.resize(read);
+    return fromJson(std::move(bytes), error);
 }
 
 bool SchemeFile::write(const Scheme &scheme, const QString &path, QString *error)

@@ -16,8 +16,11 @@ class SchemeFile
     Q_DECLARE_TR_FUNCTIONS(machines::schemes::SchemeFile)
 
 public:
-    // Machine photos travel inside the file, hence the generous limit.
-    static constexpr qint64 maxBytes = 256LL * 1024 * 1024;
+    static constexpr qint64 mebibyte = 1024 * 1024;
+    // Machine photos travel inside the file, hence the generous limit. A
+    // file is read within about twice its size: its bytes and its pictures
+    // decoded from them.
+    static constexpr qint64 maxBytes = 256 * mebibyte;
 
     // The scheme, or nothing with the reason in error.
     static std::optional<Scheme> read(const QString &path, QString *error = nullptr);
@@ -26,7 +29,7 @@ public:
     static bool write(const Scheme &scheme, const QString &path, QString *error = nullptr);
 
     static QByteArray toJson(const Scheme &scheme);
-    static std::optional<Scheme> fromJson(const QByteArray &bytes, QString *error = nullptr);
+    static std::optional<Scheme> fromJson(QByteArray bytes, QString *error = nullptr);
 };
 
 } // namespace machines::schemes
