@@ -22,6 +22,7 @@
 #include "jobs/JobEdits.h"
 #include "jobs/JobGridRules.h"
 #include "jobs/JobListFilter.h"
+#include "jobs/JobMaintenanceEntry.h"
 #include "jobs/JobNote.h"
 #include "jobs/JobRegisterDeclaration.h"
 #include "jobs/MassRollUp.h"
@@ -228,6 +229,15 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, const core::ScreenRegistry &
     row->addWidget(rebuild);
     connect(rebuild, &QPushButton::clicked, this, &TfrmZakazky::rebuildNorms);
     row->addWidget(buildPrintButton(bar));
+    auto *writeOff = new QPushButton(tr("Zapsat údržbu"), bar);
+    writeOff->setObjectName(u"btnZapsat"_s);
+    writeOff->setToolTip(tr("Zápis provedené údržby"));
+    row->addWidget(writeOff);
+    connect(writeOff, &QPushButton::clicked, this, [this] {
+        core::data::runShowingErrors(&this->context().prompt, [this] {
+            JobMaintenanceEntry(dm(), m_screens).forWorkReport();
+        });
+    });
     setPicker(true, fromMenu);
     chooseWeekPlanFile = [this] {
         return QFileDialog::getSaveFileName(

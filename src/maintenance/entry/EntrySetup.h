@@ -86,6 +86,9 @@ private:
     void removeLeftOvers(const QVariantList &key);
     void copyResources(core::data::Dataset &record, const QVariantList &key);
     void copyMaterial(core::data::Dataset &record, const QVariantList &key);
+    // The job register's work report (TDMzak::fftZakVyk) gives the record its
+    // times and hours and books them to its profession and worker.
+    void fromJobReport(core::data::Dataset &record, const QVariantList &key);
 
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;
