@@ -3,8 +3,9 @@
 #include <QCoreApplication>
 
 namespace core {
+class Prompt;
 class ScreenRegistry;
-}
+} // namespace core
 namespace core::modules {
 class TDMzak;
 }
@@ -20,13 +21,23 @@ class JobMaintenanceEntry
     Q_DECLARE_TR_FUNCTIONS(jobs::JobMaintenanceEntry)
 
 public:
-    JobMaintenanceEntry(core::modules::TDMzak &dm, const core::ScreenRegistry &screens);
+    JobMaintenanceEntry(core::modules::TDMzak &dm, core::Prompt &prompt,
+                        const core::ScreenRegistry &screens);
 
     // btnZapsatClick: true when the maintenance entry ran.
     bool forWorkReport();
+    // The operations' "Zapsat údržbu": the operation in the plan written off
+    // after a question; the entry finishes it. True when the entry ran.
+    bool forOperation();
+    // The operations' menu offers it: a "Do plánu" job's unfinished
+    // operation in the plan, the operations writable.
+    bool operationOffered() const;
 
 private:
+    bool open(const QString &argument);
+
     core::modules::TDMzak &m_dm;
+    core::Prompt &m_prompt;
     const core::ScreenRegistry &m_screens;
 };
 

@@ -10,8 +10,8 @@ namespace maintenance::entry {
 struct EntryFlags
 {
     QString bulkMarker;          // HromadnyZapis: empty, "A" or "N"
-    bool fromJob = false;        // ZapisZeZakazky
-    int job = 0;                 // the job (CisZak) of that work report or operation
+    bool fromJob = false;        // ZapisZeZakazky: from a job's work report
+    int job = 0;                 // the job (CisZak) of that work report or of an operation
     bool personalRepair = false; // OsobniOprava
     bool readOnlyLifted = false; // ZrusenReadOnly (the gate's ReadOnlyLift)
 

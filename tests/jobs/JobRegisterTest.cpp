@@ -50,6 +50,7 @@
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -980,6 +981,53 @@ TEST_P(JobMaintenanceTest, TheWorkReportsEntryTakesItsTimesAndItsSaveWritesTheRe
     EXPECT_DOUBLE_EQ(
         db().scalar(u"SELECT RealHodin FROM ZakOp WHERE CisZak = ?"_s, {job}).toDouble(), 3.5);
     EXPECT_EQ(count(u"Plan"_s), 0) << "the performed row left the plan";
+}
+
+// Where the installation plans whole operations, the operation in the plan is
+// written off from the operations' menu after a question, and the save
+// finishes the operation.
+TEST_P(JobMaintenanceTest, TheInstallationsOperationInThePlanIsWrittenOffAndFinished)
+{
+    const int job = plannedReport(false);
+    db().exec(u"UPDATE ZakOp SET JePlan = ?, ProfPC = ?, IDstroje = ?, NazevOp = ?"_s,
+              {true, 1, u"M1"_s, u"Svařování"_s});
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"S8"_s});
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    registry->setValue(u"EntryJobOperationInstallation"_s, u"S8"_s);
+    bool saved = false;
+    openJobs([&](TfrmZakazky &r) {
+        ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
+        auto *write = r.operationsGrid()->findChild<QAction *>(u"ZapsatUdrzbu"_s);
+        ASSERT_TRUE(write);
+        EXPECT_TRUE(write->isVisible());
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        whenModalShows([&](QWidget &modal) {
+            auto *entry = qobject_cast<maintenance::entry::TfrmZapisUdrzby *>(&modal);
+            ASSERT_TRUE(entry) << modal.metaObject()->className();
+            EXPECT_TRUE(module<core::modules::TDM>().fftUdrzbyAll[u"Zacatek"_s].isNull())
+                << "an operation gives no times";
+            prompt.queueAnswer(Answer::Yes);
+            prompt.queueAnswer(Answer::Yes);
+            saved = entry->BitBtn5Click();
+        });
+        write->trigger();
+        EXPECT_EQ(prompt.shown().first().text,
+                  u"Chcete opravdu zapsat údržbu pro operaci \"Svařování\" ?"_s);
+        EXPECT_FALSE(write->isVisible()) << "a finished operation offers it no more";
+        r.reject();
+    });
+    settings = before;
+    ASSERT_TRUE(saved) << prompt.texts().join(u" | "_s).toStdString();
+    QSqlQuery operation =
+        db().exec(u"SELECT JeKon, JePlan, JeUdrzba FROM ZakOp WHERE CisZak = ?"_s, {job});
+    ASSERT_TRUE(operation.next());
+    EXPECT_TRUE(operation.value(0).toBool());
+    EXPECT_FALSE(operation.value(1).toBool());
+    EXPECT_TRUE(operation.value(2).toBool());
+    EXPECT_FALSE(db().scalar(u"SELECT JeUdrzba FROM ZakVyk"_s).toBool()) << "no report of it";
+    EXPECT_EQ(count(u"Plan"_s), 0);
 }
 
 TEST_P(JobMaintenanceTest, AReportOutOfThePlanOrWithoutItsPlanRowOpensNoEntry)

@@ -134,9 +134,11 @@ bool writeJobRow(shell::Shell &shell, core::AppContext &context,
         if (instance && instance->tblStrojeHier().isActive())
             instance->LocateHier(id);
     };
-    hooks.writeOff = [&](const plan::WriteOffRequest &request, int job) {
-        return instance && instance->planTab() ? instance->planTab()->writeOffForJob(request, job)
-                                               : plan::WriteOffGate::Outcome::Nothing;
+    hooks.writeOff = [&](const plan::WriteOffRequest &request,
+                         const plan::JobRowWriteOff::Row &job) {
+        return instance && instance->planTab()
+            ? instance->planTab()->writeOffForJob(request, job.job, job.workReport)
+            : plan::WriteOffGate::Outcome::Nothing;
     };
     bool entered = false;
     core::data::runShowingErrors(&context.prompt, [&] {

@@ -98,7 +98,8 @@ PlanTab::PlanTab(core::AppContext &context, shell::Shell &shell, Host host, QWid
         if (registered(u"TfrmZapisUdrzby"_s))
             m_shell.screens.open(u"TfrmZapisUdrzby"_s,
                                  maintenance::entry::EntryFlags{.bulkMarker = bulkMarker,
-                                                                .fromJob = m_entryJob.has_value(),
+                                                                .fromJob = m_entryJob.has_value()
+                                                                    && m_entryFromReport,
                                                                 .job = m_entryJob.value_or(0),
                                                                 .personalRepair = personalRepair}
                                      .toArgument());
@@ -120,9 +121,11 @@ PlanTab::PlanTab(core::AppContext &context, shell::Shell &shell, Host host, QWid
                                                   std::move(hooks));
 }
 
-plan::WriteOffGate::Outcome PlanTab::writeOffForJob(const plan::WriteOffRequest &request, int job)
+plan::WriteOffGate::Outcome PlanTab::writeOffForJob(const plan::WriteOffRequest &request, int job,
+                                                    bool workReport)
 {
     m_entryJob = job;
+    m_entryFromReport = workReport;
     const auto cleared = qScopeGuard([this] { m_entryJob.reset(); });
     return m_gate->run(request);
 }

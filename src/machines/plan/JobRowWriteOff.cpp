@@ -19,7 +19,9 @@ const QString lfcr = u"\n\r"_s; // line feed, then carriage return
 
 QString JobRowWriteOff::Row::toArgument() const
 {
-    return QStringList{machine, kind, QString::number(pc), QString::number(job)}.join(u'\t');
+    return QStringList{machine, kind, QString::number(pc), QString::number(job),
+                       workReport ? u"report"_s : u"operation"_s}
+        .join(u'\t');
 }
 
 std::optional<JobRowWriteOff::Row> JobRowWriteOff::Row::fromArgument(const QString &argument)
@@ -29,9 +31,10 @@ std::optional<JobRowWriteOff::Row> JobRowWriteOff::Row::fromArgument(const QStri
     bool jobNumber = false;
     const int pc = parts.value(2).toInt(&number);
     const int job = parts.value(3).toInt(&jobNumber);
-    if (parts.size() != 4 || !number || !jobNumber || parts[0].isEmpty() || parts[1].isEmpty())
+    if (parts.size() != 5 || !number || !jobNumber || parts[0].isEmpty() || parts[1].isEmpty()
+        || (parts[4] != u"report"_s && parts[4] != u"operation"_s))
         return std::nullopt;
-    return Row{parts[0], parts[1], pc, job};
+    return Row{parts[0], parts[1], pc, job, parts[4] == u"report"_s};
 }
 
 JobRowWriteOff::JobRowWriteOff(core::modules::TDM &dm, core::Prompt &prompt, Hooks hooks)
@@ -61,8 +64,7 @@ JobRowWriteOff::Outcome JobRowWriteOff::writeOffFound(const Row &row)
         m_prompt.message(tr("Plánovaná údržba nenalezena!", "IDS_80"), core::Prompt::Icon::Warning);
         return Outcome::Nothing;
     }
-    return m_hooks.writeOff ? m_hooks.writeOff({machine, row.kind, row.pc}, row.job)
-                            : Outcome::Nothing;
+    return m_hooks.writeOff ? m_hooks.writeOff({machine, row.kind, row.pc}, row) : Outcome::Nothing;
 }
 
 JobRowWriteOff::Outcome JobRowWriteOff::run(const Row &row)

@@ -27,13 +27,15 @@ class JobRowWriteOff
 
 public:
     // The plan row's key as the job rows carry it (IDstroje, IDprof, ProfPC),
-    // and the job (CisZak) the entry is started for.
+    // the job (CisZak) the entry is started for, and whether for a work
+    // report (the entry takes its times) or an operation.
     struct Row
     {
         QString machine;
         QString kind;
         int pc = 0;
         int job = 0;
+        bool workReport = true;
 
         QString toArgument() const;
         // None for an argument that does not name a row.
@@ -46,7 +48,7 @@ public:
         std::function<void()> dropFilter;
         std::function<void(qint64 id)> selectInTree; // LocateHier
         // The gate on the row; the entry it opens is told the job.
-        std::function<WriteOffGate::Outcome(const WriteOffRequest &, int job)> writeOff;
+        std::function<WriteOffGate::Outcome(const WriteOffRequest &, const Row &)> writeOff;
     };
     using Outcome = WriteOffGate::Outcome;
 
