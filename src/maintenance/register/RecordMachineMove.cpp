@@ -48,6 +48,14 @@ RecordMachineMove::RecordMachineMove(core::db::Connection &connection, core::Pro
 {
 }
 
+bool RecordMachineMove::mayMove(int role, const QString &writtenBy, const QString &login,
+                                bool readOnly)
+{
+    if (role < 3)
+        return true;
+    return !readOnly && writtenBy.toUpper() == login.toUpper();
+}
+
 RecordMachineMove::Values RecordMachineMove::read(const Record &record, const QString &target) const
 {
     Values values;

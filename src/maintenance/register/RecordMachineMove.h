@@ -42,6 +42,11 @@ public:
     RecordMachineMove(core::db::Connection &connection, core::Prompt &prompt,
                       const core::Clock &clock, QString baseFolder, User user);
 
+    // Who may move a record from the register's menu: an administrator or a
+    // head (role below 3), anyone else only his own records (Zapsal, his
+    // login name) when he is not read-only.
+    static bool mayMove(int role, const QString &writtenBy, const QString &login, bool readOnly);
+
     // "Chcete opravdu přesunout opravu …": asked before any write.
     bool confirm(const Record &record, const QString &target);
     // The move, after confirm; throws what failed (then nothing moved). The
