@@ -418,6 +418,49 @@ TEST_P(EntrySaveTest, APersonalRepairWithoutItsEndStaysOpenAndNeedsItsNote)
     EXPECT_TRUE(db().scalar(u"SELECT Zapsal FROM Udrzby WHERE ProfPC = 7"_s).isNull());
 }
 
+// Where late records take today, a plan row past its tolerance window (not a
+// revision) is entered on today with its date locked, and its save needs the
+// fourth repair type; a row within its window or a revision is not locked.
+TEST_P(EntrySaveTest, ALateRowOfTheOverdueInstallationTakesTodayAndNeedsRepairType4)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"X1"_s});
+    context->modules->context().registry = registry.get();
+    registry->setValue(u"EntrySaveS1Installation"_s, u"X1"_s);
+    struct Case
+    {
+        int pc;
+        QDateTime planned;
+        int tolerance; // To
+        QString repairType1;
+        bool locked;
+    };
+    // Today is 3 January.
+    const Case cases[] = {
+        {11, at(1), 1, {}, true}, {12, at(1), 2, {}, false}, {13, at(1), 1, u"Rev"_s, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pc);
+        planRow(c.pc, u"K1"_s, 0, c.planned,
+                {{u"To"_s, c.tolerance}, {u"TypOpr1"_s, c.repairType1}, {u"TypUdr"_s, u"X"_s}});
+        auto form = entry(c.pc);
+        auto *day = form->findChild<ui::forms::FieldEditor *>(u"Datum"_s);
+        if (!day)
+            for (auto *editor : form->findChildren<ui::forms::FieldEditor *>())
+                if (editor->field().name() == u"Datum"_s && &editor->field().dataset() == &record())
+                    day = editor;
+        ASSERT_TRUE(day);
+        EXPECT_EQ(!day->isEnabled(), c.locked);
+        EXPECT_EQ(record()[u"Datum"_s].asDateTime().date(),
+                  c.locked ? QDate(2025, 1, 3) : c.planned.date());
+        if (c.locked) {
+            setRecord({{u"Trvani"_s, 1.0}});
+            prompt.clear();
+            EXPECT_FALSE(form->BitBtn5Click());
+            EXPECT_EQ(prompt.lastText(), u"Není vyplněn Typ opravy 4 !"_s);
+        }
+        form.reset();
+    }
+}
+
 // Where the installation moves tools, a repaired tool moves to "Po oprave"
 // once the record is saved; the code list gets the kind the first time.
 TEST_P(EntrySaveTest, ASavedRepairOfAToolMovesItAfterTheRepair)

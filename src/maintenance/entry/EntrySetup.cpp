@@ -117,11 +117,33 @@ QDate EntrySetup::plannedEndDate(const PlanRow &row)
     return row.finish.date();
 }
 
+bool EntrySetup::overdueLocked(core::data::DataModules &modules, const EntryState &state)
+{
+    auto &dm = modules.get<core::modules::TDM>();
+    const Dataset &plan = dm.fftPlanDetail;
+    if (!state.isCalendarDriven() || !plan.isActive() || plan.isEmpty()
+        || plan[u"TypOpr1"_s].asString() == u"Rev"_s
+        || !core::modules::tdm2::installationRule(dm, u"EntrySaveS1Installation"_s))
+        return false;
+    const QDate today = modules.context().now().date();
+    const bool specialTolerance =
+        modules.context().connection.scalar(u"SELECT PlanSpecTolerance FROM Param"_s).toBool()
+        && plan[u"SpecToleranceProZapisy"_s].asInt() >= 1;
+    const QDate windowEnd = specialTolerance
+        ? plan[u"DatO"_s].asDateTime().date()
+        : state.planRow().planned.date().addDays(plan[u"To"_s].asInt());
+    return !plan[u"calcDniDo"_s].isNull() && plan[u"calcDniDo"_s].asFloat() <= 0
+        && windowEnd.isValid() && windowEnd < today;
+}
+
 std::optional<QDate> EntrySetup::entryDay(const EntryState &state) const
 {
+    const QDate today = m_modules.context().now().date();
+    // The late record of the installation with the overdue lock takes today.
+    if (overdueLocked(m_modules, state))
+        return today;
     if (!state.isCalendarDriven() || !m_settings.currentDateForPrevention || state.isRepair())
         return std::nullopt;
-    const QDate today = m_modules.context().now().date();
     if (!state.isBulk()) {
         if (state.planRow().planned.date() == today
             || m_prompt.ask(tr("Chcete dát aktuální datum?")) == core::Prompt::Answer::Yes)

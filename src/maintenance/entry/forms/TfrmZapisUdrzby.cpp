@@ -509,6 +509,9 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
     // The other dates follow a changed start date only: passing through the
     // editor leaves a multi-day record's end alone.
     if (ui::forms::FieldEditor *start = m_recordFields->editor(u"Datum"_s)) {
+        // A late record of the installation with the overdue lock keeps today.
+        if (EntrySetup::overdueLocked(modulesOf(m_context), m_state))
+            start->setEnabled(false);
         auto entered = std::make_shared<QVariant>();
         start->editor()->installEventFilter(new FocusWatch(
             start, QEvent::FocusIn, [start, entered] { *entered = start->field().value(); }));

@@ -16,6 +16,7 @@
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "maintenance/entry/EntrySession.h"
+#include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryState.h"
 #include "maintenance/entry/EntryWorkers.h"
 #include "maintenance/entry/checks/KindRequiredFields.h"
@@ -97,7 +98,7 @@ bool SaveChecks::run()
     core::data::TableDataset &record = dm.fftUdrzbyAll;
     if (record.isEditing())
         record.post();
-    if (!startDate())
+    if (!startDate() || !repairType4())
         return false;
     workerSums();
     endsNow();
@@ -160,6 +161,16 @@ bool SaveChecks::installation(const QString &label)
 {
     return core::modules::tdm2::installationRule(m_modules.get<core::modules::TDM>(),
                                                  u"EntrySave"_s + label + u"Installation"_s);
+}
+
+// S1: a record under the overdue lock names its fourth repair type.
+bool SaveChecks::repairType4()
+{
+    const core::data::TableDataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
+    if (!EntrySetup::overdueLocked(m_modules, m_state)
+        || !record[u"TypOpr4"_s].asString().isEmpty())
+        return true;
+    return refuse(tr("Není vyplněn Typ opravy 4 !"));
 }
 
 // S3: a planned record without an end time ends now.

@@ -49,6 +49,7 @@ private:
     // setting "EntrySave<label>Installation" holds its code).
     bool installation(const QString &label);
     bool startDate();
+    bool repairType4();
     void workerSums();
     void endsNow();
     // S4: a personal repair without an end stays open and needs its note.
