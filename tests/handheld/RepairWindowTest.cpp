@@ -1174,6 +1174,46 @@ void seedMultiDay(core::db::Connection &c)
            "VALUES ('A1', 'OPR-EL', 3, 'U3', 'Úkon U3', 'String40')"_s);
 }
 
+// The open multi-day list marks the records he works on himself and shows
+// the workers of the record chosen.
+TEST_P(RepairSaveWindowTest, TheMultiDayListMarksHisOwnRecordsAndShowsTheirWorkers)
+{
+    seedMultiDay(db());
+    // Another open record of A1, on which only Dvořák (102) works.
+    db().exec(u"INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, DruhUdrzby, ProfPC, TypUdr, "
+              "Datum, JeNP) VALUES ('A1', 'Stroj A1', 'OPR-EL', 4, 'Oprava', ?, ?)"_s,
+              {QDateTime(QDate(2026, 12, 19), QTime(0, 0)), true});
+    db().exec(u"INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, Datum, "
+              "Hodiny) VALUES ('A1', 'OPR-EL', 4, 'U1', 102, ?, 2)"_s,
+              {QDateTime(QDate(2026, 12, 19), QTime(0, 0))});
+    start(u"Novak"_s, u"Heslo1"_s);
+    QTest::mouseClick(window->menuPage()->tile(MenuLayout::Plan), Qt::LeftButton);
+    auto *plan = window->plan();
+    ASSERT_EQ(window->activePage(), plan->page()) << prompt.lastText().toStdString();
+    plan->page()->TabControlPlan()->setCurrentIndex(handheld::maintenance::PlanPage::MultiDayTab);
+    ASSERT_EQ(plan->lists().multiDay().count(), 2);
+    QAbstractItemModel *records = plan->page()->GridVicedenni()->model();
+    QAbstractItemModel *workers = plan->page()->GridVicedenniPrac()->model();
+    ASSERT_TRUE(records && workers);
+    struct Case
+    {
+        int pc;
+        QString mark;
+        QString worker;
+    };
+    for (const Case &c : {Case{3, u"."_s, u"101"_s}, Case{4, QString(), u"102"_s}}) {
+        SCOPED_TRACE(c.pc);
+        const int row = plan->lists().multiDay().find(u"ProfPC"_s, c.pc);
+        ASSERT_GE(row, 0);
+        const QModelIndex mark = records->index(row, 0);
+        EXPECT_EQ(mark.data().toString(), c.mark);
+        EXPECT_EQ(mark.data(Qt::BackgroundRole).isValid(), !c.mark.isEmpty());
+        plan->lists().multiDay().setCurrent(row);
+        ASSERT_EQ(workers->rowCount(), 1);
+        EXPECT_EQ(workers->index(0, 0).data().toString(), c.worker);
+    }
+}
+
 TEST_P(RepairSaveWindowTest, AMultiDayContinuationAddsItsDayAndAnswersTheRecordsTasks)
 {
     seedMultiDay(db());

@@ -42,6 +42,7 @@ PlanPage::PlanPage(QWidget *parent)
     , m_write(new QPushButton(tr("ZAPSAT ÚDRŽBU"), this))
     , m_pick(new QPushButton(tr("VYBRAT"), this))
     , m_workers(new QPushButton(u"…"_s, this))
+    , m_multiDayWorkers(planGrid(u"GridVicedenniPrac"_s, this))
     , m_multiDayNote(new QTextEdit(this))
     , m_multiDayWrite(new QPushButton(tr("ZAPSAT ÚDRŽBU"), this))
     , m_planNavigator(new ListNavigator(u"BindNavigator5"_s, this))
@@ -89,6 +90,8 @@ PlanPage::PlanPage(QWidget *parent)
     m_multiDayWrite->setStyleSheet(u"color: #006400;"_s);
     auto *multiDay = new QVBoxLayout(multiDayTab);
     multiDay->addWidget(m_multiDay, 3);
+    m_multiDayWorkers->verticalHeader()->setDefaultSectionSize(25);
+    multiDay->addWidget(m_multiDayWorkers, 2);
     multiDay->addWidget(new QLabel(tr("Popis"), multiDayTab));
     multiDay->addWidget(m_multiDayNote, 1);
     multiDay->addWidget(m_multiDayWrite);
