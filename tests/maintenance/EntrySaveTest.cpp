@@ -3,6 +3,7 @@
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
 #include "core/modules/TDMsklad.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "machines/forms/PlanTab.h"
@@ -27,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QFile>
 #include <QFileInfo>
@@ -459,6 +461,45 @@ TEST_P(EntrySaveTest, ALateRowOfTheOverdueInstallationTakesTodayAndNeedsRepairTy
         }
         form.reset();
     }
+}
+
+// Where the installation asks for it, saving a planned record of a machine
+// with an open mechanical report first shows its approved, urgent or safety
+// reports in the failure-report list, then saves.
+TEST_P(EntrySaveTest, ThePlannedRecordOfAMachineWithApprovedReportsShowsThemFirst)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"X1"_s});
+    context->modules->context().registry = registry.get();
+    registry->setValue(u"EntrySaveVennorInstallation"_s, u"X1"_s);
+    for (const auto &[type, analysis] :
+         {std::pair{u"Mechan."_s, u"SCHVÁL."_s}, std::pair{u"Elektro"_s, u"URGENT"_s},
+          std::pair{u"Mechan."_s, u"JINÉ"_s}})
+        insertRow(u"Hlaseni"_s,
+                  {{u"EvidCislo"_s, u"M1"_s},
+                   {u"TypHlas"_s, type},
+                   {u"RozbTyp2"_s, analysis},
+                   {u"Vyrizeno"_s, false},
+                   {u"Kdy"_s, at(2)}});
+    auto form = entry();
+    setRecord({{u"Datum"_s, at(3, 6)}, {u"Trvani"_s, 1.95}});
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    int listed = -1;
+    bool withOk = true;
+    whenModalShows([&](QWidget &modal) {
+        EXPECT_EQ(modal.objectName(), u"TfrmHlaseni"_s);
+        listed = module<core::modules::TDMdiag>().fftHlaseniAll.recordCount();
+        auto *ok = modal.findChild<QPushButton *>(u"btnOK"_s);
+        withOk = ok && ok->isVisible();
+        qobject_cast<QDialog *>(&modal)->reject();
+    });
+    EXPECT_TRUE(form->BitBtn5Click()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(listed, 2) << "the approved and the urgent one";
+    EXPECT_FALSE(withOk);
+    ASSERT_FALSE(prompt.shown().isEmpty());
+    EXPECT_EQ(prompt.shown().first().text,
+              u"Existuje nevyřízené schválené hlášení na tento stroj\r\nPočet hlášení: 2"_s);
+    EXPECT_FALSE(db().scalar(u"SELECT Zapsal FROM Udrzby WHERE ProfPC = 7"_s).isNull());
 }
 
 // Where the installation moves tools, a repaired tool moves to "Po oprave"

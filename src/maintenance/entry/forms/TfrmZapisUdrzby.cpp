@@ -902,6 +902,10 @@ bool TfrmZapisUdrzby::BitBtn5Click()
         checks.setOpenPage(m_pages->currentWidget()->objectName());
         checks.setStartCaption(startCaption());
         checks.setWorkerSums([this] { btnSum1Click(false); });
+        checks.setApprovedReports([this](const QString &machine) {
+            if (registered(u"TfrmHlaseniSchvalena"_s))
+                m_shell.screens.open(u"TfrmHlaseniSchvalena"_s, machine);
+        });
         if (!checks.run()) {
             if (QWidget *page =
                     checks.page().isEmpty() ? nullptr : findChild<QWidget *>(checks.page())) {

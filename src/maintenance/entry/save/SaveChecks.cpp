@@ -101,6 +101,7 @@ bool SaveChecks::run()
     if (!startDate() || !repairType4())
         return false;
     workerSums();
+    approvedReports();
     endsNow();
     // The PM card is numbered and checked once S3 and S4 have written theirs.
     if (!personalRepairNote() || !pmCard() || !repairNote())
@@ -171,6 +172,25 @@ bool SaveChecks::repairType4()
         || !record[u"TypOpr4"_s].asString().isEmpty())
         return true;
     return refuse(tr("Není vyplněn Typ opravy 4 !"));
+}
+
+// Vennor: a planned record's machine with an open mechanical or electrical
+// report shows the approved ones before the save goes on.
+void SaveChecks::approvedReports()
+{
+    const core::data::TableDataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
+    if (!m_approvedReports || !installation(u"Vennor"_s) || record[u"JeNeprov"_s].asBool()
+        || record[u"TypUdr"_s].asString() == u"Oprava"_s)
+        return;
+    const QString machine = record[u"EvidCisloStroje"_s].asString();
+    if (m_modules.context()
+            .connection
+            .scalar(u"SELECT COUNT(*) FROM Hlaseni WHERE EvidCislo = ? AND TypHlas IN "
+                    "('Mechan.', 'Elektro') AND Vyrizeno = ?"_s,
+                    {machine, false})
+            .toInt()
+        > 0)
+        m_approvedReports(machine);
 }
 
 // S3: a planned record without an end time ends now.
