@@ -67,6 +67,7 @@
 
 using namespace Qt::StringLiterals;
 using handheld::maintenance::EntryTasks;
+using handheld::maintenance::ListNavigator;
 using handheld::maintenance::OpravaPage;
 using handheld::maintenance::RepairScreen;
 using handheld::shell::MenuLayout;
@@ -1201,16 +1202,21 @@ TEST_P(RepairSaveWindowTest, TheMultiDayListMarksHisOwnRecordsAndShowsTheirWorke
         QString mark;
         QString worker;
     };
+    // The list's navigator walks the records; the workers follow.
+    QTest::mouseClick(plan->page()->BindNavigator13()->button(ListNavigator::Action::First),
+                      Qt::LeftButton);
     for (const Case &c : {Case{3, u"."_s, u"101"_s}, Case{4, QString(), u"102"_s}}) {
         SCOPED_TRACE(c.pc);
-        const int row = plan->lists().multiDay().find(u"ProfPC"_s, c.pc);
+        const int row = plan->lists().multiDay().current();
         ASSERT_GE(row, 0);
+        EXPECT_EQ(plan->lists().multiDay().value(row, u"ProfPC"_s).toInt(), c.pc);
         const QModelIndex mark = records->index(row, 0);
         EXPECT_EQ(mark.data().toString(), c.mark);
         EXPECT_EQ(mark.data(Qt::BackgroundRole).isValid(), !c.mark.isEmpty());
-        plan->lists().multiDay().setCurrent(row);
         ASSERT_EQ(workers->rowCount(), 1);
         EXPECT_EQ(workers->index(0, 0).data().toString(), c.worker);
+        QTest::mouseClick(plan->page()->BindNavigator13()->button(ListNavigator::Action::Next),
+                          Qt::LeftButton);
     }
 }
 

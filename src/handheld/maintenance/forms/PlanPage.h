@@ -44,6 +44,8 @@ public:
     QTableView *GridVicedenniPrac() const { return m_multiDayWorkers; }
     ListNavigator *BindNavigator5() const { return m_planNavigator; }
     ListNavigator *BindNavigator6() const { return m_personalNavigator; }
+    ListNavigator *BindNavigator13() const { return m_multiDayNavigator; }
+    ListNavigator *BindNavigator14() const { return m_multiDayWorkersNavigator; }
 
 private:
     QTabWidget *m_tabs;
@@ -62,6 +64,8 @@ private:
     QPushButton *m_multiDayWrite;
     ListNavigator *m_planNavigator;
     ListNavigator *m_personalNavigator;
+    ListNavigator *m_multiDayNavigator;
+    ListNavigator *m_multiDayWorkersNavigator;
 };
 
 } // namespace handheld::maintenance

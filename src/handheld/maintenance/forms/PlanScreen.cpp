@@ -160,7 +160,9 @@ PlanScreen::PlanScreen(shell::PocketaShell &shell, core::Prompt &prompt, QStacke
     // Each navigator's refresh reads its own list again.
     for (auto [navigator, list] : std::initializer_list<std::pair<ListNavigator *, RemoteList *>>{
              {m_page->BindNavigator5(), &m_lists.plan()},
-             {m_page->BindNavigator6(), &m_lists.personal()}}) {
+             {m_page->BindNavigator6(), &m_lists.personal()},
+             {m_page->BindNavigator13(), &m_lists.multiDay()},
+             {m_page->BindNavigator14(), &m_multiDayWorkers}}) {
         connect(navigator, &ListNavigator::clicked, this,
                 [this, list](ListNavigator::Action action) {
                     if (action != ListNavigator::Action::Refresh) {
