@@ -11,6 +11,7 @@ QString EntryFlags::toArgument() const
 {
     const QJsonObject object{{u"bulkMarker"_s, bulkMarker},
                              {u"fromJob"_s, fromJob},
+                             {u"job"_s, job},
                              {u"personalRepair"_s, personalRepair},
                              {u"readOnlyLifted"_s, readOnlyLifted}};
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
@@ -25,6 +26,7 @@ EntryFlags EntryFlags::fromArgument(const QString &argument)
     if (marker == u"A"_s || marker == u"N"_s)
         flags.bulkMarker = marker;
     flags.fromJob = object.value(u"fromJob"_s).toBool();
+    flags.job = object.value(u"job"_s).toInt();
     flags.personalRepair = object.value(u"personalRepair"_s).toBool();
     flags.readOnlyLifted = object.value(u"readOnlyLifted"_s).toBool();
     return flags;

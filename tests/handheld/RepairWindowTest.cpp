@@ -67,6 +67,7 @@
 
 using namespace Qt::StringLiterals;
 using handheld::maintenance::EntryTasks;
+using handheld::maintenance::ListNavigator;
 using handheld::maintenance::OpravaPage;
 using handheld::maintenance::RepairScreen;
 using handheld::shell::MenuLayout;
@@ -1172,6 +1173,51 @@ void seedMultiDay(core::db::Connection &c)
            {QDateTime(QDate(2026, 12, 18), QTime(0, 0)), QTime(8, 0), QTime(16, 0)});
     c.exec(u"INSERT INTO UkonyUdrzby (IDstroje, IDprof, ProfPC, KodUkon, NazevUkon, Format) "
            "VALUES ('A1', 'OPR-EL', 3, 'U3', 'Úkon U3', 'String40')"_s);
+}
+
+// The open multi-day list marks the records he works on himself and shows
+// the workers of the record chosen.
+TEST_P(RepairSaveWindowTest, TheMultiDayListMarksHisOwnRecordsAndShowsTheirWorkers)
+{
+    seedMultiDay(db());
+    // Another open record of A1, on which only Dvořák (102) works.
+    db().exec(u"INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, DruhUdrzby, ProfPC, TypUdr, "
+              "Datum, JeNP) VALUES ('A1', 'Stroj A1', 'OPR-EL', 4, 'Oprava', ?, ?)"_s,
+              {QDateTime(QDate(2026, 12, 19), QTime(0, 0)), true});
+    db().exec(u"INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, Datum, "
+              "Hodiny) VALUES ('A1', 'OPR-EL', 4, 'U1', 102, ?, 2)"_s,
+              {QDateTime(QDate(2026, 12, 19), QTime(0, 0))});
+    start(u"Novak"_s, u"Heslo1"_s);
+    QTest::mouseClick(window->menuPage()->tile(MenuLayout::Plan), Qt::LeftButton);
+    auto *plan = window->plan();
+    ASSERT_EQ(window->activePage(), plan->page()) << prompt.lastText().toStdString();
+    plan->page()->TabControlPlan()->setCurrentIndex(handheld::maintenance::PlanPage::MultiDayTab);
+    ASSERT_EQ(plan->lists().multiDay().count(), 2);
+    QAbstractItemModel *records = plan->page()->GridVicedenni()->model();
+    QAbstractItemModel *workers = plan->page()->GridVicedenniPrac()->model();
+    ASSERT_TRUE(records && workers);
+    struct Case
+    {
+        int pc;
+        QString mark;
+        QString worker;
+    };
+    // The list's navigator walks the records; the workers follow.
+    QTest::mouseClick(plan->page()->BindNavigator13()->button(ListNavigator::Action::First),
+                      Qt::LeftButton);
+    for (const Case &c : {Case{3, u"."_s, u"101"_s}, Case{4, QString(), u"102"_s}}) {
+        SCOPED_TRACE(c.pc);
+        const int row = plan->lists().multiDay().current();
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(plan->lists().multiDay().value(row, u"ProfPC"_s).toInt(), c.pc);
+        const QModelIndex mark = records->index(row, 0);
+        EXPECT_EQ(mark.data().toString(), c.mark);
+        EXPECT_EQ(mark.data(Qt::BackgroundRole).isValid(), !c.mark.isEmpty());
+        ASSERT_EQ(workers->rowCount(), 1);
+        EXPECT_EQ(workers->index(0, 0).data().toString(), c.worker);
+        QTest::mouseClick(plan->page()->BindNavigator13()->button(ListNavigator::Action::Next),
+                          Qt::LeftButton);
+    }
 }
 
 TEST_P(RepairSaveWindowTest, AMultiDayContinuationAddsItsDayAndAnswersTheRecordsTasks)

@@ -19,6 +19,7 @@
 #include "jobs/forms/TfrmVzorecCisZak.h"
 #include "jobs/forms/TfrmZakazky.h"
 #include "jobs/registers/RegisterPrintLayouts.h"
+#include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "reporting/engine/LayoutJson.h"
 #include "reporting/forms/TfrmDesigner.h"
 #include "stock/forms/TfrmCisMat.h"
@@ -49,6 +50,7 @@
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -862,6 +864,199 @@ TEST_P(JobRegisterTest, TheWorkReportRegisterSpreadsThePlannedHoursFromItsPopup)
         db().scalar(u"SELECT PlanHodin FROM ZakVyk WHERE CisZak = ?"_s, {job}).toDouble(), 6.0);
 }
 
+// A job's work report planned into machine M1's plan as row "Zakazka M"/1:
+// the machine, the job kind, the worker and the plan row.
+class JobMaintenanceTest : public JobRegisterTest
+{
+protected:
+    int plannedReport(bool inPlan = true)
+    {
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}});
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, u"Zakazka M"_s}, {u"TypUdr"_s, u"Zakazka"_s}, {u"Interval"_s, 0}});
+        insertRow(u"Pracovnici"_s,
+                  {{u"OsobniCislo"_s, 11},
+                   {u"Prijmeni"_s, u"Novák"_s},
+                   {u"Jmeno"_s, u"Jan"_s},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"HodSazba"_s, 200.0}});
+        const int job = addJob(addSeries(u"Výroba"_s, true), u"Rám"_s);
+        db().exec(u"UPDATE ZakH SET JeDoPlanu = ?, EvidCislo = ? WHERE CisZak = ?"_s,
+                  {true, u"M1"_s, job});
+        insertRow(
+            u"ZakR"_s,
+            {{u"CisZak"_s, job}, {u"Por"_s, 1}, {u"CisVykres"_s, u"A"_s}, {u"PocetKs"_s, 1.0}});
+        insertRow(u"ZakOp"_s,
+                  {{u"CisZak"_s, job},
+                   {u"CisVykres"_s, u"A"_s},
+                   {u"Por"_s, 1},
+                   {u"TypOp"_s, u"SVA"_s},
+                   {u"IDprof"_s, u"Zakazka M"_s},
+                   {u"PlanHodin"_s, 4.0}});
+        insertRow(u"ZakVyk"_s,
+                  {{u"CisZak"_s, job},
+                   {u"CisVykres"_s, u"A"_s},
+                   {u"PorOp"_s, 1},
+                   {u"TypOp"_s, u"SVA"_s},
+                   {u"OsobniCislo"_s, 11},
+                   {u"Datum"_s, QDateTime(QDate(2025, 1, 6), QTime(0, 0))},
+                   {u"CasStart"_s, QTime(7, 0)},
+                   {u"CasKon"_s, QTime(10, 30)},
+                   {u"Hodin"_s, 3.5},
+                   {u"PlanHodin"_s, 4.0},
+                   {u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"Zakazka M"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"JePlan"_s, inPlan}});
+        insertRow(u"Plan"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"Nazev"_s, u"Lis"_s},
+                   {u"DruhUdrzby"_s, u"Zakazka M"_s},
+                   {u"PC"_s, 1},
+                   {u"Stupen"_s, 0},
+                   {u"RidU"_s, u"KAL"_s},
+                   {u"TypUdr"_s, u"Zakazka"_s},
+                   {u"JeVynech"_s, false},
+                   {u"JeZapis"_s, false},
+                   {u"JeFixObs"_s, true},
+                   {u"DatumP"_s, QDateTime(QDate(2020, 1, 6), QTime(0, 0))}});
+        return job;
+    }
+    // "Zakázky" on the job's work report, "Zapsat údržbu"; use runs on the
+    // maintenance entry when it shows.
+    void writeOff(int job, const std::function<void(maintenance::entry::TfrmZapisUdrzby &)> &use)
+    {
+        openJobs([&](TfrmZakazky &r) {
+            ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
+            ASSERT_FALSE(zak().fftZakVyk.isEmpty());
+            auto *write = r.findChild<QPushButton *>(u"btnZapsat"_s);
+            ASSERT_TRUE(write);
+            EXPECT_EQ(write->text(), u"Zapsat údržbu"_s);
+            if (use)
+                whenModalShows([&](QWidget &modal) {
+                    auto *entry = qobject_cast<maintenance::entry::TfrmZapisUdrzby *>(&modal);
+                    ASSERT_TRUE(entry) << modal.metaObject()->className();
+                    use(*entry);
+                });
+            write->click();
+            r.reject();
+        });
+    }
+};
+
+TEST_P(JobMaintenanceTest, TheWorkReportsEntryTakesItsTimesAndItsSaveWritesTheReportOff)
+{
+    const int job = plannedReport();
+    bool saved = false;
+    writeOff(job, [&](maintenance::entry::TfrmZapisUdrzby &entry) {
+        core::data::TableDataset &record = module<core::modules::TDM>().fftUdrzbyAll;
+        EXPECT_EQ(record[u"Zacatek"_s].asTime(), QTime(7, 0));
+        EXPECT_EQ(record[u"Konec"_s].asTime(), QTime(10, 30));
+        EXPECT_DOUBLE_EQ(record[u"Trvani"_s].asFloat(), 3.5);
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::Yes);
+        saved = entry.BitBtn5Click();
+    });
+    ASSERT_TRUE(saved) << prompt.texts().join(u" | "_s).toStdString();
+    const QString key = u"IDstroje = 'M1' AND IDprof = 'Zakazka M' AND ProfPC = 1"_s;
+    // The report's hours are booked to its worker under his profession.
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Hodiny FROM UdrzbyProfs WHERE KodProfs = 'ZAM' AND "_s + key)
+            .toDouble(),
+        3.5);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT HodSazba FROM UdrzbyPrac WHERE OsobniCislo = 11 AND "_s + key)
+            .toDouble(),
+        200.0);
+    EXPECT_FALSE(
+        db().scalar(u"SELECT Zapsal FROM Udrzby WHERE EvidCisloStroje = 'M1' AND ProfPC = 1"_s)
+            .isNull());
+    // The report is written off with the worker's times and hours.
+    EXPECT_TRUE(db().scalar(u"SELECT JeUdrzba FROM ZakVyk WHERE "_s + key).toBool());
+    EXPECT_FALSE(db().scalar(u"SELECT JePlan FROM ZakVyk WHERE "_s + key).toBool());
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT Hodin FROM ZakVyk WHERE "_s + key).toDouble(), 3.5);
+    EXPECT_EQ(db().scalar(u"SELECT CasKon FROM ZakVyk WHERE "_s + key).toTime(), QTime(10, 30));
+    // Saved again through the job: its operation adds the hours up.
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT RealHodin FROM ZakOp WHERE CisZak = ?"_s, {job}).toDouble(), 3.5);
+    EXPECT_EQ(count(u"Plan"_s), 0) << "the performed row left the plan";
+}
+
+// Where the installation plans whole operations, the operation in the plan is
+// written off from the operations' menu after a question, and the save
+// finishes the operation.
+TEST_P(JobMaintenanceTest, TheInstallationsOperationInThePlanIsWrittenOffAndFinished)
+{
+    const int job = plannedReport(false);
+    db().exec(u"UPDATE ZakOp SET JePlan = ?, ProfPC = ?, IDstroje = ?, NazevOp = ?"_s,
+              {true, 1, u"M1"_s, u"Svařování"_s});
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"S8"_s});
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    registry->setValue(u"EntryJobOperationInstallation"_s, u"S8"_s);
+    bool saved = false;
+    openJobs([&](TfrmZakazky &r) {
+        ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
+        auto *write = r.operationsGrid()->findChild<QAction *>(u"ZapsatUdrzbu"_s);
+        ASSERT_TRUE(write);
+        EXPECT_TRUE(write->isVisible());
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        whenModalShows([&](QWidget &modal) {
+            auto *entry = qobject_cast<maintenance::entry::TfrmZapisUdrzby *>(&modal);
+            ASSERT_TRUE(entry) << modal.metaObject()->className();
+            EXPECT_TRUE(module<core::modules::TDM>().fftUdrzbyAll[u"Zacatek"_s].isNull())
+                << "an operation gives no times";
+            prompt.queueAnswer(Answer::Yes);
+            prompt.queueAnswer(Answer::Yes);
+            saved = entry->BitBtn5Click();
+        });
+        write->trigger();
+        EXPECT_EQ(prompt.shown().first().text,
+                  u"Chcete opravdu zapsat údržbu pro operaci \"Svařování\" ?"_s);
+        EXPECT_FALSE(write->isVisible()) << "a finished operation offers it no more";
+        r.reject();
+    });
+    settings = before;
+    ASSERT_TRUE(saved) << prompt.texts().join(u" | "_s).toStdString();
+    QSqlQuery operation =
+        db().exec(u"SELECT JeKon, JePlan, JeUdrzba FROM ZakOp WHERE CisZak = ?"_s, {job});
+    ASSERT_TRUE(operation.next());
+    EXPECT_TRUE(operation.value(0).toBool());
+    EXPECT_FALSE(operation.value(1).toBool());
+    EXPECT_TRUE(operation.value(2).toBool());
+    EXPECT_FALSE(db().scalar(u"SELECT JeUdrzba FROM ZakVyk"_s).toBool()) << "no report of it";
+    EXPECT_EQ(count(u"Plan"_s), 0);
+}
+
+TEST_P(JobMaintenanceTest, AReportOutOfThePlanOrWithoutItsPlanRowOpensNoEntry)
+{
+    struct Case
+    {
+        const char *what;
+        bool inPlan;
+        bool planRow;
+        QString message;
+    };
+    for (const Case &c : {Case{"not in the plan", false, true, {}},
+                          Case{"plan row gone", true, false, u"Plánovaná údržba nenalezena!"_s}}) {
+        SCOPED_TRACE(c.what);
+        for (const QString &table :
+             {u"ZakVyk"_s, u"ZakOp"_s, u"ZakR"_s, u"ZakH"_s, u"Plan"_s, u"Stroje"_s,
+              u"StupneUdrzby"_s, u"Pracovnici"_s, u"RadyZak"_s, u"UisRadyZak"_s})
+            db().exec(u"DELETE FROM "_s + table);
+        const int job = plannedReport(c.inPlan);
+        if (!c.planRow)
+            db().exec(u"DELETE FROM Plan"_s);
+        prompt.clear();
+        writeOff(job, {});
+        EXPECT_EQ(prompt.lastText(), c.message);
+        EXPECT_EQ(count(u"Udrzby"_s), 0);
+        EXPECT_FALSE(db().scalar(u"SELECT JeUdrzba FROM ZakVyk"_s).toBool());
+    }
+}
+
 // Three operations of one sub-assembly of 5 pieces: two of type SVA (one
 // finished) and one FRE.
 class OperationRegisterTest : public JobRegisterTest
@@ -1339,5 +1534,6 @@ TEST_P(JobRegisterTest, TheDrawingCellCopiesTheNormSubAssemblyChosenInCopyMode)
 
 VELMARIS_INSTANTIATE_BACKENDS(JobRegisterTest);
 VELMARIS_INSTANTIATE_BACKENDS(OperationRegisterTest);
+VELMARIS_INSTANTIATE_BACKENDS(JobMaintenanceTest);
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
 #include "core/modules/TDMsklad.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "machines/forms/PlanTab.h"
@@ -27,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QFile>
 #include <QFileInfo>
@@ -416,6 +418,88 @@ TEST_P(EntrySaveTest, APersonalRepairWithoutItsEndStaysOpenAndNeedsItsNote)
     EXPECT_EQ(prompt.lastText(), u"Není vyplněna Poznámka!\n\rZkontrolujte a opravte."_s);
     EXPECT_TRUE(db().scalar(u"SELECT JeNP FROM Udrzby WHERE ProfPC = 7"_s).toBool());
     EXPECT_TRUE(db().scalar(u"SELECT Zapsal FROM Udrzby WHERE ProfPC = 7"_s).isNull());
+}
+
+// Where late records take today, a plan row past its tolerance window (not a
+// revision) is entered on today with its date locked, and its save needs the
+// fourth repair type; a row within its window or a revision is not locked.
+TEST_P(EntrySaveTest, ALateRowOfTheOverdueInstallationTakesTodayAndNeedsRepairType4)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"X1"_s});
+    context->modules->context().registry = registry.get();
+    registry->setValue(u"EntrySaveS1Installation"_s, u"X1"_s);
+    struct Case
+    {
+        int pc;
+        QDateTime planned;
+        int tolerance; // To
+        QString repairType1;
+        bool locked;
+    };
+    // Today is 3 January.
+    const Case cases[] = {
+        {11, at(1), 1, {}, true}, {12, at(1), 2, {}, false}, {13, at(1), 1, u"Rev"_s, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pc);
+        planRow(c.pc, u"K1"_s, 0, c.planned,
+                {{u"To"_s, c.tolerance}, {u"TypOpr1"_s, c.repairType1}, {u"TypUdr"_s, u"X"_s}});
+        auto form = entry(c.pc);
+        auto *day = form->findChild<ui::forms::FieldEditor *>(u"Datum"_s);
+        if (!day)
+            for (auto *editor : form->findChildren<ui::forms::FieldEditor *>())
+                if (editor->field().name() == u"Datum"_s && &editor->field().dataset() == &record())
+                    day = editor;
+        ASSERT_TRUE(day);
+        EXPECT_EQ(!day->isEnabled(), c.locked);
+        EXPECT_EQ(record()[u"Datum"_s].asDateTime().date(),
+                  c.locked ? QDate(2025, 1, 3) : c.planned.date());
+        if (c.locked) {
+            setRecord({{u"Trvani"_s, 1.0}});
+            prompt.clear();
+            EXPECT_FALSE(form->BitBtn5Click());
+            EXPECT_EQ(prompt.lastText(), u"Není vyplněn Typ opravy 4 !"_s);
+        }
+        form.reset();
+    }
+}
+
+// Where the installation asks for it, saving a planned record of a machine
+// with an open mechanical report first shows its approved, urgent or safety
+// reports in the failure-report list, then saves.
+TEST_P(EntrySaveTest, ThePlannedRecordOfAMachineWithApprovedReportsShowsThemFirst)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"X1"_s});
+    context->modules->context().registry = registry.get();
+    registry->setValue(u"EntrySaveVennorInstallation"_s, u"X1"_s);
+    for (const auto &[type, analysis] :
+         {std::pair{u"Mechan."_s, u"SCHVÁL."_s}, std::pair{u"Elektro"_s, u"URGENT"_s},
+          std::pair{u"Mechan."_s, u"JINÉ"_s}})
+        insertRow(u"Hlaseni"_s,
+                  {{u"EvidCislo"_s, u"M1"_s},
+                   {u"TypHlas"_s, type},
+                   {u"RozbTyp2"_s, analysis},
+                   {u"Vyrizeno"_s, false},
+                   {u"Kdy"_s, at(2)}});
+    auto form = entry();
+    setRecord({{u"Datum"_s, at(3, 6)}, {u"Trvani"_s, 1.95}});
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    int listed = -1;
+    bool withOk = true;
+    whenModalShows([&](QWidget &modal) {
+        EXPECT_EQ(modal.objectName(), u"TfrmHlaseni"_s);
+        listed = module<core::modules::TDMdiag>().fftHlaseniAll.recordCount();
+        auto *ok = modal.findChild<QPushButton *>(u"btnOK"_s);
+        withOk = ok && ok->isVisible();
+        qobject_cast<QDialog *>(&modal)->reject();
+    });
+    EXPECT_TRUE(form->BitBtn5Click()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(listed, 2) << "the approved and the urgent one";
+    EXPECT_FALSE(withOk);
+    ASSERT_FALSE(prompt.shown().isEmpty());
+    EXPECT_EQ(prompt.shown().first().text,
+              u"Existuje nevyřízené schválené hlášení na tento stroj\r\nPočet hlášení: 2"_s);
+    EXPECT_FALSE(db().scalar(u"SELECT Zapsal FROM Udrzby WHERE ProfPC = 7"_s).isNull());
 }
 
 // Where the installation moves tools, a repaired tool moves to "Po oprave"

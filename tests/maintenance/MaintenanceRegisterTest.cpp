@@ -6,6 +6,7 @@
 #include "core/modules/MaintenanceCosts.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMrep.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdmzak/JobScreens.h"
 #include "machines/forms/MachineDesignerMenu.h"
@@ -15,6 +16,7 @@
 #include "maintenance/register/ListRowColour.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
 #include "maintenance/register/QuickPeriods.h"
+#include "maintenance/register/RecordMachineMove.h"
 #include "maintenance/register/ServiceRuns.h"
 #include "core/services/Money.h"
 #include "core/services/xlsx/XlsxSheet.h"
@@ -33,6 +35,7 @@
 #include <QAction>
 #include <QTest>
 #include <QComboBox>
+#include <QDialog>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -641,6 +644,76 @@ TEST_P(MaintenanceRegisterTest, HiddenCostsNeverShowInTheList)
     });
     popup->gridEditor->trigger();
     EXPECT_TRUE(shownCosts().isEmpty());
+    r->close();
+}
+
+// Who may move a repair from the register's menu.
+TEST(RecordMachineMoveRights, HeadsMoveAnyRepairOthersOnlyTheirOwnUnlessReadOnly)
+{
+    using maintenance::performed::RecordMachineMove;
+    struct Case
+    {
+        int role;
+        const char *writtenBy;
+        bool readOnly;
+        bool may;
+    };
+    for (const Case c :
+         {Case{1, "JINY", true, true}, Case{2, "JINY", false, true}, Case{3, "jiny", false, false},
+          Case{3, "pavel", false, true}, Case{4, "PAVEL", true, false}}) {
+        SCOPED_TRACE(c.role);
+        EXPECT_EQ(RecordMachineMove::mayMove(c.role, QString::fromUtf8(c.writtenBy), u"Pavel"_s,
+                                             c.readOnly),
+                  c.may);
+    }
+}
+
+// "Přesunout aktuální opravu na jiný stroj" on a repair of L-01: the picker's
+// machine P-7 takes it with the next number of its kind there.
+TEST_P(MaintenanceRegisterTest, ARepairMovesToTheMachinePickedFromTheListsMenu)
+{
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"P-7"_s}, {u"Nazev"_s, u"Pila"_s}});
+    insertRow(u"UdrzbyProfs"_s,
+              {{u"IDstroje"_s, u"L-01"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 3},
+               {u"KodProfs"_s, u"EL"_s}});
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    ui::forms::GridPopupMenu *popup = r->grid()->popupMenu();
+    ASSERT_TRUE(popup);
+    auto *move = popup->findChild<QAction *>(u"Menu1"_s);
+    if (!move)
+        for (QAction *action : popup->actions())
+            if (action->objectName() == u"Menu1"_s)
+                move = action;
+    ASSERT_TRUE(move);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"L-01"_s, 2}));
+    Q_EMIT popup->aboutToShow();
+    EXPECT_FALSE(move->isVisible()) << "a preventive record is no repair";
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"L-01"_s, 3}));
+    Q_EMIT popup->aboutToShow();
+    ASSERT_TRUE(move->isVisible() && move->isEnabled());
+    whenModalShows([this](QWidget &modal) {
+        EXPECT_EQ(modal.windowTitle(), u"Výběr stroje"_s);
+        ASSERT_TRUE(
+            module<core::modules::TDMrep>().fftStrojeAll.locate(u"EvidCislo"_s, {u"P-7"_s}));
+        qobject_cast<QDialog *>(&modal)->accept();
+    });
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    move->trigger();
+    EXPECT_EQ(prompt.lastText(), u"OK"_s) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Udrzby WHERE EvidCisloStroje = 'P-7' "
+                          "AND ProfPC = 3 AND NazevStroje = 'Pila'"_s)
+                  .toInt(),
+              1)
+        << "P-7's records of the kind go up to 2";
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UdrzbyProfs WHERE IDstroje = 'P-7' AND "
+                          "ProfPC = 3"_s)
+                  .toInt(),
+              1);
+    EXPECT_EQ(list()[u"EvidCisloStroje"_s].asString(), u"P-7"_s) << "the list on the moved record";
     r->close();
 }
 

@@ -117,6 +117,16 @@ Instance registerReportRegister(shell::Shell &shell, core::AppContext &context)
                                                       [window] { window->applyInputFilter(); });
                      return window && window->pick();
                  }});
+    // The maintenance entry's check of one installation: the machine's
+    // approved unresolved reports (argument: the machine) shown modally.
+    screens.add({u"TfrmHlaseniSchvalena"_s,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [&screens, instance](const QString &machine) {
+                     TfrmHlaseni *window = kept(instance, screens);
+                     return window && window->showApprovedOf(machine);
+                 }});
     // "Převzít" of another screen (the machine card's "Hlášení"): the
     // register shown on the report (PorHlas) with its take-over started.
     screens.add({u"TfrmHlaseniPrevzit"_s,

@@ -30,6 +30,7 @@
 #include "failures/register/ReportModuleCarry.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "maintenance/forms/ModulePicker.h"
+#include "maintenance/register/RecordMachineMove.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/TfrmCisPrac.h"
 #include "reporting/forms/ReportingServices.h"
@@ -794,19 +795,34 @@ void ReportEntry::Zptnzmnit1Click()
     takeover::ReportMachineChange change(context);
     if (m_entering || r.isEditing() || !change.offered())
         return;
-    // The record's machine changes in the maintenance register, not from here.
-    if (change.hasRecord()) {
-        context.prompt.warning(tr("Hlášení má zapsanou údržbu, stroj nelze zpětně změnit."));
-        return;
-    }
     if (!pickMachine(u"EvidCislo"_s))
         return;
+    // The report's maintenance record moves with it, or nothing changes.
+    const QString target = machines()[u"EvidCislo"_s].asString();
+    auto &dm = ui::forms::dataModules(context).get<core::modules::TDM>();
+    std::optional<maintenance::performed::RecordMachineMove::Record> record;
+    std::optional<maintenance::performed::RecordMachineMove> move;
+    if (const auto key = change.record(); key && target != r[u"EvidCislo"_s].asString()) {
+        record = {key->machine, key->kind, key->pc};
+        move.emplace(context.connection, context.prompt, context.clock, context.baseFolder,
+                     maintenance::performed::RecordMachineMove::User{
+                         dm.loggedUserCode(), dm.fftUISall[u"CELEJMENO"_s].asString()});
+        if (!move->confirm(*record, target))
+            return;
+    }
     bool changed = false;
-    if (!core::data::runShowingErrors(
-            &context.prompt,
-            [&] { changed = change.change(machines(), variant(m_installations.machineJob)); })
+    if (!core::data::runShowingErrors(&context.prompt,
+                                      [&] {
+                                          changed = change.change(
+                                              machines(), variant(m_installations.machineJob), [&] {
+                                                  if (record)
+                                                      move->move(*record, target);
+                                              });
+                                      })
         || !changed)
         return;
+    if (record && dm.fftUdrzbyAll.isActive())
+        dm.fftUdrzbyAll.refresh();
     m_form.DBEdit14Change();
     context.prompt.message(tr("Změna proběhla OK.", "IDS_66"), core::Prompt::Icon::Information);
 }

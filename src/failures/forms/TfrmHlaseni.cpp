@@ -944,6 +944,23 @@ void TfrmHlaseni::applyDetailRights()
 
 // ---- filters -----------------------------------------------------------
 
+bool TfrmHlaseni::showApprovedOf(const QString &machine)
+{
+    applyListFilter(ReportStateFilter::approvedOfMachine(machine));
+    if (reports().isEmpty())
+        return false;
+    if (isMinimized())
+        close();
+    context().prompt.message(tr("Existuje nevyřízené schválené hlášení na tento stroj") + u"\r\n"_s
+                                 + tr("Počet hlášení: ") + QString::number(reports().recordCount()),
+                             core::Prompt::Icon::Information);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (QPushButton *ok = okButton())
+        ok->hide();
+    exec();
+    return true;
+}
+
 void TfrmHlaseni::applyListFilter(const QString &text)
 {
     filter()->applyText(text);

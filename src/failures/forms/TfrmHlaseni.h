@@ -60,6 +60,10 @@ public:
 
     // Shows the register modally as a picker; true on OK, the list's
     // dataset then standing on the chosen report (PorHlas).
+    // Another screen's check: the machine's approved unresolved reports
+    // shown modally without OK, after the information how many; false
+    // when the machine has none.
+    bool showApprovedOf(const QString &machine);
     bool pick();
     // The same with check boxes on the list: the ticked reports' numbers, or
     // the chosen one when none was ticked; nothing without OK.
@@ -216,6 +220,7 @@ private:
     void buildDetail();
     void buildTabs();
     void applyListFilter(const QString &text);
+
     void applyStored(const ui::filters::FilterResult &result);
     void multiSelect(bool on);
     void applyDetailRights();

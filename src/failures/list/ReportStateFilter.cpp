@@ -19,6 +19,13 @@ QString ReportStateFilter::expression(State state, const QString &login)
     return {};
 }
 
+QString ReportStateFilter::approvedOfMachine(const QString &machine)
+{
+    return u"(EvidCislo="_s + core::filter::LiteralReader::quotedText(machine)
+        + u") AND (TypHlas= 'Mechan.' OR TypHlas= 'Elektro') AND (RozbTyp2='SCHVÁL.' OR "
+          "RozbTyp2='URGENT' OR RozbTyp2='BOZP') and (Vyrizeno=False)"_s;
+}
+
 QString ReportStateFilter::writtenByMeCaption(const QString &login)
 {
     // The user's words and login, not the filter's syntax.

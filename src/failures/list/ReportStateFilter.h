@@ -21,6 +21,9 @@ public:
     static QString expression(State state, const QString &login);
     // The filter the list returns to when its window closes.
     static QString defaultFilter() { return expression(State::NotTakenOver, {}); }
+    // A machine's unresolved mechanical or electrical reports that are
+    // approved, urgent or about safety (the maintenance entry's check).
+    static QString approvedOfMachine(const QString &machine);
     // The caption of "Zapsal = " when the menu opens: "Zapsal = <login>".
     static QString writtenByMeCaption(const QString &login);
 };

@@ -9,6 +9,8 @@
 #include "failures/entry/ReportMachineCopy.h"
 #include "failures/takeover/JournalBlock.h"
 
+#include <QSqlQuery>
+
 using namespace Qt::StringLiterals;
 
 namespace failures::takeover {
@@ -27,6 +29,16 @@ bool ReportMachineChange::hasRecord() const
         > 0;
 }
 
+std::optional<ReportMachineChange::RecordKey> ReportMachineChange::record() const
+{
+    QSqlQuery first = m_context.connection.exec(
+        u"SELECT EvidCisloStroje, DruhUdrzby, ProfPC FROM Udrzby WHERE PorHlas = ?"_s,
+        {currentReport(m_context)[u"PorHlas"_s].asInt()});
+    if (!first.next())
+        return std::nullopt;
+    return RecordKey{first.value(0).toString(), first.value(1).toString(), first.value(2).toInt()};
+}
+
 bool ReportMachineChange::offered() const
 {
     const core::data::TableDataset &r = currentReport(m_context);
@@ -35,7 +47,8 @@ bool ReportMachineChange::offered() const
     return (!r[u"Odsunuto"_s].asBool() && !r[u"Vyrizeno"_s].asBool()) || !hasRecord();
 }
 
-bool ReportMachineChange::change(const core::data::Dataset &machine, bool withJob)
+bool ReportMachineChange::change(const core::data::Dataset &machine, bool withJob,
+                                 const std::function<void()> &alongside)
 {
     core::data::TableDataset &r = currentReport(m_context);
     const QString previous = r[u"EvidCislo"_s].asString();
@@ -54,6 +67,8 @@ bool ReportMachineChange::change(const core::data::Dataset &machine, bool withJo
         "WHERE PorHlas = ?"_s,
         {next, machine.field(u"Nazev"_s).asString(), r[u"BodOdstavky"_s].asString(),
          r[u"PorHlas"_s].asInt()});
+    if (alongside)
+        alongside();
     scope.commit();
     return true;
 }

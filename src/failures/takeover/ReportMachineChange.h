@@ -2,6 +2,11 @@
 
 #include <QCoreApplication>
 
+#include <QString>
+
+#include <functional>
+#include <optional>
+
 namespace core {
 struct AppContext;
 }
@@ -23,11 +28,22 @@ public:
 
     // The report has a maintenance record (table Udrzby).
     bool hasRecord() const;
+    // The key of the report's (first) maintenance record, none without one.
+    struct RecordKey
+    {
+        QString machine; // EvidCisloStroje
+        QString kind;    // DruhUdrzby
+        int pc = 0;      // ProfPC
+    };
+    std::optional<RecordKey> record() const;
     // The menu item is offered: an open report, or one without a record.
     bool offered() const;
     // The report takes the machine (a row of Stroje); false when it is the
-    // report's own. Throws what failed: then nothing is changed.
-    bool change(const core::data::Dataset &machine, bool withJob);
+    // report's own. Throws what failed: then nothing is changed. alongside
+    // runs inside the same transaction (the report's maintenance record
+    // moving with it).
+    bool change(const core::data::Dataset &machine, bool withJob,
+                const std::function<void()> &alongside = {});
 
 private:
     core::AppContext &m_context;

@@ -60,6 +60,10 @@ QVariant RemoteListModel::data(const QModelIndex &index, int role) const
     case Qt::BackgroundRole:
     case Qt::ForegroundRole:
     case Qt::FontRole: {
+        if (const Column &column = m_columns.at(index.column());
+            role == Qt::BackgroundRole && column.fill)
+            if (const auto fill = column.fill(index.row()))
+                return QBrush(QColor::fromRgba(*fill));
         const auto look = m_look ? m_look(index.row()) : std::nullopt;
         if (!look)
             return {};

@@ -26,6 +26,8 @@ public:
         int width = 100;
         // A calculated column's value of a row, instead of the field's.
         std::function<QVariant(int row)> value = {};
+        // The column's own cell fill of a row (ARGB), before the row's look.
+        std::function<std::optional<quint32>(int row)> fill = {};
     };
     using Look = std::function<std::optional<RowLook>(int row)>;
 

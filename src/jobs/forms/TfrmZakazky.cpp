@@ -19,9 +19,11 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
 #include "core/modules/TDMzak.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "jobs/JobEdits.h"
 #include "jobs/JobGridRules.h"
 #include "jobs/JobListFilter.h"
+#include "jobs/JobMaintenanceEntry.h"
 #include "jobs/JobNote.h"
 #include "jobs/JobRegisterDeclaration.h"
 #include "jobs/MassRollUp.h"
@@ -54,6 +56,7 @@
 #include "ui/forms/TnxFilterDialog.h"
 #include "ui/kit/RegisterFind.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
@@ -228,6 +231,15 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, const core::ScreenRegistry &
     row->addWidget(rebuild);
     connect(rebuild, &QPushButton::clicked, this, &TfrmZakazky::rebuildNorms);
     row->addWidget(buildPrintButton(bar));
+    auto *writeOff = new QPushButton(tr("Zapsat údržbu"), bar);
+    writeOff->setObjectName(u"btnZapsat"_s);
+    writeOff->setToolTip(tr("Zápis provedené údržby"));
+    row->addWidget(writeOff);
+    connect(writeOff, &QPushButton::clicked, this, [this] {
+        core::data::runShowingErrors(&this->context().prompt, [this] {
+            JobMaintenanceEntry(dm(), this->context().prompt, m_screens).forWorkReport();
+        });
+    });
     setPicker(true, fromMenu);
     chooseWeekPlanFile = [this] {
         return QFileDialog::getSaveFileName(
@@ -496,12 +508,43 @@ QWidget *TfrmZakazky::buildLowerGrids()
             copyFromNorm();
     });
     colourFinished(*m_operations, u"JeKon"_s);
+    buildOperationWriteOff();
     colourFinished(*m_material, u"JeKon"_s);
     attachMaterialCell(*m_material, jobs.nxZakMat, context(), m_screens);
     m_pickers->attach(*m_rows, *m_operations, *m_reports);
     column->addWidget(top);
     column->addWidget(bottom);
     return lower;
+}
+
+void TfrmZakazky::buildOperationWriteOff()
+{
+    // The installation whose jobs plan whole operations.
+    if (!core::modules::tdm2::installationRule(
+            ui::forms::dataModules(context()).get<core::modules::TDM>(),
+            u"EntryJobOperationInstallation"_s))
+        return;
+    auto *write = new QAction(tr("Zapsat údržbu"), m_operations);
+    write->setObjectName(u"ZapsatUdrzbu"_s);
+    m_operations->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_operations->addAction(write);
+    const auto offered = [this, write] {
+        write->setVisible(
+            JobMaintenanceEntry(dm(), context().prompt, m_screens).operationOffered());
+    };
+    core::modules::TDMzak &jobs = dm();
+    for (core::data::Dataset *rows : {static_cast<core::data::Dataset *>(&jobs.fftZakOp),
+                                      static_cast<core::data::Dataset *>(&jobs.fftZakH)}) {
+        connect(rows, &core::data::Dataset::currentChanged, write, offered);
+        connect(rows, &core::data::Dataset::stateChanged, write, offered);
+        connect(rows, &core::data::Dataset::posted, write, offered);
+    }
+    offered();
+    connect(write, &QAction::triggered, this, [this] {
+        core::data::runShowingErrors(&context().prompt, [this] {
+            JobMaintenanceEntry(dm(), context().prompt, m_screens).forOperation();
+        });
+    });
 }
 
 ui::forms::DatasetGrid *TfrmZakazky::lowerGrid(QWidget *parent, const QString &name,

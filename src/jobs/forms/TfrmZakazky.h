@@ -129,6 +129,8 @@ private:
     void buildList();
     void buildNote(QWidget &on);
     QWidget *buildLowerGrids();
+    // The operations' "Zapsat údržbu" where the installation plans operations.
+    void buildOperationWriteOff();
     QPushButton *buildPrintButton(QWidget *parent);
     ui::forms::DatasetGrid *lowerGrid(QWidget *parent, const QString &name, const char *caption,
                                       core::data::Dataset &dataset,

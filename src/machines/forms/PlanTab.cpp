@@ -41,6 +41,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTextEdit>
 #include <QToolButton>
@@ -97,6 +98,9 @@ PlanTab::PlanTab(core::AppContext &context, shell::Shell &shell, Host host, QWid
         if (registered(u"TfrmZapisUdrzby"_s))
             m_shell.screens.open(u"TfrmZapisUdrzby"_s,
                                  maintenance::entry::EntryFlags{.bulkMarker = bulkMarker,
+                                                                .fromJob = m_entryJob.has_value()
+                                                                    && m_entryFromReport,
+                                                                .job = m_entryJob.value_or(0),
                                                                 .personalRepair = personalRepair}
                                      .toArgument());
     };
@@ -115,6 +119,15 @@ PlanTab::PlanTab(core::AppContext &context, shell::Shell &shell, Host host, QWid
     m_gate = std::make_unique<plan::WriteOffGate>(modules, context.prompt, context.readOnly,
                                                   plan::WriteOffSettings::read(context.registry),
                                                   std::move(hooks));
+}
+
+plan::WriteOffGate::Outcome PlanTab::writeOffForJob(const plan::WriteOffRequest &request, int job,
+                                                    bool workReport)
+{
+    m_entryJob = job;
+    m_entryFromReport = workReport;
+    const auto cleared = qScopeGuard([this] { m_entryJob.reset(); });
+    return m_gate->run(request);
 }
 
 PlanTab::~PlanTab()

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -61,6 +62,11 @@ public:
 
     ui::forms::DatasetGrid *SMDBGrid1() const { return m_grid; }
     plan::WriteOffGate &gate() { return *m_gate; }
+    // The gate on a plan row of a job's work report or operation: the entry it
+    // opens takes the report's values and writes the job's rows off.
+    // The job's work report (workReport) gives the entry its times.
+    plan::WriteOffGate::Outcome writeOffForJob(const plan::WriteOffRequest &request, int job,
+                                               bool workReport);
     PlanPrints &prints() { return *m_prints; }
     QMenu *PopupMenu1() const { return m_printMenu; }
 
@@ -124,6 +130,9 @@ private:
     plan::PlanColourSettings m_colours;
     bool m_changeDates = false;
     std::unique_ptr<plan::WriteOffGate> m_gate;
+    // The job of the write-off writeOffForJob runs, and whether of a work report.
+    std::optional<int> m_entryJob;
+    bool m_entryFromReport = false;
     std::unique_ptr<PlanPrints> m_prints;
 };
 

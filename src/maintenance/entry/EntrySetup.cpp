@@ -12,6 +12,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMzak.h"
 #include "maintenance/entry/EntryRows.h"
 
 #include <cmath>
@@ -116,11 +117,33 @@ QDate EntrySetup::plannedEndDate(const PlanRow &row)
     return row.finish.date();
 }
 
+bool EntrySetup::overdueLocked(core::data::DataModules &modules, const EntryState &state)
+{
+    auto &dm = modules.get<core::modules::TDM>();
+    const Dataset &plan = dm.fftPlanDetail;
+    if (!state.isCalendarDriven() || !plan.isActive() || plan.isEmpty()
+        || plan[u"TypOpr1"_s].asString() == u"Rev"_s
+        || !core::modules::tdm2::installationRule(dm, u"EntrySaveS1Installation"_s))
+        return false;
+    const QDate today = modules.context().now().date();
+    const bool specialTolerance =
+        modules.context().connection.scalar(u"SELECT PlanSpecTolerance FROM Param"_s).toBool()
+        && plan[u"SpecToleranceProZapisy"_s].asInt() >= 1;
+    const QDate windowEnd = specialTolerance
+        ? plan[u"DatO"_s].asDateTime().date()
+        : state.planRow().planned.date().addDays(plan[u"To"_s].asInt());
+    return !plan[u"calcDniDo"_s].isNull() && plan[u"calcDniDo"_s].asFloat() <= 0
+        && windowEnd.isValid() && windowEnd < today;
+}
+
 std::optional<QDate> EntrySetup::entryDay(const EntryState &state) const
 {
+    const QDate today = m_modules.context().now().date();
+    // The late record of the installation with the overdue lock takes today.
+    if (overdueLocked(m_modules, state))
+        return today;
     if (!state.isCalendarDriven() || !m_settings.currentDateForPrevention || state.isRepair())
         return std::nullopt;
-    const QDate today = m_modules.context().now().date();
     if (!state.isBulk()) {
         if (state.planRow().planned.date() == today
             || m_prompt.ask(tr("Chcete dát aktuální datum?")) == core::Prompt::Answer::Yes)
@@ -172,6 +195,8 @@ void EntrySetup::run(const EntryState &state)
             Money::product(record[u"Prostoj"_s].asFloat(), record[u"CenaProstoje"_s].asMoney()));
         record[u"ExtNaklady"_s].setValue(Money());
         record.post();
+        if (state.isJobEntry())
+            fromJobReport(record, key);
         scope.commit();
     } catch (...) {
         reread(record);
@@ -378,6 +403,77 @@ void EntrySetup::copyResources(Dataset &record, const QVariantList &key)
             m_internalCost += Money::product(planned[u"Hodiny"_s].asFloat(), rate);
         }
     }
+}
+
+void EntrySetup::fromJobReport(Dataset &record, const QVariantList &key)
+{
+    const Dataset &report = m_modules.get<core::modules::TDMzak>().fftZakVyk;
+    if (!report.isActive() || report.isEmpty())
+        return;
+    const auto later = [&](const QString &field) {
+        return !report[field].isNull() && report[field].asTime() > QTime(0, 0);
+    };
+    const double hours = report[u"Hodin"_s].asFloat();
+    record.edit();
+    if (later(u"CasStart"_s))
+        record[u"Zacatek"_s] = report[u"CasStart"_s].value();
+    if (later(u"CasKon"_s))
+        record[u"Konec"_s] = report[u"CasKon"_s].value();
+    if (hours > 0)
+        record[u"Trvani"_s] = hours;
+    record.post();
+
+    // The hours go to the row of the report's profession: the one the plan
+    // gave the record, or a new one when it gave none of that code.
+    const QString profession = report[u"KodProfsCalc"_s].asString();
+    QVariantList professionKey = key;
+    professionKey.append(profession);
+    auto professions = ownCursor(m_modules, u"UdrzbyProfs"_s);
+    if (professions->findKey(professionKey)) {
+        professions->edit();
+    } else {
+        professions->append();
+        (*professions)[u"IDstroje"_s] = key[0];
+        (*professions)[u"IDprof"_s] = key[1];
+        (*professions)[u"ProfPC"_s] = key[2];
+        (*professions)[u"KodProfs"_s] = profession;
+        (*professions)[u"Datum"_s] = record[u"Datum"_s].value();
+    }
+    (*professions)[u"Hodiny"_s] = hours;
+    (*professions)[u"Minuty"_s] = minutesOf(hours);
+    (*professions)[u"PocPrac"_s] = 1;
+    professions->post();
+
+    auto workers = ownCursor(m_modules, u"UdrzbyPrac"_s);
+    bool found = false;
+    for (setRecordRange(*workers, key); !workers->eof(); workers->next())
+        if ((*workers)[u"OsobniCislo"_s].value() == report[u"OsobniCislo"_s].value()) {
+            found = true;
+            break;
+        }
+    Dataset &worker = *workers;
+    if (found) {
+        workers->edit();
+        worker[u"Datum"_s] = m_modules.get<core::modules::TDM>().fftPlanDetail[u"DatumP"_s].value();
+    } else {
+        workers->append();
+        worker[u"IDstroje"_s] = key[0];
+        worker[u"IDprof"_s] = key[1];
+        worker[u"ProfPC"_s] = key[2];
+        worker[u"KodProfs"_s] = profession;
+        worker[u"OsobniCislo"_s] = report[u"OsobniCislo"_s].value();
+        worker[u"Datum"_s] = record[u"Datum"_s].value();
+    }
+    worker[u"Hodiny"_s] = hours;
+    worker[u"Minuty"_s] = minutesOf(hours);
+    if (later(u"CasStart"_s))
+        worker[u"CasOd"_s] = report[u"CasStart"_s].value();
+    if (later(u"CasKon"_s))
+        worker[u"CasDo"_s] = report[u"CasKon"_s].value();
+    worker[u"HodSazba"_s].setValue(report[u"HodSazbaCalc"_s].asMoney());
+    worker[u"NaklStredisko"_s] = record[u"NaklStredisko"_s].value();
+    copyText(worker, u"Utvar"_s, m_modules.get<core::modules::TDM>().fftStroje, u"Utvar"_s);
+    workers->post();
 }
 
 void EntrySetup::copyMaterial(Dataset &record, const QVariantList &key)

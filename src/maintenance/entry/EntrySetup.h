@@ -71,6 +71,11 @@ public:
     // DatumP without a finish; with Options 3 the start's day, else the
     // finish's day.
     static QDate plannedEndDate(const PlanRow &row);
+    // The overdue lock of the installation whose late records take today:
+    // a calendar-driven plan row past its tolerance window (not a revision,
+    // TypOpr1 "Rev") gets today's dates, and the record's date stays locked.
+    static bool overdueLocked(core::data::DataModules &modules, const EntryState &state);
+
     // Whole minutes of hours, halves to even.
     static qint64 minutesOf(double hours);
     // Two decimals, as the record shows them.
@@ -86,6 +91,9 @@ private:
     void removeLeftOvers(const QVariantList &key);
     void copyResources(core::data::Dataset &record, const QVariantList &key);
     void copyMaterial(core::data::Dataset &record, const QVariantList &key);
+    // The job register's work report (TDMzak::fftZakVyk) gives the record its
+    // times and hours and books them to its profession and worker.
+    void fromJobReport(core::data::Dataset &record, const QVariantList &key);
 
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;

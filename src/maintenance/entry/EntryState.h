@@ -57,6 +57,7 @@ public:
     bool isBulk() const { return !m_flags.bulkMarker.isEmpty(); }
     bool isBulkNotPerformed() const { return m_flags.bulkMarker == QLatin1String("N"); }
     bool isJobEntry() const { return m_flags.fromJob; }
+    int job() const { return m_flags.job; }
     bool isPersonalRepair() const { return m_flags.personalRepair; }
     bool isReadOnlyUser() const { return m_flags.readOnlyLifted; }
     // Param.UdrzbyMatJenZadankami with planned material: the material becomes

@@ -12,15 +12,18 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/TDMrep.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/services/forms/WaitCursor.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/forms/MachineDesignerMenu.h"
+#include "machines/forms/MachinePickerScreen.h"
 #include "maintenance/forms/MaintenanceServiceMenu.h"
 #include "maintenance/register/DetailTabRights.h"
 #include "maintenance/register/ListRowColour.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
+#include "maintenance/register/RecordMachineMove.h"
 #include "maintenance/register/WorkerRecords.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/ParamTisk.h"
@@ -343,7 +346,59 @@ void TfrmUdrzby::buildList()
         for (QAction *layout : {popup->gridEditor, popup->restoreLayout, popup->setup})
             if (layout)
                 connect(layout, &QAction::triggered, this, &TfrmUdrzby::hideCosts);
+        // A repair written to the wrong machine moves to another one.
+        QAction *move = popup->addAction(tr("Přesunout aktuální opravu na jiný stroj"));
+        move->setObjectName(u"Menu1"_s);
+        connect(popup, &QMenu::aboutToShow, this, [this, move] {
+            core::modules::TDM &dm = tdm(context());
+            const core::data::TableDataset &record = dm.fftUdrzbyAll;
+            const bool repair = record.isActive() && !record.isEmpty()
+                && record[u"TypUdr"_s].asString() == u"Oprava"_s;
+            move->setVisible(repair);
+            move->setEnabled(repair
+                             && performed::RecordMachineMove::mayMove(
+                                 dm.loggedUserRole(), record[u"Zapsal"_s].asString(),
+                                 dm.fftUISall[u"JMENOUIS"_s].asString(), dm.loggedUserReadOnly()));
+        });
+        connect(move, &QAction::triggered, this, &TfrmUdrzby::Menu1Click);
     }
+}
+
+void TfrmUdrzby::Menu1Click()
+{
+    core::AppContext &c = context();
+    core::modules::TDM &dm = tdm(c);
+    core::data::TableDataset &record = dm.fftUdrzbyAll;
+    if (!record.isActive() || record.isEmpty())
+        return;
+    core::data::TableDataset &machines =
+        ui::forms::dataModules(c).get<core::modules::TDMrep>().fftStrojeAll;
+    if (!machines.isActive())
+        machines.open();
+    machines.first();
+    const machines::MachinePickerRequest request{tr("Výběr stroje", "IDS_43"), {}, {}};
+    if (!m_shell.screens.open(u"TfrmVyberNastroj"_s, request.toArgument()) || machines.isEmpty())
+        return;
+    const performed::RecordMachineMove::Record moved{record[u"EvidCisloStroje"_s].asString(),
+                                                     record[u"DruhUdrzby"_s].asString(),
+                                                     record[u"ProfPC"_s].asInt()};
+    const QString target = machines[u"EvidCislo"_s].asString();
+    performed::RecordMachineMove move(
+        c.connection, c.prompt, c.clock, c.baseFolder,
+        {dm.loggedUserCode(), dm.fftUISall[u"CELEJMENO"_s].asString()});
+    if (!move.confirm(moved, target))
+        return;
+    int pc = 0;
+    try {
+        pc = move.move(moved, target);
+    } catch (const std::exception &error) {
+        c.prompt.message(u"Error! Try again."_s, core::Prompt::Icon::None);
+        c.prompt.error(QString::fromUtf8(error.what()));
+        return;
+    }
+    record.refresh();
+    record.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, {target, moved.kind, pc});
+    c.prompt.message(u"OK"_s, core::Prompt::Icon::None);
 }
 
 void TfrmUdrzby::buildOutputs(QHBoxLayout *row, QWidget *bar)

@@ -53,6 +53,9 @@ public:
     // the machine register on the record's machine and its maintenance.
     void showKind();
     void showMachineCard();
+    // "Přesunout aktuální opravu na jiný stroj": the machine picked, the
+    // current repair moved there after a question.
+    void Menu1Click();
     // An administrator's worker chooser: the records on which the chosen
     // worker has a worker row, within the list's rights.
     void cbVyberPracPropertiesChange(int index);

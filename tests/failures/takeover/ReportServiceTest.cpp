@@ -7,6 +7,7 @@
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMrep.h"
+#include "core/text/CodePage1250.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/takeover/ReportCorrections.h"
 #include "machines/forms/MachineDesignerMenu.h"
@@ -19,6 +20,8 @@
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -489,6 +492,123 @@ TEST_P(ReportServiceTest, TheMachineChangedAfterwardsJournalsAndMovesTheEwoSheet
     choose(*r, u"Zptnzmnit1"_s);
     EXPECT_FALSE(item(*r, u"Zptnzmnit1"_s)->isEnabled());
     EXPECT_EQ(stored(u"EvidCislo"_s, 2).toString(), u"P-7"_s);
+    r->close();
+}
+
+// An open report whose repair is written: the machine corrected afterwards
+// takes the record along, with its rows, the next number of its kind on the
+// new machine and a log entry; "No" to the move changes nothing at all.
+TEST_P(ReportServiceTest, TheMachineChangedAfterwardsTakesTheReportsRecordAlong)
+{
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"V-2"_s},
+               {u"Nazev"_s, u"Vrtačka"_s},
+               {u"NaklStredisko"_s, u"S9"_s},
+               {u"Utvar"_s, u"U9"_s},
+               {u"Typ1"_s, u"T1"_s}});
+    report(1, {});
+    record(1, 3);
+    // A record of the kind on the target numbers the moved one after it.
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"V-2"_s},
+               {u"NazevStroje"_s, u"Vrtačka"_s},
+               {u"DruhUdrzby"_s, u"Oprava"_s},
+               {u"ProfPC"_s, 7}});
+    const QVariantMap key{{u"IDstroje"_s, u"P-7"_s}, {u"IDprof"_s, u"Oprava"_s}, {u"ProfPC"_s, 3}};
+    const auto keyed = [&](QVariantMap row) {
+        row.insert(key);
+        return row;
+    };
+    insertRow(u"UdrzbyProfs"_s, keyed({{u"KodProfs"_s, u"EL"_s}}));
+    insertRow(u"UdrzbyPrac"_s,
+              keyed({{u"KodProfs"_s, u"EL"_s},
+                     {u"OsobniCislo"_s, 11},
+                     {u"Datum"_s, at(3, 12, 0)},
+                     {u"NaklStredisko"_s, u"S1"_s}}));
+    for (const auto &[material, module] :
+         {std::pair{u"A"_s, u"M1"_s}, std::pair{u"A"_s, u"M2"_s}, std::pair{u"B"_s, u"M3"_s}})
+        insertRow(u"UdrzbyMat"_s,
+                  keyed({{u"KodMat"_s, material}, {u"KodModul"_s, module}, {u"Mnozstvi"_s, 1.0}}));
+    insertRow(
+        u"UkonyUdrzby"_s,
+        keyed({{u"KodUkon"_s, u"K1"_s}, {u"NazevUkon"_s, u"Mazání"_s}, {u"Format"_s, u"Bool"_s}}));
+    insertRow(u"StrSledPro"_s,
+              {{u"EvidCisStroje"_s, u"P-7"_s},
+               {u"IDprof"_s, u"Oprava"_s},
+               {u"ProfPC"_s, 3},
+               {u"VyrDat"_s, at(3, 12, 0)},
+               {u"CasProstOd"_s, QTime(6, 0)},
+               {u"CasProstDo"_s, QTime(7, 0)},
+               {u"TypProstoje"_s, u"POR"_s}});
+    const QString log = QDir(context->baseFolder).filePath(u"Gridy/MaintChange.txt"_s);
+    QFile::remove(log);
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    const auto pick = [&](const QString &machine) {
+        whenModalShows([this, machine](QWidget &modal) {
+            ASSERT_TRUE(
+                module<core::modules::TDMrep>().fftStrojeAll.locate(u"EvidCislo"_s, {machine}));
+            qobject_cast<QDialog *>(&modal)->accept();
+        });
+        choose(*r, u"Zptnzmnit1"_s);
+    };
+    const auto rows = [&](const QString &table, const QString &where) {
+        return db().scalar(u"SELECT COUNT(*) FROM "_s + table + u" WHERE "_s + where).toInt();
+    };
+    const auto movedRows = [&](const QString &table, const QString &machineField) {
+        return db()
+            .scalar(u"SELECT COUNT(*) FROM "_s + table + u" WHERE "_s + machineField
+                    + u" = 'V-2' AND ProfPC = 8"_s)
+            .toInt();
+    };
+
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    pick(u"V-2"_s);
+    ASSERT_FALSE(prompt.shown().isEmpty());
+    EXPECT_TRUE(
+        prompt.shown().first().text.startsWith(u"Chcete opravdu přesunout opravu Oprava ("_s))
+        << prompt.shown().first().text.toStdString();
+    EXPECT_TRUE(prompt.shown().first().text.endsWith(
+        u"\n\rze stroje: P-7 - Pila\n\rna stroj: V-2 - Vrtačka"_s));
+    EXPECT_EQ(stored(u"EvidCislo"_s).toString(), u"P-7"_s) << "No: nothing changes";
+    EXPECT_EQ(rows(u"Udrzby"_s, u"EvidCisloStroje = 'P-7' AND ProfPC = 3"_s), 1);
+
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    pick(u"V-2"_s);
+    EXPECT_EQ(prompt.lastText(), u"Změna proběhla OK."_s);
+    EXPECT_EQ(stored(u"EvidCislo"_s).toString(), u"V-2"_s);
+    QSqlQuery moved = db().exec(u"SELECT NazevStroje, NaklStredisko, Typ1S, PorHlas FROM Udrzby "
+                                "WHERE EvidCisloStroje = 'V-2' AND ProfPC = 8"_s);
+    ASSERT_TRUE(moved.next()) << "the record took the next number of its kind there";
+    EXPECT_EQ(moved.value(0).toString(), u"Vrtačka"_s);
+    EXPECT_EQ(moved.value(1).toString(), u"S9"_s);
+    EXPECT_EQ(moved.value(2).toString(), u"T1"_s);
+    EXPECT_EQ(moved.value(3).toInt(), 1);
+    EXPECT_EQ(rows(u"Udrzby"_s, u"EvidCisloStroje = 'P-7'"_s), 0);
+    EXPECT_EQ(movedRows(u"UdrzbyProfs"_s, u"IDstroje"_s), 1);
+    EXPECT_EQ(movedRows(u"UdrzbyPrac"_s, u"IDstroje"_s), 1);
+    EXPECT_EQ(db().scalar(u"SELECT Utvar FROM UdrzbyPrac"_s).toString(), u"U9"_s);
+    EXPECT_EQ(movedRows(u"UdrzbyMat"_s, u"IDstroje"_s), 3);
+    // The first row of each material loses its module.
+    EXPECT_EQ(rows(u"UdrzbyMat"_s, u"KodModul IS NULL OR KodModul = ''"_s), 2);
+    EXPECT_EQ(rows(u"UdrzbyMat"_s, u"KodModul = 'M2'"_s), 1);
+    EXPECT_EQ(movedRows(u"UkonyUdrzby"_s, u"IDstroje"_s), 1);
+    EXPECT_EQ(movedRows(u"StrSledPro"_s, u"EvidCisStroje"_s), 1);
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = core::text::decodeCp1250(file.readAll()).split(u"\r\n"_s);
+    ASSERT_GE(lines.size(), 13);
+    EXPECT_TRUE(lines[0].endsWith(u" (1) Jan Mistr"_s)) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(u"Přesun opravy Oprava ("_s)) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(u") PC:3"_s));
+    EXPECT_EQ(lines[3], u"na stroj: V-2 - Vrtačka"_s);
+    EXPECT_EQ(lines[4], u"Nové PC:8"_s);
+    EXPECT_TRUE(lines.contains(u"UdrzbyMat - A"_s));
+    EXPECT_TRUE(lines.contains(u"UdrzbyPrac - 11"_s));
+    EXPECT_TRUE(lines.contains(u"StrSledPro - POR"_s));
+    EXPECT_TRUE(lines.contains(QString(48, u'=')));
     r->close();
 }
 

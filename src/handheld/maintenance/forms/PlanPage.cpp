@@ -42,10 +42,13 @@ PlanPage::PlanPage(QWidget *parent)
     , m_write(new QPushButton(tr("ZAPSAT ÚDRŽBU"), this))
     , m_pick(new QPushButton(tr("VYBRAT"), this))
     , m_workers(new QPushButton(u"…"_s, this))
+    , m_multiDayWorkers(planGrid(u"GridVicedenniPrac"_s, this))
     , m_multiDayNote(new QTextEdit(this))
     , m_multiDayWrite(new QPushButton(tr("ZAPSAT ÚDRŽBU"), this))
     , m_planNavigator(new ListNavigator(u"BindNavigator5"_s, this))
     , m_personalNavigator(new ListNavigator(u"BindNavigator6"_s, this))
+    , m_multiDayNavigator(new ListNavigator(u"BindNavigator13"_s, this))
+    , m_multiDayWorkersNavigator(new ListNavigator(u"BindNavigator14"_s, this))
 {
     setObjectName(u"TabPlan"_s);
     m_tabs->setObjectName(u"TabControlPlan"_s);
@@ -89,6 +92,10 @@ PlanPage::PlanPage(QWidget *parent)
     m_multiDayWrite->setStyleSheet(u"color: #006400;"_s);
     auto *multiDay = new QVBoxLayout(multiDayTab);
     multiDay->addWidget(m_multiDay, 3);
+    multiDay->addWidget(m_multiDayNavigator);
+    m_multiDayWorkers->verticalHeader()->setDefaultSectionSize(25);
+    multiDay->addWidget(m_multiDayWorkers, 2);
+    multiDay->addWidget(m_multiDayWorkersNavigator);
     multiDay->addWidget(new QLabel(tr("Popis"), multiDayTab));
     multiDay->addWidget(m_multiDayNote, 1);
     multiDay->addWidget(m_multiDayWrite);

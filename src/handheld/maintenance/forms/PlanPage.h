@@ -40,8 +40,12 @@ public:
     // The open multi-day record's note and its continuation.
     QTextEdit *VicedenniPoznamka() const { return m_multiDayNote; }
     QPushButton *btnZapsatVicedenni() const { return m_multiDayWrite; }
+    // The open multi-day record's workers.
+    QTableView *GridVicedenniPrac() const { return m_multiDayWorkers; }
     ListNavigator *BindNavigator5() const { return m_planNavigator; }
     ListNavigator *BindNavigator6() const { return m_personalNavigator; }
+    ListNavigator *BindNavigator13() const { return m_multiDayNavigator; }
+    ListNavigator *BindNavigator14() const { return m_multiDayWorkersNavigator; }
 
 private:
     QTabWidget *m_tabs;
@@ -55,10 +59,13 @@ private:
     QPushButton *m_write;
     QPushButton *m_pick;
     QPushButton *m_workers;
+    QTableView *m_multiDayWorkers;
     QTextEdit *m_multiDayNote;
     QPushButton *m_multiDayWrite;
     ListNavigator *m_planNavigator;
     ListNavigator *m_personalNavigator;
+    ListNavigator *m_multiDayNavigator;
+    ListNavigator *m_multiDayWorkersNavigator;
 };
 
 } // namespace handheld::maintenance

@@ -51,15 +51,39 @@ QList<RemoteListModel::Column> planColumns(const RemoteList &list, const core::C
             {u"Umisteni"_s, PlanScreen::tr("Umístění"), 150}};
 }
 
-QList<RemoteListModel::Column> multiDayColumns()
+// "." in the first column where he himself works on the record, on green.
+QList<RemoteListModel::Column> multiDayColumns(const RemoteList &list)
 {
-    return {{u"Datum"_s, PlanScreen::tr("Datum"), 100},
+    return {{u"JeUcast"_s,
+             u" "_s,
+             30,
+             {},
+             [&list](int row) -> std::optional<quint32> {
+                 if (list.value(row, u"JeUcast"_s).toString() == u"."_s)
+                     return 0x4D008000; // green at 0.3
+                 return std::nullopt;
+             }},
+            {u"Datum"_s, PlanScreen::tr("Datum"), 100},
             {u"EvidCisloStroje"_s, PlanScreen::tr("Evid.č."), 150},
             {u"NazevStroje"_s, PlanScreen::tr("Název"), 200},
             {u"DruhUdrzby"_s, PlanScreen::tr("Druh údržby"), 150},
             {u"ProfPC"_s, PlanScreen::tr("PC"), 50},
             {u"Zacatek"_s, PlanScreen::tr("Začátek"), 100},
             {u"Konec"_s, PlanScreen::tr("Konec"), 100}};
+}
+
+QList<RemoteListModel::Column> multiDayWorkerColumns()
+{
+    return {{u"OsobniCislo"_s, PlanScreen::tr("Osobní č."), 80},
+            {u"Jmeno"_s, PlanScreen::tr("Jméno"), 100},
+            {u"Prijmeni"_s, PlanScreen::tr("Příjmení"), 120},
+            {u"Datum"_s, PlanScreen::tr("Datum"), 100},
+            {u"CasOd"_s, PlanScreen::tr("Čas od"), 70},
+            {u"CasDo"_s, PlanScreen::tr("Čas do"), 70},
+            {u"Hodiny"_s, PlanScreen::tr("ČlovHodin"), 70},
+            {u"Minuty"_s, PlanScreen::tr("Minuty"), 60},
+            {u"KodProfs"_s, PlanScreen::tr("Profese"), 70},
+            {u"Smena"_s, PlanScreen::tr("Směna"), 50}};
 }
 
 } // namespace
@@ -75,7 +99,9 @@ PlanScreen::PlanScreen(shell::PocketaShell &shell, core::Prompt &prompt, QStacke
     , m_planModel(m_lists.plan(), planColumns(m_lists.plan(), m_clock, u"EvidCisloStroje"_s))
     , m_personalModel(m_lists.personal(),
                       planColumns(m_lists.personal(), m_clock, u"EvidCisloStroje"_s))
-    , m_multiDayModel(m_lists.multiDay(), multiDayColumns())
+    , m_multiDayModel(m_lists.multiDay(), multiDayColumns(m_lists.multiDay()))
+    , m_multiDayWorkers(shell.database())
+    , m_multiDayWorkersModel(m_multiDayWorkers, multiDayWorkerColumns())
     , m_documentsModel(m_lists.documents(), RemoteListModel::documentColumns())
     , m_page(new PlanPage(&pages))
 {
@@ -90,6 +116,7 @@ PlanScreen::PlanScreen(shell::PocketaShell &shell, core::Prompt &prompt, QStacke
     bindList(m_page->GridPlan(), m_planModel, m_lists.plan());
     bindList(m_page->GridOsobniPlan(), m_personalModel, m_lists.personal());
     bindList(m_page->GridVicedenni(), m_multiDayModel, m_lists.multiDay());
+    bindList(m_page->GridVicedenniPrac(), m_multiDayWorkersModel, m_multiDayWorkers);
     bindList(m_page->GridDokPlan(), m_documentsModel, m_lists.documents());
     connect(m_page->btnZapisUdrzbuPlan(), &QPushButton::clicked, this,
             [this] { Q_EMIT writeRequested(false); });
@@ -103,6 +130,7 @@ PlanScreen::PlanScreen(shell::PocketaShell &shell, core::Prompt &prompt, QStacke
     connect(m_page->GridVicedenni(), &QTableView::doubleClicked, m_page->btnZapsatVicedenni(),
             &QPushButton::click);
     connect(&m_lists.multiDay(), &RemoteList::currentChanged, this, [this](int row) {
+        showMultiDayWorkers(row);
         const QString note =
             row < 0 ? QString() : m_lists.multiDay().value(row, u"Poznamka"_s).toString();
         if (Qt::mightBeRichText(note))
@@ -132,7 +160,9 @@ PlanScreen::PlanScreen(shell::PocketaShell &shell, core::Prompt &prompt, QStacke
     // Each navigator's refresh reads its own list again.
     for (auto [navigator, list] : std::initializer_list<std::pair<ListNavigator *, RemoteList *>>{
              {m_page->BindNavigator5(), &m_lists.plan()},
-             {m_page->BindNavigator6(), &m_lists.personal()}}) {
+             {m_page->BindNavigator6(), &m_lists.personal()},
+             {m_page->BindNavigator13(), &m_lists.multiDay()},
+             {m_page->BindNavigator14(), &m_multiDayWorkers}}) {
         connect(navigator, &ListNavigator::clicked, this,
                 [this, list](ListNavigator::Action action) {
                     if (action != ListNavigator::Action::Refresh) {
@@ -216,6 +246,22 @@ void PlanScreen::showMachineLists(const shell::MachinePlan::Lists &lists)
     m_page->TabControlPlan()->setCurrentIndex(lists.page == shell::MachinePlan::Page::MultiDay
                                                   ? PlanPage::MultiDayTab
                                                   : PlanPage::PlanTab);
+}
+
+void PlanScreen::showMultiDayWorkers(int row)
+{
+    const RemoteList &records = m_lists.multiDay();
+    if (row < 0) {
+        m_multiDayWorkers.close();
+        return;
+    }
+    runRemote(m_prompt, [&] {
+        m_multiDayWorkers.load(
+            u"tblVicedenniPrac"_s,
+            {{u"EvidCislo"_s, records.value(row, u"EvidCisloStroje"_s).toString()},
+             {u"DruhUdrzby"_s, records.value(row, u"DruhUdrzby"_s).toString()},
+             {u"ProfPC"_s, records.value(row, u"ProfPC"_s).toInt()}});
+    });
 }
 
 void PlanScreen::setPicking(bool picking)

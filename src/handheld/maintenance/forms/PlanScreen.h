@@ -66,6 +66,8 @@ private:
     void show();
     void showMachineLists(const shell::MachinePlan::Lists &lists);
     void setPicking(bool picking);
+    // The workers of the open multi-day record of that row (none: emptied).
+    void showMultiDayWorkers(int row);
 
     shell::PocketaShell &m_shell;
     core::Prompt &m_prompt;
@@ -75,6 +77,8 @@ private:
     RemoteListModel m_planModel;
     RemoteListModel m_personalModel;
     RemoteListModel m_multiDayModel;
+    RemoteList m_multiDayWorkers;
+    RemoteListModel m_multiDayWorkersModel;
     RemoteListModel m_documentsModel;
     ListColours m_colours;
     core::SystemClock m_clock;

@@ -157,12 +157,28 @@ const QHash<QString, Statement> &statements()
            {Source::UserPerson, {}},
            {Source::Device, u"EvidCislo"_s},
            {Source::Machines, {}}}}},
+        // JeUcast: "." where the user himself works on the record.
         {u"tblVicedenniStroje"_s,
-         {u"SELECT EvidCisloStroje, NazevStroje, Datum, DruhUdrzby, ProfPC, Zacatek, Konec, "
-          "TypUdr, Poznamka, PorHlas, TypOpr1, TypOpr2, TypOpr3, TypOpr4, TypOpr5, TypOpr6 "
-          "FROM Udrzby WHERE JeNP = ? AND EvidCisloStroje = ? AND {InMachines:EvidCisloStroje} "
-          "ORDER BY Datum, DruhUdrzby"_s,
-          {{Source::True, {}}, {Source::Device, u"EvidCislo"_s}, {Source::Machines, {}}}}},
+         {u"SELECT CASE WHEN EXISTS (SELECT 1 FROM UdrzbyPrac P WHERE P.IDstroje = "
+          "U.EvidCisloStroje AND P.IDprof = U.DruhUdrzby AND P.ProfPC = U.ProfPC AND "
+          "P.OsobniCislo = ?) THEN '.' ELSE '' END AS JeUcast, EvidCisloStroje, NazevStroje, "
+          "Datum, DruhUdrzby, ProfPC, Zacatek, Konec, TypUdr, Poznamka, PorHlas, TypOpr1, "
+          "TypOpr2, TypOpr3, TypOpr4, TypOpr5, TypOpr6 FROM Udrzby U WHERE JeNP = ? AND "
+          "EvidCisloStroje = ? AND {InMachines:EvidCisloStroje} ORDER BY Datum, DruhUdrzby"_s,
+          {{Source::UserPerson, {}},
+           {Source::True, {}},
+           {Source::Device, u"EvidCislo"_s},
+           {Source::Machines, {}}}}},
+        // The workers of an open multi-day record.
+        {u"tblVicedenniPrac"_s,
+         {u"SELECT A.OsobniCislo, B.Jmeno, B.Prijmeni, A.Datum, A.CasOd, A.CasDo, A.Hodiny, "
+          "A.Minuty, A.KodProfs, A.Smena FROM UdrzbyPrac A LEFT JOIN Pracovnici B ON "
+          "(A.OsobniCislo = B.OsobniCislo) WHERE A.IDstroje = ? AND A.IDprof = ? AND "
+          "A.ProfPC = ? AND {InMachines:A.IDstroje} ORDER BY A.OsobniCislo, A.Datum, A.CasOd"_s,
+          {{Source::Device, u"EvidCislo"_s},
+           {Source::Device, u"DruhUdrzby"_s},
+           {Source::Device, u"ProfPC"_s},
+           {Source::Machines, {}}}}},
         // The tasks of an open multi-day record, which its continuation answers.
         {u"tblVicedenniUkony"_s,
          {u"SELECT IDprof, KodUkon, NazevUkon, Format, hNum, hBool, hDate, hStr40, hMemo, Pozn, "

@@ -509,6 +509,9 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
     // The other dates follow a changed start date only: passing through the
     // editor leaves a multi-day record's end alone.
     if (ui::forms::FieldEditor *start = m_recordFields->editor(u"Datum"_s)) {
+        // A late record of the installation with the overdue lock keeps today.
+        if (EntrySetup::overdueLocked(modulesOf(m_context), m_state))
+            start->setEnabled(false);
         auto entered = std::make_shared<QVariant>();
         start->editor()->installEventFilter(new FocusWatch(
             start, QEvent::FocusIn, [start, entered] { *entered = start->field().value(); }));
@@ -899,6 +902,10 @@ bool TfrmZapisUdrzby::BitBtn5Click()
         checks.setOpenPage(m_pages->currentWidget()->objectName());
         checks.setStartCaption(startCaption());
         checks.setWorkerSums([this] { btnSum1Click(false); });
+        checks.setApprovedReports([this](const QString &machine) {
+            if (registered(u"TfrmHlaseniSchvalena"_s))
+                m_shell.screens.open(u"TfrmHlaseniSchvalena"_s, machine);
+        });
         if (!checks.run()) {
             if (QWidget *page =
                     checks.page().isEmpty() ? nullptr : findChild<QWidget *>(checks.page())) {

@@ -12,10 +12,12 @@
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMzak.h"
 #include "core/modules/tdm2/CursorUse.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "maintenance/entry/EntryRows.h"
 #include "maintenance/entry/EntryState.h"
+#include "maintenance/entry/save/JobRowsUpdate.h"
 #include "maintenance/entry/save/RecordIssue.h"
 #include "maintenance/entry/save/SaveRecord.h"
 #include "core/schema/upgrade/ParamRow.h"
@@ -70,11 +72,12 @@ bool EntrySave::run(const EntryState &state)
     try {
         // Undone writes leave the cursors before the handlers below speak.
         auto &dm = m_modules.get<core::modules::TDM>();
+        auto &jobs = m_modules.get<core::modules::TDMzak>();
         core::db::SaveScope scope(
             connection,
             core::data::rereadCursors({&dm.fftUdrzbyAll, &dm.fftPlanDetail,
                                        &m_modules.get<core::modules::TDM2>().fftUdrzbyMat,
-                                       &dm.fftStroje}));
+                                       &dm.fftStroje, &jobs.fftZakOp, &jobs.fftZakVyk}));
         enter(LoginMark);
         markLogin();
         enter(Issue);
@@ -82,8 +85,14 @@ bool EntrySave::run(const EntryState &state)
         enter(Header);
         completeHeader(number, sapDocument);
         enter(Series);
-        m_series = SeriesUpdate(connection)
-                       .run(SaveRecord::read(m_modules.get<core::modules::TDM>().fftUdrzbyAll));
+        const SaveRecord record = SaveRecord::read(dm.fftUdrzbyAll);
+        m_series = SeriesUpdate(connection).run(record);
+        const core::data::TableDataset &worker = m_modules.get<core::modules::TDM2>().fftUdrzbyPrac;
+        JobRowsUpdate::Worker current;
+        if (worker.isActive() && !worker.isEmpty())
+            current = {worker[u"CasOd"_s].value(), worker[u"CasDo"_s].value(),
+                       worker[u"Hodiny"_s].value()};
+        JobRowsUpdate(m_modules, state.job()).run(record, current);
         if (state.isRepair())
             markReportRepaired();
         enter(PlanRow);

@@ -16,6 +16,7 @@
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "maintenance/entry/EntrySession.h"
+#include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryState.h"
 #include "maintenance/entry/EntryWorkers.h"
 #include "maintenance/entry/checks/KindRequiredFields.h"
@@ -97,9 +98,10 @@ bool SaveChecks::run()
     core::data::TableDataset &record = dm.fftUdrzbyAll;
     if (record.isEditing())
         record.post();
-    if (!startDate())
+    if (!startDate() || !repairType4())
         return false;
     workerSums();
+    approvedReports();
     endsNow();
     // The PM card is numbered and checked once S3 and S4 have written theirs.
     if (!personalRepairNote() || !pmCard() || !repairNote())
@@ -160,6 +162,35 @@ bool SaveChecks::installation(const QString &label)
 {
     return core::modules::tdm2::installationRule(m_modules.get<core::modules::TDM>(),
                                                  u"EntrySave"_s + label + u"Installation"_s);
+}
+
+// S1: a record under the overdue lock names its fourth repair type.
+bool SaveChecks::repairType4()
+{
+    const core::data::TableDataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
+    if (!EntrySetup::overdueLocked(m_modules, m_state)
+        || !record[u"TypOpr4"_s].asString().isEmpty())
+        return true;
+    return refuse(tr("Není vyplněn Typ opravy 4 !"));
+}
+
+// Vennor: a planned record's machine with an open mechanical or electrical
+// report shows the approved ones before the save goes on.
+void SaveChecks::approvedReports()
+{
+    const core::data::TableDataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
+    if (!m_approvedReports || !installation(u"Vennor"_s) || record[u"JeNeprov"_s].asBool()
+        || record[u"TypUdr"_s].asString() == u"Oprava"_s)
+        return;
+    const QString machine = record[u"EvidCisloStroje"_s].asString();
+    if (m_modules.context()
+            .connection
+            .scalar(u"SELECT COUNT(*) FROM Hlaseni WHERE EvidCislo = ? AND TypHlas IN "
+                    "('Mechan.', 'Elektro') AND Vyrizeno = ?"_s,
+                    {machine, false})
+            .toInt()
+        > 0)
+        m_approvedReports(machine);
 }
 
 // S3: a planned record without an end time ends now.

@@ -36,6 +36,11 @@ public:
     // The person-hour sums of the workers' tabs ("SUM 1"), which one
     // installation runs when the save is pressed there on an ERP record.
     void setWorkerSums(std::function<void()> sums) { m_workerSums = std::move(sums); }
+    // Shows the machine's approved unresolved reports (the failure-report list).
+    void setApprovedReports(std::function<void(const QString &machine)> show)
+    {
+        m_approvedReports = std::move(show);
+    }
 
     // True when the save may go on. On a refusal, page() names the tab the
     // form turns to (empty: stay) and focusField() the editor it marks.
@@ -49,6 +54,8 @@ private:
     // setting "EntrySave<label>Installation" holds its code).
     bool installation(const QString &label);
     bool startDate();
+    bool repairType4();
+    void approvedReports();
     void workerSums();
     void endsNow();
     // S4: a personal repair without an end stays open and needs its note.
@@ -81,6 +88,7 @@ private:
     QString m_page;
     QString m_focus;
     std::function<void()> m_workerSums;
+    std::function<void(const QString &machine)> m_approvedReports;
 };
 
 } // namespace maintenance::entry

@@ -25,8 +25,10 @@ namespace {
 class Statement
 {
 public:
-    explicit Statement(QString select)
+    // selectValues: those of the '?' in the select list itself.
+    explicit Statement(QString select, QVariantList selectValues = {})
         : m_select(std::move(select))
+        , m_values(std::move(selectValues))
     {
     }
     Statement &where(const QString &sql, const QVariantList &values = {})
@@ -250,11 +252,16 @@ NamedStatements::Call personalPlan(const RemoteUser &user, const UserAccess &acc
     return statement.call(u"A.DatumP, A.DatumStart, A.EvidCisloStroje, A.DruhUdrzby, A.PC"_s);
 }
 
-NamedStatements::Call multiDay(const UserAccess &access)
+// JeUcast: "." where the user himself works on the record.
+NamedStatements::Call multiDay(const RemoteUser &user, const UserAccess &access)
 {
-    Statement statement(u"SELECT EvidCisloStroje, NazevStroje, Datum, DruhUdrzby, ProfPC, "
-                        "Zacatek, Konec, TypUdr, Poznamka, PorHlas, TypOpr1, TypOpr2, TypOpr3, "
-                        "TypOpr4, TypOpr5, TypOpr6 FROM Udrzby"_s);
+    Statement statement(
+        u"SELECT CASE WHEN EXISTS (SELECT 1 FROM UdrzbyPrac P WHERE P.IDstroje = "
+        "U.EvidCisloStroje AND P.IDprof = U.DruhUdrzby AND P.ProfPC = U.ProfPC AND "
+        "P.OsobniCislo = ?) THEN '.' ELSE '' END AS JeUcast, EvidCisloStroje, NazevStroje, "
+        "Datum, DruhUdrzby, ProfPC, Zacatek, Konec, TypUdr, Poznamka, PorHlas, TypOpr1, TypOpr2, "
+        "TypOpr3, TypOpr4, TypOpr5, TypOpr6 FROM Udrzby U"_s,
+        {user.osCis});
     statement.where(u"JeNP = ?"_s, {true})
         .where(u"EvidCisloStroje <> ''"_s)
         .where(access.machinesIn(u"EvidCisloStroje"_s));
@@ -318,7 +325,7 @@ MaintenanceLists::build(const QString &name, const QJsonObject &parameters, cons
     if (name == u"tblOsobniPlan")
         return personalPlan(user, access);
     if (name == u"tblVicedenni")
-        return multiDay(access);
+        return multiDay(user, access);
     return std::nullopt;
 }
 
