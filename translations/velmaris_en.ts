@@ -38625,6 +38625,37 @@ Machine: </translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Nakl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Dodací list</source>
+        <translation>Delivery note</translation>
+    </message>
+    <message>
+        <source>Číslo obj.</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Vyplňte &quot;Účetní doklad&quot; v hlavičce !</source>
+        <comment>IDS_70</comment>
+        <translation>Fill in &quot;Accounting document&quot; in the header!</translation>
+    </message>
+    <message>
+        <source>Vyplňte &quot;Dodavatel&quot; v hlavičce !</source>
+        <comment>IDS_72</comment>
+        <translation>Fill in &quot;Supplier&quot; in the header!</translation>
+    </message>
+    <message>
+        <source>Vyplňte &quot;Nákl.střed.&quot; v řádku !</source>
+        <comment>IDS_81</comment>
+        <translation>Fill in &quot;Cost centre&quot; in the line!</translation>
+    </message>
+    <message>
+        <source>Tyto položky je nutné před naskladněním odnést na přeměření do laboratoře!</source>
+        <translation>These items must be taken to the laboratory for measuring before they are put into stock!</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmSAPvydejka</name>
