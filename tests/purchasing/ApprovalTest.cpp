@@ -20,6 +20,7 @@
 #include "purchasing/forms/TfrmZastupObj.h"
 #include "purchasing/series/OrderNumberFormula.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/GridFooter.h"
 #include "ui/kit/RegisterFilter.h"
 #include "shell/jobs/BackgroundJobs.h"
 
@@ -937,6 +938,54 @@ TEST_P(ApprovalOverviewTest, ThePrintSumsTheFinishedApprovalsAndShowsEveryDecisi
         EXPECT_FALSE(words.contains(u"OBJ-C"_s + mark)) << "not decided";
         EXPECT_FALSE(words.contains(u"OBJ-D"_s + mark)) << "approved by him, not finished";
     }
+}
+
+// Where the installation sums the invoicing, the personal decisions' footer
+// shows the offered and invoiced sums of the orders listed, anew for each
+// choice of decisions.
+TEST_P(ApprovalOverviewTest, TheInvoicingInstallationSumsTheListedOrdersInTheFooter)
+{
+    const std::vector<qint64> sent = decided();
+    const std::pair<qint64, qint64> amounts[] = {{1000, 400}, {2000, 0}, {300, 300}};
+    for (size_t i = 0; i < sent.size(); ++i)
+        db().exec(u"UPDATE ObjH SET KcNab = ?, KcFakt = ? WHERE CisObj = ?"_s,
+                  {Money::fromWhole(amounts[i].first).toSqlValue(),
+                   Money::fromWhole(amounts[i].second).toSqlValue(), sent[i]});
+    const auto money = [](qint64 whole) -> QString {
+        QLocale locale;
+        locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+        return locale.toString(double(whole), 'f', 2) + u" Kč"_s;
+    };
+    db().exec(u"UPDATE Param SET AdrKod = '000777'"_s);
+    context->modules->context().registry = registry.get(); // as the login sets it
+    for (const bool installed : {false, true}) {
+        SCOPED_TRACE(installed);
+        registry->setValue(u"Purchasing/ApprovalInvoicingTotalsInstallation"_s,
+                           installed ? u"000777"_s : QString());
+        bool shown = false;
+        whenModalShows([&](QWidget &modal) {
+            auto *overview = qobject_cast<purchasing::TfrmPrehledOsSchvObj *>(&modal);
+            ASSERT_TRUE(overview);
+            shown = true;
+            auto *grid = overview->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+            ASSERT_TRUE(grid);
+            const auto footer = [grid](const QString &field) {
+                return ui::forms::GridFooter::cellText(*grid, grid->columnOf(field));
+            };
+            EXPECT_EQ(grid->hasExOption(ui::forms::TSMDBGrid::eoShowFooter), installed);
+            if (installed) {
+                EXPECT_EQ(footer(u"KcNabLookUp"_s), money(3300));
+                EXPECT_EQ(footer(u"KcFaktLookUp"_s), money(700));
+                QTest::keyClick(overview->decisionFilter(), Qt::Key_Down); // "pouze schválené"
+                EXPECT_EQ(footer(u"KcNabLookUp"_s), money(1000));
+                EXPECT_EQ(footer(u"KcFaktLookUp"_s), money(400));
+            }
+            QMetaObject::invokeMethod(overview, "accept");
+        });
+        window->shell().run(u"Pehledosobnschvalovanchobjednvek1"_s);
+        EXPECT_TRUE(shown);
+    }
+    context->modules->context().registry = nullptr;
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ApprovalOverviewTest);
