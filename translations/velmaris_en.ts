@@ -16846,6 +16846,10 @@ Do you really want to open it?</translation>
         <source>Rozb.typ2…</source>
         <translation>Anal.type2…</translation>
     </message>
+    <message>
+        <source>Tato Objednávka už je napojena na Zakázku č. </source>
+        <translation>This order is already linked to job no. </translation>
+    </message>
 </context>
 <context>
     <name>machines::CodeTreePanel</name>
@@ -32273,6 +32277,10 @@ Machine: </translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Nepodařilo se vytvořit zakázku!</source>
+        <translation>The job could not be created!</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 
 #include "TestServers.h"
 #include "core/db/Transaction.h"
+#include "core/modules/TDMzak.h"
 #include "core/services/Money.h"
 #include "purchasing/approval/ApprovalChain.h"
 #include "purchasing/approval/ApprovalMail.h"
@@ -25,6 +26,7 @@
 #include "shell/jobs/BackgroundJobs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -487,6 +489,80 @@ TEST_P(ApprovalTest, QuickApprovalIsOfferedAtTheHighestLevelAndDecidesInTheQueue
     EXPECT_EQ(row(order, 1, u"PoradiRozh"_s).toInt(), 3) << "the quick approver's own row";
     EXPECT_TRUE(row(order, 1, u"JeSchv"_s).toBool());
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ObjHz WHERE CisObj = ?"_s, {order}).toInt(), 1);
+}
+
+// Where the installation links orders to jobs, the approval that finishes an
+// order gives it a job numbered as the order in the approver's first job
+// series and shows it; an order whose number a job has already is named
+// instead; elsewhere no job is made.
+TEST_P(ApprovalTest, TheFinalApprovalGivesTheOrderItsJobWhereTheInstallationLinksThem)
+{
+    insertRow(u"RadyZak"_s, {{u"Nazev"_s, u"Údržba"_s}});
+    const int series = db().scalar(u"SELECT MAX(ID) FROM RadyZak"_s).toInt();
+    insertRow(u"UisRadyZak"_s, {{u"IDradyZak"_s, series}, {u"Uzivatel"_s, 1}, {u"JeVyst"_s, true}});
+    addApprover(issuing, 1, 1);
+    db().exec(u"UPDATE Param SET AdrKod = '000888'"_s);
+    context->modules->context().registry = registry.get(); // as the login sets it
+    struct Case
+    {
+        const char *name;
+        bool installed;
+        bool linkedBefore;
+        int jobs; // of the order's number afterwards
+    };
+    for (const Case &c : {Case{"elsewhere", false, false, 0}, Case{"linked", true, false, 1},
+                          Case{"a job of that number", true, true, 1}}) {
+        SCOPED_TRACE(c.name);
+        registry->setValue(u"Purchasing/ApprovalJobLinkInstallation"_s,
+                           c.installed ? u"000888"_s : QString());
+        const QString number = QString::fromLatin1(c.name).left(5) + mark;
+        const qint64 order = readyOrder(QVariantMap{{u"PCisObj"_s, number}});
+        if (c.linkedBefore)
+            insertRow(u"ZakH"_s,
+                      {{u"PCisZak"_s, number},
+                       {u"IDradyZak"_s, series},
+                       {u"AktTermin"_s, QDateTime(QDate(2025, 1, 6), QTime(0, 0))}});
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::No); // the writer's own approval waits
+        sendFromForm(order);
+        prompt.clear();
+        bool registerShown = false;
+        whenModalShows([&](QWidget &modal) {
+            auto *queue = qobject_cast<purchasing::TfrmSchvaleniObj *>(&modal);
+            ASSERT_TRUE(queue);
+            ASSERT_TRUE(queue->queue().locate(order));
+            if (c.installed && !c.linkedBefore)
+                whenModalShows([&](QWidget &jobs) {
+                    registerShown = jobs.objectName() == u"TfrmZakazky"_s;
+                    EXPECT_EQ(module<core::modules::TDMzak>().fftZakH[u"PCisZak"_s].asString(),
+                              number);
+                    QMetaObject::invokeMethod(&jobs, "reject");
+                });
+            prompt.queueAnswer(Answer::Yes);
+            queue->approveButton()->click();
+        });
+        window->shell().run(u"Objednvkykeschvlen1"_s);
+        EXPECT_TRUE(header(order, u"JeSchvaleno"_s).toBool())
+            << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ZakH WHERE PCisZak = ?"_s, {number}).toInt(),
+                  c.jobs);
+        EXPECT_EQ(registerShown, c.installed && !c.linkedBefore) << "the register on the new job";
+        EXPECT_EQ(header(order, u"PCisZak"_s).toString(), c.installed ? number : QString());
+        EXPECT_EQ(
+            prompt.texts().contains(u"Tato Objednávka už je napojena na Zakázku č. "_s + number),
+            c.linkedBefore);
+        if (c.installed && !c.linkedBefore) {
+            QSqlQuery job =
+                db().exec(u"SELECT IDradyZak, Zadavatel FROM ZakH WHERE PCisZak = ?"_s, {number});
+            ASSERT_TRUE(job.next());
+            EXPECT_EQ(job.value(0).toInt(), series);
+            EXPECT_FALSE(job.value(1).toString().isEmpty());
+        }
+        // The queue's last decision closes it; the next order waits for the next opening.
+        if (QWidget *left = QApplication::activeModalWidget())
+            left->close();
+    }
+    context->modules->context().registry = nullptr;
 }
 
 TEST_P(ApprovalTest, RefreshStartsOnlyTheNextLevelAndCompletesThroughTheFinalApproval)
