@@ -19,7 +19,8 @@ std::optional<ApprovalTotals> ApprovalTotals::of(core::data::TableDataset &decis
     if (const auto shown = decisions.shownCondition()) {
         // Per row, as the column shows each row's order.
         QSqlQuery sums = decisions.connection().exec(
-            u"SELECT SUM(o.KcNab), SUM(o.KcFakt) FROM (SELECT IDobj FROM "_s
+            u"SELECT CAST(SUM(o.KcNab) AS BIGINT), CAST(SUM(o.KcFakt) AS BIGINT) FROM (SELECT "
+            u"IDobj FROM "_s
                 + decisions.table().name
                 + (shown->sql.isEmpty() ? QString() : u" WHERE "_s + shown->sql)
                 + u") s JOIN ObjH o ON o.CisObj = s.IDobj"_s,
