@@ -29428,6 +29428,73 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>purchasing::SeriesRightsPrint</name>
+    <message>
+        <source>Práva na řady objednávek k</source>
+        <translation>Rights to order series as of</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Ne</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Vystavovat?</source>
+        <translation>Issue?</translation>
+    </message>
+    <message>
+        <source>Odesílat po schv?</source>
+        <translation>Send after appr.?</translation>
+    </message>
+    <message>
+        <source>Upravovat po schv?</source>
+        <translation>Edit after appr.?</translation>
+    </message>
+    <message>
+        <source>Platný?</source>
+        <translation>Valid?</translation>
+    </message>
+    <message>
+        <source>Hlavní?</source>
+        <translation>Main?</translation>
+    </message>
+    <message>
+        <source>Ukončovat?</source>
+        <translation>Close?</translation>
+    </message>
+    <message>
+        <source>Zápis fakturace?</source>
+        <translation>Record invoicing?</translation>
+    </message>
+    <message>
+        <source>Popis funkce uživatele</source>
+        <translation>Description of the user&apos;s role</translation>
+    </message>
+    <message>
+        <source>Pořadí rozhodování</source>
+        <translation>Decision order</translation>
+    </message>
+    <message>
+        <source>Uživatelé:</source>
+        <translation>Users:</translation>
+    </message>
+    <message>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Schvalování:</source>
+        <translation>Approval:</translation>
+    </message>
+</context>
+<context>
     <name>purchasing::TfrmARES</name>
     <message>
         <source>Výsledek vyhledávání v systému ARES</source>
@@ -32142,6 +32209,14 @@ Machine: </translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Práva na řady objednávek</source>
+        <translation>Rights to order series</translation>
     </message>
 </context>
 <context>

@@ -495,6 +495,27 @@ TEST_P(ApprovalTest, QuickApprovalIsOfferedAtTheHighestLevelAndDecidesInTheQueue
 // order gives it a job numbered as the order in the approver's first job
 // series and shows it; an order whose number a job has already is named
 // instead; elsewhere no job is made.
+// "Tisk" of the series lists each series shown with its limit, its users
+// with their rights and its approvers with their order of decision.
+TEST_P(ApprovalTest, TheSeriesPrintListsTheUsersAndApproversOfEachSeries)
+{
+    db().exec(u"UPDATE RadyObj SET MaxKc = ? WHERE ID = ?"_s,
+              {Money::fromWhole(5000).toSqlValue(), issuing});
+    addApprover(issuing, 1, 2);
+    QFile::remove(printFile);
+    openRegisterFromMenu(u"adyobjednvek1"_s, [&](QWidget &shown) {
+        auto *print = shown.findChild<QPushButton *>(u"btnTisk"_s);
+        ASSERT_TRUE(print);
+        print->click();
+    });
+    const QString words = reportingtest::PdfText(printFile).words();
+    for (const QString &text : {u"Práva na řady objednávek k"_s, u"Nákup"_s, u"5 000,00"_s,
+                                u"Uživatelé:"_s, u"Vystavovat?"_s, u"Zápis fakturace?"_s,
+                                u"Schvalování:"_s, u"Pořadí rozhodování"_s, u"Jana Správcová"_s})
+        EXPECT_TRUE(words.contains(text)) << text.toStdString() << "\n" << words.toStdString();
+    EXPECT_FALSE(words.contains(u"Archiv"_s)) << "the list leaves the inactive series out";
+}
+
 TEST_P(ApprovalTest, TheFinalApprovalGivesTheOrderItsJobWhereTheInstallationLinksThem)
 {
     insertRow(u"RadyZak"_s, {{u"Nazev"_s, u"Údržba"_s}});
