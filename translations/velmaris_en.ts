@@ -35501,6 +35501,18 @@ Machine: </translation>
         <source>Kontrola konzistence FIFO účetní úzávěrky</source>
         <translation>Consistency check of the FIFO accounting closing</translation>
     </message>
+    <message>
+        <source>Kontrola KLEVO</source>
+        <translation>KLEVO check</translation>
+    </message>
+    <message>
+        <source>Opravdu spustit kontrolu za Uco=</source>
+        <translation>Really run the check for Uco=</translation>
+    </message>
+    <message>
+        <source>Rozdíl EUR : </source>
+        <translation>Difference EUR : </translation>
+    </message>
 </context>
 <context>
     <name>stock::RequisitionWindow</name>
