@@ -1,6 +1,7 @@
 #include "jobs/JobFromOrderStart.h"
 
 #include "core/data/DataModules.h"
+#include "jobs/WritableJobs.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
@@ -40,16 +41,7 @@ QString JobFromOrderStart::linkedJob() const
 void JobFromOrderStart::create()
 {
     m_dm.AktRadaZak() = m_series;
-    for (core::data::TableDataset *jobs : {&m_dm.fftZakH, &m_dm.fftZakR}) {
-        if (!jobs->isReadOnly())
-            continue;
-        const bool active = jobs->isActive();
-        if (active)
-            jobs->close();
-        jobs->setReadOnly(false);
-        if (active)
-            jobs->open();
-    }
+    makeJobsWritable(m_dm);
     core::data::TableDataset &job = m_dm.fftZakH;
     job.isActive() ? job.refresh() : job.open();
     job.setFilterOptions({});

@@ -2,6 +2,7 @@
 
 #include "core/data/Field.h"
 #include "core/data/QueryDataset.h"
+#include "purchasing/forms/PrintElement.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "reporting/engine/BandPrint.h"
@@ -24,21 +25,6 @@ namespace {
 // The columns of the two blocks share the detail: each row carries its
 // block's headings, so one layout prints both.
 constexpr int flagColumns = 7;
-
-reporting::ReportElement element(reporting::ElementKind kind, const QString &name,
-                                 const QString &textOrField, const QRectF &rect, bool bold = false)
-{
-    reporting::ReportElement e;
-    e.kind = kind;
-    e.name = name;
-    if (kind == reporting::ElementKind::Label)
-        e.text = textOrField;
-    else
-        e.field = textOrField;
-    e.rect = rect;
-    e.font.bold = bold;
-    return e;
-}
 
 QString flag(int i)
 {
@@ -74,9 +60,10 @@ reporting::Report &SeriesRightsPrint::report()
     series.header.name = u"GroupHeaderIDrady"_s;
     series.header.height = 7;
     series.header.elements = {
-        element(ElementKind::Field, u"fldIDrady"_s, u"IDrady"_s, QRectF(0, 1, 15, 5), true),
-        element(ElementKind::Field, u"fldNazevRady"_s, u"NazevRady"_s, QRectF(15, 1, 90, 5), true),
-        element(ElementKind::Field, u"fldMaxKc"_s, u"MaxKc"_s, QRectF(105, 1, 40, 5), true)};
+        printElement(ElementKind::Field, u"fldIDrady"_s, u"IDrady"_s, QRectF(0, 1, 15, 5), true),
+        printElement(ElementKind::Field, u"fldNazevRady"_s, u"NazevRady"_s, QRectF(15, 1, 90, 5),
+                     true),
+        printElement(ElementKind::Field, u"fldMaxKc"_s, u"MaxKc"_s, QRectF(105, 1, 40, 5), true)};
     series.header.elements.back().displayFormat = u",#.00"_s;
     reporting::ReportGroup block;
     block.name = u"grpBlok"_s;
@@ -84,14 +71,14 @@ reporting::Report &SeriesRightsPrint::report()
     block.header.name = u"GroupHeaderBlok"_s;
     block.header.height = 11;
     block.header.elements = {
-        element(ElementKind::Field, u"fldBlok"_s, u"NazevBloku"_s, QRectF(0, 0, 60, 5), true),
-        element(ElementKind::Field, u"fldHUzivatel"_s, u"HUzivatel"_s, QRectF(0, 5, 15, 5)),
-        element(ElementKind::Field, u"fldHJmeno"_s, u"HJmeno"_s, QRectF(15, 5, 45, 5))};
+        printElement(ElementKind::Field, u"fldBlok"_s, u"NazevBloku"_s, QRectF(0, 0, 60, 5), true),
+        printElement(ElementKind::Field, u"fldHUzivatel"_s, u"HUzivatel"_s, QRectF(0, 5, 15, 5)),
+        printElement(ElementKind::Field, u"fldHJmeno"_s, u"HJmeno"_s, QRectF(15, 5, 45, 5))};
     double left = 60;
     for (int i = 0; i < flagColumns; ++i) {
         const double width = i == 0 ? 35 : 26;
-        block.header.elements.push_back(element(ElementKind::Field, u"fld"_s + heading(i),
-                                                heading(i), QRectF(left, 5, width, 5)));
+        block.header.elements.push_back(printElement(ElementKind::Field, u"fld"_s + heading(i),
+                                                     heading(i), QRectF(left, 5, width, 5)));
         left += width;
     }
     layout.groups = {series, block};
