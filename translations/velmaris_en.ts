@@ -32079,6 +32079,14 @@ Machine: </translation>
         <source>Suma schválených cen za dodavatele</source>
         <translation>Sum of approved prices per supplier</translation>
     </message>
+    <message>
+        <source>KcNab</source>
+        <translation>KcNab</translation>
+    </message>
+    <message>
+        <source>KcFakt</source>
+        <translation>KcFakt</translation>
+    </message>
 </context>
 <context>
     <name>purchasing::TfrmRadyObj</name>

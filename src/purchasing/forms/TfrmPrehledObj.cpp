@@ -86,8 +86,10 @@ ui::kit::RegisterDeclaration overviewDeclaration(core::AppContext &context)
              {u"Duvod"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Důvod"), 30},
              {u"TypRozh"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Typ rozhodnutí"),
               6},
-             {u"KcNabLookUp"_s, nullptr, 12},
-             {u"KcFaktLookUp"_s, nullptr, 12},
+             // Captioned by the order's fields they show.
+             {u"KcNabLookUp"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "KcNab"), 12},
+             {u"KcFaktLookUp"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "KcFakt"),
+              12},
              {.field = u"PartnerLookUp"_s, .visible = false},
              {.field = u"NazevPartnerLookUp"_s, .visible = false}},
         .designReadOnly = true,
