@@ -20,6 +20,7 @@ ReceiptInstallations ReceiptInstallations::read(core::modules::TDM &main)
     installations.deliveryNote = rule(u"DeliveryNote"_s);
     installations.costCentre = rule(u"CostCentre"_s);
     installations.supplierName = rule(u"SupplierName"_s);
+    installations.severalMaterials = rule(u"SeveralMaterials"_s);
     installations.requiredHead = rule(u"RequiredHead"_s);
     installations.laboratory = rule(u"Laboratory"_s);
     installations.notesCleared = rule(u"NotesCleared"_s);

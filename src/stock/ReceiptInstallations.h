@@ -22,6 +22,8 @@ struct ReceiptInstallations
     bool costCentre = false;
     // Choosing a supplier writes his name into the head's Dim2 (SupplierName).
     bool supplierName = false;
+    // The material picker takes several ticked materials at once (SeveralMaterials).
+    bool severalMaterials = false;
     // The fix wants the accounting document, the supplier and every line's
     // cost centre (RequiredHead).
     bool requiredHead = false;

@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -688,6 +689,36 @@ TEST_P(ReceiptScreenTest, AReceiptFromAnOrderKeepsTheOrderedQuantityWhereTheInst
         EXPECT_EQ(value(u"SELECT CisObj FROM MatCis WHERE KodMat = 'LOZ'"_s).toInt(), c.order);
         db().exec(u"UPDATE ObjR SET MnozPrij = 0 WHERE CisObj = 7"_s);
     }
+    context->modules->context().registry = nullptr;
+}
+
+// Where the installation allows it, the materials ticked in the catalogue
+// each become a line of the receipt.
+TEST_P(ReceiptScreenTest, TheTickedMaterialsEachBecomeALineWhereTheInstallationAllowsIt)
+{
+    insertRow(u"MatCis"_s, stocktest::materialRow(u"SRB"_s, u"Šroub"_s, 0, 3));
+    installReceiptVariant(u"SeveralMaterials"_s);
+    openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmPrijemka &>(shown);
+        whenModalShows([&](QWidget &card) {
+            core::data::TableDataset &catalogue = module<core::modules::TDM2>().fftMatCis;
+            auto *list = card.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+            ASSERT_TRUE(list);
+            for (const QString &code : {u"SRB"_s, u"LOZ"_s}) {
+                ASSERT_TRUE(catalogue.locate(u"KodMat"_s, {code}));
+                list->SelectedRows().select(catalogue.bookmark());
+            }
+            static_cast<QDialog &>(card).accept();
+        });
+        form.chooseMaterial();
+        QStringList codes;
+        QSqlQuery lines =
+            db().exec(u"SELECT KodPol FROM SklDokR WHERE CDokl = 1000000000 ORDER BY Por"_s);
+        while (lines.next())
+            codes << lines.value(0).toString();
+        EXPECT_EQ(codes, (QStringList{u"SRB"_s, u"LOZ"_s}))
+            << prompt.texts().join(u'|').toStdString();
+    });
     context->modules->context().registry = nullptr;
 }
 

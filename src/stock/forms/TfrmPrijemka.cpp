@@ -475,16 +475,44 @@ void TfrmPrijemka::chooseMaterial()
 {
     core::data::TableDataset &lines = stockModule(m_context).fftSklDokR;
     const QString current = lines.isEmpty() ? QString() : lines[u"KodPol"_s].asString();
-    const QStringList chosen = core::pickMaterials(m_shell.screens, m_context.shellValues, current,
-                                                   {.remembered = true, .offersNew = true})
-                                   .chosen;
+    const core::MaterialPick pick = core::pickMaterials(
+        m_shell.screens, m_context.shellValues, current,
+        {.several = m_installations.severalMaterials, .remembered = true, .offersNew = true});
+    const QStringList &chosen = pick.chosen;
     if (chosen.isEmpty())
         return;
+    if (pick.ticked) {
+        addTickedMaterials(chosen);
+        return;
+    }
     const QVariant code = chosen.first();
     core::data::runShowingErrors(&m_context.prompt, [&] {
         m_entry->editLine();
         lines[u"KodPol"_s] = code;
     });
+}
+
+void TfrmPrijemka::addTickedMaterials(const QStringList &codes)
+{
+    core::data::TableDataset &lines = stockModule(m_context).fftSklDokR;
+    // A store of one location takes every line there.
+    const bool oneLocation =
+        core::modules::tdm2::setting(mainModule(m_context), u"SledSkladLokace"_s).toBool()
+        && m_context.connection
+               .scalar(u"SELECT JednaLokaceCisSkl FROM CisSklad WHERE Cislo = ?"_s,
+                       {m_document->store()})
+               .toBool();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        for (const QString &code : codes) {
+            if (!lines.isEditing())
+                lines.append();
+            lines[u"KodPol"_s] = code;
+            if (oneLocation)
+                lines[u"Umisteni"_s] = m_document->store();
+            lines.post();
+        }
+    });
+    updateSum();
 }
 
 void TfrmPrijemka::chooseLocation()

@@ -95,6 +95,9 @@ private:
     void updateSum();
     void chooseLineDimension(const QString &field);
     void chooseLineWorker();
+    // The materials ticked in the catalogue, each on its line (the one being
+    // typed first), posted.
+    void addTickedMaterials(const QStringList &codes);
     // Puts the head into edit, writes it and posts it, errors shown.
     void writeHead(const std::function<void()> &write);
     bool postPendingLine();
