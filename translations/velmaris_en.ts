@@ -16846,6 +16846,10 @@ Do you really want to open it?</translation>
         <source>Rozb.typ2…</source>
         <translation>Anal.type2…</translation>
     </message>
+    <message>
+        <source>Tato Objednávka už je napojena na Zakázku č. </source>
+        <translation>This order is already linked to job no. </translation>
+    </message>
 </context>
 <context>
     <name>machines::CodeTreePanel</name>
@@ -29424,6 +29428,73 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>purchasing::SeriesRightsPrint</name>
+    <message>
+        <source>Práva na řady objednávek k</source>
+        <translation>Rights to order series as of</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Ne</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Vystavovat?</source>
+        <translation>Issue?</translation>
+    </message>
+    <message>
+        <source>Odesílat po schv?</source>
+        <translation>Send after appr.?</translation>
+    </message>
+    <message>
+        <source>Upravovat po schv?</source>
+        <translation>Edit after appr.?</translation>
+    </message>
+    <message>
+        <source>Platný?</source>
+        <translation>Valid?</translation>
+    </message>
+    <message>
+        <source>Hlavní?</source>
+        <translation>Main?</translation>
+    </message>
+    <message>
+        <source>Ukončovat?</source>
+        <translation>Close?</translation>
+    </message>
+    <message>
+        <source>Zápis fakturace?</source>
+        <translation>Record invoicing?</translation>
+    </message>
+    <message>
+        <source>Popis funkce uživatele</source>
+        <translation>Description of the user&apos;s role</translation>
+    </message>
+    <message>
+        <source>Pořadí rozhodování</source>
+        <translation>Decision order</translation>
+    </message>
+    <message>
+        <source>Uživatelé:</source>
+        <translation>Users:</translation>
+    </message>
+    <message>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Schvalování:</source>
+        <translation>Approval:</translation>
+    </message>
+</context>
+<context>
     <name>purchasing::TfrmARES</name>
     <message>
         <source>Výsledek vyhledávání v systému ARES</source>
@@ -32008,6 +32079,14 @@ Machine: </translation>
         <source>Suma schválených cen za dodavatele</source>
         <translation>Sum of approved prices per supplier</translation>
     </message>
+    <message>
+        <source>KcNab</source>
+        <translation>KcNab</translation>
+    </message>
+    <message>
+        <source>KcFakt</source>
+        <translation>KcFakt</translation>
+    </message>
 </context>
 <context>
     <name>purchasing::TfrmRadyObj</name>
@@ -32138,6 +32217,14 @@ Machine: </translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Práva na řady objednávek</source>
+        <translation>Rights to order series</translation>
     </message>
 </context>
 <context>
@@ -32273,6 +32360,10 @@ Machine: </translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Nepodařilo se vytvořit zakázku!</source>
+        <translation>The job could not be created!</translation>
     </message>
 </context>
 <context>
@@ -35417,6 +35508,18 @@ Machine: </translation>
     <message>
         <source>Kontrola konzistence FIFO účetní úzávěrky</source>
         <translation>Consistency check of the FIFO accounting closing</translation>
+    </message>
+    <message>
+        <source>Kontrola KLEVO</source>
+        <translation>KLEVO check</translation>
+    </message>
+    <message>
+        <source>Opravdu spustit kontrolu za Uco=</source>
+        <translation>Really run the check for Uco=</translation>
+    </message>
+    <message>
+        <source>Rozdíl EUR : </source>
+        <translation>Difference EUR : </translation>
     </message>
 </context>
 <context>
@@ -38624,6 +38727,37 @@ Machine: </translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Nakl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Dodací list</source>
+        <translation>Delivery note</translation>
+    </message>
+    <message>
+        <source>Číslo obj.</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Vyplňte &quot;Účetní doklad&quot; v hlavičce !</source>
+        <comment>IDS_70</comment>
+        <translation>Fill in &quot;Accounting document&quot; in the header!</translation>
+    </message>
+    <message>
+        <source>Vyplňte &quot;Dodavatel&quot; v hlavičce !</source>
+        <comment>IDS_72</comment>
+        <translation>Fill in &quot;Supplier&quot; in the header!</translation>
+    </message>
+    <message>
+        <source>Vyplňte &quot;Nákl.střed.&quot; v řádku !</source>
+        <comment>IDS_81</comment>
+        <translation>Fill in &quot;Cost centre&quot; in the line!</translation>
+    </message>
+    <message>
+        <source>Tyto položky je nutné před naskladněním odnést na přeměření do laboratoře!</source>
+        <translation>These items must be taken to the laboratory for measuring before they are put into stock!</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "jobs/JobFromReportStart.h"
 
 #include "core/data/DataModules.h"
+#include "jobs/WritableJobs.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
@@ -30,16 +31,7 @@ bool JobFromReportStart::takeSeries()
     if (series <= 0)
         return false;
     m_dm.AktRadaZak() = series;
-    for (core::data::TableDataset *jobs : {&m_dm.fftZakH, &m_dm.fftZakR}) {
-        if (!jobs->isReadOnly())
-            continue;
-        const bool active = jobs->isActive();
-        if (active)
-            jobs->close();
-        jobs->setReadOnly(false);
-        if (active)
-            jobs->open();
-    }
+    makeJobsWritable(m_dm);
     core::data::TableDataset &headers = m_dm.fftZakH;
     headers.isActive() ? headers.refresh() : headers.open();
     const QString filter = u"[PorHlas] = "_s + QString::number(m_report);

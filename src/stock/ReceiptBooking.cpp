@@ -51,6 +51,7 @@ ReceiptBooking::ReceiptBooking(const core::db::Connection &connection, Settings 
 void ReceiptBooking::attach(StockPosting &posting)
 {
     m_batched.clear();
+    m_laboratory.clear();
     posting.setLineExtra(
         [this](const PostedLine &posted, const StockPosting::Step &step) { line(posted, step); });
     posting.setDocumentExtra(
@@ -63,6 +64,7 @@ void ReceiptBooking::line(const PostedLine &posted, const StockPosting::Step &st
     if (m_settings.order
         && (!m_settings.orderFinished || m_settings.updateCardAnyway.contains(posted.kodPol)))
         materialOrderData(posted);
+    materialNotes(posted);
     step(18);
     if (!m_settings.partner.isNull())
         supplier(posted);
@@ -106,11 +108,47 @@ void ReceiptBooking::materialOrderData(const PostedLine &posted) const
                           {posted.kodPol});
         return;
     }
+    if (m_settings.orderedFloor && !m_settings.orderFinished) {
+        // Never below nothing on order; the expected date only moves forward,
+        // and goes with the order once nothing more is expected.
+        m_connection.exec(u"UPDATE MatCis SET ObjMnoz = CASE WHEN ? > COALESCE(ObjMnoz, 0) THEN 0 "
+                          "ELSE COALESCE(ObjMnoz, 0) - ? END WHERE "_s
+                              + materialKey(),
+                          {posted.quantity, posted.quantity, posted.kodPol});
+        m_connection.exec(u"UPDATE MatCis SET Termin = ?, CisObj = ?, DatObj = ? WHERE "_s
+                              + materialKey() + u" AND (Termin IS NULL OR Termin < ?)"_s,
+                          {posted.date, m_settings.order, posted.date, posted.kodPol, posted.date});
+        m_connection.exec(u"UPDATE MatCis SET Termin = NULL, CisObj = NULL WHERE "_s + materialKey()
+                              + u" AND COALESCE(ObjMnoz, 0) <= 0"_s,
+                          {posted.kodPol});
+        return;
+    }
     // The material is no longer on order for what came in; its last order is this one.
     m_connection.exec(u"UPDATE MatCis SET ObjMnoz = COALESCE(ObjMnoz, 0) - ?, Termin = ?, "
                       "DatObj = ?, CisObj = ? WHERE "_s
                           + materialKey(),
                       {posted.quantity, posted.date, posted.date, m_settings.order, posted.kodPol});
+}
+
+void ReceiptBooking::materialNotes(const PostedLine &posted)
+{
+    if (m_settings.reversal)
+        return;
+    if (m_settings.laboratory) {
+        QSqlQuery material = m_connection.exec(u"SELECT KodMat, NazevMat FROM MatCis WHERE "_s
+                                                   + materialKey() + u" AND JeNew = ?"_s,
+                                               {posted.kodPol, true});
+        if (material.next())
+            m_laboratory.append(u'[' + material.value(0).toString() + u"] "_s
+                                + material.value(1).toString());
+    }
+    if (m_settings.notesCleared)
+        m_connection.exec(u"UPDATE MatCis SET StrM01 = NULL, StrM02 = NULL, StrM03 = NULL WHERE "_s
+                              + materialKey()
+                              + u" AND (COALESCE(StrM01, '') <> '' OR COALESCE(StrM02, '') <> '' "
+                                "OR COALESCE(StrM03, '') <> '') AND COALESCE(MinLimit, 0) <= "
+                                "COALESCE(Mnozstvi, 0)"_s,
+                          {posted.kodPol});
 }
 
 void ReceiptBooking::supplier(const PostedLine &posted) const

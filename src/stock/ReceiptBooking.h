@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -35,6 +36,13 @@ public:
         // A cancellation: the material's order data grows back (cleared when
         // nothing is on order), and the order's head keeps its last receipt.
         bool reversal = false;
+        // Installations: new materials listed for the laboratory; a
+        // material's notes cleared once its stock reaches its minimum; the
+        // ordered quantity kept at zero at least and the expected date
+        // moved only forward.
+        bool laboratory = false;
+        bool notesCleared = false;
+        bool orderedFloor = false;
     };
 
     ReceiptBooking(const core::db::Connection &connection, Settings settings);
@@ -48,8 +56,12 @@ public:
     void line(const PostedLine &line, const StockPosting::Step &step);
     void document(qint64 number, const StockPosting::Step &step);
 
+    // "[code] name" of each new material received, in the lines' order.
+    const QStringList &laboratoryList() const { return m_laboratory; }
+
 private:
     void materialOrderData(const PostedLine &line) const;
+    void materialNotes(const PostedLine &line);
     void supplier(const PostedLine &line) const;
     void writeBatches();
     void orderRow(const PostedLine &line) const;
@@ -57,6 +69,7 @@ private:
     const core::db::Connection &m_connection;
     Settings m_settings;
     QList<PostedLine> m_batched; // lines whose batch is written with the document
+    QStringList m_laboratory;
 };
 
 } // namespace stock

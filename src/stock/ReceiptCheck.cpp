@@ -17,7 +17,8 @@ namespace stock {
 QList<ReceiptLine> ReceiptLine::read(core::db::Connection &connection, qint64 cDokl)
 {
     QSqlQuery rows = connection.exec(
-        u"SELECT r.KodPol, m.NazevMat, r.Umisteni, r.Por, r.Prijem, r.FakCena FROM SklDokR r "
+        u"SELECT r.KodPol, m.NazevMat, r.Umisteni, r.NaklStred, r.Por, r.Prijem, r.FakCena "
+        "FROM SklDokR r "
         "LEFT JOIN MatCis m ON m.KodMat"_s
             + core::schema::keyCollation(u"MatCis"_s, u"byKodMat"_s, 0)
             + u" = r.KodPol WHERE r.CDokl = ? ORDER BY r.Por, r.KodPol"_s,
@@ -25,8 +26,8 @@ QList<ReceiptLine> ReceiptLine::read(core::db::Connection &connection, qint64 cD
     QList<ReceiptLine> lines;
     while (rows.next()) {
         lines.append(ReceiptLine{rows.value(0).toString(), rows.value(1).toString(),
-                                 rows.value(2).toString(), rows.value(3), rows.value(4).toDouble(),
-                                 rows.value(5).toDouble()});
+                                 rows.value(2).toString(), rows.value(3).toString(), rows.value(4),
+                                 rows.value(5).toDouble(), rows.value(6).toDouble()});
     }
     return lines;
 }
@@ -39,11 +40,10 @@ ReceiptCheck::ReceiptCheck(core::Prompt &prompt, core::log::VypisLog *listing,
 {
 }
 
-ReceiptCheck::Outcome ReceiptCheck::check(const QString &zn, const QString &drP,
-                                          const QString &store, const QList<ReceiptLine> &lines,
+ReceiptCheck::Outcome ReceiptCheck::check(const ReceiptHead &head, const QList<ReceiptLine> &lines,
                                           const QString &currentLocation)
 {
-    if (zn.trimmed().isEmpty() || drP.trimmed().isEmpty()) {
+    if (head.zn.trimmed().isEmpty() || head.drP.trimmed().isEmpty()) {
         m_prompt.warning(tr("Nejprve vyplňte Druh pohybu!", "IDS_0"));
         return Outcome::Refused;
     }
@@ -57,6 +57,15 @@ ReceiptCheck::Outcome ReceiptCheck::check(const QString &zn, const QString &drP,
             return Outcome::Refused;
         }
     }
+    if (m_settings.requiredHead && head.ucDokl.trimmed().isEmpty()) {
+        m_prompt.warning(tr("Vyplňte \"Účetní doklad\" v hlavičce !", "IDS_70"));
+        return Outcome::Refused;
+    }
+    if (m_settings.requiredHead
+        && (head.partner.isNull() || head.partner.toString().trimmed().isEmpty())) {
+        m_prompt.warning(tr("Vyplňte \"Dodavatel\" v hlavičce !", "IDS_72"));
+        return Outcome::Refused;
+    }
     if (m_settings.singleGroup && currentLocation.trimmed().isEmpty()) {
         m_prompt.warning(tr("Není vyplněno umístění! Nelze zafixovat.", "IDS_16"));
         return Outcome::LocationWanted;
@@ -66,8 +75,12 @@ ReceiptCheck::Outcome ReceiptCheck::check(const QString &zn, const QString &drP,
             m_prompt.warning(tr("Mínusové množství! Nelze zafixovat.", "IDS_78"));
             return Outcome::Refused;
         }
+        if (m_settings.requiredHead && line.naklStred.trimmed().isEmpty()) {
+            m_prompt.warning(tr("Vyplňte \"Nákl.střed.\" v řádku !", "IDS_81"));
+            return Outcome::Refused;
+        }
         if (m_settings.withLocations && !(m_locationExists && m_locationExists(line.umisteni))) {
-            m_prompt.warning(store + u" ["_s + line.umisteni + u"] "_s
+            m_prompt.warning(head.store + u" ["_s + line.umisteni + u"] "_s
                              + tr("Neexistující skladové umístění! Nelze zafixovat.", "IDS_84"));
             return Outcome::Refused;
         }

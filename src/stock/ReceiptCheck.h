@@ -25,12 +25,23 @@ struct ReceiptLine
     QString kodPol;
     QString nazev;
     QString umisteni;
+    QString naklStred;
     QVariant por;
     double prijem = 0;
     double fakCena = 0;
 
     // The lines of the document in their order.
     static QList<ReceiptLine> read(core::db::Connection &connection, qint64 cDokl);
+};
+
+// The head of an unfixed receipt as its checks see it.
+struct ReceiptHead
+{
+    QString zn;
+    QString drP;
+    QString store;
+    QString ucDokl;
+    QVariant partner;
 };
 
 // The settings the checks of a receipt read.
@@ -42,10 +53,13 @@ struct ReceiptCheckSettings
     bool zeroPriceWarned = false;    // UisParam.JeUpozorNulCenyPrij
     bool singleGroup = false;        // UisParam.MonoPrijemka
     bool withoutQuestions = false;   // FixaceBezDotazu
+    // The installation wants the accounting document, the supplier and the
+    // lines' cost centres (not while a stock-taking runs, Param.JeInventuraSK).
+    bool requiredHead = false;
 };
 
 // What a receipt must pass before it is fixed: a movement kind, lines, no
-// zero or negative quantity, locations of the store on every line, a
+// zero or negative quantity, the head and cost centres an installation wants, locations of the store on every line, a
 // location on the current line of a single-group receipt, zero prices as
 // the user's settings allow (listed in the log), one line per material
 // under FIFO, then the user's confirmation.
@@ -64,8 +78,8 @@ public:
 
     enum class Outcome { Passed, Refused, LocationWanted };
     // currentLocation: the location of the line under the cursor.
-    Outcome check(const QString &zn, const QString &drP, const QString &store,
-                  const QList<ReceiptLine> &lines, const QString &currentLocation);
+    Outcome check(const ReceiptHead &head, const QList<ReceiptLine> &lines,
+                  const QString &currentLocation);
 
 private:
     bool zeroPricesPass(const QList<ReceiptLine> &lines);

@@ -9,6 +9,7 @@
 #include "core/app/Prompt.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/log/VypisLog.h"
 #include "core/modules/TDMsklad.h"
 
 #include <QSqlQuery>
@@ -19,13 +20,14 @@ namespace stock {
 
 ReceiptFix::ReceiptFix(core::db::Connection &connection, core::Prompt &prompt,
                        core::modules::TDMsklad &stock, core::log::VypisLog *listing,
-                       StockPosting &posting, Hooks hooks)
+                       StockPosting &posting, Hooks hooks, ReceiptInstallations installations)
     : m_connection(connection)
     , m_prompt(prompt)
     , m_stock(stock)
     , m_listing(listing)
     , m_posting(posting)
     , m_hooks(std::move(hooks))
+    , m_installations(installations)
 {
 }
 
@@ -37,18 +39,25 @@ bool ReceiptFix::BitBtn5Click(qint64 temporaryNumber, int kodUis, const QString 
     if (!isUnfixedNumber(temporaryNumber))
         return false;
     QSqlQuery head =
-        m_connection.exec(u"SELECT Zn, DrP, Sklad, CisObj, Partner FROM SklDokH WHERE CDokl = ?"_s,
+        m_connection.exec(u"SELECT Zn, DrP, Sklad, CisObj, Partner, UcDokl FROM SklDokH "
+                          "WHERE CDokl = ?"_s,
                           {temporaryNumber});
     if (!head.next())
         return false;
     const QString store = head.value(2).toString();
+    const ReceiptHead checked{head.value(0).toString(), head.value(1).toString(), store,
+                              head.value(5).toString(), head.value(4)};
 
     ReceiptCheckSettings settings;
-    QSqlQuery param = m_connection.exec(u"SELECT SledSkladLokace, JeFIFO FROM Param"_s);
+    QSqlQuery param =
+        m_connection.exec(u"SELECT SledSkladLokace, JeFIFO, JeInventuraSK FROM Param"_s);
+    bool stockTaking = false;
     if (param.next()) {
         settings.withLocations = param.value(0).toBool();
         settings.oneLinePerMaterial = param.value(1).toBool();
+        stockTaking = param.value(2).toBool();
     }
+    settings.requiredHead = m_installations.requiredHead && !stockTaking;
     QSqlQuery user = m_connection.exec(u"SELECT LzeNulCenyPrij, JeUpozorNulCenyPrij, "
                                        "MonoPrijemka, TiskSklDokl FROM UisParam WHERE KodUIS = ?"_s,
                                        {kodUis});
@@ -69,8 +78,7 @@ bool ReceiptFix::BitBtn5Click(qint64 temporaryNumber, int kodUis, const QString 
             > 0;
     });
     const QList<ReceiptLine> lines = ReceiptLine::read(m_connection, temporaryNumber);
-    const ReceiptCheck::Outcome outcome = check.check(
-        head.value(0).toString(), head.value(1).toString(), store, lines, currentLocation);
+    const ReceiptCheck::Outcome outcome = check.check(checked, lines, currentLocation);
     if (outcome == ReceiptCheck::Outcome::LocationWanted && m_hooks.chooseLocation)
         m_hooks.chooseLocation();
     if (outcome != ReceiptCheck::Outcome::Passed)
@@ -80,6 +88,9 @@ bool ReceiptFix::BitBtn5Click(qint64 temporaryNumber, int kodUis, const QString 
     booking.fifo = settings.oneLinePerMaterial;
     booking.partner = head.value(4);
     booking.recomputeOrder = m_hooks.recomputeOrder;
+    booking.laboratory = m_installations.laboratory;
+    booking.notesCleared = m_installations.notesCleared;
+    booking.orderedFloor = m_installations.orderedFloor;
     if (fromOrder && !head.value(3).isNull()) {
         booking.order = head.value(3).toLongLong();
         booking.orderFinished =
@@ -135,6 +146,16 @@ bool ReceiptFix::BitBtn5Click(qint64 temporaryNumber, int kodUis, const QString 
         });
     if (m_hooks.printLabels && m_connection.scalar(u"SELECT TiskEtiket FROM Param"_s).toBool())
         afterFix(m_hooks.printLabels);
+    if (!booked.laboratoryList().isEmpty()) {
+        const QString text = tr("Tyto položky je nutné před naskladněním odnést na přeměření do "
+                                "laboratoře!")
+            + u"\r\n"_s + booked.laboratoryList().join(u"\r\n"_s);
+        m_prompt.message(text);
+        if (m_listing) {
+            m_listing->append(text);
+            m_listing->showModal();
+        }
+    }
     return true;
 }
 

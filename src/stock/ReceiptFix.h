@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stock/ReceiptInstallations.h"
+
 #include <QCoreApplication>
 
 #include <functional>
@@ -49,7 +51,7 @@ public:
 
     ReceiptFix(core::db::Connection &connection, core::Prompt &prompt,
                core::modules::TDMsklad &stock, core::log::VypisLog *listing, StockPosting &posting,
-               Hooks hooks);
+               Hooks hooks, ReceiptInstallations installations = {});
 
     // Fixes the user's unfixed receipt; fromOrder: its lines were taken from
     // the head's order. True when it is fixed (the form closes).
@@ -65,6 +67,7 @@ private:
     core::log::VypisLog *m_listing;
     StockPosting &m_posting;
     Hooks m_hooks;
+    ReceiptInstallations m_installations;
     qint64 m_number = 0;
 };
 

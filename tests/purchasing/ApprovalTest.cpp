@@ -5,6 +5,7 @@
 
 #include "TestServers.h"
 #include "core/db/Transaction.h"
+#include "core/modules/TDMzak.h"
 #include "core/services/Money.h"
 #include "purchasing/approval/ApprovalChain.h"
 #include "purchasing/approval/ApprovalMail.h"
@@ -20,10 +21,12 @@
 #include "purchasing/forms/TfrmZastupObj.h"
 #include "purchasing/series/OrderNumberFormula.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/GridFooter.h"
 #include "ui/kit/RegisterFilter.h"
 #include "shell/jobs/BackgroundJobs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -488,6 +491,101 @@ TEST_P(ApprovalTest, QuickApprovalIsOfferedAtTheHighestLevelAndDecidesInTheQueue
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ObjHz WHERE CisObj = ?"_s, {order}).toInt(), 1);
 }
 
+// Where the installation links orders to jobs, the approval that finishes an
+// order gives it a job numbered as the order in the approver's first job
+// series and shows it; an order whose number a job has already is named
+// instead; elsewhere no job is made.
+// "Tisk" of the series lists each series shown with its limit, its users
+// with their rights and its approvers with their order of decision.
+TEST_P(ApprovalTest, TheSeriesPrintListsTheUsersAndApproversOfEachSeries)
+{
+    db().exec(u"UPDATE RadyObj SET MaxKc = ? WHERE ID = ?"_s,
+              {Money::fromWhole(5000).toSqlValue(), issuing});
+    addApprover(issuing, 1, 2);
+    QFile::remove(printFile);
+    openRegisterFromMenu(u"adyobjednvek1"_s, [&](QWidget &shown) {
+        auto *print = shown.findChild<QPushButton *>(u"btnTisk"_s);
+        ASSERT_TRUE(print);
+        print->click();
+    });
+    const QString words = reportingtest::PdfText(printFile).words();
+    for (const QString &text : {u"Práva na řady objednávek k"_s, u"Nákup"_s, u"5 000,00"_s,
+                                u"Uživatelé:"_s, u"Vystavovat?"_s, u"Zápis fakturace?"_s,
+                                u"Schvalování:"_s, u"Pořadí rozhodování"_s, u"Jana Správcová"_s})
+        EXPECT_TRUE(words.contains(text)) << text.toStdString() << "\n" << words.toStdString();
+    EXPECT_FALSE(words.contains(u"Archiv"_s)) << "the list leaves the inactive series out";
+}
+
+TEST_P(ApprovalTest, TheFinalApprovalGivesTheOrderItsJobWhereTheInstallationLinksThem)
+{
+    insertRow(u"RadyZak"_s, {{u"Nazev"_s, u"Údržba"_s}});
+    const int series = db().scalar(u"SELECT MAX(ID) FROM RadyZak"_s).toInt();
+    insertRow(u"UisRadyZak"_s, {{u"IDradyZak"_s, series}, {u"Uzivatel"_s, 1}, {u"JeVyst"_s, true}});
+    addApprover(issuing, 1, 1);
+    db().exec(u"UPDATE Param SET AdrKod = '000888'"_s);
+    context->modules->context().registry = registry.get(); // as the login sets it
+    struct Case
+    {
+        const char *name;
+        bool installed;
+        bool linkedBefore;
+        int jobs; // of the order's number afterwards
+    };
+    for (const Case &c : {Case{"elsewhere", false, false, 0}, Case{"linked", true, false, 1},
+                          Case{"a job of that number", true, true, 1}}) {
+        SCOPED_TRACE(c.name);
+        registry->setValue(u"Purchasing/ApprovalJobLinkInstallation"_s,
+                           c.installed ? u"000888"_s : QString());
+        const QString number = QString::fromLatin1(c.name).left(5) + mark;
+        const qint64 order = readyOrder(QVariantMap{{u"PCisObj"_s, number}});
+        if (c.linkedBefore)
+            insertRow(u"ZakH"_s,
+                      {{u"PCisZak"_s, number},
+                       {u"IDradyZak"_s, series},
+                       {u"AktTermin"_s, QDateTime(QDate(2025, 1, 6), QTime(0, 0))}});
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::No); // the writer's own approval waits
+        sendFromForm(order);
+        prompt.clear();
+        bool registerShown = false;
+        whenModalShows([&](QWidget &modal) {
+            auto *queue = qobject_cast<purchasing::TfrmSchvaleniObj *>(&modal);
+            ASSERT_TRUE(queue);
+            ASSERT_TRUE(queue->queue().locate(order));
+            if (c.installed && !c.linkedBefore)
+                whenModalShows([&](QWidget &jobs) {
+                    registerShown = jobs.objectName() == u"TfrmZakazky"_s;
+                    EXPECT_EQ(module<core::modules::TDMzak>().fftZakH[u"PCisZak"_s].asString(),
+                              number);
+                    QMetaObject::invokeMethod(&jobs, "reject");
+                });
+            prompt.queueAnswer(Answer::Yes);
+            queue->approveButton()->click();
+        });
+        window->shell().run(u"Objednvkykeschvlen1"_s);
+        EXPECT_TRUE(header(order, u"JeSchvaleno"_s).toBool())
+            << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ZakH WHERE PCisZak = ?"_s, {number}).toInt(),
+                  c.jobs);
+        EXPECT_EQ(registerShown, c.installed && !c.linkedBefore) << "the register on the new job";
+        EXPECT_EQ(header(order, u"PCisZak"_s).toString(), c.installed ? number : QString());
+        EXPECT_EQ(
+            prompt.texts().contains(u"Tato Objednávka už je napojena na Zakázku č. "_s + number),
+            c.linkedBefore);
+        if (c.installed && !c.linkedBefore) {
+            QSqlQuery job =
+                db().exec(u"SELECT IDradyZak, Zadavatel FROM ZakH WHERE PCisZak = ?"_s, {number});
+            ASSERT_TRUE(job.next());
+            EXPECT_EQ(job.value(0).toInt(), series);
+            EXPECT_FALSE(job.value(1).toString().isEmpty());
+        }
+        // The queue's last decision closes it; the next order waits for the next opening.
+        if (QWidget *left = QApplication::activeModalWidget())
+            left->close();
+    }
+    context->modules->context().registry = nullptr;
+}
+
 TEST_P(ApprovalTest, RefreshStartsOnlyTheNextLevelAndCompletesThroughTheFinalApproval)
 {
     addApprover(issuing, 2, 1);
@@ -937,6 +1035,54 @@ TEST_P(ApprovalOverviewTest, ThePrintSumsTheFinishedApprovalsAndShowsEveryDecisi
         EXPECT_FALSE(words.contains(u"OBJ-C"_s + mark)) << "not decided";
         EXPECT_FALSE(words.contains(u"OBJ-D"_s + mark)) << "approved by him, not finished";
     }
+}
+
+// Where the installation sums the invoicing, the personal decisions' footer
+// shows the offered and invoiced sums of the orders listed, anew for each
+// choice of decisions.
+TEST_P(ApprovalOverviewTest, TheInvoicingInstallationSumsTheListedOrdersInTheFooter)
+{
+    const std::vector<qint64> sent = decided();
+    const std::pair<qint64, qint64> amounts[] = {{1000, 400}, {2000, 0}, {300, 300}};
+    for (size_t i = 0; i < sent.size(); ++i)
+        db().exec(u"UPDATE ObjH SET KcNab = ?, KcFakt = ? WHERE CisObj = ?"_s,
+                  {Money::fromWhole(amounts[i].first).toSqlValue(),
+                   Money::fromWhole(amounts[i].second).toSqlValue(), sent[i]});
+    const auto money = [](qint64 whole) -> QString {
+        QLocale locale;
+        locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+        return locale.toString(double(whole), 'f', 2) + u" Kč"_s;
+    };
+    db().exec(u"UPDATE Param SET AdrKod = '000777'"_s);
+    context->modules->context().registry = registry.get(); // as the login sets it
+    for (const bool installed : {false, true}) {
+        SCOPED_TRACE(installed);
+        registry->setValue(u"Purchasing/ApprovalInvoicingTotalsInstallation"_s,
+                           installed ? u"000777"_s : QString());
+        bool shown = false;
+        whenModalShows([&](QWidget &modal) {
+            auto *overview = qobject_cast<purchasing::TfrmPrehledOsSchvObj *>(&modal);
+            ASSERT_TRUE(overview);
+            shown = true;
+            auto *grid = overview->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+            ASSERT_TRUE(grid);
+            const auto footer = [grid](const QString &field) {
+                return ui::forms::GridFooter::cellText(*grid, grid->columnOf(field));
+            };
+            EXPECT_EQ(grid->hasExOption(ui::forms::TSMDBGrid::eoShowFooter), installed);
+            if (installed) {
+                EXPECT_EQ(footer(u"KcNabLookUp"_s), money(3300));
+                EXPECT_EQ(footer(u"KcFaktLookUp"_s), money(700));
+                QTest::keyClick(overview->decisionFilter(), Qt::Key_Down); // "pouze schválené"
+                EXPECT_EQ(footer(u"KcNabLookUp"_s), money(1000));
+                EXPECT_EQ(footer(u"KcFaktLookUp"_s), money(400));
+            }
+            QMetaObject::invokeMethod(overview, "accept");
+        });
+        window->shell().run(u"Pehledosobnschvalovanchobjednvek1"_s);
+        EXPECT_TRUE(shown);
+    }
+    context->modules->context().registry = nullptr;
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ApprovalOverviewTest);

@@ -24,15 +24,18 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -64,6 +67,43 @@ protected:
     }
 
     QVariant value(const QString &sql) { return db().scalar(sql); }
+
+    // The receipt variant of this installation only, as its workstation names it.
+    void installReceiptVariant(const QString &name)
+    {
+        db().exec(u"UPDATE Param SET AdrKod = '000512'"_s);
+        for (const QString &key : registry->allKeys())
+            if (key.startsWith(u"Stock/Receipt"_s))
+                registry->remove(key);
+        if (!name.isEmpty())
+            registry->setValue(u"Stock/Receipt"_s + name + u"Installation"_s, u"000512"_s);
+        context->modules->context().registry = registry.get(); // as the login sets it
+    }
+
+    // The caption beside a head field.
+    static QString captionOf(QWidget &form, const QString &field)
+    {
+        auto *editor = form.findChild<QWidget *>(field);
+        if (!editor)
+            return {};
+        for (QLabel *label : form.findChildren<QLabel *>())
+            if (label->buddy() == editor
+                || (label->buddy() && label->buddy()->isAncestorOf(editor)))
+                return label->text();
+        return {};
+    }
+
+    // Types into the head's editor and leaves it, as a user does.
+    static void typeInto(QWidget &form, const QString &field, const QString &text)
+    {
+        auto *editor = form.findChild<QWidget *>(field);
+        ASSERT_TRUE(editor) << field.toStdString();
+        auto *line = editor->findChild<QLineEdit *>();
+        ASSERT_TRUE(line) << field.toStdString();
+        line->setFocus();
+        QTest::keyClicks(line, text);
+        QTest::keyClick(line, Qt::Key_Return);
+    }
 
     // A receipt line of LOZ typed, not yet posted.
     core::data::TableDataset &typeLine(double quantity, qint64 price)
@@ -413,6 +453,273 @@ TEST_P(ReceiptScreenTest, AReceiptFromAnOrderTakesTheRowsLeftAndBooksThemOnTheOr
     EXPECT_EQ(value(u"SELECT SklDokH FROM ObjH WHERE CisObj = 7"_s).toInt(), 500);
     EXPECT_DOUBLE_EQ(value(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ'"_s).toDouble(),
                      18);
+}
+
+// The head's dimension fields as each installation uses them: the caption
+// the field gets, the picker its button opens and what the choice writes.
+TEST_P(ReceiptScreenTest, TheHeadShowsWhatTheInstallationKeepsInItsDimensions)
+{
+    insertRow(u"CisDimenze"_s, {{u"Dim"_s, u"DL-77"_s}, {u"Popis"_s, u"Dodací list 77"_s}});
+    insertRow(u"NaklStrediska"_s, {{u"Kod"_s, u"C1"_s}, {u"Nazev"_s, u"Lisovna"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 11}, {u"Prijmeni"_s, u"Novotná"_s}, {u"Jmeno"_s, u"Kateřina"_s}});
+    insertRow(u"Partneri"_s, {{u"Kod"_s, 40}, {u"Nazev"_s, u"Ložiska Brno Morava s.r.o."_s}});
+    struct Case
+    {
+        QString variant;
+        QString vsCaption;
+        QString dim1Caption; // empty: no such field
+        QString dim2Caption;
+        QString button; // clicked, its picker answered
+        QString field;  // of the head, then its value
+        QString written;
+    };
+    const QList<Case> cases{
+        {{}, u"Variab.symbol"_s, {}, {}, {}, {}, {}},
+        {u"OrderNumber"_s, u"Číslo obj."_s, {}, {}, {}, {}, {}},
+        {u"DeliveryNote"_s,
+         u"Variab.symbol"_s,
+         {},
+         u"Dodací list"_s,
+         u"btnDim2"_s,
+         u"UcDokl"_s,
+         u"DL-77"_s},
+        {u"CostCentre"_s,
+         u"Variab.symbol"_s,
+         u"Nakl.středisko"_s,
+         {},
+         u"btnDim1"_s,
+         u"NaklStred"_s,
+         u"C1"_s},
+        {u"WorkerDimensions"_s, u"Variab.symbol"_s, u"Dimenze1"_s, u"Dimenze2"_s, u"btnDim1"_s,
+         u"Dim1"_s, u"NovotnáKat"_s},
+        {u"SupplierName"_s,
+         u"Variab.symbol"_s,
+         {},
+         {},
+         u"btnPartner"_s,
+         u"Dim2"_s,
+         u"Ložiska Brno Mo"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.variant.toStdString());
+        installReceiptVariant(c.variant);
+        openFromMenu(u"Pjem1"_s, [&](QWidget &form) {
+            EXPECT_EQ(captionOf(form, u"DBEditVS"_s), c.vsCaption);
+            EXPECT_EQ(captionOf(form, u"DBEditDim1"_s), c.dim1Caption);
+            EXPECT_EQ(captionOf(form, u"DBEditDim2"_s), c.dim2Caption);
+            if (c.button.isEmpty())
+                return;
+            whenModalShows([&](QWidget &picker) {
+                if (c.variant == u"DeliveryNote"_s) {
+                    auto &list = dynamic_cast<ui::forms::CodeListDialog &>(picker);
+                    EXPECT_TRUE(list.dataset().locate(u"Dim"_s, {u"DL-77"_s}));
+                } else if (c.variant == u"CostCentre"_s) {
+                    auto &list = dynamic_cast<ui::forms::CodeListDialog &>(picker);
+                    EXPECT_TRUE(list.dataset().locate(u"Kod"_s, {u"C1"_s}));
+                } else if (c.button == u"btnPartner"_s) {
+                    EXPECT_TRUE(module<core::modules::TDM2>().fftPartneri.locate(u"Kod"_s, {40}));
+                } else {
+                    EXPECT_TRUE(
+                        module<core::modules::TDM>().fftPracovnici.locate(u"OsobniCislo"_s, {11}));
+                }
+                static_cast<QDialog &>(picker).accept();
+            });
+            auto *button = form.findChild<QToolButton *>(c.button);
+            ASSERT_TRUE(button);
+            button->click();
+            EXPECT_EQ(
+                value(u"SELECT %1 FROM SklDokH WHERE CDokl = 1000000000"_s.arg(c.field)).toString(),
+                c.written)
+                << prompt.texts().join(u'|').toStdString();
+            if (c.variant == u"DeliveryNote"_s)
+                EXPECT_EQ(value(u"SELECT VS || '/' || Dim2 FROM SklDokH WHERE CDokl = 1000000000"_s)
+                              .toString(),
+                          u"DL-77/DL-77"_s);
+        });
+    }
+    context->modules->context().registry = nullptr;
+}
+
+// Where the installation wants them, the fix asks for the accounting
+// document, the supplier and each line's cost centre, in that order; each
+// typed in, the receipt fixes.
+TEST_P(ReceiptScreenTest, TheFixWantsTheHeadAndCostCentresTheInstallationAsksFor)
+{
+    insertRow(u"Partneri"_s, {{u"Kod"_s, 40}, {u"Nazev"_s, u"Ložiska Brno"_s}});
+    installReceiptVariant(u"RequiredHead"_s);
+    openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmPrijemka &>(shown);
+        typeLine(2, 100).post();
+        const auto fixRefusedWith = [&](const QString &text) {
+            form.fixButton()->click();
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_EQ(prompt.lastText(), text);
+        };
+        fixRefusedWith(u"Vyplňte \"Účetní doklad\" v hlavičce !"_s);
+        typeInto(form, u"DBEditUcDokl"_s, u"FA-2026-1"_s);
+        fixRefusedWith(u"Vyplňte \"Dodavatel\" v hlavičce !"_s);
+        typeInto(form, u"DBEditPartner"_s, u"40"_s);
+        fixRefusedWith(u"Vyplňte \"Nákl.střed.\" v řádku !"_s);
+        core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
+        lines.edit();
+        lines[u"NaklStred"_s] = u"C1"_s;
+        lines.post();
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        form.fixButton()->click();
+        EXPECT_FALSE(form.isVisible()) << prompt.texts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(value(u"SELECT UcDokl FROM SklDokH WHERE CDokl = 500"_s).toString(), u"FA-2026-1"_s);
+    context->modules->context().registry = nullptr;
+}
+
+// New materials received are listed for the laboratory after the fix, and
+// a material's notes go once its stock reaches the minimum, each where the
+// installation does so.
+TEST_P(ReceiptScreenTest, TheFixListsNewMaterialsAndClearsTheNotesOfThoseStocked)
+{
+    const QString laboratory =
+        u"Tyto položky je nutné před naskladněním odnést na přeměření do laboratoře!\r\n"
+        "[LOZ] Ložisko"_s;
+    struct Case
+    {
+        QString variant;
+        bool listed;
+        bool cleared;
+    };
+    for (const Case &c : {Case{{}, false, false}, Case{u"Laboratory"_s, true, false},
+                          Case{u"NotesCleared"_s, false, true}}) {
+        SCOPED_TRACE(c.variant.toStdString());
+        installReceiptVariant(c.variant);
+        prompt.clear();
+        db().exec(u"UPDATE MatCis SET JeNew = ?, StrM01 = 'Kontrola rozměru', MinLimit = 15 "
+                  "WHERE KodMat = 'LOZ'"_s,
+                  {true});
+        db().exec(u"UPDATE MatCis SET Mnozstvi = 10 WHERE KodMat = 'LOZ'"_s);
+        openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+            auto &form = dynamic_cast<stock::TfrmPrijemka &>(shown);
+            typeLine(5, 100).post();
+            prompt.queueAnswer(Prompt::Answer::Yes);
+            form.fixButton()->click();
+            EXPECT_FALSE(form.isVisible()) << prompt.texts().join(u'|').toStdString();
+        });
+        EXPECT_EQ(prompt.texts().contains(laboratory), c.listed)
+            << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(value(u"SELECT StrM01 FROM MatCis WHERE KodMat = 'LOZ'"_s).toString().isEmpty(),
+                  c.cleared);
+    }
+    // Below the minimum the notes stay.
+    db().exec(u"UPDATE MatCis SET StrM01 = 'Kontrola rozměru', MinLimit = 500 WHERE KodMat = "
+              "'LOZ'"_s);
+    openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmPrijemka &>(shown);
+        typeLine(5, 100).post();
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        form.fixButton()->click();
+    });
+    EXPECT_EQ(value(u"SELECT StrM01 FROM MatCis WHERE KodMat = 'LOZ'"_s).toString(),
+              u"Kontrola rozměru"_s);
+    context->modules->context().registry = nullptr;
+}
+
+// A receipt from an order lowers the material's ordered quantity and moves
+// its expected date to the receipt; the installation that keeps them keeps
+// the quantity at zero at least, the date only moving forward, and forgets
+// the order once nothing is expected.
+TEST_P(ReceiptScreenTest, AReceiptFromAnOrderKeepsTheOrderedQuantityWhereTheInstallationDoes)
+{
+    insertRow(u"UisRadyObj"_s, {{u"IDradyObj"_s, 3}, {u"Uzivatel"_s, 1}});
+    insertRow(u"ObjH"_s,
+              {{u"CisObj"_s, 7},
+               {u"Partner"_s, 40},
+               {u"IDradyObj"_s, 3},
+               {u"JeSchvaleno"_s, true},
+               {u"JeZamitnuto"_s, false},
+               {u"JeStorno"_s, false},
+               {u"JeKon"_s, false},
+               {u"DatVyst"_s, QDateTime(QDate(2026, 12, 28), QTime(0, 0))}});
+    insertRow(u"ObjR"_s,
+              {{u"CisObj"_s, 7},
+               {u"Por"_s, 1},
+               {u"KodMat"_s, u"LOZ"_s},
+               {u"Mnozstvi"_s, 8.0},
+               {u"MnozPrij"_s, 0.0},
+               {u"NabCenaKc"_s, Money::fromWhole(200).toSqlValue()}});
+    const QDate later(2030, 1, 1);
+    struct Case
+    {
+        bool installed;
+        double ordered;
+        double left;
+        QVariant expected; // the material's Termin after the receipt; invalid: today
+        int order;         // the material's CisObj after it; 0 none
+    };
+    const QList<Case> cases{{false, 20, 12, {}, 7},
+                            {true, 20, 12, later, 5},
+                            {true, 3, 0, QVariant(QMetaType(QMetaType::QDate)), 0},
+                            {false, 3, -5, {}, 7}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.installed);
+        SCOPED_TRACE(c.ordered);
+        installReceiptVariant(c.installed ? u"OrderedFloor"_s : QString());
+        db().exec(u"UPDATE MatCis SET ObjMnoz = ?, Termin = ?, CisObj = 5 WHERE KodMat = 'LOZ'"_s,
+                  {c.ordered, QDateTime(later, QTime(0, 0))});
+        openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+            auto &form = dynamic_cast<stock::TfrmPrijemka &>(shown);
+            whenModalShows([](QWidget &orders) {
+                auto &picker = dynamic_cast<ui::forms::CodeListDialog &>(orders);
+                ASSERT_TRUE(picker.dataset().locate(u"CisObj"_s, {7}));
+                picker.accept();
+            });
+            form.btnPriradObjClick();
+            ASSERT_TRUE(form.fromOrder()) << prompt.texts().join(u'|').toStdString();
+            prompt.queueAnswer(Prompt::Answer::Yes);
+            form.fixButton()->click();
+            EXPECT_FALSE(form.isVisible()) << prompt.texts().join(u'|').toStdString();
+        });
+        EXPECT_DOUBLE_EQ(value(u"SELECT ObjMnoz FROM MatCis WHERE KodMat = 'LOZ'"_s).toDouble(),
+                         c.left);
+        const QVariant termin = value(u"SELECT Termin FROM MatCis WHERE KodMat = 'LOZ'"_s);
+        if (!c.expected.isValid())
+            EXPECT_EQ(termin.toDateTime().date(), context->clock.now().date());
+        else if (c.expected.isNull())
+            EXPECT_TRUE(termin.isNull()) << termin.toString().toStdString();
+        else
+            EXPECT_EQ(termin.toDateTime().date(), later);
+        EXPECT_EQ(value(u"SELECT CisObj FROM MatCis WHERE KodMat = 'LOZ'"_s).toInt(), c.order);
+        db().exec(u"UPDATE ObjR SET MnozPrij = 0 WHERE CisObj = 7"_s);
+    }
+    context->modules->context().registry = nullptr;
+}
+
+// Where the installation allows it, the materials ticked in the catalogue
+// each become a line of the receipt.
+TEST_P(ReceiptScreenTest, TheTickedMaterialsEachBecomeALineWhereTheInstallationAllowsIt)
+{
+    insertRow(u"MatCis"_s, stocktest::materialRow(u"SRB"_s, u"Šroub"_s, 0, 3));
+    installReceiptVariant(u"SeveralMaterials"_s);
+    openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmPrijemka &>(shown);
+        whenModalShows([&](QWidget &card) {
+            core::data::TableDataset &catalogue = module<core::modules::TDM2>().fftMatCis;
+            auto *list = card.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+            ASSERT_TRUE(list);
+            for (const QString &code : {u"SRB"_s, u"LOZ"_s}) {
+                ASSERT_TRUE(catalogue.locate(u"KodMat"_s, {code}));
+                list->SelectedRows().select(catalogue.bookmark());
+            }
+            static_cast<QDialog &>(card).accept();
+        });
+        form.chooseMaterial();
+        QStringList codes;
+        QSqlQuery lines =
+            db().exec(u"SELECT KodPol FROM SklDokR WHERE CDokl = 1000000000 ORDER BY Por"_s);
+        while (lines.next())
+            codes << lines.value(0).toString();
+        EXPECT_EQ(codes, (QStringList{u"SRB"_s, u"LOZ"_s}))
+            << prompt.texts().join(u'|').toStdString();
+    });
+    context->modules->context().registry = nullptr;
 }
 
 TEST_P(ReceiptScreenTest, ATransferFromTheMenuMovesStockIntoTheOtherStore)

@@ -7,6 +7,8 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMzak.h"
 #include "core/services/forms/DesktopServicesOpener.h"
+#include "core/app/Prompt.h"
+#include "jobs/JobFromOrderStart.h"
 #include "jobs/JobFromReportStart.h"
 #include "jobs/SeriesChoice.h"
 #include "jobs/forms/JobCodeLists.h"
@@ -104,6 +106,29 @@ void registerJobScreens(shell::Shell &shell, core::AppContext &context)
                      const bool shown = screens.open(u"TfrmZakazky"_s);
                      pending->reset();
                      return shown;
+                 }});
+    // The job of a finally approved order (its PCisObj as the argument),
+    // where the installation links orders to jobs: stored at once, then the
+    // register shown on it. Nothing without a job series of the user's; a
+    // job numbered as the order already is named instead. A failure to store
+    // reaches the caller.
+    screens.add({u"TfrmZakazkyZObjednavky"_s,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [&context, &screens](const QString &argument) {
+                     if (argument.trimmed().isEmpty())
+                         return false;
+                     JobFromOrderStart start(
+                         ui::forms::dataModules(context).get<core::modules::TDMzak>(), argument);
+                     if (!start.takeSeries())
+                         return false;
+                     if (const QString linked = start.linkedJob(); !linked.isEmpty()) {
+                         context.prompt.warning(JobFromOrderStart::linkedText(linked));
+                         return false;
+                     }
+                     start.create();
+                     return screens.open(u"TfrmZakazky"_s);
                  }});
     screens.add({u"TfrmRadyZak"_s,
                  core::ScreenKind::CodeList,

@@ -155,6 +155,7 @@ QString ApprovalQueue::prepareQuick(qint64 order)
 bool ApprovalQueue::decide(Decision decision, bool notify)
 {
     core::data::TableDataset &queue = rows();
+    m_finallyApproved = 0;
     const bool quick = decision == Decision::Approve && m_quickOrder != 0;
     if (!quick && isEmpty())
         return false;
@@ -187,6 +188,7 @@ bool ApprovalQueue::decide(Decision decision, bool notify)
             return false;
         }
         const bool approving = decision == Decision::Approve;
+        bool finished = false;
         const int taken = boundWrite(
             connection, u"SchvalObj"_s,
             approving ? u"UPDATE {SchvalObj} SET {JeSchv} = ?, {KdySchv} = ?, {JeAktRozh} = ?, "
@@ -211,6 +213,9 @@ bool ApprovalQueue::decide(Decision decision, bool notify)
                        u"{tePrezkum2} = ? WHERE {CisObj} = ?"_s,
                        {me.fullName, now.date(), me.tel1, me.tel2, order});
             const ApprovalNotice notice = steps.advance(order);
+            finished =
+                connection.scalar(u"SELECT JeSchvaleno FROM ObjH WHERE CisObj = ?"_s, {order})
+                    .toBool();
             const bool mailOn =
                 core::schema::ParamRow(connection).value(u"PoslatMailObj"_s).toBool();
             if (notify && mailOn)
@@ -226,6 +231,8 @@ bool ApprovalQueue::decide(Decision decision, bool notify)
             notices.append(notice);
         }
         transaction.commit();
+        if (approving && finished)
+            m_finallyApproved = order;
     }
     m_quickOrder = 0;
     refresh();

@@ -65,6 +65,8 @@ public:
     // Only for an approver in force of the series at or above the order's
     // highest level in force.
     void setQuickOrder(qint64 order) { m_quickOrder = order; }
+    // The order the last decision approved finally (0: none).
+    qint64 finallyApproved() const { return m_finallyApproved; }
     qint64 quickOrder() const { return m_quickOrder; }
 
     // "Budget :" and "Zbývá :" of the current row's series for the period
@@ -89,6 +91,7 @@ private:
     ApprovalMail &m_mail;
     int m_user;
     qint64 m_quickOrder = 0;
+    qint64 m_finallyApproved = 0;
     QString m_savedIndex;
 };
 

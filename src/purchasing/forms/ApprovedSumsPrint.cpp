@@ -1,6 +1,7 @@
 #include "purchasing/forms/ApprovedSumsPrint.h"
 
 #include "core/data/QueryDataset.h"
+#include "purchasing/forms/PrintElement.h"
 #include "core/db/Connection.h"
 #include "reporting/engine/BandPrint.h"
 #include "reporting/engine/DatasetReportData.h"
@@ -21,21 +22,6 @@ namespace {
 
 const QString approverElement = u"lblSchvalil"_s;
 const QString money = u",#.00"_s;
-
-reporting::ReportElement element(reporting::ElementKind kind, const QString &name,
-                                 const QString &textOrField, const QRectF &rect, bool bold = false)
-{
-    reporting::ReportElement e;
-    e.kind = kind;
-    e.name = name;
-    if (kind == reporting::ElementKind::Label)
-        e.text = textOrField;
-    else
-        e.field = textOrField;
-    e.rect = rect;
-    e.font.bold = bold;
-    return e;
-}
 
 } // namespace
 
@@ -61,8 +47,8 @@ reporting::Report &ApprovedSumsPrint::report()
                                      {.period = true});
     if (reporting::ReportElement *period = layout.title.element(u"lblObdobi"_s))
         period->text = tr("Datum vystavení :");
-    layout.title.elements.push_back(element(ElementKind::Label, approverElement, {},
-                                            QRectF(0, layout.title.height, 150, 5), true));
+    layout.title.elements.push_back(printElement(ElementKind::Label, approverElement, {},
+                                                 QRectF(0, layout.title.height, 150, 5), true));
     layout.title.height += 6;
 
     // A group per series, then per supplier, each with its sum in its footer.
@@ -80,14 +66,16 @@ reporting::Report &ApprovedSumsPrint::report()
     };
     layout.groups = {
         group(u"IDrady"_s,
-              {element(ElementKind::Label, u"lblRada"_s, tr("ř."), QRectF(0, 0, 6, 5), true),
-               element(ElementKind::Field, u"fldIDrady"_s, u"IDrady"_s, QRectF(6, 0, 14, 5), true),
-               element(ElementKind::Field, u"fldNazevRady"_s, u"NazevRady"_s, QRectF(20, 0, 100, 5),
-                       true)}),
-        group(u"Partner"_s,
-              {element(ElementKind::Field, u"fldPartner"_s, u"Partner"_s, QRectF(0, 0, 12, 5)),
-               element(ElementKind::Field, u"fldVlKod"_s, u"VlKod"_s, QRectF(12, 0, 20, 5)),
-               element(ElementKind::Field, u"fldNazev"_s, u"Nazev"_s, QRectF(32, 0, 120, 5))})};
+              {printElement(ElementKind::Label, u"lblRada"_s, tr("ř."), QRectF(0, 0, 6, 5), true),
+               printElement(ElementKind::Field, u"fldIDrady"_s, u"IDrady"_s, QRectF(6, 0, 14, 5),
+                            true),
+               printElement(ElementKind::Field, u"fldNazevRady"_s, u"NazevRady"_s,
+                            QRectF(20, 0, 100, 5), true)}),
+        group(
+            u"Partner"_s,
+            {printElement(ElementKind::Field, u"fldPartner"_s, u"Partner"_s, QRectF(0, 0, 12, 5)),
+             printElement(ElementKind::Field, u"fldVlKod"_s, u"VlKod"_s, QRectF(12, 0, 20, 5)),
+             printElement(ElementKind::Field, u"fldNazev"_s, u"Nazev"_s, QRectF(32, 0, 120, 5))})};
     layout.summary =
         reporting::ListLayout::sumBand(layout, u"Summary"_s, tr("Celkem"), u"SchvalenoKc"_s, {});
     return m_services.frmTisky().registerReport(key, std::move(layout));

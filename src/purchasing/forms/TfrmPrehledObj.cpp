@@ -1,5 +1,6 @@
 #include "purchasing/forms/TfrmPrehledObj.h"
 
+#include "purchasing/approval/ApprovalTotals.h"
 #include "purchasing/approval/ApprovalUser.h"
 #include "purchasing/forms/ApprovedSumsPrint.h"
 #include "reporting/forms/ReportingServices.h"
@@ -11,6 +12,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -84,7 +86,10 @@ ui::kit::RegisterDeclaration overviewDeclaration(core::AppContext &context)
              {u"Duvod"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Důvod"), 30},
              {u"TypRozh"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "Typ rozhodnutí"),
               6},
-             {u"KcNabLookUp"_s, nullptr, 12},
+             // Captioned by the order's fields they show.
+             {u"KcNabLookUp"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "KcNab"), 12},
+             {u"KcFaktLookUp"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledOsSchvObj", "KcFakt"),
+              12},
              {.field = u"PartnerLookUp"_s, .visible = false},
              {.field = u"NazevPartnerLookUp"_s, .visible = false}},
         .designReadOnly = true,
@@ -287,6 +292,41 @@ TfrmPrehledOsSchvObj::TfrmPrehledOsSchvObj(core::AppContext &context,
     connect(print, &QPushButton::clicked, this, &TfrmPrehledOsSchvObj::printApprovedSums);
     connect(close, &QPushButton::clicked, this, &TfrmPrehledOsSchvObj::accept);
     setMinimumSize(699, 482);
+    bool totals = false;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        totals = core::modules::tdm2::installationRule(
+            ui::forms::dataModules(context).get<core::modules::TDM>(),
+            u"Purchasing/ApprovalInvoicingTotalsInstallation"_s);
+    });
+    if (totals)
+        showTotals();
+}
+
+void TfrmPrehledOsSchvObj::showTotals()
+{
+    ui::forms::DatasetGrid *grid = masterGrid();
+    if (!grid)
+        return;
+    for (const QString &field : {u"KcNabLookUp"_s, u"KcFaktLookUp"_s})
+        if (const int index = grid->columns().indexOfField(field); index >= 0)
+            grid->columns()[index].footerText = u"% Kč"_s;
+    grid->setExOptions(grid->exOptions() | ui::forms::TSMDBGrid::eoShowFooter);
+    // Every change of the decisions, the user's filter or a refresh reads the list anew.
+    const auto update = [this, grid] {
+        core::data::runShowingErrors(&m_context.prompt, [this, grid] {
+            const std::optional<approval::ApprovalTotals> sums =
+                approval::ApprovalTotals::of(decisions());
+            if (!sums)
+                return;
+            for (const auto &[field, sum] : {std::pair{u"KcNabLookUp"_s, sums->offered},
+                                             std::pair{u"KcFaktLookUp"_s, sums->invoiced}})
+                if (const int index = grid->columns().indexOfField(field); index >= 0)
+                    grid->columns()[index].footerValue = QVariant::fromValue(sum);
+        });
+        grid->InvalidateFooter();
+    };
+    connect(&decisions(), &core::data::Dataset::resetDone, grid, update);
+    update();
 }
 
 void TfrmPrehledOsSchvObj::printApprovedSums()

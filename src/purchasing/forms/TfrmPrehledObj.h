@@ -75,6 +75,9 @@ public:
 private:
     // Closing, once the grid left them: the shared decisions as they were.
     void restoreDecisions();
+    // The footer with the offered and invoiced sums of the listed orders
+    // (one installation).
+    void showTotals();
 
     core::AppContext &m_context;
     const core::ScreenRegistry &m_screens;

@@ -1,6 +1,10 @@
 #include "purchasing/forms/TfrmRadyObj.h"
 
+#include "purchasing/forms/SeriesRightsPrint.h"
+#include "reporting/forms/ReportingServices.h"
+
 #include "core/app/AppContext.h"
+#include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
@@ -132,8 +136,12 @@ TfrmRadyObj::TfrmRadyObj(core::AppContext &context, const core::ScreenRegistry &
     auto *copy = new QPushButton(tr("Kopie z jiné řady"), page);
     copy->setObjectName(u"btnKopie"_s);
     copy->setToolTip(tr("Zkopíruje uživatelé řady a postupy schvalování z jiné řady"));
+    auto *print = new QPushButton(tr("Tisk"), page);
+    print->setObjectName(u"btnTisk"_s);
+    print->setToolTip(tr("Práva na řady objednávek"));
     tools->addWidget(budget);
     tools->addWidget(copy);
+    tools->addWidget(print);
     tools->addWidget(active);
     tools->addWidget(all);
     tools->addStretch();
@@ -142,6 +150,16 @@ TfrmRadyObj::TfrmRadyObj(core::AppContext &context, const core::ScreenRegistry &
     connect(copy, &QPushButton::clicked, this, [this, &dm] {
         core::Prompt &prompt = this->context().prompt;
         core::data::runShowingErrors(&prompt, [&] { series::OrderSeriesCopy(dm, prompt).run(); });
+    });
+    connect(print, &QPushButton::clicked, this, [this, &dm] {
+        reporting::ReportingServices *services = reporting::printsOf(this->context());
+        if (!services)
+            return;
+        core::data::runShowingErrors(&this->context().prompt, [&] {
+            if (dm.fftRadyObj.isEditing())
+                dm.fftRadyObj.post();
+            SeriesRightsPrint(*services).print(dm.fftRadyObj, this->context().clock.now());
+        });
     });
     connect(active, &QPushButton::clicked, this, &TfrmRadyObj::toggleActive);
     connect(all, &QPushButton::toggled, this, [this, all](bool shown) {

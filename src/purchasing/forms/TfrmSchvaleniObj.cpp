@@ -3,12 +3,16 @@
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
+#include "core/data/Abort.h"
 #include "core/data/DataModules.h"
+#include "core/data/DatasetError.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/db/DbError.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "purchasing/approval/ApprovalQueue.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
 #include "ui/forms/CodeListDialog.h"
@@ -209,8 +213,38 @@ void TfrmSchvaleniObj::decided(bool written)
 {
     if (!written)
         return;
+    if (const qint64 order = m_queue->finallyApproved(); order != 0)
+        linkJob(order);
     if (m_queue->isEmpty())
         QDialog::accept();
+}
+
+void TfrmSchvaleniObj::linkJob(qint64 order)
+{
+    bool linking = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        linking = core::modules::tdm2::installationRule(
+            ui::forms::dataModules(m_context).get<core::modules::TDM>(),
+            u"Purchasing/ApprovalJobLinkInstallation"_s);
+    });
+    if (!linking || !m_screens.contains(u"TfrmZakazkyZObjednavky"_s))
+        return;
+    // The approval stands whatever happens to the job.
+    const auto failed = [this](const QString &why) {
+        m_context.prompt.warning(tr("Nepodařilo se vytvořit zakázku!") + u'\n' + why);
+    };
+    try {
+        core::db::Connection &connection = m_context.connection;
+        const QString number =
+            connection.scalar(u"SELECT PCisObj FROM ObjH WHERE CisObj = ?"_s, {order}).toString();
+        m_screens.open(u"TfrmZakazkyZObjednavky"_s, number);
+        connection.exec(u"UPDATE ObjH SET PCisZak = ? WHERE CisObj = ?"_s, {number, order});
+    } catch (const core::data::Abort &) {
+    } catch (const core::data::DatasetError &error) {
+        failed(error.text());
+    } catch (const core::db::DbError &error) {
+        failed(error.userText());
+    }
 }
 
 void TfrmSchvaleniObj::pickDecisionType()

@@ -56,6 +56,9 @@ public Q_SLOTS:
 
 private:
     void decided(bool written);
+    // Where the installation links orders to jobs: the finally approved
+    // order's job (the jobs' command), then the order names it (PCisZak).
+    void linkJob(qint64 order);
     void pickDecisionType();
     void jumpToOrder();
 

@@ -13,6 +13,8 @@
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMsklad.h"
+#include "core/modules/tdm2/InstallationRule.h"
+#include "core/log/VypisLog.h"
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
@@ -20,6 +22,7 @@
 #include "reporting/reports/PrintPatterns.h"
 #include "stock/closing/ClosingSettings.h"
 #include "stock/closing/ConsistencyCheck.h"
+#include "stock/closing/OpeningStateAlignment.h"
 #include "stock/closing/StockClosing.h"
 #include "stock/forms/TfrmUzaverka.h"
 #include "ui/forms/DatasetGrid.h"
@@ -30,6 +33,7 @@
 #include "ui/kit/RegisterFind.h"
 
 #include <QBoxLayout>
+#include <QSettings>
 #include <QColor>
 #include <QDir>
 #include <QFont>
@@ -48,6 +52,8 @@ constexpr int filteredTabs = 7;
 // "Tisky" serves the headers' and the accounts' tabs.
 constexpr int headersTab = 1;
 constexpr int accountsTab = 2;
+const QString alignmentInstallation = u"StockClosing/OpeningAlignmentInstallation"_s;
+const QString alignmentPeriod = u"StockClosing/OpeningAlignmentPeriod"_s;
 
 core::modules::TDMsklad &stockOf(core::AppContext &context)
 {
@@ -246,6 +252,19 @@ void ClosingRegisterTools::buildMenus()
         connect(addItem(*menu, u"ExportAll"_s, tr("Export SkladStavUcoAll")), &QAction::triggered,
                 this, &ClosingRegisterTools::exportAllStates);
     }
+    // One installation's repair of one closed period, on either grid of the states.
+    for (const QString &name : {u"SMDBGridStav"_s, u"SMDBGridStavFIFO"_s}) {
+        ui::forms::DatasetGrid *states = m_form.grid(name);
+        if (!states)
+            continue;
+        QMenu *menu = states->findChild<QMenu *>(u"pm"_s + name);
+        if (!menu)
+            menu = menuOn(*states);
+        QAction *align = addItem(*menu, u"KontrolaKLEVO"_s, tr("Kontrola KLEVO"));
+        connect(align, &QAction::triggered, this, &ClosingRegisterTools::alignOpeningStates);
+        connect(menu, &QMenu::aboutToShow, menu,
+                [this, align] { align->setVisible(openingStatesAlignable()); });
+    }
     if (ui::forms::DatasetGrid *all = m_form.grid(u"SMDBGridStavAll"_s)) {
         connect(addItem(*menuOn(*all), u"AdvancedExport"_s, tr("Advanced data export")),
                 &QAction::triggered, this, [this, all] { exportGrid(*all); });
@@ -427,6 +446,43 @@ void ClosingRegisterTools::clearTransfers()
         m_lists[size_t(headersTab)].rows->refresh();
     });
     m_context.prompt.message(u"OK"_s);
+}
+
+bool ClosingRegisterTools::openingStatesAlignable() const
+{
+    if (!administrator()
+        || !core::modules::tdm2::installationRule(
+            ui::forms::dataModules(m_context).get<core::modules::TDM>(), alignmentInstallation))
+        return false;
+    const QSettings *registry = ui::forms::dataModules(m_context).context().registry;
+    const QString allowed =
+        registry ? registry->value(alignmentPeriod).toString().trimmed() : QString();
+    return !allowed.isEmpty() && period() == allowed;
+}
+
+void ClosingRegisterTools::alignOpeningStates()
+{
+    const QString uco = period();
+    if (!openingStatesAlignable()
+        || !m_context.prompt.confirm(tr("Opravdu spustit kontrolu za Uco=") + uco + u" ?"_s))
+        return;
+    closing::OpeningStateAlignment::Result result;
+    if (!core::data::runShowingErrors(&m_context.prompt, [&] {
+            result = closing::OpeningStateAlignment(m_context.connection).run(uco);
+        }))
+        return;
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { m_lists[size_t(headersTab)].rows->refresh(); });
+    core::log::VypisLog *listing = ui::forms::dataModules(m_context).context().listing;
+    if (result.log.isEmpty() || !listing) {
+        m_context.prompt.message(result.log.isEmpty() ? u"OK"_s : result.log.join(u'\n'));
+        return;
+    }
+    for (const QString &line : std::as_const(result.log))
+        listing->append(line);
+    listing->append(u"===================="_s);
+    listing->append(tr("Rozdíl EUR : ") + result.difference.toString());
+    listing->showModal();
 }
 
 void ClosingRegisterTools::exportAllStates()

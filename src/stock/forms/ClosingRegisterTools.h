@@ -68,6 +68,11 @@ public:
     void recalculateHeaders();
     // "Empty PrevodPrij, PrevodVyd" of the selected header, after the question.
     void clearTransfers();
+    // "Kontrola KLEVO": the workstation names the installation
+    // (StockClosing/OpeningAlignmentInstallation) and the one period
+    // (StockClosing/OpeningAlignmentPeriod) it repairs, for administrators.
+    void alignOpeningStates();
+    bool openingStatesAlignable() const;
     // "Export SkladStavUcoAll" and "Advanced data export".
     void exportAllStates();
     void exportGrid(ui::forms::DatasetGrid &grid);

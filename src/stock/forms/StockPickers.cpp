@@ -84,7 +84,7 @@ bool StockPickers::dimension(const QString &current, QString &chosen) const
     return !chosen.isEmpty();
 }
 
-bool StockPickers::partner(const QVariant &current, QVariant &chosen) const
+bool StockPickers::partner(const QVariant &current, QVariant &chosen, QString *name) const
 {
     if (!opened(m_screens, u"TfrmPartneri"_s, current.isNull() ? QString() : current.toString()))
         return false;
@@ -93,7 +93,21 @@ bool StockPickers::partner(const QVariant &current, QVariant &chosen) const
     if (partners.isEmpty())
         return false;
     chosen = partners[u"Kod"_s].value();
+    if (name)
+        *name = partners[u"Nazev"_s].asString();
     return true;
+}
+
+bool StockPickers::costCentre(const QString &current, QString &chosen) const
+{
+    auto &centres = ui::forms::dataModules(m_context).get<core::modules::TDM>().fftNaklStrediskaAll;
+    centres.isActive() ? centres.refresh() : centres.open();
+    if (current.trimmed().isEmpty() || !centres.locate(u"Kod"_s, {current.trimmed()}))
+        centres.first();
+    if (!opened(m_screens, u"TfrmVyberNS"_s) || centres.isEmpty())
+        return false;
+    chosen = centres[u"Kod"_s].asString();
+    return !chosen.isEmpty();
 }
 
 bool StockPickers::failureReport(QVariant &chosen) const

@@ -36,7 +36,11 @@ public:
     // The surname and first name of the worker chosen in the workers' list.
     bool workerNames(QString &surname, QString &firstName) const;
     bool dimension(const QString &current, QString &chosen) const;
-    bool partner(const QVariant &current, QVariant &chosen) const;
+    // name: where the chosen partner's name goes, when wanted.
+    bool partner(const QVariant &current, QVariant &chosen, QString *name = nullptr) const;
+    // The code of the cost centre chosen in the centres' list, which stands
+    // on current (or its first).
+    bool costCentre(const QString &current, QString &chosen) const;
     bool failureReport(QVariant &chosen) const;
 
 private:

@@ -369,38 +369,13 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool from
     buildCard(page(cardTab));
     buildList();
     buildPurchaseTabs();
-    buildMachinesTab(editable);
-    buildHistoryTab();
+    // The other tabs are built when first shown: the card opens on its list.
+    buildOnFirstShow(machinesTab,
+                     [this, editable](QWidget &on) { buildMachinesTab(on, editable); });
+    buildOnFirstShow(historyTab, [this](QWidget &on) { buildHistoryTab(on); });
+    buildOnFirstShow(photoTab, [this](QWidget &on) { buildPhotoTab(on); });
+    buildOnFirstShow(documentsTab, [this](QWidget &on) { buildDocumentsTab(on); });
     followInactiveFlag();
-    m_photo =
-        new machines::MachinePhotoTab(context, catalogue, &materialPhotoNotice, page(photoTab));
-    page(photoTab)->layout()->addWidget(m_photo);
-    if (ui::forms::FolderBoundFileDialog::wanted(context.connection)) {
-        const QString jpeg = tr("JPG soubory") + u" (*.jpg *.jpeg)"_s;
-        m_photo->setFileChooser(
-            [this, jpeg] {
-                return ui::forms::FolderBoundFileDialog::openFile(this, ui::kit::documentsPath(),
-                                                                  jpeg);
-            },
-            [this, &catalogue, jpeg] {
-                return ui::forms::FolderBoundFileDialog::saveFile(
-                    this, ui::kit::documentsPath(), catalogue[u"KodMat"_s].asString() + u".jpg"_s,
-                    jpeg);
-            });
-    }
-    // The catalogue's rights decide whether the files may change.
-    core::data::TableDataset &files =
-        ui::forms::dataModules(context).get<core::modules::TDMsklad>().fftDokumentyMat;
-    m_documents = new ui::forms::DocumentsTab(context, m_opener,
-                                              {.documents = files,
-                                               .master = catalogue,
-                                               .caption = tr("Materiál:"),
-                                               .nameField = u"KodMat"_s,
-                                               .ownerField = u"KodMat"_s,
-                                               .area = u"CisMat"_s,
-                                               .readOnly = [&files] { return files.isReadOnly(); }},
-                                              page(documentsTab));
-    page(documentsTab)->layout()->addWidget(m_documents);
     setAcceptDrops(true);
     setPicker(true, fromMenu);
     if (!fromMenu)
@@ -794,14 +769,17 @@ void TfrmCisMat::buildList()
 
 void TfrmCisMat::buildPurchaseTabs()
 {
-    m_orders = new cardtabs::MaterialOrdersTab(
-        context(), m_screens, [this](const QStringList &codes) { listMaterials(codes); },
-        page(ordersTab));
-    page(ordersTab)->layout()->addWidget(m_orders);
-    behaviour().addTabDatasets(ordersTab, {}, {&m_orders->lines()});
-    m_enquiries = new cardtabs::MaterialEnquiriesTab(context(), m_screens, page(enquiriesTab));
-    page(enquiriesTab)->layout()->addWidget(m_enquiries);
-    behaviour().addTabDatasets(enquiriesTab, {}, {&m_enquiries->lines()});
+    buildOnFirstShow(ordersTab, [this](QWidget &on) {
+        m_orders = new cardtabs::MaterialOrdersTab(
+            context(), m_screens, [this](const QStringList &codes) { listMaterials(codes); }, &on);
+        on.layout()->addWidget(m_orders);
+        behaviour().addTabDatasets(ordersTab, {}, {&m_orders->lines()});
+    });
+    buildOnFirstShow(enquiriesTab, [this](QWidget &on) {
+        m_enquiries = new cardtabs::MaterialEnquiriesTab(context(), m_screens, &on);
+        on.layout()->addWidget(m_enquiries);
+        behaviour().addTabDatasets(enquiriesTab, {}, {&m_enquiries->lines()});
+    });
 
     auto *copy = new QAction(tr("Kopírovat položku do nové"), m_list);
     copy->setObjectName(u"Koprovatpoloku1"_s);
@@ -899,22 +877,58 @@ void TfrmCisMat::listMaterials(const QStringList &codes)
     });
 }
 
-void TfrmCisMat::buildMachinesTab(bool editable)
+void TfrmCisMat::buildMachinesTab(QWidget &on, bool editable)
 {
-    m_machines = new cardtabs::MaterialMachinesTab(context(), m_shell, editable, page(machinesTab));
-    page(machinesTab)->layout()->addWidget(m_machines);
+    m_machines = new cardtabs::MaterialMachinesTab(context(), m_shell, editable, &on);
+    on.layout()->addWidget(m_machines);
     behaviour().addTabDatasets(machinesTab, {}, {&m_machines->parts()});
     connect(m_machines, &cardtabs::MaterialMachinesTab::machineShown, this, &TfrmCisMat::reject);
 }
 
-void TfrmCisMat::buildHistoryTab()
+void TfrmCisMat::buildHistoryTab(QWidget &on)
 {
-    m_history = new cardtabs::MaterialHistoryTab(context(), page(historyTab));
-    page(historyTab)->layout()->addWidget(m_history);
+    m_history = new cardtabs::MaterialHistoryTab(context(), &on);
+    on.layout()->addWidget(m_history);
     std::vector<core::data::Dataset *> periods;
     for (core::data::TableDataset *states : m_history->periodStates())
         periods.push_back(states);
     behaviour().addTabDatasets(historyTab, {}, periods);
+}
+
+void TfrmCisMat::buildPhotoTab(QWidget &on)
+{
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    m_photo = new machines::MachinePhotoTab(context(), catalogue, &materialPhotoNotice, &on);
+    on.layout()->addWidget(m_photo);
+    if (!ui::forms::FolderBoundFileDialog::wanted(context().connection))
+        return;
+    const QString jpeg = tr("JPG soubory") + u" (*.jpg *.jpeg)"_s;
+    m_photo->setFileChooser(
+        [this, jpeg] {
+            return ui::forms::FolderBoundFileDialog::openFile(this, ui::kit::documentsPath(), jpeg);
+        },
+        [this, &catalogue, jpeg] {
+            return ui::forms::FolderBoundFileDialog::saveFile(
+                this, ui::kit::documentsPath(), catalogue[u"KodMat"_s].asString() + u".jpg"_s,
+                jpeg);
+        });
+}
+
+void TfrmCisMat::buildDocumentsTab(QWidget &on)
+{
+    // The catalogue's rights decide whether the files may change.
+    core::data::TableDataset &files =
+        ui::forms::dataModules(context()).get<core::modules::TDMsklad>().fftDokumentyMat;
+    m_documents = new ui::forms::DocumentsTab(context(), m_opener,
+                                              {.documents = files,
+                                               .master = catalogueOf(context()),
+                                               .caption = tr("Materiál:"),
+                                               .nameField = u"KodMat"_s,
+                                               .ownerField = u"KodMat"_s,
+                                               .area = u"CisMat"_s,
+                                               .readOnly = [&files] { return files.isReadOnly(); }},
+                                              &on);
+    on.layout()->addWidget(m_documents);
 }
 
 void TfrmCisMat::fillOrderedQuantity()

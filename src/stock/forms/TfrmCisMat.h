@@ -85,11 +85,32 @@ public Q_SLOTS:
     void chooseKind();
     void chooseGroup();
     void chooseLocation();
-    machines::MachinePhotoTab *photo() const { return m_photo; }
-    cardtabs::MaterialOrdersTab *orders() const { return m_orders; }
-    cardtabs::MaterialEnquiriesTab *enquiries() const { return m_enquiries; }
-    cardtabs::MaterialMachinesTab *machines() const { return m_machines; }
-    cardtabs::MaterialHistoryTab *history() const { return m_history; }
+    // The tabs, each built when first shown or asked for.
+    machines::MachinePhotoTab *photo()
+    {
+        page(photoTab);
+        return m_photo;
+    }
+    cardtabs::MaterialOrdersTab *orders()
+    {
+        page(ordersTab);
+        return m_orders;
+    }
+    cardtabs::MaterialEnquiriesTab *enquiries()
+    {
+        page(enquiriesTab);
+        return m_enquiries;
+    }
+    cardtabs::MaterialMachinesTab *machines()
+    {
+        page(machinesTab);
+        return m_machines;
+    }
+    cardtabs::MaterialHistoryTab *history()
+    {
+        page(historyTab);
+        return m_history;
+    }
     // "Naplnění objed.množství" of the list's popup (administrators only):
     // after the service question, the ordered quantities of every material
     // in one run; the changes go to the log window.
@@ -119,7 +140,11 @@ public Q_SLOTS:
     // (administrators only): the stamps of every material re-chained, or, in
     // the installation set for it, only each store's last line aligned.
     void rechainStamps(bool lastLinesOnly);
-    ui::forms::DocumentsTab *documents() const { return m_documents; }
+    ui::forms::DocumentsTab *documents()
+    {
+        page(documentsTab);
+        return m_documents;
+    }
     // Files dropped on the card: on "Foto" the first becomes the photo;
     // other tabs take none.
     void filesDropped(const QStringList &paths);
@@ -145,8 +170,10 @@ private:
     // Clears the list's filter (telling the user once) when it hides one of
     // the materials.
     void listMaterials(const QStringList &codes);
-    void buildMachinesTab(bool editable);
-    void buildHistoryTab();
+    void buildMachinesTab(QWidget &on, bool editable);
+    void buildHistoryTab(QWidget &on);
+    void buildPhotoTab(QWidget &on);
+    void buildDocumentsTab(QWidget &on);
     // "neaktivní?": making a material inactive asks first; the flag reaches
     // its machine-part, store and location rows in the material's own post.
     void followInactiveFlag();

@@ -134,6 +134,9 @@ TfrmPrijemka::TfrmPrijemka(core::AppContext &context, shell::Shell &shell,
         kindTaken = m_document->start(store, mainModule(context).loggedUserCode(),
                                       userSetting(context, u"DrPprijem"_s).toString(), u"P"_s);
     });
+    core::data::runShowingErrors(&context.prompt, [&] {
+        m_installations = ReceiptInstallations::read(mainModule(context));
+    });
     auto *layout = new QVBoxLayout(this);
     auto *title = new QLabel(tr("Příjemka"), this);
     QFont big = title->font();
@@ -220,7 +223,39 @@ void TfrmPrijemka::buildHead()
     connect(partnerButton, &QToolButton::clicked, this, &TfrmPrijemka::choosePartner);
     ++row;
 
-    add(QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Variab.symbol"), editor(u"VS"_s, "DBEditVS"), 0);
+    // The head's dimensions, where an installation keeps something in them.
+    const auto picked = [&](const QString &field, const char *objectName, const char *buttonName) {
+        auto *box = new QWidget(this);
+        auto *boxRow = new QHBoxLayout(box);
+        boxRow->setContentsMargins({});
+        boxRow->addWidget(editor(field, objectName), 1);
+        auto *pick = button(buttonName);
+        boxRow->addWidget(pick);
+        return std::pair{box, pick};
+    };
+    if (m_installations.costCentre || m_installations.workerDimensions) {
+        const auto [box, pick] = m_installations.costCentre
+            ? picked(u"NaklStred"_s, "DBEditDim1", "btnDim1")
+            : picked(u"Dim1"_s, "DBEditDim1", "btnDim1");
+        add(m_installations.costCentre ? QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Nakl.středisko")
+                                       : QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Dimenze1"),
+            box, 2);
+        connect(pick, &QToolButton::clicked, this, &TfrmPrijemka::chooseHeadDimension1);
+        ++row;
+    }
+    if (m_installations.deliveryNote || m_installations.workerDimensions) {
+        const auto [box, pick] = picked(u"Dim2"_s, "DBEditDim2", "btnDim2");
+        add(m_installations.deliveryNote ? QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Dodací list")
+                                         : QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Dimenze2"),
+            box, 2);
+        connect(pick, &QToolButton::clicked, this, &TfrmPrijemka::chooseHeadDimension2);
+        ++row;
+    }
+
+    add(m_installations.orderNumberCaption
+            ? QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Číslo obj.")
+            : QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Variab.symbol"),
+        editor(u"VS"_s, "DBEditVS"), 0);
     add(QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Opis fakt.ceny"),
         editor(u"OpisCenaF"_s, "DBEditOpisCenaF"), 2);
     ++row;
@@ -440,16 +475,44 @@ void TfrmPrijemka::chooseMaterial()
 {
     core::data::TableDataset &lines = stockModule(m_context).fftSklDokR;
     const QString current = lines.isEmpty() ? QString() : lines[u"KodPol"_s].asString();
-    const QStringList chosen = core::pickMaterials(m_shell.screens, m_context.shellValues, current,
-                                                   {.remembered = true, .offersNew = true})
-                                   .chosen;
+    const core::MaterialPick pick = core::pickMaterials(
+        m_shell.screens, m_context.shellValues, current,
+        {.several = m_installations.severalMaterials, .remembered = true, .offersNew = true});
+    const QStringList &chosen = pick.chosen;
     if (chosen.isEmpty())
         return;
+    if (pick.ticked) {
+        addTickedMaterials(chosen);
+        return;
+    }
     const QVariant code = chosen.first();
     core::data::runShowingErrors(&m_context.prompt, [&] {
         m_entry->editLine();
         lines[u"KodPol"_s] = code;
     });
+}
+
+void TfrmPrijemka::addTickedMaterials(const QStringList &codes)
+{
+    core::data::TableDataset &lines = stockModule(m_context).fftSklDokR;
+    // A store of one location takes every line there.
+    const bool oneLocation =
+        core::modules::tdm2::setting(mainModule(m_context), u"SledSkladLokace"_s).toBool()
+        && m_context.connection
+               .scalar(u"SELECT JednaLokaceCisSkl FROM CisSklad WHERE Cislo = ?"_s,
+                       {m_document->store()})
+               .toBool();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        for (const QString &code : codes) {
+            if (!lines.isEditing())
+                lines.append();
+            lines[u"KodPol"_s] = code;
+            if (oneLocation)
+                lines[u"Umisteni"_s] = m_document->store();
+            lines.post();
+        }
+    });
+    updateSum();
 }
 
 void TfrmPrijemka::chooseLocation()
@@ -483,13 +546,59 @@ void TfrmPrijemka::choosePartner()
 {
     core::data::TableDataset &head = stockModule(m_context).fftSklDokH;
     QVariant chosen;
-    if (!m_pickers->partner(head[u"Partner"_s].value(), chosen))
+    QString name;
+    if (!m_pickers->partner(head[u"Partner"_s].value(), chosen, &name))
         return;
+    writeHead([&] {
+        head[u"Partner"_s] = chosen;
+        if (m_installations.supplierName)
+            head[u"Dim2"_s] = name.left(head[u"Dim2"_s].size());
+    });
+}
+
+void TfrmPrijemka::writeHead(const std::function<void()> &write)
+{
+    core::data::TableDataset &head = stockModule(m_context).fftSklDokH;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (!head.isEditing())
             head.edit();
-        head[u"Partner"_s] = chosen;
+        write();
         head.post();
+    });
+}
+
+void TfrmPrijemka::chooseHeadDimension1()
+{
+    core::data::TableDataset &head = stockModule(m_context).fftSklDokH;
+    QString field = u"Dim1"_s;
+    QString chosen;
+    bool ok = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (m_installations.costCentre) {
+            field = u"NaklStred"_s;
+            ok = m_pickers->costCentre(head[field].asString(), chosen);
+            return;
+        }
+        QString surname;
+        QString firstName;
+        ok = m_pickers->workerNames(surname, firstName);
+        chosen = surname + firstName;
+    });
+    if (!ok)
+        return;
+    writeHead([&] { head[field] = chosen.left(head[field].size()); });
+}
+
+void TfrmPrijemka::chooseHeadDimension2()
+{
+    core::data::TableDataset &head = stockModule(m_context).fftSklDokH;
+    QString chosen;
+    if (!m_pickers->dimension(head[u"Dim2"_s].asString(), chosen))
+        return;
+    // The delivery note is also the document's symbol and its accounting number.
+    writeHead([&] {
+        for (const QString &field : {u"Dim2"_s, u"VS"_s, u"UcDokl"_s})
+            head[field] = chosen.left(head[field].size());
     });
 }
 
@@ -672,7 +781,7 @@ void TfrmPrijemka::BitBtn5Click()
                                 .ofDocument({number, u"P"_s, m_document->store()}));
     };
     ReceiptFix fix(m_context.connection, m_context.prompt, stock, stock.context().listing, posting,
-                   std::move(hooks));
+                   std::move(hooks), m_installations);
     const core::data::TableDataset &lines = stock.fftSklDokR;
     const qint64 temporaryNumber = m_document->number();
     bool fixed = false;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/services/forms/DesktopServicesOpener.h"
+#include "stock/ReceiptInstallations.h"
 #include "stock/forms/StockServices.h"
 #include "ui/forms/WidgetsFirst.h"
 
 #include <QDialog>
 #include <QScopedValueRollback>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -51,6 +53,11 @@ public:
     void chooseKind();
     void chooseMaterial();
     void choosePartner();
+    // The installation fields of the head: "Dimenze1" (a cost centre or a
+    // worker) and "Dimenze2" (a dimension, also the variable symbol and the
+    // accounting document).
+    void chooseHeadDimension1();
+    void chooseHeadDimension2();
     void chooseLocation();
     // "přiřadit položky dle objednávky".
     void btnPriradObjClick();
@@ -88,6 +95,11 @@ private:
     void updateSum();
     void chooseLineDimension(const QString &field);
     void chooseLineWorker();
+    // The materials ticked in the catalogue, each on its line (the one being
+    // typed first), posted.
+    void addTickedMaterials(const QStringList &codes);
+    // Puts the head into edit, writes it and posts it, errors shown.
+    void writeHead(const std::function<void()> &write);
     bool postPendingLine();
 
     core::AppContext &m_context;
@@ -97,6 +109,7 @@ private:
     std::unique_ptr<IssueDocument> m_document;
     std::unique_ptr<EntryLines> m_entry;
     std::unique_ptr<StockPickers> m_pickers;
+    ReceiptInstallations m_installations;
     bool m_fromOrder = false;
     bool m_markerSet = false;
     ui::forms::DatasetGrid *m_lines = nullptr;

@@ -9,6 +9,7 @@
 #include "core/services/Money.h"
 #include "shell/forms/TfrmMain.h"
 #include "stock/cardtabs/forms/MaterialEnquiriesTab.h"
+#include "stock/cardtabs/forms/MaterialHistoryTab.h"
 #include "stock/cardtabs/forms/MaterialMachinesTab.h"
 #include "stock/cardtabs/forms/MaterialOrdersTab.h"
 #include "stock/forms/TfrmCisMat.h"
@@ -107,6 +108,31 @@ TEST_P(MaterialCardTabsTest, OrderLinesShowTheirOrdersStateRejectedRedCancelledS
                 EXPECT_EQ(lines[u"IDradyObjCalc"_s].value().toInt(), series);
             }
         });
+}
+
+// The card opens on its list without making the tabs nobody looked at; a
+// tab chosen on the tab bar is made then and shows the material's rows.
+TEST_P(MaterialCardTabsTest, TheTabsAreMadeWhenTheUserFirstChoosesThem)
+{
+    order(80, addOrderSeries(u"Nákup"_s), false, false, {});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        EXPECT_FALSE(card.findChild<stock::cardtabs::MaterialOrdersTab *>());
+        EXPECT_FALSE(card.findChild<stock::cardtabs::MaterialEnquiriesTab *>());
+        EXPECT_FALSE(card.findChild<stock::cardtabs::MaterialMachinesTab *>());
+        EXPECT_FALSE(card.findChild<stock::cardtabs::MaterialHistoryTab *>());
+        int index = card.tabs()->count() - 1;
+        while (index >= 0
+               && card.tabs()->widget(index)->objectName() != stock::TfrmCisMat::ordersTab)
+            --index;
+        ASSERT_GE(index, 0);
+        card.tabs()->setCurrentIndex(index);
+        auto *orders = card.findChild<stock::cardtabs::MaterialOrdersTab *>();
+        ASSERT_TRUE(orders);
+        EXPECT_TRUE(orders->isVisible());
+        EXPECT_EQ(orders->lines().recordCount(), 1);
+        EXPECT_FALSE(card.findChild<stock::cardtabs::MaterialHistoryTab *>());
+    });
 }
 
 TEST_P(MaterialCardTabsTest, AnOrderOpensOnlyForAUserWithARowInItsSeries)

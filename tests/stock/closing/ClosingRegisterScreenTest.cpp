@@ -3,7 +3,9 @@
 #include "PdfText.h"
 
 #include "core/db/Connection.h"
+#include "core/log/VypisLog.h"
 #include "core/modules/TDMsklad.h"
+#include "core/services/Money.h"
 #include "stock/forms/ClosingRegisterTools.h"
 #include "stock/forms/TfrmUzaverka.h"
 #include "ui/forms/DatasetGrid.h"
@@ -12,6 +14,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -198,6 +201,89 @@ TEST_P(ClosingRegisterScreenTest, TheCurrentPeriodsCheckPrintsItsDifferences)
         EXPECT_TRUE(printed.contains(u"LOZ"_s))
             << printed.toStdString() << prompt.texts().join(u'|').toStdString();
     });
+}
+
+// One installation's repair of one period, from the states' popup: each
+// monthly opening state that differs from its stores' sum takes it, with
+// its value at the average price, and the catalogue's quantity follows the
+// period's closing quantity; the log names each change.
+TEST_P(ClosingRegisterScreenTest, TheOpeningStatesOfThePeriodTakeTheirStoresSum)
+{
+    withFifo(false);
+    db().exec(u"UPDATE Param SET AdrKod = '000333'"_s);
+    db().exec(u"UPDATE SkladSmStavUco SET PocStav = 3, PrumCena = ?, Prijem = 2, Vydej = 1"_s,
+              {core::services::Money::fromWhole(100).toSqlValue()});
+    insertRow(u"SkladSmStavUco"_s,
+              {{u"UcO"_s, u"202403"_s}, {u"KodMat"_s, u"SROUB"_s}, {u"PocStav"_s, 2.0}});
+    for (const auto &[material, store, quantity] :
+         {std::tuple{u"LOZ"_s, u"S1"_s, 4.0}, std::tuple{u"LOZ"_s, u"S2"_s, 1.0},
+          std::tuple{u"SROUB"_s, u"S1"_s, 2.0}})
+        insertRow(u"SkladStavUco"_s,
+                  {{u"UcO"_s, u"202403"_s},
+                   {u"KodMat"_s, material},
+                   {u"CisSklad"_s, store},
+                   {u"PocStav"_s, quantity}});
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"LOZ"_s}, {u"NazevMat"_s, u"Ložisko"_s}, {u"Mnozstvi"_s, 9.0}});
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"SROUB"_s}, {u"NazevMat"_s, u"Šroub"_s}, {u"Mnozstvi"_s, 7.0}});
+    context->modules->context().registry = registry.get(); // as the login sets it
+    struct Case
+    {
+        QString installation;
+        QString period;
+        bool offered;
+    };
+    for (const Case &c : {Case{{}, u"202403"_s, false}, Case{u"000333"_s, u"202402"_s, false},
+                          Case{u"000333"_s, u"202403"_s, true}}) {
+        SCOPED_TRACE(c.installation.toStdString() + " " + c.period.toStdString());
+        registry->setValue(u"StockClosing/OpeningAlignmentInstallation"_s, c.installation);
+        registry->setValue(u"StockClosing/OpeningAlignmentPeriod"_s, c.period);
+        openRegisterFromMenu(u"Evidenceuzvrkovchsoubor1"_s, [&](QWidget &shown) {
+            auto &files = dynamic_cast<stock::TfrmUzaverka &>(shown);
+            files.tabs()->setCurrentIndex(1);
+            ui::forms::DatasetGrid *states = files.grid(u"SMDBGridStav"_s);
+            ASSERT_TRUE(states);
+            auto *menu = states->findChild<QMenu *>(u"pmSMDBGridStav"_s);
+            ASSERT_TRUE(menu);
+            Q_EMIT menu->aboutToShow();
+            QAction *align = nullptr;
+            for (QAction *action : menu->actions())
+                if (action->objectName() == u"KontrolaKLEVO"_s)
+                    align = action;
+            ASSERT_TRUE(align);
+            EXPECT_EQ(align->isVisible(), c.offered);
+            if (!c.offered)
+                return;
+            prompt.queueAnswer(core::Prompt::Answer::No);
+            align->trigger();
+            EXPECT_EQ(prompt.lastText(), u"Opravdu spustit kontrolu za Uco=202403 ?"_s);
+            EXPECT_DOUBLE_EQ(db().scalar(u"SELECT PocStav FROM SkladSmStavUco WHERE KodMat = "
+                                         u"'LOZ'"_s)
+                                 .toDouble(),
+                             3);
+            prompt.queueAnswer(core::Prompt::Answer::Yes);
+            align->trigger();
+        });
+    }
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT PocStav FROM SkladSmStavUco WHERE KodMat = 'LOZ'"_s).toDouble(), 5);
+    EXPECT_EQ(core::services::Money::fromSqlValue(
+                  db().scalar(u"SELECT PocStavKc FROM SkladSmStavUco WHERE KodMat = 'LOZ'"_s)),
+              core::services::Money::fromWhole(500));
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT Mnozstvi FROM MatCis WHERE KodMat = 'LOZ'"_s).toDouble(),
+                     6);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Mnozstvi FROM MatCis WHERE KodMat = 'SROUB'"_s).toDouble(), 7)
+        << "its opening state matches its stores";
+    const QString log = context->modules->context().listing
+        ? context->modules->context().listing->text()
+        : prompt.lastText();
+    EXPECT_TRUE(log.contains(u"LOZ - PocStav 3.00 x 5.00"_s)) << log.toStdString();
+    EXPECT_TRUE(log.contains(u"LOZ - změna množství v MatCis z 9.00 na 6.00"_s))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(u"SROUB"_s)) << log.toStdString();
+    context->modules->context().registry = nullptr;
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ClosingRegisterScreenTest);

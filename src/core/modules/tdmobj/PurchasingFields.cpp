@@ -242,6 +242,7 @@ void PurchasingFields::setUpApprovals()
                   {u"TerminCalc"_s, u"Termin"_s},
                   {u"ZkratkaLookUp"_s, u"Zkratka"_s},
                   {u"KcNabLookUp"_s, u"KcNab"_s},
+                  {u"KcFaktLookUp"_s, u"KcFakt"_s},
                   {u"PCisObjLookUp"_s, u"PCisObj"_s},
                   {u"PartnerLookUp"_s, u"Partner"_s},
                   {u"NazevPartnerLookUp"_s, u"Nazev"_s},
