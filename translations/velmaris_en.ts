@@ -9597,6 +9597,13 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>core::text::CodePage1250</name>
+    <message>
+        <source>Znaky, které kódová stránka 1250 nepojme, zapsány bez háčků a čárek nebo jako „?“: %1.</source>
+        <translation>Characters code page 1250 cannot hold were written without their accents or as "?": %1.</translation>
+    </message>
+</context>
+<context>
     <name>costs</name>
     <message>
         <source>Evid.č.</source>
