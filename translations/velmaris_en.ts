@@ -9600,7 +9600,7 @@ Do you really want to open it?</translation>
     <name>core::text::CodePage1250</name>
     <message>
         <source>Znaky, které kódová stránka 1250 nepojme, zapsány bez háčků a čárek nebo jako „?“: %1.</source>
-        <translation>Characters code page 1250 cannot hold were written without their accents or as "?": %1.</translation>
+        <translation>Characters code page 1250 cannot hold were written without their accents or as &quot;?&quot;: %1.</translation>
     </message>
 </context>
 <context>
@@ -41967,10 +41967,6 @@ Machine: </translation>
     <message>
         <source>Nadřízený</source>
         <translation>Parent</translation>
-    </message>
-    <message>
-        <source>Partner</source>
-        <translation>Partner</translation>
     </message>
     <message>
         <source>Název partnera</source>

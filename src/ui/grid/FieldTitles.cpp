@@ -255,7 +255,7 @@ const QHash<QString, const char *> &titles()
         {u"OsCis"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Osobní číslo")},
         {u"OsobniCislo"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Osobní číslo")},
         {u"ParentID"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Nadřízený")},
-        {u"PartnerLookUp"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Partner")},
+        {u"PartnerLookUp"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Název partnera")},
         {u"PartnerNazevLookUp"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Název partnera")},
         {u"PCisObj"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Poř. č. objednávky")},
         {u"PeriodaDg"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Perioda diagnostiky")},
