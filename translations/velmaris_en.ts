@@ -36382,6 +36382,10 @@ Machine: </translation>
         <source>Kategorie 1</source>
         <translation>Category 1</translation>
     </message>
+    <message>
+        <source>Zapněte ho u skupiny v menu Sklad › Číselník skupin materiálu („Automatický Kód?“).</source>
+        <translation>Switch it on for the group in the menu Stock › Material groups ("Automatic code?").</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmCisSklUmist</name>
