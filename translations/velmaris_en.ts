@@ -2315,60 +2315,8 @@ Save a new number formula in the series.</translation>
         <translation>IP</translation>
     </message>
     <message>
-        <source>PocetUIS</source>
-        <translation>PocetUIS</translation>
-    </message>
-    <message>
-        <source>PocetPC</source>
-        <translation>PocetPC</translation>
-    </message>
-    <message>
-        <source>CasSum</source>
-        <translation>CasSum</translation>
-    </message>
-    <message>
         <source>Odchylka</source>
         <translation>Odchylka</translation>
-    </message>
-    <message>
-        <source>Odchylka2</source>
-        <translation>Odchylka2</translation>
-    </message>
-    <message>
-        <source>CasZalozeni</source>
-        <translation>CasZalozeni</translation>
-    </message>
-    <message>
-        <source>MaxProdleva</source>
-        <translation>MaxProdleva</translation>
-    </message>
-    <message>
-        <source>CasScitani</source>
-        <translation>CasScitani</translation>
-    </message>
-    <message>
-        <source>CasCteni</source>
-        <translation>CasCteni</translation>
-    </message>
-    <message>
-        <source>CasZruseni</source>
-        <translation>CasZruseni</translation>
-    </message>
-    <message>
-        <source>CasCteniDB</source>
-        <translation>CasCteniDB</translation>
-    </message>
-    <message>
-        <source>AvgLatency</source>
-        <translation>AvgLatency</translation>
-    </message>
-    <message>
-        <source>PopisPC</source>
-        <translation>PopisPC</translation>
-    </message>
-    <message>
-        <source>PopisTestu</source>
-        <translation>PopisTestu</translation>
     </message>
     <message>
         <source>Average Latency to %1 (%2) : %3 ms (Min %4 ms, Max %5 ms)</source>
@@ -2377,6 +2325,58 @@ Save a new number formula in the series.</translation>
     <message>
         <source>ping timed out</source>
         <translation>ping timed out</translation>
+    </message>
+    <message>
+        <source>Počet uživatelů</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Počet počítačů</source>
+        <translation>Computers</translation>
+    </message>
+    <message>
+        <source>Čas celkem</source>
+        <translation>Total time</translation>
+    </message>
+    <message>
+        <source>Odchylka 2</source>
+        <translation>Deviation 2</translation>
+    </message>
+    <message>
+        <source>Čas založení</source>
+        <translation>Creation time</translation>
+    </message>
+    <message>
+        <source>Max. prodleva</source>
+        <translation>Longest delay</translation>
+    </message>
+    <message>
+        <source>Čas sčítání</source>
+        <translation>Summing time</translation>
+    </message>
+    <message>
+        <source>Čas čtení</source>
+        <translation>Reading time</translation>
+    </message>
+    <message>
+        <source>Čas zrušení</source>
+        <translation>Deletion time</translation>
+    </message>
+    <message>
+        <source>Čas čtení databáze</source>
+        <translation>Database reading time</translation>
+    </message>
+    <message>
+        <source>Průměrná odezva</source>
+        <translation>Average latency</translation>
+    </message>
+    <message>
+        <source>Počítač</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
     </message>
 </context>
 <context>
@@ -2645,10 +2645,6 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Typ modulu</source>
         <translation>Module type</translation>
-    </message>
-    <message>
-        <source>TypMod1</source>
-        <translation>TypMod1</translation>
     </message>
     <message>
         <source>Popis</source>
@@ -3794,14 +3790,6 @@ Save a new number formula in the series.</translation>
         <translation>Repair types</translation>
     </message>
     <message>
-        <source>TypOpr1v2</source>
-        <translation>TypOpr1v2</translation>
-    </message>
-    <message>
-        <source>TypOpr1v2v3</source>
-        <translation>TypOpr1v2v3</translation>
-    </message>
-    <message>
         <source>Rozborové typy hlášení</source>
         <translation>Analysis types of reports</translation>
     </message>
@@ -4631,10 +4619,6 @@ Save a new number formula in the series.</translation>
         <translation>Cancellation</translation>
     </message>
     <message>
-        <source>Příjmu</source>
-        <translation>Of a receipt</translation>
-    </message>
-    <message>
         <source>Výdeje</source>
         <translation>Of an issue</translation>
     </message>
@@ -5185,6 +5169,25 @@ Save a new number formula in the series.</translation>
     <message>
         <source>S nestupňovitými údržbami</source>
         <translation>With non-stepped maintenance</translation>
+    </message>
+    <message>
+        <source>Vazby typů oprav 1-2</source>
+        <translation>Repair type links 1-2</translation>
+    </message>
+    <message>
+        <source>Vazby typů oprav 1-2-3</source>
+        <translation>Repair type links 1-2-3</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain|Storno</name>
+    <message>
+        <source>Příjmu</source>
+        <translation>Of a receipt</translation>
+    </message>
+    <message>
+        <source>Výdeje</source>
+        <translation>Of an issue</translation>
     </message>
 </context>
 <context>
@@ -8371,6 +8374,10 @@ Save a new number formula in the series.</translation>
         <source>Mail</source>
         <translation>Mail</translation>
     </message>
+    <message>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
 </context>
 <context>
     <name>admin::users::TfrmUISoddeleni</name>
@@ -8475,6 +8482,10 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Mail</source>
         <translation>Mail</translation>
+    </message>
+    <message>
+        <source>Uživatel</source>
+        <translation>User</translation>
     </message>
 </context>
 <context>
@@ -9586,6 +9597,13 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>core::text::CodePage1250</name>
+    <message>
+        <source>Znaky, které kódová stránka 1250 nepojme, zapsány bez háčků a čárek nebo jako „?“: %1.</source>
+        <translation>Characters code page 1250 cannot hold were written without their accents or as &quot;?&quot;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>costs</name>
     <message>
         <source>Evid.č.</source>
@@ -10358,10 +10376,6 @@ Do you really want to open it?</translation>
     <message>
         <source>Modul</source>
         <translation>Module</translation>
-    </message>
-    <message>
-        <source>Hlášení má zapsanou údržbu, stroj nelze zpětně změnit.</source>
-        <translation>The report has a maintenance record; its machine cannot be changed afterwards.</translation>
     </message>
     <message>
         <source>Změna proběhla OK.</source>
@@ -12305,6 +12319,14 @@ Do you really want to open it?</translation>
         <source>Přílohu z handheldu nelze otevřít: není nastaveno &quot;Síťové úložiště dokumentů&quot; (parametry systému nebo uživatele), kam se uloží.</source>
         <translation>The handheld&apos;s attachment cannot be opened: &quot;Síťové úložiště dokumentů&quot; (system or user parameters), where it is saved, is not set.</translation>
     </message>
+    <message>
+        <source>Existuje nevyřízené schválené hlášení na tento stroj</source>
+        <translation>There is an unresolved approved report on this machine</translation>
+    </message>
+    <message>
+        <source>Počet hlášení: </source>
+        <translation>Number of reports: </translation>
+    </message>
 </context>
 <context>
     <name>failures::TfrmKomfortFiltr</name>
@@ -12884,16 +12906,16 @@ Do you really want to open it?</translation>
         <translation>Colour of new</translation>
     </message>
     <message>
-        <source>RozbTyp2</source>
-        <translation>RozbTyp2</translation>
-    </message>
-    <message>
         <source>Font - Barva pro nové</source>
         <translation>Font - Colour of new</translation>
     </message>
     <message>
         <source>Povinné údaje</source>
         <translation>Required Fields</translation>
+    </message>
+    <message>
+        <source>Rozborový typ 2</source>
+        <translation>Analysis type 2</translation>
     </message>
 </context>
 <context>
@@ -13840,6 +13862,42 @@ Do you really want to open it?</translation>
         <comment>IDS_265</comment>
         <translation>all</translation>
     </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Čas od</source>
+        <translation>Time from</translation>
+    </message>
+    <message>
+        <source>Čas do</source>
+        <translation>Time to</translation>
+    </message>
+    <message>
+        <source>ČlovHodin</source>
+        <translation>Person-hours</translation>
+    </message>
+    <message>
+        <source>Minuty</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>Směna</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 <context>
     <name>handheld::maintenance::RemoteListModel</name>
@@ -14473,12 +14531,12 @@ Do you really want to open it?</translation>
         <translation>Price</translation>
     </message>
     <message>
-        <source>Kategorie1</source>
-        <translation>Category1</translation>
-    </message>
-    <message>
         <source>Filtr:</source>
         <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Kategorie 1</source>
+        <translation>Category 1</translation>
     </message>
 </context>
 <context>
@@ -14653,6 +14711,13 @@ Do you really want to open it?</translation>
     <message>
         <source>NELZE!</source>
         <translation>NOT POSSIBLE!</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::JobMaintenanceEntry</name>
+    <message>
+        <source>Chcete opravdu zapsat údržbu pro operaci </source>
+        <translation>Do you really want to write maintenance for the operation </translation>
     </message>
 </context>
 <context>
@@ -15559,28 +15624,8 @@ Do you really want to open it?</translation>
         <translation>Date</translation>
     </message>
     <message>
-        <source>TypOp</source>
-        <translation>TypOp</translation>
-    </message>
-    <message>
         <source>Název</source>
         <translation>Name</translation>
-    </message>
-    <message>
-        <source>MaxPlanHodin</source>
-        <translation>MaxPlanHodin</translation>
-    </message>
-    <message>
-        <source>StrDispHodin</source>
-        <translation>StrDispHodin</translation>
-    </message>
-    <message>
-        <source>RealHodin</source>
-        <translation>RealHodin</translation>
-    </message>
-    <message>
-        <source>PlanHodin</source>
-        <translation>Planned hours</translation>
     </message>
     <message>
         <source>Uco</source>
@@ -15594,6 +15639,26 @@ Do you really want to open it?</translation>
         <source>Poznámka</source>
         <translation>Note</translation>
     </message>
+    <message>
+        <source>Typ operace</source>
+        <translation>Operation type</translation>
+    </message>
+    <message>
+        <source>Max. plán hodin</source>
+        <translation>Maximum planned hours</translation>
+    </message>
+    <message>
+        <source>Disponibilní hodiny stroje</source>
+        <translation>Machine available hours</translation>
+    </message>
+    <message>
+        <source>Skutečné hodiny</source>
+        <translation>Actual hours</translation>
+    </message>
+    <message>
+        <source>Plán hodin</source>
+        <translation>Planned hours</translation>
+    </message>
 </context>
 <context>
     <name>jobs::capacity::forms::TfrmOperStroje</name>
@@ -15604,10 +15669,6 @@ Do you really want to open it?</translation>
     <message>
         <source>ZakOpPrac</source>
         <translation>ZakOpPrac</translation>
-    </message>
-    <message>
-        <source>TypOp</source>
-        <translation>TypOp</translation>
     </message>
     <message>
         <source>Název</source>
@@ -15656,6 +15717,10 @@ Do you really want to open it?</translation>
     <message>
         <source>Pracovník</source>
         <translation>Worker</translation>
+    </message>
+    <message>
+        <source>Typ operace</source>
+        <translation>Operation type</translation>
     </message>
 </context>
 <context>
@@ -16687,14 +16752,6 @@ Do you really want to open it?</translation>
         <translation>State</translation>
     </message>
     <message>
-        <source>InvZakInt</source>
-        <translation>InvZakInt</translation>
-    </message>
-    <message>
-        <source>InvZakExt</source>
-        <translation>InvZakExt</translation>
-    </message>
-    <message>
         <source>Do plánu</source>
         <translation>Into plan</translation>
     </message>
@@ -16849,6 +16906,22 @@ Do you really want to open it?</translation>
     <message>
         <source>Tato Objednávka už je napojena na Zakázku č. </source>
         <translation>This order is already linked to job no. </translation>
+    </message>
+    <message>
+        <source>Zapsat údržbu</source>
+        <translation>Write maintenance</translation>
+    </message>
+    <message>
+        <source>Zápis provedené údržby</source>
+        <translation>Performed maintenance entry</translation>
+    </message>
+    <message>
+        <source>Interní zakázka</source>
+        <translation>Internal job</translation>
+    </message>
+    <message>
+        <source>Externí zakázka</source>
+        <translation>External job</translation>
     </message>
 </context>
 <context>
@@ -17810,10 +17883,6 @@ Do you really want to open it?</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>SumaDg</source>
-        <translation>Diag. sum</translation>
-    </message>
-    <message>
         <source>Posl. V-pohyb</source>
         <translation>Last P-movement</translation>
     </message>
@@ -17960,6 +18029,10 @@ Do you really want to open it?</translation>
     <message>
         <source>Nastavit zpět původní šablonu</source>
         <translation>Restore original template</translation>
+    </message>
+    <message>
+        <source>Součet diagnostik</source>
+        <translation>Diagnostics total</translation>
     </message>
 </context>
 <context>
@@ -20987,22 +21060,6 @@ Do you really want to open it?</translation>
         <translation>Module group</translation>
     </message>
     <message>
-        <source>SklDil</source>
-        <translation>SklDil</translation>
-    </message>
-    <message>
-        <source>SklUmist</source>
-        <translation>SklUmist</translation>
-    </message>
-    <message>
-        <source>RizikoMod</source>
-        <translation>RizikoMod</translation>
-    </message>
-    <message>
-        <source>TypMod1</source>
-        <translation>TypMod1</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -21053,6 +21110,22 @@ Do you really want to open it?</translation>
     <message>
         <source>ID nadřazeného</source>
         <translation>Parent ID</translation>
+    </message>
+    <message>
+        <source>Skladový díl</source>
+        <translation>Stock part</translation>
+    </message>
+    <message>
+        <source>Skladové umístění</source>
+        <translation>Stock location</translation>
+    </message>
+    <message>
+        <source>Riziko modulu</source>
+        <translation>Module risk</translation>
+    </message>
+    <message>
+        <source>Typ modulu</source>
+        <translation>Module type</translation>
     </message>
 </context>
 <context>
@@ -22749,6 +22822,34 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::plan::JobRowWriteOff</name>
+    <message>
+        <source>Plánovaná údržba nenalezena!</source>
+        <comment>IDS_80</comment>
+        <translation>Planned maintenance not found!</translation>
+    </message>
+    <message>
+        <source>Na strojích je aplikován filtr. Tento stroj je mimo filtr.</source>
+        <comment>IDS_81</comment>
+        <translation>A filter is applied to the machines. This machine is outside the filter.</translation>
+    </message>
+    <message>
+        <source>Nelze zapsat! Chcete zrušit filtr na strojích?</source>
+        <comment>IDS_82</comment>
+        <translation>Cannot write! Do you want to cancel the machine filter?</translation>
+    </message>
+    <message>
+        <source>Nemáte právo na stroj!</source>
+        <comment>IDS_83</comment>
+        <translation>You have no right to the machine!</translation>
+    </message>
+    <message>
+        <source>Nelze zapsat!</source>
+        <comment>IDS_84</comment>
+        <translation>Cannot write!</translation>
+    </message>
+</context>
+<context>
     <name>machines::plan::PlanDateUnfix</name>
     <message>
         <source>Odfixuj datum pro tento druh údržby : </source>
@@ -22898,12 +22999,12 @@ Machine: </translation>
         <translation>The file &quot;%1&quot; cannot be opened.</translation>
     </message>
     <message>
-        <source>Soubor &quot;%1&quot; je příliš velký.</source>
-        <translation>The file &quot;%1&quot; is too large.</translation>
-    </message>
-    <message>
         <source>Soubor &quot;%1&quot; nelze uložit.</source>
         <translation>The file &quot;%1&quot; cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Soubor &quot;%1&quot; je příliš velký (%2 MB); schéma smí mít nejvýše %3 MB.</source>
+        <translation>The file &quot;%1&quot; is too large (%2 MB); a scheme may have at most %3 MB.</translation>
     </message>
 </context>
 <context>
@@ -23570,20 +23671,8 @@ Machine: </translation>
         <translation>Movement no.</translation>
     </message>
     <message>
-        <source>RidU</source>
-        <translation>RidU</translation>
-    </message>
-    <message>
         <source>Diagnostika</source>
         <translation>Diagnostics</translation>
-    </message>
-    <message>
-        <source>PeriodaDg</source>
-        <translation>PeriodDg</translation>
-    </message>
-    <message>
-        <source>DnuNaPerDg</source>
-        <translation>DnuNaPerDg</translation>
     </message>
     <message>
         <source>Trvání</source>
@@ -23604,10 +23693,6 @@ Machine: </translation>
     <message>
         <source>Nástroj?</source>
         <translation>Tool?</translation>
-    </message>
-    <message>
-        <source>JeDoSouhrnPP</source>
-        <translation>JeDoSouhrnPP</translation>
     </message>
     <message>
         <source>JeFixObsah</source>
@@ -23977,6 +24062,22 @@ Machine: </translation>
         <source>Chcete vyfiltrovat plán pouze pro pracovníka:</source>
         <translation>Do you want to filter the plan for the worker only:</translation>
     </message>
+    <message>
+        <source>Řídicí údaj</source>
+        <translation>Control item</translation>
+    </message>
+    <message>
+        <source>Perioda diagnostiky</source>
+        <translation>Diagnostic period</translation>
+    </message>
+    <message>
+        <source>Dnů na periodu diagnostiky</source>
+        <translation>Days per diagnostic period</translation>
+    </message>
+    <message>
+        <source>Do souhrnu PP?</source>
+        <translation>In the work order summary?</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::TfrmPlanOdstavLin</name>
@@ -24096,10 +24197,6 @@ Machine: </translation>
         <translation>Maintenance kind</translation>
     </message>
     <message>
-        <source>Popis40</source>
-        <translation>Description40</translation>
-    </message>
-    <message>
         <source>Název stroje</source>
         <translation>Machine name</translation>
     </message>
@@ -24167,17 +24264,13 @@ Machine: </translation>
         <source>Director</source>
         <translation>Director</translation>
     </message>
+    <message>
+        <source>Krátký popis</source>
+        <translation>Short description</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::TfrmTypOprVazba</name>
-    <message>
-        <source>TypOpr1v2v3</source>
-        <translation>TypOpr1v2v3</translation>
-    </message>
-    <message>
-        <source>TypOpr1v2</source>
-        <translation>TypOpr1v2</translation>
-    </message>
     <message>
         <source>Seznam</source>
         <translation>List</translation>
@@ -24225,6 +24318,14 @@ Machine: </translation>
     <message>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
+    </message>
+    <message>
+        <source>Vazby typů oprav 1-2-3</source>
+        <translation>Repair type links 1-2-3</translation>
+    </message>
+    <message>
+        <source>Vazby typů oprav 1-2</source>
+        <translation>Repair type links 1-2</translation>
     </message>
 </context>
 <context>
@@ -24607,6 +24708,45 @@ Machine: </translation>
     <message>
         <source>Název dodavatele</source>
         <translation>Supplier name</translation>
+    </message>
+    <message>
+        <source>Přesunout aktuální opravu na jiný stroj</source>
+        <translation>Move the current repair to another machine</translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <comment>IDS_43</comment>
+        <translation>Machine selection</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu přesunout opravu </source>
+        <comment>IDS_44</comment>
+        <translation>Do you really want to move the repair </translation>
+    </message>
+    <message>
+        <source>) PC:</source>
+        <comment>IDS_45</comment>
+        <translation>) PC:</translation>
+    </message>
+    <message>
+        <source>ze stroje: </source>
+        <comment>IDS_46</comment>
+        <translation>from machine: </translation>
+    </message>
+    <message>
+        <source>na stroj: </source>
+        <comment>IDS_47</comment>
+        <translation>to machine: </translation>
+    </message>
+    <message>
+        <source>Přesun opravy </source>
+        <comment>IDS_50</comment>
+        <translation>Moving the repair </translation>
+    </message>
+    <message>
+        <source>Nové PC:</source>
+        <comment>IDS_54</comment>
+        <translation>New PC:</translation>
     </message>
 </context>
 <context>
@@ -25465,14 +25605,6 @@ Machine: </translation>
         <translation>Downtime type</translation>
     </message>
     <message>
-        <source>OsCis</source>
-        <translation>Operator</translation>
-    </message>
-    <message>
-        <source>PorHlas</source>
-        <translation>Reports</translation>
-    </message>
-    <message>
         <source>Je porucha?</source>
         <translation>Is failure?</translation>
     </message>
@@ -25487,6 +25619,14 @@ Machine: </translation>
     <message>
         <source>&amp;Zavřít</source>
         <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Osobní číslo</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Č. hlášení</source>
+        <translation>Report no.</translation>
     </message>
 </context>
 <context>
@@ -26828,6 +26968,10 @@ Machine: </translation>
         <source>Chcete vyplnit zápis 1.hromadné údržby a použít ho jako vzor pro další zápisy?</source>
         <translation>Do you want to fill in the entry of the 1st bulk maintenance and use it as the pattern for the next entries?</translation>
     </message>
+    <message>
+        <source>Není vyplněn Typ opravy 4 !</source>
+        <translation>Repair type 4 is not filled in!</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::forms::KindCopyPanel</name>
@@ -26997,10 +27141,6 @@ Machine: </translation>
         <translation>&lt;=&gt; Minutes in total</translation>
     </message>
     <message>
-        <source>ZodProfese</source>
-        <translation>Resp.profession</translation>
-    </message>
-    <message>
         <source> Pracovníci pod profesí</source>
         <translation> Workers of the profession</translation>
     </message>
@@ -27057,26 +27197,6 @@ Machine: </translation>
         <translation>Format</translation>
     </message>
     <message>
-        <source>hNum</source>
-        <translation>hNum</translation>
-    </message>
-    <message>
-        <source>hBool</source>
-        <translation>hBool</translation>
-    </message>
-    <message>
-        <source>hDate</source>
-        <translation>hDate</translation>
-    </message>
-    <message>
-        <source>hStr40</source>
-        <translation>hStr40</translation>
-    </message>
-    <message>
-        <source>hMemo</source>
-        <translation>hMemo</translation>
-    </message>
-    <message>
         <source>Foto</source>
         <translation>Photo</translation>
     </message>
@@ -27087,6 +27207,30 @@ Machine: </translation>
     <message>
         <source>Osobní č.</source>
         <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Odpovědná profese</source>
+        <translation>Responsible profession</translation>
+    </message>
+    <message>
+        <source>Číslo</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Ano/ne</source>
+        <translation>Yes/no</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
@@ -27366,6 +27510,14 @@ Machine: </translation>
         <source>Kalendář plánu</source>
         <translation>Plan calendar</translation>
     </message>
+    <message>
+        <source>Tisk kalendáře</source>
+        <translation>Print the calendar</translation>
+    </message>
+    <message>
+        <source>Tisk celé záložky</source>
+        <translation>Print the whole tab</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::forms::PlanEventEditor</name>
@@ -27602,10 +27754,6 @@ Machine: </translation>
         <translation>Maint. control</translation>
     </message>
     <message>
-        <source>PeriodaDg</source>
-        <translation>PeriodDg</translation>
-    </message>
-    <message>
         <source>ToleranceDg</source>
         <translation>ToleranceDg</translation>
     </message>
@@ -27616,10 +27764,6 @@ Machine: </translation>
     <message>
         <source>Prostoj(hod)</source>
         <translation>Downtime (h)</translation>
-    </message>
-    <message>
-        <source>Popis40</source>
-        <translation>Description40</translation>
     </message>
     <message>
         <source>Popis změn</source>
@@ -27714,6 +27858,14 @@ Machine: </translation>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
+    <message>
+        <source>Perioda diagnostiky</source>
+        <translation>Diagnostic period</translation>
+    </message>
+    <message>
+        <source>Krátký popis</source>
+        <translation>Short description</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::forms::TfrmEvidUdrStroje</name>
@@ -27786,10 +27938,6 @@ Machine: </translation>
         <translation>Maint. control</translation>
     </message>
     <message>
-        <source>PeriodaDg</source>
-        <translation>PeriodDg</translation>
-    </message>
-    <message>
         <source>ToleranceDg</source>
         <translation>ToleranceDg</translation>
     </message>
@@ -27820,10 +27968,6 @@ Machine: </translation>
     <message>
         <source>Zámek</source>
         <translation>Lock</translation>
-    </message>
-    <message>
-        <source>Popis40</source>
-        <translation>Description40</translation>
     </message>
     <message>
         <source>Popis</source>
@@ -27860,10 +28004,6 @@ Machine: </translation>
     <message>
         <source>Příjmení_zod.osoby</source>
         <translation>Resp.person_surname</translation>
-    </message>
-    <message>
-        <source>JeDoSouhrnPP?</source>
-        <translation>JeDoSouhrnPP?</translation>
     </message>
     <message>
         <source>Typ1opravy</source>
@@ -27914,32 +28054,16 @@ Machine: </translation>
         <translation>Limit DG?</translation>
     </message>
     <message>
-        <source>JeKopiePopisDoPozn</source>
-        <translation>JeKopiePopisDoPozn</translation>
-    </message>
-    <message>
         <source>Prior</source>
         <translation>Priority</translation>
-    </message>
-    <message>
-        <source>ExtNaklSum</source>
-        <translation>ExtNaklSum</translation>
     </message>
     <message>
         <source>Bezp.list</source>
         <translation>Safety sheet</translation>
     </message>
     <message>
-        <source>ZodProfese</source>
-        <translation>Resp.profession</translation>
-    </message>
-    <message>
         <source>Limit diagnostiky</source>
         <translation>Limit DG</translation>
-    </message>
-    <message>
-        <source>JePropad</source>
-        <translation>JePropad</translation>
     </message>
     <message>
         <source>Fixované datum?</source>
@@ -27962,16 +28086,8 @@ Machine: </translation>
         <translation>Partner name</translation>
     </message>
     <message>
-        <source>StartTime</source>
-        <translation>StartTime</translation>
-    </message>
-    <message>
         <source>Hromadný zápis</source>
         <translation>Bulk entry</translation>
-    </message>
-    <message>
-        <source>JeMimoProvozPosun</source>
-        <translation>JeMimoProvozPosun</translation>
     </message>
     <message>
         <source>Frekvence</source>
@@ -28012,6 +28128,42 @@ Machine: </translation>
     <message>
         <source>export</source>
         <translation>export</translation>
+    </message>
+    <message>
+        <source>Perioda diagnostiky</source>
+        <translation>Diagnostic period</translation>
+    </message>
+    <message>
+        <source>Do souhrnu PP?</source>
+        <translation>In the work order summary?</translation>
+    </message>
+    <message>
+        <source>Krátký popis</source>
+        <translation>Short description</translation>
+    </message>
+    <message>
+        <source>Kopírovat popis do poznámky</source>
+        <translation>Copy description to note</translation>
+    </message>
+    <message>
+        <source>Externí náklady</source>
+        <translation>External costs</translation>
+    </message>
+    <message>
+        <source>Odpovědná profese</source>
+        <translation>Responsible profession</translation>
+    </message>
+    <message>
+        <source>Propadá</source>
+        <translation>Lapses</translation>
+    </message>
+    <message>
+        <source>Čas začátku</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Posun mimo provoz</source>
+        <translation>Shift outside operation</translation>
     </message>
 </context>
 <context>
@@ -28810,10 +28962,6 @@ Machine: </translation>
         <translation>Value</translation>
     </message>
     <message>
-        <source>CisUdaj</source>
-        <translation>CisUdaj</translation>
-    </message>
-    <message>
         <source>Karty</source>
         <translation>Cards</translation>
     </message>
@@ -28844,6 +28992,10 @@ Machine: </translation>
     <message>
         <source>Ochranné rukavice</source>
         <translation>Protective gloves</translation>
+    </message>
+    <message>
+        <source>Č. údaje</source>
+        <translation>Data item no.</translation>
     </message>
 </context>
 <context>
@@ -29725,10 +29877,6 @@ Machine: </translation>
         <translation>Non-stock</translation>
     </message>
     <message>
-        <source>POBJvystaveno?</source>
-        <translation>Order issued?</translation>
-    </message>
-    <message>
         <source>POBJvystaveno</source>
         <translation>Order issued</translation>
     </message>
@@ -29755,6 +29903,10 @@ Machine: </translation>
     <message>
         <source> Řádky požadavků</source>
         <translation> Request lines</translation>
+    </message>
+    <message>
+        <source>Vystaveno objednávek?</source>
+        <translation>Orders issued?</translation>
     </message>
 </context>
 <context>
@@ -30722,16 +30874,8 @@ Machine: </translation>
         <translation>FC</translation>
     </message>
     <message>
-        <source>KcFakt</source>
-        <translation>KcFakt</translation>
-    </message>
-    <message>
         <source>ZbyvaFakt</source>
         <translation>ZbyvaFakt</translation>
-    </message>
-    <message>
-        <source>KcDohad</source>
-        <translation>KcDohad</translation>
     </message>
     <message>
         <source>Text před</source>
@@ -30968,6 +31112,14 @@ Machine: </translation>
     <message>
         <source>Max Kč řady &quot;%1&quot;: </source>
         <translation>Max amount of the series &quot;%1&quot;: </translation>
+    </message>
+    <message>
+        <source>Fakturováno Kč</source>
+        <translation>Invoiced amount</translation>
+    </message>
+    <message>
+        <source>Dohad Kč</source>
+        <translation>Estimated amount</translation>
     </message>
 </context>
 <context>
@@ -31876,6 +32028,10 @@ Machine: </translation>
     <message>
         <source>Popis</source>
         <translation>Description</translation>
+    </message>
+    <message>
+        <source>Vystaveno objednávek?</source>
+        <translation>Orders issued?</translation>
     </message>
 </context>
 <context>
@@ -35431,10 +35587,6 @@ Machine: </translation>
         <translation>Maintenance kind</translation>
     </message>
     <message>
-        <source>ProfPC</source>
-        <translation>ProfPC</translation>
-    </message>
-    <message>
         <source>Typ údržby</source>
         <translation>Maintenance type</translation>
     </message>
@@ -35453,6 +35605,10 @@ Machine: </translation>
     <message>
         <source>Čas opravy</source>
         <translation>Repair time</translation>
+    </message>
+    <message>
+        <source>PC profese</source>
+        <translation>Profession sequence no.</translation>
     </message>
 </context>
 <context>
@@ -35890,10 +36046,6 @@ Machine: </translation>
     <message>
         <source>Plán.cena</source>
         <translation>Planned price</translation>
-    </message>
-    <message>
-        <source>Kategorie1</source>
-        <translation>Category1</translation>
     </message>
     <message>
         <source>2</source>
@@ -36454,6 +36606,14 @@ Machine: </translation>
     <message>
         <source>Uco</source>
         <translation>Period</translation>
+    </message>
+    <message>
+        <source>Zapněte ho u skupiny v menu Sklad › Číselník skupin materiálu („Automatický Kód?“).</source>
+        <translation>Switch it on for the group in the menu Stock › Material groups (&quot;Automatic code?&quot;).</translation>
+    </message>
+    <message>
+        <source>Kategorie 1</source>
+        <translation>Category 1</translation>
     </message>
 </context>
 <context>
@@ -37544,34 +37704,6 @@ Machine: </translation>
         <translation>Orig. location</translation>
     </message>
     <message>
-        <source>UcStavKcUcUz</source>
-        <translation>UcStavKcUcUz</translation>
-    </message>
-    <message>
-        <source>MankoKcUcUz</source>
-        <translation>MankoKcUcUz</translation>
-    </message>
-    <message>
-        <source>PrebytekKcUcUz</source>
-        <translation>PrebytekKcUcUz</translation>
-    </message>
-    <message>
-        <source>RozdilMankoKc</source>
-        <translation>RozdilMankoKc</translation>
-    </message>
-    <message>
-        <source>RozdilPrebytekKc</source>
-        <translation>RozdilPrebytekKc</translation>
-    </message>
-    <message>
-        <source>InvStavKcUcUz</source>
-        <translation>InvStavKcUcUz</translation>
-    </message>
-    <message>
-        <source>InvCenaUcUz</source>
-        <translation>InvCenaUcUz</translation>
-    </message>
-    <message>
         <source>START</source>
         <translation>START</translation>
     </message>
@@ -37932,6 +38064,34 @@ Machine: </translation>
     <message>
         <source>Ručně přidaná věta uživatelem : </source>
         <translation>Row added by hand by user : </translation>
+    </message>
+    <message>
+        <source>Účetní stav Kč (uzávěrka)</source>
+        <translation>Book value (closing)</translation>
+    </message>
+    <message>
+        <source>Manko Kč (uzávěrka)</source>
+        <translation>Shortage value (closing)</translation>
+    </message>
+    <message>
+        <source>Přebytek Kč (uzávěrka)</source>
+        <translation>Surplus value (closing)</translation>
+    </message>
+    <message>
+        <source>Rozdíl manko Kč</source>
+        <translation>Shortage difference</translation>
+    </message>
+    <message>
+        <source>Rozdíl přebytek Kč</source>
+        <translation>Surplus difference</translation>
+    </message>
+    <message>
+        <source>Inventurní stav Kč (uzávěrka)</source>
+        <translation>Stock-taking value (closing)</translation>
+    </message>
+    <message>
+        <source>Inventurní cena (uzávěrka)</source>
+        <translation>Stock-taking price (closing)</translation>
     </message>
 </context>
 <context>
@@ -39112,144 +39272,12 @@ Machine: </translation>
         <translation>KSklad</translation>
     </message>
     <message>
-        <source>UcO</source>
-        <translation>UcO</translation>
-    </message>
-    <message>
-        <source>KodMat</source>
-        <translation>KodMat</translation>
-    </message>
-    <message>
-        <source>SklUcet</source>
-        <translation>SklUcet</translation>
-    </message>
-    <message>
-        <source>PocStav</source>
-        <translation>PocStav</translation>
-    </message>
-    <message>
-        <source>PocStavKc</source>
-        <translation>PocStavKc</translation>
-    </message>
-    <message>
-        <source>Prijem</source>
-        <translation>Receipt</translation>
-    </message>
-    <message>
-        <source>PrijemKc</source>
-        <translation>PrijemKc</translation>
-    </message>
-    <message>
-        <source>StorVydMi</source>
-        <translation>StorVydMi</translation>
-    </message>
-    <message>
-        <source>StorVydMiKc</source>
-        <translation>StorVydMiKc</translation>
-    </message>
-    <message>
-        <source>PrumCena</source>
-        <translation>PrumCena</translation>
-    </message>
-    <message>
-        <source>Vydej</source>
-        <translation>Issue</translation>
-    </message>
-    <message>
-        <source>StorPriMi</source>
-        <translation>StorPriMi</translation>
-    </message>
-    <message>
-        <source>VydejKcFIFO</source>
-        <translation>VydejKcFIFO</translation>
-    </message>
-    <message>
-        <source>StorPriMiKcFIFO</source>
-        <translation>StorPriMiKcFIFO</translation>
-    </message>
-    <message>
-        <source>VydejKcCalc</source>
-        <translation>VydejKcCalc</translation>
-    </message>
-    <message>
-        <source>StorPriMiKcCalc</source>
-        <translation>StorPriMiKcCalc</translation>
-    </message>
-    <message>
-        <source>KonStavCalc</source>
-        <translation>KonStavCalc</translation>
-    </message>
-    <message>
-        <source>KonStavKcCalc</source>
-        <translation>KonStavKcCalc</translation>
-    </message>
-    <message>
-        <source>PocDoklR</source>
-        <translation>PocDoklR</translation>
-    </message>
-    <message>
-        <source>DatPoslVyd</source>
-        <translation>DatPoslVyd</translation>
-    </message>
-    <message>
-        <source>DatPoslPri</source>
-        <translation>DatPoslPri</translation>
-    </message>
-    <message>
-        <source>CisSklad</source>
-        <translation>CisSklad</translation>
-    </message>
-    <message>
-        <source>PrevodPrij</source>
-        <translation>PrevodPrij</translation>
-    </message>
-    <message>
-        <source>PrevodVyd</source>
-        <translation>PrevodVyd</translation>
-    </message>
-    <message>
-        <source>PrevodPrijKcFIFO</source>
-        <translation>PrevodPrijKcFIFO</translation>
-    </message>
-    <message>
-        <source>PrevodVydKcFIFO</source>
-        <translation>PrevodVydKcFIFO</translation>
-    </message>
-    <message>
         <source>Evidence uzávěrkových souborů</source>
         <translation>Register of closing files</translation>
     </message>
     <message>
         <source> Měsíční průměrné ceny a sumy pohybů celého podniku</source>
         <translation> Monthly average prices and movement sums of the whole company</translation>
-    </message>
-    <message>
-        <source>VydejKc</source>
-        <translation>VydejKc</translation>
-    </message>
-    <message>
-        <source>PrevodPrijKc</source>
-        <translation>PrevodPrijKc</translation>
-    </message>
-    <message>
-        <source>PrevodVydKc</source>
-        <translation>PrevodVydKc</translation>
-    </message>
-    <message>
-        <source>StorPriMiKc</source>
-        <translation>StorPriMiKc</translation>
-    </message>
-    <message>
-        <source>KonStavKc</source>
-        <translation>KonStavKc</translation>
-    </message>
-    <message>
-        <source>DatCasPredUZ</source>
-        <translation>DatCasPredUZ</translation>
-    </message>
-    <message>
-        <source>DatCasUcUZ</source>
-        <translation>DatCasUcUZ</translation>
     </message>
     <message>
         <source> Hlavičky uzávěrek</source>
@@ -39272,32 +39300,8 @@ Machine: </translation>
         <translation>Store</translation>
     </message>
     <message>
-        <source>PrijPC</source>
-        <translation>PrijPC</translation>
-    </message>
-    <message>
-        <source>UcoVznik</source>
-        <translation>UcoVznik</translation>
-    </message>
-    <message>
-        <source>CDoklVznik</source>
-        <translation>CDoklVznik</translation>
-    </message>
-    <message>
-        <source>JeZprev</source>
-        <translation>JeZprev</translation>
-    </message>
-    <message>
-        <source>CenaMJ</source>
-        <translation>CenaMJ</translation>
-    </message>
-    <message>
         <source>Prijato</source>
         <translation>Received</translation>
-    </message>
-    <message>
-        <source>PrijZprev</source>
-        <translation>PrijZprev</translation>
     </message>
     <message>
         <source>Vydano</source>
@@ -39306,10 +39310,6 @@ Machine: </translation>
     <message>
         <source>Prevedeno</source>
         <translation>Transferred</translation>
-    </message>
-    <message>
-        <source>CDokl</source>
-        <translation>CDokl</translation>
     </message>
     <message>
         <source>Por</source>
@@ -39332,42 +39332,6 @@ Machine: </translation>
         <translation>Location</translation>
     </message>
     <message>
-        <source>tJe</source>
-        <translation>tJe</translation>
-    </message>
-    <message>
-        <source>tPocStav</source>
-        <translation>tPocStav</translation>
-    </message>
-    <message>
-        <source>tPrijem</source>
-        <translation>tPrijem</translation>
-    </message>
-    <message>
-        <source>tVydej</source>
-        <translation>tVydej</translation>
-    </message>
-    <message>
-        <source>rPrijem</source>
-        <translation>rPrijem</translation>
-    </message>
-    <message>
-        <source>rVydej</source>
-        <translation>rVydej</translation>
-    </message>
-    <message>
-        <source>pZbyva</source>
-        <translation>pZbyva</translation>
-    </message>
-    <message>
-        <source>pZbyvaKc</source>
-        <translation>pZbyvaKc</translation>
-    </message>
-    <message>
-        <source>TolerMez</source>
-        <translation>TolerMez</translation>
-    </message>
-    <message>
         <source>Položková skladová regleta</source>
         <translation>Stock ledger by item</translation>
     </message>
@@ -39386,6 +39350,186 @@ Machine: </translation>
     <message>
         <source>Odskok do číselníku materiálu</source>
         <translation>Jump to the material code list</translation>
+    </message>
+    <message>
+        <source>Účetní období</source>
+        <translation>Accounting period</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Skladový účet</source>
+        <translation>Stock account</translation>
+    </message>
+    <message>
+        <source>Počáteční stav</source>
+        <translation>Opening stock</translation>
+    </message>
+    <message>
+        <source>Počáteční stav Kč</source>
+        <translation>Opening stock value</translation>
+    </message>
+    <message>
+        <source>Příjem</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Příjem Kč</source>
+        <translation>Receipts value</translation>
+    </message>
+    <message>
+        <source>Storno výdejů</source>
+        <translation>Cancelled issues</translation>
+    </message>
+    <message>
+        <source>Storno výdejů Kč</source>
+        <translation>Cancelled issues value</translation>
+    </message>
+    <message>
+        <source>Průměrná cena</source>
+        <translation>Average price</translation>
+    </message>
+    <message>
+        <source>Výdej</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Storno příjmů</source>
+        <translation>Cancelled receipts</translation>
+    </message>
+    <message>
+        <source>Výdej Kč (FIFO)</source>
+        <translation>Issues value (FIFO)</translation>
+    </message>
+    <message>
+        <source>Storno příjmů Kč (FIFO)</source>
+        <translation>Cancelled receipts value (FIFO)</translation>
+    </message>
+    <message>
+        <source>Výdej Kč</source>
+        <translation>Issues value</translation>
+    </message>
+    <message>
+        <source>Storno příjmů Kč</source>
+        <translation>Cancelled receipts value</translation>
+    </message>
+    <message>
+        <source>Konečný stav</source>
+        <translation>Closing stock</translation>
+    </message>
+    <message>
+        <source>Konečný stav Kč</source>
+        <translation>Closing stock value</translation>
+    </message>
+    <message>
+        <source>Počet řádků</source>
+        <translation>Row count</translation>
+    </message>
+    <message>
+        <source>Datum posl. výdeje</source>
+        <translation>Last issue date</translation>
+    </message>
+    <message>
+        <source>Datum posl. příjmu</source>
+        <translation>Last receipt date</translation>
+    </message>
+    <message>
+        <source>Převod příjem</source>
+        <translation>Transfer in</translation>
+    </message>
+    <message>
+        <source>Převod výdej</source>
+        <translation>Transfer out</translation>
+    </message>
+    <message>
+        <source>Převod příjem Kč (FIFO)</source>
+        <translation>Transfer in value (FIFO)</translation>
+    </message>
+    <message>
+        <source>Převod výdej Kč (FIFO)</source>
+        <translation>Transfer out value (FIFO)</translation>
+    </message>
+    <message>
+        <source>Převod příjem Kč</source>
+        <translation>Transfer in value</translation>
+    </message>
+    <message>
+        <source>Převod výdej Kč</source>
+        <translation>Transfer out value</translation>
+    </message>
+    <message>
+        <source>Předběžná uzávěrka</source>
+        <translation>Preliminary closing</translation>
+    </message>
+    <message>
+        <source>Účetní uzávěrka</source>
+        <translation>Accounting closing</translation>
+    </message>
+    <message>
+        <source>PC příjmu</source>
+        <translation>Receipt sequence no.</translation>
+    </message>
+    <message>
+        <source>Období vzniku</source>
+        <translation>Period of origin</translation>
+    </message>
+    <message>
+        <source>Č. dokladu vzniku</source>
+        <translation>Originating document no.</translation>
+    </message>
+    <message>
+        <source>Z převodu</source>
+        <translation>From transfer</translation>
+    </message>
+    <message>
+        <source>Cena za MJ</source>
+        <translation>Unit price</translation>
+    </message>
+    <message>
+        <source>Příjem z převodu</source>
+        <translation>Received by transfer</translation>
+    </message>
+    <message>
+        <source>Č. dokladu</source>
+        <translation>Document no.</translation>
+    </message>
+    <message>
+        <source>Kontrola</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>Kontrola počátečního stavu</source>
+        <translation>Opening stock check</translation>
+    </message>
+    <message>
+        <source>Kontrola příjmů</source>
+        <translation>Receipts check</translation>
+    </message>
+    <message>
+        <source>Kontrola výdejů</source>
+        <translation>Issues check</translation>
+    </message>
+    <message>
+        <source>Rozdíl příjmů</source>
+        <translation>Receipts difference</translation>
+    </message>
+    <message>
+        <source>Rozdíl výdejů</source>
+        <translation>Issues difference</translation>
+    </message>
+    <message>
+        <source>Zbývá</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Zbývá Kč</source>
+        <translation>Value left</translation>
+    </message>
+    <message>
+        <source>Toleranční mez</source>
+        <translation>Tolerance limit</translation>
     </message>
 </context>
 <context>
@@ -40952,6 +41096,10 @@ Machine: </translation>
         <source>záznam %1 z %2</source>
         <translation>rec. %1 of %2</translation>
     </message>
+    <message>
+        <source>Texty delší, než pojme buňka listu (32 767 znaků), byly v ní zkráceny: %1.</source>
+        <translation>Texts longer than a cell of the sheet holds (32,767 characters) were cut there: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ui::forms::TfrmAbout</name>
@@ -41268,6 +41416,1605 @@ Machine: </translation>
     <message>
         <source>Odznačit vše</source>
         <translation>Deselect all</translation>
+    </message>
+</context>
+<context>
+    <name>ui::grid::FieldTitles</name>
+    <message>
+        <source>Cena před fixací</source>
+        <translation>Price before fixing</translation>
+    </message>
+    <message>
+        <source>Aktuální termín</source>
+        <translation>Current deadline</translation>
+    </message>
+    <message>
+        <source>Co</source>
+        <translation>What</translation>
+    </message>
+    <message>
+        <source>Kdy</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Kde</source>
+        <translation>Where</translation>
+    </message>
+    <message>
+        <source>Kdo</source>
+        <translation>Who</translation>
+    </message>
+    <message>
+        <source>Jaké</source>
+        <translation>Which</translation>
+    </message>
+    <message>
+        <source>Možná příčina</source>
+        <translation>Possible cause</translation>
+    </message>
+    <message>
+        <source>9. Proč?</source>
+        <translation>Why 9?</translation>
+    </message>
+    <message>
+        <source>10. Proč?</source>
+        <translation>Why 10?</translation>
+    </message>
+    <message>
+        <source>11. Proč?</source>
+        <translation>Why 11?</translation>
+    </message>
+    <message>
+        <source>1. Proč?</source>
+        <translation>Why 1?</translation>
+    </message>
+    <message>
+        <source>2. Proč?</source>
+        <translation>Why 2?</translation>
+    </message>
+    <message>
+        <source>3. Proč?</source>
+        <translation>Why 3?</translation>
+    </message>
+    <message>
+        <source>4. Proč?</source>
+        <translation>Why 4?</translation>
+    </message>
+    <message>
+        <source>5. Proč?</source>
+        <translation>Why 5?</translation>
+    </message>
+    <message>
+        <source>6. Proč?</source>
+        <translation>Why 6?</translation>
+    </message>
+    <message>
+        <source>7. Proč?</source>
+        <translation>Why 7?</translation>
+    </message>
+    <message>
+        <source>8. Proč?</source>
+        <translation>Why 8?</translation>
+    </message>
+    <message>
+        <source>Jak</source>
+        <translation>How</translation>
+    </message>
+    <message>
+        <source>Průměrná odezva</source>
+        <translation>Average latency</translation>
+    </message>
+    <message>
+        <source>Volitelné ano/ne 1</source>
+        <translation>Optional yes/no 1</translation>
+    </message>
+    <message>
+        <source>Volitelné ano/ne 2</source>
+        <translation>Optional yes/no 2</translation>
+    </message>
+    <message>
+        <source>Volitelné ano/ne 3</source>
+        <translation>Optional yes/no 3</translation>
+    </message>
+    <message>
+        <source>SAP?</source>
+        <translation>SAP?</translation>
+    </message>
+    <message>
+        <source>Čas čtení</source>
+        <translation>Reading time</translation>
+    </message>
+    <message>
+        <source>Čas čtení databáze</source>
+        <translation>Database reading time</translation>
+    </message>
+    <message>
+        <source>Čas konce</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>Čas sčítání</source>
+        <translation>Summing time</translation>
+    </message>
+    <message>
+        <source>Čas začátku</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Čas celkem</source>
+        <translation>Total time</translation>
+    </message>
+    <message>
+        <source>Čas založení</source>
+        <translation>Creation time</translation>
+    </message>
+    <message>
+        <source>Čas zrušení</source>
+        <translation>Deletion time</translation>
+    </message>
+    <message>
+        <source>Č. dokladu</source>
+        <translation>Document no.</translation>
+    </message>
+    <message>
+        <source>Č. dokladu vzniku</source>
+        <translation>Originating document no.</translation>
+    </message>
+    <message>
+        <source>Celkové náklady</source>
+        <translation>Total costs</translation>
+    </message>
+    <message>
+        <source>Cena za MJ</source>
+        <translation>Unit price</translation>
+    </message>
+    <message>
+        <source>Nákupní cena</source>
+        <translation>Purchase price</translation>
+    </message>
+    <message>
+        <source>Nákupní cena CM</source>
+        <translation>Purchase price (foreign currency)</translation>
+    </message>
+    <message>
+        <source>Č. objednávky</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Č. souhrnné objednávky</source>
+        <translation>Summary order no.</translation>
+    </message>
+    <message>
+        <source>Č. údaje</source>
+        <translation>Data item no.</translation>
+    </message>
+    <message>
+        <source>Č. výdeje</source>
+        <translation>Issue no.</translation>
+    </message>
+    <message>
+        <source>Č. výkresu</source>
+        <translation>Drawing no.</translation>
+    </message>
+    <message>
+        <source>Č. zakázky</source>
+        <translation>Job no.</translation>
+    </message>
+    <message>
+        <source>Nabídková cena CM</source>
+        <translation>Offered price (foreign currency)</translation>
+    </message>
+    <message>
+        <source>Cena CM příjmu</source>
+        <translation>Receipt price (foreign currency)</translation>
+    </message>
+    <message>
+        <source>Cena CM přijatá</source>
+        <translation>Received price (foreign currency)</translation>
+    </message>
+    <message>
+        <source>Počet ve skupině</source>
+        <translation>Count in group</translation>
+    </message>
+    <message>
+        <source>Fixováno</source>
+        <translation>Fixed at</translation>
+    </message>
+    <message>
+        <source>Předběžná uzávěrka</source>
+        <translation>Preliminary closing</translation>
+    </message>
+    <message>
+        <source>Účetní uzávěrka</source>
+        <translation>Accounting closing</translation>
+    </message>
+    <message>
+        <source>Zapsáno</source>
+        <translation>Recorded</translation>
+    </message>
+    <message>
+        <source>Volitelné datum 1</source>
+        <translation>Optional date 1</translation>
+    </message>
+    <message>
+        <source>Volitelné datum 2</source>
+        <translation>Optional date 2</translation>
+    </message>
+    <message>
+        <source>Volitelné datum 3</source>
+        <translation>Optional date 3</translation>
+    </message>
+    <message>
+        <source>Datum konce</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Datum posl. příjmu</source>
+        <translation>Last receipt date</translation>
+    </message>
+    <message>
+        <source>Datum posl. výdeje</source>
+        <translation>Last issue date</translation>
+    </message>
+    <message>
+        <source>Datum příjmu</source>
+        <translation>Receipt date</translation>
+    </message>
+    <message>
+        <source>Datum analýzy</source>
+        <translation>Analysis date</translation>
+    </message>
+    <message>
+        <source>Datum dokončení</source>
+        <translation>Finish date</translation>
+    </message>
+    <message>
+        <source>Datum pohybu</source>
+        <translation>Movement date</translation>
+    </message>
+    <message>
+        <source>Datum propadnutí</source>
+        <translation>Lapse date</translation>
+    </message>
+    <message>
+        <source>Datum zahájení</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Datum vystavení</source>
+        <translation>Issue date</translation>
+    </message>
+    <message>
+        <source>Dávka hybridního skladu</source>
+        <translation>Hybrid store batch</translation>
+    </message>
+    <message>
+        <source>Demontáž (min)</source>
+        <translation>Dismantling (min)</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Rozměr 1</source>
+        <translation>Dimension 1</translation>
+    </message>
+    <message>
+        <source>Název rozměru 1</source>
+        <translation>Dimension 1 name</translation>
+    </message>
+    <message>
+        <source>Popis rozměru 1</source>
+        <translation>Dimension 1 description</translation>
+    </message>
+    <message>
+        <source>Rozměr 2</source>
+        <translation>Dimension 2</translation>
+    </message>
+    <message>
+        <source>Název rozměru 2</source>
+        <translation>Dimension 2 name</translation>
+    </message>
+    <message>
+        <source>Rozměr 4</source>
+        <translation>Dimension 4</translation>
+    </message>
+    <message>
+        <source>Název rozměru 4</source>
+        <translation>Dimension 4 name</translation>
+    </message>
+    <message>
+        <source>Disponibilní hodiny</source>
+        <translation>Available hours</translation>
+    </message>
+    <message>
+        <source>Dnů na periodu diagnostiky</source>
+        <translation>Days per diagnostic period</translation>
+    </message>
+    <message>
+        <source>Kód dodavatele</source>
+        <translation>Supplier code</translation>
+    </message>
+    <message>
+        <source>Dodavatel</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Druh pohybu</source>
+        <translation>Movement kind</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Evid. číslo</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Externí náklady</source>
+        <translation>External costs</translation>
+    </message>
+    <message>
+        <source>Fakturovaná cena</source>
+        <translation>Invoiced price</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Filtr externích údajů</source>
+        <translation>External data filter</translation>
+    </message>
+    <message>
+        <source>Filtr strojů</source>
+        <translation>Machine filter</translation>
+    </message>
+    <message>
+        <source>Způsob odeslání</source>
+        <translation>Sent by</translation>
+    </message>
+    <message>
+        <source>Ano/ne</source>
+        <translation>Yes/no</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Odkaz</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Číslo</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hybridní sklad</source>
+        <translation>Hybrid store</translation>
+    </message>
+    <message>
+        <source>Číslo alarmu</source>
+        <translation>Alarm no.</translation>
+    </message>
+    <message>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>Řada objednávek</source>
+        <translation>Order series</translation>
+    </message>
+    <message>
+        <source>Řada zakázek</source>
+        <translation>Job series</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Inventurní cena (uzávěrka)</source>
+        <translation>Stock-taking price (closing)</translation>
+    </message>
+    <message>
+        <source>Inventurní stav Kč (uzávěrka)</source>
+        <translation>Stock-taking value (closing)</translation>
+    </message>
+    <message>
+        <source>Externí zakázka</source>
+        <translation>External job</translation>
+    </message>
+    <message>
+        <source>Interní zakázka</source>
+        <translation>Internal job</translation>
+    </message>
+    <message>
+        <source>Částečně fakturováno</source>
+        <translation>Partly invoiced</translation>
+    </message>
+    <message>
+        <source>Dohad</source>
+        <translation>Estimate</translation>
+    </message>
+    <message>
+        <source>Do souhrnu PP?</source>
+        <translation>In the work order summary?</translation>
+    </message>
+    <message>
+        <source>Fakturováno</source>
+        <translation>Invoiced</translation>
+    </message>
+    <message>
+        <source>Ve filtru</source>
+        <translation>In filter</translation>
+    </message>
+    <message>
+        <source>Ukončeno</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Kopírovat popis do poznámky</source>
+        <translation>Copy description to note</translation>
+    </message>
+    <message>
+        <source>Posun mimo provoz</source>
+        <translation>Shift outside operation</translation>
+    </message>
+    <message>
+        <source>Možný výskyt závady</source>
+        <translation>Possible occurrence of the fault</translation>
+    </message>
+    <message>
+        <source>Neskladová</source>
+        <translation>Non-stock</translation>
+    </message>
+    <message>
+        <source>Nová</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Oprava</source>
+        <translation>Repair</translation>
+    </message>
+    <message>
+        <source>Plánováno</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Propadá</source>
+        <translation>Lapses</translation>
+    </message>
+    <message>
+        <source>Spotřeba materiálu</source>
+        <translation>Material consumption</translation>
+    </message>
+    <message>
+        <source>Stornováno</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Etikety po kusech</source>
+        <translation>Labels per piece</translation>
+    </message>
+    <message>
+        <source>Údržba</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Vzor?</source>
+        <translation>Template?</translation>
+    </message>
+    <message>
+        <source>Z převodu</source>
+        <translation>From transfer</translation>
+    </message>
+    <message>
+        <source>Zrušeno</source>
+        <translation>Discontinued</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Kategorie 1</source>
+        <translation>Category 1</translation>
+    </message>
+    <message>
+        <source>Kategorie 2</source>
+        <translation>Category 2</translation>
+    </message>
+    <message>
+        <source>Kategorie 3</source>
+        <translation>Category 3</translation>
+    </message>
+    <message>
+        <source>Dohad Kč</source>
+        <translation>Estimated amount</translation>
+    </message>
+    <message>
+        <source>Fakturováno Kč</source>
+        <translation>Invoiced amount</translation>
+    </message>
+    <message>
+        <source>Nabídka Kč</source>
+        <translation>Offered amount</translation>
+    </message>
+    <message>
+        <source>Přijato Kč</source>
+        <translation>Received amount</translation>
+    </message>
+    <message>
+        <source>Průměr Kč</source>
+        <translation>Average amount</translation>
+    </message>
+    <message>
+        <source>Ukončil</source>
+        <translation>Finished by</translation>
+    </message>
+    <message>
+        <source>Odeslal</source>
+        <translation>Sent by</translation>
+    </message>
+    <message>
+        <source>Stornoval</source>
+        <translation>Cancelled by</translation>
+    </message>
+    <message>
+        <source>Vystavil</source>
+        <translation>Issued by</translation>
+    </message>
+    <message>
+        <source>Dle vzoru kdy</source>
+        <translation>From template on</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Konečný stav</source>
+        <translation>Closing stock</translation>
+    </message>
+    <message>
+        <source>Konečný stav Kč</source>
+        <translation>Closing stock value</translation>
+    </message>
+    <message>
+        <source>Kontaktní osoba</source>
+        <translation>Contact person</translation>
+    </message>
+    <message>
+        <source>Barva</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Příčina 1</source>
+        <translation>Cause 1</translation>
+    </message>
+    <message>
+        <source>Příčina 2</source>
+        <translation>Cause 2</translation>
+    </message>
+    <message>
+        <source>Příčina 3</source>
+        <translation>Cause 3</translation>
+    </message>
+    <message>
+        <source>Příčina 4</source>
+        <translation>Cause 4</translation>
+    </message>
+    <message>
+        <source>Příčina 5</source>
+        <translation>Cause 5</translation>
+    </message>
+    <message>
+        <source>Příčina 6</source>
+        <translation>Cause 6</translation>
+    </message>
+    <message>
+        <source>Příčina 7</source>
+        <translation>Cause 7</translation>
+    </message>
+    <message>
+        <source>Kontrola 1</source>
+        <translation>Check 1</translation>
+    </message>
+    <message>
+        <source>Kontrola 2</source>
+        <translation>Check 2</translation>
+    </message>
+    <message>
+        <source>Kontrola 3</source>
+        <translation>Check 3</translation>
+    </message>
+    <message>
+        <source>Kontrola 4</source>
+        <translation>Check 4</translation>
+    </message>
+    <message>
+        <source>Kontrola 5</source>
+        <translation>Check 5</translation>
+    </message>
+    <message>
+        <source>Kontrola 6</source>
+        <translation>Check 6</translation>
+    </message>
+    <message>
+        <source>Leden</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Únor</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Březen</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>Duben</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Květen</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Červen</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Červenec</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>Srpen</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>Září</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Říjen</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>Listopad</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Prosinec</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Manko Kč (uzávěrka)</source>
+        <translation>Shortage value (closing)</translation>
+    </message>
+    <message>
+        <source>Max. limit umístění</source>
+        <translation>Location maximum</translation>
+    </message>
+    <message>
+        <source>Max. plán hodin</source>
+        <translation>Maximum planned hours</translation>
+    </message>
+    <message>
+        <source>Max. prodleva</source>
+        <translation>Longest delay</translation>
+    </message>
+    <message>
+        <source>První pohyb</source>
+        <translation>First movement</translation>
+    </message>
+    <message>
+        <source>Přijaté množství</source>
+        <translation>Received quantity</translation>
+    </message>
+    <message>
+        <source>Montáž (min)</source>
+        <translation>Assembly (min)</translation>
+    </message>
+    <message>
+        <source>Nabídková cena Kč</source>
+        <translation>Offered price</translation>
+    </message>
+    <message>
+        <source>Nad plán</source>
+        <translation>Over plan</translation>
+    </message>
+    <message>
+        <source>Náhradní díly</source>
+        <translation>Spare parts</translation>
+    </message>
+    <message>
+        <source>Nákl. středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Název nákl. střediska</source>
+        <translation>Cost centre name</translation>
+    </message>
+    <message>
+        <source>Název materiálu</source>
+        <translation>Material name</translation>
+    </message>
+    <message>
+        <source>Název modulu</source>
+        <translation>Module name</translation>
+    </message>
+    <message>
+        <source>Název operace</source>
+        <translation>Operation name</translation>
+    </message>
+    <message>
+        <source>Název řady</source>
+        <translation>Series name</translation>
+    </message>
+    <message>
+        <source>Název údaje</source>
+        <translation>Data item</translation>
+    </message>
+    <message>
+        <source>Název zakázky</source>
+        <translation>Job name</translation>
+    </message>
+    <message>
+        <source>Volitelné číslo 1</source>
+        <translation>Optional number 1</translation>
+    </message>
+    <message>
+        <source>Volitelné číslo 2</source>
+        <translation>Optional number 2</translation>
+    </message>
+    <message>
+        <source>Volitelné číslo 3</source>
+        <translation>Optional number 3</translation>
+    </message>
+    <message>
+        <source>Volitelné číslo 4</source>
+        <translation>Optional number 4</translation>
+    </message>
+    <message>
+        <source>Volitelné číslo 5</source>
+        <translation>Optional number 5</translation>
+    </message>
+    <message>
+        <source>Objednací doba (dny)</source>
+        <translation>Lead time (days)</translation>
+    </message>
+    <message>
+        <source>Odchylka 2</source>
+        <translation>Deviation 2</translation>
+    </message>
+    <message>
+        <source>Opatření 1</source>
+        <translation>Measure 1</translation>
+    </message>
+    <message>
+        <source>Opatření 2</source>
+        <translation>Measure 2</translation>
+    </message>
+    <message>
+        <source>Opatření 3</source>
+        <translation>Measure 3</translation>
+    </message>
+    <message>
+        <source>Opatření 4</source>
+        <translation>Measure 4</translation>
+    </message>
+    <message>
+        <source>Opatření 5</source>
+        <translation>Measure 5</translation>
+    </message>
+    <message>
+        <source>Opatření 6</source>
+        <translation>Measure 6</translation>
+    </message>
+    <message>
+        <source>Opatření 1 kdo</source>
+        <translation>Measure 1 by</translation>
+    </message>
+    <message>
+        <source>Opatření 2 kdo</source>
+        <translation>Measure 2 by</translation>
+    </message>
+    <message>
+        <source>Opatření 3 kdo</source>
+        <translation>Measure 3 by</translation>
+    </message>
+    <message>
+        <source>Opatření 4 kdo</source>
+        <translation>Measure 4 by</translation>
+    </message>
+    <message>
+        <source>Opatření 5 kdo</source>
+        <translation>Measure 5 by</translation>
+    </message>
+    <message>
+        <source>Opatření 6 kdo</source>
+        <translation>Measure 6 by</translation>
+    </message>
+    <message>
+        <source>Opatření 1 kdy</source>
+        <translation>Measure 1 on</translation>
+    </message>
+    <message>
+        <source>Opatření 2 kdy</source>
+        <translation>Measure 2 on</translation>
+    </message>
+    <message>
+        <source>Opatření 3 kdy</source>
+        <translation>Measure 3 on</translation>
+    </message>
+    <message>
+        <source>Opatření 4 kdy</source>
+        <translation>Measure 4 on</translation>
+    </message>
+    <message>
+        <source>Opatření 5 kdy</source>
+        <translation>Measure 5 on</translation>
+    </message>
+    <message>
+        <source>Opatření 6 kdy</source>
+        <translation>Measure 6 on</translation>
+    </message>
+    <message>
+        <source>Okamžité opatření 1</source>
+        <translation>Immediate measure 1</translation>
+    </message>
+    <message>
+        <source>Okamžité opatření 2</source>
+        <translation>Immediate measure 2</translation>
+    </message>
+    <message>
+        <source>Okamžité opatření 3</source>
+        <translation>Immediate measure 3</translation>
+    </message>
+    <message>
+        <source>Okamžité opatření 1 kdo</source>
+        <translation>Immediate measure 1 by</translation>
+    </message>
+    <message>
+        <source>Okamžité opatření 2 kdo</source>
+        <translation>Immediate measure 2 by</translation>
+    </message>
+    <message>
+        <source>Okamžité opatření 3 kdo</source>
+        <translation>Immediate measure 3 by</translation>
+    </message>
+    <message>
+        <source>Okamžité opatření 1 kdy</source>
+        <translation>Immediate measure 1 on</translation>
+    </message>
+    <message>
+        <source>Okamžité opatření 2 kdy</source>
+        <translation>Immediate measure 2 on</translation>
+    </message>
+    <message>
+        <source>Okamžité opatření 3 kdy</source>
+        <translation>Immediate measure 3 on</translation>
+    </message>
+    <message>
+        <source>Osobní číslo</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Nadřízený</source>
+        <translation>Parent</translation>
+    </message>
+    <message>
+        <source>Název partnera</source>
+        <translation>Partner name</translation>
+    </message>
+    <message>
+        <source>Poř. č. objednávky</source>
+        <translation>Order sequence no.</translation>
+    </message>
+    <message>
+        <source>Perioda diagnostiky</source>
+        <translation>Diagnostic period</translation>
+    </message>
+    <message>
+        <source>Plán hodin</source>
+        <translation>Planned hours</translation>
+    </message>
+    <message>
+        <source>Plán hodin celkem</source>
+        <translation>Planned hours in total</translation>
+    </message>
+    <message>
+        <source>Plnění</source>
+        <translation>Fulfilment</translation>
+    </message>
+    <message>
+        <source>Plnit do</source>
+        <translation>Deliver by</translation>
+    </message>
+    <message>
+        <source>Plnit od</source>
+        <translation>Deliver from</translation>
+    </message>
+    <message>
+        <source>Vystaveno objednávek</source>
+        <translation>Orders issued</translation>
+    </message>
+    <message>
+        <source>Počáteční cena</source>
+        <translation>Opening price</translation>
+    </message>
+    <message>
+        <source>Počet řádků</source>
+        <translation>Row count</translation>
+    </message>
+    <message>
+        <source>Počet kusů</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Počet počítačů</source>
+        <translation>Computers</translation>
+    </message>
+    <message>
+        <source>Počet uživatelů</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Počet faktur</source>
+        <translation>Invoice count</translation>
+    </message>
+    <message>
+        <source>Počet kritických strojů</source>
+        <translation>Critical machines</translation>
+    </message>
+    <message>
+        <source>Počet příjmů</source>
+        <translation>Receipt count</translation>
+    </message>
+    <message>
+        <source>Počáteční stav</source>
+        <translation>Opening stock</translation>
+    </message>
+    <message>
+        <source>Počáteční stav Kč</source>
+        <translation>Opening stock value</translation>
+    </message>
+    <message>
+        <source>Počet strojů</source>
+        <translation>Machines</translation>
+    </message>
+    <message>
+        <source>Pod plán</source>
+        <translation>Under plan</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Krátký popis</source>
+        <translation>Short description</translation>
+    </message>
+    <message>
+        <source>Popis možného výskytu</source>
+        <translation>Possible occurrence</translation>
+    </message>
+    <message>
+        <source>Počítač</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Popis poruchy</source>
+        <translation>Failure description</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Popis zásahu</source>
+        <translation>Intervention description</translation>
+    </message>
+    <message>
+        <source>Č. hlášení</source>
+        <translation>Report no.</translation>
+    </message>
+    <message>
+        <source>Č. hlášení 1</source>
+        <translation>Report no. 1</translation>
+    </message>
+    <message>
+        <source>Č. hlášení 2</source>
+        <translation>Report no. 2</translation>
+    </message>
+    <message>
+        <source>Č. hlášení 3</source>
+        <translation>Report no. 3</translation>
+    </message>
+    <message>
+        <source>Č. hlášení 4</source>
+        <translation>Report no. 4</translation>
+    </message>
+    <message>
+        <source>Č. hlášení 5</source>
+        <translation>Report no. 5</translation>
+    </message>
+    <message>
+        <source>Č. hlášení 6</source>
+        <translation>Report no. 6</translation>
+    </message>
+    <message>
+        <source>Pořadí operace</source>
+        <translation>Operation order</translation>
+    </message>
+    <message>
+        <source>Posl. PC</source>
+        <translation>Last sequence no.</translation>
+    </message>
+    <message>
+        <source>Posl. příjem PC</source>
+        <translation>Last receipt sequence no.</translation>
+    </message>
+    <message>
+        <source>Přebytek Kč (uzávěrka)</source>
+        <translation>Surplus value (closing)</translation>
+    </message>
+    <message>
+        <source>Převod příjem</source>
+        <translation>Transfer in</translation>
+    </message>
+    <message>
+        <source>Převod příjem Kč</source>
+        <translation>Transfer in value</translation>
+    </message>
+    <message>
+        <source>Převod příjem Kč (FIFO)</source>
+        <translation>Transfer in value (FIFO)</translation>
+    </message>
+    <message>
+        <source>Převod výdej</source>
+        <translation>Transfer out</translation>
+    </message>
+    <message>
+        <source>Převod výdej Kč</source>
+        <translation>Transfer out value</translation>
+    </message>
+    <message>
+        <source>Převod výdej Kč (FIFO)</source>
+        <translation>Transfer out value (FIFO)</translation>
+    </message>
+    <message>
+        <source>Příjem Kč</source>
+        <translation>Receipts value</translation>
+    </message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>PC příjmu</source>
+        <translation>Receipt sequence no.</translation>
+    </message>
+    <message>
+        <source>Příjem z převodu</source>
+        <translation>Received by transfer</translation>
+    </message>
+    <message>
+        <source>Tisk 1</source>
+        <translation>Print 1</translation>
+    </message>
+    <message>
+        <source>Tisk 2</source>
+        <translation>Print 2</translation>
+    </message>
+    <message>
+        <source>PC profese</source>
+        <translation>Profession sequence no.</translation>
+    </message>
+    <message>
+        <source>Prostoj (min)</source>
+        <translation>Downtime (min)</translation>
+    </message>
+    <message>
+        <source>Průměrná cena</source>
+        <translation>Average price</translation>
+    </message>
+    <message>
+        <source>Zbývá</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Zbývá Kč</source>
+        <translation>Value left</translation>
+    </message>
+    <message>
+        <source>Řada stupňů</source>
+        <translation>Level series</translation>
+    </message>
+    <message>
+        <source>Skutečné hodiny</source>
+        <translation>Actual hours</translation>
+    </message>
+    <message>
+        <source>Relativní předstih</source>
+        <translation>Relative lead</translation>
+    </message>
+    <message>
+        <source>Řídicí údaj</source>
+        <translation>Control item</translation>
+    </message>
+    <message>
+        <source>Riziko modulu</source>
+        <translation>Module risk</translation>
+    </message>
+    <message>
+        <source>Rozborový typ 2</source>
+        <translation>Analysis type 2</translation>
+    </message>
+    <message>
+        <source>Rozpočítaná částka</source>
+        <translation>Apportioned amount</translation>
+    </message>
+    <message>
+        <source>Rozdíl hodin</source>
+        <translation>Hours difference</translation>
+    </message>
+    <message>
+        <source>Rozdíl manko Kč</source>
+        <translation>Shortage difference</translation>
+    </message>
+    <message>
+        <source>Rozdíl přebytek Kč</source>
+        <translation>Surplus difference</translation>
+    </message>
+    <message>
+        <source>Inventurní rozdíl</source>
+        <translation>Stock-taking difference</translation>
+    </message>
+    <message>
+        <source>Rozdíl příjmů</source>
+        <translation>Receipts difference</translation>
+    </message>
+    <message>
+        <source>Rozdíl výdejů</source>
+        <translation>Issues difference</translation>
+    </message>
+    <message>
+        <source>Zapsal</source>
+        <translation>Recorded by</translation>
+    </message>
+    <message>
+        <source>Schváleno Kč</source>
+        <translation>Approved amount</translation>
+    </message>
+    <message>
+        <source>Schválil</source>
+        <translation>Approved by</translation>
+    </message>
+    <message>
+        <source>Schváleno dne</source>
+        <translation>Approved on</translation>
+    </message>
+    <message>
+        <source>Seznam faktur</source>
+        <translation>Invoice list</translation>
+    </message>
+    <message>
+        <source>Název skladu</source>
+        <translation>Store name</translation>
+    </message>
+    <message>
+        <source>Skladový díl</source>
+        <translation>Stock part</translation>
+    </message>
+    <message>
+        <source>Sklad kam</source>
+        <translation>Store to</translation>
+    </message>
+    <message>
+        <source>Skladový účet</source>
+        <translation>Stock account</translation>
+    </message>
+    <message>
+        <source>Skladové umístění</source>
+        <translation>Stock location</translation>
+    </message>
+    <message>
+        <source>Skupina oprav</source>
+        <translation>Repair group</translation>
+    </message>
+    <message>
+        <source>Skupina údajů</source>
+        <translation>Data group</translation>
+    </message>
+    <message>
+        <source>Specifikace</source>
+        <translation>Specification</translation>
+    </message>
+    <message>
+        <source>Stav diagnostiky</source>
+        <translation>Diagnostic state</translation>
+    </message>
+    <message>
+        <source>Stav po</source>
+        <translation>Stock after</translation>
+    </message>
+    <message>
+        <source>Stav po (kam)</source>
+        <translation>Stock after (target)</translation>
+    </message>
+    <message>
+        <source>Stav před</source>
+        <translation>Stock before</translation>
+    </message>
+    <message>
+        <source>Stav před (kam)</source>
+        <translation>Stock before (target)</translation>
+    </message>
+    <message>
+        <source>Storno k dokladu</source>
+        <translation>Cancels document</translation>
+    </message>
+    <message>
+        <source>Storno dokladu</source>
+        <translation>Cancelling document</translation>
+    </message>
+    <message>
+        <source>Stornovací doklad</source>
+        <translation>Cancellation document</translation>
+    </message>
+    <message>
+        <source>Storno příjmů</source>
+        <translation>Cancelled receipts</translation>
+    </message>
+    <message>
+        <source>Storno příjmů Kč</source>
+        <translation>Cancelled receipts value</translation>
+    </message>
+    <message>
+        <source>Storno příjmů Kč (FIFO)</source>
+        <translation>Cancelled receipts value (FIFO)</translation>
+    </message>
+    <message>
+        <source>Storno výdejů</source>
+        <translation>Cancelled issues</translation>
+    </message>
+    <message>
+        <source>Storno výdejů Kč</source>
+        <translation>Cancelled issues value</translation>
+    </message>
+    <message>
+        <source>Volitelný text 1</source>
+        <translation>Optional text 1</translation>
+    </message>
+    <message>
+        <source>Volitelný text 2</source>
+        <translation>Optional text 2</translation>
+    </message>
+    <message>
+        <source>Volitelný text 3</source>
+        <translation>Optional text 3</translation>
+    </message>
+    <message>
+        <source>Volitelný text 4</source>
+        <translation>Optional text 4</translation>
+    </message>
+    <message>
+        <source>Volitelný text 5</source>
+        <translation>Optional text 5</translation>
+    </message>
+    <message>
+        <source>Disponibilní hodiny stroje</source>
+        <translation>Machine available hours</translation>
+    </message>
+    <message>
+        <source>Cena MJ celkem</source>
+        <translation>Unit price total</translation>
+    </message>
+    <message>
+        <source>Člověkohodiny</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>Součet diagnostik</source>
+        <translation>Diagnostics total</translation>
+    </message>
+    <message>
+        <source>Fakt. cena celkem</source>
+        <translation>Invoiced total</translation>
+    </message>
+    <message>
+        <source>Cena CM celkem</source>
+        <translation>Total (foreign currency)</translation>
+    </message>
+    <message>
+        <source>Cena Kč celkem</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>TBF</source>
+        <translation>TBF</translation>
+    </message>
+    <message>
+        <source>Tel. vystavil 1</source>
+        <translation>Issuer&apos;s phone 1</translation>
+    </message>
+    <message>
+        <source>Tel. vystavil 2</source>
+        <translation>Issuer&apos;s phone 2</translation>
+    </message>
+    <message>
+        <source>Přezkoumal 1</source>
+        <translation>Reviewed by 1</translation>
+    </message>
+    <message>
+        <source>Přezkoumal 2</source>
+        <translation>Reviewed by 2</translation>
+    </message>
+    <message>
+        <source>Kontrola</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>Toleranční mez</source>
+        <translation>Tolerance limit</translation>
+    </message>
+    <message>
+        <source>Kontrola počátečního stavu</source>
+        <translation>Opening stock check</translation>
+    </message>
+    <message>
+        <source>Kontrola příjmů</source>
+        <translation>Receipts check</translation>
+    </message>
+    <message>
+        <source>Kontrola výdejů</source>
+        <translation>Issues check</translation>
+    </message>
+    <message>
+        <source>Typ 1</source>
+        <translation>Type 1</translation>
+    </message>
+    <message>
+        <source>Název typu 1</source>
+        <translation>Type 1 name</translation>
+    </message>
+    <message>
+        <source>Typ 2</source>
+        <translation>Type 2</translation>
+    </message>
+    <message>
+        <source>Název typu 2</source>
+        <translation>Type 2 name</translation>
+    </message>
+    <message>
+        <source>Typ 3</source>
+        <translation>Type 3</translation>
+    </message>
+    <message>
+        <source>Název typu 3</source>
+        <translation>Type 3 name</translation>
+    </message>
+    <message>
+        <source>Typ 4</source>
+        <translation>Type 4</translation>
+    </message>
+    <message>
+        <source>Název typu 4</source>
+        <translation>Type 4 name</translation>
+    </message>
+    <message>
+        <source>Typ hlavní příčiny 1</source>
+        <translation>Main cause type 1</translation>
+    </message>
+    <message>
+        <source>Typ hlavní příčiny 1A</source>
+        <translation>Main cause type 1A</translation>
+    </message>
+    <message>
+        <source>Typ hlavní příčiny 2</source>
+        <translation>Main cause type 2</translation>
+    </message>
+    <message>
+        <source>Typ hlavní příčiny 2A</source>
+        <translation>Main cause type 2A</translation>
+    </message>
+    <message>
+        <source>Typ hlavní příčiny 2B</source>
+        <translation>Main cause type 2B</translation>
+    </message>
+    <message>
+        <source>Typ hlavní příčiny 3</source>
+        <translation>Main cause type 3</translation>
+    </message>
+    <message>
+        <source>Typ hlavní příčiny 3A</source>
+        <translation>Main cause type 3A</translation>
+    </message>
+    <message>
+        <source>Typ hlavní příčiny 4</source>
+        <translation>Main cause type 4</translation>
+    </message>
+    <message>
+        <source>Typ hlavní příčiny 4A</source>
+        <translation>Main cause type 4A</translation>
+    </message>
+    <message>
+        <source>Typ hlavní příčiny 5</source>
+        <translation>Main cause type 5</translation>
+    </message>
+    <message>
+        <source>Typ hlavní příčiny 5A</source>
+        <translation>Main cause type 5A</translation>
+    </message>
+    <message>
+        <source>Typ hlavní příčiny 5B</source>
+        <translation>Main cause type 5B</translation>
+    </message>
+    <message>
+        <source>Typ hlavní příčiny 6</source>
+        <translation>Main cause type 6</translation>
+    </message>
+    <message>
+        <source>Typ hlavní příčiny 6A</source>
+        <translation>Main cause type 6A</translation>
+    </message>
+    <message>
+        <source>Typ modulu</source>
+        <translation>Module type</translation>
+    </message>
+    <message>
+        <source>Typ operace</source>
+        <translation>Operation type</translation>
+    </message>
+    <message>
+        <source>Typ opravy 1</source>
+        <translation>Repair type 1</translation>
+    </message>
+    <message>
+        <source>Typ opravy 2</source>
+        <translation>Repair type 2</translation>
+    </message>
+    <message>
+        <source>Typ opravy 3</source>
+        <translation>Repair type 3</translation>
+    </message>
+    <message>
+        <source>Typ opravy 4</source>
+        <translation>Repair type 4</translation>
+    </message>
+    <message>
+        <source>Typ opravy 5</source>
+        <translation>Repair type 5</translation>
+    </message>
+    <message>
+        <source>Typ opravy 6</source>
+        <translation>Repair type 6</translation>
+    </message>
+    <message>
+        <source>Typ poruchy</source>
+        <translation>Failure type</translation>
+    </message>
+    <message>
+        <source>Typ stroje 1</source>
+        <translation>Machine type 1</translation>
+    </message>
+    <message>
+        <source>Typ stroje 2</source>
+        <translation>Machine type 2</translation>
+    </message>
+    <message>
+        <source>Typ stroje 3</source>
+        <translation>Machine type 3</translation>
+    </message>
+    <message>
+        <source>Typ stroje 4</source>
+        <translation>Machine type 4</translation>
+    </message>
+    <message>
+        <source>Účet</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Účetní období</source>
+        <translation>Accounting period</translation>
+    </message>
+    <message>
+        <source>Období vzniku</source>
+        <translation>Period of origin</translation>
+    </message>
+    <message>
+        <source>Účetní stav Kč (uzávěrka)</source>
+        <translation>Book value (closing)</translation>
+    </message>
+    <message>
+        <source>Tiskl</source>
+        <translation>Printed by</translation>
+    </message>
+    <message>
+        <source>Umístění kam</source>
+        <translation>Location to</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Výdej Kč</source>
+        <translation>Issues value</translation>
+    </message>
+    <message>
+        <source>Výdej Kč (FIFO)</source>
+        <translation>Issues value (FIFO)</translation>
+    </message>
+    <message>
+        <source>Vyskladnění (min)</source>
+        <translation>Picking (min)</translation>
+    </message>
+    <message>
+        <source>Vzor</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Diagnostika (min)</source>
+        <translation>Diagnosis (min)</translation>
+    </message>
+    <message>
+        <source>Začátek zásahu</source>
+        <translation>Intervention start</translation>
+    </message>
+    <message>
+        <source>Zavoláno</source>
+        <translation>Called at</translation>
+    </message>
+    <message>
+        <source>Zbytek na skladě</source>
+        <translation>Left in store</translation>
+    </message>
+    <message>
+        <source>Zbývá fakturovat</source>
+        <translation>Left to invoice</translation>
+    </message>
+    <message>
+        <source>Zbývá rozpočítat</source>
+        <translation>Left to apportion</translation>
+    </message>
+    <message>
+        <source>Odpovědná osoba</source>
+        <translation>Responsible person</translation>
+    </message>
+    <message>
+        <source>Odpovědná osoba BOZP</source>
+        <translation>Safety officer</translation>
+    </message>
+    <message>
+        <source>Odpovědná profese</source>
+        <translation>Responsible profession</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@ struct Entry
     const char16_t *parent;
     const char *caption;
     Kind kind = Kind::Command;
+    const char *context = "TfrmMain";
 };
 
 // Top-level areas, then their items in menu order. Names are the ones menu
@@ -99,8 +100,8 @@ const Entry entries[] = {
     {u"EvidenceStrojeDly1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Evidence Stroje - Díly")},
     {u"N3", u"mniUdrzba", "-", Kind::Separator},
     {u"Typyoprav1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Typy oprav")},
-    {u"TypOpr1v2", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "TypOpr1v2")},
-    {u"TypOpr1v2v3", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "TypOpr1v2v3")},
+    {u"TypOpr1v2", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Vazby typů oprav 1-2")},
+    {u"TypOpr1v2v3", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Vazby typů oprav 1-2-3")},
     {u"Rozborovtypyhlen1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Rozborové typy hlášení")},
     {u"Typyhlen1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Typy hlášení")},
     {u"Typyeenhlen1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "Typy řešení hlášení")},
@@ -153,8 +154,10 @@ const Entry entries[] = {
     {u"Vdej1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Výdej")},
     {u"Pevod1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Převod")},
     {u"Storno1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Storno"), Kind::Submenu},
-    {u"Storopjmu1", u"Storno1", QT_TRANSLATE_NOOP("TfrmMain", "Příjmu")},
-    {u"Stornovdeje1", u"Storno1", QT_TRANSLATE_NOOP("TfrmMain", "Výdeje")},
+    {u"Storopjmu1", u"Storno1", QT_TRANSLATE_NOOP("TfrmMain|Storno", "Příjmu"), Kind::Command,
+     "TfrmMain|Storno"},
+    {u"Stornovdeje1", u"Storno1", QT_TRANSLATE_NOOP("TfrmMain|Storno", "Výdeje"), Kind::Command,
+     "TfrmMain|Storno"},
     {u"Evidencedoklad1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Evidence dokladů"),
      Kind::Submenu},
     {u"Evidencepjm1", u"Evidencedoklad1", QT_TRANSLATE_NOOP("TfrmMain", "Příjmy")},
@@ -395,7 +398,7 @@ const std::pair<const char16_t *, const char16_t *> roleRightItems[] = {
 
 QString MainMenu::Item::caption() const
 {
-    return QCoreApplication::translate("TfrmMain", source) + suffix;
+    return QCoreApplication::translate(context, source) + suffix;
 }
 
 MainMenu MainMenu::standard()
@@ -403,8 +406,13 @@ MainMenu MainMenu::standard()
     MainMenu menu;
     for (const Entry &entry : entries) {
         menu.m_items.push_back(Item{QString::fromUtf16(entry.name),
-                                    QString::fromUtf16(entry.parent), entry.caption, entry.kind,
-                                    true, true});
+                                    QString::fromUtf16(entry.parent),
+                                    entry.caption,
+                                    entry.kind,
+                                    true,
+                                    true,
+                                    {},
+                                    entry.context});
     }
     return menu;
 }

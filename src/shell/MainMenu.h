@@ -25,13 +25,17 @@ public:
     {
         QString name;
         QString parent;     // empty for a top-level item
-        const char *source; // Czech caption, translated in context TfrmMain
+        const char *source; // Czech caption, translated in context
         Kind kind = Kind::Command;
         bool enabled = true;
         // False for an item kept for other installations.
         bool visible = true;
         // Completes the caption while the program runs (a period, a count).
         QString suffix;
+        // The context the caption is translated in: another one where one
+        // Czech word stands for two English ones ("Výdeje": the issues'
+        // register, cancelling an issue).
+        const char *context = "TfrmMain";
 
         QString caption() const;
         bool isSeparator() const { return kind == Kind::Separator; }

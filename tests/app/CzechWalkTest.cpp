@@ -1,5 +1,8 @@
 #include "ScreenFixture.h"
 
+#include "ui/forms/TSMDBGrid.h"
+#include "ui/grid/GridColumns.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -14,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -232,11 +236,11 @@ QStringList visibleTexts(QWidget &screen)
     return texts;
 }
 
-// The texts of a screen with each tab of its tab widgets shown in turn, as a
-// user clicking through them reads them; the tabs shown at opening stay.
-QStringList textsOfEveryTab(QWidget &screen)
+// What read finds on a screen with each tab of its tab widgets shown in turn,
+// as a user clicking through them reads it; the tabs shown at opening stay.
+QStringList onEveryTab(QWidget &screen, const std::function<QStringList(QWidget &)> &read)
 {
-    QStringList texts = visibleTexts(screen);
+    QStringList texts = read(screen);
     for (QTabWidget *tabs : screen.findChildren<QTabWidget *>()) {
         if (!tabs->isVisibleTo(&screen))
             continue;
@@ -244,11 +248,55 @@ QStringList textsOfEveryTab(QWidget &screen)
         for (int i = 0; i < tabs->count(); ++i)
             if (i != shown && tabs->isTabEnabled(i)) {
                 tabs->setCurrentIndex(i);
-                texts << visibleTexts(screen);
+                texts << read(screen);
             }
         tabs->setCurrentIndex(shown);
     }
     return texts;
+}
+
+QStringList textsOfEveryTab(QWidget &screen)
+{
+    return onEveryTab(screen, visibleTexts);
+}
+
+// What a screen shows under a field's own name: a column of a list whose
+// columns the screen chose titled with its field's name, or a menu entry
+// named like a field ("TypOpr1v2"; an abbreviation in capitals is a word).
+QStringList rawNames(QWidget &screen)
+{
+    QStringList names;
+    for (QWidget *widget : screen.findChildren<QWidget *>()) {
+        if (auto *menu = qobject_cast<QMenu *>(widget)) {
+            for (QAction *action : menu->actions()) {
+                const QString text = action->text().remove(u'&').trimmed();
+                if (action->isVisible() && isFieldName(text) && text != text.toUpper()
+                    && !sameInCzech().contains(text))
+                    names << text;
+            }
+            continue;
+        }
+        auto *grid = qobject_cast<ui::forms::TSMDBGrid *>(widget);
+        if (!grid || !grid->isVisibleTo(&screen))
+            continue;
+        const ui::grid::GridColumns &columns = grid->columns();
+        const bool chosen = std::any_of(columns.begin(), columns.end(),
+                                        [](const ui::grid::GridColumn &c) { return !c.visible; });
+        for (const ui::grid::GridColumn &column : columns)
+            if (chosen && column.visible
+                && column.title.compare(column.fieldName, Qt::CaseInsensitive) == 0
+                && isFieldName(column.title) && column.title != column.title.toUpper()
+                && !sameInCzech().contains(column.title))
+                names << column.title;
+    }
+    return names;
+}
+
+QStringList rawNamesOfEveryTab(QWidget &screen)
+{
+    QStringList names = onEveryTab(screen, rawNames);
+    names.removeDuplicates();
+    return names;
 }
 
 class CzechWalkTest : public ScreenTest
@@ -290,6 +338,7 @@ TEST_P(CzechWalkTest, EveryScreenShowsOnlyCzechOrTextsMeantTheSameInBothLanguage
 {
     const TranslationFile translations(QStringLiteral(VELMARIS_TRANSLATION_FILE));
     QStringList english;
+    QStringList rawNames;
     walkEveryScreen([&](const QString &formName, QWidget &screen) {
         for (const QString &text : textsOfEveryTab(screen)) {
             const bool untranslated = translations.same.contains(text);
@@ -299,9 +348,14 @@ TEST_P(CzechWalkTest, EveryScreenShowsOnlyCzechOrTextsMeantTheSameInBothLanguage
                 && !isFieldName(text))
                 english << formName + u": "_s + text;
         }
+        for (const QString &text : rawNamesOfEveryTab(screen))
+            rawNames << formName + u": "_s + text;
     });
     english.removeDuplicates();
+    rawNames.removeDuplicates();
     EXPECT_TRUE(english.isEmpty()) << english.join(u'\n').toStdString();
+    EXPECT_TRUE(rawNames.isEmpty()) << "shown as a field's own name:\n"
+                                    << rawNames.join(u'\n').toStdString();
 }
 
 // A text an English window shows in Czech: a Czech source the translation
@@ -347,6 +401,7 @@ TEST_P(CzechWalkTest, InEnglishEveryScreenShowsNoCzechOnlyText)
     EXPECT_EQ(card->windowTitle(), u"Machine card"_s);
     const TranslationFile translations(QStringLiteral(VELMARIS_TRANSLATION_FILE));
     std::map<QString, QStringList> czech; // by screen
+    QStringList rawNames;
     walkEveryScreen([&](const QString &formName, QWidget &screen) {
         for (QString text : textsOfEveryTab(screen)) {
             // The signed-in user's name is data, shown as it was typed.
@@ -355,6 +410,8 @@ TEST_P(CzechWalkTest, InEnglishEveryScreenShowsNoCzechOnlyText)
                 && !czech[formName].contains(text))
                 czech[formName] << text;
         }
+        for (const QString &text : rawNamesOfEveryTab(screen))
+            rawNames << formName + u": "_s + text;
     });
     QStringList found;
     QStringList awaiting;
@@ -368,6 +425,9 @@ TEST_P(CzechWalkTest, InEnglishEveryScreenShowsNoCzechOnlyText)
         EXPECT_FALSE(czech[formName].isEmpty())
             << formName.toStdString() << " shows no Czech now: take it off the list";
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+    rawNames.removeDuplicates();
+    EXPECT_TRUE(rawNames.isEmpty()) << "shown as a field's own name:\n"
+                                    << rawNames.join(u'\n').toStdString();
     // Said on every run, so the screens still waiting are never forgotten.
     if (!awaiting.isEmpty())
         std::cout << "Screens still showing Czech in English:\n"

@@ -523,7 +523,7 @@ TEST_P(MachineRegisterTest, TheListShowsItsDefaultColumnsAndTheFilterBarOffersTh
     } expected[] = {{u"BodOdstavky"_s, u"Bod odstávky"_s, u"BodyOdstavky/Kod"_s},
                     {u"NaklStredisko"_s, u"Nákl.středisko"_s, u"NaklStrediska/Kod"_s},
                     {u"Riziko"_s, u"Riziko"_s, u"Rizika/Kod"_s},
-                    {u"Typ3"_s, u"Typ3"_s, u"Typ3/Typ3"_s},
+                    {u"Typ3"_s, u"Typ 3"_s, u"Typ3/Typ3"_s},
                     {u"Umisteni"_s, u"Umístění"_s, u"Umisteni/Kod"_s},
                     {u"Hmotnost"_s, u"Hmotnost Kg"_s, {}},
                     {u"ZodOsobaStrojCalc"_s, u"Zodp.osoba stroj"_s, {}},

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QProcess>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -626,6 +627,23 @@ TEST_P(MachineDiagnosticsTest, TheAdvancedExportWritesTheDiaryInDateOrderWithIts
     QFile file(opened);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("xl/charts/chart1.xml"));
+    // The reading dates are dates for the spreadsheet on either database, so
+    // its chart spaces the readings by them.
+    QProcess python;
+    python.start(u"/usr/bin/python3"_s,
+                 {u"-c"_s,
+                  u"import sys, openpyxl\n"
+                  "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                  "for row in ws.iter_rows(min_row=5, values_only=True):\n"
+                  "    print([v.date().isoformat() for v in row if hasattr(v, 'date')])\n"_s,
+                  opened});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QStringList dates =
+        QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(dates.size(), 2);
+    EXPECT_TRUE(dates[0].contains(u"2025-03-01"_s)) << dates[0].toStdString();
+    EXPECT_TRUE(dates[1].contains(u"2025-03-11"_s)) << dates[1].toStdString();
     r->close();
 }
 

@@ -43,6 +43,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QProcess>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -1079,20 +1080,45 @@ TEST_P(PlanViewScreenTest, TheMultiDayFilterStaysWithinTheUnfinishedRecords)
     EXPECT_EQ(listed(), (QStringList{u"M1/1"_s, u"M2/2"_s}));
 }
 
-// The calendar's own menu prints a picture of the calendar ("Print1") and of
-// the whole tab ("Print2"), one landscape page each.
+namespace {
+
+// The lowest resolution (pixels per inch) of the pictures of a PDF, as the
+// poppler tools list them.
+int lowestPictureResolution(const QString &pdf)
+{
+    QProcess list;
+    list.start(u"pdfimages"_s, {u"-list"_s, pdf});
+    EXPECT_TRUE(list.waitForFinished(30000));
+    int lowest = 0;
+    const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split(u'\n');
+    for (const QString &line : lines.mid(2)) {
+        const QStringList columns = line.simplified().split(u' ');
+        if (columns.size() > 13)
+            lowest = lowest == 0 ? columns[12].toInt() : std::min(lowest, columns[12].toInt());
+    }
+    return lowest;
+}
+
+} // namespace
+
+// The calendar's own menu prints a picture of the calendar ("Tisk kalendáře")
+// and of the whole tab, one landscape page each, sharp enough for paper.
 TEST_P(PlanViewScreenTest, TheCalendarPrintsItsPicture)
 {
     PlanCalendarTab *tab = openCalendar();
     ASSERT_TRUE(tab);
-    for (const QString &item : {u"Print1"_s, u"Print2"_s}) {
+    const std::pair<QString, QString> items[] = {{u"Print1"_s, u"Tisk kalendáře"_s},
+                                                 {u"Print2"_s, u"Tisk celé záložky"_s}};
+    for (const auto &[item, text] : items) {
         SCOPED_TRACE(item.toStdString());
         QFile::remove(printFile);
         QAction *action = tab->viewMenu()->findChild<QAction *>(item);
         ASSERT_TRUE(action);
+        EXPECT_EQ(action->text(), text);
         action->trigger();
         ASSERT_TRUE(QFile::exists(printFile)) << prompt.lastText().toStdString();
         EXPECT_EQ(reportingtest::PdfText(printFile).pages(), 1);
+        EXPECT_GE(lowestPictureResolution(printFile), 200);
     }
 }
 

@@ -400,7 +400,7 @@ TEST_P(RepairTypeScreensTest, BulkCreationAppendsOnlyTheMissingCombinationsAndCl
     insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"W"_s}});
     openFromMenu(u"TypOpr1v2"_s, [&](QWidget &modal) {
         auto &screen = dynamic_cast<maintenance::TfrmTypOprVazba &>(modal);
-        EXPECT_EQ(screen.windowTitle(), u"TypOpr1v2"_s);
+        EXPECT_EQ(screen.windowTitle(), u"Vazby typů oprav 1-2"_s);
         // One list without a tick: nothing, no message.
         tickAll(*screen.selectionGrid(1));
         screen.createButton()->click();

@@ -637,7 +637,8 @@ TEST_P(MaterialCardTest, WithTheGroupRightANewMaterialComesOnlyFromANumberedGrou
         QString warning;
     } cases[] = {
         {"a group without numbering", u"X"_s, 0,
-         u"Nelze, u skupiny není definován automatický kód! "_s},
+         u"Nelze, u skupiny není definován automatický kód! Zapněte ho u skupiny v menu "
+         u"Sklad › Číselník skupin materiálu („Automatický Kód?“)."_s},
         {"no group chosen", {}, 0, {}},
         {"a numbered group", u"G"_s, 1, {}},
     };

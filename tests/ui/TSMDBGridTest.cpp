@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QHelpEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -350,11 +352,22 @@ TEST_P(TSMDBGridTest, FilterBarOpensFromTheTitleAndEnterAppliesOnlyAChange)
     ui::forms::TFilterComboBox *box = grid->CmbFilter();
     ASSERT_TRUE(box->isVisible());
     EXPECT_EQ(titles.count(), 0);
+    // The bar's cell of a column (its right edge, clear of the text) as drawn.
+    const auto barColour = [&](const QString &field) {
+        const int at = list->field(field).index();
+        const QImage shown = header->viewport()->grab().toImage();
+        return QColor(shown.pixel(header->sectionViewportPosition(at) + header->sectionSize(at) - 4,
+                                  header->height() - 6));
+    };
+    const QColor plain = barColour(u"JMENOUIS"_s);
     box->setEditText(u"USER2"_s);
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(applied.count(), 1);
     EXPECT_EQ(list->recordCount(), 1);
+    EXPECT_EQ(barColour(u"JMENOUIS"_s), ui::forms::GridHeader::filteringColour)
+        << "the filtering column stands out";
+    EXPECT_EQ(barColour(u"KODUIS"_s), plain);
 
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, inBar);
     ASSERT_TRUE(box->isVisible());
@@ -364,6 +377,7 @@ TEST_P(TSMDBGridTest, FilterBarOpensFromTheTitleAndEnterAppliesOnlyAChange)
 
     grid->ClearFilter();
     EXPECT_EQ(list->recordCount(), 5);
+    EXPECT_EQ(barColour(u"JMENOUIS"_s), plain);
 }
 
 TEST_P(TSMDBGridTest, UserLayoutSurvivesClosingTheForm)
@@ -865,6 +879,64 @@ TEST_P(TSMDBGridTest, TheIndicatorsTitleCellShowsATriangleAndOpensTheStandardPop
     grid->setExOptions(grid->exOptions() & ~TSMDBGrid::ExOptions(TSMDBGrid::eoStandardPopup));
     EXPECT_EQ(blackPixels(), 0);
     EXPECT_FALSE(popupOnPress());
+}
+
+// The list exported for a spreadsheet: each column as wide as its longest
+// value (a date and time, a name), a text longer than a cell holds cut there
+// and said so, and a failed export leaves no file behind.
+TEST_P(TSMDBGridTest, AnExportedListHasColumnsAsWideAsTheirValuesAndCutsOnlyWhatACellCannotHold)
+{
+    const QString longText = QString(40000, u'ž');
+    db().exec(
+        u"UPDATE Uis SET FiltrHlas = ?, Zapsano = ?, CELEJMENO = ? WHERE KODUIS = 1"_s,
+        {longText, QDateTime(QDate(2026, 12, 28), QTime(14, 5)), u"Marie Nováková-Svobodová"_s});
+    list->refresh();
+    for (auto &column : grid->columns())
+        column.visible =
+            QStringList{u"KODUIS"_s, u"CELEJMENO"_s, u"Zapsano"_s, u"FiltrHlas"_s}.contains(
+                column.fieldName);
+    grid->applyLayout();
+    const QString path = folder.filePath(u"users.xlsx"_s);
+    grid->ExportToExcel(path);
+    EXPECT_EQ(prompt.lastText(),
+              u"Texty delší, než pojme buňka listu (32 767 znaků), byly v ní zkráceny: 1."_s);
+    EXPECT_FALSE(QFile::exists(path + u".part"_s));
+
+    QProcess python;
+    python.start(u"/usr/bin/python3"_s,
+                 {u"-c"_s,
+                  u"import sys, openpyxl\n"
+                  "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                  "for col in ws.iter_cols():\n"
+                  "    letter = col[0].column_letter\n"
+                  "    values = [c.value for c in col if c.value is not None]\n"
+                  "    print(ws.column_dimensions[letter].width,"
+                  " max(len(str(v)) for v in values), type(values[-1]).__name__)\n"_s,
+                  path});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QStringList columns =
+        QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(columns.size(), 4);
+    for (const QString &line : columns) {
+        SCOPED_TRACE(line.toStdString());
+        const QStringList parts = line.split(u' ');
+        ASSERT_EQ(parts.size(), 3);
+        const double width = parts[0].toDouble();
+        const int longest = parts[1].toInt();
+        if (parts[2] == u"datetime"_s)
+            EXPECT_GE(width, 16) << "dd.mm.yyyy hh:mm shows whole, not ###";
+        else if (longest > 60)
+            EXPECT_EQ(longest, 32767) << "the long text, cut at the cell's limit";
+        else
+            EXPECT_GE(width, longest);
+    }
+
+    // A file that cannot be written is reported and leaves nothing behind.
+    const QString nowhere = folder.filePath(u"missing/users.xlsx"_s);
+    EXPECT_THROW(grid->ExportToExcel(nowhere), std::exception);
+    EXPECT_FALSE(QFile::exists(nowhere));
+    EXPECT_FALSE(QFile::exists(nowhere + u".part"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, TSMDBGridTest, ::testing::Values(core::db::Backend::Sqlite),

@@ -1,5 +1,6 @@
 #include "core/text/CodePage1250.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <array>
@@ -48,7 +49,7 @@ QString decodeCp1250(QByteArrayView bytes)
     return text;
 }
 
-QByteArray encodeCp1250(QStringView text)
+QByteArray encodeCp1250(QStringView text, int *unwritten)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
@@ -57,9 +58,33 @@ QByteArray encodeCp1250(QStringView text)
             bytes.append(char(ch.unicode()));
             continue;
         }
-        bytes.append(encodeTable().value(ch.unicode(), '?'));
+        if (const auto found = encodeTable().constFind(ch.unicode());
+            found != encodeTable().cend()) {
+            bytes.append(*found);
+            continue;
+        }
+        if (unwritten)
+            ++*unwritten;
+        // One byte for one character still: only the letter the accent sits on.
+        const QString parts = ch.decomposition();
+        const QChar base = parts.isEmpty() ? QChar() : parts.front();
+        if (!base.isNull() && base.unicode() < 0x80 && base.isLetter())
+            bytes.append(char(base.unicode()));
+        else if (const auto letter = encodeTable().constFind(base.unicode());
+                 !base.isNull() && letter != encodeTable().cend())
+            bytes.append(*letter);
+        else
+            bytes.append('?');
     }
     return bytes;
+}
+
+QString cp1250UnwrittenNotice(int count)
+{
+    return QCoreApplication::translate("core::text::CodePage1250",
+                                       "Znaky, které kódová stránka 1250 nepojme, zapsány bez "
+                                       "háčků a čárek nebo jako „?“: %1.")
+        .arg(count);
 }
 
 bool isCp1250Encodable(QStringView text)

@@ -29,7 +29,7 @@ const ui::forms::CodeListDialog::Definition TfrmTypHlas::definition{
      {u"JeEWO"_s, QT_TRANSLATE_NOOP("failures::TfrmTypHlas", "EWO?"), 5},
      {u"Mail"_s, QT_TRANSLATE_NOOP("failures::TfrmTypHlas", "Mail"), 5},
      {u"Color"_s, QT_TRANSLATE_NOOP("failures::TfrmTypHlas", "Barva pro nové"), 12},
-     {u"RozbTyp2"_s, QT_TRANSLATE_NOOP("failures::TfrmTypHlas", "RozbTyp2"), 8},
+     {u"RozbTyp2"_s, QT_TRANSLATE_NOOP("failures::TfrmTypHlas", "Rozborový typ 2"), 8},
      {u"ColorF"_s, QT_TRANSLATE_NOOP("failures::TfrmTypHlas", "Font - Barva pro nové"), 12},
      {u"ReguiredFields"_s, QT_TRANSLATE_NOOP("failures::TfrmTypHlas", "Povinné údaje"), 40}},
     ui::forms::TSMDBGrid::eoStandardPopup | ui::forms::TSMDBGrid::eoTitleWordWrap

@@ -76,11 +76,12 @@ PagerFiles::Result PagerFiles::write(const QString &fileName, const QString &wor
     }
     const QString body = this->body();
     int written = 0;
+    int unwritten = 0;
     QString ioError;
     try {
         for (const NotificationRecipient &pager : m_walk.run({}, RecipientWalk::Order::ByRule)) {
             const QString line = pager.CisPager + u';' + word + u';' + body + u';';
-            if (prepared.write(core::text::encodeCp1250(QString(line + u'\n'))) < 0) {
+            if (prepared.write(core::text::encodeCp1250(QString(line + u'\n'), &unwritten)) < 0) {
                 ioError = prepared.errorString();
                 break;
             }
@@ -95,6 +96,9 @@ PagerFiles::Result PagerFiles::write(const QString &fileName, const QString &wor
         throw;
     }
     prepared.close();
+    // The report's journal says what the pagers' file could not carry as typed.
+    if (unwritten > 0)
+        ReportJournal(m_report).append(lfcr + core::text::cp1250UnwrittenNotice(unwritten));
     if (const QString failed = publish(prepared.fileName(), root + u'/' + fileName);
         ioError.isEmpty())
         ioError = failed;

@@ -1,5 +1,7 @@
 #include "machines/diagnostics/ReadingChartExport.h"
 
+#include "core/db/IsoDateText.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QScopeGuard>
@@ -38,6 +40,24 @@ QString sheetName(const QString &title)
 }
 
 } // namespace
+
+QVariant ReadingChartExport::cellValue(const QVariant &stored, core::schema::FieldType type)
+{
+    if (stored.isNull() || stored.metaType().id() != QMetaType::QString)
+        return stored;
+    const QString text = stored.toString();
+    if (type == core::schema::FieldType::Date) {
+        QDate day = core::db::isoDate(QStringView(text));
+        if (!day.isValid())
+            day = core::db::isoDateTimeDay(QStringView(text));
+        return day.isValid() ? QVariant(day) : stored;
+    }
+    if (type == core::schema::FieldType::DateTime) {
+        const QDateTime moment = core::db::isoDateTime(QStringView(text));
+        return moment.isValid() ? QVariant(moment) : stored;
+    }
+    return stored;
+}
 
 void ReadingChartExport::write(const QString &path, const Sheet &sheet)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/schema/TableDef.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -24,6 +26,11 @@ public:
         int valueColumn = -1;    // the charted values
         QString seriesName;
     };
+
+    // A value read from the readings' table as its cell takes it: a date or a
+    // date and time the database gives as text (SQLite) becomes one, so the
+    // chart spaces the readings by their dates.
+    static QVariant cellValue(const QVariant &stored, core::schema::FieldType type);
 
     // Throws std::runtime_error when the workbook cannot be written.
     static void write(const QString &path, const Sheet &sheet);

@@ -498,7 +498,8 @@ QWidget *MachineDiagnosticsTab::buildLinks(bool toolsOfMachine)
             {{u"EvcNastroj"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Nástroj")},
              {u"NazevNastrojeCalc"_s,
               QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Název")},
-             {u"SumaDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "SumaDg")},
+             {u"SumaDg"_s,
+              QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Součet diagnostik")},
              {u"DatPosl"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Posl. V-pohyb")},
              {u"Prior"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Preference")},
              {u"PrumTrvaniNasaz"_s,
@@ -520,7 +521,8 @@ QWidget *MachineDiagnosticsTab::buildLinks(bool toolsOfMachine)
         grid->setColumns(
             {{u"EvcStroj"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Stroj")},
              {u"NazevStrojeCalc"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Název")},
-             {u"SumaDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "SumaDg")},
+             {u"SumaDg"_s,
+              QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Součet diagnostik")},
              {u"DatPosl"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Posl. V-pohyb")},
              {u"Prior"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Preference")},
              {u"PrumTrvaniNasaz"_s,
@@ -1143,12 +1145,14 @@ void MachineDiagnosticsTab::advancedExport(bool other)
         // The grid's visible columns of the table's own fields, in date order.
         diagnostics::ReadingChartExport::Sheet sheet;
         QStringList fields;
+        std::vector<core::schema::FieldType> types;
         for (const ui::grid::GridColumn &column : grid->columns()) {
             if (!column.visible)
                 continue;
             for (const auto &def : readings.table().fields) {
                 if (def.name.compare(column.fieldName, Qt::CaseInsensitive) == 0) {
                     fields << def.name;
+                    types.push_back(def.type);
                     sheet.columns << column.title;
                 }
             }
@@ -1172,7 +1176,7 @@ void MachineDiagnosticsTab::advancedExport(bool other)
         while (rows.next()) {
             QVariantList row;
             for (int i = 0; i < fields.size(); ++i)
-                row << rows.value(i);
+                row << diagnostics::ReadingChartExport::cellValue(rows.value(i), types[size_t(i)]);
             sheet.rows.push_back(row);
         }
         sheet.title = number;

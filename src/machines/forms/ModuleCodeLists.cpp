@@ -16,7 +16,7 @@ const ui::forms::CodeListDialog::Definition TfrmCisTypMod1{
     "TfrmCisTypMod1",
     QT_TRANSLATE_NOOP("TfrmCisTypMod1", "Typ modulu"),
     u"TypMod1"_s,
-    {{u"TypMod1"_s, QT_TRANSLATE_NOOP("TfrmCisTypMod1", "TypMod1"), 5},
+    {{u"TypMod1"_s, QT_TRANSLATE_NOOP("TfrmCisTypMod1", "Typ modulu"), 5},
      {u"Popis"_s, QT_TRANSLATE_NOOP("TfrmCisTypMod1", "Popis"), 50}},
 };
 

@@ -127,10 +127,10 @@ TfrmModuly::TfrmModuly(core::modules::TDM &dm, core::modules::TDM2 &dm2, StockPi
                                                  {{u"KodModul"_s, QT_TR_NOOP("Kód")},
                                                   {u"NazevModul"_s, QT_TR_NOOP("Název")},
                                                   {u"SkMod"_s, QT_TR_NOOP("Skupina modulu")},
-                                                  {u"SklDil"_s, QT_TR_NOOP("SklDil")},
-                                                  {u"SklUmist"_s, QT_TR_NOOP("SklUmist")},
-                                                  {u"RizikoMod"_s, QT_TR_NOOP("RizikoMod")},
-                                                  {u"TypMod1"_s, QT_TR_NOOP("TypMod1")}},
+                                                  {u"SklDil"_s, QT_TR_NOOP("Skladový díl")},
+                                                  {u"SklUmist"_s, QT_TR_NOOP("Skladové umístění")},
+                                                  {u"RizikoMod"_s, QT_TR_NOOP("Riziko modulu")},
+                                                  {u"TypMod1"_s, QT_TR_NOOP("Typ modulu")}},
                                                  "machines::TfrmModuly", prompt, this));
         buildList();
     } else {
@@ -224,10 +224,10 @@ void TfrmModuly::buildList()
                             {u"Bod_ID"_s, QT_TR_NOOP("ID"), 6},
                             {u"BodParent_ID"_s, QT_TR_NOOP("ID nadřazeného"), 6},
                             {u"SkMod"_s, QT_TR_NOOP("Skupina modulu"), 10},
-                            {u"SklDil"_s, QT_TR_NOOP("SklDil"), 12},
-                            {u"SklUmist"_s, QT_TR_NOOP("SklUmist"), 8},
-                            {u"RizikoMod"_s, QT_TR_NOOP("RizikoMod"), 8},
-                            {u"TypMod1"_s, QT_TR_NOOP("TypMod1"), 6}},
+                            {u"SklDil"_s, QT_TR_NOOP("Skladový díl"), 12},
+                            {u"SklUmist"_s, QT_TR_NOOP("Skladové umístění"), 8},
+                            {u"RizikoMod"_s, QT_TR_NOOP("Riziko modulu"), 8},
+                            {u"TypMod1"_s, QT_TR_NOOP("Typ modulu"), 6}},
                            "machines::TfrmModuly");
     m_listGrid->setReadOnly(true);
     auto *label = new QLabel(tr("Kód"), page);

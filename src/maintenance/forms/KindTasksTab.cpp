@@ -36,20 +36,20 @@ const QStringList answerFields{u"hNum"_s, u"hBool"_s, u"hDate"_s, u"hStr40"_s, u
 
 KindTasksTab::KindTasksTab(core::AppContext &context, QWidget *parent)
     : KindListTab(
-          context, u"tsUkony"_s,
-          {{nullptr,
-            &tasksOf(context),
-            {{u"KodUkon"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Úkon"), 10},
-             {u"NazevUkon"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Název"), 40},
-             {u"Format"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Format"), 0},
-             {u"hNum"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "hNum"), 0},
-             {u"hBool"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "hBool"), 0},
-             {u"hDate"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "hDate"), 0},
-             {u"hStr40"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "hStr40"), 0},
-             {u"hMemo"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "hMemo"), 0},
-             {u"FotoCalc"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Foto"), 0}},
-            true}},
-          parent)
+        context, u"tsUkony"_s,
+        {{nullptr,
+          &tasksOf(context),
+          {{u"KodUkon"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Úkon"), 10},
+           {u"NazevUkon"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Název"), 40},
+           {u"Format"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Format"), 0},
+           {u"hNum"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Číslo"), 0},
+           {u"hBool"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Ano/ne"), 0},
+           {u"hDate"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Datum"), 0},
+           {u"hStr40"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Text"), 0},
+           {u"hMemo"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Poznámka"), 0},
+           {u"FotoCalc"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Foto"), 0}},
+          true}},
+        parent)
     , m_context(context)
     , m_picture(new KindTaskPicture(this))
 {

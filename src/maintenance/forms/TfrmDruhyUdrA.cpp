@@ -110,11 +110,12 @@ TfrmDruhyUdrA::TfrmDruhyUdrA(core::AppContext &appContext, shell::Shell &shell, 
          {u"TypUdr"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Typ_údržby")},
          {u"Diagnostika"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Diagnostika")},
          {u"RidU"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Řízení údr.")},
-         {u"PeriodaDg"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "PeriodaDg")},
+         {u"PeriodaDg"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Perioda diagnostiky")},
          {u"TolerDg"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "ToleranceDg")},
          {u"ImplHodin"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Trvání(hod)")},
          {u"Prostoj"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Prostoj(hod)")},
-         {u"Popis40"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Popis40")}});
+         {u"Popis40"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Krátký popis")}});
     topColumn->addWidget(m_versions, 1);
     using Button = ui::forms::DatasetNavigator::Button;
     auto *navigator = new ui::forms::DatasetNavigator(versions, prompt, top);

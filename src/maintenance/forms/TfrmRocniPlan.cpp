@@ -179,7 +179,7 @@ TfrmRocniPlan::TfrmRocniPlan(core::AppContext &context, QWidget *owner)
         {u"BodOdstavky"_s, QT_TRANSLATE_NOOP("maintenance::TfrmRocniPlan", "Bod odstávky")},
         {u"EvidCisloStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmRocniPlan", "Evid.č.")},
         {u"DruhUdrzby"_s, QT_TRANSLATE_NOOP("maintenance::TfrmRocniPlan", "Druh údržby")},
-        {u"Popis40"_s, QT_TRANSLATE_NOOP("maintenance::TfrmRocniPlan", "Popis40")}};
+        {u"Popis40"_s, QT_TRANSLATE_NOOP("maintenance::TfrmRocniPlan", "Krátký popis")}};
     for (int m = 1; m <= 12; ++m)
         columns.push_back({month(m), nullptr, 4});
     columns.push_back(

@@ -57,7 +57,7 @@ TfrmTypOprVazba::TfrmTypOprVazba(core::AppContext &context, int levels, QWidget 
 {
     const bool triples = m_levels == 3;
     setObjectName(triples ? u"TfrmTypOprVazba2"_s : u"TfrmTypOprVazba"_s);
-    setWindowTitle(triples ? tr("TypOpr1v2v3") : tr("TypOpr1v2"));
+    setWindowTitle(triples ? tr("Vazby typů oprav 1-2-3") : tr("Vazby typů oprav 1-2"));
     resize(760, 520);
     core::data::DataModules &modules = ui::forms::dataModules(context);
     auto &lookUp = modules.get<core::modules::TDMLookUp>();

@@ -79,9 +79,10 @@ TfrmCisPovolenkyHlas::TfrmCisPovolenkyHlas(core::AppContext &context, QWidget *o
         }
         auto *grid = new ui::forms::DatasetGrid(*m_table, context.prompt, page);
         grid->setObjectName(u"DBGrid"_s + QString::number(index));
-        grid->setColumns({{u"Hodnota"_s, QT_TRANSLATE_NOOP("people::TfrmCisPovolenkyHlas", "Hodnota"), 40},
-                          {u"CisUdaj"_s, QT_TRANSLATE_NOOP("people::TfrmCisPovolenkyHlas", "CisUdaj"), 8}},
-                         formContext);
+        grid->setColumns(
+            {{u"Hodnota"_s, QT_TRANSLATE_NOOP("people::TfrmCisPovolenkyHlas", "Hodnota"), 40},
+             {u"CisUdaj"_s, QT_TRANSLATE_NOOP("people::TfrmCisPovolenkyHlas", "Č. údaje"), 8}},
+            formContext);
         pageLayout->addWidget(grid, 1);
         auto *row = new QHBoxLayout;
         auto *navigator = new ui::forms::DatasetNavigator(*m_table, context.prompt, page);

@@ -382,9 +382,9 @@ void TfrmObjednavky::buildDetail()
          Entry{u"KcPrum"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "prům.cen")},
          Entry{u"KcPrij"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "z příjemek")},
          Entry{u"CMnab"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "CM")},
-         Entry{u"KcFakt"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "KcFakt")},
+         Entry{u"KcFakt"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Fakturováno Kč")},
          Entry{u"ZbyvaFaktCalc"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "ZbyvaFakt")},
-         Entry{u"KcDohad"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "KcDohad")}},
+         Entry{u"KcDohad"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Dohad Kč")}},
         "purchasing::TfrmObjednavky", prompt, sums));
     auto *recalc = new QPushButton(tr("Přepočet"), sums);
     recalc->setObjectName(u"BitBtn3"_s);

@@ -12,24 +12,24 @@ namespace {
 
 std::vector<ui::kit::ListColumn> lineColumns()
 {
-    return {
-        {u"CisPozad"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "č."), 8},
-        {u"Por"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Poř."), 4},
-        {u"KodMat"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Kód materiálu"), 14},
-        {u"NazevMat"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Název"), 30},
-        {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Množství"), 10},
-        {u"Jednotka"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "MJ"), 5},
-        {u"Termin"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Termín"), 10},
-        {u"JeNeskl"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Je neskladová"), 4},
-        {u"POBJvystaveno"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "POBJvystaveno?"), 4},
-        {u"POBJvystavenoDate"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "POBJvystaveno"),
-         10},
-        {u"Objednano"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Objednáno?"), 4},
-        {u"ObjednanoDate"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Objednáno"), 10},
-        {u"JeUkonceno"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Ukončeno?"), 4},
-        {u"UkoncenoDate"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Ukončeno"), 10},
-        {u"PredpokladTermin"_s,
-         QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Předpokládaný termín"), 10}};
+    return {{u"CisPozad"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "č."), 8},
+            {u"Por"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Poř."), 4},
+            {u"KodMat"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Kód materiálu"), 14},
+            {u"NazevMat"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Název"), 30},
+            {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Množství"), 10},
+            {u"Jednotka"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "MJ"), 5},
+            {u"Termin"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Termín"), 10},
+            {u"JeNeskl"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Je neskladová"), 4},
+            {u"POBJvystaveno"_s,
+             QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Vystaveno objednávek?"), 4},
+            {u"POBJvystavenoDate"_s,
+             QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "POBJvystaveno"), 10},
+            {u"Objednano"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Objednáno?"), 4},
+            {u"ObjednanoDate"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Objednáno"), 10},
+            {u"JeUkonceno"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Ukončeno?"), 4},
+            {u"UkoncenoDate"_s, QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Ukončeno"), 10},
+            {u"PredpokladTermin"_s,
+             QT_TRANSLATE_NOOP("purchasing::TfrmEvidPozadR", "Předpokládaný termín"), 10}};
 }
 
 } // namespace

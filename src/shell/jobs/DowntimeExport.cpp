@@ -45,15 +45,18 @@ QString valueText(const QVariant &value)
     }
 }
 
-void writeFile(const QString &path, const QStringList &lines)
+// Returns how many characters the code page could not hold as they are.
+int writeFile(const QString &path, const QStringList &lines)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write " + path.toStdString());
+    int unwritten = 0;
     for (const QString &line : lines)
-        file.write(core::text::encodeCp1250(line) + "\r\n");
+        file.write(core::text::encodeCp1250(line, &unwritten) + "\r\n");
     if (!file.commit())
         throw std::runtime_error("cannot write " + path.toStdString());
+    return unwritten;
 }
 
 } // namespace
@@ -82,11 +85,15 @@ bool DowntimeExport::ExpProstojTimer()
         !first && m_env.daily.due(u"ExpProstoj2"_s, DailyRun::timeOf(settings.value(1)));
     if (!first && !second)
         return false;
-    return m_env.log.run(u"ExpProstoj"_s, [&] { write(m_env.context.connection, folder, from); });
+    return m_env.log.run(u"ExpProstoj"_s, [&] {
+        // The files go out whole; what the code page could not hold is said.
+        if (const int unwritten = write(m_env.context.connection, folder, from); unwritten > 0)
+            m_env.log.failure(u"ExpProstoj"_s, core::text::cp1250UnwrittenNotice(unwritten));
+    });
 }
 
-void DowntimeExport::write(const core::db::Connection &connection, const QString &folder,
-                           const QDate &from)
+int DowntimeExport::write(const core::db::Connection &connection, const QString &folder,
+                          const QDate &from)
 {
     QStringList downtimes;
     QSqlQuery rows = connection.exec(
@@ -119,8 +126,8 @@ void DowntimeExport::write(const core::db::Connection &connection, const QString
                      .join(u'|');
     }
     const QDir target(folder);
-    writeFile(target.filePath(u"Velmaris.unl"_s), downtimes);
-    writeFile(target.filePath(u"CisProstoj.unl"_s), types);
+    return writeFile(target.filePath(u"Velmaris.unl"_s), downtimes)
+        + writeFile(target.filePath(u"CisProstoj.unl"_s), types);
 }
 
 int DowntimeExport::minutes(const QTime &from, const QTime &to)

@@ -25,9 +25,10 @@ public:
 
     // Both files into folder: "|" between values, CR LF, code page 1250,
     // dates d/m/yy, times hh:mm:ss, decimal comma. Throws std::runtime_error
-    // when a file cannot be written.
-    static void write(const core::db::Connection &connection, const QString &folder,
-                      const QDate &from);
+    // when a file cannot be written. Returns how many characters the code
+    // page could not hold as they are (written without their accent or "?").
+    static int write(const core::db::Connection &connection, const QString &folder,
+                     const QDate &from);
     // Whole minutes between two times of day, halves to the even neighbour.
     static int minutes(const QTime &from, const QTime &to);
 

@@ -221,7 +221,7 @@ QWidget *TfrmMTBFnapln::buildDowntime()
                          {u"Prostoj"_s, QT_TR_NOOP("Prostoj"), 7},
                          {u"ProstojMin"_s, QT_TR_NOOP("Prostoj (min)"), 7},
                          {u"DruhUdrzby"_s, QT_TR_NOOP("Druh údržby"), 12},
-                         {u"ProfPC"_s, QT_TR_NOOP("ProfPC"), 6},
+                         {u"ProfPC"_s, QT_TR_NOOP("PC profese"), 6},
                          {u"TypUdr"_s, QT_TR_NOOP("Typ údržby"), 10},
                          {u"KodPoruchy"_s, QT_TR_NOOP("Kód poruchy"), 5},
                          {u"JePoruchaLookUp"_s, QT_TR_NOOP("Porucha?"), 6}},

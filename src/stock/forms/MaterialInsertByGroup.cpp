@@ -60,8 +60,11 @@ bool MaterialInsertByGroup::run()
         if (!chosen || !numbered) {
             m_catalogue.cancel();
             if (chosen)
+                // A new plant's user learns where the numbering is switched on.
                 m_context.prompt.warning(
-                    tr("Nelze, u skupiny není definován automatický kód! ", "IDS_143"));
+                    tr("Nelze, u skupiny není definován automatický kód! ", "IDS_143")
+                    + tr("Zapněte ho u skupiny v menu Sklad › Číselník skupin materiálu "
+                         "(„Automatický Kód?“)."));
             return;
         }
         // The data layer numbers the material by its group.

@@ -107,7 +107,7 @@ const std::vector<ui::forms::FieldForm::Entry> cardFields = {
     {u"ObjDoba"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Obj.doba")},
     {u"SklUcet"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Skl.účet")},
     {u"CenaPlan"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Plán.cena")},
-    {u"Kategorie1"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Kategorie1")},
+    {u"Kategorie1"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Kategorie 1")},
     {u"Kategorie2"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "2")},
     {u"Kategorie3"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "3")},
     {u"MinLimit"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Min.limit")},

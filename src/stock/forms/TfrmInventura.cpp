@@ -152,14 +152,19 @@ Columns rowColumns(bool locations)
     for (const ui::kit::ListColumn &column : Columns{
              {u"JeNeskl"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Neskl."), 4},
              {u"UmisteniPuv"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Pův.umístění"), 10},
-             {u"UcStavKcUcUz"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "UcStavKcUcUz"), 12},
-             {u"MankoKcUcUz"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "MankoKcUcUz"), 12},
-             {u"PrebytekKcUcUz"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "PrebytekKcUcUz"), 12},
-             {u"RozdilMankoKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "RozdilMankoKc"), 12},
-             {u"RozdilPrebytekKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "RozdilPrebytekKc"),
+             {u"UcStavKcUcUz"_s,
+              QT_TRANSLATE_NOOP("stock::TfrmInventura", "Účetní stav Kč (uzávěrka)"), 12},
+             {u"MankoKcUcUz"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Manko Kč (uzávěrka)"),
               12},
-             {u"InvStavKcUcUz"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "InvStavKcUcUz"), 12},
-             {u"InvCenaUcUz"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "InvCenaUcUz"), 12}})
+             {u"PrebytekKcUcUz"_s,
+              QT_TRANSLATE_NOOP("stock::TfrmInventura", "Přebytek Kč (uzávěrka)"), 12},
+             {u"RozdilMankoKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Rozdíl manko Kč"), 12},
+             {u"RozdilPrebytekKc"_s,
+              QT_TRANSLATE_NOOP("stock::TfrmInventura", "Rozdíl přebytek Kč"), 12},
+             {u"InvStavKcUcUz"_s,
+              QT_TRANSLATE_NOOP("stock::TfrmInventura", "Inventurní stav Kč (uzávěrka)"), 12},
+             {u"InvCenaUcUz"_s,
+              QT_TRANSLATE_NOOP("stock::TfrmInventura", "Inventurní cena (uzávěrka)"), 12}})
         c.push_back(column);
     return c;
 }

@@ -4,6 +4,7 @@
 #include "core/app/Prompt.h"
 #include "ui/forms/GridContextSource.h"
 #include "ui/forms/PictureDelegate.h"
+#include "ui/grid/FieldTitles.h"
 #include "ui/kit/DocumentsFolder.h"
 
 #include <QCoreApplication>
@@ -116,6 +117,8 @@ void DatasetGrid::setColumns(const std::vector<kit::ListColumn> &columns, const 
             column.footerText = listed.valueSource;
         if (listed.title)
             column.title = QCoreApplication::translate(context, listed.title);
+        else if (column.title == listed.field)
+            column.title = grid::FieldTitles::titleOf(listed.field);
         const int size = dataset().field(listed.field).size();
         const int characters = listed.width > 0 ? listed.width : std::clamp(size, 4, 40);
         column.width = fontMetrics().averageCharWidth() * (characters + 2);

@@ -151,11 +151,21 @@ void GridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalI
     if (bar) {
         const QRect barRect(rect.left(), rect.bottom() - filterBarHeight + 1, rect.width(),
                             filterBarHeight);
-        painter->fillRect(barRect, gridColour(m_grid->m_style.filterColor, palette()));
+        // A column that filters the list stands out of the bar, so a value
+        // typed or pasted into it is never taken for an empty list.
+        const bool filtering = !column->filterValue.isEmpty();
+        painter->fillRect(barRect,
+                          filtering ? filteringColour
+                                    : gridColour(m_grid->m_style.filterColor, palette()));
         painter->setPen(Qt::black);
         painter->drawLine(barRect.topLeft(), barRect.topRight());
         painter->drawLine(barRect.bottomLeft(), barRect.bottomRight());
         painter->setPen(palette().color(QPalette::WindowText));
+        if (filtering) {
+            QFont bold = painter->font();
+            bold.setBold(true);
+            painter->setFont(bold);
+        }
         const QRect valueRect = column->alignment == grid::ColumnAlignment::Right
             ? barRect.adjusted(2, 5, -4, 0)
             : barRect.adjusted(2, 5, -2, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QHeaderView>
 
 namespace ui::forms {
@@ -15,6 +16,8 @@ class GridHeader : public QHeaderView
 
 public:
     static constexpr int filterBarHeight = 25;
+    // The filter bar's cell of a column whose condition filters the list.
+    static constexpr QColor filteringColour{255, 176, 64};
 
     explicit GridHeader(TSMDBGrid &grid, QWidget *parent = nullptr);
 

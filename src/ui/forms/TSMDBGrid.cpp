@@ -833,7 +833,12 @@ void TSMDBGrid::ExportToExcel(const QString &path)
     const auto wait = busy();
     grid::GridExcelExport::Options options;
     options.currencyDecimals = m_context.currencyDecimals;
-    grid::GridExcelExport(options).exportDataset(path, *m_dataset, m_layout.columns);
+    const int cut =
+        grid::GridExcelExport(options).exportDataset(path, *m_dataset, m_layout.columns);
+    if (cut > 0 && m_context.prompt)
+        m_context.prompt->warning(
+            tr("Texty delší, než pojme buňka listu (32 767 znaků), byly v ní zkráceny: %1.")
+                .arg(cut));
 }
 
 // ---- blob editor ---------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "core/data/Dataset.h"
 #include "core/schema/CascadePlan.h"
+#include "ui/grid/FieldTitles.h"
 
 #include <algorithm>
 
@@ -13,7 +14,8 @@ GridColumns GridColumns::forDataset(const core::data::Dataset &dataset)
     for (int i = 0; i < dataset.fieldCount(); ++i) {
         const core::data::Field &field = dataset.fieldAt(i);
         GridColumn &column = columns.append(field.name());
-        column.title = field.displayLabel();
+        if (field.displayLabel() != field.name())
+            column.title = field.displayLabel();
         column.designReadOnly = field.isReadOnly() || field.isCalculated();
         if (core::schema::isIntegerType(field.type())
             || field.type() == core::data::FieldType::Float
@@ -28,7 +30,8 @@ GridColumn &GridColumns::append(const QString &fieldName)
     GridColumn column;
     column.id = m_nextId++;
     column.fieldName = fieldName;
-    column.title = fieldName;
+    // A field the table gives no label shows its title, not its stored name.
+    column.title = FieldTitles::titleOf(fieldName);
     m_columns.push_back(std::move(column));
     return m_columns.back();
 }

@@ -5,12 +5,14 @@
 #include "ui/grid/PngBytes.h"
 #include "ui/grid/RtfPlainText.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLocale>
 #include <QScopeGuard>
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -40,6 +42,31 @@ void check(lxw_error error)
 {
     if (error != LXW_NO_ERROR)
         throw std::runtime_error(lxw_strerror(error));
+}
+
+// A spreadsheet cell holds at most this many characters; a longer text is cut
+// there (never inside a letter written as two UTF-16 units).
+constexpr qsizetype cellCharacters = 32767;
+
+bool cutToCell(QString &text)
+{
+    if (text.size() <= cellCharacters)
+        return false;
+    qsizetype size = cellCharacters;
+    if (text.at(size - 1).isHighSurrogate())
+        --size;
+    text.truncate(size);
+    return true;
+}
+
+// Column widths in characters: wide enough for the longest value shown (a
+// date and time, a number as formatted), never wider than a screen's part.
+constexpr double narrowestColumn = 8;
+constexpr double widestColumn = 60;
+
+void widen(std::vector<double> &widths, lxw_col_t column, qsizetype characters)
+{
+    widths[column] = std::max(widths[column], double(characters) + 2);
 }
 
 } // namespace
@@ -75,17 +102,23 @@ QString GridExcelExport::roundedNumberText(double value) const
     return QString::number(value, 'f', decimals);
 }
 
-void GridExcelExport::exportDataset(const QString &path, core::data::Dataset &dataset,
-                                    const GridColumns &columns) const
+int GridExcelExport::exportDataset(const QString &path, core::data::Dataset &dataset,
+                                   const GridColumns &columns) const
 {
-    lxw_workbook *book = workbook_new(utf8(path).constData());
+    // The workbook is written beside the chosen file and takes its place only
+    // when whole: a failure leaves the file that was there, never a cut one.
+    const QString written = path + u".part"_s;
+    QFile::remove(written);
+    lxw_workbook *book = workbook_new(utf8(written).constData());
     if (!book)
         throw std::runtime_error("The workbook cannot be created.");
     bool closed = false;
     const auto closeBook = qScopeGuard([&] {
         if (!closed)
             workbook_close(book);
+        QFile::remove(written);
     });
+    int cut = 0;
     const QByteArray sheetName = utf8(m_options.sheetName);
     lxw_worksheet *sheet =
         workbook_add_worksheet(book, sheetName.isEmpty() ? nullptr : sheetName.constData());
@@ -102,12 +135,17 @@ void GridExcelExport::exportDataset(const QString &path, core::data::Dataset &da
 
     const auto titleRow = lxw_row_t(m_options.headerLines.size());
     std::vector<const core::data::Field *> fields;
+    std::vector<double> widths;
     lxw_col_t col = 0;
     for (const GridColumn &column : columns) {
         const core::data::Field *field = dataset.findField(column.fieldName);
         if (!column.visible || !field)
             continue;
         fields.push_back(field);
+        widths.push_back(narrowestColumn);
+        // A title of several lines ("Cena|celkem") is as wide as its longest line.
+        for (const QStringView line : QStringView(column.title).split(u'|'))
+            widen(widths, col, line.size());
         check(worksheet_write_string(sheet, titleRow, col++,
                                      utf8(guardedText(column.title)).constData(), titleFormat));
     }
@@ -154,13 +192,15 @@ void GridExcelExport::exportDataset(const QString &path, core::data::Dataset &da
             }
             if (type == FieldType::Float || type == FieldType::Currency) {
                 const double value = field.asFloat();
-                const double written =
+                const double number =
                     m_options.fieldMask ? roundedNumberText(value).toDouble() : value;
-                check(worksheet_write_number(sheet, row, c, written, numberFormat));
+                check(worksheet_write_number(sheet, row, c, number, numberFormat));
+                widen(widths, c, QString::number(number, 'f', 2).size());
                 continue;
             }
             if (core::schema::isIntegerType(type)) {
                 check(worksheet_write_number(sheet, row, c, double(field.asLargeInt()), nullptr));
+                widen(widths, c, QString::number(field.asLargeInt()).size());
                 continue;
             }
             if (type == FieldType::Boolean) {
@@ -171,6 +211,7 @@ void GridExcelExport::exportDataset(const QString &path, core::data::Dataset &da
                 lxw_datetime when = excelDateTime(field.asDateTime());
                 check(worksheet_write_datetime(
                     sheet, row, c, &when, type == FieldType::Date ? dateFormat : dateTimeFormat));
+                widen(widths, c, type == FieldType::Date ? 10 : 16);
                 continue;
             }
             QString text = field.asString();
@@ -182,15 +223,26 @@ void GridExcelExport::exportDataset(const QString &path, core::data::Dataset &da
                 if (const auto plain = rtfToPlainText(text))
                     text = *plain;
             }
+            text = guardedText(text);
+            if (cutToCell(text))
+                ++cut;
+            for (const QStringView line : QStringView(text).split(u'\n'))
+                widen(widths, c, line.size());
             check(worksheet_write_string(
-                sheet, row, c, utf8(guardedText(text)).constData(),
+                sheet, row, c, utf8(text).constData(),
                 type != FieldType::Memo && core::schema::isTextType(type) ? textFormat : nullptr));
         }
     }
     if (!mark.isNull())
         dataset.gotoBookmark(mark);
+    for (lxw_col_t c = 0; c < fields.size(); ++c)
+        check(worksheet_set_column(sheet, c, c, std::min(widths[c], widestColumn), nullptr));
     closed = true;
     check(workbook_close(book));
+    QFile::remove(path);
+    if (!QFile::rename(written, path))
+        throw std::runtime_error("The workbook cannot be written to " + path.toStdString() + ".");
+    return cut;
 }
 
 } // namespace ui::grid

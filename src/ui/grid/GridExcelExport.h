@@ -17,7 +17,8 @@ namespace ui::grid {
 // texts never read as formulas (a leading "=" or "-" with a function name
 // gets a blank in front) and text fields formatted "@", rich text written as
 // its plain text, pictures placed on the sheet with rows at most 400 pixels
-// high.
+// high. Columns are as wide as their longest value (at most 60 characters);
+// a text longer than a cell holds (32,767 characters) is cut there.
 class GridExcelExport
 {
 public:
@@ -34,9 +35,10 @@ public:
 
     explicit GridExcelExport(Options options);
 
-    // Throws std::runtime_error when the workbook cannot be written.
-    void exportDataset(const QString &path, core::data::Dataset &dataset,
-                       const GridColumns &columns) const;
+    // Throws std::runtime_error when the workbook cannot be written; the file
+    // at path is then left as it was. Returns how many texts were cut.
+    int exportDataset(const QString &path, core::data::Dataset &dataset,
+                      const GridColumns &columns) const;
 
     // The text a float cell holds after rounding; exposed for the rules.
     QString roundedNumberText(double value) const;

@@ -59,6 +59,19 @@ TEST_P(PagerFilesTest, OneLinePerActivePagerWhoseRuleSelectsTheReport)
     EXPECT_EQ(QDir(pagerFolder).entryList(QDir::Files), QStringList{u"%1.txt"_s.arg(reportNumber)});
 }
 
+// Letters the pagers' code page lacks lose their accent, anything else
+// becomes "?", and the report's journal says how many were not written as typed.
+TEST_P(PagerFilesTest, LettersThePagersCodePageLacksAreToldInTheJournal)
+{
+    addRecipient(addReportRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s), {{u"CisPager"_s, u"7"_s}});
+    db().exec(u"UPDATE Hlaseni SET ZkratkaHlas = ?"_s, {u"Ōsaka 東"_s});
+    report();
+    notify().ZapisPagerSoubor();
+    EXPECT_EQ(file(u"%1.txt"_s.arg(reportNumber)), u"7;Nahlasena;(POR)SKP7-Osaka ?;\n"_s);
+    EXPECT_TRUE(popis().endsWith(u"\n\r"_s + core::text::cp1250UnwrittenNotice(2)))
+        << popis().toStdString();
+}
+
 TEST_P(PagerFilesTest, TheMessageFollowsTheModuleAndTheLengthOfTheSkpCode)
 {
     addRecipient(addReportRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s), {{u"CisPager"_s, u"7"_s}});

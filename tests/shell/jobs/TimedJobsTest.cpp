@@ -186,6 +186,9 @@ TEST_P(TimedJobsTest, DowntimeExportWritesBothFilesAtTheUsersTime)
         u"INSERT INTO CisProstoj (Typ, Nazev, JePorucha, Priorita) VALUES ('P', 'Porucha', ?, 1)"_s,
         {true});
     db().exec(u"INSERT INTO CisProstoj (Typ, Nazev, JePorucha) VALUES ('O', 'Oběd', ?)"_s, {false});
+    // Letters the code page does not hold: the accent goes, anything else is "?".
+    db().exec(u"INSERT INTO CisProstoj (Typ, Nazev, JePorucha) VALUES ('S', ?, ?)"_s,
+              {u"Seřízení – Ōsaka 東"_s, false});
 
     clock.set(QDateTime(QDate(2024, 3, 26), QTime(9, 4)));
     EXPECT_FALSE(jobs->downtimes().ExpProstojTimer());
@@ -204,7 +207,11 @@ TEST_P(TimedJobsTest, DowntimeExportWritesBothFilesAtTheUsersTime)
               u"S2||P|1/3/24|4|07:00:00|07:03:30|00:03:30\r\n"
               u"S1|B7|P|1/3/24|2|08:00:00|08:02:30|00:02:30\r\n"
               u"S1|B7|P|12/3/24|1|10:00:00|10:00:31|00:00:31\r\n"_s);
-    EXPECT_EQ(read(u"CisProstoj.unl"_s), u"O|Oběd|False|\r\nP|Porucha|True|1\r\n"_s);
+    EXPECT_EQ(read(u"CisProstoj.unl"_s),
+              u"O|Oběd|False|\r\nP|Porucha|True|1\r\nS|Seřízení – Osaka ?|False|\r\n"_s);
+    EXPECT_TRUE(fileText(u"Gridy/Jobs.log"_s)
+                    .contains(u"ExpProstoj: "_s + core::text::cp1250UnwrittenNotice(2)))
+        << fileText(u"Gridy/Jobs.log"_s).toStdString();
 }
 
 TEST(DowntimeMinutes, HalvesGoToTheEvenNeighbour)

@@ -54,7 +54,7 @@ TfrmUISgroup::TfrmUISgroup(core::AppContext &context, core::ScreenRegistry &scre
     m_members->setExOptions(m_members->exOptions() | ui::forms::TSMDBGrid::eoShowLookup);
     m_members->setColumns(
         {{u"Pozice"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUISgroup", "Pozice"), 15},
-         {u"KodUIS"_s, "KodUIS", 8},
+         {u"KodUIS"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUISgroup", "Uživatel"), 8},
          {u"CeleJmenoCalc"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUISgroup", "Celé jméno"), 25},
          {u"Mail"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUISgroup", "Mail"), 30}},
         definition.formName);

@@ -20,7 +20,7 @@ const ui::forms::CodeListDialog::Definition TfrmUISposition::definition{
     u"Pozice"_s,
     {{u"Pozice"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUISposition", "Pozice"), 15},
      {u"Popis"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUISposition", "Popis"), 30},
-     {u"KodUIS"_s, "KodUIS", 8},
+     {u"KodUIS"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUISposition", "Uživatel"), 8},
      {u"CeleJmenoCalc"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUISposition", "Celé jméno"), 25},
      {u"Mail"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUISposition", "Mail"), 30}},
     ui::forms::TSMDBGrid::eoShowLookup,

@@ -38,7 +38,7 @@ const Column columns[] = {
     {u"MaxLimit"_s, QT_TRANSLATE_NOOP("handheld::stock::MaterialPage", "Max.limit"), 100},
     {u"Umisteni"_s, QT_TRANSLATE_NOOP("handheld::stock::MaterialPage", "Gen.umístění"), 100},
     {u"Cena"_s, QT_TRANSLATE_NOOP("handheld::stock::MaterialPage", "Cena"), 100},
-    {u"Kategorie1"_s, QT_TRANSLATE_NOOP("handheld::stock::MaterialPage", "Kategorie1"), 100},
+    {u"Kategorie1"_s, QT_TRANSLATE_NOOP("handheld::stock::MaterialPage", "Kategorie 1"), 100},
 };
 
 QString cellText(const QString &field, const QVariant &value)

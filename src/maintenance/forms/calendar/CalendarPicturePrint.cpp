@@ -13,6 +13,8 @@
 #include <QScopeGuard>
 #include <QWidget>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace maintenance::forms {
@@ -74,7 +76,18 @@ void CalendarPicturePrint::print(core::AppContext &context, QWidget &shown, cons
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        shown.grab().save(&buffer, "PNG");
+        // The screen's pixels would print at some 80 per inch: the widget is
+        // drawn again as large as a landscape page needs for about 250 per
+        // inch (some 11 x 7.5 inches), whichever side of it fills the page.
+        const QSize size = shown.size().expandedTo(QSize(1, 1));
+        const qreal printScale =
+            std::clamp(std::max(2800.0 / size.width(), 1900.0 / size.height()), 1.0,
+                       std::max(1.0, 6000.0 / std::max(size.width(), size.height())));
+        QPixmap picture(size * printScale);
+        picture.setDevicePixelRatio(printScale);
+        picture.fill(Qt::white);
+        shown.render(&picture);
+        picture.save(&buffer, "PNG");
         reporting::Report *report = services->frmTisky().reportForKey(key);
         if (!report)
             report = &services->frmTisky().registerReport(key, pictureLayout(key, caption));

@@ -211,16 +211,17 @@ PlanCalendarTab::PlanCalendarTab(core::AppContext &context, core::data::TableDat
             });
 
     m_viewMenu = new QMenu(this);
-    const auto printItem = [this](const QString &name, QWidget *shown, const QString &caption) {
-        QAction *item = m_viewMenu->addAction(name);
+    const auto printItem = [this](const QString &name, const QString &text, QWidget *shown,
+                                  const QString &caption) {
+        QAction *item = m_viewMenu->addAction(text);
         item->setObjectName(name);
         connect(item, &QAction::triggered, this, [this, shown, name, caption] {
             CalendarPicturePrint::print(m_context, *shown, u"PlanKalendar"_s + name.right(1),
                                         caption);
         });
     };
-    printItem(u"Print1"_s, m_view, tr("Kalendář plánu"));
-    printItem(u"Print2"_s, this, tr("Kalendář plánu"));
+    printItem(u"Print1"_s, tr("Tisk kalendáře"), m_view, tr("Kalendář plánu"));
+    printItem(u"Print2"_s, tr("Tisk celé záložky"), this, tr("Kalendář plánu"));
     connect(m_view, &PlanCalendarView::viewMenuRequested, m_viewMenu,
             [this](const QPoint &at) { m_viewMenu->popup(at); });
 
