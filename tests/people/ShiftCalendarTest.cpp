@@ -3,6 +3,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "people/forms/TfrmDefiniceSmen.h"
+#include "people/forms/ShiftMonthGrid.h"
 #include "people/forms/TfrmKalendarSmen.h"
 #include "people/time/AvailableHours.h"
 #include "people/time/ShiftInterval.h"
@@ -14,6 +15,8 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 QT_BEGIN_NAMESPACE
@@ -310,6 +313,83 @@ TEST_P(ShiftCalendarTest, WithoutTheWorkersRightOnlyTheTeamsAreWritten)
     window->shell().screens.open(u"TfrmKalendarSmen"_s);
     EXPECT_EQ(count(u"TeamDispCas"_s), 2);
     EXPECT_EQ(count(u"PracDispCas"_s), 0);
+}
+
+// Types into a team's day of the month grid as a user does: the cell's pick
+// list opened, the text typed, Enter.
+void typeShift(QTableWidget &grid, int row, int day, const QString &text)
+{
+    grid.setCurrentCell(row, day);
+    grid.editItem(grid.item(row, day));
+    auto *box = grid.viewport()->findChild<QComboBox *>();
+    ASSERT_TRUE(box) << "the pick list";
+    box->lineEdit()->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+    else
+        QTest::keyClicks(box->lineEdit(), text);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_P(ShiftCalendarTest, TheMonthGridShowsATeamPerRowAndWritesWhatIsTyped)
+{
+    defineShifts({{1, u"06:00"_s, u"14:00"_s}, {2, u"14:00"_s, u"22:00"_s}});
+    insertRow(u"KalendarSmen"_s,
+              {{u"DatumSmeny"_s, QDate(2024, 2, 10)}, {u"Smena"_s, 1}, {u"Team"_s, u"X"_s}});
+    openFromMenu(u"Kalendsmn1"_s, [&](QWidget &screen) {
+        auto &calendar = dynamic_cast<people::TfrmKalendarSmen &>(screen);
+        calendar.tabs()->setCurrentWidget(calendar.monthGrid());
+        QTableWidget &grid = *calendar.monthGrid()->grid();
+        const auto visibleDays = [&grid] {
+            int days = 0;
+            for (int column = 1; column < grid.columnCount(); ++column)
+                days += grid.isColumnHidden(column) ? 0 : 1;
+            return days;
+        };
+        EXPECT_EQ(grid.verticalHeaderItem(0)->text(), u"A"_s);
+        EXPECT_EQ(visibleDays(), 29) << "February 2024, the month of the listed row";
+        ASSERT_EQ(grid.rowCount(), 3) << "a team the code list lacks gets a row";
+        EXPECT_EQ(grid.verticalHeaderItem(2)->text(), u"X"_s);
+        EXPECT_EQ(grid.item(2, 0)->text(), QString());
+        EXPECT_EQ(grid.item(2, 10)->text(), u"1"_s);
+
+        typeShift(grid, 0, 5, u"3"_s);
+        EXPECT_EQ(grid.item(0, 5)->text(), QString()) << "shift 3 has no times: undone";
+        EXPECT_EQ(calendarRows(), 1);
+        EXPECT_TRUE(prompt.texts().isEmpty()) << "silently";
+
+        typeShift(grid, 0, 5, u"1"_s);
+        EXPECT_EQ(calendarRows(u"Team = ? AND DatumSmeny = ? AND Smena = ?"_s,
+                               {u"A"_s, QDate(2024, 2, 5), 1}),
+                  1);
+        typeShift(grid, 0, 5, u"2"_s);
+        EXPECT_EQ(calendarRows(u"Team = ? AND DatumSmeny = ?"_s, {u"A"_s, QDate(2024, 2, 5)}), 1);
+        EXPECT_EQ(calendarRows(u"Team = ? AND DatumSmeny = ? AND Smena = ?"_s,
+                               {u"A"_s, QDate(2024, 2, 5), 2}),
+                  1)
+            << "the shift changed, not a second row";
+        EXPECT_EQ(calendar.list()->dataset().recordCount(), 2) << "the list learns";
+
+        calendar.monthGrid()->monthBox()->setCurrentText(u"03"_s);
+        EXPECT_EQ(visibleDays(), 31);
+        calendar.monthGrid()->yearBox()->setCurrentText(u"2023"_s);
+        calendar.monthGrid()->monthBox()->setCurrentText(u"02"_s);
+        EXPECT_EQ(visibleDays(), 28);
+        calendar.monthGrid()->monthBox()->setCurrentText(u"04"_s);
+        EXPECT_TRUE(grid.isColumnHidden(31)) << "April has 30 days";
+    });
+    openFromMenu(u"Kalendsmn1"_s, [&](QWidget &screen) {
+        auto &calendar = dynamic_cast<people::TfrmKalendarSmen &>(screen);
+        calendar.list()->dataset().first();
+        calendar.tabs()->setCurrentWidget(calendar.monthGrid());
+        QTableWidget &grid = *calendar.monthGrid()->grid();
+        EXPECT_EQ(grid.item(0, 5)->text(), u"2"_s) << "reopened";
+        typeShift(grid, 0, 5, QString());
+    });
+    EXPECT_EQ(calendarRows(u"Team = ?"_s, {u"A"_s}), 0) << "a blank removes the day's row";
+    EXPECT_EQ(calendarRows(), 1);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ShiftCalendarTest);

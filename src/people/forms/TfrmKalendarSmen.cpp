@@ -1,6 +1,7 @@
 #include "people/forms/TfrmKalendarSmen.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
@@ -11,6 +12,7 @@
 #include "core/modules/TDMLookUp.h"
 #include "core/services/forms/WaitCursor.h"
 #include "people/forms/OkBackButtons.h"
+#include "people/forms/ShiftMonthGrid.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/TeamList.h"
 #include "people/time/CalendarFill.h"
@@ -96,6 +98,16 @@ TfrmKalendarSmen::TfrmKalendarSmen(core::AppContext &context, QWidget *owner)
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(u"PageControl1"_s);
     m_tabs->addTab(buildListTab(), tr("Seznam"));
+    m_month = new ShiftMonthGrid(context, m_shifts, m_tabs);
+    m_month->setObjectName(u"TabSheet2"_s);
+    m_tabs->addTab(m_month, tr("Kalendář"));
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_tabs->widget(index) == m_month)
+            showMonthTab();
+    });
+    connect(m_month, &ShiftMonthGrid::calendarWritten, this, [this] {
+        core::data::runShowingErrors(&m_context.prompt, [this] { m_calendar.refresh(); });
+    });
     layout->addWidget(m_tabs, 1);
 
     m_progress = new QProgressBar(this);
@@ -224,6 +236,14 @@ QWidget *TfrmKalendarSmen::buildListTab()
     connect(transferButton, &QPushButton::clicked, this, [this] { this->transfer(); });
     layout->addLayout(tools);
     return page;
+}
+
+// The month of the list's current row, or this month when the calendar is empty.
+void TfrmKalendarSmen::showMonthTab()
+{
+    core::data::runShowingErrors(&m_context.prompt, [this] { m_calendar.checkBrowseMode(); });
+    const QDate listed = m_calendar.isEmpty() ? QDate() : m_calendar[u"DatumSmeny"_s].asDate();
+    m_month->showMonth(listed.isValid() ? listed : m_context.clock.today());
 }
 
 void TfrmKalendarSmen::showShiftTimes()

@@ -27,9 +27,12 @@ class FilterButtons;
 
 namespace people {
 
+class ShiftMonthGrid;
+
 // "Kalendář směn": the list of which team works which shift on which day
 // (KalendarSmen), filled and removed over ranges of days and turned into the
-// available time of the teams and their workers.
+// available time of the teams and their workers; the tab "Kalendář" shows and
+// edits a month of it per team.
 class TfrmKalendarSmen : public QDialog
 {
     Q_OBJECT
@@ -41,6 +44,7 @@ public:
     ui::forms::DatasetGrid *list() const { return m_list; }
     ui::forms::FilterButtons *filterButtons() const { return m_filter; }
     QTabWidget *tabs() const { return m_tabs; }
+    ShiftMonthGrid *monthGrid() const { return m_month; }
 
     void fill();
     void removeRange();
@@ -53,6 +57,7 @@ public:
 private:
     QWidget *buildListTab();
     void showShiftTimes();
+    void showMonthTab();
     void showCount();
     void pickTeam();
     // Runs an operation under the wait cursor: its error shown, else "OK".
@@ -75,6 +80,7 @@ private:
     QDateEdit *m_transferFrom = nullptr;
     QDateEdit *m_transferTo = nullptr;
     QProgressBar *m_progress = nullptr;
+    ShiftMonthGrid *m_month = nullptr;
 };
 
 } // namespace people

@@ -1,0 +1,204 @@
+#include "people/forms/ShiftMonthGrid.h"
+
+#include "core/app/AppContext.h"
+#include "core/data/ErrorDisplay.h"
+#include "people/time/ShiftMonth.h"
+#include "ui/overrides/StoredColour.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace people {
+
+namespace {
+
+constexpr int firstYear = 2008;
+constexpr int lastYear = 2030;
+
+// A day cell's pick list: a blank and the defined shifts; a number may be typed.
+class ShiftPickDelegate : public QStyledItemDelegate
+{
+public:
+    ShiftPickDelegate(QStringList items, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_items(std::move(items))
+    {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                          const QModelIndex &) const override
+    {
+        auto *box = new QComboBox(parent);
+        box->setEditable(true);
+        box->addItems(m_items);
+        return box;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        static_cast<QComboBox *>(editor)->setCurrentText(index.data().toString());
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override
+    {
+        model->setData(index, static_cast<QComboBox *>(editor)->currentText());
+    }
+
+private:
+    QStringList m_items;
+};
+
+} // namespace
+
+ShiftMonthGrid::ShiftMonthGrid(core::AppContext &context, const time::ShiftDefinitions &shifts,
+                               QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_shifts(shifts)
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *bar = new QHBoxLayout;
+    m_year = new QComboBox(this);
+    m_year->setObjectName(u"cbRok"_s);
+    for (int year = firstYear; year <= lastYear; ++year)
+        m_year->addItem(QString::number(year));
+    m_month = new QComboBox(this);
+    m_month->setObjectName(u"cbMesic"_s);
+    for (int month = 1; month <= 12; ++month)
+        m_month->addItem(u"%1"_s.arg(month, 2, 10, QChar(u'0')));
+    auto *refresh = new QPushButton(tr("Refresh"), this);
+    refresh->setObjectName(u"btnRefresh"_s);
+    bar->addWidget(new QLabel(tr("Rok"), this));
+    bar->addWidget(m_year);
+    bar->addWidget(new QLabel(tr("Měsíc"), this));
+    bar->addWidget(m_month);
+    bar->addWidget(refresh);
+    bar->addStretch();
+    layout->addLayout(bar);
+
+    m_grid = new QTableWidget(this);
+    m_grid->setObjectName(u"gridKalendar"_s);
+    m_grid->setColumnCount(1 + time::ShiftMonth::maxDays);
+    m_grid->verticalHeader()->setDefaultSectionSize(30);
+    m_grid->horizontalHeader()->setSectionsMovable(false);
+    QStringList items{QString()};
+    for (int n = 1; n <= time::ShiftDefinitions::shiftCount; ++n)
+        if (m_shifts.isDefined(n))
+            items << QString::number(n);
+    auto *delegate = new ShiftPickDelegate(items, m_grid);
+    for (int column = 1; column <= time::ShiftMonth::maxDays; ++column) {
+        m_grid->setItemDelegateForColumn(column, delegate);
+        m_grid->setColumnWidth(column, 25);
+    }
+    layout->addWidget(m_grid, 1);
+
+    for (QComboBox *box : {m_year, m_month})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            if (!m_building)
+                rebuild();
+        });
+    connect(refresh, &QPushButton::clicked, this, &ShiftMonthGrid::rebuild);
+    connect(m_grid, &QTableWidget::itemChanged, this, &ShiftMonthGrid::cellChanged);
+}
+
+ShiftMonthGrid::~ShiftMonthGrid() = default;
+
+void ShiftMonthGrid::showMonth(const QDate &day)
+{
+    m_building = true;
+    m_year->setCurrentText(QString::number(day.year()));
+    m_month->setCurrentText(u"%1"_s.arg(day.month(), 2, 10, QChar(u'0')));
+    m_building = false;
+    rebuild();
+}
+
+void ShiftMonthGrid::rebuild()
+{
+    core::data::runShowingErrors(&m_context.prompt, [this] {
+        m_shown = std::make_unique<time::ShiftMonth>(
+            m_context.connection, m_year->currentText().toInt(), m_month->currentText().toInt());
+    });
+    if (!m_shown)
+        return;
+    m_building = true;
+    const QLocale locale;
+    const QDate first = m_shown->day(1);
+    m_grid->setHorizontalHeaderItem(0,
+                                    new QTableWidgetItem(locale.standaloneMonthName(first.month())
+                                                         + u'\n' + QString::number(first.year())));
+    const QColor weekend = palette().color(QPalette::Midlight);
+    for (int day = 1; day <= time::ShiftMonth::maxDays; ++day) {
+        const bool shown = day <= m_shown->days();
+        m_grid->setColumnHidden(day, !shown);
+        if (!shown)
+            continue;
+        const QDate date = m_shown->day(day);
+        auto *title =
+            new QTableWidgetItem(QString::number(day) + u'\n'
+                                 + locale.dayName(date.dayOfWeek(), QLocale::ShortFormat).left(2));
+        if (date.dayOfWeek() >= Qt::Saturday) {
+            title->setBackground(weekend);
+            title->setForeground(Qt::red);
+        }
+        m_grid->setHorizontalHeaderItem(day, title);
+    }
+    const auto &rows = m_shown->rows();
+    m_grid->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        auto *description = new QTableWidgetItem(rows[size_t(r)].description);
+        description->setFlags(description->flags() & ~Qt::ItemIsEditable);
+        m_grid->setItem(r, 0, description);
+        m_grid->setVerticalHeaderItem(r, new QTableWidgetItem(rows[size_t(r)].team));
+        for (int day = 1; day <= m_shown->days(); ++day) {
+            const int shift = rows[size_t(r)].shifts[size_t(day - 1)];
+            auto *cell = new QTableWidgetItem;
+            m_grid->setItem(r, day, cell);
+            showShift(cell, shift);
+        }
+    }
+    m_building = false;
+}
+
+void ShiftMonthGrid::showShift(QTableWidgetItem *item, int shift)
+{
+    item->setText(shift > 0 ? QString::number(shift) : QString());
+    const std::optional<time::ShiftDefinitions::Shift> colours = m_shifts.shift(shift);
+    if (colours) {
+        item->setBackground(ui::overrides::StoredColour::toColor(colours->background, palette()));
+        item->setForeground(ui::overrides::StoredColour::toColor(colours->font, palette()));
+        return;
+    }
+    const bool weekend = m_shown->day(item->column()).dayOfWeek() >= Qt::Saturday;
+    item->setBackground(weekend ? palette().color(QPalette::Midlight) : QColor(Qt::white));
+    item->setForeground(QColor(Qt::black));
+}
+
+void ShiftMonthGrid::cellChanged(QTableWidgetItem *item)
+{
+    if (m_building || !m_shown || item->column() < 1)
+        return;
+    const int row = item->row();
+    const int day = item->column();
+    const time::ShiftMonth::Row &shown = m_shown->rows().at(size_t(row));
+    const int before = shown.shifts[size_t(day - 1)];
+    bool stored = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        stored = m_shown->store(m_shifts, shown.team, day, before, item->text());
+    });
+    // The cell shows what the calendar now holds: the old shift when refused.
+    m_building = true;
+    showShift(item, m_shown->rows().at(size_t(row)).shifts[size_t(day - 1)]);
+    m_building = false;
+    if (stored)
+        Q_EMIT calendarWritten();
+}
+
+} // namespace people

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "people/time/ShiftDefinitions.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace core {
+struct AppContext;
+}
+namespace people::time {
+class ShiftMonth;
+}
+
+namespace people {
+
+// The tab "Kalendář" of the shift calendar: one month with a row per team and
+// a column per day in the colours of the shifts; a shift typed or picked in a
+// day writes the calendar at once, one not defined is undone, a blank removes
+// the team's shift of that day.
+class ShiftMonthGrid : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ShiftMonthGrid(core::AppContext &context, const time::ShiftDefinitions &shifts,
+                   QWidget *parent = nullptr);
+    ~ShiftMonthGrid() override;
+
+    QTableWidget *grid() const { return m_grid; }
+    QComboBox *yearBox() const { return m_year; }
+    QComboBox *monthBox() const { return m_month; }
+    // Shows the month without building it twice.
+    void showMonth(const QDate &day);
+    void rebuild();
+
+Q_SIGNALS:
+    // The calendar was written from the grid.
+    void calendarWritten();
+
+private:
+    void cellChanged(QTableWidgetItem *item);
+    // A day cell's text and colours for its shift (0: none).
+    void showShift(QTableWidgetItem *item, int shift);
+
+    core::AppContext &m_context;
+    const time::ShiftDefinitions &m_shifts;
+    std::unique_ptr<time::ShiftMonth> m_shown;
+    QComboBox *m_year = nullptr;
+    QComboBox *m_month = nullptr;
+    QTableWidget *m_grid = nullptr;
+    bool m_building = false;
+};
+
+} // namespace people
