@@ -11,6 +11,7 @@
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/StoredColourCombo.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -390,6 +391,57 @@ TEST_P(ShiftCalendarTest, TheMonthGridShowsATeamPerRowAndWritesWhatIsTyped)
     });
     EXPECT_EQ(calendarRows(u"Team = ?"_s, {u"A"_s}), 0) << "a blank removes the day's row";
     EXPECT_EQ(calendarRows(), 1);
+}
+
+TEST_P(ShiftCalendarTest, TheWorkerViewSumsTheHoursAndMarksRestrictionsInRed)
+{
+    const QDate monday(2024, 3, 4);
+    const auto available = [this](int worker, const QDate &day, const QTime &from, const QTime &to,
+                                  double hours, const QString &team,
+                                  const QString &restriction = {}) {
+        insertRow(u"PracDispCas"_s,
+                  {{u"OsobniCislo"_s, worker},
+                   {u"Datum"_s, day},
+                   {u"CasOd"_s, from},
+                   {u"CasDo"_s, to},
+                   {u"Smena"_s, 1},
+                   {u"Team"_s, team},
+                   {u"DispCas"_s, hours},
+                   {u"Omezeni"_s, restriction}});
+    };
+    available(10, monday, QTime(6, 0), QTime(14, 0), 8.0, u"A"_s);
+    available(10, monday, QTime(8, 0), QTime(10, 0), 2.0, u"A"_s, u"Nemoc"_s);
+    available(20, monday, QTime(8, 0), QTime(10, 0), 2.0, u"B"_s, u"Nemoc"_s);
+    available(10, monday.addDays(1), QTime(6, 0), QTime(10, 0), 4.0, u"A"_s);
+    available(10, monday.addDays(1), QTime(10, 0), QTime(13, 30), 3.5, u"A"_s);
+    openFromMenu(u"Kalendsmn1"_s, [&](QWidget &screen) {
+        fillCalendar(screen, monday, monday.addDays(1), 1, u"A"_s);
+        auto &calendar = dynamic_cast<people::TfrmKalendarSmen &>(screen);
+        calendar.tabs()->setCurrentWidget(calendar.monthGrid());
+        calendar.monthGrid()->workersBox()->click();
+        QTableWidget &grid = *calendar.monthGrid()->workerGrid();
+        ASSERT_TRUE(grid.isVisibleTo(&screen));
+        EXPECT_FALSE(calendar.monthGrid()->grid()->isVisibleTo(&screen));
+        ASSERT_EQ(grid.rowCount(), 4) << "team A, worker 10, team B, worker 20";
+        const auto cell = [&grid](int row, int day) { return grid.item(row, 2 + day)->text(); };
+        EXPECT_EQ(grid.item(0, 0)->text(), u"Ranní"_s);
+        EXPECT_EQ(grid.item(1, 1)->text(), u"10"_s);
+        EXPECT_EQ(grid.item(1, 2)->text(), u"Adam Petr"_s);
+        EXPECT_EQ(cell(1, 4), u"|6|"_s);
+        EXPECT_EQ(cell(1, 5), u"7,5"_s);
+        EXPECT_EQ(cell(3, 4), u"|N|"_s);
+        EXPECT_EQ(grid.item(1, 2 + 4)->background().color(), QColor(Qt::red));
+        EXPECT_EQ(grid.item(1, 2 + 4)->foreground().color(), QColor(Qt::white));
+
+        // A row without a team stops the view with a warning.
+        available(20, monday.addDays(2), QTime(6, 0), QTime(14, 0), 8.0, QString());
+        prompt.clear();
+        calendar.monthGrid()->findChild<QPushButton *>(u"btnRefresh"_s)->click();
+        EXPECT_TRUE(prompt.lastText().startsWith(
+            u"Pracovník bez vyplněného Teamu v disp.času! Doplňte.\n\r20 - "_s))
+            << prompt.lastText().toStdString();
+        EXPECT_FALSE(grid.isVisibleTo(&screen));
+    });
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ShiftCalendarTest);

@@ -3,8 +3,10 @@
 #include "core/app/AppContext.h"
 #include "core/data/ErrorDisplay.h"
 #include "people/time/ShiftMonth.h"
+#include "people/time/WorkerMonth.h"
 #include "ui/overrides/StoredColour.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,6 +23,7 @@ namespace people {
 
 namespace {
 
+constexpr int workerDayColumn = 3;
 constexpr int firstYear = 2008;
 constexpr int lastYear = 2030;
 
@@ -56,6 +59,25 @@ private:
     QStringList m_items;
 };
 
+// A day column's title: the day, a line break, the weekday; weekends in red
+// on the light three-dimensional colour.
+QTableWidgetItem *dayTitle(const QDate &date, const QColor &weekend)
+{
+    auto *title =
+        new QTableWidgetItem(QString::number(date.day()) + u'\n'
+                             + QLocale().dayName(date.dayOfWeek(), QLocale::ShortFormat).left(2));
+    if (date.dayOfWeek() >= Qt::Saturday) {
+        title->setBackground(weekend);
+        title->setForeground(Qt::red);
+    }
+    return title;
+}
+
+QString monthTitle(const QDate &first)
+{
+    return QLocale().standaloneMonthName(first.month()) + u'\n' + QString::number(first.year());
+}
+
 } // namespace
 
 ShiftMonthGrid::ShiftMonthGrid(core::AppContext &context, const time::ShiftDefinitions &shifts,
@@ -81,6 +103,9 @@ ShiftMonthGrid::ShiftMonthGrid(core::AppContext &context, const time::ShiftDefin
     bar->addWidget(new QLabel(tr("Měsíc"), this));
     bar->addWidget(m_month);
     bar->addWidget(refresh);
+    m_workersBox = new QCheckBox(tr("Pracovníci"), this);
+    m_workersBox->setObjectName(u"chkPracovnici"_s);
+    bar->addWidget(m_workersBox);
     bar->addStretch();
     layout->addLayout(bar);
 
@@ -99,6 +124,20 @@ ShiftMonthGrid::ShiftMonthGrid(core::AppContext &context, const time::ShiftDefin
         m_grid->setColumnWidth(column, 25);
     }
     layout->addWidget(m_grid, 1);
+
+    m_workers = new QTableWidget(this);
+    m_workers->setObjectName(u"gridKalendarPrac"_s);
+    m_workers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_workers->setColumnCount(workerDayColumn + time::WorkerMonth::maxDays);
+    m_workers->horizontalHeader()->setSectionsMovable(false);
+    m_workers->verticalHeader()->hide();
+    m_workers->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Osobní č.")));
+    m_workers->setHorizontalHeaderItem(2, new QTableWidgetItem(tr("Pracovník")));
+    for (int day = 1; day <= time::WorkerMonth::maxDays; ++day)
+        m_workers->setColumnWidth(workerDayColumn + day - 1, 30);
+    m_workers->hide();
+    layout->addWidget(m_workers, 1);
+    connect(m_workersBox, &QCheckBox::clicked, this, &ShiftMonthGrid::rebuild);
 
     for (QComboBox *box : {m_year, m_month})
         connect(box, &QComboBox::currentIndexChanged, this, [this] {
@@ -122,6 +161,70 @@ void ShiftMonthGrid::showMonth(const QDate &day)
 
 void ShiftMonthGrid::rebuild()
 {
+    if (m_workersBox->isChecked())
+        buildWorkers();
+    else
+        buildTeams();
+}
+
+void ShiftMonthGrid::buildWorkers()
+{
+    m_grid->hide();
+    m_workers->hide();
+    std::unique_ptr<time::WorkerMonth> month;
+    if (!core::data::runShowingErrors(&m_context.prompt,
+                                      [&] {
+                                          month = std::make_unique<time::WorkerMonth>(
+                                              m_context.connection, m_year->currentText().toInt(),
+                                              m_month->currentText().toInt());
+                                      })
+        || !month->hasCalendar())
+        return;
+    const QColor teamColour = palette().color(QPalette::Midlight);
+    const QDate first = month->day(1);
+    m_workers->setHorizontalHeaderItem(0, new QTableWidgetItem(monthTitle(first)));
+    for (int day = 1; day <= time::WorkerMonth::maxDays; ++day) {
+        const int column = workerDayColumn + day - 1;
+        m_workers->setColumnHidden(column, day > month->days());
+        if (day <= month->days())
+            m_workers->setHorizontalHeaderItem(column, dayTitle(month->day(day), teamColour));
+    }
+    const auto &rows = month->rows();
+    m_workers->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const time::WorkerMonth::Row &row = rows[size_t(r)];
+        const bool teamRow = row.worker == 0;
+        const auto put = [&](int column, const QString &text) {
+            auto *item = new QTableWidgetItem(text);
+            if (teamRow && column > 0)
+                item->setBackground(teamColour);
+            m_workers->setItem(r, column, item);
+            return item;
+        };
+        put(0, teamRow ? row.description : QString());
+        put(1, teamRow ? QString() : QString::number(row.worker));
+        put(2, row.name);
+        for (int day = 1; day <= month->days(); ++day) {
+            QTableWidgetItem *cell = put(workerDayColumn + day - 1, row.cells[size_t(day - 1)]);
+            if (teamRow || cell->text().isEmpty())
+                continue;
+            if (cell->text().startsWith(u'|')) {
+                cell->setBackground(QColor(Qt::red));
+                cell->setForeground(QColor(Qt::white));
+            } else if (const auto shift = m_shifts.shift(row.shifts[size_t(day - 1)])) {
+                cell->setBackground(
+                    ui::overrides::StoredColour::toColor(shift->background, palette()));
+                cell->setForeground(ui::overrides::StoredColour::toColor(shift->font, palette()));
+            }
+        }
+    }
+    m_workers->show();
+}
+
+void ShiftMonthGrid::buildTeams()
+{
+    m_workers->hide();
+    m_grid->show();
     core::data::runShowingErrors(&m_context.prompt, [this] {
         m_shown = std::make_unique<time::ShiftMonth>(
             m_context.connection, m_year->currentText().toInt(), m_month->currentText().toInt());

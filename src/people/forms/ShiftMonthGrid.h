@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QTableWidget;
 class QTableWidgetItem;
@@ -22,7 +23,8 @@ namespace people {
 // The tab "Kalendář" of the shift calendar: one month with a row per team and
 // a column per day in the colours of the shifts; a shift typed or picked in a
 // day writes the calendar at once, one not defined is undone, a blank removes
-// the team's shift of that day.
+// the team's shift of that day. With "Pracovníci" it shows the workers'
+// available time of the month under their teams instead, read-only.
 class ShiftMonthGrid : public QWidget
 {
     Q_OBJECT
@@ -33,10 +35,13 @@ public:
     ~ShiftMonthGrid() override;
 
     QTableWidget *grid() const { return m_grid; }
+    QTableWidget *workerGrid() const { return m_workers; }
+    QCheckBox *workersBox() const { return m_workersBox; }
     QComboBox *yearBox() const { return m_year; }
     QComboBox *monthBox() const { return m_month; }
     // Shows the month without building it twice.
     void showMonth(const QDate &day);
+    // Builds the view the box "Pracovníci" asks for.
     void rebuild();
 
 Q_SIGNALS:
@@ -44,6 +49,8 @@ Q_SIGNALS:
     void calendarWritten();
 
 private:
+    void buildTeams();
+    void buildWorkers();
     void cellChanged(QTableWidgetItem *item);
     // A day cell's text and colours for its shift (0: none).
     void showShift(QTableWidgetItem *item, int shift);
@@ -54,6 +61,8 @@ private:
     QComboBox *m_year = nullptr;
     QComboBox *m_month = nullptr;
     QTableWidget *m_grid = nullptr;
+    QCheckBox *m_workersBox = nullptr;
+    QTableWidget *m_workers = nullptr;
     bool m_building = false;
 };
 
