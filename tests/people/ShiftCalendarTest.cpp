@@ -15,7 +15,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -391,6 +394,57 @@ TEST_P(ShiftCalendarTest, TheMonthGridShowsATeamPerRowAndWritesWhatIsTyped)
     });
     EXPECT_EQ(calendarRows(u"Team = ?"_s, {u"A"_s}), 0) << "a blank removes the day's row";
     EXPECT_EQ(calendarRows(), 1);
+}
+
+TEST_P(ShiftCalendarTest, CopyingDaysOfTheMonthKeepsToTheMaximumAndCutsTheSource)
+{
+    defineShifts({{1, u"06:00"_s, u"14:00"_s}});
+    const QDate first(2025, 1, 1); // the month of the program's clock
+    const auto day = [&first](int number) { return first.addDays(number - 1); };
+    openFromMenu(u"Kalendsmn1"_s, [&](QWidget &screen) {
+        fillCalendar(screen, day(1), day(3), 1, u"A"_s);
+        auto &calendar = dynamic_cast<people::TfrmKalendarSmen &>(screen);
+        calendar.tabs()->setCurrentWidget(calendar.monthGrid());
+        people::ShiftMonthGrid &month = *calendar.monthGrid();
+        ASSERT_TRUE(month.copyGroup()->isVisibleTo(&screen)) << "this month, a calendar";
+        auto *copyFrom = month.findChild<QDateEdit *>(u"dtZkopirovatOd"_s);
+        auto *pasteFrom = month.findChild<QDateEdit *>(u"dtVlozitOd"_s);
+        auto *days = month.findChild<QSpinBox *>(u"sePocetDni"_s);
+        const auto choose = [](QDateEdit *edit, const QDate &date) {
+            edit->setDate(date);
+            Q_EMIT edit->editingFinished();
+        };
+        choose(pasteFrom, day(4));
+        choose(copyFrom, day(1));
+        EXPECT_EQ(days->maximum(), 3);
+        EXPECT_EQ(month.findChild<QLabel *>(u"lblMax"_s)->text(), u"max 3"_s);
+        days->setValue(3);
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        month.findChild<QPushButton *>(u"btnKopirovat"_s)->click();
+        EXPECT_EQ(prompt.lastText(), u"OK"_s) << prompt.texts().join(u'|').toStdString();
+        for (int d = 4; d <= 6; ++d)
+            EXPECT_EQ(calendarRows(u"DatumSmeny = ? AND Team = ?"_s, {day(d), u"A"_s}), 1) << d;
+        EXPECT_EQ(month.grid()->item(0, 6)->text(), u"1"_s) << "rebuilt";
+
+        // From the 3rd onto the 6th: at most the 3rd to the 5th; the 6th
+        // already has its row, so nothing of the run is written.
+        choose(pasteFrom, day(6));
+        choose(copyFrom, day(3));
+        days->setValue(5);
+        EXPECT_EQ(days->value(), 3);
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        month.findChild<QPushButton *>(u"btnKopirovat"_s)->click();
+        EXPECT_TRUE(prompt.texts().first().contains(u"zkopírovat od 03.01.25 do 05.01.25"_s))
+            << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(calendarRows(), 6) << "a duplicate undoes the whole copy";
+        EXPECT_EQ(calendarRows(u"DatumSmeny = ?"_s, {day(7)}), 0);
+
+        choose(pasteFrom, day(30));
+        choose(copyFrom, day(20));
+        EXPECT_EQ(days->maximum(), 2) << "the 30th and the 31st";
+    });
 }
 
 TEST_P(ShiftCalendarTest, TheWorkerViewSumsTheHoursAndMarksRestrictionsInRed)

@@ -1,6 +1,8 @@
 #include "people/forms/ShiftMonthGrid.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Clock.h"
+#include "core/app/Prompt.h"
 #include "core/data/ErrorDisplay.h"
 #include "people/time/ShiftMonth.h"
 #include "people/time/WorkerMonth.h"
@@ -8,6 +10,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -124,6 +129,7 @@ ShiftMonthGrid::ShiftMonthGrid(core::AppContext &context, const time::ShiftDefin
         m_grid->setColumnWidth(column, 25);
     }
     layout->addWidget(m_grid, 1);
+    layout->addWidget(buildCopyGroup());
 
     m_workers = new QTableWidget(this);
     m_workers->setObjectName(u"gridKalendarPrac"_s);
@@ -167,8 +173,131 @@ void ShiftMonthGrid::rebuild()
         buildTeams();
 }
 
+QWidget *ShiftMonthGrid::buildCopyGroup()
+{
+    m_copyGroup = new QGroupBox(tr("kopírování kalendáře směn"), this);
+    auto *row = new QHBoxLayout(m_copyGroup);
+    m_copyFrom = new QDateEdit(m_copyGroup);
+    m_copyFrom->setObjectName(u"dtZkopirovatOd"_s);
+    m_copyFrom->setCalendarPopup(true);
+    m_pasteFrom = new QDateEdit(m_copyGroup);
+    m_pasteFrom->setObjectName(u"dtVlozitOd"_s);
+    m_pasteFrom->setCalendarPopup(true);
+    m_days = new QSpinBox(m_copyGroup);
+    m_days->setObjectName(u"sePocetDni"_s);
+    m_days->setRange(1, time::ShiftMonth::maxDays);
+    m_max = new QLabel(m_copyGroup);
+    m_max->setObjectName(u"lblMax"_s);
+    auto *copy = new QPushButton(tr("Kopírovat"), m_copyGroup);
+    copy->setObjectName(u"btnKopirovat"_s);
+    row->addWidget(new QLabel(tr("zkopírovat od"), m_copyGroup));
+    row->addWidget(m_copyFrom);
+    row->addWidget(new QLabel(tr("vložit od"), m_copyGroup));
+    row->addWidget(m_pasteFrom);
+    row->addWidget(new QLabel(tr("počet dní"), m_copyGroup));
+    row->addWidget(m_days);
+    row->addWidget(m_max);
+    row->addWidget(copy);
+    row->addStretch();
+    m_copyGroup->hide();
+    connect(m_copyFrom, &QDateEdit::editingFinished, this, &ShiftMonthGrid::copyFromChanged);
+    connect(m_pasteFrom, &QDateEdit::editingFinished, this, &ShiftMonthGrid::pasteFromChanged);
+    connect(copy, &QPushButton::clicked, this, &ShiftMonthGrid::copyDays);
+    return m_copyGroup;
+}
+
+// Shown for this month and later ones while the calendar has rows: "vložit od"
+// on the month's first day, "zkopírovat od" the day before it.
+void ShiftMonthGrid::prepareCopy()
+{
+    const QDate first = m_shown->day(1);
+    const QDate today = m_context.clock.today();
+    bool any = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] { any = m_shown->calendarHasRows(); });
+    const bool shown = any && first >= QDate(today.year(), today.month(), 1);
+    m_copyGroup->setVisible(shown);
+    if (!shown)
+        return;
+    m_pasteFrom->setDateRange(first, m_shown->day(m_shown->days()));
+    m_pasteFrom->setDate(first);
+    m_copyFrom->setMaximumDate(first.addDays(-1));
+    m_copyFrom->setDate(first.addDays(-1));
+    showMaxDays();
+    m_days->setValue(m_days->maximum());
+}
+
+void ShiftMonthGrid::showMaxDays()
+{
+    const int max = std::max(1, m_shown->maxCopyDays(m_copyFrom->date(), m_pasteFrom->date()));
+    m_days->setMaximum(max);
+    m_max->setText(tr("max") + u' ' + QString::number(max));
+}
+
+void ShiftMonthGrid::copyFromChanged()
+{
+    if (!m_shown)
+        return;
+    if (m_copyFrom->date() >= m_pasteFrom->date()) {
+        const QDate allowed = m_pasteFrom->date().addDays(-1);
+        m_context.prompt.warning(tr("Vyberte datum <= ")
+                                 + QLocale().toString(allowed, QLocale::ShortFormat));
+        m_copyFrom->setDate(allowed);
+    }
+    showMaxDays();
+}
+
+void ShiftMonthGrid::pasteFromChanged()
+{
+    if (!m_shown)
+        return;
+    m_copyFrom->setMaximumDate(m_pasteFrom->date().addDays(-1));
+    showMaxDays();
+}
+
+void ShiftMonthGrid::copyDays()
+{
+    if (!m_shown)
+        return;
+    const QLocale locale;
+    const auto shown = [&locale](const QDate &date) {
+        return locale.toString(date, QLocale::ShortFormat);
+    };
+    const QDate from = m_copyFrom->date();
+    const QDate to = m_pasteFrom->date();
+    const QDate last = m_shown->day(m_shown->days());
+    if (to <= from) {
+        m_context.prompt.warning(shown(from) + u" >= "_s + shown(to));
+        return;
+    }
+    if (to > last) {
+        m_context.prompt.warning(shown(to) + u" > "_s + shown(last));
+        return;
+    }
+    const time::ShiftMonth::Copy copy = m_shown->copyRange(from, to, m_days->value());
+    const QString lfcr = u"\n\r"_s;
+    if (m_context.prompt.ask(tr("Opravdu zkopírovat?") + lfcr + tr("zkopírovat od ")
+                             + shown(copy.sourceStart) + tr(" do ") + shown(copy.sourceEnd) + lfcr
+                             + tr("vložit od ") + shown(copy.targetStart) + tr(" do ")
+                             + shown(copy.targetEnd))
+        != core::Prompt::Answer::Yes)
+        return;
+    bool copied = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!m_shown->hasRows(copy))
+            return;
+        m_shown->copy(copy);
+        copied = true;
+    });
+    if (!copied)
+        return;
+    Q_EMIT calendarWritten();
+    buildTeams();
+    m_context.prompt.message(tr("OK"));
+}
+
 void ShiftMonthGrid::buildWorkers()
 {
+    m_copyGroup->hide();
     m_grid->hide();
     m_workers->hide();
     std::unique_ptr<time::WorkerMonth> month;
@@ -268,6 +397,7 @@ void ShiftMonthGrid::buildTeams()
         }
     }
     m_building = false;
+    prepareCopy();
 }
 
 void ShiftMonthGrid::showShift(QTableWidgetItem *item, int shift)

@@ -8,6 +8,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QSpinBox;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -37,6 +41,9 @@ public:
     QTableWidget *grid() const { return m_grid; }
     QTableWidget *workerGrid() const { return m_workers; }
     QCheckBox *workersBox() const { return m_workersBox; }
+    QGroupBox *copyGroup() const { return m_copyGroup; }
+    // "Kopírovat": the days from "zkopírovat od" onto those from "vložit od".
+    void copyDays();
     QComboBox *yearBox() const { return m_year; }
     QComboBox *monthBox() const { return m_month; }
     // Shows the month without building it twice.
@@ -52,6 +59,11 @@ private:
     void buildTeams();
     void buildWorkers();
     void cellChanged(QTableWidgetItem *item);
+    QWidget *buildCopyGroup();
+    void prepareCopy();
+    void copyFromChanged();
+    void pasteFromChanged();
+    void showMaxDays();
     // A day cell's text and colours for its shift (0: none).
     void showShift(QTableWidgetItem *item, int shift);
 
@@ -63,6 +75,11 @@ private:
     QTableWidget *m_grid = nullptr;
     QCheckBox *m_workersBox = nullptr;
     QTableWidget *m_workers = nullptr;
+    QGroupBox *m_copyGroup = nullptr;
+    QDateEdit *m_copyFrom = nullptr;
+    QDateEdit *m_pasteFrom = nullptr;
+    QSpinBox *m_days = nullptr;
+    QLabel *m_max = nullptr;
     bool m_building = false;
 };
 

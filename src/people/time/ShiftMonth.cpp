@@ -49,6 +49,63 @@ void ShiftMonth::read()
     });
 }
 
+int ShiftMonth::maxCopyDays(const QDate &from, const QDate &to) const
+{
+    const QDate last = day(days());
+    return int(std::min(from.daysTo(to), to.daysTo(last) + 1));
+}
+
+ShiftMonth::Copy ShiftMonth::copyRange(const QDate &from, const QDate &to, int count) const
+{
+    Copy copy{from, from.addDays(count - 1), to, to.addDays(count - 1)};
+    if (copy.sourceEnd >= to)
+        copy.sourceEnd = to.addDays(-1);
+    copy.targetEnd = std::min(copy.targetEnd, day(days()));
+    return copy;
+}
+
+bool ShiftMonth::calendarHasRows() const
+{
+    return m_connection.scalar(quotedSql(m_connection, u"SELECT COUNT(*) FROM {KalendarSmen}"_s))
+               .toInt()
+        > 0;
+}
+
+bool ShiftMonth::hasRows(const Copy &copy) const
+{
+    return m_connection
+               .scalar(quotedSql(m_connection,
+                                 u"SELECT COUNT(*) FROM {KalendarSmen} WHERE "
+                                 u"{DatumSmeny} >= ? AND {DatumSmeny} <= ?"_s),
+                       {copy.sourceStart, copy.sourceEnd})
+               .toInt()
+        > 0;
+}
+
+void ShiftMonth::copy(const Copy &copy)
+{
+    const QString ofDay =
+        quotedSql(m_connection,
+                  u"SELECT {Smena}, {Team} FROM {KalendarSmen} WHERE {DatumSmeny} "
+                  u"= ? ORDER BY {Smena}, {Team}"_s);
+    core::db::SaveScope scope(m_connection);
+    for (int k = 0; copy.sourceStart.addDays(k) <= copy.sourceEnd
+         && copy.targetStart.addDays(k) <= copy.targetEnd;
+         ++k) {
+        std::vector<std::pair<QVariant, QVariant>> rows;
+        const auto source = m_connection.select(ofDay, {copy.sourceStart.addDays(k)});
+        while (source->next())
+            rows.emplace_back(source->value(0), source->value(1));
+        for (const auto &[shift, team] : rows)
+            boundWrite(m_connection, u"KalendarSmen"_s,
+                       u"INSERT INTO {KalendarSmen} ({DatumSmeny}, {Smena}, {Team}) VALUES (?, ?, "
+                       u"?)"_s,
+                       {copy.targetStart.addDays(k), shift, team});
+    }
+    scope.commit();
+    read();
+}
+
 bool ShiftMonth::store(const ShiftDefinitions &shifts, const QString &team, int dayNumber,
                        int shown, const QString &typed)
 {

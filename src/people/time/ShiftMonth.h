@@ -38,6 +38,27 @@ public:
     QDate day(int number) const { return m_first.addDays(number - 1); }
     const std::vector<Row> &rows() const { return m_rows; }
 
+    // Copying a run of days onto later days of the month: the source from
+    // `from` for `count` days but ending before `to`, the target from `to` for
+    // `count` days but not past the month.
+    struct Copy
+    {
+        QDate sourceStart;
+        QDate sourceEnd;
+        QDate targetStart;
+        QDate targetEnd;
+    };
+    // The most days that can be copied from `from` to `to`.
+    int maxCopyDays(const QDate &from, const QDate &to) const;
+    Copy copyRange(const QDate &from, const QDate &to, int count) const;
+    // Whether the calendar holds any row at all.
+    bool calendarHasRows() const;
+    // Whether the source days hold any calendar row.
+    bool hasRows(const Copy &copy) const;
+    // Writes the source days' rows again on the target days, day by day, in
+    // one transaction: a row already there stops the copy and undoes it whole.
+    void copy(const Copy &copy);
+
     // Reads the month again.
     void read();
     // Writes what was typed in a team's day that showed `shown` (0: blank): a
