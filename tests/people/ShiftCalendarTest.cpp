@@ -496,6 +496,10 @@ TEST_P(ShiftCalendarTest, TheWorkerViewSumsTheHoursAndMarksRestrictionsInRed)
             << prompt.lastText().toStdString();
         EXPECT_FALSE(grid.isVisibleTo(&screen));
     });
+    openFromMenu(u"Kalendsmn1"_s, [&](QWidget &screen) {
+        auto &calendar = dynamic_cast<people::TfrmKalendarSmen &>(screen);
+        EXPECT_TRUE(calendar.monthGrid()->workersBox()->isChecked()) << "kept for the next time";
+    });
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ShiftCalendarTest);

@@ -22,8 +22,10 @@
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/NullableDateTimeEdit.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/WindowPlacement.h"
 #include "ui/overrides/StoredColour.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -34,6 +36,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QProgressBar>
+#include <QSettings>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -105,6 +108,11 @@ TfrmKalendarSmen::TfrmKalendarSmen(core::AppContext &context, QWidget *owner)
         if (m_tabs->widget(index) == m_month)
             showMonthTab();
     });
+    // The month opens in the view it was left in.
+    const QString workersKey = u"TfrmKalendarSmen/Pracovnici"_s;
+    m_month->workersBox()->setChecked(context.registry.value(workersKey, false).toBool());
+    connect(m_month->workersBox(), &QCheckBox::toggled, this,
+            [&context, workersKey](bool on) { context.registry.setValue(workersKey, on); });
     connect(m_month, &ShiftMonthGrid::calendarWritten, this, [this] {
         core::data::runShowingErrors(&m_context.prompt, [this] { m_calendar.refresh(); });
     });
@@ -120,6 +128,7 @@ TfrmKalendarSmen::TfrmKalendarSmen(core::AppContext &context, QWidget *owner)
     showShiftTimes();
     showCount();
     resize(985, 600);
+    new ui::forms::WindowPlacement(*this, context.registry);
 }
 
 TfrmKalendarSmen::~TfrmKalendarSmen() = default;
