@@ -25,12 +25,6 @@ QVariant hoursOf(const QTime &from, const QTime &to)
     return hours ? QVariant(*hours) : QVariant();
 }
 
-// A time bound as stored: none when empty.
-QVariant clock(const QTime &time)
-{
-    return time.isValid() ? QVariant(time) : QVariant();
-}
-
 // A refused row named: whose, which day, from when.
 [[noreturn]] void refuse(const core::db::DbError &error, const QString &owner, const QDate &day,
                          const QTime &from)
@@ -120,18 +114,7 @@ void CalendarTransfer::workers(const QDate &from, const QDate &to, const QList<W
 {
     const QString anyRow =
         quotedSql(m_connection, u"SELECT COUNT(*) FROM {TeamDispCas} WHERE {Team} = ?"_s);
-    const QString rowsOfTeam =
-        quotedSql(m_connection,
-                  u"SELECT {Datum}, {CasOd}, {CasDo}, {Smena} FROM {TeamDispCas} WHERE "
-                  u"{Team} = ? AND {Datum} >= ? AND {Datum} <= ? ORDER BY {Datum}, {CasOd}"_s);
-    struct TeamRow
-    {
-        QDate day;
-        QTime from;
-        QTime to;
-        QVariant shift;
-    };
-    QHash<QString, std::optional<std::vector<TeamRow>>> teams;
+    QHash<QString, bool> teamHasRows;
 
     core::db::SaveScope scope(m_connection);
     int done = 0;
@@ -140,35 +123,29 @@ void CalendarTransfer::workers(const QDate &from, const QDate &to, const QList<W
             progress(done++, int(workers.size()));
         if (worker.team.isEmpty())
             continue;
-        const QDate last = m_lastDays.value(worker.team, to);
-        auto known = teams.find(worker.team);
-        if (known == teams.end()) {
-            std::optional<std::vector<TeamRow>> rows;
-            if (m_connection.scalar(anyRow, {worker.team}).toInt() > 0) {
-                rows.emplace();
-                const auto read = m_connection.select(rowsOfTeam, {worker.team, from, last});
-                while (read->next())
-                    rows->push_back({read->value(0).toDate(), read->value(1).toTime(),
-                                     read->value(2).toTime(), read->value(3)});
-            }
-            known = teams.insert(worker.team, std::move(rows));
-        }
+        auto known = teamHasRows.find(worker.team);
+        if (known == teamHasRows.end())
+            known = teamHasRows.insert(worker.team,
+                                       m_connection.scalar(anyRow, {worker.team}).toInt() > 0);
         if (!*known)
             continue;
+        const QDate last = m_lastDays.value(worker.team, to);
         boundWrite(m_connection, u"PracDispCas"_s,
                    u"DELETE FROM {PracDispCas} WHERE {OsobniCislo} = ? AND {Datum} >= ? AND "
                    u"{Datum} <= ?"_s,
                    {worker.number, from, last});
-        for (const TeamRow &row : **known) {
-            try {
-                boundWrite(m_connection, u"PracDispCas"_s,
-                           u"INSERT INTO {PracDispCas} ({OsobniCislo}, {Datum}, {CasOd}, {CasDo}, "
-                           u"{Smena}, {Team}, {DispCas}) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-                           {worker.number, row.day, clock(row.from), clock(row.to), row.shift,
-                            worker.team, hoursOf(row.from, row.to)});
-            } catch (const core::db::DbError &error) {
-                refuse(error, tr("pracovníka %1").arg(worker.number), row.day, row.from);
-            }
+        // The team's rows carry the hours by the same rule a worker's row gets.
+        try {
+            boundWrite(m_connection, u"PracDispCas"_s,
+                       u"INSERT INTO {PracDispCas} ({OsobniCislo}, {Datum}, {CasOd}, {CasDo}, "
+                       u"{Smena}, {Team}, {DispCas}) SELECT CAST(? AS INTEGER), {Datum}, {CasOd}, "
+                       u"{CasDo}, {Smena}, {Team}, {DispCas} FROM {TeamDispCas} WHERE {Team} = ? "
+                       u"AND {Datum} >= ? AND {Datum} <= ?"_s,
+                       {worker.number, worker.team, from, last});
+        } catch (const core::db::DbError &error) {
+            throw core::data::DatasetError(
+                tr("Disponibilní čas pracovníka %1 nelze zapsat:").arg(worker.number) + u"\n\r"_s
+                + error.userText());
         }
     }
     if (progress)
