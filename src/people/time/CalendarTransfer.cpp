@@ -1,6 +1,7 @@
 #include "people/time/CalendarTransfer.h"
 
 #include "core/data/DatasetError.h"
+#include "core/data/TableWrites.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/ResultRows.h"
@@ -47,10 +48,7 @@ void CalendarTransfer::writeTeamRow(const QString &team, const QDate &day, const
                                     const QTime &to, int shift)
 {
     try {
-        boundWrite(m_connection, u"TeamDispCas"_s,
-                   u"INSERT INTO {TeamDispCas} ({Team}, {Datum}, {CasOd}, {CasDo}, {Smena}, "
-                   u"{DispCas}) VALUES (?, ?, ?, ?, ?, ?)"_s,
-                   {team, day, from, to, shift, hoursOf(from, to)});
+        m_connection.exec(m_insertTeamRow, {team, day, from, to, shift, hoursOf(from, to)});
     } catch (const core::db::DbError &error) {
         refuse(error, tr("teamu %1").arg(team), day, from);
     }
@@ -75,6 +73,13 @@ void CalendarTransfer::teams(const QDate &from, const QDate &to, const Progress 
         rows.push_back(
             {read->value(0).toDate(), read->value(1).toInt(), read->value(2).toString()});
 
+    m_insertTeamRow = quotedSql(m_connection,
+                                u"INSERT INTO {TeamDispCas} ({Team}, {Datum}, {CasOd}, {CasDo}, "
+                                u"{Smena}, {DispCas}) VALUES (?, ?, ?, ?, ?, ?)"_s);
+    const QString removeFirst =
+        quotedSql(m_connection,
+                  u"DELETE FROM {TeamDispCas} WHERE {Team} = ? AND {Smena} = ? AND "
+                  u"{Datum} = ? AND {CasOd} = ?"_s);
     core::db::SaveScope scope(m_connection);
     boundWrite(m_connection, u"TeamDispCas"_s,
                u"DELETE FROM {TeamDispCas} WHERE {Datum} >= ? AND {Datum} <= ?"_s, {from, to});
@@ -93,10 +98,7 @@ void CalendarTransfer::teams(const QDate &from, const QDate &to, const Progress 
             writeTeamRow(row.team, start.date(), start.time(), midnight, row.shift);
             const QVariant first = m_connection.scalar(firstOfDay, {row.team, row.shift, next});
             if (!first.isNull())
-                boundWrite(m_connection, u"TeamDispCas"_s,
-                           u"DELETE FROM {TeamDispCas} WHERE {Team} = ? AND {Smena} = ? AND "
-                           u"{Datum} = ? AND {CasOd} = ?"_s,
-                           {row.team, row.shift, next, first});
+                m_connection.exec(removeFirst, {row.team, row.shift, next, first});
             writeTeamRow(row.team, next, midnight, end.time(), row.shift);
             if (next > to)
                 m_lastDays.insert(row.team, next);
@@ -106,6 +108,8 @@ void CalendarTransfer::teams(const QDate &from, const QDate &to, const Progress 
         if (progress)
             progress(++done, int(rows.size()));
     }
+    // The lists on the table read it again once, not after every row.
+    core::data::TableWrites::of(m_connection, u"TeamDispCas"_s).announce(nullptr);
     scope.commit();
 }
 

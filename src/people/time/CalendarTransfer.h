@@ -53,6 +53,7 @@ private:
     ShiftDefinitions m_shifts;
     // Per team the day after the range on which its last night shift ends.
     QHash<QString, QDate> m_lastDays;
+    QString m_insertTeamRow;
 };
 
 } // namespace people::time
