@@ -487,6 +487,24 @@ TEST_P(ShiftCalendarTest, TheWorkerViewSumsTheHoursAndMarksRestrictionsInRed)
         EXPECT_EQ(grid.item(1, 2 + 4)->background().color(), QColor(Qt::red));
         EXPECT_EQ(grid.item(1, 2 + 4)->foreground().color(), QColor(Qt::white));
 
+        // "Vložit omezení" on worker 10's 5th: both rows of the day restricted.
+        grid.setCurrentCell(0, 2 + 5);
+        EXPECT_FALSE(calendar.monthGrid()->restrictAction()->isVisible()) << "a team row";
+        grid.setCurrentCell(1, 2 + 5);
+        ASSERT_TRUE(calendar.monthGrid()->restrictAction()->isVisible());
+        prompt.queueInput(u"Dovolená na horách"_s);
+        calendar.monthGrid()->restrictAction()->trigger();
+        EXPECT_EQ(stored(u"PracDispCas"_s, u"COUNT(*)"_s,
+                         u"OsobniCislo = ? AND Datum = ? AND "
+                         u"Omezeni = ?"_s,
+                         {10, monday.addDays(1), u"Dovolená n"_s})
+                      .toInt(),
+                  2);
+        EXPECT_EQ(cell(1, 5), u"|D|"_s) << "rebuilt";
+        prompt.queueInput(std::nullopt);
+        calendar.monthGrid()->restrictAction()->trigger();
+        EXPECT_EQ(cell(1, 5), u"|D|"_s) << "cancel changes nothing";
+
         // A row without a team stops the view with a warning.
         available(20, monday.addDays(2), QTime(6, 0), QTime(14, 0), 8.0, QString());
         prompt.clear();

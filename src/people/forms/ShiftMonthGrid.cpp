@@ -8,6 +8,7 @@
 #include "people/time/WorkerMonth.h"
 #include "ui/overrides/StoredColour.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -142,6 +143,12 @@ ShiftMonthGrid::ShiftMonthGrid(core::AppContext &context, const time::ShiftDefin
     for (int day = 1; day <= time::WorkerMonth::maxDays; ++day)
         m_workers->setColumnWidth(workerDayColumn + day - 1, 30);
     m_workers->hide();
+    m_restrict = new QAction(tr("Vložit omezení"), m_workers);
+    m_restrict->setObjectName(u"mniVlozitOmezeni"_s);
+    m_workers->addAction(m_restrict);
+    m_workers->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_workers, &QTableWidget::currentCellChanged, this, &ShiftMonthGrid::offerRestriction);
+    connect(m_restrict, &QAction::triggered, this, &ShiftMonthGrid::restrictDay);
     layout->addWidget(m_workers, 1);
     connect(m_workersBox, &QCheckBox::clicked, this, &ShiftMonthGrid::rebuild);
 
@@ -295,6 +302,34 @@ void ShiftMonthGrid::copyDays()
     m_context.prompt.message(tr("OK"));
 }
 
+void ShiftMonthGrid::offerRestriction()
+{
+    const int row = m_workers->currentRow();
+    const int column = m_workers->currentColumn();
+    const QTableWidgetItem *cell = m_workers->currentItem();
+    m_restrict->setVisible(row >= 0 && row < int(m_workerRows.size())
+                           && m_workerRows[size_t(row)].first != 0 && column >= workerDayColumn
+                           && cell && !cell->text().isEmpty());
+}
+
+void ShiftMonthGrid::restrictDay()
+{
+    const int row = m_workers->currentRow();
+    const int day = m_workers->currentColumn() - workerDayColumn + 1;
+    if (row < 0 || row >= int(m_workerRows.size()) || day < 1)
+        return;
+    const std::optional<QString> reason = m_context.prompt.input(
+        tr("Důvod omezení"), tr("(Nemoc, Dovolená, Absence ...)"), tr("Nemoc"));
+    if (!reason || reason->isEmpty())
+        return;
+    const auto &[worker, team] = m_workerRows[size_t(row)];
+    if (core::data::runShowingErrors(&m_context.prompt, [&] {
+            time::WorkerMonth::restrict(m_context.connection, worker,
+                                        m_workerMonth.addDays(day - 1), team, *reason);
+        }))
+        buildWorkers();
+}
+
 void ShiftMonthGrid::buildWorkers()
 {
     m_copyGroup->hide();
@@ -319,6 +354,10 @@ void ShiftMonthGrid::buildWorkers()
             m_workers->setHorizontalHeaderItem(column, dayTitle(month->day(day), teamColour));
     }
     const auto &rows = month->rows();
+    m_workerMonth = first;
+    m_workerRows.clear();
+    for (const time::WorkerMonth::Row &row : rows)
+        m_workerRows.emplace_back(row.worker, row.team);
     m_workers->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
         const time::WorkerMonth::Row &row = rows[size_t(r)];
@@ -348,6 +387,7 @@ void ShiftMonthGrid::buildWorkers()
         }
     }
     m_workers->show();
+    offerRestriction();
 }
 
 void ShiftMonthGrid::buildTeams()

@@ -5,8 +5,11 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
+class QAction;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
@@ -42,6 +45,8 @@ public:
     QTableWidget *workerGrid() const { return m_workers; }
     QCheckBox *workersBox() const { return m_workersBox; }
     QGroupBox *copyGroup() const { return m_copyGroup; }
+    // "Vložit omezení" of the worker grid: on a worker's non-empty day.
+    QAction *restrictAction() const { return m_restrict; }
     // "Kopírovat": the days from "zkopírovat od" onto those from "vložit od".
     void copyDays();
     QComboBox *yearBox() const { return m_year; }
@@ -64,6 +69,8 @@ private:
     void copyFromChanged();
     void pasteFromChanged();
     void showMaxDays();
+    void offerRestriction();
+    void restrictDay();
     // A day cell's text and colours for its shift (0: none).
     void showShift(QTableWidgetItem *item, int shift);
 
@@ -80,6 +87,9 @@ private:
     QDateEdit *m_pasteFrom = nullptr;
     QSpinBox *m_days = nullptr;
     QLabel *m_max = nullptr;
+    QAction *m_restrict = nullptr;
+    std::vector<std::pair<quint32, QString>> m_workerRows; // worker, team per grid row
+    QDate m_workerMonth;
     bool m_building = false;
 };
 

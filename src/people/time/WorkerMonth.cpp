@@ -3,6 +3,7 @@
 #include "core/data/DatasetError.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/tdmobj/BoundWrite.h"
 
 #include <QLocale>
@@ -58,6 +59,18 @@ WorkerMonth::WorkerMonth(core::db::Connection &connection, int year, int month)
         const int team = a.team.compare(b.team, Qt::CaseInsensitive);
         return team != 0 ? team < 0 : a.worker < b.worker;
     });
+}
+
+void WorkerMonth::restrict(core::db::Connection &connection, quint32 worker, const QDate &day,
+                           const QString &team, const QString &reason)
+{
+    core::db::SaveScope scope(connection);
+    core::modules::tdmobj::boundWrite(
+        connection, u"PracDispCas"_s,
+        u"UPDATE {PracDispCas} SET {Omezeni} = ? WHERE {OsobniCislo} = ? AND {Datum} = ? AND "
+        u"{Team} = ?"_s,
+        {reason.left(10), worker, day, team});
+    scope.commit();
 }
 
 void WorkerMonth::readTeams(core::db::Connection &connection)

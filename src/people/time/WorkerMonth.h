@@ -39,6 +39,11 @@ public:
     // team, naming the worker and the day.
     WorkerMonth(core::db::Connection &connection, int year, int month);
 
+    // Gives every available-time row of the worker, day and team the reason
+    // he is not available (cut to the field's 10 characters).
+    static void restrict(core::db::Connection &connection, quint32 worker, const QDate &day,
+                         const QString &team, const QString &reason);
+
     int days() const { return m_first.daysInMonth(); }
     QDate day(int number) const { return m_first.addDays(number - 1); }
     const std::vector<Row> &rows() const { return m_rows; }
