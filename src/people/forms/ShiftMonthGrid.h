@@ -31,7 +31,8 @@ namespace people {
 // a column per day in the colours of the shifts; a shift typed or picked in a
 // day writes the calendar at once, one not defined is undone, a blank removes
 // the team's shift of that day. With "Pracovníci" it shows the workers'
-// available time of the month under their teams instead, read-only.
+// available time of the month under their teams instead, where a day is
+// restricted ("Vložit omezení") but not edited.
 class ShiftMonthGrid : public QWidget
 {
     Q_OBJECT
