@@ -13,6 +13,8 @@
 #include "people/forms/TfrmRozbTyp.h"
 #include "people/forms/TfrmCisPrac.h"
 #include "people/forms/TfrmCisProfs.h"
+#include "people/forms/TfrmDefiniceSmen.h"
+#include "people/forms/TfrmKalendarSmen.h"
 #include "people/forms/TfrmPrac.h"
 #include "people/forms/TfrmVyberPrac.h"
 #include "shell/Shell.h"
@@ -155,6 +157,20 @@ void registerPeopleScreens(shell::Shell &shell, core::AppContext &context)
         return SandrowExportRun(context, std::move(hooks)).run(QApplication::activeWindow());
     }});
     registerPersonalPlan(shell, context);
+    screens.add({u"TfrmDefiniceSmen"_s,
+                 core::ScreenKind::Dialog,
+                 u"Definicesmn1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     return new TfrmDefiniceSmen(context, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmKalendarSmen"_s,
+                 core::ScreenKind::Dialog,
+                 u"Kalendsmn1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     return new TfrmKalendarSmen(context, call.owner);
+                 },
+                 {}});
     screens.add(ui::forms::codeListScreen(TfrmCisTeam, u"selnktm1"_s, context,
                                           [](core::data::DataModules &m) -> auto & {
                                               return m.get<core::modules::TDM2>().nxCisTeam;

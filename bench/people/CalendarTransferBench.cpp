@@ -1,0 +1,128 @@
+// The shift calendar of a year for 50 teams (a morning, an afternoon or a
+// night shift each day) turned into the teams' and their 500 workers' available
+// time, beside the floor of the same rows: one set-based INSERT ... SELECT of
+// them from a copy, straight in SQLite.
+#include "ProgramDatabase.h"
+#include "RawSqlite.h"
+#include "RowSeeder.h"
+
+#include "core/data/TableDataset.h"
+#include "people/time/CalendarTransfer.h"
+
+#include <QDate>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int teamCount = 50;
+constexpr int workerCount = 500;
+const QDate first(2025, 1, 1);
+const QDate last(2025, 12, 31);
+
+std::string teamCode(int i)
+{
+    return bench::numberedCode('T', i % teamCount, 3);
+}
+
+struct Database
+{
+    QTemporaryDir dir;
+    QString file = dir.filePath(u"calendar.db"_s);
+    core::db::Connection connection{u"NxDbBenchCalendar"_s};
+    people::time::ShiftDefinitions shifts;
+    QList<people::time::CalendarTransfer::Worker> workers;
+
+    Database()
+    {
+        bench::openWithTables(
+            connection, file,
+            {u"DefiniceSmen"_s, u"KalendarSmen"_s, u"TeamDispCas"_s, u"PracDispCas"_s});
+        connection.exec(
+            u"INSERT INTO DefiniceSmen (Smena1od, Smena1do, Smena2od, Smena2do, "
+            u"Smena3od, Smena3do) VALUES (?, ?, ?, ?, ?, ?)"_s,
+            {QTime(6, 0), QTime(14, 0), QTime(14, 0), QTime(22, 0), QTime(22, 0), QTime(6, 0)});
+        core::data::TableDataset definitions(connection,
+                                             *core::schema::findTable(u"DefiniceSmen"_s));
+        definitions.open();
+        shifts = people::time::ShiftDefinitions::read(definitions);
+        definitions.close();
+        connection.close();
+        const int days = int(first.daysTo(last)) + 1;
+        bench::seedRows(file, "KalendarSmen",
+                        "INSERT INTO KalendarSmen (DatumSmeny, Smena, Team) VALUES (?, ?, ?)",
+                        teamCount * days, [days](sqlite3_stmt *insert, int i) {
+                            const int team = i / days;
+                            const int day = i % days;
+                            bench::bindText(insert, 1,
+                                            first.addDays(day).toString(Qt::ISODate).toStdString());
+                            sqlite3_bind_int(insert, 2, (team + day) % 3 + 1);
+                            bench::bindText(insert, 3, teamCode(team));
+                        });
+        for (int i = 0; i < workerCount; ++i)
+            workers.append({quint32(i + 1), QString::fromStdString(teamCode(i))});
+        bench::openFile(connection, file);
+    }
+};
+
+Database &database()
+{
+    static Database db;
+    return db;
+}
+
+// "Naplnit" of "Naplnění TeamDispCas" and the workers after it.
+void BM_CalendarTransfer(benchmark::State &state)
+{
+    Database &db = database();
+    for (auto _ : state) {
+        people::time::CalendarTransfer transfer(db.connection, db.shifts);
+        transfer.teams(first, last);
+        transfer.workers(first, last, db.workers);
+    }
+    state.counters["teamRows"] =
+        db.connection.scalar(u"SELECT COUNT(*) FROM TeamDispCas"_s).toInt();
+    state.counters["workerRows"] =
+        db.connection.scalar(u"SELECT COUNT(*) FROM PracDispCas"_s).toInt();
+}
+BENCHMARK(BM_CalendarTransfer)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// Floor: the rows the transfer writes, removed and written again by one
+// set-based INSERT ... SELECT per table from a copy of them.
+void BM_SetBasedCopy(benchmark::State &state)
+{
+    Database &db = database();
+    {
+        people::time::CalendarTransfer transfer(db.connection, db.shifts);
+        transfer.teams(first, last);
+        transfer.workers(first, last, db.workers);
+    }
+    const bench::RawSqlite raw(db.file);
+    raw.exec("DROP TABLE IF EXISTS TeamCopy");
+    raw.exec("DROP TABLE IF EXISTS WorkerCopy");
+    raw.exec("CREATE TABLE TeamCopy AS SELECT * FROM TeamDispCas");
+    raw.exec("CREATE TABLE WorkerCopy AS SELECT * FROM PracDispCas");
+    for (auto _ : state) {
+        raw.exec("BEGIN");
+        raw.exec("DELETE FROM TeamDispCas");
+        raw.exec("DELETE FROM PracDispCas");
+        raw.exec("INSERT INTO TeamDispCas SELECT * FROM TeamCopy");
+        raw.exec("INSERT INTO PracDispCas SELECT * FROM WorkerCopy");
+        raw.exec("COMMIT");
+    }
+}
+BENCHMARK(BM_SetBasedCopy)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+} // namespace
+
+#include "BenchMain.h"
+
+int main(int argc, char **argv)
+{
+    return bench::runBenchmarks(argc, argv);
+}

@@ -1,0 +1,17 @@
+#include "people/time/AvailableHours.h"
+
+namespace people::time {
+
+std::optional<double> AvailableHours::of(const QTime &from, const QTime &to)
+{
+    constexpr int secondsPerDay = 24 * 60 * 60;
+    const int start = from.isValid() ? from.msecsSinceStartOfDay() / 1000 : 0;
+    int end = to.isValid() ? to.msecsSinceStartOfDay() / 1000 : 0;
+    if (end == 0)
+        end = secondsPerDay;
+    if (end < start)
+        return std::nullopt;
+    return (end - start) / 3600.0;
+}
+
+} // namespace people::time

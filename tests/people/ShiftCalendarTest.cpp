@@ -1,0 +1,525 @@
+#include "PeopleFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "people/forms/TfrmDefiniceSmen.h"
+#include "people/forms/ShiftMonthGrid.h"
+#include "people/forms/TfrmKalendarSmen.h"
+#include "people/time/AvailableHours.h"
+#include "people/time/ShiftInterval.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/StoredColourCombo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QStringList &list, std::ostream *out)
+{
+    *out << '[' << list.join(u" | "_qs).toStdString() << ']';
+}
+QT_END_NAMESPACE
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Answer = core::Prompt::Answer;
+
+struct IntervalCase
+{
+    QTime start;
+    QTime end;
+    QDateTime from;
+    QDateTime to;
+    std::optional<double> hours; // of one row from start to end
+};
+
+TEST(ShiftIntervalTest, StartAndEndOfAShiftAndTheHoursOfOneRow)
+{
+    const QDate d(2024, 3, 1);
+    const QDate next = d.addDays(1);
+    const std::vector<IntervalCase> cases{
+        {QTime(22, 0), QTime(6, 0), QDateTime(d, QTime(22, 0)), QDateTime(next, QTime(6, 0)),
+         std::nullopt},
+        {QTime(6, 0), QTime(14, 0), QDateTime(d, QTime(6, 0)), QDateTime(d, QTime(14, 0)), 8.0},
+        {QTime(14, 0), QTime(0, 0), QDateTime(d, QTime(14, 0)), QDateTime(next, QTime(0, 0)), 10.0},
+        {QTime(6, 0), QTime(6, 0), QDateTime(d, QTime(6, 0)), QDateTime(next, QTime(6, 0)), 0.0},
+        {QTime(), QTime(), QDateTime(d, QTime(0, 0)), QDateTime(d, QTime(0, 0)), 24.0},
+    };
+    for (const IntervalCase &c : cases) {
+        const QString name = c.start.toString() + u'-' + c.end.toString();
+        const people::time::ShiftInterval interval(d, c.start, c.end);
+        EXPECT_EQ(interval.start(), c.from) << name.toStdString();
+        EXPECT_EQ(interval.end(), c.to) << name.toStdString();
+        EXPECT_EQ(people::time::AvailableHours::of(c.start, c.end), c.hours) << name.toStdString();
+    }
+    EXPECT_EQ(people::time::AvailableHours::of(QTime(0, 0), QTime(6, 0)), 6.0);
+    EXPECT_EQ(people::time::AvailableHours::of(QTime(22, 0), QTime(0, 0)), 2.0);
+}
+
+class ShiftCalendarTest : public peopletest::PeopleTest
+{
+protected:
+    // Types a time into an editor of the shift definitions as a user does.
+    static void typeTime(ui::forms::FieldEditor *editor, const QString &text)
+    {
+        QWidget *edit = editor->editor();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    // Shifts typed in "Definice směn": number, start, end.
+    void defineShifts(const std::vector<std::tuple<int, QString, QString>> &shifts)
+    {
+        openFromMenu(u"Definicesmn1"_s, [&](QWidget &modal) {
+            auto &dialog = dynamic_cast<people::TfrmDefiniceSmen &>(modal);
+            for (const auto &[shift, start, end] : shifts) {
+                typeTime(dialog.timeEditor(shift, false), start);
+                typeTime(dialog.timeEditor(shift, true), end);
+            }
+            dialog.findChild<QPushButton *>(u"btnOK"_s)->click();
+        });
+    }
+    static void setDate(QWidget &screen, const QString &name, const QDate &date)
+    {
+        auto *edit = screen.findChild<QDateEdit *>(name);
+        ASSERT_TRUE(edit) << name.toStdString();
+        edit->setDate(date);
+    }
+    static void click(QWidget &screen, const QString &name)
+    {
+        auto *button = screen.findChild<QPushButton *>(name);
+        ASSERT_TRUE(button) << name.toStdString();
+        button->click();
+    }
+    // "Naplnění": the days, shift and team typed, then "Naplnit" confirmed.
+    void fillCalendar(QWidget &screen, const QDate &from, const QDate &to, int shift,
+                      const QString &team, bool asked = true)
+    {
+        setDate(screen, u"dtOd"_s, from);
+        setDate(screen, u"dtDo"_s, to);
+        screen.findChild<QComboBox *>(u"cbSmena"_s)->setCurrentText(QString::number(shift));
+        auto *teamEdit = screen.findChild<QLineEdit *>(u"edTeam"_s);
+        teamEdit->clear();
+        QTest::keyClicks(teamEdit, team);
+        if (asked)
+            prompt.queueAnswer(Answer::Yes);
+        click(screen, u"btnNaplnit"_s);
+    }
+    int calendarRows(const QString &where = u"1 = 1"_s, const QVariantList &values = {})
+    {
+        return stored(u"KalendarSmen"_s, u"COUNT(*)"_s, where, values).toInt();
+    }
+    // The available time of a table as "day from-to hours" lines, in order.
+    QStringList availableTime(const QString &table, const QString &ownerField,
+                              const QVariant &owner)
+    {
+        QStringList lines;
+        const auto rows = db().select(u"SELECT Datum, CasOd, CasDo, DispCas FROM %1 WHERE %2 = ? "
+                                      u"ORDER BY Datum, CasOd"_s.arg(table, ownerField),
+                                      {owner});
+        while (rows->next())
+            lines << u"%1 %2-%3 %4"_s.arg(rows->value(0).toDate().toString(u"MM-dd"_s),
+                                          rows->value(1).toTime().toString(u"HH:mm"_s),
+                                          rows->value(2).toTime().toString(u"HH:mm"_s),
+                                          QString::number(rows->value(3).toDouble()));
+        return lines;
+    }
+};
+
+TEST_P(ShiftCalendarTest, TheShiftDefinitionsAreOneRowKeptAsTypedAndPicked)
+{
+    qint32 red = -1;
+    openFromMenu(u"Definicesmn1"_s, [&](QWidget &modal) {
+        auto &dialog = dynamic_cast<people::TfrmDefiniceSmen &>(modal);
+        EXPECT_EQ(count(u"DefiniceSmen"_s), 1) << "made on the first opening";
+        EXPECT_EQ(dialog.colourPicker(2, false)->storedColour(), 0xFFFFFF) << "white background";
+        EXPECT_EQ(dialog.colourPicker(2, true)->storedColour(), 0) << "black font";
+        typeTime(dialog.timeEditor(3, false), u"22:00"_s);
+        typeTime(dialog.timeEditor(3, true), u"06:00"_s);
+        ui::forms::StoredColourCombo *font = dialog.colourPicker(3, true);
+        const int index = font->findData(0x0000FF);
+        ASSERT_GE(index, 0) << "red among the swatches";
+        font->setCurrentIndex(index);
+        Q_EMIT font->activated(index);
+        red = 0x0000FF;
+    });
+    EXPECT_EQ(stored(u"DefiniceSmen"_s, u"Smena3od"_s, u"1 = 1"_s, {}).toTime(), QTime(22, 0));
+    EXPECT_EQ(stored(u"DefiniceSmen"_s, u"Smena3do"_s, u"1 = 1"_s, {}).toTime(), QTime(6, 0))
+        << "closing by the window's button keeps what was typed";
+    EXPECT_EQ(stored(u"DefiniceSmen"_s, u"Color3F"_s, u"1 = 1"_s, {}).toInt(), red);
+
+    openFromMenu(u"Definicesmn1"_s, [&](QWidget &modal) {
+        auto &dialog = dynamic_cast<people::TfrmDefiniceSmen &>(modal);
+        EXPECT_EQ(dialog.colourPicker(3, true)->storedColour(), red) << "shift 3's font";
+        EXPECT_EQ(dialog.colourPicker(3, false)->storedColour(), 0xFFFFFF);
+    });
+    EXPECT_EQ(count(u"DefiniceSmen"_s), 1) << "no second row";
+}
+
+TEST_P(ShiftCalendarTest, AFillWritesTheMissingDaysWhateverTheListShows)
+{
+    openFromMenu(u"Kalendsmn1"_s, [&](QWidget &screen) {
+        fillCalendar(screen, QDate(2024, 3, 1), QDate(2024, 3, 1), 1, u"A"_s, false);
+        EXPECT_TRUE(prompt.texts().isEmpty()) << "od = do: nothing asked";
+        EXPECT_EQ(calendarRows(), 0);
+
+        fillCalendar(screen, QDate(2024, 3, 1), QDate(2024, 3, 3), 1, u"A"_s);
+        EXPECT_EQ(calendarRows(u"Team = ? AND Smena = ?"_s, {u"A"_s, 1}), 3);
+        EXPECT_EQ(prompt.lastText(), u"OK"_s);
+
+        // The list shows team B only: team A's days are still found.
+        auto &list = dynamic_cast<people::TfrmKalendarSmen &>(screen).list()->dataset();
+        list.setFilterText(u"Team = 'B'"_s);
+        list.setFiltered(true);
+        prompt.clear();
+        fillCalendar(screen, QDate(2024, 3, 2), QDate(2024, 3, 5), 1, u"A"_s);
+        EXPECT_EQ(calendarRows(u"Team = ? AND Smena = ?"_s, {u"A"_s, 1}), 5);
+        EXPECT_EQ(prompt.lastText(), u"OK"_s) << prompt.texts().join(u'|').toStdString();
+        list.setFiltered(false);
+    });
+    openFromMenu(u"Kalendsmn1"_s, [&](QWidget &screen) {
+        auto &list = dynamic_cast<people::TfrmKalendarSmen &>(screen).list()->dataset();
+        EXPECT_EQ(list.recordCount(), 5) << "reopened";
+        EXPECT_EQ(list[u"DatumSmeny"_s].asDate(), QDate(2024, 3, 5)) << "on the last row";
+    });
+}
+
+TEST_P(ShiftCalendarTest, RemovingARangeOrTheListedRows)
+{
+    openFromMenu(u"Kalendsmn1"_s, [&](QWidget &screen) {
+        fillCalendar(screen, QDate(2024, 3, 1), QDate(2024, 3, 4), 1, u"A"_s);
+        fillCalendar(screen, QDate(2024, 3, 1), QDate(2024, 3, 4), 2, u"B"_s);
+        insertRow(
+            u"TeamDispCas"_s,
+            {{u"Team"_s, u"A"_s}, {u"Datum"_s, QDate(2024, 3, 2)}, {u"CasOd"_s, QTime(6, 0)}});
+        // Without a date nothing happens.
+        prompt.clear();
+        setDate(screen, u"dtOdstranitOd"_s, QDate(2024, 3, 2));
+        click(screen, u"btnOdstranitOdDo"_s);
+        EXPECT_TRUE(prompt.texts().isEmpty());
+
+        setDate(screen, u"dtOdstranitDo"_s, QDate(2024, 3, 2));
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::No);
+        click(screen, u"btnOdstranitOdDo"_s);
+        EXPECT_EQ(calendarRows(u"DatumSmeny = ?"_s, {QDate(2024, 3, 2)}), 0);
+        EXPECT_EQ(calendarRows(), 6);
+        EXPECT_EQ(count(u"TeamDispCas"_s), 1) << "the available time kept when not asked";
+
+        auto &list = dynamic_cast<people::TfrmKalendarSmen &>(screen).list()->dataset();
+        list.setFilterText(u"Team = 'B'"_s);
+        list.setFiltered(true);
+        prompt.queueAnswer(Answer::Yes);
+        click(screen, u"btnOdstranitVse"_s);
+        EXPECT_EQ(calendarRows(u"Team = ?"_s, {u"B"_s}), 0);
+        EXPECT_EQ(calendarRows(u"Team = ?"_s, {u"A"_s}), 3) << "the rows the list hides stay";
+        list.setFiltered(false);
+    });
+}
+
+TEST_P(ShiftCalendarTest, ATransferWritesTheTeamsAndTheirWorkersIncludingTheNightAfter)
+{
+    defineShifts({{2, u"14:00"_s, u"00:00"_s}, {3, u"22:00"_s, u"06:00"_s}});
+    db().exec(u"UPDATE Pracovnici SET AktTeam = ? WHERE OsobniCislo = ?"_s, {u"A"_s, 10});
+    db().exec(u"UPDATE Pracovnici SET AktTeam = ? WHERE OsobniCislo = ?"_s, {u"B"_s, 20});
+    // Worker 10 had the early hours of the day after from team B.
+    insertRow(u"PracDispCas"_s,
+              {{u"OsobniCislo"_s, 10},
+               {u"Datum"_s, QDate(2024, 3, 3)},
+               {u"CasOd"_s, QTime(0, 0)},
+               {u"CasDo"_s, QTime(6, 0)},
+               {u"Team"_s, u"B"_s},
+               {u"DispCas"_s, 6.0}});
+    openFromMenu(u"Kalendsmn1"_s, [&](QWidget &screen) {
+        fillCalendar(screen, QDate(2024, 3, 1), QDate(2024, 3, 2), 3, u"A"_s);
+        fillCalendar(screen, QDate(2024, 3, 1), QDate(2024, 3, 2), 2, u"B"_s);
+        setDate(screen, u"dtTeamOd"_s, QDate(2024, 3, 1));
+        setDate(screen, u"dtTeamDo"_s, QDate(2024, 3, 2));
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        click(screen, u"btnNaplnitTeamDispCas"_s);
+        EXPECT_EQ(
+            prompt.texts(),
+            (QStringList{u"OK"_s, u"Chcete naplnit i disp.čas pracovníků podle aktuálního teamu?"_s,
+                         u"OK"_s}));
+    });
+    const QStringList night{u"03-01 22:00-00:00 2"_s, u"03-02 00:00-06:00 6"_s,
+                            u"03-02 22:00-00:00 2"_s, u"03-03 00:00-06:00 6"_s};
+    const QStringList afternoon{u"03-01 14:00-00:00 10"_s, u"03-02 14:00-00:00 10"_s};
+    EXPECT_EQ(availableTime(u"TeamDispCas"_s, u"Team"_s, u"A"_s), night);
+    EXPECT_EQ(availableTime(u"TeamDispCas"_s, u"Team"_s, u"B"_s), afternoon);
+    EXPECT_EQ(availableTime(u"PracDispCas"_s, u"OsobniCislo"_s, 10), night)
+        << "the day after replaced too";
+    EXPECT_EQ(availableTime(u"PracDispCas"_s, u"OsobniCislo"_s, 20), afternoon);
+    EXPECT_EQ(
+        stored(u"PracDispCas"_s, u"COUNT(*)"_s, u"OsobniCislo = ? AND Team = ?"_s, {10, u"A"_s})
+            .toInt(),
+        4);
+}
+
+TEST_P(ShiftCalendarTest, ADuplicateStopsTheTransferWithTheRangeUnchanged)
+{
+    defineShifts({{3, u"22:00"_s, u"06:00"_s}, {4, u"00:00"_s, u"08:00"_s}});
+    insertRow(u"TeamDispCas"_s,
+              {{u"Team"_s, u"A"_s},
+               {u"Datum"_s, QDate(2024, 3, 1)},
+               {u"CasOd"_s, QTime(7, 0)},
+               {u"CasDo"_s, QTime(15, 0)},
+               {u"DispCas"_s, 8.0}});
+    openFromMenu(u"Kalendsmn1"_s, [&](QWidget &screen) {
+        fillCalendar(screen, QDate(2024, 3, 1), QDate(2024, 3, 2), 3, u"A"_s);
+        fillCalendar(screen, QDate(2024, 3, 2), QDate(2024, 3, 3), 4, u"A"_s);
+        setDate(screen, u"dtTeamOd"_s, QDate(2024, 3, 1));
+        setDate(screen, u"dtTeamDo"_s, QDate(2024, 3, 3));
+        prompt.clear();
+        click(screen, u"btnNaplnitTeamDispCas"_s);
+        ASSERT_EQ(prompt.shown().size(), 1) << prompt.texts().join(u'|').toStdString();
+        EXPECT_TRUE(prompt.lastText().contains(u"teamu A"_s)) << prompt.lastText().toStdString();
+        EXPECT_TRUE(prompt.lastText().contains(u"00:00"_s));
+    });
+    EXPECT_EQ(availableTime(u"TeamDispCas"_s, u"Team"_s, u"A"_s),
+              QStringList{u"03-01 07:00-15:00 8"_s});
+}
+
+TEST_P(ShiftCalendarTest, WithoutTheWorkersRightOnlyTheTeamsAreWritten)
+{
+    defineShifts({{1, u"06:00"_s, u"14:00"_s}});
+    db().exec(u"UPDATE Pracovnici SET AktTeam = ? WHERE OsobniCislo = ?"_s, {u"A"_s, 10});
+    openFromMenu(u"Kalendsmn1"_s, [&](QWidget &screen) {
+        fillCalendar(screen, QDate(2024, 3, 1), QDate(2024, 3, 2), 1, u"A"_s);
+    });
+    loginAsUser();
+    db().exec(u"UPDATE Rights SET mniPracovnici = ? WHERE TYPUIS = ?"_s, {false, 3});
+    whenModalShows([&](QWidget &screen) {
+        setDate(screen, u"dtTeamOd"_s, QDate(2024, 3, 1));
+        setDate(screen, u"dtTeamDo"_s, QDate(2024, 3, 2));
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        click(screen, u"btnNaplnitTeamDispCas"_s);
+        EXPECT_EQ(prompt.lastText(),
+                  u"Nemáte přiděleno právo : Pracovníci\n\rPožádejte správce "
+                  u"programu o přidělení práva."_s);
+    });
+    window->shell().screens.open(u"TfrmKalendarSmen"_s);
+    EXPECT_EQ(count(u"TeamDispCas"_s), 2);
+    EXPECT_EQ(count(u"PracDispCas"_s), 0);
+}
+
+// Types into a team's day of the month grid as a user does: the cell's pick
+// list opened, the text typed, Enter.
+void typeShift(QTableWidget &grid, int row, int day, const QString &text)
+{
+    grid.setCurrentCell(row, day);
+    grid.editItem(grid.item(row, day));
+    auto *box = grid.viewport()->findChild<QComboBox *>();
+    ASSERT_TRUE(box) << "the pick list";
+    box->lineEdit()->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+    else
+        QTest::keyClicks(box->lineEdit(), text);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_P(ShiftCalendarTest, TheMonthGridShowsATeamPerRowAndWritesWhatIsTyped)
+{
+    defineShifts({{1, u"06:00"_s, u"14:00"_s}, {2, u"14:00"_s, u"22:00"_s}});
+    insertRow(u"KalendarSmen"_s,
+              {{u"DatumSmeny"_s, QDate(2024, 2, 10)}, {u"Smena"_s, 1}, {u"Team"_s, u"X"_s}});
+    openFromMenu(u"Kalendsmn1"_s, [&](QWidget &screen) {
+        auto &calendar = dynamic_cast<people::TfrmKalendarSmen &>(screen);
+        calendar.tabs()->setCurrentWidget(calendar.monthGrid());
+        QTableWidget &grid = *calendar.monthGrid()->grid();
+        const auto visibleDays = [&grid] {
+            int days = 0;
+            for (int column = 1; column < grid.columnCount(); ++column)
+                days += grid.isColumnHidden(column) ? 0 : 1;
+            return days;
+        };
+        EXPECT_EQ(grid.verticalHeaderItem(0)->text(), u"A"_s);
+        EXPECT_EQ(visibleDays(), 29) << "February 2024, the month of the listed row";
+        ASSERT_EQ(grid.rowCount(), 3) << "a team the code list lacks gets a row";
+        EXPECT_EQ(grid.verticalHeaderItem(2)->text(), u"X"_s);
+        EXPECT_EQ(grid.item(2, 0)->text(), QString());
+        EXPECT_EQ(grid.item(2, 10)->text(), u"1"_s);
+
+        typeShift(grid, 0, 5, u"3"_s);
+        EXPECT_EQ(grid.item(0, 5)->text(), QString()) << "shift 3 has no times: undone";
+        EXPECT_EQ(calendarRows(), 1);
+        EXPECT_TRUE(prompt.texts().isEmpty()) << "silently";
+
+        typeShift(grid, 0, 5, u"1"_s);
+        EXPECT_EQ(calendarRows(u"Team = ? AND DatumSmeny = ? AND Smena = ?"_s,
+                               {u"A"_s, QDate(2024, 2, 5), 1}),
+                  1);
+        typeShift(grid, 0, 5, u"2"_s);
+        EXPECT_EQ(calendarRows(u"Team = ? AND DatumSmeny = ?"_s, {u"A"_s, QDate(2024, 2, 5)}), 1);
+        EXPECT_EQ(calendarRows(u"Team = ? AND DatumSmeny = ? AND Smena = ?"_s,
+                               {u"A"_s, QDate(2024, 2, 5), 2}),
+                  1)
+            << "the shift changed, not a second row";
+        EXPECT_EQ(calendar.list()->dataset().recordCount(), 2) << "the list learns";
+
+        calendar.monthGrid()->monthBox()->setCurrentText(u"03"_s);
+        EXPECT_EQ(visibleDays(), 31);
+        calendar.monthGrid()->yearBox()->setCurrentText(u"2023"_s);
+        calendar.monthGrid()->monthBox()->setCurrentText(u"02"_s);
+        EXPECT_EQ(visibleDays(), 28);
+        calendar.monthGrid()->monthBox()->setCurrentText(u"04"_s);
+        EXPECT_TRUE(grid.isColumnHidden(31)) << "April has 30 days";
+    });
+    openFromMenu(u"Kalendsmn1"_s, [&](QWidget &screen) {
+        auto &calendar = dynamic_cast<people::TfrmKalendarSmen &>(screen);
+        calendar.list()->dataset().first();
+        calendar.tabs()->setCurrentWidget(calendar.monthGrid());
+        QTableWidget &grid = *calendar.monthGrid()->grid();
+        EXPECT_EQ(grid.item(0, 5)->text(), u"2"_s) << "reopened";
+        typeShift(grid, 0, 5, QString());
+    });
+    EXPECT_EQ(calendarRows(u"Team = ?"_s, {u"A"_s}), 0) << "a blank removes the day's row";
+    EXPECT_EQ(calendarRows(), 1);
+}
+
+TEST_P(ShiftCalendarTest, CopyingDaysOfTheMonthKeepsToTheMaximumAndCutsTheSource)
+{
+    defineShifts({{1, u"06:00"_s, u"14:00"_s}});
+    const QDate first(2025, 1, 1); // the month of the program's clock
+    const auto day = [&first](int number) { return first.addDays(number - 1); };
+    openFromMenu(u"Kalendsmn1"_s, [&](QWidget &screen) {
+        fillCalendar(screen, day(1), day(3), 1, u"A"_s);
+        auto &calendar = dynamic_cast<people::TfrmKalendarSmen &>(screen);
+        calendar.tabs()->setCurrentWidget(calendar.monthGrid());
+        people::ShiftMonthGrid &month = *calendar.monthGrid();
+        ASSERT_TRUE(month.copyGroup()->isVisibleTo(&screen)) << "this month, a calendar";
+        auto *copyFrom = month.findChild<QDateEdit *>(u"dtZkopirovatOd"_s);
+        auto *pasteFrom = month.findChild<QDateEdit *>(u"dtVlozitOd"_s);
+        auto *days = month.findChild<QSpinBox *>(u"sePocetDni"_s);
+        const auto choose = [](QDateEdit *edit, const QDate &date) {
+            edit->setDate(date);
+            Q_EMIT edit->editingFinished();
+        };
+        choose(pasteFrom, day(4));
+        choose(copyFrom, day(1));
+        EXPECT_EQ(days->maximum(), 3);
+        EXPECT_EQ(month.findChild<QLabel *>(u"lblMax"_s)->text(), u"max 3"_s);
+        days->setValue(3);
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        month.findChild<QPushButton *>(u"btnKopirovat"_s)->click();
+        EXPECT_EQ(prompt.lastText(), u"OK"_s) << prompt.texts().join(u'|').toStdString();
+        for (int d = 4; d <= 6; ++d)
+            EXPECT_EQ(calendarRows(u"DatumSmeny = ? AND Team = ?"_s, {day(d), u"A"_s}), 1) << d;
+        EXPECT_EQ(month.grid()->item(0, 6)->text(), u"1"_s) << "rebuilt";
+
+        // From the 3rd onto the 6th: at most the 3rd to the 5th; the 6th
+        // already has its row, so nothing of the run is written.
+        choose(pasteFrom, day(6));
+        choose(copyFrom, day(3));
+        days->setValue(5);
+        EXPECT_EQ(days->value(), 3);
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        month.findChild<QPushButton *>(u"btnKopirovat"_s)->click();
+        EXPECT_TRUE(prompt.texts().first().contains(u"zkopírovat od 03.01.25 do 05.01.25"_s))
+            << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(calendarRows(), 6) << "a duplicate undoes the whole copy";
+        EXPECT_EQ(calendarRows(u"DatumSmeny = ?"_s, {day(7)}), 0);
+
+        choose(pasteFrom, day(30));
+        choose(copyFrom, day(20));
+        EXPECT_EQ(days->maximum(), 2) << "the 30th and the 31st";
+    });
+}
+
+TEST_P(ShiftCalendarTest, TheWorkerViewSumsTheHoursAndMarksRestrictionsInRed)
+{
+    const QDate monday(2024, 3, 4);
+    const auto available = [this](int worker, const QDate &day, const QTime &from, const QTime &to,
+                                  double hours, const QString &team,
+                                  const QString &restriction = {}) {
+        insertRow(u"PracDispCas"_s,
+                  {{u"OsobniCislo"_s, worker},
+                   {u"Datum"_s, day},
+                   {u"CasOd"_s, from},
+                   {u"CasDo"_s, to},
+                   {u"Smena"_s, 1},
+                   {u"Team"_s, team},
+                   {u"DispCas"_s, hours},
+                   {u"Omezeni"_s, restriction}});
+    };
+    available(10, monday, QTime(6, 0), QTime(14, 0), 8.0, u"A"_s);
+    available(10, monday, QTime(8, 0), QTime(10, 0), 2.0, u"A"_s, u"Nemoc"_s);
+    available(20, monday, QTime(8, 0), QTime(10, 0), 2.0, u"B"_s, u"Nemoc"_s);
+    available(10, monday.addDays(1), QTime(6, 0), QTime(10, 0), 4.0, u"A"_s);
+    available(10, monday.addDays(1), QTime(10, 0), QTime(13, 30), 3.5, u"A"_s);
+    openFromMenu(u"Kalendsmn1"_s, [&](QWidget &screen) {
+        fillCalendar(screen, monday, monday.addDays(1), 1, u"A"_s);
+        auto &calendar = dynamic_cast<people::TfrmKalendarSmen &>(screen);
+        calendar.tabs()->setCurrentWidget(calendar.monthGrid());
+        calendar.monthGrid()->workersBox()->click();
+        QTableWidget &grid = *calendar.monthGrid()->workerGrid();
+        ASSERT_TRUE(grid.isVisibleTo(&screen));
+        EXPECT_FALSE(calendar.monthGrid()->grid()->isVisibleTo(&screen));
+        ASSERT_EQ(grid.rowCount(), 4) << "team A, worker 10, team B, worker 20";
+        const auto cell = [&grid](int row, int day) { return grid.item(row, 2 + day)->text(); };
+        EXPECT_EQ(grid.item(0, 0)->text(), u"Ranní"_s);
+        EXPECT_EQ(grid.item(1, 1)->text(), u"10"_s);
+        EXPECT_EQ(grid.item(1, 2)->text(), u"Adam Petr"_s);
+        EXPECT_EQ(cell(1, 4), u"|6|"_s);
+        EXPECT_EQ(cell(1, 5), u"7,5"_s);
+        EXPECT_EQ(cell(3, 4), u"|N|"_s);
+        EXPECT_EQ(grid.item(1, 2 + 4)->background().color(), QColor(Qt::red));
+        EXPECT_EQ(grid.item(1, 2 + 4)->foreground().color(), QColor(Qt::white));
+
+        // "Vložit omezení" on worker 10's 5th: both rows of the day restricted.
+        grid.setCurrentCell(0, 2 + 5);
+        EXPECT_FALSE(calendar.monthGrid()->restrictAction()->isVisible()) << "a team row";
+        grid.setCurrentCell(1, 2 + 5);
+        ASSERT_TRUE(calendar.monthGrid()->restrictAction()->isVisible());
+        prompt.queueInput(u"Dovolená na horách"_s);
+        calendar.monthGrid()->restrictAction()->trigger();
+        EXPECT_EQ(stored(u"PracDispCas"_s, u"COUNT(*)"_s,
+                         u"OsobniCislo = ? AND Datum = ? AND "
+                         u"Omezeni = ?"_s,
+                         {10, monday.addDays(1), u"Dovolená n"_s})
+                      .toInt(),
+                  2);
+        EXPECT_EQ(cell(1, 5), u"|D|"_s) << "rebuilt";
+        prompt.queueInput(std::nullopt);
+        calendar.monthGrid()->restrictAction()->trigger();
+        EXPECT_EQ(cell(1, 5), u"|D|"_s) << "cancel changes nothing";
+
+        // A row without a team stops the view with a warning.
+        available(20, monday.addDays(2), QTime(6, 0), QTime(14, 0), 8.0, QString());
+        prompt.clear();
+        calendar.monthGrid()->findChild<QPushButton *>(u"btnRefresh"_s)->click();
+        EXPECT_TRUE(prompt.lastText().startsWith(
+            u"Pracovník bez vyplněného Teamu v disp.času! Doplňte.\n\r20 - "_s))
+            << prompt.lastText().toStdString();
+        EXPECT_FALSE(grid.isVisibleTo(&screen));
+    });
+    openFromMenu(u"Kalendsmn1"_s, [&](QWidget &screen) {
+        auto &calendar = dynamic_cast<people::TfrmKalendarSmen &>(screen);
+        EXPECT_TRUE(calendar.monthGrid()->workersBox()->isChecked()) << "kept for the next time";
+    });
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(ShiftCalendarTest);
+
+} // namespace
