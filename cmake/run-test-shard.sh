@@ -10,6 +10,10 @@
 # case from what an earlier case of its shard left behind. It still fails.
 # A shard whose process failed outside any case (a leak report at its end)
 # runs each of its cases on its own to name the one at fault.
+# Only the leak checker's known crash runs a shard again for its result: its
+# tracer thread now and then crashes while it stops a busy process ("Tracer
+# caught signal"), after every case passed, a fault of the checker and not of
+# the code; the shard then runs once more, and that run counts.
 set -uo pipefail
 record_dir=$1 name=$2 executable=$3 filter=$4
 mkdir -p "$record_dir"
@@ -40,8 +44,20 @@ unfinished() {
     END { if (open != "") print open }' "$1"
 }
 
+tracer_crash_only() {
+  grep -q 'Tracer caught signal' "$1" && grep -q '^\[  PASSED  \] ' "$1" &&
+    ! grep -q '^\[  FAILED  \] ' "$1" && [ -z "$(unfinished "$1")" ] &&
+    ! grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer: detected)|runtime error:' "$1"
+}
+
 run "$filter" "$log"
 status=$?
+if [ "$status" -ne 0 ] && tracer_crash_only "$log"; then
+  echo "The leak checker's tracer crashed after every case passed; the cases run once more:"
+  grep -m 1 'Tracer caught signal' "$log"
+  run "$filter" "$log"
+  status=$?
+fi
 ended "$log" >"$record"
 if [ "$status" -eq 0 ]; then
   grep -E '^\[(==========|  PASSED  |  SKIPPED )\] ' "$log"

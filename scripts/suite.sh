@@ -6,9 +6,8 @@
 # At its end the run prints how many cases ran in how many processes, the
 # cases that failed and its ten slowest cases, and adds that under TITLE to
 # $VELMARIS_SUITE_REPORT (when set); $suite_ran says "N test cases in P
-# processes" for the phase's line. A test that fails under the parallel load
-# of a shared machine runs once more on its own; a real fault repeats there
-# and still fails the run.
+# processes" for the phase's line. A failed case fails the run: only the leak
+# checker's known crash runs a shard again (cmake/run-test-shard.sh).
 run_suite() {
   local title=$1 build=$2
   shift 2
@@ -22,12 +21,6 @@ run_suite() {
   VELMARIS_TEST_CASES=$selected ctest --test-dir "$build" --output-on-failure \
     --test-output-size-failed 4194304 --output-junit "$build/Testing/junit.xml" \
     -j "${VELMARIS_JOBS:-$(nproc)}" "$@" || status=$?
-  if [ "$status" -ne 0 ]; then
-    echo "Running the failed tests once more, one at a time:"
-    status=0
-    VELMARIS_TEST_CASES=$selected ctest --test-dir "$build" --output-on-failure \
-      --test-output-size-failed 4194304 --rerun-failed || status=$?
-  fi
   counts=$(mktemp /tmp/velmaris-counts.XXXXXX)
   {
     echo "$title:"

@@ -3,7 +3,8 @@
 # records its cases; a failed case is named, runs once more on its own and
 # fails the shard, and its neighbour's leftovers are told from its own fault;
 # the process dying in a case names that case; a report after the cases names
-# the case that causes it.
+# the case that causes it; only the leak checker's tracer crash runs the shard
+# again, once.
 source "$(dirname "$0")/StubTools.sh"
 # The stand-in: each case of --gtest_filter passes, except
 #   Bad.Fails        fails
@@ -63,6 +64,8 @@ A.One:Bad.Fails:A.Two|0|1|2|Bad.Fails fails on its own too
 Left.Dirties:Left.NeedsClean|0|1|2|Left.NeedsClean passes on its own: it depends on what an earlier case of shard[1/2] left behind
 A.One:Bad.Dies:A.Two|0|1|2|Bad.Dies (the process ended in it)
 A.One:Leak.Leaks|0|1|3|Leak.Leaks fails on its own
+A.One:A.Two|1|0|2|The leak checker's tracer crashed after every case passed
+A.One:A.Two|2|1|4|every case passes on its own
 CASES
 
 # What the shard ran is recorded case by case, a failed one as failed, and
