@@ -1,7 +1,7 @@
 # Wall time of the phases of a test run, so a CI log shows where its time goes.
 # Sourced by scripts/test.sh and scripts/sanitize.sh: phase_begin NAME starts a
-# phase, phase_end [WHAT] prints its time and what it did (test cases) and
-# adds them to $VELMARIS_PHASE_LOG (when set); phase_summary prints
+# phase, phase_end [WHAT] prints its time and what it did (build steps, test
+# cases) and adds them to $VELMARIS_PHASE_LOG (when set); phase_summary prints
 # the sum of each phase in the order first begun.
 phase_begin() {
   phase_name=$1
@@ -12,6 +12,13 @@ phase_end() {
   local seconds=$(($(date +%s) - phase_started)) what=${1:-}
   printf 'Phase %s: %dm %02ds%s\n' "$phase_name" $((seconds / 60)) $((seconds % 60)) "${what:+ ($what)}"
   [ -z "${VELMARIS_PHASE_LOG:-}" ] || printf '%s\t%d\t%s\n' "$phase_name" "$seconds" "$what" >>"$VELMARIS_PHASE_LOG"
+}
+
+# build_steps LOG: what a build whose output is LOG did, as "N build steps".
+build_steps() {
+  local steps
+  steps=$(grep -oE '^\[[0-9]+/[0-9]+\]' "$1" | tail -n 1 | tr -d '[' | cut -d/ -f1)
+  echo "${steps:-0} build steps"
 }
 
 phase_summary() {

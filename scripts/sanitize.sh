@@ -10,12 +10,14 @@ build="${VELMARIS_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 source "$root/scripts/phases.sh"
 source "$root/scripts/suite.sh"
+build_log=$(mktemp /tmp/velmaris-build.XXXXXX)
+trap 'rm -f "$build_log"' EXIT
 
 phase_begin "sanitized build"
 cmake -S "$root" -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Debug \
   -DVELMARIS_SANITIZE=ON -DVELMARIS_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" ${VELMARIS_JOBS:+--parallel "$VELMARIS_JOBS"}
-phase_end
+cmake --build "$build" ${VELMARIS_JOBS:+--parallel "$VELMARIS_JOBS"} | tee "$build_log"
+phase_end "$(build_steps "$build_log")"
 
 # An 8 MiB quarantine of freed blocks (instead of 256) still catches a use
 # after free close to the free, and keeps the tests' memory ceilings meaningful.

@@ -8,8 +8,8 @@
 # scripts/suite.sh says, a failed case fails the run. VELMARIS_JOBS=N builds
 # and tests N at a time (by default ctest runs as many tests as there are
 # cores). At the end it prints the wall time of each phase (set-up, plain
-# build, plain tests, sanitized build, sanitized tests), with the test cases
-# of the test phases, and each run's failed and ten slowest cases.
+# build, plain tests, sanitized build, sanitized tests) with its build steps or
+# test cases, and each run's failed and ten slowest cases.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${VELMARIS_BUILD_DIR:-$root/build}"
@@ -17,6 +17,7 @@ source "$root/scripts/phases.sh"
 source "$root/scripts/suite.sh"
 VELMARIS_PHASE_LOG=$(mktemp /tmp/velmaris-phases.XXXXXX)
 VELMARIS_SUITE_REPORT=$(mktemp /tmp/velmaris-suites.XXXXXX)
+build_log=$(mktemp /tmp/velmaris-build.XXXXXX)
 export VELMARIS_PHASE_LOG VELMARIS_SUITE_REPORT
 
 phase_begin set-up
@@ -27,8 +28,8 @@ format_result=0
 bash "$root/scripts/check-format.sh" || format_result=1
 phase_end
 phase_begin "plain build"
-bash "$root/scripts/build.sh"
-phase_end
+bash "$root/scripts/build.sh" | tee "$build_log"
+phase_end "$(build_steps "$build_log")"
 
 # The servers the tests talk to count to the set-up.
 phase_begin set-up
@@ -55,7 +56,7 @@ stop_cluster() {
   rm -rf "$smtpdir"
   [ ! -f "$ldapdir/slapd.pid" ] || kill "$(cat "$ldapdir/slapd.pid")" 2>/dev/null || true
   rm -rf "$ldapdir"
-  rm -f "$VELMARIS_PHASE_LOG" "$VELMARIS_SUITE_REPORT"
+  rm -f "$VELMARIS_PHASE_LOG" "$VELMARIS_SUITE_REPORT" "$build_log"
 }
 trap stop_cluster EXIT
 
