@@ -43,14 +43,15 @@ function(velmaris_add_test_support name)
   endforeach()
 endfunction()
 
-# velmaris_add_test(name SOURCES ... LIBS ... [LABELS ...] [BACKENDS])
-# One GoogleTest executable; every test case becomes a CTest test. With
-# BACKENDS, the cases instantiated for PostgreSQL (VELMARIS_INSTANTIATE_BACKENDS)
-# carry the label "pg" and the others the label "unit". Listing the cases
-# of a sanitized executable on a loaded machine takes far longer than CMake's
-# five-second default, hence the discovery timeout.
+# velmaris_add_test(name SOURCES ... LIBS ... [LABELS ...] [BACKENDS]
+#                   [OWN_PROCESS regex...])
+# One GoogleTest executable; CTest runs its cases a few per process
+# (cmake/TestShards.cmake). With BACKENDS, the cases instantiated for PostgreSQL
+# (VELMARIS_INSTANTIATE_BACKENDS) carry the label "pg" and the others the label
+# "unit". OWN_PROCESS names (by regular expressions) the cases that change what
+# their process keeps and so each run in a process of their own.
 function(velmaris_add_test name)
-  cmake_parse_arguments(ARG "BACKENDS" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "BACKENDS" "" "SOURCES;LIBS;LABELS;OWN_PROCESS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} velmaris_testsupport GTest::gtest GTest::gmock)
   velmaris_target_defaults(${name})
@@ -58,16 +59,9 @@ function(velmaris_add_test name)
   if(ARG_LABELS)
     set(labels ${ARG_LABELS})
   endif()
+  set(backends)
   if(ARG_BACKENDS)
-    gtest_discover_tests(${name} TEST_FILTER "-Postgres/*"
-      DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-      PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-    gtest_discover_tests(${name} TEST_FILTER "Postgres/*"
-      DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-      PROPERTIES LABELS "pg" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-  else()
-    gtest_discover_tests(${name}
-      DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-      PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set(backends BACKENDS)
   endif()
+  velmaris_add_test_shards(${name} LABELS ${labels} ${backends} OWN_PROCESS ${ARG_OWN_PROCESS})
 endfunction()

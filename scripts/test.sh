@@ -4,17 +4,21 @@
 # loopback port, runs every test with CTest, then builds and runs them again
 # under the sanitizers (scripts/sanitize.sh; VELMARIS_SKIP_SANITIZED=1 leaves
 # that out), stops the cluster and fails when either run failed. Extra
-# arguments go to ctest (e.g. -L pg, -R Money). A failed test runs once more on
-# its own before the run counts it. VELMARIS_JOBS=N builds and tests N at a
-# time (by default ctest runs as many tests as there are cores). At the end it
-# prints the wall time of each phase (set-up, plain build, plain tests,
-# sanitized build, sanitized tests).
+# arguments go to ctest (e.g. -L pg, -R Money); the tests run as
+# scripts/suite.sh says, a failed case fails the run. VELMARIS_JOBS=N builds
+# and tests N at a time (by default ctest runs as many tests as there are
+# cores). At the end it prints the wall time of each phase (set-up, plain
+# build, plain tests, sanitized build, sanitized tests) with its build steps or
+# test cases, and each run's failed and ten slowest cases.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${VELMARIS_BUILD_DIR:-$root/build}"
 source "$root/scripts/phases.sh"
+source "$root/scripts/suite.sh"
 VELMARIS_PHASE_LOG=$(mktemp /tmp/velmaris-phases.XXXXXX)
-export VELMARIS_PHASE_LOG
+VELMARIS_SUITE_REPORT=$(mktemp /tmp/velmaris-suites.XXXXXX)
+build_log=$(mktemp /tmp/velmaris-build.XXXXXX)
+export VELMARIS_PHASE_LOG VELMARIS_SUITE_REPORT
 
 phase_begin set-up
 bash "$root/scripts/setup.sh"
@@ -24,8 +28,8 @@ format_result=0
 bash "$root/scripts/check-format.sh" || format_result=1
 phase_end
 phase_begin "plain build"
-bash "$root/scripts/build.sh"
-phase_end
+bash "$root/scripts/build.sh" | tee "$build_log"
+phase_end "$(build_steps "$build_log")"
 
 # The servers the tests talk to count to the set-up.
 phase_begin set-up
@@ -52,7 +56,7 @@ stop_cluster() {
   rm -rf "$smtpdir"
   [ ! -f "$ldapdir/slapd.pid" ] || kill "$(cat "$ldapdir/slapd.pid")" 2>/dev/null || true
   rm -rf "$ldapdir"
-  rm -f "$VELMARIS_PHASE_LOG"
+  rm -f "$VELMARIS_PHASE_LOG" "$VELMARIS_SUITE_REPORT" "$build_log"
 }
 trap stop_cluster EXIT
 
@@ -140,21 +144,15 @@ export VELMARIS_TEST_SMTP="127.0.0.1 $smtp_port velmaris test-secret $smtpdir/ce
 export VELMARIS_TEST_SMTP_PLAIN="127.0.0.1 $(cat "$smtpdir/ready")"
 phase_end
 set +e
-# A test that fails under the parallel load of a shared machine runs once more
-# on its own; a real fault repeats there and still fails the run.
 phase_begin "plain tests"
-ctest --test-dir "$build" --output-on-failure -j "${VELMARIS_JOBS:-$(nproc)}" "$@"
+run_suite "Plain tests" "$build" "$@"
 result=$?
-if [ "$result" -ne 0 ]; then
-  echo "Running the failed tests once more, one at a time:"
-  ctest --test-dir "$build" --output-on-failure --rerun-failed
-  result=$?
-fi
-phase_end
+phase_end "$suite_ran"
 if [ "${VELMARIS_SKIP_SANITIZED:-0}" != 1 ]; then
   bash "$root/scripts/sanitize.sh" "$@" || result=1
 fi
 set -e
 [ "$format_result" -eq 0 ] || result=1
 phase_summary
+cat "$VELMARIS_SUITE_REPORT"
 exit $result

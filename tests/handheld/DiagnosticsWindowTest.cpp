@@ -44,12 +44,14 @@ protected:
     }
     void TearDown() override
     {
-        QLocale::setDefault(QLocale::c());
+        QLocale::setDefault(processLocale);
         HandheldServiceFixture::TearDown();
     }
 
     core::ScriptedPrompt prompt;
     handheldtest::HeardOutput output;
+    // The locale the process had: the next case of the same process expects it.
+    const QLocale processLocale;
 };
 
 TEST_P(DiagnosticsWindowTest, ALongTapOnTheMaintenanceButtonEntersAReading)

@@ -303,6 +303,9 @@ TEST_P(CapacityTest, ThePeriodClosesOnlyWithNothingOfItUnfinished)
          },
          ""},
     };
+    // The locale of the process goes back at the end: the next case of the
+    // same process expects it.
+    const QLocale before;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     for (const ClosingCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -314,7 +317,7 @@ TEST_P(CapacityTest, ThePeriodClosesOnlyWithNothingOfItUnfinished)
             : QString::fromUtf8(c.refusal);
         EXPECT_EQ(PeriodClosing::refusal(db(), u"202405"_s), expected);
     }
-    QLocale::setDefault(QLocale::c());
+    QLocale::setDefault(before);
 }
 
 TEST_P(CapacityTest, TheNextPeriodIsTheFollowingMonth)

@@ -63,7 +63,7 @@ protected:
     }
     void TearDown() override
     {
-        QLocale::setDefault(QLocale::c());
+        QLocale::setDefault(processLocale);
         JobsTest::TearDown();
     }
 
@@ -80,6 +80,8 @@ protected:
     }
 
     core::log::VypisLog log;
+    // The locale the process had: the next case of the same process expects it.
+    const QLocale processLocale;
 };
 
 const QString report901 = u"901;Y;1;SVA;11;20.03.2024;8:00;9:30;1,50"_s;
