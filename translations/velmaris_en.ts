@@ -28948,6 +28948,97 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>people::ShiftMonthGrid</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Rok</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Měsíc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Pracovníci</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Pracovník</source>
+        <translation>Worker</translation>
+    </message>
+    <message>
+        <source>Vložit omezení</source>
+        <translation>Insert restriction</translation>
+    </message>
+    <message>
+        <source>kopírování kalendáře směn</source>
+        <translation>copying the shift calendar</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>zkopírovat od</source>
+        <translation>copy from</translation>
+    </message>
+    <message>
+        <source>vložit od</source>
+        <translation>insert from</translation>
+    </message>
+    <message>
+        <source>počet dní</source>
+        <translation>number of days</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>Vyberte datum &lt;= </source>
+        <translation>Choose a date &lt;= </translation>
+    </message>
+    <message>
+        <source>Opravdu zkopírovat?</source>
+        <translation>Really copy?</translation>
+    </message>
+    <message>
+        <source>zkopírovat od </source>
+        <translation>copy from </translation>
+    </message>
+    <message>
+        <source> do </source>
+        <translation> until </translation>
+    </message>
+    <message>
+        <source>vložit od </source>
+        <translation>insert from </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Důvod omezení</source>
+        <translation>Reason of the restriction</translation>
+    </message>
+    <message>
+        <source>(Nemoc, Dovolená, Absence ...)</source>
+        <translation>(Illness, Holiday, Absence ...)</translation>
+    </message>
+    <message>
+        <source>Nemoc</source>
+        <translation>Illness</translation>
+    </message>
+</context>
+<context>
     <name>people::TfrmCisPovolenkyHlas</name>
     <message>
         <source>Výběry pro povolenky Feltrona</source>
@@ -29070,6 +29161,136 @@ Machine: </translation>
     <message>
         <source>Tisk</source>
         <translation>Print</translation>
+    </message>
+</context>
+<context>
+    <name>people::TfrmDefiniceSmen</name>
+    <message>
+        <source>Definice směn</source>
+        <translation>Shift definitions</translation>
+    </message>
+    <message>
+        <source>Směna</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>people::TfrmKalendarSmen</name>
+    <message>
+        <source>Kalendář směn</source>
+        <translation>Shift calendar</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Kalendář</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>čekejte prosím...</source>
+        <translation>please wait...</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Týden</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Směna</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Naplnění</source>
+        <translation>Filling</translation>
+    </message>
+    <message>
+        <source>od</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Naplnit</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Odstranění</source>
+        <translation>Removal</translation>
+    </message>
+    <message>
+        <source>Odstranit od-do</source>
+        <translation>Remove from-to</translation>
+    </message>
+    <message>
+        <source>Odstranit vše</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <source>Naplnění TeamDispCas</source>
+        <translation>Filling TeamDispCas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Opravdu naplnit</source>
+        <translation>Really fill</translation>
+    </message>
+    <message>
+        <source>od </source>
+        <translation>from </translation>
+    </message>
+    <message>
+        <source> do </source>
+        <translation> until </translation>
+    </message>
+    <message>
+        <source>Opravdu odstranit</source>
+        <translation>Really remove</translation>
+    </message>
+    <message>
+        <source>Chcete odstranit i disp.čas teamů a pracovníků</source>
+        <translation>Do you also want to remove the available time of teams and workers</translation>
+    </message>
+    <message>
+        <source>Opravdu odstranit?</source>
+        <translation>Really delete?</translation>
+    </message>
+    <message>
+        <source>Chcete naplnit i disp.čas pracovníků podle aktuálního teamu?</source>
+        <translation>Do you also want to fill the workers&apos; available time by their current team?</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Pracovníci</source>
+        <translation>You have not been granted the right: Workers</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask program administrator for authorization.</translation>
     </message>
 </context>
 <context>
@@ -29417,6 +29638,28 @@ Machine: </translation>
     <message>
         <source>Filter error:</source>
         <translation>Filter error:</translation>
+    </message>
+</context>
+<context>
+    <name>people::time::CalendarTransfer</name>
+    <message>
+        <source>Disponibilní čas %1, %2 od %3 nelze zapsat:</source>
+        <translation>Available time %1, %2 from %3 cannot be written:</translation>
+    </message>
+    <message>
+        <source>teamu %1</source>
+        <translation>of team %1</translation>
+    </message>
+    <message>
+        <source>Disponibilní čas pracovníka %1 nelze zapsat:</source>
+        <translation>The available time of worker %1 cannot be written:</translation>
+    </message>
+</context>
+<context>
+    <name>people::time::WorkerMonth</name>
+    <message>
+        <source>Pracovník bez vyplněného Teamu v disp.času! Doplňte.</source>
+        <translation>A worker without a Team in the available time! Fill it in.</translation>
     </message>
 </context>
 <context>
