@@ -85,6 +85,8 @@ const QSet<QString> &sameInCzech()
         u"LDAP"_s,
         u"SSL"_s,
         u"MTBF"_s,
+        // A colour setting's word for the text colour, Czech as well.
+        u"Font"_s,
         // The closing files' items, named so in both.
         u"Advanced data export"_s,
         u"Empty PrevodPrij, PrevodVyd"_s,
