@@ -15,6 +15,17 @@ QStringList PostgresDdlWriter::dropTable(const QString &tableName) const
     return statements;
 }
 
+QStringList PostgresDdlWriter::calls(const QStringList &statements) const
+{
+    // A script of a few hundred statements: a refusal's text still names
+    // its statement, and no script grows past what the server reads at once.
+    constexpr qsizetype perScript = 500;
+    QStringList scripts;
+    for (qsizetype first = 0; first < statements.size(); first += perScript)
+        scripts.append(statements.mid(first, perScript).join(u";\n"_s));
+    return scripts;
+}
+
 QString PostgresDdlWriter::rowIdColumn() const
 {
     return sqlnames::rowId + u" BIGSERIAL PRIMARY KEY"_s;

@@ -12,6 +12,7 @@ class PostgresDdlWriter final : public DdlWriter
 public:
     using DdlWriter::DdlWriter;
     QStringList dropTable(const QString &tableName) const override;
+    QStringList calls(const QStringList &statements) const override;
 
 protected:
     QString rowIdColumn() const override;
