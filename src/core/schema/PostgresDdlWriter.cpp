@@ -28,7 +28,15 @@ QStringList PostgresDdlWriter::calls(const QStringList &statements) const
 
 QString PostgresDdlWriter::rowIdColumn() const
 {
-    return sqlnames::rowId + u" BIGSERIAL PRIMARY KEY"_s;
+    // One sequence numbers the rows of every table: a sequence of each
+    // table's own was a fifth of the server's work on a new database.
+    return sqlnames::rowId
+        + u" BIGINT NOT NULL DEFAULT nextval('%1') PRIMARY KEY"_s.arg(sqlnames::rowNumbers);
+}
+
+QStringList PostgresDdlWriter::beforeTable() const
+{
+    return {u"CREATE SEQUENCE IF NOT EXISTS "_s + sqlnames::rowNumbers};
 }
 
 QString PostgresDdlWriter::columnType(const FieldDef &field) const

@@ -16,6 +16,7 @@ public:
 
 protected:
     QString rowIdColumn() const override;
+    QStringList beforeTable() const override;
     QString columnType(const FieldDef &field) const override;
     bool nativeRange(FieldType type) const override;
     QString notNullClause(const FieldDef &field) const override;
