@@ -125,10 +125,6 @@ TEST_P(OtherWorkstationsTest, ARegisterOpenedAgainFromTheToolbarShowsWhatAnother
         shown = clickToolbar(r);
         EXPECT_TRUE(shows(shown, u"Po zavření"_s)) << "opened again after closing";
 
-        otherSaves(r, u"Za oknem"_s);
-        window->activateWindow();
-        shown = clickToolbar(r);
-        EXPECT_TRUE(shows(shown, u"Za oknem"_s)) << "brought up again while open";
         shown->close();
     }
 }

@@ -627,8 +627,13 @@ void RegisterWindow::opened(const core::ScreenCall &call)
 {
     if (m_kept)
         setAttribute(Qt::WA_DeleteOnClose, false);
+    // Only a window that was closed or hidden: one brought to the front while
+    // open keeps its rows and its views over them (another workstation's
+    // saves reach it through writtenElsewhere).
+    const bool readBefore = std::exchange(m_readBefore, true);
+    const bool shownAgain = std::exchange(m_shownAgain, false);
     core::data::Dataset &master = m_behaviour.master();
-    if (std::exchange(m_readBefore, true) && master.isActive() && !master.isEditing())
+    if (readBefore && shownAgain && master.isActive() && !master.isEditing())
         core::data::runShowingErrors(&m_context.prompt, [&master] { master.refresh(); });
     if (!call.fromMenu || !m_filter || !m_filterDialog)
         return;
@@ -696,6 +701,7 @@ void RegisterWindow::writtenElsewhere(const QStringList &tables)
 
 void RegisterWindow::showEvent(QShowEvent *event)
 {
+    m_shownAgain = true;
     applyRights();
     // The list keeps the user's layout even while another page or tab is shown.
     if (m_masterGrid) {

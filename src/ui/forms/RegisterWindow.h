@@ -156,8 +156,8 @@ public:
     void applyOverrides(const QString &formName, const QString &switchField);
 
     // An opening from the menu applies the user's input filter of the list;
-    // a register shown again reads its rows again, as the shared database
-    // may have changed since it last read them.
+    // a register shown again after it was closed reads its rows again, as the
+    // shared database may have changed since it last read them.
     void opened(const core::ScreenCall &call) override;
 
     // Applies the rights again and keeps the editors in step.
@@ -226,6 +226,8 @@ private:
     // The master's rows may be older than this opening: read before the
     // window was made, or at an earlier opening.
     bool m_readBefore = false;
+    // Shown since the last opening (not only brought to the front).
+    bool m_shownAgain = false;
     std::vector<std::shared_ptr<void>> m_owned;
     // Last: every widget and helper goes while what the window owns exists.
     WidgetsFirst m_widgets{*this};
