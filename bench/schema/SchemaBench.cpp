@@ -243,7 +243,8 @@ BENCHMARK(BM_CreateSchemaRawDdl)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)-
 
 // Where a new database's time goes on the server: the schema's DDL alone,
 // all of it sent in one round trip inside one transaction (second argument
-// 0), or only its CREATE TABLE statements (1), so that the tables' share,
+// 0), or only its CREATE TABLE statements (1, with the row numbers'
+// sequence they use), so that the tables' share,
 // the indexes' and triggers' share and the round trips' share can be told
 // apart. PostgreSQL only: SQLite's driver runs one statement per call.
 void BM_CreateSchemaDdlOneTrip(benchmark::State &state)
@@ -256,8 +257,8 @@ void BM_CreateSchemaDdlOneTrip(benchmark::State &state)
     for (const auto &table : tables)
         all += writer->createTable(table, table.name, tables);
     if (state.range(1) == 1)
-        all = all.filter(
-            QRegularExpression(u"^\\s*CREATE TABLE"_s, QRegularExpression::CaseInsensitiveOption));
+        all = all.filter(QRegularExpression(u"^\\s*CREATE (TABLE|SEQUENCE)"_s,
+                                            QRegularExpression::CaseInsensitiveOption));
     const QString script = all.join(u";\n"_s);
     onEachNewDatabase(state, [&](OpenDatabase &open) {
         return [&] {

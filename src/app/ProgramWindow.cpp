@@ -67,6 +67,7 @@ ProgramWindow::ProgramWindow(core::lifecycle::GuardedApplication &app, core::App
     , m_messaging(core::session::MessagingSession::forInstallation(
           context.registry, embeddedDatabase(m_database, context.connection)))
     , m_guard(context.connection, context.prompt, *m_messaging, m_alias)
+    , m_tableChanges(context.connection, *m_messaging, m_alias)
     , m_reloginUi(context.prompt,
                   core::login::loginServerName(m_database.Protocol, m_database.ServerName), {},
                   reloginEnvironment(), &m_frmMain)

@@ -9,6 +9,7 @@
 #include "core/login/forms/DialogUnlockUi.h"
 #include "core/session/MessagingSession.h"
 #include "core/session/SessionGuard.h"
+#include "core/session/TableChangeNotices.h"
 #include "reporting/reports/FilterCaptions.h"
 #include "reporting/reports/PrintState.h"
 #include "shell/forms/MainWindowLifecycle.h"
@@ -90,6 +91,9 @@ private:
     core::login::StartupProgramLock m_programLock;
     const std::unique_ptr<core::session::MessagingSession> m_messaging;
     core::session::SessionGuard m_guard;
+    // The other workstations hear of what this one writes, and its registers
+    // of what they write.
+    core::session::TableChangeNotices m_tableChanges;
     // The restore check and log out and in again keep the database the
     // program runs on: their login form cannot switch it.
     core::login::DialogLoginUi m_reloginUi;

@@ -21,14 +21,18 @@ public:
     // The table named in any case.
     static TableWrites &of(const db::Connection &connection, const QString &table);
 
-    void announce(const void *writer) { Q_EMIT written(writer); }
+    // Also told to the connection's WrittenTables.
+    void announce(const void *writer);
 
 Q_SIGNALS:
     // writer: the TableWriter that wrote, null for a write by plain SQL.
     void written(const void *writer);
 
 private:
-    TableWrites() = default;
+    TableWrites(QString connectionName, QString table);
+
+    QString m_connectionName;
+    QString m_table;
 };
 
 } // namespace core::data

@@ -66,6 +66,9 @@ public:
     bool connectToServer();
     void disconnectFromServer();
     bool isConnected() const { return m_sessionId.has_value(); }
+    // This client's session at the server while connected: the sender of
+    // what it relays.
+    std::optional<quint32> sessionId() const { return m_sessionId; }
     // The last attempt ended in a refused or failed proof of the secret.
     bool isRefused() const { return m_refused; }
 

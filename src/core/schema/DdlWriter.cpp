@@ -121,7 +121,8 @@ QStringList DdlWriter::createTable(const TableDef &table, const QString &tableNa
     QStringList columns{rowIdColumn()};
     for (const FieldDef &field : table.fields)
         columns.append(columnDefinition(field));
-    QStringList statements{u"CREATE TABLE %1 (%2)"_s.arg(id(tableName), columns.join(u", "_s))};
+    QStringList statements = beforeTable();
+    statements.append(u"CREATE TABLE %1 (%2)"_s.arg(id(tableName), columns.join(u", "_s)));
     statements += indexStatements(table, tableName);
     statements += triggers(table, tableName, planCascades(table, schema));
     return statements;

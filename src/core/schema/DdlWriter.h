@@ -40,11 +40,19 @@ public:
     // Statements removing `tableName` with everything createTable added to it.
     virtual QStringList dropTable(const QString &tableName) const = 0;
 
+    // The statements as the database is given them, one call each: joined
+    // into scripts where the server runs a script in one round trip (a new
+    // database's hundreds of tables then cost the server's work alone).
+    virtual QStringList calls(const QStringList &statements) const { return statements; }
+
     // The SQL literal of a field's default value (NULL when it has none).
     QString defaultLiteral(const FieldDef &field) const;
 
 protected:
     virtual QString rowIdColumn() const = 0;
+    // What a table's row number column needs made before the table, once per
+    // database; each table's statements begin with it.
+    virtual QStringList beforeTable() const { return {}; }
     virtual QString columnType(const FieldDef &field) const = 0;
     // Whether the column type itself keeps values inside the field's range.
     virtual bool nativeRange(FieldType type) const = 0;

@@ -15,9 +15,28 @@ QStringList PostgresDdlWriter::dropTable(const QString &tableName) const
     return statements;
 }
 
+QStringList PostgresDdlWriter::calls(const QStringList &statements) const
+{
+    // A script of a few hundred statements: a refusal's text still names
+    // its statement, and no script grows past what the server reads at once.
+    constexpr qsizetype perScript = 500;
+    QStringList scripts;
+    for (qsizetype first = 0; first < statements.size(); first += perScript)
+        scripts.append(statements.mid(first, perScript).join(u";\n"_s));
+    return scripts;
+}
+
 QString PostgresDdlWriter::rowIdColumn() const
 {
-    return sqlnames::rowId + u" BIGSERIAL PRIMARY KEY"_s;
+    // One sequence numbers the rows of every table: a sequence of each
+    // table's own was a fifth of the server's work on a new database.
+    return sqlnames::rowId
+        + u" BIGINT NOT NULL DEFAULT nextval('%1') PRIMARY KEY"_s.arg(sqlnames::rowNumbers);
+}
+
+QStringList PostgresDdlWriter::beforeTable() const
+{
+    return {u"CREATE SEQUENCE IF NOT EXISTS "_s + sqlnames::rowNumbers};
 }
 
 QString PostgresDdlWriter::columnType(const FieldDef &field) const

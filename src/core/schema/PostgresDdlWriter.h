@@ -12,9 +12,11 @@ class PostgresDdlWriter final : public DdlWriter
 public:
     using DdlWriter::DdlWriter;
     QStringList dropTable(const QString &tableName) const override;
+    QStringList calls(const QStringList &statements) const override;
 
 protected:
     QString rowIdColumn() const override;
+    QStringList beforeTable() const override;
     QString columnType(const FieldDef &field) const override;
     bool nativeRange(FieldType type) const override;
     QString notNullClause(const FieldDef &field) const override;

@@ -2,6 +2,8 @@
 
 #include "core/schema/SqlNames.h"
 
+#include <algorithm>
+
 namespace core::schema {
 
 using namespace Qt::StringLiterals;
@@ -38,6 +40,41 @@ void SchemaCatalog::store(const QString &table, const Entry &entry)
         "DO UPDATE SET definition = excluded.definition, ddl = excluded.ddl"_s.arg(
             sqlnames::catalogue),
         {sqlnames::tableKey(table), entry.definition, entry.ddl});
+}
+
+void SchemaCatalog::storeNew(const std::vector<std::pair<QString, Entry>> &entries,
+                             const QStringList &counted)
+{
+    // Rows per statement well below what either server binds in one.
+    constexpr qsizetype perStatement = 200;
+    for (qsizetype first = 0; first < qsizetype(entries.size()); first += perStatement) {
+        const qsizetype last = std::min(first + perStatement, qsizetype(entries.size()));
+        QStringList rows;
+        QVariantList values;
+        for (qsizetype i = first; i < last; ++i) {
+            const auto &[table, entry] = entries[size_t(i)];
+            rows.append(u"(?, ?, ?)"_s);
+            values << sqlnames::tableKey(table) << entry.definition << entry.ddl;
+        }
+        m_connection.exec(
+            u"INSERT INTO %1 (table_name, definition, ddl) VALUES %2 ON CONFLICT (table_name) "
+            "DO UPDATE SET definition = excluded.definition, ddl = excluded.ddl"_s.arg(
+                sqlnames::catalogue, rows.join(u", "_s)),
+            values);
+    }
+    for (qsizetype first = 0; first < counted.size(); first += perStatement) {
+        QStringList rows;
+        QVariantList values;
+        for (const QString &table : counted.mid(first, perStatement)) {
+            rows.append(u"(?, 0)"_s);
+            values << sqlnames::tableKey(table);
+        }
+        m_connection.exec(
+            u"INSERT INTO %1 (table_name, counter) VALUES %2 ON CONFLICT (table_name) "
+            "DO UPDATE SET counter = excluded.counter"_s.arg(sqlnames::counters,
+                                                             rows.join(u", "_s)),
+            values);
+    }
 }
 
 void SchemaCatalog::remove(const QString &table)

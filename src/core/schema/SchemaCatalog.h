@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace core::schema {
 
@@ -26,6 +28,10 @@ public:
     };
     std::optional<Entry> entry(const QString &table) const;
     void store(const QString &table, const Entry &entry);
+    // The entries of tables just made, each table's counter at 0 when
+    // `counted` names it: a few statements for the whole schema.
+    void storeNew(const std::vector<std::pair<QString, Entry>> &entries,
+                  const QStringList &counted);
     void remove(const QString &table);
 
     std::optional<qint64> counter(const QString &table) const;

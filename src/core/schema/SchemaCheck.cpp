@@ -138,10 +138,9 @@ bool SchemaCheck::check(bool isStart)
     if (!missing.empty()) {
         m_log.append(createdText());
         SchemaCatalog(m_connection).ensure();
-        for (const TableDesigner *designer : missing) {
-            designer->makeMissingTable();
+        TableDesigner::makeMissingTables(missing);
+        for (const TableDesigner *designer : missing)
             m_log.append(designer->definition().name);
-        }
     }
     m_log.append();
 

@@ -9,6 +9,8 @@ namespace sqlnames {
 
 // The hidden column that keeps every table's insertion order.
 inline const QString rowId = QStringLiteral("row_seq");
+// The sequence that numbers the rows of every table, where the database has one.
+inline const QString rowNumbers = QStringLiteral("schema_row_numbers");
 // Stored definitions, one row per table.
 inline const QString catalogue = QStringLiteral("schema_catalog");
 // Auto-increment counters, one row per table with an auto-increment field.

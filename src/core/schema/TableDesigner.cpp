@@ -140,15 +140,28 @@ void TableDesigner::makeTable(const QString &tableName) const
     });
 }
 
-void TableDesigner::makeMissingTable() const
+void TableDesigner::makeMissingTables(const std::vector<const TableDesigner *> &tables)
 {
-    creating([&] {
-        const QStringList statements = runDdl(m_definition.name);
-        SchemaCatalog catalogue(m_connection);
-        if (m_definition.autoIncField())
-            catalogue.setCounter(m_definition.name, 0);
-        catalogue.store(m_definition.name,
-                        {definitionText(m_definition), statements.join(u";\n"_s)});
+    if (tables.empty())
+        return;
+    const TableDesigner &first = *tables.front();
+    first.creating([&] {
+        QStringList statements;
+        std::vector<std::pair<QString, SchemaCatalog::Entry>> entries;
+        QStringList counted;
+        for (const TableDesigner *table : tables) {
+            const QString &name = table->m_definition.name;
+            const QStringList own = table->ddl(name);
+            statements += own;
+            entries.emplace_back(
+                name,
+                SchemaCatalog::Entry{definitionText(table->m_definition), own.join(u";\n"_s)});
+            if (table->m_definition.autoIncField())
+                counted.append(name);
+        }
+        for (const QString &call : first.m_writer->calls(statements))
+            first.m_connection.exec(call);
+        SchemaCatalog(first.m_connection).storeNew(entries, counted);
     });
 }
 

@@ -42,10 +42,11 @@ public:
     // that name, with its auto-increment counter at 0. Throws SchemaError
     // "Chyba při vytváření tabulky." when the database refuses.
     void makeTable(const QString &tableName = {}) const;
-    // Creates the table in a database known not to have it, whose catalogue
-    // exists (SchemaCatalog::ensure): only its own statements and entries.
-    // Runs inside the caller's transaction; throws as makeTable does.
-    void makeMissingTable() const;
+    // Creates these tables in a database known not to have them, whose
+    // catalogue exists (SchemaCatalog::ensure): only their own statements and
+    // entries, sent in as few calls as the database takes. Runs inside the
+    // caller's transaction; throws as makeTable does.
+    static void makeMissingTables(const std::vector<const TableDesigner *> &tables);
     // Restructures the stored table to the definition in one transaction; on
     // any failure the table and its rows stay as they were and the error reaches
     // the caller. Answers false, after telling the user, when the table is in

@@ -2,6 +2,7 @@
 
 #include "core/app/Prompt.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/WrittenTables.h"
 #include "shell/forms/TfrmMsgGroup.h"
 #include "shell/forms/TfrmNovaZprava.h"
 #include "ui/forms/DatasetGrid.h"
@@ -17,6 +18,8 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -123,7 +126,20 @@ TfrmZpravy::TfrmZpravy(core::db::Connection &connection, const core::Clock &cloc
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_save, &QPushButton::clicked, this, &TfrmZpravy::saveAttachment);
     connect(m_inboxGrid, &ui::forms::DatasetGrid::rowDoubleClicked, this, &TfrmZpravy::openCurrent);
+    // A message another workstation sent, or read, shows at once.
+    connect(&core::data::WrittenTables::of(connection),
+            &core::data::WrittenTables::writtenElsewhere, this, [this](const QStringList &tables) {
+                if (isVisible() && tables.contains(u"MsgTarget"_s, Qt::CaseInsensitive))
+                    refresh();
+            });
     refresh();
+}
+
+void TfrmZpravy::opened(const core::ScreenCall &)
+{
+    // The first opening shows what the window has just read.
+    if (std::exchange(m_openedBefore, true))
+        refresh();
 }
 
 void TfrmZpravy::refresh()

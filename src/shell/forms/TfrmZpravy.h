@@ -2,6 +2,7 @@
 
 #include "shell/mail/InternalMail.h"
 #include "shell/mail/MailBoxes.h"
+#include "core/app/ScreenRegistry.h"
 
 #include <QWidget>
 
@@ -23,7 +24,7 @@ namespace shell {
 // The internal mail window: the user's inbox and sent messages (with who read
 // them), the opened message with its attachments, writing, answering and the
 // recipient groups.
-class TfrmZpravy : public QWidget
+class TfrmZpravy : public QWidget, public core::OpenedRegister
 {
     Q_OBJECT
 
@@ -42,6 +43,9 @@ public:
     void refresh();
     // Shows the inbox's current message and marks it read.
     void openCurrent();
+    // Brought up again (from the menu, the toolbar or the reminder of unread
+    // messages): the lists are read again, with what arrived meanwhile.
+    void opened(const core::ScreenCall &call) override;
 
 private:
     void write(int replyTo);
@@ -61,6 +65,7 @@ private:
     QPushButton *m_reply;
     QPushButton *m_save;
     mail::MessageView m_open;
+    bool m_openedBefore = false;
 };
 
 } // namespace shell

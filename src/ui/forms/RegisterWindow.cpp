@@ -7,6 +7,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/services/forms/WaitCursor.h"
 #include "core/data/TableDataset.h"
+#include "core/data/WrittenTables.h"
 #include "core/db/Connection.h"
 #include "core/login/UserFlags.h"
 #include "core/modules/TDM.h"
@@ -90,6 +91,7 @@ RegisterWindow::RegisterWindow(kit::RegisterDeclaration declaration, core::AppCo
     , m_tabs(new QTabWidget(this))
 {
     const kit::RegisterDeclaration &d = m_behaviour.declaration();
+    m_readBefore = d.master && d.master->isActive();
     setObjectName(d.formName);
     setModal(false);
     auto *layout = new QVBoxLayout(this);
@@ -111,6 +113,8 @@ RegisterWindow::RegisterWindow(kit::RegisterDeclaration declaration, core::AppCo
     buildList();
     buildDetail();
     new WindowPlacement(*this, m_context.registry);
+    connect(&core::data::WrittenTables::of(m_context.connection),
+            &core::data::WrittenTables::writtenElsewhere, this, &RegisterWindow::writtenElsewhere);
 }
 
 RegisterWindow::~RegisterWindow()
@@ -623,6 +627,14 @@ void RegisterWindow::opened(const core::ScreenCall &call)
 {
     if (m_kept)
         setAttribute(Qt::WA_DeleteOnClose, false);
+    // Only a window that was closed or hidden: one brought to the front while
+    // open keeps its rows and its views over them (another workstation's
+    // saves reach it through writtenElsewhere).
+    const bool readBefore = std::exchange(m_readBefore, true);
+    const bool shownAgain = std::exchange(m_shownAgain, false);
+    core::data::Dataset &master = m_behaviour.master();
+    if (readBefore && shownAgain && master.isActive() && !master.isEditing())
+        core::data::runShowingErrors(&m_context.prompt, [&master] { master.refresh(); });
     if (!call.fromMenu || !m_filter || !m_filterDialog)
         return;
     m_filterDialog->applyInputFilter(m_filter->target());
@@ -665,8 +677,31 @@ void RegisterWindow::tabChosen(int index)
     m_tabs->setCurrentIndex(m_behaviour.currentTab());
 }
 
+void RegisterWindow::writtenElsewhere(const QStringList &tables)
+{
+    // The master first: its details follow it.
+    std::vector<core::data::Dataset *> shown{&m_behaviour.master()};
+    for (const kit::RegisterTab &tab : m_behaviour.declaration().tabs)
+        for (const auto *list : {&tab.datasets, &tab.whileShown})
+            for (core::data::Dataset *dataset : *list)
+                if (std::ranges::find(shown, dataset) == shown.end())
+                    shown.push_back(dataset);
+    for (core::data::Dataset *dataset : shown) {
+        const auto *rows = dynamic_cast<const core::data::TableDataset *>(dataset);
+        if (!rows || !rows->isActive() || !tables.contains(rows->table().name, Qt::CaseInsensitive))
+            continue;
+        if (rows->isEditing() || !isVisible()) {
+            dataset->markStale();
+            continue;
+        }
+        if (!core::data::runShowingErrors(&m_context.prompt, [dataset] { dataset->refresh(); }))
+            return;
+    }
+}
+
 void RegisterWindow::showEvent(QShowEvent *event)
 {
+    m_shownAgain = true;
     applyRights();
     // The list keeps the user's layout even while another page or tab is shown.
     if (m_masterGrid) {

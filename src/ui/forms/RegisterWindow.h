@@ -155,7 +155,9 @@ public:
     // The form-override pass when Param.FormEditor and the screen's switch are on.
     void applyOverrides(const QString &formName, const QString &switchField);
 
-    // An opening from the menu applies the user's input filter of the list.
+    // An opening from the menu applies the user's input filter of the list;
+    // a register shown again after it was closed reads its rows again, as the
+    // shared database may have changed since it last read them.
     void opened(const core::ScreenCall &call) override;
 
     // Applies the rights again and keeps the editors in step.
@@ -189,6 +191,9 @@ private:
     void columnChosen(const QString &field, const QString &title);
     void tabChosen(int index);
     kit::RegisterBehaviour::Rights userRights() const;
+    // Another workstation wrote these tables: what the register shows of
+    // them is read again, a row in editing when it is posted or cancelled.
+    void writtenElsewhere(const QStringList &tables);
 
     core::AppContext &m_context;
     kit::RegisterBehaviour m_behaviour;
@@ -218,6 +223,11 @@ private:
     QPushButton *m_findButton = nullptr;
     TitleSort *m_titleSort = nullptr;
     bool m_kept = false;
+    // The master's rows may be older than this opening: read before the
+    // window was made, or at an earlier opening.
+    bool m_readBefore = false;
+    // Shown since the last opening (not only brought to the front).
+    bool m_shownAgain = false;
     std::vector<std::shared_ptr<void>> m_owned;
     // Last: every widget and helper goes while what the window owns exists.
     WidgetsFirst m_widgets{*this};

@@ -7,6 +7,7 @@
 #include "shell/forms/TfrmMain.h"
 #include "shell/forms/TfrmNovaZprava.h"
 #include "shell/forms/TfrmZpravy.h"
+#include "shell/mail/InternalMail.h"
 #include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
@@ -120,6 +121,33 @@ TEST_P(TfrmZpravyTest, OneUserWritesFromThePostMenuAndTheOtherReadsIt)
     reply.accept();
     EXPECT_EQ(reply.result(), QDialog::Accepted);
     EXPECT_EQ(shell::mail::InternalMail(db(), clock, 1).inbox().size(), 1);
+}
+
+// A message sent from another workstation while the mail window is open: the
+// window brought up again (as the reminder's "Yes" does) lists it, and once
+// read it counts as read.
+TEST_P(TfrmZpravyTest, AMessageThatArrivedWhileTheMailWasOpenIsListedAndRead)
+{
+    shell::TfrmMain frmMain(*context);
+    shell::TfrmZpravy *window = openMail(frmMain, 2);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->inboxGrid()->model()->rowCount(), 0);
+
+    const std::unique_ptr<core::db::Connection> other = openSecond();
+    shell::mail::Draft draft;
+    draft.subject = u"Lis 7"_s;
+    draft.text = u"Vyměnit olej."_s;
+    draft.users = {2};
+    shell::mail::InternalMail(*other, clock, 1).send(draft);
+
+    frmMain.shell().screens.openMenuItem(u"Zpravy1"_s);
+    EXPECT_EQ(frmMain.windowHost().openRegister(u"TfrmZpravy"_s), window);
+    ui::forms::DatasetGrid *inbox = window->inboxGrid();
+    ASSERT_EQ(inbox->model()->rowCount(), 1) << "listed when the window comes up again";
+    EXPECT_EQ(cell(inbox, 0, u"MsgObject"_s), u"Lis 7"_s);
+    window->openCurrent();
+    EXPECT_TRUE(window->messageView()->toPlainText().contains(u"Vyměnit olej."_s));
+    EXPECT_EQ(shell::mail::InternalMail(db(), clock, 2).unreadCount(), 0);
 }
 
 // The workstation's limit holds in the window the post menu opens; a larger
