@@ -4,6 +4,9 @@
 // items). Beside each, in the same run, its floor: a raw read of the same
 // rows through the SQLite C API from an in-memory database (*_RawRead). The
 // measured cases read the same rows, build the snapshots and run the rule.
+#include "BenchMain.h"
+
+#include "core/app/LocalTimeZone.h"
 #include "maintenance/planning/MachinePlanCheck.h"
 #include "maintenance/planning/StopsFromPlan.h"
 
@@ -261,4 +264,10 @@ BENCHMARK(BM_MachineCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StopsFromPlan_RawRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StopsFromPlan)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // As the programs do at their start: a date converted to local time
+    // otherwise reads the zone file's state again each time.
+    core::pinLocalTimeZone();
+    return bench::runBenchmarks(argc, argv);
+}

@@ -1,10 +1,11 @@
 // The total planning run (PlanningRun, all machines, one transaction) over
 // 10,000 machines, each with a five-level stepped series of five kinds (7,
-// 28, 91, 182 and 364 days) planned for a year, on the program's SQLite
-// database through the program's connection; beside it, in the same run, its
-// floor: the same number of plan rows bulk-inserted into the same table
-// through one prepared statement in one transaction (*_BulkInsert). The
-// machine count can be lowered with VELMARIS_BENCH_MACHINES for a quick look.
+// 28, 91, 182 and 364 days) planned for a year, run again over the plan it
+// made, on the program's SQLite database through the program's connection;
+// beside it, in the same run, its floor: the old plan's rows deleted and the
+// rows the run left bulk-inserted into the same table in one transaction,
+// checked to leave the run's rows (*_BulkInsert). The machine count can be
+// lowered with VELMARIS_BENCH_MACHINES for a quick look.
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
@@ -118,51 +119,65 @@ BenchDatabase &database()
     return instance;
 }
 
+bool runPlanning(BenchDatabase &bench, benchmark::State &state)
+{
+    maintenance::planning::PlanningRun run(*bench.modules);
+    const auto outcome = run.run({});
+    if (outcome.result == maintenance::planning::PlanningRun::Result::Done)
+        return true;
+    state.SkipWithError(outcome.error.toStdString().c_str());
+    return false;
+}
+
+// The run over a plan already made, as a user runs it again: the old plan's
+// rows go and the new ones are written. The plan the run leaves is kept
+// aside for the floor.
 void BM_TotalRun(benchmark::State &state)
 {
     BenchDatabase &bench = database();
+    if (!runPlanning(bench, state))
+        return;
     for (auto _ : state) {
-        maintenance::planning::PlanningRun run(*bench.modules);
-        const auto outcome = run.run({});
-        if (outcome.result != maintenance::planning::PlanningRun::Result::Done)
-            state.SkipWithError(outcome.error.toStdString().c_str());
+        if (!runPlanning(bench, state))
+            break;
     }
+    bench::RawSqlite raw(bench.file);
+    raw.exec("DROP TABLE IF EXISTS \"PlanLeft\"");
+    raw.exec("CREATE TABLE \"PlanLeft\" AS SELECT * FROM \"Plan\"");
     bench.planRows = bench.connection.scalar(u"SELECT COUNT(*) FROM Plan"_s).toLongLong();
     state.counters["machines"] = machineCount();
     state.counters["rows"] = double(bench.planRows);
 }
 
-// The floor: as many plan rows, written as plainly as SQLite allows into the
-// program's Plan table with its indexes, after the run's rows are gone.
+// The floor: the old plan's rows deleted and the rows the run left
+// bulk-inserted in one set-based statement into the program's Plan table
+// with its indexes, in one transaction; then the table is checked to hold
+// exactly the run's rows.
 void BM_TotalRun_BulkInsert(benchmark::State &state)
 {
     BenchDatabase &bench = database();
-    const qint64 rows = bench.planRows > 0 ? bench.planRows : qint64(machineCount()) * 76;
+    if (bench.planRows == 0) {
+        state.SkipWithError("runs after BM_TotalRun, whose plan it writes again");
+        return;
+    }
     bench::RawSqlite raw(bench.file);
     for (auto _ : state) {
-        state.PauseTiming();
-        raw.exec("DELETE FROM \"Plan\"");
-        state.ResumeTiming();
         raw.exec("BEGIN");
-        sqlite3_stmt *insert = raw.prepare(
-            "INSERT INTO \"Plan\" (\"EvidCisloStroje\", \"Nazev\", \"DruhUdrzby\", \"PC\", "
-            "\"Stupen\", \"Datum\", \"DatumP\", \"DatE\", \"DatO\", \"DatumHlasit\", "
-            "\"JeVynech\", \"TypUdr\", \"RidU\", \"BodOdstavky\") VALUES (?, 'Lis', ?, ?, 1, ?4, "
-            "?4, ?4, ?4, ?4, 0, 'Stupnovita', 'KAL', 'B1')");
-        for (qint64 i = 0; i < rows; ++i) {
-            bench::bindText(insert, 1, bench::numberedCode('M', int(i / 76), 5));
-            bench::bindText(insert, 2, "S" + std::to_string(1 + i % 5));
-            sqlite3_bind_int64(insert, 3, i % 76 + 11);
-            const QString day =
-                QDate(2024, 3, 26).addDays(i % 365).toString(Qt::ISODate) + u"T00:00:00.000"_s;
-            bench::bindText(insert, 4, day.toStdString());
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
+        raw.exec("DELETE FROM \"Plan\"");
+        raw.exec("INSERT INTO \"Plan\" SELECT * FROM \"PlanLeft\"");
         raw.exec("COMMIT");
     }
-    state.counters["rows"] = double(rows);
+    sqlite3_stmt *differing = raw.prepare(
+        "SELECT (SELECT COUNT(*) FROM (SELECT * FROM \"Plan\" EXCEPT SELECT * FROM "
+        "\"PlanLeft\")) + (SELECT COUNT(*) FROM (SELECT * FROM \"PlanLeft\" EXCEPT SELECT * "
+        "FROM \"Plan\")) + ABS((SELECT COUNT(*) FROM \"Plan\") - ?)");
+    sqlite3_bind_int64(differing, 1, bench.planRows);
+    const bool same =
+        sqlite3_step(differing) == SQLITE_ROW && sqlite3_column_int64(differing, 0) == 0;
+    sqlite3_finalize(differing);
+    if (!same)
+        state.SkipWithError("the floor left other plan rows than the run");
+    state.counters["rows"] = double(bench.planRows);
 }
 
 } // namespace

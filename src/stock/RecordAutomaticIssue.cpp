@@ -50,10 +50,13 @@ RecordAutomaticIssue::Draft RecordAutomaticIssue::build(const Request &request) 
     const bool today = param.next() && param.value(1).toBool();
     draft.drP = param.isValid() ? param.value(0).toString().trimmed() : QString();
 
+    // By the keys' collations, so both tables are read through their indexes.
     QSqlQuery record = m_connection.exec(
         u"SELECT u.Datum, u.KodModul, u.PorHlas, s.Typ2, s.NaklStredisko FROM Udrzby u "
-        "LEFT JOIN Stroje s ON s.EvidCislo = u.EvidCisloStroje "
-        "WHERE u.EvidCisloStroje = ? AND u.DruhUdrzby = ? AND u.ProfPC = ?"_s,
+        "LEFT JOIN Stroje s ON "_s
+            + core::schema::keyColumn(u"Stroje"_s, u"byEvidCisloAsc"_s, 0, u"s"_s)
+            + u" = u.EvidCisloStroje WHERE "_s
+            + core::schema::keyCondition(u"Udrzby"_s, u"byMDplan"_s, u"u"_s),
         request.recordKey);
     const bool found = record.next();
     draft.date = today || !found ? QDateTime(m_clock.today(), QTime(0, 0))

@@ -4,6 +4,7 @@
 #include "core/data/AllOfFilter.h"
 #include "core/data/DatasetError.h"
 #include "core/data/DisplayFormat.h"
+#include "core/data/FieldWriteBatch.h"
 #include "core/data/SqlValue.h"
 
 #include <QMetaMethod>
@@ -226,9 +227,11 @@ void Dataset::setFieldValue(Field &f, const QVariant &value)
     const QVariant converted = f.convert(value);
     if (f.onValidate)
         f.onValidate(f, converted);
+    // What the field's rules write in turn, the row's views hear of with it.
+    const FieldWriteBatch batch(*this);
     m_buffer.values[size_t(f.index())] = converted;
     m_modified = true;
-    notifyRowChanged(m_current);
+    m_fieldsWritten = true;
     if (f.onChange)
         f.onChange(f);
     if (isEditing() && m_hasCalculated) {
@@ -417,8 +420,18 @@ void Dataset::notifyState()
 
 void Dataset::notifyRowChanged(int row)
 {
+    m_fieldsWritten = false; // the views read the whole row now
     if (tellViews(HeldRows))
         Q_EMIT rowChanged(row);
+}
+
+void Dataset::endFieldWrites()
+{
+    if (--m_fieldWrites > 0 || !std::exchange(m_fieldsWritten, false))
+        return;
+    // A post or cancel among the writes told the views already.
+    if (isEditing())
+        notifyRowChanged(m_current);
 }
 
 void Dataset::notifyResetDone(bool toViews)
@@ -1149,6 +1162,7 @@ void Dataset::startInsert(bool atEnd)
         for (qsizetype i = 0; i < links.size() && i < m_masterValues.size(); ++i)
             if (const Field *link = links[i].isEmpty() ? nullptr : findField(links[i]))
                 m_buffer.values[size_t(link->index())] = link->convert(m_masterValues[i]);
+        const FieldWriteBatch batch(*this);
         if (events.onNewRecord)
             events.onNewRecord(*this);
         calculate(m_buffer);

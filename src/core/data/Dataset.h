@@ -290,6 +290,7 @@ protected:
 
 private:
     friend class ViewHold;
+    friend class FieldWriteBatch;
     // What views hear: sent at once unless held (then noted as what, and
     // told as one reset or move when the last hold ends).
     enum HeldNotice : quint8 { HeldRows = 1, HeldCurrent = 2, HeldState = 4 };
@@ -305,6 +306,9 @@ private:
     void notifyRowChanged(int row);
     void notifyResetDone(bool toViews);
     void holdViews() { ++m_viewHolds; }
+    // Field writes tell the views of the row once, when the outermost ends.
+    void beginFieldWrites() { ++m_fieldWrites; }
+    void endFieldWrites();
     void releaseViews();
 
     // A look-up's answers by key, forgotten when the source is written or
@@ -465,6 +469,8 @@ private:
     DatasetLinks m_links;
     int m_viewHolds = 0;
     quint8 m_heldNotices = 0;
+    int m_fieldWrites = 0;
+    bool m_fieldsWritten = false; // in the current batch of field writes
 
     Dataset *m_master = nullptr;
     std::vector<Dataset *> m_details; // the datasets following this one

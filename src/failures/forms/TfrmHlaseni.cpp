@@ -854,12 +854,21 @@ void TfrmHlaseni::DBEdit14Change()
     core::data::TableDataset &list = reports();
     const bool any = list.isActive() && !list.isEmpty();
     const bool resolved = any && list[u"Vyrizeno"_s].asBool();
-    if (auto *resolve = findChild<QPushButton *>(u"btnVyridit"_s)) {
-        resolve->setEnabled(any && !resolved);
-        resolve->setStyleSheet(any && !resolved ? u"background-color: lime;"_s : QString());
+    // Called on every change of the report's row: the buttons are found
+    // once, and the style sheet set only when it changes (Qt polishes the
+    // button again on every set).
+    if (!m_resolveButton)
+        m_resolveButton = findChild<QPushButton *>(u"btnVyridit"_s);
+    if (!m_takeOverButton)
+        m_takeOverButton = findChild<QPushButton *>(u"btnPrevzit"_s);
+    if (m_resolveButton) {
+        m_resolveButton->setEnabled(any && !resolved);
+        const QString style = any && !resolved ? u"background-color: lime;"_s : QString();
+        if (m_resolveButton->styleSheet() != style)
+            m_resolveButton->setStyleSheet(style);
     }
-    if (auto *takeOver = findChild<QPushButton *>(u"btnPrevzit"_s))
-        takeOver->setEnabled(resolved && !list[u"Prevzato"_s].asBool());
+    if (m_takeOverButton)
+        m_takeOverButton->setEnabled(resolved && !list[u"Prevzato"_s].asBool());
     if (m_detailBox)
         m_detailBox->setTitle(detailCaption());
 }

@@ -19,6 +19,7 @@
 
 class QAction;
 class QGroupBox;
+class QPushButton;
 class QLabel;
 class QMenu;
 class QToolButton;
@@ -243,6 +244,9 @@ private:
     QLabel *m_maintenanceCount = nullptr;
     QWidget *m_costs = nullptr;
     QGroupBox *m_detailBox = nullptr;
+    // The buttons the record's state enables, found once by name.
+    QPointer<QPushButton> m_resolveButton;
+    QPointer<QPushButton> m_takeOverButton;
     QMenu *m_filterMenu = nullptr;
     QAction *m_writtenByMe = nullptr;
     QAction *m_copyReport = nullptr;

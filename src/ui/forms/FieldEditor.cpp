@@ -43,8 +43,10 @@ FieldEditor::FieldEditor(core::data::Field &field, core::Prompt &prompt, QWidget
         if (!m_field.dataset().isEditing() || !m_delegate->isEdited(m_editor))
             refresh();
     });
+    // A change of another field of the row leaves this one as shown.
     connect(&dataset, &core::data::Dataset::rowChanged, this, [this](int row) {
-        if (row == m_field.dataset().recNo() && !m_delegate->isEdited(m_editor))
+        if (row == m_field.dataset().recNo() && !m_delegate->isEdited(m_editor)
+            && m_field.value() != m_shown)
             refresh();
     });
     refresh();
@@ -139,7 +141,8 @@ void FieldEditor::refresh()
     m_updating = true;
     const core::data::Dataset &dataset = m_field.dataset();
     const bool onRecord = dataset.isActive() && (dataset.recNo() >= 0 || dataset.isEditing());
-    m_delegate->showValue(m_editor, onRecord ? m_field.value() : QVariant());
+    m_shown = onRecord ? m_field.value() : QVariant();
+    m_delegate->showValue(m_editor, m_shown);
     // Check boxes and combos have no read-only state of their own.
     const bool ownReadOnly =
         !qobject_cast<QCheckBox *>(m_editor) && !qobject_cast<QComboBox *>(m_editor);

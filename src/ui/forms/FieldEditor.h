@@ -3,6 +3,7 @@
 #include "ui/kit/FieldEditorSpec.h"
 
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 namespace core {
@@ -69,6 +70,7 @@ private:
     FieldDelegate *m_delegate = nullptr;
     QWidget *m_editor = nullptr;
     bool m_updating = false;
+    QVariant m_shown; // the value refresh() last showed
 };
 
 } // namespace ui::forms

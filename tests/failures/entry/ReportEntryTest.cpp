@@ -24,9 +24,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QSqlQuery>
 #include <QUuid>
 #include <QPushButton>
+#include <QTest>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -176,6 +178,56 @@ TEST_P(ReportEntryTest, APresetMachineFillsTheReportAndTheSaveStoresItWithItsRow
     EXPECT_FALSE(tabVisible(*r, u"TabSheet1"_s));
     EXPECT_FALSE(r->findChild<QPushButton *>(u"btnNoveHlaseni"_s)->isHidden());
     EXPECT_FALSE(r->findChild<QPushButton *>(u"btnVyridit"_s)->isHidden());
+    r->close();
+}
+
+// "Nové" on a preset machine writes the machine's and the type's fields into
+// the new report in one go; the report's editors show what was written, and
+// a machine typed into its editor brings that machine's fields with it.
+TEST_P(ReportEntryTest, TheEditorsShowWhatTheRulesWroteIntoTheReport)
+{
+    TfrmHlaseni *r = newReport(u"L-01"_s, u"STOP"_s);
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->entry().isEntering());
+    const auto editorOf = [&](const QString &name) -> ui::forms::FieldEditor * {
+        for (auto *editor : r->findChildren<ui::forms::FieldEditor *>())
+            if (&editor->field().dataset() == &reports() && editor->field().name() == name)
+                return editor;
+        return nullptr;
+    };
+    const auto shown = [&](const QString &name) {
+        if (auto *editor = editorOf(name)) {
+            if (auto *line = editor->findChild<QLineEdit *>())
+                return line->text();
+            if (auto *combo = editor->findChild<QComboBox *>())
+                return combo->currentText();
+        }
+        return u"<no editor>"_s;
+    };
+    const struct
+    {
+        QString field, text;
+    } written[] = {{u"EvidCislo"_s, u"L-01"_s},
+                   {u"Nazev"_s, u"Lisovací nástroj"_s},
+                   {u"TypHlas"_s, u"STOP"_s}};
+    for (const auto &field : written)
+        EXPECT_EQ(shown(field.field), field.text) << field.field.toStdString();
+
+    auto *machine = editorOf(u"EvidCislo"_s);
+    ASSERT_TRUE(machine);
+    auto *line = machine->findChild<QLineEdit *>();
+    ASSERT_TRUE(line);
+    line->setFocus();
+    line->selectAll();
+    QTest::keyClicks(line, u"P-7"_s);
+    QTest::keyClick(line, Qt::Key_Return);
+    EXPECT_EQ(reports()[u"EvidCislo"_s].asString(), u"P-7"_s);
+    r->entry().RxDBComboEdit4Exit(); // the user leaves the field
+    EXPECT_EQ(reports()[u"Nazev"_s].asString(), u"Pila"_s);
+    EXPECT_EQ(shown(u"EvidCislo"_s), u"P-7"_s);
+    EXPECT_EQ(shown(u"Nazev"_s), u"Pila"_s) << "the machine's name written by its rule";
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    r->findChild<QPushButton *>(u"LMDButton2"_s)->click();
     r->close();
 }
 

@@ -208,12 +208,13 @@ void RecordMaterialRules::beforePost(Dataset &row)
 // the first free filler module instead of failing on the key.
 void RecordMaterialRules::keepApart(Dataset &row)
 {
-    ensureOpen(m_sameMaterial);
-    m_sameMaterial.refresh();
     const QString code = row[u"KodMat"_s].asString();
+    // The rule's own cursor reads the record's rows of the material alone (a
+    // range set on an open cursor reads them again) and keeps its range.
     m_sameMaterial.setRange(
         {row[u"IDstroje"_s].value(), row[u"IDprof"_s].value(), row[u"ProfPC"_s].value(), code},
         {row[u"IDstroje"_s].value(), row[u"IDprof"_s].value(), row[u"ProfPC"_s].value(), code});
+    ensureOpen(m_sameMaterial);
     const bool editing = row.state() == Dataset::State::Edit;
     const auto same = [](const QVariant &a, const QVariant &b) {
         return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
@@ -234,7 +235,6 @@ void RecordMaterialRules::keepApart(Dataset &row)
                 || (same(module, row[u"KodModul"_s].value())
                     && same(requisition, row[u"CisZadanky"_s].value()));
     }
-    m_sameMaterial.cancelRange();
     if (!clash)
         return;
     const QString filler = freeFillerModule(used);

@@ -3,6 +3,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
@@ -12,6 +13,7 @@
 #include "core/modules/tdm2/RecordGuards.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "core/modules/tdmsklad/WorkerOfDimension.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "core/services/Money.h"
 #include "core/services/StockQuantity.h"
 
@@ -255,10 +257,16 @@ void DocumentRowRules::newRow(Dataset &row)
         row[u"Uco"_s] = tdm2::setting(m_main, u"AktUcoSklDokl"_s);
     if (m_dm.VlastniPorSklDokR)
         return;
-    data::TableDataset &numbers = m_dm.tblSklDokRpor;
-    numbers.isActive() ? numbers.refresh() : numbers.open();
-    numbers.last();
-    row[u"Por"_s] = numbers.isEmpty() ? 1 : numbers[u"Por"_s].asInt() + 1;
+    // The document's highest line number, read by the rows' key (the link
+    // fields the new row took from its document) rather than by a cursor
+    // read again after every line posted.
+    const QString key = u"byCDokl"_s;
+    const QVariant highest = m_dm.context().connection.scalar(
+        u"SELECT MAX(Por) FROM SklDokR WHERE "_s + schema::keyEquals(u"SklDokR"_s, key, 0)
+            + u" AND "_s + schema::keyEquals(u"SklDokR"_s, key, 1) + u" AND "_s
+            + schema::keyEquals(u"SklDokR"_s, key, 2),
+        {row[u"CDokl"_s].value(), row[u"Zn"_s].value(), row[u"Sklad"_s].value()});
+    row[u"Por"_s] = highest.isNull() ? 1 : highest.toInt() + 1;
 }
 
 void DocumentRowRules::materialChosen(data::Field &code)
@@ -309,8 +317,10 @@ void DocumentRowRules::takeStockPrice(Dataset &row, const Dataset &material)
     const bool isTransfer = m_dm.fftSklDokH[u"Zn"_s].asString() == transfer;
     if (isTransfer)
         row[u"SklKam"_s] = m_dm.fftSklDokH[u"SklKam"_s].value();
+    // findKey reads the level from the store: the cursor need not be read
+    // again first.
     data::TableDataset &levels = m_dm.fftSkladStavAll;
-    levels.isActive() ? levels.refresh() : levels.open();
+    tdm2::ensureOpen(levels);
     if (levels.findKey({code, row[u"Sklad"_s].value()})) {
         row[u"CenaMJ"_s].setValue(levels[u"Cena"_s].asMoney());
         if (isTransfer && !levels[u"Umisteni"_s].asString().isEmpty())
