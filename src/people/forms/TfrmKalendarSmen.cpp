@@ -180,12 +180,17 @@ QWidget *TfrmKalendarSmen::buildListTab()
     auto *tools = new QVBoxLayout;
     auto *fillGroup = new QGroupBox(tr("Naplnění"), page);
     auto *fill = new QGridLayout(fillGroup);
+    // Each group's first row: "od" and "do" with their date editors.
+    const auto dateRange = [this](QGridLayout *grid, QDateEdit *from, QDateEdit *to) {
+        QWidget *group = grid->parentWidget();
+        grid->addWidget(new QLabel(tr("od"), group), 0, 0);
+        grid->addWidget(from, 0, 1);
+        grid->addWidget(new QLabel(tr("do"), group), 0, 2);
+        grid->addWidget(to, 0, 3);
+    };
     m_fillFrom = dateEditor(u"dtOd"_s, fillGroup);
     m_fillTo = dateEditor(u"dtDo"_s, fillGroup);
-    fill->addWidget(new QLabel(tr("od"), fillGroup), 0, 0);
-    fill->addWidget(m_fillFrom, 0, 1);
-    fill->addWidget(new QLabel(tr("do"), fillGroup), 0, 2);
-    fill->addWidget(m_fillTo, 0, 3);
+    dateRange(fill, m_fillFrom, m_fillTo);
     m_fillShift = new QComboBox(fillGroup);
     m_fillShift->setObjectName(u"cbSmena"_s);
     m_fillShift->addItems({u"1"_s, u"2"_s, u"3"_s, u"4"_s});
@@ -215,10 +220,7 @@ QWidget *TfrmKalendarSmen::buildListTab()
     auto *remove = new QGridLayout(removeGroup);
     m_removeFrom = dateEditor(u"dtOdstranitOd"_s, removeGroup);
     m_removeTo = dateEditor(u"dtOdstranitDo"_s, removeGroup);
-    remove->addWidget(new QLabel(tr("od"), removeGroup), 0, 0);
-    remove->addWidget(m_removeFrom, 0, 1);
-    remove->addWidget(new QLabel(tr("do"), removeGroup), 0, 2);
-    remove->addWidget(m_removeTo, 0, 3);
+    dateRange(remove, m_removeFrom, m_removeTo);
     auto *removeRangeButton = new QPushButton(tr("Odstranit od-do"), removeGroup);
     removeRangeButton->setObjectName(u"btnOdstranitOdDo"_s);
     auto *removeAllButton = new QPushButton(tr("Odstranit vše"), removeGroup);
@@ -233,10 +235,7 @@ QWidget *TfrmKalendarSmen::buildListTab()
     auto *transfer = new QGridLayout(transferGroup);
     m_transferFrom = dateEditor(u"dtTeamOd"_s, transferGroup);
     m_transferTo = dateEditor(u"dtTeamDo"_s, transferGroup);
-    transfer->addWidget(new QLabel(tr("od"), transferGroup), 0, 0);
-    transfer->addWidget(m_transferFrom, 0, 1);
-    transfer->addWidget(new QLabel(tr("do"), transferGroup), 0, 2);
-    transfer->addWidget(m_transferTo, 0, 3);
+    dateRange(transfer, m_transferFrom, m_transferTo);
     auto *transferButton = new QPushButton(tr("Naplnit"), transferGroup);
     transferButton->setObjectName(u"btnNaplnitTeamDispCas"_s);
     transfer->addWidget(transferButton, 1, 3);
