@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stock/DocumentCheck.h"
 #include "stock/IssueLine.h"
 
 #include <QCoreApplication>
@@ -15,14 +16,7 @@ class Connection;
 
 namespace stock {
 
-// The settings the checks of an issue read.
-struct IssueCheckSettings
-{
-    bool withLocations = false;      // Param.SledSkladLokace
-    bool negativeAllowed = false;    // Param.PovolMinusStav
-    bool oneLinePerMaterial = false; // Param.JeFIFO
-    bool withoutQuestions = false;   // FixaceBezDotazu
-};
+using IssueCheckSettings = DocumentCheckSettings;
 
 // What an issue must pass before it is fixed: a movement kind, lines, no
 // zero or negative quantity, one line per material under FIFO, the user's
@@ -56,12 +50,10 @@ public:
                 const QList<IssueLine> &lines);
 
 private:
-    bool documentComplete(const QString &zn, const QString &drP, const QList<IssueLine> &lines);
-    bool stockSuffices(const QString &store, const QList<IssueLine> &lines);
-    void report(const QList<IssueLine> &lines) const;
+    bool stockSuffices(const QString &store, const QList<IssueLine> &lines,
+                       const QList<CheckedLine> &checked);
 
-    core::Prompt &m_prompt;
-    IssueCheckSettings m_settings;
+    DocumentCheck m_check;
     std::function<void(const QList<IssueLine> &)> m_report;
     std::function<bool(const QString &)> m_locationExists;
 };

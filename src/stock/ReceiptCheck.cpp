@@ -8,8 +8,6 @@
 
 #include <QSqlQuery>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace stock {
@@ -37,26 +35,33 @@ ReceiptCheck::ReceiptCheck(core::Prompt &prompt, core::log::VypisLog *listing,
     : m_prompt(prompt)
     , m_listing(listing)
     , m_settings(settings)
+    , m_check(prompt,
+              {.withLocations = settings.withLocations,
+               .negativeAllowed = false,
+               .oneLinePerMaterial = settings.oneLinePerMaterial,
+               .withoutQuestions = settings.withoutQuestions},
+              {.kindMissing = tr("Nejprve vyplňte Druh pohybu!", "IDS_0"),
+               .empty = tr("Doklad není vyplněn! Nelze zafixovat.", "IDS_1"),
+               .zeroQuantity = tr("Nulové množství! Nelze zafixovat.", "IDS_15"),
+               .minusQuantity = tr("Mínusové množství! Nelze zafixovat.", "IDS_78"),
+               .unknownLocation = tr("Neexistující skladové umístění! Nelze zafixovat.", "IDS_84"),
+               .confirm = tr("Chcete opravdu zafixovat?", "IDS_2"),
+               .duplicateCode = tr("Kód materiálu", "IDS_91") + u' ',
+               .duplicate = tr("duplicitní položka na příjemce.", "IDS_92"),
+               .sumIntoOneLine = tr("Prosím vyhledejte a opravte (sečtěte množství jen do jednoho "
+                                    "řádku)",
+                                    "IDS_93")})
 {
 }
 
 ReceiptCheck::Outcome ReceiptCheck::check(const ReceiptHead &head, const QList<ReceiptLine> &lines,
                                           const QString &currentLocation)
 {
-    if (head.zn.trimmed().isEmpty() || head.drP.trimmed().isEmpty()) {
-        m_prompt.warning(tr("Nejprve vyplňte Druh pohybu!", "IDS_0"));
+    QList<CheckedLine> checked;
+    for (const ReceiptLine &line : lines)
+        checked.append({line.kodPol, line.nazev, line.umisteni, line.por, line.prijem});
+    if (!m_check.filled(head.zn, head.drP, !lines.isEmpty()) || !m_check.noneZero(checked))
         return Outcome::Refused;
-    }
-    if (lines.isEmpty()) {
-        m_prompt.warning(tr("Doklad není vyplněn! Nelze zafixovat.", "IDS_1"));
-        return Outcome::Refused;
-    }
-    for (const ReceiptLine &line : lines) {
-        if (line.prijem == 0) {
-            m_prompt.warning(tr("Nulové množství! Nelze zafixovat.", "IDS_15"));
-            return Outcome::Refused;
-        }
-    }
     if (m_settings.requiredHead && head.ucDokl.trimmed().isEmpty()) {
         m_prompt.warning(tr("Vyplňte \"Účetní doklad\" v hlavičce !", "IDS_70"));
         return Outcome::Refused;
@@ -70,24 +75,20 @@ ReceiptCheck::Outcome ReceiptCheck::check(const ReceiptHead &head, const QList<R
         m_prompt.warning(tr("Není vyplněno umístění! Nelze zafixovat.", "IDS_16"));
         return Outcome::LocationWanted;
     }
-    for (const ReceiptLine &line : lines) {
-        if (line.prijem < 0) {
-            m_prompt.warning(tr("Mínusové množství! Nelze zafixovat.", "IDS_78"));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const ReceiptLine &line = lines[i];
+        if (!m_check.notMinus(checked[i]))
             return Outcome::Refused;
-        }
         if (m_settings.requiredHead && line.naklStred.trimmed().isEmpty()) {
             m_prompt.warning(tr("Vyplňte \"Nákl.střed.\" v řádku !", "IDS_81"));
             return Outcome::Refused;
         }
-        if (m_settings.withLocations && !(m_locationExists && m_locationExists(line.umisteni))) {
-            m_prompt.warning(head.store + u" ["_s + line.umisteni + u"] "_s
-                             + tr("Neexistující skladové umístění! Nelze zafixovat.", "IDS_84"));
+        if (!m_check.locationKnown(head.store, line.umisteni, [&] {
+                return m_locationExists && m_locationExists(line.umisteni);
+            }))
             return Outcome::Refused;
-        }
     }
-    if (!zeroPricesPass(lines) || !oneLineEach(lines))
-        return Outcome::Refused;
-    if (!m_settings.withoutQuestions && !m_prompt.confirm(tr("Chcete opravdu zafixovat?", "IDS_2")))
+    if (!zeroPricesPass(lines) || !m_check.oneLineEach(checked) || !m_check.confirmed())
         return Outcome::Refused;
     return Outcome::Passed;
 }
@@ -115,27 +116,6 @@ bool ReceiptCheck::zeroPricesPass(const QList<ReceiptLine> &lines)
     if (m_listing)
         m_listing->showModal();
     return m_prompt.confirm(tr("Nulová cena! Přesto zafixovat?", "IDS_19"));
-}
-
-bool ReceiptCheck::oneLineEach(const QList<ReceiptLine> &lines)
-{
-    if (!m_settings.oneLinePerMaterial)
-        return true;
-    for (const ReceiptLine &line : lines) {
-        const auto first =
-            std::find_if(lines.cbegin(), lines.cend(), [&line](const ReceiptLine &other) {
-                return other.kodPol.compare(line.kodPol, Qt::CaseInsensitive) == 0;
-            });
-        if (first->por == line.por)
-            continue;
-        m_prompt.warning(tr("Kód materiálu", "IDS_91") + u' ' + line.kodPol + u' ' + line.nazev
-                         + u" - "_s + tr("duplicitní položka na příjemce.", "IDS_92") + u"\n\r"_s
-                         + tr("Prosím vyhledejte a opravte (sečtěte množství jen do jednoho "
-                              "řádku)",
-                              "IDS_93"));
-        return false;
-    }
-    return true;
 }
 
 } // namespace stock

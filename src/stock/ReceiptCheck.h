@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stock/DocumentCheck.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -83,12 +85,12 @@ public:
 
 private:
     bool zeroPricesPass(const QList<ReceiptLine> &lines);
-    bool oneLineEach(const QList<ReceiptLine> &lines);
 
     core::Prompt &m_prompt;
     core::log::VypisLog *m_listing;
     ReceiptCheckSettings m_settings;
     std::function<bool(const QString &)> m_locationExists;
+    DocumentCheck m_check;
 };
 
 } // namespace stock

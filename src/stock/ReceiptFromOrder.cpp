@@ -57,6 +57,10 @@ bool ReceiptFromOrder::mayTake(int kodUis)
         m_prompt.warning(tr("Nejprve vyplňte Druh pohybu!", "IDS_0"));
         return false;
     }
+    if (m_installations.deliveryNote && head[u"Dim2"_s].asString().trimmed().isEmpty()) {
+        m_prompt.warning(tr("Nie je vyplnený Dodací list!"));
+        return false;
+    }
     if (!head[u"CisObj"_s].isNull() && !m_stock.fftSklDokR.isEmpty()) {
         m_prompt.warning(tr("Nelze! Příjemka už je naplněná dle objednávky č.")
                          + head[u"CisObj"_s].asString());
@@ -78,7 +82,8 @@ bool ReceiptFromOrder::take(qint64 order)
     core::data::TableDataset &lines = m_stock.fftSklDokR;
     core::db::Connection &connection = head.connection();
     QSqlQuery found = connection.exec(
-        u"SELECT CisObj, PCisObj, Partner, Mena, KcNab, NabKurz, JeKon FROM ObjH WHERE CisObj = ?"_s,
+        u"SELECT CisObj, PCisObj, Partner, Mena, KcNab, NabKurz, JeKon, NaklStred, TypObj, TxtPo "
+        "FROM ObjH WHERE CisObj = ?"_s,
         {order});
     if (!found.next())
         return false;
@@ -102,6 +107,16 @@ bool ReceiptFromOrder::take(qint64 order)
         head[u"OstNakl"_s].setValue(cost);
         head[u"OpisCenaF"_s].setValue(orderValue - cost);
     }
+    if (m_installations.workerDimensions) {
+        const auto filled = [&found](int column) {
+            return !found.value(column).toString().trimmed().isEmpty();
+        };
+        if (filled(7))
+            head[u"NaklStred"_s] = found.value(7);
+        head[u"Dim4"_s] = found.value(1).toString().left(head[u"Dim4"_s].size());
+        if (filled(8))
+            head[u"IDstroje"_s] = found.value(8);
+    }
     const QVariant headPartner = head[u"Partner"_s].value();
     if (headPartner.isNull())
         head[u"Partner"_s] = partner;
@@ -122,9 +137,11 @@ bool ReceiptFromOrder::take(qint64 order)
             rate = rates.value(0).toDouble();
     }
     bool converted = false;
+    int added = 0;
     const core::data::ViewHold hold{&lines};
     QSqlQuery rows = connection.exec(
-        u"SELECT r.KodMat, r.Mnozstvi, r.MnozPrij, r.NabCenaKc, r.NabCenaCM, m.KodMat FROM ObjR r "
+        u"SELECT r.KodMat, r.Mnozstvi, r.MnozPrij, r.NabCenaKc, r.NabCenaCM, m.KodMat, m.NazevMat, "
+        "m.StrM01, m.StrM02, m.StrM03 FROM ObjR r "
         "LEFT JOIN MatCis m ON m.KodMat"_s
             + core::schema::keyCollation(u"MatCis"_s, u"byKodMat"_s, 0)
             + u" = r.KodMat WHERE r.CisObj = ? ORDER BY r.Por"_s,
@@ -173,6 +190,14 @@ bool ReceiptFromOrder::take(qint64 order)
         }
         lines[u"CisObj"_s] = order;
         lines.post();
+        ++added;
+        if (m_notes) {
+            QStringList notes;
+            for (int column = 7; column <= 9; ++column)
+                if (const QString note = rows.value(column).toString(); !note.isEmpty())
+                    notes.append(note);
+            m_notes(code, rows.value(6).toString(), notes);
+        }
     }
     if (converted) {
         m_prompt.message(tr("Akt.kurz ", "IDS_27") + currency + tr(" pro přepočet je ", "IDS_28")
@@ -182,6 +207,14 @@ bool ReceiptFromOrder::take(qint64 order)
                         {std::round(*rate * 10000) / 10000, order});
     } else if (orderRate > 0 && currency.isEmpty()) {
         connection.exec(u"UPDATE ObjH SET NabKurz = 0 WHERE CisObj = ?"_s, {order});
+    }
+    // The delivery note goes into the order's closing text.
+    if (m_installations.workerDimensions && added > 0) {
+        const QString text = found.value(9).toString();
+        const QString note = head[u"Dim2"_s].asString();
+        const QString closing =
+            text.isEmpty() ? QString(u"DL "_s + note) : QString(text + u", DL "_s + note);
+        connection.exec(u"UPDATE ObjH SET TxtPo = ? WHERE CisObj = ?"_s, {closing, order});
     }
     return true;
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "stock/ReceiptInstallations.h"
+
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace core {
 class Prompt;
@@ -29,12 +34,25 @@ public:
     ReceiptFromOrder(core::modules::TDMsklad &stock, core::Prompt &prompt,
                      core::log::VypisLog *listing);
 
+    // Where the installation copies order data into the receipt (the worker
+    // dimensions' cost centre, order number and machine; the delivery note).
+    void setInstallations(const ReceiptInstallations &installations)
+    {
+        m_installations = installations;
+    }
+    // The notes StrM01-StrM03 of each material a line is made for (where the
+    // installation shows them).
+    using Notes =
+        std::function<void(const QString &code, const QString &name, const QStringList &notes)>;
+    void setNotes(Notes notes) { m_notes = std::move(notes); }
+
     // The orders the user may take lines from: CisObj, PCisObj, Nazev,
     // DatVyst, Mena, KcNab; bound to :Uzivatel, :Ano and :Ne.
     static QString ordersSql();
 
-    // Whether lines may be taken now: a movement kind, no order taken into
-    // lines yet, a series of the user (IDS_9 without any).
+    // Whether lines may be taken now: a movement kind, the delivery note
+    // where the installation wants it, no order taken into lines yet, a
+    // series of the user (IDS_9 without any).
     bool mayTake(int kodUis);
 
     // Takes the order's rows; true when the order was found (the receipt is
@@ -48,6 +66,8 @@ private:
     core::modules::TDMsklad &m_stock;
     core::Prompt &m_prompt;
     core::log::VypisLog *m_listing;
+    ReceiptInstallations m_installations;
+    Notes m_notes;
     bool m_hadCosts = false;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stock/DocumentCheck.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -36,13 +38,7 @@ struct TransferLine
                                     bool withLocations);
 };
 
-struct TransferCheckSettings
-{
-    bool withLocations = false;      // Param.SledSkladLokace
-    bool negativeAllowed = false;    // Param.PovolMinusStav
-    bool oneLinePerMaterial = false; // Param.JeFIFO
-    bool withoutQuestions = false;   // FixaceBezDotazu
-};
+using TransferCheckSettings = DocumentCheckSettings;
 
 // What a transfer must pass before it is fixed: a movement kind and lines,
 // the user's confirmation, then line by line a positive quantity, both
@@ -72,13 +68,7 @@ public:
                 const QList<TransferLine> &lines);
 
 private:
-    bool linePasses(const TransferLine &line, const QString &store, const QString &target,
-                    const QList<TransferLine> &lines, bool &negativeAccepted);
-    bool oneLineEach(const QList<TransferLine> &lines);
-    void report(const QList<TransferLine> &lines) const;
-
-    core::Prompt &m_prompt;
-    TransferCheckSettings m_settings;
+    DocumentCheck m_check;
     std::function<void(const QList<TransferLine> &)> m_report;
     std::function<bool(const QString &, const QString &)> m_locationExists;
 };

@@ -32,6 +32,7 @@
 #include <QLocale>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -67,6 +68,27 @@ protected:
     }
 
     QVariant value(const QString &sql) { return db().scalar(sql); }
+
+    // An approved open order of series 3 for 5 LOZ at 200, with these fields.
+    void insertOrder(int number, QVariantMap fields)
+    {
+        fields.insert({{u"CisObj"_s, number},
+                       {u"Partner"_s, 40},
+                       {u"IDradyObj"_s, 3},
+                       {u"JeSchvaleno"_s, true},
+                       {u"JeZamitnuto"_s, false},
+                       {u"JeStorno"_s, false},
+                       {u"JeKon"_s, false},
+                       {u"KcNab"_s, Money::fromWhole(1000).toSqlValue()}});
+        insertRow(u"ObjH"_s, fields);
+        insertRow(u"ObjR"_s,
+                  {{u"CisObj"_s, number},
+                   {u"Por"_s, 1},
+                   {u"KodMat"_s, u"LOZ"_s},
+                   {u"Mnozstvi"_s, 5.0},
+                   {u"MnozPrij"_s, 0.0},
+                   {u"NabCenaKc"_s, Money::fromWhole(200).toSqlValue()}});
+    }
 
     // The receipt variant of this installation only, as its workstation names it.
     void installReceiptVariant(const QString &name)
@@ -802,6 +824,148 @@ TEST_P(ReceiptScreenTest, ATransferBooksTheWorkerWhoTookItOver)
                   u"NovotnáKat"_s)
             << prompt.texts().join(u'|').toStdString();
     });
+    context->modules->context().registry = nullptr;
+}
+
+// Where the installation shows them, the notes of a material typed on a line
+// open the note panel; "Vymazat poznámku z karty materiálu" clears them from
+// the card and closes the panel, "Zavřít" only closes it. Lines from an order
+// collect each material's notes under its code and name.
+TEST_P(ReceiptScreenTest, TheNotePanelShowsAChosenMaterialsNotesAndClearsThemFromItsCard)
+{
+    db().exec(
+        u"UPDATE MatCis SET StrM01 = 'Křehké', StrM03 = 'Suchý sklad' WHERE KodMat = 'LOZ'"_s);
+    insertRow(u"MatCis"_s, stocktest::materialRow(u"HRI"_s, u"Hřídel"_s, 0, 0));
+    struct Case
+    {
+        QString variant;
+        bool fromOrder;
+        QString button; // of the panel
+        QString memo;   // empty: the panel stays hidden
+        QString notesLeft;
+    };
+    const QString dashes(58, u'-');
+    const QList<Case> cases{
+        {{}, false, {}, {}, u"Křehké"_s},
+        {u"Notes"_s, false, u"btnOrviskOK"_s, u"Křehké\nSuchý sklad"_s, u"Křehké"_s},
+        {u"Notes"_s, false, u"btnOrviskDel"_s, u"Křehké\nSuchý sklad"_s, {}},
+        {u"Notes"_s,
+         true,
+         u"btnOrviskDel"_s,
+         dashes + u"\n[LOZ] Ložisko\n"_s + dashes + u"\nKřehké\nSuchý sklad\n"_s,
+         {}},
+    };
+    insertRow(u"UisRadyObj"_s, {{u"IDradyObj"_s, 3}, {u"Uzivatel"_s, 1}});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString(c.variant + u' ' + c.button).toStdString());
+        db().exec(u"UPDATE MatCis SET StrM01 = 'Křehké', StrM03 = 'Suchý sklad' "
+                  "WHERE KodMat = 'LOZ'"_s);
+        db().exec(u"DELETE FROM ObjR"_s);
+        db().exec(u"DELETE FROM ObjH"_s);
+        insertOrder(7, {});
+        installReceiptVariant(c.variant);
+        openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+            auto &form = dynamic_cast<stock::TfrmPrijemka &>(shown);
+            if (c.fromOrder) {
+                whenModalShows([](QWidget &orders) {
+                    auto &picker = dynamic_cast<ui::forms::CodeListDialog &>(orders);
+                    ASSERT_TRUE(picker.dataset().locate(u"CisObj"_s, {7}));
+                    picker.accept();
+                });
+                form.btnPriradObjClick();
+            } else {
+                typeLine(1, 100).post();
+            }
+            auto *memo = form.findChild<QPlainTextEdit *>(u"OrviskMemo"_s);
+            ASSERT_TRUE(memo);
+            EXPECT_EQ(form.notesPanel()->isVisibleTo(&form), !c.memo.isEmpty());
+            EXPECT_EQ(memo->toPlainText(), c.memo);
+            if (c.button.isEmpty())
+                return;
+            auto *button = form.findChild<QPushButton *>(c.button);
+            ASSERT_TRUE(button);
+            button->click();
+            EXPECT_FALSE(form.notesPanel()->isVisibleTo(&form));
+            EXPECT_TRUE(memo->toPlainText().isEmpty());
+        });
+        EXPECT_EQ(value(u"SELECT StrM01 FROM MatCis WHERE KodMat = 'LOZ'"_s).toString(),
+                  c.notesLeft);
+    }
+    context->modules->context().registry = nullptr;
+}
+
+// Lines from an order copy what the installation keeps of it: with the
+// worker dimensions the order's cost centre, number and type into the head
+// and the delivery note into the order's closing text; with the delivery
+// note the order is refused until the note is typed.
+TEST_P(ReceiptScreenTest, AReceiptFromAnOrderCopiesTheOrderDataTheInstallationKeeps)
+{
+    insertRow(u"UisRadyObj"_s, {{u"IDradyObj"_s, 3}, {u"Uzivatel"_s, 1}});
+    insertRow(u"CisDimenze"_s, {{u"Dim"_s, u"DL-9"_s}, {u"Popis"_s, u"Dodací list 9"_s}});
+    struct Case
+    {
+        QString variant;
+        QString deliveryNote; // picked into the head's Dim2 first
+        QString orderText;    // the order's TxtPo before
+        QString refusal;      // empty: the lines are taken
+        QString head;         // NaklStred/Dim4/IDstroje of the head
+        QString orderTextAfter;
+    };
+    const QList<Case> cases{
+        {{}, {}, {}, {}, u"//"_s, {}},
+        {u"WorkerDimensions"_s, u"DL-9"_s, {}, {}, u"C7/OBJ-2026-0/LIS"_s, u"DL DL-9"_s},
+        {u"WorkerDimensions"_s,
+         u"DL-9"_s,
+         u"Dodat do 5 dnů"_s,
+         {},
+         u"C7/OBJ-2026-0/LIS"_s,
+         u"Dodat do 5 dnů, DL DL-9"_s},
+        {u"DeliveryNote"_s, {}, {}, u"Nie je vyplnený Dodací list!"_s, u"//"_s, {}},
+        {u"DeliveryNote"_s, u"DL-9"_s, {}, {}, u"//"_s, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString(c.variant + u' ' + c.deliveryNote + u' ' + c.orderText).toStdString());
+        db().exec(u"DELETE FROM ObjR"_s);
+        db().exec(u"DELETE FROM ObjH"_s);
+        insertOrder(7,
+                    {{u"PCisObj"_s, u"OBJ-2026-0042"_s},
+                     {u"NaklStred"_s, u"C7"_s},
+                     {u"TypObj"_s, u"LIS"_s},
+                     {u"TxtPo"_s, c.orderText.isEmpty() ? QVariant() : c.orderText}});
+        installReceiptVariant(c.variant);
+        openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+            auto &form = dynamic_cast<stock::TfrmPrijemka &>(shown);
+            if (!c.deliveryNote.isEmpty()) {
+                whenModalShows([&](QWidget &picker) {
+                    auto &list = dynamic_cast<ui::forms::CodeListDialog &>(picker);
+                    EXPECT_TRUE(list.dataset().locate(u"Dim"_s, {c.deliveryNote}));
+                    list.accept();
+                });
+                form.findChild<QToolButton *>(u"btnDim2"_s)->click();
+            }
+            bool offered = false;
+            if (c.refusal.isEmpty())
+                whenModalShows([&](QWidget &orders) {
+                    offered = true;
+                    auto &picker = dynamic_cast<ui::forms::CodeListDialog &>(orders);
+                    ASSERT_TRUE(picker.dataset().locate(u"CisObj"_s, {7}));
+                    picker.accept();
+                });
+            form.btnPriradObjClick();
+            EXPECT_EQ(offered, c.refusal.isEmpty());
+            EXPECT_EQ(form.fromOrder(), c.refusal.isEmpty());
+            if (!c.refusal.isEmpty())
+                EXPECT_EQ(prompt.lastText(), c.refusal);
+        });
+        EXPECT_EQ(value(u"SELECT COALESCE(NaklStred, '') || '/' || COALESCE(Dim4, '') || '/' || "
+                        "COALESCE(IDstroje, '') FROM SklDokH WHERE CDokl = 1000000000"_s)
+                      .toString(),
+                  c.head);
+        EXPECT_EQ(value(u"SELECT COALESCE(TxtPo, '') FROM ObjH WHERE CisObj = 7"_s).toString(),
+                  c.orderText.isEmpty()
+                      ? c.orderTextAfter
+                      : (c.orderTextAfter.isEmpty() ? c.orderText : c.orderTextAfter));
+    }
     context->modules->context().registry = nullptr;
 }
 

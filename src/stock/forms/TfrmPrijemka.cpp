@@ -66,24 +66,6 @@ namespace stock {
 
 namespace {
 
-const char *const context = "stock::TfrmPrijemka";
-
-core::modules::TDMsklad &stockModule(core::AppContext &context)
-{
-    return ui::forms::dataModules(context).get<core::modules::TDMsklad>();
-}
-
-core::modules::TDM &mainModule(core::AppContext &context)
-{
-    return ui::forms::dataModules(context).get<core::modules::TDM>();
-}
-
-QVariant userSetting(core::AppContext &context, const QString &field)
-{
-    return context.connection.scalar(u"SELECT %1 FROM UisParam WHERE KodUIS = ?"_s.arg(field),
-                                     {mainModule(context).loggedUserCode()});
-}
-
 // The approved open orders of the user's series.
 const ui::forms::CodeListDialog::Definition openOrders{
     "stock::TfrmPrijemka",
@@ -97,208 +79,210 @@ const ui::forms::CodeListDialog::Definition openOrders{
      {u"KcNab"_s, QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Cena"), 12}},
 };
 
-void showOnly(ui::forms::FieldEditor *editor)
-{
-    if (auto *line = qobject_cast<QLineEdit *>(editor->editor()))
-        line->setReadOnly(true);
-    else
-        editor->editor()->setEnabled(false);
-}
-
 } // namespace
 
 TfrmPrijemka::TfrmPrijemka(core::AppContext &context, shell::Shell &shell,
                            const StockServices &services, QWidget *owner)
-    : QDialog(owner)
-    , m_context(context)
-    , m_shell(shell)
-    , m_services(services)
+    : DocumentWindow(context, shell, services,
+                     {.formName = u"TfrmPrijemka"_s,
+                      .windowTitle = tr("Příjem na sklad"),
+                      .title = tr("Příjemka"),
+                      .titleName = {},
+                      .minimumSize = {828, 582},
+                      .letter = u"P"_s,
+                      .quantityField = u"Prijem"_s,
+                      .kindSetting = u"DrPprijem"_s,
+                      .target = {},
+                      .findFields = {u"KodPol"_s, u"NazevMatLookUp"_s, u"Dim1"_s, u"Dim2"_s,
+                                     u"NaklStred"_s, u"Dim4"_s, u"Umisteni"_s, u"SklUcet"_s},
+                      .kindMissing = tr("Nejprve vyplňte Druh pohybu!", "IDS_0")},
+                     owner)
     , m_pickers(std::make_unique<StockPickers>(context, shell.screens, this))
 {
-    setObjectName(u"TfrmPrijemka"_s);
-    setWindowTitle(tr("Příjem na sklad"));
-    setMinimumSize(828, 582);
-    core::modules::TDMsklad &stock = stockModule(context);
-    m_open.emplace(stock.JeOtevrenaPrijemka, true);
+    m_open.emplace(stockModule().JeOtevrenaPrijemka, true);
     m_services.remembered = std::make_shared<CurrencyAmounts>();
-    m_document = std::make_unique<IssueDocument>(stock, context.prompt, context.clock);
-    m_entry = std::make_unique<EntryLines>(context, *m_document, u"P"_s, u"Prijem"_s, this);
-    bool kindTaken = false;
-    core::data::runShowingErrors(&context.prompt, [&] {
-        core::data::TableDataset &param = mainModule(context).fftParam;
-        param.isActive() ? param.refresh() : param.open();
-        if (!stock.fftCisSklad.isActive())
-            stock.fftCisSklad.open();
-        const QString store =
-            stock.fftCisSklad.isEmpty() ? QString() : stock.fftCisSklad[u"Cislo"_s].asString();
-        kindTaken = m_document->start(store, mainModule(context).loggedUserCode(),
-                                      userSetting(context, u"DrPprijem"_s).toString(), u"P"_s);
-    });
-    core::data::runShowingErrors(&context.prompt, [&] {
-        m_installations = ReceiptInstallations::read(mainModule(context));
-    });
-    auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(tr("Příjemka"), this);
-    QFont big = title->font();
-    big.setPointSize(big.pointSize() + 4);
-    big.setBold(true);
-    title->setFont(big);
-    layout->addWidget(title);
+    core::data::runShowingErrors(
+        &context.prompt, [&] { m_installations = ReceiptInstallations::read(mainModule()); });
     buildHead();
     buildLines();
     buildButtons();
-    setLinesEnabled(kindTaken);
-    updateSum();
-    connect(&stock.fftSklDokR, &core::data::Dataset::posted, m_widgets.whileStanding(),
-            [this] { updateSum(); });
+    buildNotesPanel();
+    finishFrame();
 }
 
 TfrmPrijemka::~TfrmPrijemka()
 {
-    m_scannerField->removeEventFilter(this);
-    if (m_markerSet && m_services.setActivity)
-        m_services.setActivity({});
+    if (m_installations.notes)
+        stockModule().setReceiptNotes({});
+    releaseWidgets();
+}
+
+void TfrmPrijemka::buildNotesPanel()
+{
+    m_notesPanel = new QWidget(this);
+    m_notesPanel->setObjectName(u"OrviskPanel"_s);
+    auto *box = new QVBoxLayout(m_notesPanel);
+    box->addWidget(new QLabel(tr("Poznámka:"), m_notesPanel));
+    m_notesMemo = new QPlainTextEdit(m_notesPanel);
+    m_notesMemo->setObjectName(u"OrviskMemo"_s);
+    m_notesMemo->setReadOnly(true);
+    m_notesMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->addWidget(m_notesMemo);
+    auto *row = new QHBoxLayout;
+    auto *close = new QPushButton(tr("Zavřít"), m_notesPanel);
+    close->setObjectName(u"btnOrviskOK"_s);
+    auto *clear = new QPushButton(tr("Vymazat poznámku z karty materiálu"), m_notesPanel);
+    clear->setObjectName(u"btnOrviskDel"_s);
+    row->addWidget(close);
+    row->addWidget(clear);
+    row->addStretch();
+    box->addLayout(row);
+    connect(close, &QPushButton::clicked, this, &TfrmPrijemka::closeNotes);
+    connect(clear, &QPushButton::clicked, this, &TfrmPrijemka::clearNotesOnCards);
+    m_notesPanel->hide();
+    static_cast<QVBoxLayout *>(layout())->addWidget(m_notesPanel);
+    if (m_installations.notes)
+        stockModule().setReceiptNotes([this](const QStringList &notes) {
+            m_notes.addTyped(notes);
+            showNotes();
+        });
+}
+
+void TfrmPrijemka::showNotes()
+{
+    m_notesMemo->setPlainText(m_notes.text());
+    m_notesPanel->setVisible(!m_notes.isEmpty());
+}
+
+void TfrmPrijemka::closeNotes()
+{
+    m_notes.clear();
+    showNotes();
+    lines()->setFocus();
+}
+
+void TfrmPrijemka::clearNotesOnCards()
+{
+    const core::data::TableDataset &rows = stockModule().fftSklDokR;
+    const QString current = rows.isEmpty() ? QString() : rows[u"KodPol"_s].asString();
+    if (!core::data::runShowingErrors(&m_context.prompt, [&] {
+            m_notes.clearCards(m_context.connection, current);
+            // The material rule reads the catalogue's rows.
+            core::data::TableDataset &catalogue =
+                ui::forms::dataModules(m_context).get<core::modules::TDM2>().fftMatCis;
+            if (catalogue.isActive())
+                catalogue.refresh();
+        }))
+        return;
+    closeNotes();
 }
 
 void TfrmPrijemka::buildHead()
 {
-    core::modules::TDMsklad &stock = stockModule(m_context);
-    core::data::TableDataset &head = stock.fftSklDokH;
     auto *grid = new QGridLayout;
-    int row = 0;
-    const auto editor = [&](const QString &field, const char *objectName) {
-        auto *edit = new ui::forms::FieldEditor(head[field], m_context.prompt, this);
-        edit->setObjectName(QString::fromLatin1(objectName));
-        return edit;
-    };
-    const auto add = [&](const char *caption, QWidget *field, int column) {
-        auto *label = new QLabel(QCoreApplication::translate(context, caption), this);
-        label->setBuddy(field);
-        grid->addWidget(label, row, column);
-        grid->addWidget(field, row, column + 1);
-    };
-    const auto button = [this](const char *objectName) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(objectName));
-        b->setText(u"..."_s);
-        return b;
-    };
-    auto *store = new QLabel(
-        m_document->store() + u"  "_s
-            + (stock.fftCisSklad.isEmpty() ? QString() : stock.fftCisSklad[u"Nazev"_s].asString()),
-        this);
-    store->setObjectName(u"lblSklad"_s);
-    grid->addWidget(new QLabel(tr("Sklad:"), this), row, 0);
-    grid->addWidget(store, row, 1, 1, 3);
-    ++row;
-
-    auto *kindBox = new QWidget(this);
-    auto *kindRow = new QHBoxLayout(kindBox);
-    kindRow->setContentsMargins({});
-    auto *kind = editor(u"DrP"_s, "DBEditDrP");
-    showOnly(kind);
-    auto *sign = editor(u"Zn"_s, "DBEditZn");
-    showOnly(sign);
-    auto *kindButton = button("btnDrP");
-    kindRow->addWidget(kind, 1);
-    kindRow->addWidget(kindButton);
-    kindRow->addWidget(sign);
-    add(QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Druh pohybu"), kindBox, 0);
-    add(QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Účetní doklad"),
-        editor(u"UcDokl"_s, "DBEditUcDokl"), 2);
-    connect(kindButton, &QToolButton::clicked, this, &TfrmPrijemka::chooseKind);
-    ++row;
-
-    auto *partnerBox = new QWidget(this);
-    auto *partnerRow = new QHBoxLayout(partnerBox);
-    partnerRow->setContentsMargins({});
-    auto *partnerButton = button("btnPartner");
-    auto *partnerName = editor(u"PartnerLookUp"_s, "DBTextPartner");
-    showOnly(partnerName);
-    partnerRow->addWidget(editor(u"Partner"_s, "DBEditPartner"));
-    partnerRow->addWidget(partnerButton);
-    partnerRow->addWidget(partnerName, 1);
-    add(QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Datum"), editor(u"DatumPoh"_s, "DBEditDatum"), 0);
-    add(QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Dodavatel"), partnerBox, 2);
-    connect(partnerButton, &QToolButton::clicked, this, &TfrmPrijemka::choosePartner);
-    ++row;
-
+    addStoreRow(*grid, QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Sklad:"));
+    std::vector<HeadField> fields{
+        kindField(QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Druh pohybu"), 1),
+        {.caption = QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Účetní doklad"),
+         .field = u"UcDokl"_s,
+         .editorName = "DBEditUcDokl",
+         .row = 1,
+         .column = 2},
+        {.caption = QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Datum"),
+         .field = u"DatumPoh"_s,
+         .editorName = "DBEditDatum",
+         .row = 2},
+        partnerField(QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Dodavatel"), 2, 2,
+                     [this] { choosePartner(); })};
+    int row = 3;
     // The head's dimensions, where an installation keeps something in them.
-    const auto picked = [&](const QString &field, const char *objectName, const char *buttonName) {
-        auto *box = new QWidget(this);
-        auto *boxRow = new QHBoxLayout(box);
-        boxRow->setContentsMargins({});
-        boxRow->addWidget(editor(field, objectName), 1);
-        auto *pick = button(buttonName);
-        boxRow->addWidget(pick);
-        return std::pair{box, pick};
-    };
     if (m_installations.costCentre || m_installations.workerDimensions) {
-        const auto [box, pick] = m_installations.costCentre
-            ? picked(u"NaklStred"_s, "DBEditDim1", "btnDim1")
-            : picked(u"Dim1"_s, "DBEditDim1", "btnDim1");
-        add(m_installations.costCentre ? QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Nakl.středisko")
-                                       : QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Dimenze1"),
-            box, 2);
-        connect(pick, &QToolButton::clicked, this, &TfrmPrijemka::chooseHeadDimension1);
-        ++row;
+        fields.push_back({.caption = m_installations.costCentre
+                              ? QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Nakl.středisko")
+                              : QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Dimenze1"),
+                          .field = m_installations.costCentre ? u"NaklStred"_s : u"Dim1"_s,
+                          .editorName = "DBEditDim1",
+                          .row = row++,
+                          .column = 2,
+                          .buttonName = "btnDim1",
+                          .pick = [this] { chooseHeadDimension1(); }});
     }
     if (m_installations.deliveryNote || m_installations.workerDimensions) {
-        const auto [box, pick] = picked(u"Dim2"_s, "DBEditDim2", "btnDim2");
-        add(m_installations.deliveryNote ? QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Dodací list")
-                                         : QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Dimenze2"),
-            box, 2);
-        connect(pick, &QToolButton::clicked, this, &TfrmPrijemka::chooseHeadDimension2);
-        ++row;
+        fields.push_back({.caption = m_installations.deliveryNote
+                              ? QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Dodací list")
+                              : QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Dimenze2"),
+                          .field = u"Dim2"_s,
+                          .editorName = "DBEditDim2",
+                          .row = row++,
+                          .column = 2,
+                          .buttonName = "btnDim2",
+                          .pick = [this] { chooseHeadDimension2(); }});
     }
-
-    add(m_installations.orderNumberCaption
-            ? QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Číslo obj.")
-            : QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Variab.symbol"),
-        editor(u"VS"_s, "DBEditVS"), 0);
-    add(QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Opis fakt.ceny"),
-        editor(u"OpisCenaF"_s, "DBEditOpisCenaF"), 2);
-    ++row;
-    m_sum = new QLabel(this);
-    m_sum->setObjectName(u"lblSuma"_s);
+    fields.push_back({.caption = m_installations.orderNumberCaption
+                          ? QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Číslo obj.")
+                          : QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Variab.symbol"),
+                      .field = u"VS"_s,
+                      .editorName = "DBEditVS",
+                      .row = row});
+    fields.push_back({.caption = QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Opis fakt.ceny"),
+                      .field = u"OpisCenaF"_s,
+                      .editorName = "DBEditOpisCenaF",
+                      .row = row++,
+                      .column = 2});
     m_difference = new QLabel(this);
     m_difference->setObjectName(u"lblRozdil"_s);
     m_difference->setStyleSheet(u"color: red;"_s);
-    add(QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Suma fakt.ceny"), m_sum, 0);
-    add(QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Rozdíl"), m_difference, 2);
-    ++row;
+    fields.push_back({.caption = QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Suma fakt.ceny"),
+                      .row = row,
+                      .widget = sumLabel()});
+    fields.push_back({.caption = QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Rozdíl"),
+                      .row = row++,
+                      .column = 2,
+                      .widget = m_difference});
+    // The editors made in the order the head is read: the focus starts on the
+    // kind.
+    addHead(*grid, fields);
+    fields.clear();
 
     auto *rateBox = new QWidget(this);
     auto *rateRow = new QHBoxLayout(rateBox);
     rateRow->setContentsMargins({});
-    rateRow->addWidget(editor(u"Kurz"_s, "DBEditKurz"));
-    rateRow->addWidget(editor(u"Mena"_s, "DBEditMena"));
+    rateRow->addWidget(headEditor(u"Kurz"_s, "DBEditKurz"));
+    rateRow->addWidget(headEditor(u"Mena"_s, "DBEditMena"));
     auto *convert = new QToolButton(this);
     convert->setObjectName(u"lblKurz"_s);
     convert->setText(tr("Přepočet"));
     convert->setToolTip(tr("Přepočet kurzem"));
     rateRow->addWidget(convert);
-    add(QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Kurz / měna"), rateBox, 0);
     connect(convert, &QToolButton::clicked, this, &TfrmPrijemka::convertCurrency);
+    fields.push_back({.caption = QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Kurz / měna"),
+                      .row = row,
+                      .widget = rateBox});
     // The costs and their split only where the installation splits them.
-    const bool costs =
-        core::modules::tdm2::setting(mainModule(m_context), u"RozpNaklPrijem"_s).toBool();
-    if (costs) {
-        add(QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Celní náklady"),
-            editor(u"CloNakl"_s, "DBEditCloNakl"), 2);
-        ++row;
+    if (core::modules::tdm2::setting(mainModule(), u"RozpNaklPrijem"_s).toBool()) {
+        fields.push_back({.caption = QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Celní náklady"),
+                          .field = u"CloNakl"_s,
+                          .editorName = "DBEditCloNakl",
+                          .row = row++,
+                          .column = 2});
+        fields.push_back({.caption = QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Ostatní náklady"),
+                          .field = u"OstNakl"_s,
+                          .editorName = "DBEditOstNakl",
+                          .row = row,
+                          .column = 2});
         auto *split = new QPushButton(tr("Rozpočítat"), this);
         split->setObjectName(u"btnRozpocitat"_s);
         split->setToolTip(tr("Rozpočítat"));
-        add(QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Ostatní náklady"),
-            editor(u"OstNakl"_s, "DBEditOstNakl"), 2);
         grid->addWidget(split, row, 0);
         connect(split, &QPushButton::clicked, this, &TfrmPrijemka::splitCosts);
     }
     ++row;
-    auto *description = editor(u"Popis"_s, "DBMemoPopis");
-    description->setMaximumHeight(60);
-    add(QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Popis"), description, 0);
+    fields.push_back({.caption = QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Popis"),
+                      .field = u"Popis"_s,
+                      .editorName = "DBMemoPopis",
+                      .row = row,
+                      .maximumHeight = 60});
+    addHead(*grid, fields);
     auto *fromOrder = new QPushButton(tr("přiřadit položky dle objednávky"), this);
     fromOrder->setObjectName(u"btnPriradObj"_s);
     grid->addWidget(fromOrder, row, 3);
@@ -308,10 +292,13 @@ void TfrmPrijemka::buildHead()
 
 void TfrmPrijemka::buildLines()
 {
-    core::modules::TDMsklad &stock = stockModule(m_context);
-    m_lines = new ui::forms::DatasetGrid(stock.fftSklDokR, m_context.prompt, this);
-    m_lines->setObjectName(u"SMDBGrid1"_s);
-    m_lines->setColumns(
+    core::modules::TDMsklad &stock = stockModule();
+    auto *pages = new QTabWidget(this);
+    pages->setObjectName(u"PageControl1"_s);
+    auto *linesPage = new QWidget(pages);
+    auto *linesBox = new QVBoxLayout(linesPage);
+    linesBox->setContentsMargins({});
+    addLines(
         {{u"KodPol"_s, QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Kód"), 14},
          {u"NazevMatLookUp"_s, QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Název"), 30},
          {u"Prijem"_s, QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Množství"), 10},
@@ -332,29 +319,17 @@ void TfrmPrijemka::buildLines()
          {u"FakCenaCM"_s, QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "CenaCM/MJ"), 10, {}, false},
          {u"Por"_s, nullptr, 4},
          {u"CisObj"_s, nullptr, 8, {}, false}},
-        context);
-    for (const QString &field :
-         {u"NazevMatLookUp"_s, u"JednotkaLookUp"_s, u"AktCenaNaSkladuLookUp"_s, u"SumaFakCena"_s,
-          u"StavPredLookUp"_s, u"StavPoCalc"_s})
-        if (const int index = m_lines->columns().indexOfField(field); index >= 0)
-            m_lines->columns()[index].designReadOnly = true;
-    addColumnPickers(*m_lines,
-                     {{u"KodPol"_s, [this] { chooseMaterial(); }},
-                      {u"Umisteni"_s, [this] { chooseLocation(); }}});
-    QAction *planned = new QAction(tr("Naplnit do cen CenaPlan z MatCis"), m_lines);
+        {u"NazevMatLookUp"_s, u"JednotkaLookUp"_s, u"AktCenaNaSkladuLookUp"_s, u"SumaFakCena"_s,
+         u"StavPredLookUp"_s, u"StavPoCalc"_s},
+        false,
+        {{u"KodPol"_s, [this] { chooseMaterial(); }},
+         {u"Umisteni"_s, [this] { chooseLocation(); }}},
+        "DBNavigator1", linesBox);
+    QAction *planned = new QAction(tr("Naplnit do cen CenaPlan z MatCis"), lines());
     planned->setObjectName(u"NaplnitCenaPlan1"_s);
     connect(planned, &QAction::triggered, this, &TfrmPrijemka::fillPlannedPrices);
-    m_lines->addAction(planned);
-    m_lines->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_navigator = new ui::forms::DatasetNavigator(stock.fftSklDokR, m_context.prompt, this);
-    m_navigator->setObjectName(u"DBNavigator1"_s);
-    auto *pages = new QTabWidget(this);
-    pages->setObjectName(u"PageControl1"_s);
-    auto *linesPage = new QWidget(pages);
-    auto *linesBox = new QVBoxLayout(linesPage);
-    linesBox->setContentsMargins({});
-    linesBox->addWidget(m_lines, 1);
-    linesBox->addWidget(m_navigator);
+    lines()->addAction(planned);
+    lines()->setContextMenuPolicy(Qt::ActionsContextMenu);
     pages->addTab(linesPage, tr("Položky"));
     // Until the fix the files lie in the folder of the temporary number.
     m_documents = new ui::forms::DocumentsTab(m_context, m_opener,
@@ -372,76 +347,40 @@ void TfrmPrijemka::buildLines()
 
 void TfrmPrijemka::fillPlannedPrices()
 {
-    if (core::data::runShowingErrors(&m_context.prompt, [this] {
-            ReceiptPlannedPrices(stockModule(m_context).fftSklDokR).fill();
-        }))
+    if (core::data::runShowingErrors(
+            &m_context.prompt, [this] { ReceiptPlannedPrices(stockModule().fftSklDokR).fill(); }))
         m_context.prompt.message(tr("OK"));
 }
 
 void TfrmPrijemka::buildButtons()
 {
-    auto *row = new QHBoxLayout;
-    const auto button = [this, row](const QString &text, const char *objectName) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(objectName));
-        row->addWidget(b);
-        return b;
-    };
-    auto *assign = button(tr("přiřadit položky příjmu"), "btnPriradit");
-    m_fix = button(tr("Fixovat"), "btnUloz");
-    auto *cancel = button(tr("Zrušit zápis"), "btnZrusit");
-    auto *reader = button(tr("Čtečka"), "btnCtecka");
-    reader->setToolTip(tr("Načtení z čtečky"));
+    const std::vector<QPushButton *> buttons =
+        addButtons({{tr("přiřadit položky příjmu"), "btnPriradit", [this] { priraditPolozky(); }},
+                    {tr("Fixovat"), "btnUloz", [this] { BitBtn5Click(); }, {}, Role::Fix},
+                    {tr("Zrušit zápis"), "btnZrusit", [this] { zrusitZapis(); }},
+                    {tr("Čtečka"), "btnCtecka", [this] { readerImport(); }, tr("Načtení z čtečky")},
+                    {tr("Skener"), "btnScanner", [this] { prepareScan(); },
+                     tr("Režim snímače čárových kódů"), Role::Scanner},
+                    {tr("Etikety"), "btnEtikety", [this] { entry().printLabels(); }},
+                    {tr("Tisk"), "btnTisk", [this] { printUnfixed(); }},
+                    {tr("Najít"), "btnNajit", [this] { find(); }}},
+                   "MemoSnimac");
     // The CSV import is for administrators.
-    if (mainModule(m_context).loggedUserIsAdministrator()) {
+    if (mainModule().loggedUserIsAdministrator()) {
+        QPushButton *reader = buttons[3];
         auto *menu = new QMenu(reader);
         menu->addAction(tr("Import CSV"), this, &TfrmPrijemka::csvImport);
         reader->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(reader, &QWidget::customContextMenuRequested, menu,
                 [reader, menu](const QPoint &at) { menu->popup(reader->mapToGlobal(at)); });
     }
-    m_scanner = button(tr("Skener"), "btnScanner");
-    m_scanner->setToolTip(tr("Režim snímače čárových kódů"));
-    auto *labels = button(tr("Etikety"), "btnEtikety");
-    auto *print = button(tr("Tisk"), "btnTisk");
-    auto *find = button(tr("Najít"), "btnNajit");
-    row->addStretch();
-    m_scannerField = addScannerField(*row, u"MemoSnimac"_s, this);
-    static_cast<QVBoxLayout *>(layout())->addLayout(row);
-    connect(assign, &QPushButton::clicked, this, &TfrmPrijemka::priraditPolozky);
-    connect(m_fix, &QPushButton::clicked, this, &TfrmPrijemka::BitBtn5Click);
-    connect(cancel, &QPushButton::clicked, this, &TfrmPrijemka::zrusitZapis);
-    connect(reader, &QPushButton::clicked, this, &TfrmPrijemka::readerImport);
-    connect(print, &QPushButton::clicked, this, &TfrmPrijemka::printUnfixed);
-    connect(labels, &QPushButton::clicked, this, [this] { m_entry->printLabels(); });
-    connect(find, &QPushButton::clicked, this, &TfrmPrijemka::find);
-    connect(m_scanner, &QPushButton::clicked, this, &TfrmPrijemka::prepareScan);
-}
-
-qint64 TfrmPrijemka::documentNumber() const
-{
-    return m_document->number();
-}
-
-bool TfrmPrijemka::linesEnabled() const
-{
-    return m_lines->isEnabled();
-}
-
-void TfrmPrijemka::setLinesEnabled(bool enabled)
-{
-    m_lines->setEnabled(enabled);
-    m_navigator->setEnabled(enabled);
-    m_scanner->setEnabled(enabled);
 }
 
 void TfrmPrijemka::updateSum()
 {
     using core::services::Money;
-    Money total;
-    core::data::runShowingErrors(&m_context.prompt, [&] { total = m_document->sum(); });
-    m_sum->setText(total.toString());
-    const core::data::TableDataset &head = stockModule(m_context).fftSklDokH;
+    const Money total = showSum();
+    const core::data::TableDataset &head = stockModule().fftSklDokH;
     if (head.isEmpty())
         return;
     const Money difference = head[u"OpisCenaF"_s].asMoney() - total + head[u"CloNakl"_s].asMoney()
@@ -450,30 +389,9 @@ void TfrmPrijemka::updateSum()
                                                 : QString::number(difference.toDouble(), 'f', 2));
 }
 
-void TfrmPrijemka::priraditPolozky()
-{
-    if (!m_document->hasKind()) {
-        m_context.prompt.warning(tr("Nejprve vyplňte Druh pohybu!", "IDS_0"));
-        return;
-    }
-    setLinesEnabled(true);
-    m_lines->setFocus();
-}
-
-void TfrmPrijemka::chooseKind()
-{
-    if (m_entry->chooseKind())
-        setLinesEnabled(true);
-}
-
-bool TfrmPrijemka::postPendingLine()
-{
-    return m_entry->postPending();
-}
-
 void TfrmPrijemka::chooseMaterial()
 {
-    core::data::TableDataset &lines = stockModule(m_context).fftSklDokR;
+    core::data::TableDataset &lines = stockModule().fftSklDokR;
     const QString current = lines.isEmpty() ? QString() : lines[u"KodPol"_s].asString();
     const core::MaterialPick pick = core::pickMaterials(
         m_shell.screens, m_context.shellValues, current,
@@ -487,20 +405,20 @@ void TfrmPrijemka::chooseMaterial()
     }
     const QVariant code = chosen.first();
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        m_entry->editLine();
+        entry().editLine();
         lines[u"KodPol"_s] = code;
     });
 }
 
 void TfrmPrijemka::addTickedMaterials(const QStringList &codes)
 {
-    core::data::TableDataset &lines = stockModule(m_context).fftSklDokR;
+    core::data::TableDataset &lines = stockModule().fftSklDokR;
     // A store of one location takes every line there.
     const bool oneLocation =
-        core::modules::tdm2::setting(mainModule(m_context), u"SledSkladLokace"_s).toBool()
+        core::modules::tdm2::setting(mainModule(), u"SledSkladLokace"_s).toBool()
         && m_context.connection
                .scalar(u"SELECT JednaLokaceCisSkl FROM CisSklad WHERE Cislo = ?"_s,
-                       {m_document->store()})
+                       {document().store()})
                .toBool();
     core::data::runShowingErrors(&m_context.prompt, [&] {
         for (const QString &code : codes) {
@@ -508,7 +426,7 @@ void TfrmPrijemka::addTickedMaterials(const QStringList &codes)
                 lines.append();
             lines[u"KodPol"_s] = code;
             if (oneLocation)
-                lines[u"Umisteni"_s] = m_document->store();
+                lines[u"Umisteni"_s] = document().store();
             lines.post();
         }
     });
@@ -517,7 +435,7 @@ void TfrmPrijemka::addTickedMaterials(const QStringList &codes)
 
 void TfrmPrijemka::chooseLocation()
 {
-    m_entry->chooseLocation(u"Umisteni"_s, m_document->store());
+    entry().chooseLocation(u"Umisteni"_s, document().store());
 }
 
 void TfrmPrijemka::chooseLineDimension(const QString &field)
@@ -526,8 +444,8 @@ void TfrmPrijemka::chooseLineDimension(const QString &field)
     if (!m_pickers->dimension({}, chosen))
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        m_entry->editLine();
-        stockModule(m_context).fftSklDokR[field] = chosen;
+        entry().editLine();
+        stockModule().fftSklDokR[field] = chosen;
     });
 }
 
@@ -537,14 +455,14 @@ void TfrmPrijemka::chooseLineWorker()
     if (!m_pickers->worker(dim4))
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        m_entry->editLine();
-        stockModule(m_context).fftSklDokR[u"Dim4"_s] = dim4;
+        entry().editLine();
+        stockModule().fftSklDokR[u"Dim4"_s] = dim4;
     });
 }
 
 void TfrmPrijemka::choosePartner()
 {
-    core::data::TableDataset &head = stockModule(m_context).fftSklDokH;
+    core::data::TableDataset &head = stockModule().fftSklDokH;
     QVariant chosen;
     QString name;
     if (!m_pickers->partner(head[u"Partner"_s].value(), chosen, &name))
@@ -558,7 +476,7 @@ void TfrmPrijemka::choosePartner()
 
 void TfrmPrijemka::writeHead(const std::function<void()> &write)
 {
-    core::data::TableDataset &head = stockModule(m_context).fftSklDokH;
+    core::data::TableDataset &head = stockModule().fftSklDokH;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (!head.isEditing())
             head.edit();
@@ -569,7 +487,7 @@ void TfrmPrijemka::writeHead(const std::function<void()> &write)
 
 void TfrmPrijemka::chooseHeadDimension1()
 {
-    core::data::TableDataset &head = stockModule(m_context).fftSklDokH;
+    core::data::TableDataset &head = stockModule().fftSklDokH;
     QString field = u"Dim1"_s;
     QString chosen;
     bool ok = false;
@@ -591,7 +509,7 @@ void TfrmPrijemka::chooseHeadDimension1()
 
 void TfrmPrijemka::chooseHeadDimension2()
 {
-    core::data::TableDataset &head = stockModule(m_context).fftSklDokH;
+    core::data::TableDataset &head = stockModule().fftSklDokH;
     QString chosen;
     if (!m_pickers->dimension(head[u"Dim2"_s].asString(), chosen))
         return;
@@ -604,9 +522,14 @@ void TfrmPrijemka::chooseHeadDimension2()
 
 void TfrmPrijemka::btnPriradObjClick()
 {
-    core::modules::TDMsklad &stock = stockModule(m_context);
+    core::modules::TDMsklad &stock = stockModule();
     ReceiptFromOrder take(stock, m_context.prompt, stock.context().listing);
-    const int user = mainModule(m_context).loggedUserCode();
+    take.setInstallations(m_installations);
+    if (m_installations.notes)
+        take.setNotes([this](const QString &code, const QString &name, const QStringList &notes) {
+            m_notes.addFromOrder(code, name, notes);
+        });
+    const int user = mainModule().loggedUserCode();
     bool may = false;
     if (!core::data::runShowingErrors(&m_context.prompt, [&] { may = take.mayTake(user); }) || !may)
         return;
@@ -641,6 +564,7 @@ void TfrmPrijemka::btnPriradObjClick()
     if (taken && take.hadCosts())
         core::data::runShowingErrors(&m_context.prompt,
                                      [&] { CostSplit(stock, m_context.prompt).run(); });
+    showNotes();
     if (core::log::VypisLog *listing = stock.context().listing; listing && !listing->isEmpty())
         listing->showModal();
     updateSum();
@@ -650,8 +574,8 @@ void TfrmPrijemka::splitCosts()
 {
     if (!postPendingLine())
         return;
-    core::data::runShowingErrors(
-        &m_context.prompt, [this] { CostSplit(stockModule(m_context), m_context.prompt).run(); });
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [this] { CostSplit(stockModule(), m_context.prompt).run(); });
     updateSum();
 }
 
@@ -659,111 +583,48 @@ void TfrmPrijemka::convertCurrency()
 {
     if (!postPendingLine())
         return;
-    const bool toEuro =
-        core::modules::tdm2::setting(mainModule(m_context), u"PrevodMenyEUR"_s).toBool();
+    const bool toEuro = core::modules::tdm2::setting(mainModule(), u"PrevodMenyEUR"_s).toBool();
     core::data::runShowingErrors(&m_context.prompt,
-                                 [&] { convertReceiptLines(stockModule(m_context), toEuro); });
+                                 [&] { convertReceiptLines(stockModule(), toEuro); });
     updateSum();
 }
 
 void TfrmPrijemka::readerImport()
 {
-    core::modules::TDMsklad &stock = stockModule(m_context);
-    if (!postPendingLine())
+    if (!readyForImport())
         return;
-    if (!m_document->hasKind()) {
-        m_context.prompt.warning(tr("Nejprve vyplňte Druh pohybu!", "IDS_0"));
-        return;
-    }
-    setLinesEnabled(true);
-    ReaderImport::Settings settings;
-    settings.path = userSetting(m_context, u"CteckaPath"_s).toString();
-    settings.deleteAtOnce = userSetting(m_context, u"CteckaDelete"_s).toBool();
-    settings.quantityField = u"Prijem"_s;
+    ReaderImport::Settings settings = readerSettings();
     settings.fromCatalogue = true;
     // A store of one location takes every line there.
-    if (core::modules::tdm2::setting(mainModule(m_context), u"SledSkladLokace"_s).toBool()
+    if (core::modules::tdm2::setting(mainModule(), u"SledSkladLokace"_s).toBool()
         && m_context.connection
                .scalar(u"SELECT JednaLokaceCisSkl FROM CisSklad WHERE Cislo = ?"_s,
-                       {m_document->store()})
+                       {document().store()})
                .toBool())
-        settings.location = m_document->store();
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        ReaderImport(stock, m_context.prompt, stock.context().listing).run(settings);
-    });
-    updateSum();
+        settings.location = document().store();
+    runReaderImport(settings);
 }
 
 void TfrmPrijemka::csvImport()
 {
-    core::modules::TDMsklad &stock = stockModule(m_context);
-    if (!postPendingLine())
+    if (!readyForImport())
         return;
-    if (!m_document->hasKind()) {
-        m_context.prompt.warning(tr("Nejprve vyplňte Druh pohybu!", "IDS_0"));
-        return;
-    }
-    setLinesEnabled(true);
-    const QString path =
-        ReceiptCsvImport::fileBeside(userSetting(m_context, u"CteckaPath"_s).toString());
+    core::modules::TDMsklad &stock = stockModule();
+    const QString path = ReceiptCsvImport::fileBeside(userSetting(u"CteckaPath"_s).toString());
     core::data::runShowingErrors(&m_context.prompt, [&] {
         ReceiptCsvImport(stock, m_context.prompt, stock.context().listing).run(path);
     });
     updateSum();
 }
 
-void TfrmPrijemka::prepareScan()
-{
-    core::data::TableDataset &lines = stockModule(m_context).fftSklDokR;
-    if (lines.isEditing())
-        lines.cancel();
-    m_scannerField->clear();
-    m_scannerField->setFocus();
-    m_scanner->setStyleSheet(u"background: lime;"_s);
-}
-
-bool TfrmPrijemka::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_scannerField && event->type() == QEvent::FocusOut)
-        m_scanner->setStyleSheet({});
-    if (watched == m_scannerField && event->type() == QEvent::KeyRelease) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (m_entry->endsCode(key->key()) && m_entry->scan(m_scannerField->toPlainText()))
-            m_scannerField->clear();
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void TfrmPrijemka::printUnfixed()
-{
-    m_entry->printUnfixed();
-}
-
-void TfrmPrijemka::find()
-{
-    if (!postPendingLine())
-        return;
-    LineFind(stockModule(m_context).fftSklDokR,
-             {u"KodPol"_s, u"NazevMatLookUp"_s, u"Dim1"_s, u"Dim2"_s, u"NaklStred"_s, u"Dim4"_s,
-              u"Umisteni"_s, u"SklUcet"_s},
-             m_context.prompt)
-        .run();
-}
-
 void TfrmPrijemka::BitBtn5Click()
 {
-    if (!postPendingLine())
+    if (!beginFix())
         return;
-    m_fix->setEnabled(false);
-    core::modules::TDMsklad &stock = stockModule(m_context);
-    core::modules::TDM &main = mainModule(m_context);
+    core::modules::TDMsklad &stock = stockModule();
+    core::modules::TDM &main = mainModule();
     StockPosting posting(m_context.connection, m_context.clock);
-    ReceiptFix::Hooks hooks;
-    hooks.planRecalculationRunning = [this] {
-        return m_shell.planRecalculation.JeSpustenPrepocetPlanu();
-    };
-    hooks.fixingElsewhere = fixGuard(m_context, m_services, this);
-    hooks.marker = fixMarker(m_context, m_services, m_markerSet);
+    auto hooks = fixHooks<ReceiptFix::Hooks>();
     hooks.chooseLocation = [this] { chooseLocation(); };
     hooks.recomputeOrder = [this](qint64 order) {
         core::modules::TDMobj &obj = ui::forms::dataModules(m_context).get<core::modules::TDMobj>();
@@ -772,26 +633,22 @@ void TfrmPrijemka::BitBtn5Click()
         if (obj.fftObjH.locate(u"CisObj"_s, {order}))
             purchasing::orders::OrderTotals(obj, m_context.prompt).Prepocet();
     };
-    hooks.printFixed = [this](qint64 number) {
-        StockPrints(m_context, reporting::printsOf(m_context)).document(number, true);
-    };
     hooks.printLabels = [this](qint64 number) {
         StockPrints(m_context, reporting::printsOf(m_context))
             .documentLabels(labels::StockLabels(m_context.connection)
-                                .ofDocument({number, u"P"_s, m_document->store()}));
+                                .ofDocument({number, u"P"_s, document().store()}));
     };
     ReceiptFix fix(m_context.connection, m_context.prompt, stock, stock.context().listing, posting,
                    std::move(hooks), m_installations);
     const core::data::TableDataset &lines = stock.fftSklDokR;
-    const qint64 temporaryNumber = m_document->number();
+    const qint64 temporaryNumber = documentNumber();
     bool fixed = false;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         fixed = fix.BitBtn5Click(temporaryNumber, main.loggedUserCode(), main.loggedUserName(),
                                  m_fromOrder,
                                  lines.isEmpty() ? QString() : lines[u"Umisteni"_s].asString());
     });
-    m_entry->reread();
-    if (fixed) {
+    endFix(fixed, [&] {
         core::data::runShowingErrors(&m_context.prompt, [&] {
             const QStringList stayed = registers::DocumentFolderMove(m_context.connection)
                                            .run(ui::kit::RecordDocuments::storeOf(
@@ -801,20 +658,12 @@ void TfrmPrijemka::BitBtn5Click()
                 m_context.prompt.warning(tr("Soubory se nepodařilo přesunout do složky dokladu:")
                                          + u'\n' + stayed.join(u'\n'));
         });
-        accept();
-        return;
-    }
-    m_fix->setEnabled(true);
+    });
 }
 
 void TfrmPrijemka::zrusitZapis()
 {
-    bool deleted = false;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        deleted = m_document->cancel(tr("Chcete opravdu zrušit zápis příjemky?", "IDS_8"));
-    });
-    if (deleted)
-        reject();
+    cancelDocument(tr("Chcete opravdu zrušit zápis příjemky?", "IDS_8"));
 }
 
 } // namespace stock
