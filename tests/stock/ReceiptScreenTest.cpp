@@ -969,6 +969,31 @@ TEST_P(ReceiptScreenTest, AReceiptFromAnOrderCopiesTheOrderDataTheInstallationKe
     context->modules->context().registry = nullptr;
 }
 
+// A key typed into the lines of an empty receipt starts its first line: the
+// cell's editor opens on that line holding the key, and the rest of the code
+// follows it.
+TEST_P(ReceiptScreenTest, AKeyTypedIntoAnEmptyReceiptsLinesStartsTheFirstLineWithIt)
+{
+    openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmPrijemka &>(shown);
+        ui::forms::DatasetGrid &grid = *form.lines();
+        ASSERT_TRUE(grid.isEnabled());
+        core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
+        ASSERT_TRUE(lines.isEmpty());
+        grid.setFocus();
+        // The first key reaches the grid, the others the cell's editor it opened.
+        QTest::keyClicks(&grid, u"L"_s);
+        auto *editor = qobject_cast<QLineEdit *>(grid.indexWidget(grid.currentIndex()));
+        ASSERT_TRUE(editor) << "no editor opened";
+        EXPECT_EQ(grid.currentIndex().row(), 0);
+        EXPECT_EQ(grid.currentIndex().column(), grid.columnOf(u"KodPol"_s));
+        QTest::keyClicks(editor, u"OZ"_s);
+        EXPECT_EQ(editor->text(), u"LOZ"_s);
+        EXPECT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.isEditing());
+    });
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ReceiptScreenTest);
 
 } // namespace

@@ -89,6 +89,10 @@ DocumentWindow::~DocumentWindow()
 
 void DocumentWindow::releaseWidgets()
 {
+    if (std::exchange(m_released, true))
+        return;
+    if (m_lines)
+        m_lines->removeEventFilter(this);
     // The scanner fields' focus leaving as they go reaches no half-gone window.
     for (QPlainTextEdit *field : std::exchange(m_scanFields, {}))
         field->removeEventFilter(this);
@@ -227,6 +231,8 @@ void DocumentWindow::addLines(const std::vector<ui::kit::ListColumn> &columns,
     addColumnPickers(*m_lines, std::move(pickers));
     m_navigator = new ui::forms::DatasetNavigator(stock.fftSklDokR, m_context.prompt, this);
     m_navigator->setObjectName(QString::fromLatin1(navigatorName));
+    // A key typed into the lines of an empty document starts its first line.
+    m_lines->installEventFilter(this);
     QBoxLayout *box = into ? into : static_cast<QBoxLayout *>(layout());
     box->addWidget(m_lines, 1);
     box->addWidget(m_navigator);
@@ -362,8 +368,32 @@ void DocumentWindow::prepareScan()
     m_scanner->setStyleSheet(u"background: lime;"_s);
 }
 
+bool DocumentWindow::startsFirstLine(const QKeyEvent &key)
+{
+    core::data::TableDataset &lines = stockModule().fftSklDokR;
+    if (!m_lines->isEnabled() || !lines.isActive() || !lines.isEmpty() || lines.isEditing()
+        || key.text().isEmpty() || !key.text().front().isPrint()
+        || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    if (!core::data::runShowingErrors(&m_context.prompt, [this] { m_entry->editLine(); })
+        || lines.isEmpty())
+        return true;
+    // The key opens the cell's editor of the new line and goes into it, as on
+    // any other line.
+    const int column = m_lines->currentIndex().isValid() ? m_lines->currentIndex().column()
+                                                         : m_lines->columnOf(u"KodPol"_s);
+    m_lines->setCurrentIndex(m_lines->model()->index(0, column));
+    QKeyEvent again(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
+                    key.count());
+    QCoreApplication::sendEvent(m_lines, &again);
+    return true;
+}
+
 bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_lines && event->type() == QEvent::KeyPress
+        && startsFirstLine(*static_cast<QKeyEvent *>(event)))
+        return true;
     if (watched == m_scannerField && event->type() == QEvent::FocusOut)
         m_scanner->setStyleSheet({});
     if (event->type() == QEvent::KeyRelease) {

@@ -19,6 +19,7 @@
 class QBoxLayout;
 class QGridLayout;
 class QHBoxLayout;
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -219,6 +220,9 @@ protected:
     StockServices m_services;
 
 private:
+    // A printable key on the lines of an empty document: its first line is
+    // added and the key typed into it.
+    bool startsFirstLine(const QKeyEvent &key);
     std::function<bool()> planRecalculationRunning();
     std::function<void(qint64 number)> printFixed();
 
@@ -227,6 +231,7 @@ private:
     std::unique_ptr<EntryLines> m_entry;
     bool m_kindTaken = false;
     bool m_markerSet = false;
+    bool m_released = false;
     ui::forms::DatasetGrid *m_lines = nullptr;
     ui::forms::DatasetNavigator *m_navigator = nullptr;
     QLabel *m_sum = nullptr;

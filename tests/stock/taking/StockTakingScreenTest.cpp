@@ -149,6 +149,41 @@ TEST_P(StockTakingScreenTest, AUserStartsCountsAndEndsAStockTaking)
               Money::fromWhole(344));
 }
 
+// The surplus a stock-taking books is a receipt without an accounting
+// document, a supplier or cost centres, even where the installation wants
+// them on every other receipt: the stock-taking's own documents are exempt.
+TEST_P(StockTakingScreenTest, TheSurplusReceiptNeedsNoHeadTheInstallationWantsOnReceipts)
+{
+    // The installation's code, as its data holds it, and the workstation's
+    // switch naming it.
+    db().exec(u"UPDATE Param SET AdrKod = '000512'"_s);
+    registry->setValue(u"Stock/ReceiptRequiredHeadInstallation"_s, u"000512"_s);
+    context->modules->context().registry = registry.get(); // as the login sets it
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        stock::TfrmInventura &form = started(shown);
+        // The user counts 33 of LOZ at 12: a surplus of 3.
+        core::data::TableDataset &rows = form.rows();
+        ASSERT_TRUE(rows.locate(u"KodMat"_s, {u"LOZ"_s}));
+        rows.edit();
+        rows[u"InvStav"_s].setValue(33.0);
+        rows[u"InvCena"_s].setValue(Money::fromWhole(12));
+        rows.post();
+        prompt.clear();
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        trigger(form, u"btnKonec"_s,
+                u"ukončení inventury s vystavením dokladů (přebytky a manka)"_s);
+        EXPECT_TRUE(prompt.texts().contains(u"Inventura ukončena!"_s))
+            << prompt.texts().join(u" | "_s).toStdString();
+    });
+    context->modules->context().registry = nullptr;
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SklDokH WHERE Zn = 'P' AND DrP = 'P9' AND "
+                          "COALESCE(UcDokl, '') = '' AND Partner IS NULL"_s)
+                  .toInt(),
+              1);
+    EXPECT_EQ(db().scalar(u"SELECT Prijem FROM SklDokR WHERE KodPol = 'LOZ'"_s).toDouble(), 3);
+    EXPECT_EQ(db().scalar(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ'"_s).toDouble(), 33);
+}
+
 // A title click sorts the rows by the column's index (a second one turns it
 // round) and points the locate edit at the column; the end puts the rows
 // back in store order.
