@@ -211,6 +211,26 @@ TEST_P(IssueScreenTest, WithLocationsTheCodeIsChosenNotTyped)
     }
 }
 
+// A key typed into the empty issue's lines starts its first line in the
+// code's cell, unless the code is chosen there (locations kept): then the key
+// adds no empty line.
+TEST_P(IssueScreenTest, AKeyStartsTheFirstLineOnlyWhereTheCodeIsTyped)
+{
+    for (const bool locations : {false, true}) {
+        SCOPED_TRACE(locations);
+        db().exec(u"UPDATE Param SET SledSkladLokace = ?"_s, {locations});
+        openIssue([&](stock::TfrmVydejka &form) {
+            core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
+            ASSERT_TRUE(lines.isEmpty());
+            form.lines()->setFocus();
+            QTest::keyClicks(form.lines(), u"L"_s);
+            EXPECT_EQ(lines.isEmpty(), locations);
+            EXPECT_EQ(form.lines()->indexWidget(form.lines()->currentIndex()) != nullptr,
+                      !locations);
+        });
+    }
+}
+
 TEST_P(IssueScreenTest, TheLineLocationIsPickedAmongTheDocumentStoresLocations)
 {
     db().exec(u"UPDATE Param SET SledSkladLokace = ?"_s, {true});

@@ -375,13 +375,22 @@ bool DocumentWindow::startsFirstLine(const QKeyEvent &key)
         || key.text().isEmpty() || !key.text().front().isPrint()
         || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
+    const int column = m_lines->currentIndex().isValid() ? m_lines->currentIndex().column()
+                                                         : m_lines->columnOf(u"KodPol"_s);
+    // A column the user does not type into (a code chosen while locations
+    // are kept) gets no line from a key.
+    if (column < 0)
+        return false;
+    const core::data::Field &field = lines.fieldAt(column);
+    const int declared = m_lines->columns().indexOfField(field.name());
+    if (field.isReadOnly() || field.isCalculated()
+        || (declared >= 0 && m_lines->columns()[declared].designReadOnly))
+        return false;
     if (!core::data::runShowingErrors(&m_context.prompt, [this] { m_entry->editLine(); })
         || lines.isEmpty())
         return true;
     // The key opens the cell's editor of the new line and goes into it, as on
     // any other line.
-    const int column = m_lines->currentIndex().isValid() ? m_lines->currentIndex().column()
-                                                         : m_lines->columnOf(u"KodPol"_s);
     m_lines->setCurrentIndex(m_lines->model()->index(0, column));
     QKeyEvent again(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
                     key.count());
