@@ -26,7 +26,6 @@ ReceiptInstallations ReceiptInstallations::read(core::modules::TDM &main)
     installations.notesCleared = rule(u"NotesCleared"_s);
     installations.orderedFloor = rule(u"OrderedFloor"_s);
     installations.notes = rule(u"Notes"_s);
-    installations.lineDate = rule(u"LineDate"_s);
     return installations;
 }
 

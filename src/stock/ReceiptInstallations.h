@@ -39,8 +39,6 @@ struct ReceiptInstallations
     // The note panel shows the notes StrM01-StrM03 of the materials chosen
     // (Notes).
     bool notes = false;
-    // The lines' Dim1 holds a date, typed in a date editor (LineDate).
-    bool lineDate = false;
 
     static ReceiptInstallations read(core::modules::TDM &main);
 };
