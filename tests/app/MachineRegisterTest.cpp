@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -244,6 +245,24 @@ TEST_P(MachineRegisterTest, APickerOpenedFromTheCardBelongsToTheCard)
     whenModalShows([&](QWidget &picker) { owner = picker.parentWidget(); });
     groups->click();
     EXPECT_EQ(owner, r);
+    r->close();
+}
+
+// Every column the machine list offers in its layout editor, shown or not,
+// carries a title, not its field's stored name.
+TEST_P(MachineRegisterTest, EveryColumnTheListOffersHasATitle)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    // A stored name: one word with a capital or a digit inside it ("SKP",
+    // an abbreviation in capitals, is a word).
+    static const QRegularExpression storedName(u"^[A-Za-z][a-z0-9]*[A-Z0-9][A-Za-z0-9]*\\??$"_s);
+    QStringList untitled;
+    for (const ui::grid::GridColumn &column : r->masterGrid()->columns())
+        if (column.title.compare(column.fieldName, Qt::CaseInsensitive) == 0
+            && storedName.match(column.title).hasMatch() && column.title != column.title.toUpper())
+            untitled << column.fieldName;
+    EXPECT_TRUE(untitled.isEmpty()) << untitled.join(u' ').toStdString();
     r->close();
 }
 
