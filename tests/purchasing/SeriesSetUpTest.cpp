@@ -16,12 +16,15 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/grid/GridColumn.h"
+#include "ui/grid/GridColumns.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -203,6 +206,29 @@ TEST_P(SeriesSetUpTest, ANewSeriesNumbersApprovesAndHandsItsOrderToTheSender)
     });
     owners.showOrdersToSend();
     EXPECT_EQ(listed, QList<qint64>{order});
+}
+
+// Every column the order and enquiry forms' lists offer in their layout
+// editor, shown or not, carries a title, not its field's stored name.
+TEST_P(SeriesSetUpTest, TheOrderAndEnquiryFormsOfferEveryColumnUnderATitle)
+{
+    addOrderSeries(u"Nákup"_s);
+    // A stored name: one word with a capital or a digit inside it ("ID", an
+    // abbreviation in capitals, is a word).
+    static const QRegularExpression storedName(u"^[A-Za-z][a-z0-9]*[A-Z0-9][A-Za-z0-9]*\\??$"_s);
+    for (const QString &item : {u"Objednvky1"_s, u"Poptvky1"_s}) {
+        SCOPED_TRACE(item.toStdString());
+        openRegisterFromMenu(item, [&](QWidget &shown) {
+            QStringList untitled;
+            for (auto *grid : shown.findChildren<ui::forms::DatasetGrid *>())
+                for (const ui::grid::GridColumn &column : grid->columns())
+                    if (column.title.compare(column.fieldName, Qt::CaseInsensitive) == 0
+                        && storedName.match(column.title).hasMatch()
+                        && column.title != column.title.toUpper())
+                        untitled << grid->objectName() + u'.' + column.fieldName;
+            EXPECT_TRUE(untitled.isEmpty()) << untitled.join(u' ').toStdString();
+        });
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(SeriesSetUpTest);
