@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -30,6 +31,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QRegularExpression>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -224,6 +227,85 @@ TEST_P(MachineRegisterTest, NewMachinesAreNumberedByTheirGroupThroughTheScreen)
     machines().append();
     EXPECT_ANY_THROW(machines().field(u"CountGrp"_s) = u"XXX"_s);
     EXPECT_EQ(prompt.lastText(), u"Skupina není v číselníku."_s);
+}
+
+// A picker opened from the card is the card's: the window system keeps it
+// above the card and, when it closes, gives the front back to the card, not
+// to the main window.
+TEST_P(MachineRegisterTest, APickerOpenedFromTheCardBelongsToTheCard)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    tabs(*r).setCurrentIndex(tabIndex(*r, u"TabSheet1"_s));
+    r->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(r));
+    auto *groups = r->findChild<QToolButton *>(u"JvDBComboEdit5"_s);
+    ASSERT_TRUE(groups && groups->isEnabled());
+    QWidget *owner = nullptr;
+    whenModalShows([&](QWidget &picker) { owner = picker.parentWidget(); });
+    groups->click();
+    EXPECT_EQ(owner, r);
+    r->close();
+}
+
+// Every column the machine list offers in its layout editor, shown or not,
+// carries a title, not its field's stored name.
+TEST_P(MachineRegisterTest, EveryColumnTheListOffersHasATitle)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    // A stored name: one word with a capital or a digit inside it ("SKP",
+    // an abbreviation in capitals, is a word).
+    static const QRegularExpression storedName(u"^[A-Za-z][a-z0-9]*[A-Z0-9][A-Za-z0-9]*\\??$"_s);
+    QStringList untitled;
+    for (const ui::grid::GridColumn &column : r->masterGrid()->columns())
+        if (column.title.compare(column.fieldName, Qt::CaseInsensitive) == 0
+            && storedName.match(column.title).hasMatch() && column.title != column.title.toUpper())
+            untitled << column.fieldName;
+    EXPECT_TRUE(untitled.isEmpty()) << untitled.join(u' ').toStdString();
+    r->close();
+}
+
+// The names the plant gives its optional fields title the list's columns
+// too, at once and at the next opening; a field left unnamed keeps its title.
+TEST_P(MachineRegisterTest, TheListsOptionalColumnsCarryThePlantsOwnNames)
+{
+    const auto titleOf = [](machines::TfrmStroje &r, const QString &field) {
+        const ui::grid::GridColumns &columns = r.masterGrid()->columns();
+        const int index = columns.indexOfField(field);
+        return index < 0 ? QString() : columns[index].title;
+    };
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(titleOf(*r, u"Num01"_s), u"Volitelné číslo 1"_s);
+    tabs(*r).setCurrentIndex(tabIndex(*r, u"TabSheet20"_s));
+    auto *names = r->findChild<QPushButton *>(u"LMDButton34"_s);
+    ASSERT_TRUE(names && names->isEnabled());
+    whenModalShows([](QWidget &shown) {
+        auto *grid = shown.findChild<ui::forms::DatasetGrid *>();
+        ASSERT_TRUE(grid);
+        ASSERT_TRUE(grid->dataset().locate(u"Udaj"_s, {u"Num01"_s}));
+        const QModelIndex cell =
+            grid->model()->index(grid->dataset().recNo(), grid->columnOf(u"Nazev"_s));
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        auto *line = qobject_cast<QLineEdit *>(grid->indexWidget(cell));
+        ASSERT_TRUE(line);
+        line->selectAll();
+        QTest::keyClicks(line, u"Tlak oleje"_s);
+        QTest::keyClick(line, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(QMetaObject::invokeMethod(&shown, "accept"));
+    });
+    names->click();
+    EXPECT_EQ(titleOf(*r, u"Num01"_s), u"Tlak oleje"_s);
+    EXPECT_EQ(titleOf(*r, u"Num02"_s), u"Volitelné číslo 2"_s) << "named as the field itself";
+    r->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    r = openRegister();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(titleOf(*r, u"Num01"_s), u"Tlak oleje"_s);
+    r->close();
 }
 
 TEST_P(MachineRegisterTest, TheHeaderShowsToolOrMachineAndTheStateColours)

@@ -667,7 +667,13 @@ TEST_P(ScreensTest, AWindowWhoseStoredPlaceIsOffTheScreenOpensOnIt)
         {"a dialog with its own place", u"Parametry2"_s, u"TfrmParam/Geometry"_s, false},
         {"a dialog placed by the kit", u"Manaeruivatelskchfiltr1"_s, u"TfrmManazFiltr/Geometry"_s,
          false},
+        {"the machine card", u"Kartastroje1"_s, u"TfrmStroje/Geometry"_s, true},
+        {"the performed maintenances", u"PrUdrzby"_s, u"TfrmUdrzby/Geometry"_s, true},
+        {"the order series", u"adyobjednvek1"_s, u"TfrmRadyObj/Geometry"_s, true},
+        {"the orders", u"Objednvky1"_s, u"TfrmObjednavky/Geometry"_s, true},
     };
+    // One series: the orders open through its choice at once.
+    addOrderSeries(u"Nákup"_s);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         registry->setValue(c.key, storedPlace());

@@ -1,4 +1,5 @@
 #include "DocumentFiles.h"
+#include "OutsidePrograms.h"
 #include "PdfQrCodes.h"
 #include "PdfText.h"
 #include "PrintPeriodAnswer.h"
@@ -488,6 +489,14 @@ TEST_P(DocumentRegisterScreenTest, TheMovementsExportTheirJournalFromTheMenu)
     // Two rows of a receipt, two lines each, posted in September.
     EXPECT_EQ(text.count(u"\"12-2024\",\"2024-09-30\""_s), 4);
     EXPECT_TRUE(text.contains(u"\"112\",\"20\",\"\",\"received\""_s)) << text.toStdString();
+    // Other programs take it for UTF-16 text and read the same from it.
+    EXPECT_EQ(QString::fromUtf8(
+                  reportingtest::outputOf(u"file"_s, {u"--brief"_s, u"--mime-encoding"_s, file}))
+                  .trimmed(),
+              u"utf-16le"_s);
+    EXPECT_EQ(QString::fromUtf8(reportingtest::outputOf(
+                  u"iconv"_s, {u"-f"_s, u"UTF-16"_s, u"-t"_s, u"UTF-8"_s, file})),
+              text);
 }
 
 // "Třídit" orders the rows by the chosen index, "export" writes them to a
@@ -670,6 +679,14 @@ TEST_P(DocumentRegisterScreenTest, TheLabelDataFileTakesTheRowsOfOneOrEveryListe
             .recordCount();
     };
     EXPECT_EQ(records(), 2);
+    // A reader of its own finds both rows with their Czech names.
+    QStringList materials;
+    for (const QStringList &record : reportingtest::dbaseRecordsOf(file)) {
+        ASSERT_EQ(record.size(), stock::labels::LabelDataExport::fields().size());
+        materials.append(record[5] + u' ' + record[6]);
+    }
+    materials.sort();
+    EXPECT_EQ(materials, (QStringList{u"LOZ Ložisko"_s, u"SRB Šroub"_s}));
     // The count question first; No to emptying appends.
     prompt.queueAnswer(Prompt::Answer::Yes);
     prompt.queueAnswer(Prompt::Answer::No);

@@ -1,6 +1,7 @@
 #include "DocumentFiles.h"
 #include "StockRows.h"
 #include "ModalShown.h"
+#include "OutsidePrograms.h"
 #include "PdfQrCodes.h"
 #include "PdfText.h"
 #include "ScreenFixture.h"
@@ -48,6 +49,7 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QFileDialog>
 #include <QFont>
@@ -677,6 +679,94 @@ TEST_P(MaterialCardTest, WithTheGroupRightANewMaterialComesOnlyFromANumberedGrou
     }
 }
 
+// A new plant's first material: from the card's group picker the user adds
+// the group with its automatic code and numbering formula, and the card
+// proposes the code that formula makes.
+TEST_P(MaterialCardTest, ANewPlantsFirstMaterialTakesTheCodeOfAGroupAddedInThePicker)
+{
+    const auto typeCell = [](ui::forms::DatasetGrid &grid, const QString &field,
+                             const QString &text) {
+        const QModelIndex cell = grid.model()->index(grid.dataset().recNo(), grid.columnOf(field));
+        grid.setCurrentIndex(cell);
+        grid.edit(cell);
+        auto *line = qobject_cast<QLineEdit *>(grid.indexWidget(cell));
+        ASSERT_TRUE(line) << field.toStdString();
+        line->selectAll();
+        QTest::keyClicks(line, text);
+        QTest::keyClick(line, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents();
+    };
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::cardTab);
+        auto *navigator = card.findChild<ui::forms::DatasetNavigator *>(u"DBNavigator1"_s);
+        ASSERT_TRUE(navigator);
+        navigator->button(ui::forms::DatasetNavigator::Button::Insert)->click();
+        ASSERT_EQ(catalogue().state(), core::data::Dataset::State::Insert);
+        catalogue()[u"NazevMat"_s] = u"Ložisko 6204"_s;
+        // "Zpět" in the picker keeps the new material as typed.
+        whenModalShows([](QWidget &list) {
+            dynamic_cast<ui::forms::CodeListDialog &>(list).backButton()->click();
+        });
+        card.findChild<QPushButton *>(u"btnSkupina"_s)->click();
+        ASSERT_EQ(catalogue().state(), core::data::Dataset::State::Insert);
+        EXPECT_EQ(catalogue()[u"NazevMat"_s].asString(), u"Ložisko 6204"_s);
+        whenModalShows([&](QWidget &list) {
+            auto &groups = dynamic_cast<ui::forms::CodeListDialog &>(list);
+            ASSERT_FALSE(groups.dataset().isReadOnly()) << "the picker can add a group";
+            groups.navigator()->button(ui::forms::DatasetNavigator::Button::Insert)->click();
+            typeCell(*groups.grid(), u"Skupina"_s, u"LOZ"_s);
+            typeCell(*groups.grid(), u"Nazev"_s, u"Loziska"_s);
+            const QModelIndex automatic = groups.grid()->model()->index(
+                groups.dataset().recNo(), groups.grid()->columnOf(u"JeAutomatKod"_s));
+            groups.grid()->scrollTo(automatic);
+            QTest::mouseClick(groups.grid()->viewport(), Qt::LeftButton, {},
+                              groups.grid()->visualRect(automatic).center());
+            ASSERT_TRUE(groups.dataset()[u"JeAutomatKod"_s].asBool());
+            // The formula: text 1 the group's code, no text 2, four places.
+            whenModalShows([&](QWidget &formula) {
+                formula.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&formula));
+                auto *form = formula.findChild<ui::forms::FieldForm *>();
+                ASSERT_TRUE(form);
+                ui::forms::FieldEditor *text1 = form->editor(u"VzorText1"_s);
+                ASSERT_TRUE(text1);
+                auto *line = qobject_cast<QLineEdit *>(text1->editor());
+                ASSERT_TRUE(line);
+                EXPECT_EQ(line->text(), u"LOZ"_s) << "the group's code to start with";
+                auto *second = qobject_cast<QCheckBox *>(form->editor(u"JeText2"_s)->editor());
+                ASSERT_TRUE(second);
+                second->click();
+                auto *places = form->editor(u"PocetMistCisla"_s)->editor();
+                places->setFocus();
+                if (auto *box = qobject_cast<QComboBox *>(places))
+                    box->setCurrentIndex(box->findText(u"4"_s));
+                else {
+                    auto *edit = places->findChild<QLineEdit *>();
+                    ASSERT_TRUE(edit);
+                    edit->selectAll();
+                    QTest::keyClicks(edit, u"4"_s);
+                }
+                prompt.queueAnswer(Prompt::Answer::Yes);
+                QTest::mouseClick(formula.findChild<QPushButton *>(u"btnUlozit"_s), Qt::LeftButton);
+            });
+            const int column = groups.grid()->columns().indexOfField(u"Vzorec"_s);
+            ASSERT_GE(column, 0);
+            Q_EMIT groups.grid()->editButtonClicked(groups.grid()->logicalIndexOf(column));
+            EXPECT_EQ(groups.dataset()[u"Vzorec"_s].asString(), u"LOZ//nnnn"_s)
+                << prompt.texts().join(u'|').toStdString();
+            groups.okButton()->click();
+        });
+        card.findChild<QPushButton *>(u"btnSkupina"_s)->click();
+        EXPECT_EQ(catalogue()[u"ArtGrp"_s].asString(), u"LOZ"_s);
+        EXPECT_EQ(catalogue()[u"KodMat"_s].asString(), u"LOZ//0001"_s);
+        catalogue().post();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT KodMat FROM MatCis"_s).toString(), u"LOZ//0001"_s);
+    EXPECT_EQ(db().scalar(u"SELECT DalsiIntCis FROM CisSkupMat WHERE Skupina = 'LOZ'"_s).toInt(),
+              2);
+}
+
 TEST_P(MaterialCardTest, TheGroupsFormulaIsStoredOnlyWhenItsPositionsDifferAndItFits)
 {
     struct Case
@@ -1249,6 +1339,24 @@ TEST_P(MaterialCardTest, LabelsOfEveryListedMaterialOrOfTheCurrentOne)
     all.sort();
     EXPECT_EQ(all, (QStringList{u"A"_s, u"B"_s, u"C"_s}));
     EXPECT_EQ(current, QStringList{u"B"_s});
+}
+
+// A code with Czech letters reads the same in a scanner program of another
+// maker as in ours.
+TEST_P(MaterialCardTest, ALabelsCodeWithCzechLettersScansAsTypedElsewhereToo)
+{
+    const QString code = u"ŠROUB-Ž8"_s;
+    addMaterial(code, 1, {}, {});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::listTab);
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {code}));
+        auto *one = card.findChild<QAction *>(u"mniEtiketa"_s);
+        ASSERT_TRUE(one);
+        one->trigger();
+    });
+    EXPECT_EQ(reportingtest::qrCodesOf(printFile, folder.path()), QStringList{code});
+    EXPECT_EQ(reportingtest::zbarCodesOf(printFile, folder.path()), QStringList{code});
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MaterialCardTest);

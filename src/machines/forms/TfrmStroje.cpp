@@ -47,6 +47,8 @@
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/grid/FieldTitles.h"
+#include "ui/grid/GridColumns.h"
 #include "ui/grid/GridLayoutFolder.h"
 
 #include <QApplication>
@@ -867,6 +869,7 @@ void TfrmStroje::buildSupplements()
     nonstepped::SupplementsTab::Hooks hooks;
     hooks.pickMachinePerson = [this] { m_detail->JvDBComboEdit6ButtonClick(); };
     hooks.addBulkMenu = [this](ui::forms::FieldEditor *editor) { m_detail->addBulkMenu(editor); };
+    hooks.namesChanged = [this] { nameOptionalColumns(); };
     m_supplements = new nonstepped::SupplementsTab(*this, context(), m_shell.screens,
                                                    std::move(hooks), page(MachineTabs::Extras));
     page(MachineTabs::Extras)->layout()->addWidget(m_supplements);
@@ -977,6 +980,28 @@ void TfrmStroje::opened(const core::ScreenCall &call)
         dm.fftStupneUdrzby.open();
     RegisterWindow::opened(call);
     showHeader();
+    nameOptionalColumns();
+}
+
+void TfrmStroje::nameOptionalColumns()
+{
+    if (!m_list || !m_supplements)
+        return;
+    core::data::runShowingErrors(&context().prompt, [this] {
+        const QHash<QString, QString> names = m_supplements->supplements().fieldNames();
+        ui::grid::GridColumns &columns = m_list->columns();
+        for (const QString &field : nonstepped::MachineSupplements::optionalFields()) {
+            const int index = columns.indexOfField(field);
+            if (index < 0)
+                continue;
+            // A name left as the field's own is no name of the plant's.
+            const QString own = names.value(field.toLower()).trimmed();
+            columns[index].title = own.isEmpty() || own.compare(field, Qt::CaseInsensitive) == 0
+                ? ui::grid::FieldTitles::titleOf(field)
+                : own;
+        }
+        m_list->applyLayout();
+    });
 }
 
 } // namespace machines

@@ -127,6 +127,8 @@ private:
     // The machines the list shows.
     QStringList listedMachines() const;
     void showHeader();
+    // The list's optional columns under the plant's own names of them.
+    void nameOptionalColumns();
     void showTree();
     void treeMachineChosen();
     void moveMachines(const QList<qint64> &ids, qint64 target);

@@ -227,6 +227,9 @@ bool SendForApproval::PoslatKeSchvaleni()
         else if (queue.locate(order))
             queue.approve(false);
         header.refresh();
+        // The approval tab shows the writer's row as the queue decided it.
+        if (m_dm.fftSchvalObjF.isActive())
+            m_dm.fftSchvalObjF.refresh();
         return true;
     }
     m_prompt.message(tr("Posláno v pořádku."), core::Prompt::Icon::Information);

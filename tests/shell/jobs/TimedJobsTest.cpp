@@ -1,4 +1,5 @@
 #include "JobsDatabase.h"
+#include "OutsidePrograms.h"
 
 #include "core/text/CodePage1250.h"
 #include "shell/jobs/DowntimeExport.h"
@@ -209,6 +210,12 @@ TEST_P(TimedJobsTest, DowntimeExportWritesBothFilesAtTheUsersTime)
               u"S1|B7|P|12/3/24|1|10:00:00|10:00:31|00:00:31\r\n"_s);
     EXPECT_EQ(read(u"CisProstoj.unl"_s),
               u"O|Oběd|False|\r\nP|Porucha|True|1\r\nS|Seřízení – Osaka ?|False|\r\n"_s);
+    // Another program's code page 1250 reads it the same, every byte a letter.
+    EXPECT_EQ(
+        QString::fromUtf8(reportingtest::outputOf(u"iconv"_s,
+                                                  {u"-f"_s, u"CP1250"_s, u"-t"_s, u"UTF-8"_s,
+                                                   QDir(target).filePath(u"CisProstoj.unl"_s)})),
+        read(u"CisProstoj.unl"_s));
     EXPECT_TRUE(fileText(u"Gridy/Jobs.log"_s)
                     .contains(u"ExpProstoj: "_s + core::text::cp1250UnwrittenNotice(2)))
         << fileText(u"Gridy/Jobs.log"_s).toStdString();

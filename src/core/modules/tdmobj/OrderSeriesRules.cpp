@@ -22,6 +22,11 @@ OrderSeriesRules::OrderSeriesRules(TDMobj &dm)
     series.events.beforeDelete += [this](data::Dataset &row) { deleteSeries(row); };
     for (data::TableDataset *rows : {&dm.fftUisRadyObj, &dm.fftPostSchObj})
         (*rows)[u"JeHlavni"_s].onChange += [](data::Field &main) { validFollowsMain(main); };
+    // A user added to a series is one of its main users, his rights in force
+    // (as an added approver is); a stand-by deputy is the one whose "Je
+    // hlavní?" the series' keeper clears. Otherwise the first user of a new
+    // plant's series is told of orders to send that his list never shows.
+    dm.fftUisRadyObj.events.onNewRecord += [](data::Dataset &row) { row[u"JeHlavni"_s] = true; };
 }
 
 void OrderSeriesRules::deleteSeries(const data::Dataset &series)

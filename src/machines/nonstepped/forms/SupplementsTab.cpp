@@ -234,8 +234,11 @@ void SupplementsTab::NactiNazvyVolUdaju()
 void SupplementsTab::LMDButton34Click()
 {
     run([this] {
-        if (m_screens.open(u"TfrmDefVolUdaje"_s, u"Stroje"_s))
+        if (m_screens.open(u"TfrmDefVolUdaje"_s, u"Stroje"_s)) {
             NactiNazvyVolUdaju();
+            if (m_hooks.namesChanged)
+                m_hooks.namesChanged();
+        }
         core::data::TableDataset &machine = tdm(m_context).fftStroje;
         if (machine.isActive() && !machine.isEditing())
             machine.refresh();

@@ -40,6 +40,8 @@ public:
         std::function<void()> pickMachinePerson;
         // The detail tab's bulk-edit menu put on an editor.
         std::function<void(ui::forms::FieldEditor *)> addBulkMenu;
+        // The optional fields were given new names.
+        std::function<void()> namesChanged;
     };
 
     SupplementsTab(ui::forms::RegisterWindow &owner, core::AppContext &context,
