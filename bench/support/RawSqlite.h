@@ -13,6 +13,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -103,6 +106,50 @@ differingTables(const RawSqlite &database, const QString &otherFile,
     }
     database.exec("DETACH DATABASE other");
     return differing;
+}
+
+// The rows a statement reads, each as its columns' text joined by tabs,
+// sorted: what a case left, to compare with what its twin left.
+inline std::vector<std::string> rowsOf(const RawSqlite &database, const std::string &select)
+{
+    std::vector<std::string> rows;
+    sqlite3_stmt *read = database.prepare(select);
+    while (sqlite3_step(read) == SQLITE_ROW) {
+        std::string row;
+        for (int i = 0; i < sqlite3_column_count(read); ++i) {
+            if (i > 0)
+                row += '\t';
+            const auto *text = sqlite3_column_text(read, i);
+            row += text ? reinterpret_cast<const char *>(text) : "<null>";
+        }
+        rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(read);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// Whether a program's case and its floor left the same rows: the first of
+// the two to finish keeps what it left under the name, the second compares
+// its own with it (false when they differ). The pair may run in either
+// order, or one of them alone.
+inline bool sameAsTwin(const std::string &name, std::vector<std::string> rows)
+{
+    static std::map<std::string, std::vector<std::string>> kept;
+    const auto found = kept.find(name);
+    if (found != kept.end()) {
+        if (found->second == rows)
+            return true;
+        // The first row that differs, for whoever has to find out why.
+        const auto [one, other] =
+            std::mismatch(found->second.begin(), found->second.end(), rows.begin(), rows.end());
+        std::fprintf(stderr, "%s: first left '%s', then '%s'\n", name.c_str(),
+                     one == found->second.end() ? "" : one->c_str(),
+                     other == rows.end() ? "" : other->c_str());
+        return false;
+    }
+    kept.emplace(name, std::move(rows));
+    return true;
 }
 
 } // namespace bench
