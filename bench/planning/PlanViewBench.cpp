@@ -131,6 +131,11 @@ void BM_RawSqliteMarkUpdate(benchmark::State &state)
     sqlite3_stmt *notAllowed = raw.prepare("SELECT COUNT(*) FROM Plan WHERE " + machine
                                            + " AND JeVynech = 0 AND (RZapDrUdr IS NULL OR "
                                              "RZapDrUdr <> 1)");
+    // Its connection reads the machine's rows once first, as the program's
+    // has when the user marks them: no case times a cold page cache.
+    sqlite3_step(notAllowed);
+    sqlite3_reset(notAllowed);
+    raw.exec("SELECT COUNT(*) FROM Plan WHERE " + machine + " AND RZap IS NULL");
     for (auto _ : state) {
         state.PauseTiming();
         clearMarks();
