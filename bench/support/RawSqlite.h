@@ -3,6 +3,8 @@
 // The floor's side of a benchmark: the program's database file opened again
 // through the SQLite C API, comparing text by the program's collations and
 // with the program's connection settings.
+#include "TwinCheck.h"
+
 #include "core/db/Collation.h"
 #include "core/db/IcuCollations.h"
 #include "core/db/SqliteDialect.h"
@@ -14,8 +16,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -127,29 +127,6 @@ inline std::vector<std::string> rowsOf(const RawSqlite &database, const std::str
     sqlite3_finalize(read);
     std::sort(rows.begin(), rows.end());
     return rows;
-}
-
-// Whether a program's case and its floor left the same rows: the first of
-// the two to finish keeps what it left under the name, the second compares
-// its own with it (false when they differ). The pair may run in either
-// order, or one of them alone.
-inline bool sameAsTwin(const std::string &name, std::vector<std::string> rows)
-{
-    static std::map<std::string, std::vector<std::string>> kept;
-    const auto found = kept.find(name);
-    if (found != kept.end()) {
-        if (found->second == rows)
-            return true;
-        // The first row that differs, for whoever has to find out why.
-        const auto [one, other] =
-            std::mismatch(found->second.begin(), found->second.end(), rows.begin(), rows.end());
-        std::fprintf(stderr, "%s: first left '%s', then '%s'\n", name.c_str(),
-                     one == found->second.end() ? "" : one->c_str(),
-                     other == rows.end() ? "" : other->c_str());
-        return false;
-    }
-    kept.emplace(name, std::move(rows));
-    return true;
 }
 
 } // namespace bench
