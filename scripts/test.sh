@@ -34,16 +34,8 @@ phase_end "$(build_steps "$build_log")"
 # The servers the tests talk to count to the set-up.
 phase_begin set-up
 
-pgbin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
+source "$root/scripts/private-postgres.sh"
 pgdir=$(mktemp -d /tmp/velmaris-pg.XXXXXX)
-as_pg=()
-if [ "$(id -u)" -eq 0 ]; then
-  chown postgres "$pgdir"
-  as_pg=(runuser -u postgres --)
-fi
-
-port=55432
-while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done
 
 smtpdir=$(mktemp -d /tmp/velmaris-smtp.XXXXXX)
 smtp_pid=""
@@ -60,16 +52,7 @@ stop_cluster() {
 }
 trap stop_cluster EXIT
 
-"${as_pg[@]}" "$pgbin/initdb" -D "$pgdir/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >/dev/null
-# A port without a listener may still be taken by a client socket; then the
-# next free one is tried.
-for attempt in $(seq 20); do
-  "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/server.log" -w -o \
-    "-p $port -k $pgdir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200 -c max_locks_per_transaction=256" start >/dev/null && break
-  [ "$attempt" -lt 20 ] || { tail -n 5 "$pgdir/server.log"; exit 1; }
-  port=$((port + 1))
-  while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done
-done
+pg_start "$pgdir" 55432 "-c fsync=off -c max_connections=200 -c max_locks_per_transaction=256"
 
 export VELMARIS_TEST_PG="host=127.0.0.1 port=$port user=postgres"
 

@@ -7,6 +7,7 @@
 // saved document are counted in the output ("round_trips").
 #include "ServedBenchDatabase.h"
 #include "StockSeed.h"
+#include "TwinCheck.h"
 
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
@@ -18,10 +19,13 @@
 
 #include <QCoreApplication>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using core::services::Money;
@@ -75,6 +79,32 @@ handheld::remote::StockDocument receiptDocument(const QDate &today)
     return document;
 }
 
+// What the last receipt saved left, its number and the stock levels before
+// and after aside (they grow with every iteration): its header's kind,
+// store and totals and its rows in their order.
+std::vector<std::string> receiptLeft(core::db::Connection &c, qint64 number)
+{
+    std::vector<std::string> left;
+    for (const QString &read :
+         {u"SELECT Zn, Sklad, DrP, SumFakCena, SumCenaMJ FROM SklDokH WHERE CDokl = ?"_s,
+          u"SELECT Zn, Sklad, KodPol, Por, DrP, Prijem, FakCena, CenaMJ FROM SklDokR "
+          "WHERE CDokl = ? ORDER BY Por"_s}) {
+        QSqlQuery rows = c.exec(read, {number});
+        while (rows.next()) {
+            QStringList values;
+            for (int i = 0; i < rows.record().count(); ++i)
+                values << rows.value(i).toString();
+            left.push_back(values.join(u'\t').toStdString());
+        }
+    }
+    return left;
+}
+
+bool sameReceipt(benchmark::State &state, core::db::Connection &c, qint64 number)
+{
+    return bench::sameAsTwin("receipt " + std::to_string(state.range(0)), receiptLeft(c, number));
+}
+
 const core::FixedClock benchClock(QDateTime(QDate(2024, 3, 4), QTime(10, 0)));
 
 void BM_ReceiptOfHundredRows(benchmark::State &state)
@@ -84,7 +114,8 @@ void BM_ReceiptOfHundredRows(benchmark::State &state)
         return;
     core::ScriptedPrompt prompt;
     const handheld::shell::HandheldUser user = handheldbench::novak();
-    const handheld::stock::StockDocumentSave::Entry entry{u"S2"_s, {}, u"[PR] Příjem"_s, {}, {}, {}};
+    const handheld::stock::StockDocumentSave::Entry entry{u"S2"_s, {}, u"[PR] Příjem"_s,
+                                                          {},      {}, {}};
     const int before = b->device->requestCount();
     for (auto _ : state) {
         state.PauseTiming();
@@ -106,6 +137,12 @@ void BM_ReceiptOfHundredRows(benchmark::State &state)
             state.SkipWithError(prompt.lastText().toStdString().c_str());
     }
     handheldbench::countRoundTrips(state, *b->device, before);
+    const qint64 last =
+        b->served.connection
+            ->scalar(u"SELECT MAX(CDokl) FROM SklDokH WHERE CDokl < ?"_s, {qint64(1000000)})
+            .toLongLong();
+    if (!sameReceipt(state, *b->served.connection, last))
+        state.SkipWithError("the receipt's rows differ from the floor's");
 }
 BENCHMARK(BM_ReceiptOfHundredRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -137,8 +174,9 @@ void BM_ReceiptOfHundredRowsFloor(benchmark::State &state)
         b->device->call(u"hello"_s, body);
         const qint64 number = b->floorNumber++;
         c.beginTransaction();
-        c.exec(u"SELECT JeInventura, JeInventuraSK, JeUzaverka, SledSkladLokace, CisSkladDokl, "
-               "JeFIFO, PovolMinusStav, PodlimitMail, PodlimitMails, JeUcoSkl, AktUcoSklDokl FROM Param"_s);
+        c.exec(
+            u"SELECT JeInventura, JeInventuraSK, JeUzaverka, SledSkladLokace, CisSkladDokl, "
+            "JeFIFO, PovolMinusStav, PodlimitMail, PodlimitMails, JeUcoSkl, AktUcoSklDokl FROM Param"_s);
         c.exec(u"DELETE FROM SklDokR WHERE CDokl = ?"_s, {-number});
         c.exec(u"DELETE FROM SklDokH WHERE CDokl = ?"_s, {-number});
         c.exec(u"INSERT INTO SklDokH (CDokl, Zn, Zapsal, Sklad, DrP, DatumPoh) "
@@ -146,8 +184,7 @@ void BM_ReceiptOfHundredRowsFloor(benchmark::State &state)
                {-number, moved});
         for (const QString &read : {catalogueRead, stockRead}) {
             QSqlQuery rows = c.exec(read + inList + u')' + lock, materialValues);
-            while (rows.next()) {
-            }
+            while (rows.next()) { }
         }
         c.exec(u"SELECT Cislo, Mail FROM CisSklad WHERE Cislo IN (?, ?)"_s, {u"S2"_s, QString()});
         c.scalar(u"SELECT CisSkladDokl FROM Param"_s);
@@ -159,10 +196,11 @@ void BM_ReceiptOfHundredRowsFloor(benchmark::State &state)
                    "StavPo, Prijem, FakCena, CenaMJ, AktCenaPredFix) "
                    "VALUES (?, 'P', ?, 'S2', ?, ?, 'PR', 0, 2, 2, 125000, 125000, 0)"_s,
                    {number, moved, material(i), i + 1});
-            c.exec(u"UPDATE SkladStav SET Prijem = Prijem + 2, PrijemKc = 250000, "
-                   "PrijemBezPrevodekKc = 250000, Mnozstvi = Mnozstvi + 2, Cena = 125000, "
-                   "JinyKodMat = '', Specifikace = '', DatPoslPoh = ? WHERE KodMat = ? AND CisSklad = 'S2'"_s,
-                   {moved, material(i)});
+            c.exec(
+                u"UPDATE SkladStav SET Prijem = Prijem + 2, PrijemKc = 250000, "
+                "PrijemBezPrevodekKc = 250000, Mnozstvi = Mnozstvi + 2, Cena = 125000, "
+                "JinyKodMat = '', Specifikace = '', DatPoslPoh = ? WHERE KodMat = ? AND CisSklad = 'S2'"_s,
+                {moved, material(i)});
             c.exec(u"UPDATE MatCis SET Prijem = 2, PrijemKc = 250000, Mnozstvi = Mnozstvi + 2, "
                    "Cena = 125000 WHERE KodMat = ?"_s,
                    {material(i)});
@@ -171,8 +209,14 @@ void BM_ReceiptOfHundredRowsFloor(benchmark::State &state)
         c.commit();
     }
     handheldbench::countRoundTrips(state, *b->device, before);
+    if (!sameReceipt(state, c, b->floorNumber - 1))
+        state.SkipWithError("the floor's rows differ from the receipt's");
 }
-BENCHMARK(BM_ReceiptOfHundredRowsFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReceiptOfHundredRowsFloor)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

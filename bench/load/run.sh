@@ -22,13 +22,8 @@ fill_session="$build/bench/load/load_session"
 session="${SESSIONS_BUILD:-$build}/bench/load/load_session"
 server_bin="${SESSIONS_BUILD:-$build}/bin/velmaris-server"
 
-pgbin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
+source "$root/scripts/private-postgres.sh"
 work=$(mktemp -d /tmp/velmaris-load.XXXXXX)
-as_pg=()
-if [ "$(id -u)" -eq 0 ]; then
-  chown postgres "$work"
-  as_pg=(runuser -u postgres --)
-fi
 server_pid=""
 sampler_pid=""
 cleanup() {
@@ -39,18 +34,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-port=57432
-while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done
-"${as_pg[@]}" "$pgbin/initdb" -D "$work/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >/dev/null
-# fsync on, as a plant's server runs; lock waits over 100 ms are logged. A
-# port taken meanwhile by another cluster makes the next one tried.
-for attempt in $(seq 20); do
-  "${as_pg[@]}" "$pgbin/pg_ctl" -D "$work/data" -l "$work/postgres.log" -w -o \
-    "-p $port -k $work -c listen_addresses=127.0.0.1 -c fsync=on -c max_connections=$((desktops + handhelds + 40)) -c log_lock_waits=on -c deadlock_timeout=100ms -c max_locks_per_transaction=256" start >/dev/null && break
-  [ "$attempt" -lt 20 ] || { tail -n 5 "$work/postgres.log"; exit 1; }
-  port=$((port + 1))
-  while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done
-done
+# fsync on, as a plant's server runs; lock waits over 100 ms are logged.
+pg_start "$work" 57432 "-c fsync=on -c max_connections=$((desktops + handhelds + 40)) -c log_lock_waits=on -c deadlock_timeout=100ms -c max_locks_per_transaction=256" "$work/postgres.log"
 psql=("$pgbin/psql" -h 127.0.0.1 -p "$port" -U postgres -Atq)
 "${psql[@]}" -c "CREATE DATABASE plant" postgres
 export VELMARIS_LOAD_PORT=$port

@@ -19,8 +19,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -88,15 +90,18 @@ void BM_RawSqliteCalendarMonthOfAWorker(benchmark::State &state)
         "'2025-05-12' AND DatumFinish >= '2025-03-31' AND EXISTS (SELECT 1 FROM PlanPrac W "
         "WHERE W.IDstroje = Plan.EvidCisloStroje AND W.IDprof = Plan.DruhUdrzby AND "
         "W.ProfPC = Plan.PC AND W.OsobniCislo = 7) ORDER BY DatumP, ID");
-    int rows = 0;
+    std::vector<std::string> ids;
     for (auto _ : state) {
-        rows = 0;
+        ids.clear();
         sqlite3_reset(select);
         while (sqlite3_step(select) == SQLITE_ROW)
-            ++rows;
+            ids.push_back(std::to_string(sqlite3_column_int64(select, 0)));
     }
     sqlite3_finalize(select);
-    state.counters["rows"] = rows;
+    std::sort(ids.begin(), ids.end());
+    state.counters["rows"] = double(ids.size());
+    if (!bench::sameAsTwin("calendar", std::move(ids)))
+        state.SkipWithError("the floor read other items than the calendar shows");
 }
 BENCHMARK(BM_RawSqliteCalendarMonthOfAWorker)->Unit(benchmark::kMillisecond);
 
@@ -119,7 +124,13 @@ void BM_CalendarMonthOfAWorker(benchmark::State &state)
         tab->chooseWorker(worker);
         bench::paintNow(*view);
     }
-    state.counters["rows"] = double(tab->view()->items().size());
+    std::vector<std::string> ids;
+    for (const auto &item : tab->view()->items())
+        ids.push_back(std::to_string(item.id));
+    std::sort(ids.begin(), ids.end());
+    state.counters["rows"] = double(ids.size());
+    if (!bench::sameAsTwin("calendar", std::move(ids)))
+        state.SkipWithError("the calendar shows other items than the floor read");
     state.counters["plan_rows"] = itemCount;
 }
 BENCHMARK(BM_CalendarMonthOfAWorker)->Unit(benchmark::kMillisecond);

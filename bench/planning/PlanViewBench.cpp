@@ -108,19 +108,49 @@ void BM_PlanViewFirstScreenful(benchmark::State &state)
 }
 BENCHMARK(BM_PlanViewFirstScreenful)->Unit(benchmark::kMillisecond);
 
-// Floor: one raw UPDATE marking the machine's rows.
+// What a marking left: the marked rows' keys and marks.
+std::vector<std::string> markedRows(const bench::RawSqlite &raw)
+{
+    return bench::rowsOf(raw,
+                         "SELECT EvidCisloStroje, DruhUdrzby, PC, RZap, RZapUIS FROM Plan "
+                         "WHERE RZapUIS IS NOT NULL");
+}
+
+// Floor: what the marking does, straight from SQLite in one transaction: the
+// machine's rows marked (found through the plan's machine index, compared in
+// its collation as the list's filter compares) and those that may not be
+// marked counted; checked to mark the rows the program marks.
 void BM_RawSqliteMarkUpdate(benchmark::State &state)
 {
     const bench::RawSqlite raw(program().file());
-    const std::string update =
-        std::string("UPDATE Plan SET RZap = 'A', RZapUIS = 1 WHERE EvidCisloStroje = '")
-        + markedMachine + "' AND JeVynech = 0 AND RZapDrUdr = 1 AND (RZapUIS = 1 OR RZap IS NULL)";
+    const std::string machine =
+        bench::keyCollated("EvidCisloStroje", u"Plan"_s, u"byEvidCisloStrojeAsc"_s) + " = '"
+        + markedMachine + "'";
+    const std::string update = "UPDATE Plan SET RZap = 'A', RZapUIS = 1 WHERE " + machine
+        + " AND JeVynech = 0 AND RZapDrUdr = 1 AND (RZapUIS = 1 OR RZap IS NULL OR RZap = '')";
+    sqlite3_stmt *notAllowed = raw.prepare("SELECT COUNT(*) FROM Plan WHERE " + machine
+                                           + " AND JeVynech = 0 AND (RZapDrUdr IS NULL OR "
+                                             "RZapDrUdr <> 1)");
+    // Its connection reads the machine's rows once first, as the program's
+    // has when the user marks them: no case times a cold page cache.
+    sqlite3_step(notAllowed);
+    sqlite3_reset(notAllowed);
+    raw.exec("SELECT COUNT(*) FROM Plan WHERE " + machine + " AND RZap IS NULL");
     for (auto _ : state) {
         state.PauseTiming();
         clearMarks();
         state.ResumeTiming();
+        raw.exec("BEGIN");
         raw.exec(update);
+        sqlite3_reset(notAllowed);
+        sqlite3_step(notAllowed);
+        benchmark::DoNotOptimize(sqlite3_column_int(notAllowed, 0));
+        sqlite3_reset(notAllowed);
+        raw.exec("COMMIT");
     }
+    sqlite3_finalize(notAllowed);
+    if (!bench::sameAsTwin("marks", markedRows(raw)))
+        state.SkipWithError("the floor marked other rows than the program");
     state.counters["rows"] = itemsPerMachine;
 }
 BENCHMARK(BM_RawSqliteMarkUpdate)->Unit(benchmark::kMillisecond);
@@ -147,6 +177,8 @@ void BM_QuickMarksOnTheFilteredList(benchmark::State &state)
     }
     if (marked != itemsPerMachine)
         state.SkipWithError("not every row was marked");
+    else if (!bench::sameAsTwin("marks", markedRows(bench::RawSqlite(p.file()))))
+        state.SkipWithError("the program marked other rows than the floor");
     state.counters["rows"] = marked;
 }
 BENCHMARK(BM_QuickMarksOnTheFilteredList)->Unit(benchmark::kMillisecond);

@@ -214,6 +214,10 @@ void BM_MachineCheck(benchmark::State &state)
     }
 }
 
+// Reads every row of the plan: with derive, each into a plan item and the
+// stops derived from them (their number comes back); without, each of the
+// same ten columns read as the database holds it (the rows' number comes
+// back).
 size_t stopsOfPlan(bool derive)
 {
     sqlite3 *db = database().db;
@@ -223,7 +227,15 @@ size_t stopsOfPlan(bool derive)
     size_t read = 0;
     while (sqlite3_step(row) == SQLITE_ROW) {
         if (!derive) {
-            read += size_t(sqlite3_column_int(row, 2)) + size_t(sqlite3_column_bytes(row, 1));
+            for (int column : {0, 1, 4, 8}) {
+                benchmark::DoNotOptimize(sqlite3_column_text(row, column));
+                benchmark::DoNotOptimize(sqlite3_column_bytes(row, column));
+            }
+            for (int column : {2, 3, 5, 9})
+                benchmark::DoNotOptimize(sqlite3_column_int(row, column));
+            for (int column : {6, 7})
+                benchmark::DoNotOptimize(sqlite3_column_double(row, column));
+            ++read;
             continue;
         }
         PlanItem item;
@@ -240,13 +252,18 @@ size_t stopsOfPlan(bool derive)
         all.push_back(std::move(item));
     }
     sqlite3_finalize(row);
-    return derive ? StopsFromPlan::derive(all).size() : read;
+    if (!derive)
+        return read;
+    return all.size() == size_t(items) ? StopsFromPlan::derive(all).size() : 0;
 }
 
+// Floor: the ten columns of every plan row read; checked to read every row.
 void BM_StopsFromPlan_RawRead(benchmark::State &state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(stopsOfPlan(false));
+    for (auto _ : state) {
+        if (stopsOfPlan(false) != size_t(items))
+            state.SkipWithError("the floor did not read every plan row");
+    }
 }
 
 void BM_StopsFromPlan(benchmark::State &state)

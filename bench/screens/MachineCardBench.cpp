@@ -7,6 +7,7 @@
 #include "ScreenProgram.h"
 
 #include "core/data/TableDataset.h"
+#include "core/data/TableWrites.h"
 #include "core/modules/TDM.h"
 #include "machines/card/BulkEdit.h"
 #include "machines/card/OutOfService.h"
@@ -251,14 +252,25 @@ OutOfServiceCase outOfService(int machines)
             point + " = 'B20' AND " + collated("EvidCislo", "byEvidCisloAsc") + " < 'M0010000'"};
 }
 
+// The condition on a plan or resource table's machine that keeps the walked
+// machines' rows, compared in the collation of the table's machine index.
+std::string ofWalked(const char *table, const OutOfServiceCase &walked)
+{
+    const bool plan = std::string(table) == "Plan";
+    return bench::keyCollated(plan ? "EvidCisloStroje" : "IDstroje", QString::fromLatin1(table),
+                              plan ? u"byEvidCisloStrojeAsc"_s : u"byDefault"_s)
+        + " IN (SELECT EvidCislo FROM Stroje WHERE " + walked.where + ")";
+}
+
+const char *const planTables[] = {"Plan", "PlanProfs", "PlanPrac", "PlanMat"};
+
 // Puts the case's machines back in service with their ten plan rows each, as
 // the seed made them.
 void reseed(const bench::RawSqlite &raw, const OutOfServiceCase &walked, int machines)
 {
     raw.exec("BEGIN");
     raw.exec("UPDATE Stroje SET JeMimoProvoz = 0, JeMimoProvozDat = NULL WHERE " + walked.where);
-    raw.exec("DELETE FROM Plan WHERE EvidCisloStroje IN (SELECT EvidCislo FROM Stroje WHERE "
-             + walked.where + ")");
+    raw.exec("DELETE FROM Plan WHERE " + ofWalked("Plan", walked));
     sqlite3_stmt *insert = raw.prepare(
         "INSERT INTO Plan (EvidCisloStroje, Nazev, DruhUdrzby, PC) VALUES (?, 'Plán', ?, ?)");
     for (int m = 0; m < machines; ++m) {
@@ -276,8 +288,30 @@ void reseed(const bench::RawSqlite &raw, const OutOfServiceCase &walked, int mac
     raw.exec("COMMIT");
 }
 
-// Floor: the plan of the machines deleted and their flag set in one
-// transaction.
+// What taking the machines out left: their rows, the plan and resource rows
+// still theirs and the stops.
+std::vector<std::string> outOfServiceLeft(const bench::RawSqlite &raw,
+                                          const OutOfServiceCase &walked, benchmark::State &state)
+{
+    state.counters["taken_out"] = std::stod(bench::rowsOf(
+        raw, "SELECT COUNT(*) FROM Stroje WHERE JeMimoProvoz = 1 AND " + walked.where)[0]);
+    std::vector<std::string> rows =
+        bench::rowsOf(raw, "SELECT * FROM Stroje WHERE " + walked.where);
+    for (const char *table : planTables)
+        for (std::string &count :
+             bench::rowsOf(raw,
+                           std::string("SELECT '") + table + "', COUNT(*) FROM " + table + " WHERE "
+                               + ofWalked(table, walked)))
+            rows.push_back(std::move(count));
+    for (std::string &count : bench::rowsOf(raw, "SELECT 'Zarazky', COUNT(*) FROM Zarazky"))
+        rows.push_back(std::move(count));
+    return rows;
+}
+
+// Floor: what the bulk change writes, in one transaction: the plan and the
+// plan's resources of the machines deleted (found through each table's
+// machine index, compared in its collation), the stops emptied and the
+// machines' flag and date set; checked to leave what the program leaves.
 void BM_RawSqliteBulkOutOfService(benchmark::State &state)
 {
     const int machines = int(state.range(0));
@@ -288,12 +322,17 @@ void BM_RawSqliteBulkOutOfService(benchmark::State &state)
         reseed(raw, walked, machines);
         state.ResumeTiming();
         raw.exec("BEGIN");
-        raw.exec("DELETE FROM Plan WHERE EvidCisloStroje IN (SELECT EvidCislo FROM Stroje WHERE "
-                 + walked.where + ")");
-        raw.exec("UPDATE Stroje SET JeMimoProvoz = 1, JeMimoProvozDat = '2025-01-03' WHERE "
+        for (const char *table : planTables)
+            raw.exec(std::string("DELETE FROM ") + table + " WHERE " + ofWalked(table, walked));
+        raw.exec("DELETE FROM Zarazky");
+        raw.exec("UPDATE Stroje SET JeMimoProvoz = 1, JeMimoProvozDat = "
+                 "'2025-01-03T00:00:00.000' WHERE "
                  + walked.where);
         raw.exec("COMMIT");
     }
+    if (!bench::sameAsTwin("out of service " + std::to_string(machines),
+                           outOfServiceLeft(raw, walked, state)))
+        state.SkipWithError("the floor left other rows than the program");
     perMachine(state, machines);
 }
 BENCHMARK(BM_RawSqliteBulkOutOfService)
@@ -315,6 +354,12 @@ void BM_BulkOutOfService(benchmark::State &state)
         machines::TfrmStroje *window = registerOn(state, walked.filter);
         if (!window)
             return;
+        // Written past the program: the list reads the machines back in
+        // service (else it holds them out of service from the iteration
+        // before, and this one changes nothing).
+        for (const QString &table : {u"Stroje"_s, u"Plan"_s})
+            core::data::TableWrites::of(p.connection(), table).announce(nullptr);
+        p.module<core::modules::TDM>().fftStroje.refresh();
         machines::card::OutOfService service(*p.context().modules, p.prompt(), p.context().clock);
         service.chooseDate = [](const QString &) { return QDate(2025, 1, 3); };
         p.prompt().queueAnswer(core::Prompt::Answer::Yes);
@@ -325,6 +370,9 @@ void BM_BulkOutOfService(benchmark::State &state)
             return;
         }
     }
+    if (!bench::sameAsTwin("out of service " + std::to_string(machines),
+                           outOfServiceLeft(bench::RawSqlite(p.file()), walked, state)))
+        state.SkipWithError("the program left other rows than the floor");
     perMachine(state, machines);
     state.counters["plan_rows_deleted"] = machines * rowsPerMachine;
 }

@@ -3,6 +3,8 @@
 // The floor's side of a benchmark: the program's database file opened again
 // through the SQLite C API, comparing text by the program's collations and
 // with the program's connection settings.
+#include "TwinCheck.h"
+
 #include "core/db/Collation.h"
 #include "core/db/IcuCollations.h"
 #include "core/db/SqliteDialect.h"
@@ -13,6 +15,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -103,6 +106,27 @@ differingTables(const RawSqlite &database, const QString &otherFile,
     }
     database.exec("DETACH DATABASE other");
     return differing;
+}
+
+// The rows a statement reads, each as its columns' text joined by tabs,
+// sorted: what a case left, to compare with what its twin left.
+inline std::vector<std::string> rowsOf(const RawSqlite &database, const std::string &select)
+{
+    std::vector<std::string> rows;
+    sqlite3_stmt *read = database.prepare(select);
+    while (sqlite3_step(read) == SQLITE_ROW) {
+        std::string row;
+        for (int i = 0; i < sqlite3_column_count(read); ++i) {
+            if (i > 0)
+                row += '\t';
+            const auto *text = sqlite3_column_text(read, i);
+            row += text ? reinterpret_cast<const char *>(text) : "<null>";
+        }
+        rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(read);
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 } // namespace bench

@@ -292,6 +292,49 @@ TEST_P(MachinePlanRunTest, RefusedMachinesAndFailuresLeaveThePlanAsItWas)
     EXPECT_FALSE(plan->fftPlan.requiredCondition());
 }
 
+// The plan cursors hold after a machine's run what they held before it:
+// their own filter, on or off, and the rows it shows, read again.
+TEST_P(MachinePlanRunTest, ThePlanCursorsComeBackWithTheirOwnFilter)
+{
+    planRow(u"M2"_s, u"R1"_s, 1, 10);
+    planRow(u"M2"_s, u"R1"_s, 2, 20, {{u"JeVynech"_s, true}});
+    const struct
+    {
+        QString text;
+        bool filtered;
+        int rowsOfM2; // what the cursor shows of the other machine's plan
+    } cases[] = {
+        {{}, false, 2},
+        {u"[JeVynech] = false"_s, true, 1},
+        {u"[JeVynech] = false"_s, false, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + (c.filtered ? " on" : " off"));
+        for (core::data::TableDataset *cursor : {&plan->fftPlan, &plan->RVplan}) {
+            cursor->setFiltered(false);
+            cursor->setFilterText(c.text);
+            cursor->setFiltered(c.filtered);
+            if (!cursor->isActive())
+                cursor->open();
+        }
+        ASSERT_TRUE(MachinePlanRun(*modules).runOne(u"M1"_s));
+        for (core::data::TableDataset *cursor : {&plan->fftPlan, &plan->RVplan}) {
+            EXPECT_EQ(cursor->filterText(), c.text);
+            EXPECT_EQ(cursor->isFiltered(), c.filtered);
+            EXPECT_FALSE(cursor->requiredCondition());
+            int ofM2 = 0;
+            int ofM1 = 0;
+            for (cursor->first(); !cursor->eof(); cursor->next()) {
+                const QString machine = (*cursor)[u"EvidCisloStroje"_s].asString();
+                ofM2 += machine == u"M2"_s ? 1 : 0;
+                ofM1 += machine == u"M1"_s ? 1 : 0;
+            }
+            EXPECT_EQ(ofM2, c.rowsOfM2);
+            EXPECT_GT(ofM1, 0) << "the machine's new plan is read";
+        }
+    }
+}
+
 TEST_P(MachinePlanRunTest, NonSteppedKindsArePlannedWithTheMachine)
 {
     insertRow(u"StrojeProf"_s,

@@ -75,6 +75,10 @@ public:
         try {
             if (m_cursor.isEditing())
                 m_cursor.cancel();
+            // An unfiltered cursor reads once, when the filter goes: the
+            // condition and text put back under it change nothing it reads.
+            if (!m_filtered)
+                m_cursor.setFiltered(false);
             m_cursor.setRequiredCondition(m_required);
             if (m_cursor.filterText() != m_text)
                 m_cursor.setFilterText(m_text);
