@@ -11,6 +11,9 @@ struct ShellValues;
 // for, and what the card leaves when it closes with OK.
 struct MaterialPick
 {
+    // The card's list of materials ("Seznam"), for an opener that ticks rows.
+    static inline const QString listTab = QStringLiteral("TabSheet2");
+
     bool several = false; // the list's rows may be ticked
     QString tab;          // the card's tab shown first; empty: its own
     // The receipt's picker: the card starts from the filter and the material

@@ -13,6 +13,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
+#include "core/requests/WorkerPickerRequest.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "failures/entry/LoginJournal.h"
 #include "failures/entry/NewReportSave.h"
@@ -31,12 +32,9 @@
 #include "machines/forms/MachinePickerScreen.h"
 #include "maintenance/forms/ModulePicker.h"
 #include "maintenance/register/RecordMachineMove.h"
-#include "people/forms/SharedWorkers.h"
-#include "people/forms/TfrmCisPrac.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/FieldEditor.h"
-#include "ui/forms/FilterButtons.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QEvent>
@@ -720,29 +718,28 @@ void ReportEntry::JvDBComboEdit14ButtonClick()
     core::AppContext &context = m_form.appContext();
     auto &dm = ui::forms::dataModules(context).get<core::modules::TDM>();
     core::data::TableDataset &r = report();
-    core::data::TableDataset &workers = dm.fftPracovnici;
     const QScopedValueRollback picking(m_inPicker, true);
-    // Made here, not through the registry: the chosen worker is read before
-    // the picker puts the list back to every active worker.
-    people::TfrmCisPrac picker(m_form.shell(), context, false, &m_form);
+    core::requests::WorkerPickerRequest request;
     // The user's input filter of the workers, its lamp lit.
     if (const auto stored =
             UserListFilters::input(context.connection, dm.loggedUserCode(), u"Pracovnici"_s)) {
-        if (people::sharedWorkerFilter(m_form.shell(), context)
-                .showUser(stored->filter, stored->options))
-            picker.filterLamp()->setLit(true);
+        request.filter = core::requests::WorkerPickerRequest::Filter::User;
+        request.text = stored->filter;
+        request.caseInsensitive = stored->options.caseInsensitive;
+        request.noPartialCompare = stored->options.noPartialCompare;
+        request.sqlWhere = stored->options.sqlWhere;
     }
-    const QVariant current = r[u"ZodOsobaStroj"_s].value();
-    if (current.isNull() || !workers.locate(u"OsobniCislo"_s, {current}))
-        workers.first();
-    if (picker.exec() != QDialog::Accepted || workers.isEmpty())
-        return;
-    const QList<quint32> chosen = picker.chosenWorkers();
-    if (chosen.isEmpty())
+    request.standOn = true;
+    request.position = r[u"ZodOsobaStroj"_s].asString();
+    // The chosen workers come back at OK, before the picker puts the list
+    // back to every active worker.
+    QStringList chosen;
+    if (!m_form.shell().screens.open(u"TfrmCisPrac"_s, request.toArgument(), &chosen)
+        || chosen.isEmpty())
         return;
     if (!r.isEditing())
         r.edit();
-    r[u"ZodOsobaStroj"_s].setValue(chosen.first());
+    r[u"ZodOsobaStroj"_s].setValue(chosen.first().toUInt());
     m_marks.clearMissing(u"ZodOsobaStroj"_s, Mark::Required);
 }
 

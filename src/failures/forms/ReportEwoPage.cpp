@@ -7,10 +7,11 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
+#include "core/requests/ToolPickerRequest.h"
 #include "failures/actions/ReportEwo.h"
 #include "failures/register/ReportRegisterDeclaration.h"
+#include "machines/AttachedTools.h"
 #include "machines/forms/MachinePickerScreen.h"
-#include "machines/forms/TfrmPripojNastroje.h"
 #include "reporting/engine/CurrentReportData.h"
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
@@ -105,12 +106,14 @@ ReportEwoPage::ReportEwoPage(core::AppContext &context, const core::ScreenRegist
 
     m_chooseAttached =
         [this](const QString &machine) -> std::optional<std::pair<QString, QString>> {
-        machines::TfrmPripojNastroje attached(m_context.connection, machine, m_context.prompt, {},
-                                              this);
-        if (attached.exec() != QDialog::Accepted || attached.tools().isEmpty())
+        using core::requests::ToolPickerRequest;
+        QStringList chosen;
+        if (!m_screens.open(u"TfrmPripojNastroje"_s, ToolPickerRequest{machine}.toArgument(),
+                            &chosen)
+            || chosen.isEmpty())
             return std::nullopt;
-        return std::pair{attached.tools()[u"EvidCislo"_s].asString(),
-                         attached.tools()[u"Nazev"_s].asString()};
+        const auto tool = ToolPickerRequest::Answer::fromList(chosen);
+        return std::pair{tool.number, tool.name};
     };
 }
 
@@ -176,7 +179,7 @@ void ReportEwoPage::JvDBComboEdit6ButtonClick()
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         const QString machine = analysis.machine();
-        if (machines::TfrmPripojNastroje::count(m_context.connection, machine) > 0) {
+        if (machines::attachedToolCount(m_context.connection, machine) > 0) {
             if (const auto tool = m_chooseAttached(machine))
                 analysis.setTool(tool->first, tool->second);
             return;

@@ -23,6 +23,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/tdm2/BreakdownAnalysisRules.h"
 #include "core/modules/tdm2/InstallationRule.h"
+#include "core/requests/WorkerPickerRequest.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "core/services/forms/WaitCursor.h"
 #include "maintenance/entry/checks/EwoPhaseGuard.h"
@@ -30,9 +31,7 @@
 #include "maintenance/entry/followups/EwoTimeLine.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
-#include "people/forms/TfrmCisPrac.h"
 #include "ui/forms/DatasetGrid.h"
-#include "ui/forms/FilterButtons.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
@@ -814,17 +813,17 @@ void TfrmEvidUdrEWO::pickOwner(int n)
         return;
     core::data::TableDataset &workers =
         ui::forms::dataModules(m_context).get<core::modules::TDM>().fftPracovnici;
-    people::TfrmCisPrac list(m_shell, m_context, false, this);
-    // The user's input filter of the workers, active ones only.
-    if (!core::data::runShowingErrors(&m_context.prompt, [&] {
-            if (!workers.isActive())
-                workers.open();
-            list.filterLamp()->applyInputFilter();
-        }))
-        return;
-    if (list.exec() != QDialog::Accepted || workers.isEmpty())
+    // The user's input filter of the workers, active ones only; the worker
+    // stood on is the owner, whatever is ticked.
+    core::requests::WorkerPickerRequest request;
+    request.filter = core::requests::WorkerPickerRequest::Filter::Input;
+    request.currentFirst = true;
+    QStringList chosen;
+    if (!m_shell.screens.open(u"TfrmCisPrac"_s, request.toArgument(), &chosen) || chosen.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!workers.locate(u"OsobniCislo"_s, {chosen.first()}))
+            return;
         maintenance::entry::followups::EwoTimeLine::setOwner(
             m_sheets, n, workers[u"Prijmeni"_s].asString(), workers[u"Jmeno"_s].asString());
     });

@@ -20,16 +20,15 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/tdmdiag/DiagnosticsInstallations.h"
+#include "core/requests/CodePickerRequest.h"
+#include "core/requests/WorkerPickerRequest.h"
 #include "failures/actions/EwoInstallations.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "maintenance/repairtypes/RepairTypePicker.h"
-#include "purchasing/forms/TfrmCisPartneri.h"
-#include "people/forms/TfrmCisPrac.h"
 #include "maintenance/repairtypes/RepairTypeRequest.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
-#include "ui/forms/FilterButtons.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TnxFilterDialog.h"
 #include "ui/kit/RegisterFilter.h"
@@ -491,43 +490,34 @@ std::optional<QString> TfrmPovolenky::pickRepairType(int level, const QString &a
 
 std::optional<QList<qint64>> TfrmPovolenky::pickWorkers()
 {
-    core::data::DataModules &modules = ui::forms::dataModules(m_context);
-    core::data::TableDataset &workers = modules.get<core::modules::TDM>().fftPracovnici;
-    people::TfrmCisPrac list(m_shell, m_context, false, this);
     // The user's input filter of the workers, active ones only.
-    list.filterLamp()->applyInputFilter();
-    if (!workers.isActive())
-        workers.open();
-    workers.first();
-    if (list.exec() != QDialog::Accepted || workers.isEmpty())
+    core::requests::WorkerPickerRequest request;
+    request.filter = core::requests::WorkerPickerRequest::Filter::Input;
+    request.standOn = true;
+    QStringList ticked;
+    if (!m_shell.screens.open(u"TfrmCisPrac"_s, request.toArgument(), &ticked) || ticked.isEmpty())
         return std::nullopt;
     // The ticked workers, or the current one.
     QList<qint64> chosen;
-    for (const quint32 worker : list.chosenWorkers())
-        chosen << worker;
+    for (const QString &worker : std::as_const(ticked))
+        chosen << worker.toLongLong();
     return chosen;
 }
 
 std::optional<QList<qint64>> TfrmPovolenky::pickPartners()
 {
-    core::data::TableDataset &partners =
-        ui::forms::dataModules(m_context).get<core::modules::TDM2>().fftPartneri;
-    purchasing::TfrmCisPartneri list(m_context, this);
     // The user's input filter of the partners, active ones only.
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        list.applyInputFilter();
-        if (!partners.isActive())
-            partners.open();
-        partners.first();
-    });
-    if (list.exec() != QDialog::Accepted || partners.isEmpty())
+    core::requests::CodePickerRequest request;
+    request.standOn = true;
+    request.inputFilter = true;
+    QStringList ticked;
+    if (!m_shell.screens.open(u"TfrmCisPartneri"_s, request.toArgument(), &ticked)
+        || ticked.isEmpty())
         return std::nullopt;
     // The ticked partners, or the current one.
     QList<qint64> chosen;
-    for (const QString &partner : list.chosenPartners())
+    for (const QString &partner : std::as_const(ticked))
         chosen << partner.toLongLong();
-    if (chosen.isEmpty())
-        chosen << partners[u"Kod"_s].value().toLongLong();
     return chosen;
 }
 

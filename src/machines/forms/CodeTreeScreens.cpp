@@ -8,6 +8,10 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/requests/PartPickerRequest.h"
+#include "core/requests/ToolPickerRequest.h"
 #include "machines/forms/CodeTreePanel.h"
 #include "machines/forms/MachineListPrint.h"
 #include "machines/forms/ModuleCodeLists.h"
@@ -16,10 +20,12 @@
 #include "machines/forms/TfrmNS.h"
 #include "machines/forms/TfrmSkMod.h"
 #include "machines/forms/TfrmUmisteni.h"
+#include "machines/forms/TfrmPripojNastroje.h"
 #include "machines/forms/TfrmVyberDily.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/CodeListScreen.h"
+#include "ui/forms/PickerAnswer.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QCoreApplication>
@@ -114,13 +120,46 @@ void registerCodeTreeScreens(shell::Shell &shell, core::AppContext &context)
                      return tree;
                  },
                  {}});
-    // The purchasing screens open it for one machine (the argument) or all.
+    // The purchasing screens open it for one machine (the argument) or all;
+    // a caller giving ticked gets the selected parts on OK.
     screens.add({u"TfrmVyberDily"_s,
                  core::ScreenKind::Picker,
                  {},
                  [&context](const core::ScreenCall &call) {
-                     return new TfrmVyberDily(context.connection, context.prompt, call.argument,
-                                              call.fromMenu, call.owner);
+                     using core::requests::PartPickerRequest;
+                     auto *picker =
+                         new TfrmVyberDily(context.connection, context.prompt,
+                                           PartPickerRequest::fromArgument(call.argument).machine,
+                                           call.fromMenu, call.owner);
+                     ui::forms::answerOnOk(*picker, call.ticked, [picker] {
+                         std::vector<PartPickerRequest::Part> parts;
+                         for (const QVariantMap &part : picker->chosenParts())
+                             parts.push_back(
+                                 {part.value(u"EvidCislo"_s).toString(), part.value(u"Nazev"_s)});
+                         return PartPickerRequest::toList(parts);
+                     });
+                     return picker;
+                 },
+                 {}});
+    // The tools attached to one machine (the argument), read only; a caller
+    // giving ticked gets the current tool's number and name on OK.
+    screens.add({u"TfrmPripojNastroje"_s,
+                 core::ScreenKind::Picker,
+                 {},
+                 [&context](const core::ScreenCall &call) {
+                     using core::requests::ToolPickerRequest;
+                     auto *picker = new TfrmPripojNastroje(
+                         context.connection, ToolPickerRequest::fromArgument(call.argument).machine,
+                         context.prompt, {}, call.owner);
+                     ui::forms::answerOnOk(*picker, call.ticked, [picker] {
+                         const core::data::TableDataset &tools = picker->tools();
+                         if (tools.isEmpty())
+                             return QStringList();
+                         return ToolPickerRequest::Answer{tools[u"EvidCislo"_s].asString(),
+                                                          tools[u"Nazev"_s].asString()}
+                             .toList();
+                     });
+                     return picker;
                  },
                  {}});
     screens.add({u"TfrmBO"_s,

@@ -12,11 +12,11 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/plan/HoursToMinutes.h"
+#include "core/requests/CodePickerRequest.h"
+#include "core/requests/WorkerPickerRequest.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/forms/PlanResourceList.h"
 #include "machines/plan/PlanWorkerChoice.h"
-#include "people/forms/TfrmCisPrac.h"
-#include "people/forms/TfrmCisProfs.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -166,11 +166,12 @@ void PlanResourcesTab::hideEvent(QHideEvent *event)
 void PlanResourcesTab::RxDBGrid3EditButtonClick()
 {
     core::modules::TDM &dm = tdm(m_context);
-    auto &professions = ui::forms::dataModules(m_context).get<core::modules::TDM2>().fftProfese;
-    people::TfrmCisProfs list(m_context, false, this);
-    list.positionOn(dm.fftPlanProfsForm.isEmpty() ? QVariant()
-                                                  : dm.fftPlanProfsForm[u"KodProfs"_s].value());
-    if (list.exec() != QDialog::Accepted)
+    core::requests::CodePickerRequest request;
+    request.standOn = true;
+    if (!dm.fftPlanProfsForm.isEmpty())
+        request.position = dm.fftPlanProfsForm[u"KodProfs"_s].asString();
+    QStringList chosen;
+    if (!m_shell.screens.open(u"TfrmCisProfs"_s, request.toArgument(), &chosen) || chosen.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         core::data::TableDataset &row = dm.fftPlanProfsForm;
@@ -178,7 +179,7 @@ void PlanResourcesTab::RxDBGrid3EditButtonClick()
             row.append();
         else
             row.edit();
-        row[u"KodProfs"_s].setValue(professions[u"KodProfs"_s].value());
+        row[u"KodProfs"_s].setValue(chosen.first());
         row.post();
     });
 }
@@ -205,22 +206,24 @@ void PlanResourcesTab::SMDBGrid10EditButtonClick(const QString &field)
     }
     if (field.compare(u"OsobniCislo"_s, Qt::CaseInsensitive) != 0)
         return;
-    core::data::TableDataset &workers = dm.fftPracovnici;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         const QString profession = dm.fftPlanProfsForm.isEmpty()
             ? QString()
             : dm.fftPlanProfsForm[u"KodProfs"_s].asString();
-        people::TfrmCisPrac list(m_shell, m_context, false, this);
         // The profession's active workers, within the user's worker rights.
-        m_shell.filters.OnFilterRecPrac(u"(KodProfs="_s + quoted(profession)
-                                        + u") AND (JeNeaktivni=False)"_s);
-        workers.setFiltered(true);
-        list.positionOn(dm.fftPlanPracForm.isEmpty()
-                            ? QVariant()
-                            : dm.fftPlanPracForm[u"OsobniCislo"_s].value());
-        if (list.exec() != QDialog::Accepted || workers.isEmpty())
+        core::requests::WorkerPickerRequest request;
+        request.filter = core::requests::WorkerPickerRequest::Filter::Rights;
+        request.text = u"(KodProfs="_s + quoted(profession) + u") AND (JeNeaktivni=False)"_s;
+        request.standOn = true;
+        if (!dm.fftPlanPracForm.isEmpty())
+            request.position = dm.fftPlanPracForm[u"OsobniCislo"_s].asString();
+        QStringList ticked;
+        if (!m_shell.screens.open(u"TfrmCisPrac"_s, request.toArgument(), &ticked)
+            || ticked.isEmpty())
             return;
-        const QList<quint32> chosen = list.chosenWorkers();
+        QList<quint32> chosen;
+        for (const QString &worker : std::as_const(ticked))
+            chosen << worker.toUInt();
         plan::PlanWorkerChoice::take(
             {dm.fftPlanDetail, dm.fftPlanProfsForm, dm.fftPlanPracForm}, chosen,
             [this](quint32 worker) {

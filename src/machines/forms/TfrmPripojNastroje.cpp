@@ -71,12 +71,6 @@ TfrmPripojNastroje::~TfrmPripojNastroje()
     m_tools->close();
 }
 
-int TfrmPripojNastroje::count(core::db::Connection &connection, const QString &machine)
-{
-    return connection.scalar(u"SELECT COUNT(*) FROM Stroje WHERE PripojenK = ?"_s, {machine})
-        .toInt();
-}
-
 void TfrmPripojNastroje::openToolCard()
 {
     if (!m_openCard || m_tools->isEmpty())

@@ -36,9 +36,6 @@ public:
                        QWidget *owner = nullptr);
     ~TfrmPripojNastroje() override;
 
-    // How many tools are attached to the machine.
-    static int count(core::db::Connection &connection, const QString &machine);
-
     core::data::TableDataset &tools() const { return *m_tools; }
     ui::forms::DatasetGrid *grid() const { return m_grid; }
     // "Karta nástroje" on the current tool.

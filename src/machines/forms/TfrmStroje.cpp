@@ -23,6 +23,7 @@
 #include "machines/forms/MachineDiagnosticsTab.h"
 #include "machines/forms/MachineExtrasMenu.h"
 #include "machines/forms/TfrmPripojNastroje.h"
+#include "machines/AttachedTools.h"
 #include "machines/forms/MachineListOutputs.h"
 #include "machines/forms/MtbfTab.h"
 #include "machines/forms/PerformedTab.h"
@@ -287,7 +288,7 @@ bool TfrmStroje::showAttachedTools()
     if (dm.fftStroje.isEmpty())
         return false;
     const QString machine = dm.fftStroje.field(u"EvidCislo"_s).asString();
-    if (TfrmPripojNastroje::count(context().connection, machine) == 0) {
+    if (attachedToolCount(context().connection, machine) == 0) {
         context().prompt.message(tr("Žádné připojené nástroje."));
         return false;
     }

@@ -8,17 +8,14 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/filter/LiteralReader.h"
-#include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
+#include "core/requests/WorkerPickerRequest.h"
 #include "maintenance/forms/KindListTab.h"
 #include "maintenance/forms/KindsData.h"
 #include "maintenance/forms/ModulePicker.h"
-#include "people/forms/SharedWorkers.h"
-#include "people/forms/TfrmCisPrac.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
-#include "ui/forms/FilterButtons.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/grid/GridColumn.h"
 
@@ -120,23 +117,26 @@ void KindResourcePickers::chooseWorkers()
     core::data::TableDataset &rows = dm2.fftStupneUdrzbyPrac;
     if (!rows.isActive() || !professions.isActive() || professions.isEmpty())
         return;
-    core::data::TableDataset &workers =
-        ui::forms::dataModules(m_context).get<core::modules::TDM>().fftPracovnici;
-    people::TfrmCisPrac picker(m_shell, m_context, false, m_professions.window());
     QList<quint32> chosen;
     bool several = false;
     const bool picked = core::data::runShowingErrors(&m_context.prompt, [&] {
         // The profession's active workers, within the user's worker rights.
-        const QString profession = u"KodProfs="_s
+        core::requests::WorkerPickerRequest request;
+        request.filter = core::requests::WorkerPickerRequest::Filter::User;
+        request.text = u"KodProfs="_s
             + core::filter::LiteralReader::quotedText(professions[u"KodProfs"_s].asString());
-        if (!people::sharedWorkerFilter(m_shell, m_context).showUser(profession, {}))
+        request.standOn = true;
+        if (!rows.isEmpty())
+            request.position = rows[u"OsobniCislo"_s].asString();
+        // The current worker first, then the ticked ones.
+        request.currentFirst = true;
+        QStringList answer;
+        if (!m_shell.screens.open(u"TfrmCisPrac"_s, request.toArgument(), &answer)
+            || answer.isEmpty())
             throw core::data::Abort();
-        picker.filterLamp()->setLit(true);
-        picker.positionOn(rows.isEmpty() ? QVariant() : rows[u"OsobniCislo"_s].value());
-        if (picker.exec() != QDialog::Accepted || workers.isEmpty())
-            throw core::data::Abort();
-        several = !picker.grid()->tickedValues(u"OsobniCislo"_s).isEmpty();
-        chosen = picker.chosenWorkers();
+        several = answer.size() > 1;
+        for (const QString &worker : several ? answer.mid(1) : answer.first(1))
+            chosen << worker.toUInt();
     });
     if (!picked || chosen.isEmpty())
         return;

@@ -13,6 +13,7 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMzak.h"
+#include "core/requests/WorkerPickerRequest.h"
 #include "core/services/forms/WaitCursor.h"
 #include "machines/forms/PlanRowRoles.h"
 #include "machines/forms/PlanTab.h"
@@ -38,7 +39,6 @@
 #include "maintenance/planview/PlanViewDeclaration.h"
 #include "maintenance/planview/QuickMarks.h"
 #include "maintenance/planview/ReportFromPlan.h"
-#include "people/forms/TfrmCisPrac.h"
 #include "shell/Shell.h"
 #include "ui/filters/FilterServices.h"
 #include "ui/forms/DatasetGrid.h"
@@ -524,16 +524,15 @@ void TfrmPlan::buildCalendar()
         std::vector<planview::calendar::CalendarWorkers::Worker> chosen;
         if (!m_shell.screens.contains(u"TfrmCisPrac"_s))
             return chosen;
-        core::data::TableDataset &workers = dm().fftPracovnici;
-        QList<quint32> numbers;
+        QStringList numbers;
         core::data::runShowingErrors(&context().prompt, [&] {
-            people::TfrmCisPrac list(m_shell, context(), false, this);
-            m_shell.filters.OnFilterRecPrac(u"(JeNeaktivni=False)"_s);
-            workers.setFiltered(true);
-            if (list.exec() == QDialog::Accepted && !workers.isEmpty())
-                numbers = list.chosenWorkers();
+            core::requests::WorkerPickerRequest request;
+            request.filter = core::requests::WorkerPickerRequest::Filter::Rights;
+            request.text = u"(JeNeaktivni=False)"_s;
+            m_shell.screens.open(u"TfrmCisPrac"_s, request.toArgument(), &numbers);
         });
-        for (const quint32 number : numbers)
+        for (const QString &text : std::as_const(numbers)) {
+            const quint32 number = text.toUInt();
             chosen.push_back(
                 {number,
                  context()
@@ -541,6 +540,7 @@ void TfrmPlan::buildCalendar()
                      .scalar(u"SELECT KodProfs FROM Pracovnici WHERE OsobniCislo = ?"_s, {number})
                      .toString()
                      .trimmed()});
+        }
         return chosen;
     };
     hooks.markOwnerConnected = [this] {

@@ -6,20 +6,18 @@
 #include "core/data/DataModules.h"
 #include "core/modules/TDM2.h"
 #include "core/services/forms/DesktopServicesOpener.h"
+#include "people/forms/PeoplePickerScreens.h"
 #include "people/forms/SandrowExportRun.h"
 #include "people/forms/TeamList.h"
 #include "people/forms/TfrmCisPovolenkyHlas.h"
 #include "people/forms/TfrmOsobniPlan.h"
 #include "people/forms/TfrmRozbTyp.h"
-#include "people/forms/TfrmCisPrac.h"
-#include "people/forms/TfrmCisProfs.h"
 #include "people/forms/TfrmDefiniceSmen.h"
 #include "people/forms/TfrmKalendarSmen.h"
 #include "people/forms/TfrmPrac.h"
 #include "people/forms/TfrmVyberPrac.h"
 #include "shell/Shell.h"
 #include "ui/forms/CodeListScreen.h"
-#include "ui/forms/FilterButtons.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QApplication>
@@ -98,30 +96,12 @@ void registerPeopleScreens(shell::Shell &shell, core::AppContext &context)
 {
     core::ScreenRegistry &screens = shell.screens;
     registerWorkerRegister(shell, context);
-    screens.add({u"TfrmCisPrac"_s,
-                 core::ScreenKind::Picker,
-                 {},
-                 [&shell, &context](const core::ScreenCall &call) {
-                     auto *screen = new TfrmCisPrac(shell, context, call.fromMenu, call.owner);
-                     // A caller that filtered the workers lights the lamp, so
-                     // one click drops its filter.
-                     if (call.argument == u"btnFiltr"_s)
-                         screen->filterLamp()->setLit(true);
-                     return screen;
-                 },
-                 {}});
+    registerPeoplePickers(shell, context);
     screens.add({u"TfrmVyberPrac"_s,
                  core::ScreenKind::Picker,
                  {},
                  [&context](const core::ScreenCall &call) {
                      return new TfrmVyberPrac(context, call.fromMenu, call.owner);
-                 },
-                 {}});
-    screens.add({u"TfrmCisProfs"_s,
-                 core::ScreenKind::CodeList,
-                 u"Profese1"_s,
-                 [&context](const core::ScreenCall &call) {
-                     return new TfrmCisProfs(context, call.fromMenu, call.owner);
                  },
                  {}});
     screens.add({u"TfrmRozbTyp"_s,

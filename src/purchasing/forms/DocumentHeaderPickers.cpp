@@ -12,15 +12,14 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMrep.h"
+#include "core/requests/PartPickerRequest.h"
 #include "core/app/MaterialPick.h"
 #include "core/app/ShellValues.h"
 #include "machines/forms/MachinePickerScreen.h"
-#include "machines/forms/TfrmVyberDily.h"
 #include "purchasing/forms/MaterialPicker.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
 #include "purchasing/forms/TfrmTypyObj.h"
 #include "purchasing/requests/DocumentPresence.h"
-#include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -412,7 +411,7 @@ void pickCatalogueRows(core::AppContext &context, const core::ScreenRegistry &sc
     // The card opens on its list ("Seznam"), its rows to be ticked.
     const core::MaterialPick pick =
         core::pickMaterials(screens, context.shellValues, current,
-                            {.several = true, .tab = stock::TfrmCisMat::listTab});
+                            {.several = true, .tab = core::MaterialPick::listTab});
     if (!pick.ticked)
         return;
     std::vector<requests::DocumentRowPickers::Item> items;
@@ -421,19 +420,19 @@ void pickCatalogueRows(core::AppContext &context, const core::ScreenRegistry &sc
     addPicked(context, document, items);
 }
 
-void pickPartRows(core::AppContext &context, requests::DocumentRowPickers::Document document,
-                  bool oneMachine, QWidget *owner)
+void pickPartRows(core::AppContext &context, const core::ScreenRegistry &screens,
+                  requests::DocumentRowPickers::Document document, bool oneMachine)
 {
     const requests::DocumentRowPickers pickers(purchasingModule(context), document);
     if (!pickers.takesRows())
         return;
-    machines::TfrmVyberDily picker(context.connection, context.prompt,
-                                   oneMachine ? pickers.machine() : QString(), false, owner);
-    if (picker.exec() != QDialog::Accepted)
+    const core::requests::PartPickerRequest request{oneMachine ? pickers.machine() : QString()};
+    QStringList chosen;
+    if (!screens.open(u"TfrmVyberDily"_s, request.toArgument(), &chosen))
         return;
     std::vector<requests::DocumentRowPickers::Item> items;
-    for (const QVariantMap &part : picker.chosenParts())
-        items.push_back({part.value(u"EvidCislo"_s).toString(), part.value(u"Nazev"_s)});
+    for (const auto &part : core::requests::PartPickerRequest::fromList(chosen))
+        items.push_back({part.material, part.name});
     addPicked(context, document, items);
 }
 
@@ -457,13 +456,12 @@ QPushButton *rowPickersButton(core::AppContext &context, const core::ScreenRegis
     QAction *oneMachine = addMenuItem(
         menu, u"Vbrdljednohostroje1"_s,
         QCoreApplication::translate("purchasing::DocumentRowPickers", "Výběr dílů jednoho stroje"),
-        button,
-        [&context, document, button] { pickPartRows(context, document, true, button->window()); });
+        button, [&context, &screens, document] { pickPartRows(context, screens, document, true); });
     addMenuItem(menu, u"selnkstrojedlyvcestroj1"_s,
                 QCoreApplication::translate("purchasing::DocumentRowPickers",
                                             "Číselník stroje-díly (více strojů)"),
-                button, [&context, document, button] {
-                    pickPartRows(context, document, false, button->window());
+                button, [&context, &screens, document] {
+                    pickPartRows(context, screens, document, false);
                 });
     QObject::connect(menu, &QMenu::aboutToShow, button, [&context, document, oneMachine] {
         oneMachine->setEnabled(

@@ -3,14 +3,18 @@
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/Field.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDM2.h"
+#include "core/requests/CodePickerRequest.h"
 #include "core/services/CurlHttpClient.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "purchasing/forms/OrderScreens.h"
 #include "purchasing/forms/PartnerCodeLists.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
 #include "purchasing/forms/TfrmCisKritHDod.h"
+#include "purchasing/forms/TfrmCisPartneri.h"
 #include "purchasing/forms/TfrmEvidPartHod.h"
 #include "purchasing/forms/TfrmPartHod.h"
 #include "purchasing/forms/TfrmPartneri.h"
@@ -19,6 +23,7 @@
 #include "purchasing/forms/TfrmTypyObj.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
+#include "ui/forms/PickerAnswer.h"
 #include "ui/forms/ScreenServices.h"
 
 using namespace Qt::StringLiterals;
@@ -47,6 +52,32 @@ void registerPartnerScreens(shell::Shell &shell, core::AppContext &context)
                          window->positionOn(call.argument.isEmpty() ? QVariant()
                                                                     : QVariant(call.argument));
                      return window;
+                 },
+                 {}});
+    // The partners as a picker of several: a screen hands a request
+    // (core/requests) and gets the ticked partners' Kod, or the current one's.
+    screens.add({u"TfrmCisPartneri"_s,
+                 core::ScreenKind::Picker,
+                 {},
+                 [&context](const core::ScreenCall &call) {
+                     auto *picker = new TfrmCisPartneri(context, call.owner);
+                     const auto request =
+                         core::requests::CodePickerRequest::fromArgument(call.argument);
+                     core::data::runShowingErrors(&context.prompt, [&] {
+                         if (request.inputFilter)
+                             picker->applyInputFilter();
+                     });
+                     if (request.standOn)
+                         picker->positionOn(
+                             request.position.isEmpty() ? QVariant() : QVariant(request.position));
+                     ui::forms::answerOnOk(*picker, call.ticked, [picker] {
+                         QStringList chosen = picker->chosenPartners();
+                         const core::data::Dataset &partners = picker->dataset();
+                         if (chosen.isEmpty() && partners.isActive() && !partners.isEmpty())
+                             chosen << partners.field(u"Kod"_s).asString();
+                         return chosen;
+                     });
+                     return picker;
                  },
                  {}});
     screens.add(ui::forms::codeListScreen(

@@ -1,25 +1,20 @@
 #include "purchasing/forms/StockRowPicker.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMsklad.h"
+#include "core/requests/StorePickerRequest.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
 #include "purchasing/requests/DocumentRowPickers.h"
-#include "stock/forms/TfrmStavNaSkladech.h"
-#include "stock/forms/TfrmVyberSklad.h"
-#include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
-#include "ui/forms/TickMarks.h"
 
-#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -32,38 +27,36 @@ using requests::DocumentRowPickers;
 // The store choice with "všechny" (and the location variants where
 // locations are kept); nullopt when it is cancelled.
 std::optional<std::pair<DocumentRowPickers::Stores, QString>>
-chooseStores(core::AppContext &context, core::modules::TDMsklad &stock,
-             const DocumentRowPickers &pickers, QWidget *owner)
+chooseStores(core::AppContext &context, core::ScreenRegistry &screens,
+             core::modules::TDMsklad &stock, const DocumentRowPickers &pickers)
 {
     core::data::TableDataset &stores = stock.fftCisSklad;
-    bool locations = false;
+    core::requests::StorePickerRequest request;
+    request.allChoices = true;
     if (!core::data::runShowingErrors(&context.prompt, [&] {
             stores.isActive() ? stores.refresh() : stores.open();
             stores.first();
-            locations = pickers.storesKeepLocations();
+            request.locations = pickers.storesKeepLocations();
         }))
         return std::nullopt;
-    const auto choice = std::make_unique<stock::TfrmVyberSklad>(stock, context.prompt, owner);
-    choice->showAllChoices(locations);
-    choice->positionOn({});
-    const int answer = choice->exec();
-    if (answer == QDialog::Rejected)
-        return std::nullopt;
-    if (answer == stock::TfrmVyberSklad::AllStores)
-        return std::pair{DocumentRowPickers::Stores::All, QString()};
-    if (answer != QDialog::Accepted)
-        return std::pair{DocumentRowPickers::Stores::Unfiltered, QString()};
-    if (stores.isEmpty())
-        return std::nullopt;
-    return std::pair{DocumentRowPickers::Stores::One, stores[u"Cislo"_s].asString()};
+    QStringList answer;
+    screens.open(u"TfrmVyberSklad"_s, request.toArgument(), &answer);
+    using Choice = core::requests::StorePickerRequest::Choice;
+    const auto chosen = core::requests::StorePickerRequest::Answer::fromList(answer);
+    switch (chosen.choice) {
+    case Choice::None: return std::nullopt;
+    case Choice::AllStores: return std::pair{DocumentRowPickers::Stores::All, QString()};
+    case Choice::OneStore: return std::pair{DocumentRowPickers::Stores::One, chosen.store};
+    default: return std::pair{DocumentRowPickers::Stores::Unfiltered, QString()};
+    }
 }
 
-void pickStockRows(core::AppContext &context, core::ScreenRegistry &screens, QWidget *owner)
+void pickStockRows(core::AppContext &context, core::ScreenRegistry &screens)
 {
     auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
     DocumentRowPickers pickers(ui::forms::dataModules(context).get<core::modules::TDMobj>(),
                                DocumentRowPickers::Document::Order);
-    const auto stores = chooseStores(context, stock, pickers, owner);
+    const auto stores = chooseStores(context, screens, stock, pickers);
     if (!stores)
         return;
     core::data::TableDataset &levels = stock.fftSkladStavAll;
@@ -75,20 +68,16 @@ void pickStockRows(core::AppContext &context, core::ScreenRegistry &screens, QWi
         }))
         return;
     // The list leaves the stock lines unfiltered again when it closes.
-    const auto list = std::make_unique<stock::TfrmStavNaSkladech>(context, screens, false, owner);
-    if (stores->first == DocumentRowPickers::Stores::All)
-        list->setTitle(QCoreApplication::translate("stock::TfrmMain", "Všechny sklady", "IDS_207"));
-    QWidget *page = list->page(stock::StockLevelList::listTab);
-    list->list()->setTickable(true);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout()))
-        box->insertLayout(0, ui::forms::tickMarks(list->list(), page, u"Label"_s));
-    const bool chosen = list->exec() == QDialog::Accepted;
-    const QStringList ticked = chosen ? list->list()->tickedValues(u"KodMat"_s) : QStringList();
+    const QString title = stores->first == DocumentRowPickers::Stores::All
+        ? QCoreApplication::translate("stock::TfrmMain", "Všechny sklady", "IDS_207")
+        : QString();
+    QStringList ticked;
+    screens.open(u"TfrmStavNaSkladech"_s, title, &ticked);
     core::data::runShowingErrors(&context.prompt, [&] { levels.setFiltered(false); });
     if (ticked.isEmpty())
         return;
     std::vector<DocumentRowPickers::Item> items;
-    for (const QString &material : ticked)
+    for (const QString &material : std::as_const(ticked))
         items.push_back({material, {}, 1.0});
     core::data::runShowingErrors(&context.prompt, [&] { pickers.add(items); });
 }
@@ -102,9 +91,7 @@ void addStockRowPicker(QPushButton *rowPickers, core::AppContext &context,
         rowPickers->menu(), u"Stavynamstnchskladech1"_s,
         // Named as the stock list it opens.
         QCoreApplication::translate("stock::TfrmStavNaSkladech", "Stavy na místních skladech"),
-        rowPickers, [&context, &screens, rowPickers] {
-            pickStockRows(context, screens, rowPickers->window());
-        });
+        rowPickers, [&context, &screens] { pickStockRows(context, screens); });
 }
 
 } // namespace purchasing

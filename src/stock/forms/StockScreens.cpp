@@ -42,14 +42,20 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMsklad.h"
 #include "core/modules/tdm2/InstallationRule.h"
+#include "core/requests/CodePickerRequest.h"
+#include "core/requests/StorePickerRequest.h"
 #include "core/log/VypisLog.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/PickerAnswer.h"
+#include "ui/forms/TickMarks.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFileInfo>
 #include <QSqlQuery>
 
@@ -290,6 +296,39 @@ struct LevelView
     QString store; // empty: all stores
 };
 
+// The store picker as a request asks, standing on the first store.
+TfrmVyberSklad *storePicker(core::AppContext &context,
+                            const core::requests::StorePickerRequest &request, QWidget *owner)
+{
+    auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
+    auto *picker = new TfrmVyberSklad(stock, context.prompt, owner);
+    if (!request.caption.isEmpty())
+        picker->setWindowTitle(request.caption);
+    if (request.allChoices)
+        picker->showAllChoices(request.locations);
+    picker->positionOn({});
+    return picker;
+}
+
+// What the store picker's closing chose; one store is the shared list's current.
+core::requests::StorePickerRequest::Answer storeAnswer(int result,
+                                                       const core::data::Dataset &stores)
+{
+    using Choice = core::requests::StorePickerRequest::Choice;
+    const auto one = [&stores](Choice choice) -> core::requests::StorePickerRequest::Answer {
+        if (stores.isEmpty())
+            return {};
+        return {choice, stores[u"Cislo"_s].asString()};
+    };
+    switch (result) {
+    case QDialog::Accepted: return one(Choice::OneStore);
+    case TfrmVyberSklad::AllStores: return {Choice::AllStores, {}};
+    case TfrmVyberSklad::OneStoreLocations: return one(Choice::OneStoreLocations);
+    case TfrmVyberSklad::AllStoresLocations: return {Choice::AllStoresLocations, {}};
+    default: return {};
+    }
+}
+
 // VyberSkladAll: the store picker with "všechny" and, when locations are
 // tracked, the two location choices; its answer goes into the view.
 QWidget *levelStorePicker(core::AppContext &context, std::shared_ptr<LevelView> view,
@@ -299,20 +338,17 @@ QWidget *levelStorePicker(core::AppContext &context, std::shared_ptr<LevelView> 
     core::data::TableDataset &list = stock.fftCisSklad;
     list.isActive() ? list.refresh() : list.open();
     list.first();
-    auto *picker = new TfrmVyberSklad(stock, context.prompt, owner);
-    picker->showAllChoices(
-        context.connection.scalar(u"SELECT SledSkladLokace FROM Param"_s).toBool());
-    picker->positionOn({});
+    core::requests::StorePickerRequest request;
+    request.allChoices = true;
+    request.locations = context.connection.scalar(u"SELECT SledSkladLokace FROM Param"_s).toBool();
+    auto *picker = storePicker(context, request, owner);
     QObject::connect(picker, &QDialog::finished, picker, [&list, view](int result) {
-        view->chosen = result != QDialog::Rejected;
-        view->locations = result == TfrmVyberSklad::OneStoreLocations
-            || result == TfrmVyberSklad::AllStoresLocations;
-        const bool oneStore =
-            result == QDialog::Accepted || result == TfrmVyberSklad::OneStoreLocations;
-        if (oneStore && !list.isEmpty())
-            view->store = list[u"Cislo"_s].asString();
-        else if (oneStore)
-            view->chosen = false;
+        using Choice = core::requests::StorePickerRequest::Choice;
+        const auto answer = storeAnswer(result, list);
+        view->chosen = answer.choice != Choice::None;
+        view->locations = answer.choice == Choice::OneStoreLocations
+            || answer.choice == Choice::AllStoresLocations;
+        view->store = answer.store;
     });
     return picker;
 }
@@ -337,6 +373,26 @@ QWidget *levelView(core::AppContext &context, core::ScreenRegistry &screens, con
         : new TfrmStavNaSkladech(context, screens, true, owner);
     if (view.store.isEmpty())
         list->setTitle(QCoreApplication::translate("stock::TfrmMain", "Všechny sklady", "IDS_207"));
+    return list;
+}
+
+// The stock lines as a picker over the rows its opener filtered, captioned
+// by the argument when it holds a text; a caller giving ticked ticks rows
+// and gets the ticked materials on OK.
+QWidget *levelPicker(core::AppContext &context, core::ScreenRegistry &screens,
+                     const core::ScreenCall &call)
+{
+    auto *list = new TfrmStavNaSkladech(context, screens, false, call.owner);
+    if (!call.argument.isEmpty())
+        list->setTitle(call.argument);
+    if (call.ticked) {
+        QWidget *page = list->page(StockLevelList::listTab);
+        list->list()->setTickable(true);
+        if (auto *box = qobject_cast<QBoxLayout *>(page->layout()))
+            box->insertLayout(0, ui::forms::tickMarks(list->list(), page, u"Label"_s));
+        ui::forms::answerOnOk(*list, call.ticked,
+                              [list] { return list->list()->tickedValues(u"KodMat"_s); });
+    }
     return list;
 }
 
@@ -606,7 +662,7 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  [&context, &shell, levelChoice](const core::ScreenCall &call) -> QWidget * {
                      if (call.fromMenu)
                          return levelView(context, shell.screens, *levelChoice, call.owner);
-                     return new TfrmStavNaSkladech(context, shell.screens, false, call.owner);
+                     return levelPicker(context, shell.screens, call);
                  },
                  {},
                  [&context, &shell, levelChoice](const core::ScreenCall &call) {
@@ -645,7 +701,20 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  [&context](const core::ScreenCall &call) -> QWidget * {
                      if (call.fromMenu)
                          return TfrmCisSklUmist::editor(context, call.owner);
-                     return TfrmCisSklUmist::sharedPicker(context, call.argument, call.owner);
+                     const auto request =
+                         core::requests::CodePickerRequest::fromArgument(call.argument);
+                     if (!call.ticked)
+                         return TfrmCisSklUmist::sharedPicker(context, request.position,
+                                                              call.owner);
+                     // A caller taking the code back: the locations on their own
+                     // cursor, one store's or every store's.
+                     auto *list = TfrmCisSklUmist::picker(context, request.within, request.position,
+                                                          call.owner);
+                     ui::forms::answerOnOk(*list, call.ticked, [list] {
+                         const QString code = list->chosenCode();
+                         return code.isEmpty() ? QStringList() : QStringList{code};
+                     });
+                     return list;
                  },
                  {}});
     screens.add(ui::forms::codeListScreen(
@@ -682,18 +751,26 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                      return list;
                  },
                  {}});
-    screens.add({u"TfrmVyberSklad"_s,
-                 core::ScreenKind::Picker,
-                 {},
-                 [&context](const core::ScreenCall &call) {
-                     auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
-                     auto *picker = new TfrmVyberSklad(stock, context.prompt, call.owner);
-                     if (!call.argument.isEmpty())
-                         picker->setWindowTitle(call.argument);
-                     picker->positionOn({});
-                     return picker;
-                 },
-                 {}});
+    screens.add(
+        {u"TfrmVyberSklad"_s,
+         core::ScreenKind::Picker,
+         {},
+         [&context](const core::ScreenCall &call) {
+             auto *picker = storePicker(
+                 context, core::requests::StorePickerRequest::fromArgument(call.argument),
+                 call.owner);
+             // A caller giving ticked gets the choice, whichever button closed it.
+             if (QStringList *ticked = call.ticked) {
+                 const core::data::Dataset &stores =
+                     ui::forms::dataModules(context).get<core::modules::TDMsklad>().fftCisSklad;
+                 QObject::connect(picker, &QDialog::finished, picker,
+                                  [ticked, &stores](int result) {
+                                      *ticked = storeAnswer(result, stores).toList();
+                                  });
+             }
+             return picker;
+         },
+         {}});
     // The movement kinds of the sign the argument names ("P", "V", "M"),
     // standing on the kind the opener located in the shared list.
     screens.add({u"TfrmVyberDrP"_s,

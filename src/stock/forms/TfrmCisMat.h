@@ -3,6 +3,7 @@
 #include "stock/cardtabs/PurchaseFilter.h"
 
 #include "stock/catalogue/MaterialCodes.h"
+#include "core/app/MaterialPick.h"
 #include "core/data/EventListeners.h"
 #include "stock/catalogue/MaterialTableRights.h"
 #include "stock/forms/MaterialFileTransfers.h"
@@ -51,7 +52,7 @@ class TfrmCisMat : public ui::forms::RegisterWindow
 
 public:
     static inline const QString cardTab = QStringLiteral("TabSheet1");
-    static inline const QString listTab = QStringLiteral("TabSheet2");
+    static inline const QString listTab = core::MaterialPick::listTab;
     static inline const QString photoTab = QStringLiteral("TabSheet6");
     static inline const QString ordersTab = QStringLiteral("TabSheet3");
     static inline const QString enquiriesTab = QStringLiteral("TabSheet4");

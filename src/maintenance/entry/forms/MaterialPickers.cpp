@@ -10,10 +10,10 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMsklad.h"
+#include "core/requests/CodePickerRequest.h"
 #include "maintenance/entry/material/NarrowedCatalogue.h"
 #include "maintenance/forms/ModulePicker.h"
 #include "stock/DocumentDimensions.h"
-#include "stock/forms/TfrmCisSklUmist.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -90,11 +90,14 @@ void MaterialPickers::pickDetail(const QString &field)
         if (m_screens.open(u"TfrmCisDPH"_s) && !rates.isEmpty())
             write({{u"DPH"_s, rates[u"DPH"_s].value()}});
     } else if (is(u"Umisteni"_s)) {
-        std::unique_ptr<stock::TfrmCisSklUmist> list(
-            stock::TfrmCisSklUmist::picker(m_context, line[u"HybridSklad"_s].asString(),
-                                           line[u"Umisteni"_s].value(), m_grid.window()));
-        if (list->exec() == QDialog::Accepted && !list->chosenCode().isEmpty())
-            write({{u"Umisteni"_s, list->chosenCode()}});
+        core::requests::CodePickerRequest request;
+        request.standOn = true;
+        request.position = line[u"Umisteni"_s].asString();
+        request.within = line[u"HybridSklad"_s].asString();
+        QStringList chosen;
+        if (m_screens.open(u"TfrmCisSklUmist"_s, request.toArgument(), &chosen)
+            && !chosen.isEmpty())
+            write({{u"Umisteni"_s, chosen.first()}});
     } else if (is(u"Dim4"_s)) {
         const core::data::TableDataset &workers = modules.get<core::modules::TDM>().fftPracovnici;
         if (m_screens.open(u"TfrmCisPrac"_s) && !workers.isEmpty())

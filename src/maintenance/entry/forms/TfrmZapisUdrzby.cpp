@@ -21,6 +21,8 @@
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/tdm2/InstallationRule.h"
+#include "core/requests/CodePickerRequest.h"
+#include "core/requests/WorkerPickerRequest.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/forms/PlanResourceList.h"
 #include "machines/forms/TfrmStroje.h"
@@ -55,11 +57,7 @@
 #include "maintenance/entry/followups/NewReportDefaults.h"
 #include "maintenance/entry/forms/EwoPage.h"
 #include "maintenance/entry/forms/PmCardPage.h"
-#include "people/WorkerFilter.h"
 #include "reporting/forms/ReportingServices.h"
-#include "people/forms/SharedWorkers.h"
-#include "people/forms/TfrmCisPrac.h"
-#include "people/forms/TfrmCisProfs.h"
 #include "people/forms/TfrmOsobniPlan.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
@@ -1016,25 +1014,22 @@ void TfrmZapisUdrzby::SMDBGrid1EditButtonClick(const QString &field)
 {
     if (field.compare(u"OsobniCislo"_s, Qt::CaseInsensitive) != 0)
         return;
-    core::data::DataModules &modules = modulesOf(m_context);
-    auto &dm = modules.get<core::modules::TDM>();
-    auto &dm2 = modules.get<core::modules::TDM2>();
+    auto &dm2 = modulesOf(m_context).get<core::modules::TDM2>();
     if (dm2.fftUdrzbyProfs.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (dm2.fftUdrzbyProfs.isEditing())
             dm2.fftUdrzbyProfs.post();
-        people::TfrmCisPrac list(m_shell, m_context, false, this);
         // The profession's workers only.
-        if (people::sharedWorkerFilter(m_shell, m_context)
-                .showUser(u"KodProfs="_s + quoted(dm2.fftUdrzbyProfs[u"KodProfs"_s].asString()),
-                          {}))
-            list.filterLamp()->setLit(true);
-        list.positionOn(dm2.fftUdrzbyPrac.isEmpty() ? QVariant()
-                                                    : dm2.fftUdrzbyPrac[u"OsobniCislo"_s].value());
-        if (list.exec() != QDialog::Accepted || dm.fftPracovnici.isEmpty())
-            return;
-        m_workerRules.takeChosen(list.chosenWorkers());
+        core::requests::WorkerPickerRequest request;
+        request.filter = core::requests::WorkerPickerRequest::Filter::User;
+        request.text = u"KodProfs="_s + quoted(dm2.fftUdrzbyProfs[u"KodProfs"_s].asString());
+        request.standOn = true;
+        if (!dm2.fftUdrzbyPrac.isEmpty())
+            request.position = dm2.fftUdrzbyPrac[u"OsobniCislo"_s].asString();
+        const QList<quint32> chosen = pickWorkers(request);
+        if (!chosen.isEmpty())
+            m_workerRules.takeChosen(chosen);
     });
 }
 
@@ -1046,16 +1041,19 @@ void TfrmZapisUdrzby::SMDBGrid3EditButtonClick()
     if (!m_workerRules.professionCodeEditable())
         return;
     core::data::TableDataset &row = dm2.fftUdrzbyProfs;
-    people::TfrmCisProfs list(m_context, false, this);
-    list.positionOn(row.isEmpty() ? QVariant() : row[u"KodProfs"_s].value());
-    if (list.exec() != QDialog::Accepted)
+    core::requests::CodePickerRequest request;
+    request.standOn = true;
+    if (!row.isEmpty())
+        request.position = row[u"KodProfs"_s].asString();
+    QStringList chosen;
+    if (!m_shell.screens.open(u"TfrmCisProfs"_s, request.toArgument(), &chosen) || chosen.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (row.isEmpty())
             row.append();
         else if (!row.isEditing())
             row.edit();
-        row[u"KodProfs"_s].setValue(dm2.fftProfese[u"KodProfs"_s].value());
+        row[u"KodProfs"_s].setValue(chosen.first());
         row.post();
         if (row[u"ZodProfese"_s].asBool()) {
             core::data::TableDataset &record = dm.fftUdrzbyAll;
@@ -1066,6 +1064,30 @@ void TfrmZapisUdrzby::SMDBGrid3EditButtonClick()
             record.edit();
         }
     });
+}
+
+QList<quint32> TfrmZapisUdrzby::pickWorkers(const core::requests::WorkerPickerRequest &request)
+{
+    QStringList ticked;
+    QList<quint32> chosen;
+    if (m_shell.screens.open(u"TfrmCisPrac"_s, request.toArgument(), &ticked))
+        for (const QString &worker : std::as_const(ticked))
+            chosen << worker.toUInt();
+    return chosen;
+}
+
+core::requests::WorkerPickerRequest TfrmZapisUdrzby::inputWorkerRequest() const
+{
+    core::requests::WorkerPickerRequest request;
+    const auto &dm = modulesOf(m_context).get<core::modules::TDM>();
+    if (const auto filter = m_rowEditing.inputFilter(dm.loggedUserCode())) {
+        request.filter = core::requests::WorkerPickerRequest::Filter::User;
+        request.text = filter->text;
+        request.caseInsensitive = filter->options.caseInsensitive;
+        request.noPartialCompare = filter->options.noPartialCompare;
+        request.sqlWhere = filter->options.sqlWhere;
+    }
+    return request;
 }
 
 bool TfrmZapisUdrzby::registered(const QString &name) const
@@ -1775,15 +1797,14 @@ std::optional<std::pair<QString, QString>> TfrmZapisUdrzby::VyberOdpovednehoEWO(
     auto &dm = modulesOf(m_context).get<core::modules::TDM>();
     std::optional<std::pair<QString, QString>> chosen;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        people::TfrmCisPrac list(m_shell, m_context, false, this);
-        if (const auto filter = m_rowEditing.inputFilter(dm.loggedUserCode()))
-            if (people::sharedWorkerFilter(m_shell, m_context)
-                    .showUser(filter->text, filter->options))
-                list.filterLamp()->setLit(true);
-        if (list.exec() != QDialog::Accepted || dm.fftPracovnici.isEmpty())
+        core::requests::WorkerPickerRequest request = inputWorkerRequest();
+        // The worker stood on, whatever is ticked.
+        request.currentFirst = true;
+        const QList<quint32> picked = pickWorkers(request);
+        core::data::TableDataset &workers = dm.fftPracovnici;
+        if (picked.isEmpty() || !workers.locate(u"OsobniCislo"_s, {picked.first()}))
             return;
-        chosen.emplace(dm.fftPracovnici[u"Prijmeni"_s].asString(),
-                       dm.fftPracovnici[u"Jmeno"_s].asString());
+        chosen.emplace(workers[u"Prijmeni"_s].asString(), workers[u"Jmeno"_s].asString());
     });
     return chosen;
 }
@@ -1791,7 +1812,6 @@ std::optional<std::pair<QString, QString>> TfrmZapisUdrzby::VyberOdpovednehoEWO(
 void TfrmZapisUdrzby::SMDBGrid8EditButtonClick(const QString &field)
 {
     core::data::DataModules &modules = modulesOf(m_context);
-    auto &dm = modules.get<core::modules::TDM>();
     auto &dm2 = modules.get<core::modules::TDM2>();
     auto &diag = modules.get<core::modules::TDMdiag>();
     core::data::TableDataset &rows = dm2.fftUdrzbyPrac2;
@@ -1806,16 +1826,13 @@ void TfrmZapisUdrzby::SMDBGrid8EditButtonClick(const QString &field)
     };
     if (field.compare(u"OsobniCislo"_s, Qt::CaseInsensitive) == 0) {
         core::data::runShowingErrors(&m_context.prompt, [&] {
-            people::TfrmCisPrac list(m_shell, m_context, false, this);
-            if (const auto filter = m_rowEditing.inputFilter(dm.loggedUserCode()))
-                if (people::sharedWorkerFilter(m_shell, m_context)
-                        .showUser(filter->text, filter->options))
-                    list.filterLamp()->setLit(true);
-            list.positionOn(hasRow && !rows.isEmpty() ? rows[u"OsobniCislo"_s].value()
-                                                      : QVariant());
-            if (list.exec() != QDialog::Accepted || dm.fftPracovnici.isEmpty())
-                return;
-            m_rowEditing.takeWorkers(rows, list.chosenWorkers());
+            core::requests::WorkerPickerRequest request = inputWorkerRequest();
+            request.standOn = true;
+            if (hasRow && !rows.isEmpty())
+                request.position = rows[u"OsobniCislo"_s].asString();
+            const QList<quint32> chosen = pickWorkers(request);
+            if (!chosen.isEmpty())
+                m_rowEditing.takeWorkers(rows, chosen);
         });
         return;
     }

@@ -43,6 +43,9 @@ class ScreenRegistry;
 namespace shell {
 class Shell;
 }
+namespace core::requests {
+struct WorkerPickerRequest;
+}
 namespace core::services {
 class DesktopOpener;
 }
@@ -225,6 +228,11 @@ private:
     // The save's postings to the failure reports and the diagnostics diary.
     void addPostings(AfterCommit::Hooks &hooks);
     void showMtbf(const std::optional<bool> &on);
+    // The worker picker opened with request: the chosen personal numbers,
+    // none when it closed otherwise.
+    QList<quint32> pickWorkers(const core::requests::WorkerPickerRequest &request);
+    // The worker picker's request with the user's input filter of the workers.
+    core::requests::WorkerPickerRequest inputWorkerRequest() const;
     // A screen another part of the program registers; false when it is not.
     bool registered(const QString &name) const;
     void applyTabSettings();
