@@ -4,7 +4,7 @@
 #include "costs/forms/TfrmEvidFEXTNR.h"
 #include "costs/forms/TfrmExtNakl.h"
 #include "costs/forms/TfrmImportFaktExt.h"
-#include "costs/invoices/InvoicePickerRequest.h"
+#include "core/requests/InvoicePickerRequest.h"
 #include "costs/rows/InvoiceRowsRegister.h"
 #include "shell/Shell.h"
 
@@ -33,7 +33,7 @@ void registerCostScreens(shell::Shell &shell, core::AppContext &context)
                      // The machine card's and the order's jumps hand the invoice
                      // over; the order's invoice choice a filter too.
                      const auto request =
-                         invoices::InvoicePickerRequest::fromArgument(call.argument);
+                         core::requests::InvoicePickerRequest::fromArgument(call.argument);
                      if (!request.filter.isEmpty() && form->filter())
                          form->filter()->applyText(request.filter);
                      if (!request.icf.isEmpty())

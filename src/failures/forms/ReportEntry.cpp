@@ -28,7 +28,7 @@
 #include "failures/list/UserListFilters.h"
 #include "failures/register/ReportDetailData.h"
 #include "failures/register/ReportModuleCarry.h"
-#include "machines/forms/MachinePickerScreen.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "maintenance/forms/ModulePicker.h"
 #include "maintenance/register/RecordMachineMove.h"
 #include "people/forms/SharedWorkers.h"
@@ -448,7 +448,7 @@ bool ReportEntry::pickMachine(const QString &keyField)
     if (const QString current = r[keyField].asString();
         !current.isEmpty() && list.locate(keyField, {current}))
         position = list[u"EvidCislo"_s].asString();
-    const machines::MachinePickerRequest request{tr("Výběr stroje", "IDS_10"), {}, position};
+    const core::requests::MachinePickerRequest request{tr("Výběr stroje", "IDS_10"), {}, position};
     if (!m_form.shell().screens.open(u"TfrmVyberNastroj"_s, request.toArgument()) || list.isEmpty())
         return false;
     return m_form.KontrolaPravaHlaseni6(list[u"EvidCislo"_s].asString());

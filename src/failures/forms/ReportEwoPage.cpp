@@ -9,7 +9,7 @@
 #include "core/modules/TDMrep.h"
 #include "failures/actions/ReportEwo.h"
 #include "failures/register/ReportRegisterDeclaration.h"
-#include "machines/forms/MachinePickerScreen.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "machines/forms/TfrmPripojNastroje.h"
 #include "reporting/engine/CurrentReportData.h"
 #include "reporting/engine/ListLayout.h"
@@ -184,7 +184,7 @@ void ReportEwoPage::JvDBComboEdit6ButtonClick()
         if (!m_screens.contains(toolPicker))
             return;
         // Tools only, standing on the present answer when it is a tool's number.
-        const machines::MachinePickerRequest request{
+        const core::requests::MachinePickerRequest request{
             {}, u"JeNastroj = true"_s, m_rows.analysis[u"Ana3"_s].asString()};
         core::data::TableDataset &tools =
             m_context.modules->get<core::modules::TDMrep>().fftStrojeAll;

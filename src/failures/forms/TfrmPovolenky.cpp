@@ -25,7 +25,7 @@
 #include "maintenance/repairtypes/RepairTypePicker.h"
 #include "purchasing/forms/TfrmCisPartneri.h"
 #include "people/forms/TfrmCisPrac.h"
-#include "maintenance/repairtypes/RepairTypeRequest.h"
+#include "core/requests/RepairTypeRequest.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
@@ -475,7 +475,7 @@ void TfrmPovolenky::btnVyplnPovolenkuClick()
 std::optional<QString> TfrmPovolenky::pickRepairType(int level, const QString &above,
                                                      const QString &codeLike)
 {
-    maintenance::repairtypes::RepairTypeRequest request;
+    core::requests::RepairTypeRequest request;
     request.level = level;
     request.codeLike = codeLike;
     if (!above.isEmpty())

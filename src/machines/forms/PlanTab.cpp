@@ -23,7 +23,7 @@
 #include "machines/forms/PlanRowRoles.h"
 #include "machines/plan/PlanDateUnfix.h"
 #include "maintenance/EntryFlags.h"
-#include "maintenance/kinds/KindPickerRequest.h"
+#include "core/requests/KindPickerRequest.h"
 #include "maintenance/kinds/KindRegisterDeclaration.h"
 #include "maintenance/planning/PlanRunStart.h"
 #include "maintenance/planning/PlanningRun.h"
@@ -566,7 +566,7 @@ void PlanTab::SMDBGrid1EditButtonClick(const QString &field)
     if (field.compare(u"DruhUdrzby"_s, Qt::CaseInsensitive) == 0) {
         if (!registered(u"TfrmStupneUdrzby"_s))
             return;
-        maintenance::kinds::KindPickerRequest request;
+        core::requests::KindPickerRequest request;
         request.current = p[u"DruhUdrzby"_s].asString();
         if (request.current.isEmpty()) {
             // The first kind named after the machine's abbreviation.
@@ -637,7 +637,7 @@ void PlanTab::btnSolvanesopClick()
     core::data::TableDataset &p = dm().fftPlanDetail;
     if (!p.isActive() || p.isEmpty() || !registered(u"TfrmStupneUdrzby"_s))
         return;
-    maintenance::kinds::KindPickerRequest request;
+    core::requests::KindPickerRequest request;
     request.current = p[u"DruhUdrzby"_s].asString();
     request.typeReadOnly = true;
     request.hideCopy = true;

@@ -14,7 +14,7 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "machines/forms/PlanTab.h"
-#include "machines/forms/MachinePickerScreen.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "machines/nonstepped/forms/NonSteppedTab.h"
 #include "machines/nonstepped/forms/RepairsTab.h"
 #include "machines/nonstepped/forms/SupplementsTab.h"
@@ -38,7 +38,7 @@
 #include "machines/MachineListColumns.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/MachineTreeModel.h"
-#include "machines/forms/MachineDesignerMenu.h"
+#include "ui/forms/VisibilityDesignerMenu.h"
 #include "machines/forms/MachineDetailTab.h"
 #include "machines/forms/MachineListTools.h"
 #include "ui/forms/GridPopupMenu.h"
@@ -801,7 +801,7 @@ void TfrmStroje::buildDetail()
     if (m_list->popupMenu())
         m_tools->addToList(*m_list->popupMenu());
     m_tools->addToTree(*m_treeView);
-    new MachineDesignerMenu(*this, context());
+    new ui::forms::VisibilityDesignerMenu(*this, context(), u"frmStroje"_s);
 }
 
 void TfrmStroje::buildRepairs()
@@ -846,7 +846,7 @@ void TfrmStroje::buildNonStepped()
     hooks.subtreeRoot = [this] { return m_subtree->rootNumber(); };
     if (m_shell.screens.contains(u"TfrmVyberNastroj"_s))
         hooks.pickMachine = [this]() -> std::optional<QString> {
-            MachinePickerRequest request;
+            core::requests::MachinePickerRequest request;
             request.caption = tr("Výběr stroje");
             if (!m_shell.screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))
                 return std::nullopt;

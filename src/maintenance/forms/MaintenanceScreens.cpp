@@ -115,14 +115,15 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                  },
                  {}});
     // From the menu the six levels are edited; a screen picks one level by
-    // handing a RepairTypeRequest as the call's argument.
+    // handing a core::requests::RepairTypeRequest as the call's argument.
     screens.add({u"TfrmTypyOprav"_s,
                  core::ScreenKind::CodeList,
                  u"Typyoprav1"_s,
                  [&context, &screens](const core::ScreenCall &call) {
                      return new TfrmTypyOprav(
                          context, &screens, call.fromMenu,
-                         repairtypes::RepairTypeRequest::fromArgument(call.argument), call.owner);
+                         core::requests::RepairTypeRequest::fromArgument(call.argument),
+                         call.owner);
                  },
                  {}});
     screens.add({u"TfrmTypOprVazba"_s,
@@ -159,8 +160,8 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                      static core::services::DesktopServicesOpener opener;
                      auto *picker = new forms::TfrmStupneUdrzby(
                          context, shell, opener,
-                         kinds::KindPickerRequest::fromArgument(call.argument), call.fromMenu,
-                         call.owner);
+                         core::requests::KindPickerRequest::fromArgument(call.argument),
+                         call.fromMenu, call.owner);
                      // A caller asking for ticks gets the ticked kinds' names on OK.
                      if (QStringList *ticked = call.ticked) {
                          ui::forms::DatasetGrid *grid = picker->kindsGrid();

@@ -30,7 +30,7 @@
 #include "core/data/ReadOnlyMode.h"
 #include "core/filter/LiteralReader.h"
 #include "core/login/UserFlags.h"
-#include "maintenance/kinds/KindPickerRequest.h"
+#include "core/requests/KindPickerRequest.h"
 #include "maintenance/kinds/KindRegisterDeclaration.h"
 #include "maintenance/planview/PlanListColours.h"
 #include "maintenance/register/WorkerRecords.h"
@@ -1204,7 +1204,7 @@ void TfrmPlan::btnSolvanesopClick()
     if (!plan.isActive() || plan.isEmpty() || !m_shell.screens.contains(u"TfrmStupneUdrzby"_s))
         return;
     // The row's kind on its documents; a row without a kind stands on none.
-    kinds::KindPickerRequest request;
+    core::requests::KindPickerRequest request;
     request.current = plan[u"DruhUdrzby"_s].asString();
     request.typeReadOnly = true;
     request.hideCopy = true;

@@ -206,7 +206,7 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context)
 
 TfrmStupneUdrzby::TfrmStupneUdrzby(core::AppContext &context, shell::Shell &shell,
                                    core::services::DesktopOpener &opener,
-                                   const kinds::KindPickerRequest &request, bool fromMenu,
+                                   const core::requests::KindPickerRequest &request, bool fromMenu,
                                    QWidget *owner)
     : RegisterWindow(declaration(context), context, owner)
     , m_shell(shell)
@@ -427,7 +427,7 @@ void TfrmStupneUdrzby::checkDiagnosticKinds()
     context().prompt.message(tr("Hotovo!", "IDS_46"), core::Prompt::Icon::Information);
 }
 
-void TfrmStupneUdrzby::buildButtons(const kinds::KindPickerRequest &request)
+void TfrmStupneUdrzby::buildButtons(const core::requests::KindPickerRequest &request)
 {
     auto *bar = new QWidget(this);
     auto *row = new QHBoxLayout(bar);

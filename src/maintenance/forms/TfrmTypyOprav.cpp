@@ -89,7 +89,7 @@ std::vector<ui::kit::ListColumn> columnsOf(int level, bool showParents)
 } // namespace
 
 TfrmTypyOprav::TfrmTypyOprav(core::AppContext &context, const core::ScreenRegistry *screens,
-                             bool fromMenu, const repairtypes::RepairTypeRequest &request,
+                             bool fromMenu, const core::requests::RepairTypeRequest &request,
                              QWidget *owner)
     : QDialog(owner)
     , m_context(context)

@@ -42,7 +42,7 @@ core::data::TableDataset &RepairTypePicker::levelList(core::modules::TDM2 &dm2, 
     return *levels[size_t(std::clamp(level, 1, 6) - 1)];
 }
 
-void RepairTypePicker::start(const RepairTypeRequest &request)
+void RepairTypePicker::start(const core::requests::RepairTypeRequest &request)
 {
     release();
     m_request = request;

@@ -54,7 +54,7 @@
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TickMarks.h"
 #include "ui/kit/DocumentsFolder.h"
-#include "machines/forms/MachineDesignerMenu.h"
+#include "ui/forms/VisibilityDesignerMenu.h"
 #include "machines/forms/MachinePhotoTab.h"
 
 #include <QCoreApplication>
@@ -382,7 +382,7 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool from
         takeRequest();
     applyOverrides(u"frmCisMat"_s, u"feMatCis"_s);
     // An administrator designs the card; the designer's popup sets "Visible".
-    new machines::MachineDesignerMenu(*this, context, u"frmCisMat"_s);
+    new ui::forms::VisibilityDesignerMenu(*this, context, u"frmCisMat"_s);
     m_designer =
         new ui::forms::ScreenDesigner(*this, context,
                                       {.formName = u"frmCisMat"_s,

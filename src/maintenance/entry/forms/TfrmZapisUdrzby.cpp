@@ -1337,7 +1337,7 @@ void TfrmZapisUdrzby::pickRepairType(int level)
         });
         return;
     }
-    const repairtypes::RepairTypeRequest request = m_repairTypes.request(level);
+    const core::requests::RepairTypeRequest request = m_repairTypes.request(level);
     if (!m_shell.screens.open(u"TfrmTypyOprav"_s, request.toArgument()))
         return;
     core::data::TableDataset &list = repairtypes::RepairTypePicker::levelList(dm2, level);

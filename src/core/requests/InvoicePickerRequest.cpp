@@ -1,11 +1,11 @@
-#include "costs/invoices/InvoicePickerRequest.h"
+#include "core/requests/InvoicePickerRequest.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
 
-namespace costs::invoices {
+namespace core::requests {
 
 QString InvoicePickerRequest::toArgument() const
 {
@@ -22,4 +22,4 @@ InvoicePickerRequest InvoicePickerRequest::fromArgument(const QString &argument)
     return {object.value(u"icf"_s).toString(), object.value(u"filter"_s).toString()};
 }
 
-} // namespace costs::invoices
+} // namespace core::requests

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace maintenance::repairtypes {
+namespace core::requests {
 
 // What a screen asks of the repair-type list opened as a picker: the level to
 // pick and the record's codes of all six levels (the levels above narrow the
@@ -28,4 +28,4 @@ struct RepairTypeRequest
     static RepairTypeRequest fromArgument(const QString &argument);
 };
 
-} // namespace maintenance::repairtypes
+} // namespace core::requests

@@ -1,9 +1,9 @@
-#include "machines/forms/MachineDesignerMenu.h"
+#include "ui/forms/VisibilityDesignerMenu.h"
 
 #include "core/app/AppContext.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
-#include "machines/card/DesignerVisibility.h"
+#include "ui/kit/DesignerVisibility.h"
 #include "ui/forms/RegisterWindow.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TfrmFormCaption.h"
@@ -19,10 +19,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace machines {
+namespace ui::forms {
 
-MachineDesignerMenu::MachineDesignerMenu(ui::forms::RegisterWindow &owner,
-                                         core::AppContext &context, QString formName)
+VisibilityDesignerMenu::VisibilityDesignerMenu(ui::forms::RegisterWindow &owner,
+                                               core::AppContext &context, QString formName)
     : QObject(&owner)
     , m_owner(owner)
     , m_context(context)
@@ -33,30 +33,30 @@ MachineDesignerMenu::MachineDesignerMenu(ui::forms::RegisterWindow &owner,
     m_visible = m_menu->addAction(tr("Viditelný"));
     m_visible->setObjectName(u"Visible1"_s);
     m_visible->setCheckable(true);
-    connect(m_visible, &QAction::triggered, this, &MachineDesignerMenu::Visible1Click);
+    connect(m_visible, &QAction::triggered, this, &VisibilityDesignerMenu::Visible1Click);
     qApp->installEventFilter(this);
 }
 
 // The application drops the filter of an object that goes.
-MachineDesignerMenu::~MachineDesignerMenu() = default;
+VisibilityDesignerMenu::~VisibilityDesignerMenu() = default;
 
-int MachineDesignerMenu::language() const
+int VisibilityDesignerMenu::language() const
 {
     return ui::forms::gridContext(m_context).language;
 }
 
-void MachineDesignerMenu::prepare(const QStringList &names)
+void VisibilityDesignerMenu::prepare(const QStringList &names)
 {
     m_names = names;
     const std::optional<bool> visible =
-        card::DesignerVisibility(m_context.connection, language(), m_formName).visibleOf(names);
+        kit::DesignerVisibility(m_context.connection, language(), m_formName).visibleOf(names);
     m_visible->setVisible(visible.has_value());
     m_visible->setChecked(visible.value_or(false));
 }
 
-void MachineDesignerMenu::Visible1Click()
+void VisibilityDesignerMenu::Visible1Click()
 {
-    card::DesignerVisibility rows(m_context.connection, language(), m_formName);
+    kit::DesignerVisibility rows(m_context.connection, language(), m_formName);
     const bool one = m_names.size() == 1;
     if (!core::data::runShowingErrors(&m_context.prompt, [&] { rows.toggle(m_names); }))
         return;
@@ -74,7 +74,7 @@ void MachineDesignerMenu::Visible1Click()
     }
 }
 
-QWidget *MachineDesignerMenu::controlOf(QWidget *widget) const
+QWidget *VisibilityDesignerMenu::controlOf(QWidget *widget) const
 {
     const QList<QWidget *> named = ui::overrides::FormCaptionPass::controls(&m_owner);
     for (; widget && widget != &m_owner; widget = widget->parentWidget())
@@ -83,7 +83,7 @@ QWidget *MachineDesignerMenu::controlOf(QWidget *widget) const
     return nullptr;
 }
 
-void MachineDesignerMenu::select(QWidget *control, bool adding)
+void VisibilityDesignerMenu::select(QWidget *control, bool adding)
 {
     const QString name = control->objectName();
     if (!adding)
@@ -92,7 +92,7 @@ void MachineDesignerMenu::select(QWidget *control, bool adding)
         m_names.append(name);
 }
 
-bool MachineDesignerMenu::eventFilter(QObject *watched, QEvent *event)
+bool VisibilityDesignerMenu::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if ((type != QEvent::ContextMenu && type != QEvent::MouseButtonPress && type != QEvent::Enter)
@@ -131,4 +131,4 @@ bool MachineDesignerMenu::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-} // namespace machines
+} // namespace ui::forms

@@ -11,26 +11,22 @@ namespace core {
 struct AppContext;
 }
 namespace ui::forms {
+
 class RegisterWindow;
-}
 
-namespace machines {
-
-// The form designer's context menu on a register ("Visible"), the machine
-// register's and the failure register's, while the override editor designs
-// the register: shown and checked by the
-// first selected control's row, it sets the selected controls' rows visible
-// or hidden and reads the editor's lists again. A Ctrl+click on the form
+// The form designer's context menu on a register ("Visible") while the
+// override editor designs the register: shown and checked by the first
+// selected control's row, it sets the selected controls' rows visible or
+// hidden and reads the editor's lists again. A Ctrl+click on the form
 // adds a control to the selection.
-class MachineDesignerMenu : public QObject
+class VisibilityDesignerMenu : public QObject
 {
     Q_OBJECT
 
 public:
-    // formName: the override rows' form (the failure register hosts it too).
-    MachineDesignerMenu(ui::forms::RegisterWindow &owner, core::AppContext &context,
-                        QString formName = QStringLiteral("frmStroje"));
-    ~MachineDesignerMenu() override;
+    // formName: the override rows' form.
+    VisibilityDesignerMenu(RegisterWindow &owner, core::AppContext &context, QString formName);
+    ~VisibilityDesignerMenu() override;
 
     // pmFormDesignerPopup for the selected controls.
     void prepare(const QStringList &names);
@@ -47,7 +43,7 @@ private:
     // A click selects the control; a Ctrl+click adds it to the selection.
     void select(QWidget *control, bool adding);
 
-    ui::forms::RegisterWindow &m_owner;
+    RegisterWindow &m_owner;
     core::AppContext &m_context;
     QString m_formName;
     QMenu *m_menu;
@@ -56,4 +52,4 @@ private:
     bool m_first = false;
 };
 
-} // namespace machines
+} // namespace ui::forms

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace costs::invoices {
+namespace core::requests {
 
 // What a screen hands the invoice screen: the invoice to stand on and a
 // filter the list opens with (the lamp lit). Travels as a small JSON object
@@ -16,4 +16,4 @@ struct InvoicePickerRequest
     static InvoicePickerRequest fromArgument(const QString &argument);
 };
 
-} // namespace costs::invoices
+} // namespace core::requests

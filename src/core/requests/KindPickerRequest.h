@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace maintenance::kinds {
+namespace core::requests {
 
 // What an opener of the kinds picker asks for: the kinds it offers (a range
 // of type and control, or a filter text of its own), the kind its slot holds,
@@ -10,12 +10,12 @@ namespace maintenance::kinds {
 // the picker as the screen call's argument.
 struct KindPickerRequest
 {
-    QString type;    // TypUdr of the range; empty: no range
-    QString control; // RidU within the type; empty: every control
-    QString filter;  // a fixed filter text instead of a range
-    QString current; // the kind to stand on; the first one when not found
+    QString type;               // TypUdr of the range; empty: no range
+    QString control;            // RidU within the type; empty: every control
+    QString filter;             // a fixed filter text instead of a range
+    QString current;            // the kind to stand on; the first one when not found
     bool currentPrefix = false; // current is the start of the kind's name
-    QString newType; // TDM::NovyTypUdr while the picker is open
+    QString newType;            // TDM::NovyTypUdr while the picker is open
     bool typeReadOnly = false;
     bool hideCopy = false;
     bool defaultRepair = false;     // "Přidat implic. opravu" on the current machine
@@ -27,4 +27,4 @@ struct KindPickerRequest
     static KindPickerRequest fromArgument(const QString &argument);
 };
 
-} // namespace maintenance::kinds
+} // namespace core::requests

@@ -1,11 +1,11 @@
-#include "maintenance/kinds/KindPickerRequest.h"
+#include "core/requests/KindPickerRequest.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
 
-namespace maintenance::kinds {
+namespace core::requests {
 
 QString KindPickerRequest::toArgument() const
 {
@@ -41,4 +41,4 @@ KindPickerRequest KindPickerRequest::fromArgument(const QString &argument)
     return request;
 }
 
-} // namespace maintenance::kinds
+} // namespace core::requests

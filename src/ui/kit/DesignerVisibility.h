@@ -9,9 +9,9 @@ namespace core::db {
 class Connection;
 }
 
-namespace machines::card {
+namespace ui::kit {
 
-// The machine register's side of the run-time form designer over the
+// A register's side of the run-time form designer over the
 // override rows of FormEditor (one language, one form): which tab of the
 // override editor a selected control's row belongs to, and the "Visible"
 // item of the designer's menu for one or several selected controls.
@@ -39,4 +39,4 @@ private:
     QString m_form;
 };
 
-} // namespace machines::card
+} // namespace ui::kit

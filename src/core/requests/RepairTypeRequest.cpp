@@ -1,4 +1,4 @@
-#include "maintenance/repairtypes/RepairTypeRequest.h"
+#include "core/requests/RepairTypeRequest.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace maintenance::repairtypes {
+namespace core::requests {
 
 QString RepairTypeRequest::toArgument() const
 {
@@ -40,4 +40,4 @@ RepairTypeRequest RepairTypeRequest::fromArgument(const QString &argument)
     return request;
 }
 
-} // namespace maintenance::repairtypes
+} // namespace core::requests

@@ -1,4 +1,4 @@
-#include "machines/card/DesignerVisibility.h"
+#include "ui/kit/DesignerVisibility.h"
 
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace machines::card {
+namespace ui::kit {
 
 DesignerVisibility::DesignerVisibility(core::db::Connection &connection, int language, QString form)
     : m_connection(connection)
@@ -70,4 +70,4 @@ int DesignerVisibility::toggle(const QStringList &names)
     return changed;
 }
 
-} // namespace machines::card
+} // namespace ui::kit
