@@ -1,5 +1,7 @@
 #include "app/Areas.h"
 
+#include "core/app/TabRegistry.h"
+
 #include "admin/directory/forms/DirectoryScreens.h"
 #include "admin/users/forms/ParameterScreens.h"
 #include "admin/users/forms/RightsScreens.h"
@@ -37,6 +39,9 @@ void registerDataModules(core::data::DataModules &modules)
 void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServices services)
 {
     core::ScreenRegistry &screens = shell.screens;
+    // The tabs the areas contribute to each other's registers, filed before
+    // any area registers.
+    core::makeContributedTabs(context, shell);
     stock::StockServices stock = services.stock;
     stock.clients = services.registeredClients.clients;
     stock.alias = services.registeredClients.alias;

@@ -197,7 +197,7 @@ protected:
         ASSERT_TRUE(dm.fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
         r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
         ASSERT_TRUE(dm.fftPlanDetail.locate(u"EvidCisloStroje;PC"_s, {u"M1"_s, pc}));
-        auto *write = r->planTab()->findChild<QPushButton *>(u"btnZapsat"_s);
+        auto *write = machines::PlanTab::of(*r)->findChild<QPushButton *>(u"btnZapsat"_s);
         ASSERT_TRUE(write && write->isEnabled());
         whenModalShows([&](QWidget &modal) {
             auto *form = qobject_cast<TfrmZapisUdrzby *>(&modal);

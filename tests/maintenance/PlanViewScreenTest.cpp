@@ -174,7 +174,7 @@ protected:
         machines->tabs()->setCurrentIndex(machines->behaviour().indexOfTab(u"TabSheet6"_s));
         EXPECT_TRUE(
             m.fftPlanDetail.locate(u"EvidCisloStroje;DruhUdrzby;PC"_s, {u"M1"_s, u"Revize1"_s, 6}));
-        machines->planTab()->LMDButton16Click();
+        machines::PlanTab::of(*machines)->LMDButton16Click();
         return qobject_cast<TfrmPlan *>(window->windowHost().openRegister(u"TfrmPlan"_s));
     }
 

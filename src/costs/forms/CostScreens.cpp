@@ -1,12 +1,18 @@
 #include "costs/forms/CostScreens.h"
 
 #include "core/app/ScreenRegistry.h"
+#include "core/app/TabRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/modules/TDM.h"
+#include "machines/forms/CostCentreRollUpTab.h"
+#include "machines/forms/TfrmNS.h"
 #include "costs/forms/TfrmEvidFEXTNR.h"
 #include "costs/forms/TfrmExtNakl.h"
 #include "costs/forms/TfrmImportFaktExt.h"
 #include "core/requests/InvoicePickerRequest.h"
 #include "costs/rows/InvoiceRowsRegister.h"
 #include "shell/Shell.h"
+#include "ui/forms/ScreenServices.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +22,16 @@ void registerCostScreens(shell::Shell &shell, core::AppContext &context)
 {
     core::ScreenRegistry &screens = shell.screens;
     shell::ProgressPanel &progress = shell.progress;
+    // The cost centres' roll-ups of maintenance costs and times.
+    if (core::TabRegistry *tabs = core::contributedTabsOf(context))
+        tabs->add<machines::TfrmNS>(
+            u"TfrmNS"_s, machines::TfrmNS::rollUpsTab,
+            [&context](QWidget &parent, machines::TfrmNS &) -> QWidget * {
+                return new machines::CostCentreRollUpTab(
+                    context,
+                    ui::forms::dataModules(context).get<core::modules::TDM>().fftNaklStrediska,
+                    &parent);
+            });
     screens.add({u"TfrmImportFaktExt"_s,
                  core::ScreenKind::Dialog,
                  {},

@@ -21,6 +21,7 @@
 #include "machines/forms/PlanPrints.h"
 #include "machines/forms/PlanResourcesTab.h"
 #include "machines/forms/PlanRowRoles.h"
+#include "machines/plan/JobRowWriteOff.h"
 #include "machines/plan/PlanDateUnfix.h"
 #include "maintenance/EntryFlags.h"
 #include "core/requests/KindPickerRequest.h"
@@ -31,6 +32,7 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldDelegate.h"
+#include "ui/forms/RegisterWindow.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/FieldEditorSpec.h"
 #include "ui/kit/RowTotal.h"
@@ -119,6 +121,41 @@ PlanTab::PlanTab(core::AppContext &context, shell::Shell &shell, Host host, QWid
     m_gate = std::make_unique<plan::WriteOffGate>(modules, context.prompt, context.readOnly,
                                                   plan::WriteOffSettings::read(context.registry),
                                                   std::move(hooks));
+}
+
+PlanTab *PlanTab::of(ui::forms::RegisterWindow &card)
+{
+    QWidget *page = card.page(MachineTabs::Plan);
+    return page ? page->findChild<PlanTab *>() : nullptr;
+}
+
+bool PlanTab::writeOffJobRow(const QString &argument)
+{
+    const auto row = plan::JobRowWriteOff::Row::fromArgument(argument);
+    if (!row)
+        return false;
+    plan::JobRowWriteOff::Hooks hooks;
+    hooks.filterLit = [this] { return m_host.filterLit && m_host.filterLit(); };
+    hooks.dropFilter = [this] {
+        if (m_host.dropFilter)
+            m_host.dropFilter();
+    };
+    hooks.selectInTree = [this](qint64 id) {
+        if (m_host.selectInTree)
+            m_host.selectInTree(id);
+    };
+    QPointer<PlanTab> alive(this);
+    hooks.writeOff = [alive](const plan::WriteOffRequest &request,
+                             const plan::JobRowWriteOff::Row &job) {
+        return alive ? alive->writeOffForJob(request, job.job, job.workReport)
+                     : plan::WriteOffGate::Outcome::Nothing;
+    };
+    bool entered = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        entered = plan::JobRowWriteOff(dm(), m_context.prompt, std::move(hooks)).run(*row)
+            == plan::WriteOffGate::Outcome::Entered;
+    });
+    return entered;
 }
 
 plan::WriteOffGate::Outcome PlanTab::writeOffForJob(const plan::WriteOffRequest &request, int job,

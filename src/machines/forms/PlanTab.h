@@ -1,5 +1,6 @@
 #pragma once
 
+#include "machines/CardPlan.h"
 #include "machines/plan/PlanRowColours.h"
 #include "machines/plan/WriteOffGate.h"
 
@@ -31,6 +32,7 @@ class Shell;
 namespace ui::forms {
 class DatasetGrid;
 class FieldDelegate;
+class RegisterWindow;
 } // namespace ui::forms
 
 namespace machines {
@@ -47,21 +49,33 @@ namespace plan {
 // whole plan, the kind, the failure report and the tool movement, the prints,
 // and the write-off gate every screen writes a planned item off through.
 // Sub-tabs (PageControl2): "Plán", "Profese/Prac.", "Materiál".
-class PlanTab : public QTabWidget
+class PlanTab : public QTabWidget, public CardPlan
 {
     Q_OBJECT
 
 public:
+    // What the tab asks of the card it shows on.
     struct Host
     {
         std::function<bool()> subtreeShown;
+        // The card's list filter: lit, and dropped.
+        std::function<bool()> filterLit = {};
+        std::function<void()> dropFilter = {};
+        // The card's tree put on the machine of that ID.
+        std::function<void(qint64)> selectInTree = {};
     };
+
+    // The plan tab of the machine card, built now when it has not shown
+    // yet; null when nothing contributes it.
+    static PlanTab *of(ui::forms::RegisterWindow &card);
 
     PlanTab(core::AppContext &context, shell::Shell &shell, Host host, QWidget *parent = nullptr);
     ~PlanTab() override;
 
     ui::forms::DatasetGrid *SMDBGrid1() const { return m_grid; }
     plan::WriteOffGate &gate() { return *m_gate; }
+    void writeOffCurrent() override { SMDBGrid1DblClick(); }
+    bool writeOffJobRow(const QString &argument) override;
     // The gate on a plan row of a job's work report or operation: the entry it
     // opens takes the report's values and writes the job's rows off.
     // The job's work report (workReport) gives the entry its times.

@@ -3,11 +3,16 @@
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/ScreenRegistry.h"
+#include "core/app/TabRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/services/forms/DesktopServicesOpener.h"
+#include "machines/MachineRegisterDeclaration.h"
+#include "machines/forms/PerformedTab.h"
+#include "machines/forms/PlanTab.h"
+#include "machines/forms/TfrmStroje.h"
 #include "maintenance/entry/forms/TfrmUdrzbyPracVzor.h"
 #include "maintenance/entry/forms/TfrmUdrzbyProstoj.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
@@ -32,6 +37,7 @@
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/kit/RegisterFilter.h"
 
 using namespace Qt::StringLiterals;
 
@@ -82,11 +88,67 @@ const ui::forms::CodeListDialog::Definition TfrmCisPrior{
      {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmCisPrior", "Název"), 40}},
 };
 
+// The machine card's plan and performed maintenance, built when their tabs
+// first show.
+void registerMachineCardTabs(shell::Shell &shell, core::AppContext &context)
+{
+    using machines::MachineTabs;
+    using machines::TfrmStroje;
+    core::TabRegistry *tabs = core::contributedTabsOf(context);
+    if (!tabs)
+        return;
+    tabs->add<TfrmStroje>(
+        u"TfrmStroje"_s, MachineTabs::Plan,
+        [&shell, &context](QWidget &page, TfrmStroje &card) -> QWidget * {
+            QPointer<TfrmStroje> alive(&card);
+            auto *tab = new machines::PlanTab(
+                context, shell,
+                {.subtreeShown = [alive] { return alive && alive->showsSubtree(); },
+                 .filterLit =
+                     [alive] { return alive && alive->filter() && alive->filter()->lit(); },
+                 .dropFilter =
+                     [alive, &context] {
+                         if (alive && alive->filter())
+                             alive->filter()->drop(ui::forms::dataModules(context)
+                                                       .get<core::modules::TDM>()
+                                                       .loggedUserIsAdministrator());
+                     },
+                 .selectInTree =
+                     [alive](qint64 id) {
+                         if (alive && alive->tblStrojeHier().isActive())
+                             alive->LocateHier(id);
+                     }},
+                &page);
+            card.setPlan(*tab, *tab);
+            return tab;
+        });
+    tabs->add<TfrmStroje>(
+        u"TfrmStroje"_s, MachineTabs::Performed,
+        [&shell, &context](QWidget &page, TfrmStroje &card) -> QWidget * {
+            QPointer<TfrmStroje> alive(&card);
+            return new machines::PerformedTab(
+                context, shell,
+                {.subtreeShown = [alive] { return alive && alive->showsSubtree(); },
+                 .members =
+                     [alive] {
+                         return alive && alive->showsSubtree() ? alive->subtreeView().members()
+                                                               : QStringList();
+                     },
+                 .showParts =
+                     [alive] {
+                         if (alive)
+                             alive->showTab(MachineTabs::Parts);
+                     }},
+                &page);
+        });
+}
+
 } // namespace
 
 void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
 {
     core::ScreenRegistry &screens = shell.screens;
+    registerMachineCardTabs(shell, context);
     using core::data::DataModules;
     using core::modules::TDM2;
     using core::modules::TDMdiag;

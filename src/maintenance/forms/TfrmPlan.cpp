@@ -1147,8 +1147,9 @@ planview::PlanRowActions::MachineRegister TfrmPlan::machineRegister()
             machines->DetailyUzluZrus(machine);
     };
     hooks.writeOff = [machines](const machines::plan::WriteOffRequest &request) {
-        return machines && machines->planTab() ? machines->planTab()->gate().run(request)
-                                               : machines::plan::WriteOffGate::Outcome::Nothing;
+        return machines && machines::PlanTab::of(*machines)
+            ? machines::PlanTab::of(*machines)->gate().run(request)
+            : machines::plan::WriteOffGate::Outcome::Nothing;
     };
     hooks.showPlanTab = [this, machines] {
         m_shell.screens.openMenuItem(u"Kartastroje1"_s);
@@ -1185,7 +1186,7 @@ void TfrmPlan::SMDBGrid1EditButtonClick(const QString &field)
     core::data::runShowingErrors(&context().prompt, [&] {
         const planview::PlanKey row = planview::PlanKey::of(plan);
         machines::TfrmStroje *machines = machineRegisterWindow();
-        if (!machines || !machines->planTab())
+        if (!machines || !machines::PlanTab::of(*machines))
             return;
         core::modules::TDM &m = dm();
         if (!m.fftStroje.isActive())
@@ -1194,7 +1195,7 @@ void TfrmPlan::SMDBGrid1EditButtonClick(const QString &field)
         if (!m.fftPlanDetail.isActive())
             m.fftPlanDetail.open();
         if (m.fftPlanDetail.locate(planKey, row.values()))
-            machines->planTab()->SMDBGrid1EditButtonClick(field);
+            machines::PlanTab::of(*machines)->SMDBGrid1EditButtonClick(field);
     });
 }
 
