@@ -9,6 +9,7 @@
 #include "admin/benchmark/forms/BenchmarkScreen.h"
 #include "core/modules/CoreModules.h"
 #include "costs/forms/CostScreens.h"
+#include "maintenance/entry/forms/EntryScreens.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "machines/forms/CodeTreeScreens.h"
 #include "machines/forms/SchemeScreens.h"
@@ -57,6 +58,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     machines::registerMachineRegister(shell, context);
     machines::registerMachinePicker(shell, context);
     maintenance::registerMaintenanceScreens(shell, context);
+    maintenance::entry::registerEntryScreens(shell, context);
     failures::registerFailureScreens(shell, context);
     people::registerPeopleScreens(shell, context);
     purchasing::registerPurchasingScreens(shell, context);

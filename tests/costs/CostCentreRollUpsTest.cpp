@@ -7,7 +7,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "costs/centres/CostCentreRollUps.h"
-#include "machines/forms/CostCentreRollUpTab.h"
+#include "costs/forms/CostCentreRollUpTab.h"
 #include "machines/forms/TfrmNS.h"
 
 #include <QAction>

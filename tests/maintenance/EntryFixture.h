@@ -9,7 +9,7 @@
 #include "core/modules/TDM.h"
 #include "core/services/Money.h"
 #include "core/services/forms/DesktopServicesOpener.h"
-#include "machines/forms/PlanTab.h"
+#include "maintenance/plan/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "shell/forms/WindowHost.h"
 #include "maintenance/entry/EntrySetup.h"

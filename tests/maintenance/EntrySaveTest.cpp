@@ -6,7 +6,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMsklad.h"
 #include "core/services/forms/DesktopServicesOpener.h"
-#include "machines/forms/PlanTab.h"
+#include "maintenance/plan/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "machines/mtbf/DowntimeFromMaintenance.h"
 #include "maintenance/entry/EntrySetup.h"

@@ -5,7 +5,7 @@
 #include "core/modules/TDM2.h"
 #include "core/services/Money.h"
 #include "core/services/forms/DesktopServicesOpener.h"
-#include "machines/forms/PlanTab.h"
+#include "maintenance/plan/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/forms/TfrmDialogPlan.h"

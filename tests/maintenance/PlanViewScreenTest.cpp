@@ -5,7 +5,7 @@
 #include "core/data/TableDataset.h"
 #include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
-#include "machines/forms/PlanTab.h"
+#include "maintenance/plan/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "maintenance/forms/PlanSideTabs.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"

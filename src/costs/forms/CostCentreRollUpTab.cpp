@@ -1,4 +1,4 @@
-#include "machines/forms/CostCentreRollUpTab.h"
+#include "costs/forms/CostCentreRollUpTab.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"

@@ -4,7 +4,7 @@
 #include "core/app/TabRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/modules/TDM.h"
-#include "machines/forms/CostCentreRollUpTab.h"
+#include "costs/forms/CostCentreRollUpTab.h"
 #include "machines/forms/TfrmNS.h"
 #include "costs/forms/TfrmEvidFEXTNR.h"
 #include "costs/forms/TfrmExtNakl.h"

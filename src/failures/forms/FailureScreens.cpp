@@ -23,7 +23,7 @@
 #include "failures/forms/TfrmThumbnail.h"
 #include "failures/forms/TfrmTypHlas.h"
 #include "machines/MachineRegisterDeclaration.h"
-#include "machines/forms/MachineReportsTab.h"
+#include "failures/forms/MachineReportsTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "maintenance/forms/TfrmPlan.h"
 #include "shell/Shell.h"

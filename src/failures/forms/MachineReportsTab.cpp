@@ -1,4 +1,4 @@
-#include "machines/forms/MachineReportsTab.h"
+#include "failures/forms/MachineReportsTab.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"

@@ -1,4 +1,4 @@
-#include "maintenance/forms/DowntimeTypePicker.h"
+#include "machines/forms/DowntimeTypePicker.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace maintenance {
+namespace machines {
 
 core::data::Dataset *pickDowntimeType(core::AppContext &context,
                                       const core::ScreenRegistry *screens, const QVariant &current)
@@ -30,4 +30,4 @@ core::data::Dataset *pickDowntimeType(core::AppContext &context,
     return &types;
 }
 
-} // namespace maintenance
+} // namespace machines

@@ -10,7 +10,7 @@ namespace core::data {
 class Dataset;
 }
 
-namespace maintenance {
+namespace machines {
 
 // The downtime types to pick from, standing on the current value (the first
 // type when it has none), in the registered code list. Answers the list
@@ -19,4 +19,4 @@ namespace maintenance {
 core::data::Dataset *pickDowntimeType(core::AppContext &context,
                                       const core::ScreenRegistry *screens, const QVariant &current);
 
-} // namespace maintenance
+} // namespace machines

@@ -1,4 +1,4 @@
-#include "maintenance/forms/ReportPicker.h"
+#include "machines/forms/ReportPicker.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
@@ -7,7 +7,7 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDMdiag.h"
-#include "maintenance/repairtypes/CodeCondition.h"
+#include "core/data/CodeCondition.h"
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -15,7 +15,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace maintenance {
+namespace machines {
 
 QVariant pickMachineReport(core::AppContext &context, shell::Shell &shell, const QString &machine,
                            const QVariant &current)
@@ -32,7 +32,7 @@ QVariant pickMachineReport(core::AppContext &context, shell::Shell &shell, const
     const bool ready = core::data::runShowingErrors(&context.prompt, [&] {
         if (!reports.isActive())
             reports.open();
-        reports.setRequiredCondition(std::make_shared<repairtypes::CodeCondition>(
+        reports.setRequiredCondition(std::make_shared<core::data::CodeCondition>(
             context.connection.dialect(), u"EvidCislo"_s, machine));
         shell.filters.OnFilterRecHlaseni({});
         reports.setFiltered(true);
@@ -48,4 +48,4 @@ QVariant pickMachineReport(core::AppContext &context, shell::Shell &shell, const
     return reports[u"PorHlas"_s].value();
 }
 
-} // namespace maintenance
+} // namespace machines

@@ -10,7 +10,7 @@ namespace shell {
 class Shell;
 }
 
-namespace maintenance {
+namespace machines {
 
 // The failure reports of a machine to pick from (all the user may see when
 // the machine has none), within the user's rights filter, standing on the
@@ -19,4 +19,4 @@ namespace maintenance {
 QVariant pickMachineReport(core::AppContext &context, shell::Shell &shell, const QString &machine,
                            const QVariant &current);
 
-} // namespace maintenance
+} // namespace machines

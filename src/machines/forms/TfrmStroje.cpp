@@ -17,7 +17,7 @@
 #include "machines/nonstepped/forms/NonSteppedTab.h"
 #include "machines/nonstepped/forms/RepairsTab.h"
 #include "machines/nonstepped/forms/SupplementsTab.h"
-#include "maintenance/forms/ReportPicker.h"
+#include "machines/forms/ReportPicker.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "machines/forms/MachineDiagnosticsTab.h"
 #include "machines/forms/MachineExtrasMenu.h"
@@ -835,7 +835,7 @@ void TfrmStroje::buildRepairs()
             core::services::DesktopServicesOpener().openUrl(QUrl(address));
     };
     const auto pickReport = [this](const QString &machine, const QVariant &current) {
-        return maintenance::pickMachineReport(context(), m_shell, machine, current);
+        return machines::pickMachineReport(context(), m_shell, machine, current);
     };
     m_repairsTab =
         new nonstepped::RepairsTab(context(), m_shell.screens, *m_kindDetail, std::move(hooks),

@@ -10,12 +10,9 @@
 #include "core/modules/TDMdiag.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "machines/MachineRegisterDeclaration.h"
-#include "machines/forms/PerformedTab.h"
-#include "machines/forms/PlanTab.h"
+#include "maintenance/forms/PerformedTab.h"
+#include "maintenance/plan/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
-#include "maintenance/entry/forms/TfrmUdrzbyPracVzor.h"
-#include "maintenance/entry/forms/TfrmUdrzbyProstoj.h"
-#include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/forms/TfrmCisZavPrVyk.h"
 #include "maintenance/forms/TfrmDialogPlan.h"
 #include "maintenance/forms/TfrmDruhyUdrA.h"
@@ -293,10 +290,6 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                      return periods;
                  },
                  {}});
-    // The plan row's write-off (the machine register's plan tab) opens it.
-    entry::TfrmZapisUdrzby::registerScreen(shell, context);
-    entry::TfrmUdrzbyPracVzor::registerScreen(shell, context);
-    entry::TfrmUdrzbyProstoj::registerScreen(shell, context);
     TfrmDialogPlan::registerScreen(shell, context);
     // The machine card's "Stupňovité" and the menu's "Evidence druhů údržeb".
     forms::TfrmEvidUdrStroje::registerScreen(screens, context);

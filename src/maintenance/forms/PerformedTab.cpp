@@ -1,4 +1,4 @@
-#include "machines/forms/PerformedTab.h"
+#include "maintenance/forms/PerformedTab.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"

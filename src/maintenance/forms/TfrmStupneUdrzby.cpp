@@ -11,7 +11,7 @@
 #include "core/modules/TDM.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM2.h"
-#include "maintenance/forms/DowntimeTypePicker.h"
+#include "machines/forms/DowntimeTypePicker.h"
 #include "maintenance/forms/KindCopyPanel.h"
 #include "maintenance/forms/KindDescriptionTabs.h"
 #include "maintenance/forms/KindPartsPanel.h"
@@ -649,7 +649,7 @@ void TfrmStupneUdrzby::chooseDowntimeType()
     if (!kinds)
         return;
     if (core::data::Dataset *types =
-            pickDowntimeType(context(), &m_screens, (*kinds)[u"TypProstoje"_s].value()))
+            machines::pickDowntimeType(context(), &m_screens, (*kinds)[u"TypProstoje"_s].value()))
         writeKind(context(), *kinds, {{u"TypProstoje"_s, types->field(u"Typ"_s).value()}}, false);
 }
 

@@ -1,4 +1,4 @@
-#include "machines/plan/JobRowWriteOff.h"
+#include "maintenance/plan/JobRowWriteOff.h"
 
 #include "core/app/Prompt.h"
 #include "core/data/Field.h"

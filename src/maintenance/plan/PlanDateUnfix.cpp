@@ -1,4 +1,4 @@
-#include "machines/plan/PlanDateUnfix.h"
+#include "maintenance/plan/PlanDateUnfix.h"
 
 #include "core/data/Dataset.h"
 #include "core/data/Field.h"

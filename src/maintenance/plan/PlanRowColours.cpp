@@ -1,4 +1,4 @@
-#include "machines/plan/PlanRowColours.h"
+#include "maintenance/plan/PlanRowColours.h"
 
 #include "core/data/Dataset.h"
 #include "core/data/Field.h"

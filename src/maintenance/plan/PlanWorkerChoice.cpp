@@ -1,4 +1,4 @@
-#include "machines/plan/PlanWorkerChoice.h"
+#include "maintenance/plan/PlanWorkerChoice.h"
 
 #include "core/data/Dataset.h"
 #include "core/data/Field.h"

@@ -1,4 +1,4 @@
-#include "machines/plan/WriteOffGate.h"
+#include "maintenance/plan/WriteOffGate.h"
 
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"

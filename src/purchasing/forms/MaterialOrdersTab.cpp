@@ -1,4 +1,4 @@
-#include "stock/cardtabs/forms/MaterialOrdersTab.h"
+#include "purchasing/forms/MaterialOrdersTab.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"

@@ -17,7 +17,7 @@
 #include "purchasing/forms/TfrmPartneri.h"
 #include "purchasing/forms/TfrmZnamkyDod.h"
 #include "shell/Shell.h"
-#include "stock/cardtabs/forms/MaterialOrdersTab.h"
+#include "purchasing/forms/MaterialOrdersTab.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "purchasing/forms/TfrmTypyObj.h"
 #include "ui/forms/CodeListDialog.h"

@@ -3,7 +3,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
-#include "machines/forms/PlanTab.h"
+#include "maintenance/plan/forms/PlanTab.h"
 #include "machines/MachineTreeModel.h"
 #include "machines/forms/TfrmStroje.h"
 #include "machines/nonstepped/RepairPlanning.h"

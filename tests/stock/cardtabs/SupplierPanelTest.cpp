@@ -7,7 +7,7 @@
 #include <QSqlQuery>
 #include "shell/forms/TfrmMain.h"
 #include "stock/cardtabs/SupplierOrdering.h"
-#include "stock/cardtabs/forms/MaterialOrdersTab.h"
+#include "purchasing/forms/MaterialOrdersTab.h"
 #include "stock/cardtabs/forms/SupplierPanel.h"
 #include "ui/grid/GridColumn.h"
 #include "ui/forms/TDBFinderEdit.h"

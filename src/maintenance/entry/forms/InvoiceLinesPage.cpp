@@ -10,7 +10,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMsklad.h"
 #include "core/requests/InvoicePickerRequest.h"
-#include "machines/forms/PlanResourceList.h"
+#include "maintenance/plan/forms/PlanResourceList.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
 

@@ -22,13 +22,13 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "machines/MachineRegisterDeclaration.h"
-#include "machines/forms/PlanResourceList.h"
+#include "maintenance/plan/forms/PlanResourceList.h"
 #include "machines/forms/TfrmStroje.h"
-#include "maintenance/forms/DowntimeTypePicker.h"
+#include "machines/forms/DowntimeTypePicker.h"
 #include "maintenance/forms/MaintenanceRegisterPrints.h"
 #include "maintenance/forms/KindTaskPicture.h"
 #include "maintenance/forms/ModulePicker.h"
-#include "maintenance/forms/ReportPicker.h"
+#include "machines/forms/ReportPicker.h"
 #include "maintenance/forms/TaskPicker.h"
 #include "maintenance/forms/TfrmVyberRok.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
@@ -1363,7 +1363,7 @@ void TfrmZapisUdrzby::repairTypeDeleted(int level)
 void TfrmZapisUdrzby::pickReport()
 {
     auto &record = modulesOf(m_context).get<core::modules::TDM>().fftUdrzbyAll;
-    const QVariant chosen = pickMachineReport(
+    const QVariant chosen = machines::pickMachineReport(
         m_context, m_shell, record[u"EvidCisloStroje"_s].asString(), record[u"PorHlas"_s].value());
     if (chosen.isNull())
         return;
@@ -1419,8 +1419,8 @@ void TfrmZapisUdrzby::pickModule()
 void TfrmZapisUdrzby::pickDowntimeType()
 {
     auto &record = modulesOf(m_context).get<core::modules::TDM>().fftUdrzbyAll;
-    core::data::Dataset *types = maintenance::pickDowntimeType(m_context, &m_shell.screens,
-                                                               record[u"TypProstoje"_s].value());
+    core::data::Dataset *types =
+        machines::pickDowntimeType(m_context, &m_shell.screens, record[u"TypProstoje"_s].value());
     if (!types)
         return;
     core::data::runShowingErrors(&m_context.prompt,
@@ -1572,9 +1572,9 @@ void TfrmZapisUdrzby::pickTaskReport()
     auto &tasks = modulesOf(m_context).get<core::modules::TDM2>().fftUkonyUdrzby;
     if (tasks.isEmpty() && !tasks.isEditing())
         return;
-    const QVariant chosen =
-        pickMachineReport(m_context, m_shell, dm.fftUdrzbyAll[u"EvidCisloStroje"_s].asString(),
-                          tasks[u"PorHlas"_s].value());
+    const QVariant chosen = machines::pickMachineReport(
+        m_context, m_shell, dm.fftUdrzbyAll[u"EvidCisloStroje"_s].asString(),
+        tasks[u"PorHlas"_s].value());
     if (chosen.isNull())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] { m_tasks.takeReport(chosen); });

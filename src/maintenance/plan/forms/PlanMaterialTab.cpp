@@ -1,4 +1,4 @@
-#include "machines/forms/PlanMaterialTab.h"
+#include "maintenance/plan/forms/PlanMaterialTab.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/MaterialPick.h"
@@ -8,7 +8,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "machines/MachineRegisterDeclaration.h"
-#include "machines/forms/PlanResourceList.h"
+#include "maintenance/plan/forms/PlanResourceList.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"

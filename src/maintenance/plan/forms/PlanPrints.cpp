@@ -1,4 +1,4 @@
-#include "machines/forms/PlanPrints.h"
+#include "maintenance/plan/forms/PlanPrints.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"

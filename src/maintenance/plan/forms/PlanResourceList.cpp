@@ -1,4 +1,4 @@
-#include "machines/forms/PlanResourceList.h"
+#include "maintenance/plan/forms/PlanResourceList.h"
 
 #include "core/data/Dataset.h"
 #include "core/data/Field.h"

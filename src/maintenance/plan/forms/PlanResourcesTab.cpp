@@ -1,4 +1,4 @@
-#include "machines/forms/PlanResourcesTab.h"
+#include "maintenance/plan/forms/PlanResourcesTab.h"
 
 #include "core/app/AppContext.h"
 #include "core/db/Connection.h"
@@ -13,8 +13,8 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/plan/HoursToMinutes.h"
 #include "machines/MachineRegisterDeclaration.h"
-#include "machines/forms/PlanResourceList.h"
-#include "machines/plan/PlanWorkerChoice.h"
+#include "maintenance/plan/forms/PlanResourceList.h"
+#include "maintenance/plan/PlanWorkerChoice.h"
 #include "people/forms/TfrmCisPrac.h"
 #include "people/forms/TfrmCisProfs.h"
 #include "shell/Shell.h"

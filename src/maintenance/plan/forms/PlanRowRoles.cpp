@@ -1,4 +1,4 @@
-#include "machines/forms/PlanRowRoles.h"
+#include "maintenance/plan/forms/PlanRowRoles.h"
 
 #include "core/data/Dataset.h"
 #include "core/data/Field.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "machines/CardPlan.h"
-#include "machines/plan/PlanRowColours.h"
-#include "machines/plan/WriteOffGate.h"
+#include "maintenance/plan/PlanRowColours.h"
+#include "maintenance/plan/WriteOffGate.h"
 
 #include <QPointer>
 #include <QTabWidget>

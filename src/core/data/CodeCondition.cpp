@@ -1,4 +1,4 @@
-#include "maintenance/repairtypes/CodeCondition.h"
+#include "core/data/CodeCondition.h"
 
 #include "core/data/Dataset.h"
 #include "core/db/Dialect.h"
@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace maintenance::repairtypes {
+namespace core::data {
 
 CodeCondition::CodeCondition(const core::db::Dialect &dialect, QString field, QVariant code)
     : m_column(dialect.identifier(field))
@@ -25,14 +25,14 @@ QVariantList CodeCondition::values() const
     return m_code.isEmpty() ? QVariantList{} : QVariantList{m_code};
 }
 
-bool CodeCondition::matches(const core::data::Dataset &record) const
+bool CodeCondition::matches(const Dataset &record) const
 {
     return !m_code.isEmpty()
         && record[m_field].asString().compare(m_code, Qt::CaseInsensitive) == 0;
 }
 
 CodePattern::CodePattern(const core::db::Dialect &dialect, QString field, QString pattern,
-                         std::shared_ptr<const core::data::FilterExpression> also)
+                         std::shared_ptr<const FilterExpression> also)
     : m_column(dialect.identifier(field))
     , m_field(std::move(field))
     , m_pattern(std::move(pattern))
@@ -53,10 +53,10 @@ QVariantList CodePattern::values() const
     return values;
 }
 
-bool CodePattern::matches(const core::data::Dataset &record) const
+bool CodePattern::matches(const Dataset &record) const
 {
     return (!m_also || m_also->matches(record))
         && core::filter::LikeMatcher::matches(record[m_field].asString(), m_pattern);
 }
 
-} // namespace maintenance::repairtypes
+} // namespace core::data
