@@ -15,10 +15,9 @@ class Prompt;
 namespace core::data {
 class DataModules;
 class ReadOnlyMode;
-}
+} // namespace core::data
 
 namespace machines::plan {
-
 
 // The plan row to write off, as callers name it, and how they call.
 struct WriteOffRequest
@@ -69,8 +68,8 @@ public:
     };
     enum class Outcome { Nothing, Refused, Entered };
 
-    WriteOffGate(core::data::DataModules &modules, core::Prompt &prompt, core::data::ReadOnlyMode *readOnly,
-                 WriteOffSettings settings, Hooks hooks);
+    WriteOffGate(core::data::DataModules &modules, core::Prompt &prompt,
+                 core::data::ReadOnlyMode *readOnly, WriteOffSettings settings, Hooks hooks);
 
     // Positions the machine and its plan on the request's row and goes
     // through the gate; a row that is not in the plan does nothing.
