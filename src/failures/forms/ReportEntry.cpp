@@ -14,7 +14,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
 #include "core/schema/upgrade/ParamRow.h"
-#include "failures/entry/LoginJournal.h"
+#include "core/login/LoginJournal.h"
 #include "failures/entry/NewReportSave.h"
 #include "failures/entry/ReportMachineCopy.h"
 #include "failures/entry/ReportOperators.h"
@@ -352,7 +352,7 @@ void ReportEntry::btnNoveHlaseniClick()
         }
         if (m_form.isPicking())
             r[u"JePrevent"_s].setValue(true);
-        entry::LoginJournal(context.connection, context.clock, dm.loggedUserCode())
+        core::login::LoginJournal(context.connection, context.clock, dm.loggedUserCode())
             .append(tr(" Zápis hlášení START: ", "IDS_69"), QString());
     });
     if (!copied) {
@@ -416,7 +416,7 @@ void ReportEntry::LMDButton2Click(bool fromMainWindow)
     listMode();
     const int user = ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode();
     core::data::runShowingErrors(&context.prompt, [&] {
-        entry::LoginJournal(context.connection, context.clock, user)
+        core::login::LoginJournal(context.connection, context.clock, user)
             .append(tr(" Zápis hlášení CANCEL: ", "IDS_205"), QString());
     });
     m_form.ZapniFiltrSeznamu();

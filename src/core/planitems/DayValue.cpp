@@ -1,10 +1,10 @@
-#include "maintenance/planning/DayValue.h"
+#include "core/planitems/DayValue.h"
 
 #include "core/services/DayFraction.h"
 
 #include <cmath>
 
-namespace maintenance::planning {
+namespace core::planitems {
 
 namespace {
 
@@ -57,4 +57,4 @@ double DayValue::fromTime(const QVariant &time)
     return t.isValid() ? t.msecsSinceStartOfDay() / 86400000.0 : 0.0;
 }
 
-} // namespace maintenance::planning
+} // namespace core::planitems

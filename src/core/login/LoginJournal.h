@@ -13,7 +13,7 @@ namespace core::db {
 class Connection;
 }
 
-namespace failures::entry {
+namespace core::login {
 
 // The login journal of the report entry (`Param.ZapisLogin`): the user's
 // newest `Login` row, while he has not logged out, gets a line per step of
@@ -38,4 +38,4 @@ private:
     int m_kodUis;
 };
 
-} // namespace failures::entry
+} // namespace core::login

@@ -1,12 +1,12 @@
-#include "maintenance/planning/PlanDates.h"
+#include "core/planitems/PlanDates.h"
 
-#include "maintenance/planning/DayValue.h"
+#include "core/planitems/DayValue.h"
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
-namespace maintenance::planning {
+namespace core::planitems {
 
 double PlanDates::MinDatum(double a, double b)
 {
@@ -63,4 +63,4 @@ double PlanDates::IncMesicDenTydne(int months, double date)
     return DayValue::fromDate(day) + DayValue::timeFraction(date);
 }
 
-} // namespace maintenance::planning
+} // namespace core::planitems

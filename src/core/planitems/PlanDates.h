@@ -3,13 +3,14 @@
 #include <QCoreApplication>
 #include <QString>
 
-namespace maintenance::planning {
+namespace core::planitems {
 
 // The date arithmetic of the planning engine on day values: days since
 // 1899-12-30 with the time of day as the fraction, 0 for an empty date. A
 // result keeps the time of day of the date it was computed from.
 class PlanDates
 {
+    // The texts keep the translation context they were first written under.
     Q_DECLARE_TR_FUNCTIONS(maintenance::planning::PlanDates)
 
 public:
@@ -34,4 +35,4 @@ public:
     static QString reversedWindowText(double from, double to);
 };
 
-} // namespace maintenance::planning
+} // namespace core::planitems

@@ -1,8 +1,8 @@
-#include "maintenance/planning/RepairSequence.h"
+#include "core/planitems/RepairSequence.h"
 
 #include <algorithm>
 
-namespace maintenance::planning {
+namespace core::planitems {
 
 quint32 RepairSequence::after(const Row &repair, quint32 performed, const std::vector<Row> &rows,
                               quint32 planned)
@@ -16,4 +16,4 @@ quint32 RepairSequence::after(const Row &repair, quint32 performed, const std::v
     return last;
 }
 
-} // namespace maintenance::planning
+} // namespace core::planitems

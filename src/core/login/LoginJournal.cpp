@@ -1,4 +1,4 @@
-#include "failures/entry/LoginJournal.h"
+#include "core/login/LoginJournal.h"
 
 #include "core/app/Clock.h"
 #include "core/data/DisplayFormat.h"
@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace failures::entry {
+namespace core::login {
 
 LoginJournal::LoginJournal(core::db::Connection &connection, const core::Clock &clock, int kodUis)
     : m_connection(connection)
@@ -59,4 +59,4 @@ void LoginJournal::markReport()
                           {true, login->first});
 }
 
-} // namespace failures::entry
+} // namespace core::login

@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include <QVariant>
 
-namespace maintenance::planning {
+namespace core::planitems {
 
 // Day values of the planning engine: whole days since 1899-12-30 with the
 // time of day as the fraction (the fraction counts forward from midnight also
@@ -26,4 +26,4 @@ public:
     static QDateTime toDateTime(double day);
 };
 
-} // namespace maintenance::planning
+} // namespace core::planitems

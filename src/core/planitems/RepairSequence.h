@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace maintenance::planning {
+namespace core::planitems {
 
 // The number a repair of a machine comes after, the same for the planning run
 // and the machine's repairs tab: the repair row keeps it as its counter
@@ -30,4 +30,4 @@ public:
                          quint32 planned);
 };
 
-} // namespace maintenance::planning
+} // namespace core::planitems
