@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting of the lines changed since
-# main (scripts/check-format.sh), builds, starts a private PostgreSQL cluster on a
+# main (scripts/check-format.sh) and the order of the areas and their libraries
+# (scripts/check-area-order.sh, check-library-cycles.py), builds, starts a
+# private PostgreSQL cluster on a
 # loopback port, runs every test with CTest, then builds and runs them again
 # under the sanitizers (scripts/sanitize.sh; VELMARIS_SKIP_SANITIZED=1 leaves
 # that out), stops the cluster and fails when either run failed. Extra
@@ -26,6 +28,12 @@ bash "$root/scripts/setup.sh"
 # files and fails the run once the tests have run.
 format_result=0
 bash "$root/scripts/check-format.sh" || format_result=1
+# The order of the areas (scripts/check-area-order.sh) and the library graph
+# without circles (scripts/check-library-cycles.py); a failure names the
+# includes or the libraries and fails the run once the tests have run.
+order_result=0
+bash "$root/scripts/check-area-order.sh" "$root" || order_result=1
+python3 "$root/scripts/check-library-cycles.py" "$root" || order_result=1
 phase_end
 phase_begin "plain build"
 bash "$root/scripts/build.sh" | tee "$build_log"
@@ -136,6 +144,7 @@ if [ "${VELMARIS_SKIP_SANITIZED:-0}" != 1 ]; then
 fi
 set -e
 [ "$format_result" -eq 0 ] || result=1
+[ "$order_result" -eq 0 ] || result=1
 phase_summary
 cat "$VELMARIS_SUITE_REPORT"
 exit $result

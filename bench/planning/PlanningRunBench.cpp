@@ -4,7 +4,7 @@
 // in the same run, its floor: bulk-inserting the same number of plan rows
 // into an in-memory SQLite table through one prepared statement in one
 // transaction (*_BulkInsert).
-#include "maintenance/planning/DayValue.h"
+#include "core/planitems/DayValue.h"
 #include "maintenance/planning/NonSteppedPlanning.h"
 #include "maintenance/planning/SteppedLevelLoop.h"
 
@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int machines = 10000;
-const double today = DayValue::fromDate(QDate(2024, 3, 26));
+const double today = core::planitems::DayValue::fromDate(QDate(2024, 3, 26));
 
 PlanWork work()
 {

@@ -10,7 +10,7 @@
 #include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
-#include "machines/forms/PerformedTab.h"
+#include "maintenance/forms/PerformedTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "ui/forms/FilterButtons.h"
 

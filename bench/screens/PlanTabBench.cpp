@@ -10,9 +10,9 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
-#include "machines/forms/PlanTab.h"
+#include "maintenance/plan/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
-#include "machines/plan/WriteOffGate.h"
+#include "maintenance/plan/WriteOffGate.h"
 #include "shell/Shell.h"
 #include "shell/forms/TfrmMain.h"
 #include "shell/forms/WindowHost.h"
@@ -158,7 +158,7 @@ void BM_WriteOffGateChecks(benchmark::State &state)
     if (!r)
         return;
     r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
-    machines::plan::WriteOffGate &gate = r->planTab()->gate();
+    machines::plan::WriteOffGate &gate = machines::PlanTab::of(*r)->gate();
     core::data::TableDataset &plan = program().module<core::modules::TDM>().fftPlanDetail;
     const machines::plan::WriteOffRequest request{QString::fromLatin1(benchMachine), u"Druh1"_s, 1,
                                                   u"A"_s, false};

@@ -1,5 +1,7 @@
 #include "app/Areas.h"
 
+#include "core/app/TabRegistry.h"
+
 #include "admin/directory/forms/DirectoryScreens.h"
 #include "admin/users/forms/ParameterScreens.h"
 #include "admin/users/forms/RightsScreens.h"
@@ -7,6 +9,7 @@
 #include "admin/benchmark/forms/BenchmarkScreen.h"
 #include "core/modules/CoreModules.h"
 #include "costs/forms/CostScreens.h"
+#include "maintenance/entry/forms/EntryScreens.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "machines/forms/CodeTreeScreens.h"
 #include "machines/forms/SchemeScreens.h"
@@ -37,6 +40,9 @@ void registerDataModules(core::data::DataModules &modules)
 void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServices services)
 {
     core::ScreenRegistry &screens = shell.screens;
+    // The tabs the areas contribute to each other's registers, filed before
+    // any area registers.
+    core::makeContributedTabs(context, shell);
     stock::StockServices stock = services.stock;
     stock.clients = services.registeredClients.clients;
     stock.alias = services.registeredClients.alias;
@@ -52,6 +58,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     machines::registerMachineRegister(shell, context);
     machines::registerMachinePicker(shell, context);
     maintenance::registerMaintenanceScreens(shell, context);
+    maintenance::entry::registerEntryScreens(shell, context);
     failures::registerFailureScreens(shell, context);
     people::registerPeopleScreens(shell, context);
     purchasing::registerPurchasingScreens(shell, context);

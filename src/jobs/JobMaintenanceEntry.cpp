@@ -5,7 +5,7 @@
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMzak.h"
-#include "machines/plan/JobRowWriteOff.h"
+#include "maintenance/plan/JobRowWriteOff.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 #include "core/data/DisplayFormat.h"
 #include "core/data/WriteFields.h"
 #include "core/modules/TDMzak.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
 #include "core/modules/tdmzak/ClosedJobGuard.h"
 
 #include <QLocale>
@@ -43,9 +43,8 @@ bool JobNote::append(const QString &text)
         note += u"\r\n"_s;
     note += journalLine() + u"\r\n"_s + text;
     if (jobs.isReadOnly()) {
-        core::modules::tdmobj::boundWrite(m_dm.context().connection, u"ZakH"_s,
-                                          u"UPDATE {ZakH} SET {Pozn} = ? WHERE {CisZak} = ?"_s,
-                                          {note, job});
+        core::data::boundWrite(m_dm.context().connection, u"ZakH"_s,
+                               u"UPDATE {ZakH} SET {Pozn} = ? WHERE {CisZak} = ?"_s, {note, job});
         jobs.refresh();
         return true;
     }

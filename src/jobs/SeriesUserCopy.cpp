@@ -4,7 +4,7 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMzak.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
 #include "core/modules/tdmobj/SeriesCopySource.h"
 
 #include <QSqlQuery>
@@ -61,7 +61,7 @@ bool SeriesUserCopy::copyFrom(const QString &source)
         copied.emplace_back(users.value(0), users.value(1));
     }
     for (const auto &[user, issues] : copied)
-        core::modules::tdmobj::boundWrite(
+        core::data::boundWrite(
             connection, u"UisRadyZak"_s,
             u"INSERT INTO {UisRadyZak} ({IDradyZak}, {Uzivatel}, {JeVyst}) VALUES (?, ?, ?)"_s,
             {target, user, issues.isNull() ? QVariant(false) : QVariant(issues.toBool())});

@@ -2,7 +2,8 @@
 
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 
 #include <QSqlQuery>
 
@@ -12,7 +13,7 @@ namespace jobs {
 
 namespace {
 
-using core::modules::tdmobj::quotedSql;
+using core::db::quotedSql;
 
 const QString sameOperation = u"o.{CisZak} = v.{CisZak} AND o.{CisVykres} = v.{CisVykres} "
                               u"AND o.{TypOp} = v.{TypOp}"_s;
@@ -57,7 +58,7 @@ QStringList WorkReportLinks::repair()
                          found.value(3).toString(), found.value(4)});
     QStringList filled;
     for (const Link &link : links) {
-        core::modules::tdmobj::boundWrite(
+        core::data::boundWrite(
             m_connection, u"ZakVyk"_s,
             u"UPDATE {ZakVyk} SET {PorOp} = ? WHERE {row_seq} = ? AND {PorOp} IS NULL"_s,
             {link.operation, link.row});

@@ -7,7 +7,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "costs/centres/CostCentreRollUps.h"
-#include "machines/forms/CostCentreRollUpTab.h"
+#include "costs/forms/CostCentreRollUpTab.h"
 #include "machines/forms/TfrmNS.h"
 
 #include <QAction>
@@ -190,7 +190,7 @@ TEST_P(CostCentreRollUpsTest, TheTreesTabRunsThePeriodAndPrintsItsOwnFigures)
     openRegisterFromMenu(u"mniNaklStred"_s, [&](QWidget &shown) {
         auto *form = qobject_cast<machines::TfrmNS *>(&shown);
         ASSERT_TRUE(form);
-        machines::CostCentreRollUpTab *tab = form->rollUps();
+        auto *tab = qobject_cast<machines::CostCentreRollUpTab *>(form->rollUps());
         form->tabs()->setCurrentWidget(tab);
         tab->findChild<QRadioButton *>(u"rbOdDo"_s)->setChecked(true);
         EXPECT_TRUE(tab->fromEdit()->isEnabled());
@@ -247,7 +247,7 @@ TEST_P(CostCentreRollUpsTest, TheInstallationsIssuesAreMaterialOfTheirCentres)
         openRegisterFromMenu(u"mniNaklStred"_s, [&](QWidget &shown) {
             auto *form = qobject_cast<machines::TfrmNS *>(&shown);
             ASSERT_TRUE(form);
-            machines::CostCentreRollUpTab *tab = form->rollUps();
+            auto *tab = qobject_cast<machines::CostCentreRollUpTab *>(form->rollUps());
             form->tabs()->setCurrentWidget(tab);
             tab->findChild<QRadioButton *>(u"rbOdDo"_s)->setChecked(true);
             tab->fromEdit()->setDate(QDate(2025, 1, 1));

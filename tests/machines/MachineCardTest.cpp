@@ -8,11 +8,11 @@
 #include "core/data/RowLock.h"
 #include "core/data/Abort.h"
 #include "machines/card/BulkEdit.h"
-#include "machines/card/DesignerVisibility.h"
+#include "ui/kit/DesignerVisibility.h"
 #include "machines/card/MachineWrite.h"
 #include "machines/card/MachineWalks.h"
 #include "machines/card/OutOfService.h"
-#include "machines/forms/MachineDesignerMenu.h"
+#include "ui/forms/VisibilityDesignerMenu.h"
 #include "machines/card/TemplateCopy.h"
 #include "core/modules/TDMrep.h"
 #include "machines/forms/MachineDetailTab.h"
@@ -981,9 +981,9 @@ TEST_P(DesignerTest, ASelectionMovesToItsKindsTabAndVisibleFollowsTheFirstContro
     for (const Case &c : {Case{u"Label1"_s, {}, {}, 1}, Case{u"TabSheet3"_s, {}, {}, 2},
                           Case{u"TabX"_s, u"b"_s, {}, 3}, Case{u"btn"_s, u"b"_s, u"f"_s, 4},
                           Case{u"TabY"_s, {}, u"f"_s, 4}})
-        EXPECT_EQ(machines::card::DesignerVisibility::tabFor(c.name, c.button, c.edit), c.tab)
+        EXPECT_EQ(ui::kit::DesignerVisibility::tabFor(c.name, c.button, c.edit), c.tab)
             << c.name.toStdString();
-    machines::card::DesignerVisibility rows(db(), 1, u"frmStroje"_s);
+    ui::kit::DesignerVisibility rows(db(), 1, u"frmStroje"_s);
     EXPECT_EQ(rows.tabOf(u"TabSheet1"_s), 2);
     EXPECT_EQ(rows.tabOf(u"btnKarta"_s), 3);
     EXPECT_EQ(rows.tabOf(u"edtVyrobce"_s), 4);
@@ -992,7 +992,7 @@ TEST_P(DesignerTest, ASelectionMovesToItsKindsTabAndVisibleFollowsTheFirstContro
 
     machines::TfrmStroje *r = openRegister();
     ASSERT_TRUE(r);
-    auto *menu = r->findChild<machines::MachineDesignerMenu *>();
+    auto *menu = r->findChild<ui::forms::VisibilityDesignerMenu *>();
     ASSERT_TRUE(menu);
     menu->prepare({u"LMDButton17"_s});
     EXPECT_FALSE(menu->visibleItem()->isVisible()) << "no row: no item";
@@ -1165,7 +1165,7 @@ TEST_P(DesignerTest, CtrlClicksSelectSeveralControlsForVisibleWhileTheRegisterIs
     EXPECT_EQ(overlay->selected(), find);
     QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2), find->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(find, &menu);
-    auto *items = r->findChild<machines::MachineDesignerMenu *>();
+    auto *items = r->findChild<ui::forms::VisibilityDesignerMenu *>();
     ASSERT_TRUE(items->visibleItem()->isVisible());
     EXPECT_TRUE(items->visibleItem()->isChecked()) << "btnKarta, the first, is visible";
     items->visibleItem()->trigger();

@@ -3,7 +3,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
-#include "machines/forms/MachinePickerScreen.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "machines/forms/TfrmVyberNastroj.h"
 #include "shell/forms/TfrmMain.h"
 #include "ui/forms/DatasetGrid.h"
@@ -301,7 +301,7 @@ TEST_P(MachinePickerTest, ACopyStoresOneReportPerTickedMachineWithItsOwnData)
 
 TEST_P(MachinePickerTest, OpenedThroughTheRegistryTheCallerReadsTheChosenMachine)
 {
-    machines::MachinePickerRequest request;
+    core::requests::MachinePickerRequest request;
     request.caption = u"Výběr stroje"_s;
     request.condition = u"JeNastroj = true"_s;
     whenModalShows([](QWidget &shown) {

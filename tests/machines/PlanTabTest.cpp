@@ -6,13 +6,13 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "ui/forms/HoursDelegate.h"
-#include "machines/forms/PlanPrints.h"
-#include "machines/forms/PlanResourcesTab.h"
-#include "machines/forms/PlanTab.h"
-#include "machines/plan/PlanWorkerChoice.h"
+#include "maintenance/plan/forms/PlanPrints.h"
+#include "maintenance/plan/forms/PlanResourcesTab.h"
+#include "maintenance/plan/forms/PlanTab.h"
+#include "maintenance/plan/PlanWorkerChoice.h"
 #include "machines/forms/TfrmStroje.h"
-#include "machines/plan/PlanRowColours.h"
-#include "machines/plan/WriteOffGate.h"
+#include "maintenance/plan/PlanRowColours.h"
+#include "maintenance/plan/WriteOffGate.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/RegisterWindow.h"
@@ -213,7 +213,7 @@ protected:
             return nullptr;
         EXPECT_TRUE(module<core::modules::TDM>().fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
         r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
-        EXPECT_TRUE(r->planTab() && r->planTab()->isVisible());
+        EXPECT_TRUE(machines::PlanTab::of(*r) && machines::PlanTab::of(*r)->isVisible());
         return r;
     }
 
@@ -253,7 +253,7 @@ TEST_P(PlanTabTest, TheTabShowsTheMachinesPlanWithItsColoursAndButtons)
     planRow(u"Revize1"_s, 6, day(20), 1, {{u"JeVynech"_s, true}});
     machines::TfrmStroje *r = openPlanTab();
     ASSERT_TRUE(r);
-    machines::PlanTab &tab = *r->planTab();
+    machines::PlanTab &tab = *machines::PlanTab::of(*r);
     EXPECT_EQ(plan().recordCount(), 1) << "skipped rows are not shown";
     EXPECT_TRUE(tab.SMDBGrid1()->isEnabled());
     EXPECT_TRUE(tab.rowLook(0).coloured) << "due today";
@@ -274,7 +274,7 @@ TEST_P(PlanTabTest, TheCountUnderTheGridFollowsRowsThatComeAndGo)
     planRow(u"Revize1"_s, 7, day(20), 1);
     machines::TfrmStroje *r = openPlanTab();
     ASSERT_TRUE(r);
-    auto *label = r->planTab()->findChild<QLabel *>(u"JvDBStatusLabel7"_s);
+    auto *label = machines::PlanTab::of(*r)->findChild<QLabel *>(u"JvDBStatusLabel7"_s);
     ASSERT_TRUE(label);
     ASSERT_TRUE(standOn(5));
     const int first = plan().recNo() + 1;
@@ -315,7 +315,7 @@ TEST_P(PlanTabTest, DatesMoveOnlyWithTheRightAndUnfixingTakesBackOneKindThenPlan
     setRight(u"ChangeCalPlan"_s, false);
     machines::TfrmStroje *r = openPlanTab();
     ASSERT_TRUE(r);
-    machines::PlanTab &tab = *r->planTab();
+    machines::PlanTab &tab = *machines::PlanTab::of(*r);
     EXPECT_FALSE(tab.mayChangeDates());
     const int date = tab.SMDBGrid1()->columns().indexOfField(u"DatumZmena"_s);
     ASSERT_GE(date, 0);
@@ -361,7 +361,7 @@ TEST_P(PlanTabTest, UnfixingReplansTheMachineAtOnceAndAFailureKeepsTheOldPlan)
     setRight(u"SpoustetPlan"_s, true);
     machines::TfrmStroje *r = openPlanTab();
     ASSERT_TRUE(r);
-    machines::PlanTab &tab = *r->planTab();
+    machines::PlanTab &tab = *machines::PlanTab::of(*r);
     ASSERT_TRUE(standOn(5));
     tab.Odfixujdatumprotentodruhdrby1Click();
     EXPECT_TRUE(plannedMachines.isEmpty());
@@ -413,7 +413,7 @@ TEST_P(PlanTabTest, ReplanningPlansTheNonSteppedKindsAroundExceptionDaysAndShutd
     machines::TfrmStroje *r = openPlanTab();
     ASSERT_TRUE(r);
     ASSERT_TRUE(standOn(5));
-    r->planTab()->Odfixujdatumprotentodruhdrby1Click();
+    machines::PlanTab::of(*r)->Odfixujdatumprotentodruhdrby1Click();
     QList<QDateTime> dates;
     const auto rows =
         db().select(u"SELECT DatumP FROM Plan WHERE DruhUdrzby = ? ORDER BY PC"_s, {u"Mazání"_s});
@@ -428,7 +428,7 @@ TEST_P(PlanTabTest, PlanningCanBeStartedAtOnceAndIsGreenOnlyWhileItCan)
 {
     machines::TfrmStroje *r = openPlanTab();
     ASSERT_TRUE(r);
-    auto *plan = r->planTab()->findChild<QPushButton *>(u"btnSestavPlan"_s);
+    auto *plan = machines::PlanTab::of(*r)->findChild<QPushButton *>(u"btnSestavPlan"_s);
     ASSERT_TRUE(plan);
     EXPECT_TRUE(plan->isEnabled()) << "the planning dialog is there before any planning ran";
     const auto green = [plan] {
@@ -448,17 +448,17 @@ TEST_P(PlanTabTest, PlanningIsRefusedWithoutTheRightAndForAMachineOutOfService)
     machines::TfrmStroje *r = openPlanTab();
     ASSERT_TRUE(r);
     setRight(u"SpoustetPlan"_s, false);
-    r->planTab()->btnSestavPlan1Click();
+    machines::PlanTab::of(*r)->btnSestavPlan1Click();
     EXPECT_EQ(prompt.lastText(), u"Požádejte správce programu o přidělení práva."_s);
     setRight(u"SpoustetPlan"_s, true);
     db().exec(u"UPDATE Stroje SET JeMimoProvoz = ? WHERE EvidCislo = 'M1'"_s, {true});
     module<core::modules::TDM>().fftStroje.refresh();
-    r->planTab()->btnSestavPlan1Click();
+    machines::PlanTab::of(*r)->btnSestavPlan1Click();
     EXPECT_EQ(prompt.lastText(), u"Tento stroj je mimo provoz. Nelze plánovat."_s);
     EXPECT_TRUE(plannedMachines.isEmpty());
     db().exec(u"UPDATE Stroje SET JeMimoProvoz = ? WHERE EvidCislo = 'M1'"_s, {false});
     module<core::modules::TDM>().fftStroje.refresh();
-    r->planTab()->btnSestavPlan1Click();
+    machines::PlanTab::of(*r)->btnSestavPlan1Click();
     EXPECT_EQ(plannedMachines, QStringList{u"TfrmDialogPlan"_s}) << "the planning dialog opens";
 }
 
@@ -468,7 +468,7 @@ TEST_P(PlanTabTest, TheGateRefusesInOrderWithItsTextsAndTakesTheMarkBack)
     planRow(u"Revize1"_s, 5, day(3), 1);
     machines::TfrmStroje *r = openPlanTab();
     ASSERT_TRUE(r);
-    machines::plan::WriteOffGate &gate = r->planTab()->gate();
+    machines::plan::WriteOffGate &gate = machines::PlanTab::of(*r)->gate();
     const machines::plan::WriteOffRequest request{u"M1"_s, u"Revize1"_s, 5, {}, false};
 
     setRight(u"mniUdrzba"_s, false);
@@ -559,7 +559,7 @@ TEST_P(PlanTabTest, OrderChecksFutureDatesAndAnotherUsersMark)
     planRow(u"Budouci"_s, 1, day(10), 0, {{u"TypUdr"_s, u"Nestupnovita"_s}});
     machines::TfrmStroje *r = openPlanTab();
     ASSERT_TRUE(r);
-    machines::plan::WriteOffGate &gate = r->planTab()->gate();
+    machines::plan::WriteOffGate &gate = machines::PlanTab::of(*r)->gate();
 
     EXPECT_EQ(gate.run({u"M1"_s, u"Revize1"_s, 6, {}, false}), Outcome::Refused);
     EXPECT_EQ(prompt.lastText(),
@@ -609,7 +609,7 @@ TEST_P(PlanTabTest, TheGateSwitchesTheMaintenanceRegistersFilterOff)
     ASSERT_TRUE(performed->filter()->lit());
     machines::TfrmStroje *r = openPlanTab();
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->planTab()->gate().run({u"M1"_s, u"Revize1"_s, 5, {}, false}),
+    EXPECT_EQ(machines::PlanTab::of(*r)->gate().run({u"M1"_s, u"Revize1"_s, 5, {}, false}),
               machines::plan::WriteOffGate::Outcome::Entered);
     EXPECT_FALSE(performed->filter()->lit()) << "the new record is to be seen in the register";
 }
@@ -620,13 +620,13 @@ TEST_P(PlanTabTest, TheWriteButtonGoesThroughTheGate)
     machines::TfrmStroje *r = openPlanTab();
     ASSERT_TRUE(r);
     ASSERT_TRUE(standOn(5));
-    r->planTab()->findChild<QPushButton *>(u"btnZapsat"_s)->click();
+    machines::PlanTab::of(*r)->findChild<QPushButton *>(u"btnZapsat"_s)->click();
     EXPECT_EQ(entries, 1);
 
     // While another session recalculates the whole plan nothing is written off.
     db().exec(u"UPDATE Param SET JeTransPlan = ?, KdoTransPlan = ?"_s, {true, u"Eva Malá"_s});
     window->shell().planRecalculation.ownerConnected = [] { return true; };
-    r->planTab()->findChild<QPushButton *>(u"btnZapsat"_s)->click();
+    machines::PlanTab::of(*r)->findChild<QPushButton *>(u"btnZapsat"_s)->click();
     EXPECT_EQ(entries, 1);
     EXPECT_TRUE(prompt.lastText().contains(u"Eva Malá"_s));
 }
@@ -644,7 +644,7 @@ TEST_P(PlanTabTest, PlanPrintsShowOnlyThisMachineAndPutThePlanBack)
                {u"RidU"_s, u"KAL"_s}});
     machines::TfrmStroje *r = openPlanTab();
     ASSERT_TRUE(r);
-    QMenu *menu = r->planTab()->PopupMenu1();
+    QMenu *menu = machines::PlanTab::of(*r)->PopupMenu1();
     const QStringList items{u"Pracpkaz1"_s, u"Jednodkov1"_s, u"Strun1"_s, u"Podrobn1"_s};
     for (const QString &name : items)
         ASSERT_TRUE(menu->findChild<QAction *>(name)) << name.toStdString();
@@ -687,7 +687,7 @@ TEST_P(PlanTabTest, TheWorkOrderIsMarkedPrintedOnlyWhenAskedAndAnsweredYes)
     machines::TfrmStroje *r = openPlanTab();
     ASSERT_TRUE(r);
     ASSERT_TRUE(standOn(5));
-    machines::PlanPrints &prints = r->planTab()->prints();
+    machines::PlanPrints &prints = machines::PlanTab::of(*r)->prints();
     prints.Pracpkaz1Click();
     EXPECT_TRUE(prompt.shown().isEmpty()) << "no question with PrintedPP off";
     EXPECT_TRUE(planValue(u"UisTiskPP"_s, 5).isNull());
@@ -718,7 +718,7 @@ TEST_P(PlanTabTest, ResourcesMoveMinutesWithHoursAndTakeTickedWorkers)
     machines::TfrmStroje *r = openPlanTab();
     ASSERT_TRUE(r);
     ASSERT_TRUE(standOn(5));
-    machines::PlanTab &tab = *r->planTab();
+    machines::PlanTab &tab = *machines::PlanTab::of(*r);
     tab.setCurrentIndex(1);
     auto &dm = module<core::modules::TDM>();
     ASSERT_TRUE(dm.fftPlanProfsForm.isActive()) << "open while the sub-tab shows";
@@ -790,7 +790,7 @@ TEST_P(PlanTabTest, TheFailureReportOfARowShowsAmongTheMachinesReportsOnly)
     machines::TfrmStroje *r = openPlanTab();
     ASSERT_TRUE(r);
     ASSERT_TRUE(standOn(1, u"Oprava"_s));
-    r->planTab()->SMDBGrid1EditButtonClick(u"PorHlas"_s);
+    machines::PlanTab::of(*r)->SMDBGrid1EditButtonClick(u"PorHlas"_s);
     auto &reports = module<core::modules::TDMdiag>().fftHlaseniAll;
     EXPECT_EQ(reports[u"PorHlas"_s].asInt(), 8);
     EXPECT_EQ(reports.recordCount(), 1) << "only the machine's reports";
@@ -810,7 +810,7 @@ TEST_P(PlanTabTest, TheInstallationsChecksComeFirstAndTheWholePlanOpensWithItsRi
     registry->setValue(u"WriteOffMasterOnlyInstallations"_s, u"Y2, X1"_s);
     machines::TfrmStroje *r = openPlanTab();
     ASSERT_TRUE(r);
-    machines::plan::WriteOffGate &gate = r->planTab()->gate();
+    machines::plan::WriteOffGate &gate = machines::PlanTab::of(*r)->gate();
     const machines::plan::WriteOffRequest request{u"M1"_s, u"Revize1"_s, 5, {}, false};
 
     EXPECT_EQ(gate.run(request), Outcome::Refused);
@@ -840,13 +840,13 @@ TEST_P(PlanTabTest, TheInstallationsChecksComeFirstAndTheWholePlanOpensWithItsRi
     module<core::modules::TDM>().copyLoggedUser(1);
 
     setRight(u"mniPlanovani"_s, false);
-    r->planTab()->LMDButton16Click();
+    machines::PlanTab::of(*r)->LMDButton16Click();
     EXPECT_EQ(
         prompt.lastText(),
         u"Nemáte přiděleno právo : Plánování\n\rPožádejte správce programu o přidělení práva."_s);
     EXPECT_FALSE(planViewShown());
     setRight(u"mniPlanovani"_s, true);
-    r->planTab()->LMDButton16Click();
+    machines::PlanTab::of(*r)->LMDButton16Click();
     EXPECT_TRUE(planViewShown());
     auto &wholePlan = module<core::modules::TDM>().fftPlan;
     EXPECT_EQ(wholePlan.filterText(), u"JeVynech = false"_s);
@@ -863,7 +863,7 @@ TEST_P(PlanTabTest, AReadOnlyUserWritesOnlyWhileTheGateAndTheEntryRun)
     data->readOnly.setUserReadOnly(true);
     machines::TfrmStroje *r = openPlanTab();
     ASSERT_TRUE(r);
-    machines::plan::WriteOffGate &gate = r->planTab()->gate();
+    machines::plan::WriteOffGate &gate = machines::PlanTab::of(*r)->gate();
     auto &machinesTable = module<core::modules::TDM>().fftStroje;
 
     // A writable machine table: written off without a mark.

@@ -9,7 +9,7 @@
 #include "core/modules/TDM.h"
 #include "core/services/Money.h"
 #include "core/services/forms/DesktopServicesOpener.h"
-#include "machines/forms/PlanTab.h"
+#include "maintenance/plan/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "shell/forms/WindowHost.h"
 #include "maintenance/entry/EntrySetup.h"
@@ -105,7 +105,7 @@ protected:
         r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
         EXPECT_TRUE(module<core::modules::TDM>().fftPlanDetail.locate(
             u"EvidCisloStroje;DruhUdrzby;PC"_s, {u"M1"_s, u"Revize1"_s, pc}));
-        return r->planTab()->findChild<QPushButton *>(u"btnZapsat"_s);
+        return machines::PlanTab::of(*r)->findChild<QPushButton *>(u"btnZapsat"_s);
     }
 
     core::data::TableDataset &record() { return module<core::modules::TDM>().fftUdrzbyAll; }

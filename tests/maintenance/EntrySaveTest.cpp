@@ -6,7 +6,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMsklad.h"
 #include "core/services/forms/DesktopServicesOpener.h"
-#include "machines/forms/PlanTab.h"
+#include "maintenance/plan/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "machines/mtbf/DowntimeFromMaintenance.h"
 #include "maintenance/entry/EntrySetup.h"
@@ -197,7 +197,7 @@ protected:
         ASSERT_TRUE(dm.fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
         r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
         ASSERT_TRUE(dm.fftPlanDetail.locate(u"EvidCisloStroje;PC"_s, {u"M1"_s, pc}));
-        auto *write = r->planTab()->findChild<QPushButton *>(u"btnZapsat"_s);
+        auto *write = machines::PlanTab::of(*r)->findChild<QPushButton *>(u"btnZapsat"_s);
         ASSERT_TRUE(write && write->isEnabled());
         whenModalShows([&](QWidget &modal) {
             auto *form = qobject_cast<TfrmZapisUdrzby *>(&modal);

@@ -40,7 +40,7 @@
 #include "maintenance/forms/KindUsersTab.h"
 #include "maintenance/forms/TfrmStupneUdrzby.h"
 #include "maintenance/kinds/KindDescription.h"
-#include "maintenance/kinds/KindPickerRequest.h"
+#include "core/requests/KindPickerRequest.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -77,8 +77,8 @@
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
+using core::requests::KindPickerRequest;
 using maintenance::forms::TfrmStupneUdrzby;
-using maintenance::kinds::KindPickerRequest;
 
 namespace {
 
@@ -143,7 +143,7 @@ protected:
 
     // A screen picking a kind as the machine register's slots do: it asks
     // through the registry and, on OK, writes the kind into its own record.
-    QString pick(const KindPickerRequest &request,
+    QString pick(const core::requests::KindPickerRequest &request,
                  const std::function<void(TfrmStupneUdrzby &)> &use)
     {
         whenModalShows([&](QWidget &modal) {
@@ -422,7 +422,7 @@ TEST_P(KindRegisterTest, APickerOffersItsRangeStandsOnTheSlotsKindAndReturnsTheC
 {
     addKind(u"Stupen DG"_s, u"Stupnovita"_s, 30, {{u"RidU"_s, u"DG"_s}});
     addKind(u"Prohlidka B"_s, u"Stupnovita"_s, 180);
-    KindPickerRequest request;
+    core::requests::KindPickerRequest request;
     request.type = u"Stupnovita"_s;
     request.control = u"KAL"_s;
     request.current = u"Prohlidka B"_s;
@@ -455,7 +455,7 @@ TEST_P(KindRegisterTest, DefaultRepairOfTheCallersMachineTakesTheFirstFreeName)
     core::data::TableDataset &machines = module<core::modules::TDM>().fftStroje;
     machines.open();
     ASSERT_TRUE(machines.locate(u"EvidCislo"_s, {u"M1"_s}));
-    KindPickerRequest request;
+    core::requests::KindPickerRequest request;
     request.type = u"Oprava"_s;
     request.newType = u"Oprava"_s;
     request.defaultRepair = true;
@@ -892,7 +892,7 @@ TEST_P(KindRegisterTest, TheFilterLampShowsTheUsersFilterAndTheKindsGoBackUnfilt
     EXPECT_EQ(kinds().recordCount(), 3);
 
     // A caller's own filter instead of a range.
-    KindPickerRequest request;
+    core::requests::KindPickerRequest request;
     request.filter = u"TypUdr = 'Nestupnovita'"_s;
     request.current = u"Neni"_s;
     const QString chosen = pick(request, [&](TfrmStupneUdrzby &r) {

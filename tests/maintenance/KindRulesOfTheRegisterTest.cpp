@@ -188,7 +188,7 @@ TEST_P(KindRulesOfTheRegisterTest, PickerOffersItsRangeAndSetsTheKindsBackWhenCl
     addKind(u"Oprava X"_s);
     kinds().open();
     {
-        KindPickerRequest request;
+        core::requests::KindPickerRequest request;
         request.type = u"Stupnovita"_s;
         request.control = u"KAL"_s;
         request.current = u"Stupen B"_s;
@@ -202,7 +202,7 @@ TEST_P(KindRulesOfTheRegisterTest, PickerOffersItsRangeAndSetsTheKindsBackWhenCl
     EXPECT_EQ(kinds().indexName(), u"byNazevAsc"_s);
     EXPECT_TRUE(dm->NovyTypUdr.isEmpty());
     {
-        KindPickerRequest request;
+        core::requests::KindPickerRequest request;
         request.filter = u"TypUdr = 'Oprava'"_s;
         request.current = u"Neni"_s;
         const KindPickerScope scope(*dm, request);

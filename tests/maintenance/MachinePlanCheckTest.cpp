@@ -1,11 +1,11 @@
-#include "maintenance/planning/DayValue.h"
+#include "core/planitems/DayValue.h"
 #include "maintenance/planning/MachinePlanCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-using maintenance::planning::DayValue;
+using core::planitems::DayValue;
 using maintenance::planning::MachinePlanCheck;
 using maintenance::planning::MachineSettings;
 using maintenance::planning::StepSeries;
@@ -15,7 +15,7 @@ namespace {
 
 double day(int m, int d)
 {
-    return DayValue::fromDate(QDate(2024, m, d));
+    return core::planitems::DayValue::fromDate(QDate(2024, m, d));
 }
 
 // A machine with a sound own series of two levels.

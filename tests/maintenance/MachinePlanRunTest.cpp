@@ -4,7 +4,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMplan.h"
-#include "maintenance/planning/DayValue.h"
+#include "core/planitems/DayValue.h"
 #include "maintenance/planning/MachinePlanRun.h"
 #include "maintenance/planning/NextRowMarking.h"
 #include "maintenance/planning/NonSteppedPlanners.h"
@@ -28,7 +28,7 @@ QDateTime at(int days)
 
 int offset(double day)
 {
-    return int(day - DayValue::fromDate(QDate(2024, 3, 26)));
+    return int(day - core::planitems::DayValue::fromDate(QDate(2024, 3, 26)));
 }
 
 // Fails in the middle of a machine, after the stepped series were planned.
@@ -162,7 +162,7 @@ TEST_P(MachinePlanRunTest, AMachineIsPlannedAndWhatOthersOwnStays)
     EXPECT_EQ(offset(moved.planned), 65);
     EXPECT_EQ(moved.message.toString(), u"ráno"_s) << "the scheduler data come back";
     EXPECT_EQ(moved.labelColour.toInt(), 77);
-    EXPECT_EQ(moved.start, DayValue::fromDateTime(at(65).addSecs(8 * 3600)));
+    EXPECT_EQ(moved.start, core::planitems::DayValue::fromDateTime(at(65).addSecs(8 * 3600)));
     // Counted from the moved date the next one is due on day 95: the level-2
     // item on day 90 includes it.
     EXPECT_TRUE(lower[2].skipped);

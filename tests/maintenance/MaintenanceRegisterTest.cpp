@@ -9,7 +9,7 @@
 #include "core/modules/TDMrep.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdmzak/JobScreens.h"
-#include "machines/forms/MachineDesignerMenu.h"
+#include "ui/forms/VisibilityDesignerMenu.h"
 #include "maintenance/forms/MaintenanceServiceMenu.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/register/DetailTabRights.h"
@@ -307,7 +307,7 @@ TEST_P(MaintenanceRegisterTest, InsertOnTheListStartsTheDesignerAtTheSmallestSiz
     r->resize(1100, 700);
     EXPECT_EQ(r->size(), QSize(916, 627)) << "not resized while designing";
 
-    auto *items = r->findChild<machines::MachineDesignerMenu *>();
+    auto *items = r->findChild<ui::forms::VisibilityDesignerMenu *>();
     ASSERT_TRUE(items);
     items->prepare({u"LMDButton9"_s});
     ASSERT_TRUE(items->visibleItem()->isVisible());

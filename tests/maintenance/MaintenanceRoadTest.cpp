@@ -5,7 +5,7 @@
 #include "core/modules/TDM2.h"
 #include "core/services/Money.h"
 #include "core/services/forms/DesktopServicesOpener.h"
-#include "machines/forms/PlanTab.h"
+#include "maintenance/plan/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/forms/TfrmDialogPlan.h"
@@ -111,7 +111,7 @@ protected:
         plan.isActive() ? plan.refresh() : plan.open();
         plan.first();
         ASSERT_FALSE(plan.eof()) << "the run planned the machine";
-        auto *write = r.planTab()->findChild<QPushButton *>(u"btnZapsat"_s);
+        auto *write = machines::PlanTab::of(r)->findChild<QPushButton *>(u"btnZapsat"_s);
         ASSERT_TRUE(write && write->isEnabled());
         bool shown = false;
         whenModalShows([&](QWidget &modal) {

@@ -1,5 +1,5 @@
 #include "maintenance/planning/CalendarSeries.h"
-#include "maintenance/planning/DayValue.h"
+#include "core/planitems/DayValue.h"
 #include "maintenance/planning/DiagnosticSlots.h"
 #include "maintenance/planning/NonSteppedPlanning.h"
 
@@ -12,12 +12,12 @@ namespace {
 
 double at(int y, int m, int d, int hour = 0, int minute = 0)
 {
-    return DayValue::fromDateTime(QDateTime(QDate(y, m, d), QTime(hour, minute)));
+    return core::planitems::DayValue::fromDateTime(QDateTime(QDate(y, m, d), QTime(hour, minute)));
 }
 
 QString text(double day)
 {
-    return DayValue::toDateTime(day).toString(u"dd.MM.yyyy hh:mm"_s);
+    return core::planitems::DayValue::toDateTime(day).toString(u"dd.MM.yyyy hh:mm"_s);
 }
 
 TEST(CalendarSeriesTest, FrequenciesAndIntervalsStepFromTheCursor)

@@ -5,7 +5,7 @@
 #include "core/data/TableDataset.h"
 #include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
-#include "machines/forms/PlanTab.h"
+#include "maintenance/plan/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "maintenance/forms/PlanSideTabs.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
@@ -174,7 +174,7 @@ protected:
         machines->tabs()->setCurrentIndex(machines->behaviour().indexOfTab(u"TabSheet6"_s));
         EXPECT_TRUE(
             m.fftPlanDetail.locate(u"EvidCisloStroje;DruhUdrzby;PC"_s, {u"M1"_s, u"Revize1"_s, 6}));
-        machines->planTab()->LMDButton16Click();
+        machines::PlanTab::of(*machines)->LMDButton16Click();
         return qobject_cast<TfrmPlan *>(window->windowHost().openRegister(u"TfrmPlan"_s));
     }
 

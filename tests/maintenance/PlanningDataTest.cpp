@@ -5,7 +5,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMplan.h"
-#include "maintenance/planning/DayValue.h"
+#include "core/planitems/DayValue.h"
 #include "maintenance/planning/MachineReplanSteps.h"
 #include "maintenance/planning/PlanItemDerivation.h"
 #include "maintenance/planning/PlanSnapshots.h"
@@ -107,9 +107,9 @@ TEST_P(PlanningDataTest, TheCursorsRulesAndTheLibraryDeriveEqualItems)
                                          u"ranní směna"_s,
                                          u"C"_s,
                                          {},
-                                         DayValue::fromDateTime(may(3)),
-                                         DayValue::fromDateTime(may(3, 13)),
-                                         DayValue::fromDateTime(may(4, 9))};
+                                         core::planitems::DayValue::fromDateTime(may(3)),
+                                         core::planitems::DayValue::fromDateTime(may(3, 13)),
+                                         core::planitems::DayValue::fromDateTime(may(4, 9))};
 
     const DerivationCase cases[] = {
         {"kind with a usual duration", false, false, u"Nestupnovita"_s, u"Mazání"_s, may(10), {}},
@@ -163,16 +163,20 @@ TEST_P(PlanningDataTest, TheCursorsRulesAndTheLibraryDeriveEqualItems)
                                         ? row(lookUp->fftStupneUdrzbyLU)
                                         : QVariantMap(),
                                     settings);
-        PlanItemDerivation::setPlanned(item, DayValue::fromDateTime(c.planned), settings);
+        PlanItemDerivation::setPlanned(item, core::planitems::DayValue::fromDateTime(c.planned),
+                                       settings);
         if (c.moved.isValid())
-            PlanItemDerivation::setPlanned(item, DayValue::fromDateTime(c.moved), settings);
+            PlanItemDerivation::setPlanned(item, core::planitems::DayValue::fromDateTime(c.moved),
+                                           settings);
         if (c.number)
             PlanItemDerivation::takeSaved(item, event, settings);
 
         const PlanItem written = PlanSnapshots::item(rows);
         EXPECT_EQ(item.caption, written.caption);
-        EXPECT_EQ(DayValue::toDateTime(item.start), DayValue::toDateTime(written.start));
-        EXPECT_EQ(DayValue::toDateTime(item.finish), DayValue::toDateTime(written.finish));
+        EXPECT_EQ(core::planitems::DayValue::toDateTime(item.start),
+                  core::planitems::DayValue::toDateTime(written.start));
+        EXPECT_EQ(core::planitems::DayValue::toDateTime(item.finish),
+                  core::planitems::DayValue::toDateTime(written.finish));
         EXPECT_EQ(item.options.toInt(), written.options.toInt());
         EXPECT_EQ(item.labelColour.toInt(), written.labelColour.toInt());
         EXPECT_EQ(item.eventType.toInt(), written.eventType.toInt());
@@ -267,9 +271,9 @@ TEST_P(PlanningDataTest, StopsOfTheMachinesPlanAreStoredWithEmptyLinks)
     EXPECT_EQ(byKind[u"Revize"_s].formerNumber, 3u);
     EXPECT_EQ(byKind[u"Mazání"_s].formerNumber, 0u);
     for (const PlanStop &stop : stops) {
-        EXPECT_EQ(DayValue::toDateTime(stop.date), may(9));
-        EXPECT_EQ(DayValue::toDateTime(stop.latest), may(9));
-        EXPECT_EQ(DayValue::toDateTime(stop.before), may(5));
+        EXPECT_EQ(core::planitems::DayValue::toDateTime(stop.date), may(9));
+        EXPECT_EQ(core::planitems::DayValue::toDateTime(stop.latest), may(9));
+        EXPECT_EQ(core::planitems::DayValue::toDateTime(stop.before), may(5));
         EXPECT_EQ(stop.byKind, u"Revize"_s);
         EXPECT_EQ(stop.byNumber, 3u);
         EXPECT_EQ(stop.byLevel, 2);

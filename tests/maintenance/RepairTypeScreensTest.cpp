@@ -36,8 +36,8 @@
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
+using core::requests::RepairTypeRequest;
 using maintenance::repairtypes::RepairTypePicker;
-using maintenance::repairtypes::RepairTypeRequest;
 
 namespace {
 
@@ -187,7 +187,7 @@ TEST_P(RepairTypeScreensTest, APickerNarrowsItsLevelByTheLinksOrElseByTheParent)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         setSwitches(c.hierarchy, c.links);
-        RepairTypeRequest request;
+        core::requests::RepairTypeRequest request;
         request.level = c.level;
         for (qsizetype i = 0; i < c.recordCodes.size(); ++i)
             request.codes[size_t(i)] = c.recordCodes[i];
@@ -205,7 +205,7 @@ TEST_P(RepairTypeScreensTest, APickerNarrowsItsLevelByTheLinksOrElseByTheParent)
 TEST_P(RepairTypeScreensTest, OpenedWithARequestThePickerShowsOneLevelAndADoubleClickChooses)
 {
     setSwitches(false, true);
-    RepairTypeRequest request;
+    core::requests::RepairTypeRequest request;
     request.level = 2;
     request.codes = {u"A"_s, u"Z"_s};
     QString shownOn;

@@ -1,4 +1,4 @@
-#include "maintenance/planning/DayValue.h"
+#include "core/planitems/DayValue.h"
 #include "maintenance/planning/NextRowMarking.h"
 #include "maintenance/planning/PreliminaryDiagnostics.h"
 #include "maintenance/planning/SteppedLevelLoop.h"
@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Today is 26 March 2024; offsets are days from it.
-const double today = DayValue::fromDate(QDate(2024, 3, 26));
+const double today = core::planitems::DayValue::fromDate(QDate(2024, 3, 26));
 
 PlanWork work(int horizon = 365, bool cip = false)
 {
@@ -270,7 +270,8 @@ TEST(PreliminaryDiagnosticsTest, ItemsFallOnTheReadingsThatReachTheNextDueState)
         EXPECT_EQ(states, c.states);
         EXPECT_EQ(w.log.size(), c.logLines);
         const QVariantMap changes = w.kindChanges[1];
-        EXPECT_EQ(DayValue::fromVariant(changes.value(u"PoslUdrzba"_s)), today - 10);
+        EXPECT_EQ(core::planitems::DayValue::fromVariant(changes.value(u"PoslUdrzba"_s)),
+                  today - 10);
         EXPECT_EQ(changes.value(u"PoslStavDg"_s).toDouble(), 1000.0);
         if (!c.dates.empty()) {
             EXPECT_EQ(changes.value(u"PocPlan"_s).toInt(), int(c.dates.size()));

@@ -1,4 +1,4 @@
-#include "maintenance/planning/DayValue.h"
+#include "core/planitems/DayValue.h"
 #include "maintenance/planning/KeptResourceShift.h"
 #include "maintenance/planning/StopsFromPlan.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 double day(int m, int d)
 {
-    return DayValue::fromDate(QDate(2024, m, d));
+    return core::planitems::DayValue::fromDate(QDate(2024, m, d));
 }
 
 PlanItem item(const QString &kind, quint32 number, double changed = 0)

@@ -32,7 +32,7 @@
 #include "stock/labels/DbaseTable.h"
 #include "stock/labels/LabelDataExport.h"
 #include "ui/forms/CodeListDialog.h"
-#include "machines/forms/MachineDesignerMenu.h"
+#include "ui/forms/VisibilityDesignerMenu.h"
 #include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/TfrmFormCaption.h"
 #include "ui/overrides/DesignOverlay.h"
@@ -1490,7 +1490,7 @@ TEST_P(MaterialCardTest, TheDesignersVisibleSwitchesTheControlsOverrideRow)
         EXPECT_EQ(editor()->EditedForm(), &card);
         EXPECT_TRUE(card.designer()->designing());
 
-        auto *menu = card.findChild<machines::MachineDesignerMenu *>();
+        auto *menu = card.findChild<ui::forms::VisibilityDesignerMenu *>();
         ASSERT_TRUE(menu);
         menu->prepare({u"DBNavigator1"_s});
         ASSERT_TRUE(menu->visibleItem()->isVisible() && menu->visibleItem()->isChecked());

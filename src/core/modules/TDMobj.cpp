@@ -4,7 +4,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDM.h"
 #include "core/modules/tdm2/InstallationRule.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 #include "core/modules/tdmobj/BudgetFilters.h"
 #include "core/modules/tdmobj/EnquiryRules.h"
 #include "core/modules/tdmobj/OrderHeaderRules.h"
@@ -101,7 +101,7 @@ void TDMobj::setUpLinks()
     nxPoptRdat.setMaster(&nxPoptHdat, u"CisPopt"_s);
     nxObjRdat.setMaster(&nxObjHdat, u"CisObj"_s);
     nxMatCisDat.setIndexName(u"byKodMat"_s);
-    qMatCisPoptavka.setSql(tdmobj::quotedSql(
+    qMatCisPoptavka.setSql(db::quotedSql(
         context().connection,
         u"SELECT R.{KodMat}, R.{CisPopt} FROM {PoptR} R JOIN {PoptH} H ON H.{CisPopt} = "
         u"R.{CisPopt} "

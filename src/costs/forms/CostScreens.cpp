@@ -1,12 +1,18 @@
 #include "costs/forms/CostScreens.h"
 
 #include "core/app/ScreenRegistry.h"
+#include "core/app/TabRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/modules/TDM.h"
+#include "costs/forms/CostCentreRollUpTab.h"
+#include "machines/forms/TfrmNS.h"
 #include "costs/forms/TfrmEvidFEXTNR.h"
 #include "costs/forms/TfrmExtNakl.h"
 #include "costs/forms/TfrmImportFaktExt.h"
-#include "costs/invoices/InvoicePickerRequest.h"
+#include "core/requests/InvoicePickerRequest.h"
 #include "costs/rows/InvoiceRowsRegister.h"
 #include "shell/Shell.h"
+#include "ui/forms/ScreenServices.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +22,16 @@ void registerCostScreens(shell::Shell &shell, core::AppContext &context)
 {
     core::ScreenRegistry &screens = shell.screens;
     shell::ProgressPanel &progress = shell.progress;
+    // The cost centres' roll-ups of maintenance costs and times.
+    if (core::TabRegistry *tabs = core::contributedTabsOf(context))
+        tabs->add<machines::TfrmNS>(
+            u"TfrmNS"_s, machines::TfrmNS::rollUpsTab,
+            [&context](QWidget &parent, machines::TfrmNS &) -> QWidget * {
+                return new machines::CostCentreRollUpTab(
+                    context,
+                    ui::forms::dataModules(context).get<core::modules::TDM>().fftNaklStrediska,
+                    &parent);
+            });
     screens.add({u"TfrmImportFaktExt"_s,
                  core::ScreenKind::Dialog,
                  {},
@@ -33,7 +49,7 @@ void registerCostScreens(shell::Shell &shell, core::AppContext &context)
                      // The machine card's and the order's jumps hand the invoice
                      // over; the order's invoice choice a filter too.
                      const auto request =
-                         invoices::InvoicePickerRequest::fromArgument(call.argument);
+                         core::requests::InvoicePickerRequest::fromArgument(call.argument);
                      if (!request.filter.isEmpty() && form->filter())
                          form->filter()->applyText(request.filter);
                      if (!request.icf.isEmpty())

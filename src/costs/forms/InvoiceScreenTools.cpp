@@ -20,7 +20,7 @@
 #include "costs/forms/FilteredListPrint.h"
 #include "costs/invoices/OrderBreakdown.h"
 #include "costs/invoices/SupplierFill.h"
-#include "machines/forms/MachinePickerScreen.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "machines/history/RecordCall.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/IndentedList.h"
@@ -149,7 +149,7 @@ void InvoiceScreenTools::pickHead(const QString &field)
     } else if (is(field, u"EvidCislo"_s)) {
         if (!m_screens.contains(u"TfrmVyberNastroj"_s))
             return;
-        machines::MachinePickerRequest request;
+        core::requests::MachinePickerRequest request;
         request.caption = tr("Výběr stroje");
         request.position = heads[u"EvidCislo"_s].asString();
         if (!m_screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))

@@ -13,7 +13,7 @@
 #include "core/modules/TDM.h"
 #include "core/services/forms/WaitCursor.h"
 #include "costs/forms/FilteredListPrint.h"
-#include "costs/invoices/InvoicePickerRequest.h"
+#include "core/requests/InvoicePickerRequest.h"
 #include "costs/rows/InvoiceRowsRegister.h"
 #include "machines/history/RecordCall.h"
 #include "reporting/engine/ListLayout.h"
@@ -232,7 +232,7 @@ void TfrmEvidFEXTNR::LMDButton2Click()
     const QString icf = m_rows[u"ICF"_s].asString();
     if (icf.isEmpty())
         return;
-    const invoices::InvoicePickerRequest request{icf, {}};
+    const core::requests::InvoicePickerRequest request{icf, {}};
     core::data::runShowingErrors(&context().prompt,
                                  [&] { m_screens.open(invoiceScreen, request.toArgument()); });
     core::data::runShowingErrors(&context().prompt, [this] { m_rows.refresh(); });

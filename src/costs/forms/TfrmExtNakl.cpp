@@ -28,8 +28,8 @@
 #include "ui/widgets/RichTextField.h"
 #include "ui/widgets/RichTextFormat.h"
 #include "ui/widgets/RichTextToolBar.h"
-#include "machines/forms/MachinePickerScreen.h"
-#include "maintenance/kinds/KindPickerRequest.h"
+#include "core/requests/MachinePickerRequest.h"
+#include "core/requests/KindPickerRequest.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DocumentsTab.h"
 #include "ui/forms/ScreenServices.h"
@@ -431,7 +431,7 @@ QString TfrmExtNakl::pickKind()
 {
     if (!m_screens.contains(u"TfrmStupneUdrzby"_s))
         return {};
-    maintenance::kinds::KindPickerRequest request;
+    core::requests::KindPickerRequest request;
     request.type = u"Oprava"_s;
     request.newType = u"Oprava"_s;
     request.typeReadOnly = true;
@@ -447,7 +447,7 @@ QString TfrmExtNakl::pickMachine()
 {
     if (!m_screens.contains(u"TfrmVyberNastroj"_s))
         return {};
-    machines::MachinePickerRequest request;
+    core::requests::MachinePickerRequest request;
     request.caption = tr("Výběr stroje");
     request.position = m_diag.nxFEXTNH[u"EvidCislo"_s].asString();
     if (!m_screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))

@@ -13,7 +13,7 @@
 #include "core/modules/TDMrep.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "failures/list/LastReportLook.h"
-#include "failures/entry/LoginJournal.h"
+#include "core/login/LoginJournal.h"
 #include "failures/entry/ReportMachineMarks.h"
 #include "failures/entry/ReportToolMovement.h"
 #include "failures/entry/ReportTypeFlags.h"
@@ -104,7 +104,7 @@ void NewReportSave::writeRows()
     if ((downtimeAlways || downtimeOnStop) && r[u"ProstojOd"_s].isNull())
         r[u"ProstojOd"_s].setValue(kdy);
 
-    LoginJournal journal(db, m_context.clock, dm.loggedUserCode());
+    core::login::LoginJournal journal(db, m_context.clock, dm.loggedUserCode());
     journal.markReport();
     // The description box adds its empty last line.
     r[u"Popis"_s].setValue(QString(r[u"Popis"_s].asString() + u"\r\n"_s));

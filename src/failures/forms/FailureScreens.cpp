@@ -3,6 +3,7 @@
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
+#include "core/app/TabRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
@@ -21,6 +22,9 @@
 #include "failures/permits/PermitAttachments.h"
 #include "failures/forms/TfrmThumbnail.h"
 #include "failures/forms/TfrmTypHlas.h"
+#include "machines/MachineRegisterDeclaration.h"
+#include "failures/forms/MachineReportsTab.h"
+#include "machines/forms/TfrmStroje.h"
 #include "maintenance/forms/TfrmPlan.h"
 #include "shell/Shell.h"
 #include "ui/forms/CodeListScreen.h"
@@ -390,6 +394,13 @@ void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
 {
     using core::modules::TDMdiag;
     core::ScreenRegistry &screens = shell.screens;
+    // The machine card's failure reports, built when the tab first shows.
+    if (core::TabRegistry *tabs = core::contributedTabsOf(context))
+        tabs->add<machines::TfrmStroje>(
+            u"TfrmStroje"_s, machines::MachineTabs::Reports,
+            [&shell, &context](QWidget &page, machines::TfrmStroje &) -> QWidget * {
+                return new machines::MachineReportsTab(context, shell, &page);
+            });
     registerPermitRegister(shell, context, registerReportRegister(shell, context));
     registerEwoRegister(shell, context);
     registerReportPrints(screens, context);

@@ -15,7 +15,7 @@
 #include "core/modules/TDMrep.h"
 #include "core/requests/WorkerPickerRequest.h"
 #include "core/schema/upgrade/ParamRow.h"
-#include "failures/entry/LoginJournal.h"
+#include "core/login/LoginJournal.h"
 #include "failures/entry/NewReportSave.h"
 #include "failures/entry/ReportMachineCopy.h"
 #include "failures/entry/ReportOperators.h"
@@ -29,7 +29,7 @@
 #include "failures/list/UserListFilters.h"
 #include "failures/register/ReportDetailData.h"
 #include "failures/register/ReportModuleCarry.h"
-#include "machines/forms/MachinePickerScreen.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "maintenance/forms/ModulePicker.h"
 #include "maintenance/register/RecordMachineMove.h"
 #include "reporting/forms/ReportingServices.h"
@@ -350,7 +350,7 @@ void ReportEntry::btnNoveHlaseniClick()
         }
         if (m_form.isPicking())
             r[u"JePrevent"_s].setValue(true);
-        entry::LoginJournal(context.connection, context.clock, dm.loggedUserCode())
+        core::login::LoginJournal(context.connection, context.clock, dm.loggedUserCode())
             .append(tr(" Zápis hlášení START: ", "IDS_69"), QString());
     });
     if (!copied) {
@@ -414,7 +414,7 @@ void ReportEntry::LMDButton2Click(bool fromMainWindow)
     listMode();
     const int user = ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode();
     core::data::runShowingErrors(&context.prompt, [&] {
-        entry::LoginJournal(context.connection, context.clock, user)
+        core::login::LoginJournal(context.connection, context.clock, user)
             .append(tr(" Zápis hlášení CANCEL: ", "IDS_205"), QString());
     });
     m_form.ZapniFiltrSeznamu();
@@ -446,7 +446,7 @@ bool ReportEntry::pickMachine(const QString &keyField)
     if (const QString current = r[keyField].asString();
         !current.isEmpty() && list.locate(keyField, {current}))
         position = list[u"EvidCislo"_s].asString();
-    const machines::MachinePickerRequest request{tr("Výběr stroje", "IDS_10"), {}, position};
+    const core::requests::MachinePickerRequest request{tr("Výběr stroje", "IDS_10"), {}, position};
     if (!m_form.shell().screens.open(u"TfrmVyberNastroj"_s, request.toArgument()) || list.isEmpty())
         return false;
     return m_form.KontrolaPravaHlaseni6(list[u"EvidCislo"_s].asString());

@@ -10,8 +10,8 @@
 #include "core/requests/ToolPickerRequest.h"
 #include "failures/actions/ReportEwo.h"
 #include "failures/register/ReportRegisterDeclaration.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "machines/AttachedTools.h"
-#include "machines/forms/MachinePickerScreen.h"
 #include "reporting/engine/CurrentReportData.h"
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
@@ -187,7 +187,7 @@ void ReportEwoPage::JvDBComboEdit6ButtonClick()
         if (!m_screens.contains(toolPicker))
             return;
         // Tools only, standing on the present answer when it is a tool's number.
-        const machines::MachinePickerRequest request{
+        const core::requests::MachinePickerRequest request{
             {}, u"JeNastroj = true"_s, m_rows.analysis[u"Ana3"_s].asString()};
         core::data::TableDataset &tools =
             m_context.modules->get<core::modules::TDMrep>().fftStrojeAll;

@@ -33,8 +33,8 @@
 #include "failures/register/ReportDetailRights.h"
 #include "failures/register/ReportRegisterDeclaration.h"
 #include "failures/resolve/ResolutionSave.h"
-#include "machines/forms/MachineDesignerMenu.h"
-#include "machines/forms/MachinePickerScreen.h"
+#include "ui/forms/VisibilityDesignerMenu.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/filters/FilterServices.h"
@@ -164,7 +164,7 @@ TfrmHlaseni::TfrmHlaseni(core::AppContext &context, shell::Shell &shell,
     m_takeOver = new TakeOverPanel(*this);
     new ReportServiceMenu(*this);
     applyOverrides(u"frmHlaseni"_s, u"feHlaseni"_s);
-    new machines::MachineDesignerMenu(*this, context, u"frmHlaseni"_s);
+    new ui::forms::VisibilityDesignerMenu(*this, context, u"frmHlaseni"_s);
     m_designer = new ui::forms::ScreenDesigner(
         *this, context,
         {.formName = u"frmHlaseni"_s,
@@ -679,7 +679,7 @@ void TfrmHlaseni::Kopieakthlen1Click()
     if (!list.isActive() || list.isEmpty() || list[u"Odsunuto"_s].asBool()
         || list[u"Vyrizeno"_s].asBool())
         return;
-    machines::MachinePickerRequest request;
+    core::requests::MachinePickerRequest request;
     request.caption = tr("Kopie hlášení", "IDS_380");
     request.copyReport = true;
     m_shell.screens.open(u"TfrmVyberNastroj"_s, request.toArgument());

@@ -25,7 +25,7 @@
 #include "failures/actions/EwoInstallations.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "maintenance/repairtypes/RepairTypePicker.h"
-#include "maintenance/repairtypes/RepairTypeRequest.h"
+#include "core/requests/RepairTypeRequest.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
@@ -474,7 +474,7 @@ void TfrmPovolenky::btnVyplnPovolenkuClick()
 std::optional<QString> TfrmPovolenky::pickRepairType(int level, const QString &above,
                                                      const QString &codeLike)
 {
-    maintenance::repairtypes::RepairTypeRequest request;
+    core::requests::RepairTypeRequest request;
     request.level = level;
     request.codeLike = codeLike;
     if (!above.isEmpty())

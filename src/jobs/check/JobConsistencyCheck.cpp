@@ -4,7 +4,8 @@
 #include "core/data/DisplayFormat.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 
 #include <QLocale>
 #include <QSqlQuery>
@@ -63,7 +64,7 @@ JobConsistencyCheck::check(bool deleteOrphans, const std::function<void(const QS
 // job: a line for each test it fails, or one line and the row deleted.
 void JobConsistencyCheck::reports()
 {
-    QSqlQuery rows = m_connection.exec(core::modules::tdmobj::quotedSql(
+    QSqlQuery rows = m_connection.exec(core::db::quotedSql(
         m_connection,
         u"SELECT v.{row_seq}, v.{CisZak}, v.{CisVykres}, v.{PorOp}, v.{TypOp}, v.{OsobniCislo}, "
         u"v.{Datum}, v.{CasStart}, v.{CasKon}, v.{Hodin}, "
@@ -94,7 +95,7 @@ void JobConsistencyCheck::reports()
     if (!m_rows.deletes())
         return;
     for (const QVariant &row : found)
-        m_rows.deleted(core::modules::tdmobj::boundWrite(
+        m_rows.deleted(core::data::boundWrite(
             m_connection, u"ZakVyk"_s, u"DELETE FROM {ZakVyk} WHERE {row_seq} = ?"_s, {row}));
 }
 

@@ -3,7 +3,8 @@
 #include "core/app/Prompt.h"
 #include "core/db/Connection.h"
 #include "core/log/VypisLog.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -29,7 +30,7 @@ void OrphanRows::start(bool deleteOrphans)
 void OrphanRows::find(const QString &table, const QString &select,
                       const std::function<QString(const QSqlQuery &)> &line)
 {
-    QSqlQuery rows = m_connection.exec(core::modules::tdmobj::quotedSql(m_connection, select));
+    QSqlQuery rows = m_connection.exec(core::db::quotedSql(m_connection, select));
     QVariantList found;
     while (rows.next()) {
         add(line(rows));
@@ -39,7 +40,7 @@ void OrphanRows::find(const QString &table, const QString &select,
     if (!m_delete)
         return;
     for (const QVariant &row : found)
-        m_result.deleted += core::modules::tdmobj::boundWrite(
+        m_result.deleted += core::data::boundWrite(
             m_connection, table, u"DELETE FROM {%1} WHERE {row_seq} = ?"_s.arg(table), {row});
 }
 
@@ -67,7 +68,7 @@ void OrphanRows::withoutParent(const QString &table, const QString &parent, cons
 
 void OrphanRows::unknownTypes(const QString &table, const QString &key, const QString &caption)
 {
-    QSqlQuery rows = m_connection.exec(core::modules::tdmobj::quotedSql(
+    QSqlQuery rows = m_connection.exec(core::db::quotedSql(
         m_connection,
         u"SELECT o.{%1}, o.{CisVykres}, o.{TypOp}, o.{NazevOp} FROM {%2} o WHERE NOT EXISTS "
         u"(SELECT 1 FROM {TypyOperaci} t WHERE t.{Typ} = o.{TypOp}) ORDER BY o.{%1}, "

@@ -2,7 +2,7 @@
 
 #include "core/data/MemDataset.h"
 #include "core/db/Connection.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 #include "ui/grid/GridColumns.h"
 #include "ui/grid/GridExport.h"
 
@@ -63,10 +63,10 @@ void WeekPlan::fill(core::db::Connection &connection, const QVariantList &jobs)
     plan.emptyTable();
     m_first = weeks;
     m_last = 1;
-    const QString sql = core::modules::tdmobj::quotedSql(
-        connection,
-        u"SELECT {CisSumObj}, {NazevZak}, {CisVykres}, {SumKc}, {StavZak}, "
-        u"{AktTermin}, {PopisZak} FROM {ZakH} WHERE {CisZak} = ?"_s);
+    const QString sql =
+        core::db::quotedSql(connection,
+                            u"SELECT {CisSumObj}, {NazevZak}, {CisVykres}, {SumKc}, {StavZak}, "
+                            u"{AktTermin}, {PopisZak} FROM {ZakH} WHERE {CisZak} = ?"_s);
     for (const QVariant &job : jobs) {
         QSqlQuery row = connection.exec(sql, {job});
         if (!row.next())

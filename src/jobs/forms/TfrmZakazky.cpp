@@ -41,8 +41,8 @@
 #include "jobs/forms/JobPrints.h"
 #include "jobs/forms/TfrmTypyZak.h"
 #include "jobs/JobPrintLayouts.h"
-#include "machines/forms/MachineDesignerMenu.h"
-#include "machines/forms/MachinePickerScreen.h"
+#include "ui/forms/VisibilityDesignerMenu.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/ProgressPanel.h"
 #include "ui/forms/DatasetGrid.h"
@@ -253,7 +253,7 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, const core::ScreenRegistry &
             this->context().prompt.error(tr("Chyba! K souboru není přiřazena aplikace."));
     };
     applyOverrides(u"frmZakazky"_s, u"feZakazky"_s);
-    new machines::MachineDesignerMenu(*this, context, u"frmZakazky"_s);
+    new ui::forms::VisibilityDesignerMenu(*this, context, u"frmZakazky"_s);
     m_designer =
         new ui::forms::ScreenDesigner(*this, context,
                                       {.formName = u"frmZakazky"_s,
@@ -866,7 +866,7 @@ void TfrmZakazky::chooseMachine()
     core::data::TableDataset &job = dm().fftZakH;
     if (!job.isActive() || (job.isEmpty() && !job.isEditing()))
         return;
-    machines::MachinePickerRequest request;
+    core::requests::MachinePickerRequest request;
     request.caption = tr("Výběr stroje");
     request.position = job[u"EvidCislo"_s].asString();
     if (!m_screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))

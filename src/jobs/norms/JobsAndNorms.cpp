@@ -9,7 +9,9 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMzak.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/db/QuotedSql.h"
+#include "core/modules/tdmobj/FreshReads.h"
 #include "core/services/DayFraction.h"
 #include "jobs/JobEdits.h"
 #include "jobs/norms/NormRecords.h"
@@ -304,8 +306,8 @@ std::map<QString, QVariant> JobsAndNorms::operationKinds(const std::vector<NormR
 {
     std::map<QString, QVariant> kinds;
     core::db::Connection &connection = m_dm.context().connection;
-    QSqlQuery types = connection.exec(core::modules::tdmobj::quotedSql(
-        connection, u"SELECT {Typ}, {IDprof} FROM {TypyOperaci}"_s));
+    QSqlQuery types = connection.exec(
+        core::db::quotedSql(connection, u"SELECT {Typ}, {IDprof} FROM {TypyOperaci}"_s));
     std::map<QString, QVariant> known;
     while (types.next())
         known.emplace(types.value(0).toString(), types.value(1));
@@ -337,8 +339,8 @@ void JobsAndNorms::insertOperation(const QVariantMap &source, int position)
     core::db::Connection &connection = m_dm.context().connection;
     const QString kind =
         connection
-            .scalar(core::modules::tdmobj::quotedSql(
-                        connection, u"SELECT {IDprof} FROM {TypyOperaci} WHERE {Typ} = ?"_s),
+            .scalar(core::db::quotedSql(connection,
+                                        u"SELECT {IDprof} FROM {TypyOperaci} WHERE {Typ} = ?"_s),
                     {at(source, u"TypOp"_s)})
             .toString();
     if (!kind.isEmpty())
@@ -550,7 +552,7 @@ void JobsAndNorms::overwriteNorm(const QString &norm)
     core::db::Connection &connection = m_dm.context().connection;
     const auto write = [&connection](const QString &table, const QString &sql,
                                      const QVariantList &values) {
-        core::modules::tdmobj::boundWrite(connection, table, sql, values);
+        core::data::boundWrite(connection, table, sql, values);
     };
     core::data::TableDataset &job = m_dm.fftZakH;
     const QVariant number = job[u"CisZak"_s].value();

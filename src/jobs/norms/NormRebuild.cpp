@@ -5,7 +5,7 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMzak.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
 #include "jobs/JobEdits.h"
 #include "jobs/norms/NormRecords.h"
 
@@ -104,9 +104,9 @@ void NormRebuild::takeJob(const QVariant &number)
     // A finished job is written past its lock: the statement bypasses the
     // module's cursors, as the internal change does.
     if (at(job, u"TypZak"_s).toString() != drawing)
-        core::modules::tdmobj::boundWrite(connection, u"ZakH"_s,
-                                          u"UPDATE {ZakH} SET {TypZak} = ? WHERE {CisZak} = ?"_s,
-                                          {drawing, number});
+        core::data::boundWrite(connection, u"ZakH"_s,
+                               u"UPDATE {ZakH} SET {TypZak} = ? WHERE {CisZak} = ?"_s,
+                               {drawing, number});
     if (!exists)
         makeNorm(drawing, job);
 }
@@ -171,7 +171,7 @@ void NormRebuild::averageNorm(const QString &norm)
     core::db::Connection &connection = m_dm.context().connection;
     const auto write = [&connection](const QString &table, const QString &sql,
                                      const QVariantList &values) {
-        core::modules::tdmobj::boundWrite(connection, table, sql, values);
+        core::data::boundWrite(connection, table, sql, values);
     };
     const QVariantList finished{norm, true};
     const std::vector<QVariantMap> jobs = readRows(

@@ -3,7 +3,8 @@
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/schema/TableDef.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -16,7 +17,7 @@ namespace jobs::norms {
 std::vector<QVariantMap> readRows(core::db::Connection &connection, const QString &sql,
                                   const QVariantList &values)
 {
-    QSqlQuery query = connection.exec(core::modules::tdmobj::quotedSql(connection, sql), values);
+    QSqlQuery query = connection.exec(core::db::quotedSql(connection, sql), values);
     // The names once; a record per row would copy every field's description.
     const QSqlRecord record = query.record();
     QStringList names;
@@ -42,11 +43,11 @@ std::vector<QVariantMap> readTable(core::db::Connection &connection,
         names.append(field.name.toLower());
         columns.append(u'{' + field.name + u'}');
     }
-    const std::unique_ptr<core::db::ResultRows> found = connection.select(
-        core::modules::tdmobj::quotedSql(connection,
-                                         u"SELECT "_s + columns.join(u", "_s) + u" FROM {"_s
-                                             + table.name + u"} "_s + tail),
-        values);
+    const std::unique_ptr<core::db::ResultRows> found =
+        connection.select(core::db::quotedSql(connection,
+                                              u"SELECT "_s + columns.join(u", "_s) + u" FROM {"_s
+                                                  + table.name + u"} "_s + tail),
+                          values);
     std::vector<QVariantMap> rows;
     while (found->next()) {
         QVariantMap row;
@@ -79,10 +80,10 @@ void insertInto(core::db::Connection &connection, const QString &table,
         marks.append(u"?"_s);
         bound.append(value);
     }
-    core::modules::tdmobj::boundWrite(connection, table,
-                                      u"INSERT INTO {"_s + table + u"} ("_s + columns.join(u", "_s)
-                                          + u") VALUES ("_s + marks.join(u", "_s) + u')',
-                                      bound);
+    core::data::boundWrite(connection, table,
+                           u"INSERT INTO {"_s + table + u"} ("_s + columns.join(u", "_s)
+                               + u") VALUES ("_s + marks.join(u", "_s) + u')',
+                           bound);
 }
 
 void copyMaterialIntoNorm(core::db::Connection &connection, const QVariant &job,
@@ -105,8 +106,8 @@ int countOf(core::db::Connection &connection, const QString &table, const QStrin
             const QVariantList &values)
 {
     return connection
-        .scalar(core::modules::tdmobj::quotedSql(
-                    connection, u"SELECT COUNT(*) FROM {"_s + table + u"} WHERE "_s + where),
+        .scalar(core::db::quotedSql(connection,
+                                    u"SELECT COUNT(*) FROM {"_s + table + u"} WHERE "_s + where),
                 values)
         .toInt();
 }

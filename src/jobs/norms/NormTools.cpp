@@ -6,7 +6,7 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMzak.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
 #include "jobs/norms/NormRecords.h"
 
 #include <QTime>
@@ -129,7 +129,7 @@ void NormTools::recount()
     const QString norm = list[u"TypZak"_s].asString();
     const auto write = [&connection](const QString &table, const QString &sql,
                                      const QVariantList &values) {
-        core::modules::tdmobj::boundWrite(connection, table, sql, values);
+        core::data::boundWrite(connection, table, sql, values);
     };
     {
         core::db::SaveScope scope(connection);

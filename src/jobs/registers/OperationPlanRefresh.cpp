@@ -5,7 +5,8 @@
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
 #include "core/db/ResultRows.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 #include "jobs/registers/RefreshedPlans.h"
 
 #include <QCoreApplication>
@@ -93,13 +94,13 @@ int OperationPlanRefresh::run(const core::data::TableDataset &listed)
     QVariantList stale;
     {
         const std::unique_ptr<core::db::ResultRows> rows = m_connection.select(
-            core::modules::tdmobj::quotedSql(
-                m_connection,
-                u"SELECT o.{row_seq}, CASE WHEN "_s + same + u" THEN 1 ELSE 0 END, "_s
-                    + dialect.dateOfSql(u"h.{AktTermin}"_s) + u", "_s
-                    + dialect.dateOfSql(u"o.{AktTermin}"_s)
-                    + u", o.{RelPredstih} FROM (SELECT * FROM {ZakOp} WHERE "_s)
-                + shown->sql + core::modules::tdmobj::quotedSql(m_connection, u")"_s + joined),
+            core::db::quotedSql(m_connection,
+                                u"SELECT o.{row_seq}, CASE WHEN "_s + same
+                                    + u" THEN 1 ELSE 0 END, "_s
+                                    + dialect.dateOfSql(u"h.{AktTermin}"_s) + u", "_s
+                                    + dialect.dateOfSql(u"o.{AktTermin}"_s)
+                                    + u", o.{RelPredstih} FROM (SELECT * FROM {ZakOp} WHERE "_s)
+                + shown->sql + core::db::quotedSql(m_connection, u")"_s + joined),
             shown->values);
         while (rows->next()) {
             const bool current = rows->value(1).toInt() == 1
@@ -108,7 +109,7 @@ int OperationPlanRefresh::run(const core::data::TableDataset &listed)
                 stale.append(rows->value(0));
         }
     }
-    const QString read = core::modules::tdmobj::quotedSql(
+    const QString read = core::db::quotedSql(
         m_connection,
         u"SELECT o.{PlanHodin}, r.{PocetKs}, o.{RealHodin}, h.{CisSumObj}, "
         u"h.{Zadavatel}, h.{AktTermin}, COALESCE(o.{IDradyZak}, h.{IDradyZak}), "
@@ -121,7 +122,7 @@ int OperationPlanRefresh::run(const core::data::TableDataset &listed)
         const Hours hours = compare(values.value(0).toDouble(), values.value(1).toDouble(),
                                     values.value(2).toDouble());
         const QDate due = values.value(5).toDateTime().date();
-        core::modules::tdmobj::boundWrite(
+        core::data::boundWrite(
             m_connection, u"ZakOp"_s,
             u"UPDATE {ZakOp} SET {NadPlan} = ?, {PodPlan} = ?, {CisSumObj} = ?, {Zadavatel} = ?, "
             u"{Datum} = ?, {IDradyZak} = ?, {AktTermin} = ? WHERE {row_seq} = ?"_s,

@@ -2,7 +2,8 @@
 
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 
 #include <QSqlQuery>
 
@@ -30,7 +31,7 @@ std::optional<double> WorkReportPlans::share(double planned, int reports, double
 
 int WorkReportPlans::run()
 {
-    QSqlQuery rows = m_connection.exec(core::modules::tdmobj::quotedSql(
+    QSqlQuery rows = m_connection.exec(core::db::quotedSql(
         m_connection,
         u"SELECT v.{row_seq}, v.{Hodin}, o.{PlanHodin} * r.{PocetKs}, o.{RealHodin}, "
         u"(SELECT COUNT(*) FROM {ZakVyk} w WHERE w.{CisZak} = v.{CisZak} AND w.{CisVykres} = "
@@ -47,9 +48,9 @@ int WorkReportPlans::run()
     rows.finish();
     core::db::SaveScope scope(m_connection);
     for (const auto &[row, plan] : plans)
-        core::modules::tdmobj::boundWrite(
-            m_connection, u"ZakVyk"_s, u"UPDATE {ZakVyk} SET {PlanHodin} = ? WHERE {row_seq} = ?"_s,
-            {plan, row});
+        core::data::boundWrite(m_connection, u"ZakVyk"_s,
+                               u"UPDATE {ZakVyk} SET {PlanHodin} = ? WHERE {row_seq} = ?"_s,
+                               {plan, row});
     scope.commit();
     return int(plans.size());
 }

@@ -7,7 +7,7 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMzak.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 #include "core/modules/tdmzak/JobRollUps.h"
 
 #include <QLocale>
@@ -49,8 +49,8 @@ bool JobFinishing::reopen()
     const QString end = jobs[u"UcoEnd"_s].asString();
     const QString closed = m_dm.context()
                                .connection
-                               .scalar(core::modules::tdmobj::quotedSql(
-                                   m_dm.context().connection, u"SELECT {ZakUco} FROM {Param}"_s))
+                               .scalar(core::db::quotedSql(m_dm.context().connection,
+                                                           u"SELECT {ZakUco} FROM {Param}"_s))
                                .toString();
     // A job of a closed period is refused by the module's guard on edit.
     if (end > closed
@@ -97,7 +97,7 @@ QString JobFinishing::lateRowMessage() const
     const QDate end = jobs[u"DatKon"_s].asDate();
     core::db::Connection &connection = m_dm.context().connection;
     QSqlQuery rows = connection.exec(
-        core::modules::tdmobj::quotedSql(
+        core::db::quotedSql(
             connection, u"SELECT {Por}, {DatKon} FROM {ZakR} WHERE {CisZak} = ? ORDER BY {Por}"_s),
         {jobs[u"CisZak"_s].value()});
     while (rows.next()) {
@@ -116,7 +116,7 @@ bool JobFinishing::reportStillPlanned() const
 {
     core::db::Connection &connection = m_dm.context().connection;
     return connection
-               .scalar(core::modules::tdmobj::quotedSql(
+               .scalar(core::db::quotedSql(
                            connection,
                            u"SELECT COUNT(*) FROM {ZakVyk} WHERE {CisZak} = ? AND {JePlan} = ?"_s),
                        {m_dm.fftZakH[u"CisZak"_s].value(), true})

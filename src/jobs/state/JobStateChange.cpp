@@ -5,7 +5,7 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMzak.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 #include "failures/entry/ReportToolMovement.h"
 
 #include <QSqlQuery>
@@ -41,7 +41,7 @@ QString JobStateChange::apply()
         jobs.post();
     core::db::Connection &connection = m_dm.context().connection;
     const auto sql = [&connection](const QString &text) {
-        return core::modules::tdmobj::quotedSql(connection, text);
+        return core::db::quotedSql(connection, text);
     };
     const QString job = jobs[u"CisZak"_s].asString();
     const QVariant report = jobs[u"PorHlas"_s].value();

@@ -5,8 +5,8 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
-#include "maintenance/forms/DowntimeTypePicker.h"
-#include "maintenance/forms/ReportPicker.h"
+#include "machines/forms/DowntimeTypePicker.h"
+#include "machines/forms/ReportPicker.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
@@ -60,9 +60,9 @@ void DowntimeRowPickers::editButtonClicked(int position)
 
 void DowntimeRowPickers::choosePorHlas()
 {
-    const QVariant chosen = maintenance::pickMachineReport(
-        m_context, m_shell, m_machine(),
-        m_rows.isEmpty() ? QVariant() : m_rows[u"PorHlas"_s].value());
+    const QVariant chosen =
+        machines::pickMachineReport(m_context, m_shell, m_machine(),
+                                    m_rows.isEmpty() ? QVariant() : m_rows[u"PorHlas"_s].value());
     if (chosen.isNull())
         return;
     writeRow([&](core::data::TableDataset &row) { row[u"PorHlas"_s] = chosen; });
@@ -90,8 +90,7 @@ void DowntimeRowPickers::chooseOsCis()
 void DowntimeRowPickers::chooseTypProstoje()
 {
     const QVariant current = m_rows.isEmpty() ? QVariant() : m_rows[u"TypProstoje"_s].value();
-    core::data::Dataset *types =
-        maintenance::pickDowntimeType(m_context, &m_shell.screens, current);
+    core::data::Dataset *types = machines::pickDowntimeType(m_context, &m_shell.screens, current);
     if (!types)
         return;
     const QVariant type = types->field(u"Typ"_s).value();

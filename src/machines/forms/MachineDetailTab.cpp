@@ -22,7 +22,7 @@
 #include "machines/card/OutOfService.h"
 #include "machines/forms/MachineCardPrint.h"
 #include "machines/forms/MachineCardScreens.h"
-#include "maintenance/kinds/KindPickerRequest.h"
+#include "core/requests/KindPickerRequest.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -647,7 +647,7 @@ void MachineDetailTab::pickSlotKind(int slot)
     core::modules::TDM &dm = tdm(m_context);
     if (!dm.fftStroje.isActive() || dm.fftStroje.isEmpty())
         return;
-    maintenance::kinds::KindPickerRequest request;
+    core::requests::KindPickerRequest request;
     request.type = u"Stupnovita"_s;
     request.control = u"KAL"_s;
     request.current = dm.fftStroje.field(card::SteppedSlots::fields(slot).kind).asString();

@@ -23,8 +23,8 @@
 #include "machines/diagnostics/ReadingChartExport.h"
 #include "machines/diagnostics/ReadingEntry.h"
 #include "machines/forms/DiagnosticPrints.h"
-#include "machines/forms/MachinePickerScreen.h"
-#include "maintenance/kinds/KindPickerRequest.h"
+#include "core/requests/MachinePickerRequest.h"
+#include "core/requests/KindPickerRequest.h"
 #include "reporting/forms/ReportingServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -705,7 +705,7 @@ void MachineDiagnosticsTab::refreshAfter(std::initializer_list<core::data::Table
 void MachineDiagnosticsTab::pickSlotKind(int slot)
 {
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        maintenance::kinds::KindPickerRequest request;
+        core::requests::KindPickerRequest request;
         request.type = u"Stupnovita"_s;
         request.control = u"DG"_s;
         request.typeReadOnly = true;
@@ -728,7 +728,7 @@ void MachineDiagnosticsTab::clearSlot(int slot)
 void MachineDiagnosticsTab::pickRepairKind()
 {
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        maintenance::kinds::KindPickerRequest request;
+        core::requests::KindPickerRequest request;
         request.type = u"Oprava"_s;
         request.typeReadOnly = true;
         request.hideCopy = true;
@@ -891,7 +891,7 @@ void MachineDiagnosticsTab::pickLink(bool tool)
 {
     core::data::TableDataset &links = tool ? *m_machineTools : *m_toolMachines;
     const QString key = tool ? u"EvcNastroj"_s : u"EvcStroj"_s;
-    MachinePickerRequest request;
+    core::requests::MachinePickerRequest request;
     request.caption = tool ? tr("Výběr nástroje") : tr("Výběr stroje");
     request.condition = tool ? u"JeNastroj = true"_s : u"JeNastroj = false"_s;
     request.position = links.isEmpty() || links.state() == core::data::Dataset::State::Insert

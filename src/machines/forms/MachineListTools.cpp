@@ -15,7 +15,7 @@
 #include "machines/card/OutOfService.h"
 #include "machines/card/TemplateCopy.h"
 #include "machines/forms/MachineDetailTab.h"
-#include "machines/forms/MachinePickerScreen.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "shell/Shell.h"
 #include "ui/forms/RegisterWindow.h"
 #include "ui/forms/ScreenServices.h"
@@ -142,7 +142,7 @@ void MachineListTools::copyByTemplate(bool fillIn)
         copy.run(card::TemplateCopy::Mode::Copy, u"-"_s, true);
         return;
     }
-    MachinePickerRequest request;
+    core::requests::MachinePickerRequest request;
     request.caption = tr("Výběr vzoru", "IDS_405");
     request.condition = u"JeVzor = true"_s;
     request.position = dm.fftStroje.field(u"EvidCislo"_s).asString();

@@ -10,14 +10,11 @@
 #include "core/modules/TDM.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/forms/MachineCardScreens.h"
-#include "machines/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "machines/nonstepped/ReportRepairRow.h"
 #include "machines/nonstepped/forms/RepairsTab.h"
-#include "machines/plan/JobRowWriteOff.h"
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
-#include "ui/kit/RegisterFilter.h"
 
 #include <QPointer>
 
@@ -103,7 +100,10 @@ bool writeReportPrevention(shell::Shell &shell, core::AppContext &context,
             plan.open();
         if (!plan.locate(u"DruhUdrzby;PorHlas"_s, {parts[1], report}))
             return;
-        instance->planTab()->SMDBGrid1DblClick();
+        CardPlan *rows = instance->plan();
+        if (!rows)
+            return;
+        rows->writeOffCurrent();
         written = true;
     });
     return written;
@@ -112,42 +112,12 @@ bool writeReportPrevention(shell::Shell &shell, core::AppContext &context,
 // "<machine>\t<kind>\t<pc>": the plan row a job's work report or operation
 // was planned as, written off on the register's plan tab; true when the
 // maintenance entry ran.
-bool writeJobRow(shell::Shell &shell, core::AppContext &context,
-                 const QPointer<TfrmStroje> &instance, const QString &argument)
+bool writeJobRow(shell::Shell &shell, const QPointer<TfrmStroje> &instance, const QString &argument)
 {
-    const auto row = plan::JobRowWriteOff::Row::fromArgument(argument);
-    if (!row)
-        return false;
     if (!instance && !shell.screens.create(u"TfrmStroje"_s))
         return false;
-    if (!instance || !instance->planTab())
-        return false;
-    const bool administrator =
-        ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserIsAdministrator();
-    plan::JobRowWriteOff::Hooks hooks;
-    hooks.filterLit = [&] { return instance && instance->filter() && instance->filter()->lit(); };
-    hooks.dropFilter = [&] {
-        if (instance && instance->filter())
-            instance->filter()->drop(administrator);
-    };
-    hooks.selectInTree = [&](qint64 id) {
-        if (instance && instance->tblStrojeHier().isActive())
-            instance->LocateHier(id);
-    };
-    hooks.writeOff = [&](const plan::WriteOffRequest &request,
-                         const plan::JobRowWriteOff::Row &job) {
-        return instance && instance->planTab()
-            ? instance->planTab()->writeOffForJob(request, job.job, job.workReport)
-            : plan::WriteOffGate::Outcome::Nothing;
-    };
-    bool entered = false;
-    core::data::runShowingErrors(&context.prompt, [&] {
-        entered = plan::JobRowWriteOff(ui::forms::dataModules(context).get<core::modules::TDM>(),
-                                       context.prompt, std::move(hooks))
-                      .run(*row)
-            == plan::WriteOffGate::Outcome::Entered;
-    });
-    return entered;
+    CardPlan *rows = instance ? instance->plan() : nullptr;
+    return rows && rows->writeOffJobRow(argument);
 }
 
 } // namespace
@@ -191,7 +161,7 @@ void registerMachineRegister(shell::Shell &shell, core::AppContext &context)
                        {},
                        {},
                        [&shell, &context, instance](const QString &argument) {
-                           return writeJobRow(shell, context, *instance, argument);
+                           return writeJobRow(shell, *instance, argument);
                        }});
     registerMachineCardScreens(shell.screens, context);
 }

@@ -15,7 +15,7 @@
 #include "core/services/forms/WaitCursor.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/extras/DocumentLinks.h"
-#include "machines/forms/MachinePickerScreen.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "machines/forms/TfrmStroje.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
@@ -487,7 +487,7 @@ void TfrmDoc::chooseMachine()
     if (m_pages->currentIndex() != Machines || !m_screens.contains(u"TfrmVyberNastroj"_s))
         return;
     core::data::TableDataset &rows = *m_machineDocuments;
-    MachinePickerRequest request;
+    core::requests::MachinePickerRequest request;
     request.caption = tr("Výběr stroje");
     request.position = rows.isEmpty() ? QString() : rows.field(u"EvidCisloStroje"_s).asString();
     if (!m_screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))

@@ -1,7 +1,7 @@
 #include "machines/forms/TfrmNS.h"
 
 #include "core/app/AppContext.h"
-#include "machines/forms/CostCentreRollUpTab.h"
+#include "core/app/TabRegistry.h"
 
 #include <QTabWidget>
 
@@ -28,8 +28,10 @@ TfrmNS::TfrmNS(core::AppContext &context, core::data::TableDataset &centres, Ser
 {
     setObjectName(u"frmNS"_s);
     setMinimumSize(858, 532);
-    m_rollUps = new CostCentreRollUpTab(context, centres, this);
-    tabs()->addTab(m_rollUps, tr("Náklady přepočtené za období"));
+    if (const core::TabRegistry *contributed = core::contributedTabsOf(context))
+        m_rollUps = contributed->build(u"TfrmNS"_s, rollUpsTab, *this, *this);
+    if (m_rollUps)
+        tabs()->addTab(m_rollUps, tr("Náklady přepočtené za období"));
 }
 
 } // namespace machines

@@ -13,12 +13,11 @@
 #include "core/db/DbError.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
-#include "machines/forms/PlanTab.h"
-#include "machines/forms/MachinePickerScreen.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "machines/nonstepped/forms/NonSteppedTab.h"
 #include "machines/nonstepped/forms/RepairsTab.h"
 #include "machines/nonstepped/forms/SupplementsTab.h"
-#include "maintenance/forms/ReportPicker.h"
+#include "machines/forms/ReportPicker.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "machines/forms/MachineDiagnosticsTab.h"
 #include "machines/forms/MachineExtrasMenu.h"
@@ -26,9 +25,7 @@
 #include "machines/AttachedTools.h"
 #include "machines/forms/MachineListOutputs.h"
 #include "machines/forms/MtbfTab.h"
-#include "machines/forms/PerformedTab.h"
 #include "machines/forms/MachineModulesTab.h"
-#include "machines/forms/MachineReportsTab.h"
 #include "machines/forms/ConsumedPartsTab.h"
 #include "machines/forms/MachineCardAttachments.h"
 #include "core/modules/TDM2.h"
@@ -39,11 +36,12 @@
 #include "machines/MachineListColumns.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/MachineTreeModel.h"
-#include "machines/forms/MachineDesignerMenu.h"
+#include "ui/forms/VisibilityDesignerMenu.h"
 #include "machines/forms/MachineDetailTab.h"
 #include "machines/forms/MachineListTools.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "shell/Shell.h"
+#include "ui/forms/ContributedTab.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
@@ -166,23 +164,16 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     buildHeader();
     buildList();
     buildDetail();
-    m_planTab =
-        new PlanTab(context, shell, {[this] { return showsSubtree(); }}, page(MachineTabs::Plan));
-    page(MachineTabs::Plan)->layout()->addWidget(m_planTab);
+    // The plan, the performed maintenance and the failure reports are the
+    // maintenance and failures areas' own tabs on the card.
+    ui::forms::buildContributedTab(*this, context, MachineTabs::Plan, *this);
     buildDiagnostics();
     buildSubtreeView();
     buildRepairs();
     buildNonStepped();
     buildSupplements();
     new MtbfTab(context, m_shell, *this, *m_subtree, page(MachineTabs::Mtbf));
-    page(MachineTabs::Performed)
-        ->layout()
-        ->addWidget(new PerformedTab(
-            context, shell,
-            {.subtreeShown = [this] { return showsSubtree(); },
-             .members = [this] { return showsSubtree() ? m_subtree->members() : QStringList(); },
-             .showParts = [this] { showTab(MachineTabs::Parts); }},
-            page(MachineTabs::Performed)));
+    ui::forms::buildContributedTab(*this, context, MachineTabs::Performed, *this);
     new MachineCardAttachments(*this, *this, context, m_shell);
     if (auto *parts = page(MachineTabs::Parts)->findChild<QTabWidget *>(u"PageControl6"_s)) {
         parts->addTab(new MachineModulesTab(context, shell, parts), tr("Moduly"));
@@ -191,9 +182,7 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
                 context, shell, *m_consumedParts, [parts] { parts->setCurrentIndex(0); }, parts),
             tr("Spotřebované díly"));
     }
-    page(MachineTabs::Reports)
-        ->layout()
-        ->addWidget(new MachineReportsTab(context, shell, page(MachineTabs::Reports)));
+    ui::forms::buildContributedTab(*this, context, MachineTabs::Reports, *this);
     // The list's sub-tab comes back as the user left it.
     m_listTabs->setCurrentIndex(
         context.registry.value(objectName() + u"/PageControl7"_s, 0).toInt());
@@ -804,7 +793,19 @@ void TfrmStroje::buildDetail()
     if (m_list->popupMenu())
         m_tools->addToList(*m_list->popupMenu());
     m_tools->addToTree(*m_treeView);
-    new MachineDesignerMenu(*this, context());
+    new ui::forms::VisibilityDesignerMenu(*this, context(), u"frmStroje"_s);
+}
+
+CardPlan *TfrmStroje::plan()
+{
+    page(MachineTabs::Plan);
+    return m_planOwner ? m_plan : nullptr;
+}
+
+void TfrmStroje::setPlan(QObject &owner, CardPlan &plan)
+{
+    m_planOwner = &owner;
+    m_plan = &plan;
 }
 
 void TfrmStroje::buildRepairs()
@@ -812,7 +813,10 @@ void TfrmStroje::buildRepairs()
     nonstepped::RepairRows::Hooks hooks;
     hooks.subtreeShown = [this] { return showsSubtree(); };
     hooks.showPlan = [this] { tabs()->setCurrentIndex(behaviour().indexOfTab(MachineTabs::Plan)); };
-    hooks.writeOff = [this] { m_planTab->gate().SMDBGrid1DblClick(); };
+    hooks.writeOff = [this] {
+        if (CardPlan *rows = plan())
+            rows->writeOffCurrent();
+    };
     hooks.closePlanView = [] {
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window->objectName() == u"TfrmPlan"_s && window->isVisible())
@@ -834,7 +838,7 @@ void TfrmStroje::buildRepairs()
             core::services::DesktopServicesOpener().openUrl(QUrl(address));
     };
     const auto pickReport = [this](const QString &machine, const QVariant &current) {
-        return maintenance::pickMachineReport(context(), m_shell, machine, current);
+        return machines::pickMachineReport(context(), m_shell, machine, current);
     };
     m_repairsTab =
         new nonstepped::RepairsTab(context(), m_shell.screens, *m_kindDetail, std::move(hooks),
@@ -849,7 +853,7 @@ void TfrmStroje::buildNonStepped()
     hooks.subtreeRoot = [this] { return m_subtree->rootNumber(); };
     if (m_shell.screens.contains(u"TfrmVyberNastroj"_s))
         hooks.pickMachine = [this]() -> std::optional<QString> {
-            MachinePickerRequest request;
+            core::requests::MachinePickerRequest request;
             request.caption = tr("Výběr stroje");
             if (!m_shell.screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))
                 return std::nullopt;

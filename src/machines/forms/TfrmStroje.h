@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "machines/CardPlan.h"
 #include "machines/HierarchyMove.h"
 #include "machines/MachineNumbering.h"
 #include "machines/RepairKindCleanup.h"
@@ -91,8 +92,12 @@ public:
     void BezZapisuAktClick();
     void markAllGroups(bool marked);
 
-    // "Plán údržeb": the plan and the write-off gate.
-    class PlanTab *planTab() const { return m_planTab; }
+    // "Plán údržeb": what the card asks of the plan the maintenance area
+    // contributes, the tab built now when it has not shown yet; null
+    // without it.
+    CardPlan *plan();
+    // Told by the plan tab when it is built (owner: the tab's widget).
+    void setPlan(QObject &owner, CardPlan &plan);
     // "Opravy": the repair rows, put into the plan or written.
     nonstepped::RepairsTab *repairsTab() const { return m_repairsTab; }
     // "Nestupň. údržby": the machine's non-stepped kinds.
@@ -166,7 +171,8 @@ private:
     ui::forms::TDBFinderEdit *m_finder = nullptr;
     std::unique_ptr<core::data::TableDataset> m_consumedParts;
     std::unique_ptr<core::data::TableDataset> m_kindDetail;
-    class PlanTab *m_planTab = nullptr;
+    QPointer<QObject> m_planOwner;
+    CardPlan *m_plan = nullptr;
     nonstepped::RepairsTab *m_repairsTab = nullptr;
     nonstepped::NonSteppedTab *m_nonStepped = nullptr;
     nonstepped::SupplementsTab *m_supplements = nullptr;

@@ -11,7 +11,7 @@
 #include "core/modules/TDM.h"
 #include "core/schema/tables/IndexKeys.h"
 #include "machines/card/SteppedSlots.h"
-#include "maintenance/kinds/KindPickerRequest.h"
+#include "core/requests/KindPickerRequest.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
@@ -144,7 +144,7 @@ void TfrmStrojeRadyStup::pickKind(int level)
     const core::data::TableDataset &machines = tdm(m_context).fftStroje;
     if (!machines.isActive() || machines.isEmpty())
         return;
-    maintenance::kinds::KindPickerRequest request;
+    core::requests::KindPickerRequest request;
     request.type = u"Stupnovita"_s;
     request.control = u"KAL"_s;
     request.current = m_series->isEmpty()

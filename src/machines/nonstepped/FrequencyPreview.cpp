@@ -1,8 +1,8 @@
 #include "machines/nonstepped/FrequencyPreview.h"
 
 #include "core/data/DisplayFormat.h"
-#include "maintenance/planning/DayValue.h"
-#include "maintenance/planning/PlanDates.h"
+#include "core/planitems/DayValue.h"
+#include "core/planitems/PlanDates.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,8 +10,8 @@ namespace machines::nonstepped {
 
 namespace {
 
-using maintenance::planning::DayValue;
-using maintenance::planning::PlanDates;
+using core::planitems::DayValue;
+using core::planitems::PlanDates;
 
 QDate lastDayOfMonth(const QDate &date, int months)
 {
@@ -24,7 +24,7 @@ QDate lastDayOfMonth(const QDate &date, int months)
 std::optional<FrequencyPreview::Result>
 FrequencyPreview::of(const QDateTime &chosen, const QString &word, const QLocale &locale)
 {
-    if (!chosen.isValid() || DayValue::fromDateTime(chosen) <= 0 || word.isEmpty())
+    if (!chosen.isValid() || core::planitems::DayValue::fromDateTime(chosen) <= 0 || word.isEmpty())
         return std::nullopt;
     const QDate date = chosen.date();
     const bool lastDay = date.day() == date.daysInMonth();
@@ -44,13 +44,15 @@ FrequencyPreview::of(const QDateTime &chosen, const QString &word, const QLocale
     } else if (word == u"mesicne"_s) {
         monthly(1, tr("Každý poslední den v měsíci"), tr("Každý %1. den v měsíci").arg(day));
     } else if (word == u"mesicne2"_s) {
-        const int week = PlanDates::TydenVMesici(DayValue::fromDate(date));
+        const int week =
+            core::planitems::PlanDates::TydenVMesici(core::planitems::DayValue::fromDate(date));
         r.description = tr("Vždy ") + QString::number(week)
             + (week == 5 ? tr(". (nebo poslední)") : u"."_s) + u' ' + weekday + u' '
             + tr("v měsíci");
         for (int i = 0; i < 3; ++i)
             r.next[i] =
-                DayValue::date(PlanDates::IncMesicDenTydne(i + 1, DayValue::fromDate(date)));
+                core::planitems::DayValue::date(core::planitems::PlanDates::IncMesicDenTydne(
+                    i + 1, core::planitems::DayValue::fromDate(date)));
     } else if (word == u"ctvrtletne"_s) {
         monthly(3, tr("Každý poslední den čtvrtletí"), tr("Každý %1. den čtvrtletí").arg(day));
     } else if (word == u"pololetne"_s) {

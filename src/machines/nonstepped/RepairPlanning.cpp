@@ -14,7 +14,7 @@
 #include "core/schema/tables/IndexKeys.h"
 #include "core/planitems/PlanItemRules.h"
 #include "machines/PerformedSteps.h"
-#include "maintenance/planning/DayValue.h"
+#include "core/planitems/DayValue.h"
 
 #include <algorithm>
 
@@ -24,8 +24,8 @@ namespace machines::nonstepped {
 
 namespace {
 
-using maintenance::planning::DayValue;
-using maintenance::planning::RepairSequence;
+using core::planitems::DayValue;
+using core::planitems::RepairSequence;
 
 const QString repairType = u"Oprava"_s;
 const QString calendar = u"KAL"_s;
@@ -51,17 +51,18 @@ RepairPlanning::RepairPlanning(core::data::DataModules &modules, core::Prompt &p
 {
 }
 
-int RepairPlanning::PoradiOpravy(const QString &machine, const QString &kind,
-                                 const RepairSequence::Row &repair,
-                                 const std::vector<RepairSequence::Row> &rows) const
+int RepairPlanning::PoradiOpravy(
+    const QString &machine, const QString &kind, const core::planitems::RepairSequence::Row &repair,
+    const std::vector<core::planitems::RepairSequence::Row> &rows) const
 {
     core::db::Connection &db = m_modules.get<core::modules::TDM>().fftPlan.connection();
     const auto planned =
         db.scalar(u"SELECT MAX(PC) FROM Plan WHERE "_s + planOfKind(), {machine, kind, false})
             .toLongLong();
     const auto performed = lastPerformedStep(db, machine, kind);
-    return int(RepairSequence::after(repair, quint32(std::max<qint64>(performed, 0)), rows,
-                                     quint32(std::max<qint64>(planned, 0))));
+    return int(core::planitems::RepairSequence::after(repair,
+                                                      quint32(std::max<qint64>(performed, 0)), rows,
+                                                      quint32(std::max<qint64>(planned, 0))));
 }
 
 bool RepairPlanning::kindPlanned(const QString &machine, const QString &kind) const
@@ -89,7 +90,7 @@ std::optional<PlannedRepair> RepairPlanning::OpravaDoPlanu(core::data::Dataset &
     core::services::MaintenanceRecordNumber(scope).lock(machine);
     // The repair rows of the kind, locked until the end: a second workstation
     // planning the same repair waits here and then finds it planned.
-    std::vector<RepairSequence::Row> rows;
+    std::vector<core::planitems::RepairSequence::Row> rows;
     {
         const auto locked =
             db.select(u"SELECT PoslPC, PocPlan FROM StrojeProf WHERE "_s
@@ -160,8 +161,9 @@ std::optional<PlannedRepair> RepairPlanning::OpravaDoPlanu(core::data::Dataset &
     for (int i = 0; i < location.size(); ++i)
         plan[location[i]] = machineRow->value(2 + i);
     plan[u"DatumP"_s] = date;
-    plan[u"DatumHlasit"_s] = DayValue::toVariant(core::planitems::PlanItemRules::noticeDate(
-        DayValue::fromDateTime(date), plan[u"DniPred"_s].asInt()));
+    plan[u"DatumHlasit"_s] =
+        core::planitems::DayValue::toVariant(core::planitems::PlanItemRules::noticeDate(
+            core::planitems::DayValue::fromDateTime(date), plan[u"DniPred"_s].asInt()));
     for (const QString &link : {u"PorPoh"_s, u"PorHlas"_s})
         if (repairs[link].asInt() != 0)
             plan[link] = repairs[link].value();

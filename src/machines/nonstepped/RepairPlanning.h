@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "maintenance/planning/RepairSequence.h"
+#include "core/planitems/RepairSequence.h"
 
 #include <optional>
 #include <vector>
@@ -49,8 +49,8 @@ public:
     // number of the kind and the performed and archived maintenance. The
     // repair row keeps it as its counter; its plan row gets it + 1.
     int PoradiOpravy(const QString &machine, const QString &kind,
-                     const maintenance::planning::RepairSequence::Row &repair,
-                     const std::vector<maintenance::planning::RepairSequence::Row> &rows) const;
+                     const core::planitems::RepairSequence::Row &repair,
+                     const std::vector<core::planitems::RepairSequence::Row> &rows) const;
 
     // The plan holds a not skipped row of the kind on the machine.
     bool kindPlanned(const QString &machine, const QString &kind) const;

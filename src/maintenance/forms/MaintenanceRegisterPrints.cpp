@@ -6,7 +6,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
-#include "machines/forms/PlanPrints.h"
+#include "maintenance/plan/forms/PlanPrints.h"
 #include "reporting/engine/CurrentReportData.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/ListLayout.h"

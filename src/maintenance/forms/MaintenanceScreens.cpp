@@ -3,14 +3,16 @@
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/ScreenRegistry.h"
+#include "core/app/TabRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/services/forms/DesktopServicesOpener.h"
-#include "maintenance/entry/forms/TfrmUdrzbyPracVzor.h"
-#include "maintenance/entry/forms/TfrmUdrzbyProstoj.h"
-#include "maintenance/entry/forms/TfrmZapisUdrzby.h"
+#include "machines/MachineRegisterDeclaration.h"
+#include "maintenance/forms/PerformedTab.h"
+#include "maintenance/plan/forms/PlanTab.h"
+#include "machines/forms/TfrmStroje.h"
 #include "maintenance/forms/TfrmCisZavPrVyk.h"
 #include "maintenance/forms/TfrmDialogPlan.h"
 #include "maintenance/forms/TfrmDruhyUdrA.h"
@@ -32,6 +34,7 @@
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/kit/RegisterFilter.h"
 
 using namespace Qt::StringLiterals;
 
@@ -82,11 +85,67 @@ const ui::forms::CodeListDialog::Definition TfrmCisPrior{
      {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmCisPrior", "Název"), 40}},
 };
 
+// The machine card's plan and performed maintenance, built when their tabs
+// first show.
+void registerMachineCardTabs(shell::Shell &shell, core::AppContext &context)
+{
+    using machines::MachineTabs;
+    using machines::TfrmStroje;
+    core::TabRegistry *tabs = core::contributedTabsOf(context);
+    if (!tabs)
+        return;
+    tabs->add<TfrmStroje>(
+        u"TfrmStroje"_s, MachineTabs::Plan,
+        [&shell, &context](QWidget &page, TfrmStroje &card) -> QWidget * {
+            QPointer<TfrmStroje> alive(&card);
+            auto *tab = new machines::PlanTab(
+                context, shell,
+                {.subtreeShown = [alive] { return alive && alive->showsSubtree(); },
+                 .filterLit =
+                     [alive] { return alive && alive->filter() && alive->filter()->lit(); },
+                 .dropFilter =
+                     [alive, &context] {
+                         if (alive && alive->filter())
+                             alive->filter()->drop(ui::forms::dataModules(context)
+                                                       .get<core::modules::TDM>()
+                                                       .loggedUserIsAdministrator());
+                     },
+                 .selectInTree =
+                     [alive](qint64 id) {
+                         if (alive && alive->tblStrojeHier().isActive())
+                             alive->LocateHier(id);
+                     }},
+                &page);
+            card.setPlan(*tab, *tab);
+            return tab;
+        });
+    tabs->add<TfrmStroje>(
+        u"TfrmStroje"_s, MachineTabs::Performed,
+        [&shell, &context](QWidget &page, TfrmStroje &card) -> QWidget * {
+            QPointer<TfrmStroje> alive(&card);
+            return new machines::PerformedTab(
+                context, shell,
+                {.subtreeShown = [alive] { return alive && alive->showsSubtree(); },
+                 .members =
+                     [alive] {
+                         return alive && alive->showsSubtree() ? alive->subtreeView().members()
+                                                               : QStringList();
+                     },
+                 .showParts =
+                     [alive] {
+                         if (alive)
+                             alive->showTab(MachineTabs::Parts);
+                     }},
+                &page);
+        });
+}
+
 } // namespace
 
 void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
 {
     core::ScreenRegistry &screens = shell.screens;
+    registerMachineCardTabs(shell, context);
     using core::data::DataModules;
     using core::modules::TDM2;
     using core::modules::TDMdiag;
@@ -115,14 +174,15 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                  },
                  {}});
     // From the menu the six levels are edited; a screen picks one level by
-    // handing a RepairTypeRequest as the call's argument.
+    // handing a core::requests::RepairTypeRequest as the call's argument.
     screens.add({u"TfrmTypyOprav"_s,
                  core::ScreenKind::CodeList,
                  u"Typyoprav1"_s,
                  [&context, &screens](const core::ScreenCall &call) {
                      return new TfrmTypyOprav(
                          context, &screens, call.fromMenu,
-                         repairtypes::RepairTypeRequest::fromArgument(call.argument), call.owner);
+                         core::requests::RepairTypeRequest::fromArgument(call.argument),
+                         call.owner);
                  },
                  {}});
     screens.add({u"TfrmTypOprVazba"_s,
@@ -159,8 +219,8 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                      static core::services::DesktopServicesOpener opener;
                      auto *picker = new forms::TfrmStupneUdrzby(
                          context, shell, opener,
-                         kinds::KindPickerRequest::fromArgument(call.argument), call.fromMenu,
-                         call.owner);
+                         core::requests::KindPickerRequest::fromArgument(call.argument),
+                         call.fromMenu, call.owner);
                      // A caller asking for ticks gets the ticked kinds' names on OK.
                      if (QStringList *ticked = call.ticked) {
                          ui::forms::DatasetGrid *grid = picker->kindsGrid();
@@ -230,10 +290,6 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                      return periods;
                  },
                  {}});
-    // The plan row's write-off (the machine register's plan tab) opens it.
-    entry::TfrmZapisUdrzby::registerScreen(shell, context);
-    entry::TfrmUdrzbyPracVzor::registerScreen(shell, context);
-    entry::TfrmUdrzbyProstoj::registerScreen(shell, context);
     TfrmDialogPlan::registerScreen(shell, context);
     // The machine card's "Stupňovité" and the menu's "Evidence druhů údržeb".
     forms::TfrmEvidUdrStroje::registerScreen(screens, context);

@@ -9,7 +9,7 @@
 #include "core/services/ExportedFileOpening.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "core/services/forms/WaitCursor.h"
-#include "machines/forms/PlanPrints.h"
+#include "maintenance/plan/forms/PlanPrints.h"
 #include "reporting/engine/ListLayout.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/FilterCaptions.h"

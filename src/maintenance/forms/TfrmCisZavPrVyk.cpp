@@ -53,7 +53,7 @@ void TfrmCisZavPrVyk::chooseRepairType()
         WorkReportDefects::repairTypeLevel(defects.field(u"KamDoTypOpr"_s).asString());
     QVariant code;
     if (level > 0) {
-        repairtypes::RepairTypeRequest request;
+        core::requests::RepairTypeRequest request;
         request.level = level;
         request.onLevelOnly = false;
         request.codes[size_t(level - 1)] = defects.field(u"TypOpr"_s).value();

@@ -15,14 +15,14 @@
 #include "core/modules/TDMzak.h"
 #include "core/requests/WorkerPickerRequest.h"
 #include "core/services/forms/WaitCursor.h"
-#include "machines/forms/PlanRowRoles.h"
-#include "machines/forms/PlanTab.h"
+#include "maintenance/plan/forms/PlanRowRoles.h"
+#include "maintenance/plan/forms/PlanTab.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/forms/TfrmStroje.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/FilterCaptions.h"
 #include "maintenance/forms/PlanPrintMenus.h"
-#include "machines/forms/PlanPrints.h"
+#include "maintenance/plan/forms/PlanPrints.h"
 #include "maintenance/forms/calendar/PlanCalendarTab.h"
 #include "maintenance/forms/calendar/PlanCalendarView.h"
 #include "maintenance/forms/calendar/TfrmSchedulerPlanPrac.h"
@@ -31,7 +31,7 @@
 #include "core/data/ReadOnlyMode.h"
 #include "core/filter/LiteralReader.h"
 #include "core/login/UserFlags.h"
-#include "maintenance/kinds/KindPickerRequest.h"
+#include "core/requests/KindPickerRequest.h"
 #include "maintenance/kinds/KindRegisterDeclaration.h"
 #include "maintenance/planview/PlanListColours.h"
 #include "maintenance/register/WorkerRecords.h"
@@ -1147,8 +1147,9 @@ planview::PlanRowActions::MachineRegister TfrmPlan::machineRegister()
             machines->DetailyUzluZrus(machine);
     };
     hooks.writeOff = [machines](const machines::plan::WriteOffRequest &request) {
-        return machines && machines->planTab() ? machines->planTab()->gate().run(request)
-                                               : machines::plan::WriteOffGate::Outcome::Nothing;
+        return machines && machines::PlanTab::of(*machines)
+            ? machines::PlanTab::of(*machines)->gate().run(request)
+            : machines::plan::WriteOffGate::Outcome::Nothing;
     };
     hooks.showPlanTab = [this, machines] {
         m_shell.screens.openMenuItem(u"Kartastroje1"_s);
@@ -1185,7 +1186,7 @@ void TfrmPlan::SMDBGrid1EditButtonClick(const QString &field)
     core::data::runShowingErrors(&context().prompt, [&] {
         const planview::PlanKey row = planview::PlanKey::of(plan);
         machines::TfrmStroje *machines = machineRegisterWindow();
-        if (!machines || !machines->planTab())
+        if (!machines || !machines::PlanTab::of(*machines))
             return;
         core::modules::TDM &m = dm();
         if (!m.fftStroje.isActive())
@@ -1194,7 +1195,7 @@ void TfrmPlan::SMDBGrid1EditButtonClick(const QString &field)
         if (!m.fftPlanDetail.isActive())
             m.fftPlanDetail.open();
         if (m.fftPlanDetail.locate(planKey, row.values()))
-            machines->planTab()->SMDBGrid1EditButtonClick(field);
+            machines::PlanTab::of(*machines)->SMDBGrid1EditButtonClick(field);
     });
 }
 
@@ -1204,7 +1205,7 @@ void TfrmPlan::btnSolvanesopClick()
     if (!plan.isActive() || plan.isEmpty() || !m_shell.screens.contains(u"TfrmStupneUdrzby"_s))
         return;
     // The row's kind on its documents; a row without a kind stands on none.
-    kinds::KindPickerRequest request;
+    core::requests::KindPickerRequest request;
     request.current = plan[u"DruhUdrzby"_s].asString();
     request.typeReadOnly = true;
     request.hideCopy = true;

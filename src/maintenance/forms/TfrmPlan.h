@@ -1,6 +1,6 @@
 #pragma once
 
-#include "machines/plan/PlanRowColours.h"
+#include "maintenance/plan/PlanRowColours.h"
 #include "maintenance/planview/PlanQuickFilters.h"
 #include "maintenance/planview/PlanRowActions.h"
 #include "ui/forms/RegisterWindow.h"

@@ -11,7 +11,7 @@
 #include "core/modules/TDM.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM2.h"
-#include "maintenance/forms/DowntimeTypePicker.h"
+#include "machines/forms/DowntimeTypePicker.h"
 #include "maintenance/forms/KindCopyPanel.h"
 #include "maintenance/forms/KindDescriptionTabs.h"
 #include "maintenance/forms/KindPartsPanel.h"
@@ -206,7 +206,7 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context)
 
 TfrmStupneUdrzby::TfrmStupneUdrzby(core::AppContext &context, shell::Shell &shell,
                                    core::services::DesktopOpener &opener,
-                                   const kinds::KindPickerRequest &request, bool fromMenu,
+                                   const core::requests::KindPickerRequest &request, bool fromMenu,
                                    QWidget *owner)
     : RegisterWindow(declaration(context), context, owner)
     , m_shell(shell)
@@ -427,7 +427,7 @@ void TfrmStupneUdrzby::checkDiagnosticKinds()
     context().prompt.message(tr("Hotovo!", "IDS_46"), core::Prompt::Icon::Information);
 }
 
-void TfrmStupneUdrzby::buildButtons(const kinds::KindPickerRequest &request)
+void TfrmStupneUdrzby::buildButtons(const core::requests::KindPickerRequest &request)
 {
     auto *bar = new QWidget(this);
     auto *row = new QHBoxLayout(bar);
@@ -649,7 +649,7 @@ void TfrmStupneUdrzby::chooseDowntimeType()
     if (!kinds)
         return;
     if (core::data::Dataset *types =
-            pickDowntimeType(context(), &m_screens, (*kinds)[u"TypProstoje"_s].value()))
+            machines::pickDowntimeType(context(), &m_screens, (*kinds)[u"TypProstoje"_s].value()))
         writeKind(context(), *kinds, {{u"TypProstoje"_s, types->field(u"Typ"_s).value()}}, false);
 }
 

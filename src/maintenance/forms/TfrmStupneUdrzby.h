@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maintenance/kinds/KindArchive.h"
-#include "maintenance/kinds/KindPickerRequest.h"
+#include "core/requests/KindPickerRequest.h"
 #include "core/data/EventListeners.h"
 #include "ui/forms/RegisterWindow.h"
 
@@ -45,8 +45,9 @@ class TfrmStupneUdrzby : public ui::forms::RegisterWindow
 
 public:
     TfrmStupneUdrzby(core::AppContext &context, shell::Shell &shell,
-                     core::services::DesktopOpener &opener, const kinds::KindPickerRequest &request,
-                     bool fromMenu, QWidget *owner = nullptr);
+                     core::services::DesktopOpener &opener,
+                     const core::requests::KindPickerRequest &request, bool fromMenu,
+                     QWidget *owner = nullptr);
     ~TfrmStupneUdrzby() override;
 
     ui::forms::DatasetGrid *kindsGrid() const { return m_grid; }
@@ -93,7 +94,7 @@ protected:
 private:
     void buildKinds();
     void buildTabs(core::services::DesktopOpener &opener);
-    void buildButtons(const kinds::KindPickerRequest &request);
+    void buildButtons(const core::requests::KindPickerRequest &request);
     void editButton(int position);
     void navigatorPressed(ui::kit::NavigatorActions::Button button);
 

@@ -11,7 +11,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMdiag.h"
-#include "maintenance/forms/DowntimeTypePicker.h"
+#include "machines/forms/DowntimeTypePicker.h"
 #include "maintenance/repairtypes/LevelCaptions.h"
 #include "maintenance/repairtypes/RepairTypeEdits.h"
 #include "ui/forms/ColourCells.h"
@@ -89,7 +89,7 @@ std::vector<ui::kit::ListColumn> columnsOf(int level, bool showParents)
 } // namespace
 
 TfrmTypyOprav::TfrmTypyOprav(core::AppContext &context, const core::ScreenRegistry *screens,
-                             bool fromMenu, const repairtypes::RepairTypeRequest &request,
+                             bool fromMenu, const core::requests::RepairTypeRequest &request,
                              QWidget *owner)
     : QDialog(owner)
     , m_context(context)
@@ -347,7 +347,7 @@ void TfrmTypyOprav::chooseDowntimeType()
     if (!first.isActive() || (first.isEmpty() && !first.isEditing()))
         return;
     const QVariant current = first[u"TypProstoje"_s].value();
-    core::data::Dataset *types = pickDowntimeType(m_context, m_screens, current);
+    core::data::Dataset *types = machines::pickDowntimeType(m_context, m_screens, current);
     if (!types)
         return;
     core::data::runShowingErrors(

@@ -47,7 +47,7 @@ public:
     // request.level 0: no picker. screens: where the downtime-type list is
     // looked for (may be null).
     TfrmTypyOprav(core::AppContext &context, const core::ScreenRegistry *screens, bool fromMenu,
-                  const repairtypes::RepairTypeRequest &request, QWidget *owner = nullptr);
+                  const core::requests::RepairTypeRequest &request, QWidget *owner = nullptr);
     ~TfrmTypyOprav() override;
 
     QTabWidget *tabs() const { return m_tabs; }

@@ -17,8 +17,8 @@
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/services/forms/WaitCursor.h"
 #include "machines/MachineRegisterDeclaration.h"
-#include "machines/forms/MachineDesignerMenu.h"
-#include "machines/forms/MachinePickerScreen.h"
+#include "ui/forms/VisibilityDesignerMenu.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "maintenance/forms/MaintenanceServiceMenu.h"
 #include "maintenance/register/DetailTabRights.h"
 #include "maintenance/register/ListRowColour.h"
@@ -196,7 +196,7 @@ TfrmUdrzby::TfrmUdrzby(core::AppContext &context, shell::Shell &shell, QWidget *
         applyDetailState();
     });
     applyOverrides(u"frmUdrzby"_s, u"feUdrzby"_s);
-    new machines::MachineDesignerMenu(*this, context, u"frmUdrzby"_s);
+    new ui::forms::VisibilityDesignerMenu(*this, context, u"frmUdrzby"_s);
     m_designer =
         new ui::forms::ScreenDesigner(*this, context,
                                       {.formName = u"frmUdrzby"_s,
@@ -376,7 +376,7 @@ void TfrmUdrzby::Menu1Click()
     if (!machines.isActive())
         machines.open();
     machines.first();
-    const machines::MachinePickerRequest request{tr("Výběr stroje", "IDS_43"), {}, {}};
+    const core::requests::MachinePickerRequest request{tr("Výběr stroje", "IDS_43"), {}, {}};
     if (!m_shell.screens.open(u"TfrmVyberNastroj"_s, request.toArgument()) || machines.isEmpty())
         return;
     const performed::RecordMachineMove::Record moved{record[u"EvidCisloStroje"_s].asString(),

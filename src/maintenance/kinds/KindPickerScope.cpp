@@ -8,7 +8,8 @@ using namespace Qt::StringLiterals;
 
 namespace maintenance::kinds {
 
-KindPickerScope::KindPickerScope(core::modules::TDM &dm, const KindPickerRequest &request)
+KindPickerScope::KindPickerScope(core::modules::TDM &dm,
+                                 const core::requests::KindPickerRequest &request)
     : m_dm(dm)
 {
     core::data::TableDataset &kinds = dm.fftStupneUdrzby;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maintenance/kinds/KindPickerRequest.h"
+#include "core/requests/KindPickerRequest.h"
 
 namespace core::modules {
 class TDM;
@@ -16,7 +16,7 @@ namespace maintenance::kinds {
 class KindPickerScope
 {
 public:
-    KindPickerScope(core::modules::TDM &dm, const KindPickerRequest &request);
+    KindPickerScope(core::modules::TDM &dm, const core::requests::KindPickerRequest &request);
     ~KindPickerScope();
     KindPickerScope(const KindPickerScope &) = delete;
     KindPickerScope &operator=(const KindPickerScope &) = delete;

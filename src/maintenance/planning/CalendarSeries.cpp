@@ -1,7 +1,7 @@
 #include "maintenance/planning/CalendarSeries.h"
 
-#include "maintenance/planning/DayValue.h"
-#include "maintenance/planning/PlanDates.h"
+#include "core/planitems/DayValue.h"
+#include "core/planitems/PlanDates.h"
 
 #include <cmath>
 
@@ -26,10 +26,12 @@ int monthsOf(const QString &frequency)
 
 double addMonths(double cursor, int months, bool monthEnd)
 {
-    const QDate moved = DayValue::date(cursor).addMonths(months);
+    const QDate moved = core::planitems::DayValue::date(cursor).addMonths(months);
     if (monthEnd)
-        return DayValue::fromDate(QDate(moved.year(), moved.month(), moved.daysInMonth()));
-    return DayValue::fromDate(moved) + DayValue::timeFraction(cursor);
+        return core::planitems::DayValue::fromDate(
+            QDate(moved.year(), moved.month(), moved.daysInMonth()));
+    return core::planitems::DayValue::fromDate(moved)
+        + core::planitems::DayValue::timeFraction(cursor);
 }
 
 } // namespace
@@ -41,7 +43,7 @@ bool CalendarSeries::byInterval(const QString &frequency)
 
 bool CalendarSeries::endOfMonth(double start)
 {
-    const QDate day = DayValue::date(start);
+    const QDate day = core::planitems::DayValue::date(start);
     return day.isValid() && day.day() == day.daysInMonth();
 }
 
@@ -50,7 +52,7 @@ double CalendarSeries::next(const Step &step, double cursor)
     if (step.frequency == u"tydne"_s)
         return cursor + 7;
     if (step.frequency == u"mesicne2"_s)
-        return PlanDates::IncMesicDenTydne(1, cursor);
+        return core::planitems::PlanDates::IncMesicDenTydne(1, cursor);
     if (const int months = monthsOf(step.frequency))
         // A yearly series keeps its day (29 February gives 28 February).
         return addMonths(cursor, months, step.monthEnd && step.frequency != u"rocne"_s);
@@ -60,7 +62,8 @@ double CalendarSeries::next(const Step &step, double cursor)
 bool CalendarSeries::isException(double date, const QSet<QDate> &exceptions)
 {
     // An exception day is a whole day: a date with a time of day is none.
-    return DayValue::timeFraction(date) == 0 && exceptions.contains(DayValue::date(date));
+    return core::planitems::DayValue::timeFraction(date) == 0
+        && exceptions.contains(core::planitems::DayValue::date(date));
 }
 
 std::optional<double> CalendarSeries::freeDay(double date, quint32 interval, double last,

@@ -1,6 +1,6 @@
 #include "maintenance/planning/DiagnosticsSeries.h"
 
-#include "maintenance/planning/DayValue.h"
+#include "core/planitems/DayValue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,8 +27,9 @@ DiagnosticsSeries::Result DiagnosticsSeries::plan(const MachineSettings &machine
     const bool down = limit && kind.value(u"JakLimit"_s).toString() == u"DOWN"_s;
     const bool shutdowns =
         work.settings.planShutdowns && kind.value(u"JePlanOdstavek"_s).toBool() && !isRepair;
-    const double hours =
-        work.settings.planByCip ? DayValue::fromTime(kind.value(u"NapocHod"_s)) : 0;
+    const double hours = work.settings.planByCip
+        ? core::planitems::DayValue::fromTime(kind.value(u"NapocHod"_s))
+        : 0;
     const auto refuse = [&](const QString &why) {
         work.log.append(why + u" - "_s + work.machine + u": "_s + work.machineName + u" ["_s
                         + row.control + u'=' + row.kind + u']');

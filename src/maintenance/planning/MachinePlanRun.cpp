@@ -12,7 +12,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMplan.h"
 #include "core/schema/tables/IndexKeys.h"
-#include "maintenance/planning/DayValue.h"
+#include "core/planitems/DayValue.h"
 #include "maintenance/planning/FurtherSeriesPlanning.h"
 #include "maintenance/planning/MachineRows.h"
 #include "maintenance/planning/NextRowMarking.h"
@@ -153,7 +153,7 @@ PlanWork::Settings MachinePlanRun::settings()
     ensureOpen(params);
     params.refresh();
     PlanWork::Settings s;
-    s.today = std::floor(DayValue::fromDateTime(m_modules.context().now()));
+    s.today = std::floor(core::planitems::DayValue::fromDateTime(m_modules.context().now()));
     if (params.isEmpty())
         return s;
     s.horizonDays = params[u"PlanovatDnu"_s].asInt();
@@ -172,7 +172,7 @@ void MachinePlanRun::writeLog(const QStringList &lines)
 
 double MachinePlanRun::startTime(const PlanWork &work, const QString &kind) const
 {
-    return DayValue::fromTime(work.kinds.value(kind).value(u"NapocHod"_s));
+    return core::planitems::DayValue::fromTime(work.kinds.value(kind).value(u"NapocHod"_s));
 }
 
 void MachinePlanRun::readKinds(PlanWork &work, const MachineSettings &machine)
@@ -232,15 +232,15 @@ void MachinePlanRun::takeOldPlan(PlanWork &work)
             saved[u"EvidCisloStroje"_s] = old.machine;
             saved[u"DruhUdrzby"_s] = old.kind;
             saved[u"PC"_s] = qint64(old.number);
-            saved[u"DatumRef"_s] = DayValue::toVariant(event.reference);
+            saved[u"DatumRef"_s] = core::planitems::DayValue::toVariant(event.reference);
             saved[u"EventType"_s] = event.eventType;
             saved[u"LabelColor"_s] = event.labelColour;
             saved[u"Message"_s] = event.message;
             saved[u"Prior"_s] = event.prior;
             saved[u"UisTiskPP"_s] = event.uisTiskPP;
             saved[u"Options"_s] = event.options;
-            saved[u"DatumStart"_s] = DayValue::toVariant(event.start);
-            saved[u"DatumFinish"_s] = DayValue::toVariant(event.finish);
+            saved[u"DatumStart"_s] = core::planitems::DayValue::toVariant(event.start);
+            saved[u"DatumFinish"_s] = core::planitems::DayValue::toVariant(event.finish);
             saved.post();
         }
         if (old.kindType == job || old.kindType == deployment)
@@ -301,7 +301,7 @@ void MachinePlanRun::planPreliminary(PlanWork &work)
         k.control = kinds[u"RidU"_s].asString();
         k.diagnostic = kinds[u"Diagnostika"_s].asString();
         k.type = kinds[u"TypUdr"_s].asString();
-        k.lastDate = DayValue::fromVariant(kinds[u"PoslUdrzba"_s].value());
+        k.lastDate = core::planitems::DayValue::fromVariant(kinds[u"PoslUdrzba"_s].value());
         k.lastState = kinds[u"PoslStavDg"_s].asFloat();
         k.lastNumber = quint32(kinds[u"PoslPC"_s].value().toLongLong());
         k.period = kinds[u"PerDg"_s].asFloat();
@@ -318,7 +318,8 @@ void MachinePlanRun::planPreliminary(PlanWork &work)
     }
     if (!any)
         return;
-    input.lastReading = DayValue::fromVariant(plan.fftStroje[u"DatCasOdectu"_s].value());
+    input.lastReading =
+        core::planitems::DayValue::fromVariant(plan.fftStroje[u"DatCasOdectu"_s].value());
     TableDataset &states = plan.nxDGoStavy;
     TableDataset &readings = plan.nxDGoOdecty;
     ensureOpen(states);
@@ -327,8 +328,9 @@ void MachinePlanRun::planPreliminary(PlanWork &work)
         std::vector<PreliminaryDiagnostics::Reading> &list =
             input.readings[states[u"Diagnostika"_s].asString()];
         for (readings.first(); !readings.eof(); readings.next())
-            list.push_back({DayValue::fromVariant(readings[u"DatOdectu"_s].value()),
-                            readings[u"DavkaDg"_s].asFloat()});
+            list.push_back(
+                {core::planitems::DayValue::fromVariant(readings[u"DatOdectu"_s].value()),
+                 readings[u"DavkaDg"_s].asFloat()});
     }
     if (work.settings.planShutdowns) {
         TableDataset &periods = plan.nxPlanOdstavLin;
@@ -336,8 +338,9 @@ void MachinePlanRun::planPreliminary(PlanWork &work)
         periods.setRange({point}, {point});
         ensureOpen(periods);
         for (periods.first(); !periods.eof(); periods.next())
-            input.shutdowns.push_back({DayValue::fromVariant(periods[u"DatumOd"_s].value()),
-                                       DayValue::fromVariant(periods[u"DatumDo"_s].value())});
+            input.shutdowns.push_back(
+                {core::planitems::DayValue::fromVariant(periods[u"DatumOd"_s].value()),
+                 core::planitems::DayValue::fromVariant(periods[u"DatumDo"_s].value())});
         periods.cancelRange();
     }
     PreliminaryDiagnostics::PlanujPredbezneDiagnostiky(input, work);

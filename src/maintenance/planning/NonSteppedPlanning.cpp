@@ -9,12 +9,12 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMplan.h"
 #include "maintenance/planning/CalendarSeries.h"
-#include "maintenance/planning/DayValue.h"
+#include "core/planitems/DayValue.h"
 #include "maintenance/planning/DiagnosticSlots.h"
 #include "maintenance/planning/DiagnosticsSeries.h"
 #include "maintenance/planning/ExceptionDays.h"
-#include "maintenance/planning/PlanDates.h"
-#include "maintenance/planning/RepairSequence.h"
+#include "core/planitems/PlanDates.h"
+#include "core/planitems/RepairSequence.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,7 +93,7 @@ void NonSteppedPlanning::PlanujDiagnostikyNew(const MachineSettings &machine, Pl
     for (diary.first(); !diary.eof(); diary.next()) {
         if (const qint64 number = diary[u"PorOdectu"_s].value().toLongLong(); number >= highest) {
             highest = number;
-            last = DayValue::fromVariant(diary[u"DatOdectu"_s].value());
+            last = core::planitems::DayValue::fromVariant(diary[u"DatOdectu"_s].value());
         }
     }
     DiagnosticSlots::PlanujDiagnostikyNew(machine, last, work);
@@ -141,17 +141,19 @@ NonSteppedPlanning::Calendar NonSteppedPlanning::read(const MachineSettings &mac
     if (!periods.isActive())
         periods.open();
     for (periods.first(); !periods.eof(); periods.next())
-        calendar.shutdowns.push_back({DayValue::fromVariant(periods[u"DatumOd"_s].value()),
-                                      DayValue::fromVariant(periods[u"DatumDo"_s].value())});
+        calendar.shutdowns.push_back(
+            {core::planitems::DayValue::fromVariant(periods[u"DatumOd"_s].value()),
+             core::planitems::DayValue::fromVariant(periods[u"DatumDo"_s].value())});
     periods.cancelRange();
 
     core::data::TableDataset &states = m_modules.get<core::modules::TDMplan>().nxDGoStavy;
     if (!states.isActive())
         states.open();
     for (states.first(); !states.eof(); states.next())
-        calendar.readings.insert(states[u"Diagnostika"_s].asString(),
-                                 {states[u"StavDg"_s].asFloat(),
-                                  DayValue::fromVariant(states[u"DatCasOdectu"_s].value())});
+        calendar.readings.insert(
+            states[u"Diagnostika"_s].asString(),
+            {states[u"StavDg"_s].asFloat(),
+             core::planitems::DayValue::fromVariant(states[u"DatCasOdectu"_s].value())});
     return calendar;
 }
 
@@ -161,7 +163,7 @@ quint32 NonSteppedPlanning::repairAfter(const MachineKind &row,
 {
     quint32 performed =
         std::max(calendar.performed.value(row.kind), calendar.archived.value(row.kind));
-    std::vector<RepairSequence::Row> others;
+    std::vector<core::planitems::RepairSequence::Row> others;
     for (const MachineKind &other : rows)
         if (other.kind == row.kind && other.type == repair)
             others.push_back({other.lastNumber, other.plannedCount});
@@ -170,7 +172,8 @@ quint32 NonSteppedPlanning::repairAfter(const MachineKind &row,
         for (const PlanItem &i : *items)
             if (!i.skipped && i.kind == row.kind)
                 planned = std::max(planned, i.number);
-    return RepairSequence::after({row.lastNumber, row.plannedCount}, performed, others, planned);
+    return core::planitems::RepairSequence::after({row.lastNumber, row.plannedCount}, performed,
+                                                  others, planned);
 }
 
 void NonSteppedPlanning::plan(const MachineSettings &machine, const Calendar &calendar,
@@ -222,8 +225,8 @@ void NonSteppedPlanning::alignToShutdowns(PlanItem &item, int days, int duration
                                           const PlanWork &work, bool calendarItem)
 {
     for (const Shutdown &period : shutdowns) {
-        const double start = PlanDates::PrunikIntervalu(1, period.from, period.to,
-                                                        item.planned - days, item.planned + days);
+        const double start = core::planitems::PlanDates::PrunikIntervalu(
+            1, period.from, period.to, item.planned - days, item.planned + days);
         if (start <= 0)
             continue;
         work.plan(item, std::floor(start));
@@ -241,7 +244,7 @@ void NonSteppedPlanning::calendarSeries(const MachineKind &row, quint32 number,
     CalendarSeries::Step step;
     step.frequency = kind.value(u"Frekvence"_s).toString();
     step.interval = quint32(std::max(row.interval, 0));
-    step.hours = DayValue::fromTime(kind.value(u"NapocHod"_s));
+    step.hours = core::planitems::DayValue::fromTime(kind.value(u"NapocHod"_s));
     step.planByCip = work.settings.planByCip;
     step.monthEnd = CalendarSeries::endOfMonth(row.lastDate);
     const bool isRepair = row.type == repair;

@@ -1,6 +1,6 @@
 #include "maintenance/planning/PlanItemDerivation.h"
 
-#include "maintenance/planning/DayValue.h"
+#include "core/planitems/DayValue.h"
 #include "core/planitems/PlanItemRules.h"
 
 using namespace Qt::StringLiterals;
@@ -12,8 +12,8 @@ namespace {
 
 void writeSchedule(PlanItem &item, const PlanItemRules::Schedule &schedule)
 {
-    item.start = DayValue::fromDateTime(schedule.start);
-    item.finish = DayValue::fromDateTime(schedule.finish);
+    item.start = core::planitems::DayValue::fromDateTime(schedule.start);
+    item.finish = core::planitems::DayValue::fromDateTime(schedule.finish);
     if (schedule.options)
         item.options = *schedule.options;
 }
@@ -54,10 +54,10 @@ void PlanItemDerivation::setKind(PlanItem &item, const QString &kind, const QVar
     for (const auto &[planField, kindField] : PlanItemRules::kindCopies())
         item.copies.insert(planField, kindRow.value(kindField));
     if (hours(item) > 0 && item.planned != 0)
-        writeSchedule(item,
-                      PlanItemRules::durationSchedule(DayValue::toDateTime(item.planned),
-                                                      hours(item), startTime(item),
-                                                      settings.planByCip));
+        writeSchedule(
+            item,
+            PlanItemRules::durationSchedule(core::planitems::DayValue::toDateTime(item.planned),
+                                            hours(item), startTime(item), settings.planByCip));
 }
 
 void PlanItemDerivation::setPlanned(PlanItem &item, double planned, const Settings &settings)
@@ -74,7 +74,7 @@ void PlanItemDerivation::setPlanned(PlanItem &item, double planned, const Settin
         item.finish = settings.planByCip ? planned : planned + 1;
         return;
     }
-    const QDateTime day = DayValue::toDateTime(planned);
+    const QDateTime day = core::planitems::DayValue::toDateTime(planned);
     if (item.start == 0) {
         writeSchedule(
             item,
@@ -83,11 +83,12 @@ void PlanItemDerivation::setPlanned(PlanItem &item, double planned, const Settin
     }
     if (previous == 0)
         return;
-    const auto moved = PlanItemRules::movedSchedule(DayValue::toDateTime(item.start),
-                                                    DayValue::toDateTime(item.finish),
-                                                    DayValue::toDateTime(previous), day);
-    item.start = DayValue::fromDateTime(moved.start);
-    item.finish = DayValue::fromDateTime(moved.finish);
+    const auto moved =
+        PlanItemRules::movedSchedule(core::planitems::DayValue::toDateTime(item.start),
+                                     core::planitems::DayValue::toDateTime(item.finish),
+                                     core::planitems::DayValue::toDateTime(previous), day);
+    item.start = core::planitems::DayValue::fromDateTime(moved.start);
+    item.finish = core::planitems::DayValue::fromDateTime(moved.finish);
 }
 
 void PlanItemDerivation::takeSaved(PlanItem &item, const SavedEvent &saved,
@@ -101,13 +102,15 @@ void PlanItemDerivation::takeSaved(PlanItem &item, const SavedEvent &saved,
         item.copies.insert(u"Prior"_s, saved.prior);
     if (!saved.uisTiskPP.isNull())
         item.copies.insert(u"UisTiskPP"_s, saved.uisTiskPP);
-    const auto restored = PlanItemRules::restoredSchedule(
-        DayValue::toDateTime(item.planned), DayValue::toDateTime(saved.reference),
-        DayValue::toDateTime(saved.start), DayValue::toDateTime(saved.finish));
+    const auto restored =
+        PlanItemRules::restoredSchedule(core::planitems::DayValue::toDateTime(item.planned),
+                                        core::planitems::DayValue::toDateTime(saved.reference),
+                                        core::planitems::DayValue::toDateTime(saved.start),
+                                        core::planitems::DayValue::toDateTime(saved.finish));
     if (restored.start.isValid())
-        item.start = DayValue::fromDateTime(restored.start);
+        item.start = core::planitems::DayValue::fromDateTime(restored.start);
     if (restored.finish.isValid())
-        item.finish = DayValue::fromDateTime(restored.finish);
+        item.finish = core::planitems::DayValue::fromDateTime(restored.finish);
 }
 
 } // namespace maintenance::planning

@@ -2,7 +2,7 @@
 
 #include "core/data/Dataset.h"
 #include "core/data/Field.h"
-#include "maintenance/planning/DayValue.h"
+#include "core/planitems/DayValue.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,16 +29,16 @@ void PlanItemWriter::append(core::data::Dataset &plan, const PlanItem &item)
     plan[u"EvidCisloStroje"_s] = item.machine;
     plan[u"Nazev"_s] = item.name;
     plan[u"DruhUdrzby"_s] = item.kind;
-    plan[u"DatumZmena"_s] = DayValue::toVariant(item.changed);
-    plan[u"DatumPuv"_s] = DayValue::toVariant(item.before);
-    plan[u"Datum"_s] = DayValue::toVariant(item.date);
+    plan[u"DatumZmena"_s] = core::planitems::DayValue::toVariant(item.changed);
+    plan[u"DatumPuv"_s] = core::planitems::DayValue::toVariant(item.before);
+    plan[u"Datum"_s] = core::planitems::DayValue::toVariant(item.date);
     for (auto it = item.copies.cbegin(); it != item.copies.cend(); ++it)
         setIfDeclared(plan, it.key(), it.value());
-    plan[u"DatumP"_s] = DayValue::toVariant(item.planned);
-    plan[u"DatE"_s] = DayValue::toVariant(item.earliest);
-    plan[u"DatO"_s] = DayValue::toVariant(item.latest);
+    plan[u"DatumP"_s] = core::planitems::DayValue::toVariant(item.planned);
+    plan[u"DatE"_s] = core::planitems::DayValue::toVariant(item.earliest);
+    plan[u"DatO"_s] = core::planitems::DayValue::toVariant(item.latest);
     plan[u"JeVynech"_s] = item.skipped;
-    plan[u"DatumHlasit"_s] = DayValue::toVariant(item.notice);
+    plan[u"DatumHlasit"_s] = core::planitems::DayValue::toVariant(item.notice);
     plan[u"PC"_s] = qint64(item.number);
     plan[u"Stupen"_s] = item.level;
     plan[u"TypUdr"_s] = item.kindType;
@@ -55,8 +55,8 @@ void PlanItemWriter::append(core::data::Dataset &plan, const PlanItem &item)
     if (item.toolMovement != 0)
         plan[u"PorPoh"_s] = emptyWhenZero(item.toolMovement);
     plan[u"Caption"_s] = item.caption;
-    plan[u"DatumStart"_s] = DayValue::toVariant(item.start);
-    plan[u"DatumFinish"_s] = DayValue::toVariant(item.finish);
+    plan[u"DatumStart"_s] = core::planitems::DayValue::toVariant(item.start);
+    plan[u"DatumFinish"_s] = core::planitems::DayValue::toVariant(item.finish);
     for (const auto &[name, value] : {std::pair{u"EventType"_s, item.eventType},
                                       {u"Options"_s, item.options},
                                       {u"LabelColor"_s, item.labelColour},

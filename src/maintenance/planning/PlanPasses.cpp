@@ -8,7 +8,7 @@
 #include "core/schema/tables/IndexKeys.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "maintenance/planning/CalendarSeries.h"
-#include "maintenance/planning/DayValue.h"
+#include "core/planitems/DayValue.h"
 #include "core/planitems/PlanItemRules.h"
 #include "maintenance/planning/PlanProgress.h"
 
@@ -35,10 +35,11 @@ double dayOf(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QString) {
         const QString text = value.toString();
-        return text.isEmpty() ? 0.0
-                              : DayValue::fromDateTime(core::db::isoDateTime(QStringView(text)));
+        return text.isEmpty()
+            ? 0.0
+            : core::planitems::DayValue::fromDateTime(core::db::isoDateTime(QStringView(text)));
     }
-    return DayValue::fromVariant(value);
+    return core::planitems::DayValue::fromVariant(value);
 }
 
 // Keys compare in their index's collation, so that every statement finds its
@@ -395,7 +396,7 @@ QStringList PlanPasses::FixDat(const QString &machine)
     {
         const auto rows = m_connection.select(u"SELECT Datum FROM KalVyj"_s);
         while (rows->next())
-            exceptions.insert(DayValue::date(dayOf(rows->value(0))));
+            exceptions.insert(core::planitems::DayValue::date(dayOf(rows->value(0))));
     }
     struct Item
     {
@@ -456,9 +457,10 @@ QStringList PlanPasses::FixDat(const QString &machine)
         item.gone = true;
         if (m_settings.logDuplicates)
             lines << tr("Tato duplicitní údržba vymazána - ") + item.machine + u" / "_s + item.kind
-                    + u" / "_s + DayValue::date(item.planned).toString(u"d.M.yyyy"_s) + u" / "_s
-                    + QString::number(item.number) + u" [řada:"_s + QString::number(item.series)
-                    + u']';
+                    + u" / "_s
+                    + core::planitems::DayValue::date(item.planned).toString(u"d.M.yyyy"_s)
+                    + u" / "_s + QString::number(item.number) + u" [řada:"_s
+                    + QString::number(item.series) + u']';
     };
     const auto others = [&](const Item &item) {
         std::vector<std::size_t> found;
@@ -492,8 +494,8 @@ QStringList PlanPasses::FixDat(const QString &machine)
             if (!free) {
                 lines << tr("Nenalezen volný den mimo kalendář výjimek - ") + item.machine
                         + u" / "_s + item.kind + u" / "_s
-                        + DayValue::date(item.planned).toString(u"d.M.yyyy"_s) + u" / "_s
-                        + QString::number(item.number);
+                        + core::planitems::DayValue::date(item.planned).toString(u"d.M.yyyy"_s)
+                        + u" / "_s + QString::number(item.number);
             } else {
                 if (item.type == stepped) {
                     const auto [from, to] =
@@ -511,16 +513,17 @@ QStringList PlanPasses::FixDat(const QString &machine)
                     u"UPDATE Plan SET DatumPuv = ?, DatumP = ?, DatumStart = ?, DatumFinish = ?,"
                     " DatumHlasit = ? WHERE "_s
                         + planKey(),
-                    QVariantList{DayValue::toVariant(item.before),
-                                 DayValue::toVariant(item.planned), DayValue::toVariant(item.start),
-                                 DayValue::toVariant(item.finish),
-                                 DayValue::toVariant(
+                    QVariantList{core::planitems::DayValue::toVariant(item.before),
+                                 core::planitems::DayValue::toVariant(item.planned),
+                                 core::planitems::DayValue::toVariant(item.start),
+                                 core::planitems::DayValue::toVariant(item.finish),
+                                 core::planitems::DayValue::toVariant(
                                      PlanItemRules::noticeDate(item.planned, item.daysBefore))}
                         + key);
                 for (const QString &table : {u"PlanProfs"_s, u"PlanPrac"_s, u"PlanMat"_s})
-                    m_connection.exec(u"UPDATE "_s + table + u" SET Datum = ? WHERE "_s
-                                          + resourceKey(table),
-                                      QVariantList{DayValue::toVariant(item.planned)} + key);
+                    m_connection.exec(
+                        u"UPDATE "_s + table + u" SET Datum = ? WHERE "_s + resourceKey(table),
+                        QVariantList{core::planitems::DayValue::toVariant(item.planned)} + key);
                 for (std::size_t k : others(item)) {
                     Item &other = items[k];
                     if (other.type != stepped || other.gone)
@@ -550,7 +553,7 @@ QStringList PlanPasses::FixDat(const QString &machine)
         }
         if (!item.fixedDate)
             continue;
-        if (DayValue::date(item.planned) > last) {
+        if (core::planitems::DayValue::date(item.planned) > last) {
             removeItem(item.machine, item.kind, item.number, true);
             item.gone = true;
             continue;
@@ -569,13 +572,14 @@ QStringList PlanPasses::FixDat(const QString &machine)
             }
         }
         scheduleOnto(item);
-        m_connection.exec(
-            u"UPDATE Plan SET DatumZmena = ?, DatumPuv = ?, DatumStart = ?,"
-            " DatumFinish = ? WHERE "_s
-                + planKey(),
-            QVariantList{DayValue::toVariant(item.planned), DayValue::toVariant(item.planned),
-                         DayValue::toVariant(item.start), DayValue::toVariant(item.finish)}
-                + key);
+        m_connection.exec(u"UPDATE Plan SET DatumZmena = ?, DatumPuv = ?, DatumStart = ?,"
+                          " DatumFinish = ? WHERE "_s
+                              + planKey(),
+                          QVariantList{core::planitems::DayValue::toVariant(item.planned),
+                                       core::planitems::DayValue::toVariant(item.planned),
+                                       core::planitems::DayValue::toVariant(item.start),
+                                       core::planitems::DayValue::toVariant(item.finish)}
+                              + key);
     }
     announce(m_connection, {u"Plan"_s, u"PlanProfs"_s, u"PlanPrac"_s, u"PlanMat"_s});
     return lines;
@@ -583,7 +587,8 @@ QStringList PlanPasses::FixDat(const QString &machine)
 
 void PlanPasses::VypocetPropadlychStroju()
 {
-    const QVariant today = DayValue::toVariant(DayValue::fromDate(m_settings.today));
+    const QVariant today =
+        core::planitems::DayValue::toVariant(core::planitems::DayValue::fromDate(m_settings.today));
     m_connection.exec(u"UPDATE Stroje SET JePropad = ?, DatumPropadu = ?"_s,
                       {false, QVariant(QMetaType(QMetaType::QDate))});
     std::vector<std::pair<QString, QVariant>> lapsed;
@@ -595,7 +600,7 @@ void PlanPasses::VypocetPropadlychStroju()
             {true, today});
         while (rows->next())
             lapsed.emplace_back(rows->value(0).toString(),
-                                QVariant(DayValue::date(dayOf(rows->value(1)))));
+                                QVariant(core::planitems::DayValue::date(dayOf(rows->value(1)))));
     }
     qint64 i = 0;
     for (const auto &[number, date] : lapsed) {
@@ -634,10 +639,11 @@ void PlanPasses::SpecToleranceZapisu(const QString &machine)
     }
     qint64 i = 0;
     for (const Item &item : items) {
-        m_connection.exec(u"UPDATE Plan SET DatE = ?, DatO = ? WHERE "_s + planKey(),
-                          QVariantList{DayValue::toVariant(item.planned - item.tolerance),
-                                       DayValue::toVariant(item.planned + item.tolerance)}
-                              + item.key);
+        m_connection.exec(
+            u"UPDATE Plan SET DatE = ?, DatO = ? WHERE "_s + planKey(),
+            QVariantList{core::planitems::DayValue::toVariant(item.planned - item.tolerance),
+                         core::planitems::DayValue::toVariant(item.planned + item.tolerance)}
+                + item.key);
         if (m_progress)
             m_progress->row(++i, qint64(items.size()));
     }

@@ -2,7 +2,7 @@
 
 #include "core/data/Dataset.h"
 #include "core/data/Field.h"
-#include "maintenance/planning/DayValue.h"
+#include "core/planitems/DayValue.h"
 
 using namespace Qt::StringLiterals;
 using core::data::Dataset;
@@ -19,7 +19,7 @@ void ensureOpen(Dataset &dataset)
 
 double day(const Dataset &row, const QString &field)
 {
-    return DayValue::fromVariant(row[field].value());
+    return core::planitems::DayValue::fromVariant(row[field].value());
 }
 
 quint32 whole(const Dataset &row, const QString &field)
@@ -182,11 +182,11 @@ void PlanSnapshots::appendStops(Dataset &target, const std::vector<PlanStop> &st
     for (const PlanStop &s : stops) {
         target.append();
         target[u"IdProf"_s] = s.kind;
-        target[u"Datum"_s] = DayValue::toVariant(s.date);
-        target[u"DatE"_s] = DayValue::toVariant(s.earliest);
-        target[u"DatO"_s] = DayValue::toVariant(s.latest);
-        target[u"DatumZmena"_s] = DayValue::toVariant(s.changed);
-        target[u"DatumPuv"_s] = DayValue::toVariant(s.before);
+        target[u"Datum"_s] = core::planitems::DayValue::toVariant(s.date);
+        target[u"DatE"_s] = core::planitems::DayValue::toVariant(s.earliest);
+        target[u"DatO"_s] = core::planitems::DayValue::toVariant(s.latest);
+        target[u"DatumZmena"_s] = core::planitems::DayValue::toVariant(s.changed);
+        target[u"DatumPuv"_s] = core::planitems::DayValue::toVariant(s.before);
         target[u"IdProfZ"_s] = s.byKind;
         target[u"PCZ"_s] = qint64(s.byNumber);
         target[u"PCPuv"_s] = qint64(s.formerNumber);

@@ -1,7 +1,7 @@
 #include "maintenance/planning/PreliminaryDiagnostics.h"
 
-#include "maintenance/planning/DayValue.h"
-#include "maintenance/planning/PlanDates.h"
+#include "core/planitems/DayValue.h"
+#include "core/planitems/PlanDates.h"
 
 #include <cmath>
 
@@ -37,14 +37,15 @@ void PreliminaryDiagnostics::PlanujPredbezneDiagnostiky(const Input &input, Plan
         if (const PlanItem *linked = latestPlanned(work, kind.linkedKind)) {
             kind.lastDate = linked->planned;
             kind.lastState = linked->copies.value(u"PlanStavDg"_s).toDouble();
-            changes.insert(u"PoslUdrzba"_s, DayValue::toVariant(kind.lastDate));
+            changes.insert(u"PoslUdrzba"_s, core::planitems::DayValue::toVariant(kind.lastDate));
             changes.insert(u"PoslStavDg"_s, kind.lastState);
         } else {
             for (const Kind &other : input.kinds) {
                 if (other.kind == kind.linkedKind && !kind.linkedKind.isEmpty()) {
                     kind.lastDate = other.lastDate;
                     kind.lastState = other.lastState;
-                    changes.insert(u"PoslUdrzba"_s, DayValue::toVariant(kind.lastDate));
+                    changes.insert(u"PoslUdrzba"_s,
+                                   core::planitems::DayValue::toVariant(kind.lastDate));
                     changes.insert(u"PoslStavDg"_s, kind.lastState);
                     break;
                 }
@@ -88,7 +89,7 @@ void PreliminaryDiagnostics::PlanujPredbezneDiagnostiky(const Input &input, Plan
                 work.number(item, kind.lastNumber + quint32(count));
                 if (work.settings.planShutdowns && kind.byShutdowns) {
                     for (const Shutdown &shutdown : input.shutdowns) {
-                        const double start = PlanDates::PrunikIntervalu(
+                        const double start = core::planitems::PlanDates::PrunikIntervalu(
                             1, shutdown.from, shutdown.to, item.planned - kind.toleranceDays,
                             item.planned + kind.toleranceDays);
                         if (start != 0)

@@ -1,7 +1,7 @@
 #include "maintenance/planning/SteppedLevelLoop.h"
 
 #include "maintenance/planning/KeptResourceShift.h"
-#include "maintenance/planning/PlanDates.h"
+#include "core/planitems/PlanDates.h"
 #include "maintenance/planning/PlanStopWriter.h"
 
 #include <algorithm>
@@ -257,12 +257,12 @@ void SteppedLevelLoop::lower(int level)
                 PlanItem item = byDate
                     ? stepped(level, absorbing->latest, absorbing->latest, absorbing->latest)
                     : stepped(level,
-                              PlanDates::PrunikIntervalu(3, absorbing->earliest, absorbing->latest,
-                                                         w.earliest, w.latest),
-                              PlanDates::PrunikIntervalu(1, absorbing->earliest, absorbing->latest,
-                                                         w.earliest, w.latest),
-                              PlanDates::PrunikIntervalu(2, absorbing->earliest, absorbing->latest,
-                                                         w.earliest, w.latest));
+                              core::planitems::PlanDates::PrunikIntervalu(
+                                  3, absorbing->earliest, absorbing->latest, w.earliest, w.latest),
+                              core::planitems::PlanDates::PrunikIntervalu(
+                                  1, absorbing->earliest, absorbing->latest, w.earliest, w.latest),
+                              core::planitems::PlanDates::PrunikIntervalu(
+                                  2, absorbing->earliest, absorbing->latest, w.earliest, w.latest));
                 item.before = absorbing->before;
                 item.skipped = true;
                 item.afterKind = absorbing->byKind;

@@ -7,7 +7,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMplan.h"
 #include "core/modules/tdmdiag/DiagnosticsInstallations.h"
-#include "maintenance/planning/DayValue.h"
+#include "core/planitems/DayValue.h"
 #include "maintenance/planning/PlanSnapshots.h"
 
 #include <QSettings>
@@ -100,8 +100,8 @@ void VinsleyPlan::run(core::data::DataModules &modules, const QString &machine)
         rows[u"EvidCisloStroje"_s] = i.machine;
         rows[u"Nazev"_s] = i.name;
         rows[u"DruhUdrzby"_s] = i.kind;
-        rows[u"Datum"_s] = DayValue::toVariant(i.date);
-        rows[u"DatumP"_s] = DayValue::toVariant(i.planned);
+        rows[u"Datum"_s] = core::planitems::DayValue::toVariant(i.date);
+        rows[u"DatumP"_s] = core::planitems::DayValue::toVariant(i.planned);
         for (const QString &field : PlanItemRules::machineLocation())
             rows[field] = machines[field].value();
         rows[u"Stupen"_s] = i.level;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "machines/plan/PlanRowColours.h"
+#include "maintenance/plan/PlanRowColours.h"
 
 namespace maintenance::planview {
 

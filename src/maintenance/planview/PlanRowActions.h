@@ -1,6 +1,6 @@
 #pragma once
 
-#include "machines/plan/WriteOffGate.h"
+#include "maintenance/plan/WriteOffGate.h"
 
 #include <QCoreApplication>
 #include <QString>

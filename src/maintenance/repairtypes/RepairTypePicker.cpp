@@ -6,7 +6,7 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
-#include "maintenance/repairtypes/CodeCondition.h"
+#include "core/data/CodeCondition.h"
 
 #include <algorithm>
 
@@ -42,7 +42,7 @@ core::data::TableDataset &RepairTypePicker::levelList(core::modules::TDM2 &dm2, 
     return *levels[size_t(std::clamp(level, 1, 6) - 1)];
 }
 
-void RepairTypePicker::start(const RepairTypeRequest &request)
+void RepairTypePicker::start(const core::requests::RepairTypeRequest &request)
 {
     release();
     m_request = request;
@@ -71,7 +71,7 @@ void RepairTypePicker::start(const RepairTypeRequest &request)
         narrowByParent();
     if (!m_request.codeLike.isEmpty()) {
         // Released with the other narrowing: nothing stays on the shared list.
-        wanted.setRequiredCondition(std::make_shared<CodePattern>(
+        wanted.setRequiredCondition(std::make_shared<core::data::CodePattern>(
             m_dm2.context().connection.dialect(), codeField(m_request.level), m_request.codeLike,
             wanted.isFiltered() ? wanted.requiredCondition() : nullptr));
         wanted.setFiltered(true);
@@ -114,7 +114,7 @@ void RepairTypePicker::narrowByParent()
         m_dm2.narrowLevel2(m_request.code(1));
     else if (level == 3)
         m_dm2.narrowLevel3(m_request.code(1), m_request.code(2));
-    wanted.setRequiredCondition(std::make_shared<CodeCondition>(
+    wanted.setRequiredCondition(std::make_shared<core::data::CodeCondition>(
         m_dm2.context().connection.dialect(), parentField(level), m_request.code(level - 1)));
     wanted.setFiltered(true);
     if (wanted.isEmpty()) {

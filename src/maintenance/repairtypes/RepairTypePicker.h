@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maintenance/repairtypes/RepairTypeRequest.h"
+#include "core/requests/RepairTypeRequest.h"
 
 #include <QString>
 #include <QVariant>
@@ -49,11 +49,11 @@ public:
 
     // Prepares the level for the request (onLevelOnly false: only opened and
     // positioned, the datasets kept as they are).
-    void start(const RepairTypeRequest &request);
+    void start(const core::requests::RepairTypeRequest &request);
     void release();
 
     int level() const { return m_request.level; }
-    const RepairTypeRequest &request() const { return m_request; }
+    const core::requests::RepairTypeRequest &request() const { return m_request; }
     const RepairTypeSettings &active() const { return m_settings; }
     // The level's rows are narrowed (the list shows them in the blue font).
     bool narrowed() const { return m_narrowed; }
@@ -69,7 +69,7 @@ private:
     void narrowByParent();
 
     core::modules::TDM2 &m_dm2;
-    RepairTypeRequest m_request;
+    core::requests::RepairTypeRequest m_request;
     RepairTypeSettings m_settings;
     std::array<bool, 6> m_wasReadOnly{};
     std::array<bool, 6> m_wasOpen{};

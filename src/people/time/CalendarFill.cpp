@@ -2,13 +2,14 @@
 
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 
 using namespace Qt::StringLiterals;
 
 namespace people::time {
 
-using core::modules::tdmobj::boundWrite;
+using core::data::boundWrite;
 
 CalendarFill::CalendarFill(core::db::Connection &connection)
     : m_connection(connection)
@@ -19,10 +20,10 @@ int CalendarFill::fill(const QDate &from, const QDate &to, int shift, const QStr
 {
     if (!from.isValid() || !to.isValid() || from >= to)
         return 0;
-    const QString exists = core::modules::tdmobj::quotedSql(
-        m_connection,
-        u"SELECT COUNT(*) FROM {KalendarSmen} WHERE {DatumSmeny} = ? AND "
-        u"{Smena} = ? AND {Team} = ?"_s);
+    const QString exists =
+        core::db::quotedSql(m_connection,
+                            u"SELECT COUNT(*) FROM {KalendarSmen} WHERE {DatumSmeny} = ? AND "
+                            u"{Smena} = ? AND {Team} = ?"_s);
     core::db::SaveScope scope(m_connection);
     int written = 0;
     for (QDate day = from; day <= to; day = day.addDays(1)) {

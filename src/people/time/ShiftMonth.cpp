@@ -3,7 +3,8 @@
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 #include "people/time/ShiftDefinitions.h"
 
 #include <algorithm>
@@ -12,8 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace people::time {
 
-using core::modules::tdmobj::boundWrite;
-using core::modules::tdmobj::quotedSql;
+using core::data::boundWrite;
+using core::db::quotedSql;
 
 ShiftMonth::ShiftMonth(core::db::Connection &connection, int year, int month)
     : m_connection(connection)

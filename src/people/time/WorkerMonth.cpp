@@ -4,7 +4,8 @@
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 
 #include <QLocale>
 #include <QTime>
@@ -16,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace people::time {
 
-using core::modules::tdmobj::quotedSql;
+using core::db::quotedSql;
 
 namespace {
 
@@ -65,7 +66,7 @@ void WorkerMonth::restrict(core::db::Connection &connection, quint32 worker, con
                            const QString &team, const QString &reason)
 {
     core::db::SaveScope scope(connection);
-    core::modules::tdmobj::boundWrite(
+    core::data::boundWrite(
         connection, u"PracDispCas"_s,
         u"UPDATE {PracDispCas} SET {Omezeni} = ? WHERE {OsobniCislo} = ? AND {Datum} = ? AND "
         u"{Team} = ?"_s,

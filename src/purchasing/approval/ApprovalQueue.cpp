@@ -6,7 +6,7 @@
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
 #include "core/modules/TDMobj.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "purchasing/approval/ApprovalMail.h"
 #include "purchasing/approval/ApprovalSteps.h"
@@ -15,7 +15,7 @@
 #include "purchasing/orders/SeriesBudget.h"
 
 using namespace Qt::StringLiterals;
-using core::modules::tdmobj::boundWrite;
+using core::data::boundWrite;
 
 namespace purchasing::approval {
 

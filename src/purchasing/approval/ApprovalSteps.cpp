@@ -3,7 +3,8 @@
 #include "core/data/DatasetError.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 #include "core/schema/TableDef.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "purchasing/approval/ApprovalUser.h"
@@ -11,8 +12,8 @@
 #include <QSet>
 
 using namespace Qt::StringLiterals;
-using core::modules::tdmobj::boundWrite;
-using core::modules::tdmobj::quotedSql;
+using core::data::boundWrite;
+using core::db::quotedSql;
 
 namespace purchasing::approval {
 

@@ -6,7 +6,8 @@
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/db/Transaction.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 #include "purchasing/approval/ApprovalUser.h"
 
 #include <QFile>
@@ -14,8 +15,8 @@
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
-using core::modules::tdmobj::boundWrite;
-using core::modules::tdmobj::quotedSql;
+using core::data::boundWrite;
+using core::db::quotedSql;
 
 namespace purchasing::approval {
 

@@ -5,11 +5,11 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMobj.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
 #include "purchasing/approval/ApprovalSteps.h"
 
 using namespace Qt::StringLiterals;
-using core::modules::tdmobj::boundWrite;
+using core::data::boundWrite;
 
 namespace purchasing::approval {
 

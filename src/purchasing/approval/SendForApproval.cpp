@@ -8,7 +8,7 @@
 #include "core/db/ResultRows.h"
 #include "core/db/Transaction.h"
 #include "core/modules/TDMobj.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "core/services/Money.h"
 #include "purchasing/approval/ApprovalMail.h"
@@ -19,7 +19,7 @@
 #include "purchasing/orders/SeriesBudget.h"
 
 using namespace Qt::StringLiterals;
-using core::modules::tdmobj::boundWrite;
+using core::data::boundWrite;
 using core::services::Money;
 using purchasing::orders::Installation;
 

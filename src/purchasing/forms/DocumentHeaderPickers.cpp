@@ -15,7 +15,7 @@
 #include "core/requests/PartPickerRequest.h"
 #include "core/app/MaterialPick.h"
 #include "core/app/ShellValues.h"
-#include "machines/forms/MachinePickerScreen.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "purchasing/forms/MaterialPicker.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
 #include "purchasing/forms/TfrmTypyObj.h"
@@ -135,7 +135,7 @@ void pickMachine(core::AppContext &context, const core::ScreenRegistry &screens,
 {
     if (header.isEmpty())
         return;
-    machines::MachinePickerRequest request;
+    core::requests::MachinePickerRequest request;
     request.caption = QCoreApplication::translate("purchasing::TfrmObjednavky", "Výběr stroje");
     request.position = header[u"EvidCislo"_s].asString();
     if (!screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))

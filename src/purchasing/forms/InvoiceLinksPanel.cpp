@@ -10,7 +10,7 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDMdiag.h"
 #include "core/schema/tables/SchemaTables.h"
-#include "costs/invoices/InvoicePickerRequest.h"
+#include "core/requests/InvoicePickerRequest.h"
 #include "purchasing/followup/InvoiceLinks.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -134,7 +134,7 @@ void InvoiceLinksPanel::useInvoiceScreen(const core::ScreenRegistry &screens)
     if (!screens.contains(invoiceForm))
         return;
     m_choose = [this, &screens]() -> QString {
-        const costs::invoices::InvoicePickerRequest request{{}, u"CisObj IS NULL"_s};
+        const core::requests::InvoicePickerRequest request{{}, u"CisObj IS NULL"_s};
         if (!screens.open(invoiceForm, request.toArgument()))
             return {};
         const core::data::TableDataset &heads =

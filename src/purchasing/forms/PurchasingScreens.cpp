@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
+#include "core/app/TabRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
@@ -20,11 +21,15 @@
 #include "purchasing/forms/TfrmPartneri.h"
 #include "purchasing/forms/TfrmZnamkyDod.h"
 #include "shell/Shell.h"
+#include "purchasing/forms/MaterialOrdersTab.h"
+#include "stock/forms/TfrmCisMat.h"
 #include "purchasing/forms/TfrmTypyObj.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/PickerAnswer.h"
 #include "ui/forms/ScreenServices.h"
+
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -128,6 +133,24 @@ void registerPurchasingScreens(shell::Shell &shell, core::AppContext &context)
     core::ScreenRegistry &screens = shell.screens;
     using core::data::DataModules;
     using core::modules::TDMobj;
+
+    // The material card's order lines, built when the tab first shows.
+    if (core::TabRegistry *tabs = core::contributedTabsOf(context))
+        tabs->add<stock::TfrmCisMat>(
+            u"TfrmCisMat"_s, stock::TfrmCisMat::ordersTab,
+            [&context, &screens](QWidget &page, stock::TfrmCisMat &card) -> QWidget * {
+                QPointer<stock::TfrmCisMat> alive(&card);
+                auto *orders = new stock::cardtabs::MaterialOrdersTab(
+                    context, screens,
+                    [alive](const QStringList &codes) {
+                        if (alive)
+                            alive->listMaterials(codes);
+                    },
+                    &page);
+                card.behaviour().addTabDatasets(stock::TfrmCisMat::ordersTab, {},
+                                                {&orders->lines()});
+                return orders;
+            });
 
     screens.add({u"TfrmTypyObj"_s,
                  core::ScreenKind::CodeList,

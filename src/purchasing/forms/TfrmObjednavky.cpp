@@ -23,9 +23,9 @@
 #include "core/modules/TDMrep.h"
 #include "core/modules/TDMzak.h"
 #include "core/services/CurlSmtpSender.h"
-#include "costs/invoices/InvoicePickerRequest.h"
+#include "core/requests/InvoicePickerRequest.h"
 #include "purchasing/orders/Installation.h"
-#include "machines/forms/MachinePickerScreen.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "purchasing/forms/DeleteClearsField.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
 #include "purchasing/forms/MaterialPicker.h"
@@ -978,8 +978,8 @@ void TfrmObjednavky::pickInvoice()
     if (order.isEmpty() || order.isReadOnly())
         return;
     // The invoices not yet tied to an order, standing on the order's own.
-    const costs::invoices::InvoicePickerRequest request{order[u"ICF"_s].asString(),
-                                                        u"CisObj IS NULL"_s};
+    const core::requests::InvoicePickerRequest request{order[u"ICF"_s].asString(),
+                                                       u"CisObj IS NULL"_s};
     if (!m_shell.screens.open(u"TfrmExtNakl"_s, request.toArgument()))
         return;
     const core::data::TableDataset &heads =
@@ -1116,7 +1116,7 @@ void TfrmObjednavky::pickProject()
 void TfrmObjednavky::pickMachine()
 {
     core::data::TableDataset &order = dm().fftObjH;
-    machines::MachinePickerRequest request;
+    core::requests::MachinePickerRequest request;
     request.caption = tr("Výběr stroje");
     request.position = order.isEmpty() ? QString() : order[u"EvidCislo"_s].asString();
     if (!m_shell.screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))

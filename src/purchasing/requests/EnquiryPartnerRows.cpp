@@ -7,7 +7,9 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMobj.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/db/QuotedSql.h"
+#include "core/modules/tdmobj/FreshReads.h"
 #include "core/modules/tdmobj/MaterialChoice.h"
 #include "core/modules/tdmobj/PurchasingFields.h"
 #include "core/services/Money.h"
@@ -17,7 +19,7 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-using core::modules::tdmobj::boundWrite;
+using core::data::boundWrite;
 
 namespace purchasing::requests {
 
@@ -110,12 +112,12 @@ void EnquiryPartnerRows::copyToOthers(const core::data::Dataset &row) const
     for (int slot = 2; slot <= partners; ++slot) {
         const int partner = slotPartner(slot);
         QVariantList offer(4);
-        QSqlQuery found = connection.exec(
-            core::modules::tdmobj::quotedSql(connection,
-                                             u"SELECT {DodKod}, {DodNazev}, {NabCenaKc}, "
-                                             u"{NabCenaCM} FROM {MatDod} "
-                                             u"WHERE {KodMat} = ? AND {Partner} = ?"_s),
-            {row[u"KodMat"_s].value(), partner});
+        QSqlQuery found =
+            connection.exec(core::db::quotedSql(connection,
+                                                u"SELECT {DodKod}, {DodNazev}, {NabCenaKc}, "
+                                                u"{NabCenaCM} FROM {MatDod} "
+                                                u"WHERE {KodMat} = ? AND {Partner} = ?"_s),
+                            {row[u"KodMat"_s].value(), partner});
         if (found.next())
             for (int i = 0; i < offer.size(); ++i)
                 offer[i] = found.value(i);
@@ -136,8 +138,8 @@ bool EnquiryPartnerRows::deleteWithOthers(const core::data::Dataset &row) const
     const auto [condition, values] = sameMaterial(row);
     const int others =
         connection
-            .scalar(core::modules::tdmobj::quotedSql(
-                        connection, u"SELECT COUNT(*) FROM {PoptR} WHERE "_s + condition),
+            .scalar(core::db::quotedSql(connection,
+                                        u"SELECT COUNT(*) FROM {PoptR} WHERE "_s + condition),
                     values)
             .toInt();
     if (others == 0

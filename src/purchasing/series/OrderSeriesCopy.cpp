@@ -4,7 +4,7 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMobj.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
 #include "core/modules/tdmobj/SeriesCopySource.h"
 
 using namespace Qt::StringLiterals;
@@ -43,7 +43,7 @@ bool OrderSeriesCopy::copyFrom(const QString &source)
     const uint id = *found;
     core::db::Connection &connection = m_dm.context().connection;
     core::db::SaveScope scope(connection);
-    core::modules::tdmobj::boundWrite(
+    core::data::boundWrite(
         connection, u"UisRadyObj"_s,
         u"INSERT INTO {UisRadyObj} ({IDradyObj}, {Uzivatel}, {JeVyst}, {JeOdesPoSchv}, "
         u"{JeUprPoSchv}, {JePlatny}, {JeHlavni}, {JeUkonObj}, {JeZapFakt}, {JeStorno}) "
@@ -52,7 +52,7 @@ bool OrderSeriesCopy::copyFrom(const QString &source)
         u"WHERE s.{IDradyObj} = ? AND NOT EXISTS (SELECT 1 FROM {UisRadyObj} t "
         u"WHERE t.{IDradyObj} = ? AND t.{Uzivatel} = s.{Uzivatel})"_s,
         {target, false, id, target});
-    core::modules::tdmobj::boundWrite(
+    core::data::boundWrite(
         connection, u"PostSchObj"_s,
         u"INSERT INTO {PostSchObj} ({IDradyObj}, {SchUis}, {Popis}, {PoradiRozh}, {JePlatny}, "
         u"{JeHlavni}, {ZastupZaUIS}) SELECT ?, s.{SchUis}, s.{Popis}, s.{PoradiRozh}, "

@@ -19,7 +19,7 @@
 #include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
 #include "core/services/SystemCritical.h"
-#include "failures/entry/LoginJournal.h"
+#include "core/login/LoginJournal.h"
 #include "shell/MainMenu.h"
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
@@ -89,8 +89,7 @@ int loggedUser(core::AppContext &context)
 std::function<void(const QString &, const QString &)> loginJournal(core::AppContext &context)
 {
     return [&context, kodUis = loggedUser(context)](const QString &text, const QString &period) {
-        failures::entry::LoginJournal(context.connection, context.clock, kodUis)
-            .append(text, period);
+        core::login::LoginJournal(context.connection, context.clock, kodUis).append(text, period);
     };
 }
 

@@ -11,7 +11,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMrep.h"
 #include "core/modules/TDMsklad.h"
-#include "machines/forms/MachinePickerScreen.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/ScreenServices.h"
@@ -142,7 +142,7 @@ void MaterialFieldGestures::chooseMachineSpecification()
             return;
         // The picker stands on the machine of that name (the first without one).
         const QString name = m_catalogue[u"Specifikace"_s].asString();
-        machines::MachinePickerRequest request;
+        core::requests::MachinePickerRequest request;
         request.caption = QCoreApplication::translate("stock::TfrmCisMat", "Výběr stroje");
         request.position = name.isEmpty()
             ? QString()

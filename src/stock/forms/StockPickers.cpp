@@ -12,7 +12,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
-#include "machines/forms/MachinePickerScreen.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "ui/forms/ScreenServices.h"
 
 using namespace Qt::StringLiterals;
@@ -38,7 +38,7 @@ StockPickers::StockPickers(core::AppContext &context, const core::ScreenRegistry
 
 bool StockPickers::machine(const QString &current, Machine &chosen) const
 {
-    const machines::MachinePickerRequest request{tr("Výběr stroje", "IDS_17"), {}, current};
+    const core::requests::MachinePickerRequest request{tr("Výběr stroje", "IDS_17"), {}, current};
     if (!opened(m_screens, u"TfrmVyberNastroj"_s, request.toArgument()))
         return false;
     const core::data::Dataset &list =

@@ -30,7 +30,6 @@
 #include "stock/cardtabs/forms/MaterialEnquiriesTab.h"
 #include "stock/cardtabs/forms/MaterialHistoryTab.h"
 #include "stock/cardtabs/forms/MaterialMachinesTab.h"
-#include "stock/cardtabs/forms/MaterialOrdersTab.h"
 #include "stock/TemporaryNumber.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "stock/catalogue/MaterialMark.h"
@@ -42,6 +41,7 @@
 #include "stock/forms/CriticalPartMarking.h"
 #include "stock/forms/MaterialThumbnail.h"
 #include "stock/forms/TfrmCisSklUmist.h"
+#include "ui/forms/ContributedTab.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DocumentsTab.h"
 #include "ui/forms/FolderBoundFileDialog.h"
@@ -54,7 +54,7 @@
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TickMarks.h"
 #include "ui/kit/DocumentsFolder.h"
-#include "machines/forms/MachineDesignerMenu.h"
+#include "ui/forms/VisibilityDesignerMenu.h"
 #include "machines/forms/MachinePhotoTab.h"
 
 #include <QCoreApplication>
@@ -382,7 +382,7 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool from
         takeRequest();
     applyOverrides(u"frmCisMat"_s, u"feMatCis"_s);
     // An administrator designs the card; the designer's popup sets "Visible".
-    new machines::MachineDesignerMenu(*this, context, u"frmCisMat"_s);
+    new ui::forms::VisibilityDesignerMenu(*this, context, u"frmCisMat"_s);
     m_designer =
         new ui::forms::ScreenDesigner(*this, context,
                                       {.formName = u"frmCisMat"_s,
@@ -769,12 +769,8 @@ void TfrmCisMat::buildList()
 
 void TfrmCisMat::buildPurchaseTabs()
 {
-    buildOnFirstShow(ordersTab, [this](QWidget &on) {
-        m_orders = new cardtabs::MaterialOrdersTab(
-            context(), m_screens, [this](const QStringList &codes) { listMaterials(codes); }, &on);
-        on.layout()->addWidget(m_orders);
-        behaviour().addTabDatasets(ordersTab, {}, {&m_orders->lines()});
-    });
+    // The order lines are the purchasing area's own tab.
+    ui::forms::buildContributedTab(*this, context(), ordersTab, *this);
     buildOnFirstShow(enquiriesTab, [this](QWidget &on) {
         m_enquiries = new cardtabs::MaterialEnquiriesTab(context(), m_screens, &on);
         on.layout()->addWidget(m_enquiries);

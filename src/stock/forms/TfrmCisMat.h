@@ -25,7 +25,6 @@ namespace stock::cardtabs {
 class MaterialEnquiriesTab;
 class MaterialHistoryTab;
 class MaterialMachinesTab;
-class MaterialOrdersTab;
 } // namespace stock::cardtabs
 namespace machines {
 class MachinePhotoTab;
@@ -86,16 +85,14 @@ public Q_SLOTS:
     void chooseKind();
     void chooseGroup();
     void chooseLocation();
+    // Clears the list's filter (telling the user once) when it hides one of
+    // the materials.
+    void listMaterials(const QStringList &codes);
     // The tabs, each built when first shown or asked for.
     machines::MachinePhotoTab *photo()
     {
         page(photoTab);
         return m_photo;
-    }
-    cardtabs::MaterialOrdersTab *orders()
-    {
-        page(ordersTab);
-        return m_orders;
     }
     cardtabs::MaterialEnquiriesTab *enquiries()
     {
@@ -168,9 +165,6 @@ private:
     void runBulk(const QString &action, const QString &allRight,
                  const std::function<QStringList(const BulkProgress &)> &job,
                  bool findingsAsMessage = false);
-    // Clears the list's filter (telling the user once) when it hides one of
-    // the materials.
-    void listMaterials(const QStringList &codes);
     void buildMachinesTab(QWidget &on, bool editable);
     void buildHistoryTab(QWidget &on);
     void buildPhotoTab(QWidget &on);
@@ -194,7 +188,6 @@ private:
     ui::forms::DatasetGrid *m_stores = nullptr;
     ui::forms::DatasetGrid *m_movements = nullptr;
     machines::MachinePhotoTab *m_photo = nullptr;
-    cardtabs::MaterialOrdersTab *m_orders = nullptr;
     cardtabs::MaterialEnquiriesTab *m_enquiries = nullptr;
     cardtabs::MaterialMachinesTab *m_machines = nullptr;
     cardtabs::MaterialHistoryTab *m_history = nullptr;

@@ -10,7 +10,7 @@
 #include "core/text/CodePage1250.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/takeover/ReportCorrections.h"
-#include "machines/forms/MachineDesignerMenu.h"
+#include "ui/forms/VisibilityDesignerMenu.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
@@ -657,7 +657,7 @@ TEST_P(ReportServiceTest, InsertOnTheListStartsTheDesignerForAnAdministratorAndV
     r->resize(1100, 700);
     EXPECT_EQ(r->size(), QSize(983, 566)) << "not resized while designing";
 
-    auto *items = r->findChild<machines::MachineDesignerMenu *>();
+    auto *items = r->findChild<ui::forms::VisibilityDesignerMenu *>();
     ASSERT_TRUE(items);
     items->prepare({u"LMDButton15"_s});
     ASSERT_TRUE(items->visibleItem()->isVisible());

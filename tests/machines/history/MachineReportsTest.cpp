@@ -8,7 +8,7 @@
 #include "shell/forms/TfrmMain.h"
 #include "shell/forms/WindowHost.h"
 #include "machines/MachineTreeModel.h"
-#include "machines/forms/MachineReportsTab.h"
+#include "failures/forms/MachineReportsTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "machines/history/ReportButtons.h"
 #include "ui/forms/DatasetGrid.h"

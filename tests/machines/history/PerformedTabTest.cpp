@@ -10,7 +10,7 @@
 #include "machines/history/CostTotals.h"
 #include "machines/history/ListCondition.h"
 #include "machines/history/RecordMaterialToParts.h"
-#include "machines/forms/PerformedTab.h"
+#include "maintenance/forms/PerformedTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "shell/forms/TfrmMain.h"
 #include "shell/forms/WindowHost.h"

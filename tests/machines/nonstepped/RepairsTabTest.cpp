@@ -3,7 +3,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
-#include "machines/forms/PlanTab.h"
+#include "maintenance/plan/forms/PlanTab.h"
 #include "machines/MachineTreeModel.h"
 #include "machines/forms/TfrmStroje.h"
 #include "machines/nonstepped/RepairPlanning.h"
@@ -11,7 +11,7 @@
 #include "machines/nonstepped/forms/RepairsTab.h"
 #include "maintenance/forms/TfrmDialogPlan.h"
 #include "maintenance/forms/TfrmStupneUdrzby.h"
-#include "maintenance/planning/RepairSequence.h"
+#include "core/planitems/RepairSequence.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/RegisterWindow.h"
@@ -193,7 +193,7 @@ protected:
 // unless more was performed.
 TEST_P(RepairsTabTest, TheSequenceNumberIsThePlanningRunsAndNeverLowersTheCounter)
 {
-    using Row = maintenance::planning::RepairSequence::Row;
+    using Row = core::planitems::RepairSequence::Row;
     RepairPlanning planning(*context->modules, prompt);
     struct Case
     {

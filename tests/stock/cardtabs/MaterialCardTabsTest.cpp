@@ -11,7 +11,7 @@
 #include "stock/cardtabs/forms/MaterialEnquiriesTab.h"
 #include "stock/cardtabs/forms/MaterialHistoryTab.h"
 #include "stock/cardtabs/forms/MaterialMachinesTab.h"
-#include "stock/cardtabs/forms/MaterialOrdersTab.h"
+#include "purchasing/forms/MaterialOrdersTab.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"

@@ -7,7 +7,7 @@
 #include <QSqlQuery>
 #include "shell/forms/TfrmMain.h"
 #include "stock/cardtabs/SupplierOrdering.h"
-#include "stock/cardtabs/forms/MaterialOrdersTab.h"
+#include "purchasing/forms/MaterialOrdersTab.h"
 #include "stock/cardtabs/forms/SupplierPanel.h"
 #include "ui/grid/GridColumn.h"
 #include "ui/forms/TDBFinderEdit.h"
@@ -26,6 +26,13 @@ using core::Prompt;
 using stock::cardtabs::SupplierPanel;
 
 namespace {
+
+// The card's "Objednávky", built when asked for.
+stock::cardtabs::MaterialOrdersTab *ordersOf(stock::TfrmCisMat &card)
+{
+    QWidget *page = card.page(stock::TfrmCisMat::ordersTab);
+    return page ? page->findChild<stock::cardtabs::MaterialOrdersTab *>() : nullptr;
+}
 
 // Materials "A" (3 of a minimum of 5) and "B" (5 of 5) supplied by partner 1,
 // "C" (0 of 2) by partner 2 only, "D" (inactive, 0 of 9) by partner 1.
@@ -73,10 +80,10 @@ protected:
             auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
             ASSERT_TRUE(module<core::modules::TDM2>().fftMatCis.locate(u"KodMat"_s, {material}));
             card.showTab(stock::TfrmCisMat::ordersTab);
-            auto *create = card.orders()->findChild<QPushButton *>(u"btnVytvoritObj"_s);
+            auto *create = ordersOf(card)->findChild<QPushButton *>(u"btnVytvoritObj"_s);
             ASSERT_TRUE(create);
             create->click();
-            check(card, *card.orders()->suppliers());
+            check(card, *ordersOf(card)->suppliers());
         });
     }
 
@@ -184,7 +191,7 @@ TEST_P(SupplierPanelTest, TheOrderHasOneLineOfQuantityOnePerTickedMaterial)
         EXPECT_TRUE(prompt.texts().contains(u"Byl zrušen nastavený filtr materálu."_s));
         EXPECT_EQ(prompt.lastText(), u"Objednávka byla vytvořena!"_s);
         EXPECT_EQ(panel.step(), SupplierPanel::Step::Hidden);
-        EXPECT_EQ(card.orders()->lines().recordCount(), 1) << "the card's lines read again";
+        EXPECT_EQ(ordersOf(card)->lines().recordCount(), 1) << "the card's lines read again";
     });
     ASSERT_EQ(count(u"ObjH"_s), 1);
     EXPECT_EQ(db().scalar(u"SELECT Partner FROM ObjH"_s).toInt(), 1);

@@ -1,7 +1,7 @@
 #include "core/modules/tdmobj/BudgetFilters.h"
 
 #include "core/modules/TDMobj.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 
 namespace core::modules::tdmobj {
 
@@ -14,7 +14,7 @@ namespace {
 // such orders.
 QString budgetSql(const db::Connection &connection, const QString &dateField)
 {
-    return quotedSql(
+    return db::quotedSql(
         connection,
         u"SELECT {IDradyObj}, CAST(SUM(CASE WHEN {%1} >= :DatumOd AND {%1} <= :DatumDo "
         u"AND ({JeZamitnuto} IS NULL OR NOT {JeZamitnuto}) THEN {KcNab} ELSE 0 END) AS BIGINT) "

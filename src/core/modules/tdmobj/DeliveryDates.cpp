@@ -8,7 +8,8 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/tdm2/InstallationRule.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/modules/tdmobj/FreshReads.h"
 
 #include <QLocale>
 #include <QScopeGuard>
@@ -86,14 +87,14 @@ void DeliveryDates::toMaterial(const data::Dataset &row, const QDate &date)
     const QVariant material = row[u"KodMat"_s].value();
     db::Connection &connection = m_dm.context().connection;
     db::SaveScope write(connection);
-    boundWrite(connection, u"MatCis"_s,
-               u"UPDATE {MatCis} SET {Termin} = ?, {CisObj} = ? WHERE {KodMat} = ? "
-               u"AND COALESCE({ObjMnoz}, 0) > 0 AND ({Termin} IS NULL OR {Termin} < ?)"_s,
-               {when, row[u"CisObj"_s].value(), material, when});
-    boundWrite(connection, u"MatCis"_s,
-               u"UPDATE {MatCis} SET {Termin} = NULL, {CisObj} = NULL WHERE {KodMat} = ? "
-               u"AND COALESCE({ObjMnoz}, 0) <= 0 AND ({Termin} IS NULL OR {Termin} < ?)"_s,
-               {material, when});
+    data::boundWrite(connection, u"MatCis"_s,
+                     u"UPDATE {MatCis} SET {Termin} = ?, {CisObj} = ? WHERE {KodMat} = ? "
+                     u"AND COALESCE({ObjMnoz}, 0) > 0 AND ({Termin} IS NULL OR {Termin} < ?)"_s,
+                     {when, row[u"CisObj"_s].value(), material, when});
+    data::boundWrite(connection, u"MatCis"_s,
+                     u"UPDATE {MatCis} SET {Termin} = NULL, {CisObj} = NULL WHERE {KodMat} = ? "
+                     u"AND COALESCE({ObjMnoz}, 0) <= 0 AND ({Termin} IS NULL OR {Termin} < ?)"_s,
+                     {material, when});
     write.commit();
 }
 

@@ -2,7 +2,8 @@
 
 #include "core/db/Connection.h"
 #include "core/modules/TDMobj.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 
 #include <QScopeGuard>
 #include <QSqlQuery>
@@ -18,10 +19,10 @@ EnquiryFlag::EnquiryFlag(TDMobj &dm)
 
 void EnquiryFlag::write(const QString &material, bool on)
 {
-    boundWrite(m_dm.context().connection, u"MatCis"_s,
-               u"UPDATE {MatCis} SET {JePoptavka} = ? WHERE {KodMat} = ? AND "
-               u"({JePoptavka} IS NULL OR {JePoptavka} <> ?)"_s,
-               {on, material, on});
+    data::boundWrite(m_dm.context().connection, u"MatCis"_s,
+                     u"UPDATE {MatCis} SET {JePoptavka} = ? WHERE {KodMat} = ? AND "
+                     u"({JePoptavka} IS NULL OR {JePoptavka} <> ?)"_s,
+                     {on, material, on});
 }
 
 void EnquiryFlag::flag(const QString &material)
@@ -42,9 +43,9 @@ void EnquiryFlag::release(const QString &material, const QVariant &enquiry, cons
 {
     db::Connection &connection = m_dm.context().connection;
     const QVariant others = connection.scalar(
-        quotedSql(connection,
-                  u"SELECT COUNT(*) FROM {PoptR} WHERE {CisPopt} = ? AND {KodMat} = ? "
-                  u"AND {Por} <> ?"_s),
+        db::quotedSql(connection,
+                      u"SELECT COUNT(*) FROM {PoptR} WHERE {CisPopt} = ? AND {KodMat} = ? "
+                      u"AND {Por} <> ?"_s),
         {enquiry, material, row});
     if (others.toInt() > 0 || inOtherOpenEnquiry(material, enquiry))
         return;
@@ -57,7 +58,8 @@ void EnquiryFlag::releaseFinished(const QVariant &enquiry)
     QStringList materials;
     {
         QSqlQuery rows = connection.exec(
-            quotedSql(connection, u"SELECT DISTINCT {KodMat} FROM {PoptR} WHERE {CisPopt} = ?"_s),
+            db::quotedSql(connection,
+                          u"SELECT DISTINCT {KodMat} FROM {PoptR} WHERE {CisPopt} = ?"_s),
             {enquiry});
         while (rows.next())
             materials << rows.value(0).toString();

@@ -3,7 +3,9 @@
 #include "core/data/Guards.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMobj.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/db/QuotedSql.h"
+#include "core/modules/tdmobj/FreshReads.h"
 #include "core/services/BusyScope.h"
 
 #include <QSqlQuery>
@@ -54,9 +56,9 @@ EnquiryRules::EnquiryRules(TDMobj &dm)
             m_flag.release(material, row[u"CisPopt"_s].value(), row[u"Por"_s].value());
         // The row goes in the same transaction; the cursor's own delete
         // then finds nothing left to remove.
-        boundWrite(connection, u"PoptR"_s,
-                   u"DELETE FROM {PoptR} WHERE {CisPopt} = ? AND {Por} = ?"_s,
-                   {row[u"CisPopt"_s].value(), row[u"Por"_s].value()});
+        data::boundWrite(connection, u"PoptR"_s,
+                         u"DELETE FROM {PoptR} WHERE {CisPopt} = ? AND {Por} = ?"_s,
+                         {row[u"CisPopt"_s].value(), row[u"Por"_s].value()});
         write.commit();
     };
     rows.events.afterDelete += [this](data::Dataset &) { PrepocetSum(); };
@@ -76,7 +78,8 @@ void EnquiryRules::deleteEnquiry(const data::Dataset &header)
     m_flag.releaseFinished(enquiry);
     // The enquiry goes in the same transaction (its rows by the table's
     // cascade); the cursor's own delete then finds nothing left to remove.
-    boundWrite(connection, u"PoptH"_s, u"DELETE FROM {PoptH} WHERE {CisPopt} = ?"_s, {enquiry});
+    data::boundWrite(connection, u"PoptH"_s, u"DELETE FROM {PoptH} WHERE {CisPopt} = ?"_s,
+                     {enquiry});
     write.commit();
 }
 
@@ -121,10 +124,10 @@ void EnquiryRules::PrepocetSum()
     Money catalogue;
     {
         QSqlQuery rows = connection.exec(
-            quotedSql(connection,
-                      u"SELECT R.{Mnozstvi}, R.{NabCenaKc}, M.{Cena} FROM {PoptR} R "
-                      u"LEFT JOIN {MatCis} M ON M.{KodMat} = R.{KodMat} "
-                      u"WHERE R.{CisPopt} = ?"_s),
+            db::quotedSql(connection,
+                          u"SELECT R.{Mnozstvi}, R.{NabCenaKc}, M.{Cena} FROM {PoptR} R "
+                          u"LEFT JOIN {MatCis} M ON M.{KodMat} = R.{KodMat} "
+                          u"WHERE R.{CisPopt} = ?"_s),
             {enquiry});
         while (rows.next()) {
             const double quantity = rows.value(0).toDouble();
@@ -141,9 +144,9 @@ void EnquiryRules::PrepocetSum()
     }
     // Written past the header's cursor: the totals of a finished enquiry
     // follow its rows too, while its header is locked against edits.
-    boundWrite(connection, u"PoptH"_s,
-               u"UPDATE {PoptH} SET {KcNab} = ?, {KcPrum} = ? WHERE {CisPopt} = ?"_s,
-               {offered.toSqlValue(), catalogue.toSqlValue(), enquiry});
+    data::boundWrite(connection, u"PoptH"_s,
+                     u"UPDATE {PoptH} SET {KcNab} = ?, {KcPrum} = ? WHERE {CisPopt} = ?"_s,
+                     {offered.toSqlValue(), catalogue.toSqlValue(), enquiry});
     header.refresh();
 }
 

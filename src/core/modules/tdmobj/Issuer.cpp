@@ -5,7 +5,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/modules/tdmobj/FreshReads.h"
 
 namespace core::modules::tdmobj {
 

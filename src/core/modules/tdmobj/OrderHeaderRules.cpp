@@ -11,7 +11,8 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/tdm2/InstallationRule.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/modules/tdmobj/FreshReads.h"
 #include "core/modules/tdmobj/OrderNumbering.h"
 
 #include <QDir>
@@ -199,7 +200,7 @@ void OrderHeaderRules::beforeDelete(data::Dataset &order)
         rows.remove();
     // The header goes in the same transaction; the cursor's own delete
     // then finds nothing left to remove.
-    boundWrite(connection, u"ObjH"_s, u"DELETE FROM {ObjH} WHERE {CisObj} = ?"_s, {id});
+    data::boundWrite(connection, u"ObjH"_s, u"DELETE FROM {ObjH} WHERE {CisObj} = ?"_s, {id});
     write.commit();
     logDeletion(id.toInt());
 }

@@ -4,7 +4,8 @@
 #include "core/data/Guards.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDMobj.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 #include "core/modules/tdmobj/OrderNumberPattern.h"
 
 namespace core::modules::tdmobj {
@@ -66,10 +67,11 @@ QString OrderNumbering::assign(int series)
     db::Connection &connection = m_dm.context().connection;
     // Lock the rows the number can come from before reading them: the series
     // and the series it shares its counter with.
-    connection.exec(quotedSql(connection,
-                              u"UPDATE {RadyObj} SET {DalsiIntCis} = {DalsiIntCis} WHERE {ID} = ? "
-                              u"OR {ID} = (SELECT {IDcisRady} FROM {RadyObj} WHERE {ID} = ?)"_s),
-                    {series, series});
+    connection.exec(
+        db::quotedSql(connection,
+                      u"UPDATE {RadyObj} SET {DalsiIntCis} = {DalsiIntCis} WHERE {ID} = ? "
+                      u"OR {ID} = (SELECT {IDcisRady} FROM {RadyObj} WHERE {ID} = ?)"_s),
+        {series, series});
     const Source source = compose(series);
     if (source.counterRow.isNull())
         return source.number;
@@ -80,9 +82,9 @@ QString OrderNumbering::assign(int series)
                         "Uložte v řadě nový vzorec čísla.")
                          .arg(next));
     }
-    boundWrite(connection, u"RadyObj"_s,
-               u"UPDATE {RadyObj} SET {DalsiIntCis} = {DalsiIntCis} + 1 WHERE {ID} = ?"_s,
-               {source.counterRow});
+    data::boundWrite(connection, u"RadyObj"_s,
+                     u"UPDATE {RadyObj} SET {DalsiIntCis} = {DalsiIntCis} + 1 WHERE {ID} = ?"_s,
+                     {source.counterRow});
     return source.number;
 }
 

@@ -6,7 +6,8 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMobj.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/modules/tdmobj/FreshReads.h"
 
 #include <algorithm>
 #include <utility>
@@ -75,16 +76,16 @@ void OrderRowRules::beforePost(data::Dataset &row)
         double change = before.toDouble() > 0 ? now - before.toDouble() : now;
         if (moved) {
             // The row's quantity moves to its new material as a whole.
-            boundWrite(connection, u"MatCis"_s,
-                       u"UPDATE {MatCis} SET {ObjMnoz} = COALESCE({ObjMnoz}, 0) - ? "
-                       u"WHERE {KodMat} = ?"_s,
-                       {std::max(before.toDouble(), 0.0), previousMaterial});
+            data::boundWrite(connection, u"MatCis"_s,
+                             u"UPDATE {MatCis} SET {ObjMnoz} = COALESCE({ObjMnoz}, 0) - ? "
+                             u"WHERE {KodMat} = ?"_s,
+                             {std::max(before.toDouble(), 0.0), previousMaterial});
             change = now;
         }
-        boundWrite(connection, u"MatCis"_s,
-                   u"UPDATE {MatCis} SET {ObjMnoz} = COALESCE({ObjMnoz}, 0) + ?, "
-                   u"{CisObj} = COALESCE({CisObj}, ?) WHERE {KodMat} = ?"_s,
-                   {change, row[u"CisObj"_s].value(), material});
+        data::boundWrite(connection, u"MatCis"_s,
+                         u"UPDATE {MatCis} SET {ObjMnoz} = COALESCE({ObjMnoz}, 0) + ?, "
+                         u"{CisObj} = COALESCE({CisObj}, ?) WHERE {KodMat} = ?"_s,
+                         {change, row[u"CisObj"_s].value(), material});
     });
 }
 
@@ -92,13 +93,15 @@ void OrderRowRules::beforeDelete(data::Dataset &row)
 {
     db::Connection &connection = m_dm.context().connection;
     db::SaveScope write(connection);
-    boundWrite(connection, u"MatCis"_s,
-               u"UPDATE {MatCis} SET {ObjMnoz} = COALESCE({ObjMnoz}, 0) - ? WHERE {KodMat} = ?"_s,
-               {row[u"Mnozstvi"_s].asFloat(), row[u"KodMat"_s].value()});
+    data::boundWrite(
+        connection, u"MatCis"_s,
+        u"UPDATE {MatCis} SET {ObjMnoz} = COALESCE({ObjMnoz}, 0) - ? WHERE {KodMat} = ?"_s,
+        {row[u"Mnozstvi"_s].asFloat(), row[u"KodMat"_s].value()});
     // The row goes in the same transaction; the cursor's own delete then finds
     // nothing left to remove.
-    boundWrite(connection, u"ObjR"_s, u"DELETE FROM {ObjR} WHERE {CisObj} = ? AND {Por} = ?"_s,
-               {row[u"CisObj"_s].value(), row[u"Por"_s].value()});
+    data::boundWrite(connection, u"ObjR"_s,
+                     u"DELETE FROM {ObjR} WHERE {CisObj} = ? AND {Por} = ?"_s,
+                     {row[u"CisObj"_s].value(), row[u"Por"_s].value()});
     write.commit();
 }
 

@@ -3,7 +3,7 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMobj.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
 
 namespace core::modules::tdmobj {
 
@@ -37,11 +37,11 @@ void OrderSeriesRules::deleteSeries(const data::Dataset &series)
     // The approval chain goes with the series also when it has no users left:
     // steps of a deleted series could never be used again.
     for (const QString &detail : {u"PostSchObj"_s, u"UisRadyObj"_s})
-        boundWrite(connection, detail, u"DELETE FROM {%1} WHERE {IDradyObj} = ?"_s.arg(detail),
-                   {id});
+        data::boundWrite(connection, detail,
+                         u"DELETE FROM {%1} WHERE {IDradyObj} = ?"_s.arg(detail), {id});
     // The series goes in the same transaction; the cursor's own delete then
     // finds nothing left to remove.
-    boundWrite(connection, u"RadyObj"_s, u"DELETE FROM {RadyObj} WHERE {ID} = ?"_s, {id});
+    data::boundWrite(connection, u"RadyObj"_s, u"DELETE FROM {RadyObj} WHERE {ID} = ?"_s, {id});
     write.commit();
 }
 

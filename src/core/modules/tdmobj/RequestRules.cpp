@@ -8,7 +8,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMsklad.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/modules/tdmobj/FreshReads.h"
 
 #include <QLocale>
 #include <QScopeGuard>

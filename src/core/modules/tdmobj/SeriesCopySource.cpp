@@ -2,7 +2,7 @@
 
 #include "core/app/Prompt.h"
 #include "core/db/Connection.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 
 #include <QSqlQuery>
 
@@ -31,7 +31,7 @@ std::optional<uint> SeriesCopySource::confirmed(const QString &typed, const QVar
     bool numeric = false;
     const uint id = typed.trimmed().toUInt(&numeric);
     QSqlQuery found = m_connection.exec(
-        quotedSql(m_connection, u"SELECT {ID} FROM {"_s + m_table + u"} WHERE {ID} = ?"_s),
+        db::quotedSql(m_connection, u"SELECT {ID} FROM {"_s + m_table + u"} WHERE {ID} = ?"_s),
         {numeric ? QVariant(id) : QVariant()});
     if (!numeric || !found.next()) {
         m_prompt.message(tr("Řada ID : ") + typed + tr(" nenalezena!"));

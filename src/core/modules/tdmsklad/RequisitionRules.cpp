@@ -7,7 +7,8 @@
 #include "core/modules/TDMsklad.h"
 #include "core/modules/tdm/LookupSources.h"
 #include "core/modules/tdm2/InstallationRule.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/modules/tdmobj/FreshReads.h"
 
 namespace core::modules::tdmsklad {
 
@@ -132,9 +133,9 @@ void RequisitionRules::assignNumber(Dataset &header)
 {
     db::Connection &connection = m_dm.context().connection;
     const QString rada = header[u"Rada"_s].asString();
-    tdmobj::boundWrite(connection, u"ZadankyRady"_s,
-                       u"UPDATE {ZadankyRady} SET {DalsiIntCis} = {DalsiIntCis} WHERE {Rada} = ?"_s,
-                       {rada});
+    data::boundWrite(connection, u"ZadankyRady"_s,
+                     u"UPDATE {ZadankyRady} SET {DalsiIntCis} = {DalsiIntCis} WHERE {Rada} = ?"_s,
+                     {rada});
     tdmobj::openFresh(m_series);
     if (!m_series.findKey({rada}))
         return;
@@ -143,7 +144,7 @@ void RequisitionRules::assignNumber(Dataset &header)
                 m_series[u"DalsiIntCis"_s].asInt());
     if (number != header[u"MnemoCisZadanky"_s].asString())
         header[u"MnemoCisZadanky"_s] = number;
-    tdmobj::boundWrite(
+    data::boundWrite(
         connection, u"ZadankyRady"_s,
         u"UPDATE {ZadankyRady} SET {DalsiIntCis} = {DalsiIntCis} + 1 WHERE {Rada} = ?"_s, {rada});
 }

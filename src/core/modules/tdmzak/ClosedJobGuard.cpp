@@ -4,7 +4,7 @@
 #include "core/data/Guards.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDMzak.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 
 namespace core::modules::tdmzak {
 
@@ -30,14 +30,13 @@ bool ClosedJobGuard::frozen(const QVariant &job) const
         return false;
     db::Connection &connection = m_dm.context().connection;
     QSqlQuery header = connection.exec(
-        tdmobj::quotedSql(connection, u"SELECT {JeKon}, {UcoEnd} FROM {ZakH} WHERE {CisZak} = ?"_s),
+        db::quotedSql(connection, u"SELECT {JeKon}, {UcoEnd} FROM {ZakH} WHERE {CisZak} = ?"_s),
         {job});
     if (!header.next() || !header.value(0).toBool())
         return false;
     const QString end = header.value(1).toString();
     const QString closed =
-        connection.scalar(tdmobj::quotedSql(connection, u"SELECT {ZakUco} FROM {Param}"_s))
-            .toString();
+        connection.scalar(db::quotedSql(connection, u"SELECT {ZakUco} FROM {Param}"_s)).toString();
     return end <= closed;
 }
 

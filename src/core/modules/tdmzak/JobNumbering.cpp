@@ -4,7 +4,9 @@
 #include "core/db/Collation.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDMzak.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/db/QuotedSql.h"
+#include "core/modules/tdmobj/FreshReads.h"
 #include "core/modules/tdmobj/OrderNumberPattern.h"
 
 #include <QCoreApplication>
@@ -85,11 +87,11 @@ bool JobNumbering::taken(const QString &number, int series, const QVariant &coun
     const QString indexed = u"{PCisZak} COLLATE "_s
         + db::collationName(byNumber.fields.front().collation) + u" = ? AND "_s;
     return connection
-        .exec(tdmobj::quotedSql(connection,
-                                u"SELECT 1 FROM {ZakH} WHERE "_s + indexed
-                                    + u"{PCisZak} = ? AND ({IDradyZak} = ? OR "
-                                      u"{IDradyZak} IN (SELECT {ID} FROM {RadyZak} WHERE {ID} = ? "
-                                      u"OR {IDcisRady} = ?)) LIMIT 1"_s),
+        .exec(db::quotedSql(connection,
+                            u"SELECT 1 FROM {ZakH} WHERE "_s + indexed
+                                + u"{PCisZak} = ? AND ({IDradyZak} = ? OR "
+                                  u"{IDradyZak} IN (SELECT {ID} FROM {RadyZak} WHERE {ID} = ? "
+                                  u"OR {IDcisRady} = ?)) LIMIT 1"_s),
               {number, number, series, counterRow, counterRow})
         .next();
 }
@@ -100,16 +102,16 @@ QString JobNumbering::assign(int series)
     // Lock the rows the number can come from before reading them: the series
     // and the series it shares its counter with.
     connection.exec(
-        tdmobj::quotedSql(connection,
-                          u"UPDATE {RadyZak} SET {DalsiIntCis} = {DalsiIntCis} WHERE {ID} = ? "
-                          u"OR {ID} = (SELECT {IDcisRady} FROM {RadyZak} WHERE {ID} = ?)"_s),
+        db::quotedSql(connection,
+                      u"UPDATE {RadyZak} SET {DalsiIntCis} = {DalsiIntCis} WHERE {ID} = ? "
+                      u"OR {ID} = (SELECT {IDcisRady} FROM {RadyZak} WHERE {ID} = ?)"_s),
         {series, series});
     // A counter at its top cannot be advanced: the job is refused with its
     // series named, before the field's range check would refuse the write.
     const auto advance = [&connection](const QVariant &row) {
         QSqlQuery counter = connection.exec(
-            tdmobj::quotedSql(connection,
-                              u"SELECT {DalsiIntCis}, {Nazev} FROM {RadyZak} WHERE {ID} = ?"_s),
+            db::quotedSql(connection,
+                          u"SELECT {DalsiIntCis}, {Nazev} FROM {RadyZak} WHERE {ID} = ?"_s),
             {row});
         if (counter.next() && counter.value(0).toInt() >= lastCounter)
             throw data::DatasetError(
@@ -119,9 +121,9 @@ QString JobNumbering::assign(int series)
                     "uložit; upravte vzorec řady.")
                     .arg(counter.value(1).toString())
                     .arg(lastCounter));
-        tdmobj::boundWrite(
-            connection, u"RadyZak"_s,
-            u"UPDATE {RadyZak} SET {DalsiIntCis} = {DalsiIntCis} + 1 WHERE {ID} = ?"_s, {row});
+        data::boundWrite(connection, u"RadyZak"_s,
+                         u"UPDATE {RadyZak} SET {DalsiIntCis} = {DalsiIntCis} + 1 WHERE {ID} = ?"_s,
+                         {row});
     };
     Source source = compose(series);
     // A counter set back (a formula saved again) moves on past the numbers

@@ -9,7 +9,8 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdm2/CursorUse.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/db/QuotedSql.h"
+#include "core/modules/tdmobj/FreshReads.h"
 #include "core/modules/tdmzak/JobRollUps.h"
 #include "core/modules/tdmzak/JobSave.h"
 #include "core/modules/tdmzak/JobScreens.h"
@@ -51,7 +52,7 @@ int JobPlanLink::nextNumber(const QVariant &machine, const QVariant &kind) const
           u"SELECT MAX({ProfPC}) FROM {Udrzby} WHERE {EvidCisloStroje} = ? AND {DruhUdrzby} = ?"_s,
           u"SELECT MAX({ProfPC}) FROM {UdrzbyA} WHERE {EvidCisloStroje} = ? AND {DruhUdrzby} = ?"_s})
         last = std::max(last,
-                        connection.scalar(tdmobj::quotedSql(connection, sql), {machine, kind}).toInt());
+                        connection.scalar(db::quotedSql(connection, sql), {machine, kind}).toInt());
     return last + 1;
 }
 
@@ -184,9 +185,9 @@ void JobPlanLink::writePlan(const data::Dataset &report, int number)
         db::Connection &connection = m_dm.context().connection;
         const QVariant drawing = report[u"CisVykres"_s].value();
         QSqlQuery unplanned = connection.exec(
-            tdmobj::quotedSql(connection,
-                              u"SELECT {KodMat}, {Mnozstvi} FROM {ZakMat} WHERE {CisZak} = ? AND "
-                              u"{CisVykres} = ? AND ({JePlan} IS NULL OR {JePlan} = ?)"_s),
+            db::quotedSql(connection,
+                          u"SELECT {KodMat}, {Mnozstvi} FROM {ZakMat} WHERE {CisZak} = ? AND "
+                          u"{CisVykres} = ? AND ({JePlan} IS NULL OR {JePlan} = ?)"_s),
             {job, drawing, false});
         data::TableDataset &planned = dm.fftPlanMatAll;
         data::TableDataset &material = m_dm.nxZakMatAll;

@@ -3,7 +3,7 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/modules/tdm2/CursorUse.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 
 namespace core::modules::tdmzak {
 
@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 QVariant storedValue(db::Connection &connection, const QString &sql, const QVariantList &values)
 {
-    return connection.scalar(tdmobj::quotedSql(connection, sql), values);
+    return connection.scalar(db::quotedSql(connection, sql), values);
 }
 
 int nextPosition(db::Connection &connection, const QString &table, const QStringList &keyFields,

@@ -10,7 +10,7 @@
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMzak.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 #include "core/modules/tdmzak/JobRollUps.h"
 #include "core/schema/SqlNames.h"
 #include "core/services/Money.h"
@@ -220,8 +220,8 @@ const QString &JobRollUpBatch::sql(const QString &text, qsizetype keys)
                 marks[i * 2] = u'?';
             statement.replace(u"(?…)"_s, u'(' + marks + u')');
         }
-        made = tdmobj::quotedSql(m_dm.context().connection,
-                                 statement.replace(u"{row_seq}"_s, schema::sqlnames::rowId));
+        made = db::quotedSql(m_dm.context().connection,
+                             statement.replace(u"{row_seq}"_s, schema::sqlnames::rowId));
     }
     return made;
 }

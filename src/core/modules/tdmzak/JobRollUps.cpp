@@ -4,7 +4,8 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdm2/CursorUse.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/db/QuotedSql.h"
+#include "core/modules/tdmobj/FreshReads.h"
 #include "core/services/Money.h"
 
 #include <QScopedValueRollback>
@@ -62,7 +63,7 @@ QString JobRollUps::period(const QDate &date)
 QVariant JobRollUps::scalar(const QString &sql, const QVariantList &values) const
 {
     db::Connection &connection = m_dm.context().connection;
-    return connection.scalar(tdmobj::quotedSql(connection, sql), values);
+    return connection.scalar(db::quotedSql(connection, sql), values);
 }
 
 QVariant JobRollUps::jobValue(const QVariant &job, const QString &field) const
@@ -108,10 +109,10 @@ void JobRollUps::PrepocetDoRadku()
     db::Connection &connection = m_dm.context().connection;
     std::map<int, OperationSums> sums;
     QSqlQuery reports = connection.exec(
-        tdmobj::quotedSql(connection,
-                          u"SELECT v.{PorOp}, v.{Hodin}, v.{Zmetky}, p.{HodSazba} FROM {ZakVyk} v "
-                          u"LEFT JOIN {Pracovnici} p ON p.{OsobniCislo} = v.{OsobniCislo} "
-                          u"WHERE v.{CisZak} = ? AND v.{CisVykres} = ?"_s),
+        db::quotedSql(connection,
+                      u"SELECT v.{PorOp}, v.{Hodin}, v.{Zmetky}, p.{HodSazba} FROM {ZakVyk} v "
+                      u"LEFT JOIN {Pracovnici} p ON p.{OsobniCislo} = v.{OsobniCislo} "
+                      u"WHERE v.{CisZak} = ? AND v.{CisVykres} = ?"_s),
         {job, drawing});
     while (reports.next()) {
         OperationSums &sum = sums[reports.value(0).toInt()];
@@ -143,10 +144,11 @@ void JobRollUps::PrepocetDoRadku()
         const double ratio = m_dm.fftZakH[u"PocetKs"_s].asFloat() / m_dm.PuvodniPocetKs;
         data::TableDataset &material = m_dm.nxZakMatAll;
         ensureOpen(material);
-        QSqlQuery codes = connection.exec(
-            tdmobj::quotedSql(connection, u"SELECT {KodMat} FROM {ZakMat} WHERE {CisZak} = ? "
+        QSqlQuery codes =
+            connection.exec(db::quotedSql(connection,
+                                          u"SELECT {KodMat} FROM {ZakMat} WHERE {CisZak} = ? "
                                           u"AND {CisVykres} = ?"_s),
-            {job, drawing});
+                            {job, drawing});
         while (codes.next()) {
             if (!material.findKey({job, drawing, codes.value(0)}))
                 continue;
@@ -246,10 +248,10 @@ void JobRollUps::PrepocetDoHlavicky()
     // operations are to be finished.
     db::Connection &connection = m_dm.context().connection;
     QSqlQuery sums = connection.exec(
-        tdmobj::quotedSql(connection,
-                          u"SELECT SUM({PlanHodin}), SUM({RealHodin}), CAST(SUM({SumKcMat}) AS "
-                          u"BIGINT), CAST(SUM({SumKcKoop}) AS BIGINT), CAST(SUM({SumKcVyk}) AS "
-                          u"BIGINT), CAST(SUM({SumKc}) AS BIGINT) FROM {ZakR} WHERE {CisZak} = ?"_s),
+        db::quotedSql(connection,
+                      u"SELECT SUM({PlanHodin}), SUM({RealHodin}), CAST(SUM({SumKcMat}) AS "
+                      u"BIGINT), CAST(SUM({SumKcKoop}) AS BIGINT), CAST(SUM({SumKcVyk}) AS "
+                      u"BIGINT), CAST(SUM({SumKc}) AS BIGINT) FROM {ZakR} WHERE {CisZak} = ?"_s),
         {job});
     sums.next();
     const double planned = sums.value(0).toDouble();

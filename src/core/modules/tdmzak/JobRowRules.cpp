@@ -6,7 +6,7 @@
 #include "core/modules/tdm/LookupSources.h"
 #include "core/modules/tdm2/CursorUse.h"
 #include "core/modules/tdm2/WeekDayField.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
 #include "core/modules/tdmzak/ClosedJobGuard.h"
 #include "core/modules/tdmzak/JobPlanLink.h"
 #include "core/modules/tdmzak/JobRecords.h"
@@ -98,10 +98,10 @@ void JobRowRules::beforePost(Dataset &row)
         const QVariantList key{drawing, row[u"CisZak"_s].value(),
                                row[u"CisVykres"_s].oldValue()};
         for (const QString &table : {u"ZakVyk"_s, u"ZakOp"_s, u"ZakMat"_s})
-            tdmobj::boundWrite(connection, table,
-                               u"UPDATE {%1} SET {CisVykres} = ? WHERE {CisZak} = ? "
-                               u"AND {CisVykres} = ?"_s.arg(table),
-                               key);
+            data::boundWrite(connection, table,
+                             u"UPDATE {%1} SET {CisVykres} = ? WHERE {CisZak} = ? "
+                             u"AND {CisVykres} = ?"_s.arg(table),
+                             key);
     }
     if (changedInEdit(row, u"AktTermin"_s) && !row[u"AktTermin"_s].oldValue().isNull())
         m_dm.planLink().followRowDeadline(row);

@@ -5,7 +5,7 @@
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdm2/CursorUse.h"
 #include "core/modules/tdm2/RecordGuards.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
 #include "core/modules/tdmzak/ClosedJobGuard.h"
 #include "core/modules/tdmzak/JobRecords.h"
 #include "core/modules/tdmzak/JobSave.h"
@@ -103,11 +103,11 @@ void OperationRules::beforePost(Dataset &operation)
     const QVariant before = operation[u"Por"_s].oldValue();
     if (!changedInEdit(operation, u"Por"_s) || before.isNull() || operation[u"Por"_s].isNull())
         return;
-    tdmobj::boundWrite(m_dm.context().connection, u"ZakVyk"_s,
-                       u"UPDATE {ZakVyk} SET {PorOp} = ? WHERE {CisZak} = ? AND {CisVykres} = ? "
-                       u"AND {PorOp} = ?"_s,
-                       {operation[u"Por"_s].value(), operation[u"CisZak"_s].value(),
-                        operation[u"CisVykres"_s].value(), before});
+    data::boundWrite(m_dm.context().connection, u"ZakVyk"_s,
+                     u"UPDATE {ZakVyk} SET {PorOp} = ? WHERE {CisZak} = ? AND {CisVykres} = ? "
+                     u"AND {PorOp} = ?"_s,
+                     {operation[u"Por"_s].value(), operation[u"CisZak"_s].value(),
+                      operation[u"CisVykres"_s].value(), before});
 }
 
 // The operation's planned hours for its row go to its reports by their

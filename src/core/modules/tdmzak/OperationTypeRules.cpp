@@ -8,7 +8,7 @@
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdm/LookupSources.h"
 #include "core/modules/tdm2/WeekDayField.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
 #include "core/modules/tdmzak/ClosedJobGuard.h"
 #include "core/modules/tdmzak/JobRecords.h"
 #include "core/modules/tdmzak/JobRollUps.h"
@@ -96,9 +96,9 @@ void OperationTypeRules::renameType(Dataset &type)
         || type[u"Typ"_s].asString().isEmpty())
         return;
     for (const QString &table : {u"ZakOpPrac"_s, u"OperStroje"_s})
-        tdmobj::boundWrite(m_dm.context().connection, table,
-                           u"UPDATE {%1} SET {TypOp} = ? WHERE {TypOp} = ?"_s.arg(table),
-                           {type[u"Typ"_s].value(), before});
+        data::boundWrite(m_dm.context().connection, table,
+                         u"UPDATE {%1} SET {TypOp} = ? WHERE {TypOp} = ?"_s.arg(table),
+                         {type[u"Typ"_s].value(), before});
 }
 
 void OperationTypeRules::deleteType(Dataset &type)
@@ -114,10 +114,10 @@ void OperationTypeRules::deleteType(Dataset &type)
             data::refuse(m_dm.context().prompt, tr("Nelze!"));
     JobSave::together(connection, {&m_dm.fftZakOpPrac, &m_dm.tblOperStrojePodr}, [&] {
         for (const QString &table : {u"ZakOpPrac"_s, u"OperStroje"_s})
-            tdmobj::boundWrite(connection, table,
-                               u"DELETE FROM {%1} WHERE {TypOp} = ?"_s.arg(table), {code});
-        tdmobj::boundWrite(connection, u"TypyOperaci"_s,
-                           u"DELETE FROM {TypyOperaci} WHERE {Typ} = ?"_s, {code});
+            data::boundWrite(connection, table, u"DELETE FROM {%1} WHERE {TypOp} = ?"_s.arg(table),
+                             {code});
+        data::boundWrite(connection, u"TypyOperaci"_s,
+                         u"DELETE FROM {TypyOperaci} WHERE {Typ} = ?"_s, {code});
     });
 }
 

@@ -6,7 +6,7 @@
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdm/LookupSources.h"
 #include "core/modules/tdm2/CursorUse.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
 #include "core/modules/tdmzak/ClosedJobGuard.h"
 #include "core/modules/tdmzak/JobRecords.h"
 #include "core/modules/tdmzak/JobSave.h"
@@ -77,9 +77,9 @@ void TemplateRules::renameTemplate(Dataset &header)
         || header[u"TypZak"_s].asString().isEmpty())
         return;
     for (const QString &table : {u"TypyZakR"_s, u"TypyZakOp"_s, u"TypyZakMat"_s})
-        tdmobj::boundWrite(m_dm.context().connection, table,
-                           u"UPDATE {%1} SET {TypZak} = ? WHERE {TypZak} = ?"_s.arg(table),
-                           {header[u"TypZak"_s].value(), before});
+        data::boundWrite(m_dm.context().connection, table,
+                         u"UPDATE {%1} SET {TypZak} = ? WHERE {TypZak} = ?"_s.arg(table),
+                         {header[u"TypZak"_s].value(), before});
 }
 
 void TemplateRules::renameRow(Dataset &row)
@@ -88,10 +88,10 @@ void TemplateRules::renameRow(Dataset &row)
     if (!changedInEdit(row, u"CisVykres"_s))
         return;
     for (const QString &table : {u"TypyZakOp"_s, u"TypyZakMat"_s})
-        tdmobj::boundWrite(m_dm.context().connection, table,
-                           u"UPDATE {%1} SET {CisVykres} = ? WHERE {TypZak} = ? "
-                           u"AND {CisVykres} = ?"_s.arg(table),
-                           {row[u"CisVykres"_s].value(), row[u"TypZak"_s].value(), before});
+        data::boundWrite(m_dm.context().connection, table,
+                         u"UPDATE {%1} SET {CisVykres} = ? WHERE {TypZak} = ? "
+                         u"AND {CisVykres} = ?"_s.arg(table),
+                         {row[u"CisVykres"_s].value(), row[u"TypZak"_s].value(), before});
 }
 
 // The row goes with its operations and material in one transaction.
@@ -101,7 +101,7 @@ void TemplateRules::deleteRow(Dataset &row)
     JobSave::together(m_dm.context().connection,
                       {&m_dm.fftTypyZakR, &m_dm.fftTypyZakOp, &m_dm.nxTypyZakMat}, [&] {
                           for (const QString &table : {u"TypyZakOp"_s, u"TypyZakMat"_s})
-                              tdmobj::boundWrite(
+                              data::boundWrite(
                                   m_dm.context().connection, table,
                                   u"DELETE FROM {%1} WHERE {TypZak} = ? AND {CisVykres} = ?"_s.arg(
                                       table),
@@ -126,9 +126,9 @@ void TemplateRules::deleteTemplate(Dataset &header)
                               rows.first();
                               rows.remove();
                           }
-                          tdmobj::boundWrite(m_dm.context().connection, u"TypyZak"_s,
-                                             u"DELETE FROM {TypyZak} WHERE {TypZak} = ?"_s,
-                                             {header[u"TypZak"_s].value()});
+                          data::boundWrite(m_dm.context().connection, u"TypyZak"_s,
+                                           u"DELETE FROM {TypyZak} WHERE {TypZak} = ?"_s,
+                                           {header[u"TypZak"_s].value()});
                       });
 }
 

@@ -6,7 +6,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/modules/TDM.h"
-#include "failures/entry/LoginJournal.h"
+#include "core/login/LoginJournal.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QDateTimeEdit>
@@ -461,7 +461,7 @@ void TfrmRezimDornfeld::chooseRunning()
     core::data::runShowingErrors(&m_context.prompt, [this] {
         const int user =
             ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserCode();
-        failures::entry::LoginJournal(m_context.connection, m_context.clock, user)
+        core::login::LoginJournal(m_context.connection, m_context.clock, user)
             .append(u' ' + tr("Zakázky - víc odstartovaných vět pro jedno osobní číslo"), {});
     });
     // The others' time is not thrown away: they end now with their reports.

@@ -12,7 +12,7 @@
 #include "core/db/Connection.h"
 #include "machines/nonstepped/FrequencyPreview.h"
 #include "machines/nonstepped/forms/LastDoneDateDelegate.h"
-#include "maintenance/kinds/KindPickerRequest.h"
+#include "core/requests/KindPickerRequest.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"
@@ -215,7 +215,7 @@ void NonSteppedTab::grdUISEditButtonClick(const QString &field)
         const std::optional<QString> current = m_kinds.kindToPick();
         if (!current)
             return;
-        maintenance::kinds::KindPickerRequest request;
+        core::requests::KindPickerRequest request;
         request.type = u"Nestupnovita"_s;
         request.current = *current;
         request.newType = u"Nestupnovita"_s;

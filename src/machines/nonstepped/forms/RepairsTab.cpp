@@ -14,7 +14,7 @@
 #include "machines/SubtreeMembers.h"
 #include "machines/history/MaintenanceRight.h"
 #include "machines/history/RecordCall.h"
-#include "maintenance/kinds/KindPickerRequest.h"
+#include "core/requests/KindPickerRequest.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
@@ -335,7 +335,7 @@ void RepairsTab::SMDBGrid15EditButtonClick(const QString &field)
         return;
     run([this] {
         core::data::TableDataset &assigned = tdm(m_context).nxStrojeOpr;
-        maintenance::kinds::KindPickerRequest request;
+        core::requests::KindPickerRequest request;
         request.type = u"Oprava"_s;
         request.current = assigned.isEmpty() && !assigned.isEditing()
             ? QString()
@@ -360,7 +360,7 @@ void RepairsTab::pickKind()
         const std::optional<RepairRows::KindOffer> offer = m_rows.kindOffer();
         if (!offer)
             return;
-        maintenance::kinds::KindPickerRequest request;
+        core::requests::KindPickerRequest request;
         request.type = u"Oprava"_s;
         request.current = offer->current;
         request.newType = u"Oprava"_s;

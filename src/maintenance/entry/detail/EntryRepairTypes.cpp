@@ -31,10 +31,10 @@ EntryRepairTypes::EntryRepairTypes(core::data::DataModules &modules)
 {
 }
 
-repairtypes::RepairTypeRequest EntryRepairTypes::request(int level) const
+core::requests::RepairTypeRequest EntryRepairTypes::request(int level) const
 {
     const Dataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
-    repairtypes::RepairTypeRequest request;
+    core::requests::RepairTypeRequest request;
     request.level = level;
     for (int each = 1; each <= 6; ++each)
         request.codes[size_t(each - 1)] = record[levelField(each)].value();

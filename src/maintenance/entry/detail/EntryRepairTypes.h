@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maintenance/repairtypes/RepairTypePicker.h"
-#include "maintenance/repairtypes/RepairTypeRequest.h"
+#include "core/requests/RepairTypeRequest.h"
 
 #include <QString>
 #include <QVariant>
@@ -24,7 +24,7 @@ public:
     explicit EntryRepairTypes(core::data::DataModules &modules);
 
     // What the record's level 1 to 6 asks of the repair-type list.
-    repairtypes::RepairTypeRequest request(int level) const;
+    core::requests::RepairTypeRequest request(int level) const;
     // The group the level-7 tree opens on: the machine's own.
     QString machineGroup() const;
 

@@ -9,8 +9,8 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMsklad.h"
-#include "costs/invoices/InvoicePickerRequest.h"
-#include "machines/forms/PlanResourceList.h"
+#include "core/requests/InvoicePickerRequest.h"
+#include "maintenance/plan/forms/PlanResourceList.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -139,7 +139,7 @@ void InvoiceLinesPage::pickInvoice()
     static const QString invoiceScreen = u"TfrmExtNakl"_s;
     if (!m_screens.contains(invoiceScreen))
         return;
-    const costs::invoices::InvoicePickerRequest request{m_lines.currentInvoice(), {}};
+    const core::requests::InvoicePickerRequest request{m_lines.currentInvoice(), {}};
     if (!m_screens.open(invoiceScreen, request.toArgument()))
         return;
     core::data::runShowingErrors(&m_context.prompt, [this] { m_lines.takeInvoice(); });

@@ -24,13 +24,13 @@
 #include "core/requests/CodePickerRequest.h"
 #include "core/requests/WorkerPickerRequest.h"
 #include "machines/MachineRegisterDeclaration.h"
-#include "machines/forms/PlanResourceList.h"
+#include "maintenance/plan/forms/PlanResourceList.h"
 #include "machines/forms/TfrmStroje.h"
-#include "maintenance/forms/DowntimeTypePicker.h"
+#include "machines/forms/DowntimeTypePicker.h"
 #include "maintenance/forms/MaintenanceRegisterPrints.h"
 #include "maintenance/forms/KindTaskPicture.h"
 #include "maintenance/forms/ModulePicker.h"
-#include "maintenance/forms/ReportPicker.h"
+#include "machines/forms/ReportPicker.h"
 #include "maintenance/forms/TaskPicker.h"
 #include "maintenance/forms/TfrmVyberRok.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
@@ -1359,7 +1359,7 @@ void TfrmZapisUdrzby::pickRepairType(int level)
         });
         return;
     }
-    const repairtypes::RepairTypeRequest request = m_repairTypes.request(level);
+    const core::requests::RepairTypeRequest request = m_repairTypes.request(level);
     if (!m_shell.screens.open(u"TfrmTypyOprav"_s, request.toArgument()))
         return;
     core::data::TableDataset &list = repairtypes::RepairTypePicker::levelList(dm2, level);
@@ -1385,7 +1385,7 @@ void TfrmZapisUdrzby::repairTypeDeleted(int level)
 void TfrmZapisUdrzby::pickReport()
 {
     auto &record = modulesOf(m_context).get<core::modules::TDM>().fftUdrzbyAll;
-    const QVariant chosen = pickMachineReport(
+    const QVariant chosen = machines::pickMachineReport(
         m_context, m_shell, record[u"EvidCisloStroje"_s].asString(), record[u"PorHlas"_s].value());
     if (chosen.isNull())
         return;
@@ -1441,8 +1441,8 @@ void TfrmZapisUdrzby::pickModule()
 void TfrmZapisUdrzby::pickDowntimeType()
 {
     auto &record = modulesOf(m_context).get<core::modules::TDM>().fftUdrzbyAll;
-    core::data::Dataset *types = maintenance::pickDowntimeType(m_context, &m_shell.screens,
-                                                               record[u"TypProstoje"_s].value());
+    core::data::Dataset *types =
+        machines::pickDowntimeType(m_context, &m_shell.screens, record[u"TypProstoje"_s].value());
     if (!types)
         return;
     core::data::runShowingErrors(&m_context.prompt,
@@ -1594,9 +1594,9 @@ void TfrmZapisUdrzby::pickTaskReport()
     auto &tasks = modulesOf(m_context).get<core::modules::TDM2>().fftUkonyUdrzby;
     if (tasks.isEmpty() && !tasks.isEditing())
         return;
-    const QVariant chosen =
-        pickMachineReport(m_context, m_shell, dm.fftUdrzbyAll[u"EvidCisloStroje"_s].asString(),
-                          tasks[u"PorHlas"_s].value());
+    const QVariant chosen = machines::pickMachineReport(
+        m_context, m_shell, dm.fftUdrzbyAll[u"EvidCisloStroje"_s].asString(),
+        tasks[u"PorHlas"_s].value());
     if (chosen.isNull())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] { m_tasks.takeReport(chosen); });

@@ -13,7 +13,7 @@
 #include "core/modules/TDMsklad.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/modules/tdm2/SettingsRows.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
 #include "core/services/Money.h"
 
 #include <QSqlQuery>
@@ -180,12 +180,10 @@ void EntryRequisition::discard(qlonglong number)
     core::db::Connection &connection = m_modules.context().connection;
     {
         core::db::SaveScope scope(connection);
-        core::modules::tdmobj::boundWrite(connection, u"ZadankyR"_s,
-                                          u"DELETE FROM {ZadankyR} WHERE {CisZadanky} = ?"_s,
-                                          {number});
-        core::modules::tdmobj::boundWrite(connection, u"ZadankyH"_s,
-                                          u"DELETE FROM {ZadankyH} WHERE {CisZadanky} = ?"_s,
-                                          {number});
+        core::data::boundWrite(connection, u"ZadankyR"_s,
+                               u"DELETE FROM {ZadankyR} WHERE {CisZadanky} = ?"_s, {number});
+        core::data::boundWrite(connection, u"ZadankyH"_s,
+                               u"DELETE FROM {ZadankyH} WHERE {CisZadanky} = ?"_s, {number});
         scope.commit();
     }
     for (core::data::TableDataset *rows : {&stock.nxZadankyR, &stock.nxZadankyH})
@@ -241,13 +239,13 @@ bool EntryRequisition::cancel(qlonglong number)
         core::db::SaveScope scope(connection, core::data::rereadCursors({&dm2.fftUdrzbyMat}));
         // Only this record's lines of the requisition; the requisition keeps
         // its own lines.
-        core::modules::tdmobj::boundWrite(
+        core::data::boundWrite(
             connection, u"UdrzbyMat"_s,
             u"DELETE FROM {UdrzbyMat} WHERE {IDstroje} = ? AND {IDprof} = ? AND {ProfPC} = ? "
             "AND {CisZadanky} = ?"_s,
             {record[u"EvidCisloStroje"_s].value(), record[u"DruhUdrzby"_s].value(),
              record[u"ProfPC"_s].value(), number});
-        core::modules::tdmobj::boundWrite(
+        core::data::boundWrite(
             connection, u"ZadankyH"_s,
             u"UPDATE {ZadankyH} SET {JeStorno} = ?, {KdyStorno} = ?, {KdoStorno} = ?, "
             "{UISstorno} = ? WHERE {CisZadanky} = ?"_s,

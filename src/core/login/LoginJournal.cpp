@@ -1,0 +1,62 @@
+#include "core/login/LoginJournal.h"
+
+#include "core/app/Clock.h"
+#include "core/data/DisplayFormat.h"
+#include "core/db/Connection.h"
+#include "core/db/Dialect.h"
+#include "core/schema/SqlNames.h"
+
+#include <QLocale>
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace core::login {
+
+LoginJournal::LoginJournal(core::db::Connection &connection, const core::Clock &clock, int kodUis)
+    : m_connection(connection)
+    , m_clock(clock)
+    , m_kodUis(kodUis)
+{
+}
+
+bool LoginJournal::enabled() const
+{
+    return m_connection.scalar(u"SELECT ZapisLogin FROM Param"_s).toBool();
+}
+
+std::optional<std::pair<QVariant, QString>> LoginJournal::openLogin() const
+{
+    if (!enabled())
+        return std::nullopt;
+    QSqlQuery newest = m_connection.exec(
+        u"SELECT "_s + core::schema::sqlnames::rowId + u", "_s
+            + m_connection.dialect().identifier(u"Do"_s)
+            + u", Pozn FROM Login WHERE UIS = ? AND Od IS NOT NULL ORDER BY Od DESC"_s,
+        {m_kodUis});
+    if (!newest.next() || !newest.value(1).isNull())
+        return std::nullopt;
+    return std::pair{newest.value(0), newest.value(2).toString()};
+}
+
+void LoginJournal::append(const QString &step, const QString &reportNumber)
+{
+    const auto login = openLogin();
+    if (!login)
+        return;
+    const QDateTime now = m_clock.now();
+    const QString line = core::data::formatDateTime(now) + step + reportNumber + u'\n';
+    m_connection.exec(u"UPDATE Login SET Pozn = ? WHERE "_s + core::schema::sqlnames::rowId
+                          + u" = ?"_s,
+                      {QString(login->second + line), login->first});
+}
+
+void LoginJournal::markReport()
+{
+    if (const auto login = openLogin())
+        m_connection.exec(u"UPDATE Login SET Hlaseni = ? WHERE "_s + core::schema::sqlnames::rowId
+                              + u" = ?"_s,
+                          {true, login->first});
+}
+
+} // namespace core::login

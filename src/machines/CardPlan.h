@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace machines {
+
+// What the machine card and its commands ask of the plan tab, which the
+// maintenance area contributes to the card: the card names no plan widget.
+class CardPlan
+{
+public:
+    virtual ~CardPlan() = default;
+
+    // The plan's current row written off, as a double click on it does.
+    virtual void writeOffCurrent() = 0;
+    // "<machine>\t<kind>\t<pc>": the plan row a job's work report or
+    // operation was planned as, written off on the card's plan; true when
+    // the maintenance entry ran.
+    virtual bool writeOffJobRow(const QString &argument) = 0;
+
+protected:
+    CardPlan() = default;
+    CardPlan(const CardPlan &) = default;
+    CardPlan &operator=(const CardPlan &) = default;
+};
+
+} // namespace machines
