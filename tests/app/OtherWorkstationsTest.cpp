@@ -1,16 +1,22 @@
 #include "ScreenFixture.h"
 #include "ServerProcess.h"
 
+#include "core/data/Abort.h"
+#include "core/data/PostErrorHandler.h"
 #include "core/data/TableDataset.h"
+#include "core/db/WorkingUser.h"
 #include "core/data/WrittenTables.h"
 #include "core/messaging/MessagingClient.h"
+#include "core/modules/TDM.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "core/session/MessagingSession.h"
 #include "core/session/TableChangeNotices.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
 
 #include <QAction>
+#include <QSysInfo>
 #include <QTest>
 #include <QToolBar>
 
@@ -167,6 +173,53 @@ TEST_P(OtherWorkstationsTest,
         QObject::disconnect(hearingTables);
         shown->close();
     }
+}
+
+// A machine edited in the register on one workstation is refused on the other
+// with the name of the user who edits it, whichever of the two began first:
+// the user of this workstation as he logged in, the other's as its login told
+// its connection.
+TEST_P(OtherWorkstationsTest, AMachineEditedOnOneWorkstationIsRefusedOnTheOtherNamingItsUser)
+{
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"CELEJMENO"_s, u"Petr Novák"_s}});
+    const Register machines = registers().front();
+    QPointer<QWidget> shown = clickToolbar(machines);
+    ASSERT_TRUE(shown);
+    QWidget *name = nullptr;
+    for (auto *editor : shown->findChildren<ui::forms::FieldEditor *>())
+        if (editor->field().name() == u"Nazev"_s
+            && editor->field().dataset().name() == u"fftStroje"_s)
+            name = editor->editor();
+    ASSERT_TRUE(name);
+    const QString computer = db().backend() == core::db::Backend::Sqlite
+        ? QSysInfo::machineHostName()
+        : db().scalar(u"SELECT host(inet_client_addr())"_s).toString();
+
+    name->setFocus();
+    QTest::keyClicks(name, u" 2"_s);
+    core::data::Dataset &edited = module<core::modules::TDM>().fftStroje;
+    ASSERT_TRUE(edited.isEditing());
+    core::ScriptedPrompt theirPrompt;
+    core::data::TableDataset theirs(*other, *core::schema::findTable(u"Stroje"_s));
+    theirs.events.onEditError += core::data::PostErrorHandler(*other, theirPrompt);
+    theirs.open();
+    ASSERT_TRUE(theirs.locate(u"EvidCislo"_s, {u"M1"_s}));
+    EXPECT_THROW(theirs.edit(), core::data::Abort);
+    EXPECT_TRUE(theirPrompt.lastText().contains(
+        u"Záznam upravuje uživatel MASTER (Jana Správcová) na počítači %1."_s.arg(computer)))
+        << theirPrompt.lastText().toStdString();
+    edited.cancel();
+
+    core::db::workinguser::set(*other, 5);
+    theirs.edit();
+    QTest::keyClicks(name, u" 3"_s);
+    EXPECT_FALSE(edited.isEditing());
+    EXPECT_TRUE(prompt.lastText().contains(
+        u"Záznam upravuje uživatel NOVAK (Petr Novák) na počítači %1."_s.arg(computer)))
+        << prompt.lastText().toStdString();
+    theirs.cancel();
+    shown->close();
 }
 
 } // namespace

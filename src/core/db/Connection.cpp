@@ -10,8 +10,8 @@
 #include "core/db/SqliteDialect.h"
 #include "core/db/SqliteStatements.h"
 #include "core/db/SqliteWriteLog.h"
+#include "core/db/WorkingUser.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -147,12 +147,12 @@ void Connection::configure(QSqlDatabase &db, const ConnectionParams &params)
     db.setUserName(params.user);
     db.setPassword(params.password);
     // The program's name tells the server's session list who is connected
-    // (the stock-taking's end leaves the server program's sessions out).
-    QString program = QCoreApplication::applicationName();
-    program.removeIf([](QChar c) { return !c.isLetterOrNumber() && c != u'-' && c != u'_'; });
+    // (the stock-taking's end leaves the server program's sessions out), and
+    // the working user's code who works on the session.
+    const QString session = workinguser::sessionName(workinguser::of(db.connectionName()));
     QString options = QStringLiteral("connect_timeout=%1").arg(params.connectTimeoutSeconds);
-    if (!program.isEmpty())
-        options += QStringLiteral(";application_name=") + program;
+    if (!session.isEmpty())
+        options += QStringLiteral(";application_name=") + session;
     db.setConnectOptions(options);
 }
 
