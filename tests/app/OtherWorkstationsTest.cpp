@@ -21,6 +21,7 @@
 #include <QToolBar>
 
 #include <memory>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -169,10 +170,76 @@ TEST_P(OtherWorkstationsTest,
         otherSaves(r, u"Uloženo vedle"_s);
         EXPECT_TRUE(waitUntil([&] { return shows(shown, u"Uloženo vedle"_s); }))
             << "without a click on the register";
-        EXPECT_EQ(heard, QStringList{r.table}) << "one notice of the save";
+        // The table as the save's statement spelt it: names compare in any case.
+        ASSERT_EQ(heard.size(), 1) << "one notice of the save";
+        EXPECT_EQ(heard.first().compare(r.table, Qt::CaseInsensitive), 0);
         QObject::disconnect(hearingTables);
         shown->close();
     }
+}
+
+// What the other workstation commits reaches an open register whoever wrote
+// it: its program's plain SQL, in a transaction or not, and a background job
+// on a connection of its own; a rolled-back write never sends a notice.
+TEST_P(OtherWorkstationsTest, WritesByPlainSqlAndByAJobsOwnConnectionReachAnOpenRegister)
+{
+    ServerProcess server;
+    ASSERT_TRUE(server.start());
+    auto here = copyAt(server);
+    here->RegisterClient(1, alias, u"10.0.0.1"_s);
+    const core::session::TableChangeNotices hearing(db(), *here, alias);
+    auto there = copyAt(server);
+    there->RegisterClient(5, alias, u"10.0.0.2"_s);
+    const core::session::TableChangeNotices telling(*other, *there, alias);
+    const Register machines = registers().front();
+    QPointer<QWidget> shown = clickToolbar(machines);
+    ASSERT_TRUE(shown);
+    const auto rename = [](const core::db::Connection &connection, const QString &name) {
+        connection.exec(u"UPDATE Stroje SET Nazev = ? WHERE EvidCislo = 'M1'"_s, {name});
+    };
+
+    rename(*other, u"Bez transakce"_s);
+    EXPECT_TRUE(waitUntil([&] { return shows(shown, u"Bez transakce"_s); }));
+
+    other->beginTransaction();
+    rename(*other, u"Vráceno"_s);
+    other->rollback();
+    other->beginTransaction();
+    rename(*other, u"Potvrzeno"_s);
+    QTest::qWait(300);
+    EXPECT_FALSE(shows(shown, u"Potvrzeno"_s)) << "not before the commit";
+    other->commit();
+    EXPECT_TRUE(waitUntil([&] { return shows(shown, u"Potvrzeno"_s); }));
+
+    std::thread job([params = other->params()] {
+        core::db::Connection own(u"NxDbPlanJob"_s);
+        own.open(params);
+        own.exec(u"UPDATE Stroje SET Nazev = ? WHERE EvidCislo = 'M1'"_s, {u"Z úlohy"_s});
+        own.close();
+    });
+    job.join();
+    EXPECT_TRUE(waitUntil([&] { return shows(shown, u"Z úlohy"_s); }))
+        << "a background job's own connection";
+    shown->close();
+}
+
+// A code list open as a modal window follows the other workstation's save.
+TEST_P(OtherWorkstationsTest, AnOpenCodeListShowsWhatAnotherWorkstationSaved)
+{
+    ServerProcess server;
+    ASSERT_TRUE(server.start());
+    auto here = copyAt(server);
+    here->RegisterClient(1, alias, u"10.0.0.1"_s);
+    const core::session::TableChangeNotices hearing(db(), *here, alias);
+    auto there = copyAt(server);
+    there->RegisterClient(5, alias, u"10.0.0.2"_s);
+    const core::session::TableChangeNotices telling(*other, *there, alias);
+    bool listed = false;
+    openFromMenu(u"Priority1"_s, [&](QWidget &screen) {
+        other->exec(u"INSERT INTO CisPrior (Prior, Nazev) VALUES ('Z', 'Ze sousední stanice')"_s);
+        listed = waitUntil([&] { return shows(&screen, u"Ze sousední stanice"_s); });
+    });
+    EXPECT_TRUE(listed);
 }
 
 // A machine edited in the register on one workstation is refused on the other

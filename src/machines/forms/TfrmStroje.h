@@ -126,7 +126,9 @@ private:
     void buildSupplements();
     // The machines the list shows.
     QStringList listedMachines() const;
-    void showHeader();
+    // judgeView: a machine outside the subtree view ends it; not while a
+    // reading again has told its reset and not yet stood on its record.
+    void showHeader(bool judgeView = true);
     void showTree();
     void treeMachineChosen();
     void moveMachines(const QList<qint64> &ids, qint64 target);
