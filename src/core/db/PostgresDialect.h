@@ -49,6 +49,12 @@ public:
             "AND l.classid::bigint = (CAST(? AS bigint) >> 32) & 4294967295 "
             "AND l.objid::bigint = CAST(? AS bigint) & 4294967295 LIMIT 1");
     }
+    // The names of the indexes of the connection's schema.
+    static QString indexNamesSql()
+    {
+        return QStringLiteral(
+            "SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()");
+    }
     QString keysHeldElsewhereSql() const override
     {
         return QStringLiteral("SELECT k FROM unnest(CAST(? AS bigint[])) AS k "
