@@ -20,6 +20,7 @@
 #include "core/modules/TDMLookUp.h"
 #include "core/schema/DdlWriter.h"
 #include "core/schema/DefinitionText.h"
+#include "core/schema/LaterIndexes.h"
 #include "core/schema/SqlNames.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "core/startup/StartupSchema.h"
@@ -174,6 +175,26 @@ void BM_CreateSchema(benchmark::State &state)
     });
 }
 BENCHMARK(BM_CreateSchema)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// What the server's new database makes after the first login, on a
+// connection of its own while the user works (the indexes that are no
+// constraint, schema::LaterIndexes); nothing on the embedded file.
+void BM_LaterIndexes(benchmark::State &state)
+{
+    if (skipped(state))
+        return;
+    std::unique_ptr<Program> program;
+    onEachNewDatabase(state, [&](OpenDatabase &open) {
+        program = std::make_unique<Program>(open.connection, open.database.folder());
+        if (!startup::StartupSchema(program->context).createWhenNew())
+            return std::function<bool()>();
+        return std::function<bool()>([&open] {
+            schema::LaterIndexes(open.connection, schema::allTables()).makeMissing();
+            return schema::LaterIndexes(open.connection, schema::allTables()).missing().isEmpty();
+        });
+    });
+}
+BENCHMARK(BM_LaterIndexes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The floor: what the creation leaves in the database, written raw in one
 // transaction on the program's own connection (same process, collations

@@ -172,6 +172,9 @@ void JobsPhase::firstShow()
         m_window.lifecycle().endProgram();
         return;
     }
+    // A new database on the server was made without the indexes no first
+    // screen needs: they are made now, while the user works.
+    m_laterIndexes = std::make_unique<core::startup::LaterIndexPass>(m_context.connection.params());
     // The logged user the close, the idle watch and the restore check work with.
     if (const auto row =
             core::login::UserAccounts(m_context.connection).findByName(m_login.session.vLoggedUser))

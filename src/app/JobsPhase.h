@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/startup/LaterIndexPass.h"
 #include "core/startup/StartupSequence.h"
 #include "shell/jobs/BackgroundJobs.h"
 
@@ -48,6 +49,7 @@ private:
     core::startup::StartupSequence::Hooks m_hooks;
     int m_fade = 210;
     std::unique_ptr<shell::TfrmJazMutUpgrade> m_conversionWindow;
+    std::unique_ptr<core::startup::LaterIndexPass> m_laterIndexes;
     const QStringList m_docPathInstallations;
     const QStringList m_readOnlyPlanInstallations;
 };

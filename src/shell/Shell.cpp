@@ -4,6 +4,7 @@
 #include "core/app/Texts.h"
 #include "core/data/DatasetFilter.h"
 #include "core/db/Connection.h"
+#include "core/db/WorkingUser.h"
 #include "core/login/RoleRights.h"
 #include "core/session/LoggedUsers.h"
 #include "shell/MenuRights.h"
@@ -49,6 +50,8 @@ Shell::Shell(core::AppContext &context, QObject *parent)
 void Shell::login(int kodUis, int typUis)
 {
     m_kodUis = kodUis;
+    // The lock of a record this user edits names him to another workstation.
+    core::db::workinguser::set(m_context.connection, kodUis);
     const core::db::Connection &connection = m_context.connection;
     MenuRights::apply(connection, kodUis, menu);
     menu.applyRoleRights(core::login::RoleRights::load(connection, typUis));

@@ -1,20 +1,27 @@
 #include "ScreenFixture.h"
 #include "ServerProcess.h"
 
+#include "core/data/Abort.h"
+#include "core/data/PostErrorHandler.h"
 #include "core/data/TableDataset.h"
+#include "core/db/WorkingUser.h"
 #include "core/data/WrittenTables.h"
 #include "core/messaging/MessagingClient.h"
+#include "core/modules/TDM.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "core/session/MessagingSession.h"
 #include "core/session/TableChangeNotices.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
 
 #include <QAction>
+#include <QSysInfo>
 #include <QTest>
 #include <QToolBar>
 
 #include <memory>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -163,10 +170,123 @@ TEST_P(OtherWorkstationsTest,
         otherSaves(r, u"Uloženo vedle"_s);
         EXPECT_TRUE(waitUntil([&] { return shows(shown, u"Uloženo vedle"_s); }))
             << "without a click on the register";
-        EXPECT_EQ(heard, QStringList{r.table}) << "one notice of the save";
+        // The table as the save's statement spelt it: names compare in any case.
+        ASSERT_EQ(heard.size(), 1) << "one notice of the save";
+        EXPECT_EQ(heard.first().compare(r.table, Qt::CaseInsensitive), 0);
         QObject::disconnect(hearingTables);
         shown->close();
     }
+}
+
+// What the other workstation commits reaches an open register whoever wrote
+// it: its program's plain SQL, in a transaction or not, and a background job
+// on a connection of its own; a rolled-back write never sends a notice.
+TEST_P(OtherWorkstationsTest, WritesByPlainSqlAndByAJobsOwnConnectionReachAnOpenRegister)
+{
+    ServerProcess server;
+    ASSERT_TRUE(server.start());
+    auto here = copyAt(server);
+    here->RegisterClient(1, alias, u"10.0.0.1"_s);
+    const core::session::TableChangeNotices hearing(db(), *here, alias);
+    auto there = copyAt(server);
+    there->RegisterClient(5, alias, u"10.0.0.2"_s);
+    const core::session::TableChangeNotices telling(*other, *there, alias);
+    const Register machines = registers().front();
+    QPointer<QWidget> shown = clickToolbar(machines);
+    ASSERT_TRUE(shown);
+    const auto rename = [](const core::db::Connection &connection, const QString &name) {
+        connection.exec(u"UPDATE Stroje SET Nazev = ? WHERE EvidCislo = 'M1'"_s, {name});
+    };
+
+    rename(*other, u"Bez transakce"_s);
+    EXPECT_TRUE(waitUntil([&] { return shows(shown, u"Bez transakce"_s); }));
+
+    other->beginTransaction();
+    rename(*other, u"Vráceno"_s);
+    other->rollback();
+    other->beginTransaction();
+    rename(*other, u"Potvrzeno"_s);
+    QTest::qWait(300);
+    EXPECT_FALSE(shows(shown, u"Potvrzeno"_s)) << "not before the commit";
+    other->commit();
+    EXPECT_TRUE(waitUntil([&] { return shows(shown, u"Potvrzeno"_s); }));
+
+    std::thread job([params = other->params()] {
+        core::db::Connection own(u"NxDbPlanJob"_s);
+        own.open(params);
+        own.exec(u"UPDATE Stroje SET Nazev = ? WHERE EvidCislo = 'M1'"_s, {u"Z úlohy"_s});
+        own.close();
+    });
+    job.join();
+    EXPECT_TRUE(waitUntil([&] { return shows(shown, u"Z úlohy"_s); }))
+        << "a background job's own connection";
+    shown->close();
+}
+
+// A code list open as a modal window follows the other workstation's save.
+TEST_P(OtherWorkstationsTest, AnOpenCodeListShowsWhatAnotherWorkstationSaved)
+{
+    ServerProcess server;
+    ASSERT_TRUE(server.start());
+    auto here = copyAt(server);
+    here->RegisterClient(1, alias, u"10.0.0.1"_s);
+    const core::session::TableChangeNotices hearing(db(), *here, alias);
+    auto there = copyAt(server);
+    there->RegisterClient(5, alias, u"10.0.0.2"_s);
+    const core::session::TableChangeNotices telling(*other, *there, alias);
+    bool listed = false;
+    openFromMenu(u"Priority1"_s, [&](QWidget &screen) {
+        other->exec(u"INSERT INTO CisPrior (Prior, Nazev) VALUES ('Z', 'Ze sousední stanice')"_s);
+        listed = waitUntil([&] { return shows(&screen, u"Ze sousední stanice"_s); });
+    });
+    EXPECT_TRUE(listed);
+}
+
+// A machine edited in the register on one workstation is refused on the other
+// with the name of the user who edits it, whichever of the two began first:
+// the user of this workstation as he logged in, the other's as its login told
+// its connection.
+TEST_P(OtherWorkstationsTest, AMachineEditedOnOneWorkstationIsRefusedOnTheOtherNamingItsUser)
+{
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"CELEJMENO"_s, u"Petr Novák"_s}});
+    const Register machines = registers().front();
+    QPointer<QWidget> shown = clickToolbar(machines);
+    ASSERT_TRUE(shown);
+    QWidget *name = nullptr;
+    for (auto *editor : shown->findChildren<ui::forms::FieldEditor *>())
+        if (editor->field().name() == u"Nazev"_s
+            && editor->field().dataset().name() == u"fftStroje"_s)
+            name = editor->editor();
+    ASSERT_TRUE(name);
+    const QString computer = db().backend() == core::db::Backend::Sqlite
+        ? QSysInfo::machineHostName()
+        : db().scalar(u"SELECT host(inet_client_addr())"_s).toString();
+
+    name->setFocus();
+    QTest::keyClicks(name, u" 2"_s);
+    core::data::Dataset &edited = module<core::modules::TDM>().fftStroje;
+    ASSERT_TRUE(edited.isEditing());
+    core::ScriptedPrompt theirPrompt;
+    core::data::TableDataset theirs(*other, *core::schema::findTable(u"Stroje"_s));
+    theirs.events.onEditError += core::data::PostErrorHandler(*other, theirPrompt);
+    theirs.open();
+    ASSERT_TRUE(theirs.locate(u"EvidCislo"_s, {u"M1"_s}));
+    EXPECT_THROW(theirs.edit(), core::data::Abort);
+    EXPECT_TRUE(theirPrompt.lastText().contains(
+        u"Záznam upravuje uživatel MASTER (Jana Správcová) na počítači %1."_s.arg(computer)))
+        << theirPrompt.lastText().toStdString();
+    edited.cancel();
+
+    core::db::workinguser::set(*other, 5);
+    theirs.edit();
+    QTest::keyClicks(name, u" 3"_s);
+    EXPECT_FALSE(edited.isEditing());
+    EXPECT_TRUE(prompt.lastText().contains(
+        u"Záznam upravuje uživatel NOVAK (Petr Novák) na počítači %1."_s.arg(computer)))
+        << prompt.lastText().toStdString();
+    theirs.cancel();
+    shown->close();
 }
 
 } // namespace

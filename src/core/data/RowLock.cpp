@@ -4,6 +4,7 @@
 #include "core/db/KeyLockHolder.h"
 #include "core/db/LinkRestore.h"
 #include "core/db/ResultRows.h"
+#include "core/db/WorkingUser.h"
 #include "core/services/Money.h"
 
 #include <QCoreApplication>
@@ -48,11 +49,13 @@ bool processRuns(qint64 pid)
 // How many RowLocks of this process share each SQLite lock row: two cursors
 // of one connection may hold the same row, as PostgreSQL's advisory locks
 // stack within a session, and the row goes when the last of them lets go.
-// A hold taken inside a write transaction may have no row yet.
+// A hold taken inside a write transaction may have no row yet; owner is the
+// text its row was (or will be) written with.
 struct SqliteHold
 {
     int count = 0;
     bool written = true;
+    QString owner;
 };
 
 std::map<QString, SqliteHold> &sqliteHolds()
@@ -78,21 +81,64 @@ bool insertLockRow(const db::Connection &connection, const QString &table, const
     }
 }
 
-// The refusal names the computer that holds the row when the lock says it.
-db::DbError lockedError(const QString &computer = {})
+// A lock row's owner is the session's (RowLock::ownerOf: "computer|process|
+// connection"), followed by "|user" once somebody logged in on the
+// connection: the first three parts say whose the row is, the user whom to
+// name.
+QString sessionOfOwner(const QString &owner)
 {
-    return db::DbError(
-        db::DbError::Kind::RecordLocked,
-        computer.isEmpty()
-            ? QString()
-            : QCoreApplication::translate("core::data::RowLock", "Záznam upravuje počítač %1.")
-                  .arg(computer));
+    return owner.section(u'|', 0, 2);
 }
 
-// The computer named in a lock row's owner (see RowLock::ownerOf).
-QString computerOf(const QString &owner)
+QString rowOwner(const QString &session, const db::Connection &connection)
 {
-    return owner.section(u'|', 0, 0);
+    const int user = db::workinguser::of(connection);
+    return user == 0 ? session : session + u'|' + QString::number(user);
+}
+
+db::LockHolder holderOf(const QString &owner)
+{
+    return {owner.section(u'|', 0, 0), owner.section(u'|', 3, 3).toInt()};
+}
+
+// The user's login name and full name, empty when the user table cannot say.
+QString userText(const db::Connection &connection, int user)
+{
+    if (user == 0)
+        return {};
+    try {
+        const std::unique_ptr<db::ResultRows> row = connection.select(
+            QStringLiteral("SELECT JMENOUIS, CELEJMENO FROM Uis WHERE KODUIS = ?"), {user});
+        if (!row->next())
+            return {};
+        const QString login = row->value(0).toString().trimmed();
+        const QString fullName = row->value(1).toString().trimmed();
+        if (login.isEmpty() || fullName.isEmpty())
+            return login + fullName;
+        return QStringLiteral("%1 (%2)").arg(login, fullName);
+    } catch (const db::DbError &) {
+        // A database without users (a tool's) names the computer alone.
+        return {};
+    }
+}
+
+// The refusal names the user and the computer that hold the row, as far as
+// the lock says them.
+db::DbError lockedError(const db::Connection &connection, const db::LockHolder &holder = {})
+{
+    const QString user = userText(connection, holder.user);
+    QString text;
+    if (!user.isEmpty())
+        text = holder.computer.isEmpty()
+            ? QCoreApplication::translate("core::data::RowLock", "Záznam upravuje uživatel %1.")
+                  .arg(user)
+            : QCoreApplication::translate("core::data::RowLock",
+                                          "Záznam upravuje uživatel %1 na počítači %2.")
+                  .arg(user, holder.computer);
+    else if (!holder.computer.isEmpty())
+        text = QCoreApplication::translate("core::data::RowLock", "Záznam upravuje počítač %1.")
+                   .arg(holder.computer);
+    return db::DbError(db::DbError::Kind::RecordLocked, text);
 }
 
 } // namespace
@@ -153,16 +199,18 @@ QList<qsizetype> RowLock::heldElsewhere(const db::Connection &connection, const 
     std::unique_ptr<db::ResultRows> rows;
     try {
         rows = connection.select(
-            QStringLiteral("SELECT RowKey FROM SysRowLock WHERE TableName = ? AND Owner <> ?"),
-            {table.toLower(), ownerOf(connection)});
+            QStringLiteral("SELECT RowKey, Owner FROM SysRowLock WHERE TableName = ?"),
+            {table.toLower()});
     } catch (const db::DbError &) {
         if (!connection.tableExists(QStringLiteral("SysRowLock")))
             return held;
         throw;
     }
+    const QString mine = ownerOf(connection);
     QSet<QString> locked;
     while (rows->next())
-        locked.insert(rows->value(0).toString());
+        if (sessionOfOwner(rows->value(1).toString()) != mine)
+            locked.insert(rows->value(0).toString());
     if (locked.isEmpty())
         return held;
     for (qsizetype i = 0; i < identities.size(); ++i)
@@ -179,7 +227,7 @@ void RowLock::acquire(const QString &table, const QVariantList &identity)
     if (!keyLock.isEmpty()) {
         const qint64 lockKey = advisoryKey(table, key);
         if (!m_connection.scalar(keyLock, {lockKey}).toBool())
-            throw lockedError(db::keyLockHolder(m_connection, lockKey));
+            throw lockedError(m_connection, db::keyLockHolder(m_connection, lockKey));
         db::linkrestore::keyLockTaken(m_connection.name(), lockKey);
         m_table = table;
         m_key = key;
@@ -227,13 +275,14 @@ void RowLock::acquireSqlite()
         inserted = insertRow();
     }
     if (inserted) {
-        sqliteHolds()[hold] = {1, true};
+        sqliteHolds()[hold] = {1, true, rowOwner(owner(), m_connection)};
         return;
     }
-    const QString me = owner();
     const QString lockedBy = holder();
-    if (lockedBy == me) {
-        ++sqliteHolds()[hold].count;
+    if (sessionOfOwner(lockedBy) == owner()) {
+        SqliteHold &own = sqliteHolds()[hold];
+        ++own.count;
+        own.owner = lockedBy;
         return;
     }
     if (!lockedBy.isEmpty()) {
@@ -244,12 +293,12 @@ void RowLock::acquireSqlite()
             && (pid == QCoreApplication::applicationPid() ? !QSqlDatabase::contains(parts.value(2))
                                                           : !processRuns(pid));
         if (!stale)
-            throw lockedError(computerOf(lockedBy));
+            throw lockedError(m_connection, holderOf(lockedBy));
         deleteRow(m_table, m_key, lockedBy);
     }
     if (!insertRow())
-        throw lockedError(computerOf(holder()));
-    sqliteHolds()[hold] = {1, true};
+        throw lockedError(m_connection, holderOf(holder()));
+    sqliteHolds()[hold] = {1, true, rowOwner(owner(), m_connection)};
 }
 
 // A free row inside a write transaction: its lock row waits for the commit,
@@ -258,14 +307,15 @@ void RowLock::acquireSqlite()
 // decides whose it is).
 bool RowLock::acquireUntilCommit(const QString &hold)
 {
-    const bool deferred = m_connection.deferToCommit(
-        [&connection = m_connection, hold, table = m_table, key = m_key, me = owner()] {
+    const bool deferred =
+        m_connection.deferToCommit([&connection = m_connection, hold, table = m_table, key = m_key,
+                                    me = rowOwner(owner(), m_connection)] {
             // Only a hold still waiting for its row writes it.
             const auto held = sqliteHolds().find(hold);
             if (held == sqliteHolds().end() || held->second.written)
                 return;
             if (!insertLockRow(connection, table, key, me))
-                throw lockedError();
+                throw lockedError(connection);
             held->second.written = true;
         });
     if (!deferred)
@@ -277,7 +327,7 @@ bool RowLock::acquireUntilCommit(const QString &hold)
         // The lock table went with a rolled-back transaction.
         return false;
     }
-    sqliteHolds()[hold] = {1, false};
+    sqliteHolds()[hold] = {1, false, rowOwner(owner(), m_connection)};
     return true;
 }
 
@@ -291,7 +341,7 @@ QString RowLock::holder() const
 
 bool RowLock::insertRow() const
 {
-    return insertLockRow(m_connection, m_table, m_key, owner());
+    return insertLockRow(m_connection, m_table, m_key, rowOwner(owner(), m_connection));
 }
 
 void RowLock::deleteRow(const QString &table, const QString &key, const QString &owner) const
@@ -327,10 +377,12 @@ void RowLock::release()
     if (hold != sqliteHolds().end() && --hold->second.count > 0)
         return;
     const bool written = hold == sqliteHolds().end() || hold->second.written;
+    const QString writtenBy =
+        hold == sqliteHolds().end() ? rowOwner(owner(), m_connection) : hold->second.owner;
     if (hold != sqliteHolds().end())
         sqliteHolds().erase(hold);
     if (written)
-        deleteRow(table, key, owner());
+        deleteRow(table, key, writtenBy);
 }
 
 } // namespace core::data

@@ -1,6 +1,5 @@
 #include "core/data/TableWrites.h"
 
-#include "core/data/WrittenTables.h"
 #include "core/db/Connection.h"
 
 #include <QMutex>
@@ -20,20 +19,13 @@ TableWrites &TableWrites::of(const db::Connection &connection, const QString &ta
     const QMutexLocker locked(&guard);
     std::unique_ptr<TableWrites> &writes = byTable[{connection.name(), table.toCaseFolded()}];
     if (!writes)
-        writes.reset(new TableWrites(connection.name(), table));
+        writes.reset(new TableWrites);
     return *writes;
-}
-
-TableWrites::TableWrites(QString connectionName, QString table)
-    : m_connectionName(std::move(connectionName))
-    , m_table(std::move(table))
-{
 }
 
 void TableWrites::announce(const void *writer)
 {
     Q_EMIT written(writer);
-    Q_EMIT WrittenTables::of(m_connectionName).written(m_table);
 }
 
 } // namespace core::data

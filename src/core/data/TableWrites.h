@@ -21,7 +21,6 @@ public:
     // The table named in any case.
     static TableWrites &of(const db::Connection &connection, const QString &table);
 
-    // Also told to the connection's WrittenTables.
     void announce(const void *writer);
 
 Q_SIGNALS:
@@ -29,10 +28,7 @@ Q_SIGNALS:
     void written(const void *writer);
 
 private:
-    TableWrites(QString connectionName, QString table);
-
-    QString m_connectionName;
-    QString m_table;
+    TableWrites() = default;
 };
 
 } // namespace core::data

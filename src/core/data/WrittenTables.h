@@ -10,9 +10,9 @@ class Connection;
 
 namespace core::data {
 
-// Every table written through one connection, told by name: what another
-// workstation must hear of so that its lists show the change. One per
-// connection, beside the per-table announcements of TableWrites.
+// The tables another workstation wrote, as the messaging server told this
+// copy (core::session::TableChangeNotices), for the lists of one connection
+// to show the change. What this copy writes is told by db::CommittedWrites.
 class WrittenTables : public QObject
 {
     Q_OBJECT
@@ -23,9 +23,6 @@ public:
     static WrittenTables &of(const QString &connectionName);
 
 Q_SIGNALS:
-    // By this copy; the table's name as the writer spelt it.
-    void written(const QString &table);
-    // By another workstation, as the messaging server told this copy.
     void writtenElsewhere(const QStringList &tables);
 
 private:

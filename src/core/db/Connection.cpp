@@ -1,5 +1,6 @@
 #include "core/db/Connection.h"
 
+#include "core/db/CommittedWrites.h"
 #include "core/db/FinishedStatement.h"
 #include "core/db/IsoDateText.h"
 #include "core/db/LinkRestore.h"
@@ -10,8 +11,8 @@
 #include "core/db/SqliteDialect.h"
 #include "core/db/SqliteStatements.h"
 #include "core/db/SqliteWriteLog.h"
+#include "core/db/WorkingUser.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -147,12 +148,12 @@ void Connection::configure(QSqlDatabase &db, const ConnectionParams &params)
     db.setUserName(params.user);
     db.setPassword(params.password);
     // The program's name tells the server's session list who is connected
-    // (the stock-taking's end leaves the server program's sessions out).
-    QString program = QCoreApplication::applicationName();
-    program.removeIf([](QChar c) { return !c.isLetterOrNumber() && c != u'-' && c != u'_'; });
+    // (the stock-taking's end leaves the server program's sessions out), and
+    // the working user's code who works on the session.
+    const QString session = workinguser::sessionName(workinguser::of(db.connectionName()));
     QString options = QStringLiteral("connect_timeout=%1").arg(params.connectTimeoutSeconds);
-    if (!program.isEmpty())
-        options += QStringLiteral(";application_name=") + program;
+    if (!session.isEmpty())
+        options += QStringLiteral(";application_name=") + session;
     db.setConnectOptions(options);
 }
 
@@ -220,7 +221,8 @@ void Connection::close()
 
 void Connection::closeNow()
 {
-    m_inTransaction = false;
+    if (std::exchange(m_inTransaction, false))
+        CommittedWrites::transactionEnded(*this, false);
     m_beforeCommit.clear();
     m_statements.clear();
     m_sqlite.reset();
@@ -356,7 +358,9 @@ QSqlQuery Connection::exec(const QString &sql, const QVariantList &values) const
         linkrestore::notify(m_name, linkrestore::State::Restored);
         return true;
     };
-    return runRestoring(sql, m_inTransaction, broken, restore, once);
+    QSqlQuery query = runRestoring(sql, m_inTransaction, broken, restore, once);
+    CommittedWrites::statementRan(*this, sql);
+    return query;
 }
 
 std::unique_ptr<ResultRows> Connection::select(const QString &sql, const QVariantList &values) const
@@ -364,20 +368,26 @@ std::unique_ptr<ResultRows> Connection::select(const QString &sql, const QVarian
     if (!isOpen())
         throw DbError(DbError::Kind::ConnectionFailed, QStringLiteral("The database is not open"),
                       {}, sql);
-    if (m_sqlite)
-        return m_sqlite->select(sql, values);
+    if (m_sqlite) {
+        std::unique_ptr<ResultRows> rows = m_sqlite->select(sql, values);
+        CommittedWrites::statementRan(*this, sql);
+        return rows;
+    }
     if (m_postgres && !values.isEmpty()) {
+        std::unique_ptr<ResultRows> rows;
         try {
-            return m_postgres->select(sql, values);
+            rows = m_postgres->select(sql, values);
         } catch (const DbError &error) {
             if (error.kind() != DbError::Kind::ConnectionFailed
                 || !PostgresDialect::linkBroken(database()))
                 throw;
+            // The server went away: a statement of exec() waits for it and
+            // opens a new session, or fails as exec() does.
+            exec(QStringLiteral("SELECT 1"));
+            rows = m_postgres->select(sql, values);
         }
-        // The server went away: a statement of exec() waits for it and opens a
-        // new session, or fails as exec() does.
-        exec(QStringLiteral("SELECT 1"));
-        return m_postgres->select(sql, values);
+        CommittedWrites::statementRan(*this, sql);
+        return rows;
     }
     return std::make_unique<QueryResultRows>(exec(sql, values));
 }
@@ -415,6 +425,7 @@ void Connection::beginTransaction()
     exec(m_dialect->beginTransactionSql());
     m_inTransaction = true;
     m_beforeCommit.clear();
+    CommittedWrites::transactionEnded(*this, false);
 }
 
 void Connection::commit()
@@ -427,6 +438,7 @@ void Connection::commit()
         piece();
     exec(QStringLiteral("COMMIT"));
     m_inTransaction = false;
+    CommittedWrites::transactionEnded(*this, true);
 }
 
 bool Connection::deferToCommit(std::function<void()> work) const
@@ -443,6 +455,7 @@ void Connection::rollback()
         return;
     m_inTransaction = false;
     m_beforeCommit.clear();
+    CommittedWrites::transactionEnded(*this, false);
     exec(QStringLiteral("ROLLBACK"));
 }
 

@@ -2,14 +2,19 @@
 
 #include "core/db/Connection.h"
 #include "core/db/PostgresDialect.h"
+#include "core/db/WorkingUser.h"
 
 namespace core::db {
 
-QString keyLockHolder(const Connection &connection, qint64 key)
+LockHolder keyLockHolder(const Connection &connection, qint64 key)
 {
     if (!dynamic_cast<const PostgresDialect *>(&connection.dialect()))
         return {};
-    return connection.scalar(PostgresDialect::keyLockHolderSql(), {key, key}).toString();
+    const std::unique_ptr<ResultRows> session =
+        connection.select(PostgresDialect::keyLockHolderSql(), {key, key});
+    if (!session->next())
+        return {};
+    return {session->value(0).toString(), workinguser::userOfSession(session->value(1).toString())};
 }
 
 } // namespace core::db

@@ -6,10 +6,19 @@ namespace core::db {
 
 class Connection;
 
-// The computer of the session that holds a key lock (Dialect::tryKeyLockSql)
-// taken elsewhere, as the server lists it: its name or address, empty when
-// the server does not say (a session over the server's local socket) or on a
-// backend without key locks.
-QString keyLockHolder(const Connection &connection, qint64 key);
+// Who holds a row another session wants: the computer of the session (its
+// name or address, empty when unknown) and the user working on it (his code,
+// 0 when the session names none).
+struct LockHolder
+{
+    QString computer;
+    int user = 0;
+};
+
+// The holder of a key lock (Dialect::tryKeyLockSql) taken elsewhere, as the
+// server lists its session: the computer is empty when the server does not say
+// it (a session over the server's local socket). Empty on a backend without
+// key locks.
+LockHolder keyLockHolder(const Connection &connection, qint64 key);
 
 } // namespace core::db

@@ -34,18 +34,26 @@ public:
     {
         return QStringLiteral("SELECT pg_advisory_unlock(?)");
     }
-    // The computer (name or address) of the session that holds the key bound
-    // twice to the '?'s by tryKeyLockSql(); an advisory lock of a bigint key is
-    // listed with the key's upper half as classid and its lower half as objid.
+    // The computer (name or address) and the name of the session that holds
+    // the key bound twice to the '?'s by tryKeyLockSql(); an advisory lock of a
+    // bigint key is listed with the key's upper half as classid and its lower
+    // half as objid.
     static QString keyLockHolderSql()
     {
         return QStringLiteral(
-            "SELECT COALESCE(a.client_hostname, host(a.client_addr), '') FROM pg_locks l "
+            "SELECT COALESCE(a.client_hostname, host(a.client_addr), ''), "
+            "COALESCE(a.application_name, '') FROM pg_locks l "
             "JOIN pg_stat_activity a ON a.pid = l.pid WHERE l.locktype = 'advisory' "
             "AND l.granted AND l.objsubid = 1 AND l.pid <> pg_backend_pid() "
             "AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
             "AND l.classid::bigint = (CAST(? AS bigint) >> 32) & 4294967295 "
             "AND l.objid::bigint = CAST(? AS bigint) & 4294967295 LIMIT 1");
+    }
+    // The names of the indexes of the connection's schema.
+    static QString indexNamesSql()
+    {
+        return QStringLiteral(
+            "SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()");
     }
     QString keysHeldElsewhereSql() const override
     {

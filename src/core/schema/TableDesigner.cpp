@@ -3,6 +3,7 @@
 #include "core/db/SaveScope.h"
 #include "core/db/Transaction.h"
 #include "core/schema/DefinitionText.h"
+#include "core/schema/LaterIndexes.h"
 #include "core/schema/SchemaCatalog.h"
 #include "core/schema/SchemaError.h"
 #include "core/schema/SqlNames.h"
@@ -152,7 +153,11 @@ void TableDesigner::makeMissingTables(const std::vector<const TableDesigner *> &
         for (const TableDesigner *table : tables) {
             const QString &name = table->m_definition.name;
             const QStringList own = table->ddl(name);
-            statements += own;
+            // The catalogue keeps the whole DDL; the indexes LaterIndexes
+            // makes afterwards are not sent now.
+            for (const QString &statement : own)
+                if (!LaterIndexes::isLater(first.m_connection.backend(), statement))
+                    statements.append(statement);
             entries.emplace_back(
                 name,
                 SchemaCatalog::Entry{definitionText(table->m_definition), own.join(u";\n"_s)});

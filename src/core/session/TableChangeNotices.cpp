@@ -2,6 +2,7 @@
 
 #include "core/data/TableWrites.h"
 #include "core/data/WrittenTables.h"
+#include "core/db/CommittedWrites.h"
 #include "core/db/Connection.h"
 #include "core/messaging/MessageCodec.h"
 #include "core/messaging/MessagingClient.h"
@@ -28,8 +29,9 @@ TableChangeNotices::TableChangeNotices(db::Connection &connection, MessagingSess
     m_sending.setSingleShot(true);
     m_sending.setInterval(gatherMs);
     connect(&m_sending, &QTimer::timeout, this, &TableChangeNotices::send);
-    connect(&data::WrittenTables::of(connection), &data::WrittenTables::written, this,
-            &TableChangeNotices::written);
+    // Queued from a background job's thread.
+    connect(&db::CommittedWrites::instance(), &db::CommittedWrites::committed, this,
+            &TableChangeNotices::committed);
     m_session.registerMessageProc(this);
 }
 
@@ -43,21 +45,23 @@ QByteArray TableChangeNotices::encode(const QString &alias, const QStringList &t
     return (QStringList{alias} + tables).join(u'\n').toUtf8();
 }
 
-void TableChangeNotices::written(const QString &table)
+void TableChangeNotices::committed(const QString &location, const QStringList &tables)
 {
-    if (m_telling || m_pending.contains(table, Qt::CaseInsensitive))
+    if (location != db::CommittedWrites::location(m_connection.params()))
         return;
-    m_pending.append(table);
-    if (!m_sending.isActive())
+    for (const QString &table : tables) {
+        // The program's own lock rows (SysRowLock) are no list's.
+        if (table.startsWith(u"Sys", Qt::CaseInsensitive)
+            || m_pending.contains(table, Qt::CaseInsensitive))
+            continue;
+        m_pending.append(table);
+    }
+    if (!m_pending.isEmpty() && !m_sending.isActive())
         m_sending.start();
 }
 
 void TableChangeNotices::send()
 {
-    if (m_connection.inTransaction()) {
-        m_sending.start();
-        return;
-    }
     const QStringList tables = std::exchange(m_pending, {});
     messaging::MessagingClient &client = m_session.client();
     if (client.isConnected())
@@ -77,11 +81,9 @@ bool TableChangeNotices::handleMessage(const messaging::RelayedMessage &message)
     tables.removeAll(QString());
     if (tables.isEmpty())
         return true;
-    m_telling = true;
     // Cursors and look-up answers of these tables are out of date.
     for (const QString &table : std::as_const(tables))
         data::TableWrites::of(m_connection, table).announce(nullptr);
-    m_telling = false;
     Q_EMIT data::WrittenTables::of(m_connection).writtenElsewhere(tables);
     return true;
 }

@@ -18,9 +18,9 @@ class MessagingSession;
 // Tells the other workstations of one database which tables this copy wrote,
 // and tells this copy's screens (core::data::WrittenTables::writtenElsewhere)
 // which tables another workstation wrote, through the messaging server. The
-// tables written are told together once the writing transaction has ended, so
-// that a workstation reading on the notice reads what was committed; nothing
-// is sent while the server is away (a save must not wait for it).
+// tables committed (db::CommittedWrites) by any connection of this copy to the
+// database, its background jobs' too, are told together within a moment;
+// nothing is sent while the server is away (a save must not wait for it).
 class TableChangeNotices : public QObject, public messaging::MessageHandler
 {
     Q_OBJECT
@@ -39,7 +39,7 @@ public:
     static QByteArray encode(const QString &alias, const QStringList &tables);
 
 private:
-    void written(const QString &table);
+    void committed(const QString &location, const QStringList &tables);
     void send();
 
     db::Connection &m_connection;
@@ -47,8 +47,6 @@ private:
     QString m_alias;
     QStringList m_pending;
     QTimer m_sending;
-    // Set while another workstation's tables are told here: not sent back.
-    bool m_telling = false;
 };
 
 } // namespace core::session

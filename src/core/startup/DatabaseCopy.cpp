@@ -3,6 +3,7 @@
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
+#include "core/schema/LaterIndexes.h"
 #include "core/schema/SchemaCatalog.h"
 #include "core/schema/SqlNames.h"
 #include "core/schema/tables/SchemaTables.h"
@@ -117,6 +118,8 @@ void DatabaseCopy::copyTables(const Progress &progress)
         if (progress)
             progress(table.name, rows);
     }
+    // Made over the copied rows before anybody works on them.
+    schema::LaterIndexes(m_target, schema::allTables()).makeMissing();
 }
 
 qint64 DatabaseCopy::copyTable(const QString &tableName)

@@ -189,9 +189,11 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     m_caption->installEventFilter(this);
     applyOverrides(u"frmStroje"_s, u"feStroje"_s);
 
-    connect(&dm.fftStroje, &core::data::Dataset::currentChanged, this, &TfrmStroje::showHeader);
-    connect(&dm.fftStroje, &core::data::Dataset::rowChanged, this, &TfrmStroje::showHeader);
-    connect(&dm.fftStroje, &core::data::Dataset::resetDone, this, &TfrmStroje::showHeader);
+    connect(&dm.fftStroje, &core::data::Dataset::currentChanged, this, [this] { showHeader(); });
+    connect(&dm.fftStroje, &core::data::Dataset::rowChanged, this, [this] { showHeader(); });
+    // A reading again (another workstation's save) tells its reset before it
+    // stands on its record again, which currentChanged tells.
+    connect(&dm.fftStroje, &core::data::Dataset::resetDone, this, [this] { showHeader(false); });
     showHeader();
 }
 
@@ -880,11 +882,11 @@ void TfrmStroje::buildSupplements()
     page(MachineTabs::Extras)->layout()->addWidget(m_supplements);
 }
 
-void TfrmStroje::showHeader()
+void TfrmStroje::showHeader(bool judgeView)
 {
     core::data::Dataset &machines = behaviour().master();
     const MachineHeader look = MachineHeader::of(machines);
-    if (showsSubtree() && machines.isActive()) {
+    if (judgeView && showsSubtree() && machines.isActive()) {
         // Another machine than a member ends the view.
         const QString number =
             machines.isEmpty() ? QString() : machines.field(u"EvidCislo"_s).asString();

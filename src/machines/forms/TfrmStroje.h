@@ -131,7 +131,9 @@ private:
     void buildSupplements();
     // The machines the list shows.
     QStringList listedMachines() const;
-    void showHeader();
+    // judgeView: a machine outside the subtree view ends it; not while a
+    // reading again has told its reset and not yet stood on its record.
+    void showHeader(bool judgeView = true);
     // The list's optional columns under the plant's own names of them.
     void nameOptionalColumns();
     void showTree();

@@ -3,10 +3,12 @@
 #include "core/data/Dataset.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
+#include "core/data/WrittenTables.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/TitleSort.h"
+#include "ui/kit/WrittenElsewhere.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -40,9 +42,16 @@ CodeListDialog::CodeListDialog(core::data::Dataset &dataset, const Definition &d
         if (core::data::Field *field = dataset.findField(column.field);
             field && column.title && field->displayLabel() == field->name())
             field->setDisplayLabel(QCoreApplication::translate(definition.formName, column.title));
-    if (auto *rows = dynamic_cast<core::data::TableDataset *>(&dataset);
-        rows && !definition.sort.empty())
+    auto *rows = dynamic_cast<core::data::TableDataset *>(&dataset);
+    if (rows && !definition.sort.empty())
         m_titleSort = new TitleSort(*m_grid, *rows, kit::ListSort(definition.sort), prompt);
+    // The list shows another workstation's save while it is open.
+    if (rows)
+        connect(&core::data::WrittenTables::of(rows->connection()),
+                &core::data::WrittenTables::writtenElsewhere, this,
+                [this](const QStringList &tables) {
+                    kit::followWrittenElsewhere({&this->dataset()}, tables, isVisible(), m_prompt);
+                });
     m_body->addWidget(m_grid, 1);
     layout->addLayout(m_body, 1);
 

@@ -27,6 +27,7 @@
 #include "ui/forms/WindowPlacement.h"
 #include "ui/kit/FormEditorHost.h"
 #include "ui/kit/RegisterFind.h"
+#include "ui/kit/WrittenElsewhere.h"
 #include "ui/overrides/FormCaptionPass.h"
 
 #include <QCloseEvent>
@@ -686,17 +687,7 @@ void RegisterWindow::writtenElsewhere(const QStringList &tables)
             for (core::data::Dataset *dataset : *list)
                 if (std::ranges::find(shown, dataset) == shown.end())
                     shown.push_back(dataset);
-    for (core::data::Dataset *dataset : shown) {
-        const auto *rows = dynamic_cast<const core::data::TableDataset *>(dataset);
-        if (!rows || !rows->isActive() || !tables.contains(rows->table().name, Qt::CaseInsensitive))
-            continue;
-        if (rows->isEditing() || !isVisible()) {
-            dataset->markStale();
-            continue;
-        }
-        if (!core::data::runShowingErrors(&m_context.prompt, [dataset] { dataset->refresh(); }))
-            return;
-    }
+    ui::kit::followWrittenElsewhere(shown, tables, isVisible(), m_context.prompt);
 }
 
 void RegisterWindow::showEvent(QShowEvent *event)

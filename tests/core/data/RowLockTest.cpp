@@ -5,6 +5,7 @@
 #include "core/data/Abort.h"
 #include "core/data/PostErrorHandler.h"
 #include "core/data/TableDataset.h"
+#include "core/db/WorkingUser.h"
 #include "core/db/TextChybyDB.h"
 
 #include <QCoreApplication>
@@ -74,6 +75,52 @@ TEST_P(RowLockTest, SecondEditorIsToldAtEditTimeUntilThePost)
     EXPECT_EQ(theirs->field(u"Nazev"_s).asString(), u"Lis 2"_s)
         << "the edit starts from the stored row";
     theirs->cancel();
+}
+
+// The refusal names the user working on the holding session by his login and
+// full name, as far as the user table knows him, beside the computer.
+TEST_P(RowLockTest, TheRefusalNamesTheUserWhoHoldsTheRow)
+{
+    // The user table's columns the refusal reads.
+    db().exec(u"CREATE TABLE Uis (KODUIS INTEGER, JMENOUIS VARCHAR(15), CELEJMENO VARCHAR(30))"_s);
+    db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO) VALUES "
+              u"(7, 'NOVAK', 'Petr Novák'), (8, 'HORAK', '')"_s);
+    const QString computer = db().backend() == core::db::Backend::Sqlite
+        ? QSysInfo::machineHostName()
+        : db().scalar(u"SELECT host(inet_client_addr())"_s).toString();
+    struct Case
+    {
+        int user;
+        QString named; // empty: the computer alone
+    };
+    for (const Case &c : {Case{7, u"NOVAK (Petr Novák)"_s}, Case{8, u"HORAK"_s}, Case{9, QString()},
+                          Case{0, QString()}}) {
+        SCOPED_TRACE(c.user);
+        core::db::workinguser::set(db(), c.user);
+        mine->edit();
+        EXPECT_THROW(theirs->edit(), Abort);
+        const QString holder = c.named.isEmpty()
+            ? u"Záznam upravuje počítač %1."_s.arg(computer)
+            : u"Záznam upravuje uživatel %1 na počítači %2."_s.arg(c.named, computer);
+        EXPECT_EQ(prompt.lastText(),
+                  u"Záznam blokován jiným uživatelem !\n\r%1\n\rS1"_s.arg(holder));
+        mine->cancel();
+    }
+}
+
+// A user who logs out and another who logs in on the same connection: the
+// row the first held goes when it is let go.
+TEST_P(RowLockTest, ARowHeldOverAChangeOfUserIsLetGo)
+{
+    core::db::workinguser::set(db(), 7);
+    mine->edit();
+    core::db::workinguser::set(db(), 8);
+    EXPECT_THROW(theirs->edit(), Abort);
+    mine->cancel();
+    theirs->edit();
+    theirs->cancel();
+    mine->edit();
+    mine->cancel();
 }
 
 TEST_P(RowLockTest, CancelAndCloseReleaseTheRow)

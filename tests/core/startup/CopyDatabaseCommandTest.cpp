@@ -113,6 +113,14 @@ TEST_P(CopyDatabaseCommandTest, EveryRowAndCounterReachesTheEmptyTarget)
     EXPECT_TRUE(rows.value(4).toBool());
     EXPECT_FALSE(rows.next());
     EXPECT_EQ(copied.scalar(u"SELECT COUNT(*) FROM UIS"_s).toInt(), 1);
+    // The target has every index the schema declares, made over the rows.
+    EXPECT_EQ(copied
+                  .scalar(GetParam() == core::db::Backend::Postgres
+                              ? u"SELECT COUNT(*) FROM pg_indexes WHERE indexname = ?"_s
+                              : u"SELECT COUNT(*) FROM sqlite_master WHERE name = ?"_s,
+                          {u"cisprior__bynazev"_s})
+                  .toInt(),
+              1);
 
     // The next report takes the number after the deleted one, and the
     // insertion order goes on after the copied rows.

@@ -4,7 +4,11 @@
 #include "core/app/ScriptedPrompt.h"
 #include "core/app/Texts.h"
 #include "core/db/Dialect.h"
+#include "core/schema/LaterIndexes.h"
+#include "core/schema/SqlNames.h"
+#include "core/schema/tables/SchemaTables.h"
 #include "core/schema/upgrade/StartupRepairs.h"
+#include "core/startup/LaterIndexPass.h"
 #include "core/startup/StartupSchema.h"
 
 #include <QSettings>
@@ -70,6 +74,36 @@ TEST_P(StartupSchemaTest, ANewDatabaseNeedsNoRepairOfOlderData)
     ASSERT_TRUE(core::startup::StartupSchema(ctx).createWhenNew());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT UpgProc FROM Param")).toInt(),
               core::schema::StartupRepairs::highestRepair);
+}
+
+// On the server a new database's indexes that are no constraint follow its
+// creation in a pass of their own, which leaves nothing for the next start;
+// the embedded file has every index at once.
+TEST_P(StartupSchemaTest, IndexesThatAreNoConstraintFollowTheCreationOnTheServer)
+{
+    core::AppContext ctx = context();
+    ASSERT_TRUE(core::startup::StartupSchema(ctx).createWhenNew());
+    const bool server = GetParam() == core::db::Backend::Postgres;
+    const auto indexed = [&](const QString &index) {
+        const QString sql = server
+            ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE schemaname = "
+                             "current_schema() AND indexname = ?")
+            : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
+                             "name = ?");
+        return db().scalar(sql,
+                           {core::schema::sqlnames::objectName(QStringLiteral("CisPrior"), index)})
+                   .toInt()
+            == 1;
+    };
+    EXPECT_TRUE(indexed(QStringLiteral("byDefault"))) << "a unique index comes with its table";
+    EXPECT_EQ(indexed(QStringLiteral("byNazev")), !server);
+    const core::schema::LaterIndexes later(db(), core::schema::allTables());
+    EXPECT_EQ(later.missing().isEmpty(), !server);
+
+    core::startup::LaterIndexPass(db().params()).wait();
+    EXPECT_TRUE(indexed(QStringLiteral("byNazev")));
+    EXPECT_TRUE(later.missing().isEmpty()) << "nothing is left for the next start";
+    EXPECT_EQ(later.makeMissing(), 0);
 }
 
 } // namespace

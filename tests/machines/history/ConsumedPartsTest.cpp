@@ -1,6 +1,7 @@
 #include "CardHistoryFixture.h"
 
 #include "core/data/TableDataset.h"
+#include "core/data/WrittenTables.h"
 #include "core/modules/TDM.h"
 #include "machines/MachineTreeModel.h"
 #include "machines/forms/ConsumedPartsTab.h"
@@ -114,6 +115,30 @@ TEST_P(ConsumedPartsTest, InTheSubtreeViewThePartGoesToTheConsumingMachine)
     tab->Piaditdlkestroji1Click();
     EXPECT_EQ(parts(u"M3"_s), QStringList{u"A:Ložisko:MOD1"_s});
     EXPECT_EQ(parts(u"M/1"_s), QStringList{u"B:Řemen:"_s});
+}
+
+// Another workstation's save of a machine and of its material, told by the
+// messaging server, reaches the register in the subtree view without ending
+// it: the consumed rows of the whole subtree stay listed, with the new values.
+TEST_P(ConsumedPartsTest, AnotherWorkstationsSaveKeepsTheSubtreeView)
+{
+    addMachineBelow(u"M3"_s, u"M/1"_s);
+    consumed(u"M3"_s, u"R1"_s, u"A"_s, 1, 10000);
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(showSubtree(u"M/1"_s, u"TabSheet2"_s));
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(rows().locate(u"IDstroje"_s, {u"M3"_s}));
+    const auto other = openSecond();
+    other->exec(u"UPDATE Stroje SET Nazev = ? WHERE EvidCislo = 'M3'"_s, {u"Lis nový"_s});
+    other->exec(u"UPDATE UdrzbyMat SET Mnozstvi = 4 WHERE IDstroje = 'M3'"_s);
+    Q_EMIT core::data::WrittenTables::of(db()).writtenElsewhere({u"stroje"_s, u"udrzbymat"_s});
+
+    EXPECT_TRUE(card->showsSubtree());
+    ASSERT_TRUE(rows().locate(u"IDstroje"_s, {u"M3"_s})) << "the subtree's rows stay";
+    EXPECT_DOUBLE_EQ(rows()[u"Mnozstvi"_s].asFloat(), 4.0);
+    EXPECT_TRUE(rows().locate(u"IDstroje"_s, {u"M/1"_s}));
+    ASSERT_TRUE(machines().locate(u"EvidCislo"_s, {u"M3"_s}));
+    EXPECT_EQ(machines()[u"Nazev"_s].asString(), u"Lis nový"_s);
 }
 
 TEST_P(ConsumedPartsTest, TheJumpToTheRecordNeedsTheMaintenanceRightAndSaysNothing)
