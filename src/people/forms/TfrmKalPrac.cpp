@@ -249,6 +249,7 @@ void TfrmKalPrac::fill()
         m_calendar.refresh();
     });
     wait.restore();
+    showCount();
     if (filled)
         m_context.prompt.message(tr("Kalendář úspěšně naplněn."));
 }
@@ -264,6 +265,7 @@ void TfrmKalPrac::removeAll()
         time::WorkingDays(m_context.connection).removeAll();
         m_calendar.refresh();
     });
+    showCount();
 }
 
 void TfrmKalPrac::check()

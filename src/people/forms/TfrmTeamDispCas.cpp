@@ -54,8 +54,8 @@ const ui::forms::CodeListDialog::Definition TfrmTeamDispCasVzory{
     QT_TRANSLATE_NOOP("TfrmTeamDispCasVzory", "Vzory naplnění disponibilního času "),
     u"NazevVzoru"_s,
     {{u"NazevVzoru"_s, QT_TRANSLATE_NOOP("TfrmTeamDispCasVzory", "Název"), 30},
-     {u"CasOd"_s, QT_TRANSLATE_NOOP("TfrmTeamDispCasVzory", "Čas od"), 6},
-     {u"CasDo"_s, QT_TRANSLATE_NOOP("TfrmTeamDispCasVzory", "Čas do"), 6},
+     {u"CasOd"_s, QT_TRANSLATE_NOOP("TfrmTeamDispCasVzory", "Čas od"), 8},
+     {u"CasDo"_s, QT_TRANSLATE_NOOP("TfrmTeamDispCasVzory", "Čas do"), 8},
      {u"HodinyCalc"_s, QT_TRANSLATE_NOOP("TfrmTeamDispCasVzory", "Hodiny"), 6},
      {u"Team"_s, QT_TRANSLATE_NOOP("TfrmTeamDispCasVzory", "Team"), 6},
      {u"Smena"_s, QT_TRANSLATE_NOOP("TfrmTeamDispCasVzory", "Směna"), 4},
@@ -98,9 +98,9 @@ TfrmTeamDispCas::TfrmTeamDispCas(core::AppContext &context, const core::ScreenRe
         {{u"Team"_s, QT_TRANSLATE_NOOP("people::TfrmTeamDispCas", "Team"), 6},
          {u"Datum"_s, QT_TRANSLATE_NOOP("people::TfrmTeamDispCas", "Datum"), 10},
          {u"DenCalc"_s, QT_TRANSLATE_NOOP("people::TfrmTeamDispCas", "Den"), 3},
-         {u"TydenCalc"_s, QT_TRANSLATE_NOOP("people::TfrmTeamDispCas", "Týden"), 4},
-         {u"CasOd"_s, QT_TRANSLATE_NOOP("people::TfrmTeamDispCas", "Čas od"), 6},
-         {u"CasDo"_s, QT_TRANSLATE_NOOP("people::TfrmTeamDispCas", "Čas do"), 6},
+         {u"TydenCalc"_s, QT_TRANSLATE_NOOP("people::TfrmTeamDispCas", "Týden"), 5},
+         {u"CasOd"_s, QT_TRANSLATE_NOOP("people::TfrmTeamDispCas", "Čas od"), 8},
+         {u"CasDo"_s, QT_TRANSLATE_NOOP("people::TfrmTeamDispCas", "Čas do"), 8},
          {u"Smena"_s, QT_TRANSLATE_NOOP("people::TfrmTeamDispCas", "Směna"), 4},
          {u"DispCas"_s, QT_TRANSLATE_NOOP("people::TfrmTeamDispCas", "Disp.čas"), 6}},
         formContext);
@@ -276,6 +276,7 @@ bool TfrmTeamDispCas::run(const std::function<void()> &operation)
     // The list shows what the table holds, also after a refusal.
     core::data::runShowingErrors(&m_context.prompt, [this] { m_rows->refresh(); });
     m_progress->hide();
+    showCount();
     return done;
 }
 

@@ -120,8 +120,8 @@ WorkerTimeTab::WorkerTimeTab(core::AppContext &context, std::function<bool()> ad
     m_maintenanceGrid = buildHoursGrid(maintenancePage, *m_maintenance, u"SMDBGrid3"_s);
     m_maintenanceGrid->setColumns(
         {{u"Datum"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Datum"), 10},
-         {u"CasOd"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Čas od"), 6},
-         {u"CasDo"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Čas do"), 6},
+         {u"CasOd"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Čas od"), 8},
+         {u"CasDo"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Čas do"), 8},
          {u"IDstroje"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Evid.č."), 12},
          {u"IDprof"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Druh údržby"), 6},
          {u"ProfPC"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "PC"), 6},
@@ -138,8 +138,8 @@ WorkerTimeTab::WorkerTimeTab(core::AppContext &context, std::function<bool()> ad
     m_planGrid = buildHoursGrid(planPage, *m_plan, u"SMDBGrid4"_s);
     m_planGrid->setColumns(
         {{u"Datum"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Datum"), 10},
-         {u"CasOd"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Čas od"), 6},
-         {u"CasDo"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Čas do"), 6},
+         {u"CasOd"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Čas od"), 8},
+         {u"CasDo"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Čas do"), 8},
          {u"Hodiny"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Hodiny"), 6},
          {u"IDstroje"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Evid.č."), 12},
          {u"IDprof"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Druh údržby"), 6},
@@ -166,9 +166,9 @@ void WorkerTimeTab::buildTimeGrid(QWidget *page)
     m_grid->setColumns(
         {{u"Datum"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Datum"), 11},
          {u"DenCalc"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Den"), 3},
-         {u"TydenCalc"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Týden"), 4},
-         {u"CasOd"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Čas od"), 6},
-         {u"CasDo"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Čas do"), 6},
+         {u"TydenCalc"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Týden"), 5},
+         {u"CasOd"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Čas od"), 8},
+         {u"CasDo"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Čas do"), 8},
          {u"Smena"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Směna"), 4},
          {u"Team"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Team"), 6},
          {u"DispCas"_s, QT_TRANSLATE_NOOP("people::WorkerTimeTab", "Disp.čas"), 6},
