@@ -173,10 +173,6 @@ TfrmPrac::TfrmPrac(shell::Shell &shell, core::AppContext &context, QWidget *owne
         context, [this] { return isAdministrator(); },
         [this] { m_shell.screens.open(u"TfrmTeamDispCas"_s); }, page(timeTab));
     m_parts = new WorkerPartsTab(context, page(partsTab));
-    tabs()->setTabVisible(
-        tabs()->indexOf(page(partsTab)),
-        core::modules::tdm2::installationRule(
-            ui::forms::dataModules(context).get<core::modules::TDM>(), partsInstallation));
     connect(tabs(), &QTabWidget::currentChanged, this, [this](int index) {
         QWidget *showing = tabs()->widget(index);
         if (m_timeShown && showing != page(timeTab))
@@ -396,6 +392,11 @@ void TfrmPrac::buildListMenu()
 void TfrmPrac::opened(const core::ScreenCall &call)
 {
     RegisterWindow::opened(core::ScreenCall{call.owner, call.argument, false, call.hidden});
+    // The register is made once; the installation is read at each opening.
+    tabs()->setTabVisible(
+        tabs()->indexOf(page(partsTab)),
+        core::modules::tdm2::installationRule(
+            ui::forms::dataModules(context()).get<core::modules::TDM>(), partsInstallation));
     // Another screen stood the list on a worker and asks for his time there.
     if (const auto request = WorkerTimeRequest::fromArgument(call.argument)) {
         showTab(timeTab);
