@@ -92,6 +92,25 @@ void BM_CalendarTransfer(benchmark::State &state)
 }
 BENCHMARK(BM_CalendarTransfer)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// Its two steps apart: where the time goes.
+void BM_CalendarTransferTeams(benchmark::State &state)
+{
+    Database &db = database();
+    for (auto _ : state)
+        people::time::CalendarTransfer(db.connection, db.shifts).teams(first, last);
+}
+BENCHMARK(BM_CalendarTransferTeams)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_CalendarTransferWorkers(benchmark::State &state)
+{
+    Database &db = database();
+    people::time::CalendarTransfer transfer(db.connection, db.shifts);
+    transfer.teams(first, last);
+    for (auto _ : state)
+        transfer.workers(first, last, db.workers);
+}
+BENCHMARK(BM_CalendarTransferWorkers)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
 // Floor: the rows the transfer writes, removed and written again by one
 // set-based INSERT ... SELECT per table from a copy of them.
 void BM_SetBasedCopy(benchmark::State &state)
@@ -117,6 +136,34 @@ void BM_SetBasedCopy(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SetBasedCopy)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The same floor removing the rows by their days, as the transfer has to
+// (other days stay): a DELETE without a condition empties a table in SQLite
+// without visiting its rows and their eight indexes, which no range removal
+// can do.
+void BM_SetBasedCopyByDays(benchmark::State &state)
+{
+    Database &db = database();
+    {
+        people::time::CalendarTransfer transfer(db.connection, db.shifts);
+        transfer.teams(first, last);
+        transfer.workers(first, last, db.workers);
+    }
+    const bench::RawSqlite raw(db.file);
+    raw.exec("DROP TABLE IF EXISTS TeamCopy");
+    raw.exec("DROP TABLE IF EXISTS WorkerCopy");
+    raw.exec("CREATE TABLE TeamCopy AS SELECT * FROM TeamDispCas");
+    raw.exec("CREATE TABLE WorkerCopy AS SELECT * FROM PracDispCas");
+    for (auto _ : state) {
+        raw.exec("BEGIN");
+        raw.exec("DELETE FROM TeamDispCas WHERE Datum >= '2025-01-01' AND Datum <= '2026-01-01'");
+        raw.exec("DELETE FROM PracDispCas WHERE Datum >= '2025-01-01' AND Datum <= '2026-01-01'");
+        raw.exec("INSERT INTO TeamDispCas SELECT * FROM TeamCopy");
+        raw.exec("INSERT INTO PracDispCas SELECT * FROM WorkerCopy");
+        raw.exec("COMMIT");
+    }
+}
+BENCHMARK(BM_SetBasedCopyByDays)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 

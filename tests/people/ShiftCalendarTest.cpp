@@ -5,6 +5,11 @@
 #include "people/forms/TfrmDefiniceSmen.h"
 #include "people/forms/ShiftMonthGrid.h"
 #include "people/forms/TfrmKalendarSmen.h"
+#include "people/forms/TfrmPrac.h"
+#include "people/forms/WorkerTimeTab.h"
+#include "shell/forms/WindowHost.h"
+#include "ui/forms/CodeListDialog.h"
+#include "ui/forms/DatasetNavigator.h"
 #include "people/time/AvailableHours.h"
 #include "people/time/ShiftInterval.h"
 #include "ui/forms/DatasetGrid.h"
@@ -12,7 +17,12 @@
 #include "ui/forms/StoredColourCombo.h"
 
 #include <QCheckBox>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QToolButton>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QGroupBox>
@@ -118,6 +128,44 @@ protected:
         if (asked)
             prompt.queueAnswer(Answer::Yes);
         click(screen, u"btnNaplnit"_s);
+    }
+    // Edits a cell of a data grid as a user does: its editor opened, the value
+    // chosen or typed, the edit committed (the row stays in editing).
+    static void typeCell(ui::forms::DatasetGrid &grid, const QString &field, const QVariant &value)
+    {
+        const QModelIndex cell = grid.model()->index(grid.dataset().recNo(), grid.columnOf(field));
+        ASSERT_TRUE(cell.isValid()) << field.toStdString();
+        grid.setCurrentIndex(cell);
+        grid.edit(cell);
+        QWidget *editor = grid.indexWidget(cell);
+        if (!editor)
+            editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor) << field.toStdString();
+        if (auto *box = qobject_cast<QComboBox *>(editor)) {
+            box->setCurrentText(value.toString());
+        } else if (auto *clock = qobject_cast<QDateTimeEdit *>(editor)) {
+            if (value.typeId() == QMetaType::QTime)
+                clock->setTime(value.toTime());
+            else
+                clock->setDate(value.toDate());
+        } else {
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, value.toString());
+        }
+        grid.commitEditing();
+    }
+    static void press(QWidget &screen, const QString &navigator,
+                      ui::forms::DatasetNavigator::Button button)
+    {
+        auto *bar = screen.findChild<ui::forms::DatasetNavigator *>(navigator);
+        ASSERT_TRUE(bar) << navigator.toStdString();
+        bar->button(button)->click();
+    }
+    // The worker's time tab of the workers register, opened by its tab.
+    static people::WorkerTimeTab &timeTab(people::TfrmPrac &r)
+    {
+        r.tabs()->setCurrentWidget(r.page(people::TfrmPrac::timeTab));
+        return *r.workerTime();
     }
     int calendarRows(const QString &where = u"1 = 1"_s, const QVariantList &values = {})
     {
@@ -376,6 +424,14 @@ TEST_P(ShiftCalendarTest, TheMonthGridShowsATeamPerRowAndWritesWhatIsTyped)
             << "the shift changed, not a second row";
         EXPECT_EQ(calendar.list()->dataset().recordCount(), 2) << "the list learns";
 
+        // Leaving the tab: the list on the focused day's shift of that team.
+        grid.setCurrentCell(2, 10);
+        calendar.list()->dataset().first();
+        calendar.tabs()->setCurrentIndex(0);
+        EXPECT_EQ(calendar.list()->dataset()[u"DatumSmeny"_s].asDate(), QDate(2024, 2, 10));
+        EXPECT_EQ(calendar.list()->dataset()[u"Team"_s].asString(), u"X"_s);
+        calendar.tabs()->setCurrentWidget(calendar.monthGrid());
+
         calendar.monthGrid()->monthBox()->setCurrentText(u"03"_s);
         EXPECT_EQ(visibleDays(), 31);
         calendar.monthGrid()->yearBox()->setCurrentText(u"2023"_s);
@@ -517,6 +573,224 @@ TEST_P(ShiftCalendarTest, TheWorkerViewSumsTheHoursAndMarksRestrictionsInRed)
     openFromMenu(u"Kalendsmn1"_s, [&](QWidget &screen) {
         auto &calendar = dynamic_cast<people::TfrmKalendarSmen &>(screen);
         EXPECT_TRUE(calendar.monthGrid()->workersBox()->isChecked()) << "kept for the next time";
+    });
+}
+
+TEST_P(ShiftCalendarTest, TheWorkersTimeTabEditsHisDaysInShiftColoursWithTheirWeek)
+{
+    openFromMenu(u"Definicesmn1"_s, [&](QWidget &modal) {
+        auto &dialog = dynamic_cast<people::TfrmDefiniceSmen &>(modal);
+        typeTime(dialog.timeEditor(1, false), u"06:00"_s);
+        typeTime(dialog.timeEditor(1, true), u"14:00"_s);
+        ui::forms::StoredColourCombo *background = dialog.colourPicker(1, false);
+        const int red = background->findData(0x0000FF);
+        ASSERT_GE(red, 0);
+        background->setCurrentIndex(red);
+        Q_EMIT background->activated(red);
+    });
+    using Button = ui::forms::DatasetNavigator::Button;
+    openRegisterFromMenu(u"Kartapracovnka1"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmPrac &>(window);
+        ASSERT_TRUE(workers().locate(u"OsobniCislo"_s, {10}));
+        people::WorkerTimeTab &tab = timeTab(r);
+        core::data::TableDataset &rows = tab.rows();
+        ASSERT_TRUE(rows.isActive()) << "opened with the tab";
+        ui::forms::DatasetGrid &grid = *tab.grid();
+
+        // Two days typed in as a user does: a Sunday of shift 1 and a Monday of shift 5.
+        const struct
+        {
+            QDate day;
+            QTime from;
+            QTime to;
+            QString shift;
+        } typed[] = {{QDate(2021, 1, 3), QTime(6, 0), QTime(14, 0), u"1"_s},
+                     {QDate(2021, 1, 4), QTime(22, 0), QTime(23, 30), u"5"_s}};
+        for (const auto &day : typed) {
+            press(window, u"DBNavigator2"_s, Button::Insert);
+            typeCell(grid, u"Datum"_s, day.day);
+            typeCell(grid, u"CasOd"_s, day.from);
+            typeCell(grid, u"CasDo"_s, day.to);
+            typeCell(grid, u"Smena"_s, day.shift);
+            press(window, u"DBNavigator2"_s, Button::Post);
+            ASSERT_FALSE(rows.isEditing()) << prompt.lastText().toStdString();
+        }
+        EXPECT_EQ(availableTime(u"PracDispCas"_s, u"OsobniCislo"_s, 10),
+                  (QStringList{u"01-03 06:00-14:00 8"_s, u"01-04 22:00-23:30 1.5"_s}))
+            << "the hours follow the times";
+        EXPECT_EQ(stored(u"PracDispCas"_s, u"COUNT(*)"_s, u"OsobniCislo <> 10"_s, {}).toInt(), 0)
+            << "the worker's rows only";
+        // A night typed into one row is refused: it is two rows.
+        press(window, u"DBNavigator2"_s, Button::Insert);
+        typeCell(grid, u"Datum"_s, QDate(2021, 1, 5));
+        typeCell(grid, u"CasOd"_s, QTime(22, 0));
+        typeCell(grid, u"CasDo"_s, QTime(6, 0));
+        press(window, u"DBNavigator2"_s, Button::Post);
+        EXPECT_TRUE(rows.isEditing());
+        EXPECT_TRUE(prompt.lastText().startsWith(u"Čas do je před časem od."_s))
+            << prompt.lastText().toStdString();
+        press(window, u"DBNavigator2"_s, Button::Cancel);
+        EXPECT_EQ(availableTime(u"PracDispCas"_s, u"OsobniCislo"_s, 10).size(), 2);
+
+        const auto shown = [&](const QDate &day, const QString &field, int role) {
+            EXPECT_TRUE(rows.locate(u"Datum"_s, {day}));
+            return grid.model()->index(rows.recNo(), grid.columnOf(field)).data(role);
+        };
+        EXPECT_EQ(shown(QDate(2021, 1, 3), u"TydenCalc"_s, Qt::DisplayRole).toInt(), 53)
+            << "its Thursday lies in 2020";
+        EXPECT_EQ(shown(QDate(2021, 1, 4), u"TydenCalc"_s, Qt::DisplayRole).toInt(), 1);
+        EXPECT_EQ(shown(QDate(2021, 1, 3), u"Datum"_s, Qt::BackgroundRole).value<QColor>(),
+                  QColor(Qt::red))
+            << "shift 1's background";
+        EXPECT_FALSE(shown(QDate(2021, 1, 4), u"Datum"_s, Qt::BackgroundRole).isValid())
+            << "shift 5 keeps the grid's colours";
+
+        // The Team cell's "…": the chosen team goes into the row, left unposted.
+        ASSERT_TRUE(rows.locate(u"Datum"_s, {QDate(2021, 1, 3)}));
+        onModal<ui::forms::CodeListDialog>([](ui::forms::CodeListDialog &list) {
+            ASSERT_TRUE(list.dataset().locate(u"Team"_s, {u"B"_s}));
+            list.okButton()->click();
+        });
+        Q_EMIT grid.editButtonClicked(grid.columnOf(u"Team"_s));
+        EXPECT_TRUE(rows.isEditing());
+        EXPECT_EQ(rows[u"Team"_s].asString(), u"B"_s);
+        // An emptied day becomes today.
+        rows[u"Datum"_s].setValue(QVariant());
+        EXPECT_EQ(rows[u"Datum"_s].asDate(), clock.now().date());
+        press(window, u"DBNavigator2"_s, Button::Cancel);
+        EXPECT_TRUE(module<core::modules::TDM>().JeZmenaDispCas) << "the calendar rebuilds";
+
+        // Another worker shows his own rows; leaving the tab closes them.
+        ASSERT_TRUE(workers().locate(u"OsobniCislo"_s, {20}));
+        EXPECT_TRUE(rows.isEmpty());
+        r.tabs()->setCurrentWidget(r.page(people::TfrmPrac::listTab));
+        EXPECT_FALSE(rows.isActive());
+    });
+}
+
+TEST_P(ShiftCalendarTest, TheWorkersOwnHoursOfTheDayAndTheProfessionBackFill)
+{
+    const QDate day(2024, 3, 4);
+    insertRow(u"PracDispCas"_s,
+              {{u"OsobniCislo"_s, 10},
+               {u"Datum"_s, day},
+               {u"CasOd"_s, QTime(6, 0)},
+               {u"CasDo"_s, QTime(14, 0)},
+               {u"Team"_s, u"A"_s},
+               {u"KodProfs"_s, u"EL"_s}});
+    insertRow(u"PracDispCas"_s,
+              {{u"OsobniCislo"_s, 99},
+               {u"Datum"_s, day},
+               {u"CasOd"_s, QTime(6, 0)},
+               {u"CasDo"_s, QTime(14, 0)},
+               {u"Team"_s, u"A"_s},
+               {u"KodProfs"_s, u"EL"_s}});
+    for (const auto &[when, hours] : {std::pair{QDateTime(day, QTime(0, 0)), 2.0},
+                                      std::pair{QDateTime(day.addDays(1), QTime(0, 0)), 3.0}})
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"OPR"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, 10},
+                   {u"Datum"_s, when},
+                   {u"CasOd"_s, QTime(7, 0)},
+                   {u"Hodiny"_s, hours}});
+    openRegisterFromMenu(u"Kartapracovnka1"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmPrac &>(window);
+        ASSERT_TRUE(workers().locate(u"OsobniCislo"_s, {10}));
+        people::WorkerTimeTab &tab = timeTab(r);
+        tab.innerTabs()->setCurrentIndex(1);
+        core::data::Dataset &hours = tab.maintenanceGrid()->dataset();
+        ASSERT_TRUE(hours.isActive());
+        EXPECT_EQ(hours.recordCount(), 1) << "the hours of the row's day";
+        EXPECT_EQ(hours[u"Hodiny"_s].value().toDouble(), 2.0);
+        tab.innerTabs()->setCurrentIndex(0);
+        EXPECT_FALSE(hours.isActive()) << "closed on leaving";
+
+        // A worker without rows shows all of his hours.
+        db().exec(u"DELETE FROM PracDispCas WHERE OsobniCislo = 10"_s);
+        tab.rows().refresh();
+        tab.innerTabs()->setCurrentIndex(1);
+        EXPECT_EQ(hours.recordCount(), 2);
+        tab.innerTabs()->setCurrentIndex(0);
+
+        // "Zpětné naplnění Profese": the worker's current profession, none
+        // for a worker no longer in the register.
+        insertRow(u"PracDispCas"_s,
+                  {{u"OsobniCislo"_s, 10},
+                   {u"Datum"_s, day},
+                   {u"CasOd"_s, QTime(6, 0)},
+                   {u"KodProfs"_s, u"EL"_s}});
+        Q_EMIT tab.gridMenu()->aboutToShow();
+        ASSERT_TRUE(tab.backFillAction()->isEnabled()) << "an administrator";
+        tab.backFillAction()->trigger();
+        EXPECT_EQ(prompt.lastText(), u"OK"_s);
+    });
+    EXPECT_EQ(stored(u"PracDispCas"_s, u"KodProfs"_s, u"OsobniCislo = 10"_s, {}).toString(),
+              u"ZAM"_s);
+    EXPECT_EQ(
+        stored(u"PracDispCas"_s, u"COALESCE(KodProfs, '')"_s, u"OsobniCislo = 99"_s, {}).toString(),
+        QString());
+}
+
+TEST_P(ShiftCalendarTest, TheWorkerViewOpensTheWorkersTimeOnTheDayOrInsertsThere)
+{
+    const QDate monday(2024, 3, 4);
+    insertRow(u"PracDispCas"_s,
+              {{u"OsobniCislo"_s, 10},
+               {u"Datum"_s, monday},
+               {u"CasOd"_s, QTime(6, 0)},
+               {u"CasDo"_s, QTime(14, 0)},
+               {u"Smena"_s, 1},
+               {u"Team"_s, u"A"_s},
+               {u"DispCas"_s, 8.0}});
+    openFromMenu(u"Kalendsmn1"_s, [&](QWidget &screen) {
+        fillCalendar(screen, monday, monday.addDays(1), 1, u"A"_s);
+        auto &calendar = dynamic_cast<people::TfrmKalendarSmen &>(screen);
+        calendar.tabs()->setCurrentWidget(calendar.monthGrid());
+        calendar.monthGrid()->workersBox()->click();
+        QTableWidget &grid = *calendar.monthGrid()->workerGrid();
+        int row = -1;
+        for (int r = 0; r < grid.rowCount(); ++r)
+            if (grid.item(r, 1) && grid.item(r, 1)->text() == u"10"_s)
+                row = r;
+        ASSERT_GE(row, 1) << "worker 10 under team A";
+        EXPECT_TRUE(grid.item(row, 1)->font().bold());
+        QTest::mouseDClick(calendar.monthGrid(), Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_FALSE(grid.item(row, 1)->font().bold()) << "the background's double click";
+        EXPECT_FALSE(grid.item(row, 2)->font().bold());
+
+        // A double click on Monday: the register on that row.
+        Q_EMIT grid.cellDoubleClicked(row, 2 + 4);
+        auto *r =
+            qobject_cast<people::TfrmPrac *>(window->windowHost().openRegister(u"TfrmPrac"_s));
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->isVisible());
+        EXPECT_EQ(r->tabs()->currentWidget(), r->page(people::TfrmPrac::timeTab));
+        core::data::TableDataset &rows = r->workerTime()->rows();
+        EXPECT_EQ(workers()[u"OsobniCislo"_s].value().toInt(), 10);
+        EXPECT_EQ(rows[u"Datum"_s].asDate(), monday);
+
+        // "Vložit disp.čas" on his empty Wednesday: a new row there, left to the user.
+        grid.setCurrentCell(row, 2 + 6);
+        EXPECT_FALSE(calendar.monthGrid()->restrictAction()->isVisible());
+        ASSERT_TRUE(calendar.monthGrid()->insertTimeAction()->isVisible());
+        calendar.monthGrid()->insertTimeAction()->trigger();
+        EXPECT_EQ(rows.state(), core::data::Dataset::State::Insert);
+        EXPECT_EQ(rows[u"Datum"_s].asDate(), monday.addDays(2));
+        EXPECT_EQ(rows[u"Team"_s].asString(), u"A"_s);
+        typeCell(*r->workerTime()->grid(), u"CasOd"_s, QTime(6, 0));
+        typeCell(*r->workerTime()->grid(), u"CasDo"_s, QTime(10, 0));
+        EXPECT_TRUE(module<core::modules::TDM>().JeZmenaDispCas);
+
+        // Back in the calendar: the pending row posted, the view built again.
+        QApplication::setActiveWindow(&screen);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(rows.isEditing());
+        EXPECT_FALSE(module<core::modules::TDM>().JeZmenaDispCas);
+        EXPECT_EQ(grid.item(row, 2 + 6)->text(), u"4"_s);
+        r->close();
     });
 }
 

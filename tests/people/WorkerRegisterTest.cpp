@@ -5,6 +5,8 @@
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "people/forms/TfrmPrac.h"
+#include "people/forms/WorkerPartsTab.h"
+#include "ui/filters/ListFilter.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/kit/RegisterFilter.h"
@@ -17,6 +19,8 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
 #include <QToolBar>
 
 using namespace Qt::StringLiterals;
@@ -81,6 +85,50 @@ TEST_P(WorkerRegisterTest, OpensOnActiveWorkersAndComesBackToThemOnActivation)
         button->trigger();
         EXPECT_EQ(window->windowHost().openRegister(u"TfrmPrac"_s), &r);
         EXPECT_EQ(workers().recordCount(), 2) << "every opening shows active workers";
+    });
+}
+
+TEST_P(WorkerRegisterTest, TheConsumedPartsAreTheStockRowsOfHisNumberAndAFilterNeverWidensThem)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"INST"_s});
+    registry->setValue(u"People/ConsumedPartsInstallation"_s, u"INST"_s);
+    // The program's data modules read the workstation's settings.
+    data->modules.context().registry = registry.get();
+    int line = 1;
+    for (const auto &[dim4, code] : {std::pair{u"10"_s, u"A"_s}, std::pair{u"10"_s, u"B"_s},
+                                     std::pair{u"20"_s, u"C"_s}, std::pair{u"100"_s, u"D"_s}})
+        insertRow(u"SklDokR"_s,
+                  {{u"CDokl"_s, 1},
+                   {u"Zn"_s, u"V"_s},
+                   {u"Sklad"_s, u"01"_s},
+                   {u"Por"_s, line++},
+                   {u"KodPol"_s, code},
+                   {u"Vydej"_s, 1.0},
+                   {u"Dim4"_s, dim4}});
+    inRegister([&](TfrmPrac &r) {
+        const int index = r.tabs()->indexOf(r.page(TfrmPrac::partsTab));
+        ASSERT_TRUE(r.tabs()->isTabVisible(index)) << "offered for this installation";
+        ASSERT_TRUE(workers().locate(u"OsobniCislo"_s, {10}));
+        r.tabs()->setCurrentIndex(index);
+        core::data::TableDataset &parts = r.workerParts()->parts();
+        ASSERT_TRUE(parts.isActive());
+        EXPECT_EQ(parts.recordCount(), 2) << "his number exactly, not 100";
+        EXPECT_EQ(parts[u"KodPol"_s].asString(), u"B"_s) << "on the last row";
+
+        // A text reaching past its parentheses is refused; a filter narrows.
+        prompt.clear();
+        EXPECT_FALSE(r.workerParts()->applyFilter({u"KodPol = 'A') OR (1=1"_s, {}, true, false}));
+        EXPECT_FALSE(prompt.texts().isEmpty());
+        EXPECT_EQ(parts.recordCount(), 2);
+        EXPECT_TRUE(r.workerParts()->applyFilter({u"KodPol <> 'A'"_s, {}, true, false}));
+        EXPECT_EQ(parts.recordCount(), 1);
+
+        // The rows follow the worker the panel moves to.
+        ASSERT_TRUE(workers().locate(u"OsobniCislo"_s, {20}));
+        EXPECT_EQ(parts.recordCount(), 1);
+        EXPECT_EQ(parts[u"KodPol"_s].asString(), u"C"_s);
+        r.tabs()->setCurrentWidget(r.page(TfrmPrac::listTab));
+        EXPECT_FALSE(parts.isActive()) << "closed on leaving";
     });
 }
 

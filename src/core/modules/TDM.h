@@ -153,6 +153,10 @@ public:
     // A maintenance kind's interval or tolerance changed; cleared only by the
     // kinds register.
     bool JeZmenaIntervalu = false;
+    // A worker's available time was inserted, edited or deleted on the workers
+    // register; the shift calendar's worker view is built again when next
+    // activated.
+    bool JeZmenaDispCas = false;
     // The maintenance entry is open (read by the maintenance and machine date
     // rules).
     bool ZapisUdrzbyOtevren = false;

@@ -45,8 +45,8 @@ TDM2::TDM2(data::DataModules &modules)
     m_partners = std::make_unique<tdm2::PartnerRules>(*this, *m_lookUps);
     m_repairTypes = std::make_unique<tdm2::RepairTypeRules>(*this, *m_lookUps);
 
-    for (data::TableDataset *time :
-         {&nxPracDispCas, &tblPracDispCasKontrola, &nxTeamDispCas, &nxTeamDispCasVzory, &nxCisTeam})
+    for (data::TableDataset *time : {&nxPracDispCas, &tblPracDispCas, &tblPracDispCasKontrola,
+                                     &nxTeamDispCas, &nxTeamDispCasVzory, &nxCisTeam})
         time->setIndexName(u"byDefault"_s);
     fftKalVyj.setIndexName(u"byDatum"_s);
     nxPlanOdstavLin.setIndexName(u"byBodOdstavky"_s);

@@ -148,6 +148,8 @@ public:
 
     // A worker's available time per day; DispCas follows CasOd and CasDo.
     data::TableDataset &nxPracDispCas = table(u"nxPracDispCas"_s, u"PracDispCas"_s);
+    // The current worker's available time on the workers register's tab.
+    data::TableDataset &tblPracDispCas = table(u"tblPracDispCas"_s, u"PracDispCas"_s);
     data::TableDataset &tblPracDispCasKontrola =
         table(u"tblPracDispCasKontrola"_s, u"PracDispCas"_s);
     data::TableDataset &nxTeamDispCas = table(u"nxTeamDispCas"_s, u"TeamDispCas"_s);

@@ -47,13 +47,6 @@ core::modules::TDMdiag &diag(core::AppContext &context)
     return ui::forms::dataModules(context).get<core::modules::TDMdiag>();
 }
 
-void markReadOnly(ui::forms::DatasetGrid *grid, const QStringList &fields)
-{
-    for (const QString &field : fields)
-        if (const int column = grid->columns().indexOfField(field); column >= 0)
-            grid->columns()[column].readOnly = true;
-}
-
 QPushButton *button(const QString &name, const QString &text, QWidget *parent, bool red = false)
 {
     auto *b = new QPushButton(text, parent);
@@ -90,7 +83,7 @@ MtbfTab::MtbfTab(core::AppContext &context, shell::Shell &shell, ui::forms::Regi
                         {u"CasPoruch"_s, QT_TR_NOOP("Doba poruch"), 8},
                         {u"PocPoruch"_s, QT_TR_NOOP("Počet poruch"), 6}},
                        "machines::MtbfTab");
-    markReadOnly(m_days, {u"DenCalc"_s, u"TydenCalc"_s, u"CasPoruch"_s, u"PocPoruch"_s});
+    m_days->setReadOnlyFields({u"DenCalc"_s, u"TydenCalc"_s, u"CasPoruch"_s, u"PocPoruch"_s});
     daysColumn->addWidget(m_days, 1);
     daysColumn->addWidget(new ui::forms::DatasetNavigator(m_available, context.prompt, this));
     top->addLayout(daysColumn, 1);
@@ -114,7 +107,8 @@ MtbfTab::MtbfTab(core::AppContext &context, shell::Shell &shell, ui::forms::Regi
                          {u"Riziko"_s, QT_TR_NOOP("Riziko stroje"), 8},
                          {u"MemoCalc"_s, QT_TR_NOOP("Popis 255"), 30}},
                         "machines::MtbfTab");
-    markReadOnly(m_stops, {u"EvidCisStroje"_s, u"JePorucha"_s, u"DelkaProstoje"_s, u"MemoCalc"_s});
+    m_stops->setReadOnlyFields(
+        {u"EvidCisStroje"_s, u"JePorucha"_s, u"DelkaProstoje"_s, u"MemoCalc"_s});
     m_stops->setItemDelegateForColumn(
         m_stops->columnOf(u"Smena"_s),
         new ui::forms::PickListDelegate(m_downtime.field(u"Smena"_s),

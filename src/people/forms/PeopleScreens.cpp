@@ -13,6 +13,8 @@
 #include "people/forms/TfrmOsobniPlan.h"
 #include "people/forms/TfrmRozbTyp.h"
 #include "people/forms/TfrmDefiniceSmen.h"
+#include "people/forms/TfrmKalPrac.h"
+#include "people/forms/TfrmTeamDispCas.h"
 #include "people/forms/TfrmKalendarSmen.h"
 #include "people/forms/TfrmPrac.h"
 #include "people/forms/TfrmVyberPrac.h"
@@ -147,10 +149,23 @@ void registerPeopleScreens(shell::Shell &shell, core::AppContext &context)
     screens.add({u"TfrmKalendarSmen"_s,
                  core::ScreenKind::Dialog,
                  u"Kalendsmn1"_s,
-                 [&context](const core::ScreenCall &call) {
-                     return new TfrmKalendarSmen(context, call.owner);
+                 [&context, &shell](const core::ScreenCall &call) {
+                     return new TfrmKalendarSmen(context, shell.screens, call.owner);
                  },
                  {}});
+    screens.add({u"TfrmTeamDispCas"_s,
+                 core::ScreenKind::Dialog,
+                 u"Naplovndisponibilnhoasu1"_s,
+                 [&context, &shell](const core::ScreenCall &call) {
+                     return new TfrmTeamDispCas(context, shell.screens, call.owner);
+                 },
+                 {}});
+    screens.add(
+        {u"TfrmKalPrac"_s,
+         core::ScreenKind::Dialog,
+         u"KalPrac1"_s,
+         [&context](const core::ScreenCall &call) { return new TfrmKalPrac(context, call.owner); },
+         {}});
     screens.add(ui::forms::codeListScreen(TfrmCisTeam, u"selnktm1"_s, context,
                                           [](core::data::DataModules &m) -> auto & {
                                               return m.get<core::modules::TDM2>().nxCisTeam;

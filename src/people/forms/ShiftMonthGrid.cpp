@@ -3,9 +3,17 @@
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "people/forms/SharedWorkers.h"
+#include "people/forms/WorkerTimeTab.h"
+#include "people/forms/WorkersRight.h"
 #include "people/time/ShiftMonth.h"
 #include "people/time/WorkerMonth.h"
+#include "ui/forms/ScreenServices.h"
 #include "ui/overrides/StoredColour.h"
 
 #include <QAction>
@@ -18,6 +26,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -86,10 +95,11 @@ QString monthTitle(const QDate &first)
 
 } // namespace
 
-ShiftMonthGrid::ShiftMonthGrid(core::AppContext &context, const time::ShiftDefinitions &shifts,
-                               QWidget *parent)
+ShiftMonthGrid::ShiftMonthGrid(core::AppContext &context, const core::ScreenRegistry &screens,
+                               const time::ShiftDefinitions &shifts, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
+    , m_screens(screens)
     , m_shifts(shifts)
 {
     auto *layout = new QVBoxLayout(this);
@@ -146,9 +156,19 @@ ShiftMonthGrid::ShiftMonthGrid(core::AppContext &context, const time::ShiftDefin
     m_restrict = new QAction(tr("Vložit omezení"), m_workers);
     m_restrict->setObjectName(u"mniVlozitOmezeni"_s);
     m_workers->addAction(m_restrict);
+    m_insertTime = new QAction(tr("Vložit disp.čas"), m_workers);
+    m_insertTime->setObjectName(u"mniVlozitDispCas"_s);
+    m_workers->addAction(m_insertTime);
     m_workers->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(m_workers, &QTableWidget::currentCellChanged, this, &ShiftMonthGrid::offerRestriction);
     connect(m_restrict, &QAction::triggered, this, &ShiftMonthGrid::restrictDay);
+    connect(m_insertTime, &QAction::triggered, this,
+            [this] { openWorkerTime(m_workers->currentRow(), m_workers->currentColumn(), true); });
+    connect(m_workers, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        const QTableWidgetItem *cell = m_workers->item(row, column);
+        if (cell && !cell->text().isEmpty())
+            openWorkerTime(row, column, false);
+    });
     layout->addWidget(m_workers, 1);
     connect(m_workersBox, &QCheckBox::clicked, this, &ShiftMonthGrid::rebuild);
 
@@ -307,9 +327,65 @@ void ShiftMonthGrid::offerRestriction()
     const int row = m_workers->currentRow();
     const int column = m_workers->currentColumn();
     const QTableWidgetItem *cell = m_workers->currentItem();
-    m_restrict->setVisible(row >= 0 && row < int(m_workerRows.size())
-                           && m_workerRows[size_t(row)].first != 0 && column >= workerDayColumn
-                           && cell && !cell->text().isEmpty());
+    const bool workerDay = row >= 0 && row < int(m_workerRows.size())
+        && m_workerRows[size_t(row)].first != 0 && column >= workerDayColumn;
+    const bool empty = !cell || cell->text().isEmpty();
+    m_restrict->setVisible(workerDay && !empty);
+    m_insertTime->setVisible(workerDay && empty);
+}
+
+void ShiftMonthGrid::openWorkerTime(int row, int column, bool insert)
+{
+    const int day = column - workerDayColumn + 1;
+    if (row < 0 || row >= int(m_workerRows.size()) || m_workerRows[size_t(row)].first == 0
+        || day < 1 || !requireWorkersRight(m_context))
+        return;
+    const auto &[worker, team] = m_workerRows[size_t(row)];
+    bool found = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::data::TableDataset &workers = sharedWorkers(m_context);
+        if (!workers.isActive())
+            workers.open();
+        found = workers.locate(u"OsobniCislo"_s, {worker});
+    });
+    if (!found)
+        return;
+    if (insert)
+        ui::forms::dataModules(m_context).get<core::modules::TDM>().JeZmenaDispCas = true;
+    m_screens.open(u"TfrmPrac"_s,
+                   WorkerTimeRequest{m_workerMonth.addDays(day - 1), team, insert}.toArgument());
+}
+
+std::optional<ShiftMonthGrid::Remembered> ShiftMonthGrid::remembered() const
+{
+    const int row = m_grid->currentRow();
+    const int day = m_grid->currentColumn();
+    if (!m_shown || m_workersBox->isChecked() || row < 0 || row >= int(m_shown->rows().size())
+        || day < 1 || day > m_shown->days())
+        return std::nullopt;
+    const time::ShiftMonth::Row &shown = m_shown->rows()[size_t(row)];
+    const int shift = shown.shifts[size_t(day - 1)];
+    if (shift <= 0)
+        return std::nullopt;
+    return Remembered{m_shown->day(day), shift, shown.team};
+}
+
+void ShiftMonthGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_namesBold = false;
+    showNameFonts();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void ShiftMonthGrid::showNameFonts()
+{
+    for (int row = 0; row < m_workers->rowCount(); ++row)
+        for (int column : {1, 2})
+            if (QTableWidgetItem *item = m_workers->item(row, column)) {
+                QFont font = item->font();
+                font.setBold(m_namesBold);
+                item->setFont(font);
+            }
 }
 
 void ShiftMonthGrid::restrictDay()
@@ -386,6 +462,7 @@ void ShiftMonthGrid::buildWorkers()
             }
         }
     }
+    showNameFonts();
     m_workers->show();
     offerRestriction();
 }

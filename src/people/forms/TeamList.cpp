@@ -5,6 +5,12 @@
 #include "core/modules/TDM2.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
 using namespace Qt::StringLiterals;
 
 namespace people {
@@ -27,6 +33,26 @@ std::optional<QString> chooseTeam(core::AppContext &context, QWidget *owner,
     if (list.exec() != QDialog::Accepted || teams.isEmpty())
         return std::nullopt;
     return teams.field(u"Team"_s).asString();
+}
+
+QLineEdit *addTeamChoice(core::AppContext &context, QGridLayout &grid, int row)
+{
+    QWidget *group = grid.parentWidget();
+    auto *team = new QLineEdit(group);
+    team->setObjectName(u"edTeam"_s);
+    team->setMaxLength(5);
+    auto *button = new QToolButton(group);
+    button->setObjectName(u"btnTeam"_s);
+    button->setText(u"…"_s);
+    grid.addWidget(new QLabel(QCoreApplication::translate("people::TeamList", "Team"), group), row,
+                   0);
+    grid.addWidget(team, row, 1);
+    grid.addWidget(button, row, 2);
+    QObject::connect(button, &QToolButton::clicked, team, [&context, team] {
+        if (const auto chosen = chooseTeam(context, team->window(), QVariant()))
+            team->setText(*chosen);
+    });
+    return team;
 }
 
 } // namespace people

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+class QGridLayout;
+class QLineEdit;
+
 #include <optional>
 
 namespace core {
@@ -20,5 +23,9 @@ extern const ui::forms::CodeListDialog::Definition TfrmCisTeam;
 // team when empty or unknown); the chosen team on OK, nothing otherwise.
 std::optional<QString> chooseTeam(core::AppContext &context, QWidget *owner,
                                   const QVariant &current);
+
+// A "Team" row of a fill group: its label, the team's edit ("edTeam", five
+// characters) and the "…" (btnTeam) that sets it from the team list; the edit.
+QLineEdit *addTeamChoice(core::AppContext &context, QGridLayout &grid, int row);
 
 } // namespace people

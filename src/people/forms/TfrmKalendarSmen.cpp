@@ -7,28 +7,30 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/db/SaveScope.h"
-#include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/services/forms/WaitCursor.h"
 #include "people/forms/OkBackButtons.h"
+#include "people/forms/RangeDates.h"
+#include "people/forms/ShiftColours.h"
 #include "people/forms/ShiftMonthGrid.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/TeamList.h"
+#include "people/forms/WorkersRight.h"
 #include "people/time/CalendarFill.h"
 #include "people/time/CalendarTransfer.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FilterButtons.h"
-#include "ui/forms/NullableDateTimeEdit.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/WindowPlacement.h"
-#include "ui/overrides/StoredColour.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,7 +41,6 @@
 #include <QSettings>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -55,21 +56,6 @@ namespace {
 const char *const formContext = "people::TfrmKalendarSmen";
 const QString lfcr = u"\n\r"_s;
 
-QDateEdit *dateEditor(const QString &name, QWidget *parent)
-{
-    auto *edit = new ui::forms::NullableDateTimeEdit<QDateEdit>(parent);
-    edit->setObjectName(name);
-    edit->setCalendarPopup(true);
-    edit->setDate(edit->minimumDate());
-    return edit;
-}
-
-// The date of an editor, none when left empty.
-QDate dateOf(const QDateEdit *edit)
-{
-    return edit->date() == edit->minimumDate() ? QDate() : edit->date();
-}
-
 QString shown(const QDateEdit *edit)
 {
     return QLocale().toString(edit->date(), QLocale::ShortFormat);
@@ -77,7 +63,8 @@ QString shown(const QDateEdit *edit)
 
 } // namespace
 
-TfrmKalendarSmen::TfrmKalendarSmen(core::AppContext &context, QWidget *owner)
+TfrmKalendarSmen::TfrmKalendarSmen(core::AppContext &context, const core::ScreenRegistry &screens,
+                                   QWidget *owner)
     : QDialog(owner)
     , m_context(context)
     , m_calendar(ui::forms::dataModules(context).get<core::modules::TDM>().nxKalendarSmen)
@@ -101,11 +88,14 @@ TfrmKalendarSmen::TfrmKalendarSmen(core::AppContext &context, QWidget *owner)
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(u"PageControl1"_s);
     m_tabs->addTab(buildListTab(), tr("Seznam"));
-    m_month = new ShiftMonthGrid(context, m_shifts, m_tabs);
+    m_month = new ShiftMonthGrid(context, screens, m_shifts, m_tabs);
     m_month->setObjectName(u"TabSheet2"_s);
     m_tabs->addTab(m_month, tr("Kalendář"));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        if (m_tabs->widget(index) == m_month)
+        if (m_monthShown)
+            leaveMonthTab();
+        m_monthShown = m_tabs->widget(index) == m_month;
+        if (m_monthShown)
             showMonthTab();
     });
     // The month opens in the view it was left in.
@@ -133,6 +123,37 @@ TfrmKalendarSmen::TfrmKalendarSmen(core::AppContext &context, QWidget *owner)
 
 TfrmKalendarSmen::~TfrmKalendarSmen() = default;
 
+void TfrmKalendarSmen::leaveMonthTab()
+{
+    const std::optional<ShiftMonthGrid::Remembered> shift = m_month->remembered();
+    if (!shift)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_calendar.locate(u"DatumSmeny;Smena;Team"_s, {shift->day, shift->shift, shift->team},
+                          {.caseInsensitive = true});
+    });
+}
+
+void TfrmKalendarSmen::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    // The workers register changed someone's available time meanwhile.
+    auto &modules = ui::forms::dataModules(m_context);
+    bool &changed = modules.get<core::modules::TDM>().JeZmenaDispCas;
+    if (!changed)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::data::TableDataset &rows = modules.get<core::modules::TDM2>().tblPracDispCas;
+        if (rows.isEditing())
+            rows.post();
+    });
+    changed = false;
+    if (m_monthShown && m_month->workersBox()->isChecked())
+        m_month->rebuild();
+}
+
 QWidget *TfrmKalendarSmen::buildListTab()
 {
     auto *page = new QWidget(m_tabs);
@@ -148,17 +169,7 @@ QWidget *TfrmKalendarSmen::buildListTab()
          {u"Smena"_s, QT_TRANSLATE_NOOP("people::TfrmKalendarSmen", "Směna"), 4},
          {u"Team"_s, QT_TRANSLATE_NOOP("people::TfrmKalendarSmen", "Team"), 6}},
         formContext);
-    const int shiftColumn = m_list->columnOf(u"Smena"_s);
-    m_list->setCellStyle([this, shiftColumn](int row, int, int role) -> QVariant {
-        if (role != Qt::BackgroundRole && role != Qt::ForegroundRole)
-            return {};
-        const std::optional<ShiftDefinitions::Shift> shift =
-            m_shifts.shift(m_calendar.valueAt(row, shiftColumn).toInt());
-        if (!shift)
-            return {};
-        const qint32 colour = role == Qt::BackgroundRole ? shift->background : shift->font;
-        return ui::overrides::StoredColour::toColor(colour, palette());
-    });
+    paintRowsInShiftColours(*m_list, m_shifts);
     left->addWidget(m_list, 1);
     auto *bar = new QHBoxLayout;
     auto *navigator = new ui::forms::DatasetNavigator(m_calendar, m_context.prompt, page);
@@ -188,8 +199,8 @@ QWidget *TfrmKalendarSmen::buildListTab()
         grid->addWidget(new QLabel(tr("do"), group), 0, 2);
         grid->addWidget(to, 0, 3);
     };
-    m_fillFrom = dateEditor(u"dtOd"_s, fillGroup);
-    m_fillTo = dateEditor(u"dtDo"_s, fillGroup);
+    m_fillFrom = rangeDateEditor(u"dtOd"_s, fillGroup);
+    m_fillTo = rangeDateEditor(u"dtDo"_s, fillGroup);
     dateRange(fill, m_fillFrom, m_fillTo);
     m_fillShift = new QComboBox(fillGroup);
     m_fillShift->setObjectName(u"cbSmena"_s);
@@ -199,27 +210,18 @@ QWidget *TfrmKalendarSmen::buildListTab()
     m_shiftTimes = new QLabel(fillGroup);
     m_shiftTimes->setObjectName(u"lblCasSmeny"_s);
     fill->addWidget(m_shiftTimes, 1, 2, 1, 2);
-    m_fillTeam = new QLineEdit(fillGroup);
-    m_fillTeam->setObjectName(u"edTeam"_s);
-    m_fillTeam->setMaxLength(5);
-    auto *teamButton = new QToolButton(fillGroup);
-    teamButton->setObjectName(u"btnTeam"_s);
-    teamButton->setText(u"…"_s);
-    fill->addWidget(new QLabel(tr("Team"), fillGroup), 2, 0);
-    fill->addWidget(m_fillTeam, 2, 1);
-    fill->addWidget(teamButton, 2, 2);
+    m_fillTeam = addTeamChoice(m_context, *fill, 2);
     auto *fillButton = new QPushButton(tr("Naplnit"), fillGroup);
     fillButton->setObjectName(u"btnNaplnit"_s);
     fill->addWidget(fillButton, 3, 3);
     tools->addWidget(fillGroup);
     connect(m_fillShift, &QComboBox::currentIndexChanged, this, [this] { showShiftTimes(); });
-    connect(teamButton, &QToolButton::clicked, this, [this] { pickTeam(); });
     connect(fillButton, &QPushButton::clicked, this, [this] { this->fill(); });
 
     auto *removeGroup = new QGroupBox(tr("Odstranění"), page);
     auto *remove = new QGridLayout(removeGroup);
-    m_removeFrom = dateEditor(u"dtOdstranitOd"_s, removeGroup);
-    m_removeTo = dateEditor(u"dtOdstranitDo"_s, removeGroup);
+    m_removeFrom = rangeDateEditor(u"dtOdstranitOd"_s, removeGroup);
+    m_removeTo = rangeDateEditor(u"dtOdstranitDo"_s, removeGroup);
     dateRange(remove, m_removeFrom, m_removeTo);
     auto *removeRangeButton = new QPushButton(tr("Odstranit od-do"), removeGroup);
     removeRangeButton->setObjectName(u"btnOdstranitOdDo"_s);
@@ -233,8 +235,8 @@ QWidget *TfrmKalendarSmen::buildListTab()
 
     auto *transferGroup = new QGroupBox(tr("Naplnění TeamDispCas"), page);
     auto *transfer = new QGridLayout(transferGroup);
-    m_transferFrom = dateEditor(u"dtTeamOd"_s, transferGroup);
-    m_transferTo = dateEditor(u"dtTeamDo"_s, transferGroup);
+    m_transferFrom = rangeDateEditor(u"dtTeamOd"_s, transferGroup);
+    m_transferTo = rangeDateEditor(u"dtTeamDo"_s, transferGroup);
     dateRange(transfer, m_transferFrom, m_transferTo);
     auto *transferButton = new QPushButton(tr("Naplnit"), transferGroup);
     transferButton->setObjectName(u"btnNaplnitTeamDispCas"_s);
@@ -272,12 +274,6 @@ void TfrmKalendarSmen::showCount()
                      + QString::number(m_calendar.recordCount()));
 }
 
-void TfrmKalendarSmen::pickTeam()
-{
-    if (const std::optional<QString> team = chooseTeam(m_context, this, QVariant()))
-        m_fillTeam->setText(*team);
-}
-
 bool TfrmKalendarSmen::runTold(const std::function<void()> &operation)
 {
     core::services::WaitCursor wait;
@@ -290,8 +286,8 @@ bool TfrmKalendarSmen::runTold(const std::function<void()> &operation)
 
 void TfrmKalendarSmen::fill()
 {
-    const QDate from = dateOf(m_fillFrom);
-    const QDate to = dateOf(m_fillTo);
+    const QDate from = rangeDate(m_fillFrom);
+    const QDate to = rangeDate(m_fillTo);
     if (!from.isValid() || !to.isValid() || from >= to)
         return;
     if (m_context.prompt.ask(tr("Opravdu naplnit") + lfcr + tr("od ") + shown(m_fillFrom)
@@ -307,8 +303,8 @@ void TfrmKalendarSmen::fill()
 
 void TfrmKalendarSmen::removeRange()
 {
-    const QDate from = dateOf(m_removeFrom);
-    const QDate to = dateOf(m_removeTo);
+    const QDate from = rangeDate(m_removeFrom);
+    const QDate to = rangeDate(m_removeTo);
     if (m_calendar.isEmpty() || !from.isValid() || !to.isValid() || from > to)
         return;
     const QString range =
@@ -342,8 +338,8 @@ void TfrmKalendarSmen::removeListed()
 
 void TfrmKalendarSmen::transfer()
 {
-    const QDate from = dateOf(m_transferFrom);
-    const QDate to = dateOf(m_transferTo);
+    const QDate from = rangeDate(m_transferFrom);
+    const QDate to = rangeDate(m_transferTo);
     if (m_calendar.isEmpty() || !from.isValid() || !to.isValid() || from > to)
         return;
     time::CalendarTransfer transfer(m_context.connection, m_shifts);
@@ -364,23 +360,11 @@ void TfrmKalendarSmen::transfer()
     if (m_context.prompt.ask(tr("Chcete naplnit i disp.čas pracovníků podle aktuálního teamu?"))
         != core::Prompt::Answer::Yes)
         return;
-    const auto &dm = m_context.modules->get<core::modules::TDM>();
-    if (!core::login::RoleRights::load(m_context.connection, dm.loggedUserRole())
-             .right(u"mniPracovnici"_s)) {
-        m_context.prompt.warning(tr("Nemáte přiděleno právo : Pracovníci") + lfcr
-                                 + tr("Požádejte správce programu o přidělení práva."));
+    if (!requireWorkersRight(m_context))
         return;
-    }
     QList<time::CalendarTransfer::Worker> workers;
-    core::data::TableDataset &shared = sharedWorkers(m_context);
-    const bool read = core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!shared.isActive())
-            shared.open();
-        for (shared.first(); !shared.eof(); shared.next())
-            workers.append(
-                {quint32(shared[u"OsobniCislo"_s].asInt()), shared[u"AktTeam"_s].asString()});
-        shared.first();
-    });
+    const bool read = core::data::runShowingErrors(&m_context.prompt,
+                                                   [&] { workers = shownWorkerTeams(m_context); });
     if (!read)
         return;
     running(true);

@@ -16,6 +16,7 @@ class QTabWidget;
 
 namespace core {
 struct AppContext;
+class ScreenRegistry;
 }
 namespace core::data {
 class TableDataset;
@@ -38,7 +39,8 @@ class TfrmKalendarSmen : public QDialog
     Q_OBJECT
 
 public:
-    explicit TfrmKalendarSmen(core::AppContext &context, QWidget *owner = nullptr);
+    TfrmKalendarSmen(core::AppContext &context, const core::ScreenRegistry &screens,
+                     QWidget *owner = nullptr);
     ~TfrmKalendarSmen() override;
 
     ui::forms::DatasetGrid *list() const { return m_list; }
@@ -54,12 +56,16 @@ public:
     void accept() override;
     void done(int result) override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     QWidget *buildListTab();
     void showShiftTimes();
     void showMonthTab();
+    // Leaving the month: the list stands on the focused day's shift.
+    void leaveMonthTab();
     void showCount();
-    void pickTeam();
     // Runs an operation under the wait cursor: its error shown, else "OK".
     bool runTold(const std::function<void()> &operation);
 
@@ -81,6 +87,7 @@ private:
     QDateEdit *m_transferTo = nullptr;
     QProgressBar *m_progress = nullptr;
     ShiftMonthGrid *m_month = nullptr;
+    bool m_monthShown = false;
 };
 
 } // namespace people

@@ -14,6 +14,8 @@
 #include "people/forms/PeoplePrints.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/TeamList.h"
+#include "people/forms/WorkerPartsTab.h"
+#include "people/forms/WorkerTimeTab.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
@@ -50,6 +52,7 @@ namespace {
 
 const char *const formName = "people::TfrmPrac";
 const QString sandrowInstallation = QStringLiteral("People/SandrowInstallation");
+const QString partsInstallation = QStringLiteral("People/ConsumedPartsInstallation");
 
 const std::vector<ui::kit::ListColumn> listColumns = {
     {u"OsobniCislo"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Osobní č."), 8},
@@ -81,7 +84,7 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context, WorkerFilter
     d.formName = u"TfrmPrac"_s;
     d.master = &sharedWorkers(context);
     d.keyField = u"OsobniCislo"_s;
-    // The time and consumed-parts tabs join when their data is built.
+    auto &timeRows = ui::forms::dataModules(context).get<core::modules::TDM2>().tblPracDispCas;
     d.tabs = {
         ui::kit::RegisterTab{.name = TfrmPrac::cardTab,
                              .caption = QT_TRANSLATE_NOOP("people::TfrmPrac", "Detail"),
@@ -89,6 +92,11 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context, WorkerFilter
         ui::kit::RegisterTab{.name = TfrmPrac::listTab,
                              .caption = QT_TRANSLATE_NOOP("people::TfrmPrac", "Seznam"),
                              .resets = true},
+        ui::kit::RegisterTab{.name = TfrmPrac::timeTab,
+                             .caption = QT_TRANSLATE_NOOP("people::TfrmPrac", "Disp.čas"),
+                             .whileShown = {&timeRows}},
+        ui::kit::RegisterTab{.name = TfrmPrac::partsTab,
+                             .caption = QT_TRANSLATE_NOOP("people::TfrmPrac", "Spotřebované díly")},
         ui::kit::RegisterTab{.name = TfrmPrac::photoTab,
                              .caption = QT_TRANSLATE_NOOP("people::TfrmPrac", "Foto")},
     };
@@ -161,6 +169,28 @@ TfrmPrac::TfrmPrac(shell::Shell &shell, core::AppContext &context, QWidget *owne
     buildList();
     buildCard(page(cardTab));
     buildPhoto(page(photoTab));
+    m_time = new WorkerTimeTab(
+        context, [this] { return isAdministrator(); },
+        [this] { m_shell.screens.open(u"TfrmTeamDispCas"_s); }, page(timeTab));
+    m_parts = new WorkerPartsTab(context, page(partsTab));
+    connect(tabs(), &QTabWidget::currentChanged, this, [this](int index) {
+        QWidget *showing = tabs()->widget(index);
+        if (m_timeShown && showing != page(timeTab))
+            m_time->left();
+        if (m_partsShown && showing != page(partsTab))
+            m_parts->left();
+        m_timeShown = showing == page(timeTab);
+        m_partsShown = showing == page(partsTab);
+        if (m_timeShown)
+            m_time->shown();
+        if (m_partsShown)
+            m_parts->shown();
+    });
+    // The parts follow the worker the top panel moves to.
+    connect(&workers, &core::data::Dataset::currentChanged, this, [this] {
+        if (m_partsShown)
+            m_parts->shown();
+    });
     buildListMenu();
     applyOverrides(u"frmPrac"_s, u"fePrac"_s);
 
@@ -362,6 +392,22 @@ void TfrmPrac::buildListMenu()
 void TfrmPrac::opened(const core::ScreenCall &call)
 {
     RegisterWindow::opened(core::ScreenCall{call.owner, call.argument, false, call.hidden});
+    // The register is made once; the installation is read at each opening.
+    tabs()->setTabVisible(
+        tabs()->indexOf(page(partsTab)),
+        core::modules::tdm2::installationRule(
+            ui::forms::dataModules(context()).get<core::modules::TDM>(), partsInstallation));
+    // Another screen stood the list on a worker and asks for his time there.
+    if (const auto request = WorkerTimeRequest::fromArgument(call.argument)) {
+        showTab(timeTab);
+        if (request->insert)
+            m_time->insertRow(request->day, request->team);
+        else
+            m_time->locate(request->day, request->team);
+        if (isMinimized())
+            showNormal();
+        return;
+    }
     resetFilter();
     core::data::runShowingErrors(&context().prompt, [this] {
         core::data::TableDataset &workers = sharedWorkers(context());

@@ -23,6 +23,9 @@ class TDBFinderEdit;
 
 namespace people {
 
+class WorkerPartsTab;
+class WorkerTimeTab;
+
 // "Pracovníci": the workers register on the register piece of the kit over
 // the shared worker list (TDM.fftPracovnici), with its list, card and photo,
 // the "Filtr" lamp and stored filters (inactive workers always hidden under
@@ -39,6 +42,8 @@ public:
     static inline const QString listTab = QStringLiteral("TabSheet2");
     static inline const QString cardTab = QStringLiteral("TabSheet1");
     static inline const QString photoTab = QStringLiteral("TabSheet5");
+    static inline const QString timeTab = QStringLiteral("TabSheet3");
+    static inline const QString partsTab = QStringLiteral("TabSheet4");
 
     TfrmPrac(shell::Shell &shell, core::AppContext &context, QWidget *owner = nullptr);
     ~TfrmPrac() override;
@@ -73,6 +78,8 @@ public:
     QCheckBox *inactiveBox() const { return m_inactive; }
     QLabel *photo() const { return m_photo; }
     ui::forms::FieldEditor *numberEditor() const { return m_number; }
+    WorkerTimeTab *workerTime() const { return m_time; }
+    WorkerPartsTab *workerParts() const { return m_parts; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -99,6 +106,10 @@ private:
     QAction *m_unmark = nullptr;
     QAction *m_sandrow = nullptr;
     QPushButton *m_fit = nullptr;
+    WorkerTimeTab *m_time = nullptr;
+    bool m_timeShown = false;
+    WorkerPartsTab *m_parts = nullptr;
+    bool m_partsShown = false;
     bool m_fitted = true;
 };
 

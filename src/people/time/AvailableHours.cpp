@@ -1,5 +1,7 @@
 #include "people/time/AvailableHours.h"
 
+#include "core/data/DatasetError.h"
+
 namespace people::time {
 
 std::optional<double> AvailableHours::of(const QTime &from, const QTime &to)
@@ -12,6 +14,14 @@ std::optional<double> AvailableHours::of(const QTime &from, const QTime &to)
     if (end < start)
         return std::nullopt;
     return (end - start) / 3600.0;
+}
+
+void AvailableHours::requireOneDay(const QTime &from, const QTime &to)
+{
+    if (!of(from, to))
+        throw core::data::DatasetError(
+            tr("Čas do je před časem od. Okno přes půlnoc zapište jako dva řádky: do 00:00 a od "
+               "00:00."));
 }
 
 } // namespace people::time

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QTime>
 
 #include <optional>
@@ -12,8 +13,13 @@ namespace people::time {
 // midnight and one from midnight.
 class AvailableHours
 {
+    Q_DECLARE_TR_FUNCTIONS(people::time::AvailableHours)
+
 public:
     static std::optional<double> of(const QTime &from, const QTime &to);
+    // Refuses (DatasetError) a window typed into one row that ends before it
+    // starts: it belongs in two rows.
+    static void requireOneDay(const QTime &from, const QTime &to);
 };
 
 } // namespace people::time

@@ -138,6 +138,13 @@ int DatasetGrid::columnOf(const QString &fieldName) const
     return field ? field->index() : -1;
 }
 
+void DatasetGrid::setReadOnlyFields(const QStringList &fields)
+{
+    for (const QString &field : fields)
+        if (const int column = columns().indexOfField(field); column >= 0)
+            columns()[column].readOnly = true;
+}
+
 void DatasetGrid::setTickable(bool tickable)
 {
     setExOptions(tickable ? exOptions() | eoCheckBoxSelect

@@ -32,6 +32,9 @@ public:
     // The model column of a field, -1 when the dataset has none.
     int columnOf(const QString &fieldName) const;
 
+    // The columns of these fields are not edited in the grid.
+    void setReadOnlyFields(const QStringList &fields);
+
     // Rows can be ticked by check boxes; tickedValues() answers a field's
     // values of the ticked rows in the order ticked (the dataset stays put).
     void setTickable(bool tickable);
