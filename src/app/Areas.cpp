@@ -21,6 +21,7 @@
 #include "people/forms/PeopleScreens.h"
 #include "maintenance/forms/MaintenanceScreens.h"
 #include "purchasing/forms/PurchasingScreens.h"
+#include "purchasing/orders/OrderTotals.h"
 #include "shell/Shell.h"
 #include "shell/forms/MailScreens.h"
 #include "statistics/forms/StatisticsScreens.h"
@@ -46,6 +47,9 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     stock::StockServices stock = services.stock;
     stock.clients = services.registeredClients.clients;
     stock.alias = services.registeredClients.alias;
+    stock.recomputeOrder = [&context](qint64 order) {
+        purchasing::orders::OrderTotals::afterReceipt(*context.modules, context.prompt, order);
+    };
     admin::users::registerRightsScreens(shell, context);
     admin::users::RegisteredClientsSource clients = services.registeredClients;
     clients.showCount = [&shell](int count) { shell.setLoggedUserCount(count); };

@@ -6,6 +6,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
+#include "core/text/StoredText.h"
 #include "maintenance/forms/KindDescriptionTabs.h"
 #include "ui/forms/DocumentsTab.h"
 #include "maintenance/forms/KindCopyPanel.h"
@@ -1067,7 +1068,7 @@ TEST_P(KindRegisterTest, OldPlainDescriptionsAreReformattedAsRichText)
         const QString html = stored(field, kind).toString();
         EXPECT_TRUE(Qt::mightBeRichText(html)) << html.toStdString();
         EXPECT_TRUE(html.contains(u"Arial"_s)) << html.toStdString();
-        EXPECT_EQ(maintenance::kinds::KindDescription::plainText(html), text);
+        EXPECT_EQ(core::text::plainTextOf(html), text);
     }
     EXPECT_TRUE(stored(u"Popis"_s, u"Prohlidka"_s).toString().contains(u"font-weight"_s))
         << "rich text keeps its own look";

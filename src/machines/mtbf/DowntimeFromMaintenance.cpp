@@ -6,7 +6,7 @@
 #include "core/schema/tables/IndexKeys.h"
 #include "core/modules/tdmdiag/DowntimeRules.h"
 #include "core/services/DayFraction.h"
-#include "maintenance/kinds/KindDescription.h"
+#include "core/text/StoredText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,7 +118,7 @@ int DowntimeFromMaintenance::transfer(const QString &machine, std::vector<Record
                                       + u" = ?"_s,
                                   {record.type})
                           .toBool();
-        const QString note = maintenance::kinds::KindDescription::plainText(record.note);
+        const QString note = core::text::plainTextOf(record.note);
         const QVariant type = record.type.isEmpty() ? QVariant() : QVariant(record.type);
         for (const Row &row : rowsOf(record)) {
             const QTime length =
@@ -231,7 +231,7 @@ int DowntimeFromMaintenance::writeNew(const QString &machine, const Record &reco
         u"SELECT Riziko FROM Stroje WHERE "_s
             + core::schema::keyColumn(u"Stroje"_s, u"byEvidCisloAsc"_s) + u" = ?"_s,
         {machine});
-    const QString note = maintenance::kinds::KindDescription::plainText(record.note);
+    const QString note = core::text::plainTextOf(record.note);
     int written = 0;
     for (const Piece &piece : piecesOf(record)) {
         if (hasRow(machine, piece.day, piece.start))

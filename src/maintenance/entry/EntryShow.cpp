@@ -1,5 +1,6 @@
 #include "maintenance/entry/EntryShow.h"
 
+#include "core/text/StoredText.h"
 #include "maintenance/entry/EntrySession.h"
 
 #include "core/app/Clock.h"
@@ -123,7 +124,7 @@ void EntryShow::kindDefaults(bool &descriptionToNote, QString &description)
         record[u"TrvaniMinPlan"_s] = kind[u"TrvaniMin"_s].value();
     descriptionToNote = kind[u"JeKopiePopisDoPozn"_s].asBool();
     m_kindDescription = kind[u"Popis"_s].asString();
-    description = kinds::KindDescription::plainText(kind[u"Popis"_s].asString());
+    description = core::text::plainTextOf(kind[u"Popis"_s].asString());
 
     // The kind's tasks; the set-up emptied the record's.
     auto tasks = ownCursor(m_modules, u"UkonyDrUdr"_s, u"byDefault"_s);

@@ -1,5 +1,6 @@
 #include "maintenance/forms/KindDescriptionTabs.h"
 
+#include "core/text/StoredText.h"
 #include "maintenance/forms/DescriptionHit.h"
 
 #include "core/data/WriteFields.h"
@@ -31,7 +32,7 @@ namespace maintenance::forms {
 KindDescriptionTabs::KindDescriptionTabs(core::AppContext &context, QWidget *parent)
     : QTabWidget(parent)
     , m_context(context)
-    , m_find(u"Popis"_s, &kinds::KindDescription::plainText)
+    , m_find(u"Popis"_s, &core::text::plainTextOf)
 {
     setObjectName(u"PageControl2"_s);
     core::data::TableDataset &kinds = kindsModule(context).fftStupneUdrzby;
@@ -134,7 +135,7 @@ void KindDescriptionTabs::addDescriptionMenu()
     item(u"ZpetneNaplneniPopis40"_s, tr("Zpětné naplnění Popi40"), [this, &kinds] {
         if (!kinds.isActive())
             return;
-        kinds::KindDescription::refillPopis40(kinds, &kinds::KindDescription::plainText,
+        kinds::KindDescription::refillPopis40(kinds, &core::text::plainTextOf,
                                               m_context.prompt);
     });
     item(u"PreformatovaniNaRichText"_s, tr("Přeformátování starých textů na RichText"),

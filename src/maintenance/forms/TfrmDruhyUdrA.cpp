@@ -11,10 +11,10 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMarchiv.h"
 #include "core/services/forms/WaitCursor.h"
+#include "core/text/StoredText.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/forms/TfrmStroje.h"
 #include "maintenance/forms/DescriptionHit.h"
-#include "maintenance/kinds/KindDescription.h"
 #include "shell/Shell.h"
 #include "core/schema/tables/IndexKeys.h"
 #include "ui/forms/DatasetGrid.h"
@@ -258,7 +258,7 @@ void TfrmDruhyUdrA::showTexts()
     const bool any = versions.isActive() && !versions.isEmpty();
     m_reason->setPlainText(any ? versions[u"PopisArch"_s].asString() : QString());
     m_description->setPlainText(
-        any ? kinds::KindDescription::plainText(versions[u"Popis"_s].asString()) : QString());
+        any ? core::text::plainTextOf(versions[u"Popis"_s].asString()) : QString());
     m_preparation->setPlainText(any ? versions[u"PopisPriprava"_s].asString() : QString());
 }
 
@@ -271,7 +271,7 @@ namespace {
 // The search goes on where it stopped when the archive is opened again.
 ui::kit::DescriptionFind &descriptionFind()
 {
-    static ui::kit::DescriptionFind find(u"Popis"_s, &kinds::KindDescription::plainText);
+    static ui::kit::DescriptionFind find(u"Popis"_s, &core::text::plainTextOf);
     return find;
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/data/Dataset.h"
 #include "core/data/Field.h"
-#include "maintenance/kinds/KindDescription.h"
+#include "core/text/StoredText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,9 +66,9 @@ void TfrmEvidUdrStrojePages::show()
     const bool any = m_rows.isActive() && !m_rows.isEmpty();
     m_short->setText(any ? m_rows[u"Popis40"_s].asString() : QString());
     m_description->setPlainText(
-        any ? kinds::KindDescription::plainText(m_rows[u"Popis"_s].asString()) : QString());
+        any ? core::text::plainTextOf(m_rows[u"Popis"_s].asString()) : QString());
     m_preparation->setPlainText(
-        any ? kinds::KindDescription::plainText(m_rows[u"PopisPriprava"_s].asString()) : QString());
+        any ? core::text::plainTextOf(m_rows[u"PopisPriprava"_s].asString()) : QString());
     showPicture();
 }
 

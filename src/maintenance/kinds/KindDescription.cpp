@@ -3,6 +3,7 @@
 #include "core/app/Prompt.h"
 #include "core/data/Dataset.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/text/StoredText.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -36,15 +37,6 @@ void KindDescription::afterEditing(core::data::Dataset &kind, const QString &pla
                            "max.akceptovatelná (100.000 B) pro tisk!")
                            .arg(kind[u"Nazev"_s].asString())
                            .arg(bytes));
-}
-
-QString KindDescription::plainText(const QString &stored)
-{
-    if (!Qt::mightBeRichText(stored))
-        return stored;
-    QTextDocument document;
-    document.setHtml(stored);
-    return document.toPlainText();
 }
 
 QString KindDescription::richText(const QString &stored)
@@ -106,7 +98,7 @@ void KindDescription::refillPopis40(core::data::Dataset &kinds, const PlainText 
     core::data::runShowingErrors(&prompt, [&] {
         for (kinds.first(); !kinds.eof(); kinds.next()) {
             kinds.edit();
-            kinds[u"Popis40"_s] = popis40(plainText(kinds[u"Popis"_s].asString()));
+            kinds[u"Popis40"_s] = popis40(core::text::plainTextOf(kinds[u"Popis"_s].asString()));
             kinds.post();
         }
     });

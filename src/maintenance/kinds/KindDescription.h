@@ -30,9 +30,6 @@ public:
     // The stored size of the kind's Popis in bytes.
     static qsizetype size(const core::data::Dataset &kind);
 
-    // The plain text of a stored description (rich text is stored as HTML),
-    // as its editor shows it.
-    static QString plainText(const QString &stored);
     // A stored description as rich text, the whole of it in Arial.
     static QString richText(const QString &stored);
     using PlainText = std::function<QString(const QString &stored)>;

@@ -6,7 +6,8 @@
 #include "core/db/DbError.h"
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 #include "people/time/AvailableHours.h"
 
 #include <QLocale>
@@ -16,8 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace people::time {
 
-using core::modules::tdmobj::boundWrite;
-using core::modules::tdmobj::quotedSql;
+using core::data::boundWrite;
+using core::db::quotedSql;
 
 TeamTimeFill::TeamTimeFill(core::db::Connection &connection)
     : m_connection(connection)

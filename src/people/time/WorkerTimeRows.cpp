@@ -5,7 +5,7 @@
 #include "core/data/Field.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
 #include "core/services/IsoWeek.h"
 #include "people/time/AvailableHours.h"
 
@@ -65,7 +65,7 @@ int WorkerTimeRows::backFillProfessions(core::db::Connection &connection)
     const QString current = u"(SELECT p.{KodProfs} FROM {Pracovnici} p WHERE p.{OsobniCislo} = "
                             u"{PracDispCas}.{OsobniCislo})"_s;
     core::db::SaveScope scope(connection);
-    const int count = core::modules::tdmobj::boundWrite(
+    const int count = core::data::boundWrite(
         connection, u"PracDispCas"_s,
         u"UPDATE {PracDispCas} SET {KodProfs} = "_s + current
             + u" WHERE COALESCE({KodProfs}, '') <> COALESCE("_s + current + u", '')"_s,

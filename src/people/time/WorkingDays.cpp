@@ -4,7 +4,8 @@
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
-#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/data/BoundWrite.h"
+#include "core/db/QuotedSql.h"
 
 #include <QSet>
 #include <QTime>
@@ -13,8 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace people::time {
 
-using core::modules::tdmobj::boundWrite;
-using core::modules::tdmobj::quotedSql;
+using core::data::boundWrite;
+using core::db::quotedSql;
 
 WorkingDays::WorkingDays(core::db::Connection &connection)
     : m_connection(connection)

@@ -25,6 +25,16 @@ const QString neverReceived = u"QvxON"_s;
 
 } // namespace
 
+void OrderTotals::afterReceipt(core::data::DataModules &modules, core::Prompt &prompt,
+                               qint64 order)
+{
+    core::modules::TDMobj &obj = modules.get<core::modules::TDMobj>();
+    if (!obj.fftObjH.isActive())
+        obj.fftObjH.open();
+    if (obj.fftObjH.locate(u"CisObj"_s, {order}))
+        OrderTotals(obj, prompt).Prepocet();
+}
+
 OrderTotals::OrderTotals(core::modules::TDMobj &dm, core::Prompt &prompt)
     : m_dm(dm)
     , m_prompt(prompt)

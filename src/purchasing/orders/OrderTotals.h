@@ -8,6 +8,9 @@
 namespace core {
 class Prompt;
 }
+namespace core::data {
+class DataModules;
+}
 namespace core::modules {
 class TDMobj;
 }
@@ -35,6 +38,11 @@ public:
     };
 
     OrderTotals(core::modules::TDMobj &dm, core::Prompt &prompt);
+
+    // After goods came in for the order: its header opened on it and
+    // recalculated in full (nothing when the order is not found).
+    static void afterReceipt(core::data::DataModules &modules, core::Prompt &prompt,
+                             qint64 order);
 
     // The whole recalculation; true when it finished the order now.
     bool Prepocet();

@@ -36,6 +36,9 @@ struct StockServices
     std::shared_ptr<CurrencyAmounts> remembered = std::make_shared<CurrencyAmounts>();
     // The ERP system's calls (the program's: not available here).
     std::shared_ptr<sap::SapRfc> sap;
+    // What a receipt from an order leaves to purchasing: the order's totals
+    // and its finishing rules (none: the order is left as it is).
+    std::function<void(qint64 order)> recomputeOrder;
 };
 
 } // namespace stock

@@ -1,6 +1,5 @@
 #include "stock/forms/TfrmPrijemka.h"
 
-#include "purchasing/orders/OrderTotals.h"
 #include "stock/CostSplit.h"
 #include "stock/IssueDocument.h"
 #include "stock/LineFind.h"
@@ -626,13 +625,7 @@ void TfrmPrijemka::BitBtn5Click()
     StockPosting posting(m_context.connection, m_context.clock);
     auto hooks = fixHooks<ReceiptFix::Hooks>();
     hooks.chooseLocation = [this] { chooseLocation(); };
-    hooks.recomputeOrder = [this](qint64 order) {
-        core::modules::TDMobj &obj = ui::forms::dataModules(m_context).get<core::modules::TDMobj>();
-        if (!obj.fftObjH.isActive())
-            obj.fftObjH.open();
-        if (obj.fftObjH.locate(u"CisObj"_s, {order}))
-            purchasing::orders::OrderTotals(obj, m_context.prompt).Prepocet();
-    };
+    hooks.recomputeOrder = m_services.recomputeOrder;
     hooks.printLabels = [this](qint64 number) {
         StockPrints(m_context, reporting::printsOf(m_context))
             .documentLabels(labels::StockLabels(m_context.connection)
