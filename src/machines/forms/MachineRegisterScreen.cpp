@@ -150,12 +150,31 @@ bool writeJobRow(shell::Shell &shell, core::AppContext &context,
     return entered;
 }
 
+// A row of the plan view written off through the plan tab's gate, the
+// subtree view left first unless it holds the machine; true when the
+// maintenance entry ran.
+bool writePlanRow(shell::Shell &shell, const QPointer<TfrmStroje> &instance,
+                  const QString &argument)
+{
+    const auto request = plan::WriteOffRequest::fromArgument(argument);
+    if (!request)
+        return false;
+    if (!instance && !shell.screens.create(machineRegisterName))
+        return false;
+    if (!instance)
+        return false;
+    if (instance->showsSubtree())
+        instance->DetailyUzluZrus(request->machine);
+    return instance->planTab()
+        && instance->planTab()->gate().run(*request) == plan::WriteOffGate::Outcome::Entered;
+}
+
 } // namespace
 
 void registerMachineRegister(shell::Shell &shell, core::AppContext &context)
 {
     auto instance = std::make_shared<QPointer<TfrmStroje>>();
-    core::Screen screen{u"TfrmStroje"_s,
+    core::Screen screen{machineRegisterName,
                         core::ScreenKind::EntityRegister,
                         u"Kartastroje1"_s,
                         [&shell, &context, instance](const core::ScreenCall &call) -> QWidget * {
@@ -192,6 +211,26 @@ void registerMachineRegister(shell::Shell &shell, core::AppContext &context)
                        {},
                        [&shell, &context, instance](const QString &argument) {
                            return writeJobRow(shell, context, *instance, argument);
+                       }});
+    // The plan view's write-off of its row.
+    shell.screens.add({machinePlanWriteOffName,
+                       core::ScreenKind::Command,
+                       {},
+                       {},
+                       [&shell, instance](const QString &argument) {
+                           return writePlanRow(shell, *instance, argument);
+                       }});
+    // The plan view's "…" of a plan field, on the plan tab's row.
+    shell.screens.add({machinePlanFieldName,
+                       core::ScreenKind::Command,
+                       {},
+                       {},
+                       [instance](const QString &field) {
+                           const QPointer<TfrmStroje> &window = *instance;
+                           if (!window || !window->planTab())
+                               return false;
+                           window->planTab()->SMDBGrid1EditButtonClick(field);
+                           return true;
                        }});
     registerMachineCardScreens(shell.screens, context);
 }

@@ -23,7 +23,6 @@
 #include "core/modules/tdm2/InstallationRule.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/forms/PlanResourceList.h"
-#include "machines/forms/TfrmStroje.h"
 #include "maintenance/forms/DowntimeTypePicker.h"
 #include "maintenance/forms/MaintenanceRegisterPrints.h"
 #include "maintenance/forms/KindTaskPicture.h"
@@ -60,7 +59,6 @@
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/TfrmCisPrac.h"
 #include "people/forms/TfrmCisProfs.h"
-#include "people/forms/TfrmOsobniPlan.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -108,6 +106,9 @@ namespace maintenance::entry {
 
 namespace {
 
+// The people's command that has the personal plan on screen read its rows again.
+const QString personalPlanRefresh = QStringLiteral("TfrmOsobniPlanObnovit");
+
 core::data::DataModules &modulesOf(core::AppContext &context)
 {
     return ui::forms::dataModules(context);
@@ -145,19 +146,6 @@ std::optional<QDate> askBatchDate(core::AppContext &context)
     if (chosen.dateOfEntry == ui::kit::PeriodChoice::KeepDate)
         return std::nullopt;
     return chosen.entryDate({}, context.clock.now().date());
-}
-
-// The machine register when it is made, in a window of its own or hosted.
-machines::TfrmStroje *machineRegister()
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        auto *found = qobject_cast<machines::TfrmStroje *>(top);
-        if (!found)
-            found = top->findChild<machines::TfrmStroje *>();
-        if (found)
-            return found;
-    }
-    return nullptr;
 }
 
 // Runs a handler when the editor it watches takes the focus, or once it has
@@ -957,13 +945,13 @@ bool TfrmZapisUdrzby::BitBtn5Click()
                     .print(MaintenanceRegisterPrints::Print::Record, false);
         };
         // The machine register shows the new record among the performed ones.
-        hooks.returnToLists = [&dm] {
-            machines::TfrmStroje *machines = machineRegister();
-            if (!machines || !machines->isVisible())
-                return;
+        hooks.returnToLists = [this, &dm] {
             const QVariantList key{dm.fftUdrzbyAll[u"DruhUdrzby"_s].value(),
                                    dm.fftUdrzbyAll[u"ProfPC"_s].value()};
-            machines->showTab(machines::MachineTabs::Performed);
+            if (!m_shell.screens.jump(machines::machineRegisterName,
+                                      {.tab = machines::MachineTabs::Performed,
+                                       .reach = core::Jump::Reach::Shown}))
+                return;
             core::data::TableDataset &performed = dm.fftUdrzby;
             performed.isActive() ? performed.refresh() : performed.open();
             performed.locate(u"DruhUdrzby;ProfPC"_s, key);
@@ -1602,9 +1590,10 @@ bool TfrmZapisUdrzby::BitBtn4Click(EntryCancel::Trigger trigger)
     using Outcome = EntryCancel::Outcome;
     Outcome outcome = Outcome::StaysOpen;
     EntryCancel::Hooks hooks;
-    hooks.showRepairs = [] {
-        if (machines::TfrmStroje *machines = machineRegister())
-            machines->showTab(machines::MachineTabs::Repairs);
+    hooks.showRepairs = [this] {
+        m_shell.screens.jump(machines::machineRegisterName,
+                             {.tab = machines::MachineTabs::Repairs,
+                              .reach = core::Jump::Reach::Made});
     };
     hooks.beforeCommit = m_cancelHook;
     try {
@@ -1647,9 +1636,8 @@ void TfrmZapisUdrzby::FormClose()
             if (rows->isEditing())
                 rows->post();
     });
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *plan = qobject_cast<people::TfrmOsobniPlan *>(window); plan && plan->isVisible())
-            plan->refreshPlan();
+    if (registered(personalPlanRefresh))
+        m_shell.screens.open(personalPlanRefresh);
 }
 
 } // namespace maintenance::entry
