@@ -46,17 +46,18 @@ protected:
         insertRow(u"Stroje"_s,
                   {{u"EvidCislo"_s, u"M2"_s}, {u"Nazev"_s, u"Fréza"_s}, {u"JeNastroj"_s, false}});
         for (int pc : {1, 2})
-            insertRow(u"Plan"_s, {{u"EvidCisloStroje"_s, u"M1"_s},
-                                  {u"DruhUdrzby"_s, u"Revize"_s},
-                                  {u"PC"_s, pc},
-                                  {u"DatumP"_s, QDateTime(QDate(2025, 1, 5 + pc), QTime(0, 0))},
-                                  {u"Stupen"_s, 1},
-                                  {u"RadaStup"_s, 0},
-                                  {u"RidU"_s, u"KAL"_s},
-                                  {u"TypUdr"_s, u"Stupnovita"_s},
-                                  {u"JeVynech"_s, false},
-                                  {u"JeZapis"_s, false},
-                                  {u"Nazev"_s, u"Lis"_s}});
+            insertRow(u"Plan"_s,
+                      {{u"EvidCisloStroje"_s, u"M1"_s},
+                       {u"DruhUdrzby"_s, u"Revize"_s},
+                       {u"PC"_s, pc},
+                       {u"DatumP"_s, QDateTime(QDate(2025, 1, 5 + pc), QTime(0, 0))},
+                       {u"Stupen"_s, 1},
+                       {u"RadaStup"_s, 0},
+                       {u"RidU"_s, u"KAL"_s},
+                       {u"TypUdr"_s, u"Stupnovita"_s},
+                       {u"JeVynech"_s, false},
+                       {u"JeZapis"_s, false},
+                       {u"Nazev"_s, u"Lis"_s}});
         for (int number : {7, 8})
             insertRow(u"Hlaseni"_s,
                       {{u"PorHlas"_s, number}, {u"EvidCislo"_s, u"M1"_s}, {u"TypRes"_s, u"A"_s}});
@@ -80,31 +81,19 @@ protected:
     static const std::vector<JumpTarget> &targets()
     {
         static const std::vector<JumpTarget> table{
-            {"machine register",
-             u"TfrmStroje"_s,
+            {"machine register", u"TfrmStroje"_s,
              [](core::db::Connection &, int record) -> QVariant {
                  return record == 1 ? u"m1"_s : u"m2"_s;
              },
-             u"EvidCislo"_s,
-             u"M2"_s,
-             u"TabSheet4"_s,
-             u"TabSheet1"_s},
-            {"plan view",
-             u"TfrmPlan"_s,
+             u"EvidCislo"_s, u"M2"_s, u"TabSheet4"_s, u"TabSheet1"_s},
+            {"plan view", u"TfrmPlan"_s,
              [](core::db::Connection &db, int record) {
                  return db.scalar(u"SELECT ID FROM Plan WHERE PC = ?"_s, {record});
              },
-             u"PC"_s,
-             2,
-             u"TabSheet6"_s,
-             u"TabSheet1"_s},
-            {"failure reports",
-             u"TfrmHlaseni"_s,
+             u"PC"_s, 2, u"TabSheet6"_s, u"TabSheet1"_s},
+            {"failure reports", u"TfrmHlaseni"_s,
              [](core::db::Connection &, int record) -> QVariant { return record == 1 ? 7 : 8; },
-             u"PorHlas"_s,
-             8,
-             u"TabSheet4"_s,
-             u"TabSheet2"_s},
+             u"PorHlas"_s, 8, u"TabSheet4"_s, u"TabSheet2"_s},
         };
         return table;
     }

@@ -9,6 +9,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/tdm2/InstallationRule.h"
+#include "failures/aftersave/ReportEntrySteps.h"
 #include "failures/forms/TfrmCisCin.h"
 #include "failures/forms/TfrmCisEwoKdy.h"
 #include "failures/forms/TfrmCisTypRes.h"
@@ -21,6 +22,7 @@
 #include "failures/permits/PermitAttachments.h"
 #include "failures/forms/TfrmThumbnail.h"
 #include "failures/forms/TfrmTypHlas.h"
+#include "maintenance/entry/save/EntrySteps.h"
 #include "maintenance/planview/PlanRowActions.h"
 #include "maintenance/planview/PlanViewDeclaration.h"
 #include "shell/Shell.h"
@@ -375,6 +377,8 @@ void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
 {
     using core::modules::TDMdiag;
     core::ScreenRegistry &screens = shell.screens;
+    if (maintenance::entry::EntrySteps *steps = maintenance::entry::EntrySteps::of(context))
+        aftersave::fillEntrySteps(*steps);
     registerPermitRegister(shell, context, registerReportRegister(shell, context));
     registerEwoRegister(shell, context);
     registerReportPrints(screens, context);

@@ -221,17 +221,14 @@ void registerMachineRegister(shell::Shell &shell, core::AppContext &context)
                            return writePlanRow(shell, *instance, argument);
                        }});
     // The plan view's "…" of a plan field, on the plan tab's row.
-    shell.screens.add({machinePlanFieldName,
-                       core::ScreenKind::Command,
-                       {},
-                       {},
-                       [instance](const QString &field) {
-                           const QPointer<TfrmStroje> &window = *instance;
-                           if (!window || !window->planTab())
-                               return false;
-                           window->planTab()->SMDBGrid1EditButtonClick(field);
-                           return true;
-                       }});
+    shell.screens.add(
+        {machinePlanFieldName, core::ScreenKind::Command, {}, {}, [instance](const QString &field) {
+             const QPointer<TfrmStroje> &window = *instance;
+             if (!window || !window->planTab())
+                 return false;
+             window->planTab()->SMDBGrid1EditButtonClick(field);
+             return true;
+         }});
     registerMachineCardScreens(shell.screens, context);
 }
 

@@ -435,8 +435,9 @@ void TfrmPlan::buildList()
     QAction *permit = menu->addAction(tr("Povolenka"));
     permit->setObjectName(u"Povolenka"_s);
     connect(permit, &QAction::triggered, this, &TfrmPlan::PovolenkaClick);
-    connect(menu, &QMenu::aboutToShow, this,
-            [this, permit] { permit->setEnabled(m_shell.screens.contains(planview::permitsFromPlanName)); });
+    connect(menu, &QMenu::aboutToShow, this, [this, permit] {
+        permit->setEnabled(m_shell.screens.contains(planview::permitsFromPlanName));
+    });
     QAction *job = menu->addAction(tr("Do zakázky"));
     job->setObjectName(u"Dozakzek1"_s);
     connect(job, &QAction::triggered, this, &TfrmPlan::Dozakzek1Click);
@@ -1130,7 +1131,8 @@ planview::PlanRowActions::MachineRegister TfrmPlan::machineRegister()
                      {.key = machines[u"EvidCislo"_s].value(), .reach = made});
     };
     hooks.writeOff = [&screens](const machines::plan::WriteOffRequest &request) {
-        return screens.contains(machines::machinePlanWriteOffName) && screens.open(machines::machinePlanWriteOffName, request.toArgument())
+        return screens.contains(machines::machinePlanWriteOffName)
+                && screens.open(machines::machinePlanWriteOffName, request.toArgument())
             ? machines::plan::WriteOffGate::Outcome::Entered
             : machines::plan::WriteOffGate::Outcome::Nothing;
     };

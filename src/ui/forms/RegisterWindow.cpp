@@ -645,9 +645,8 @@ void RegisterWindow::jumped(core::Jump &jump)
     core::data::Dataset &master = m_behaviour.master();
     const QString &keyField = m_behaviour.declaration().keyField;
     // A key of several fields comes as a list of their values.
-    const QVariantList key = jump.key.typeId() == QMetaType::QVariantList
-        ? jump.key.toList()
-        : QVariantList{jump.key};
+    const QVariantList key =
+        jump.key.typeId() == QMetaType::QVariantList ? jump.key.toList() : QVariantList{jump.key};
     const auto locate = [&] {
         if (!master.isActive())
             master.open();

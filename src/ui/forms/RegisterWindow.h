@@ -183,7 +183,7 @@ protected:
     core::AppContext &context() const { return m_context; }
     bool isAdministrator() const;
     // A jump found its key: what the register shows beside the list follows.
-    virtual void jumpedTo() {}
+    virtual void jumpedTo() { }
     // The pages and every other widget go now, no tab left on the way: for a
     // register whose closing steps need its grids off their cursors first.
     void releaseWidgets();

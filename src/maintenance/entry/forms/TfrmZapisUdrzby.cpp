@@ -34,21 +34,16 @@
 #include "core/modules/TDMLookUp.h"
 #include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryShow.h"
-#include "failures/permits/PlanWalkEntry.h"
 #include "maintenance/entry/EntryTabRights.h"
 #include "maintenance/entry/EntryTabs.h"
 #include "maintenance/kinds/KindDescription.h"
 #include "maintenance/kinds/KindTasks.h"
 #include "maintenance/entry/followups/DiagnosticsOffer.h"
-#include "maintenance/entry/followups/ToolAfterRepair.h"
 #include "maintenance/entry/save/AfterCommit.h"
 #include "maintenance/entry/save/ConsumptionExport.h"
 #include "maintenance/entry/save/EntrySave.h"
 #include "maintenance/entry/save/SaveChecks.h"
 #include "core/log/VypisLog.h"
-#include "maintenance/entry/followups/AutoResolveReport.h"
-#include "maintenance/entry/followups/ReportResolutionText.h"
-#include "maintenance/entry/followups/PersonalRepairReport.h"
 #include "maintenance/entry/followups/PmCardCreation.h"
 #include "maintenance/entry/checks/PmCardCheck.h"
 #include "maintenance/entry/followups/NewReportDefaults.h"
@@ -300,6 +295,8 @@ private:
 
 void TfrmZapisUdrzby::registerScreen(shell::Shell &shell, core::AppContext &context)
 {
+    // The areas registered after this one fill the steps they own.
+    new EntrySteps(context, &shell);
     // A command: the record is set up first, and the form shows only on a
     // record that was; it answers whether one was.
     shell.screens.add({u"TfrmZapisUdrzby"_s,
@@ -350,7 +347,6 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
     , m_rowEditing(modulesOf(context))
     , m_reader(modulesOf(context))
     , m_tasks(modulesOf(context))
-    , m_walkPermit(failures::permits::PlanWalkEntry::runningPermit(modulesOf(context)))
 {
     setObjectName(u"TfrmZapisUdrzby"_s);
     setWindowTitle(tr("Zápis provedené údržby"));
@@ -812,9 +808,7 @@ void TfrmZapisUdrzby::showEvent(QShowEvent *event)
     EntryShow show(modulesOf(m_context));
     core::data::runShowingErrors(&m_context.prompt, [&] {
         show.run(m_state, m_context.shellValues.bulkEntry);
-        if (m_walkPermit)
-            failures::permits::PlanWalkEntry(modulesOf(m_context), m_context.clock, m_walkPermit)
-                .fill();
+        runStep(&EntrySteps::shown);
         core::data::TableDataset &documents =
             modulesOf(m_context).get<core::modules::TDM>().nxDokProvUdr;
         documents.isActive() ? documents.refresh() : documents.open();
@@ -924,7 +918,7 @@ bool TfrmZapisUdrzby::BitBtn5Click()
                                                     tr("Excel soubory (*.xlsx)"));
             }).ExportSpotrebyXls();
         };
-        hooks.moveTool = [&modules] { ToolAfterRepair(modules).PohybNastrojePoOprave(); };
+        hooks.moveTool = ownedStep(&EntrySteps::moveTool);
         hooks.offerPreventive = [this, &modules, &dm] {
             core::data::TableDataset &record = dm.fftUdrzbyAll;
             const auto family = DiagnosticsOffer::familyOf(record[u"JeUNNSLookUp"_s].asBool(),
@@ -948,9 +942,9 @@ bool TfrmZapisUdrzby::BitBtn5Click()
         hooks.returnToLists = [this, &dm] {
             const QVariantList key{dm.fftUdrzbyAll[u"DruhUdrzby"_s].value(),
                                    dm.fftUdrzbyAll[u"ProfPC"_s].value()};
-            if (!m_shell.screens.jump(machines::machineRegisterName,
-                                      {.tab = machines::MachineTabs::Performed,
-                                       .reach = core::Jump::Reach::Shown}))
+            if (!m_shell.screens.jump(
+                    machines::machineRegisterName,
+                    {.tab = machines::MachineTabs::Performed, .reach = core::Jump::Reach::Shown}))
                 return;
             core::data::TableDataset &performed = dm.fftUdrzby;
             performed.isActive() ? performed.refresh() : performed.open();
@@ -1077,39 +1071,25 @@ void TfrmZapisUdrzby::watchStateEdit()
 void TfrmZapisUdrzby::addPostings(AfterCommit::Hooks &hooks)
 {
     core::data::DataModules &modules = modulesOf(m_context);
-    hooks.resolveReport = [this, &modules] {
-        // The permit's report waits for the permit's later work.
-        if (m_walkPermit) {
-            failures::permits::PlanWalkEntry(modules, m_context.clock, m_walkPermit)
-                .postponeReport(m_state.planRow().report);
-            return;
-        }
-        if (followups::AutoResolveReport(m_context).run())
-            return;
-        // Without Param.AutoVyrHlas the user resolves each wanted report on
-        // the failure reports' resolve panel.
-        if (!registered(u"TfrmHlaseniVyridit"_s)) {
-            if (core::log::VypisLog *listing = modules.context().listing)
-                listing->append(tr("Po zápisu údržby vynecháno: %1").arg(tr("vyřízení hlášení")));
-            return;
-        }
-        for (const auto &resolution : followups::ReportResolutionText(m_context).wanted())
-            VyriditHlaseniZapisem(resolution);
-    };
-    hooks.personalRepair = [this] {
-        followups::PersonalRepairReport(m_context).ZalozitHlaseniOsobniOpravy();
-    };
+    hooks.resolveReport = ownedStep(&EntrySteps::resolveReport);
+    hooks.personalRepair = ownedStep(&EntrySteps::personalRepair);
     hooks.writeReading = [this, &modules] {
         followups::DiagnosticsReading(modules, m_context.prompt).offer(m_stateTracking);
     };
 }
 
-void TfrmZapisUdrzby::VyriditHlaseniZapisem(
-    const followups::ReportResolutionText::Resolution &resolution)
+std::function<void()> TfrmZapisUdrzby::ownedStep(EntrySteps::Step EntrySteps::*step)
 {
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        m_shell.screens.open(u"TfrmHlaseniVyridit"_s, resolution.argument());
-    });
+    const EntrySteps *steps = EntrySteps::of(m_context);
+    if (!steps || !(steps->*step))
+        return {};
+    return [this, step] { runStep(step); };
+}
+
+void TfrmZapisUdrzby::runStep(EntrySteps::Step EntrySteps::*step)
+{
+    if (const EntrySteps *steps = EntrySteps::of(m_context); steps && steps->*step)
+        (steps->*step)({m_context, m_state, m_shell.screens});
 }
 
 void TfrmZapisUdrzby::whenLeft(const QString &field, std::function<void()> handler)
@@ -1591,9 +1571,9 @@ bool TfrmZapisUdrzby::BitBtn4Click(EntryCancel::Trigger trigger)
     Outcome outcome = Outcome::StaysOpen;
     EntryCancel::Hooks hooks;
     hooks.showRepairs = [this] {
-        m_shell.screens.jump(machines::machineRegisterName,
-                             {.tab = machines::MachineTabs::Repairs,
-                              .reach = core::Jump::Reach::Made});
+        m_shell.screens.jump(
+            machines::machineRegisterName,
+            {.tab = machines::MachineTabs::Repairs, .reach = core::Jump::Reach::Made});
     };
     hooks.beforeCommit = m_cancelHook;
     try {
