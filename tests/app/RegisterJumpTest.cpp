@@ -169,6 +169,29 @@ TEST_P(RegisterJumpTest, AJumpDropsTheFilterThatHidesItsKeyOnlyWhenAsked)
     EXPECT_EQ(current(*r, u"EvidCislo"_s), QVariant(u"M2"_s));
 }
 
+TEST_P(RegisterJumpTest, AJumpInPlaceIsNoOpeningAndPassesTheGateOfOpenings)
+{
+    EXPECT_TRUE(screens().jump(u"TfrmStroje"_s, {.key = u"M1"_s, .tab = u"TabSheet1"_s}));
+    ui::forms::RegisterWindow *r = shown(u"TfrmStroje"_s);
+    ASSERT_TRUE(r);
+    // A total plan recalculation of a connected user refuses the card's openings.
+    window->shell().planRecalculation.ownerConnected = [] { return true; };
+    db().exec(u"UPDATE Param SET JeTransPlan = ?, KdoTransPlan = ?, DatTransPlan = ?"_s,
+              {true, u"Jan Novák"_s, QDateTime(QDate(2025, 1, 3), QTime(7, 30))});
+    prompt.clear();
+
+    EXPECT_TRUE(
+        screens().jump(u"TfrmStroje"_s,
+                       {.key = u"M2"_s, .tab = u"TabSheet4"_s, .reach = core::Jump::Reach::Made}));
+    EXPECT_EQ(current(*r, u"EvidCislo"_s), QVariant(u"M2"_s));
+    EXPECT_EQ(currentTab(*r), u"TabSheet4"_s);
+    EXPECT_TRUE(prompt.shown().isEmpty()) << "nothing to tell: nothing opened";
+
+    EXPECT_FALSE(screens().jump(u"TfrmStroje"_s, {.key = u"M1"_s, .tab = u"TabSheet1"_s}));
+    EXPECT_FALSE(prompt.shown().isEmpty()) << "the opening is refused and says why";
+    EXPECT_EQ(currentTab(*r), u"TabSheet4"_s);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(RegisterJumpTest);
 
 } // namespace

@@ -120,7 +120,9 @@ bool ScreenRegistry::create(const QString &formName) const
 
 bool ScreenRegistry::open(const Screen &screen, const ScreenCall &call) const
 {
-    if (screen.mayOpen && !screen.mayOpen(call))
+    // A jump in place opens nothing: the gate of an opening does not apply.
+    const bool inPlace = call.jump && call.jump->reach != Jump::Reach::Open;
+    if (screen.mayOpen && !inPlace && !screen.mayOpen(call))
         return false;
     if (screen.kind == ScreenKind::Command)
         return screen.pick ? screen.pick(call) : screen.run(call.argument);
