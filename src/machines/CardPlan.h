@@ -17,6 +17,12 @@ public:
     // operation was planned as, written off on the card's plan; true when
     // the maintenance entry ran.
     virtual bool writeOffJobRow(const QString &argument) = 0;
+    // A row of the plan view (its write-off request as an argument) written
+    // off through the plan's gate, the card's subtree view left first unless
+    // it holds the machine; true when the maintenance entry ran.
+    virtual bool writeOffPlanRow(const QString &argument) = 0;
+    // The "…" of a plan field on the plan's current row.
+    virtual void editField(const QString &field) = 0;
 
 protected:
     CardPlan() = default;

@@ -33,7 +33,7 @@ ui::kit::RegisterDeclaration machineRegisterDeclaration(core::data::DataModules 
     auto &diag = modules.get<core::modules::TDMdiag>();
     using Tab = ui::kit::RegisterTab;
     ui::kit::RegisterDeclaration d;
-    d.formName = u"TfrmStroje"_s;
+    d.formName = machineRegisterName;
     d.master = &dm.fftStroje;
     d.keyField = u"EvidCislo"_s;
     // In the order of the tabs; tabs whose contents come later still open

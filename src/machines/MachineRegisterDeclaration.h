@@ -12,6 +12,14 @@ class DataModules;
 
 namespace machines {
 
+// The machine register's form name, which other screens open it by.
+inline const QString machineRegisterName = QStringLiteral("TfrmStroje");
+// What the plan view asks of the register's plan tab by name: a plan row
+// written off through its gate (argument: WriteOffRequest::toArgument()), and
+// the "…" of a plan field (argument: the field) on the row it stands on.
+inline const QString machinePlanWriteOffName = QStringLiteral("TfrmStrojeZapisZPlanu");
+inline const QString machinePlanFieldName = QStringLiteral("TfrmStrojePlanPole");
+
 // The machine register's tabs by the names the declaration gives them, for
 // the register and its tabs to find them by.
 struct MachineTabs

@@ -13,12 +13,12 @@
 #include "maintenance/entry/checks/EwoPhaseGuard.h"
 #include "maintenance/entry/checks/KindRequiredFields.h"
 #include "maintenance/entry/checks/PmCardCheck.h"
-#include "maintenance/entry/followups/AutoResolveReport.h"
+#include "failures/aftersave/AutoResolveReport.h"
 #include "maintenance/entry/followups/CountermeasureReports.h"
 #include "maintenance/entry/followups/EwoSelections.h"
 #include "maintenance/entry/followups/EwoSketch.h"
 #include "maintenance/entry/followups/ScannerSource.h"
-#include "maintenance/entry/followups/PersonalRepairReport.h"
+#include "failures/aftersave/PersonalRepairReport.h"
 #include "maintenance/entry/followups/PlainReport.h"
 #include "maintenance/entry/followups/PmCardCreation.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
@@ -36,11 +36,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using failures::aftersave::AutoResolveReport;
 using maintenance::entry::TfrmZapisUdrzby;
 using maintenance::entry::checks::EwoPhaseGuard;
 using maintenance::entry::checks::PageLeaveGuard;
 using maintenance::entry::checks::PmCardCheck;
-using maintenance::entry::followups::AutoResolveReport;
 using maintenance::entry::followups::CountermeasureReports;
 using maintenance::entry::followups::EwoSelections;
 using maintenance::entry::followups::PmCardCreation;
@@ -894,7 +894,7 @@ TEST_P(EntryChecksTest, APersonalRepairGetsAPostponedReport)
     set({{u"Poznamka"_s, u"Utaženy šrouby\r\nna krytu a vyměněna pojistka F2"_s}});
     record().post();
     const int number =
-        maintenance::entry::followups::PersonalRepairReport(*context).ZalozitHlaseniOsobniOpravy();
+        failures::aftersave::PersonalRepairReport(*context).ZalozitHlaseniOsobniOpravy();
     ASSERT_GT(number, 0) << prompt.texts().join(u" | "_s).toStdString();
     EXPECT_EQ(prompt.lastText(), u"Vytvořeno a odsunuto hlášení č."_s + QString::number(number));
     EXPECT_EQ(db().scalar(u"SELECT PorHlas FROM Udrzby WHERE ProfPC = 4"_s).toInt(), number);

@@ -8,7 +8,7 @@
 #include "maintenance/entry/followups/EwoTimeLine.h"
 #include "maintenance/entry/followups/PlainReport.h"
 #include "maintenance/entry/followups/ReportEwoCheck.h"
-#include "maintenance/entry/followups/ReportResolutionText.h"
+#include "failures/aftersave/ReportResolutionText.h"
 #include "maintenance/entry/forms/EwoPage.h"
 #include "maintenance/entry/forms/PmCardPage.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
@@ -482,7 +482,7 @@ TEST_P(EntryFailureTabsTest, OneStartDateCheckStopsTheSaveAndTheFills)
 
 TEST(OwnNoteText, TheNoteLosesTheReportTextTheEntryCopiedIntoIt)
 {
-    using maintenance::entry::followups::ReportResolutionText;
+    using failures::aftersave::ReportResolutionText;
     struct Case
     {
         const char *what;

@@ -332,10 +332,12 @@ TEST_P(PlanViewDataTest, TheWriteOffFindsTheMachineOrAsksAboutTheRegistersFilter
     QStringList calls;
     PlanRowActions::MachineRegister machines;
     bool lit = false;
-    machines.filterLit = [&] { return lit; };
-    machines.dropFilter = [&] {
+    machines.dropFilter = [&](const QString &) {
+        if (!lit)
+            return false;
         calls.append(u"drop"_s);
         dm->fftStroje.setFiltered(false);
+        return true;
     };
     machines.selectInTree = [&](qint64) { calls.append(u"tree"_s); };
     machines.writeOff = [&](const machines::plan::WriteOffRequest &request) {

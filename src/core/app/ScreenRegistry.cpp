@@ -29,7 +29,7 @@ void ScreenRegistry::add(Screen screen)
         throw std::logic_error("The menu item " + screen.menuItem.toStdString()
                                + " opens two screens");
     const bool isCommand = screen.kind == ScreenKind::Command;
-    if (isCommand ? !screen.run : !screen.create)
+    if (isCommand ? !screen.run && !screen.pick : !screen.create)
         throw std::logic_error("The screen " + screen.formName.toStdString() + " cannot be made");
     m_screens.push_back(std::move(screen));
 }
@@ -87,6 +87,19 @@ bool ScreenRegistry::open(const QString &formName, const QString &argument,
     return open(*screen, call);
 }
 
+bool ScreenRegistry::jump(const QString &formName, Jump &jump) const
+{
+    const Screen *screen = find(formName);
+    if (!screen)
+        throw UnknownScreen(formName);
+    jump.reached = false;
+    jump.filterDropped = false;
+    ScreenCall call;
+    call.fromMenu = jump.asMenuItem;
+    call.jump = &jump;
+    return open(*screen, call);
+}
+
 bool ScreenRegistry::openMenuItem(const QString &menuItem) const
 {
     const Screen *screen = findByMenuItem(menuItem);
@@ -107,10 +120,12 @@ bool ScreenRegistry::create(const QString &formName) const
 
 bool ScreenRegistry::open(const Screen &screen, const ScreenCall &call) const
 {
-    if (screen.mayOpen && !screen.mayOpen(call))
+    // A jump in place opens nothing: the gate of an opening does not apply.
+    const bool inPlace = call.jump && call.jump->reach != Jump::Reach::Open;
+    if (screen.mayOpen && !inPlace && !screen.mayOpen(call))
         return false;
     if (screen.kind == ScreenKind::Command)
-        return screen.run(call.argument);
+        return screen.pick ? screen.pick(call) : screen.run(call.argument);
     if (!m_host)
         throw std::logic_error("The screen " + screen.formName.toStdString()
                                + " needs the main window");

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <stdexcept>
@@ -20,6 +21,33 @@ enum class ScreenKind {
     Command,        // no window of its own: runs and answers
 };
 
+// Where a register is asked to stand when it opens: on the record whose
+// declared key field holds key (a list of values for a key of several
+// fields), on the tab of that declared name. Either may be left empty (the
+// record, the tab stay). The register answers in reached.
+struct Jump
+{
+    // Which window takes the jump.
+    enum class Reach {
+        Open,  // the register as its opening makes and shows it, brought to the front
+        Made,  // only a register already made, left on screen or hidden as it is
+        Shown, // only a register on screen, not brought to the front
+    };
+    QVariant key = {};
+    QString tab = {};
+    Reach reach = Reach::Open;
+    // Opened as its main-menu item opens it (the user's input filter first).
+    bool asMenuItem = false;
+    // A key the register's filter hides drops the filter and is looked for
+    // again (the machine register, where the user may drop it).
+    bool dropFilter = false;
+    // Answered: a register took the jump and stands on the key (when one was
+    // asked); the tab was chosen only then.
+    bool reached = false;
+    // Answered: the jump dropped the register's filter.
+    bool filterDropped = false;
+};
+
 // What a screen's factory is given.
 struct ScreenCall
 {
@@ -30,6 +58,8 @@ struct ScreenCall
     // Where a picker that lets the user tick several rows hands back their
     // keys in the order ticked when it closes with OK; null: no ticks asked.
     QStringList *ticked = nullptr;
+    // Where a register is asked to stand; null: where it stands.
+    Jump *jump = nullptr;
 };
 
 // One screen of the program under its form name ("TfrmCisPrior"), with its
@@ -46,6 +76,10 @@ struct Screen
     std::function<QWidget *(const ScreenCall &call)> create;
     std::function<bool(const QString &argument)> run;
     std::function<bool(const ScreenCall &call)> mayOpen = {};
+    // A command that lets the user tick rows in a window kept elsewhere (a
+    // register's one instance) and hands back their keys through call.ticked,
+    // in place of run.
+    std::function<bool(const ScreenCall &call)> pick = {};
 };
 
 // A register told each time the host shows it, whether made now or kept from
@@ -55,6 +89,9 @@ class OpenedRegister
 public:
     virtual ~OpenedRegister() = default;
     virtual void opened(const ScreenCall &call) = 0;
+    // Stands where the jump asks and answers in jump.reached; a register
+    // without records of its own takes no jump.
+    virtual void jumped(Jump &jump) { jump.reached = false; }
 };
 
 // Opening a name that no screen is registered under: a fault of the program.
@@ -107,6 +144,11 @@ public:
     // A picker given ticked lets the user tick rows and hands back their keys.
     bool open(const QString &formName, const QString &argument = {},
               QStringList *ticked = nullptr) const;
+    // Opens the register of that form name where the jump asks (see Jump):
+    // true when it opened (or, in place, took the jump), jump.reached when it
+    // stands on the key. Throws UnknownScreen when none is registered.
+    bool jump(const QString &formName, Jump &jump) const;
+    bool jump(const QString &formName, Jump &&jump) const { return this->jump(formName, jump); }
     // Opens the screen of a main-menu item; throws UnknownScreen when none.
     bool openMenuItem(const QString &menuItem) const;
     // Makes the register of that form name and keeps it without showing it

@@ -10,6 +10,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/tdm2/InstallationRule.h"
+#include "failures/aftersave/ReportEntrySteps.h"
 #include "failures/forms/TfrmCisCin.h"
 #include "failures/forms/TfrmCisEwoKdy.h"
 #include "failures/forms/TfrmCisTypRes.h"
@@ -25,7 +26,9 @@
 #include "machines/MachineRegisterDeclaration.h"
 #include "failures/forms/MachineReportsTab.h"
 #include "machines/forms/TfrmStroje.h"
-#include "maintenance/forms/TfrmPlan.h"
+#include "maintenance/entry/save/EntrySteps.h"
+#include "maintenance/planview/PlanRowActions.h"
+#include "maintenance/planview/PlanViewDeclaration.h"
 #include "shell/Shell.h"
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/ScreenServices.h"
@@ -267,41 +270,25 @@ void registerPermitRegister(shell::Shell &shell, core::AppContext &context,
                              .loggedUserIsAdministrator());
         return chosen;
     };
-    // The plan view's one instance as the picker of plan rows, made hidden
-    // when it does not exist yet.
-    const auto planView = [&screens]() -> maintenance::TfrmPlan * {
-        const auto find = [] {
-            for (QWidget *window : QApplication::topLevelWidgets())
-                if (auto *plan = qobject_cast<maintenance::TfrmPlan *>(window))
-                    return plan;
-            return static_cast<maintenance::TfrmPlan *>(nullptr);
-        };
-        if (maintenance::TfrmPlan *plan = find())
-            return plan;
-        if (screens.contains(u"TfrmPlan"_s))
-            screens.create(u"TfrmPlan"_s);
-        return find();
-    };
+    // The plan view lets the user tick the permit's rows and writes them off.
     using Row = TfrmPovolenky::PlanRows::Row;
+    using maintenance::planview::PlanKey;
     TfrmPovolenky::PlanRows planRows;
-    planRows.pick = [planView](const QString &standOn) -> std::optional<QList<Row>> {
-        maintenance::TfrmPlan *plan = planView();
-        if (!plan)
-            return std::nullopt;
-        std::optional<maintenance::planview::PlanKey> start;
-        if (const QStringList key = standOn.split(u'\t'); key.size() == 3)
-            start = maintenance::planview::PlanKey{key[0], key[1], key[2].toInt()};
-        const auto keys = plan->pickPermitRows(start);
-        if (!keys)
+    planRows.pick = [&screens](const QString &standOn) -> std::optional<QList<Row>> {
+        QStringList ticked;
+        if (!screens.contains(maintenance::planview::planPermitRowsName)
+            || !screens.open(maintenance::planview::planPermitRowsName, standOn, &ticked))
             return std::nullopt;
         QList<Row> rows;
-        for (const maintenance::planview::PlanKey &key : *keys)
-            rows.append({key.machine, key.kind, key.pc});
+        for (const QString &key : std::as_const(ticked))
+            if (const std::optional<PlanKey> row = PlanKey::fromArgument(key))
+                rows.append({row->machine, row->kind, row->pc});
         return rows;
     };
-    planRows.writeOff = [planView](const Row &row) {
-        if (maintenance::TfrmPlan *plan = planView())
-            plan->writeOffRow({row.machine, row.kind, row.pc});
+    planRows.writeOff = [&screens](const Row &row) {
+        if (screens.contains(maintenance::planview::planRowWriteOffName))
+            screens.open(maintenance::planview::planRowWriteOffName,
+                         PlanKey{row.machine, row.kind, row.pc}.toArgument());
     };
     // Modal; the argument is a permit to stand on.
     screens.add(
@@ -339,7 +326,7 @@ void registerPermitRegister(shell::Shell &shell, core::AppContext &context,
                  }});
     // The plan view's "Povolenka": the register made without showing it runs
     // "Nový příkaz z plánu prevencí" on the row named ("machine\tkind\tPC").
-    screens.add({maintenance::TfrmPlan::permitsFromPlan,
+    screens.add({maintenance::planview::permitsFromPlanName,
                  core::ScreenKind::Command,
                  {},
                  {},
@@ -401,6 +388,8 @@ void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
             [&shell, &context](QWidget &page, machines::TfrmStroje &) -> QWidget * {
                 return new machines::MachineReportsTab(context, shell, &page);
             });
+    if (maintenance::entry::EntrySteps *steps = maintenance::entry::EntrySteps::of(context))
+        aftersave::fillEntrySteps(*steps);
     registerPermitRegister(shell, context, registerReportRegister(shell, context));
     registerEwoRegister(shell, context);
     registerReportPrints(screens, context);

@@ -15,10 +15,8 @@
 #include "failures/actions/ReportNavigation.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/takeover/JournalBlock.h"
-#include "machines/forms/TfrmStroje.h"
 #include "shell/Shell.h"
 
-#include <QApplication>
 #include <QMenu>
 #include <QToolButton>
 
@@ -34,22 +32,11 @@ const QString planScreen = u"TfrmPlan"_s;
 const QString maintenanceScreen = u"TfrmUdrzby"_s;
 const QString orderScreen = u"TfrmObjednavky"_s;
 const QString jobScreen = u"TfrmZakazky"_s;
-const QString machineScreen = u"TfrmStroje"_s;
+const QString &machineScreen = machines::machineRegisterName;
 // The work permits (argument: the report's permit number, empty without one).
 const QString permitScreen = u"TfrmPovolenky"_s;
 // The work permits shown, starting a new permit ("Nový příkaz") at once.
 const QString newPermitScreen = u"TfrmPovolenkyStart"_s;
-
-machines::TfrmStroje *machineRegister()
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<machines::TfrmStroje *>(top))
-            return found;
-        if (auto *found = top->findChild<machines::TfrmStroje *>())
-            return found;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -150,18 +137,14 @@ void ReportNavigationMenu::toMachine(const QString &tab)
 {
     core::AppContext &context = m_form.appContext();
     core::data::runShowingErrors(&context.prompt, [&] {
-        const bool there = actions::ReportNavigation(context).go(Jump::MachineReports, [this] {
-            return m_form.shell().screens.openMenuItem(u"Kartastroje1"_s);
+        actions::ReportNavigation(context).go(Jump::MachineReports, [&] {
+            // The report's machine, located before the card opens.
+            const core::data::TableDataset &machines =
+                context.modules->get<core::modules::TDM>().fftStroje;
+            return m_form.shell().screens.jump(
+                machineScreen,
+                {.key = machines[u"EvidCislo"_s].value(), .tab = tab, .asMenuItem = true});
         });
-        machines::TfrmStroje *machines = there ? machineRegister() : nullptr;
-        if (!machines)
-            return;
-        if (machines->isMinimized())
-            machines->showNormal();
-        core::modules::TDM &dm = context.modules->get<core::modules::TDM>();
-        if (machines->tblStrojeHier().isActive())
-            machines->LocateHier(dm.fftStroje[u"ID"_s].value().toLongLong());
-        machines->showTab(tab);
     });
 }
 

@@ -120,12 +120,24 @@ bool writeJobRow(shell::Shell &shell, const QPointer<TfrmStroje> &instance, cons
     return rows && rows->writeOffJobRow(argument);
 }
 
+// A row of the plan view written off through the plan tab's gate, the
+// subtree view left first unless it holds the machine; true when the
+// maintenance entry ran.
+bool writePlanRow(shell::Shell &shell, const QPointer<TfrmStroje> &instance,
+                  const QString &argument)
+{
+    if (!instance && !shell.screens.create(machineRegisterName))
+        return false;
+    CardPlan *rows = instance ? instance->plan() : nullptr;
+    return rows && rows->writeOffPlanRow(argument);
+}
+
 } // namespace
 
 void registerMachineRegister(shell::Shell &shell, core::AppContext &context)
 {
     auto instance = std::make_shared<QPointer<TfrmStroje>>();
-    core::Screen screen{u"TfrmStroje"_s,
+    core::Screen screen{machineRegisterName,
                         core::ScreenKind::EntityRegister,
                         u"Kartastroje1"_s,
                         [&shell, &context, instance](const core::ScreenCall &call) -> QWidget * {
@@ -163,6 +175,24 @@ void registerMachineRegister(shell::Shell &shell, core::AppContext &context)
                        [&shell, &context, instance](const QString &argument) {
                            return writeJobRow(shell, *instance, argument);
                        }});
+    // The plan view's write-off of its row.
+    shell.screens.add({machinePlanWriteOffName,
+                       core::ScreenKind::Command,
+                       {},
+                       {},
+                       [&shell, instance](const QString &argument) {
+                           return writePlanRow(shell, *instance, argument);
+                       }});
+    // The plan view's "…" of a plan field, on the plan tab's row.
+    shell.screens.add(
+        {machinePlanFieldName, core::ScreenKind::Command, {}, {}, [instance](const QString &field) {
+             const QPointer<TfrmStroje> &window = *instance;
+             CardPlan *rows = window ? window->plan() : nullptr;
+             if (!rows)
+                 return false;
+             rows->editField(field);
+             return true;
+         }});
     registerMachineCardScreens(shell.screens, context);
 }
 

@@ -542,6 +542,12 @@ void TfrmStroje::LocateHier(qint64 id)
     m_treeView->scrollTo(node, QAbstractItemView::PositionAtTop);
 }
 
+void TfrmStroje::jumpedTo()
+{
+    if (m_treeTable->isActive())
+        LocateHier(behaviour().master().field(u"ID"_s).value().toLongLong());
+}
+
 void TfrmStroje::followInTree(qint64 id)
 {
     if (m_treeTable->isActive())

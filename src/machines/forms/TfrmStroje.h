@@ -119,6 +119,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // A jump's machine is selected in the tree too (LocateHier).
+    void jumpedTo() override;
 
 private:
     void buildHeader();

@@ -29,12 +29,18 @@
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
 #include "maintenance/forms/TfrmVyberRok.h"
 #include "maintenance/planning/AutomaticPlanning.h"
+#include "maintenance/planview/PlanViewDeclaration.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/RegisterFilter.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -114,6 +120,11 @@ void registerMachineCardTabs(shell::Shell &shell, core::AppContext &context)
                      [alive](qint64 id) {
                          if (alive && alive->tblStrojeHier().isActive())
                              alive->LocateHier(id);
+                     },
+                 .leaveSubtree =
+                     [alive](const QString &machine) {
+                         if (alive && alive->showsSubtree())
+                             alive->DetailyUzluZrus(machine);
                      }},
                 &page);
             card.setPlan(*tab, *tab);
@@ -244,14 +255,53 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
     // The whole plan: one instance, kept hidden between showings; the plan
     // tab's "Celkový plán" and the personal plan open it ("machine\tkind\tPC"
     // stands on that row).
-    screens.add({u"TfrmPlan"_s,
+    auto plan = std::make_shared<QPointer<TfrmPlan>>();
+    screens.add({planview::planViewName,
                  core::ScreenKind::EntityRegister,
                  {},
-                 [&context, &shell](const core::ScreenCall &call) -> QWidget * {
+                 [&context, &shell, plan](const core::ScreenCall &call) -> QWidget * {
                      static core::services::DesktopServicesOpener opener;
-                     return new TfrmPlan(context, shell, opener, call.owner);
+                     auto *window = new TfrmPlan(context, shell, opener, call.owner);
+                     *plan = window;
+                     return window;
                  },
                  {}});
+    // The plan's one instance, made hidden when it is not made yet.
+    const auto madePlan = [&screens, plan]() -> TfrmPlan * {
+        if (!*plan)
+            screens.create(planview::planViewName);
+        return plan->data();
+    };
+    // The work permit's plan rows: the plan lets the user tick them, standing
+    // first on the row of the argument; each ticked key is such a row too.
+    core::Screen permitRows{planview::planPermitRowsName, core::ScreenKind::Command, {}, {}, {}};
+    permitRows.pick = [madePlan](const core::ScreenCall &call) {
+        TfrmPlan *window = madePlan();
+        if (!window)
+            return false;
+        const auto keys = window->pickPermitRows(planview::PlanKey::fromArgument(call.argument));
+        if (!keys)
+            return false;
+        if (call.ticked)
+            for (const planview::PlanKey &key : *keys)
+                call.ticked->append(key.toArgument());
+        return true;
+    };
+    screens.add(std::move(permitRows));
+    // A work permit's plan row written off on the plan.
+    screens.add({planview::planRowWriteOffName,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [madePlan](const QString &argument) {
+                     const std::optional<planview::PlanKey> row =
+                         planview::PlanKey::fromArgument(argument);
+                     TfrmPlan *window = row ? madePlan() : nullptr;
+                     if (!window)
+                         return false;
+                     window->writeOffRow(*row);
+                     return true;
+                 }});
     // "Denní přehled práce": the workers of the current shift's team today,
     // one non-modal instance.
     screens.add({u"TfrmSchedulerPlanPrac"_s,

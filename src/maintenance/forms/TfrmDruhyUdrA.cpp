@@ -13,7 +13,6 @@
 #include "core/services/forms/WaitCursor.h"
 #include "core/text/StoredText.h"
 #include "machines/MachineRegisterDeclaration.h"
-#include "machines/forms/TfrmStroje.h"
 #include "maintenance/forms/DescriptionHit.h"
 #include "shell/Shell.h"
 #include "core/schema/tables/IndexKeys.h"
@@ -305,25 +304,13 @@ void TfrmDruhyUdrA::openMachine()
         return;
     const QString machine = held[u"EvCis"_s].asString();
     const core::services::WaitCursor wait;
-    bool found = false;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!m_shell.screens.openMenuItem(u"Kartastroje1"_s))
-            return;
-        auto *card = parentWidget() ? parentWidget()->window()->findChild<machines::TfrmStroje *>()
-                                    : nullptr;
-        core::data::TableDataset &machines =
-            ui::forms::dataModules(m_context).get<core::modules::TDM>().fftStroje;
-        machines.setIndexName(u"byEvidCisloAsc"_s);
-        if (!card || !machines.locate(u"EvidCislo"_s, {machine}))
-            return;
-        if (card->tblStrojeHier().isActive())
-            card->LocateHier(machines[u"ID"_s].value().toLongLong());
-        if (card->isMinimized())
-            card->showNormal();
-        card->showTab(machines::MachineTabs::Detail);
-        found = true;
+        // The card's list in the order of the machine numbers.
+        ui::forms::dataModules(m_context).get<core::modules::TDM>().fftStroje.setIndexName(
+            u"byEvidCisloAsc"_s);
     });
-    if (found)
+    core::Jump toMachine{.key = machine, .tab = machines::MachineTabs::Detail, .asMenuItem = true};
+    if (m_shell.screens.jump(machines::machineRegisterName, toMachine) && toMachine.reached)
         accept();
 }
 

@@ -16,9 +16,7 @@
 #include "core/requests/WorkerPickerRequest.h"
 #include "core/services/forms/WaitCursor.h"
 #include "maintenance/plan/forms/PlanRowRoles.h"
-#include "maintenance/plan/forms/PlanTab.h"
 #include "machines/MachineRegisterDeclaration.h"
-#include "machines/forms/TfrmStroje.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/FilterCaptions.h"
 #include "maintenance/forms/PlanPrintMenus.h"
@@ -437,8 +435,9 @@ void TfrmPlan::buildList()
     QAction *permit = menu->addAction(tr("Povolenka"));
     permit->setObjectName(u"Povolenka"_s);
     connect(permit, &QAction::triggered, this, &TfrmPlan::PovolenkaClick);
-    connect(menu, &QMenu::aboutToShow, this,
-            [this, permit] { permit->setEnabled(m_shell.screens.contains(permitsFromPlan)); });
+    connect(menu, &QMenu::aboutToShow, this, [this, permit] {
+        permit->setEnabled(m_shell.screens.contains(planview::permitsFromPlanName));
+    });
     QAction *job = menu->addAction(tr("Do zakázky"));
     job->setObjectName(u"Dozakzek1"_s);
     connect(job, &QAction::triggered, this, &TfrmPlan::Dozakzek1Click);
@@ -957,14 +956,14 @@ void TfrmPlan::writeOffRow(const planview::PlanKey &row)
 void TfrmPlan::PovolenkaClick()
 {
     core::data::TableDataset &plan = dm().fftPlan;
-    if (!m_shell.screens.contains(permitsFromPlan))
+    if (!m_shell.screens.contains(planview::permitsFromPlanName))
         return;
     QString row;
     if (plan.isActive() && !plan.isEmpty()) {
         const planview::PlanKey key = planview::PlanKey::of(plan);
         row = key.machine + u'\t' + key.kind + u'\t' + QString::number(key.pc);
     }
-    m_shell.screens.open(permitsFromPlan, row);
+    m_shell.screens.open(planview::permitsFromPlanName, row);
 }
 
 void TfrmPlan::setSelectionMode(bool selecting)
@@ -988,15 +987,14 @@ void TfrmPlan::opened(const core::ScreenCall &call)
 {
     RegisterWindow::opened(call);
     setSelectionMode(call.argument == selectionArgument);
-    const QStringList key = call.argument.split(u'\t');
-    if (key.size() != 3)
+    const std::optional<planview::PlanKey> row = planview::PlanKey::fromArgument(call.argument);
+    if (!row)
         return;
-    const planview::PlanKey row{key[0], key[1], key[2].toInt()};
     core::data::runShowingErrors(&context().prompt, [&] {
         // A filter of the user's that hides the row goes; the rights stay.
-        if (!locateRow(row) && filter() && filter()->lit()) {
+        if (!locateRow(*row) && filter() && filter()->lit()) {
             filter()->drop(dm().loggedUserIsAdministrator());
-            locateRow(row);
+            locateRow(*row);
         }
     });
 }
@@ -1109,52 +1107,38 @@ void TfrmPlan::TimerRefreshTimer()
     });
 }
 
-machines::TfrmStroje *TfrmPlan::machineRegisterWindow()
+bool TfrmPlan::machineRegisterMade()
 {
-    const auto find = [] {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (auto *machines = qobject_cast<machines::TfrmStroje *>(window))
-                return machines;
-        return static_cast<machines::TfrmStroje *>(nullptr);
-    };
-    machines::TfrmStroje *machines = find();
-    if (!machines && m_shell.screens.contains(u"TfrmStroje"_s)
-        && m_shell.screens.create(u"TfrmStroje"_s))
-        machines = find();
-    return machines;
+    return m_shell.screens.contains(machines::machineRegisterName)
+        && m_shell.screens.create(machines::machineRegisterName);
 }
 
 planview::PlanRowActions::MachineRegister TfrmPlan::machineRegister()
 {
     planview::PlanRowActions::MachineRegister hooks;
-    QPointer<machines::TfrmStroje> machines = machineRegisterWindow();
-    if (!machines)
+    if (!machineRegisterMade())
         return hooks;
-    const bool administrator = dm().loggedUserIsAdministrator();
-    hooks.filterLit = [machines] {
-        return machines && machines->filter() && machines->filter()->lit();
+    const core::ScreenRegistry &screens = m_shell.screens;
+    const core::Jump::Reach made = core::Jump::Reach::Made;
+    hooks.dropFilter = [&screens, made](const QString &machine) {
+        core::Jump jump{.key = machine, .reach = made, .dropFilter = true};
+        screens.jump(machines::machineRegisterName, jump);
+        return jump.filterDropped;
     };
-    hooks.dropFilter = [machines, administrator] {
-        if (machines && machines->filter())
-            machines->filter()->drop(administrator);
+    core::data::TableDataset &machines = dm().fftStroje;
+    hooks.selectInTree = [&screens, &machines, made](qint64) {
+        screens.jump(machines::machineRegisterName,
+                     {.key = machines[u"EvidCislo"_s].value(), .reach = made});
     };
-    hooks.selectInTree = [machines](qint64 id) {
-        if (machines)
-            machines->LocateHier(id);
-    };
-    hooks.leaveSubtree = [machines](const QString &machine) {
-        if (machines && machines->showsSubtree())
-            machines->DetailyUzluZrus(machine);
-    };
-    hooks.writeOff = [machines](const machines::plan::WriteOffRequest &request) {
-        return machines && machines::PlanTab::of(*machines)
-            ? machines::PlanTab::of(*machines)->gate().run(request)
+    hooks.writeOff = [&screens](const machines::plan::WriteOffRequest &request) {
+        return screens.contains(machines::machinePlanWriteOffName)
+                && screens.open(machines::machinePlanWriteOffName, request.toArgument())
+            ? machines::plan::WriteOffGate::Outcome::Entered
             : machines::plan::WriteOffGate::Outcome::Nothing;
     };
-    hooks.showPlanTab = [this, machines] {
-        m_shell.screens.openMenuItem(u"Kartastroje1"_s);
-        if (machines)
-            machines->showTab(machines::MachineTabs::Plan);
+    hooks.showPlanTab = [&screens] {
+        screens.jump(machines::machineRegisterName,
+                     {.tab = machines::MachineTabs::Plan, .asMenuItem = true});
     };
     return hooks;
 }
@@ -1185,8 +1169,7 @@ void TfrmPlan::SMDBGrid1EditButtonClick(const QString &field)
     // row it stands on.
     core::data::runShowingErrors(&context().prompt, [&] {
         const planview::PlanKey row = planview::PlanKey::of(plan);
-        machines::TfrmStroje *machines = machineRegisterWindow();
-        if (!machines || !machines::PlanTab::of(*machines))
+        if (!machineRegisterMade() || !m_shell.screens.contains(machines::machinePlanFieldName))
             return;
         core::modules::TDM &m = dm();
         if (!m.fftStroje.isActive())
@@ -1195,7 +1178,7 @@ void TfrmPlan::SMDBGrid1EditButtonClick(const QString &field)
         if (!m.fftPlanDetail.isActive())
             m.fftPlanDetail.open();
         if (m.fftPlanDetail.locate(planKey, row.values()))
-            machines::PlanTab::of(*machines)->SMDBGrid1EditButtonClick(field);
+            m_shell.screens.open(machines::machinePlanFieldName, field);
     });
 }
 

@@ -25,9 +25,6 @@ class TDM;
 namespace core::services {
 class DesktopOpener;
 }
-namespace machines {
-class TfrmStroje;
-}
 namespace shell {
 class Shell;
 }
@@ -70,9 +67,8 @@ public:
     pickPermitRows(const std::optional<planview::PlanKey> &standOn);
     // The row's maintenance entry through the machine register (as "Zapsat").
     void writeOffRow(const planview::PlanKey &row);
-    // "Povolenka": a new work permit from the plan, standing on this row,
-    // through the work permits' command of this name ("machine\tkind\tPC").
-    static inline const QString permitsFromPlan = QStringLiteral("TfrmPovolenkyPlan");
+    // "Povolenka": a new work permit from the plan, standing on this row
+    // (planview::permitsFromPlanName).
     void PovolenkaClick();
 
     void opened(const core::ScreenCall &call) override;
@@ -142,7 +138,8 @@ private:
     void afterFilter();
     void publishFilter();
     planview::PlanRowActions::MachineRegister machineRegister();
-    machines::TfrmStroje *machineRegisterWindow();
+    // The machine register made (hidden when it is not shown); false without it.
+    bool machineRegisterMade();
     bool hasRight(const QString &right) const;
     // Param.AdrKod is among the installation codes of a workstation setting.
     bool installationIn(const QString &settingKey) const;

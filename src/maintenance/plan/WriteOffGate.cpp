@@ -26,6 +26,21 @@ using namespace Qt::StringLiterals;
 
 namespace machines::plan {
 
+QString WriteOffRequest::toArgument() const
+{
+    return QStringList{machine, kind, QString::number(pc), bulkMarker}.join(u'\t');
+}
+
+std::optional<WriteOffRequest> WriteOffRequest::fromArgument(const QString &argument)
+{
+    const QStringList parts = argument.split(u'\t');
+    bool number = false;
+    const int pc = parts.value(2).toInt(&number);
+    if (parts.size() != 4 || !number || parts[0].isEmpty() || parts[1].isEmpty())
+        return std::nullopt;
+    return WriteOffRequest{parts[0], parts[1], pc, parts[3]};
+}
+
 namespace {
 
 const QString lfcr = u"\n\r"_s; // "line feed and carriage return", in that order

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QSettings;
 
@@ -30,6 +31,11 @@ struct WriteOffRequest
     QString bulkMarker;
     // The main window's personal repair runs: no check of unfinished work.
     bool personalRepair = false;
+
+    // As the argument of the machine register's write-off by name:
+    // "<machine>\t<kind>\t<pc>\t<bulkMarker>"; none for one that names no row.
+    QString toArgument() const;
+    static std::optional<WriteOffRequest> fromArgument(const QString &argument);
 };
 
 // The installations (Param.AdrKod) with the two extra checks, a workstation

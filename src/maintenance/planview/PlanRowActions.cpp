@@ -22,6 +22,19 @@ PlanKey PlanKey::of(const core::data::Dataset &plan)
             plan[u"PC"_s].asInt()};
 }
 
+QString PlanKey::toArgument() const
+{
+    return QStringList{machine, kind, QString::number(pc)}.join(u'\t');
+}
+
+std::optional<PlanKey> PlanKey::fromArgument(const QString &argument)
+{
+    const QStringList key = argument.split(u'\t');
+    if (key.size() != 3)
+        return std::nullopt;
+    return PlanKey{key[0], key[1], key[2].toInt()};
+}
+
 PlanRowActions::PlanRowActions(core::modules::TDM &dm, core::Prompt &prompt)
     : m_dm(dm)
     , m_prompt(prompt)
@@ -62,20 +75,17 @@ PlanRowActions::Outcome PlanRowActions::writeOff(const PlanKey &row,
     if (findMachine(row.machine, true)) {
         if (machines.selectInTree)
             machines.selectInTree(m_dm.fftStroje[u"ID"_s].value().toLongLong());
-        if (machines.leaveSubtree)
-            machines.leaveSubtree(m_dm.fftStroje[u"EvidCislo"_s].asString());
         return writeOffFound(row, machines, bulkMarker);
     }
     // The register's filter or the user's machine rights hide the machine.
     if (!m_prompt.confirm(tr("Na strojích je aplikován filtr. Tento stroj je mimo filtr.") + lfcr
                           + tr("Nelze zapsat! Chcete zrušit filtr na strojích?")))
         return Outcome::Nothing;
-    if (!machines.filterLit || !machines.filterLit()) {
+    if (!machines.dropFilter || !machines.dropFilter(row.machine)) {
         m_prompt.message(tr("Nemáte právo na stroj!") + lfcr + tr("Nelze zapsat!"),
                          core::Prompt::Icon::Warning);
         return Outcome::Refused;
     }
-    machines.dropFilter();
     if (!findMachine(row.machine, false))
         return Outcome::Nothing;
     return writeOffFound(row, machines, bulkMarker);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace core {
 class Prompt;
@@ -28,6 +29,10 @@ struct PlanKey
 
     static PlanKey of(const core::data::Dataset &plan);
     QVariantList values() const { return {machine, kind, pc}; }
+    // As a screen's argument and a ticked row's key: "<machine>\t<kind>\t<pc>";
+    // none for a text of another shape.
+    QString toArgument() const;
+    static std::optional<PlanKey> fromArgument(const QString &argument);
 };
 
 // What the plan list does on its current row through the machine register,
@@ -42,10 +47,12 @@ public:
     // The machine register as the plan list uses it.
     struct MachineRegister
     {
-        std::function<bool()> filterLit;
-        std::function<void()> dropFilter;
-        std::function<void(qint64 id)> selectInTree;              // LocateHier
-        std::function<void(const QString &machine)> leaveSubtree; // DetailyUzluZrus
+        // Drops the register's filter that hides the machine; false when no
+        // filter was lit (the user's machine rights hide it).
+        std::function<bool(const QString &machine)> dropFilter;
+        std::function<void(qint64 id)> selectInTree; // LocateHier
+        // The gate of the register's plan tab, the subtree view left first
+        // unless it holds the machine (DetailyUzluZrus).
         std::function<machines::plan::WriteOffGate::Outcome(
             const machines::plan::WriteOffRequest &)>
             writeOff;

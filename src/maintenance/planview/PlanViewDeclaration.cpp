@@ -108,7 +108,7 @@ ui::kit::RegisterDeclaration planViewDeclaration(core::modules::TDM &dm)
     using Tab = ui::kit::RegisterTab;
     using Button = ui::kit::NavigatorActions::Button;
     ui::kit::RegisterDeclaration d;
-    d.formName = u"TfrmPlan"_s;
+    d.formName = planViewName;
     d.master = &dm.fftPlan;
     d.keyField = u"ID"_s;
     d.context = trContext;

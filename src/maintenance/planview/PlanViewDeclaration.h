@@ -8,6 +8,16 @@ class TDM;
 
 namespace maintenance::planview {
 
+// The plan view's form name, and what work permits ask of it by name: the
+// rows of a permit ticked on it (argument and ticked keys:
+// PlanKey::toArgument()), and a permit's row written off on it.
+inline const QString planViewName = QStringLiteral("TfrmPlan");
+inline const QString planPermitRowsName = QStringLiteral("TfrmPlanRadkyPovolenky");
+inline const QString planRowWriteOffName = QStringLiteral("TfrmPlanZapisRadku");
+// The work permits' command that starts a permit from a plan row (argument:
+// PlanKey::toArgument()).
+inline const QString permitsFromPlanName = QStringLiteral("TfrmPovolenkyPlan");
+
 // The plan view's tab names.
 namespace tabs {
 inline const QString list = QStringLiteral("TabSheet1");

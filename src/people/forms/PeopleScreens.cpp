@@ -85,6 +85,18 @@ void registerPersonalPlan(shell::Shell &shell, core::AppContext &context)
     // The start-up names the form; the menu runs the same opening.
     shell.screens.add({u"TfrmOsobniPlan"_s, core::ScreenKind::Command, {}, {}, show});
     shell.screens.add({u"Osobnpln1"_s, core::ScreenKind::Command, u"Osobnpln1"_s, {}, show});
+    // The personal plan on screen reads its rows again (a maintenance entry
+    // that closed may have written them off); false when none shows.
+    shell.screens.add({u"TfrmOsobniPlanObnovit"_s,
+                       core::ScreenKind::Command,
+                       {},
+                       {},
+                       [instance](const QString &) {
+                           if (!*instance || !(*instance)->isVisible())
+                               return false;
+                           (*instance)->refreshPlan();
+                           return true;
+                       }});
     // A new user or language closes it.
     QObject::connect(&shell, &shell::Shell::languageChanged, &shell, [instance] {
         if (*instance)

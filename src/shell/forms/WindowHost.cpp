@@ -70,6 +70,8 @@ void WindowHost::renewRegisters(const core::ScreenRegistry &screens)
 
 bool WindowHost::showRegister(const core::Screen &screen, const core::ScreenCall &call)
 {
+    if (call.jump && call.jump->reach != core::Jump::Reach::Open)
+        return jumpInPlace(screen.formName, *call.jump);
     QPointer<QWidget> &window = m_registers[screen.formName.toLower()];
     if (!window) {
         window = screen.create(call);
@@ -88,8 +90,23 @@ bool WindowHost::showRegister(const core::Screen &screen, const core::ScreenCall
     ui::forms::WindowPlacement::fitOnScreen(*window);
     window->raise();
     window->activateWindow();
-    if (auto *opened = dynamic_cast<core::OpenedRegister *>(window.data()))
+    if (auto *opened = dynamic_cast<core::OpenedRegister *>(window.data())) {
         opened->opened(call);
+        if (call.jump)
+            opened->jumped(*call.jump);
+    }
+    return true;
+}
+
+bool WindowHost::jumpInPlace(const QString &formName, core::Jump &jump) const
+{
+    QWidget *window = openRegister(formName);
+    if (!window || (jump.reach == core::Jump::Reach::Shown && !window->isVisible()))
+        return false;
+    auto *opened = dynamic_cast<core::OpenedRegister *>(window);
+    if (!opened)
+        return false;
+    opened->jumped(jump);
     return true;
 }
 

@@ -14,7 +14,9 @@ struct ShellState;
 // Shows the registered screens for the main window: an entity register once,
 // non-modally, raised when opened again; a code list, picker or dialog modally,
 // owned by the main window and freed as soon as it closes, with the
-// opened-from-menu flag set around a menu opening.
+// opened-from-menu flag set around a menu opening. A register asked to jump
+// takes the jump after its opening, or in place when the jump reaches only a
+// register already made.
 class WindowHost final : public core::ScreenHost
 {
 public:
@@ -33,6 +35,8 @@ public:
 
 private:
     bool showRegister(const core::Screen &screen, const core::ScreenCall &call);
+    // A jump taken by a register already made, which stays as it is on screen.
+    bool jumpInPlace(const QString &formName, core::Jump &jump) const;
     bool showModal(const core::Screen &screen, const core::ScreenCall &call);
     void keepAboveModal(QWidget &window);
 

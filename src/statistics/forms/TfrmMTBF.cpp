@@ -14,7 +14,6 @@
 #include "core/services/forms/WaitCursor.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "machines/MachineRegisterDeclaration.h"
-#include "machines/forms/TfrmStroje.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/TfrmTisky.h"
 #include "shell/Shell.h"
@@ -760,18 +759,14 @@ void TfrmMTBF::DBGrid1DblClick(int row)
     if (row < 0 || row >= int(m_chart.rows.size()) || !m_shell.itemEnabled(u"mniStroje"_s))
         return;
     const QString machine = m_chart.rows[std::size_t(row)].row.key;
-    if (!m_shell.screens.openMenuItem(u"Kartastroje1"_s))
+    core::ScreenRegistry &screens = m_shell.screens;
+    core::Jump toMachine{.key = machine, .tab = machines::MachineTabs::Mtbf, .asMenuItem = true};
+    if (!screens.jump(machines::machineRegisterName, toMachine))
         return;
-    auto *card = parentWidget() ? parentWidget()->findChild<machines::TfrmStroje *>() : nullptr;
-    if (!card)
-        return;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        core::modules::TDM &dm = ui::forms::dataModules(m_context).get<core::modules::TDM>();
-        if (dm.fftStroje.locate(u"EvidCislo"_s, {machine}, core::data::LocateOptions{true, false})
-            && card->tblStrojeHier().isActive())
-            card->LocateHier(dm.fftStroje.field(u"ID"_s).value().toLongLong());
-    });
-    card->showTab(machines::MachineTabs::Mtbf);
+    // A machine the list does not hold leaves the card on its record, on the tab.
+    if (!toMachine.reached)
+        screens.jump(machines::machineRegisterName,
+                     {.tab = machines::MachineTabs::Mtbf, .reach = core::Jump::Reach::Made});
     accept();
 }
 

@@ -641,6 +641,37 @@ void RegisterWindow::opened(const core::ScreenCall &call)
     m_filterDialog->applyInputFilter(m_filter->target());
 }
 
+void RegisterWindow::jumped(core::Jump &jump)
+{
+    core::data::Dataset &master = m_behaviour.master();
+    const QString &keyField = m_behaviour.declaration().keyField;
+    // A key of several fields comes as a list of their values.
+    const QVariantList key =
+        jump.key.typeId() == QMetaType::QVariantList ? jump.key.toList() : QVariantList{jump.key};
+    const auto locate = [&] {
+        if (!master.isActive())
+            master.open();
+        return master.locate(keyField, key, core::data::LocateOptions{true, false});
+    };
+    bool found = true;
+    if (!jump.key.isNull())
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            found = locate();
+            if (!found && jump.dropFilter && m_filter && m_filter->lit()) {
+                m_filter->drop(isAdministrator());
+                jump.filterDropped = true;
+                found = locate();
+            }
+        });
+    jump.reached = found;
+    if (!found)
+        return;
+    if (!jump.key.isNull())
+        jumpedTo();
+    if (!jump.tab.isEmpty())
+        showTab(jump.tab);
+}
+
 bool RegisterWindow::isAdministrator() const
 {
     return dataModules(m_context).get<core::modules::TDM>().loggedUserIsAdministrator();

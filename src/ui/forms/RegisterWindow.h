@@ -48,7 +48,8 @@ class TnxFilterDialog;
 // non-modally; shown modally it is a picker with OK. The register adds its own
 // widgets to the pages, or gives a tab a step that builds them when the tab
 // first shows. Cursors the register makes for itself are owned here and
-// outlive every page and widget of the window.
+// outlive every page and widget of the window. An opening may carry a jump
+// to a key and a tab, which every register takes the same way.
 class RegisterWindow : public QDialog, public core::OpenedRegister
 {
     Q_OBJECT
@@ -159,6 +160,10 @@ public:
     // a register shown again after it was closed reads its rows again, as the
     // shared database may have changed since it last read them.
     void opened(const core::ScreenCall &call) override;
+    // A jump stands on the record of the declared key field holding the key
+    // (compared without regard to case), then shows the tab; a key the
+    // filter hides drops the filter when the jump says so.
+    void jumped(core::Jump &jump) override;
 
     // Applies the rights again and keeps the editors in step.
     void applyRights();
@@ -177,6 +182,8 @@ protected:
 
     core::AppContext &context() const { return m_context; }
     bool isAdministrator() const;
+    // A jump found its key: what the register shows beside the list follows.
+    virtual void jumpedTo() { }
     // The pages and every other widget go now, no tab left on the way: for a
     // register whose closing steps need its grids off their cursors first.
     void releaseWidgets();

@@ -25,7 +25,6 @@
 #include "core/requests/WorkerPickerRequest.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "maintenance/plan/forms/PlanResourceList.h"
-#include "machines/forms/TfrmStroje.h"
 #include "machines/forms/DowntimeTypePicker.h"
 #include "maintenance/forms/MaintenanceRegisterPrints.h"
 #include "maintenance/forms/KindTaskPicture.h"
@@ -37,28 +36,22 @@
 #include "core/modules/TDMLookUp.h"
 #include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryShow.h"
-#include "failures/permits/PlanWalkEntry.h"
 #include "maintenance/entry/EntryTabRights.h"
 #include "maintenance/entry/EntryTabs.h"
 #include "maintenance/kinds/KindDescription.h"
 #include "maintenance/kinds/KindTasks.h"
 #include "maintenance/entry/followups/DiagnosticsOffer.h"
-#include "maintenance/entry/followups/ToolAfterRepair.h"
 #include "maintenance/entry/save/AfterCommit.h"
 #include "maintenance/entry/save/ConsumptionExport.h"
 #include "maintenance/entry/save/EntrySave.h"
 #include "maintenance/entry/save/SaveChecks.h"
 #include "core/log/VypisLog.h"
-#include "maintenance/entry/followups/AutoResolveReport.h"
-#include "maintenance/entry/followups/ReportResolutionText.h"
-#include "maintenance/entry/followups/PersonalRepairReport.h"
 #include "maintenance/entry/followups/PmCardCreation.h"
 #include "maintenance/entry/checks/PmCardCheck.h"
 #include "maintenance/entry/followups/NewReportDefaults.h"
 #include "maintenance/entry/forms/EwoPage.h"
 #include "maintenance/entry/forms/PmCardPage.h"
 #include "reporting/forms/ReportingServices.h"
-#include "people/forms/TfrmOsobniPlan.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -106,6 +99,9 @@ namespace maintenance::entry {
 
 namespace {
 
+// The people's command that has the personal plan on screen read its rows again.
+const QString personalPlanRefresh = QStringLiteral("TfrmOsobniPlanObnovit");
+
 core::data::DataModules &modulesOf(core::AppContext &context)
 {
     return ui::forms::dataModules(context);
@@ -143,19 +139,6 @@ std::optional<QDate> askBatchDate(core::AppContext &context)
     if (chosen.dateOfEntry == ui::kit::PeriodChoice::KeepDate)
         return std::nullopt;
     return chosen.entryDate({}, context.clock.now().date());
-}
-
-// The machine register when it is made, in a window of its own or hosted.
-machines::TfrmStroje *machineRegister()
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        auto *found = qobject_cast<machines::TfrmStroje *>(top);
-        if (!found)
-            found = top->findChild<machines::TfrmStroje *>();
-        if (found)
-            return found;
-    }
-    return nullptr;
 }
 
 // Runs a handler when the editor it watches takes the focus, or once it has
@@ -310,6 +293,8 @@ private:
 
 void TfrmZapisUdrzby::registerScreen(shell::Shell &shell, core::AppContext &context)
 {
+    // The areas registered after this one fill the steps they own.
+    new EntrySteps(context, &shell);
     // A command: the record is set up first, and the form shows only on a
     // record that was; it answers whether one was.
     shell.screens.add({u"TfrmZapisUdrzby"_s,
@@ -360,7 +345,6 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
     , m_rowEditing(modulesOf(context))
     , m_reader(modulesOf(context))
     , m_tasks(modulesOf(context))
-    , m_walkPermit(failures::permits::PlanWalkEntry::runningPermit(modulesOf(context)))
 {
     setObjectName(u"TfrmZapisUdrzby"_s);
     setWindowTitle(tr("Zápis provedené údržby"));
@@ -822,9 +806,7 @@ void TfrmZapisUdrzby::showEvent(QShowEvent *event)
     EntryShow show(modulesOf(m_context));
     core::data::runShowingErrors(&m_context.prompt, [&] {
         show.run(m_state, m_context.shellValues.bulkEntry);
-        if (m_walkPermit)
-            failures::permits::PlanWalkEntry(modulesOf(m_context), m_context.clock, m_walkPermit)
-                .fill();
+        runStep(&EntrySteps::shown);
         core::data::TableDataset &documents =
             modulesOf(m_context).get<core::modules::TDM>().nxDokProvUdr;
         documents.isActive() ? documents.refresh() : documents.open();
@@ -934,7 +916,7 @@ bool TfrmZapisUdrzby::BitBtn5Click()
                                                     tr("Excel soubory (*.xlsx)"));
             }).ExportSpotrebyXls();
         };
-        hooks.moveTool = [&modules] { ToolAfterRepair(modules).PohybNastrojePoOprave(); };
+        hooks.moveTool = ownedStep(&EntrySteps::moveTool);
         hooks.offerPreventive = [this, &modules, &dm] {
             core::data::TableDataset &record = dm.fftUdrzbyAll;
             const auto family = DiagnosticsOffer::familyOf(record[u"JeUNNSLookUp"_s].asBool(),
@@ -955,13 +937,13 @@ bool TfrmZapisUdrzby::BitBtn5Click()
                     .print(MaintenanceRegisterPrints::Print::Record, false);
         };
         // The machine register shows the new record among the performed ones.
-        hooks.returnToLists = [&dm] {
-            machines::TfrmStroje *machines = machineRegister();
-            if (!machines || !machines->isVisible())
-                return;
+        hooks.returnToLists = [this, &dm] {
             const QVariantList key{dm.fftUdrzbyAll[u"DruhUdrzby"_s].value(),
                                    dm.fftUdrzbyAll[u"ProfPC"_s].value()};
-            machines->showTab(machines::MachineTabs::Performed);
+            if (!m_shell.screens.jump(
+                    machines::machineRegisterName,
+                    {.tab = machines::MachineTabs::Performed, .reach = core::Jump::Reach::Shown}))
+                return;
             core::data::TableDataset &performed = dm.fftUdrzby;
             performed.isActive() ? performed.refresh() : performed.open();
             performed.locate(u"DruhUdrzby;ProfPC"_s, key);
@@ -1111,39 +1093,25 @@ void TfrmZapisUdrzby::watchStateEdit()
 void TfrmZapisUdrzby::addPostings(AfterCommit::Hooks &hooks)
 {
     core::data::DataModules &modules = modulesOf(m_context);
-    hooks.resolveReport = [this, &modules] {
-        // The permit's report waits for the permit's later work.
-        if (m_walkPermit) {
-            failures::permits::PlanWalkEntry(modules, m_context.clock, m_walkPermit)
-                .postponeReport(m_state.planRow().report);
-            return;
-        }
-        if (followups::AutoResolveReport(m_context).run())
-            return;
-        // Without Param.AutoVyrHlas the user resolves each wanted report on
-        // the failure reports' resolve panel.
-        if (!registered(u"TfrmHlaseniVyridit"_s)) {
-            if (core::log::VypisLog *listing = modules.context().listing)
-                listing->append(tr("Po zápisu údržby vynecháno: %1").arg(tr("vyřízení hlášení")));
-            return;
-        }
-        for (const auto &resolution : followups::ReportResolutionText(m_context).wanted())
-            VyriditHlaseniZapisem(resolution);
-    };
-    hooks.personalRepair = [this] {
-        followups::PersonalRepairReport(m_context).ZalozitHlaseniOsobniOpravy();
-    };
+    hooks.resolveReport = ownedStep(&EntrySteps::resolveReport);
+    hooks.personalRepair = ownedStep(&EntrySteps::personalRepair);
     hooks.writeReading = [this, &modules] {
         followups::DiagnosticsReading(modules, m_context.prompt).offer(m_stateTracking);
     };
 }
 
-void TfrmZapisUdrzby::VyriditHlaseniZapisem(
-    const followups::ReportResolutionText::Resolution &resolution)
+std::function<void()> TfrmZapisUdrzby::ownedStep(EntrySteps::Step EntrySteps::*step)
 {
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        m_shell.screens.open(u"TfrmHlaseniVyridit"_s, resolution.argument());
-    });
+    const EntrySteps *steps = EntrySteps::of(m_context);
+    if (!steps || !(steps->*step))
+        return {};
+    return [this, step] { runStep(step); };
+}
+
+void TfrmZapisUdrzby::runStep(EntrySteps::Step EntrySteps::*step)
+{
+    if (const EntrySteps *steps = EntrySteps::of(m_context); steps && steps->*step)
+        (steps->*step)({m_context, m_state, m_shell.screens});
 }
 
 void TfrmZapisUdrzby::whenLeft(const QString &field, std::function<void()> handler)
@@ -1624,9 +1592,10 @@ bool TfrmZapisUdrzby::BitBtn4Click(EntryCancel::Trigger trigger)
     using Outcome = EntryCancel::Outcome;
     Outcome outcome = Outcome::StaysOpen;
     EntryCancel::Hooks hooks;
-    hooks.showRepairs = [] {
-        if (machines::TfrmStroje *machines = machineRegister())
-            machines->showTab(machines::MachineTabs::Repairs);
+    hooks.showRepairs = [this] {
+        m_shell.screens.jump(
+            machines::machineRegisterName,
+            {.tab = machines::MachineTabs::Repairs, .reach = core::Jump::Reach::Made});
     };
     hooks.beforeCommit = m_cancelHook;
     try {
@@ -1669,9 +1638,8 @@ void TfrmZapisUdrzby::FormClose()
             if (rows->isEditing())
                 rows->post();
     });
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *plan = qobject_cast<people::TfrmOsobniPlan *>(window); plan && plan->isVisible())
-            plan->refreshPlan();
+    if (registered(personalPlanRefresh))
+        m_shell.screens.open(personalPlanRefresh);
 }
 
 } // namespace maintenance::entry

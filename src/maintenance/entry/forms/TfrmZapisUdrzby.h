@@ -12,9 +12,9 @@
 #include "maintenance/entry/detail/WorkerPatterns.h"
 #include "maintenance/entry/followups/EntryCancel.h"
 #include "maintenance/entry/followups/DiagnosticsReading.h"
-#include "maintenance/entry/followups/ReportResolutionText.h"
 #include "maintenance/entry/followups/SaneScanner.h"
 #include "maintenance/entry/save/AfterCommit.h"
+#include "maintenance/entry/save/EntrySteps.h"
 #include "maintenance/entry/material/ReaderMaterialInput.h"
 #include "maintenance/entry/workers/PersonHourSums.h"
 #include "maintenance/entry/workers/WorkDurationFill.h"
@@ -188,9 +188,6 @@ public:
     void showEwoPage();
     // The sketch's scanner (SANE unless replaced).
     void setScanner(followups::ScannerSource &scanner);
-    // The linked report (or a task's) resolved by the user on the failure
-    // reports' resolve panel, shown modally.
-    void VyriditHlaseniZapisem(const followups::ReportResolutionText::Resolution &resolution);
     // The owner of a countermeasure picked in the workers list.
     std::optional<std::pair<QString, QString>> VyberOdpovednehoEWO();
 
@@ -227,6 +224,9 @@ private:
     void watchStateEdit();
     // The save's postings to the failure reports and the diagnostics diary.
     void addPostings(AfterCommit::Hooks &hooks);
+    // A step another area owns, as an after-commit hook; empty when unfilled.
+    std::function<void()> ownedStep(EntrySteps::Step EntrySteps::*step);
+    void runStep(EntrySteps::Step EntrySteps::*step);
     void showMtbf(const std::optional<bool> &on);
     // The worker picker opened with request: the chosen personal numbers,
     // none when it closed otherwise.
@@ -295,8 +295,6 @@ private:
     PmCardPage *m_pmCardPage = nullptr;
     InvoiceLinesPage *m_invoiceLines = nullptr;
     QLabel *m_reportAuthor = nullptr;
-    // The work permit whose plan walk opened the entry, 0 otherwise.
-    qint64 m_walkPermit = 0;
 };
 
 } // namespace maintenance::entry

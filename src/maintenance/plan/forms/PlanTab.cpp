@@ -129,6 +129,16 @@ PlanTab *PlanTab::of(ui::forms::RegisterWindow &card)
     return page ? page->findChild<PlanTab *>() : nullptr;
 }
 
+bool PlanTab::writeOffPlanRow(const QString &argument)
+{
+    const auto request = plan::WriteOffRequest::fromArgument(argument);
+    if (!request)
+        return false;
+    if (m_host.leaveSubtree)
+        m_host.leaveSubtree(request->machine);
+    return gate().run(*request) == plan::WriteOffGate::Outcome::Entered;
+}
+
 bool PlanTab::writeOffJobRow(const QString &argument)
 {
     const auto row = plan::JobRowWriteOff::Row::fromArgument(argument);

@@ -63,6 +63,8 @@ public:
         std::function<void()> dropFilter = {};
         // The card's tree put on the machine of that ID.
         std::function<void(qint64)> selectInTree = {};
+        // The card's subtree view left unless it holds that machine.
+        std::function<void(const QString &machine)> leaveSubtree = {};
     };
 
     // The plan tab of the machine card, built now when it has not shown
@@ -76,6 +78,8 @@ public:
     plan::WriteOffGate &gate() { return *m_gate; }
     void writeOffCurrent() override { SMDBGrid1DblClick(); }
     bool writeOffJobRow(const QString &argument) override;
+    bool writeOffPlanRow(const QString &argument) override;
+    void editField(const QString &field) override { SMDBGrid1EditButtonClick(field); }
     // The gate on a plan row of a job's work report or operation: the entry it
     // opens takes the report's values and writes the job's rows off.
     // The job's work report (workReport) gives the entry its times.

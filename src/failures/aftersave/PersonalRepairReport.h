@@ -6,7 +6,7 @@ namespace core {
 struct AppContext;
 }
 
-namespace maintenance::entry::followups {
+namespace failures::aftersave {
 
 // ZalozitHlaseniOsobniOpravy: a personal repair recorded without a failure
 // report gets one after the save, of type "OSP" and postponed at once
@@ -26,4 +26,4 @@ private:
     core::AppContext &m_context;
 };
 
-} // namespace maintenance::entry::followups
+} // namespace failures::aftersave

@@ -1,4 +1,4 @@
-#include "maintenance/entry/followups/PersonalRepairReport.h"
+#include "failures/aftersave/PersonalRepairReport.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace maintenance::entry::followups {
+namespace failures::aftersave {
 
 namespace {
 
@@ -39,7 +39,7 @@ int PersonalRepairReport::ZalozitHlaseniOsobniOpravy()
         + lineBreak + tr("Změna Typu řešení na : ") + typRes;
     core::db::SaveScope scope(m_context.connection, core::data::rereadCursors({&record}));
     const int number =
-        PlainReport(modules, m_context.prompt)
+        maintenance::entry::followups::PlainReport(modules, m_context.prompt)
             .create(record[u"EvidCisloStroje"_s].asString(), text,
                     {{u"Popis"_s, journal},
                      {u"TypHlas"_s, u"OSP"_s},
@@ -58,4 +58,4 @@ int PersonalRepairReport::ZalozitHlaseniOsobniOpravy()
     return number;
 }
 
-} // namespace maintenance::entry::followups
+} // namespace failures::aftersave

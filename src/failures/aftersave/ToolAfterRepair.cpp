@@ -1,4 +1,4 @@
-#include "maintenance/entry/followups/ToolAfterRepair.h"
+#include "failures/aftersave/ToolAfterRepair.h"
 
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace maintenance::entry {
+namespace failures::aftersave {
 
 namespace {
 const QString afterRepair = u"Po oprave"_s;
@@ -59,4 +59,4 @@ void ToolAfterRepair::PohybNastrojePoOprave()
             rows->refresh();
 }
 
-} // namespace maintenance::entry
+} // namespace failures::aftersave

@@ -1,4 +1,4 @@
-#include "maintenance/entry/followups/AutoResolveReport.h"
+#include "failures/aftersave/AutoResolveReport.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
@@ -16,7 +16,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace maintenance::entry::followups {
+namespace failures::aftersave {
 
 AutoResolveReport::AutoResolveReport(core::AppContext &context)
     : m_context(context)
@@ -124,4 +124,4 @@ void AutoResolveReport::AutoVyriditHlaseni(int report, const QString &taskName,
     save.notify(true);
 }
 
-} // namespace maintenance::entry::followups
+} // namespace failures::aftersave

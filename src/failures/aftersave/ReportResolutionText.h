@@ -9,7 +9,7 @@ namespace core {
 struct AppContext;
 }
 
-namespace maintenance::entry::followups {
+namespace failures::aftersave {
 
 // VyriditHlaseniZapisem where reports are not resolved silently
 // (Param.AutoVyrHlas off): after the commit the user is asked for the
@@ -50,4 +50,4 @@ private:
     QString m_reportText;
 };
 
-} // namespace maintenance::entry::followups
+} // namespace failures::aftersave

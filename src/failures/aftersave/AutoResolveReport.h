@@ -14,7 +14,7 @@ namespace core::db {
 class Connection;
 }
 
-namespace maintenance::entry::followups {
+namespace failures::aftersave {
 
 // AutoVyriditHlaseni: after the record is committed, the failure report
 // linked to it, and each report linked to one of its tasks, is resolved
@@ -56,4 +56,4 @@ private:
     QString m_reportText;
 };
 
-} // namespace maintenance::entry::followups
+} // namespace failures::aftersave

@@ -6,7 +6,7 @@ namespace core::data {
 class DataModules;
 }
 
-namespace maintenance::entry {
+namespace failures::aftersave {
 
 // After a saved repair of a tool: the movement "Po oprave" (after the repair,
 // before the check) in the tool's journal and the tool in that state, in one
@@ -29,4 +29,4 @@ private:
     core::data::DataModules &m_modules;
 };
 
-} // namespace maintenance::entry
+} // namespace failures::aftersave

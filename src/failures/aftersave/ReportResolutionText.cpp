@@ -1,4 +1,4 @@
-#include "maintenance/entry/followups/ReportResolutionText.h"
+#include "failures/aftersave/ReportResolutionText.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
@@ -8,7 +8,7 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/modules/tdm2/InstallationRule.h"
-#include "maintenance/entry/followups/AutoResolveReport.h"
+#include "failures/aftersave/AutoResolveReport.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,7 +16,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace maintenance::entry::followups {
+namespace failures::aftersave {
 
 QString ReportResolutionText::Resolution::argument() const
 {
@@ -94,4 +94,4 @@ std::vector<ReportResolutionText::Resolution> ReportResolutionText::wanted()
     return chosen;
 }
 
-} // namespace maintenance::entry::followups
+} // namespace failures::aftersave

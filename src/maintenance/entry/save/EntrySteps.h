@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+namespace core {
+struct AppContext;
+class ScreenRegistry;
+} // namespace core
+
+namespace maintenance::entry {
+
+class EntryState;
+
+// What a step another area owns gets from the maintenance entry.
+struct EntryStepCall
+{
+    core::AppContext &context;
+    const EntryState &state;
+    const core::ScreenRegistry &screens;
+};
+
+// The steps of the maintenance entry that another area owns, each filled by
+// that area when it registers its screens, so the entry names none of them:
+// the failure reports fill a permit's plan walk, the resolving of the
+// record's reports, the personal repair's report and the tool's movement
+// after a repair. A step nobody filled is skipped (AfterCommit logs it).
+// One per main window, reached through the context's services while it lives.
+class EntrySteps : public QObject
+{
+public:
+    using Step = std::function<void(const EntryStepCall &call)>;
+
+    EntrySteps(core::AppContext &context, QObject *parent);
+    ~EntrySteps() override;
+
+    // The steps of the program's main window; null before its areas registered.
+    static EntrySteps *of(const core::AppContext &context);
+
+    // When the entry first shows, its record set up.
+    Step shown;
+    // After the commit, at their places among AfterCommit's follow-ups.
+    Step moveTool;       // PohybNastrojePoOprave
+    Step resolveReport;  // the reports of the record and its tasks
+    Step personalRepair; // ZalozitHlaseniOsobniOpravy
+
+private:
+    core::AppContext &m_context;
+};
+
+} // namespace maintenance::entry
