@@ -29992,14 +29992,6 @@ Machine: </translation>
         <translation>Quantity</translation>
     </message>
     <message>
-        <source>CenaMJ</source>
-        <translation>CenaMJ</translation>
-    </message>
-    <message>
-        <source>DatumPoh</source>
-        <translation>DatumPoh</translation>
-    </message>
-    <message>
         <source>Evid.č.</source>
         <translation>Reg. no.</translation>
     </message>
@@ -30024,20 +30016,28 @@ Machine: </translation>
         <translation>Sign</translation>
     </message>
     <message>
-        <source>DrP</source>
-        <translation>DrP</translation>
-    </message>
-    <message>
-        <source>CDokl</source>
-        <translation>CDokl</translation>
-    </message>
-    <message>
         <source>Sklad</source>
         <translation>Store</translation>
     </message>
     <message>
         <source>Filter error:</source>
         <translation>Filter error:</translation>
+    </message>
+    <message>
+        <source>Cena za MJ</source>
+        <translation>Unit price</translation>
+    </message>
+    <message>
+        <source>Datum pohybu</source>
+        <translation>Movement date</translation>
+    </message>
+    <message>
+        <source>Druh pohybu</source>
+        <translation>Movement kind</translation>
+    </message>
+    <message>
+        <source>Č. dokladu</source>
+        <translation>Document no.</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,7 @@ const QSet<QString> &sameInCzech()
         u"Export Barcode1.dbf"_s, // names the file
         u"Dornfeld"_s,            // the installation the tool-shop menu is for
         u"Import"_s,
+        u"Import xls"_s,
         u"+DG"_s,
         u"2"_s,
         u"3"_s,
