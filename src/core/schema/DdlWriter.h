@@ -45,6 +45,11 @@ public:
     // database's hundreds of tables then cost the server's work alone).
     virtual QStringList calls(const QStringList &statements) const { return statements; }
 
+    // Whether a new database's indexes that are no constraint are made after
+    // the first login, on a connection of their own, instead of with the
+    // tables: a server makes each about as slowly as a small table.
+    virtual bool makesPlainIndexesLater() const { return false; }
+
     // The SQL literal of a field's default value (NULL when it has none).
     QString defaultLiteral(const FieldDef &field) const;
 

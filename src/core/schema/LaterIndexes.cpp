@@ -32,17 +32,16 @@ LaterIndexes::LaterIndexes(db::Connection &connection, const std::vector<TableDe
 {
 }
 
-bool LaterIndexes::isLater(db::Backend backend, const QString &statement)
+bool LaterIndexes::isLater(const DdlWriter &writer, const QString &statement)
 {
-    return backend == db::Backend::Postgres && statement.startsWith(indexHead);
+    return writer.makesPlainIndexesLater() && statement.startsWith(indexHead);
 }
 
 QStringList LaterIndexes::missing() const
 {
-    const db::Backend backend = m_connection.backend();
-    if (backend != db::Backend::Postgres)
+    const std::unique_ptr<DdlWriter> writer = DdlWriter::create(m_connection.backend());
+    if (!writer->makesPlainIndexesLater())
         return {};
-    const std::unique_ptr<DdlWriter> writer = DdlWriter::create(backend);
     QSet<QString> existing;
     for (const std::unique_ptr<db::ResultRows> rows =
              m_connection.select(db::PostgresDialect::indexNamesSql());
@@ -54,7 +53,7 @@ QStringList LaterIndexes::missing() const
         if (!stored.contains(table.name, Qt::CaseInsensitive))
             continue;
         for (const QString &statement : writer->createTable(table, table.name, m_schema))
-            if (isLater(backend, statement) && !existing.contains(indexName(statement)))
+            if (isLater(*writer, statement) && !existing.contains(indexName(statement)))
                 // Another workstation's pass may make it meanwhile.
                 statements.append(u"CREATE INDEX IF NOT EXISTS "_s
                                   + statement.sliced(indexHead.size()));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/db/Backend.h"
 #include "core/schema/TableDef.h"
 
 #include <QStringList>
@@ -12,6 +11,8 @@ class Connection;
 }
 
 namespace core::schema {
+
+class DdlWriter;
 
 // The indexes a table on the database server gets after its creation: those
 // that are no constraint (not unique) only speed up the reading of rows, which
@@ -28,7 +29,7 @@ public:
     // Whether the backend makes this statement of a table's DDL
     // (DdlWriter::createTable) only afterwards: the server, where each index
     // costs as much as a small table.
-    static bool isLater(db::Backend backend, const QString &statement);
+    static bool isLater(const DdlWriter &writer, const QString &statement);
 
     // The statements making the indexes of the existing tables that the
     // database does not have; none on a backend that makes every index with

@@ -13,6 +13,7 @@ public:
     using DdlWriter::DdlWriter;
     QStringList dropTable(const QString &tableName) const override;
     QStringList calls(const QStringList &statements) const override;
+    bool makesPlainIndexesLater() const override { return true; }
 
 protected:
     QString rowIdColumn() const override;

@@ -156,7 +156,7 @@ void TableDesigner::makeMissingTables(const std::vector<const TableDesigner *> &
             // The catalogue keeps the whole DDL; the indexes LaterIndexes
             // makes afterwards are not sent now.
             for (const QString &statement : own)
-                if (!LaterIndexes::isLater(first.m_connection.backend(), statement))
+                if (!LaterIndexes::isLater(*first.m_writer, statement))
                     statements.append(statement);
             entries.emplace_back(
                 name,

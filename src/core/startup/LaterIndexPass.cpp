@@ -2,6 +2,7 @@
 
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/schema/DdlWriter.h"
 #include "core/schema/LaterIndexes.h"
 #include "core/schema/tables/SchemaTables.h"
 
@@ -9,7 +10,7 @@ namespace core::startup {
 
 LaterIndexPass::LaterIndexPass(const db::ConnectionParams &params)
 {
-    if (params.backend == db::Backend::Sqlite)
+    if (!schema::DdlWriter::create(params.backend)->makesPlainIndexesLater())
         return;
     m_thread = std::thread([params] {
         try {
