@@ -151,7 +151,7 @@ protected:
     int descriptorLimit() const override { return 300; }
     QVariantMap serviceSettings() const override
     {
-        return {{u"MaxConnectionsPerAddress"_s, 1000}, {u"SocketIdleSeconds"_s, 2}};
+        return {{u"MaxConnectionsPerAddress"_s, 1000}, {u"SocketIdleSeconds"_s, 8}};
     }
 };
 
@@ -160,17 +160,49 @@ TEST_P(DescriptorLimitTest, MoreIdleConnectionsThanDescriptorsCloseWhenIdleWitho
     std::vector<std::unique_ptr<QSslSocket>> idle;
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
     ssl.setPeerVerifyMode(QSslSocket::VerifyNone);
-    for (int i = 0; i < 400; ++i) {
+    const auto connectOne = [&] {
         auto socket = std::make_unique<QSslSocket>();
         socket->setSslConfiguration(ssl);
         socket->connectToHostEncrypted(u"127.0.0.1"_s, server->port());
         idle.push_back(std::move(socket));
+    };
+    const auto encrypted = [&idle] {
+        return std::count_if(idle.begin(), idle.end(), [](auto &s) { return s->isEncrypted(); });
+    };
+    // Groups smaller than the listen backlog: the connections the server takes do their
+    // handshakes now, not at the kernel's retries of dropped connection requests (after
+    // 1, 3 and 7 s), which would fall into the measured window. Once a group is not
+    // taken whole the server has stopped taking, and the rest come at once.
+    constexpr int connections = 400;
+    constexpr int group = 25;
+    while (int(idle.size()) < connections) {
+        const auto before = encrypted();
+        for (int i = 0; i < group; ++i)
+            connectOne();
+        const QDeadlineTimer groupDeadline(3000);
+        while (encrypted() < before + group && !groupDeadline.hasExpired())
+            runEvents(20);
+        if (encrypted() < before + group)
+            break;
     }
-    runEvents(1000);
+    while (int(idle.size()) < connections)
+        connectOne();
+    // The last handshakes end; a spinning server never gets quiet.
+    qint64 cpuSeen = server->cpuMs();
+    const QDeadlineTimer settleDeadline(5000);
+    while (!settleDeadline.hasExpired()) {
+        runEvents(250);
+        const qint64 cpuNow = server->cpuMs();
+        const bool quiet = cpuNow - cpuSeen < 30;
+        cpuSeen = cpuNow;
+        if (quiet)
+            break;
+    }
     const qint64 cpuBefore = server->cpuMs();
-    runEvents(2000);
-    // Waiting connections cost the server nothing: at most a fraction of one core.
-    EXPECT_LT(server->cpuMs() - cpuBefore, 800);
+    runEvents(1000);
+    // Waiting connections cost the server nothing; a server that spins on a full
+    // descriptor table burns a whole core.
+    EXPECT_LT(server->cpuMs() - cpuBefore, 300);
 
     // Those it took close after the idle time, and it answers a device meanwhile.
     std::vector<QSslSocket *> taken;
@@ -181,11 +213,15 @@ TEST_P(DescriptorLimitTest, MoreIdleConnectionsThanDescriptorsCloseWhenIdleWitho
     EXPECT_FALSE(taken.empty());
     auto device = loggedIn(u"Novak"_s, u"Heslo1"_s);
     EXPECT_EQ(device->query(u"tblParam"_s).count(), 1);
-    runEvents(3000);
-    EXPECT_EQ(std::count_if(
-                  taken.begin(), taken.end(),
-                  [](QSslSocket *s) { return s->state() != QAbstractSocket::UnconnectedState; }),
-              0);
+    const auto stillConnected = [&taken] {
+        return std::count_if(taken.begin(), taken.end(), [](QSslSocket *s) {
+            return s->state() != QAbstractSocket::UnconnectedState;
+        });
+    };
+    QDeadlineTimer closeDeadline(15000);
+    while (stillConnected() > 0 && !closeDeadline.hasExpired())
+        runEvents(250);
+    EXPECT_EQ(stillConnected(), 0);
 }
 
 class ParallelLoginTest : public handheldtest::HandheldServiceFixture
