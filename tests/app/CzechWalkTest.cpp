@@ -264,8 +264,10 @@ QStringList textsOfEveryTab(QWidget &screen)
 }
 
 // What a screen shows under a field's own name: a column of a list whose
-// columns the screen chose titled with its field's name, or a menu entry
-// named like a field ("TypOpr1v2"; an abbreviation in capitals is a word).
+// columns the screen chose titled with its field's name, shown or only
+// offered by the layout editor (where the user picks the hidden ones by their
+// titles), or a menu entry named like a field ("TypOpr1v2"; an abbreviation
+// in capitals is a word).
 QStringList rawNames(QWidget &screen)
 {
     QStringList names;
@@ -286,8 +288,7 @@ QStringList rawNames(QWidget &screen)
         const bool chosen = std::any_of(columns.begin(), columns.end(),
                                         [](const ui::grid::GridColumn &c) { return !c.visible; });
         for (const ui::grid::GridColumn &column : columns)
-            if (chosen && column.visible
-                && column.title.compare(column.fieldName, Qt::CaseInsensitive) == 0
+            if (chosen && column.title.compare(column.fieldName, Qt::CaseInsensitive) == 0
                 && isFieldName(column.title) && column.title != column.title.toUpper()
                 && !sameInCzech().contains(column.title))
                 names << column.title;
