@@ -377,13 +377,14 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
     return czechLetter.match(text).hasMatch();
 }
 
-// Screens whose English texts are still missing (none now; a new screen may
-// wait here until its texts are translated). The walk names what each still
-// shows; a screen that became English must leave the list, and any other
-// screen showing Czech fails.
+// Screens whose English texts are still missing (a new screen may wait here
+// until its texts are translated). The walk names what each still shows; a
+// screen that became English must leave the list, and any other screen
+// showing Czech fails. The failure register's list shows columns that have
+// just got their titles, in Czech until the English file has them.
 const QSet<QString> &awaitingEnglish()
 {
-    static const QSet<QString> screens{};
+    static const QSet<QString> screens{u"TfrmHlaseni"_s};
     return screens;
 }
 
