@@ -17,6 +17,7 @@
 #include "ui/forms/DatasetGrid.h"
 #include "stock/forms/TfrmVyberArtGrp.h"
 #include "stock/forms/TfrmVyberSklad.h"
+#include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/DocumentsTab.h"
 #include "ui/kit/RegisterFilter.h"
 #include "ui/forms/CodeListDialog.h"
@@ -42,9 +43,9 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using apptest::whenShown;
 using core::Prompt;
 using core::services::Money;
-using apptest::whenShown;
 
 namespace {
 
@@ -991,6 +992,63 @@ TEST_P(ReceiptScreenTest, AKeyTypedIntoAnEmptyReceiptsLinesStartsTheFirstLineWit
         EXPECT_EQ(editor->text(), u"LOZ"_s);
         EXPECT_FALSE(lines.isEmpty());
         EXPECT_TRUE(lines.isEditing());
+    });
+}
+
+// A material code typed key by key into the lines, each key going where the
+// keyboard focus then is (the grid, then the cell's editor the first key
+// opened), is the code of a line of its own, however the line was started:
+// none of them overwrites the line before.
+TEST_P(ReceiptScreenTest, ACodeTypedKeyByKeyIntoTheLinesKeepsEveryLetter)
+{
+    insertRow(u"MatCis"_s, stocktest::materialRow(u"SRB"_s, u"Šroub"_s, 0, 3));
+    openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmPrijemka &>(shown);
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ui::forms::DatasetGrid &grid = *form.lines();
+        core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
+        const auto type = [](const QString &keys) {
+            for (const QChar key : keys) {
+                QWidget *focused = QApplication::focusWidget();
+                ASSERT_TRUE(focused);
+                QTest::keyClick(focused, key.toLatin1());
+            }
+        };
+        // How the user starts each line: the first by typing into the empty
+        // lines, the next ones by the arrow below the last line, the
+        // navigator's "Vložit záznam" and the Insert key.
+        enum class Start { Typing, ArrowDown, Navigator, InsertKey };
+        const std::pair<Start, QString> starts[] = {{Start::Typing, u"LOZ"_s},
+                                                    {Start::ArrowDown, u"SRB"_s},
+                                                    {Start::Navigator, u"LOZ"_s},
+                                                    {Start::InsertKey, u"SRB"_s}};
+        for (const auto &[start, code] : starts) {
+            SCOPED_TRACE(int(start));
+            grid.setFocus();
+            if (start != Start::Typing)
+                grid.setCurrentIndex(
+                    grid.model()->index(grid.model()->rowCount() - 1, grid.columnOf(u"KodPol"_s)));
+            if (start == Start::ArrowDown)
+                QTest::keyClick(&grid, Qt::Key_Down);
+            else if (start == Start::InsertKey)
+                QTest::keyClick(&grid, Qt::Key_Insert);
+            else if (start == Start::Navigator)
+                form.findChild<ui::forms::DatasetNavigator *>(u"DBNavigator1"_s)
+                    ->button(ui::forms::DatasetNavigator::Button::Insert)
+                    ->click();
+            type(code);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::sendPostedEvents();
+            EXPECT_EQ(lines[u"KodPol"_s].asString(), code)
+                << prompt.texts().join(u'\n').toStdString();
+            ASSERT_FALSE(lines.isEmpty()) << "the typed line is kept";
+            if (!lines.isEditing())
+                lines.edit();
+            lines[u"Prijem"_s] = 1.0;
+            lines.post();
+        }
+        EXPECT_EQ(lines.recordCount(), 4);
     });
 }
 
