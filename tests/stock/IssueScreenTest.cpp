@@ -18,7 +18,9 @@
 #include "stock/forms/TfrmVyberDrP.h"
 #include "stock/forms/TfrmVyberSklad.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -250,8 +252,7 @@ TEST_P(IssueScreenTest, TheLineLocationIsPickedAmongTheDocumentStoresLocations)
         ASSERT_GE(column, 0);
         Q_EMIT form.lines()->editButtonClicked(form.lines()->logicalIndexOf(column));
         EXPECT_EQ(offered, 2) << prompt.texts().join(u"\n"_s).toStdString();
-        EXPECT_EQ(module<core::modules::TDMsklad>().fftSklDokR[u"Umisteni"_s].asString(),
-                  u"B2"_s);
+        EXPECT_EQ(module<core::modules::TDMsklad>().fftSklDokR[u"Umisteni"_s].asString(), u"B2"_s);
     });
 }
 
@@ -341,6 +342,42 @@ TEST_P(IssueScreenTest, TheKindPickerListsOnlyIssueKindsAndTheCodeListAll)
         auto &list = dynamic_cast<stock::TfrmDruhyPoh &>(shown);
         EXPECT_EQ(list.grid()->model()->rowCount(), 3);
     });
+}
+
+// A new movement kind started from the kind the user stands on, by the
+// Insert key or the navigator, takes the code typed next key by key; the kind
+// it was started from keeps its own.
+TEST_P(IssueScreenTest, ANewMovementKindNeverOverwritesTheKindItWasStartedFrom)
+{
+    openFromMenu(u"Druhypohyb1"_s, [&](QWidget &shown) {
+        auto &list = dynamic_cast<stock::TfrmDruhyPoh &>(shown);
+        list.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+        core::data::Dataset &kinds = list.dataset();
+        ui::forms::DatasetGrid &grid = *list.grid();
+        const std::pair<bool, QString> starts[] = {{true, u"P7"_s}, {false, u"P8"_s}};
+        for (const auto &[byKey, code] : starts) {
+            SCOPED_TRACE(code.toStdString());
+            ASSERT_TRUE(kinds.locate(u"DrP"_s, {u"P1"_s}));
+            grid.setFocus();
+            grid.setCurrentIndex(grid.model()->index(kinds.recNo(), grid.columnOf(u"DrP"_s)));
+            if (byKey)
+                QTest::keyClick(&grid, Qt::Key_Insert);
+            else
+                list.navigator()->button(ui::forms::DatasetNavigator::Button::Insert)->click();
+            ASSERT_EQ(kinds.state(), core::data::Dataset::State::Insert);
+            grid.setCurrentIndex(grid.model()->index(kinds.recNo(), grid.columnOf(u"DrP"_s)));
+            for (const QChar key : code)
+                QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::sendPostedEvents();
+            kinds[u"Zn"_s] = u"P"_s;
+            kinds.post();
+        }
+    });
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM DruhyPoh WHERE DrP IN ('P1', 'P7', 'P8')"_s).toInt(), 3)
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(value(u"SELECT NazevDrP FROM DruhyPoh WHERE DrP = 'P1'"_s).toString(), u"Nákup"_s);
 }
 
 TEST_P(IssueScreenTest, MovementKindsRefuseASignOutsidePVMAndTheStockTakingKinds)
