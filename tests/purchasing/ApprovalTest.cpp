@@ -5,6 +5,7 @@
 
 #include "TestServers.h"
 #include "core/db/Transaction.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMzak.h"
 #include "core/services/Money.h"
 #include "purchasing/approval/ApprovalChain.h"
@@ -12,6 +13,7 @@
 #include "purchasing/approval/ApprovalQueue.h"
 #include "purchasing/approval/ApprovalSteps.h"
 #include "purchasing/approval/Deputising.h"
+#include "purchasing/approval/SendForApproval.h"
 #include "purchasing/forms/ApprovalScreens.h"
 #include "purchasing/forms/OrderApprovalTab.h"
 #include "purchasing/forms/TfrmPrehledObj.h"
@@ -36,6 +38,8 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QUuid>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -143,6 +147,22 @@ protected:
             ASSERT_TRUE(form.sendButton()->isEnabled());
             form.sendButton()->click();
         });
+    }
+
+    // "Poslat ke schválení" of the order as the administrator, without its
+    // form; hook: the sending's step hook.
+    bool send(qint64 order,
+              std::function<void(purchasing::approval::SendForApproval::Step)> hook = {})
+    {
+        orders().isActive() ? orders().refresh() : orders().open();
+        if (!orders().locate(u"CisObj"_s, {order}))
+            return false;
+        if (!rows().isActive())
+            rows().open();
+        purchasing::approval::SendForApproval sending(obj(), module<core::modules::TDM>(), prompt,
+                                                      clock, mail, 1);
+        sending.setStepHook(std::move(hook));
+        return sending.PoslatKeSchvaleni();
     }
 
     int approvalRows(qint64 order)
@@ -340,6 +360,39 @@ TEST_P(ApprovalTest, AFailureAfterTheSecondApprovalRowLeavesNoRowAndTheOrderOutO
     EXPECT_FALSE(
         db().scalar(u"SELECT JeSchvRizeni FROM ObjR WHERE CisObj = ?"_s, {order}).toBool());
     EXPECT_FALSE(flagged(2));
+}
+
+// A failure at any step of the sending's transaction leaves the order out of
+// approval with no approval row and nobody told to decide.
+TEST_P(ApprovalTest, AFailureAtAnyStepOfTheSendingLeavesTheOrderAsItWas)
+{
+    using Step = purchasing::approval::SendForApproval::Step;
+    addApprover(issuing, 2, 1);
+    addApprover(issuing, 3, 2);
+    const qint64 order = readyOrder();
+    for (const Step step :
+         {Step::Take, Step::OrderRows, Step::ApprovalRows, Step::Activate, Step::Commit}) {
+        SCOPED_TRACE(int(step));
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        EXPECT_THROW(send(order,
+                          [step](Step current) {
+                              if (current == step)
+                                  throw std::runtime_error("injected");
+                          }),
+                     std::runtime_error);
+        EXPECT_EQ(approvalRows(order), 0);
+        EXPECT_FALSE(header(order, u"JeSchvRizeni"_s).toBool());
+        EXPECT_FALSE(
+            db().scalar(u"SELECT JeSchvRizeni FROM ObjR WHERE CisObj = ?"_s, {order}).toBool());
+        EXPECT_FALSE(flagged(2));
+    }
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes);
+    EXPECT_TRUE(send(order));
+    EXPECT_EQ(approvalRows(order), 2);
+    EXPECT_TRUE(row(order, 2, u"JeAktRozh"_s).toBool());
+    EXPECT_TRUE(flagged(2));
 }
 
 TEST_P(ApprovalTest, ALevelCompletesWhenAllApproveAndTheTimersQueueMakesTheFinalApproval)
