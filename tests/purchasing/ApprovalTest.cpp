@@ -40,6 +40,7 @@
 #include <QUuid>
 
 #include <stdexcept>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -711,6 +712,50 @@ TEST_P(ApprovalTest, ADeputyTakesOverThePendingRowAndTheReturnRestoresIt)
     prompt.queueAnswer(Answer::Yes);
     EXPECT_FALSE(again.takeOver(2));
     EXPECT_EQ(prompt.lastText(), u"Žádné změny v zastoupení nebyly provedeny!"_s);
+}
+
+// Deputy 3 takes over approver 2's sending right and approver row in a
+// series alike, and the return hands both back.
+TEST_P(ApprovalTest, TheTakeOverSwapsTheSendingRightAndTheApproverRowOfASeries)
+{
+    for (const auto &[user, inForce, main] :
+         {std::tuple{2, true, true}, std::tuple{3, false, false}}) {
+        insertRow(u"UisRadyObj"_s,
+                  {{u"IDradyObj"_s, issuing},
+                   {u"Uzivatel"_s, user},
+                   {u"JePlatny"_s, inForce},
+                   {u"JeOdesPoSchv"_s, true},
+                   {u"JeHlavni"_s, main}});
+        addApprover(issuing, user, 1, inForce, main);
+    }
+    const struct
+    {
+        QString table;
+        QString userField;
+    } tables[] = {{u"UisRadyObj"_s, u"Uzivatel"_s}, {u"PostSchObj"_s, u"SchUis"_s}};
+    const auto value = [&](const QString &field, const QString &table, const QString &userField,
+                           int user) {
+        return db().scalar(
+            u"SELECT %1 FROM %2 WHERE IDradyObj = ? AND %3 = ?"_s.arg(field, table, userField),
+            {issuing, user});
+    };
+    purchasing::approval::Deputising taking(db(), clock, prompt, 3, folder.path() + u'/');
+    prompt.queueAnswer(Answer::Yes);
+    ASSERT_TRUE(taking.takeOver(2));
+    for (const auto &t : tables) {
+        SCOPED_TRACE(t.table.toStdString());
+        EXPECT_FALSE(value(u"JePlatny"_s, t.table, t.userField, 2).toBool());
+        EXPECT_TRUE(value(u"JePlatny"_s, t.table, t.userField, 3).toBool());
+        EXPECT_EQ(value(u"ZastupZaUIS"_s, t.table, t.userField, 3).toInt(), 2);
+    }
+    purchasing::approval::Deputising back(db(), clock, prompt, 2, folder.path() + u'/');
+    prompt.queueAnswer(Answer::Yes);
+    ASSERT_TRUE(back.remove());
+    for (const auto &t : tables) {
+        SCOPED_TRACE(t.table.toStdString());
+        EXPECT_TRUE(value(u"JePlatny"_s, t.table, t.userField, 2).toBool());
+        EXPECT_FALSE(value(u"JePlatny"_s, t.table, t.userField, 3).toBool());
+    }
 }
 
 TEST_P(ApprovalTest, TheReturnHandsBackOnlyTheRowsThatStoodInForThePrincipal)
