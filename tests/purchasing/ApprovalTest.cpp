@@ -460,7 +460,7 @@ TEST_P(ApprovalTest, ARejectionClosesEveryRowAndReleasesTheQuantityOnOrderOnce)
     addApprover(issuing, 4, 2);
     const qint64 order = readyOrder();
     prompt.queueAnswer(Answer::Yes);
-    sendFromForm(order);
+    ASSERT_TRUE(send(order));
     const double before = onOrder();
     ASSERT_TRUE(decideAs(2, order, false));
     EXPECT_DOUBLE_EQ(onOrder(), before - 3.0) << "the open quantity";
@@ -481,7 +481,7 @@ TEST_P(ApprovalTest, TwoApproversRejectingAtOnceReleaseTheQuantityOnce)
     addApprover(issuing, 3, 1);
     const qint64 order = readyOrder();
     prompt.queueAnswer(Answer::Yes);
-    sendFromForm(order);
+    ASSERT_TRUE(send(order));
     const double before = onOrder();
     // Approver 3 has the order in his queue ...
     purchasing::approval::ApprovalQueue third(obj(), prompt, clock, mail, 3);
