@@ -5,6 +5,7 @@
 
 #include "TestServers.h"
 #include "core/db/Transaction.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMzak.h"
 #include "core/services/Money.h"
 #include "purchasing/approval/ApprovalChain.h"
@@ -12,6 +13,7 @@
 #include "purchasing/approval/ApprovalQueue.h"
 #include "purchasing/approval/ApprovalSteps.h"
 #include "purchasing/approval/Deputising.h"
+#include "purchasing/approval/SendForApproval.h"
 #include "purchasing/forms/ApprovalScreens.h"
 #include "purchasing/forms/OrderApprovalTab.h"
 #include "purchasing/forms/TfrmPrehledObj.h"
@@ -36,6 +38,9 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QUuid>
+
+#include <stdexcept>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -143,6 +148,22 @@ protected:
             ASSERT_TRUE(form.sendButton()->isEnabled());
             form.sendButton()->click();
         });
+    }
+
+    // "Poslat ke schválení" of the order as the administrator, without its
+    // form; hook: the sending's step hook.
+    bool send(qint64 order,
+              std::function<void(purchasing::approval::SendForApproval::Step)> hook = {})
+    {
+        orders().isActive() ? orders().refresh() : orders().open();
+        if (!orders().locate(u"CisObj"_s, {order}))
+            return false;
+        if (!rows().isActive())
+            rows().open();
+        purchasing::approval::SendForApproval sending(obj(), module<core::modules::TDM>(), prompt,
+                                                      clock, mail, 1);
+        sending.setStepHook(std::move(hook));
+        return sending.PoslatKeSchvaleni();
     }
 
     int approvalRows(qint64 order)
@@ -342,6 +363,39 @@ TEST_P(ApprovalTest, AFailureAfterTheSecondApprovalRowLeavesNoRowAndTheOrderOutO
     EXPECT_FALSE(flagged(2));
 }
 
+// A failure at any step of the sending's transaction leaves the order out of
+// approval with no approval row and nobody told to decide.
+TEST_P(ApprovalTest, AFailureAtAnyStepOfTheSendingLeavesTheOrderAsItWas)
+{
+    using Step = purchasing::approval::SendForApproval::Step;
+    addApprover(issuing, 2, 1);
+    addApprover(issuing, 3, 2);
+    const qint64 order = readyOrder();
+    for (const Step step :
+         {Step::Take, Step::OrderRows, Step::ApprovalRows, Step::Activate, Step::Commit}) {
+        SCOPED_TRACE(int(step));
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        EXPECT_THROW(send(order,
+                          [step](Step current) {
+                              if (current == step)
+                                  throw std::runtime_error("injected");
+                          }),
+                     std::runtime_error);
+        EXPECT_EQ(approvalRows(order), 0);
+        EXPECT_FALSE(header(order, u"JeSchvRizeni"_s).toBool());
+        EXPECT_FALSE(
+            db().scalar(u"SELECT JeSchvRizeni FROM ObjR WHERE CisObj = ?"_s, {order}).toBool());
+        EXPECT_FALSE(flagged(2));
+    }
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes);
+    EXPECT_TRUE(send(order));
+    EXPECT_EQ(approvalRows(order), 2);
+    EXPECT_TRUE(row(order, 2, u"JeAktRozh"_s).toBool());
+    EXPECT_TRUE(flagged(2));
+}
+
 TEST_P(ApprovalTest, ALevelCompletesWhenAllApproveAndTheTimersQueueMakesTheFinalApproval)
 {
     const bool smtp = mailThroughServer();
@@ -406,7 +460,7 @@ TEST_P(ApprovalTest, ARejectionClosesEveryRowAndReleasesTheQuantityOnOrderOnce)
     addApprover(issuing, 4, 2);
     const qint64 order = readyOrder();
     prompt.queueAnswer(Answer::Yes);
-    sendFromForm(order);
+    ASSERT_TRUE(send(order));
     const double before = onOrder();
     ASSERT_TRUE(decideAs(2, order, false));
     EXPECT_DOUBLE_EQ(onOrder(), before - 3.0) << "the open quantity";
@@ -427,7 +481,7 @@ TEST_P(ApprovalTest, TwoApproversRejectingAtOnceReleaseTheQuantityOnce)
     addApprover(issuing, 3, 1);
     const qint64 order = readyOrder();
     prompt.queueAnswer(Answer::Yes);
-    sendFromForm(order);
+    ASSERT_TRUE(send(order));
     const double before = onOrder();
     // Approver 3 has the order in his queue ...
     purchasing::approval::ApprovalQueue third(obj(), prompt, clock, mail, 3);
@@ -658,6 +712,50 @@ TEST_P(ApprovalTest, ADeputyTakesOverThePendingRowAndTheReturnRestoresIt)
     prompt.queueAnswer(Answer::Yes);
     EXPECT_FALSE(again.takeOver(2));
     EXPECT_EQ(prompt.lastText(), u"Žádné změny v zastoupení nebyly provedeny!"_s);
+}
+
+// Deputy 3 takes over approver 2's sending right and approver row in a
+// series alike, and the return hands both back.
+TEST_P(ApprovalTest, TheTakeOverSwapsTheSendingRightAndTheApproverRowOfASeries)
+{
+    for (const auto &[user, inForce, main] :
+         {std::tuple{2, true, true}, std::tuple{3, false, false}}) {
+        insertRow(u"UisRadyObj"_s,
+                  {{u"IDradyObj"_s, issuing},
+                   {u"Uzivatel"_s, user},
+                   {u"JePlatny"_s, inForce},
+                   {u"JeOdesPoSchv"_s, true},
+                   {u"JeHlavni"_s, main}});
+        addApprover(issuing, user, 1, inForce, main);
+    }
+    const struct
+    {
+        QString table;
+        QString userField;
+    } tables[] = {{u"UisRadyObj"_s, u"Uzivatel"_s}, {u"PostSchObj"_s, u"SchUis"_s}};
+    const auto value = [&](const QString &field, const QString &table, const QString &userField,
+                           int user) {
+        return db().scalar(
+            u"SELECT %1 FROM %2 WHERE IDradyObj = ? AND %3 = ?"_s.arg(field, table, userField),
+            {issuing, user});
+    };
+    purchasing::approval::Deputising taking(db(), clock, prompt, 3, folder.path() + u'/');
+    prompt.queueAnswer(Answer::Yes);
+    ASSERT_TRUE(taking.takeOver(2));
+    for (const auto &t : tables) {
+        SCOPED_TRACE(t.table.toStdString());
+        EXPECT_FALSE(value(u"JePlatny"_s, t.table, t.userField, 2).toBool());
+        EXPECT_TRUE(value(u"JePlatny"_s, t.table, t.userField, 3).toBool());
+        EXPECT_EQ(value(u"ZastupZaUIS"_s, t.table, t.userField, 3).toInt(), 2);
+    }
+    purchasing::approval::Deputising back(db(), clock, prompt, 2, folder.path() + u'/');
+    prompt.queueAnswer(Answer::Yes);
+    ASSERT_TRUE(back.remove());
+    for (const auto &t : tables) {
+        SCOPED_TRACE(t.table.toStdString());
+        EXPECT_TRUE(value(u"JePlatny"_s, t.table, t.userField, 2).toBool());
+        EXPECT_FALSE(value(u"JePlatny"_s, t.table, t.userField, 3).toBool());
+    }
 }
 
 TEST_P(ApprovalTest, TheReturnHandsBackOnlyTheRowsThatStoodInForThePrincipal)

@@ -12,6 +12,7 @@
 #include "core/schema/tables/SchemaTables.h"
 #include "failures/forms/ResolvePanel.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "failures/resolve/ResolutionSave.h"
 #include "failures/resolve/TeamHours.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
@@ -109,6 +110,43 @@ TEST_P(ResolveTest, PostponingTwiceKeepsTheFirstReactionAndResolvingCountsFromTh
     EXPECT_EQ(stored(u"Popis"_s).toString(), expected);
     EXPECT_FALSE(r->findChild<QPushButton *>(u"btnVyridit"_s)->isEnabled());
     r->close();
+}
+
+// The save itself, without the register: a postponement, then the
+// resolution, each with its reaction time, its author and its journal block.
+TEST_P(ResolveTest, TheSaveStoresAPostponementAndTheResolutionWithoutTheRegister)
+{
+    report(1);
+    core::data::TableDataset &r = reports();
+    r.isActive() ? r.refresh() : r.open();
+    ASSERT_TRUE(r.locate(u"PorHlas"_s, {1}));
+    const auto store = [&](Outcome outcome, const QString &note) {
+        failures::entry::ResolveChanges changes;
+        changes.opened(r);
+        failures::resolve::ResolutionSave save(
+            *context, failures::resolve::ResolveInstallations::read(*registry));
+        save.store(outcome, note, changes);
+        EXPECT_EQ(save.reportNumber(), 1);
+    };
+    const QDateTime first = clock.now();
+    store(Outcome::Postponed, u"Čeká na díl"_s);
+    EXPECT_TRUE(stored(u"Odsunuto"_s).toBool());
+    EXPECT_FALSE(stored(u"Vyrizeno"_s).toBool());
+    EXPECT_EQ(stored(u"Dat1Reakce"_s).toDateTime(), first);
+    EXPECT_DOUBLE_EQ(stored(u"DobaStart"_s).toDouble(), 2.0);
+    EXPECT_EQ(stored(u"PoznVyr"_s).toString(), u"Čeká na díl"_s);
+
+    clock.advance(4 * 3600);
+    const QDateTime second = clock.now();
+    store(Outcome::Resolved, u"Vyměněn řemen"_s);
+    EXPECT_TRUE(stored(u"Vyrizeno"_s).toBool());
+    EXPECT_FALSE(stored(u"Odsunuto"_s).toBool());
+    EXPECT_EQ(stored(u"KdoVyr"_s).toString(), u"MASTER"_s);
+    EXPECT_DOUBLE_EQ(stored(u"ReDoba"_s).toDouble(), 6.0) << "hours from Kdy";
+    EXPECT_EQ(stored(u"Dat1Reakce"_s).toDateTime(), first) << "the first reaction stays";
+    EXPECT_EQ(stored(u"Popis"_s).toString(),
+              u"Pila stojí\r\n"_s + stamp(first, u"Odsunuto"_s) + u"\r\nČeká na díl\r\n\r\n"_s
+                  + stamp(second, u"Vyřízeno"_s) + u"\r\nVyměněn řemen\r\n\r\n"_s);
 }
 
 TEST_P(ResolveTest, ChecksRefuseInTheirOrderWriteNothingAndRunAgainFromTheFirst)
