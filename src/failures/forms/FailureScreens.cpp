@@ -27,6 +27,7 @@
 #include "failures/forms/MachineReportsTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "maintenance/entry/save/EntrySteps.h"
+#include "maintenance/plan/WriteOffGate.h"
 #include "maintenance/planview/PlanRowActions.h"
 #include "maintenance/planview/PlanViewDeclaration.h"
 #include "shell/Shell.h"
@@ -123,6 +124,15 @@ Instance registerReportRegister(shell::Shell &shell, core::AppContext &context)
                          core::data::runShowingErrors(&window->appContext().prompt,
                                                       [window] { window->applyInputFilter(); });
                      return window && window->pick();
+                 }});
+    screens.add({machines::plan::closeReportRegisterName,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [window = instance.window](const QString &) {
+                     if (*window && (*window)->isVisible())
+                         (*window)->close();
+                     return true;
                  }});
     // The maintenance entry's check of one installation: the machine's
     // approved unresolved reports (argument: the machine) shown modally.

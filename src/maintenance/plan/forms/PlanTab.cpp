@@ -106,10 +106,9 @@ PlanTab::PlanTab(core::AppContext &context, shell::Shell &shell, Host host, QWid
                                                                 .personalRepair = personalRepair}
                                      .toArgument());
     };
-    hooks.closeFailureReports = [] {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->objectName() == u"TfrmHlaseni"_s && window->isVisible())
-                window->close();
+    hooks.closeFailureReports = [this] {
+        if (m_shell.screens.contains(plan::closeReportRegisterName))
+            m_shell.screens.open(plan::closeReportRegisterName);
     };
     hooks.busy = [cursor = std::make_shared<core::services::WaitCursorIndicator>()](bool on) {
         cursor->setBusy(on);
