@@ -20,10 +20,6 @@ class ReadOnlyMode;
 
 namespace machines::plan {
 
-// The command the failure reports register: their register closes when it
-// shows (a plan row's write-off goes ahead of it).
-inline const QString closeReportRegisterName = QStringLiteral("TfrmHlaseniZavrit");
-
 // The plan row to write off, as callers name it, and how they call.
 struct WriteOffRequest
 {
