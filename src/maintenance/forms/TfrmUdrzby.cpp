@@ -207,11 +207,14 @@ TfrmUdrzby::TfrmUdrzby(core::AppContext &context, shell::Shell &shell, QWidget *
 
     core::data::DataModules &modules = ui::forms::dataModules(context);
     modules.get<core::modules::TDM2>().setMaintenanceScreens(this);
+    context.services.set<TfrmUdrzby>(this);
     modules.get<core::modules::TDMzak>().setMaintenanceFilter(this);
 }
 
 TfrmUdrzby::~TfrmUdrzby()
 {
+    if (of(context()) == this)
+        context().services.set<TfrmUdrzby>(nullptr);
     core::data::DataModules &modules = ui::forms::dataModules(context());
     auto &screens = modules.get<core::modules::TDM2>();
     if (&screens.screens() == this)
@@ -770,6 +773,11 @@ void TfrmUdrzby::cbVyberPracPropertiesChange(int index)
             std::make_shared<performed::WorkerRecords>(context().connection, worker),
             chosen.caption());
     });
+}
+
+TfrmUdrzby *TfrmUdrzby::of(const core::AppContext &context)
+{
+    return context.services.get<TfrmUdrzby>();
 }
 
 void TfrmUdrzby::opened(const core::ScreenCall &call)
