@@ -147,12 +147,12 @@ void InvoiceScreenTools::pickHead(const QString &field)
             writeAndPost(heads, {{u"Dodavatel"_s, code}});
         });
     } else if (is(field, u"EvidCislo"_s)) {
-        if (!m_screens.contains(u"TfrmVyberNastroj"_s))
+        if (!m_screens.contains(core::requests::machinePickerName))
             return;
         core::requests::MachinePickerRequest request;
         request.caption = tr("Výběr stroje");
         request.position = heads[u"EvidCislo"_s].asString();
-        if (!m_screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))
+        if (!m_screens.open(core::requests::machinePickerName, request.toArgument()))
             return;
         const core::data::TableDataset &machines =
             modules.get<core::modules::TDMrep>().fftStrojeAll;

@@ -164,7 +164,7 @@ TfrmEvidUdrEWO::TfrmEvidUdrEWO(core::AppContext &context, shell::Shell &shell,
     , m_rights(rightsOf(context, ui::forms::dataModules(context).get<core::modules::TDM>(),
                         m_variants.strict))
     , m_reports(std::make_unique<maintenance::entry::followups::CountermeasureReports>(
-          ui::forms::dataModules(context), context.prompt, m_sheets))
+          ui::forms::dataModules(context), context.prompt, m_sheets, &ewo::EwoStateLetter::changed))
     , m_sketchRows(own(sketchCursor(context, m_sheets)))
 {
     setObjectName(u"TfrmEvidUdrEWO"_s);

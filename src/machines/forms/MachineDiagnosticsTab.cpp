@@ -66,7 +66,6 @@ const QString diaryForm = u"TfrmDenikDg"_s;
 const QString otherDiaryForm = u"TfrmDenikDgO"_s;
 const QString movementForm = u"TfrmPohNastr"_s;
 const QString kindsPicker = u"TfrmStupneUdrzby"_s;
-const QString machinePicker = u"TfrmVyberNastroj"_s;
 const QString productPicker = u"TfrmVyrobky"_s;
 const QString codePicker = u"TfrmCisDG"_s;
 // The workstation setting naming the installation whose reading chains are
@@ -898,7 +897,7 @@ void MachineDiagnosticsTab::pickLink(bool tool)
         ? QString()
         : links[key].asString();
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!m_screens.open(machinePicker, request.toArgument()))
+        if (!m_screens.open(core::requests::machinePickerName, request.toArgument()))
             return;
         core::data::TableDataset &all =
             modules(m_context).get<core::modules::TDMrep>().fftStrojeAll;

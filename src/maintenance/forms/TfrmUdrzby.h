@@ -45,6 +45,10 @@ public:
     TfrmUdrzby(core::AppContext &context, shell::Shell &shell, QWidget *owner = nullptr);
     ~TfrmUdrzby() override;
 
+    // The register of the main window while it is made (it files itself in
+    // the context's services), for the plan view to narrow; null before.
+    static TfrmUdrzby *of(const core::AppContext &context);
+
     void opened(const core::ScreenCall &call) override;
 
     // The quick kinds and periods of the list.

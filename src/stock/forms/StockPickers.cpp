@@ -39,7 +39,7 @@ StockPickers::StockPickers(core::AppContext &context, const core::ScreenRegistry
 bool StockPickers::machine(const QString &current, Machine &chosen) const
 {
     const core::requests::MachinePickerRequest request{tr("Výběr stroje", "IDS_17"), {}, current};
-    if (!opened(m_screens, u"TfrmVyberNastroj"_s, request.toArgument()))
+    if (!opened(m_screens, core::requests::machinePickerName, request.toArgument()))
         return false;
     const core::data::Dataset &list =
         ui::forms::dataModules(m_context).get<core::modules::TDMrep>().fftStrojeAll;
