@@ -15,6 +15,7 @@
 #include "people/time/ShiftInterval.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/FrozenColumns.h"
 #include "ui/forms/RegisterWindow.h"
 #include "ui/forms/StoredColourCombo.h"
 
@@ -30,6 +31,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -546,6 +548,19 @@ TEST_P(ShiftCalendarTest, TheWorkerViewSumsTheHoursAndMarksRestrictionsInRed)
         EXPECT_EQ(cell(3, 4), u"|N|"_s);
         EXPECT_EQ(grid.item(1, 2 + 4)->background().color(), QColor(Qt::red));
         EXPECT_EQ(grid.item(1, 2 + 4)->foreground().color(), QColor(Qt::white));
+
+        // The team, number and name stay in place while the days scroll.
+        auto *fixed = grid.findChild<ui::forms::FrozenColumns *>();
+        ASSERT_TRUE(fixed);
+        EXPECT_TRUE(fixed->isVisibleTo(&grid));
+        for (int column = 0; column < 5; ++column)
+            EXPECT_EQ(fixed->isColumnHidden(column), column >= 3) << column;
+        grid.setColumnWidth(2, 150);
+        EXPECT_EQ(fixed->width(), grid.columnWidth(0) + grid.columnWidth(1) + 150);
+        grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+        const QModelIndex name = fixed->indexAt(
+            QPoint(fixed->columnViewportPosition(2) + 2, fixed->rowViewportPosition(1) + 2));
+        EXPECT_EQ(name.data().toString(), u"Adam Petr"_s) << "still shown at the left";
 
         // "Vložit omezení" on worker 10's 5th: both rows of the day restricted.
         grid.setCurrentCell(0, 2 + 5);

@@ -456,8 +456,15 @@ void TSMDBGrid::updateFrozen()
             m_frozen->hide();
         return;
     }
-    if (!m_frozen)
-        m_frozen = new FrozenColumns(*this);
+    if (!m_frozen) {
+        m_frozen = new FrozenColumns(*this, [this](int logical) {
+            return logical < int(m_gridIndexOfLogical.size())
+                ? m_gridIndexOfLogical[size_t(logical)]
+                : -1;
+        });
+        m_frozen->setHorizontalHeader(new GridHeader(*this, m_frozen));
+        m_frozen->setItemDelegate(m_delegate);
+    }
     m_frozen->follow(fixed);
     if (m_filterBox->isActive())
         m_filterBox->box()->raise();

@@ -275,7 +275,6 @@ protected:
 
 private:
     TitleHeight m_titleHeight;
-    friend class FrozenColumns;
     friend class GridFilterBox;
     friend class GridKeys;
     friend class GridHeader;
