@@ -1,4 +1,6 @@
+#include "PdfText.h"
 #include "PeopleFixture.h"
+#include "PrintPeriodAnswer.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM2.h"
@@ -8,12 +10,16 @@
 #include "ui/forms/DatasetGrid.h"
 
 #include <QCheckBox>
+#include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QMenu>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimeEdit>
+#include <QToolButton>
 
 #include <xlsxwriter.h>
 
@@ -249,3 +255,42 @@ TEST_P(TeamTimeTest, WorkersGetTheRowsOfTheirCurrentTeam)
 VELMARIS_INSTANTIATE_BACKENDS(TeamTimeTest);
 
 } // namespace
+
+TEST_P(TeamTimeTest, ThePrintTakesThePeriodChosenForItAndTheListKeepsItsRows)
+{
+    insertRow(u"Template"_s,
+              {{u"Report"_s, u"TeamDisCas"_s},
+               {u"Name"_s, u"TeamDisCas"_s},
+               {u"Template"_s, QByteArray("x")}});
+    inTeamTime([&](people::TfrmTeamDispCas &screen) {
+        fill(screen, monday, monday.addDays(4), QTime(6, 0), QTime(14, 0), u"A"_s);
+        fill(screen, monday, monday.addDays(1), QTime(14, 0), QTime(18, 0), u"B"_s);
+        const int listed = screen.rows().recordCount();
+        ASSERT_EQ(listed, 7);
+        auto *prints = screen.findChild<QToolButton *>(u"btnTisk"_s);
+        ASSERT_TRUE(prints && prints->menu());
+        const auto item = [&](const QString &name) {
+            auto *action = prints->menu()->findChild<QAction *>(name);
+            EXPECT_TRUE(action) << name.toStdString();
+            return action;
+        };
+        // The built-in layout again, asked first.
+        prompt.queueAnswer(Answer::Yes);
+        item(u"Nastavitzptpvodnablonu1"_s)->trigger();
+        EXPECT_EQ(count(u"Template"_s), 0);
+        EXPECT_EQ(prompt.lastText(), u"Změna se projeví až při dalším spuštění programu."_s);
+
+        QFile::remove(printFile);
+        whenModalShows(reportingtest::printPeriodAnswer(std::pair{monday, monday.addDays(1)}));
+        item(u"TeamDisponibilnas1"_s)->trigger();
+        ASSERT_TRUE(QFile::exists(printFile));
+        const QString words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"Team Disponibilní čas"_s)) << words.toStdString();
+        EXPECT_EQ(words.count(u"06:00"_s), 2) << "team A's first two days only";
+        EXPECT_EQ(words.count(u"14:00"_s), 4) << "and team B's two";
+        EXPECT_TRUE(words.contains(u"24,00"_s) || words.contains(u"24.00"_s))
+            << "the hours summed: " << words.toStdString();
+        EXPECT_FALSE(screen.rows().isFiltered()) << "the list as it was";
+        EXPECT_EQ(screen.rows().recordCount(), listed);
+    });
+}
