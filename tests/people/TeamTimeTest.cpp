@@ -294,3 +294,35 @@ TEST_P(TeamTimeTest, ThePrintTakesThePeriodChosenForItAndTheListKeepsItsRows)
         EXPECT_EQ(screen.rows().recordCount(), listed);
     });
 }
+
+TEST_P(TeamTimeTest, DaysAndTimesAreTypedIntoEditorsLaidOverTheirCells)
+{
+    inTeamTime([&](people::TfrmTeamDispCas &screen) {
+        fill(screen, monday, monday.addDays(1), QTime(6, 0), QTime(14, 0), u"A"_s);
+        ui::forms::DatasetGrid &grid = *screen.grid();
+        ASSERT_TRUE(screen.rows().locate(u"Datum"_s, {monday}));
+        const auto cell = [&](const QString &field) {
+            return grid.model()->index(screen.rows().recNo(), grid.columnOf(field));
+        };
+        grid.setFocus();
+        grid.setCurrentIndex(cell(u"Datum"_s));
+        EXPECT_TRUE(qobject_cast<QDateEdit *>(grid.indexWidget(cell(u"Datum"_s))))
+            << "over the day as soon as it is focused";
+        EXPECT_FALSE(screen.rows().isEditing()) << "looking changes nothing";
+        grid.setCurrentIndex(cell(u"Team"_s));
+        EXPECT_FALSE(grid.indexWidget(cell(u"Datum"_s))) << "gone with the column";
+        EXPECT_FALSE(grid.indexWidget(cell(u"Team"_s)));
+
+        // A key typed in the start's cell goes to its editor.
+        grid.setCurrentIndex(cell(u"CasOd"_s));
+        auto *start = qobject_cast<QTimeEdit *>(grid.indexWidget(cell(u"CasOd"_s)));
+        ASSERT_TRUE(start);
+        QTest::keyClicks(&grid, u"07:30"_s);
+        EXPECT_EQ(start->time(), QTime(7, 30)) << start->text().toStdString();
+        grid.commitEditing();
+        ASSERT_TRUE(screen.rows().isEditing());
+        screen.rows().post();
+        EXPECT_EQ(teamTime(u"Datum = ?"_s, {monday}), QStringList{u"A 03-04 07:30-14:00 6.5"_s});
+        EXPECT_EQ(grid.indexWidget(cell(u"CasOd"_s)), start) << "still over the cell";
+    });
+}

@@ -21,6 +21,7 @@
 #include "people/time/TeamTimeFill.h"
 #include "people/time/TeamTimeSheet.h"
 #include "people/time/WorkerTimeRows.h"
+#include "ui/forms/CellOverlayEditors.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "reporting/forms/FilteredListPrint.h"
@@ -112,6 +113,7 @@ TfrmTeamDispCas::TfrmTeamDispCas(core::AppContext &context, const core::ScreenRe
          {u"DispCas"_s, QT_TRANSLATE_NOOP("people::TfrmTeamDispCas", "Disp.čas"), 6}},
         formContext);
     m_grid->setReadOnlyFields({u"DenCalc"_s, u"TydenCalc"_s, u"DispCas"_s});
+    new ui::forms::CellOverlayEditors(*m_grid, {u"Datum"_s, u"CasOd"_s, u"CasDo"_s});
     m_grid->setItemDelegateForColumn(
         m_grid->columnOf(u"Smena"_s),
         new ui::forms::PickListDelegate(m_rows->field(u"Smena"_s), {u"1"_s, u"2"_s, u"3"_s, u"4"_s},

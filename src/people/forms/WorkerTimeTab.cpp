@@ -16,6 +16,7 @@
 #include "people/forms/TeamList.h"
 #include "people/forms/WorkersRight.h"
 #include "people/time/WorkerTimeRows.h"
+#include "ui/forms/CellOverlayEditors.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/GridFindDialog.h"
@@ -297,6 +298,8 @@ void WorkerTimeTab::buildTimeGrid(QWidget *page)
         new ui::forms::PickListDelegate(m_rows.field(u"Omezeni"_s),
                                         {tr("Nemoc"), tr("Dovolená"), tr("Absence")}, m_grid));
     paintRowsInShiftColours(*m_grid, m_shifts);
+    // Over the shown-only CasDo the editor is read-only, as its column.
+    new ui::forms::CellOverlayEditors(*m_grid, {u"Datum"_s, u"CasOd"_s, u"CasDo"_s});
     if (const int team = m_grid->columns().indexOfField(u"Team"_s); team >= 0)
         m_grid->columns()[team].ellipsisButton = true;
     connect(m_grid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {

@@ -1079,13 +1079,16 @@ QString TSMDBGrid::recordNumberHint(int row) const
 
 void TSMDBGrid::commitEditing()
 {
-    if (state() != QAbstractItemView::EditingState)
+    const bool laidOver = isPersistentEditorOpen(currentIndex());
+    if (state() != QAbstractItemView::EditingState && !laidOver)
         return;
     QWidget *editor = indexWidget(currentIndex());
     if (!editor)
         return;
     commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // An editor laid over the cell for as long as it is current stays there.
+    if (!laidOver)
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void TSMDBGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
