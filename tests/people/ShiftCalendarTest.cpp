@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -663,6 +664,20 @@ TEST_P(ShiftCalendarTest, TheWorkersTimeTabEditsHisDaysInShiftColoursWithTheirWe
             << "shift 1's background";
         EXPECT_FALSE(shown(QDate(2021, 1, 4), u"Datum"_s, Qt::BackgroundRole).isValid())
             << "shift 5 keeps the grid's colours";
+
+        // "Najít" searches the rows; the day is listed but cannot be chosen.
+        grid.setCurrentIndex(grid.model()->index(rows.recNo(), grid.columnOf(u"Datum"_s)));
+        whenModalShows([](QWidget &shown) {
+            auto *fields = shown.findChild<QComboBox *>(u"cbField"_s);
+            ASSERT_TRUE(fields);
+            const int day = fields->findData(u"Datum"_s);
+            ASSERT_GE(day, 0);
+            auto *items = qobject_cast<QStandardItemModel *>(fields->model());
+            ASSERT_TRUE(items);
+            EXPECT_FALSE(items->item(day)->isEnabled());
+            EXPECT_EQ(fields->currentData().toString(), u"DenCalc"_s) << "the next column instead";
+        });
+        tab.findChild<QPushButton *>(u"btnNajit"_s)->click();
 
         // The Team cell's "…": the chosen team goes into the row, left unposted.
         ASSERT_TRUE(rows.locate(u"Datum"_s, {QDate(2021, 1, 3)}));

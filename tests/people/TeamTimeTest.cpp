@@ -141,6 +141,12 @@ TEST_P(TeamTimeTest, APatternFillsItsWeekdaysAndIsStampedAfterwards)
             patterns[u"BezVikendu"_s] = true;
             patterns.post();
             EXPECT_EQ(patterns[u"HodinyCalc"_s].value().toDouble(), 8.0);
+            // Its times are typed into editors laid over their cells.
+            ui::forms::DatasetGrid &grid = *list.grid();
+            const QModelIndex start =
+                grid.model()->index(patterns.recNo(), grid.columnOf(u"CasOd"_s));
+            grid.setCurrentIndex(start);
+            EXPECT_TRUE(qobject_cast<QTimeEdit *>(grid.indexWidget(start)));
             list.okButton()->click();
         });
         prompt.queueAnswer(Answer::Yes);

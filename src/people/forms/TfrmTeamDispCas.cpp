@@ -383,6 +383,7 @@ void TfrmTeamDispCas::fillFromPattern()
     QString pattern;
     {
         ui::forms::CodeListDialog list(patterns, TfrmTeamDispCasVzory, m_context.prompt, this);
+        new ui::forms::CellOverlayEditors(*list.grid(), {u"CasOd"_s, u"CasDo"_s});
         list.positionOn(QVariant());
         if (list.exec() != QDialog::Accepted || patterns.isEmpty())
             return;

@@ -312,8 +312,8 @@ void WorkerTimeTab::buildTimeGrid(QWidget *page)
     navigator->setObjectName(u"DBNavigator2"_s);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(navigator);
-    bottom->addWidget(
-        ui::forms::GridFindDialog::button(*m_grid, m_context.prompt, u"btnNajit"_s, page));
+    bottom->addWidget(ui::forms::GridFindDialog::button(*m_grid, m_context.prompt, u"btnNajit"_s,
+                                                        page, {u"Datum"_s}));
     bottom->addStretch();
     layout->addLayout(bottom);
 
