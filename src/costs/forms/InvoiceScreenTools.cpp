@@ -17,7 +17,7 @@
 #include "core/modules/TDMsklad.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/services/forms/WaitCursor.h"
-#include "costs/forms/FilteredListPrint.h"
+#include "reporting/forms/FilteredListPrint.h"
 #include "costs/invoices/OrderBreakdown.h"
 #include "costs/invoices/SupplierFill.h"
 #include "core/requests/MachinePickerRequest.h"
@@ -286,7 +286,7 @@ QToolButton *InvoiceScreenTools::printButton(QWidget *parent)
     QAction *printing = menu->addAction(tr("Faktury na externí náklady"));
     printing->setObjectName(u"Fakturynaextern1"_s);
     connect(printing, &QAction::triggered, this, &InvoiceScreenTools::print);
-    addLayoutItems(*menu, m_context, reportKey);
+    reporting::addLayoutItems(*menu, m_context, reportKey);
     button->setMenu(menu);
     button->setEnabled(reporting::printsOf(m_context));
     return button;
@@ -315,7 +315,7 @@ void InvoiceScreenTools::print()
         {u"Ozn"_s, tr("Ozn"), 8}};
     const QString caption = tr("Faktury na externí náklady");
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        reporting::Report &report = filteredListReport(
+        reporting::Report &report = reporting::filteredListReport(
             *services, heads, reportKey, caption, columns, QPageLayout::Landscape, {},
             [](reporting::ReportLayout &layout) { layout.detail.subreports = {invoiceRows()}; });
         // The rows follow their invoice as the print walks the invoices.

@@ -56,6 +56,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace maintenance {
@@ -813,6 +817,25 @@ void TfrmUdrzby::opened(const core::ScreenCall &call)
     }
     if (key.size() >= 3 && standOn(key[0], key[1], key[2]))
         showTab(Tabs::Detail);
+}
+
+void TfrmUdrzby::jumped(core::Jump &jump)
+{
+    const auto isPage = [&jump](const DetailTab &tab) { return tab.name == jump.tab; };
+    if (std::none_of(std::begin(detailTabsInOrder), std::end(detailTabsInOrder), isPage)) {
+        RegisterWindow::jumped(jump);
+        return;
+    }
+    const QString page = std::exchange(jump.tab, Tabs::Detail);
+    RegisterWindow::jumped(jump);
+    jump.tab = page;
+    if (!jump.reached || tabs()->currentWidget() != this->page(Tabs::Detail))
+        return;
+    QTabWidget *inner = detailTabs();
+    // A page the user's rights switch off stays where the detail was.
+    for (int at = 0; at < inner->count(); ++at)
+        if (inner->widget(at)->objectName() == page && inner->isTabEnabled(at))
+            inner->setCurrentIndex(at);
 }
 
 void TfrmUdrzby::lockToRecord(bool locked)

@@ -50,6 +50,9 @@ public:
     static TfrmUdrzby *of(const core::AppContext &context);
 
     void opened(const core::ScreenCall &call) override;
+    // A jump may also name a page inside "Detail" ("Profese/Prac", say): the
+    // detail shows on that page.
+    void jumped(core::Jump &jump) override;
 
     // The quick kinds and periods of the list.
     void applyQuick(QuickItem item);

@@ -18,15 +18,19 @@
 #include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTest>
 #include <QThread>
+#include <QTimeEdit>
 #include <QUuid>
 
 using namespace Qt::StringLiterals;
@@ -418,14 +422,19 @@ TEST_P(ResolveTest, TheMaintenanceBoundBulkResolveListsTheReportsWithoutMaintena
 
 TEST_P(ResolveTest, TeamHoursCountOnlyTheTeamsAvailableTime)
 {
-    for (const auto &[day, from, to] : {std::tuple{QDate(2025, 1, 6), QTime(6, 0), QTime(14, 0)},
-                                        std::tuple{QDate(2025, 1, 7), QTime(6, 0), QTime(14, 0)},
-                                        std::tuple{QDate(2025, 1, 8), QTime(6, 0), QTime(14, 0)}})
-        insertRow(u"TeamDispCas"_s,
-                  {{u"Team"_s, u"U1"_s},
-                   {u"Datum"_s, QDateTime(day, QTime(0, 0))},
-                   {u"CasOd"_s, from},
-                   {u"CasDo"_s, to}});
+    // The team's shifts entered as a planner fills them: 06:00-14:00 from
+    // Monday to Wednesday in "Team disponibilní čas".
+    openFromMenu(u"Naplovndisponibilnhoasu1"_s, [&](QWidget &screen) {
+        screen.findChild<QDateEdit *>(u"DatumOD"_s)->setDate(QDate(2025, 1, 6));
+        screen.findChild<QDateEdit *>(u"DatumDO"_s)->setDate(QDate(2025, 1, 8));
+        screen.findChild<QTimeEdit *>(u"CasOd"_s)->setTime(QTime(6, 0));
+        screen.findChild<QTimeEdit *>(u"CasDo"_s)->setTime(QTime(14, 0));
+        QTest::keyClicks(screen.findChild<QLineEdit *>(u"edTeam"_s), u"U1"_s);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        screen.findChild<QPushButton *>(u"btnNaplnit"_s)->click();
+        EXPECT_EQ(prompt.lastText(), u"Disponibilní čas úspěšně naplněn."_s);
+    });
+    ASSERT_EQ(db().scalar(u"SELECT COUNT(*) FROM TeamDispCas WHERE Team = 'U1'"_s).toInt(), 3);
     using failures::resolve::TeamHours;
     struct Case
     {
