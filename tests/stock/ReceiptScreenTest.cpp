@@ -1053,13 +1053,21 @@ TEST_P(ReceiptScreenTest, AKeyTypedIntoAnEmptyReceiptsLinesStartsTheFirstLineWit
 }
 
 // The "..." of the lines' dimension columns: each opens its list, and the
-// choice lands in the line's field.
+// choice lands in the line's field; the workers are those the user's input
+// filter leaves.
 TEST_P(ReceiptScreenTest, TheLinesDimensionButtonsWriteTheChoiceIntoTheLine)
 {
     insertRow(u"CisDimenze"_s, {{u"Dim"_s, u"D-77"_s}, {u"Popis"_s, u"Zakázka 77"_s}});
     insertRow(u"NaklStrediska"_s, {{u"Kod"_s, u"C1"_s}, {u"Nazev"_s, u"Lisovna"_s}});
     insertRow(u"Pracovnici"_s,
               {{u"OsobniCislo"_s, 11}, {u"Prijmeni"_s, u"Novotná"_s}, {u"Jmeno"_s, u"Kateřina"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 12}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Petr"_s}});
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, module<core::modules::TDM>().loggedUserCode()},
+               {u"File"_s, u"Pracovnici"_s},
+               {u"Filter"_s, u"OsobniCislo=11"_s},
+               {u"JeVstupni"_s, true}});
     struct Case
     {
         QString field;
@@ -1078,9 +1086,14 @@ TEST_P(ReceiptScreenTest, TheLinesDimensionButtonsWriteTheChoiceIntoTheLine)
             bool picked = false;
             whenModalShows([&](QWidget &picker) {
                 picked = true;
-                if (c.field == u"Dim4"_s)
-                    EXPECT_TRUE(
-                        module<core::modules::TDM>().fftPracovnici.locate(u"OsobniCislo"_s, {11}));
+                if (c.field == u"Dim4"_s) {
+                    core::data::TableDataset &workers = module<core::modules::TDM>().fftPracovnici;
+                    QList<int> offered;
+                    for (workers.first(); !workers.eof(); workers.next())
+                        offered.append(workers[u"OsobniCislo"_s].asInt());
+                    EXPECT_EQ(offered, QList<int>{11});
+                    EXPECT_TRUE(workers.locate(u"OsobniCislo"_s, {11}));
+                }
                 static_cast<QDialog &>(picker).accept();
             });
             clickEllipsis(*form.lines(), c.field);

@@ -13,6 +13,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
 #include "core/requests/MachinePickerRequest.h"
+#include "core/requests/WorkerPickerRequest.h"
 #include "ui/forms/ScreenServices.h"
 
 using namespace Qt::StringLiterals;
@@ -52,20 +53,31 @@ bool StockPickers::machine(const QString &current, Machine &chosen) const
 
 bool StockPickers::worker(QString &dim4) const
 {
+    // A line's worker comes from the workers the user's input filter leaves.
+    core::requests::WorkerPickerRequest request;
+    request.filter = core::requests::WorkerPickerRequest::Filter::Input;
+    request.currentFirst = true;
     QString surname;
     QString firstName;
-    if (!workerNames(surname, firstName))
+    if (!workerNames(surname, firstName, request.toArgument()))
         return false;
     dim4 = DocumentDimensions::workerDimension(surname, firstName);
     return true;
 }
 
-bool StockPickers::workerNames(QString &surname, QString &firstName) const
+bool StockPickers::workerNames(QString &surname, QString &firstName, const QString &request) const
 {
-    if (!opened(m_screens, u"TfrmCisPrac"_s))
+    if (!m_screens.contains(u"TfrmCisPrac"_s))
         return false;
-    const core::data::Dataset &workers =
+    core::data::Dataset &workers =
         ui::forms::dataModules(m_context).get<core::modules::TDM>().fftPracovnici;
+    // A filtered list answers the worker chosen: its filter goes as it closes.
+    QStringList chosen;
+    if (!m_screens.open(u"TfrmCisPrac"_s, request, request.isEmpty() ? nullptr : &chosen))
+        return false;
+    if (!request.isEmpty()
+        && (chosen.isEmpty() || !workers.locate(u"OsobniCislo"_s, {chosen.first().toUInt()})))
+        return false;
     if (workers.isEmpty())
         return false;
     surname = workers[u"Prijmeni"_s].asString();
