@@ -63,6 +63,10 @@ public:
         m_date->setFrame(false);
         m_date->setCalendarPopup(true);
         m_date->setDisplayFormat(core::data::programFormats().shortDate);
+        // The whole date shows beside the buttons, however narrow the column
+        // (its text, a margin and the square drop-down arrow).
+        m_date->setMinimumWidth(m_date->fontMetrics().horizontalAdvance(u"00.00.00000"_s)
+                                + m_date->sizeHint().height() + 6);
         row->addWidget(m_date, 1);
         const auto button = [this, row](const QString &name, const QString &text,
                                         const QString &tip, auto act) {
