@@ -1053,8 +1053,8 @@ TEST_P(ReceiptScreenTest, AKeyTypedIntoAnEmptyReceiptsLinesStartsTheFirstLineWit
 }
 
 // The "..." of the lines' dimension columns: each opens its list, and the
-// choice lands in the line's field; the workers are those the user's input
-// filter leaves.
+// choice lands in the line's field; the workers are the active ones the
+// user's input filter leaves.
 TEST_P(ReceiptScreenTest, TheLinesDimensionButtonsWriteTheChoiceIntoTheLine)
 {
     insertRow(u"CisDimenze"_s, {{u"Dim"_s, u"D-77"_s}, {u"Popis"_s, u"Zakázka 77"_s}});
@@ -1063,10 +1063,15 @@ TEST_P(ReceiptScreenTest, TheLinesDimensionButtonsWriteTheChoiceIntoTheLine)
               {{u"OsobniCislo"_s, 11}, {u"Prijmeni"_s, u"Novotná"_s}, {u"Jmeno"_s, u"Kateřina"_s}});
     insertRow(u"Pracovnici"_s,
               {{u"OsobniCislo"_s, 12}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Petr"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 10},
+               {u"Prijmeni"_s, u"Malá"_s},
+               {u"Jmeno"_s, u"Eva"_s},
+               {u"JeNeaktivni"_s, true}});
     insertRow(u"UISFiltr"_s,
               {{u"User"_s, module<core::modules::TDM>().loggedUserCode()},
                {u"File"_s, u"Pracovnici"_s},
-               {u"Filter"_s, u"OsobniCislo=11"_s},
+               {u"Filter"_s, u"OsobniCislo<=11"_s},
                {u"JeVstupni"_s, true}});
     struct Case
     {

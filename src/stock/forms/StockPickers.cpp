@@ -14,6 +14,7 @@
 #include "core/modules/TDMrep.h"
 #include "core/requests/MachinePickerRequest.h"
 #include "core/requests/WorkerPickerRequest.h"
+#include "ui/filters/StoredFilterRow.h"
 #include "ui/forms/ScreenServices.h"
 
 using namespace Qt::StringLiterals;
@@ -53,10 +54,22 @@ bool StockPickers::machine(const QString &current, Machine &chosen) const
 
 bool StockPickers::worker(QString &dim4) const
 {
-    // A line's worker comes from the workers the user's input filter leaves.
+    // A line's worker comes from the active workers the user's stored input
+    // filter leaves.
     core::requests::WorkerPickerRequest request;
-    request.filter = core::requests::WorkerPickerRequest::Filter::Input;
     request.currentFirst = true;
+    core::modules::TDM &main = ui::forms::dataModules(m_context).get<core::modules::TDM>();
+    core::data::TableDataset &stored = main.UISfiltrVstupni;
+    if (!stored.isActive())
+        stored.open();
+    if (stored.locate(u"User;File;JeVstupni"_s, {main.loggedUserCode(), u"Pracovnici"_s, true})) {
+        const ui::filters::StoredFilterRow row = ui::filters::StoredFilterRow::read(stored);
+        request.filter = core::requests::WorkerPickerRequest::Filter::User;
+        request.text = row.Filter;
+        request.caseInsensitive = row.CaseInsensitive;
+        request.noPartialCompare = row.NoPartialCompare;
+        request.sqlWhere = row.JePokroc && row.SqlWhere;
+    }
     QString surname;
     QString firstName;
     if (!workerNames(surname, firstName, request.toArgument()))

@@ -32,7 +32,7 @@ public:
     };
     bool machine(const QString &current, Machine &chosen) const;
     // Dim4 of the chosen worker (the default installation's rule), among
-    // the workers the user's stored input filter leaves, its lamp lit.
+    // the active workers the user's stored input filter leaves, the lamp lit.
     bool worker(QString &dim4) const;
     // The surname and first name of the worker chosen in the workers' list,
     // opened with the request (a core::requests::WorkerPickerRequest's
