@@ -8,14 +8,18 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMzak.h"
 #include "core/services/Money.h"
+#include "costs/forms/TfrmExtNakl.h"
 #include "purchasing/approval/ApprovalChain.h"
 #include "purchasing/approval/ApprovalMail.h"
 #include "purchasing/approval/ApprovalQueue.h"
 #include "purchasing/approval/ApprovalSteps.h"
 #include "purchasing/approval/Deputising.h"
 #include "purchasing/approval/SendForApproval.h"
+#include "purchasing/followup/FollowUpList.h"
 #include "purchasing/forms/ApprovalScreens.h"
+#include "purchasing/forms/InvoiceLinksPanel.h"
 #include "purchasing/forms/OrderApprovalTab.h"
+#include "purchasing/forms/TfrmObjKodeslani.h"
 #include "purchasing/forms/TfrmPrehledObj.h"
 #include "purchasing/forms/TfrmRadyObj.h"
 #include "purchasing/forms/TfrmSchvaleniObj.h"
@@ -39,6 +43,7 @@
 #include <QTest>
 #include <QUuid>
 
+#include <array>
 #include <stdexcept>
 #include <tuple>
 
@@ -121,7 +126,8 @@ protected:
 
     // An order of the administrator in the issuing series, ready to send,
     // with one row of M3 (4 pieces at 250, one received).
-    qint64 readyOrder(const QVariantMap &more = {})
+    // An order of 4 M3 (1 received) at the unit price, for approval.
+    qint64 readyOrder(const QVariantMap &more = {}, qint64 price = 250)
     {
         QVariantMap values{{u"ZapsalKodUis"_s, 1},
                            {u"PCisObj"_s, QString(u"OBJ-"_s + mark)},
@@ -135,7 +141,7 @@ protected:
                    {u"KodMat"_s, u"M3"_s},
                    {u"Mnozstvi"_s, 4.0},
                    {u"MnozPrij"_s, 1.0},
-                   {u"NabCenaKc"_s, Money::fromWhole(250).toSqlValue()}});
+                   {u"NabCenaKc"_s, Money::fromWhole(price).toSqlValue()}});
         return order;
     }
 
@@ -995,12 +1001,14 @@ VELMARIS_INSTANTIATE_BACKENDS(ApprovalTest);
 class ApprovalOverviewTest : public ApprovalTest
 {
 protected:
-    std::vector<qint64> decided()
+    std::vector<qint64> decided(const std::array<qint64, 3> &prices = {250, 250, 250})
     {
         addApprover(issuing, 1, 1);
         std::vector<qint64> sent;
-        for (const QString &number : {u"OBJ-A"_s, u"OBJ-B"_s, u"OBJ-C"_s}) {
-            const qint64 order = readyOrder(QVariantMap{{u"PCisObj"_s, QString(number + mark)}});
+        const QString numbers[] = {u"OBJ-A"_s, u"OBJ-B"_s, u"OBJ-C"_s};
+        for (size_t i = 0; i < std::size(numbers); ++i) {
+            const qint64 order =
+                readyOrder(QVariantMap{{u"PCisObj"_s, QString(numbers[i] + mark)}}, prices[i]);
             prompt.queueAnswer(Answer::Yes);
             prompt.queueAnswer(Answer::No); // the writer's own approval waits
             sendFromForm(order);
@@ -1137,26 +1145,47 @@ TEST_P(ApprovalOverviewTest, ThePrintSumsTheFinishedApprovalsAndShowsEveryDecisi
 
 // Where the installation sums the invoicing, the personal decisions' footer
 // shows the offered and invoiced sums of the orders listed, anew for each
-// choice of decisions.
+// choice of decisions. The values come as a user makes them: sending
+// recomputes each order's value from its rows, and the approved order's
+// invoice is linked on the invoicing list.
 TEST_P(ApprovalOverviewTest, TheInvoicingInstallationSumsTheListedOrdersInTheFooter)
 {
-    const std::vector<qint64> sent = decided();
-    const std::pair<qint64, qint64> amounts[] = {{1000, 400}, {2000, 0}, {300, 300}};
-    for (size_t i = 0; i < sent.size(); ++i)
-        db().exec(u"UPDATE ObjH SET KcNab = ?, KcFakt = ? WHERE CisObj = ?"_s,
-                  {Money::fromWhole(amounts[i].first).toSqlValue(),
-                   Money::fromWhole(amounts[i].second).toSqlValue(), sent[i]});
+    // 4 pieces each: 1000, 2000 and 300.
+    const std::vector<qint64> sent = decided({250, 500, 75});
+    db().exec(u"UPDATE UisRadyObj SET JePlatny = ?, JeZapFakt = ? WHERE IDradyObj = ? "
+              "AND Uzivatel = 1"_s,
+              {true, true, issuing});
+    insertRow(u"FEXTNH"_s,
+              {{u"ICF"_s, u"F1"_s},
+               {u"VS"_s, u"F1"_s},
+               {u"Castka"_s, Money::fromWhole(400).toSqlValue()},
+               {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))}});
+    openFromMenu(u"Objednvkykzpisufakturace1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<purchasing::TfrmObjKodeslani &>(shown);
+        ASSERT_TRUE(form.list().orders().locate(u"CisObj"_s, {sent[0]}));
+        form.showInvoices();
+        whenModalShows([](QWidget &picker) {
+            auto &list = dynamic_cast<costs::TfrmExtNakl &>(picker);
+            ASSERT_TRUE(list.masterGrid()->dataset().locate(u"ICF"_s, {u"F1"_s}));
+            list.okButton()->click();
+        });
+        form.invoices()->pickInvoice();
+    });
+    ASSERT_EQ(
+        Money::fromSqlValue(db().scalar(u"SELECT KcFakt FROM ObjH WHERE CisObj = ?"_s, {sent[0]})),
+        Money::fromWhole(400));
     const auto money = [](qint64 whole) -> QString {
         QLocale locale;
         locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
         return locale.toString(double(whole), 'f', 2) + u" Kč"_s;
     };
-    db().exec(u"UPDATE Param SET AdrKod = '000777'"_s);
+    // The database's installation code, as the settings row holds it.
+    const QString installation = db().scalar(u"SELECT AdrKod FROM Param"_s).toString();
     context->modules->context().registry = registry.get(); // as the login sets it
     for (const bool installed : {false, true}) {
         SCOPED_TRACE(installed);
         registry->setValue(u"Purchasing/ApprovalInvoicingTotalsInstallation"_s,
-                           installed ? u"000777"_s : QString());
+                           installed ? installation : QString());
         bool shown = false;
         whenModalShows([&](QWidget &modal) {
             auto *overview = qobject_cast<purchasing::TfrmPrehledOsSchvObj *>(&modal);
@@ -1170,7 +1199,7 @@ TEST_P(ApprovalOverviewTest, TheInvoicingInstallationSumsTheListedOrdersInTheFoo
             EXPECT_EQ(grid->hasExOption(ui::forms::TSMDBGrid::eoShowFooter), installed);
             if (installed) {
                 EXPECT_EQ(footer(u"KcNabLookUp"_s), money(3300));
-                EXPECT_EQ(footer(u"KcFaktLookUp"_s), money(700));
+                EXPECT_EQ(footer(u"KcFaktLookUp"_s), money(400));
                 QTest::keyClick(overview->decisionFilter(), Qt::Key_Down); // "pouze schválené"
                 EXPECT_EQ(footer(u"KcNabLookUp"_s), money(1000));
                 EXPECT_EQ(footer(u"KcFaktLookUp"_s), money(400));
