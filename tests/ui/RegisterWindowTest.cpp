@@ -12,6 +12,7 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/RegisterWindow.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/kit/RegisterFilter.h"
 #include "ui/grid/GridColumns.h"
 
 #include <QLabel>
@@ -91,7 +92,8 @@ protected:
                   .locateField = u"KODUIS"_s,
                   .locateTitle = "Kód",
                   .count = u"lblCount"_s,
-                  .countName = u"fftUsers"_s};
+                  .countName = u"fftUsers"_s,
+                  .filter = {.lamp = u"btnFiltr"_s}};
         auto made = std::make_unique<ui::forms::RegisterWindow>(std::move(d), *context);
         ui::forms::buildContributedTab(*made, *context, u"Contributed"_s, card);
         made->setRights([](const QString &) { return true; });
@@ -132,6 +134,13 @@ TEST_P(RegisterWindowTest, TitleSortLocateCountJumpsAndContributedTabsAsAUserMee
             core::Jump j{.key = key, .tab = tab};
             r.jumped(j);
             EXPECT_EQ(j.reached, reached);
+        };
+    };
+    const auto filterOut = [](int code) -> Action {
+        return [code](ui::forms::RegisterWindow &r) {
+            ASSERT_TRUE(r.filter());
+            r.filter()->applyText(u"KODUIS <> %1"_s.arg(code));
+            EXPECT_TRUE(r.filter()->lit());
         };
     };
     struct Case
@@ -215,6 +224,31 @@ TEST_P(RegisterWindowTest, TitleSortLocateCountJumpsAndContributedTabsAsAUserMee
          u"KODUIS"_s,
          u"List"_s,
          0},
+        {"a jump to a key the filter hides keeps the filter unless told to drop it",
+         {filterOut(3), jump(3, u"Contributed"_s, false)},
+         u"FF$PRIMARY"_s,
+         {},
+         1,
+         u"1 / 2"_s,
+         u"KODUIS"_s,
+         u"List"_s,
+         0},
+        {"a jump told to drop the filter finds the hidden key",
+         {filterOut(3),
+          [](ui::forms::RegisterWindow &r) {
+              core::Jump j{.key = 3, .dropFilter = true};
+              r.jumped(j);
+              EXPECT_TRUE(j.reached);
+              EXPECT_TRUE(j.filterDropped);
+              EXPECT_FALSE(r.filter()->lit());
+          }},
+         u"FF$PRIMARY"_s,
+         {},
+         3,
+         u"3 / 3"_s,
+         u"KODUIS"_s,
+         u"List"_s,
+         0},
         {"a contributed tab is made once however often it shows",
          {jump(3, u"Contributed"_s, true), jump(QVariant(), u"List"_s, true),
           jump(QVariant(), u"Contributed"_s, true)},
@@ -229,6 +263,8 @@ TEST_P(RegisterWindowTest, TitleSortLocateCountJumpsAndContributedTabsAsAUserMee
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         card = {};
+        rows->setFiltered(false);
+        rows->setFilterText({});
         rows->setIndexName(u"FF$PRIMARY"_s);
         rows->first();
         const std::unique_ptr<ui::forms::RegisterWindow> r = shown();
