@@ -33,9 +33,10 @@ struct Card
     int built = 0;
 };
 
-// A register of the test's own over three users: a list tab with two sorted
-// columns, an unsorted one, the locate edit and the position count, and a
-// second tab whose contents another area contributes. What every register
+// A register of the test's own over three users: a list tab with three
+// columns sorted by an index and one without, the locate edit, the position
+// count and the filter lamp, and a second tab whose contents another area
+// contributes. What every register
 // gets from the register piece is checked here once, as a user meets it.
 class RegisterWindowTest : public modulestest::ModuleTest
 {
