@@ -3,6 +3,7 @@
 #include "core/app/Prompt.h"
 #include "core/services/forms/WaitCursor.h"
 #include "machines/forms/SchemeDialogs.h"
+#include "machines/forms/SchemeFormatBar.h"
 #include "machines/forms/SchemeScene.h"
 #include "machines/schemes/LinkGeometry.h"
 #include "machines/schemes/SchemeArrange.h"
@@ -14,10 +15,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontComboBox>
 #include <QGraphicsItem>
 #include <QImage>
 #include <QLabel>
@@ -111,6 +110,11 @@ TMainForm::TMainForm(Services services, core::Prompt &prompt, QSettings &registr
 }
 
 TMainForm::~TMainForm() = default;
+
+const schemes::SchemeFormat &TMainForm::format() const
+{
+    return m_formatBar->format();
+}
 
 QAction *TMainForm::action(const QString &name, const QString &caption,
                            const QKeySequence &shortcut, const std::function<void()> &slot)
@@ -330,84 +334,9 @@ void TMainForm::buildRefreshMenu()
 
 void TMainForm::buildFormatBar()
 {
-    m_formatBar = addToolBar(tr("Formát"));
-    m_formatBar->setObjectName(u"FormatToolBar"_s);
-    m_fontName = new QFontComboBox(m_formatBar);
-    m_fontName->setObjectName(u"cbxFontName"_s);
-    m_fontName->setCurrentIndex(-1);
-    m_fontSize = new QComboBox(m_formatBar);
-    m_fontSize->setObjectName(u"cbxFontSize"_s);
-    m_fontSize->setEditable(true);
-    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36, 48, 72})
-        m_fontSize->addItem(QString::number(size));
-    m_fontSize->setCurrentText(QString::number(m_format.size));
-    m_formatBar->addWidget(m_fontName);
-    m_formatBar->addWidget(m_fontSize);
-    connect(m_fontName, &QFontComboBox::currentFontChanged, this, [this](const QFont &font) {
-        m_format.family = font.family();
-        applyFormat(
-            [this](schemes::Scheme &scheme, const QList<int> &nodes, const QList<int> &links) {
-                schemes::SchemeFormat::setFamily(scheme, nodes, links, m_format.family);
-            });
-    });
-    connect(m_fontSize, &QComboBox::currentTextChanged, this, [this](const QString &text) {
-        const int size = m_format.takeSize(text);
-        applyFormat(
-            [size](schemes::Scheme &scheme, const QList<int> &nodes, const QList<int> &links) {
-                schemes::SchemeFormat::setSize(scheme, nodes, links, size);
-            });
-    });
-    const QList<std::tuple<QString, QString, QString, schemes::TextStyle>> styles{
-        {u"FormatBold"_s, tr("Tučné"), u"Ctrl+B"_s, schemes::TextStyle::Bold},
-        {u"FormatItalic"_s, tr("Kurzíva"), u"Ctrl+I"_s, schemes::TextStyle::Italic},
-        {u"FormatUnderline"_s, tr("Podtržené"), u"Ctrl+U"_s, schemes::TextStyle::Underline}};
-    m_formatBar->addSeparator();
-    for (const auto &[name, caption, keys, style] : styles) {
-        QAction *item = action(name, caption, QKeySequence(keys), {});
-        item->setCheckable(true);
-        connect(item, &QAction::toggled, this, [this, style = style](bool on) {
-            (style == schemes::TextStyle::Bold         ? m_format.bold
-                 : style == schemes::TextStyle::Italic ? m_format.italic
-                                                       : m_format.underline) = on;
-        });
-        connect(item, &QAction::triggered, this, [this, style = style](bool on) {
-            applyFormat([style, on](schemes::Scheme &scheme, const QList<int> &nodes,
-                                    const QList<int> &links) {
-                schemes::SchemeFormat::setStyle(scheme, nodes, links, style, on);
-            });
-        });
-        m_formatBar->addAction(item);
-    }
-    const QList<std::tuple<QString, QString, Qt::Alignment>> placements{
-        {u"FormatAlignLeft"_s, tr("Zarovnat vlevo"), Qt::AlignLeft},
-        {u"FormatCenter"_s, tr("Zarovnat na střed"), Qt::AlignHCenter},
-        {u"FormatAlignRight"_s, tr("Zarovnat vpravo"), Qt::AlignRight},
-        {u"FormatAlignTop"_s, tr("Align Top"), Qt::AlignTop},
-        {u"FormatVCenter"_s, tr("Vertical Center"), Qt::AlignVCenter},
-        {u"FormatAlignBottom"_s, tr("Align Bottom"), Qt::AlignBottom}};
-    QActionGroup *horizontal = nullptr;
-    for (int i = 0; i < placements.size(); ++i) {
-        const auto &[name, caption, placement] = placements[i];
-        if (i % 3 == 0) {
-            m_formatBar->addSeparator();
-            horizontal = new QActionGroup(this);
-        }
-        QAction *item = action(name, caption, {}, [this, placement = placement] {
-            if (placement & Qt::AlignHorizontal_Mask)
-                m_format.horizontal = placement;
-            else
-                m_format.vertical = placement;
-            applyFormat(
-                [placement](schemes::Scheme &scheme, const QList<int> &nodes, const QList<int> &) {
-                    schemes::SchemeFormat::setPlacement(scheme, nodes, placement);
-                });
-        });
-        item->setCheckable(true);
-        // Centred at the start.
-        item->setChecked(i % 3 == 1);
-        horizontal->addAction(item);
-        m_formatBar->addAction(item);
-    }
+    m_formatBar = new SchemeFormatBar(
+        *m_scene, [this](const SchemeFormatBar::Change &change) { applyFormat(change); }, this);
+    addToolBar(m_formatBar);
 }
 
 void TMainForm::buildStatusBar()
@@ -582,45 +511,7 @@ void TMainForm::updateStatus()
     m_panels[6]->setText(u"(%1, %2)"_s.arg(qRound(m_mouse.x())).arg(qRound(m_mouse.y())));
 }
 
-void TMainForm::showFormat()
-{
-    const QList<QGraphicsItem *> items = m_scene->selectedItems();
-    if (items.size() != 1)
-        return;
-    const QList<int> nodes = m_scene->selectedNodes();
-    const QList<int> links = m_scene->selectedLinks();
-    if (!nodes.isEmpty())
-        m_format.showNode(m_scene->scheme().nodes.at(nodes.first()));
-    else
-        m_format.showLink(m_scene->scheme().links.at(links.first()));
-    // The toolbar only shows here; nothing is applied back.
-    const QSignalBlocker nameBlock(m_fontName);
-    const QSignalBlocker sizeBlock(m_fontSize);
-    if (!m_format.family.isEmpty())
-        m_fontName->setCurrentFont(QFont(m_format.family));
-    m_fontSize->setCurrentText(QString::number(m_format.size));
-    auto check = [this](const QString &name, bool on) {
-        QAction *item = findChild<QAction *>(name);
-        const QSignalBlocker block(item);
-        item->setChecked(on);
-    };
-    check(u"FormatBold"_s, m_format.bold);
-    check(u"FormatItalic"_s, m_format.italic);
-    check(u"FormatUnderline"_s, m_format.underline);
-    if (nodes.isEmpty())
-        return;
-    check(m_format.horizontal == Qt::AlignLeft        ? u"FormatAlignLeft"_s
-              : m_format.horizontal == Qt::AlignRight ? u"FormatAlignRight"_s
-                                                      : u"FormatCenter"_s,
-          true);
-    check(m_format.vertical == Qt::AlignTop          ? u"FormatAlignTop"_s
-              : m_format.vertical == Qt::AlignBottom ? u"FormatAlignBottom"_s
-                                                     : u"FormatVCenter"_s,
-          true);
-}
-
-void TMainForm::applyFormat(
-    const std::function<void(schemes::Scheme &, const QList<int> &, const QList<int> &)> &change)
+void TMainForm::applyFormat(const SchemeFormatBar::Change &change)
 {
     const QList<int> nodes = m_scene->selectedNodes();
     const QList<int> links = m_scene->selectedLinks();
@@ -1015,7 +906,7 @@ void TMainForm::selectionChanged()
     // in the toolbar; several keep the label as it is.
     m_machineLabel->setText(nodes.size() == 1 ? m_scene->scheme().nodes.at(nodes.first()).hint
                                               : QString());
-    showFormat();
+    m_formatBar->showFormat();
 }
 
 void TMainForm::AddNodesQVX()
@@ -1105,7 +996,7 @@ void TMainForm::insertNode(Shape shape, const QPointF &at)
     Node node;
     node.shape = shape;
     node.rect = QRectF(at, QSizeF(140, 120));
-    m_format.applyTo(node);
+    m_formatBar->format().applyTo(node);
     m_scene->scheme().nodes.append(node);
     m_scene->rebuild();
     m_scene->selectNodes({int(m_scene->scheme().nodes.size()) - 1});
@@ -1123,7 +1014,7 @@ void TMainForm::addLink(int from, int to)
     schemes::Link link;
     link.from = from;
     link.to = to;
-    m_format.applyTo(link);
+    m_formatBar->format().applyTo(link);
     m_scene->scheme().links.append(link);
     m_scene->rebuild();
     m_scene->select({}, {int(m_scene->scheme().links.size()) - 1});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/ScreenRegistry.h"
+#include "machines/forms/SchemeFormatBar.h"
 #include "machines/schemes/SchemeFormat.h"
 #include "machines/schemes/SchemeRefresh.h"
 
@@ -13,8 +14,6 @@
 class QAction;
 class QActionGroup;
 class QCheckBox;
-class QComboBox;
-class QFontComboBox;
 class QLabel;
 class QMenu;
 class QSettings;
@@ -117,7 +116,7 @@ public:
     // Enables the object menu's items for the spot where it opens.
     void prepareObjectMenu(const QPointF &at);
     QString statusPanel(int panel) const;
-    const schemes::SchemeFormat &format() const { return m_format; }
+    const schemes::SchemeFormat &format() const;
     void editProperties();
     // The align (true) or size dialog, then the selected nodes arranged.
     void arrange(bool alignment);
@@ -142,10 +141,8 @@ private:
                     const std::function<void()> &slot);
     void exportAs(const QString &extension, const QString &filter);
     void showMenu(const QPointF &at, const QPoint &screen, bool onObject);
-    // The format toolbar shows one selected object's format.
-    void showFormat();
-    void applyFormat(const std::function<void(schemes::Scheme &, const QList<int> &,
-                                              const QList<int> &)> &change);
+    // A change of the format toolbar on the selected objects of an editable scheme.
+    void applyFormat(const SchemeFormatBar::Change &change);
     void updateStatus();
     void setMode(int mode);
     bool confirmSaveChanges();
@@ -178,14 +175,12 @@ private:
     QAction *m_foto = nullptr;
     QAction *m_transparent = nullptr;
     QAction *m_refreshFotoSep = nullptr;
-    QList<QAction *> m_editItems; // hidden in a read-only view
-    QList<QAction *> m_linkItems; // the object menu's, for one link
+    QList<QAction *> m_editItems;      // hidden in a read-only view
+    QList<QAction *> m_linkItems;      // the object menu's, for one link
     QList<QAction *> m_editingActions; // enabled only in an editable scheme
     QMenu *m_objectPopup = nullptr;
     QMenu *m_designerPopup = nullptr;
-    QToolBar *m_formatBar = nullptr;
-    QFontComboBox *m_fontName = nullptr;
-    QComboBox *m_fontSize = nullptr;
+    SchemeFormatBar *m_formatBar = nullptr;
     QActionGroup *m_modes = nullptr;
     QList<QLabel *> m_panels;
     QAction *m_merge = nullptr;
@@ -214,7 +209,6 @@ private:
     QTimer m_refreshTimer;
     QTimer m_blinkTimer;
     schemes::SchemeBlink m_blink;
-    schemes::SchemeFormat m_format;
     QPointF m_targetPt;
     QPointF m_mouse;
     QString m_fileName;
