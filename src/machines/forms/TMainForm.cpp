@@ -3,6 +3,7 @@
 #include "core/app/Prompt.h"
 #include "core/services/forms/WaitCursor.h"
 #include "machines/forms/SchemeDialogs.h"
+#include "machines/forms/SchemeDocument.h"
 #include "machines/forms/SchemeFormatBar.h"
 #include "machines/forms/SchemeScene.h"
 #include "machines/schemes/LinkGeometry.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -41,12 +41,11 @@ namespace machines {
 using schemes::Node;
 using schemes::Shape;
 using Mode = SchemeScene::Mode;
+using LinkAction = SchemeDocument::LinkAction;
 
 namespace {
 
 const QString untitled = u"Untitled"_s;
-// The clipboard's own format of copied scheme objects.
-const QString clipboardFormat = u"application/x-velmaris-scheme"_s;
 
 } // namespace
 
@@ -61,6 +60,7 @@ TMainForm::TMainForm(Services services, core::Prompt &prompt, QSettings &registr
     setMinimumSize(900, 600);
     m_scene = new SchemeScene(this);
     m_view = new SchemeView(m_scene, this);
+    m_document = std::make_unique<SchemeDocument>(*m_scene, [this] { setModified(true); });
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     m_machineLabel = new QLabel(central);
@@ -82,7 +82,7 @@ TMainForm::TMainForm(Services services, core::Prompt &prompt, QSettings &registr
     });
     connect(m_scene, &SchemeScene::objectClicked, this, &TMainForm::objectClicked);
     connect(m_scene, &SchemeScene::doubleClicked, this, [this] {
-        if (!m_readOnly)
+        if (!m_document->isReadOnly())
             editProperties();
     });
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &TMainForm::selectionChanged);
@@ -110,6 +110,21 @@ TMainForm::TMainForm(Services services, core::Prompt &prompt, QSettings &registr
 }
 
 TMainForm::~TMainForm() = default;
+
+bool TMainForm::isReadonly() const
+{
+    return m_document->isReadOnly();
+}
+
+bool TMainForm::isModified() const
+{
+    return m_document->isModified();
+}
+
+QString TMainForm::fileName() const
+{
+    return m_document->fileName();
+}
 
 const schemes::SchemeFormat &TMainForm::format() const
 {
@@ -188,13 +203,16 @@ void TMainForm::buildFileMenu()
 void TMainForm::buildEditMenu()
 {
     m_editMenu = menuBar()->addMenu(tr("Úpravy"));
-    m_cut =
-        action(u"EditCut"_s, tr("Vyjmout"), QKeySequence(u"Ctrl+X"_s), [this] { cutSelection(); });
-    m_copy = action(u"EditCopy"_s, tr("Kopírovat"), QKeySequence(u"Ctrl+C"_s),
-                    [this] { copySelection(); });
-    m_paste = action(u"EditPaste"_s, tr("Vložit"), QKeySequence(u"Ctrl+V"_s), [this] { paste(); });
-    m_delete =
-        action(u"EditDelete"_s, tr("Vymazat"), QKeySequence::Delete, [this] { deleteSelection(); });
+    m_cut = action(u"EditCut"_s, tr("Vyjmout"), QKeySequence(u"Ctrl+X"_s),
+                   [this] { m_document->cutSelection(); });
+    m_copy = action(u"EditCopy"_s, tr("Kopírovat"), QKeySequence(u"Ctrl+C"_s), [this] {
+        m_document->copySelection();
+        updateActions();
+    });
+    m_paste = action(u"EditPaste"_s, tr("Vložit"), QKeySequence(u"Ctrl+V"_s),
+                     [this] { m_document->paste(); });
+    m_delete = action(u"EditDelete"_s, tr("Vymazat"), QKeySequence::Delete,
+                      [this] { m_document->deleteSelection(); });
     m_selectAll = action(u"EditSelectAll"_s, tr("Vybrat vše"), QKeySequence(u"Ctrl+A"_s), [this] {
         for (QGraphicsItem *item : m_scene->items())
             item->setSelected(true);
@@ -204,12 +222,12 @@ void TMainForm::buildEditMenu()
     m_align = action(u"EditAlign"_s, tr("Zarovnání..."), {}, [this] { arrange(true); });
     m_size = action(u"EditSize"_s, tr("Velikost..."), {}, [this] { arrange(false); });
     m_front = action(u"EditBringToFront"_s, tr("Přenést do popředí"), {},
-                     [this] { restackSelection(true); });
+                     [this] { m_document->restackSelection(true); });
     m_back = action(u"EditSendToBack"_s, tr("Přenést do pozadí"), {},
-                    [this] { restackSelection(false); });
+                    [this] { m_document->restackSelection(false); });
     m_lockNodes = action(u"EditLockNodes"_s, tr("Uzamknout položky"), {}, [this] {
         m_scene->scheme().lockNodes = m_lockNodes->isChecked();
-        m_scene->setEditable(!m_readOnly);
+        m_scene->setEditable(!m_document->isReadOnly());
     });
     m_lockLinks = action(u"EditLockLinks"_s, tr("Uzamknout čáry"), {},
                          [this] { m_scene->scheme().lockLinks = m_lockLinks->isChecked(); });
@@ -226,8 +244,9 @@ void TMainForm::buildObjectsMenu()
 {
     m_objectsMenu = menuBar()->addMenu(tr("Objekty"));
     m_modes = new QActionGroup(this);
-    QAction *none = action(u"ObjectsNone"_s, tr("Edit Mode"), QKeySequence(Qt::Key_Escape),
-                           [this] { setMode(int(m_readOnly ? Mode::ViewOnly : Mode::Edit)); });
+    QAction *none = action(u"ObjectsNone"_s, tr("Edit Mode"), QKeySequence(Qt::Key_Escape), [this] {
+        setMode(int(m_document->isReadOnly() ? Mode::ViewOnly : Mode::Edit));
+    });
     none->setCheckable(true);
     none->setChecked(true);
     m_modes->addAction(none);
@@ -257,8 +276,9 @@ void TMainForm::buildObjectsMenu()
     m_modes->addAction(link);
     m_editingActions.append(link);
     m_objectsMenu->addActions(m_modes->actions().mid(1));
-    QAction *insertDefaultNode =
-        action(u"InsertDefault"_s, tr("Vložit defaultní"), {}, [this] { insertDefault(); });
+    QAction *insertDefaultNode = action(u"InsertDefault"_s, tr("Vložit defaultní"), {}, [this] {
+        m_document->insertDefault(palette().color(QPalette::Highlight));
+    });
     m_editingActions.append(insertDefaultNode);
     m_objectsMenu->addAction(insertDefaultNode);
     m_objectsMenu->addSeparator();
@@ -318,7 +338,7 @@ void TMainForm::buildRefreshMenu()
     for (QAction *item : {m_foto, m_transparent, refresh})
         connect(item, &QAction::triggered, this, [this] {
             Refresh(true);
-            if (!m_readOnly)
+            if (!m_document->isReadOnly())
                 FileSaveExecute();
         });
     QToolBar *liveBar = addToolBar(tr("Stav"));
@@ -335,7 +355,8 @@ void TMainForm::buildRefreshMenu()
 void TMainForm::buildFormatBar()
 {
     m_formatBar = new SchemeFormatBar(
-        *m_scene, [this](const SchemeFormatBar::Change &change) { applyFormat(change); }, this);
+        *m_scene,
+        [this](const SchemeFormatBar::Change &change) { m_document->applyFormat(change); }, this);
     addToolBar(m_formatBar);
 }
 
@@ -354,15 +375,8 @@ void TMainForm::buildPopups()
 {
     m_objectPopup = new QMenu(this);
     m_objectPopup->setObjectName(u"ObjectsPopup"_s);
-    m_clearPhoto = action(u"mClearPhoto"_s, tr("Vymazat Foto"), {}, [this] {
-        const QList<int> nodes = m_scene->selectedNodes();
-        if (m_readOnly || nodes.isEmpty())
-            return;
-        for (int node : nodes)
-            m_scene->scheme().nodes[node].background.clear();
-        m_scene->rebuild();
-        setModified(true);
-    });
+    m_clearPhoto =
+        action(u"mClearPhoto"_s, tr("Vymazat Foto"), {}, [this] { m_document->clearPhotos(); });
     const QList<std::tuple<QString, QString, LinkAction>> linkItems{
         {u"LinkAddPoint"_s, tr("Add Point"), LinkAction::AddPoint},
         {u"LinkRemovePoint"_s, tr("Remove Point"), LinkAction::RemovePoint},
@@ -372,7 +386,9 @@ void TMainForm::buildPopups()
         {u"LinkRotateCCW"_s, tr("Rotate Left"), LinkAction::RotateCCW},
         {u"LinkReverse"_s, tr("Reverse Direction"), LinkAction::Reverse}};
     for (const auto &[name, caption, which] : linkItems)
-        m_linkItems.append(action(name, caption, {}, [this, which = which] { linkAction(which); }));
+        m_linkItems.append(action(name, caption, {}, [this, which = which] {
+            m_document->linkAction(which, m_targetPt);
+        }));
     QAction *properties = findChild<QAction *>(u"EditProperties"_s);
     m_objectPopup->addActions({m_clearPhoto, m_copy, properties});
     m_objectPopup->addSeparator();
@@ -391,7 +407,7 @@ void TMainForm::prepareObjectMenu(const QPointF &at)
 {
     m_targetPt = at;
     // A view offers nothing to change or take away.
-    m_copy->setEnabled(!m_readOnly && !m_scene->selectedItems().isEmpty());
+    m_copy->setEnabled(!m_document->isReadOnly() && !m_scene->selectedItems().isEmpty());
     const QList<int> links = m_scene->selectedLinks();
     const bool oneLink = links.size() == 1 && m_scene->selectedItems().size() == 1;
     for (QAction *item : std::as_const(m_linkItems))
@@ -401,7 +417,7 @@ void TMainForm::prepareObjectMenu(const QPointF &at)
     const schemes::Scheme &scheme = m_scene->scheme();
     const schemes::Link &link = scheme.links.at(links.first());
     const bool changeable =
-        !m_readOnly && !scheme.lockLinks && schemes::LinkGeometry::changeable(link);
+        !m_document->isReadOnly() && !scheme.lockLinks && schemes::LinkGeometry::changeable(link);
     auto enable = [this](LinkAction which, bool on) { m_linkItems[int(which)]->setEnabled(on); };
     enable(LinkAction::RemovePoint,
            changeable && schemes::LinkGeometry::breakPointAt(scheme, link, at) >= 0);
@@ -411,7 +427,7 @@ void TMainForm::prepareObjectMenu(const QPointF &at)
     for (LinkAction which :
          {LinkAction::Grow, LinkAction::Shrink, LinkAction::RotateCW, LinkAction::RotateCCW})
         enable(which, changeable);
-    enable(LinkAction::Reverse, !m_readOnly && !scheme.lockLinks);
+    enable(LinkAction::Reverse, !m_document->isReadOnly() && !scheme.lockLinks);
 }
 
 void TMainForm::showMenu(const QPointF &at, const QPoint &screen, bool onObject)
@@ -423,32 +439,6 @@ void TMainForm::showMenu(const QPointF &at, const QPoint &screen, bool onObject)
     }
     prepareObjectMenu(at);
     m_objectPopup->popup(screen);
-}
-
-void TMainForm::linkAction(LinkAction which)
-{
-    const QList<int> links = m_scene->selectedLinks();
-    if (m_readOnly || links.size() != 1 || m_scene->scheme().lockLinks)
-        return;
-    schemes::Scheme &scheme = m_scene->scheme();
-    schemes::Link &link = scheme.links[links.first()];
-    using schemes::LinkGeometry;
-    bool changed = true;
-    switch (which) {
-    case LinkAction::AddPoint: changed = LinkGeometry::addPoint(scheme, link, m_targetPt); break;
-    case LinkAction::RemovePoint:
-        changed = LinkGeometry::removePoint(scheme, link, m_targetPt);
-        break;
-    case LinkAction::Grow: LinkGeometry::scale(scheme, link, 1.25); break;
-    case LinkAction::Shrink: LinkGeometry::scale(scheme, link, 0.75); break;
-    case LinkAction::RotateCW: LinkGeometry::rotate(scheme, link, true); break;
-    case LinkAction::RotateCCW: LinkGeometry::rotate(scheme, link, false); break;
-    case LinkAction::Reverse: LinkGeometry::reverse(link); break;
-    }
-    if (!changed)
-        return;
-    m_scene->rebuild();
-    setModified(true);
 }
 
 void TMainForm::setMode(int mode)
@@ -506,20 +496,9 @@ void TMainForm::updateStatus()
         m_panels[2]->clear();
         m_panels[3]->setText(tr("%1 objects selected").arg(items.size()));
     }
-    m_panels[4]->setText(m_modified ? tr("Modified") : QString());
+    m_panels[4]->setText(m_document->isModified() ? tr("Modified") : QString());
     m_panels[5]->setText(u"%1%"_s.arg(m_view->zoom()));
     m_panels[6]->setText(u"(%1, %2)"_s.arg(qRound(m_mouse.x())).arg(qRound(m_mouse.y())));
-}
-
-void TMainForm::applyFormat(const SchemeFormatBar::Change &change)
-{
-    const QList<int> nodes = m_scene->selectedNodes();
-    const QList<int> links = m_scene->selectedLinks();
-    if (m_readOnly || (nodes.isEmpty() && links.isEmpty()))
-        return;
-    change(m_scene->scheme(), nodes, links);
-    m_scene->rebuild();
-    setModified(true);
 }
 
 void TMainForm::opened(const core::ScreenCall &call)
@@ -589,16 +568,16 @@ QString TMainForm::zoomKey(const QString &fileName)
 void TMainForm::applyZoom()
 {
     m_registry.beginGroup(u"MainForm"_s);
-    m_view->setZoom(m_registry.value(zoomKey(m_fileName), 100).toInt());
+    m_view->setZoom(m_registry.value(zoomKey(m_document->fileName()), 100).toInt());
     m_registry.endGroup();
 }
 
 void TMainForm::storeZoom()
 {
-    if (m_fileName == untitled)
+    if (m_document->fileName() == untitled)
         return;
     m_registry.beginGroup(u"MainForm"_s);
-    m_registry.setValue(zoomKey(m_fileName), m_view->zoom());
+    m_registry.setValue(zoomKey(m_document->fileName()), m_view->zoom());
     m_registry.setValue(u"AutoRefresh.Checked"_s, m_autoRefresh->isChecked());
     m_registry.setValue(u"mFoto.Checked"_s, m_foto->isChecked());
     m_registry.setValue(u"mTransparent.Checked"_s, m_transparent->isChecked());
@@ -607,11 +586,11 @@ void TMainForm::storeZoom()
 
 bool TMainForm::confirmSaveChanges()
 {
-    if (m_readOnly || !m_modified)
+    if (m_document->isReadOnly() || !m_document->isModified())
         return true;
     switch (m_prompt.ask(tr("Schéma bylo změněno, chcete uložit změny?"),
                          core::Prompt::Buttons::YesNoCancel)) {
-    case core::Prompt::Answer::Yes: FileSaveExecute(); return !m_modified;
+    case core::Prompt::Answer::Yes: FileSaveExecute(); return !m_document->isModified();
     case core::Prompt::Answer::No: return true;
     default: return false;
     }
@@ -628,8 +607,7 @@ bool TMainForm::FileOpenExecuteAuto(const QString &fileName, bool readOnly)
         return false;
     }
     storeZoom();
-    m_readOnly = readOnly;
-    m_scene->setEditable(!readOnly);
+    m_document->setReadOnly(readOnly);
     m_scene->setScheme(std::move(*scheme));
     if (readOnly) {
         m_scene->scheme().showGrid = false;
@@ -651,14 +629,14 @@ bool TMainForm::FileOpenExecuteAuto(const QString &fileName, bool readOnly)
 void TMainForm::applyReadOnlyLook()
 {
     for (QAction *item : std::as_const(m_editItems))
-        item->setVisible(!m_readOnly);
+        item->setVisible(!m_document->isReadOnly());
     // Merge comes back only with a scheme opened directly for editing.
-    if (m_readOnly)
+    if (m_document->isReadOnly())
         m_merge->setVisible(false);
-    m_mainBar->setVisible(!m_readOnly);
+    m_mainBar->setVisible(!m_document->isReadOnly());
     // The font boxes and every button of the format toolbar; the bar stays.
     for (QAction *item : m_formatBar->actions())
-        item->setVisible(!m_readOnly);
+        item->setVisible(!m_document->isReadOnly());
     updateActions();
 }
 
@@ -675,8 +653,7 @@ void TMainForm::FileNewExecute()
     storeZoom();
     clearDrawing();
     m_view->setZoom(100);
-    m_readOnly = false;
-    m_scene->setEditable(true);
+    m_document->setReadOnly(false);
     applyReadOnlyLook();
     setModified(false);
     const QDir folder(m_services.gridFolder);
@@ -721,11 +698,10 @@ bool TMainForm::FileOpenExecute()
         hide();
         return false;
     }
-    m_modified = false; // asked above already
+    m_document->setModified(false); // asked above already
     if (!FileOpenExecuteAuto(file, false))
         return false;
-    m_readOnly = readOnly;
-    m_scene->setEditable(!readOnly);
+    m_document->setReadOnly(readOnly);
     updateActions();
     applyZoom();
     return true;
@@ -746,10 +722,10 @@ bool TMainForm::save(const QString &path)
 void TMainForm::FileSaveExecute()
 {
     // A view never writes its file: the refresh colours stay in memory.
-    if (m_readOnly)
+    if (m_document->isReadOnly())
         return;
-    if (m_fileName != untitled) {
-        save(m_fileName);
+    if (m_document->fileName() != untitled) {
+        save(m_document->fileName());
         return;
     }
     const QString path =
@@ -767,26 +743,25 @@ bool TMainForm::mayOverwrite(const QString &file)
 
 void TMainForm::FileSaveAsExecute()
 {
-    if (!mayOverwrite(m_fileName))
+    if (!mayOverwrite(m_document->fileName()))
         return;
     const QString path =
         m_services.saveDialog ? m_services.saveDialog(m_services.gridFolder, u"QVX"_s) : QString();
     if (path.isEmpty() || !save(path))
         return;
-    m_readOnly = false;
-    m_scene->setEditable(true);
+    m_document->setReadOnly(false);
     applyReadOnlyLook();
 }
 
 void TMainForm::setFileName(const QString &path)
 {
-    m_fileName = path;
+    m_document->setFileName(path);
     setWindowTitle(path + u" - "_s + m_services.title);
 }
 
 void TMainForm::setModified(bool modified)
 {
-    m_modified = modified;
+    m_document->setModified(modified);
     updateActions();
     updateStatus();
 }
@@ -794,19 +769,18 @@ void TMainForm::setModified(bool modified)
 void TMainForm::updateActions()
 {
     const schemes::Scheme &scheme = m_scene->scheme();
-    const bool editable = !m_readOnly;
+    const bool editable = !m_document->isReadOnly();
     const bool drawn = !scheme.empty();
     const qsizetype selected = m_scene->selectedItems().size();
     m_merge->setEnabled(editable && drawn);
-    m_save->setEnabled(m_modified && editable);
+    m_save->setEnabled(m_document->isModified() && editable);
     m_saveAs->setEnabled(drawn);
     m_print->setEnabled(drawn && !QPrinterInfo::availablePrinterNames().isEmpty());
     for (QAction *item : std::as_const(m_exports))
         item->setEnabled(drawn);
     m_cut->setEnabled(editable && selected > 0);
     m_copy->setEnabled(selected > 0);
-    const QMimeData *clip = QApplication::clipboard()->mimeData();
-    m_paste->setEnabled(editable && clip && clip->hasFormat(clipboardFormat));
+    m_paste->setEnabled(editable && SchemeDocument::clipboardHoldsObjects());
     m_delete->setEnabled(editable && selected > 0);
     m_selectAll->setEnabled(editable && selected < m_scene->items().size());
     m_front->setEnabled(editable && selected > 0);
@@ -847,7 +821,7 @@ void TMainForm::Refresh(bool foto)
     m_refreshRunning = true;
     const core::services::WaitCursor wait;
     schemes::SchemeRefresh::Options options;
-    options.readOnly = m_readOnly;
+    options.readOnly = m_document->isReadOnly();
     options.photos = foto && m_foto->isChecked();
     options.transparent = m_transparent->isChecked();
     m_scene->scheme().markerColor = palette().color(QPalette::Highlight);
@@ -890,7 +864,7 @@ void TMainForm::objectClicked(const QString &text)
     const QString number = text.trimmed();
     if (number.isEmpty() || !m_services.moveRegister)
         return;
-    if (m_readOnly || m_scene->selectedItems().size() == 1)
+    if (m_document->isReadOnly() || m_scene->selectedItems().size() == 1)
         m_services.moveRegister(number);
 }
 
@@ -912,7 +886,7 @@ void TMainForm::selectionChanged()
 void TMainForm::AddNodesQVX()
 {
     const QList<int> nodes = m_scene->selectedNodes();
-    if (m_readOnly || nodes.size() != 1 || m_scene->selectedItems().size() != 1
+    if (m_document->isReadOnly() || nodes.size() != 1 || m_scene->selectedItems().size() != 1
         || !m_services.filteredMachines)
         return;
     if (m_scene->scheme().nodes.at(nodes.first()).hint.isEmpty())
@@ -940,7 +914,7 @@ void TMainForm::AddNodesQVX()
 void TMainForm::arrange(bool alignment)
 {
     const QList<int> nodes = m_scene->selectedNodes();
-    if (m_readOnly || nodes.size() < 2)
+    if (m_document->isReadOnly() || nodes.size() < 2)
         return;
     SchemeArrangeDialog dialog(
         alignment ? SchemeArrangeDialog::Kind::Align : SchemeArrangeDialog::Kind::Size, this);
@@ -957,146 +931,24 @@ void TMainForm::arrange(bool alignment)
     setModified(true);
 }
 
-void TMainForm::restackSelection(bool front)
-{
-    const QList<int> nodes = m_scene->selectedNodes();
-    if (m_readOnly || nodes.isEmpty())
-        return;
-    const QList<int> moved = schemes::restack(m_scene->scheme(), nodes, front);
-    m_scene->rebuild();
-    m_scene->selectNodes(moved);
-    setModified(true);
-}
-
-void TMainForm::insertDefault()
-{
-    if (m_readOnly)
-        return;
-    Node node;
-    node.rect = QRectF(QPointF(10, 10), QPointF(150, 130));
-    node.text = u"Default"_s;
-    node.pen = {palette().color(QPalette::Highlight), 3};
-    node.brush = QColor();
-    node.alignment = Qt::AlignLeft | Qt::AlignTop;
-    node.margin = 1;
-    node.font.size = 10;
-    node.font.bold = true;
-    node.font.color = Qt::black;
-    node.backgroundMargins = {0, 20, 0, 0};
-    m_scene->scheme().nodes.append(node);
-    m_scene->rebuild();
-    m_scene->selectNodes({int(m_scene->scheme().nodes.size()) - 1});
-    setModified(true);
-}
-
 void TMainForm::insertNode(Shape shape, const QPointF &at)
 {
-    if (m_readOnly)
+    if (m_document->isReadOnly())
         return;
-    Node node;
-    node.shape = shape;
-    node.rect = QRectF(at, QSizeF(140, 120));
-    m_formatBar->format().applyTo(node);
-    m_scene->scheme().nodes.append(node);
-    m_scene->rebuild();
-    m_scene->selectNodes({int(m_scene->scheme().nodes.size()) - 1});
-    setModified(true);
+    m_document->insertNode(shape, at, m_formatBar->format());
     // One node per choice of the shape.
     setMode(int(Mode::Edit));
 }
 
 void TMainForm::addLink(int from, int to)
 {
-    const schemes::Scheme &scheme = m_scene->scheme();
-    if (m_readOnly || from < 0 || to < 0 || from == to || from >= scheme.nodes.size()
-        || to >= scheme.nodes.size())
-        return;
-    schemes::Link link;
-    link.from = from;
-    link.to = to;
-    m_formatBar->format().applyTo(link);
-    m_scene->scheme().links.append(link);
-    m_scene->rebuild();
-    m_scene->select({}, {int(m_scene->scheme().links.size()) - 1});
-    setModified(true);
-    setMode(int(Mode::Edit));
-}
-
-void TMainForm::deleteSelection()
-{
-    if (m_readOnly)
-        return;
-    const QList<int> nodes = m_scene->selectedNodes();
-    const QList<int> links = m_scene->selectedLinks();
-    if (nodes.isEmpty() && links.isEmpty())
-        return;
-    m_scene->clearSelection();
-    schemes::remove(m_scene->scheme(), nodes, links);
-    m_scene->rebuild();
-    setModified(true);
-}
-
-void TMainForm::copySelection()
-{
-    const QList<int> nodes = m_scene->selectedNodes();
-    const QList<int> links = m_scene->selectedLinks();
-    if (nodes.isEmpty() && links.isEmpty())
-        return;
-    const schemes::Scheme copied = schemes::fragment(m_scene->scheme(), nodes, links);
-    auto *data = new QMimeData;
-    data->setData(clipboardFormat, schemes::SchemeFile::toJson(copied));
-    // Other programs get the selection as a picture.
-    QRectF bounds;
-    for (QGraphicsItem *item : m_scene->selectedItems())
-        bounds = bounds.united(item->sceneBoundingRect());
-    if (!bounds.isEmpty() && bounds.width() * bounds.height() < 64e6) {
-        const QList<QGraphicsItem *> selected = m_scene->selectedItems();
-        QImage image(bounds.size().toSize(), QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        const QSignalBlocker block(m_scene);
-        m_scene->clearSelection();
-        m_scene->render(&painter, QRectF(), bounds);
-        painter.end();
-        for (QGraphicsItem *item : selected)
-            item->setSelected(true);
-        data->setImageData(image);
-    }
-    QApplication::clipboard()->setMimeData(data);
-    updateActions();
-}
-
-void TMainForm::cutSelection()
-{
-    if (m_readOnly)
-        return;
-    copySelection();
-    deleteSelection();
-}
-
-void TMainForm::paste()
-{
-    const QMimeData *data = QApplication::clipboard()->mimeData();
-    if (m_readOnly || !data || !data->hasFormat(clipboardFormat))
-        return;
-    // Clipboard content is outside input like a file: read with the same checks.
-    const QByteArray bytes = data->data(clipboardFormat);
-    if (bytes.size() > schemes::SchemeFile::maxBytes)
-        return;
-    const std::optional<schemes::Scheme> copied = schemes::SchemeFile::fromJson(bytes);
-    if (!copied || copied->empty())
-        return;
-    // A paste lands one grid step off, so it does not hide what it copies.
-    const qreal step = m_scene->scheme().gridSize;
-    const schemes::Added added = schemes::paste(m_scene->scheme(), *copied, QPointF(step, step));
-    m_scene->rebuild();
-    m_scene->select(added.nodes, added.links);
-    setModified(true);
+    if (m_document->addLink(from, to, m_formatBar->format()))
+        setMode(int(Mode::Edit));
 }
 
 void TMainForm::FileMergeExecute()
 {
-    if (m_readOnly || !m_services.openDialog)
+    if (m_document->isReadOnly() || !m_services.openDialog)
         return;
     const QString file = m_services.openDialog(m_services.gridFolder, false).first;
     if (file.isEmpty())
@@ -1107,15 +959,12 @@ void TMainForm::FileMergeExecute()
         m_prompt.error(error);
         return;
     }
-    const schemes::Added added = schemes::merge(m_scene->scheme(), *other);
-    m_scene->rebuild();
-    m_scene->select(added.nodes, added.links);
-    setModified(true);
+    m_document->merge(*other);
 }
 
 void TMainForm::editProperties()
 {
-    if (m_readOnly)
+    if (m_document->isReadOnly())
         return;
     const QList<int> nodes = m_scene->selectedNodes();
     const QList<int> links = m_scene->selectedLinks();
@@ -1166,7 +1015,7 @@ void TMainForm::exportAs(const QString &extension, const QString &filter)
     if (!m_services.exportDialog)
         return;
     const QString path = m_services.exportDialog(
-        QFileInfo(m_fileName).completeBaseName() + u'.' + extension, filter);
+        QFileInfo(m_document->fileName()).completeBaseName() + u'.' + extension, filter);
     if (!path.isEmpty())
         exportPicture(path);
 }

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -25,6 +26,7 @@ class Prompt;
 
 namespace machines {
 
+class SchemeDocument;
 class SchemeScene;
 class SchemeView;
 
@@ -85,9 +87,9 @@ public:
     void selectMachine(const QString &number);
     void blinkTick();
 
-    bool isReadonly() const { return m_readOnly; }
-    bool isModified() const { return m_modified; }
-    QString fileName() const { return m_fileName; }
+    bool isReadonly() const;
+    bool isModified() const;
+    QString fileName() const;
     SchemeScene &scene() { return *m_scene; }
     SchemeView &view() { return *m_view; }
     QTimer &refreshTimer() { return m_refreshTimer; }
@@ -103,16 +105,8 @@ public:
     void exportPicture(const QString &path);
     void insertNode(schemes::Shape shape, const QPointF &at);
     void addLink(int from, int to);
-    void deleteSelection();
-    void copySelection();
-    void cutSelection();
-    void paste();
     // Another scheme file's objects below the present ones.
     void FileMergeExecute();
-    // The object menu's link items on the one selected link at the spot.
-    enum class LinkAction { AddPoint, RemovePoint, Grow, Shrink, RotateCW, RotateCCW, Reverse };
-    void linkAction(LinkAction action);
-    void setTargetPoint(const QPointF &at) { m_targetPt = at; }
     // Enables the object menu's items for the spot where it opens.
     void prepareObjectMenu(const QPointF &at);
     QString statusPanel(int panel) const;
@@ -120,8 +114,6 @@ public:
     void editProperties();
     // The align (true) or size dialog, then the selected nodes arranged.
     void arrange(bool alignment);
-    void restackSelection(bool front);
-    void insertDefault();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -141,8 +133,6 @@ private:
                     const std::function<void()> &slot);
     void exportAs(const QString &extension, const QString &filter);
     void showMenu(const QPointF &at, const QPoint &screen, bool onObject);
-    // A change of the format toolbar on the selected objects of an editable scheme.
-    void applyFormat(const SchemeFormatBar::Change &change);
     void updateStatus();
     void setMode(int mode);
     bool confirmSaveChanges();
@@ -166,6 +156,8 @@ private:
     QSettings &m_registry;
     SchemeScene *m_scene = nullptr;
     SchemeView *m_view = nullptr;
+    // The file, its state and the edits on its objects.
+    std::unique_ptr<SchemeDocument> m_document;
     QLabel *m_machineLabel = nullptr;
     QCheckBox *m_autoRefresh = nullptr;
     QMenu *m_refreshMenu = nullptr;
@@ -211,9 +203,6 @@ private:
     schemes::SchemeBlink m_blink;
     QPointF m_targetPt;
     QPointF m_mouse;
-    QString m_fileName;
-    bool m_readOnly = false;
-    bool m_modified = false;
     bool m_refreshRunning = false;
     bool m_dialogOpen = false;
     bool m_nodesBeingAdded = false;
