@@ -2,16 +2,15 @@
 
 #include "core/app/Prompt.h"
 #include "core/services/forms/WaitCursor.h"
+#include "machines/forms/SchemeActions.h"
 #include "machines/forms/SchemeDialogs.h"
 #include "machines/forms/SchemeDocument.h"
 #include "machines/forms/SchemeFormatBar.h"
 #include "machines/forms/SchemeScene.h"
-#include "machines/schemes/LinkGeometry.h"
 #include "machines/schemes/SchemeArrange.h"
 #include "machines/schemes/SchemeEditing.h"
 #include "machines/schemes/SchemeFile.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -22,12 +21,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -41,7 +38,6 @@ namespace machines {
 using schemes::Node;
 using schemes::Shape;
 using Mode = SchemeScene::Mode;
-using LinkAction = SchemeDocument::LinkAction;
 
 namespace {
 
@@ -61,6 +57,8 @@ TMainForm::TMainForm(Services services, core::Prompt &prompt, QSettings &registr
     m_scene = new SchemeScene(this);
     m_view = new SchemeView(m_scene, this);
     m_document = std::make_unique<SchemeDocument>(*m_scene, [this] { setModified(true); });
+    m_actions = std::make_unique<SchemeActions>(*this, *m_scene, *m_view, *m_document,
+                                                m_services.machineFilterOn);
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     m_machineLabel = new QLabel(central);
@@ -93,23 +91,38 @@ TMainForm::TMainForm(Services services, core::Prompt &prompt, QSettings &registr
         m_mouse = at;
         updateStatus();
     });
-    connect(m_scene, &SchemeScene::menuRequested, this, &TMainForm::showMenu);
+    connect(m_scene, &SchemeScene::menuRequested, this,
+            [this](const QPointF &at, const QPoint &screen, bool onObject) {
+                m_actions->popup(at, screen, onObject);
+            });
     connect(m_view, &SchemeView::zoomChanged, this, [this] {
-        updateActions();
+        m_actions->update();
         updateStatus();
     });
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TMainForm::updateActions);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { m_actions->update(); });
     m_registry.beginGroup(u"MainForm"_s);
     m_autoRefresh->setChecked(m_registry.value(u"AutoRefresh.Checked"_s, true).toBool());
-    m_foto->setChecked(m_registry.value(u"mFoto.Checked"_s, true).toBool());
-    m_transparent->setChecked(m_registry.value(u"mTransparent.Checked"_s, false).toBool());
+    m_actions->foto()->setChecked(m_registry.value(u"mFoto.Checked"_s, true).toBool());
+    m_actions->transparent()->setChecked(
+        m_registry.value(u"mTransparent.Checked"_s, false).toBool());
     restoreGeometry(m_registry.value(u"Placement"_s).toByteArray());
     m_registry.endGroup();
     setFileName(untitled);
     updateStatus();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The scene goes with the window's children, after the members here: its
+    // last selection change, as it clears its items, must not reach them.
+    m_scene->disconnect(this);
+}
+
+void TMainForm::prepareObjectMenu(const QPointF &at)
+{
+    m_actions->prepareObjectMenu(at);
+}
 
 bool TMainForm::isReadonly() const
 {
@@ -131,216 +144,17 @@ const schemes::SchemeFormat &TMainForm::format() const
     return m_formatBar->format();
 }
 
-QAction *TMainForm::action(const QString &name, const QString &caption,
-                           const QKeySequence &shortcut, const std::function<void()> &slot)
-{
-    auto *item = new QAction(caption, this);
-    item->setObjectName(name);
-    item->setShortcut(shortcut);
-    if (slot)
-        connect(item, &QAction::triggered, this, slot);
-    return item;
-}
-
 void TMainForm::buildActions()
 {
-    buildFileMenu();
-    buildEditMenu();
-    buildObjectsMenu();
-    buildViewMenu();
-    buildRefreshMenu();
+    m_actions->build();
+    buildLiveBar();
     buildFormatBar();
     buildStatusBar();
-    buildPopups();
-    m_editItems = {findChild<QAction *>(u"FileNew"_s),
-                   findChild<QAction *>(u"FileOpen"_s),
-                   m_merge,
-                   m_save,
-                   m_saveAs,
-                   m_grid,
-                   m_foto,
-                   m_transparent,
-                   m_refreshFotoSep,
-                   m_editMenu->menuAction(),
-                   m_objectsMenu->menuAction()};
-    updateActions();
+    m_actions->update();
 }
 
-void TMainForm::buildFileMenu()
+void TMainForm::buildLiveBar()
 {
-    QMenu *file = menuBar()->addMenu(tr("Soubor"));
-    QAction *fileNew =
-        action(u"FileNew"_s, tr("Nový"), QKeySequence(u"Ctrl+N"_s), [this] { FileNewExecute(); });
-    QAction *fileOpen = action(u"FileOpen"_s, tr("Otevřít..."), QKeySequence(u"Ctrl+O"_s),
-                               [this] { FileOpenExecute(); });
-    m_merge = action(u"FileMerge"_s, tr("Merge..."), QKeySequence(u"Ctrl+M"_s),
-                     [this] { FileMergeExecute(); });
-    // Offered once a scheme was opened directly for editing.
-    m_merge->setVisible(false);
-    m_save = action(u"FileSave"_s, tr("Uložit"), QKeySequence(u"Ctrl+S"_s),
-                    [this] { FileSaveExecute(); });
-    m_saveAs = action(u"FileSaveAs"_s, tr("Uložit jako..."), {}, [this] { FileSaveAsExecute(); });
-    m_print =
-        action(u"FilePrint"_s, tr("Tisk..."), QKeySequence(u"Ctrl+P"_s), [this] { printScheme(); });
-    file->addActions({fileNew, fileOpen, m_merge, m_save, m_saveAs});
-    file->addSeparator();
-    QMenu *exports = file->addMenu(tr("Export"));
-    // No metafile writer exists here: the vector export is a PDF.
-    m_exports = {action(u"ExportMetafile"_s, tr("Metafile..."), {},
-                        [this] { exportAs(u"pdf"_s, tr("PDF (*.pdf)")); }),
-                 action(u"ExportBitmap"_s, tr("Bitmap..."), {},
-                        [this] { exportAs(u"png"_s, tr("Bitmap (*.png)")); })};
-    exports->addActions(m_exports);
-    file->addAction(m_print);
-    file->addSeparator();
-    file->addAction(
-        action(u"FileExit"_s, tr("Konec"), QKeySequence(u"Alt+F4"_s), [this] { close(); }));
-    m_mainBar = addToolBar(tr("Hlavní"));
-    m_mainBar->setObjectName(u"MainToolBar"_s);
-    m_mainBar->addActions({fileNew, fileOpen, m_save, m_print});
-}
-
-void TMainForm::buildEditMenu()
-{
-    m_editMenu = menuBar()->addMenu(tr("Úpravy"));
-    m_cut = action(u"EditCut"_s, tr("Vyjmout"), QKeySequence(u"Ctrl+X"_s),
-                   [this] { m_document->cutSelection(); });
-    m_copy = action(u"EditCopy"_s, tr("Kopírovat"), QKeySequence(u"Ctrl+C"_s), [this] {
-        m_document->copySelection();
-        updateActions();
-    });
-    m_paste = action(u"EditPaste"_s, tr("Vložit"), QKeySequence(u"Ctrl+V"_s),
-                     [this] { m_document->paste(); });
-    m_delete = action(u"EditDelete"_s, tr("Vymazat"), QKeySequence::Delete,
-                      [this] { m_document->deleteSelection(); });
-    m_selectAll = action(u"EditSelectAll"_s, tr("Vybrat vše"), QKeySequence(u"Ctrl+A"_s), [this] {
-        for (QGraphicsItem *item : m_scene->items())
-            item->setSelected(true);
-    });
-    QAction *properties =
-        action(u"EditProperties"_s, tr("Vlastnosti..."), {}, [this] { editProperties(); });
-    m_align = action(u"EditAlign"_s, tr("Zarovnání..."), {}, [this] { arrange(true); });
-    m_size = action(u"EditSize"_s, tr("Velikost..."), {}, [this] { arrange(false); });
-    m_front = action(u"EditBringToFront"_s, tr("Přenést do popředí"), {},
-                     [this] { m_document->restackSelection(true); });
-    m_back = action(u"EditSendToBack"_s, tr("Přenést do pozadí"), {},
-                    [this] { m_document->restackSelection(false); });
-    m_lockNodes = action(u"EditLockNodes"_s, tr("Uzamknout položky"), {}, [this] {
-        m_scene->scheme().lockNodes = m_lockNodes->isChecked();
-        m_scene->setEditable(!m_document->isReadOnly());
-    });
-    m_lockLinks = action(u"EditLockLinks"_s, tr("Uzamknout čáry"), {},
-                         [this] { m_scene->scheme().lockLinks = m_lockLinks->isChecked(); });
-    for (QAction *lock : {m_lockNodes, m_lockLinks})
-        lock->setCheckable(true);
-    m_editMenu->addActions({m_cut, m_copy, m_paste, m_delete, m_selectAll});
-    m_editMenu->addSeparator();
-    m_editMenu->addActions({m_front, m_back, m_align, m_size});
-    m_editMenu->addSeparator();
-    m_editMenu->addActions({m_lockNodes, m_lockLinks, properties});
-}
-
-void TMainForm::buildObjectsMenu()
-{
-    m_objectsMenu = menuBar()->addMenu(tr("Objekty"));
-    m_modes = new QActionGroup(this);
-    QAction *none = action(u"ObjectsNone"_s, tr("Edit Mode"), QKeySequence(Qt::Key_Escape), [this] {
-        setMode(int(m_document->isReadOnly() ? Mode::ViewOnly : Mode::Edit));
-    });
-    none->setCheckable(true);
-    none->setChecked(true);
-    m_modes->addAction(none);
-    m_objectsMenu->addAction(none);
-    const QList<std::tuple<Shape, QString, QString>> shapes{
-        {Shape::Rectangle, u"ObjectsRectangle"_s, tr("Vložit obdelník")},
-        {Shape::RoundRect, u"ObjectsRoundRect"_s, tr("Vložit zaoblený obdelník")},
-        {Shape::Ellipse, u"ObjectsEllipse"_s, tr("Vložit elipsu")},
-        {Shape::Triangle, u"ObjectsTriangle"_s, tr("Vložit trojúhelník")},
-        {Shape::Rhombus, u"ObjectsRhomboid"_s, tr("Vložit kosočtverec")},
-        {Shape::Pentagon, u"ObjectsPentagon"_s, tr("Vložit pětiúhelník")},
-        {Shape::Hexagon, u"ObjectsHexagon"_s, tr("Vložit šestiúhelník")}};
-    for (int i = 0; i < shapes.size(); ++i) {
-        const auto &[shape, name, caption] = shapes[i];
-        QAction *insert =
-            action(name, caption, QKeySequence(u"Ctrl+%1"_s.arg(i + 1)), [this, shape = shape] {
-                m_scene->setInsertShape(shape);
-                setMode(int(Mode::InsertNode));
-            });
-        insert->setCheckable(true);
-        m_modes->addAction(insert);
-        m_editingActions.append(insert);
-    }
-    QAction *link = action(u"ObjectsLink"_s, tr("Propojit objekty"), QKeySequence(u"Ctrl+0"_s),
-                           [this] { setMode(int(Mode::InsertLink)); });
-    link->setCheckable(true);
-    m_modes->addAction(link);
-    m_editingActions.append(link);
-    m_objectsMenu->addActions(m_modes->actions().mid(1));
-    QAction *insertDefaultNode = action(u"InsertDefault"_s, tr("Vložit defaultní"), {}, [this] {
-        m_document->insertDefault(palette().color(QPalette::Highlight));
-    });
-    m_editingActions.append(insertDefaultNode);
-    m_objectsMenu->addAction(insertDefaultNode);
-    m_objectsMenu->addSeparator();
-    m_addNodes =
-        action(u"AddNodesQVX"_s, tr("Vytvořit kopie aktuální položky dle filtru na strojích"), {},
-               [this] { AddNodesQVX(); });
-    m_objectsMenu->addAction(m_addNodes);
-}
-
-void TMainForm::buildViewMenu()
-{
-    QMenu *view = menuBar()->addMenu(tr("Zobrazit"));
-    m_zoomIn = action(u"ViewZoomIn"_s, tr("Zvětšit"), QKeySequence(u"Shift+Ctrl+I"_s),
-                      [this] { m_view->setZoom(m_view->zoom() + 10); });
-    m_zoomOut = action(u"ViewZoomOut"_s, tr("Zmenšit"), QKeySequence(u"Shift+Ctrl+O"_s),
-                       [this] { m_view->setZoom(m_view->zoom() - 10); });
-    m_actualSize =
-        action(u"ViewActualSize"_s, tr("Skutečná velikost"), QKeySequence(u"Ctrl+="_s), [this] {
-            m_view->setZoom(100);
-            m_view->ensureVisible(QRectF(m_scene->sceneRect().topLeft(), QSizeF(1, 1)));
-        });
-    m_wholeGraph =
-        action(u"ViewWholeGraph"_s, tr("Celé schéma"), QKeySequence(u"Ctrl+W"_s), [this] {
-            const QRectF whole = m_scene->drawingRect();
-            if (whole.isEmpty())
-                return;
-            const QSizeF port = m_view->viewport()->size();
-            m_view->setZoom(
-                int(100 * std::min(port.width() / whole.width(), port.height() / whole.height())));
-            m_view->centerOn(whole.center());
-        });
-    m_grid = action(u"ViewGrid"_s, tr("Zobrazit mřížku"), QKeySequence(u"Ctrl+G"_s), [this] {
-        m_scene->scheme().showGrid = m_grid->isChecked();
-        m_scene->update();
-    });
-    m_grid->setCheckable(true);
-    view->addActions({m_zoomIn, m_zoomOut, m_actualSize, m_wholeGraph, m_grid});
-}
-
-void TMainForm::buildRefreshMenu()
-{
-    m_refreshMenu = menuBar()->addMenu(tr("Refresh"));
-    m_refreshMenu->menuAction()->setObjectName(u"Refresh1"_s);
-    auto *group = new QActionGroup(this);
-    m_foto = m_refreshMenu->addAction(tr("Foto"));
-    m_foto->setObjectName(u"mFoto"_s);
-    m_transparent = m_refreshMenu->addAction(tr("Transparent"));
-    m_transparent->setObjectName(u"mTransparent"_s);
-    for (QAction *item : {m_foto, m_transparent}) {
-        item->setCheckable(true);
-        group->addAction(item);
-    }
-    m_refreshFotoSep = m_refreshMenu->addSeparator();
-    QAction *refresh = m_refreshMenu->addAction(tr("Refresh"));
-    refresh->setObjectName(u"mRefresh"_s);
-    // These write the colours and photos into the file: an edited scheme only.
-    for (QAction *item : {m_foto, m_transparent, refresh})
-        connect(item, &QAction::triggered, this, [this] {
-            Refresh(true);
-            if (!m_document->isReadOnly())
-                FileSaveExecute();
-        });
     QToolBar *liveBar = addToolBar(tr("Stav"));
     liveBar->setObjectName(u"LiveToolBar"_s);
     m_autoRefresh = new QCheckBox(tr("Auto Refresh"), liveBar);
@@ -369,76 +183,6 @@ void TMainForm::buildStatusBar()
         statusBar()->addWidget(panel, i == 7 ? 1 : 0);
         m_panels.append(panel);
     }
-}
-
-void TMainForm::buildPopups()
-{
-    m_objectPopup = new QMenu(this);
-    m_objectPopup->setObjectName(u"ObjectsPopup"_s);
-    m_clearPhoto =
-        action(u"mClearPhoto"_s, tr("Vymazat Foto"), {}, [this] { m_document->clearPhotos(); });
-    const QList<std::tuple<QString, QString, LinkAction>> linkItems{
-        {u"LinkAddPoint"_s, tr("Add Point"), LinkAction::AddPoint},
-        {u"LinkRemovePoint"_s, tr("Remove Point"), LinkAction::RemovePoint},
-        {u"LinkGrow"_s, tr("Grow (25%)"), LinkAction::Grow},
-        {u"LinkShrink"_s, tr("Shrink (25%)"), LinkAction::Shrink},
-        {u"LinkRotateCW"_s, tr("Rotate Right"), LinkAction::RotateCW},
-        {u"LinkRotateCCW"_s, tr("Rotate Left"), LinkAction::RotateCCW},
-        {u"LinkReverse"_s, tr("Reverse Direction"), LinkAction::Reverse}};
-    for (const auto &[name, caption, which] : linkItems)
-        m_linkItems.append(action(name, caption, {}, [this, which = which] {
-            m_document->linkAction(which, m_targetPt);
-        }));
-    QAction *properties = findChild<QAction *>(u"EditProperties"_s);
-    m_objectPopup->addActions({m_clearPhoto, m_copy, properties});
-    m_objectPopup->addSeparator();
-    m_objectPopup->addActions(m_linkItems);
-    m_objectPopup->addSeparator();
-    m_objectPopup->addAction(m_addNodes);
-
-    m_designerPopup = new QMenu(this);
-    m_designerPopup->setObjectName(u"DesignerPopup"_s);
-    m_designerPopup->addActions(m_modes->actions().mid(1));
-    m_designerPopup->addSeparator();
-    m_designerPopup->addActions({m_paste, m_selectAll, properties});
-}
-
-void TMainForm::prepareObjectMenu(const QPointF &at)
-{
-    m_targetPt = at;
-    // A view offers nothing to change or take away.
-    m_copy->setEnabled(!m_document->isReadOnly() && !m_scene->selectedItems().isEmpty());
-    const QList<int> links = m_scene->selectedLinks();
-    const bool oneLink = links.size() == 1 && m_scene->selectedItems().size() == 1;
-    for (QAction *item : std::as_const(m_linkItems))
-        item->setVisible(oneLink);
-    if (!oneLink)
-        return;
-    const schemes::Scheme &scheme = m_scene->scheme();
-    const schemes::Link &link = scheme.links.at(links.first());
-    const bool changeable =
-        !m_document->isReadOnly() && !scheme.lockLinks && schemes::LinkGeometry::changeable(link);
-    auto enable = [this](LinkAction which, bool on) { m_linkItems[int(which)]->setEnabled(on); };
-    enable(LinkAction::RemovePoint,
-           changeable && schemes::LinkGeometry::breakPointAt(scheme, link, at) >= 0);
-    enable(LinkAction::AddPoint,
-           changeable && schemes::LinkGeometry::breakPointAt(scheme, link, at) < 0
-               && schemes::LinkGeometry::insertionAt(scheme, link, at) >= 0);
-    for (LinkAction which :
-         {LinkAction::Grow, LinkAction::Shrink, LinkAction::RotateCW, LinkAction::RotateCCW})
-        enable(which, changeable);
-    enable(LinkAction::Reverse, !m_document->isReadOnly() && !scheme.lockLinks);
-}
-
-void TMainForm::showMenu(const QPointF &at, const QPoint &screen, bool onObject)
-{
-    updateActions();
-    if (!onObject) {
-        m_designerPopup->popup(screen);
-        return;
-    }
-    prepareObjectMenu(at);
-    m_objectPopup->popup(screen);
 }
 
 void TMainForm::setMode(int mode)
@@ -518,7 +262,7 @@ void TMainForm::viewForRegister(const QString &file)
     m_fresh = false;
     if (isMinimized())
         showNormal();
-    m_refreshMenu->menuAction()->setVisible(true);
+    m_actions->refreshMenu()->menuAction()->setVisible(true);
     m_autoRefresh->setVisible(true);
     if (!FileOpenExecuteAuto(file, true))
         return;
@@ -532,7 +276,7 @@ void TMainForm::openForEditing()
 {
     if (isMinimized())
         showNormal();
-    m_refreshMenu->menuAction()->setVisible(true);
+    m_actions->refreshMenu()->menuAction()->setVisible(true);
     m_autoRefresh->setVisible(false);
     setTimers(false);
     const QStringList files = schemeFiles();
@@ -579,8 +323,8 @@ void TMainForm::storeZoom()
     m_registry.beginGroup(u"MainForm"_s);
     m_registry.setValue(zoomKey(m_document->fileName()), m_view->zoom());
     m_registry.setValue(u"AutoRefresh.Checked"_s, m_autoRefresh->isChecked());
-    m_registry.setValue(u"mFoto.Checked"_s, m_foto->isChecked());
-    m_registry.setValue(u"mTransparent.Checked"_s, m_transparent->isChecked());
+    m_registry.setValue(u"mFoto.Checked"_s, m_actions->foto()->isChecked());
+    m_registry.setValue(u"mTransparent.Checked"_s, m_actions->transparent()->isChecked());
     m_registry.endGroup();
 }
 
@@ -616,9 +360,9 @@ bool TMainForm::FileOpenExecuteAuto(const QString &fileName, bool readOnly)
     } else {
         m_scene->scheme().showGrid = true;
     }
-    m_grid->setChecked(m_scene->scheme().showGrid);
+    m_actions->grid()->setChecked(m_scene->scheme().showGrid);
     if (!readOnly)
-        m_merge->setVisible(true);
+        m_actions->merge()->setVisible(true);
     applyReadOnlyLook();
     setMode(int(readOnly ? Mode::ViewOnly : Mode::Edit));
     setFileName(fileName);
@@ -628,16 +372,11 @@ bool TMainForm::FileOpenExecuteAuto(const QString &fileName, bool readOnly)
 
 void TMainForm::applyReadOnlyLook()
 {
-    for (QAction *item : std::as_const(m_editItems))
-        item->setVisible(!m_document->isReadOnly());
-    // Merge comes back only with a scheme opened directly for editing.
-    if (m_document->isReadOnly())
-        m_merge->setVisible(false);
-    m_mainBar->setVisible(!m_document->isReadOnly());
+    m_actions->showReadOnly(m_document->isReadOnly());
     // The font boxes and every button of the format toolbar; the bar stays.
     for (QAction *item : m_formatBar->actions())
         item->setVisible(!m_document->isReadOnly());
-    updateActions();
+    m_actions->update();
 }
 
 void TMainForm::clearDrawing()
@@ -702,7 +441,7 @@ bool TMainForm::FileOpenExecute()
     if (!FileOpenExecuteAuto(file, false))
         return false;
     m_document->setReadOnly(readOnly);
-    updateActions();
+    m_actions->update();
     applyZoom();
     return true;
 }
@@ -762,47 +501,8 @@ void TMainForm::setFileName(const QString &path)
 void TMainForm::setModified(bool modified)
 {
     m_document->setModified(modified);
-    updateActions();
+    m_actions->update();
     updateStatus();
-}
-
-void TMainForm::updateActions()
-{
-    const schemes::Scheme &scheme = m_scene->scheme();
-    const bool editable = !m_document->isReadOnly();
-    const bool drawn = !scheme.empty();
-    const qsizetype selected = m_scene->selectedItems().size();
-    m_merge->setEnabled(editable && drawn);
-    m_save->setEnabled(m_document->isModified() && editable);
-    m_saveAs->setEnabled(drawn);
-    m_print->setEnabled(drawn && !QPrinterInfo::availablePrinterNames().isEmpty());
-    for (QAction *item : std::as_const(m_exports))
-        item->setEnabled(drawn);
-    m_cut->setEnabled(editable && selected > 0);
-    m_copy->setEnabled(selected > 0);
-    m_paste->setEnabled(editable && SchemeDocument::clipboardHoldsObjects());
-    m_delete->setEnabled(editable && selected > 0);
-    m_selectAll->setEnabled(editable && selected < m_scene->items().size());
-    m_front->setEnabled(editable && selected > 0);
-    m_back->setEnabled(editable && selected > 0);
-    m_align->setEnabled(editable && selected > 1);
-    m_size->setEnabled(m_align->isEnabled());
-    m_lockNodes->setEnabled(editable);
-    m_lockLinks->setEnabled(editable);
-    m_lockNodes->setChecked(scheme.lockNodes);
-    m_lockLinks->setChecked(scheme.lockLinks);
-    for (QAction *item : std::as_const(m_editingActions))
-        item->setEnabled(editable);
-    m_zoomIn->setEnabled(m_view->zoom() < schemes::zoom::maximum);
-    m_zoomOut->setEnabled(m_view->zoom() > schemes::zoom::minimum);
-    m_actualSize->setEnabled(m_view->zoom() != 100);
-    m_wholeGraph->setEnabled(drawn);
-    m_clearPhoto->setEnabled(editable);
-    findChild<QAction *>(u"EditProperties"_s)->setEnabled(editable);
-    const QList<int> nodes = m_scene->selectedNodes();
-    m_addNodes->setEnabled(editable && selected == 1 && nodes.size() == 1
-                           && !scheme.nodes.at(nodes.first()).hint.isEmpty()
-                           && m_services.machineFilterOn && m_services.machineFilterOn());
 }
 
 void TMainForm::setTimers(bool on)
@@ -822,8 +522,8 @@ void TMainForm::Refresh(bool foto)
     const core::services::WaitCursor wait;
     schemes::SchemeRefresh::Options options;
     options.readOnly = m_document->isReadOnly();
-    options.photos = foto && m_foto->isChecked();
-    options.transparent = m_transparent->isChecked();
+    options.photos = foto && m_actions->foto()->isChecked();
+    options.transparent = m_actions->transparent()->isChecked();
     m_scene->scheme().markerColor = palette().color(QPalette::Highlight);
     if (m_services.currentMachine)
         options.current = m_services.currentMachine();
@@ -872,7 +572,7 @@ void TMainForm::selectionChanged()
 {
     const QList<QGraphicsItem *> items = m_scene->selectedItems();
     const QList<int> nodes = m_scene->selectedNodes();
-    updateActions();
+    m_actions->update();
     updateStatus();
     if (items.size() != 1)
         return;
@@ -977,7 +677,7 @@ void TMainForm::editProperties()
         SchemeDrawingDialog dialog(scheme, m_prompt, this);
         dialog.Execute([this, &dialog, &scheme] {
             dialog.applyTo(scheme);
-            m_grid->setChecked(scheme.showGrid);
+            m_actions->grid()->setChecked(scheme.showGrid);
             m_scene->update();
             setModified(true);
         });

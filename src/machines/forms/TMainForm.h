@@ -26,6 +26,7 @@ class Prompt;
 
 namespace machines {
 
+class SchemeActions;
 class SchemeDocument;
 class SchemeScene;
 class SchemeView;
@@ -109,6 +110,11 @@ public:
     void FileMergeExecute();
     // Enables the object menu's items for the spot where it opens.
     void prepareObjectMenu(const QPointF &at);
+    // The drawing's mode, with its drag and the status bar's word.
+    void setMode(int mode);
+    // The picture export's dialog, then the picture (extension and filter of its type).
+    void exportAs(const QString &extension, const QString &filter);
+    void printScheme();
     QString statusPanel(int panel) const;
     const schemes::SchemeFormat &format() const;
     void editProperties();
@@ -121,20 +127,10 @@ protected:
 
 private:
     void buildActions();
-    void buildFileMenu();
-    void buildEditMenu();
-    void buildObjectsMenu();
-    void buildViewMenu();
-    void buildRefreshMenu();
+    void buildLiveBar();
     void buildFormatBar();
     void buildStatusBar();
-    void buildPopups();
-    QAction *action(const QString &name, const QString &caption, const QKeySequence &shortcut,
-                    const std::function<void()> &slot);
-    void exportAs(const QString &extension, const QString &filter);
-    void showMenu(const QPointF &at, const QPoint &screen, bool onObject);
     void updateStatus();
-    void setMode(int mode);
     bool confirmSaveChanges();
     // True when the file does not exist or the user agrees to overwrite it.
     bool mayOverwrite(const QString &file);
@@ -148,8 +144,6 @@ private:
     void setTimers(bool on);
     void objectClicked(const QString &text);
     void selectionChanged();
-    void updateActions();
-    void printScheme();
 
     Services m_services;
     core::Prompt &m_prompt;
@@ -158,50 +152,14 @@ private:
     SchemeView *m_view = nullptr;
     // The file, its state and the edits on its objects.
     std::unique_ptr<SchemeDocument> m_document;
+    std::unique_ptr<SchemeActions> m_actions;
     QLabel *m_machineLabel = nullptr;
     QCheckBox *m_autoRefresh = nullptr;
-    QMenu *m_refreshMenu = nullptr;
-    QMenu *m_objectsMenu = nullptr;
-    QMenu *m_editMenu = nullptr;
-    QToolBar *m_mainBar = nullptr;
-    QAction *m_foto = nullptr;
-    QAction *m_transparent = nullptr;
-    QAction *m_refreshFotoSep = nullptr;
-    QList<QAction *> m_editItems;      // hidden in a read-only view
-    QList<QAction *> m_linkItems;      // the object menu's, for one link
-    QList<QAction *> m_editingActions; // enabled only in an editable scheme
-    QMenu *m_objectPopup = nullptr;
-    QMenu *m_designerPopup = nullptr;
     SchemeFormatBar *m_formatBar = nullptr;
-    QActionGroup *m_modes = nullptr;
     QList<QLabel *> m_panels;
-    QAction *m_merge = nullptr;
-    QAction *m_print = nullptr;
-    QList<QAction *> m_exports;
-    QAction *m_cut = nullptr;
-    QAction *m_copy = nullptr;
-    QAction *m_paste = nullptr;
-    QAction *m_selectAll = nullptr;
-    QAction *m_front = nullptr;
-    QAction *m_back = nullptr;
-    QAction *m_lockNodes = nullptr;
-    QAction *m_lockLinks = nullptr;
-    QAction *m_zoomIn = nullptr;
-    QAction *m_zoomOut = nullptr;
-    QAction *m_actualSize = nullptr;
-    QAction *m_wholeGraph = nullptr;
-    QAction *m_clearPhoto = nullptr;
-    QAction *m_save = nullptr;
-    QAction *m_saveAs = nullptr;
-    QAction *m_grid = nullptr;
-    QAction *m_delete = nullptr;
-    QAction *m_align = nullptr;
-    QAction *m_size = nullptr;
-    QAction *m_addNodes = nullptr;
     QTimer m_refreshTimer;
     QTimer m_blinkTimer;
     schemes::SchemeBlink m_blink;
-    QPointF m_targetPt;
     QPointF m_mouse;
     bool m_refreshRunning = false;
     bool m_dialogOpen = false;
