@@ -3,6 +3,8 @@
 #include "core/messaging/MessagingServer.h"
 #include "core/messaging/MessagingSettings.h"
 #include "core/messaging/ShutdownSignals.h"
+#include "core/session/TableChangeGathering.h"
+#include "core/session/TableChangeNotices.h"
 #include "handheld/remote/server/RemoteDbService.h"
 #include "handheld/remote/server/SecretFiles.h"
 
@@ -143,6 +145,16 @@ int main(int argc, char *argv[])
         }
         qInfo().noquote() << "remote database listening on port" << remoteDbService->serverPort();
     }
+    // What the handheld service's sessions commit reaches the desktops of
+    // the database as their own writes do.
+    core::session::TableChangeGathering serviceWrites(
+        [&remoteDb](const QString &location) { return remoteDb.aliasesAt(location); });
+    QObject::connect(&serviceWrites, &core::session::TableChangeGathering::gathered, &server,
+                     [&server](const QString &alias, const QStringList &tables) {
+                         server.broadcastDataMessage(
+                             core::session::TableChangeNotices::encode(alias, tables),
+                             core::session::TableChangeNotices::messageId);
+                     });
     core::messaging::ShutdownSignals shutdown;
     QObject::connect(&shutdown, &core::messaging::ShutdownSignals::requested, &app,
                      [](int signalNumber) {

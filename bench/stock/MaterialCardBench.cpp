@@ -115,6 +115,18 @@ void BM_MaterialCardListFirstScreenful(benchmark::State &state)
 }
 BENCHMARK(BM_MaterialCardListFirstScreenful)->Unit(benchmark::kMillisecond);
 
+// "Číselník materiálu" from the menu as it opens, on the tab it shows first,
+// painted, then closed and freed: beside the bare window above.
+void BM_MaterialCardOpening(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    core::data::Dataset &catalogue = p.module<core::modules::TDM2>().fftMatCis;
+    if (!bench::timeModalFirstScreenful<stock::TfrmCisMat>(p, state, u"CisMat1"_s, catalogue))
+        return;
+    state.counters["materials"] = materialCount;
+}
+BENCHMARK(BM_MaterialCardOpening)->Unit(benchmark::kMillisecond);
+
 // Floor: the store's first stock rows by code, straight from SQLite.
 void BM_RawSqliteStoreListFirstScreenful(benchmark::State &state)
 {

@@ -116,9 +116,13 @@ ProgramWindow::ProgramWindow(core::lifecycle::GuardedApplication &app, core::App
 
 ProgramWindow::~ProgramWindow()
 {
-    // Nothing after the window's services may reach them.
+    // Nothing after the window's services may reach them: the window's
+    // screens, destroyed with the window after every member declared below
+    // it, find none.
     m_app.setErrorHandler({});
     m_context.messaging = nullptr;
+    m_context.services.set<reporting::ReportingServices>(nullptr);
+    m_context.services.set<ui::filters::FilterServices>(nullptr);
     m_data.noDeliveryLines = nullptr;
 }
 

@@ -19,6 +19,9 @@ inline const QString machineRegisterName = QStringLiteral("TfrmStroje");
 // the "…" of a plan field (argument: the field) on the row it stands on.
 inline const QString machinePlanWriteOffName = QStringLiteral("TfrmStrojeZapisZPlanu");
 inline const QString machinePlanFieldName = QStringLiteral("TfrmStrojePlanPole");
+// What the register asks of the plan view's owner by name: the plan view,
+// when on screen, closes (before a repair is written off on the card).
+inline const QString closePlanViewName = QStringLiteral("TfrmPlanZavrit");
 
 // The machine register's tabs by the names the declaration gives them, for
 // the register and its tabs to find them by.

@@ -136,6 +136,7 @@ bool ReceiptFromOrder::take(qint64 order)
         if (rates.next())
             rate = rates.value(0).toDouble();
     }
+    const bool repairOrder = found.value(8).toString().trimmed() == u"002"_s;
     bool converted = false;
     int added = 0;
     const core::data::ViewHold hold{&lines};
@@ -188,6 +189,11 @@ bool ReceiptFromOrder::take(qint64 order)
         } else {
             lines[u"FakCena"_s].setValue(Money::fromSqlValue(rows.value(3)));
         }
+        // A repair order's material is no longer waiting for its repair.
+        if (m_installations.orderedFloor && repairOrder)
+            connection.exec(u"UPDATE MatCis SET Kategorie2 = NULL WHERE KodMat = ? "
+                            "AND Kategorie2 = 'Oprava'"_s,
+                            {rows.value(5)});
         lines[u"CisObj"_s] = order;
         lines.post();
         ++added;

@@ -25,6 +25,7 @@ ReceiptInstallations ReceiptInstallations::read(core::modules::TDM &main)
     installations.laboratory = rule(u"Laboratory"_s);
     installations.notesCleared = rule(u"NotesCleared"_s);
     installations.orderedFloor = rule(u"OrderedFloor"_s);
+    installations.lineDates = rule(u"LineDates"_s);
     installations.notes = rule(u"Notes"_s);
     return installations;
 }

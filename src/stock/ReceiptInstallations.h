@@ -33,8 +33,13 @@ struct ReceiptInstallations
     // minimum (NotesCleared).
     bool notesCleared = false;
     // A receipt from an order leaves the ordered quantity at zero at least
-    // and moves the expected date only forward (OrderedFloor).
+    // and moves the expected date only forward; a repair order (type "002")
+    // takes its materials out of the category "Oprava" (OrderedFloor).
     bool orderedFloor = false;
+
+    // The lines' Dim1 holds a date, typed into a date editor by users whose
+    // role may change the plan calendar (LineDates).
+    bool lineDates = false;
 
     // The note panel shows the notes StrM01-StrM03 of the materials chosen
     // (Notes).

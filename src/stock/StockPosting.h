@@ -21,6 +21,8 @@ class Connection;
 
 namespace stock {
 
+class StockUpdate;
+
 // What a fix left: the document's final number and, for an issue whose store
 // or settings ask for it, the under-limit lines of its materials.
 struct PostingResult
@@ -104,8 +106,20 @@ public:
     PostingResult fix(qint64 temporaryNumber, const QString &loginName);
 
 private:
+    struct Line;
+    struct Posting;
+
     PostingResult post(qint64 temporaryNumber, const QString &loginName, int &step);
     void enter(int &step, int label) const;
+    void readHead(Posting &p);
+    void readLines(Posting &p);
+    void writeHead(const Posting &p, const QString &loginName);
+    static void checkStores(const Posting &p);
+    void moveStock(Posting &p, StockUpdate &update);
+    static QVariantList stamp(const Posting &p, const Line &line, StockUpdate &update);
+    void writeLines(const Posting &p, StockUpdate &update);
+    void runLineExtras(const Posting &p);
+    void collectUnderLimit(Posting &p);
 
     core::db::Connection &m_connection;
     const core::Clock &m_clock;

@@ -264,8 +264,10 @@ QStringList textsOfEveryTab(QWidget &screen)
 }
 
 // What a screen shows under a field's own name: a column of a list whose
-// columns the screen chose titled with its field's name, or a menu entry
-// named like a field ("TypOpr1v2"; an abbreviation in capitals is a word).
+// columns the screen chose titled with its field's name, shown or only
+// offered by the layout editor (where the user picks the hidden ones by their
+// titles), or a menu entry named like a field ("TypOpr1v2"; an abbreviation
+// in capitals is a word).
 QStringList rawNames(QWidget &screen)
 {
     QStringList names;
@@ -286,8 +288,7 @@ QStringList rawNames(QWidget &screen)
         const bool chosen = std::any_of(columns.begin(), columns.end(),
                                         [](const ui::grid::GridColumn &c) { return !c.visible; });
         for (const ui::grid::GridColumn &column : columns)
-            if (chosen && column.visible
-                && column.title.compare(column.fieldName, Qt::CaseInsensitive) == 0
+            if (chosen && column.title.compare(column.fieldName, Qt::CaseInsensitive) == 0
                 && isFieldName(column.title) && column.title != column.title.toUpper()
                 && !sameInCzech().contains(column.title))
                 names << column.title;
@@ -376,13 +377,14 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
     return czechLetter.match(text).hasMatch();
 }
 
-// Screens whose English texts are still missing (none now; a new screen may
-// wait here until its texts are translated). The walk names what each still
-// shows; a screen that became English must leave the list, and any other
-// screen showing Czech fails.
+// Screens whose English texts are still missing (a new screen may wait here
+// until its texts are translated). The walk names what each still shows; a
+// screen that became English must leave the list, and any other screen
+// showing Czech fails. The failure register's list shows columns that have
+// just got their titles, in Czech until the English file has them.
 const QSet<QString> &awaitingEnglish()
 {
-    static const QSet<QString> screens{};
+    static const QSet<QString> screens{u"TfrmHlaseni"_s};
     return screens;
 }
 

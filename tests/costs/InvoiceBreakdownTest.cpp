@@ -2,12 +2,17 @@
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "core/db/SaveScope.h"
+#include "costs/invoices/AutomaticRepairRecord.h"
 #include "costs/invoices/BreakdownStorno.h"
 #include "costs/invoices/CompleteBreakdown.h"
 #include "costs/invoices/EvenSplit.h"
 #include "costs/invoices/InvoiceInvariants.h"
 #include "costs/invoices/OrderBreakdown.h"
 #include "costs/invoices/SimpleBreakdown.h"
+
+#include <optional>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -87,6 +92,51 @@ TEST_P(BreakdownTest, TheSimpleBreakdownMakesAnAutomaticRepairAboveTheHighestNum
     EXPECT_FALSE(breakdown.Generovatrozpis1Click(u"F1"_s, false))
         << "an invoice with rows is left alone";
     EXPECT_EQ(rows(u"F1"_s), 1);
+}
+
+// A failure at any step of a new automatic record leaves no record, no row
+// of it and no breakdown row, inside the caller's transaction.
+TEST_P(BreakdownTest, AFailureAtAnyStepOfTheAutomaticRecordLeavesNothingOfIt)
+{
+    using Step = AutomaticRepairRecord::Step;
+    const std::optional<InvoiceHeader> invoice = InvoiceHeader::read(db(), u"F1"_s);
+    ASSERT_TRUE(invoice);
+    const BreakdownUser u = user();
+    BreakdownLine line;
+    line.amount = Money::fromWhole(1000);
+    const std::pair<QString, QString> tables[] = {{u"Udrzby"_s, u"EvidCisloStroje"_s},
+                                                  {u"UdrzbyProfs"_s, u"IDstroje"_s},
+                                                  {u"UdrzbyPrac"_s, u"IDstroje"_s},
+                                                  {u"UdrzbyMat"_s, u"IDstroje"_s}};
+    const auto written = [&] {
+        int count = rows(u"F1"_s);
+        for (const auto &[table, machineField] : tables)
+            count +=
+                db().scalar(u"SELECT COUNT(*) FROM %1 WHERE %2 = 'S1'"_s.arg(table, machineField))
+                    .toInt();
+        return count;
+    };
+    const auto createFailingAt = [&](std::optional<Step> failing) {
+        AutomaticRepairRecord record(db(), u, now());
+        record.setStepHook([failing](Step step) {
+            if (step == failing)
+                throw std::runtime_error("injected");
+        });
+        core::db::SaveScope scope(db());
+        const RecordKey key = record.ZalozAutUdrzbu(*invoice, kind, u"S1"_s, line);
+        scope.commit();
+        return key;
+    };
+    for (const Step step :
+         {Step::Read, Step::Number, Step::Professions, Step::MaterialList, Step::Record,
+          Step::ProfessionRows, Step::MaterialRows, Step::Breakdown}) {
+        SCOPED_TRACE(int(step));
+        EXPECT_THROW(createFailingAt(step), std::runtime_error);
+        EXPECT_EQ(written(), 0);
+    }
+    EXPECT_EQ(createFailingAt(std::nullopt).pc, 1);
+    EXPECT_EQ(rows(u"F1"_s), 1);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UdrzbyMat WHERE IDstroje = 'S1'"_s).toInt(), 1);
 }
 
 TEST_P(BreakdownTest, TheSimpleBreakdownRefusesWithoutItsMachineOrKind)

@@ -89,6 +89,7 @@ bool HandheldServer::start()
     if (!m_process.waitForStarted(5000))
         return false;
     static const QRegularExpression listening(u"remote database listening on port (\\d+)"_s);
+    static const QRegularExpression messagingListening(u"listening on [0-9.]+:(\\d+)"_s);
     const QDeadlineTimer deadline(30000);
     while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
         m_process.waitForFinished(50);
@@ -97,8 +98,10 @@ bool HandheldServer::start()
         if (said.contains(u"remote database off"_s))
             return false;
         const auto match = listening.match(said);
-        if (match.hasMatch()) {
+        const auto messagingMatch = messagingListening.match(said);
+        if (match.hasMatch() && messagingMatch.hasMatch()) {
             m_port = quint16(match.captured(1).toUInt());
+            m_messagingPort = quint16(messagingMatch.captured(1).toUInt());
             return true;
         }
     }

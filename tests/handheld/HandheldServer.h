@@ -41,6 +41,9 @@ public:
     // invalid value removes it.
     void setSetting(const QString &key, const QVariant &value);
     quint16 port() const { return m_port; }
+    // The port of the messaging server the program hosts beside the service,
+    // with the secret "handheld test secret".
+    quint16 messagingPort() const { return m_messagingPort; }
     // "https://127.0.0.1:<port>/nexusdb/PLANT"
     QString address(const QString &database = alias) const;
     QString log() const;
@@ -54,6 +57,7 @@ private:
     QTemporaryDir m_dir;
     QProcess m_process;
     quint16 m_port = 0;
+    quint16 m_messagingPort = 0;
     int m_descriptorLimit = 0;
 };
 

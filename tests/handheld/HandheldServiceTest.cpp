@@ -1,6 +1,10 @@
 #include "HandheldServiceFixture.h"
 
 #include "core/app/ScriptedPrompt.h"
+#include "core/data/WrittenTables.h"
+#include "core/messaging/MessagingClient.h"
+#include "core/session/MessagingSession.h"
+#include "core/session/TableChangeNotices.h"
 #include "handheld/remote/RemoteError.h"
 #include "handheld/shell/PocketaShell.h"
 #include "handheld/shell/RemoteConnector.h"
@@ -11,6 +15,7 @@
 #include <QJsonArray>
 #include <QSqlQuery>
 #include <QTcpServer>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -105,6 +110,48 @@ TEST_P(HandheldServiceTest, RequestsTheServiceDoesNotRunAreRefusedAndWriteNothin
     // The one that is valid still writes.
     device->write(machineState(u"A1"_s, u"ok"_s));
     EXPECT_EQ(stateOf(u"A1"_s), u"ok"_s);
+}
+
+// What a handheld commits through the service reaches the desktops of its
+// database through the messaging server the program hosts, as another
+// desktop's save does: the desktop names the database as its settings spell
+// it, the service in upper case. A rolled-back write tells nothing.
+TEST_P(HandheldServiceTest, WhatAHandheldCommitsReachesTheDesktopsOfItsDatabase)
+{
+    core::messaging::MessagingSettings settings;
+    settings.port = server->messagingPort();
+    settings.secret = "handheld test secret";
+    core::session::MessagingSession desktop(settings);
+    desktop.RegisterClient(1, u"Plant"_s, u"10.0.0.1"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desktop.client().isConnected(); }, 5000))
+        << server->messagingPort() << " " << server->log().toStdString();
+    const core::session::TableChangeNotices notices(db(), desktop, u"Plant"_s);
+    QStringList heard;
+    QObject::connect(&core::data::WrittenTables::of(db()),
+                     &core::data::WrittenTables::writtenElsewhere,
+                     [&](const QStringList &tables) { heard += tables; });
+    const auto heardMachines = [&] { return heard.contains(u"Stroje"_s, Qt::CaseInsensitive); };
+    const auto device = loggedIn(u"Admin"_s, u"Heslo4"_s);
+    QTest::qWait(300);
+    heard.clear();
+
+    device->begin();
+    device->write(machineState(u"A1"_s, u"Vráceno"_s));
+    device->rollback();
+    QTest::qWait(500);
+    EXPECT_FALSE(heardMachines()) << "a rolled-back write";
+
+    device->write(machineState(u"A1"_s, u"Hned"_s));
+    EXPECT_TRUE(QTest::qWaitFor(heardMachines, 5000)) << "a write outside a transaction";
+
+    heard.clear();
+    device->begin();
+    device->write(machineState(u"A1"_s, u"Potvrzeno"_s));
+    QTest::qWait(500);
+    EXPECT_FALSE(heardMachines()) << "not before the commit";
+    device->commit();
+    EXPECT_TRUE(QTest::qWaitFor(heardMachines, 5000)) << "a committed transaction";
+    EXPECT_EQ(stateOf(u"A1"_s), u"Potvrzeno"_s);
 }
 
 TEST_P(HandheldServiceTest, TheOperatorsRequestComesFromTheOperatorGroupOnly)

@@ -1,4 +1,5 @@
 #include "PdfText.h"
+#include "PlanRowSeed.h"
 #include "ScreenFixture.h"
 
 #include "core/data/Abort.h"
@@ -182,20 +183,9 @@ protected:
     void planRow(const QString &kind, int pc, const QDateTime &date, int level,
                  QVariantMap more = {})
     {
-        QVariantMap row{{u"EvidCisloStroje"_s, u"M1"_s},
-                        {u"DruhUdrzby"_s, kind},
-                        {u"PC"_s, pc},
-                        {u"DatumP"_s, date},
-                        {u"Stupen"_s, level},
-                        {u"RadaStup"_s, 0},
-                        {u"RidU"_s, u"KAL"_s},
-                        {u"TypUdr"_s, u"Stupnovita"_s},
-                        {u"JeVynech"_s, false},
-                        {u"JeZapis"_s, false},
-                        {u"Nazev"_s, u"Lis"_s}};
-        for (auto it = more.cbegin(); it != more.cend(); ++it)
-            row.insert(it.key(), it.value());
-        insertRow(u"Plan"_s, row);
+        QVariantMap row{{u"DatumP"_s, date}, {u"Stupen"_s, level}};
+        row.insert(more);
+        insertRow(u"Plan"_s, apptest::planRowSeed(u"M1"_s, kind, pc, row));
     }
 
     static QDateTime day(int d) { return QDateTime(QDate(2025, 1, d), QTime(0, 0)); }

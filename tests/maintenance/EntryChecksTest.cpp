@@ -751,7 +751,10 @@ TEST_P(EntryChecksTest, CountermeasuresBecomeReportsOfTheirOwn)
                {u"OpaProKdy1"_s, when(20, 0)},
                {u"OpaPro4"_s, u"Školení"_s}});
     auto ewo = row(u"EWO"_s);
-    CountermeasureReports reports(*context->modules, prompt, *ewo);
+    // The state letter is the failure reports' step, filled when they registered.
+    const auto *steps = maintenance::entry::EntrySteps::of(*context);
+    ASSERT_TRUE(steps && steps->reportsLetter);
+    CountermeasureReports reports(*context->modules, prompt, *ewo, steps->reportsLetter);
     using Mark = CountermeasureReports::Mark;
     CountermeasureReports::Marks marks{};
     marks.fill(Mark::White);

@@ -168,6 +168,8 @@ TEST_P(EntryFailureTabsTest, ADoubleClickedCountermeasureIsLeftOutOfTheReports)
     EXPECT_GT(ewo(u"PorHlas1"_s).toInt(), 0) << prompt.texts().join(u" | "_s).toStdString();
     EXPECT_EQ(ewo(u"PorHlas2"_s).toInt(), 0) << "the red one made no report";
     EXPECT_EQ(count(u"Hlaseni"_s), 1);
+    // The state letter comes from the failure reports' step of the entry.
+    EXPECT_EQ(ewo(u"StavHlas"_s).toString(), u"N"_s);
 }
 
 // Where the extended panels show, the analysis' first sub-page is left only

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PlanRowSeed.h"
 #include "ScreenFixture.h"
 
 #include <QAction>
@@ -54,19 +55,7 @@ protected:
 
     void planRow(int pc, QVariantMap values)
     {
-        QVariantMap row{{u"EvidCisloStroje"_s, u"M1"_s},
-                        {u"DruhUdrzby"_s, u"Revize1"_s},
-                        {u"PC"_s, pc},
-                        {u"Stupen"_s, 1},
-                        {u"RadaStup"_s, 0},
-                        {u"RidU"_s, u"KAL"_s},
-                        {u"TypUdr"_s, u"Stupnovita"_s},
-                        {u"JeVynech"_s, false},
-                        {u"JeZapis"_s, false},
-                        {u"Nazev"_s, u"Lis"_s}};
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            row.insert(it.key(), it.value());
-        insertRow(u"Plan"_s, row);
+        insertRow(u"Plan"_s, apptest::planRowSeed(u"M1"_s, u"Revize1"_s, pc, values));
     }
 
     // The machine and its plan standing on the row, as the write-off leaves them.

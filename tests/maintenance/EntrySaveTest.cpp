@@ -1,3 +1,4 @@
+#include "PlanRowSeed.h"
 #include "ScreenFixture.h"
 #include "ScriptedSapRfc.h"
 
@@ -37,6 +38,7 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 
+#include <optional>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -103,25 +105,13 @@ protected:
     void planRow(int pc, const QString &kind, int level, const QDateTime &date,
                  QVariantMap more = {})
     {
-        QVariantMap row{{u"EvidCisloStroje"_s, u"M1"_s},
-                        {u"DruhUdrzby"_s, kind},
-                        {u"PC"_s, pc},
-                        {u"Stupen"_s, level},
-                        {u"RadaStup"_s, 0},
-                        {u"RidU"_s, u"KAL"_s},
-                        {u"TypUdr"_s, u"Stupnovita"_s},
-                        {u"JeVynech"_s, false},
-                        {u"JeZapis"_s, false},
-                        {u"Nazev"_s, u"Lis"_s},
-                        {u"DatumP"_s, date},
-                        {u"ImplHodin"_s, 1.95}};
-        for (auto it = more.cbegin(); it != more.cend(); ++it)
-            row.insert(it.key(), it.value());
-        insertRow(u"Plan"_s, row);
+        QVariantMap row{{u"Stupen"_s, level}, {u"DatumP"_s, date}, {u"ImplHodin"_s, 1.95}};
+        row.insert(more);
+        insertRow(u"Plan"_s, apptest::planRowSeed(u"M1"_s, kind, pc, row));
     }
 
-    // The entry set up for plan row 7, as the write-off leaves it.
-    std::unique_ptr<TfrmZapisUdrzby> entry(int pc = 7)
+    // The record set up for plan row pc, as the write-off leaves it; its state.
+    EntryState setUpEntry(int pc = 7)
     {
         auto &dm = module<core::modules::TDM>();
         for (core::data::TableDataset *rows : {&dm.fftStroje, &dm.fftPlanDetail})
@@ -130,9 +120,14 @@ protected:
         EXPECT_TRUE(dm.fftPlanDetail.locate(u"EvidCisloStroje;PC"_s, {u"M1"_s, pc}));
         auto &modules = *context->modules;
         EntrySetup(modules, prompt).run(EntryState::fromCurrentPlanRow(modules));
+        return EntryState::fromCurrentPlanRow(modules);
+    }
+    // The entry form on the record set up for plan row pc.
+    std::unique_ptr<TfrmZapisUdrzby> entry(int pc = 7)
+    {
+        EntryState state = setUpEntry(pc);
         return std::make_unique<TfrmZapisUdrzby>(*context, window->shell(), opener,
-                                                 EntryState::fromCurrentPlanRow(modules),
-                                                 window.get());
+                                                 std::move(state), window.get());
     }
 
     core::data::TableDataset &record() { return module<core::modules::TDM>().fftUdrzbyAll; }
@@ -620,35 +615,61 @@ TEST_P(EntrySaveTest, AFailedPreventiveRecordLeavesPlanAndMachineAsTheyWere)
 }
 
 // A failure at any step of the transaction leaves record, machine and plan
-// as they were.
+// as they were; the save runs as the entry's OK runs it, without the form.
 TEST_P(EntrySaveTest, AFailureBeforeTheCommitRollsEverythingBack)
 {
     using Step = maintenance::entry::EntrySave::Step;
-    for (const Step step :
-         {Step::LoginMark, Step::Issue, Step::Header, Step::Series, Step::PlanRow, Step::Commit}) {
-        SCOPED_TRACE(int(step));
-        auto form = entry();
-        form->setSaveStepHook([step](int current) {
-            if (current == step)
+    const auto saveFailingAt = [&](std::optional<Step> failing) {
+        const EntryState state = setUpEntry();
+        maintenance::entry::EntrySave save(*context->modules, prompt, nullptr);
+        save.setStepHook([failing](Step current) {
+            if (current == failing)
                 throw std::runtime_error("injected");
         });
         prompt.clear();
         prompt.queueAnswer(core::Prompt::Answer::Yes);
-        EXPECT_FALSE(form->BitBtn5Click());
+        return save.run(state);
+    };
+    for (const Step step :
+         {Step::LoginMark, Step::Issue, Step::Header, Step::Series, Step::PlanRow, Step::Commit}) {
+        SCOPED_TRACE(int(step));
+        EXPECT_FALSE(saveFailingAt(step));
         EXPECT_TRUE(prompt.texts().contains(u"Chyba zápisu údržby!"_s));
         EXPECT_EQ(prompt.lastText(), u"injected"_s);
         expectNothingWritten();
-        form.reset();
+        record().cancel();
         db().exec(u"DELETE FROM Udrzby"_s);
         db().exec(u"UPDATE Plan SET JeZapis = ?"_s, {false});
     }
     // A further series that is not there.
     db().exec(u"UPDATE Plan SET RadaStup = 4 WHERE PC = 7"_s);
+    EXPECT_FALSE(saveFailingAt(std::nullopt));
+    EXPECT_EQ(prompt.lastText(), u"Řada další stup.údržby nenalezena!"_s);
+    expectNothingWritten();
+    record().cancel();
+    db().exec(u"DELETE FROM Udrzby"_s);
+    // Unhindered, the same save writes the record off the plan.
+    db().exec(u"UPDATE Plan SET RadaStup = 0 WHERE PC = 7"_s);
+    EXPECT_TRUE(saveFailingAt(std::nullopt)) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_FALSE(db().scalar(u"SELECT Zapsal FROM Udrzby WHERE ProfPC = 7"_s).isNull());
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Plan WHERE PC = 7"_s).toInt(), 0);
+}
+
+// The entry form hands its step hook to the save it runs.
+TEST_P(EntrySaveTest, TheEntryFormsSaveTakesTheStepHook)
+{
     auto form = entry();
+    int reached = 0;
+    form->setSaveStepHook([&reached](int step) {
+        reached = step;
+        if (step == maintenance::entry::EntrySave::Step::Header)
+            throw std::runtime_error("injected");
+    });
     prompt.clear();
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     EXPECT_FALSE(form->BitBtn5Click());
-    EXPECT_EQ(prompt.lastText(), u"Řada další stup.údržby nenalezena!"_s);
+    EXPECT_EQ(reached, int(maintenance::entry::EntrySave::Step::Header));
+    EXPECT_EQ(prompt.lastText(), u"injected"_s);
     expectNothingWritten();
 }
 

@@ -2,6 +2,8 @@
 
 // A plan item as the plan screens' tests store it: a stepped calendar item
 // of level 1, not skipped, that may be written off quickly; more overrides.
+#include "PlanRowSeed.h"
+
 #include <QDateTime>
 #include <QVariantMap>
 
@@ -11,21 +13,9 @@ inline QVariantMap planItemRow(const QString &machine, const QString &kind, int 
                                const QDateTime &date, const QVariantMap &more = {})
 {
     using namespace Qt::StringLiterals;
-    QVariantMap row{{u"EvidCisloStroje"_s, machine},
-                    {u"DruhUdrzby"_s, kind},
-                    {u"PC"_s, pc},
-                    {u"DatumP"_s, date},
-                    {u"Stupen"_s, 1},
-                    {u"RadaStup"_s, 0},
-                    {u"RidU"_s, u"KAL"_s},
-                    {u"TypUdr"_s, u"Stupnovita"_s},
-                    {u"JeVynech"_s, false},
-                    {u"JeZapis"_s, false},
-                    {u"RZapDrUdr"_s, true},
-                    {u"Nazev"_s, u"Lis"_s}};
-    for (auto it = more.cbegin(); it != more.cend(); ++it)
-        row.insert(it.key(), it.value());
-    return row;
+    QVariantMap row{{u"DatumP"_s, date}, {u"RZapDrUdr"_s, true}};
+    row.insert(more);
+    return apptest::planRowSeed(machine, kind, pc, row);
 }
 
 } // namespace plantest

@@ -20,11 +20,14 @@
 #include "maintenance/planning/PlanMarker.h"
 #include "maintenance/planview/WorkerPlanning.h"
 #include "maintenance/planview/calendar/CalendarWorkerHours.h"
+#include "people/forms/TfrmPrac.h"
+#include "people/forms/WorkerTimeTab.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/FilterCaptions.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/filters/ListFilter.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/DocumentsTab.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FilterButtons.h"
@@ -38,6 +41,7 @@
 
 #include <QAction>
 #include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QButtonGroup>
 #include <QAbstractButton>
 #include <QApplication>
@@ -197,6 +201,42 @@ protected:
                    {u"Jmeno"_s, u"Eva"_s},
                    {u"JePracUdrzby"_s, true},
                    {u"JeNeaktivni"_s, false}});
+    }
+
+    // A worker's available time of a day typed in as a user does: the workers
+    // register's "Disp.čas", a new row, its day and times into the editors
+    // over their cells, posted.
+    void typeAvailableTime(int worker, const QDate &day, const QTime &from, const QTime &to)
+    {
+        openRegisterFromMenu(u"Kartapracovnka1"_s, [&](QWidget &window) {
+            auto &r = dynamic_cast<people::TfrmPrac &>(window);
+            ASSERT_TRUE(
+                module<core::modules::TDM>().fftPracovnici.locate(u"OsobniCislo"_s, {worker}));
+            r.tabs()->setCurrentWidget(r.page(people::TfrmPrac::timeTab));
+            people::WorkerTimeTab &tab = *r.workerTime();
+            ui::forms::DatasetGrid &grid = *tab.grid();
+            using Button = ui::forms::DatasetNavigator::Button;
+            auto *navigator = window.findChild<ui::forms::DatasetNavigator *>(u"DBNavigator2"_s);
+            ASSERT_TRUE(navigator);
+            navigator->button(Button::Insert)->click();
+            for (const auto &[field, value] :
+                 {std::pair{u"Datum"_s, QVariant(day)}, std::pair{u"CasOd"_s, QVariant(from)},
+                  std::pair{u"CasDo"_s, QVariant(to)}}) {
+                const QModelIndex cell =
+                    grid.model()->index(tab.rows().recNo(), grid.columnOf(field));
+                grid.setCurrentIndex(cell);
+                auto *editor = qobject_cast<QDateTimeEdit *>(grid.indexWidget(cell));
+                ASSERT_TRUE(editor) << field.toStdString();
+                if (value.typeId() == QMetaType::QDate)
+                    editor->setDate(value.toDate());
+                else
+                    editor->setTime(value.toTime());
+                // As the editor's losing the focus hands its value over.
+                grid.commitEditing();
+            }
+            navigator->button(Button::Post)->click();
+            ASSERT_FALSE(tab.rows().isEditing()) << prompt.lastText().toStdString();
+        });
     }
 
     // Worker 7's row of a plan item (PlanPrac) or of a record (UdrzbyPrac).
@@ -795,8 +835,9 @@ TEST_P(PlanViewScreenTest, TheCalendarFramesDaysShowsAWorkersHoursAndGoesBackToT
         planRow(u"M2"_s, u"Revize1"_s, pc, day(15));
     eva();
     workerRow(u"PlanPrac"_s, u"M2"_s, u"Oprava"_s, 1, {{u"Hodiny"_s, 9.0}, {u"Datum"_s, day(4)}});
-    insertRow(u"PracDispCas"_s,
-              {{u"OsobniCislo"_s, 7}, {u"Datum"_s, QDate(2025, 1, 4)}, {u"DispCas"_s, 7.5}});
+    typeAvailableTime(7, QDate(2025, 1, 4), QTime(6, 0), QTime(13, 30));
+    ASSERT_EQ(db().scalar(u"SELECT DispCas FROM PracDispCas WHERE OsobniCislo = 7"_s).toDouble(),
+              7.5);
 
     TfrmPlan *view = openFromMachinePlan();
     ASSERT_TRUE(view);

@@ -1,12 +1,16 @@
 #include "PlanningFixture.h"
 
 #include "core/db/ResultRows.h"
+#include "core/db/SaveScope.h"
 #include "maintenance/planning/PlanPasses.h"
 #include "maintenance/planning/PlanningRun.h"
 #include "maintenance/planning/ShutdownPlan.h"
 
 #include <QDateTime>
 #include <QSqlRecord>
+
+#include <optional>
+#include <stdexcept>
 
 using namespace maintenance::planning;
 using namespace Qt::StringLiterals;
@@ -321,6 +325,45 @@ TEST_P(PlanningRunTest, TheDeletionPassTakesUnfixedWorkersAndKeepsWhatAFixedItem
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM PlanProfs WHERE ProfPC = ?"_s, {1}), 0);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM PlanPrac WHERE ProfPC = ?"_s, {2}), 1);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM PlanProfs WHERE ProfPC = ?"_s, {2}), 1);
+}
+
+// A failure at any step of the resource fill leaves every plan table as it
+// was: the kinds' resources are not added, the fixed ones keep their date.
+TEST_P(PlanningRunTest, AFailureAtAnyStepOfTheResourceFillLeavesThePlanTables)
+{
+    planRow(u"M1"_s, u"L1"_s, 1, 3);
+    planRow(u"M1"_s, u"L2"_s, 1, 5);
+    planRow(u"M2"_s, u"L1"_s, 1, 7);
+    insertRow(u"PlanProfs"_s,
+              {{u"IDstroje"_s, u"M2"_s},
+               {u"IDprof"_s, u"L1"_s},
+               {u"ProfPC"_s, 1},
+               {u"KodProfs"_s, u"ZAM"_s},
+               {u"JeFixObs"_s, true},
+               {u"Datum"_s, at(1)}});
+    const auto before = planTables();
+    const auto fillFailingAt = [&](std::optional<PlanPasses::FillStep> failing) {
+        PlanPasses passes(db(), {QDate(2024, 3, 26), 365, false});
+        passes.setFillStepHook([failing](PlanPasses::FillStep step) {
+            if (step == failing)
+                throw std::runtime_error("injected");
+        });
+        core::db::SaveScope scope(db());
+        passes.NaplnProfPracMat();
+        scope.commit();
+    };
+    for (const PlanPasses::FillStep step : {PlanPasses::ReadKinds, PlanPasses::ReadItems,
+                                            PlanPasses::FillItems, PlanPasses::WorkerTotals}) {
+        SCOPED_TRACE(int(step));
+        EXPECT_THROW(fillFailingAt(step), std::runtime_error);
+        EXPECT_EQ(planTables(), before);
+    }
+    fillFailingAt(std::nullopt);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PlanPrac WHERE IDstroje = 'M1'"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PlanMat WHERE IDstroje = 'M1'"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PlanPrac WHERE IDstroje = 'M2'"_s), 0)
+        << "a fixed item keeps its own";
+    EXPECT_EQ(scalar(u"SELECT Datum FROM PlanProfs WHERE IDstroje = 'M2'"_s).toDateTime(), at(7));
 }
 
 TEST_P(PlanningRunTest, FixDatMovesOffExceptionDaysOutwardsAndFixesTheFixedDateKinds)

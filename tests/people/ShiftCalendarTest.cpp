@@ -2,6 +2,7 @@
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "people/forms/TfrmDefiniceSmen.h"
 #include "people/forms/ShiftMonthGrid.h"
 #include "people/forms/TfrmKalendarSmen.h"
@@ -14,6 +15,8 @@
 #include "people/time/ShiftInterval.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/FrozenColumns.h"
+#include "ui/forms/RegisterWindow.h"
 #include "ui/forms/StoredColourCombo.h"
 
 #include <QCheckBox>
@@ -28,10 +31,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+
+#include <tuple>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QStringList &list, std::ostream *out)
@@ -543,6 +550,19 @@ TEST_P(ShiftCalendarTest, TheWorkerViewSumsTheHoursAndMarksRestrictionsInRed)
         EXPECT_EQ(grid.item(1, 2 + 4)->background().color(), QColor(Qt::red));
         EXPECT_EQ(grid.item(1, 2 + 4)->foreground().color(), QColor(Qt::white));
 
+        // The team, number and name stay in place while the days scroll.
+        auto *fixed = grid.findChild<ui::forms::FrozenColumns *>();
+        ASSERT_TRUE(fixed);
+        EXPECT_TRUE(fixed->isVisibleTo(&grid));
+        for (int column = 0; column < 5; ++column)
+            EXPECT_EQ(fixed->isColumnHidden(column), column >= 3) << column;
+        grid.setColumnWidth(2, 150);
+        EXPECT_EQ(fixed->width(), grid.columnWidth(0) + grid.columnWidth(1) + 150);
+        grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+        const QModelIndex name = fixed->indexAt(
+            QPoint(fixed->columnViewportPosition(2) + 2, fixed->rowViewportPosition(1) + 2));
+        EXPECT_EQ(name.data().toString(), u"Adam Petr"_s) << "still shown at the left";
+
         // "Vložit omezení" on worker 10's 5th: both rows of the day restricted.
         grid.setCurrentCell(0, 2 + 5);
         EXPECT_FALSE(calendar.monthGrid()->restrictAction()->isVisible()) << "a team row";
@@ -644,6 +664,20 @@ TEST_P(ShiftCalendarTest, TheWorkersTimeTabEditsHisDaysInShiftColoursWithTheirWe
             << "shift 1's background";
         EXPECT_FALSE(shown(QDate(2021, 1, 4), u"Datum"_s, Qt::BackgroundRole).isValid())
             << "shift 5 keeps the grid's colours";
+
+        // "Najít" searches the rows; the day is listed but cannot be chosen.
+        grid.setCurrentIndex(grid.model()->index(rows.recNo(), grid.columnOf(u"Datum"_s)));
+        whenModalShows([](QWidget &shown) {
+            auto *fields = shown.findChild<QComboBox *>(u"cbField"_s);
+            ASSERT_TRUE(fields);
+            const int day = fields->findData(u"Datum"_s);
+            ASSERT_GE(day, 0);
+            auto *items = qobject_cast<QStandardItemModel *>(fields->model());
+            ASSERT_TRUE(items);
+            EXPECT_FALSE(items->item(day)->isEnabled());
+            EXPECT_EQ(fields->currentData().toString(), u"DenCalc"_s) << "the next column instead";
+        });
+        tab.findChild<QPushButton *>(u"btnNajit"_s)->click();
 
         // The Team cell's "…": the chosen team goes into the row, left unposted.
         ASSERT_TRUE(rows.locate(u"Datum"_s, {QDate(2021, 1, 3)}));
@@ -797,3 +831,155 @@ TEST_P(ShiftCalendarTest, TheWorkerViewOpensTheWorkersTimeOnTheDayOrInsertsThere
 VELMARIS_INSTANTIATE_BACKENDS(ShiftCalendarTest);
 
 } // namespace
+
+TEST_P(ShiftCalendarTest, TheInnerTabsNameTheirRowsAndJumpToTheRecordAndThePlanItem)
+{
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}, {u"JeNastroj"_s, false}});
+    insertRow(u"TypyPrace"_s, {{u"Typ"_s, u"P"_s}, {u"JeProduktiv"_s, true}});
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"M1"_s},
+               {u"NazevStroje"_s, u"Lis"_s},
+               {u"DruhUdrzby"_s, u"OPR"_s},
+               {u"ProfPC"_s, 1},
+               {u"Popis40"_s, u"Výměna ložiska"_s},
+               {u"PorHlas"_s, 7},
+               {u"Datum"_s, QDateTime(QDate(2024, 3, 4), QTime(0, 0))}});
+    for (const QString &profession : {u"EL"_s, u"ZAM"_s})
+        insertRow(u"UdrzbyProfs"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"OPR"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"KodProfs"_s, profession}});
+    // Worker 20 first in the profession, so finding 10 is no accident; the
+    // second row belongs to a record the list does not hold.
+    for (const auto &[worker, machine, day] :
+         {std::tuple{20, u"M1"_s, 4}, std::tuple{10, u"M1"_s, 4}, std::tuple{10, u"m9"_s, 5}})
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, machine},
+                   {u"IDprof"_s, u"OPR"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, worker},
+                   {u"TypPrace"_s, u"P"_s},
+                   {u"Popis"_s, u"ložisko\r\nvyměněno"_s},
+                   {u"Datum"_s, QDateTime(QDate(2024, 3, day), QTime(0, 0))},
+                   {u"Hodiny"_s, 2.0}});
+    for (const auto &[pc, report] : {std::pair{1, 0}, std::pair{2, 5}})
+        insertRow(u"Plan"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"DruhUdrzby"_s, u"Revize"_s},
+                   {u"PC"_s, pc},
+                   {u"DatumP"_s, QDateTime(QDate(2024, 3, 6), QTime(0, 0))},
+                   {u"DatumStart"_s, QDateTime(QDate(2024, 3, 6), QTime(7, 30))},
+                   {u"DatumFinish"_s, QDateTime(QDate(2024, 3, 6), QTime(9, 0))},
+                   {u"PorHlas"_s, report},
+                   {u"Stupen"_s, 1},
+                   {u"RadaStup"_s, 0},
+                   {u"RidU"_s, u"KAL"_s},
+                   {u"TypUdr"_s, u"Stupnovita"_s},
+                   {u"JeVynech"_s, false},
+                   {u"JeZapis"_s, false},
+                   {u"Nazev"_s, u"Lis"_s}});
+    for (const auto &[machine, pc] : {std::pair{u"M1"_s, 1}, std::pair{u"M1"_s, 2}})
+        insertRow(u"PlanPrac"_s,
+                  {{u"IDstroje"_s, machine},
+                   {u"IDprof"_s, u"Revize"_s},
+                   {u"ProfPC"_s, pc},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, 10},
+                   {u"Datum"_s, QDateTime(QDate(2024, 3, 6), QTime(0, 0))},
+                   {u"Hodiny"_s, 1.5}});
+    const auto performed = [this] {
+        return qobject_cast<ui::forms::RegisterWindow *>(
+            window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    };
+    openRegisterFromMenu(u"Kartapracovnka1"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmPrac &>(window);
+        ASSERT_TRUE(workers().locate(u"OsobniCislo"_s, {10}));
+        people::WorkerTimeTab &tab = timeTab(r);
+        tab.innerTabs()->setCurrentIndex(1);
+        ui::forms::DatasetGrid &hoursGrid = *tab.maintenanceGrid();
+        core::data::Dataset &hours = hoursGrid.dataset();
+        ASSERT_EQ(hours.recordCount(), 2) << "no available time: all his hours";
+        const auto shown = [](ui::forms::DatasetGrid &grid, const QString &field) {
+            const int column = grid.columnOf(field);
+            EXPECT_GE(column, 0) << field.toStdString();
+            return grid.model()->index(grid.dataset().recNo(), column).data().toString();
+        };
+        hours.first();
+        EXPECT_EQ(shown(hoursGrid, u"NazevStrojeLookUp"_s), u"Lis"_s);
+        EXPECT_EQ(shown(hoursGrid, u"Popis40LookUp"_s), u"Výměna ložiska"_s);
+        EXPECT_EQ(shown(hoursGrid, u"PorHlasLookUp"_s), u"7"_s);
+        EXPECT_EQ(shown(hoursGrid, u"PrijmeniLookUp"_s), u"Adam"_s);
+        EXPECT_EQ(shown(hoursGrid, u"JmenoLookUp"_s), u"Petr"_s);
+        EXPECT_EQ(shown(hoursGrid, u"ProfsNazevLookUp"_s), u"Zámečník"_s);
+        EXPECT_TRUE(hours[u"JeProduktivLookUp"_s].asBool());
+        EXPECT_EQ(shown(hoursGrid, u"PopisCalc"_s), u"ložiskovyměněno"_s);
+
+        // "Údržby": the record's detail on its workers, on this worker.
+        tab.findChild<QPushButton *>(u"btnUdrzby"_s)->click();
+        ui::forms::RegisterWindow *record = performed();
+        ASSERT_TRUE(record) << prompt.lastText().toStdString();
+        EXPECT_TRUE(record->isVisible());
+        EXPECT_EQ(record->tabs()->currentWidget()->objectName(), u"TabDetail"_s);
+        auto *detail = record->findChild<QTabWidget *>(u"JvPageControl1"_s);
+        ASSERT_TRUE(detail);
+        EXPECT_EQ(detail->currentWidget()->objectName(), u"TabSheet2"_s) << "Profese/Prac";
+        core::data::TableDataset &onRecord = module<core::modules::TDM2>().fftUdrzbyPrac;
+        ASSERT_TRUE(onRecord.isActive());
+        EXPECT_EQ(onRecord[u"OsobniCislo"_s].asInt(), 10);
+        EXPECT_EQ(module<core::modules::TDM>().fftUdrzbyAll[u"Popis40"_s].asString(),
+                  u"Výměna ložiska"_s);
+        record->close();
+        QApplication::processEvents();
+
+        // A record the list does not hold is named as the filter's doing.
+        hours.last();
+        EXPECT_EQ(hours[u"IDstroje"_s].asString(), u"m9"_s);
+        prompt.clear();
+        tab.findChild<QPushButton *>(u"btnUdrzby"_s)->click();
+        EXPECT_EQ(prompt.lastText(),
+                  u"Na provedených údržbách je aplikován filtr.\n"
+                  u"Požadovaná údržba není v tomto filtru zahrnuta!"_s);
+
+        // "Plán": the plan item's times and failure report, then the card on it.
+        tab.innerTabs()->setCurrentIndex(2);
+        ui::forms::DatasetGrid &planGrid = *tab.planGrid();
+        core::data::Dataset &planned = planGrid.dataset();
+        ASSERT_EQ(planned.recordCount(), 2);
+        ASSERT_TRUE(planned.locate(u"ProfPC"_s, {1}));
+        EXPECT_EQ(shown(planGrid, u"CasOdLookUp"_s), u"07:30"_s);
+        EXPECT_EQ(shown(planGrid, u"CasDoLookUp"_s), u"09:00"_s);
+        EXPECT_EQ(shown(planGrid, u"PorHlasCalc"_s), QString()) << "no report";
+        ASSERT_TRUE(planned.locate(u"ProfPC"_s, {2}));
+        EXPECT_EQ(shown(planGrid, u"PorHlasCalc"_s), u"5"_s);
+        tab.findChild<QPushButton *>(u"btnPlan"_s)->click();
+        auto *card = qobject_cast<ui::forms::RegisterWindow *>(
+            this->window->windowHost().openRegister(u"TfrmStroje"_s));
+        ASSERT_TRUE(card) << prompt.lastText().toStdString();
+        EXPECT_TRUE(card->isVisible());
+        EXPECT_EQ(card->tabs()->currentWidget()->objectName(), u"TabSheet6"_s) << "Plán údržeb";
+        EXPECT_EQ(module<core::modules::TDM>().fftStroje[u"EvidCislo"_s].asString(), u"M1"_s);
+        core::data::TableDataset &item = module<core::modules::TDM>().fftPlanDetail;
+        ASSERT_TRUE(item.isActive());
+        EXPECT_EQ(item[u"PC"_s].asInt(), 2);
+        card->close();
+        QApplication::processEvents();
+
+        // Without the right to machines nothing happens; without the one to
+        // maintenance the user is told.
+        db().exec(u"UPDATE Rights SET mniUdrzba = ?, mniStroje = ?"_s, {false, false});
+        prompt.clear();
+        tab.findChild<QPushButton *>(u"btnPlan"_s)->click();
+        const QWidget *noCard = this->window->windowHost().openRegister(u"TfrmStroje"_s);
+        EXPECT_FALSE(noCard && noCard->isVisible());
+        EXPECT_TRUE(prompt.lastText().isEmpty());
+        tab.innerTabs()->setCurrentIndex(1);
+        tab.findChild<QPushButton *>(u"btnUdrzby"_s)->click();
+        EXPECT_EQ(
+            prompt.lastText(),
+            u"Nemáte přiděleno právo : Údržba\n\rPožádejte správce programu o přidělení práva."_s);
+        EXPECT_FALSE(performed() && performed()->isVisible());
+    });
+}

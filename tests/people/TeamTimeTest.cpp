@@ -1,4 +1,6 @@
+#include "PdfText.h"
 #include "PeopleFixture.h"
+#include "PrintPeriodAnswer.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM2.h"
@@ -8,12 +10,16 @@
 #include "ui/forms/DatasetGrid.h"
 
 #include <QCheckBox>
+#include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QMenu>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimeEdit>
+#include <QToolButton>
 
 #include <xlsxwriter.h>
 
@@ -135,6 +141,12 @@ TEST_P(TeamTimeTest, APatternFillsItsWeekdaysAndIsStampedAfterwards)
             patterns[u"BezVikendu"_s] = true;
             patterns.post();
             EXPECT_EQ(patterns[u"HodinyCalc"_s].value().toDouble(), 8.0);
+            // Its times are typed into editors laid over their cells.
+            ui::forms::DatasetGrid &grid = *list.grid();
+            const QModelIndex start =
+                grid.model()->index(patterns.recNo(), grid.columnOf(u"CasOd"_s));
+            grid.setCurrentIndex(start);
+            EXPECT_TRUE(qobject_cast<QTimeEdit *>(grid.indexWidget(start)));
             list.okButton()->click();
         });
         prompt.queueAnswer(Answer::Yes);
@@ -249,3 +261,74 @@ TEST_P(TeamTimeTest, WorkersGetTheRowsOfTheirCurrentTeam)
 VELMARIS_INSTANTIATE_BACKENDS(TeamTimeTest);
 
 } // namespace
+
+TEST_P(TeamTimeTest, ThePrintTakesThePeriodChosenForItAndTheListKeepsItsRows)
+{
+    insertRow(u"Template"_s,
+              {{u"Report"_s, u"TeamDisCas"_s},
+               {u"Name"_s, u"TeamDisCas"_s},
+               {u"Template"_s, QByteArray("x")}});
+    inTeamTime([&](people::TfrmTeamDispCas &screen) {
+        fill(screen, monday, monday.addDays(4), QTime(6, 0), QTime(14, 0), u"A"_s);
+        fill(screen, monday, monday.addDays(1), QTime(14, 0), QTime(18, 0), u"B"_s);
+        const int listed = screen.rows().recordCount();
+        ASSERT_EQ(listed, 7);
+        auto *prints = screen.findChild<QToolButton *>(u"btnTisk"_s);
+        ASSERT_TRUE(prints && prints->menu());
+        const auto item = [&](const QString &name) {
+            auto *action = prints->menu()->findChild<QAction *>(name);
+            EXPECT_TRUE(action) << name.toStdString();
+            return action;
+        };
+        // The built-in layout again, asked first.
+        prompt.queueAnswer(Answer::Yes);
+        item(u"Nastavitzptpvodnablonu1"_s)->trigger();
+        EXPECT_EQ(count(u"Template"_s), 0);
+        EXPECT_EQ(prompt.lastText(), u"Změna se projeví až při dalším spuštění programu."_s);
+
+        QFile::remove(printFile);
+        whenModalShows(reportingtest::printPeriodAnswer(std::pair{monday, monday.addDays(1)}));
+        item(u"TeamDisponibilnas1"_s)->trigger();
+        ASSERT_TRUE(QFile::exists(printFile));
+        const QString words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"Team Disponibilní čas"_s)) << words.toStdString();
+        EXPECT_EQ(words.count(u"06:00"_s), 2) << "team A's first two days only";
+        EXPECT_EQ(words.count(u"14:00"_s), 4) << "and team B's two";
+        EXPECT_TRUE(words.contains(u"24,00"_s) || words.contains(u"24.00"_s))
+            << "the hours summed: " << words.toStdString();
+        EXPECT_FALSE(screen.rows().isFiltered()) << "the list as it was";
+        EXPECT_EQ(screen.rows().recordCount(), listed);
+    });
+}
+
+TEST_P(TeamTimeTest, DaysAndTimesAreTypedIntoEditorsLaidOverTheirCells)
+{
+    inTeamTime([&](people::TfrmTeamDispCas &screen) {
+        fill(screen, monday, monday.addDays(1), QTime(6, 0), QTime(14, 0), u"A"_s);
+        ui::forms::DatasetGrid &grid = *screen.grid();
+        ASSERT_TRUE(screen.rows().locate(u"Datum"_s, {monday}));
+        const auto cell = [&](const QString &field) {
+            return grid.model()->index(screen.rows().recNo(), grid.columnOf(field));
+        };
+        grid.setFocus();
+        grid.setCurrentIndex(cell(u"Datum"_s));
+        EXPECT_TRUE(qobject_cast<QDateEdit *>(grid.indexWidget(cell(u"Datum"_s))))
+            << "over the day as soon as it is focused";
+        EXPECT_FALSE(screen.rows().isEditing()) << "looking changes nothing";
+        grid.setCurrentIndex(cell(u"Team"_s));
+        EXPECT_FALSE(grid.indexWidget(cell(u"Datum"_s))) << "gone with the column";
+        EXPECT_FALSE(grid.indexWidget(cell(u"Team"_s)));
+
+        // A key typed in the start's cell goes to its editor.
+        grid.setCurrentIndex(cell(u"CasOd"_s));
+        auto *start = qobject_cast<QTimeEdit *>(grid.indexWidget(cell(u"CasOd"_s)));
+        ASSERT_TRUE(start);
+        QTest::keyClicks(&grid, u"07:30"_s);
+        EXPECT_EQ(start->time(), QTime(7, 30)) << start->text().toStdString();
+        grid.commitEditing();
+        ASSERT_TRUE(screen.rows().isEditing());
+        screen.rows().post();
+        EXPECT_EQ(teamTime(u"Datum = ?"_s, {monday}), QStringList{u"A 03-04 07:30-14:00 6.5"_s});
+        EXPECT_EQ(grid.indexWidget(cell(u"CasOd"_s)), start) << "still over the cell";
+    });
+}

@@ -5,15 +5,21 @@
 
 #include "TestServers.h"
 #include "core/db/Transaction.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMzak.h"
 #include "core/services/Money.h"
+#include "costs/forms/TfrmExtNakl.h"
 #include "purchasing/approval/ApprovalChain.h"
 #include "purchasing/approval/ApprovalMail.h"
 #include "purchasing/approval/ApprovalQueue.h"
 #include "purchasing/approval/ApprovalSteps.h"
 #include "purchasing/approval/Deputising.h"
+#include "purchasing/approval/SendForApproval.h"
+#include "purchasing/followup/FollowUpList.h"
 #include "purchasing/forms/ApprovalScreens.h"
+#include "purchasing/forms/InvoiceLinksPanel.h"
 #include "purchasing/forms/OrderApprovalTab.h"
+#include "purchasing/forms/TfrmObjKodeslani.h"
 #include "purchasing/forms/TfrmPrehledObj.h"
 #include "purchasing/forms/TfrmRadyObj.h"
 #include "purchasing/forms/TfrmSchvaleniObj.h"
@@ -36,6 +42,10 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QUuid>
+
+#include <array>
+#include <stdexcept>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -116,7 +126,8 @@ protected:
 
     // An order of the administrator in the issuing series, ready to send,
     // with one row of M3 (4 pieces at 250, one received).
-    qint64 readyOrder(const QVariantMap &more = {})
+    // An order of 4 M3 (1 received) at the unit price, for approval.
+    qint64 readyOrder(const QVariantMap &more = {}, qint64 price = 250)
     {
         QVariantMap values{{u"ZapsalKodUis"_s, 1},
                            {u"PCisObj"_s, QString(u"OBJ-"_s + mark)},
@@ -130,7 +141,7 @@ protected:
                    {u"KodMat"_s, u"M3"_s},
                    {u"Mnozstvi"_s, 4.0},
                    {u"MnozPrij"_s, 1.0},
-                   {u"NabCenaKc"_s, Money::fromWhole(250).toSqlValue()}});
+                   {u"NabCenaKc"_s, Money::fromWhole(price).toSqlValue()}});
         return order;
     }
 
@@ -143,6 +154,22 @@ protected:
             ASSERT_TRUE(form.sendButton()->isEnabled());
             form.sendButton()->click();
         });
+    }
+
+    // "Poslat ke schválení" of the order as the administrator, without its
+    // form; hook: the sending's step hook.
+    bool send(qint64 order,
+              std::function<void(purchasing::approval::SendForApproval::Step)> hook = {})
+    {
+        orders().isActive() ? orders().refresh() : orders().open();
+        if (!orders().locate(u"CisObj"_s, {order}))
+            return false;
+        if (!rows().isActive())
+            rows().open();
+        purchasing::approval::SendForApproval sending(obj(), module<core::modules::TDM>(), prompt,
+                                                      clock, mail, 1);
+        sending.setStepHook(std::move(hook));
+        return sending.PoslatKeSchvaleni();
     }
 
     int approvalRows(qint64 order)
@@ -342,6 +369,39 @@ TEST_P(ApprovalTest, AFailureAfterTheSecondApprovalRowLeavesNoRowAndTheOrderOutO
     EXPECT_FALSE(flagged(2));
 }
 
+// A failure at any step of the sending's transaction leaves the order out of
+// approval with no approval row and nobody told to decide.
+TEST_P(ApprovalTest, AFailureAtAnyStepOfTheSendingLeavesTheOrderAsItWas)
+{
+    using Step = purchasing::approval::SendForApproval::Step;
+    addApprover(issuing, 2, 1);
+    addApprover(issuing, 3, 2);
+    const qint64 order = readyOrder();
+    for (const Step step :
+         {Step::Take, Step::OrderRows, Step::ApprovalRows, Step::Activate, Step::Commit}) {
+        SCOPED_TRACE(int(step));
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        EXPECT_THROW(send(order,
+                          [step](Step current) {
+                              if (current == step)
+                                  throw std::runtime_error("injected");
+                          }),
+                     std::runtime_error);
+        EXPECT_EQ(approvalRows(order), 0);
+        EXPECT_FALSE(header(order, u"JeSchvRizeni"_s).toBool());
+        EXPECT_FALSE(
+            db().scalar(u"SELECT JeSchvRizeni FROM ObjR WHERE CisObj = ?"_s, {order}).toBool());
+        EXPECT_FALSE(flagged(2));
+    }
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes);
+    EXPECT_TRUE(send(order));
+    EXPECT_EQ(approvalRows(order), 2);
+    EXPECT_TRUE(row(order, 2, u"JeAktRozh"_s).toBool());
+    EXPECT_TRUE(flagged(2));
+}
+
 TEST_P(ApprovalTest, ALevelCompletesWhenAllApproveAndTheTimersQueueMakesTheFinalApproval)
 {
     const bool smtp = mailThroughServer();
@@ -406,7 +466,7 @@ TEST_P(ApprovalTest, ARejectionClosesEveryRowAndReleasesTheQuantityOnOrderOnce)
     addApprover(issuing, 4, 2);
     const qint64 order = readyOrder();
     prompt.queueAnswer(Answer::Yes);
-    sendFromForm(order);
+    ASSERT_TRUE(send(order));
     const double before = onOrder();
     ASSERT_TRUE(decideAs(2, order, false));
     EXPECT_DOUBLE_EQ(onOrder(), before - 3.0) << "the open quantity";
@@ -427,7 +487,7 @@ TEST_P(ApprovalTest, TwoApproversRejectingAtOnceReleaseTheQuantityOnce)
     addApprover(issuing, 3, 1);
     const qint64 order = readyOrder();
     prompt.queueAnswer(Answer::Yes);
-    sendFromForm(order);
+    ASSERT_TRUE(send(order));
     const double before = onOrder();
     // Approver 3 has the order in his queue ...
     purchasing::approval::ApprovalQueue third(obj(), prompt, clock, mail, 3);
@@ -658,6 +718,50 @@ TEST_P(ApprovalTest, ADeputyTakesOverThePendingRowAndTheReturnRestoresIt)
     prompt.queueAnswer(Answer::Yes);
     EXPECT_FALSE(again.takeOver(2));
     EXPECT_EQ(prompt.lastText(), u"Žádné změny v zastoupení nebyly provedeny!"_s);
+}
+
+// Deputy 3 takes over approver 2's sending right and approver row in a
+// series alike, and the return hands both back.
+TEST_P(ApprovalTest, TheTakeOverSwapsTheSendingRightAndTheApproverRowOfASeries)
+{
+    for (const auto &[user, inForce, main] :
+         {std::tuple{2, true, true}, std::tuple{3, false, false}}) {
+        insertRow(u"UisRadyObj"_s,
+                  {{u"IDradyObj"_s, issuing},
+                   {u"Uzivatel"_s, user},
+                   {u"JePlatny"_s, inForce},
+                   {u"JeOdesPoSchv"_s, true},
+                   {u"JeHlavni"_s, main}});
+        addApprover(issuing, user, 1, inForce, main);
+    }
+    const struct
+    {
+        QString table;
+        QString userField;
+    } tables[] = {{u"UisRadyObj"_s, u"Uzivatel"_s}, {u"PostSchObj"_s, u"SchUis"_s}};
+    const auto value = [&](const QString &field, const QString &table, const QString &userField,
+                           int user) {
+        return db().scalar(
+            u"SELECT %1 FROM %2 WHERE IDradyObj = ? AND %3 = ?"_s.arg(field, table, userField),
+            {issuing, user});
+    };
+    purchasing::approval::Deputising taking(db(), clock, prompt, 3, folder.path() + u'/');
+    prompt.queueAnswer(Answer::Yes);
+    ASSERT_TRUE(taking.takeOver(2));
+    for (const auto &t : tables) {
+        SCOPED_TRACE(t.table.toStdString());
+        EXPECT_FALSE(value(u"JePlatny"_s, t.table, t.userField, 2).toBool());
+        EXPECT_TRUE(value(u"JePlatny"_s, t.table, t.userField, 3).toBool());
+        EXPECT_EQ(value(u"ZastupZaUIS"_s, t.table, t.userField, 3).toInt(), 2);
+    }
+    purchasing::approval::Deputising back(db(), clock, prompt, 2, folder.path() + u'/');
+    prompt.queueAnswer(Answer::Yes);
+    ASSERT_TRUE(back.remove());
+    for (const auto &t : tables) {
+        SCOPED_TRACE(t.table.toStdString());
+        EXPECT_TRUE(value(u"JePlatny"_s, t.table, t.userField, 2).toBool());
+        EXPECT_FALSE(value(u"JePlatny"_s, t.table, t.userField, 3).toBool());
+    }
 }
 
 TEST_P(ApprovalTest, TheReturnHandsBackOnlyTheRowsThatStoodInForThePrincipal)
@@ -897,12 +1001,14 @@ VELMARIS_INSTANTIATE_BACKENDS(ApprovalTest);
 class ApprovalOverviewTest : public ApprovalTest
 {
 protected:
-    std::vector<qint64> decided()
+    std::vector<qint64> decided(const std::array<qint64, 3> &prices = {250, 250, 250})
     {
         addApprover(issuing, 1, 1);
         std::vector<qint64> sent;
-        for (const QString &number : {u"OBJ-A"_s, u"OBJ-B"_s, u"OBJ-C"_s}) {
-            const qint64 order = readyOrder(QVariantMap{{u"PCisObj"_s, QString(number + mark)}});
+        const QString numbers[] = {u"OBJ-A"_s, u"OBJ-B"_s, u"OBJ-C"_s};
+        for (size_t i = 0; i < std::size(numbers); ++i) {
+            const qint64 order =
+                readyOrder(QVariantMap{{u"PCisObj"_s, QString(numbers[i] + mark)}}, prices[i]);
             prompt.queueAnswer(Answer::Yes);
             prompt.queueAnswer(Answer::No); // the writer's own approval waits
             sendFromForm(order);
@@ -1039,26 +1145,47 @@ TEST_P(ApprovalOverviewTest, ThePrintSumsTheFinishedApprovalsAndShowsEveryDecisi
 
 // Where the installation sums the invoicing, the personal decisions' footer
 // shows the offered and invoiced sums of the orders listed, anew for each
-// choice of decisions.
+// choice of decisions. The values come as a user makes them: sending
+// recomputes each order's value from its rows, and the approved order's
+// invoice is linked on the invoicing list.
 TEST_P(ApprovalOverviewTest, TheInvoicingInstallationSumsTheListedOrdersInTheFooter)
 {
-    const std::vector<qint64> sent = decided();
-    const std::pair<qint64, qint64> amounts[] = {{1000, 400}, {2000, 0}, {300, 300}};
-    for (size_t i = 0; i < sent.size(); ++i)
-        db().exec(u"UPDATE ObjH SET KcNab = ?, KcFakt = ? WHERE CisObj = ?"_s,
-                  {Money::fromWhole(amounts[i].first).toSqlValue(),
-                   Money::fromWhole(amounts[i].second).toSqlValue(), sent[i]});
+    // 4 pieces each: 1000, 2000 and 300.
+    const std::vector<qint64> sent = decided({250, 500, 75});
+    db().exec(u"UPDATE UisRadyObj SET JePlatny = ?, JeZapFakt = ? WHERE IDradyObj = ? "
+              "AND Uzivatel = 1"_s,
+              {true, true, issuing});
+    insertRow(u"FEXTNH"_s,
+              {{u"ICF"_s, u"F1"_s},
+               {u"VS"_s, u"F1"_s},
+               {u"Castka"_s, Money::fromWhole(400).toSqlValue()},
+               {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))}});
+    openFromMenu(u"Objednvkykzpisufakturace1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<purchasing::TfrmObjKodeslani &>(shown);
+        ASSERT_TRUE(form.list().orders().locate(u"CisObj"_s, {sent[0]}));
+        form.showInvoices();
+        whenModalShows([](QWidget &picker) {
+            auto &list = dynamic_cast<costs::TfrmExtNakl &>(picker);
+            ASSERT_TRUE(list.masterGrid()->dataset().locate(u"ICF"_s, {u"F1"_s}));
+            list.okButton()->click();
+        });
+        form.invoices()->pickInvoice();
+    });
+    ASSERT_EQ(
+        Money::fromSqlValue(db().scalar(u"SELECT KcFakt FROM ObjH WHERE CisObj = ?"_s, {sent[0]})),
+        Money::fromWhole(400));
     const auto money = [](qint64 whole) -> QString {
         QLocale locale;
         locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
         return locale.toString(double(whole), 'f', 2) + u" Kč"_s;
     };
-    db().exec(u"UPDATE Param SET AdrKod = '000777'"_s);
+    // The database's installation code, as the settings row holds it.
+    const QString installation = db().scalar(u"SELECT AdrKod FROM Param"_s).toString();
     context->modules->context().registry = registry.get(); // as the login sets it
     for (const bool installed : {false, true}) {
         SCOPED_TRACE(installed);
         registry->setValue(u"Purchasing/ApprovalInvoicingTotalsInstallation"_s,
-                           installed ? u"000777"_s : QString());
+                           installed ? installation : QString());
         bool shown = false;
         whenModalShows([&](QWidget &modal) {
             auto *overview = qobject_cast<purchasing::TfrmPrehledOsSchvObj *>(&modal);
@@ -1072,7 +1199,7 @@ TEST_P(ApprovalOverviewTest, TheInvoicingInstallationSumsTheListedOrdersInTheFoo
             EXPECT_EQ(grid->hasExOption(ui::forms::TSMDBGrid::eoShowFooter), installed);
             if (installed) {
                 EXPECT_EQ(footer(u"KcNabLookUp"_s), money(3300));
-                EXPECT_EQ(footer(u"KcFaktLookUp"_s), money(700));
+                EXPECT_EQ(footer(u"KcFaktLookUp"_s), money(400));
                 QTest::keyClick(overview->decisionFilter(), Qt::Key_Down); // "pouze schválené"
                 EXPECT_EQ(footer(u"KcNabLookUp"_s), money(1000));
                 EXPECT_EQ(footer(u"KcFaktLookUp"_s), money(400));

@@ -893,6 +893,40 @@ TEST_P(ExportTest, TheFilesHoldThePartsColumnsAndAFailedSecondFileStampsNothing)
     EXPECT_EQ(prompt.lastText(), u"Není zadaná cesta pro uložení souborů!"_s);
 }
 
+// A failure at any step of a normal export leaves no file, no stamped order
+// and the counter where it was.
+TEST_P(ExportTest, AFailureAtAnyStepLeavesNoFileAndStampsNothing)
+{
+    using Step = Export::Step;
+    const qint64 order =
+        approvedOrder(issuing, {{u"DatVyst"_s, QDateTime(QDate(2025, 1, 10), QTime(0, 0))}});
+    Export exporter(db(), data->modules.context().filterCompiler, lookUp(), prompt);
+    exporter.setWriter(
+        [](const QString &path, const QString &, core::data::Dataset &, const Export::Columns &) {
+            QFile(path).open(QIODevice::WriteOnly);
+            return path;
+        });
+    for (const Step step : {Step::Settings, Step::Orders, Step::Rows, Step::HeadersFile,
+                            Step::RowsFile, Step::Stamp, Step::Counter, Step::Commit}) {
+        SCOPED_TRACE(int(step));
+        exporter.setStepHook([step](Step current) {
+            if (current == step)
+                throw std::runtime_error("injected");
+        });
+        prompt.queueAnswer(Answer::Yes);
+        EXPECT_THROW(exporter.run({.month = 1, .year = 2025}), std::runtime_error);
+        EXPECT_TRUE(QDir(target).isEmpty());
+        EXPECT_EQ(header(order, u"CisDavkyE"_s).toInt(), 0);
+        EXPECT_EQ(db().scalar(u"SELECT NewCisDavkyObj FROM Param"_s).toInt(), 7);
+    }
+    exporter.setStepHook({});
+    prompt.queueAnswer(Answer::Yes);
+    EXPECT_TRUE(exporter.run({.month = 1, .year = 2025}));
+    EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(header(order, u"CisDavkyE"_s).toInt(), 7);
+    EXPECT_EQ(db().scalar(u"SELECT NewCisDavkyObj FROM Param"_s).toInt(), 8);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(FollowUpTest);
 VELMARIS_INSTANTIATE_BACKENDS(ExportTest);
 

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -113,6 +114,35 @@ TEST_P(PartnerTabsTest, UnlinkingADocumentNeedsTheRight)
         EXPECT_EQ(prompt.lastText(), u"Požádejte správce programu o přidělení práva."_s);
     });
     EXPECT_EQ(count(u"DokumentyPar"_s), 1);
+}
+
+// The tab's button opens the machine picker by name for one machine: the
+// machine it stands on at OK becomes the partner's row; Zpět adds nothing.
+TEST_P(PartnerTabsTest, TheButtonsPickerPairsThePartnerWithTheMachineItStandsOn)
+{
+    inRegister(u"TabSheet4"_s, [&](purchasing::TfrmPartneri &r) {
+        auto *tab = r.findChild<purchasing::PartnerMachinesTab *>();
+        ASSERT_TRUE(tab);
+        auto *choose = tab->findChild<QPushButton *>(u"btnVyberStroje"_s);
+        ASSERT_TRUE(choose);
+        for (const bool ok : {false, true}) {
+            whenModalShows([ok](QWidget &shown) {
+                auto *picker = qobject_cast<machines::TfrmVyberNastroj *>(&shown);
+                ASSERT_TRUE(picker);
+                EXPECT_EQ(picker->windowTitle(), u"Výběr stroje"_s);
+                EXPECT_TRUE(picker->copyButton()->isHidden());
+                picker->positionOn(u"M2"_s);
+                ok ? picker->accept() : picker->reject();
+            });
+            choose->click();
+        }
+        ASSERT_EQ(tab->pairs().recordCount(), 1);
+        EXPECT_EQ(tab->pairs()[u"EvidCisloStroje"_s].asString(), u"M2"_s);
+    });
+    EXPECT_EQ(db().scalar(u"SELECT EvidCisloStroje FROM StrojePartneri WHERE Kod = ?"_s, {alfa})
+                  .toString(),
+              u"M2"_s);
+    EXPECT_EQ(count(u"StrojePartneri"_s), 1);
 }
 
 TEST_P(PartnerTabsTest, AssigningAllMachinesOfThePickersFilterSkipsThoseAssigned)

@@ -28,6 +28,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -95,6 +97,24 @@ protected:
         Q_EMIT grid.editButtonClicked(grid.logicalIndexOf(grid.columns().indexOfField(field)));
     }
 
+    // Adds the series "Nakup" in the series editor and opens its formula,
+    // which fill fills in and stores.
+    void addSeriesWithFormula(purchasing::TfrmRadyObj &editor,
+                              const std::function<void(purchasing::TfrmVzorecCisObj &)> &fill)
+    {
+        ui::forms::DatasetGrid *series = editor.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+        ASSERT_TRUE(series);
+        series->dataset().append();
+        typeCell(*series, u"Nazev"_s, u"Nakup"_s);
+        whenModalShows([&](QWidget &modal) {
+            auto *formula = qobject_cast<purchasing::TfrmVzorecCisObj *>(&modal);
+            ASSERT_TRUE(formula);
+            fill(*formula);
+        });
+        Q_EMIT series->editButtonClicked(
+            series->logicalIndexOf(series->columns().indexOfField(u"Vzorec"_s)));
+    }
+
     int supplier = 0;
 };
 
@@ -106,31 +126,25 @@ TEST_P(SeriesSetUpTest, ANewSeriesNumbersApprovesAndHandsItsOrderToTheSender)
 {
     openRegisterFromMenu(u"adyobjednvek1"_s, [&](QWidget &shown) {
         auto &editor = dynamic_cast<purchasing::TfrmRadyObj &>(shown);
-        ui::forms::DatasetGrid *series = editor.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
-        ASSERT_TRUE(series);
-        series->dataset().append();
-        typeCell(*series, u"Nazev"_s, u"Nakup"_s);
         // The formula: the text "OBJ-", no date, no separators.
-        whenModalShows([&](QWidget &modal) {
-            auto *formula = qobject_cast<purchasing::TfrmVzorecCisObj *>(&modal);
-            ASSERT_TRUE(formula);
-            formula->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(formula));
-            auto *text = formula->findChild<ui::forms::FieldEditor *>(u"VzorText"_s);
+        addSeriesWithFormula(editor, [&](purchasing::TfrmVzorecCisObj &formula) {
+            formula.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&formula));
+            auto *text = formula.findChild<ui::forms::FieldEditor *>(u"VzorText"_s);
             ASSERT_TRUE(text);
             auto *line = qobject_cast<QLineEdit *>(text->editor());
             ASSERT_TRUE(line);
             line->setFocus();
             line->selectAll();
             QTest::keyClick(line, Qt::Key_Delete);
-            auto *dated = formula->findChild<ui::forms::FieldEditor *>(u"JeDatum"_s);
+            auto *dated = formula.findChild<ui::forms::FieldEditor *>(u"JeDatum"_s);
             ASSERT_TRUE(dated);
             auto *box = qobject_cast<QCheckBox *>(dated->editor());
             ASSERT_TRUE(box);
             box->click();
             // The empty separator is the last choice of each list.
             for (const QString &separator : {u"cbOddelovac1"_s, u"cbOddelovac2"_s}) {
-                auto *choice = formula->findChild<QComboBox *>(separator);
+                auto *choice = formula.findChild<QComboBox *>(separator);
                 ASSERT_TRUE(choice) << separator.toStdString();
                 choice->setFocus();
                 QTest::keyClick(choice, Qt::Key_End);
@@ -138,10 +152,8 @@ TEST_P(SeriesSetUpTest, ANewSeriesNumbersApprovesAndHandsItsOrderToTheSender)
             line->setFocus();
             QTest::keyClicks(line, u"OBJ-"_s);
             prompt.queueAnswer(Answer::Yes);
-            QTest::mouseClick(formula->findChild<QPushButton *>(u"BitBtn1"_s), Qt::LeftButton);
+            QTest::mouseClick(formula.findChild<QPushButton *>(u"BitBtn1"_s), Qt::LeftButton);
         });
-        Q_EMIT series->editButtonClicked(
-            series->logicalIndexOf(series->columns().indexOfField(u"Vzorec"_s)));
         EXPECT_EQ(db().scalar(u"SELECT Vzorec FROM RadyObj"_s).toString(), u"OBJ-nnnnn"_s)
             << prompt.texts().join(u'\n').toStdString();
 
@@ -206,6 +218,33 @@ TEST_P(SeriesSetUpTest, ANewSeriesNumbersApprovesAndHandsItsOrderToTheSender)
     });
     owners.showOrdersToSend();
     EXPECT_EQ(listed, QList<qint64>{order});
+}
+
+// The series' text typed into the formula and stored with "Uložit" while
+// the text's editor keeps the focus (the button pressed without moving it, in
+// a window that is not the active one) numbers the series' orders.
+TEST_P(SeriesSetUpTest, TheFormulasTextIsStoredThoughItsEditorKeepsTheFocus)
+{
+    openRegisterFromMenu(u"adyobjednvek1"_s, [&](QWidget &shown) {
+        auto &editor = dynamic_cast<purchasing::TfrmRadyObj &>(shown);
+        addSeriesWithFormula(editor, [&](purchasing::TfrmVzorecCisObj &formula) {
+            auto *text = formula.findChild<ui::forms::FieldEditor *>(u"VzorText"_s);
+            ASSERT_TRUE(text);
+            auto *line = qobject_cast<QLineEdit *>(text->editor());
+            ASSERT_TRUE(line);
+            line->selectAll();
+            QTest::keyClick(line, Qt::Key_Delete);
+            QTest::keyClicks(line, u"OBJ-"_s);
+            prompt.queueAnswer(Answer::Yes);
+            formula.findChild<QPushButton *>(u"BitBtn1"_s)->click();
+        });
+    });
+    EXPECT_EQ(db().scalar(u"SELECT VzorText FROM RadyObj"_s).toString(), u"OBJ-"_s)
+        << prompt.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(db().scalar(u"SELECT Vzorec FROM RadyObj"_s).toString().startsWith(u"OBJ-"_s));
+    const int id = db().scalar(u"SELECT ID FROM RadyObj"_s).toInt();
+    EXPECT_TRUE(obj().PriradIntCisObj(id).startsWith(u"OBJ-"_s))
+        << obj().PriradIntCisObj(id).toStdString();
 }
 
 // Every column the order and enquiry forms' lists offer in their layout

@@ -18,13 +18,16 @@
 #include "stock/forms/TfrmVyberDrP.h"
 #include "stock/forms/TfrmVyberSklad.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 #include <QUuid>
@@ -250,8 +253,7 @@ TEST_P(IssueScreenTest, TheLineLocationIsPickedAmongTheDocumentStoresLocations)
         ASSERT_GE(column, 0);
         Q_EMIT form.lines()->editButtonClicked(form.lines()->logicalIndexOf(column));
         EXPECT_EQ(offered, 2) << prompt.texts().join(u"\n"_s).toStdString();
-        EXPECT_EQ(module<core::modules::TDMsklad>().fftSklDokR[u"Umisteni"_s].asString(),
-                  u"B2"_s);
+        EXPECT_EQ(module<core::modules::TDMsklad>().fftSklDokR[u"Umisteni"_s].asString(), u"B2"_s);
     });
 }
 
@@ -343,6 +345,42 @@ TEST_P(IssueScreenTest, TheKindPickerListsOnlyIssueKindsAndTheCodeListAll)
     });
 }
 
+// A new movement kind started from the kind the user stands on, by the
+// Insert key or the navigator, takes the code typed next key by key; the kind
+// it was started from keeps its own.
+TEST_P(IssueScreenTest, ANewMovementKindNeverOverwritesTheKindItWasStartedFrom)
+{
+    openFromMenu(u"Druhypohyb1"_s, [&](QWidget &shown) {
+        auto &list = dynamic_cast<stock::TfrmDruhyPoh &>(shown);
+        list.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+        core::data::Dataset &kinds = list.dataset();
+        ui::forms::DatasetGrid &grid = *list.grid();
+        const std::pair<bool, QString> starts[] = {{true, u"P7"_s}, {false, u"P8"_s}};
+        for (const auto &[byKey, code] : starts) {
+            SCOPED_TRACE(code.toStdString());
+            ASSERT_TRUE(kinds.locate(u"DrP"_s, {u"P1"_s}));
+            grid.setFocus();
+            grid.setCurrentIndex(grid.model()->index(kinds.recNo(), grid.columnOf(u"DrP"_s)));
+            if (byKey)
+                QTest::keyClick(&grid, Qt::Key_Insert);
+            else
+                list.navigator()->button(ui::forms::DatasetNavigator::Button::Insert)->click();
+            ASSERT_EQ(kinds.state(), core::data::Dataset::State::Insert);
+            grid.setCurrentIndex(grid.model()->index(kinds.recNo(), grid.columnOf(u"DrP"_s)));
+            for (const QChar key : code)
+                QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::sendPostedEvents();
+            kinds[u"Zn"_s] = u"P"_s;
+            kinds.post();
+        }
+    });
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM DruhyPoh WHERE DrP IN ('P1', 'P7', 'P8')"_s).toInt(), 3)
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(value(u"SELECT NazevDrP FROM DruhyPoh WHERE DrP = 'P1'"_s).toString(), u"Nákup"_s);
+}
+
 TEST_P(IssueScreenTest, MovementKindsRefuseASignOutsidePVMAndTheStockTakingKinds)
 {
     db().exec(u"UPDATE Param SET DrPmanko = 'V1'"_s);
@@ -381,6 +419,48 @@ TEST_P(IssueScreenTest, MovementKindsRefuseASignOutsidePVMAndTheStockTakingKinds
     });
     EXPECT_EQ(value(u"SELECT Zn FROM DruhyPoh WHERE DrP = 'P1'"_s).toString(), u"P"_s);
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM DruhyPoh WHERE DrP = 'V1'"_s).toInt(), 1);
+}
+
+// "Vložit záznam" on the movement kinds: the grid stands on the new row
+// wherever the dataset put it, so what is typed next fills the new kind and
+// leaves the one that was current as it was.
+TEST_P(IssueScreenTest, ANewMovementKindIsTypedIntoTheNewRowNotTheCurrentOne)
+{
+    openFromMenu(u"Druhypohyb1"_s, [&](QWidget &shown) {
+        auto &list = dynamic_cast<stock::TfrmDruhyPoh &>(shown);
+        ui::forms::DatasetGrid &grid = *list.grid();
+        ASSERT_EQ(grid.model()->rowCount(), 2);
+        const int code = grid.columnOf(u"DrP"_s);
+        grid.setFocus();
+        grid.setCurrentIndex(grid.model()->index(1, code));
+        QToolButton *insert = nullptr;
+        for (QToolButton *button : list.findChildren<QToolButton *>())
+            if (button->toolTip() == u"Vložit záznam"_s && button->isVisible())
+                insert = insert ? insert : button;
+        ASSERT_TRUE(insert);
+        insert->click();
+        ASSERT_EQ(grid.model()->rowCount(), 3);
+        const int row = grid.currentIndex().row();
+        EXPECT_EQ(row, list.dataset().recNo());
+        EXPECT_TRUE(grid.model()->index(row, code).data().toString().isEmpty())
+            << "the grid stands on "
+            << grid.model()->index(row, code).data().toString().toStdString();
+        EXPECT_EQ(grid.currentIndex().column(), grid.columnOf(u"Zn"_s));
+        grid.setCurrentIndex(grid.model()->index(row, code));
+        // The first key opens the cell's editor, the next go into it.
+        QTest::keyClicks(&grid, u"M"_s);
+        auto *editor = qobject_cast<QLineEdit *>(grid.indexWidget(grid.currentIndex()));
+        ASSERT_TRUE(editor) << "no editor opened";
+        QTest::keyClicks(editor, u"9"_s);
+        grid.commitEditing();
+        core::data::Dataset &kinds = list.dataset();
+        kinds[u"Zn"_s] = u"M"_s;
+        kinds.post();
+    });
+    EXPECT_EQ(value(u"SELECT Zn FROM DruhyPoh WHERE DrP = 'M9'"_s).toString(), u"M"_s);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM DruhyPoh"_s).toInt(), 3);
+    EXPECT_EQ(value(u"SELECT NazevDrP FROM DruhyPoh WHERE DrP = 'V1'"_s).toString(), u"Spotřeba"_s);
+    EXPECT_EQ(value(u"SELECT NazevDrP FROM DruhyPoh WHERE DrP = 'P1'"_s).toString(), u"Nákup"_s);
 }
 
 TEST_P(IssueScreenTest, TheDimensionsGoFromTheKindToTheHeadAndOnToTheLines)

@@ -837,6 +837,37 @@ TEST_P(MaterialCardTest, TheGroupsFormulaIsStoredOnlyWhenItsPositionsDifferAndIt
     }
 }
 
+// The text typed into the group's formula is stored with "Uložit" though its
+// editor keeps the focus (the button pressed without moving it, in a window
+// that is not the active one), and the group's next code begins with it.
+TEST_P(MaterialCardTest, TheFormulasTypedTextIsStoredThoughItsEditorKeepsTheFocus)
+{
+    insertRow(u"CisSkupMat"_s,
+              {{u"Skupina"_s, u"G"_s},
+               {u"Nazev"_s, u"Ložiska"_s},
+               {u"JeAutomatKod"_s, true},
+               {u"VzorText1"_s, u"G"_s}});
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    openFromMenu(u"selnkskupinmaterilu1"_s, [&](QWidget &shown) {
+        auto &list = dynamic_cast<ui::forms::CodeListDialog &>(shown);
+        whenModalShows([&](QWidget &formula) {
+            auto *form = formula.findChild<ui::forms::FieldForm *>();
+            ASSERT_TRUE(form);
+            auto *line = qobject_cast<QLineEdit *>(form->editor(u"VzorText1"_s)->editor());
+            ASSERT_TRUE(line);
+            line->selectAll();
+            QTest::keyClicks(line, u"LOZ"_s);
+            formula.findChild<QPushButton *>(u"btnUlozit"_s)->click();
+        });
+        const int column = list.grid()->columns().indexOfField(u"Vzorec"_s);
+        ASSERT_GE(column, 0);
+        Q_EMIT list.grid()->editButtonClicked(list.grid()->logicalIndexOf(column));
+    });
+    EXPECT_EQ(db().scalar(u"SELECT VzorText1 FROM CisSkupMat"_s).toString(), u"LOZ"_s)
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_TRUE(db().scalar(u"SELECT Vzorec FROM CisSkupMat"_s).toString().startsWith(u"LOZ"_s));
+}
+
 } // namespace
 
 TEST(FolderBoundFileDialogTest, HidesTheWaysOutAndLeadsBackToItsFolder)

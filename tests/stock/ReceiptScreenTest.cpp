@@ -15,8 +15,10 @@
 #include "stock/forms/TfrmPrevodka.h"
 #include "stock/forms/TfrmPrijemka.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/GridDelegate.h"
 #include "stock/forms/TfrmVyberArtGrp.h"
 #include "stock/forms/TfrmVyberSklad.h"
+#include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/DocumentsTab.h"
 #include "ui/kit/RegisterFilter.h"
 #include "ui/forms/CodeListDialog.h"
@@ -24,6 +26,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QApplication>
@@ -42,9 +45,9 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using apptest::whenShown;
 using core::Prompt;
 using core::services::Money;
-using apptest::whenShown;
 
 namespace {
 
@@ -125,6 +128,16 @@ protected:
         line->setFocus();
         QTest::keyClicks(line, text);
         QTest::keyClick(line, Qt::Key_Return);
+    }
+
+    // Clicks the "..." of the field's cell on the current line.
+    static void clickEllipsis(ui::forms::DatasetGrid &grid, const QString &field)
+    {
+        const QModelIndex cell =
+            grid.model()->index(std::max(0, grid.currentIndex().row()), grid.columnOf(field));
+        grid.scrollTo(cell);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          ui::forms::GridDelegate::buttonRect(grid.visualRect(cell)).center());
     }
 
     // A receipt line of LOZ typed, not yet posted.
@@ -714,6 +727,52 @@ TEST_P(ReceiptScreenTest, AReceiptFromAnOrderKeepsTheOrderedQuantityWhereTheInst
     context->modules->context().registry = nullptr;
 }
 
+// Where the installation does so, a repair order's materials leave the
+// category "Oprava" when the receipt takes them; other orders, other
+// categories and other installations keep theirs.
+TEST_P(ReceiptScreenTest, ARepairOrderTakesItsMaterialsOutOfTheRepairCategory)
+{
+    insertRow(u"UisRadyObj"_s, {{u"IDradyObj"_s, 3}, {u"Uzivatel"_s, 1}});
+    struct Case
+    {
+        bool installed;
+        QString type;
+        QString category;
+        QVariant left; // null: cleared
+    };
+    const QList<Case> cases{{true, u"002"_s, u"Oprava"_s, QVariant()},
+                            {true, u"001"_s, u"Oprava"_s, u"Oprava"_s},
+                            {true, u"002"_s, u"Nová"_s, u"Nová"_s},
+                            {false, u"002"_s, u"Oprava"_s, u"Oprava"_s}};
+    int order = 10;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.installed);
+        SCOPED_TRACE(c.type.toStdString() + ' ' + c.category.toStdString());
+        installReceiptVariant(c.installed ? u"OrderedFloor"_s : QString());
+        db().exec(u"UPDATE MatCis SET Kategorie2 = ? WHERE KodMat = 'LOZ'"_s, {c.category});
+        insertOrder(++order, {{u"TypObj"_s, c.type}});
+        openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+            auto &form = dynamic_cast<stock::TfrmPrijemka &>(shown);
+            whenModalShows([&](QWidget &orders) {
+                auto &picker = dynamic_cast<ui::forms::CodeListDialog &>(orders);
+                ASSERT_TRUE(picker.dataset().locate(u"CisObj"_s, {order}));
+                picker.accept();
+            });
+            form.btnPriradObjClick();
+            ASSERT_TRUE(form.fromOrder()) << prompt.texts().join(u'|').toStdString();
+            EXPECT_EQ(module<core::modules::TDMsklad>().fftSklDokR.recordCount(), 1);
+            prompt.queueAnswer(Prompt::Answer::Yes);
+            form.findChild<QPushButton *>(u"btnZrusit"_s)->click();
+        });
+        const QVariant category = value(u"SELECT Kategorie2 FROM MatCis WHERE KodMat = 'LOZ'"_s);
+        if (c.left.isNull())
+            EXPECT_TRUE(category.isNull()) << category.toString().toStdString();
+        else
+            EXPECT_EQ(category.toString(), c.left.toString());
+    }
+    context->modules->context().registry = nullptr;
+}
+
 // Where the installation allows it, the materials ticked in the catalogue
 // each become a line of the receipt.
 TEST_P(ReceiptScreenTest, TheTickedMaterialsEachBecomeALineWhereTheInstallationAllowsIt)
@@ -992,6 +1051,179 @@ TEST_P(ReceiptScreenTest, AKeyTypedIntoAnEmptyReceiptsLinesStartsTheFirstLineWit
         EXPECT_FALSE(lines.isEmpty());
         EXPECT_TRUE(lines.isEditing());
     });
+}
+
+// A material code typed key by key into the lines, each key going where the
+// keyboard focus then is (the grid, then the cell's editor the first key
+// opened), is the code of a line of its own, however the line was started:
+// none of them overwrites the line before.
+TEST_P(ReceiptScreenTest, ACodeTypedKeyByKeyIntoTheLinesKeepsEveryLetter)
+{
+    insertRow(u"MatCis"_s, stocktest::materialRow(u"SRB"_s, u"Šroub"_s, 0, 3));
+    openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmPrijemka &>(shown);
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ui::forms::DatasetGrid &grid = *form.lines();
+        core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
+        const auto type = [](const QString &keys) {
+            for (const QChar key : keys) {
+                QWidget *focused = QApplication::focusWidget();
+                ASSERT_TRUE(focused);
+                QTest::keyClick(focused, key.toLatin1());
+            }
+        };
+        // How the user starts each line: the first by typing into the empty
+        // lines, the next ones by the arrow below the last line, the
+        // navigator's "Vložit záznam" and the Insert key.
+        enum class Start { Typing, ArrowDown, Navigator, InsertKey };
+        const std::pair<Start, QString> starts[] = {{Start::Typing, u"LOZ"_s},
+                                                    {Start::ArrowDown, u"SRB"_s},
+                                                    {Start::Navigator, u"LOZ"_s},
+                                                    {Start::InsertKey, u"SRB"_s}};
+        for (const auto &[start, code] : starts) {
+            SCOPED_TRACE(int(start));
+            grid.setFocus();
+            if (start != Start::Typing)
+                grid.setCurrentIndex(
+                    grid.model()->index(grid.model()->rowCount() - 1, grid.columnOf(u"KodPol"_s)));
+            if (start == Start::ArrowDown)
+                QTest::keyClick(&grid, Qt::Key_Down);
+            else if (start == Start::InsertKey)
+                QTest::keyClick(&grid, Qt::Key_Insert);
+            else if (start == Start::Navigator)
+                form.findChild<ui::forms::DatasetNavigator *>(u"DBNavigator1"_s)
+                    ->button(ui::forms::DatasetNavigator::Button::Insert)
+                    ->click();
+            type(code);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::sendPostedEvents();
+            EXPECT_EQ(lines[u"KodPol"_s].asString(), code)
+                << prompt.texts().join(u'\n').toStdString();
+            ASSERT_FALSE(lines.isEmpty()) << "the typed line is kept";
+            if (!lines.isEditing())
+                lines.edit();
+            lines[u"Prijem"_s] = 1.0;
+            lines.post();
+        }
+        EXPECT_EQ(lines.recordCount(), 4);
+    });
+}
+
+// The "..." of the lines' dimension columns: each opens its list, and the
+// choice lands in the line's field; the workers are the active ones the
+// user's input filter leaves.
+TEST_P(ReceiptScreenTest, TheLinesDimensionButtonsWriteTheChoiceIntoTheLine)
+{
+    insertRow(u"CisDimenze"_s, {{u"Dim"_s, u"D-77"_s}, {u"Popis"_s, u"Zakázka 77"_s}});
+    insertRow(u"NaklStrediska"_s, {{u"Kod"_s, u"C1"_s}, {u"Nazev"_s, u"Lisovna"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 11}, {u"Prijmeni"_s, u"Novotná"_s}, {u"Jmeno"_s, u"Kateřina"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 12}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Petr"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 10},
+               {u"Prijmeni"_s, u"Malá"_s},
+               {u"Jmeno"_s, u"Eva"_s},
+               {u"JeNeaktivni"_s, true}});
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, module<core::modules::TDM>().loggedUserCode()},
+               {u"File"_s, u"Pracovnici"_s},
+               {u"Filter"_s, u"OsobniCislo<=11"_s},
+               {u"JeVstupni"_s, true}});
+    struct Case
+    {
+        QString field;
+        QString written;
+    };
+    const QList<Case> cases{{u"Dim1"_s, u"D-77"_s},
+                            {u"Dim2"_s, u"D-77"_s},
+                            {u"NaklStred"_s, u"C1"_s},
+                            {u"Dim4"_s, u"NovotnáK"_s}};
+    openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmPrijemka &>(shown);
+        core::data::TableDataset &lines = typeLine(2, 100);
+        lines.post();
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.field.toStdString());
+            bool picked = false;
+            whenModalShows([&](QWidget &picker) {
+                picked = true;
+                if (c.field == u"Dim4"_s) {
+                    core::data::TableDataset &workers = module<core::modules::TDM>().fftPracovnici;
+                    QList<int> offered;
+                    for (workers.first(); !workers.eof(); workers.next())
+                        offered.append(workers[u"OsobniCislo"_s].asInt());
+                    EXPECT_EQ(offered, QList<int>{11});
+                    EXPECT_TRUE(workers.locate(u"OsobniCislo"_s, {11}));
+                }
+                static_cast<QDialog &>(picker).accept();
+            });
+            clickEllipsis(*form.lines(), c.field);
+            EXPECT_TRUE(picked);
+            EXPECT_EQ(lines[c.field].asString(), c.written)
+                << prompt.texts().join(u'|').toStdString();
+            lines.post();
+        }
+    });
+}
+
+// Where the installation keeps a date in the lines' Dim1, a user whose role
+// may change the plan calendar types it into a date editor, takes today or
+// clears it; the field holds the date as text. Without the right the cell
+// takes nothing.
+TEST_P(ReceiptScreenTest, TheLinesDateDimensionIsTypedIntoADateEditorByThoseWithTheRight)
+{
+    installReceiptVariant(u"LineDates"_s);
+    const QString today = context->clock.now().date().toString(u"dd.MM.yyyy"_s);
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right);
+        db().exec(u"UPDATE Rights SET ChangeCalPlan = ? WHERE TYPUIS = 1"_s, {right});
+        openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+            auto &form = dynamic_cast<stock::TfrmPrijemka &>(shown);
+            ui::forms::DatasetGrid &grid = *form.lines();
+            core::data::TableDataset &lines = typeLine(2, 100);
+            lines.post();
+            EXPECT_FALSE(grid.columns()[grid.columns().indexOfField(u"Dim1"_s)].ellipsisButton);
+            const QModelIndex cell = grid.model()->index(0, grid.columnOf(u"Dim1"_s));
+            grid.setFocus();
+            // A key typed on the cell opens the date editor and goes into it.
+            const auto typeOnCell = [&](const QString &key) -> QDateEdit * {
+                grid.setCurrentIndex(cell);
+                QTest::keyClicks(&grid, key);
+                QWidget *editor = grid.indexWidget(cell);
+                return editor ? editor->findChild<QDateEdit *>(u"DateEditDim1"_s) : nullptr;
+            };
+            const auto leave = [&](QDateEdit *date) {
+                QTest::keyClick(date, Qt::Key_Return);
+                QApplication::processEvents(); // the grid commits after the key
+                lines.post();
+            };
+            QDateEdit *date = typeOnCell(u"1"_s);
+            if (!right) {
+                EXPECT_FALSE(date);
+                EXPECT_TRUE(lines[u"Dim1"_s].isNull());
+                return;
+            }
+            ASSERT_TRUE(date) << "no date editor";
+            QTest::keyClicks(date, u"5.1.2027"_s);
+            leave(date);
+            EXPECT_EQ(lines[u"Dim1"_s].asString(), u"15.01.2027"_s);
+
+            date = typeOnCell(u"2"_s);
+            ASSERT_TRUE(date);
+            date->parentWidget()->findChild<QToolButton *>(u"btnDim1Today"_s)->click();
+            leave(date);
+            EXPECT_EQ(lines[u"Dim1"_s].asString(), today);
+
+            date = typeOnCell(u"3"_s);
+            ASSERT_TRUE(date);
+            QTest::keyClick(date, Qt::Key_Delete);
+            leave(date);
+            EXPECT_TRUE(lines[u"Dim1"_s].isNull()) << lines[u"Dim1"_s].asString().toStdString();
+        });
+    }
+    context->modules->context().registry = nullptr;
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ReceiptScreenTest);

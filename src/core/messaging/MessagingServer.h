@@ -40,6 +40,11 @@ public:
     QHostAddress serverAddress() const { return m_server.serverAddress(); }
     quint16 serverPort() const { return m_server.serverPort(); }
     const MessagingEngine &engine() const { return m_engine; }
+    // Relays a message of the server's own (sender 0) to every session.
+    void broadcastDataMessage(const QByteArray &data, quint32 messageId)
+    {
+        m_engine.broadcastDataMessage(data, 0, messageId);
+    }
 
     void push(quint32 sessionId, const QByteArray &relayedMessage) override;
 

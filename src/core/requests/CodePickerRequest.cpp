@@ -1,31 +1,37 @@
 #include "core/requests/CodePickerRequest.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "core/requests/RequestFields.h"
 
 using namespace Qt::StringLiterals;
 
 namespace core::requests {
 
+namespace {
+
+using Request = CodePickerRequest;
+
+const RequestFields<Request> fields{{u"standOn"_s, &Request::standOn},
+                                    {u"position"_s, &Request::position},
+                                    {u"within"_s, &Request::within},
+                                    {u"inputFilter"_s, &Request::inputFilter}};
+
+} // namespace
+
 QString CodePickerRequest::toArgument() const
 {
-    const QJsonObject object{{u"standOn"_s, standOn},
-                             {u"position"_s, position},
-                             {u"within"_s, within},
-                             {u"inputFilter"_s, inputFilter}};
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    return fields.toArgument(*this);
 }
 
 CodePickerRequest CodePickerRequest::fromArgument(const QString &argument)
 {
     if (argument.isEmpty())
         return {};
-    const QJsonDocument document = QJsonDocument::fromJson(argument.toUtf8());
-    if (!document.isObject())
-        return {true, argument, {}, false};
-    const QJsonObject object = document.object();
-    return {object.value(u"standOn"_s).toBool(), object.value(u"position"_s).toString(),
-            object.value(u"within"_s).toString(), object.value(u"inputFilter"_s).toBool()};
+    CodePickerRequest request;
+    if (const std::optional<QJsonObject> object = argumentObject(argument))
+        fields.read(*object, request);
+    else
+        request = {true, argument, {}, false};
+    return request;
 }
 
 } // namespace core::requests

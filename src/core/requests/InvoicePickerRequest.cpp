@@ -1,25 +1,31 @@
 #include "core/requests/InvoicePickerRequest.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "core/requests/RequestFields.h"
 
 using namespace Qt::StringLiterals;
 
 namespace core::requests {
 
+namespace {
+
+using Request = InvoicePickerRequest;
+
+const RequestFields<Request> fields{{u"icf"_s, &Request::icf}, {u"filter"_s, &Request::filter}};
+
+} // namespace
+
 QString InvoicePickerRequest::toArgument() const
 {
-    const QJsonObject object{{u"icf"_s, icf}, {u"filter"_s, filter}};
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    return fields.toArgument(*this);
 }
 
 InvoicePickerRequest InvoicePickerRequest::fromArgument(const QString &argument)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(argument.toUtf8());
-    if (!document.isObject())
-        return {argument, {}};
-    const QJsonObject object = document.object();
-    return {object.value(u"icf"_s).toString(), object.value(u"filter"_s).toString()};
+    // A plain text is the invoice's ICF alone.
+    InvoicePickerRequest request{argument, {}};
+    if (const std::optional<QJsonObject> object = argumentObject(argument))
+        fields.read(*object, request);
+    return request;
 }
 
 } // namespace core::requests

@@ -1,8 +1,8 @@
 #include "core/requests/RepairTypeRequest.h"
 
+#include "core/requests/RequestFields.h"
+
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 using namespace Qt::StringLiterals;
 
@@ -16,17 +16,17 @@ QString RepairTypeRequest::toArgument() const
     QJsonObject object{{u"level"_s, level}, {u"codes"_s, values}, {u"onLevelOnly"_s, onLevelOnly}};
     if (!codeLike.isEmpty())
         object.insert(u"codeLike"_s, codeLike);
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    return compactArgument(object);
 }
 
 RepairTypeRequest RepairTypeRequest::fromArgument(const QString &argument)
 {
     RepairTypeRequest request;
     request.level = 0;
-    const QJsonDocument document = QJsonDocument::fromJson(argument.toUtf8());
-    if (!document.isObject())
+    const std::optional<QJsonObject> read = argumentObject(argument);
+    if (!read)
         return request;
-    const QJsonObject object = document.object();
+    const QJsonObject &object = *read;
     const int level = object.value(u"level"_s).toInt();
     if (level < 1 || level > 6)
         return request;

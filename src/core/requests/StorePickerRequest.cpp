@@ -1,11 +1,20 @@
 #include "core/requests/StorePickerRequest.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "core/requests/RequestFields.h"
 
 using namespace Qt::StringLiterals;
 
 namespace core::requests {
+
+namespace {
+
+using Request = StorePickerRequest;
+
+const RequestFields<Request> fields{{u"caption"_s, &Request::caption},
+                                    {u"allChoices"_s, &Request::allChoices},
+                                    {u"locations"_s, &Request::locations}};
+
+} // namespace
 
 QStringList StorePickerRequest::Answer::toList() const
 {
@@ -24,19 +33,16 @@ StorePickerRequest::Answer StorePickerRequest::Answer::fromList(const QStringLis
 
 QString StorePickerRequest::toArgument() const
 {
-    const QJsonObject object{
-        {u"caption"_s, caption}, {u"allChoices"_s, allChoices}, {u"locations"_s, locations}};
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    return fields.toArgument(*this);
 }
 
 StorePickerRequest StorePickerRequest::fromArgument(const QString &argument)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(argument.toUtf8());
-    if (!document.isObject())
-        return {argument, false, false};
-    const QJsonObject object = document.object();
-    return {object.value(u"caption"_s).toString(), object.value(u"allChoices"_s).toBool(),
-            object.value(u"locations"_s).toBool()};
+    // A plain text is a caption alone.
+    StorePickerRequest request{argument, false, false};
+    if (const std::optional<QJsonObject> object = argumentObject(argument))
+        fields.read(*object, request);
+    return request;
 }
 
 } // namespace core::requests

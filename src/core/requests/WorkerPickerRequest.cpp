@@ -1,39 +1,42 @@
 #include "core/requests/WorkerPickerRequest.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "core/requests/RequestFields.h"
 
 using namespace Qt::StringLiterals;
 
 namespace core::requests {
 
+namespace {
+
+using Request = WorkerPickerRequest;
+
+const RequestFields<Request> fields{{u"text"_s, &Request::text},
+                                    {u"caseInsensitive"_s, &Request::caseInsensitive},
+                                    {u"noPartialCompare"_s, &Request::noPartialCompare},
+                                    {u"sqlWhere"_s, &Request::sqlWhere},
+                                    {u"standOn"_s, &Request::standOn},
+                                    {u"position"_s, &Request::position},
+                                    {u"currentFirst"_s, &Request::currentFirst}};
+
+const QString filterName = u"filter"_s;
+
+} // namespace
+
 QString WorkerPickerRequest::toArgument() const
 {
-    const QJsonObject object{{u"filter"_s, int(filter)},
-                             {u"text"_s, text},
-                             {u"caseInsensitive"_s, caseInsensitive},
-                             {u"noPartialCompare"_s, noPartialCompare},
-                             {u"sqlWhere"_s, sqlWhere},
-                             {u"standOn"_s, standOn},
-                             {u"position"_s, position},
-                             {u"currentFirst"_s, currentFirst}};
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    return compactArgument(fields.write(*this, {{filterName, int(filter)}}));
 }
 
 WorkerPickerRequest WorkerPickerRequest::fromArgument(const QString &argument)
 {
-    const QJsonObject object = QJsonDocument::fromJson(argument.toUtf8()).object();
     WorkerPickerRequest request;
-    const int filter = object.value(u"filter"_s).toInt();
+    const std::optional<QJsonObject> object = argumentObject(argument);
+    if (!object)
+        return request;
+    fields.read(*object, request);
+    const int filter = object->value(filterName).toInt();
     if (filter >= int(Filter::AsItStands) && filter <= int(Filter::Input))
         request.filter = Filter(filter);
-    request.text = object.value(u"text"_s).toString();
-    request.caseInsensitive = object.value(u"caseInsensitive"_s).toBool();
-    request.noPartialCompare = object.value(u"noPartialCompare"_s).toBool();
-    request.sqlWhere = object.value(u"sqlWhere"_s).toBool();
-    request.standOn = object.value(u"standOn"_s).toBool();
-    request.position = object.value(u"position"_s).toString();
-    request.currentFirst = object.value(u"currentFirst"_s).toBool();
     return request;
 }
 

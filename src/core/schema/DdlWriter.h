@@ -53,11 +53,12 @@ public:
     // The SQL literal of a field's default value (NULL when it has none).
     QString defaultLiteral(const FieldDef &field) const;
 
-protected:
-    virtual QString rowIdColumn() const = 0;
     // What a table's row number column needs made before the table, once per
     // database; each table's statements begin with it.
     virtual QStringList beforeTable() const { return {}; }
+
+protected:
+    virtual QString rowIdColumn() const = 0;
     virtual QString columnType(const FieldDef &field) const = 0;
     // Whether the column type itself keeps values inside the field's range.
     virtual bool nativeRange(FieldType type) const = 0;

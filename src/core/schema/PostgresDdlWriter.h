@@ -14,10 +14,10 @@ public:
     QStringList dropTable(const QString &tableName) const override;
     QStringList calls(const QStringList &statements) const override;
     bool makesPlainIndexesLater() const override { return true; }
+    QStringList beforeTable() const override;
 
 protected:
     QString rowIdColumn() const override;
-    QStringList beforeTable() const override;
     QString columnType(const FieldDef &field) const override;
     bool nativeRange(FieldType type) const override;
     QString notNullClause(const FieldDef &field) const override;

@@ -148,6 +148,11 @@ void TableDesigner::makeMissingTables(const std::vector<const TableDesigner *> &
     const TableDesigner &first = *tables.front();
     first.creating([&] {
         QStringList statements;
+        // What each table's DDL makes first when missing (the server's one
+        // row sequence) is sent once: again it is a statement and a notice
+        // of the server's for nothing.
+        const QStringList before = first.m_writer->beforeTable();
+        QStringList sentBefore;
         std::vector<std::pair<QString, SchemaCatalog::Entry>> entries;
         QStringList counted;
         for (const TableDesigner *table : tables) {
@@ -155,9 +160,16 @@ void TableDesigner::makeMissingTables(const std::vector<const TableDesigner *> &
             const QStringList own = table->ddl(name);
             // The catalogue keeps the whole DDL; the indexes LaterIndexes
             // makes afterwards are not sent now.
-            for (const QString &statement : own)
-                if (!LaterIndexes::isLater(*first.m_writer, statement))
-                    statements.append(statement);
+            for (const QString &statement : own) {
+                if (LaterIndexes::isLater(*first.m_writer, statement))
+                    continue;
+                if (before.contains(statement)) {
+                    if (sentBefore.contains(statement))
+                        continue;
+                    sentBefore.append(statement);
+                }
+                statements.append(statement);
+            }
             entries.emplace_back(
                 name,
                 SchemaCatalog::Entry{definitionText(table->m_definition), own.join(u";\n"_s)});

@@ -12,26 +12,20 @@
 
 namespace core::session {
 
-namespace {
-
-// A save's tables go out as one notice; a workstation hears of it this soon.
-constexpr int gatherMs = 100;
-
-} // namespace
-
 TableChangeNotices::TableChangeNotices(db::Connection &connection, MessagingSession &session,
                                        QString alias, QObject *parent)
     : QObject(parent)
     , m_connection(connection)
     , m_session(session)
     , m_alias(std::move(alias))
+    , m_gathering([this](const QString &location) {
+        return location == db::CommittedWrites::location(m_connection.params())
+            ? QStringList{m_alias}
+            : QStringList{};
+    })
 {
-    m_sending.setSingleShot(true);
-    m_sending.setInterval(gatherMs);
-    connect(&m_sending, &QTimer::timeout, this, &TableChangeNotices::send);
-    // Queued from a background job's thread.
-    connect(&db::CommittedWrites::instance(), &db::CommittedWrites::committed, this,
-            &TableChangeNotices::committed);
+    connect(&m_gathering, &TableChangeGathering::gathered, this,
+            [this](const QString &, const QStringList &tables) { send(tables); });
     m_session.registerMessageProc(this);
 }
 
@@ -45,24 +39,8 @@ QByteArray TableChangeNotices::encode(const QString &alias, const QStringList &t
     return (QStringList{alias} + tables).join(u'\n').toUtf8();
 }
 
-void TableChangeNotices::committed(const QString &location, const QStringList &tables)
+void TableChangeNotices::send(const QStringList &tables)
 {
-    if (location != db::CommittedWrites::location(m_connection.params()))
-        return;
-    for (const QString &table : tables) {
-        // The program's own lock rows (SysRowLock) are no list's.
-        if (table.startsWith(u"Sys", Qt::CaseInsensitive)
-            || m_pending.contains(table, Qt::CaseInsensitive))
-            continue;
-        m_pending.append(table);
-    }
-    if (!m_pending.isEmpty() && !m_sending.isActive())
-        m_sending.start();
-}
-
-void TableChangeNotices::send()
-{
-    const QStringList tables = std::exchange(m_pending, {});
     messaging::MessagingClient &client = m_session.client();
     if (client.isConnected())
         client.broadcastDataMessage(encode(m_alias, tables), 0, messageId);
@@ -76,7 +54,9 @@ bool TableChangeNotices::handleMessage(const messaging::RelayedMessage &message)
     if (message.sessionId == m_session.client().sessionId())
         return true;
     QStringList tables = QString::fromUtf8(message.data).split(u'\n');
-    if (tables.takeFirst() != m_alias)
+    // The messaging server names the databases of its handheld service in
+    // upper case.
+    if (tables.takeFirst().compare(m_alias, Qt::CaseInsensitive) != 0)
         return true;
     tables.removeAll(QString());
     if (tables.isEmpty())

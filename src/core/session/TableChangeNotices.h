@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/messaging/MessageHandler.h"
+#include "core/session/TableChangeGathering.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 namespace core::db {
 class Connection;
@@ -21,6 +21,8 @@ class MessagingSession;
 // tables committed (db::CommittedWrites) by any connection of this copy to the
 // database, its background jobs' too, are told together within a moment;
 // nothing is sent while the server is away (a save must not wait for it).
+// The messaging server tells the writes of the handheld service it hosts in
+// the same notices, as its own (sender 0).
 class TableChangeNotices : public QObject, public messaging::MessageHandler
 {
     Q_OBJECT
@@ -39,14 +41,12 @@ public:
     static QByteArray encode(const QString &alias, const QStringList &tables);
 
 private:
-    void committed(const QString &location, const QStringList &tables);
-    void send();
+    void send(const QStringList &tables);
 
     db::Connection &m_connection;
     MessagingSession &m_session;
     QString m_alias;
-    QStringList m_pending;
-    QTimer m_sending;
+    TableChangeGathering m_gathering;
 };
 
 } // namespace core::session

@@ -17,7 +17,7 @@
 #include "core/modules/TDMsklad.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/services/forms/WaitCursor.h"
-#include "costs/forms/FilteredListPrint.h"
+#include "reporting/forms/FilteredListPrint.h"
 #include "costs/invoices/OrderBreakdown.h"
 #include "costs/invoices/SupplierFill.h"
 #include "core/requests/MachinePickerRequest.h"
@@ -147,12 +147,12 @@ void InvoiceScreenTools::pickHead(const QString &field)
             writeAndPost(heads, {{u"Dodavatel"_s, code}});
         });
     } else if (is(field, u"EvidCislo"_s)) {
-        if (!m_screens.contains(u"TfrmVyberNastroj"_s))
+        if (!m_screens.contains(core::requests::machinePickerName))
             return;
         core::requests::MachinePickerRequest request;
         request.caption = tr("Výběr stroje");
         request.position = heads[u"EvidCislo"_s].asString();
-        if (!m_screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))
+        if (!m_screens.open(core::requests::machinePickerName, request.toArgument()))
             return;
         const core::data::TableDataset &machines =
             modules.get<core::modules::TDMrep>().fftStrojeAll;
@@ -286,7 +286,7 @@ QToolButton *InvoiceScreenTools::printButton(QWidget *parent)
     QAction *printing = menu->addAction(tr("Faktury na externí náklady"));
     printing->setObjectName(u"Fakturynaextern1"_s);
     connect(printing, &QAction::triggered, this, &InvoiceScreenTools::print);
-    addLayoutItems(*menu, m_context, reportKey);
+    reporting::addLayoutItems(*menu, m_context, reportKey);
     button->setMenu(menu);
     button->setEnabled(reporting::printsOf(m_context));
     return button;
@@ -315,7 +315,7 @@ void InvoiceScreenTools::print()
         {u"Ozn"_s, tr("Ozn"), 8}};
     const QString caption = tr("Faktury na externí náklady");
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        reporting::Report &report = filteredListReport(
+        reporting::Report &report = reporting::filteredListReport(
             *services, heads, reportKey, caption, columns, QPageLayout::Landscape, {},
             [](reporting::ReportLayout &layout) { layout.detail.subreports = {invoiceRows()}; });
         // The rows follow their invoice as the print walks the invoices.

@@ -12,7 +12,7 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/services/forms/WaitCursor.h"
-#include "costs/forms/FilteredListPrint.h"
+#include "reporting/forms/FilteredListPrint.h"
 #include "core/requests/InvoicePickerRequest.h"
 #include "costs/rows/InvoiceRowsRegister.h"
 #include "machines/history/RecordCall.h"
@@ -166,7 +166,7 @@ void TfrmEvidFEXTNR::buildButtons()
     QAction *listItem = listing->addAction(tr("Opis FEXTNR"));
     listItem->setObjectName(u"isk2"_s);
     connect(listItem, &QAction::triggered, this, &TfrmEvidFEXTNR::isk2Click);
-    addLayoutItems(*listing, context(), u"FEXTNR"_s);
+    reporting::addLayoutItems(*listing, context(), u"FEXTNR"_s);
     const std::pair<const char *, Summary> summaries[] = {
         {"isk1", Summary::CentresAndAccounts},
         {"NkladyzaDodavatele1", Summary::Suppliers},
@@ -257,7 +257,8 @@ void TfrmEvidFEXTNR::isk2Click()
         {u"IDprof"_s, tr("Druh údržby"), 40},
         {u"ProfPC"_s, tr("PC"), 10}};
     core::data::runShowingErrors(&context().prompt, [&] {
-        printFilteredList(*services, m_rows, key, caption, columns, QPageLayout::Landscape);
+        reporting::printFilteredList(*services, m_rows, key, caption, columns,
+                                     QPageLayout::Landscape);
     });
 }
 
@@ -287,8 +288,8 @@ void TfrmEvidFEXTNR::summary(Summary kind)
             filter()->applyText(InvoiceRowsRegister::periodFilter(period->first, period->second));
         else
             filter()->drop();
-        printFilteredList(*services, m_rows, layout.key, caption, summaryColumns(kind),
-                          QPageLayout::Portrait, {u"Castka"_s, layout.groups});
+        reporting::printFilteredList(*services, m_rows, layout.key, caption, summaryColumns(kind),
+                                     QPageLayout::Portrait, {u"Castka"_s, layout.groups});
     });
 }
 

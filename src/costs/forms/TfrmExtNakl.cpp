@@ -445,12 +445,12 @@ QString TfrmExtNakl::pickKind()
 
 QString TfrmExtNakl::pickMachine()
 {
-    if (!m_screens.contains(u"TfrmVyberNastroj"_s))
+    if (!m_screens.contains(core::requests::machinePickerName))
         return {};
     core::requests::MachinePickerRequest request;
     request.caption = tr("Výběr stroje");
     request.position = m_diag.nxFEXTNH[u"EvidCislo"_s].asString();
-    if (!m_screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))
+    if (!m_screens.open(core::requests::machinePickerName, request.toArgument()))
         return {};
     const core::data::TableDataset &machines =
         ui::forms::dataModules(m_context).get<core::modules::TDMrep>().fftStrojeAll;

@@ -2,6 +2,7 @@
 
 #include "costs/invoices/InvoiceData.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -47,14 +48,45 @@ public:
     AutomaticRepairRecord(core::db::Connection &connection, const BreakdownUser &user,
                           QDateTime now);
 
+    // The steps of a new record, in their order.
+    enum Step {
+        Read = 1,
+        Number,
+        Professions,
+        MaterialList,
+        Record,
+        ProfessionRows,
+        MaterialRows,
+        Breakdown
+    };
+
+    // Told each step as it starts (tests make a step fail).
+    void setStepHook(std::function<void(Step)> hook) { m_stepHook = std::move(hook); }
+
     // kind and machine as stored (findKind, findMachine); the record's key.
     RecordKey ZalozAutUdrzbu(const InvoiceHeader &invoice, const QString &kind,
                              const QString &machine, const BreakdownLine &line);
 
 private:
+    struct Worker;
+    struct Profession;
+    struct Material;
+    struct Creation;
+
+    void enter(Step step);
+    void read(Creation &c);
+    void number(Creation &c);
+    void gatherProfessions(Creation &c);
+    void gatherMaterial(Creation &c);
+    void writeRecord(const Creation &c);
+    void writeProfessions(const Creation &c);
+    void writeMaterial(const Creation &c);
+    void writeBreakdown(const Creation &c);
+
     core::db::Connection &m_connection;
     const BreakdownUser &m_user;
     QDateTime m_now;
+    std::function<void(Step)> m_stepHook;
 };
 
 } // namespace costs::invoices

@@ -10,6 +10,7 @@
 #include "failures/aftersave/PersonalRepairReport.h"
 #include "failures/aftersave/ReportResolutionText.h"
 #include "failures/aftersave/ToolAfterRepair.h"
+#include "failures/ewo/EwoStateLetter.h"
 #include "failures/permits/PlanWalkEntry.h"
 #include "maintenance/entry/EntryState.h"
 #include "maintenance/entry/save/EntrySteps.h"
@@ -79,6 +80,7 @@ void fillEntrySteps(maintenance::entry::EntrySteps &steps)
     steps.personalRepair = [](const EntryStepCall &call) {
         PersonalRepairReport(call.context).ZalozitHlaseniOsobniOpravy();
     };
+    steps.reportsLetter = &ewo::EwoStateLetter::changed;
 }
 
 } // namespace failures::aftersave

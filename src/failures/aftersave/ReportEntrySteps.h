@@ -11,7 +11,8 @@ namespace failures::aftersave {
 // otherwise the record's reports are resolved, silently under
 // Param.AutoVyrHlas or each one wanted on the resolve panel
 // ("TfrmHlaseniVyridit"); a personal repair gets its report; a repaired tool
-// its movement "Po oprave".
+// its movement "Po oprave"; a breakdown analysis keeps the state letter of
+// its countermeasures' reports.
 void fillEntrySteps(maintenance::entry::EntrySteps &steps);
 
 } // namespace failures::aftersave

@@ -75,6 +75,15 @@ bool EwoStateLetter::changes(const QString &stored, const QString &summary)
     return rankOfLetter(stored) != rankOfLetter(summary);
 }
 
+std::optional<QString> EwoStateLetter::changed(const core::db::Connection &db, const Links &links,
+                                               const QString &stored)
+{
+    const QString letter = summary(read(db, links));
+    if (!changes(stored, letter))
+        return std::nullopt;
+    return letter;
+}
+
 EwoStateLetter::Look EwoStateLetter::look(State state, const ReportListColours &colours,
                                           int windowText)
 {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace core::db {
 class Connection;
@@ -34,6 +35,9 @@ public:
     static int rankOfLetter(const QString &letter);
     // Whether the stored letter must become summary.
     static bool changes(const QString &stored, const QString &summary);
+    // The letter of the linked reports when the stored one must become it.
+    static std::optional<QString> changed(const core::db::Connection &db, const Links &links,
+                                          const QString &stored);
 
     // A link's colours (stored red-first, as the settings keep them); a
     // Missing link keeps what it showed, so its caller leaves it alone.

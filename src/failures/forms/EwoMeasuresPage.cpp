@@ -71,7 +71,7 @@ EwoMeasuresPage::EwoMeasuresPage(ui::forms::RegisterWindow &window, core::AppCon
     , m_rights(rights)
     , m_withReports(withReports)
     , m_reports(std::make_unique<maintenance::entry::followups::CountermeasureReports>(
-          ui::forms::dataModules(context), context.prompt, sheets))
+          ui::forms::dataModules(context), context.prompt, sheets, &ewo::EwoStateLetter::changed))
 {
     QWidget *page = this;
     setObjectName(ewo::EwoRegisterTabs::measures);

@@ -7,6 +7,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/tdm2/InstallationRule.h"
@@ -24,9 +25,11 @@
 #include "failures/forms/TfrmThumbnail.h"
 #include "failures/forms/TfrmTypHlas.h"
 #include "machines/MachineRegisterDeclaration.h"
+#include "machines/SubtreeMembers.h"
 #include "failures/forms/MachineReportsTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "maintenance/entry/save/EntrySteps.h"
+#include "maintenance/plan/ReportRequests.h"
 #include "maintenance/planview/PlanRowActions.h"
 #include "maintenance/planview/PlanViewDeclaration.h"
 #include "shell/Shell.h"
@@ -123,6 +126,57 @@ Instance registerReportRegister(shell::Shell &shell, core::AppContext &context)
                          core::data::runShowingErrors(&window->appContext().prompt,
                                                       [window] { window->applyInputFilter(); });
                      return window && window->pick();
+                 }});
+    // A plan row's report: the register lists the machine's reports beside
+    // the user's own filter, on that report; the condition goes with the
+    // register's window.
+    screens.add(
+        {machines::plan::machineReportsName,
+         core::ScreenKind::Command,
+         {},
+         {},
+         [&context, &screens, window = instance.window](const QString &argument) {
+             const qsizetype tab = argument.lastIndexOf(u'\t');
+             const QString machine = argument.left(tab);
+             const int report = tab < 0 ? 0 : argument.mid(tab + 1).toInt();
+             core::data::TableDataset &reports =
+                 ui::forms::dataModules(context).get<core::modules::TDMdiag>().fftHlaseniAll;
+             if (!reports.isActive())
+                 reports.open();
+             // The machine is a bound value.
+             const auto condition = std::make_shared<machines::SubtreeMembers>(
+                 context.connection.dialect(), u"EvidCislo"_s, QStringList{machine});
+             const bool wasFiltered = reports.isFiltered();
+             reports.setRequiredCondition(condition);
+             reports.setFiltered(true);
+             if (reports.isEmpty()) {
+                 reports.setRequiredCondition(nullptr);
+                 reports.setFiltered(wasFiltered);
+             }
+             reports.locate(u"PorHlas"_s, {report});
+             const bool shown = screens.open(reportRegister);
+             if (TfrmHlaseni *made = window->data()) {
+                 const auto drop = [&reports, condition, wasFiltered] {
+                     if (reports.requiredCondition() == condition) {
+                         reports.setRequiredCondition(nullptr);
+                         reports.setFiltered(wasFiltered);
+                     }
+                 };
+                 QObject::connect(made, &QDialog::finished, &reports, drop,
+                                  Qt::SingleShotConnection);
+                 QObject::connect(made, &QObject::destroyed, &reports, drop,
+                                  Qt::SingleShotConnection);
+             }
+             return shown;
+         }});
+    screens.add({machines::plan::closeReportRegisterName,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [window = instance.window](const QString &) {
+                     if (*window && (*window)->isVisible())
+                         (*window)->close();
+                     return true;
                  }});
     // The maintenance entry's check of one installation: the machine's
     // approved unresolved reports (argument: the machine) shown modally.

@@ -447,7 +447,8 @@ bool ReportEntry::pickMachine(const QString &keyField)
         !current.isEmpty() && list.locate(keyField, {current}))
         position = list[u"EvidCislo"_s].asString();
     const core::requests::MachinePickerRequest request{tr("Výběr stroje", "IDS_10"), {}, position};
-    if (!m_form.shell().screens.open(u"TfrmVyberNastroj"_s, request.toArgument()) || list.isEmpty())
+    if (!m_form.shell().screens.open(core::requests::machinePickerName, request.toArgument())
+        || list.isEmpty())
         return false;
     return m_form.KontrolaPravaHlaseni6(list[u"EvidCislo"_s].asString());
 }

@@ -33,7 +33,6 @@ namespace failures {
 namespace {
 
 const QString whenPicker = u"TfrmCisEwoKdy"_s;
-const QString toolPicker = u"TfrmVyberNastroj"_s;
 // The analysis and the maintenance sheet print under one report, as users
 // keep their layouts for it.
 const QString ewoKey = u"EWO"_s;
@@ -184,14 +183,15 @@ void ReportEwoPage::JvDBComboEdit6ButtonClick()
                 analysis.setTool(tool->first, tool->second);
             return;
         }
-        if (!m_screens.contains(toolPicker))
+        if (!m_screens.contains(core::requests::machinePickerName))
             return;
         // Tools only, standing on the present answer when it is a tool's number.
         const core::requests::MachinePickerRequest request{
             {}, u"JeNastroj = true"_s, m_rows.analysis[u"Ana3"_s].asString()};
         core::data::TableDataset &tools =
             m_context.modules->get<core::modules::TDMrep>().fftStrojeAll;
-        if (m_screens.open(toolPicker, request.toArgument()) && !tools.isEmpty())
+        if (m_screens.open(core::requests::machinePickerName, request.toArgument())
+            && !tools.isEmpty())
             analysis.setTool(tools[u"EvidCislo"_s].asString(), tools[u"Nazev"_s].asString());
     });
 }

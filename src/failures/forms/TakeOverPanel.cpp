@@ -1,6 +1,7 @@
 #include "failures/forms/TakeOverPanel.h"
 
 #include "machines/MachineRegisterDeclaration.h"
+#include "machines/forms/MachineRegisterAccess.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -28,7 +29,6 @@
 #include "ui/forms/RegisterWindow.h"
 #include "ui/forms/ScreenServices.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -328,14 +328,13 @@ bool TakeOverPanel::startedFromMachineCard(int porHlas) const
     if (!machineReports.isActive() || machineReports.isEmpty()
         || machineReports[u"PorHlas"_s].asInt() != porHlas)
         return false;
-    const auto windows = QApplication::topLevelWidgets();
-    const bool showing = std::any_of(windows.begin(), windows.end(), [](QWidget *window) {
-        auto *card = qobject_cast<ui::forms::RegisterWindow *>(window);
-        return card && card->objectName() == u"TfrmStroje"_s && card->isVisible()
-            && card->tabs()->currentWidget()
-            && card->tabs()->currentWidget()->objectName() == machines::MachineTabs::Reports;
-    });
-    if (!showing)
+    machines::MachineRegisterAccess *machineRegister =
+        machines::MachineRegisterAccess::of(m_form.appContext());
+    auto *card = machineRegister
+        ? qobject_cast<ui::forms::RegisterWindow *>(&machineRegister->registerWindow())
+        : nullptr;
+    if (!card || !card->isVisible() || !card->tabs()->currentWidget()
+        || card->tabs()->currentWidget()->objectName() != machines::MachineTabs::Reports)
         return false;
     core::data::runShowingErrors(&m_form.appContext().prompt, [&] {
         machineReports.refresh();

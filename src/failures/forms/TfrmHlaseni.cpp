@@ -682,7 +682,7 @@ void TfrmHlaseni::Kopieakthlen1Click()
     core::requests::MachinePickerRequest request;
     request.caption = tr("Kopie hlášení", "IDS_380");
     request.copyReport = true;
-    m_shell.screens.open(u"TfrmVyberNastroj"_s, request.toArgument());
+    m_shell.screens.open(core::requests::machinePickerName, request.toArgument());
 }
 
 void TfrmHlaseni::btnNoveHlaseniClick()

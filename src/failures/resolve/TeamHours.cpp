@@ -22,15 +22,17 @@ QTime toSecond(QTime time)
 double TeamHours::HodinyVDobeTymu(const core::db::Connection &connection, const QString &team,
                                   const QDateTime &from, const QDateTime &to)
 {
-    QSqlQuery rows = connection.exec(
-        u"SELECT Datum, CasOd, CasDo FROM TeamDispCas "
-        u"WHERE Team = ? AND Datum >= ? AND Datum < ?"_s,
-        {team, QDateTime(from.date(), QTime(0, 0)), QDateTime(to.date().addDays(1), QTime(0, 0))});
+    QSqlQuery rows =
+        connection.exec(u"SELECT Datum, CasOd, CasDo FROM TeamDispCas "
+                        u"WHERE Team = ? AND Datum >= ? AND Datum < ?"_s,
+                        // The day is a date column: bound and read as days, never as
+                        // date-times, which a store keeping days as text compares otherwise.
+                        {team, from.date(), to.date().addDays(1)});
     const QTime fromTime = toSecond(from.time());
     const QTime toTime = toSecond(to.time());
     double sum = 0;
     while (rows.next()) {
-        const QDate day = rows.value(0).toDateTime().date();
+        const QDate day = rows.value(0).toDate();
         // An empty start is midnight; the shift's hours as the day list shows them.
         const QTime start = rows.value(1).isNull() ? QTime(0, 0) : toSecond(rows.value(1).toTime());
         const QTime end = toSecond(rows.value(2).toTime());

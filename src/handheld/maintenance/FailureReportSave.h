@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <QObject>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 namespace core {
 class Clock;
 class Prompt;
@@ -65,6 +69,12 @@ public:
     // on success the success message, then the notification mails.
     Result write(const NewReport &report, const shell::HandheldUser &user);
 
+    // The steps of the write's transaction, in their order.
+    enum Step { Report = 1, Items, Ewo, MachineFlags };
+
+    // Told each step as it starts (tests make a step fail).
+    void setStepHook(std::function<void(Step)> hook) { m_stepHook = std::move(hook); }
+
     // The frame: wait-panel state for the screen.
     shell::RemoteSaveFrame &frame() { return m_frame; }
 
@@ -75,12 +85,23 @@ Q_SIGNALS:
     void finished(const handheld::maintenance::FailureReportSave::Result &result);
 
 private:
+    struct Item;
+    struct Writing;
+
+    void enter(Step step);
+    std::optional<QString> readItems(const NewReport &report, std::vector<Item> &items);
+    void insertReport(const NewReport &report, const shell::HandheldUser &user, Writing &w);
+    void sendItems(const shell::HandheldUser &user, Writing &w);
+    void insertEwo(const NewReport &report, const shell::HandheldUser &user, Writing &w);
+    void flagMachine(const ReportMachine &machine, Writing &w);
+
     remote::RemoteDatabase &m_database;
     core::Prompt &m_prompt;
     const core::Clock &m_clock;
     const shell::HandheldInstallations &m_installations;
     shell::RemoteSaveFrame m_frame;
     Missing m_missing;
+    std::function<void(Step)> m_stepHook;
 };
 
 } // namespace handheld::maintenance

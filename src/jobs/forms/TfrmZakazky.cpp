@@ -386,7 +386,7 @@ void TfrmZakazky::buildDetail()
     save->setObjectName(u"LMDButton1"_s);
     auto *machine = new QPushButton(tr("Stroj…"), buttons);
     machine->setObjectName(u"RxDBComboEdit3"_s);
-    machine->setEnabled(m_screens.contains(u"TfrmVyberNastroj"_s));
+    machine->setEnabled(m_screens.contains(core::requests::machinePickerName));
     norms->addWidget(norm);
     norms->addWidget(save);
     norms->addWidget(machine);
@@ -869,7 +869,7 @@ void TfrmZakazky::chooseMachine()
     core::requests::MachinePickerRequest request;
     request.caption = tr("Výběr stroje");
     request.position = job[u"EvidCislo"_s].asString();
-    if (!m_screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))
+    if (!m_screens.open(core::requests::machinePickerName, request.toArgument()))
         return;
     const core::data::TableDataset &chosen =
         ui::forms::dataModules(context()).get<core::modules::TDMrep>().fftStrojeAll;

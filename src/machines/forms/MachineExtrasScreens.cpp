@@ -13,18 +13,17 @@
 #include "machines/forms/TfrmDefVolUdaje.h"
 #include "machines/forms/TfrmDoc.h"
 #include "machines/forms/TfrmExtUdaje.h"
+#include "machines/forms/MachineRegisterAccess.h"
 #include "machines/forms/TfrmFiltExtStr.h"
 #include "machines/forms/TfrmStrExCiSkup.h"
 #include "machines/forms/TfrmStrExCiUd.h"
 #include "machines/forms/TfrmStrExVybSkup.h"
-#include "machines/forms/TfrmStroje.h"
 #include "machines/forms/TfrmVyberStroj.h"
 #include "machines/forms/TfrmVyrobky.h"
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/RegisterFilter.h"
 
-#include <QApplication>
 #include <QPointer>
 
 #include <memory>
@@ -105,12 +104,13 @@ void registerMachineExtrasScreens(core::ScreenRegistry &screens, core::AppContex
                  [&context](const core::ScreenCall &call) -> QWidget * {
                      // The register's filter when it is open, else only the marks.
                      TfrmFiltExtStr::ApplyFilter apply;
-                     if (auto *machineRegister = call.owner ? call.owner->findChild<TfrmStroje *>() : nullptr;
-                         machineRegister && machineRegister->filter()) {
-                         QPointer<TfrmStroje> alive(machineRegister);
-                         apply = [alive](const ui::filters::FilterResult &result) {
-                             if (alive && alive->filter())
-                                 alive->filter()->apply(result);
+                     if (MachineRegisterAccess *machineRegister =
+                             MachineRegisterAccess::of(context);
+                         machineRegister && machineRegister->recordFilter()) {
+                         QPointer<QWidget> alive(&machineRegister->registerWindow());
+                         apply = [alive, machineRegister](const ui::filters::FilterResult &result) {
+                             if (alive && machineRegister->recordFilter())
+                                 machineRegister->recordFilter()->apply(result);
                          };
                      }
                      return new TfrmFiltExtStr(context, std::move(apply), call.owner);
@@ -132,12 +132,13 @@ void registerMachineExtrasScreens(core::ScreenRegistry &screens, core::AppContex
                  {},
                  [&context, warnings](const QString &) {
                      if (!*warnings) {
-                         TfrmStroje *machineRegister = nullptr;
-                         for (QWidget *window : QApplication::topLevelWidgets())
-                             if (auto *shown = qobject_cast<TfrmStroje *>(window);
-                                 shown && shown->isVisible())
-                                 machineRegister = shown;
-                         *warnings = new TfrmExtUdaje(context, machineRegister);
+                         // Beside the machine register when it shows.
+                         QWidget *beside = nullptr;
+                         if (MachineRegisterAccess *machineRegister =
+                                 MachineRegisterAccess::of(context);
+                             machineRegister && machineRegister->registerWindow().isVisible())
+                             beside = &machineRegister->registerWindow();
+                         *warnings = new TfrmExtUdaje(context, beside);
                      }
                      (*warnings)->show();
                      (*warnings)->raise();

@@ -119,7 +119,7 @@ void MachineListTools::prepare()
     m_out->setEnabled(lit);
     m_back->setEnabled(lit);
     const core::ScreenRegistry &screens = m_shell.screens;
-    m_copy->setEnabled(screens.contains(u"TfrmVyberNastroj"_s));
+    m_copy->setEnabled(screens.contains(core::requests::machinePickerName));
     m_fillIn->setEnabled(m_copy->isEnabled());
     m_journal->setEnabled(screens.contains(u"TfrmJournal"_s));
     m_treeJournal->setEnabled(m_journal->isEnabled());
@@ -146,7 +146,7 @@ void MachineListTools::copyByTemplate(bool fillIn)
     request.caption = tr("Výběr vzoru", "IDS_405");
     request.condition = u"JeVzor = true"_s;
     request.position = dm.fftStroje.field(u"EvidCislo"_s).asString();
-    if (!m_shell.screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))
+    if (!m_shell.screens.open(core::requests::machinePickerName, request.toArgument()))
         return;
     core::data::TableDataset &chosen =
         ui::forms::dataModules(m_context).get<core::modules::TDMrep>().fftStrojeAll;

@@ -12,7 +12,9 @@ class Shell;
 namespace machines {
 
 // The machine and tool picker "TfrmVyberNastroj": a dialog without a menu
-// item; on OK the caller reads DMrep.fftStrojeAll.
+// item, asked by a core::requests::MachinePickerRequest; on OK a caller that
+// gave ticked gets a MachinePickerAnswer there, any other reads
+// DMrep.fftStrojeAll.
 void registerMachinePicker(shell::Shell &shell, core::AppContext &context);
 
 } // namespace machines

@@ -8,13 +8,13 @@
 #include "core/modules/TDM.h"
 #include "machines/MachineTreeModel.h"
 #include "machines/forms/TMainForm.h"
-#include "machines/forms/TfrmStroje.h"
+#include "machines/forms/MachineRegisterAccess.h"
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/grid/GridContext.h"
 #include "ui/kit/RegisterFilter.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -36,16 +36,13 @@ core::modules::TDM &dm(core::AppContext &context)
     return ui::forms::dataModules(context).get<core::modules::TDM>();
 }
 
-// The machine register when it is open.
-TfrmStroje *machineRegister()
+// The machine register is made and its list stands under a lit filter.
+bool machineFilterLit(core::AppContext &context)
 {
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *found = qobject_cast<TfrmStroje *>(widget))
-            return found;
-    for (QWidget *widget : QApplication::allWidgets())
-        if (auto *found = qobject_cast<TfrmStroje *>(widget))
-            return found;
-    return nullptr;
+    const MachineRegisterAccess *machineList = MachineRegisterAccess::of(context);
+    const core::data::TableDataset &machines = dm(context).fftStroje;
+    return machineList && machines.isActive() && machines.isFiltered()
+        && machineList->recordFilter() && machineList->recordFilter()->lit();
 }
 
 std::optional<schemes::MachineState> lookUp(core::modules::TDM &dm, const QString &text)
@@ -98,22 +95,20 @@ TMainForm::Services services(core::AppContext &context, QPointer<QWidget> *windo
     services.lookup = [&context](const QString &text) { return lookUp(dm(context), text); };
     services.currentMachine = [&context]() -> QString {
         core::data::TableDataset &machines = dm(context).fftStroje;
-        if (!machineRegister() || !machines.isActive() || machines.isEmpty())
+        if (!MachineRegisterAccess::of(context) || !machines.isActive() || machines.isEmpty())
             return {};
         return machines.field(u"EvidCislo"_s).asString();
     };
-    services.moveRegister = [](const QString &number) {
-        TfrmStroje *machineList = machineRegister();
-        if (!machineList || !machineList->isVisible())
+    services.moveRegister = [&context](const QString &number) {
+        MachineRegisterAccess *machineList = MachineRegisterAccess::of(context);
+        if (!machineList || !machineList->registerWindow().isVisible())
             return false;
         return machineList->showMachine(number);
     };
     services.filteredMachines = [&context]() -> std::optional<QStringList> {
-        TfrmStroje *machineList = machineRegister();
-        core::data::TableDataset &machines = dm(context).fftStroje;
-        if (!machineList || !machines.isActive() || !machines.isFiltered() || !machineList->filter()
-            || !machineList->filter()->lit())
+        if (!machineFilterLit(context))
             return std::nullopt;
+        core::data::TableDataset &machines = dm(context).fftStroje;
         QStringList numbers;
         const core::data::Bookmark here = machines.bookmark();
         for (machines.first(); !machines.eof(); machines.next())
@@ -121,12 +116,7 @@ TMainForm::Services services(core::AppContext &context, QPointer<QWidget> *windo
         machines.gotoBookmark(here);
         return numbers;
     };
-    services.machineFilterOn = [&context] {
-        TfrmStroje *machineList = machineRegister();
-        const core::data::TableDataset &machines = dm(context).fftStroje;
-        return machineList && machines.isActive() && machines.isFiltered() && machineList->filter()
-            && machineList->filter()->lit();
-    };
+    services.machineFilterOn = [&context] { return machineFilterLit(context); };
     services.chooseLocation = [&context, window] {
         return chooseLocation(dm(context), window->data());
     };
@@ -198,8 +188,8 @@ void registerSchemeScreen(shell::Shell &shell, core::AppContext &context)
                                &dm(context).fftStroje, &core::data::Dataset::currentChanged, form,
                                [form, &context] {
                                    core::data::TableDataset &machines = dm(context).fftStroje;
-                                   if (form->isVisible() && machineRegister() && machines.isActive()
-                                       && !machines.isEmpty())
+                                   if (form->isVisible() && MachineRegisterAccess::of(context)
+                                       && machines.isActive() && !machines.isEmpty())
                                        form->selectMachine(
                                            machines.field(u"EvidCislo"_s).asString());
                                });

@@ -16,7 +16,6 @@
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/extras/DocumentLinks.h"
 #include "core/requests/MachinePickerRequest.h"
-#include "machines/forms/TfrmStroje.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -484,13 +483,14 @@ void TfrmDoc::chooseType()
 
 void TfrmDoc::chooseMachine()
 {
-    if (m_pages->currentIndex() != Machines || !m_screens.contains(u"TfrmVyberNastroj"_s))
+    if (m_pages->currentIndex() != Machines
+        || !m_screens.contains(core::requests::machinePickerName))
         return;
     core::data::TableDataset &rows = *m_machineDocuments;
     core::requests::MachinePickerRequest request;
     request.caption = tr("Výběr stroje");
     request.position = rows.isEmpty() ? QString() : rows.field(u"EvidCisloStroje"_s).asString();
-    if (!m_screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))
+    if (!m_screens.open(core::requests::machinePickerName, request.toArgument()))
         return;
     core::data::TableDataset &machines =
         ui::forms::dataModules(m_context).get<core::modules::TDMrep>().fftStrojeAll;
@@ -510,23 +510,22 @@ void TfrmDoc::showMachineCard()
         return;
     const QString machine = rows.field(u"EvidCisloStroje"_s).asString();
     const QString fileName = rows.field(u"FileName"_s).asString();
-    if (!m_screens.contains(u"TfrmStroje"_s) || !m_screens.openMenuItem(u"Kartastroje1"_s))
+    if (!m_screens.contains(machineRegisterName))
         return;
-    auto *machineRegister = parentWidget() ? parentWidget()->findChild<TfrmStroje *>() : nullptr;
-    if (!machineRegister)
+    core::Jump toMachine{.key = machine, .tab = MachineTabs::Documents, .asMenuItem = true};
+    if (!m_screens.jump(machineRegisterName, toMachine))
         return;
-    if (machineRegister->isMinimized())
-        machineRegister->showNormal();
-    machineRegister->showTab(MachineTabs::Documents);
-    core::modules::TDM &dm = tdm(m_context);
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!dm.fftStroje.locate(u"EvidCislo"_s, {machine}, core::data::LocateOptions{true, false}))
-            return;
-        if (machineRegister->tblStrojeHier().isActive())
-            machineRegister->LocateHier(dm.fftStroje.field(u"ID"_s).value().toLongLong());
-        if (dm.fftDokumenty.isActive())
-            dm.fftDokumenty.locate(u"FileName"_s, {fileName});
-    });
+    // A machine the card does not hold leaves it on its record, on the tab.
+    if (!toMachine.reached) {
+        m_screens.jump(machineRegisterName,
+                       {.tab = MachineTabs::Documents, .reach = core::Jump::Reach::Made});
+    } else {
+        core::data::TableDataset &documents = tdm(m_context).fftDokumenty;
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            if (documents.isActive())
+                documents.locate(u"FileName"_s, {fileName});
+        });
+    }
     accept();
 }
 

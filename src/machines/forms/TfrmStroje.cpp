@@ -146,6 +146,7 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     setWindowTitle(tr("Karta stroje"));
     setMinimumSize(958, 605);
     setKeptWhenClosed(true);
+    context.services.set<MachineRegisterAccess>(this);
     core::modules::TDM &dm = tdm(context);
     // The tree reads the machines through its own cursor, under the list's filter.
     m_treeTable = &own(std::make_unique<core::data::TableDataset>(
@@ -199,6 +200,8 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
 
 TfrmStroje::~TfrmStroje()
 {
+    if (MachineRegisterAccess::of(context()) == this)
+        context().services.set<MachineRegisterAccess>(nullptr);
     // The shared cursors are put back before the register goes.
     if (showsSubtree()) {
         try {
@@ -825,10 +828,9 @@ void TfrmStroje::buildRepairs()
         if (CardPlan *rows = plan())
             rows->writeOffCurrent();
     };
-    hooks.closePlanView = [] {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->objectName() == u"TfrmPlan"_s && window->isVisible())
-                window->close();
+    hooks.closePlanView = [this] {
+        if (m_shell.screens.contains(closePlanViewName))
+            m_shell.screens.open(closePlanViewName);
     };
     hooks.postponeReport = [this](int report, const QString &memo) {
         if (m_shell.screens.contains(u"TfrmHlaseniVyridit"_s))
@@ -859,11 +861,11 @@ void TfrmStroje::buildNonStepped()
     nonstepped::NonSteppedTab::Hooks hooks;
     hooks.subtreeShown = [this] { return showsSubtree(); };
     hooks.subtreeRoot = [this] { return m_subtree->rootNumber(); };
-    if (m_shell.screens.contains(u"TfrmVyberNastroj"_s))
+    if (m_shell.screens.contains(core::requests::machinePickerName))
         hooks.pickMachine = [this]() -> std::optional<QString> {
             core::requests::MachinePickerRequest request;
             request.caption = tr("Výběr stroje");
-            if (!m_shell.screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))
+            if (!m_shell.screens.open(core::requests::machinePickerName, request.toArgument()))
                 return std::nullopt;
             core::data::TableDataset &all =
                 ui::forms::dataModules(context()).get<core::modules::TDMrep>().fftStrojeAll;

@@ -8,6 +8,7 @@
 #include "machines/RepairKindCleanup.h"
 #include "machines/SubtreeView.h"
 #include "machines/WithoutRecordsMark.h"
+#include "machines/forms/MachineRegisterAccess.h"
 #include "machines/forms/MachineTreeSide.h"
 #include "ui/forms/RegisterWindow.h"
 
@@ -41,7 +42,9 @@ class SupplementsTab;
 // declared on the register piece of the screen kit. It numbers new machines
 // of an automatic numbering group for the machine rules while it exists, and
 // tells the downtime rules whether it shows a whole subtree.
-class TfrmStroje : public ui::forms::RegisterWindow, public MachineTreeSide
+class TfrmStroje : public ui::forms::RegisterWindow,
+                   public MachineTreeSide,
+                   public MachineRegisterAccess
 {
     Q_OBJECT
 
@@ -72,7 +75,9 @@ public:
     void followInTree(qint64 id) override;
     // Moves the list, and the tree when it shows, to that machine; false when
     // the machine is not in the list or the record is being edited.
-    bool showMachine(const QString &number);
+    bool showMachine(const QString &number) override;
+    QWidget &registerWindow() override { return *this; }
+    ui::kit::RegisterFilter *recordFilter() const override { return filter(); }
     // "Přenést do 1.levelu hierarchie": the tree's machine to the top level.
     void moveToTopLevel();
     // The per-user layout file of the tree.

@@ -27,12 +27,6 @@ using namespace Qt::StringLiterals;
 
 namespace machines {
 
-namespace {
-
-const QString machinePicker = u"TfrmVyberNastroj"_s;
-
-} // namespace
-
 ToolLinksPage::ToolLinksPage(core::AppContext &context, const core::ScreenRegistry &screens,
                              core::data::TableDataset &links, bool toolsOfMachine, QWidget *parent)
     : QWidget(parent)
@@ -113,7 +107,7 @@ void ToolLinksPage::pickLink()
         ? QString()
         : links[key].asString();
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!m_screens.open(machinePicker, request.toArgument()))
+        if (!m_screens.open(core::requests::machinePickerName, request.toArgument()))
             return;
         core::data::TableDataset &all =
             ui::forms::dataModules(m_context).get<core::modules::TDMrep>().fftStrojeAll;

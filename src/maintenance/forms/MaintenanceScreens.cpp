@@ -266,6 +266,12 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                      return window;
                  },
                  {}});
+    screens.add(
+        {machines::closePlanViewName, core::ScreenKind::Command, {}, {}, [plan](const QString &) {
+             if (*plan && (*plan)->isVisible())
+                 (*plan)->close();
+             return true;
+         }});
     // The plan's one instance, made hidden when it is not made yet.
     const auto madePlan = [&screens, plan]() -> TfrmPlan * {
         if (!*plan)

@@ -1,5 +1,7 @@
 #include "maintenance/forms/TfrmPlan.h"
 
+#include "maintenance/forms/TfrmUdrzby.h"
+
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -654,14 +656,6 @@ bool TfrmPlan::openMultiDayRecord(const QString &machine, const QString &kind, i
 
 namespace {
 
-ui::forms::RegisterWindow *maintenanceRegisterWindow()
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->objectName() == u"TfrmUdrzby"_s)
-            return qobject_cast<ui::forms::RegisterWindow *>(window);
-    return nullptr;
-}
-
 // The register's filter, stored filters and jump buttons.
 void enableRegisterButtons(ui::forms::RegisterWindow &records, bool enabled)
 {
@@ -676,7 +670,7 @@ void enableRegisterButtons(ui::forms::RegisterWindow &records, bool enabled)
 
 void TfrmPlan::narrowMaintenanceRegister(const QString &machine, const QString &kind, int pc)
 {
-    ui::forms::RegisterWindow *records = maintenanceRegisterWindow();
+    ui::forms::RegisterWindow *records = TfrmUdrzby::of(context());
     if (!records)
         return;
     m_narrowedRegister = records;

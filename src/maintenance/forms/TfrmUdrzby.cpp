@@ -56,6 +56,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace maintenance {
@@ -207,11 +211,14 @@ TfrmUdrzby::TfrmUdrzby(core::AppContext &context, shell::Shell &shell, QWidget *
 
     core::data::DataModules &modules = ui::forms::dataModules(context);
     modules.get<core::modules::TDM2>().setMaintenanceScreens(this);
+    context.services.set<TfrmUdrzby>(this);
     modules.get<core::modules::TDMzak>().setMaintenanceFilter(this);
 }
 
 TfrmUdrzby::~TfrmUdrzby()
 {
+    if (of(context()) == this)
+        context().services.set<TfrmUdrzby>(nullptr);
     core::data::DataModules &modules = ui::forms::dataModules(context());
     auto &screens = modules.get<core::modules::TDM2>();
     if (&screens.screens() == this)
@@ -377,7 +384,8 @@ void TfrmUdrzby::Menu1Click()
         machines.open();
     machines.first();
     const core::requests::MachinePickerRequest request{tr("Výběr stroje", "IDS_43"), {}, {}};
-    if (!m_shell.screens.open(u"TfrmVyberNastroj"_s, request.toArgument()) || machines.isEmpty())
+    if (!m_shell.screens.open(core::requests::machinePickerName, request.toArgument())
+        || machines.isEmpty())
         return;
     const performed::RecordMachineMove::Record moved{record[u"EvidCisloStroje"_s].asString(),
                                                      record[u"DruhUdrzby"_s].asString(),
@@ -771,6 +779,11 @@ void TfrmUdrzby::cbVyberPracPropertiesChange(int index)
     });
 }
 
+TfrmUdrzby *TfrmUdrzby::of(const core::AppContext &context)
+{
+    return context.services.get<TfrmUdrzby>();
+}
+
 void TfrmUdrzby::opened(const core::ScreenCall &call)
 {
     RegisterWindow::opened(call);
@@ -804,6 +817,25 @@ void TfrmUdrzby::opened(const core::ScreenCall &call)
     }
     if (key.size() >= 3 && standOn(key[0], key[1], key[2]))
         showTab(Tabs::Detail);
+}
+
+void TfrmUdrzby::jumped(core::Jump &jump)
+{
+    const auto isPage = [&jump](const DetailTab &tab) { return tab.name == jump.tab; };
+    if (std::none_of(std::begin(detailTabsInOrder), std::end(detailTabsInOrder), isPage)) {
+        RegisterWindow::jumped(jump);
+        return;
+    }
+    const QString page = std::exchange(jump.tab, Tabs::Detail);
+    RegisterWindow::jumped(jump);
+    jump.tab = page;
+    if (!jump.reached || tabs()->currentWidget() != this->page(Tabs::Detail))
+        return;
+    QTabWidget *inner = detailTabs();
+    // A page the user's rights switch off stays where the detail was.
+    for (int at = 0; at < inner->count(); ++at)
+        if (inner->widget(at)->objectName() == page && inner->isTabEnabled(at))
+            inner->setCurrentIndex(at);
 }
 
 void TfrmUdrzby::lockToRecord(bool locked)
@@ -860,19 +892,21 @@ void TfrmUdrzby::showMachineCard()
     const QVariant kind = list[u"DruhUdrzby"_s].value();
     const QVariant day = list[u"Datum"_s].value();
     const core::services::WaitCursor wait;
+    core::data::runShowingErrors(&context().prompt,
+                                 [&] { dm.fftStroje.setIndexName(u"byEvidCisloAsc"_s); });
+    core::Jump toMachine{
+        .key = machine, .tab = machines::MachineTabs::Performed, .asMenuItem = true};
+    if (!m_shell.screens.jump(machines::machineRegisterName, toMachine))
+        return;
+    // A machine the card does not hold leaves it on its record, on the tab.
+    if (!toMachine.reached) {
+        m_shell.screens.jump(
+            machines::machineRegisterName,
+            {.tab = machines::MachineTabs::Performed, .reach = core::Jump::Reach::Made});
+        return;
+    }
     core::data::runShowingErrors(&context().prompt, [&] {
-        dm.fftStroje.setIndexName(u"byEvidCisloAsc"_s);
-        if (!m_shell.screens.openMenuItem(u"Kartastroje1"_s))
-            return;
-        auto *card = parentWidget()
-            ? parentWidget()->findChild<ui::forms::RegisterWindow *>(u"TfrmStroje"_s)
-            : nullptr;
-        if (!card)
-            return;
-        if (card->isMinimized())
-            card->showNormal();
-        card->showTab(machines::MachineTabs::Performed);
-        if (dm.fftStroje.locate(u"EvidCislo"_s, {machine}) && dm.fftUdrzby.isActive())
+        if (dm.fftUdrzby.isActive())
             dm.fftUdrzby.locate(u"DruhUdrzby;Datum"_s, {kind, day});
     });
 }

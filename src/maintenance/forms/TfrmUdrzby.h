@@ -45,7 +45,14 @@ public:
     TfrmUdrzby(core::AppContext &context, shell::Shell &shell, QWidget *owner = nullptr);
     ~TfrmUdrzby() override;
 
+    // The register of the main window while it is made (it files itself in
+    // the context's services), for the plan view to narrow; null before.
+    static TfrmUdrzby *of(const core::AppContext &context);
+
     void opened(const core::ScreenCall &call) override;
+    // A jump may also name a page inside "Detail" ("Profese/Prac", say): the
+    // detail shows on that page.
+    void jumped(core::Jump &jump) override;
 
     // The quick kinds and periods of the list.
     void applyQuick(QuickItem item);

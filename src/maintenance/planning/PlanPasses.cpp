@@ -98,7 +98,48 @@ void announce(const core::db::Connection &connection, std::initializer_list<QStr
         core::data::TableWrites::of(connection, table).announce(nullptr);
 }
 
+// An item's key as one text.
+QString fixedKey(const QString &machine, const QString &kind, qint64 number)
+{
+    return machine + u'\x1f' + kind + u'\x1f' + QString::number(number);
+}
+
 } // namespace
+
+// A plan item to fill, with what its kind says.
+struct PlanPasses::FillItem
+{
+    QString machine, kind;
+    qint64 number;
+    QVariant planned;
+    bool kindFound;
+    QVariant person, profession;
+    bool summary;
+};
+
+// The kinds' resources and the plan items a fill works through.
+struct PlanPasses::ResourceFill
+{
+    struct Profession
+    {
+        QVariant code, hours, workers, responsible;
+    };
+    struct Worker
+    {
+        QString profession;
+        QVariant number, hours, text, responsible, work;
+    };
+    struct Material
+    {
+        QVariant code, quantity, module, group;
+    };
+    QHash<QString, std::vector<Profession>> professions;
+    QHash<QString, std::vector<Worker>> workers;
+    QHash<QString, std::vector<Material>> material;
+    // The items holding a fixed resource (fixedKey).
+    QSet<QString> fixed;
+    std::vector<FillItem> items;
+};
 
 PlanPasses::PlanPasses(core::db::Connection &connection, Settings settings, PlanProgress *progress)
     : m_connection(connection)
@@ -190,178 +231,33 @@ void PlanPasses::SmazNefixObsazeni(const QString &machine)
     announce(m_connection, {u"PlanProfs"_s, u"PlanPrac"_s, u"PlanMat"_s});
 }
 
+void PlanPasses::enter(FillStep step)
+{
+    if (m_fillStepHook)
+        m_fillStepHook(step);
+}
+
 void PlanPasses::NaplnProfPracMat(const QString &machine)
 {
-    struct Profession
-    {
-        QVariant code, hours, workers, responsible;
-    };
-    struct Worker
-    {
-        QString profession;
-        QVariant number, hours, text, responsible, work;
-    };
-    struct Material
-    {
-        QVariant code, quantity, module, group;
-    };
-    QHash<QString, std::vector<Profession>> professions;
-    QHash<QString, std::vector<Worker>> workers;
-    QHash<QString, std::vector<Material>> material;
-    {
-        const auto rows = m_connection.select(
-            u"SELECT IDprof, KodProfs, Hodiny, PocPrac, ZodProfese FROM StupneUdrzbyProfs"
-            " ORDER BY IDprof, KodProfs"_s);
-        while (rows->next())
-            professions[rows->value(0).toString()].push_back(
-                {rows->value(1), rows->value(2), rows->value(3), rows->value(4)});
-    }
-    {
-        const auto rows = m_connection.select(
-            u"SELECT IDprof, KodProfs, OsobniCislo, Hodiny, Popis, ZodOsoba, TypPrace"
-            " FROM StupneUdrzbyPrac ORDER BY IDprof, KodProfs, OsobniCislo"_s);
-        while (rows->next())
-            workers[rows->value(0).toString()].push_back({rows->value(1).toString(), rows->value(2),
-                                                          rows->value(3), rows->value(4),
-                                                          rows->value(5), rows->value(6)});
-    }
-    {
-        const auto rows = m_connection.select(
-            u"SELECT IDprof, KodMat, Mnozstvi, KodModul, SkMod FROM StupneUdrzbyMat"
-            " ORDER BY IDprof, KodMat"_s);
-        while (rows->next())
-            material[rows->value(0).toString()].push_back(
-                {rows->value(1), rows->value(2), rows->value(3), rows->value(4)});
-    }
-    QSet<QString> fixed;
-    const auto keyText = [](const QString &m, const QString &k, qint64 n) -> QString {
-        return m + u'\x1f' + k + u'\x1f' + QString::number(n);
-    };
-    {
-        const auto rows = m_connection.select(
-            u"SELECT IDstroje, IDprof, ProfPC FROM PlanProfs WHERE JeFixObs = ?"
-            " UNION SELECT IDstroje, IDprof, ProfPC FROM PlanMat WHERE JeFixObs = ?"_s,
-            {true, true});
-        while (rows->next())
-            fixed.insert(keyText(rows->value(0).toString(), rows->value(1).toString(),
-                                 rows->value(2).toLongLong()));
-    }
-    struct Item
-    {
-        QString machine, kind;
-        qint64 number;
-        QVariant planned;
-        bool kindFound;
-        QVariant person, profession;
-        bool summary;
-    };
-    std::vector<Item> items;
-    {
-        const auto rows = m_connection.select(
-            u"SELECT p.EvidCisloStroje, p.DruhUdrzby, p.PC, p.DatumP, k.Nazev, k.ZodOsoba,"
-            " k.ZodProfese, k.JeDoSouhrnPP FROM Plan p LEFT JOIN StupneUdrzby k"
-            " ON k.Nazev = p.DruhUdrzby WHERE (p.JeVynech IS NULL OR p.JeVynech = ?)"_s
-                + machineCondition(machine, u"Plan"_s, false, u"p"_s)
-                + u" ORDER BY p.DatumP, p.EvidCisloStroje, p.DruhUdrzby, p.PC"_s,
-            machineValue(machine, {false}));
-        while (rows->next())
-            items.push_back({rows->value(0).toString(), rows->value(1).toString(),
-                             rows->value(2).toLongLong(), rows->value(3), !rows->value(4).isNull(),
-                             rows->value(5), rows->value(6), rows->value(7).toBool()});
-    }
-    const qint64 total = qint64(items.size());
+    ResourceFill fill;
+    enter(ReadKinds);
+    readKindResources(fill);
+    enter(ReadItems);
+    readFillItems(fill, machine);
+    enter(FillItems);
+    const qint64 total = qint64(fill.items.size());
     qint64 i = 0;
-    for (const Item &item : items) {
-        const QVariantList key{item.machine, item.kind, item.number};
-        if (!fixed.contains(keyText(item.machine, item.kind, item.number))) {
-            if (item.kindFound) {
-                for (const Profession &p : professions.value(item.kind)) {
-                    m_connection.exec(
-                        u"INSERT INTO PlanProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny,"
-                        " PocPrac, ZodProfese, Datum, JeFixObs) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                        {item.machine, item.kind, item.number, p.code, p.hours, p.workers,
-                         p.responsible, item.planned, false});
-                    for (const Worker &w : workers.value(item.kind)) {
-                        if (w.profession != p.code.toString())
-                            continue;
-                        m_connection.exec(u"INSERT INTO PlanPrac (IDstroje, IDprof, ProfPC, "
-                                          u"KodProfs, OsobniCislo,"
-                                          " Hodiny, Popis, ZodOsoba, TypPrace, Datum)"
-                                          " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                                          {item.machine, item.kind, item.number, p.code, w.number,
-                                           w.hours, w.text, w.responsible, w.work, item.planned});
-                    }
-                }
-                for (const Material &m : material.value(item.kind))
-                    m_connection.exec(
-                        u"INSERT INTO PlanMat (IDstroje, IDprof, ProfPC, KodMat, Mnozstvi, "
-                        u"KodModul,"
-                        " SkMod, Datum, JeFixObs) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                        {item.machine, item.kind, item.number, m.code, m.quantity, m.module,
-                         m.group, item.planned, false});
-                const bool person = !item.person.isNull() && item.person.toLongLong() != 0;
-                const bool profession =
-                    !item.profession.isNull() && !item.profession.toString().isEmpty();
-                if (person || profession || item.summary) {
-                    QStringList set;
-                    QVariantList values;
-                    if (person) {
-                        set << u"ZodOsoba = ?"_s;
-                        values << item.person;
-                    }
-                    if (profession) {
-                        set << u"ZodProfese = ?"_s;
-                        values << item.profession;
-                    }
-                    if (item.summary) {
-                        set << u"JeDoSouhrnPP = ?"_s;
-                        values << true;
-                    }
-                    m_connection.exec(u"UPDATE Plan SET "_s + set.join(u", "_s) + u" WHERE "_s
-                                          + planKey(),
-                                      values + key);
-                }
-            }
+    for (const FillItem &item : fill.items) {
+        if (!fill.fixed.contains(fixedKey(item.machine, item.kind, item.number))) {
+            if (item.kindFound)
+                addKindResources(fill, item);
         } else {
-            // Resources set by hand: they stay, follow the item's date and
-            // name its responsible profession and person.
-            const QVariantList dated{item.planned, item.machine, item.kind, item.number};
-            m_connection.exec(u"UPDATE PlanProfs SET JeFixObs = ?, Datum = ? WHERE "_s
-                                  + resourceKey(u"PlanProfs"_s),
-                              QVariantList{true} + dated);
-            m_connection.exec(
-                u"UPDATE PlanPrac SET Datum = ? WHERE "_s + resourceKey(u"PlanPrac"_s), dated);
-            m_connection.exec(u"UPDATE PlanMat SET JeFixObs = ?, Datum = ? WHERE "_s
-                                  + resourceKey(u"PlanMat"_s),
-                              QVariantList{true} + dated);
-            const QVariant profession =
-                m_connection.scalar(u"SELECT MIN(KodProfs) FROM PlanProfs WHERE "_s
-                                        + resourceKey(u"PlanProfs"_s) + u" AND ZodProfese = ?"_s,
-                                    key + QVariantList{true});
-            const QVariant person =
-                m_connection.scalar(u"SELECT MIN(OsobniCislo) FROM PlanPrac WHERE "_s
-                                        + resourceKey(u"PlanPrac"_s) + u" AND ZodOsoba = ?"_s,
-                                    key + QVariantList{true});
-            QStringList set{u"JeFixObs = ?"_s};
-            QVariantList values{true};
-            if (item.kindFound) {
-                set << u"JeDoSouhrnPP = ?"_s;
-                values << item.summary;
-            }
-            if (!profession.isNull()) {
-                set << u"ZodProfese = ?"_s;
-                values << profession;
-            }
-            if (!person.isNull()) {
-                set << u"ZodOsoba = ?"_s;
-                values << person;
-            }
-            m_connection.exec(u"UPDATE Plan SET "_s + set.join(u", "_s) + u" WHERE "_s + planKey(),
-                              values + key);
+            keepFixedResources(item);
         }
         if (m_progress)
             m_progress->row(++i, total);
     }
+    enter(WorkerTotals);
     // The worker totals in one statement.
     using core::modules::plan::RollUpScope;
     m_connection.exec(core::modules::plan::workerRollUpSql(
@@ -369,6 +265,149 @@ void PlanPasses::NaplnProfPracMat(const QString &machine)
                           machine.isEmpty() ? RollUpScope::AllRows : RollUpScope::OneMachine),
                       machineValue(machine));
     announce(m_connection, {u"Plan"_s, u"PlanProfs"_s, u"PlanPrac"_s, u"PlanMat"_s});
+}
+
+// The professions, workers and material of every kind.
+void PlanPasses::readKindResources(ResourceFill &fill)
+{
+    {
+        const auto rows = m_connection.select(
+            u"SELECT IDprof, KodProfs, Hodiny, PocPrac, ZodProfese FROM StupneUdrzbyProfs"
+            " ORDER BY IDprof, KodProfs"_s);
+        while (rows->next())
+            fill.professions[rows->value(0).toString()].push_back(
+                {rows->value(1), rows->value(2), rows->value(3), rows->value(4)});
+    }
+    {
+        const auto rows = m_connection.select(
+            u"SELECT IDprof, KodProfs, OsobniCislo, Hodiny, Popis, ZodOsoba, TypPrace"
+            " FROM StupneUdrzbyPrac ORDER BY IDprof, KodProfs, OsobniCislo"_s);
+        while (rows->next())
+            fill.workers[rows->value(0).toString()].push_back(
+                {rows->value(1).toString(), rows->value(2), rows->value(3), rows->value(4),
+                 rows->value(5), rows->value(6)});
+    }
+    const auto rows =
+        m_connection.select(u"SELECT IDprof, KodMat, Mnozstvi, KodModul, SkMod FROM StupneUdrzbyMat"
+                            " ORDER BY IDprof, KodMat"_s);
+    while (rows->next())
+        fill.material[rows->value(0).toString()].push_back(
+            {rows->value(1), rows->value(2), rows->value(3), rows->value(4)});
+}
+
+// The items to fill in date order, and those that hold a fixed resource.
+void PlanPasses::readFillItems(ResourceFill &fill, const QString &machine)
+{
+    {
+        const auto rows = m_connection.select(
+            u"SELECT IDstroje, IDprof, ProfPC FROM PlanProfs WHERE JeFixObs = ?"
+            " UNION SELECT IDstroje, IDprof, ProfPC FROM PlanMat WHERE JeFixObs = ?"_s,
+            {true, true});
+        while (rows->next())
+            fill.fixed.insert(fixedKey(rows->value(0).toString(), rows->value(1).toString(),
+                                       rows->value(2).toLongLong()));
+    }
+    const auto rows = m_connection.select(
+        u"SELECT p.EvidCisloStroje, p.DruhUdrzby, p.PC, p.DatumP, k.Nazev, k.ZodOsoba,"
+        " k.ZodProfese, k.JeDoSouhrnPP FROM Plan p LEFT JOIN StupneUdrzby k"
+        " ON k.Nazev = p.DruhUdrzby WHERE (p.JeVynech IS NULL OR p.JeVynech = ?)"_s
+            + machineCondition(machine, u"Plan"_s, false, u"p"_s)
+            + u" ORDER BY p.DatumP, p.EvidCisloStroje, p.DruhUdrzby, p.PC"_s,
+        machineValue(machine, {false}));
+    while (rows->next())
+        fill.items.push_back({rows->value(0).toString(), rows->value(1).toString(),
+                              rows->value(2).toLongLong(), rows->value(3), !rows->value(4).isNull(),
+                              rows->value(5), rows->value(6), rows->value(7).toBool()});
+}
+
+// The kind's professions, workers and material for an item without fixed
+// ones, and the kind's responsible person, profession and summary mark.
+void PlanPasses::addKindResources(const ResourceFill &fill, const FillItem &item)
+{
+    const QVariantList key{item.machine, item.kind, item.number};
+    for (const auto &p : fill.professions.value(item.kind)) {
+        m_connection.exec(
+            u"INSERT INTO PlanProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny,"
+            " PocPrac, ZodProfese, Datum, JeFixObs) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {item.machine, item.kind, item.number, p.code, p.hours, p.workers, p.responsible,
+             item.planned, false});
+        for (const auto &w : fill.workers.value(item.kind)) {
+            if (w.profession != p.code.toString())
+                continue;
+            m_connection.exec(u"INSERT INTO PlanPrac (IDstroje, IDprof, ProfPC, "
+                              u"KodProfs, OsobniCislo,"
+                              " Hodiny, Popis, ZodOsoba, TypPrace, Datum)"
+                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                              {item.machine, item.kind, item.number, p.code, w.number, w.hours,
+                               w.text, w.responsible, w.work, item.planned});
+        }
+    }
+    for (const auto &m : fill.material.value(item.kind))
+        m_connection.exec(u"INSERT INTO PlanMat (IDstroje, IDprof, ProfPC, KodMat, Mnozstvi, "
+                          u"KodModul,"
+                          " SkMod, Datum, JeFixObs) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                          {item.machine, item.kind, item.number, m.code, m.quantity, m.module,
+                           m.group, item.planned, false});
+    const bool person = !item.person.isNull() && item.person.toLongLong() != 0;
+    const bool profession = !item.profession.isNull() && !item.profession.toString().isEmpty();
+    if (person || profession || item.summary) {
+        QStringList set;
+        QVariantList values;
+        if (person) {
+            set << u"ZodOsoba = ?"_s;
+            values << item.person;
+        }
+        if (profession) {
+            set << u"ZodProfese = ?"_s;
+            values << item.profession;
+        }
+        if (item.summary) {
+            set << u"JeDoSouhrnPP = ?"_s;
+            values << true;
+        }
+        m_connection.exec(u"UPDATE Plan SET "_s + set.join(u", "_s) + u" WHERE "_s + planKey(),
+                          values + key);
+    }
+}
+
+// Resources set by hand: they stay, follow the item's date and name its
+// responsible profession and person.
+void PlanPasses::keepFixedResources(const FillItem &item)
+{
+    const QVariantList key{item.machine, item.kind, item.number};
+    const QVariantList dated{item.planned, item.machine, item.kind, item.number};
+    m_connection.exec(u"UPDATE PlanProfs SET JeFixObs = ?, Datum = ? WHERE "_s
+                          + resourceKey(u"PlanProfs"_s),
+                      QVariantList{true} + dated);
+    m_connection.exec(u"UPDATE PlanPrac SET Datum = ? WHERE "_s + resourceKey(u"PlanPrac"_s),
+                      dated);
+    m_connection.exec(u"UPDATE PlanMat SET JeFixObs = ?, Datum = ? WHERE "_s
+                          + resourceKey(u"PlanMat"_s),
+                      QVariantList{true} + dated);
+    const QVariant profession =
+        m_connection.scalar(u"SELECT MIN(KodProfs) FROM PlanProfs WHERE "_s
+                                + resourceKey(u"PlanProfs"_s) + u" AND ZodProfese = ?"_s,
+                            key + QVariantList{true});
+    const QVariant person =
+        m_connection.scalar(u"SELECT MIN(OsobniCislo) FROM PlanPrac WHERE "_s
+                                + resourceKey(u"PlanPrac"_s) + u" AND ZodOsoba = ?"_s,
+                            key + QVariantList{true});
+    QStringList set{u"JeFixObs = ?"_s};
+    QVariantList values{true};
+    if (item.kindFound) {
+        set << u"JeDoSouhrnPP = ?"_s;
+        values << item.summary;
+    }
+    if (!profession.isNull()) {
+        set << u"ZodProfese = ?"_s;
+        values << profession;
+    }
+    if (!person.isNull()) {
+        set << u"ZodOsoba = ?"_s;
+        values << person;
+    }
+    m_connection.exec(u"UPDATE Plan SET "_s + set.join(u", "_s) + u" WHERE "_s + planKey(),
+                      values + key);
 }
 
 int PlanPasses::StupenDruhuVRade(const QString &machine, const QString &kind, int series)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace core::db {
 class Connection;
 }
@@ -41,6 +43,11 @@ public:
     // NaplnProfPracMat: resources of the kinds for items without fixed ones;
     // items with fixed ones keep theirs, dated to the item; worker totals.
     void NaplnProfPracMat(const QString &machine = {});
+    // NaplnProfPracMat's steps in their order.
+    enum FillStep { ReadKinds = 1, ReadItems, FillItems, WorkerTotals };
+    // Told each of NaplnProfPracMat's steps as it starts (tests make a step
+    // fail).
+    void setFillStepHook(std::function<void(FillStep)> hook) { m_fillStepHook = std::move(hook); }
     // FixDat: exception days outwards, duplicates, fixed-date kinds. Answers
     // the lines for the message list.
     QStringList FixDat(const QString &machine = {});
@@ -54,11 +61,20 @@ public:
     int StupenDruhuVRade(const QString &machine, const QString &kind, int series);
 
 private:
+    struct FillItem;
+    struct ResourceFill;
+
+    void enter(FillStep step);
+    void readKindResources(ResourceFill &fill);
+    void readFillItems(ResourceFill &fill, const QString &machine);
+    void addKindResources(const ResourceFill &fill, const FillItem &item);
+    void keepFixedResources(const FillItem &item);
     void removeItem(const QString &machine, const QString &kind, qint64 number, bool allResources);
 
     core::db::Connection &m_connection;
     Settings m_settings;
     PlanProgress *m_progress;
+    std::function<void(FillStep)> m_fillStepHook;
 };
 
 } // namespace maintenance::planning

@@ -13,6 +13,7 @@
 #include "people/forms/WorkersRight.h"
 #include "people/time/ShiftMonth.h"
 #include "people/time/WorkerMonth.h"
+#include "ui/forms/FrozenColumns.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/overrides/StoredColour.h"
 
@@ -152,6 +153,8 @@ ShiftMonthGrid::ShiftMonthGrid(core::AppContext &context, const core::ScreenRegi
     m_workers->setHorizontalHeaderItem(2, new QTableWidgetItem(tr("Pracovník")));
     for (int day = 1; day <= time::WorkerMonth::maxDays; ++day)
         m_workers->setColumnWidth(workerDayColumn + day - 1, 30);
+    // The team, number and name stay in place while the days scroll.
+    (new ui::forms::FrozenColumns(*m_workers))->keepFollowing(workerDayColumn);
     m_workers->hide();
     m_restrict = new QAction(tr("Vložit omezení"), m_workers);
     m_restrict->setObjectName(u"mniVlozitOmezeni"_s);

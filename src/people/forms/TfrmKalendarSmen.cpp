@@ -20,6 +20,7 @@
 #include "people/forms/WorkersRight.h"
 #include "people/time/CalendarFill.h"
 #include "people/time/CalendarTransfer.h"
+#include "ui/forms/CellOverlayEditors.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FilterButtons.h"
@@ -170,6 +171,7 @@ QWidget *TfrmKalendarSmen::buildListTab()
          {u"Team"_s, QT_TRANSLATE_NOOP("people::TfrmKalendarSmen", "Team"), 6}},
         formContext);
     paintRowsInShiftColours(*m_list, m_shifts);
+    new ui::forms::CellOverlayEditors(*m_list, {u"DatumSmeny"_s});
     left->addWidget(m_list, 1);
     auto *bar = new QHBoxLayout;
     auto *navigator = new ui::forms::DatasetNavigator(m_calendar, m_context.prompt, page);

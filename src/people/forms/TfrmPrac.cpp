@@ -170,7 +170,7 @@ TfrmPrac::TfrmPrac(shell::Shell &shell, core::AppContext &context, QWidget *owne
     buildCard(page(cardTab));
     buildPhoto(page(photoTab));
     m_time = new WorkerTimeTab(
-        context, [this] { return isAdministrator(); },
+        context, m_shell.screens, [this] { return isAdministrator(); },
         [this] { m_shell.screens.open(u"TfrmTeamDispCas"_s); }, page(timeTab));
     m_parts = new WorkerPartsTab(context, page(partsTab));
     connect(tabs(), &QTabWidget::currentChanged, this, [this](int index) {

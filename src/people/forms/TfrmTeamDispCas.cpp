@@ -21,8 +21,11 @@
 #include "people/time/TeamTimeFill.h"
 #include "people/time/TeamTimeSheet.h"
 #include "people/time/WorkerTimeRows.h"
+#include "ui/forms/CellOverlayEditors.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "reporting/forms/FilteredListPrint.h"
+#include "reporting/forms/ReportingServices.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/PickListDelegate.h"
 #include "ui/forms/ScreenServices.h"
@@ -38,9 +41,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimeEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -66,6 +72,8 @@ const ui::forms::CodeListDialog::Definition TfrmTeamDispCasVzory{
 namespace {
 
 const char *const formContext = "people::TfrmTeamDispCas";
+// The key users' own layouts of the print are stored under.
+const QString printKey = QStringLiteral("TeamDisCas");
 
 QString shortDate(const QDate &day)
 {
@@ -105,6 +113,7 @@ TfrmTeamDispCas::TfrmTeamDispCas(core::AppContext &context, const core::ScreenRe
          {u"DispCas"_s, QT_TRANSLATE_NOOP("people::TfrmTeamDispCas", "Disp.čas"), 6}},
         formContext);
     m_grid->setReadOnlyFields({u"DenCalc"_s, u"TydenCalc"_s, u"DispCas"_s});
+    new ui::forms::CellOverlayEditors(*m_grid, {u"Datum"_s, u"CasOd"_s, u"CasDo"_s});
     m_grid->setItemDelegateForColumn(
         m_grid->columnOf(u"Smena"_s),
         new ui::forms::PickListDelegate(m_rows->field(u"Smena"_s), {u"1"_s, u"2"_s, u"3"_s, u"4"_s},
@@ -136,6 +145,7 @@ TfrmTeamDispCas::TfrmTeamDispCas(core::AppContext &context, const core::ScreenRe
         ui::forms::FilterLook{.stored = u"btnPreddefinovaneFiltry"_s, .storedCaption = u"…"_s});
     m_filter->setList(*m_rows, m_grid);
     bar->addLayout(m_filter->row());
+    bar->addWidget(buildPrintButton());
     bar->addStretch();
     left->addLayout(bar);
     m_progress = new QProgressBar(this);
@@ -165,6 +175,62 @@ TfrmTeamDispCas::~TfrmTeamDispCas()
 {
     // The grid saves its layout while it goes, reading the table.
     delete m_grid;
+}
+
+QToolButton *TfrmTeamDispCas::buildPrintButton()
+{
+    auto *prints = new QToolButton(this);
+    prints->setObjectName(u"btnTisk"_s);
+    prints->setText(tr("Tisky"));
+    prints->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(prints);
+    menu->setObjectName(u"PopupMenuTisk"_s);
+    QAction *print = menu->addAction(tr("Team Disponibilní čas"), this, &TfrmTeamDispCas::print);
+    print->setObjectName(u"TeamDisponibilnas1"_s);
+    menu->addSeparator();
+    reporting::addLayoutItems(*menu, m_context, printKey);
+    prints->setMenu(menu);
+    return prints;
+}
+
+void TfrmTeamDispCas::print()
+{
+    reporting::ReportingServices *services = reporting::printsOf(m_context);
+    if (!services)
+        return;
+    const QString filterText = m_rows->filterText();
+    const bool filtered = m_rows->isFiltered();
+    // The list's own filter comes back whatever the print did.
+    const auto restore = qScopeGuard([&] {
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            m_rows->setFilterText(filterText);
+            m_rows->setFiltered(filtered);
+        });
+    });
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_rows->checkBrowseMode();
+        // A chosen period narrows the rows shown for the print only.
+        if (const auto period = services->choosePeriod(u"btnObecnyVyber"_s)) {
+            const auto quoted = [](const QDate &day) -> QString {
+                return u'\'' + day.toString(u"dd.MM.yyyy"_s) + u'\'';
+            };
+            const QString days = u"[Datum] <= "_s + quoted(period->second) + u" AND [Datum] >= "_s
+                + quoted(period->first);
+            m_rows->setFilterText(filtered && !filterText.isEmpty()
+                                      ? u"("_s + filterText + u") AND ("_s + days + u')'
+                                      : days);
+            m_rows->setFiltered(true);
+        }
+        reporting::printFilteredList(
+            *services, *m_rows, printKey, tr("Team Disponibilní čas"),
+            {{u"Team"_s, tr("Team"), 25},
+             {u"Datum"_s, tr("Datum"), 30},
+             {u"CasOd"_s, tr("Čas od"), 25, u"hh:mm"_s},
+             {u"CasDo"_s, tr("Čas do"), 25, u"hh:mm"_s},
+             {u"Smena"_s, tr("Směna"), 20},
+             {u"DispCas"_s, tr("Disp.čas"), 25, u"0.00"_s, Qt::AlignRight | Qt::AlignVCenter}},
+            QPageLayout::Landscape, {u"DispCas"_s});
+    });
 }
 
 QWidget *TfrmTeamDispCas::buildTools()
@@ -317,6 +383,7 @@ void TfrmTeamDispCas::fillFromPattern()
     QString pattern;
     {
         ui::forms::CodeListDialog list(patterns, TfrmTeamDispCasVzory, m_context.prompt, this);
+        new ui::forms::CellOverlayEditors(*list.grid(), {u"CasOd"_s, u"CasDo"_s});
         list.positionOn(QVariant());
         if (list.exec() != QDialog::Accepted || patterns.isEmpty())
             return;

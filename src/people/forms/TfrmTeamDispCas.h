@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QTimeEdit;
+class QToolButton;
 
 namespace core {
 struct AppContext;
@@ -53,12 +54,16 @@ public:
     // "Import xls" from the file chosen (a dialog asks when none is given).
     void importSheet(QString path = {});
     void fillWorkers();
+    // "Team Disponibilní čas" of "Tisky": the rows shown, of the period the
+    // print dialog asks for.
+    void print();
 
     void accept() override;
 
 private:
     QWidget *buildTools();
     void showCount();
+    QToolButton *buildPrintButton();
     // Runs a write under the wait cursor, the list read again; true when done.
     bool run(const std::function<void()> &operation);
     // The progress bar shown from 0; what a run reports its rows to.

@@ -12,9 +12,11 @@
 #include "ui/filters/ListFilter.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FilterButtons.h"
+#include "ui/forms/GridFindDialog.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -67,6 +69,9 @@ WorkerPartsTab::WorkerPartsTab(core::AppContext &context, QWidget *page)
          {u"Sklad"_s, QT_TRANSLATE_NOOP("people::WorkerPartsTab", "Sklad"), 8}},
         "people::WorkerPartsTab");
     layout->addWidget(m_grid, 1);
+    bar->insertWidget(
+        bar->count() - 1,
+        ui::forms::GridFindDialog::button(*m_grid, context.prompt, u"btnNajit"_s, this));
     m_filter->setList(
         *m_parts, m_grid,
         [this](const ui::filters::FilterResult &result) { return applyFilter(result); },

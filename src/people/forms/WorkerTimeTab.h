@@ -12,10 +12,12 @@
 
 class QAction;
 class QMenu;
+class QPushButton;
 class QTabWidget;
 
 namespace core {
 struct AppContext;
+class ScreenRegistry;
 }
 namespace core::data {
 class TableDataset;
@@ -47,9 +49,11 @@ class WorkerTimeTab : public QWidget
     Q_OBJECT
 
 public:
-    // openTeamTime opens the teams' available time ("Team disponibilní čas").
-    WorkerTimeTab(core::AppContext &context, std::function<bool()> administrator,
-                  std::function<void()> openTeamTime, QWidget *page);
+    // openTeamTime opens the teams' available time ("Team disponibilní čas");
+    // the inner tabs' jumps open the registers of screens by name.
+    WorkerTimeTab(core::AppContext &context, const core::ScreenRegistry &screens,
+                  std::function<bool()> administrator, std::function<void()> openTeamTime,
+                  QWidget *page);
     ~WorkerTimeTab() override;
 
     core::data::TableDataset &rows() const { return m_rows; }
@@ -65,6 +69,11 @@ public:
     bool chooseTeam();
     // "Zpětné naplnění Profese" (administrators).
     void backFillProfessions();
+    // "Údržby": the performed maintenance of the current hours row, on its
+    // workers, this worker's row current.
+    void openMaintenance();
+    // "Plán": the machine card's plan on the current planned row's item.
+    void openPlanItem();
 
     // The positions other screens ask for; the rows opened when closed.
     bool locate(const QDate &day, const QString &team);
@@ -76,8 +85,9 @@ public:
 
 private:
     void buildTimeGrid(QWidget *page);
+    // A read-only grid of hours under its jump button.
     ui::forms::DatasetGrid *buildHoursGrid(QWidget *page, core::data::TableDataset &hours,
-                                           const QString &name);
+                                           const QString &name, QPushButton *jump);
     void innerTabChanged(int index);
     // The worker's hours of the current row's day (all of them without rows).
     void showDayOf(core::data::TableDataset &hours);
@@ -86,6 +96,7 @@ private:
     void toFirstColumn();
 
     core::AppContext &m_context;
+    const core::ScreenRegistry &m_screens;
     std::function<bool()> m_administrator;
     core::data::TableDataset &m_rows;
     std::unique_ptr<core::data::TableDataset> m_maintenance;

@@ -12,17 +12,44 @@ using namespace Qt::StringLiterals;
 
 namespace people {
 
-bool requireWorkersRight(core::AppContext &context)
+namespace {
+
+const char *const scope = "people::WorkersRight";
+
+bool roleHas(core::AppContext &context, const QString &right)
 {
     const auto &dm = context.modules->get<core::modules::TDM>();
-    if (core::login::RoleRights::load(context.connection, dm.loggedUserRole())
-            .right(u"mniPracovnici"_s))
+    return core::login::RoleRights::load(context.connection, dm.loggedUserRole()).right(right);
+}
+
+// missing: the translated line naming the right.
+bool requireRight(core::AppContext &context, const QString &right, const QString &missing)
+{
+    if (roleHas(context, right))
         return true;
-    const char *const scope = "people::WorkersRight";
     context.prompt.warning(
-        QCoreApplication::translate(scope, "Nemáte přiděleno právo : Pracovníci") + u"\n\r"_s
+        missing + u"\n\r"_s
         + QCoreApplication::translate(scope, "Požádejte správce programu o přidělení práva."));
     return false;
+}
+
+} // namespace
+
+bool requireWorkersRight(core::AppContext &context)
+{
+    return requireRight(context, u"mniPracovnici"_s,
+                        QCoreApplication::translate(scope, "Nemáte přiděleno právo : Pracovníci"));
+}
+
+bool requireMaintenanceRight(core::AppContext &context)
+{
+    return requireRight(context, u"mniUdrzba"_s,
+                        QCoreApplication::translate(scope, "Nemáte přiděleno právo : Údržba"));
+}
+
+bool hasMachinesRight(core::AppContext &context)
+{
+    return roleHas(context, u"mniStroje"_s);
 }
 
 } // namespace people

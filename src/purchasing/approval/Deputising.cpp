@@ -80,6 +80,143 @@ void Deputising::log(const QString &line) const
     QTextStream(&file) << line << u'\n';
 }
 
+// The deputy's row of a series' table (its user field naming him) comes
+// into force standing in for the principal, whose row goes out of force.
+void Deputising::swapInForce(const QString &table, const QString &userField, int series,
+                             int principal, int deputy)
+{
+    boundWrite(m_connection, table,
+               u"UPDATE {%1} SET {JePlatny} = ?, {ZastupZaUIS} = ? WHERE {IDradyObj} = ? "
+               u"AND {%2} = ?"_s.arg(table, userField),
+               {true, principal, series, deputy});
+    boundWrite(m_connection, table,
+               u"UPDATE {%1} SET {JePlatny} = ? WHERE {IDradyObj} = ? AND {%2} = ?"_s.arg(
+                   table, userField),
+               {false, series, principal});
+}
+
+// The principal's sending right and main approver row of a series, where the
+// deputy has a stand-by one of the same kind (and level).
+bool Deputising::takeOverInSeries(int series, int X, int D)
+{
+    bool moved = false;
+    if (exists(m_connection,
+               u"SELECT 1 FROM {UisRadyObj} WHERE {IDradyObj} = ? AND {Uzivatel} = ? "
+               u"AND {JePlatny} = ? AND {JeOdesPoSchv} = ?"_s,
+               {series, X, true, true})
+        && exists(m_connection,
+                  u"SELECT 1 FROM {UisRadyObj} WHERE {IDradyObj} = ? AND {Uzivatel} = ? "
+                  u"AND {JePlatny} = ? AND {JeOdesPoSchv} = ?"_s,
+                  {series, D, false, true})) {
+        swapInForce(u"UisRadyObj"_s, u"Uzivatel"_s, series, X, D);
+        moved = true;
+    }
+    const QVariant level =
+        m_connection.scalar(u"SELECT PoradiRozh FROM PostSchObj WHERE IDradyObj = ? AND SchUis = ? "
+                            u"AND JePlatny = ? AND JeHlavni = ?"_s,
+                            {series, X, true, true});
+    if (!level.isNull()
+        && exists(m_connection,
+                  u"SELECT 1 FROM {PostSchObj} WHERE {IDradyObj} = ? AND {SchUis} = ? "
+                  u"AND {JePlatny} = ? AND {JeHlavni} = ? AND {PoradiRozh} = ?"_s,
+                  {series, D, false, false, level})) {
+        swapInForce(u"PostSchObj"_s, u"SchUis"_s, series, X, D);
+        moved = true;
+    }
+    return moved;
+}
+
+// The principal's pending approval rows the deputy has a row of his level in.
+bool Deputising::takeOverPending(int X, int D)
+{
+    bool moved = false;
+    for (const auto &[order, level] : orderLevels(m_connection, X)) {
+        if (exists(m_connection,
+                   u"SELECT 1 FROM {SchvalObj} WHERE {IDobj} = ? AND {PoradiRozh} = ? "
+                   u"AND {ZastupZaUIS} = ? AND {KdyNeschv} IS NULL"_s,
+                   {order, level, X})
+            || !exists(m_connection,
+                       u"SELECT 1 FROM {SchvalObj} WHERE {IDobj} = ? AND {PoradiRozh} = ? "
+                       u"AND {SchUis} = ? AND {KdyNeschv} IS NULL"_s,
+                       {order, level, D}))
+            continue;
+        boundWrite(m_connection, u"SchvalObj"_s,
+                   u"UPDATE {SchvalObj} SET {JePlatny} = ? WHERE {IDobj} = ? AND {SchUis} = ?"_s,
+                   {false, order, X});
+        boundWrite(m_connection, u"SchvalObj"_s,
+                   u"UPDATE {SchvalObj} SET {JePlatny} = ?, {ZastupZaUIS} = ? "
+                   u"WHERE {IDobj} = ? AND {SchUis} = ?"_s,
+                   {true, X, order, D});
+        boundWrite(m_connection, u"Uis"_s,
+                   u"UPDATE {Uis} SET {JeObjNaSchv} = ? WHERE {KODUIS} = ?"_s, {true, D});
+        boundWrite(m_connection, u"Uis"_s,
+                   u"UPDATE {Uis} SET {JeObjNaSchv} = ? WHERE {KODUIS} = ?"_s, {false, X});
+        moved = true;
+    }
+    return moved;
+}
+
+// The principal's rows of a series back in force, his deputies' out again.
+bool Deputising::handBackInSeries(int series, int P)
+{
+    bool moved = false;
+    if (exists(m_connection,
+               u"SELECT 1 FROM {UisRadyObj} WHERE {IDradyObj} = ? AND {Uzivatel} = ? "
+               u"AND {JeHlavni} = ? AND {JeOdesPoSchv} = ? AND {JePlatny} = ?"_s,
+               {series, P, true, true, false})) {
+        boundWrite(m_connection, u"UisRadyObj"_s,
+                   u"UPDATE {UisRadyObj} SET {JePlatny} = ? WHERE {IDradyObj} = ? "
+                   u"AND {Uzivatel} = ?"_s,
+                   {true, series, P});
+        boundWrite(m_connection, u"UisRadyObj"_s,
+                   u"UPDATE {UisRadyObj} SET {JePlatny} = ?, {ZastupZaUIS} = NULL "
+                   u"WHERE {IDradyObj} = ? AND {JeOdesPoSchv} = ? AND {JeHlavni} = ? "
+                   u"AND {ZastupZaUIS} = ?"_s,
+                   {false, series, true, false, P});
+        moved = true;
+    }
+    const QVariant level =
+        m_connection.scalar(u"SELECT PoradiRozh FROM PostSchObj WHERE IDradyObj = ? AND SchUis = ? "
+                            u"AND JeHlavni = ? AND JePlatny = ?"_s,
+                            {series, P, true, false});
+    if (!level.isNull()) {
+        boundWrite(m_connection, u"PostSchObj"_s,
+                   u"UPDATE {PostSchObj} SET {JePlatny} = ? WHERE {IDradyObj} = ? "
+                   u"AND {SchUis} = ?"_s,
+                   {true, series, P});
+        boundWrite(m_connection, u"PostSchObj"_s,
+                   u"UPDATE {PostSchObj} SET {JePlatny} = ?, {ZastupZaUIS} = ? "
+                   u"WHERE {IDradyObj} = ? AND {PoradiRozh} = ? AND {JeHlavni} = ? "
+                   u"AND {ZastupZaUIS} = ?"_s,
+                   {false, 0, series, level, false, P});
+        moved = true;
+    }
+    return moved;
+}
+
+// The principal's pending approval rows back from the deputies who stood in.
+bool Deputising::handBackPending(int P)
+{
+    bool moved = false;
+    for (const auto &[order, level] : orderLevels(m_connection, P)) {
+        if (!exists(m_connection,
+                    u"SELECT 1 FROM {SchvalObj} WHERE {IDobj} = ? AND {PoradiRozh} = ? "
+                    u"AND {ZastupZaUIS} = ? AND {JeSchv} = ? AND {KdyNeschv} IS NULL"_s,
+                    {order, level, P, false}))
+            continue;
+        boundWrite(m_connection, u"SchvalObj"_s,
+                   u"UPDATE {SchvalObj} SET {JePlatny} = ? WHERE {IDobj} = ? AND {SchUis} = ?"_s,
+                   {true, order, P});
+        boundWrite(m_connection, u"SchvalObj"_s,
+                   u"UPDATE {SchvalObj} SET {JePlatny} = ?, {ZastupZaUIS} = ? "
+                   u"WHERE {IDobj} = ? AND {PoradiRozh} = ? AND {ZastupZaUIS} = ? "
+                   u"AND {JeSchv} = ?"_s,
+                   {false, 0, order, level, P, false});
+        moved = true;
+    }
+    return moved;
+}
+
 bool Deputising::takeOver(int principal)
 {
     const ApprovalUser x = ApprovalUser::read(m_connection, principal);
@@ -91,70 +228,10 @@ bool Deputising::takeOver(int principal)
     const int D = m_user;
     const bool changed = writeTogether([&] {
         bool moved = false;
-        for (int series : activeSeries()) {
-            if (exists(m_connection,
-                       u"SELECT 1 FROM {UisRadyObj} WHERE {IDradyObj} = ? AND {Uzivatel} = ? "
-                       u"AND {JePlatny} = ? AND {JeOdesPoSchv} = ?"_s,
-                       {series, X, true, true})
-                && exists(m_connection,
-                          u"SELECT 1 FROM {UisRadyObj} WHERE {IDradyObj} = ? AND {Uzivatel} = ? "
-                          u"AND {JePlatny} = ? AND {JeOdesPoSchv} = ?"_s,
-                          {series, D, false, true})) {
-                boundWrite(m_connection, u"UisRadyObj"_s,
-                           u"UPDATE {UisRadyObj} SET {JePlatny} = ?, {ZastupZaUIS} = ? "
-                           u"WHERE {IDradyObj} = ? AND {Uzivatel} = ?"_s,
-                           {true, X, series, D});
-                boundWrite(m_connection, u"UisRadyObj"_s,
-                           u"UPDATE {UisRadyObj} SET {JePlatny} = ? WHERE {IDradyObj} = ? "
-                           u"AND {Uzivatel} = ?"_s,
-                           {false, series, X});
+        for (int series : activeSeries())
+            if (takeOverInSeries(series, X, D))
                 moved = true;
-            }
-            const QVariant level = m_connection.scalar(
-                u"SELECT PoradiRozh FROM PostSchObj WHERE IDradyObj = ? AND SchUis = ? "
-                u"AND JePlatny = ? AND JeHlavni = ?"_s,
-                {series, X, true, true});
-            if (!level.isNull()
-                && exists(m_connection,
-                          u"SELECT 1 FROM {PostSchObj} WHERE {IDradyObj} = ? AND {SchUis} = ? "
-                          u"AND {JePlatny} = ? AND {JeHlavni} = ? AND {PoradiRozh} = ?"_s,
-                          {series, D, false, false, level})) {
-                boundWrite(m_connection, u"PostSchObj"_s,
-                           u"UPDATE {PostSchObj} SET {JePlatny} = ?, {ZastupZaUIS} = ? "
-                           u"WHERE {IDradyObj} = ? AND {SchUis} = ?"_s,
-                           {true, X, series, D});
-                boundWrite(m_connection, u"PostSchObj"_s,
-                           u"UPDATE {PostSchObj} SET {JePlatny} = ? WHERE {IDradyObj} = ? "
-                           u"AND {SchUis} = ?"_s,
-                           {false, series, X});
-                moved = true;
-            }
-        }
-        for (const auto &[order, level] : orderLevels(m_connection, X)) {
-            if (exists(m_connection,
-                       u"SELECT 1 FROM {SchvalObj} WHERE {IDobj} = ? AND {PoradiRozh} = ? "
-                       u"AND {ZastupZaUIS} = ? AND {KdyNeschv} IS NULL"_s,
-                       {order, level, X})
-                || !exists(m_connection,
-                           u"SELECT 1 FROM {SchvalObj} WHERE {IDobj} = ? AND {PoradiRozh} = ? "
-                           u"AND {SchUis} = ? AND {KdyNeschv} IS NULL"_s,
-                           {order, level, D}))
-                continue;
-            boundWrite(
-                m_connection, u"SchvalObj"_s,
-                u"UPDATE {SchvalObj} SET {JePlatny} = ? WHERE {IDobj} = ? AND {SchUis} = ?"_s,
-                {false, order, X});
-            boundWrite(m_connection, u"SchvalObj"_s,
-                       u"UPDATE {SchvalObj} SET {JePlatny} = ?, {ZastupZaUIS} = ? "
-                       u"WHERE {IDobj} = ? AND {SchUis} = ?"_s,
-                       {true, X, order, D});
-            boundWrite(m_connection, u"Uis"_s,
-                       u"UPDATE {Uis} SET {JeObjNaSchv} = ? WHERE {KODUIS} = ?"_s, {true, D});
-            boundWrite(m_connection, u"Uis"_s,
-                       u"UPDATE {Uis} SET {JeObjNaSchv} = ? WHERE {KODUIS} = ?"_s, {false, X});
-            moved = true;
-        }
-        return moved;
+        return takeOverPending(X, D) || moved;
     });
     if (!changed) {
         m_prompt.message(tr("Žádné změny v zastoupení nebyly provedeny!"),
@@ -183,57 +260,10 @@ bool Deputising::remove()
     const int P = m_user;
     const bool changed = writeTogether([&] {
         bool moved = false;
-        for (int series : activeSeries()) {
-            if (exists(m_connection,
-                       u"SELECT 1 FROM {UisRadyObj} WHERE {IDradyObj} = ? AND {Uzivatel} = ? "
-                       u"AND {JeHlavni} = ? AND {JeOdesPoSchv} = ? AND {JePlatny} = ?"_s,
-                       {series, P, true, true, false})) {
-                boundWrite(m_connection, u"UisRadyObj"_s,
-                           u"UPDATE {UisRadyObj} SET {JePlatny} = ? WHERE {IDradyObj} = ? "
-                           u"AND {Uzivatel} = ?"_s,
-                           {true, series, P});
-                boundWrite(m_connection, u"UisRadyObj"_s,
-                           u"UPDATE {UisRadyObj} SET {JePlatny} = ?, {ZastupZaUIS} = NULL "
-                           u"WHERE {IDradyObj} = ? AND {JeOdesPoSchv} = ? AND {JeHlavni} = ? "
-                           u"AND {ZastupZaUIS} = ?"_s,
-                           {false, series, true, false, P});
+        for (int series : activeSeries())
+            if (handBackInSeries(series, P))
                 moved = true;
-            }
-            const QVariant level = m_connection.scalar(
-                u"SELECT PoradiRozh FROM PostSchObj WHERE IDradyObj = ? AND SchUis = ? "
-                u"AND JeHlavni = ? AND JePlatny = ?"_s,
-                {series, P, true, false});
-            if (!level.isNull()) {
-                boundWrite(m_connection, u"PostSchObj"_s,
-                           u"UPDATE {PostSchObj} SET {JePlatny} = ? WHERE {IDradyObj} = ? "
-                           u"AND {SchUis} = ?"_s,
-                           {true, series, P});
-                boundWrite(m_connection, u"PostSchObj"_s,
-                           u"UPDATE {PostSchObj} SET {JePlatny} = ?, {ZastupZaUIS} = ? "
-                           u"WHERE {IDradyObj} = ? AND {PoradiRozh} = ? AND {JeHlavni} = ? "
-                           u"AND {ZastupZaUIS} = ?"_s,
-                           {false, 0, series, level, false, P});
-                moved = true;
-            }
-        }
-        for (const auto &[order, level] : orderLevels(m_connection, P)) {
-            if (!exists(m_connection,
-                        u"SELECT 1 FROM {SchvalObj} WHERE {IDobj} = ? AND {PoradiRozh} = ? "
-                        u"AND {ZastupZaUIS} = ? AND {JeSchv} = ? AND {KdyNeschv} IS NULL"_s,
-                        {order, level, P, false}))
-                continue;
-            boundWrite(
-                m_connection, u"SchvalObj"_s,
-                u"UPDATE {SchvalObj} SET {JePlatny} = ? WHERE {IDobj} = ? AND {SchUis} = ?"_s,
-                {true, order, P});
-            boundWrite(m_connection, u"SchvalObj"_s,
-                       u"UPDATE {SchvalObj} SET {JePlatny} = ?, {ZastupZaUIS} = ? "
-                       u"WHERE {IDobj} = ? AND {PoradiRozh} = ? AND {ZastupZaUIS} = ? "
-                       u"AND {JeSchv} = ?"_s,
-                       {false, 0, order, level, P, false});
-            moved = true;
-        }
-        return moved;
+        return handBackPending(P) || moved;
     });
     if (!changed) {
         m_prompt.message(tr("Žádné odebrání nebylo provedeno!"), core::Prompt::Icon::Warning);

@@ -44,6 +44,12 @@ private:
     bool writeTogether(const std::function<bool()> &writes);
     void log(const QString &line) const;
     QList<int> activeSeries() const;
+    void swapInForce(const QString &table, const QString &userField, int series, int principal,
+                     int deputy);
+    bool takeOverInSeries(int series, int X, int D);
+    bool takeOverPending(int X, int D);
+    bool handBackInSeries(int series, int P);
+    bool handBackPending(int P);
 
     core::db::Connection &m_connection;
     const core::Clock &m_clock;

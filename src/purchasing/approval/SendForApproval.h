@@ -1,7 +1,12 @@
 #pragma once
 
+#include "purchasing/approval/ApprovalChain.h"
+#include "purchasing/orders/Installation.h"
+
 #include <QCoreApplication>
 #include <QString>
+
+#include <functional>
 
 namespace core {
 class Clock;
@@ -32,6 +37,12 @@ public:
     SendForApproval(core::modules::TDMobj &dm, core::modules::TDM &main, core::Prompt &prompt,
                     const core::Clock &clock, ApprovalMail &mail, int user);
 
+    // The steps of the sending's transaction, in their order.
+    enum Step { Take = 1, OrderRows, ApprovalRows, Activate, Commit };
+
+    // Told each step as it starts (tests make a step fail).
+    void setStepHook(std::function<void(Step)> hook) { m_stepHook = std::move(hook); }
+
     // True when the order went into approval (or was approved by its writer).
     bool PoslatKeSchvaleni();
     // The budget caption the check left; empty when no period covered it.
@@ -40,6 +51,19 @@ public:
     static QString alreadySentText();
 
 private:
+    struct Approver;
+    struct Sending;
+
+    void enter(Step step);
+    bool installation(orders::Installation which) const;
+    bool checkFields(qint64 order);
+    bool readTotals(Sending &sending);
+    bool checkSeriesLimit(Sending &sending);
+    bool checkBudget(const Sending &sending);
+    void readApprovers(Sending &sending);
+    bool confirmApprovers(const Sending &sending);
+    bool takeIntoApproval(Sending &sending, QList<ApprovalChain::Row> &written);
+    bool approvesOwn(qint64 order, const QList<ApprovalChain::Row> &written);
     bool approveDirectly(qint64 order);
 
     core::modules::TDMobj &m_dm;
@@ -49,6 +73,7 @@ private:
     ApprovalMail &m_mail;
     int m_user;
     QString m_caption;
+    std::function<void(Step)> m_stepHook;
 };
 
 } // namespace purchasing::approval

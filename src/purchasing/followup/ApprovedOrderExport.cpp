@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 #include <QSqlQuery>
 
+#include <memory>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -179,6 +180,28 @@ QString ApprovedOrderExport::fileName(const QString &stem, int batch, bool withB
         + u".xlsx"_s;
 }
 
+// What the steps of one export hand on. The transports outlive the headers
+// that look them up.
+struct ApprovedOrderExport::Batch
+{
+    QString folder;
+    bool withBatch = false;
+    int number = 0;
+    std::unique_ptr<core::data::TableDataset> transports;
+    std::unique_ptr<core::data::TableDataset> headers;
+    core::data::MemDataset rows{u"memObjR"_s};
+    QVariantList exported;
+    QString headersFile;
+    QString rowsFile;
+    QStringList written;
+};
+
+void ApprovedOrderExport::enter(Step step)
+{
+    if (m_stepHook)
+        m_stepHook(step);
+}
+
 bool ApprovedOrderExport::run(const Choice &choice)
 {
     m_written.clear();
@@ -187,32 +210,77 @@ bool ApprovedOrderExport::run(const Choice &choice)
                              + QString::number(choice.month).rightJustified(2, u'0') + u"/"_s
                              + QString::number(choice.year) + u" ?"_s))
         return false;
+    Batch batch;
+    enter(Settings);
+    if (!readSettings(choice, batch))
+        return false;
+    enter(Orders);
+    if (!openOrders(choice, batch))
+        return false;
+    enter(Rows);
+    collectRows(batch);
+    if (!namesFree(batch))
+        return false;
+    // What was written goes again when a later step fails or is given up.
+    auto removeWritten = qScopeGuard([&batch] {
+        for (const QString &file : std::as_const(batch.written))
+            QFile::remove(file);
+    });
+    enter(HeadersFile);
+    if (!write(batch, batch.headersFile, tr("Export objednávek - hlavičky (ObjHl.XLS)"),
+               *batch.headers, headerColumns()))
+        return false;
+    enter(RowsFile);
+    if (!write(batch, batch.rowsFile, tr("Export objednávek - řádky (ObjRd.XLS)"), batch.rows,
+               rowColumns()))
+        return false;
+    if (!choice.repeated)
+        stamp(batch);
+    removeWritten.dismiss();
+    m_written = batch.written;
+    m_prompt.message(tr("Export proběhl OK!"), core::Prompt::Icon::Information);
+    return true;
+}
+
+// The folder, the files' naming and the batch; false without a folder.
+bool ApprovedOrderExport::readSettings(const Choice &choice, Batch &batch)
+{
     QSqlQuery settings =
         m_connection.exec(u"SELECT CestaExpObj, NazevExpObj, NewCisDavkyObj FROM Param"_s);
     const bool hasSettings = settings.next();
-    const QString folder = hasSettings ? settings.value(0).toString().trimmed() : QString();
-    if (folder.isEmpty()) {
+    batch.folder = hasSettings ? settings.value(0).toString().trimmed() : QString();
+    if (batch.folder.isEmpty()) {
         m_prompt.warning(tr("Není zadaná cesta pro uložení souborů!"));
         return false;
     }
-    const bool withBatch = settings.value(1).toBool();
-    const int batch = choice.repeated ? choice.batch : settings.value(2).toInt();
+    batch.withBatch = settings.value(1).toBool();
+    batch.number = choice.repeated ? choice.batch : settings.value(2).toInt();
+    const QDir target(batch.folder);
+    batch.headersFile = target.filePath(fileName(u"ObjHl"_s, batch.number, batch.withBatch));
+    batch.rowsFile = target.filePath(fileName(u"ObjRd"_s, batch.number, batch.withBatch));
+    return true;
+}
 
-    // The transport's name, from its code list (it outlives the headers).
-    core::data::TableDataset transports(m_connection, *core::schema::findTable(u"CisDoprava"_s),
-                                        u"tblCisDopravaExp"_s);
+// The orders of the export; false when there are none.
+bool ApprovedOrderExport::openOrders(const Choice &choice, Batch &batch)
+{
+    // The transport's name, from its code list.
+    batch.transports = std::make_unique<core::data::TableDataset>(
+        m_connection, *core::schema::findTable(u"CisDoprava"_s), u"tblCisDopravaExp"_s);
+    core::data::TableDataset &transports = *batch.transports;
     transports.setIndexName(u"byTyp"_s);
     transports.setReadOnly(true);
     transports.open();
     // The orders: by day, so an order issued during the month's last day
     // belongs to that month.
-    core::data::TableDataset headers(m_connection, *core::schema::findTable(u"ObjH"_s),
-                                     u"tblObjHexp"_s);
+    batch.headers = std::make_unique<core::data::TableDataset>(
+        m_connection, *core::schema::findTable(u"ObjH"_s), u"tblObjHexp"_s);
+    core::data::TableDataset &headers = *batch.headers;
     headers.setIndexName(u"byDefault"_s);
     headers.setFilterCompiler(m_compiler);
     headers.setReadOnly(true);
     if (choice.repeated) {
-        headers.setFilterText(u"CisDavkyE = "_s + QString::number(batch)
+        headers.setFilterText(u"CisDavkyE = "_s + QString::number(batch.number)
                               + (choice.onlyCancelled ? u" AND JeStorno = true"_s : QString()));
     } else {
         const QDate next = QDate(choice.year, choice.month, 1).addMonths(1);
@@ -228,10 +296,14 @@ bool ApprovedOrderExport::run(const Choice &choice)
         m_prompt.warning(tr("Žádné objednávky pro export!"));
         return false;
     }
+    return true;
+}
 
-    // The rows of every order, in the rows' order by order.
+// The rows of every order, in the rows' order by order.
+void ApprovedOrderExport::collectRows(Batch &batch)
+{
     const core::schema::TableDef &rowTable = *core::schema::findTable(u"ObjR"_s);
-    core::data::MemDataset rows(u"memObjR"_s);
+    core::data::MemDataset &rows = batch.rows;
     for (const auto &[title, field] : rowColumns()) {
         if (const core::schema::FieldDef *stored = rowTable.field(field))
             rows.declareField(field, stored->type, stored->size);
@@ -254,10 +326,10 @@ bool ApprovedOrderExport::run(const Choice &choice)
         prices.insert(code, cena);
         return cena;
     };
-    QVariantList exported;
+    core::data::TableDataset &headers = *batch.headers;
     for (headers.first(); !headers.eof(); headers.next()) {
         const QVariant order = headers[u"CisObj"_s].value();
-        exported.append(order);
+        batch.exported.append(order);
         source.setRange({order}, {order});
         source.isActive() ? source.refresh() : source.open();
         for (source.first(); !source.eof(); source.next()) {
@@ -281,56 +353,51 @@ bool ApprovedOrderExport::run(const Choice &choice)
             rows.post();
         }
     }
+}
 
-    // Nothing is overwritten, nothing half written: both names are free
-    // before the first file is made, and a failed second file takes the
-    // first one away again.
-    const QDir target(folder);
-    const QString headersFile = target.filePath(fileName(u"ObjHl"_s, batch, withBatch));
-    const QString rowsFile = target.filePath(fileName(u"ObjRd"_s, batch, withBatch));
-    for (const QString &file : {headersFile, rowsFile})
+// Nothing is overwritten, nothing half written: both names are free before
+// the first file is made, and a failed second file takes the first one away
+// again.
+bool ApprovedOrderExport::namesFree(const Batch &batch)
+{
+    for (const QString &file : {batch.headersFile, batch.rowsFile})
         if (QFile::exists(file)) {
             m_prompt.warning(tr("Soubor ") + QDir::toNativeSeparators(file)
                              + tr(" již existuje! Nelze přepsat."));
             return false;
         }
-    // What was written goes again when a later step fails or is given up.
-    QStringList written;
-    auto removeWritten = qScopeGuard([&written] {
-        for (const QString &file : std::as_const(written))
-            QFile::remove(file);
-    });
-    const auto write = [&](const QString &path, const QString &caption, core::data::Dataset &data,
-                           const Columns &columns) {
-        try {
-            const QString file = m_writer(path, caption, data, columns);
-            if (!file.isEmpty())
-                written.append(file);
-            return !file.isEmpty();
-        } catch (const std::runtime_error &) {
-            QFile::remove(path);
-            m_prompt.warning(tr("Soubor ") + QDir::toNativeSeparators(path) + tr(" nelze zapsat."));
-            return false;
-        }
-    };
-    if (!write(headersFile, tr("Export objednávek - hlavičky (ObjHl.XLS)"), headers,
-               headerColumns())
-        || !write(rowsFile, tr("Export objednávek - řádky (ObjRd.XLS)"), rows, rowColumns()))
-        return false;
-
-    if (!choice.repeated) {
-        // Files of a batch that was not stamped would block the next export.
-        core::db::Transaction transaction(m_connection);
-        for (const QVariant &order : exported)
-            m_connection.exec(u"UPDATE ObjH SET CisDavkyE = ? WHERE CisObj = ? AND CisDavkyE = 0"_s,
-                              {batch, order});
-        m_connection.exec(u"UPDATE Param SET NewCisDavkyObj = ?"_s, {batch + 1});
-        transaction.commit();
-    }
-    removeWritten.dismiss();
-    m_written = written;
-    m_prompt.message(tr("Export proběhl OK!"), core::Prompt::Icon::Information);
     return true;
+}
+
+// One file through the writer; false when it was given up or failed.
+bool ApprovedOrderExport::write(Batch &batch, const QString &path, const QString &caption,
+                                core::data::Dataset &data, const Columns &columns)
+{
+    try {
+        const QString file = m_writer(path, caption, data, columns);
+        if (!file.isEmpty())
+            batch.written.append(file);
+        return !file.isEmpty();
+    } catch (const std::runtime_error &) {
+        QFile::remove(path);
+        m_prompt.warning(tr("Soubor ") + QDir::toNativeSeparators(path) + tr(" nelze zapsat."));
+        return false;
+    }
+}
+
+// The orders stamped with the batch and the counter moved on, together.
+// Files of a batch that was not stamped would block the next export.
+void ApprovedOrderExport::stamp(const Batch &batch)
+{
+    core::db::Transaction transaction(m_connection);
+    enter(Stamp);
+    for (const QVariant &order : batch.exported)
+        m_connection.exec(u"UPDATE ObjH SET CisDavkyE = ? WHERE CisObj = ? AND CisDavkyE = 0"_s,
+                          {batch.number, order});
+    enter(Counter);
+    m_connection.exec(u"UPDATE Param SET NewCisDavkyObj = ?"_s, {batch.number + 1});
+    enter(Commit);
+    transaction.commit();
 }
 
 } // namespace purchasing::followup

@@ -70,6 +70,12 @@ public:
     // up stamps nothing and leaves no file of the batch behind.
     bool run(const Choice &choice);
 
+    // The export's steps in their order (a repeated export stamps nothing).
+    enum Step { Settings = 1, Orders, Rows, HeadersFile, RowsFile, Stamp, Counter, Commit };
+
+    // Told each step as it starts (tests make a step fail).
+    void setStepHook(std::function<void(Step)> hook) { m_stepHook = std::move(hook); }
+
     // The two files of the last successful run.
     const QStringList &writtenFiles() const { return m_written; }
 
@@ -78,12 +84,24 @@ public:
     static const Columns &rowColumns();
 
 private:
+    struct Batch;
+
+    void enter(Step step);
+    bool readSettings(const Choice &choice, Batch &batch);
+    bool openOrders(const Choice &choice, Batch &batch);
+    void collectRows(Batch &batch);
+    bool namesFree(const Batch &batch);
+    bool write(Batch &batch, const QString &path, const QString &caption, core::data::Dataset &data,
+               const Columns &columns);
+    void stamp(const Batch &batch);
+
     core::db::Connection &m_connection;
     core::data::FilterCompiler m_compiler;
     core::modules::TDMLookUp &m_lookUp;
     core::Prompt &m_prompt;
     Writer m_writer;
     QStringList m_written;
+    std::function<void(Step)> m_stepHook;
 };
 
 } // namespace purchasing::followup

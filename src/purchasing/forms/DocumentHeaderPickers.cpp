@@ -138,7 +138,7 @@ void pickMachine(core::AppContext &context, const core::ScreenRegistry &screens,
     core::requests::MachinePickerRequest request;
     request.caption = QCoreApplication::translate("purchasing::TfrmObjednavky", "Výběr stroje");
     request.position = header[u"EvidCislo"_s].asString();
-    if (!screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))
+    if (!screens.open(core::requests::machinePickerName, request.toArgument()))
         return;
     core::data::TableDataset &machines =
         ui::forms::dataModules(context).get<core::modules::TDMrep>().fftStrojeAll;

@@ -9,9 +9,8 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
-#include "core/modules/TDMrep.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "core/schema/TableDef.h"
-#include "machines/forms/TfrmVyberNastroj.h"
 #include "purchasing/partners/MachineAssignment.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
@@ -77,22 +76,22 @@ void PartnerMachinesTab::chooseMachine()
     core::data::TableDataset &partners = modules.get<core::modules::TDM2>().fftPartneri;
     if (!m_pairs->isActive() || partners.isEmpty())
         return;
-    machines::TfrmVyberNastroj picker(m_context, m_shell, this);
-    picker.setWindowTitle(tr("Výběr stroje"));
-    picker.positionOn(m_pairs->isEmpty() ? QString()
-                                         : m_pairs->field(u"EvidCisloStroje"_s).asString());
-    if (picker.exec() != QDialog::Accepted)
+    core::requests::MachinePickerRequest request;
+    request.caption = tr("Výběr stroje");
+    request.position =
+        m_pairs->isEmpty() ? QString() : m_pairs->field(u"EvidCisloStroje"_s).asString();
+    QStringList chosen;
+    if (!m_shell.screens.open(core::requests::machinePickerName, request.toArgument(), &chosen))
         return;
-    const QString chosen = picker.machines().field(u"EvidCislo"_s).asString();
+    const auto answer = core::requests::MachinePickerAnswer::fromList(chosen);
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (picker.filterLit()) {
-            const QStringList all = picker.filteredMachines();
+        if (answer.filterLit) {
             if (m_context.prompt.confirm(tr("Přiřadit všechny stroje ve filtru? Celkem ")
-                                         + QString::number(all.size()))) {
+                                         + QString::number(answer.filtered.size()))) {
                 if (m_pairs->isEditing())
                     m_pairs->cancel();
                 partners::MachineAssignment(m_context.connection)
-                    .assignAll(partners.field(u"Kod"_s).asInt(), all);
+                    .assignAll(partners.field(u"Kod"_s).asInt(), answer.filtered);
                 m_pairs->refresh();
                 return;
             }
@@ -100,7 +99,7 @@ void PartnerMachinesTab::chooseMachine()
         if (!m_pairs->isEditing())
             m_pairs->isEmpty() ? m_pairs->append() : m_pairs->edit();
         m_pairs->field(u"Kod"_s) = partners.field(u"Kod"_s).value();
-        m_pairs->field(u"EvidCisloStroje"_s) = chosen;
+        m_pairs->field(u"EvidCisloStroje"_s) = answer.current;
         m_pairs->post();
     });
 }

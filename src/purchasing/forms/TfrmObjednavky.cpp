@@ -340,7 +340,7 @@ void TfrmObjednavky::buildDetail()
     pickerButton(terms, u"PorPoh"_s, u"RxDBComboEdit5"_s, nullptr,
                  screens.contains(u"TfrmPohNastr"_s));
     pickerButton(terms, u"EvidCislo"_s, u"JvDBComboEdit1"_s, &TfrmObjednavky::pickMachine,
-                 screens.contains(u"TfrmVyberNastroj"_s));
+                 screens.contains(core::requests::machinePickerName));
     pickerButton(terms, u"Doprava"_s, u"JvDBComboEdit2"_s, &TfrmObjednavky::pickTransport);
     pickerButton(terms, u"TypOperace"_s, u"JvDBComboEdit3"_s, &TfrmObjednavky::pickOperationType);
     pickerButton(terms, u"FazeReseniObj"_s, u"JvDBComboEdit4"_s, &TfrmObjednavky::pickPhase);
@@ -1119,7 +1119,7 @@ void TfrmObjednavky::pickMachine()
     core::requests::MachinePickerRequest request;
     request.caption = tr("Výběr stroje");
     request.position = order.isEmpty() ? QString() : order[u"EvidCislo"_s].asString();
-    if (!m_shell.screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))
+    if (!m_shell.screens.open(core::requests::machinePickerName, request.toArgument()))
         return;
     core::data::TableDataset &machines =
         ui::forms::dataModules(context()).get<core::modules::TDMrep>().fftStrojeAll;

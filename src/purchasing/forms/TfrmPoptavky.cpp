@@ -10,6 +10,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "purchasing/forms/DeleteClearsField.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
 #include "purchasing/forms/RichTextToolbar.h"
@@ -165,7 +166,7 @@ void TfrmPoptavky::buildDetail()
     if (m_screens.contains(u"TfrmVyberNS"_s))
         picker(u"NaklStred"_s, u"JvDBComboEdit2"_s,
                [this, &enquiries] { pickCostCentre(context(), m_screens, enquiries); });
-    if (m_screens.contains(u"TfrmVyberNastroj"_s))
+    if (m_screens.contains(core::requests::machinePickerName))
         picker(u"EvidCislo"_s, u"JvDBComboEdit3"_s,
                [this, &enquiries] { pickMachine(context(), m_screens, enquiries); });
     layout->addWidget(header);

@@ -13,6 +13,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/tdmdiag/FailureReportRightChecks.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
 #include "purchasing/forms/DocumentMailer.h"
 #include "purchasing/forms/RequestPrint.h"
@@ -192,7 +193,7 @@ void TfrmPozadavky::buildDetail()
     picker(u"NaklStred"_s, u"JvDBComboEdit2"_s, &TfrmPozadavky::pickCostCentre,
            m_screens.contains(u"TfrmVyberNS"_s));
     picker(u"EvidCislo"_s, u"JvDBComboEdit3"_s, &TfrmPozadavky::pickMachine,
-           m_screens.contains(u"TfrmVyberNastroj"_s));
+           m_screens.contains(core::requests::machinePickerName));
     picker(u"PorHlas"_s, u"JvDBComboEdit4"_s, &TfrmPozadavky::pickFailureReport,
            m_screens.contains(u"TfrmHlaseniVyber"_s));
     columns->addWidget(header);

@@ -80,7 +80,110 @@ bool beyond(const Row &r, double tolerance)
     return false;
 }
 
+// The columns of a check row, in the order checkRow gives them.
+const QStringList checkColumns = {u"UcO"_s,
+                                  u"KodMat"_s,
+                                  u"CisSklad"_s,
+                                  u"tJe"_s,
+                                  u"tPocStav"_s,
+                                  u"tPocStavKc"_s,
+                                  u"tPrijem"_s,
+                                  u"tPrijemKc"_s,
+                                  u"tVydej"_s,
+                                  u"tVydejKcFIFO"_s,
+                                  u"tPrevodPrij"_s,
+                                  u"tPrevodPrijKcFIFO"_s,
+                                  u"tPrevodVyd"_s,
+                                  u"tPrevodVydKcFIFO"_s,
+                                  u"rPocSklDokr"_s,
+                                  u"rPrijem"_s,
+                                  u"rPrijemKc"_s,
+                                  u"rVydej"_s,
+                                  u"rVydejKc"_s,
+                                  u"rPrevodPrij"_s,
+                                  u"rPrevodPrijKc"_s,
+                                  u"rPrevodVyd"_s,
+                                  u"rPrevodVydKc"_s,
+                                  u"pPocSklPrijPol"_s,
+                                  u"pPrijato"_s,
+                                  u"pPrijatoKc"_s,
+                                  u"pPrijZPrev"_s,
+                                  u"pPrijZPrevKc"_s,
+                                  u"pVydano"_s,
+                                  u"pVydanoKc"_s,
+                                  u"pPrevedeno"_s,
+                                  u"pPrevedenoKc"_s,
+                                  u"pZbyva"_s,
+                                  u"pZbyvaKc"_s,
+                                  u"pPrijatoPocUco"_s,
+                                  u"pPrijatoPocUcoKc"_s,
+                                  u"pPrijZPrevPocUco"_s,
+                                  u"pPrijZPrevPocUcoKc"_s,
+                                  u"pVydanoPocUco"_s,
+                                  u"pVydanoPocUcoKc"_s,
+                                  u"pPrevedenoPocUco"_s,
+                                  u"pPrevedenoPocUcoKc"_s,
+                                  u"pZbyvaPocUco"_s,
+                                  u"pZbyvaPocUcoKc"_s,
+                                  u"TolerMez"_s};
+
+// A check row as KSklad keeps it.
+QVariantList checkRow(const QString &p, const Key &key, const Row &r, double tolerance)
+{
+    const auto m = [](Money value) { return value.toSqlValue(); };
+    return {p,
+            key.first,
+            key.second,
+            r.tJe,
+            r.tPocStav,
+            m(r.tPocStavKc),
+            r.tPrijem,
+            m(r.tPrijemKc),
+            r.tVydej,
+            m(r.tVydejKcFIFO),
+            r.tPrevodPrij,
+            m(r.tPrevodPrijKcFIFO),
+            r.tPrevodVyd,
+            m(r.tPrevodVydKcFIFO),
+            std::min(r.rPocSklDokr, 32767),
+            r.rPrijem,
+            m(r.rPrijemKc),
+            r.rVydej,
+            m(r.rVydejKc),
+            r.rPrevodPrij,
+            m(r.rPrevodPrijKc),
+            r.rPrevodVyd,
+            m(r.rPrevodVydKc),
+            std::min(r.pPocSklPrijPol, 32767),
+            r.pPrijato,
+            m(r.pPrijatoKc),
+            r.pPrijZPrev,
+            m(r.pPrijZPrevKc),
+            r.pVydano,
+            m(r.pVydanoKc),
+            r.pPrevedeno,
+            m(r.pPrevedenoKc),
+            r.pZbyva(),
+            m(r.pZbyvaKc()),
+            r.pPrijatoPocUco,
+            m(r.pPrijatoPocUcoKc),
+            r.pPrijZPrevPocUco,
+            m(r.pPrijZPrevPocUcoKc),
+            r.pVydanoPocUco,
+            m(r.pVydanoPocUcoKc),
+            r.pPrevedenoPocUco,
+            m(r.pPrevedenoPocUcoKc),
+            r.pZbyvaPocUco(),
+            m(r.pZbyvaPocUcoKc()),
+            tolerance};
+}
+
 } // namespace
+
+struct ConsistencyCheck::Rows
+{
+    std::map<Key, Row> byKey;
+};
 
 ConsistencyCheck::ConsistencyCheck(const core::db::Connection &connection)
     : m_connection(connection)
@@ -89,9 +192,28 @@ ConsistencyCheck::ConsistencyCheck(const core::db::Connection &connection)
 
 bool ConsistencyCheck::run(const QString &p, double tolerance, ClosingRun &run)
 {
-    std::map<Key, Row> rows;
+    Rows rows;
+    enter(Clear);
     m_connection.exec(u"DELETE FROM KSklad WHERE UcO = ?"_s, {p});
+    enter(States);
+    addStates(p, rows, run);
+    enter(Lines);
+    addLines(p, rows, run);
+    enter(Layers);
+    addLayers(p, rows, run);
+    enter(Write);
+    return write(p, tolerance, rows, run);
+}
 
+void ConsistencyCheck::enter(Step step)
+{
+    if (m_stepHook)
+        m_stepHook(step);
+}
+
+// The period's closing states.
+void ConsistencyCheck::addStates(const QString &p, Rows &rows, ClosingRun &run)
+{
     const int states =
         m_connection.scalar(u"SELECT COUNT(*) FROM SkladStavUco WHERE UcO = ?"_s, {p}).toInt();
     run.beginLabelled(u"K1/4"_s, states);
@@ -101,7 +223,7 @@ bool ConsistencyCheck::run(const QString &p, double tolerance, ClosingRun &run)
         u"WHERE UcO = ?"_s,
         {p});
     while (stored->next()) {
-        Row &r = rows[{stored->value(0).toString(), stored->value(1).toString()}];
+        Row &r = rows.byKey[{stored->value(0).toString(), stored->value(1).toString()}];
         r.tJe = true;
         r.tPocStav += stored->value(2).toDouble();
         r.tPocStavKc += Money::fromSqlValue(stored->value(3));
@@ -115,7 +237,11 @@ bool ConsistencyCheck::run(const QString &p, double tolerance, ClosingRun &run)
         r.tPrevodVydKcFIFO += Money::fromSqlValue(stored->value(11));
         run.row();
     }
+}
 
+// The period's stock lines; a transfer counts in both its stores.
+void ConsistencyCheck::addLines(const QString &p, Rows &rows, ClosingRun &run)
+{
     const int lineCount =
         m_connection.scalar(u"SELECT COUNT(*) FROM SklDokR WHERE Uco = ?"_s, {p}).toInt();
     run.beginLabelled(u"K2/4"_s, lineCount);
@@ -130,16 +256,16 @@ bool ConsistencyCheck::run(const QString &p, double tolerance, ClosingRun &run)
         const Money cenaMj = Money::fromSqlValue(lines->value(8));
         if (zn == u"M"_s) {
             const double prevod = lines->value(6).toDouble();
-            Row &from = rows[{material, lines->value(2).toString()}];
+            Row &from = rows.byKey[{material, lines->value(2).toString()}];
             ++from.rPocSklDokr;
             from.rPrevodVyd += prevod;
             from.rPrevodVydKc += prevod * cenaMj;
-            Row &to = rows[{material, lines->value(3).toString()}];
+            Row &to = rows.byKey[{material, lines->value(3).toString()}];
             ++to.rPocSklDokr;
             to.rPrevodPrij += prevod;
             to.rPrevodPrijKc += prevod * cenaMj;
         } else {
-            Row &r = rows[{material, lines->value(2).toString()}];
+            Row &r = rows.byKey[{material, lines->value(2).toString()}];
             const double prijem = lines->value(4).toDouble();
             const double vydej = lines->value(5).toDouble();
             ++r.rPocSklDokr;
@@ -150,7 +276,11 @@ bool ConsistencyCheck::run(const QString &p, double tolerance, ClosingRun &run)
         }
         run.row();
     }
+}
 
+// The period's receipt layers, valued at their prices.
+void ConsistencyCheck::addLayers(const QString &p, Rows &rows, ClosingRun &run)
+{
     const int layerCount =
         m_connection.scalar(u"SELECT COUNT(*) FROM SklPrijPol WHERE Uco = ?"_s, {p}).toInt();
     run.beginLabelled(u"K3/4"_s, layerCount);
@@ -159,7 +289,7 @@ bool ConsistencyCheck::run(const QString &p, double tolerance, ClosingRun &run)
         u"PrijZprevPocUco, VydanoPocUco, PrevedenoPocUco FROM SklPrijPol WHERE Uco = ?"_s,
         {p});
     while (layers->next()) {
-        Row &r = rows[{layers->value(0).toString(), layers->value(1).toString()}];
+        Row &r = rows.byKey[{layers->value(0).toString(), layers->value(1).toString()}];
         const Money price = Money::fromSqlValue(layers->value(2));
         const auto add = [&](double &quantity, Money &value, int column) {
             const double counter = layers->value(column).toDouble();
@@ -177,111 +307,24 @@ bool ConsistencyCheck::run(const QString &p, double tolerance, ClosingRun &run)
         add(r.pPrevedenoPocUco, r.pPrevedenoPocUcoKc, 10);
         run.row();
     }
+}
 
-    run.beginLabelled(u"K4/4"_s, int(rows.size()));
+// The check rows; the progress stops at the first row beyond the tolerance.
+bool ConsistencyCheck::write(const QString &p, double tolerance, const Rows &rows, ClosingRun &run)
+{
+    run.beginLabelled(u"K4/4"_s, int(rows.byKey.size()));
     bool within = true;
     QList<QVariantList> values;
-    for (const auto &[key, r] : rows) {
+    for (const auto &[key, r] : rows.byKey) {
         if (within) {
             within = !beyond(r, tolerance);
             run.row();
         }
-        const auto m = [](Money value) { return value.toSqlValue(); };
-        values.append({p,
-                       key.first,
-                       key.second,
-                       r.tJe,
-                       r.tPocStav,
-                       m(r.tPocStavKc),
-                       r.tPrijem,
-                       m(r.tPrijemKc),
-                       r.tVydej,
-                       m(r.tVydejKcFIFO),
-                       r.tPrevodPrij,
-                       m(r.tPrevodPrijKcFIFO),
-                       r.tPrevodVyd,
-                       m(r.tPrevodVydKcFIFO),
-                       std::min(r.rPocSklDokr, 32767),
-                       r.rPrijem,
-                       m(r.rPrijemKc),
-                       r.rVydej,
-                       m(r.rVydejKc),
-                       r.rPrevodPrij,
-                       m(r.rPrevodPrijKc),
-                       r.rPrevodVyd,
-                       m(r.rPrevodVydKc),
-                       std::min(r.pPocSklPrijPol, 32767),
-                       r.pPrijato,
-                       m(r.pPrijatoKc),
-                       r.pPrijZPrev,
-                       m(r.pPrijZPrevKc),
-                       r.pVydano,
-                       m(r.pVydanoKc),
-                       r.pPrevedeno,
-                       m(r.pPrevedenoKc),
-                       r.pZbyva(),
-                       m(r.pZbyvaKc()),
-                       r.pPrijatoPocUco,
-                       m(r.pPrijatoPocUcoKc),
-                       r.pPrijZPrevPocUco,
-                       m(r.pPrijZPrevPocUcoKc),
-                       r.pVydanoPocUco,
-                       m(r.pVydanoPocUcoKc),
-                       r.pPrevedenoPocUco,
-                       m(r.pPrevedenoPocUcoKc),
-                       r.pZbyvaPocUco(),
-                       m(r.pZbyvaPocUcoKc()),
-                       tolerance});
+        values.append(checkRow(p, key, r, tolerance));
     }
     if (!within)
         run.full();
-    insertRows(m_connection, u"KSklad"_s,
-               {u"UcO"_s,
-                u"KodMat"_s,
-                u"CisSklad"_s,
-                u"tJe"_s,
-                u"tPocStav"_s,
-                u"tPocStavKc"_s,
-                u"tPrijem"_s,
-                u"tPrijemKc"_s,
-                u"tVydej"_s,
-                u"tVydejKcFIFO"_s,
-                u"tPrevodPrij"_s,
-                u"tPrevodPrijKcFIFO"_s,
-                u"tPrevodVyd"_s,
-                u"tPrevodVydKcFIFO"_s,
-                u"rPocSklDokr"_s,
-                u"rPrijem"_s,
-                u"rPrijemKc"_s,
-                u"rVydej"_s,
-                u"rVydejKc"_s,
-                u"rPrevodPrij"_s,
-                u"rPrevodPrijKc"_s,
-                u"rPrevodVyd"_s,
-                u"rPrevodVydKc"_s,
-                u"pPocSklPrijPol"_s,
-                u"pPrijato"_s,
-                u"pPrijatoKc"_s,
-                u"pPrijZPrev"_s,
-                u"pPrijZPrevKc"_s,
-                u"pVydano"_s,
-                u"pVydanoKc"_s,
-                u"pPrevedeno"_s,
-                u"pPrevedenoKc"_s,
-                u"pZbyva"_s,
-                u"pZbyvaKc"_s,
-                u"pPrijatoPocUco"_s,
-                u"pPrijatoPocUcoKc"_s,
-                u"pPrijZPrevPocUco"_s,
-                u"pPrijZPrevPocUcoKc"_s,
-                u"pVydanoPocUco"_s,
-                u"pVydanoPocUcoKc"_s,
-                u"pPrevedenoPocUco"_s,
-                u"pPrevedenoPocUcoKc"_s,
-                u"pZbyvaPocUco"_s,
-                u"pZbyvaPocUcoKc"_s,
-                u"TolerMez"_s},
-               values);
+    insertRows(m_connection, u"KSklad"_s, checkColumns, values);
     return within;
 }
 

@@ -61,63 +61,6 @@ struct Layer
     }
 };
 
-// What a line shares with its split rows.
-struct Line
-{
-    qint64 rowId = 0;
-    qint64 cdokl = 0;
-    QString zn;
-    QString sklad;
-    QString sklKam;
-    QString kodPol;
-    QString drp;
-    int por = 0;
-    double prijem = 0;
-    double vydej = 0;
-    double prevod = 0;
-    Money fakCena;
-    Money cenaMj;
-    QVariant datumPoh;
-    qint64 prijPC = 0;
-    qint64 stornDokl = 0;
-    qint64 storDoklKdokl = 0;
-    QVariantList accounting; // IDstroje, IDprof, ProfPC, SklUcet, NaklStred, Dim1, Dim2, Dim4
-    // The cancelled document: its header found, its period, its cancelling
-    // document and its first line of the material.
-    bool cancelledFound = false;
-    QString cancelledUco;
-    qint64 cancelledStornDokl = 0;
-    qint64 cancelledPrijPC = 0;
-    // Results.
-    Money sumCenaPP;
-    int pocRadPP = 0;
-    double mnozNeocen = 0;
-    bool valued = false;
-};
-
-struct Split
-{
-    QString uco;
-    QString sklad;
-    qint64 cdokl = 0;
-    QString kodMat;
-    qint64 prijPC = 0;
-    int por = 0;
-    QString zn;
-    QString drp;
-    QString sklKam;
-    QVariant datumPoh;
-    double vydej = 0;
-    double prevod = 0;
-    double prijem = 0;
-    Money cena;
-    QVariantList accounting;
-    qint64 stornDokl = 0;
-    qint64 storDoklKdokl = 0;
-
-    Money value() const { return prijem != 0 ? prijem * cena : (vydej + prevod) * cena; }
-};
-
 const QString layerColumns =
     u"Sklad, KodMat, PrijPC, UcoVznik, CDoklVznik, JeZprev, CenaMJ, Prijato, PrijZprev, Vydano, "
     u"Prevedeno, PrijatoPocUco, PrijZprevPocUco, VydanoPocUco, PrevedenoPocUco"_s;
@@ -150,6 +93,63 @@ QString lineBreak()
 
 } // namespace
 
+// What a line shares with its split rows.
+struct FifoValuation::Line
+{
+    qint64 rowId = 0;
+    qint64 cdokl = 0;
+    QString zn;
+    QString sklad;
+    QString sklKam;
+    QString kodPol;
+    QString drp;
+    int por = 0;
+    double prijem = 0;
+    double vydej = 0;
+    double prevod = 0;
+    Money fakCena;
+    Money cenaMj;
+    QVariant datumPoh;
+    qint64 prijPC = 0;
+    qint64 stornDokl = 0;
+    qint64 storDoklKdokl = 0;
+    QVariantList accounting; // IDstroje, IDprof, ProfPC, SklUcet, NaklStred, Dim1, Dim2, Dim4
+    // The cancelled document: its header found, its period, its cancelling
+    // document and its first line of the material.
+    bool cancelledFound = false;
+    QString cancelledUco;
+    qint64 cancelledStornDokl = 0;
+    qint64 cancelledPrijPC = 0;
+    // Results.
+    Money sumCenaPP;
+    int pocRadPP = 0;
+    double mnozNeocen = 0;
+    bool valued = false;
+};
+
+struct FifoValuation::Split
+{
+    QString uco;
+    QString sklad;
+    qint64 cdokl = 0;
+    QString kodMat;
+    qint64 prijPC = 0;
+    int por = 0;
+    QString zn;
+    QString drp;
+    QString sklKam;
+    QVariant datumPoh;
+    double vydej = 0;
+    double prevod = 0;
+    double prijem = 0;
+    Money cena;
+    QVariantList accounting;
+    qint64 stornDokl = 0;
+    qint64 storDoklKdokl = 0;
+
+    Money value() const { return prijem != 0 ? prijem * cena : (vydej + prevod) * cena; }
+};
+
 // The period's layers by store and material in receipt order, its lines and
 // the split rows made so far.
 struct FifoValuation::Data
@@ -162,6 +162,15 @@ struct FifoValuation::Data
     // of a document's material.
     QHash<QString, std::vector<size_t>> byLine;
     QHash<QString, std::vector<size_t>> byDocument;
+    // The issues the first pass left partly unvalued, for the second.
+    std::vector<Line *> secondPass;
+    // An issue even the second pass could not cover.
+    bool uncovered = false;
+
+    static bool isReceipt(const Line &l) { return l.zn == u"P"_s; }
+    static bool cancels(const Line &l) { return l.storDoklKdokl > 0; }
+    bool cancelsEarlier(const Line &l) const { return l.cancelledFound && l.cancelledUco < p; }
+    bool cancelsSamePeriod(const Line &l) const { return l.cancelledFound && l.cancelledUco == p; }
 
     static QString lineKey(const QString &sklad, qint64 cdokl, const QString &kodMat, int por)
     {
@@ -253,23 +262,56 @@ FifoValuation::FifoValuation(const core::db::Connection &connection, core::Promp
 {
 }
 
+void FifoValuation::enter(Step step)
+{
+    if (m_stepHook)
+        m_stepHook(step);
+}
+
 bool FifoValuation::run(const ClosingSettings &settings, ClosingRun &run)
 {
     Data d;
     d.p = settings.aktUcoSkl;
-    const QString &p = d.p;
+    enter(Clear);
+    clear(d);
+    enter(CarryOver);
+    carryOver(d, settings.minUcoSkl, run);
+    enter(ReadLines);
+    readLines(d);
+    enter(OpenLayers);
+    if (!openLayers(d, run))
+        return false;
+    enter(PeriodReceiptCancels);
+    takePeriodReceiptCancels(d, run);
+    enter(EarlierIssueCancels);
+    giveBackEarlierIssueCancels(d, run);
+    enter(EarlierReceiptCancels);
+    takeEarlierReceiptCancels(d, run);
+    enter(IssuesAndTransfers);
+    issueAndTransfer(d, run);
+    enter(SecondPass);
+    valueSecondPass(d);
+    enter(Write);
+    write(d);
+    return !d.uncovered;
+}
 
-    // Clear: this period's and later layers and split rows are rebuilt.
-    m_connection.exec(u"DELETE FROM SklPrijPol WHERE Uco >= ?"_s, {p});
-    m_connection.exec(u"DELETE FROM SklDokRPP WHERE Uco >= ?"_s, {p});
+// This period's and later layers and split rows are rebuilt.
+void FifoValuation::clear(Data &d)
+{
+    m_connection.exec(u"DELETE FROM SklPrijPol WHERE Uco >= ?"_s, {d.p});
+    m_connection.exec(u"DELETE FROM SklDokRPP WHERE Uco >= ?"_s, {d.p});
+}
 
-    // Carry-over of the layers with stock left.
+// The layers of the period before with stock left.
+void FifoValuation::carryOver(Data &d, const QString &previous, ClosingRun &run)
+{
     run.beginStep(1);
-    if (!settings.minUcoSkl.isEmpty()) {
+    if (!previous.isEmpty()) {
         const auto rows = m_connection.select(
             u"SELECT %1 FROM SklPrijPol WHERE Uco = ? ORDER BY Sklad, KodMat, PrijPC"_s.arg(
                 layerColumns),
-            {settings.minUcoSkl});
+            {previous});
         while (rows->next()) {
             Layer l = layerFrom(*rows);
             if (!(l.zbyva() > 0))
@@ -279,8 +321,11 @@ bool FifoValuation::run(const ClosingSettings &settings, ClosingRun &run)
         }
     }
     run.row();
+}
 
-    // The lines, with what their cancelled documents tell.
+// The lines, with what their cancelled documents tell.
+void FifoValuation::readLines(Data &d)
+{
     const auto rows = m_connection.select(
         u"SELECT r.%1, r.CDokl, r.Zn, r.Sklad, r.SklKam, r.KodPol, r.DrP, r.Por, r.Prijem, "
         u"r.Vydej, r.Prevod, r.FakCena, r.CenaMJ, r.DatumPoh, r.PrijPC, r.StornDokl, "
@@ -292,7 +337,7 @@ bool FifoValuation::run(const ClosingSettings &settings, ClosingRun &run)
         u"AND h.CDokl = r.StorDoklKdokl "
         u"WHERE r.Uco = ? ORDER BY r.CDokl, r.Zn, r.Sklad, r.Por, r.KodPol"_s.arg(
             core::schema::sqlnames::rowId),
-        {p});
+        {d.p});
     while (rows->next()) {
         Line l;
         l.rowId = rows->value(0).toLongLong();
@@ -320,119 +365,127 @@ bool FifoValuation::run(const ClosingSettings &settings, ClosingRun &run)
         l.cancelledPrijPC = rows->value(28).toLongLong();
         d.lines.push_back(std::move(l));
     }
-    const auto isReceipt = [](const Line &l) { return l.zn == u"P"_s; };
-    const auto cancels = [](const Line &l) { return l.storDoklKdokl > 0; };
-    const auto earlier = [&](const Line &l) { return l.cancelledFound && l.cancelledUco < p; };
-    const auto samePeriod = [&](const Line &l) { return l.cancelledFound && l.cancelledUco == p; };
+}
 
-    // Receipts open their layers; a receipt number may open only one.
+// Receipts open their layers; a receipt number may open only one. False
+// when one is used twice.
+bool FifoValuation::openLayers(Data &d, ClosingRun &run)
+{
     run.beginStep(int(d.lines.size()));
-    {
-        QHash<QString, bool> used;
-        const auto stored = m_connection.select(
-            u"SELECT DISTINCT l.KodMat, l.PrijPC FROM SklPrijPol l JOIN SklDokR r "
-            u"ON %1 = r.KodPol AND l.PrijPC = r.PrijPC WHERE r.Uco = ? AND r.Zn = 'P'"_s.arg(
-                core::schema::keyColumn(u"SklPrijPol"_s, u"byKodMat"_s, 0, u"l"_s)),
-            {p});
-        while (stored->next())
-            used.insert(stored->value(0).toString() + u'\t' + stored->value(1).toString(), true);
-        for (Line &l : d.lines) {
-            run.row();
-            if (!isReceipt(l) || cancels(l))
-                continue;
-            l.cenaMj = l.fakCena;
-            l.valued = true;
-            const QString key = l.kodPol + u'\t' + QString::number(l.prijPC);
-            // Layers carried over are copies of earlier ones, found as such.
-            if (used.contains(key)) {
-                m_prompt.warning(u"SklPrijPol PrijPC error : CDokl="_s + QString::number(l.cdokl)
-                                 + u" / KodPol="_s + l.kodPol + u" [PrijPC="_s
-                                 + QString::number(l.prijPC) + u"]"_s);
-                return false;
-            }
-            used.insert(key, true);
-            Layer layer;
-            layer.sklad = l.sklad;
-            layer.kodMat = l.kodPol;
-            layer.prijPC = l.prijPC;
-            layer.ucoVznik = p;
-            layer.cdoklVznik = l.cdokl;
-            layer.cena = l.cenaMj;
-            layer.prijato = l.prijem;
-            d.of(l.sklad, l.kodPol).emplace(l.prijPC, layer);
-        }
-    }
-
-    const auto missingLayer = [&](const Line &l, qint64 prijPC) {
-        m_prompt.warning(tr("U storna dokladu č.%1 položka \"%2\" chybí vrstva FIFO (PrijPC=%3).")
-                             .arg(l.cdokl)
-                             .arg(l.kodPol)
-                             .arg(prijPC));
-    };
-
-    // Cancelled receipts of this period take their quantity off the layer.
-    run.beginStep(int(d.lines.size()));
+    QHash<QString, bool> used;
+    const auto stored = m_connection.select(
+        u"SELECT DISTINCT l.KodMat, l.PrijPC FROM SklPrijPol l JOIN SklDokR r "
+        u"ON %1 = r.KodPol AND l.PrijPC = r.PrijPC WHERE r.Uco = ? AND r.Zn = 'P'"_s.arg(
+            core::schema::keyColumn(u"SklPrijPol"_s, u"byKodMat"_s, 0, u"l"_s)),
+        {d.p});
+    while (stored->next())
+        used.insert(stored->value(0).toString() + u'\t' + stored->value(1).toString(), true);
     for (Line &l : d.lines) {
         run.row();
-        if (!isReceipt(l) || !cancels(l))
+        if (!Data::isReceipt(l) || Data::cancels(l))
             continue;
         l.cenaMj = l.fakCena;
         l.valued = true;
-        if (!samePeriod(l))
+        const QString key = l.kodPol + u'\t' + QString::number(l.prijPC);
+        // Layers carried over are copies of earlier ones, found as such.
+        if (used.contains(key)) {
+            m_prompt.warning(u"SklPrijPol PrijPC error : CDokl="_s + QString::number(l.cdokl)
+                             + u" / KodPol="_s + l.kodPol + u" [PrijPC="_s
+                             + QString::number(l.prijPC) + u"]"_s);
+            return false;
+        }
+        used.insert(key, true);
+        Layer layer;
+        layer.sklad = l.sklad;
+        layer.kodMat = l.kodPol;
+        layer.prijPC = l.prijPC;
+        layer.ucoVznik = d.p;
+        layer.cdoklVznik = l.cdokl;
+        layer.cena = l.cenaMj;
+        layer.prijato = l.prijem;
+        d.of(l.sklad, l.kodPol).emplace(l.prijPC, layer);
+    }
+    return true;
+}
+
+void FifoValuation::tellMissingLayer(const Line &l, qint64 prijPC)
+{
+    m_prompt.warning(tr("U storna dokladu č.%1 položka \"%2\" chybí vrstva FIFO (PrijPC=%3).")
+                         .arg(l.cdokl)
+                         .arg(l.kodPol)
+                         .arg(prijPC));
+}
+
+// Cancelled receipts of this period take their quantity off the layer.
+void FifoValuation::takePeriodReceiptCancels(Data &d, ClosingRun &run)
+{
+    run.beginStep(int(d.lines.size()));
+    for (Line &l : d.lines) {
+        run.row();
+        if (!Data::isReceipt(l) || !Data::cancels(l))
+            continue;
+        l.cenaMj = l.fakCena;
+        l.valued = true;
+        if (!d.cancelsSamePeriod(l))
             continue;
         if (Layer *layer = d.find(l.sklad, l.kodPol, l.cancelledPrijPC))
             layer->prijato += l.prijem;
         else
-            missingLayer(l, l.cancelledPrijPC);
+            tellMissingLayer(l, l.cancelledPrijPC);
     }
+}
 
-    // Reverses the cancelled document's split rows of the line's material
-    // (of its line number where it has them).
-    const auto reverse = [&](Line &l, std::vector<Split> cancelled, bool revive) {
-        const bool byLine = std::any_of(cancelled.begin(), cancelled.end(),
-                                        [&](const Split &s) { return s.por == l.por; });
-        std::sort(cancelled.begin(), cancelled.end(),
-                  [](const Split &a, const Split &b) { return a.prijPC > b.prijPC; });
-        for (const Split &s : cancelled) {
-            if (byLine && s.por != l.por)
-                continue;
-            Split back = s;
-            back.vydej = -s.vydej;
-            back.cdokl = l.cancelledStornDokl > 0 ? l.cancelledStornDokl : l.cdokl;
-            back.por = l.por;
-            if (revive) {
-                back.uco = p;
-                back.datumPoh = l.datumPoh;
-                back.stornDokl = 0;
-                back.storDoklKdokl = s.cdokl;
-            }
-            Layer *layer = d.find(s.sklad, s.kodMat, s.prijPC);
-            if (!layer && revive) {
-                const auto copy = m_connection.select(
-                    u"SELECT %1 FROM SklPrijPol WHERE Sklad = ? AND KodMat = ? AND PrijPC = ? "
-                    u"AND Uco < ? ORDER BY Uco DESC LIMIT 1"_s.arg(layerColumns),
-                    {s.sklad, s.kodMat, s.prijPC, p});
-                if (copy->next()) {
-                    Layer revived = layerFrom(*copy);
-                    revived.startPeriod();
-                    layer = &d.of(s.sklad, s.kodMat).emplace(s.prijPC, revived).first->second;
-                }
-            }
-            if (!layer) {
-                missingLayer(l, s.prijPC);
-                continue;
-            }
-            layer->vydano += back.vydej;
-            d.add(back);
+// Reverses the cancelled document's split rows of the line's material (of
+// its line number where it has them); revive takes a layer the period no
+// longer holds from the last period that had it.
+void FifoValuation::reverse(Data &d, Line &l, std::vector<Split> cancelled, bool revive)
+{
+    const bool byLine = std::any_of(cancelled.begin(), cancelled.end(),
+                                    [&](const Split &s) { return s.por == l.por; });
+    std::sort(cancelled.begin(), cancelled.end(),
+              [](const Split &a, const Split &b) { return a.prijPC > b.prijPC; });
+    for (const Split &s : cancelled) {
+        if (byLine && s.por != l.por)
+            continue;
+        Split back = s;
+        back.vydej = -s.vydej;
+        back.cdokl = l.cancelledStornDokl > 0 ? l.cancelledStornDokl : l.cdokl;
+        back.por = l.por;
+        if (revive) {
+            back.uco = d.p;
+            back.datumPoh = l.datumPoh;
+            back.stornDokl = 0;
+            back.storDoklKdokl = s.cdokl;
         }
-        d.total(l);
-    };
+        Layer *layer = d.find(s.sklad, s.kodMat, s.prijPC);
+        if (!layer && revive) {
+            const auto copy = m_connection.select(
+                u"SELECT %1 FROM SklPrijPol WHERE Sklad = ? AND KodMat = ? AND PrijPC = ? "
+                u"AND Uco < ? ORDER BY Uco DESC LIMIT 1"_s.arg(layerColumns),
+                {s.sklad, s.kodMat, s.prijPC, d.p});
+            if (copy->next()) {
+                Layer revived = layerFrom(*copy);
+                revived.startPeriod();
+                layer = &d.of(s.sklad, s.kodMat).emplace(s.prijPC, revived).first->second;
+            }
+        }
+        if (!layer) {
+            tellMissingLayer(l, s.prijPC);
+            continue;
+        }
+        layer->vydano += back.vydej;
+        d.add(back);
+    }
+    d.total(l);
+}
 
-    // Cancelled issues of earlier periods give back what they took.
+// Cancelled issues of earlier periods give back what they took.
+void FifoValuation::giveBackEarlierIssueCancels(Data &d, ClosingRun &run)
+{
     run.beginStep(int(d.lines.size()));
     for (Line &l : d.lines) {
         run.row();
-        if (l.zn != u"V"_s || !cancels(l) || !earlier(l))
+        if (l.zn != u"V"_s || !Data::cancels(l) || !d.cancelsEarlier(l))
             continue;
         std::vector<Split> cancelled;
         const auto stored = m_connection.select(
@@ -440,7 +493,7 @@ bool FifoValuation::run(const ClosingSettings &settings, ClosingRun &run)
             u"Prevod, Prijem, CenaMJ, IDstroje, IDprof, ProfPC, SklUcet, NaklStred, Dim1, Dim2, "
             u"Dim4, StornDokl, StorDoklKdokl FROM SklDokRPP WHERE CDokl = ? AND KodMat = ? "
             u"AND Uco < ?"_s,
-            {l.storDoklKdokl, l.kodPol, p});
+            {l.storDoklKdokl, l.kodPol, d.p});
         while (stored->next()) {
             Split s;
             s.uco = stored->value(0).toString();
@@ -463,14 +516,17 @@ bool FifoValuation::run(const ClosingSettings &settings, ClosingRun &run)
             s.storDoklKdokl = stored->value(23).toLongLong();
             cancelled.push_back(s);
         }
-        reverse(l, cancelled, true);
+        reverse(d, l, cancelled, true);
     }
+}
 
-    // Cancelled receipts of earlier periods take their quantity off the layers.
+// Cancelled receipts of earlier periods take their quantity off the layers.
+void FifoValuation::takeEarlierReceiptCancels(Data &d, ClosingRun &run)
+{
     run.beginStep(int(d.lines.size()));
     for (Line &l : d.lines) {
         run.row();
-        if (!isReceipt(l) || !cancels(l) || !earlier(l))
+        if (!Data::isReceipt(l) || !Data::cancels(l) || !d.cancelsEarlier(l))
             continue;
         const double q = -l.prijem;
         Layer *own = d.find(l.sklad, l.kodPol, l.cancelledPrijPC);
@@ -494,13 +550,16 @@ bool FifoValuation::run(const ClosingSettings &settings, ClosingRun &run)
                         .arg(rest));
         }
     }
+}
 
-    // Issues and transfers.
+// Issues and transfers in document order; an issue its store cannot cover
+// yet waits for the second pass.
+void FifoValuation::issueAndTransfer(Data &d, ClosingRun &run)
+{
     run.beginStep(int(d.lines.size()));
-    std::vector<Line *> secondPass;
     for (Line &l : d.lines) {
         run.row();
-        if (l.zn == u"V"_s && !cancels(l)) {
+        if (l.zn == u"V"_s && !Data::cancels(l)) {
             const double rest =
                 d.consume(l.sklad, l.kodPol, l.vydej, [&](Layer &layer, double part) {
                     layer.vydano += part;
@@ -512,13 +571,13 @@ bool FifoValuation::run(const ClosingSettings &settings, ClosingRun &run)
             l.mnozNeocen = 0;
             if (rest > 0 && l.vydej != 0 && l.stornDokl < 1) {
                 l.mnozNeocen = rest;
-                secondPass.push_back(&l);
+                d.secondPass.push_back(&l);
             }
-        } else if (l.zn == u"V"_s && samePeriod(l)) {
+        } else if (l.zn == u"V"_s && d.cancelsSamePeriod(l)) {
             std::vector<Split> cancelled;
             for (size_t i : d.byDocument.value(Data::documentKey(l.storDoklKdokl, l.kodPol)))
                 cancelled.push_back(d.splits[i]);
-            reverse(l, cancelled, false);
+            reverse(d, l, cancelled, false);
         } else if (l.zn == u"M"_s) {
             const double rest =
                 d.consume(l.sklad, l.kodPol, l.prevod, [&](Layer &layer, double part) {
@@ -534,7 +593,7 @@ bool FifoValuation::run(const ClosingSettings &settings, ClosingRun &run)
                         opened.sklad = l.sklKam;
                         opened.kodMat = l.kodPol;
                         opened.prijPC = source.prijPC;
-                        opened.ucoVznik = p;
+                        opened.ucoVznik = d.p;
                         opened.cdoklVznik = l.cdokl;
                         opened.jeZprev = true;
                         opened.cena = source.cena;
@@ -551,12 +610,14 @@ bool FifoValuation::run(const ClosingSettings &settings, ClosingRun &run)
                         .arg(rest));
         }
     }
+}
 
-    // The second pass, in document order, over what later stock may cover.
-    bool failed = false;
-    std::stable_sort(secondPass.begin(), secondPass.end(),
+// The second pass, in document order, over what later stock may cover.
+void FifoValuation::valueSecondPass(Data &d)
+{
+    std::stable_sort(d.secondPass.begin(), d.secondPass.end(),
                      [](const Line *a, const Line *b) { return a->cdokl < b->cdokl; });
-    for (Line *l : secondPass) {
+    for (Line *l : d.secondPass) {
         m_prompt.warning(u"U dokladu č."_s + QString::number(l->cdokl) + u" položka \""_s
                          + l->kodPol + u"\" zjištěn problém s oceněním FIFO výdeje!"_s + lineBreak()
                          + u"Problém byl pravděpodobně způsobený přesunem převodky mezi účetními "
@@ -586,17 +647,20 @@ bool FifoValuation::run(const ClosingSettings &settings, ClosingRun &run)
             m_prompt.warning(u"U Výdejky č."_s + QString::number(l->cdokl)
                              + u" se nepodařilo problém s oceněním FIFO výdeje vyřešit!"_s
                              + lineBreak() + u"Kontaktujte servis."_s);
-            failed = true;
+            d.uncovered = true;
         } else {
             l->mnozNeocen = 0;
         }
     }
+}
 
-    // The layers, split rows and lines as the run left them.
+// The layers, split rows and lines as the run left them.
+void FifoValuation::write(const Data &d)
+{
     QList<QVariantList> layerRows;
     for (const auto &[store, list] : d.layers)
         for (const auto &[number, l] : list)
-            layerRows.append({p, l.sklad, l.kodMat, l.prijPC, l.ucoVznik, l.cdoklVznik, l.jeZprev,
+            layerRows.append({d.p, l.sklad, l.kodMat, l.prijPC, l.ucoVznik, l.cdoklVznik, l.jeZprev,
                               l.cena.toSqlValue(), l.prijato, l.prijZprev, l.vydano, l.prevedeno,
                               l.prijatoPoc, l.prijZprevPoc, l.vydanoPoc, l.prevedenoPoc});
     insertRows(m_connection, u"SklPrijPol"_s, QString(u"Uco, "_s + layerColumns).split(u", "_s),
@@ -634,7 +698,7 @@ bool FifoValuation::run(const ClosingSettings &settings, ClosingRun &run)
                 lineRows);
     QSet<qint64> valuedDocuments;
     for (const Line &l : d.lines)
-        if (l.valued && (l.zn != u"P"_s || cancels(l)))
+        if (l.valued && (l.zn != u"P"_s || Data::cancels(l)))
             valuedDocuments.insert(l.cdokl);
     QList<QVariantList> heads;
     for (const auto &[number, sums] : documents)
@@ -643,8 +707,7 @@ bool FifoValuation::run(const ClosingSettings &settings, ClosingRun &run)
     updateByKey(m_connection, u"SklDokH"_s, u"CDokl"_s, {{u"SumCenaMJ"_s, BatchType::Integer}},
                 heads);
 
-    priceMaintenanceMaterial(m_connection, p, true);
-    return !failed;
+    priceMaintenanceMaterial(m_connection, d.p, true);
 }
 
 } // namespace stock::closing

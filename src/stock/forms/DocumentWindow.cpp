@@ -328,6 +328,14 @@ bool DocumentWindow::postPendingLine()
     return m_entry->postPending();
 }
 
+void DocumentWindow::writeLineField(const QString &field, const QVariant &value)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_entry->editLine();
+        stockModule().fftSklDokR[field] = value;
+    });
+}
+
 bool DocumentWindow::readyForImport(bool emptyOnly)
 {
     if (!postPendingLine() || (emptyOnly && !stockModule().fftSklDokR.isEmpty()))

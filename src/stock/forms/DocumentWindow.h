@@ -181,6 +181,9 @@ protected:
     // The document's sum shown; answers it.
     core::services::Money showSum();
     bool postPendingLine();
+    // A picker's choice into the current line (a new one in an empty
+    // document), left in edit; a refused value shown.
+    void writeLineField(const QString &field, const QVariant &value);
     // The user's setting of his own UisParam row.
     QVariant userSetting(const QString &field) const;
 

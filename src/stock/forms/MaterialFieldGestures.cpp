@@ -138,7 +138,7 @@ void MaterialFieldGestures::chooseMachineSpecification()
 {
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (!m_catalogue.isActive() || m_catalogue.isEmpty()
-            || !m_screens.contains(u"TfrmVyberNastroj"_s))
+            || !m_screens.contains(core::requests::machinePickerName))
             return;
         // The picker stands on the machine of that name (the first without one).
         const QString name = m_catalogue[u"Specifikace"_s].asString();
@@ -149,7 +149,7 @@ void MaterialFieldGestures::chooseMachineSpecification()
             : m_context.connection
                   .scalar(u"SELECT MIN(EvidCislo) FROM Stroje WHERE Nazev = ?"_s, {name})
                   .toString();
-        if (!m_screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))
+        if (!m_screens.open(core::requests::machinePickerName, request.toArgument()))
             return;
         const core::data::Dataset &machines =
             ui::forms::dataModules(m_context).get<core::modules::TDMrep>().fftStrojeAll;

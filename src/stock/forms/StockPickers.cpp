@@ -13,6 +13,8 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
 #include "core/requests/MachinePickerRequest.h"
+#include "core/requests/WorkerPickerRequest.h"
+#include "ui/filters/StoredFilterRow.h"
 #include "ui/forms/ScreenServices.h"
 
 using namespace Qt::StringLiterals;
@@ -39,7 +41,7 @@ StockPickers::StockPickers(core::AppContext &context, const core::ScreenRegistry
 bool StockPickers::machine(const QString &current, Machine &chosen) const
 {
     const core::requests::MachinePickerRequest request{tr("Výběr stroje", "IDS_17"), {}, current};
-    if (!opened(m_screens, u"TfrmVyberNastroj"_s, request.toArgument()))
+    if (!opened(m_screens, core::requests::machinePickerName, request.toArgument()))
         return false;
     const core::data::Dataset &list =
         ui::forms::dataModules(m_context).get<core::modules::TDMrep>().fftStrojeAll;
@@ -52,20 +54,43 @@ bool StockPickers::machine(const QString &current, Machine &chosen) const
 
 bool StockPickers::worker(QString &dim4) const
 {
+    // A line's worker comes from the active workers the user's stored input
+    // filter leaves.
+    core::requests::WorkerPickerRequest request;
+    request.currentFirst = true;
+    core::modules::TDM &main = ui::forms::dataModules(m_context).get<core::modules::TDM>();
+    core::data::TableDataset &stored = main.UISfiltrVstupni;
+    if (!stored.isActive())
+        stored.open();
+    if (stored.locate(u"User;File;JeVstupni"_s, {main.loggedUserCode(), u"Pracovnici"_s, true})) {
+        const ui::filters::StoredFilterRow row = ui::filters::StoredFilterRow::read(stored);
+        request.filter = core::requests::WorkerPickerRequest::Filter::User;
+        request.text = row.Filter;
+        request.caseInsensitive = row.CaseInsensitive;
+        request.noPartialCompare = row.NoPartialCompare;
+        request.sqlWhere = row.JePokroc && row.SqlWhere;
+    }
     QString surname;
     QString firstName;
-    if (!workerNames(surname, firstName))
+    if (!workerNames(surname, firstName, request.toArgument()))
         return false;
     dim4 = DocumentDimensions::workerDimension(surname, firstName);
     return true;
 }
 
-bool StockPickers::workerNames(QString &surname, QString &firstName) const
+bool StockPickers::workerNames(QString &surname, QString &firstName, const QString &request) const
 {
-    if (!opened(m_screens, u"TfrmCisPrac"_s))
+    if (!m_screens.contains(u"TfrmCisPrac"_s))
         return false;
-    const core::data::Dataset &workers =
+    core::data::Dataset &workers =
         ui::forms::dataModules(m_context).get<core::modules::TDM>().fftPracovnici;
+    // A filtered list answers the worker chosen: its filter goes as it closes.
+    QStringList chosen;
+    if (!m_screens.open(u"TfrmCisPrac"_s, request, request.isEmpty() ? nullptr : &chosen))
+        return false;
+    if (!request.isEmpty()
+        && (chosen.isEmpty() || !workers.locate(u"OsobniCislo"_s, {chosen.first().toUInt()})))
+        return false;
     if (workers.isEmpty())
         return false;
     surname = workers[u"Prijmeni"_s].asString();

@@ -31,10 +31,13 @@ public:
         QString typ2;
     };
     bool machine(const QString &current, Machine &chosen) const;
-    // Dim4 of the chosen worker (the default installation's rule).
+    // Dim4 of the chosen worker (the default installation's rule), among
+    // the active workers the user's stored input filter leaves, the lamp lit.
     bool worker(QString &dim4) const;
-    // The surname and first name of the worker chosen in the workers' list.
-    bool workerNames(QString &surname, QString &firstName) const;
+    // The surname and first name of the worker chosen in the workers' list,
+    // opened with the request (a core::requests::WorkerPickerRequest's
+    // argument; empty: the list as it stands).
+    bool workerNames(QString &surname, QString &firstName, const QString &request = {}) const;
     bool dimension(const QString &current, QString &chosen) const;
     // name: where the chosen partner's name goes, when wanted.
     bool partner(const QVariant &current, QVariant &chosen, QString *name = nullptr) const;

@@ -109,7 +109,9 @@ TfrmVzorecCisMat::TfrmVzorecCisMat(core::data::Dataset &group, core::Prompt &pro
 
 void TfrmVzorecCisMat::save()
 {
-    ui::forms::FieldEditor::commitFocused();
+    // What is typed is stored even where no focus change wrote it.
+    if (!ui::forms::FieldEditor::commitAll(*this))
+        return;
     core::data::runShowingErrors(&m_prompt,
                                  [this] { catalogue::GroupFormulaSave(m_group, m_prompt).save(); });
     // The dialog closes whatever the answer.

@@ -11,6 +11,7 @@
 #include "stock/ReceiptFromOrder.h"
 #include "stock/StockPosting.h"
 #include "stock/forms/ColumnPickers.h"
+#include "stock/forms/DateTextDelegate.h"
 #include "stock/forms/EntryLines.h"
 #include "stock/forms/FixHooks.h"
 #include "stock/forms/StockPickers.h"
@@ -29,6 +30,7 @@
 #include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/login/RoleRights.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
@@ -297,6 +299,22 @@ void TfrmPrijemka::buildLines()
     auto *linesPage = new QWidget(pages);
     auto *linesBox = new QVBoxLayout(linesPage);
     linesBox->setContentsMargins({});
+    QStringList readOnly{u"NazevMatLookUp"_s, u"JednotkaLookUp"_s, u"AktCenaNaSkladuLookUp"_s,
+                         u"SumaFakCena"_s,    u"StavPredLookUp"_s, u"StavPoCalc"_s};
+    std::vector<ColumnPicker> pickers{{u"KodPol"_s, [this] { chooseMaterial(); }},
+                                      {u"Dim2"_s, [this] { chooseLineDimension(u"Dim2"_s); }},
+                                      {u"NaklStred"_s, [this] { chooseLineCostCentre(); }},
+                                      {u"Dim4"_s, [this] { chooseLineWorker(); }},
+                                      {u"Umisteni"_s, [this] { chooseLocation(); }}};
+    // Where the lines' Dim1 holds a date it has its date editor instead of
+    // the dimensions' list, for those who may change the plan calendar.
+    const bool datesTyped = m_installations.lineDates
+        && core::login::RoleRights::load(m_context.connection, mainModule().loggedUserRole())
+               .right(u"ChangeCalPlan"_s);
+    if (!m_installations.lineDates)
+        pickers.push_back({u"Dim1"_s, [this] { chooseLineDimension(u"Dim1"_s); }});
+    else if (!datesTyped)
+        readOnly.append(u"Dim1"_s);
     addLines(
         {{u"KodPol"_s, QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Kód"), 14},
          {u"NazevMatLookUp"_s, QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Název"), 30},
@@ -318,12 +336,12 @@ void TfrmPrijemka::buildLines()
          {u"FakCenaCM"_s, QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "CenaCM/MJ"), 10, {}, false},
          {u"Por"_s, nullptr, 4},
          {u"CisObj"_s, nullptr, 8, {}, false}},
-        {u"NazevMatLookUp"_s, u"JednotkaLookUp"_s, u"AktCenaNaSkladuLookUp"_s, u"SumaFakCena"_s,
-         u"StavPredLookUp"_s, u"StavPoCalc"_s},
-        false,
-        {{u"KodPol"_s, [this] { chooseMaterial(); }},
-         {u"Umisteni"_s, [this] { chooseLocation(); }}},
-        "DBNavigator1", linesBox);
+        readOnly, false, std::move(pickers), "DBNavigator1", linesBox);
+    if (datesTyped) {
+        auto *dates =
+            new DateTextDelegate([this] { return m_context.clock.now().date(); }, lines());
+        lines()->setItemDelegateForColumn(lines()->columnOf(u"Dim1"_s), dates);
+    }
     QAction *planned = new QAction(tr("Naplnit do cen CenaPlan z MatCis"), lines());
     planned->setObjectName(u"NaplnitCenaPlan1"_s);
     connect(planned, &QAction::triggered, this, &TfrmPrijemka::fillPlannedPrices);
@@ -439,24 +457,26 @@ void TfrmPrijemka::chooseLocation()
 
 void TfrmPrijemka::chooseLineDimension(const QString &field)
 {
+    if (QString chosen; m_pickers->dimension({}, chosen))
+        writeLineField(field, chosen);
+}
+
+void TfrmPrijemka::chooseLineCostCentre()
+{
+    const core::data::TableDataset &lines = stockModule().fftSklDokR;
+    const QString current = lines.isEmpty() ? QString() : lines[u"NaklStred"_s].asString();
+    bool ok = false;
     QString chosen;
-    if (!m_pickers->dimension({}, chosen))
-        return;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        entry().editLine();
-        stockModule().fftSklDokR[field] = chosen;
-    });
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { ok = m_pickers->costCentre(current, chosen); });
+    if (ok)
+        writeLineField(u"NaklStred"_s, chosen);
 }
 
 void TfrmPrijemka::chooseLineWorker()
 {
-    QString dim4;
-    if (!m_pickers->worker(dim4))
-        return;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        entry().editLine();
-        stockModule().fftSklDokR[u"Dim4"_s] = dim4;
-    });
+    if (QString dim4; m_pickers->worker(dim4))
+        writeLineField(u"Dim4"_s, dim4);
 }
 
 void TfrmPrijemka::choosePartner()

@@ -76,6 +76,7 @@ private:
     void buildNotesPanel();
     void showNotes();
     void chooseLineDimension(const QString &field);
+    void chooseLineCostCentre();
     void chooseLineWorker();
     // The materials ticked in the catalogue, each on its line (the one being
     // typed first), posted.

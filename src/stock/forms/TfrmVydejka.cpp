@@ -195,28 +195,14 @@ void TfrmVydejka::chooseMachine()
 
 void TfrmVydejka::chooseLineDimension(const QString &field)
 {
-    core::data::TableDataset &lines = stockModule().fftSklDokR;
-    QString chosen;
-    if (!m_pickers->dimension({}, chosen))
-        return;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!lines.isEditing())
-            lines.isEmpty() ? lines.append() : lines.edit();
-        lines[field] = chosen;
-    });
+    if (QString chosen; m_pickers->dimension({}, chosen))
+        writeLineField(field, chosen);
 }
 
 void TfrmVydejka::chooseLineWorker()
 {
-    core::data::TableDataset &lines = stockModule().fftSklDokR;
-    QString dim4;
-    if (!m_pickers->worker(dim4))
-        return;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!lines.isEditing())
-            lines.isEmpty() ? lines.append() : lines.edit();
-        lines[u"Dim4"_s] = dim4;
-    });
+    if (QString dim4; m_pickers->worker(dim4))
+        writeLineField(u"Dim4"_s, dim4);
 }
 
 void TfrmVydejka::chooseLocation()

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace core {
 class Prompt;
@@ -45,18 +46,33 @@ public:
     CountImport(core::db::Connection &connection, core::Prompt &prompt,
                 core::log::VypisLog *listing);
 
-    // Told once the rows are zeroed (tests make the adding fail).
-    void setAddHook(std::function<void()> hook) { m_addHook = std::move(hook); }
+    // The import's steps in their order; the file is read and the store
+    // chosen before them.
+    enum Step { Parse = 1, Rows, Zero, Add, Write };
+
+    // Told each step as it starts (tests make a step fail).
+    void setStepHook(std::function<void(Step)> hook) { m_stepHook = std::move(hook); }
 
     // chooseStore: the store picker, empty when nothing was chosen. True when
     // the counts were written.
     bool btnCteckaClick(const Settings &settings, const std::function<QString()> &chooseStore);
 
 private:
+    struct Line;
+    struct Import;
+
+    void enter(Step step);
+    std::optional<QByteArray> readFile(const QString &path);
+    static void parse(const QByteArray &content, bool locations, Import &import);
+    void readRows(const Settings &settings, Import &import);
+    static void zero(Import &import);
+    void add(bool locations, Import &import);
+    void write(const Settings &settings, const Import &import);
+
     core::db::Connection &m_connection;
     core::Prompt &m_prompt;
     core::log::VypisLog *m_listing;
-    std::function<void()> m_addHook;
+    std::function<void(Step)> m_stepHook;
 };
 
 } // namespace stock::taking

@@ -177,4 +177,12 @@ void FieldEditor::commitFocused()
     }
 }
 
+bool FieldEditor::commitAll(QWidget &within)
+{
+    for (FieldEditor *editor : within.findChildren<FieldEditor *>())
+        if (!editor->commit())
+            return false;
+    return true;
+}
+
 } // namespace ui::forms

@@ -54,6 +54,10 @@ public:
     // focus, if any: a button that takes no focus (the navigator's) acts on
     // what was typed.
     static void commitFocused();
+    // Commits every field editor inside within, focused or not, so a dialog's
+    // save stores what was typed however it was pressed; false when the
+    // dataset refused a value (the refusal shown).
+    static bool commitAll(QWidget &within);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -21,7 +22,8 @@ namespace ui::forms {
 
 using Find = kit::GridFind;
 
-GridFindDialog::GridFindDialog(DatasetGrid &grid, const Find::Search &search, QWidget *parent)
+GridFindDialog::GridFindDialog(DatasetGrid &grid, const Find::Search &search, QWidget *parent,
+                               const QStringList &shut)
     : QDialog(parent)
     , m_field(new QComboBox(this))
     , m_text(new QLineEdit(search.text, this))
@@ -39,7 +41,18 @@ GridFindDialog::GridFindDialog(DatasetGrid &grid, const Find::Search &search, QW
         if (column.visible && grid.dataset().findField(column.fieldName))
             m_field->addItem(column.title.isEmpty() ? column.fieldName : column.title,
                              column.fieldName);
-    m_field->setCurrentIndex(std::max(0, m_field->findData(search.field)));
+    auto *fields = qobject_cast<QStandardItemModel *>(m_field->model());
+    int first = -1;
+    for (int i = 0; i < m_field->count(); ++i) {
+        const bool open = !shut.contains(m_field->itemData(i).toString(), Qt::CaseInsensitive);
+        if (fields)
+            fields->item(i)->setEnabled(open);
+        if (open && first < 0)
+            first = i;
+    }
+    const int asked = m_field->findData(search.field);
+    m_field->setCurrentIndex(
+        asked >= 0 && (!fields || fields->item(asked)->isEnabled()) ? asked : std::max(0, first));
     m_match->addItem(tr("Jakákoli část pole"), int(Find::Match::AnyPart));
     m_match->addItem(tr("Začátek pole"), int(Find::Match::Start));
     m_match->addItem(tr("Celé pole"), int(Find::Match::Whole));
@@ -88,7 +101,7 @@ Find::Search GridFindDialog::search() const
 }
 
 void GridFindDialog::run(DatasetGrid &grid, core::Prompt &prompt, QWidget *parent,
-                         Find::Match match)
+                         Find::Match match, const QStringList &shut)
 {
     Find::Search search;
     search.match = match;
@@ -96,7 +109,7 @@ void GridFindDialog::run(DatasetGrid &grid, core::Prompt &prompt, QWidget *paren
     if (const grid::GridColumn *column = grid.columnAt(grid.currentIndex().column()))
         search.field = column->fieldName;
     while (true) {
-        GridFindDialog dialog(grid, search, parent);
+        GridFindDialog dialog(grid, search, parent, shut);
         if (dialog.exec() != QDialog::Accepted)
             return;
         search = dialog.search();
@@ -111,12 +124,13 @@ void GridFindDialog::run(DatasetGrid &grid, core::Prompt &prompt, QWidget *paren
 }
 
 QPushButton *GridFindDialog::button(DatasetGrid &grid, core::Prompt &prompt, const QString &name,
-                                    QWidget *parent)
+                                    QWidget *parent, const QStringList &shut)
 {
     auto *find = new QPushButton(tr("Najít"), parent);
     find->setObjectName(name);
-    QObject::connect(find, &QPushButton::clicked, parent,
-                     [&grid, &prompt, parent] { run(grid, prompt, parent); });
+    QObject::connect(find, &QPushButton::clicked, parent, [&grid, &prompt, parent, shut] {
+        run(grid, prompt, parent, Find::Match::AnyPart, shut);
+    });
     return find;
 }
 

@@ -28,16 +28,19 @@ class GridFindDialog : public QDialog
     Q_OBJECT
 
 public:
-    GridFindDialog(DatasetGrid &grid, const kit::GridFind::Search &search, QWidget *parent);
+    // Columns of shut fields are listed but cannot be chosen.
+    GridFindDialog(DatasetGrid &grid, const kit::GridFind::Search &search, QWidget *parent,
+                   const QStringList &shut = {});
 
     kit::GridFind::Search search() const;
 
     static void run(DatasetGrid &grid, core::Prompt &prompt, QWidget *parent,
-                    kit::GridFind::Match match = kit::GridFind::Match::AnyPart);
+                    kit::GridFind::Match match = kit::GridFind::Match::AnyPart,
+                    const QStringList &shut = {});
     // A list's "Najít" button of that component name, running the dialog
     // on the grid.
     static QPushButton *button(DatasetGrid &grid, core::Prompt &prompt, const QString &name,
-                               QWidget *parent);
+                               QWidget *parent, const QStringList &shut = {});
 
 private:
     QComboBox *m_field;

@@ -68,6 +68,15 @@ bool GridKeys::handle(QKeyEvent *event)
         if (m_grid.hasExOption(TSMDBGrid::eoDisableInsert))
             return true;
         clearSelection();
+        // A new row at the current one, which the next keys fill: without it
+        // they would overwrite the row the user meant to keep.
+        if (!(modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier))
+            && m_grid.canModify()
+            && m_grid.m_dataset->state() != core::data::Dataset::State::Insert) {
+            m_grid.request(&TSMDBGrid::insertRequested,
+                           [this] { m_grid.guarded([&] { m_grid.m_dataset->insert(); }); });
+            return true;
+        }
         break;
     case Qt::Key_Down:
         if (lastRow && m_grid.m_dataset->state() != core::data::Dataset::State::Insert) {

@@ -2,6 +2,7 @@
 
 #include "core/data/Dataset.h"
 #include "core/data/ErrorDisplay.h"
+#include "ui/forms/FieldEditor.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -36,6 +37,10 @@ void InPlaceEditDialog::addSaveAndBack(QBoxLayout *layout)
 
 void InPlaceEditDialog::save()
 {
+    // What is typed is stored even where no focus change wrote it: "Uložit"
+    // pressed from the keyboard or in a window that is not the active one.
+    if (!FieldEditor::commitAll(*this))
+        return;
     bool saved = false;
     core::data::runShowingErrors(&m_prompt, [&] { saved = store(); });
     if (saved)

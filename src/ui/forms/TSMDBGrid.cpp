@@ -456,8 +456,15 @@ void TSMDBGrid::updateFrozen()
             m_frozen->hide();
         return;
     }
-    if (!m_frozen)
-        m_frozen = new FrozenColumns(*this);
+    if (!m_frozen) {
+        m_frozen = new FrozenColumns(*this, [this](int logical) {
+            return logical < int(m_gridIndexOfLogical.size())
+                ? m_gridIndexOfLogical[size_t(logical)]
+                : -1;
+        });
+        m_frozen->setHorizontalHeader(new GridHeader(*this, m_frozen));
+        m_frozen->setItemDelegate(m_delegate);
+    }
     m_frozen->follow(fixed);
     if (m_filterBox->isActive())
         m_filterBox->box()->raise();
@@ -1072,13 +1079,16 @@ QString TSMDBGrid::recordNumberHint(int row) const
 
 void TSMDBGrid::commitEditing()
 {
-    if (state() != QAbstractItemView::EditingState)
+    const bool laidOver = isPersistentEditorOpen(currentIndex());
+    if (state() != QAbstractItemView::EditingState && !laidOver)
         return;
     QWidget *editor = indexWidget(currentIndex());
     if (!editor)
         return;
     commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // An editor laid over the cell for as long as it is current stays there.
+    if (!laidOver)
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void TSMDBGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)

@@ -216,8 +216,9 @@ public:
     // row: "záznam <n> z <count>".
     QString recordNumberHint(int row) const;
 
-    // Writes what the open cell editor holds into the record and closes it,
-    // so a button that takes no focus posts what was typed.
+    // Writes what the open cell editor holds into the record and closes it
+    // (one laid over the current cell stays), so a button that takes no
+    // focus posts what was typed.
     void commitEditing();
 
     // Whether a screen connected to a request signal, which then replaces
@@ -275,7 +276,6 @@ protected:
 
 private:
     TitleHeight m_titleHeight;
-    friend class FrozenColumns;
     friend class GridFilterBox;
     friend class GridKeys;
     friend class GridHeader;

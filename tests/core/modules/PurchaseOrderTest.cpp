@@ -95,7 +95,7 @@ TEST_P(PurchaseOrderTest, SeriesNumbersOrdersAndAdvancesTheCounterWithTheStoredO
         QString number;
     };
     const Case cases[] = {
-        {"defaults", {}, u"Obj/2024/1"_s},
+        {"defaults, no stored formula", {}, u"Obj/2024/1"_s},
         {"zero-filled",
          {{u"VzorText"_s, u"OBJ"_s},
           {u"DalsiIntCis"_s, 15},

@@ -12,20 +12,25 @@
 #include "core/schema/tables/SchemaTables.h"
 #include "failures/forms/ResolvePanel.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "failures/resolve/ResolutionSave.h"
 #include "failures/resolve/TeamHours.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTest>
 #include <QThread>
+#include <QTimeEdit>
 #include <QUuid>
 
 using namespace Qt::StringLiterals;
@@ -109,6 +114,43 @@ TEST_P(ResolveTest, PostponingTwiceKeepsTheFirstReactionAndResolvingCountsFromTh
     EXPECT_EQ(stored(u"Popis"_s).toString(), expected);
     EXPECT_FALSE(r->findChild<QPushButton *>(u"btnVyridit"_s)->isEnabled());
     r->close();
+}
+
+// The save itself, without the register: a postponement, then the
+// resolution, each with its reaction time, its author and its journal block.
+TEST_P(ResolveTest, TheSaveStoresAPostponementAndTheResolutionWithoutTheRegister)
+{
+    report(1);
+    core::data::TableDataset &r = reports();
+    r.isActive() ? r.refresh() : r.open();
+    ASSERT_TRUE(r.locate(u"PorHlas"_s, {1}));
+    const auto store = [&](Outcome outcome, const QString &note) {
+        failures::entry::ResolveChanges changes;
+        changes.opened(r);
+        failures::resolve::ResolutionSave save(
+            *context, failures::resolve::ResolveInstallations::read(*registry));
+        save.store(outcome, note, changes);
+        EXPECT_EQ(save.reportNumber(), 1);
+    };
+    const QDateTime first = clock.now();
+    store(Outcome::Postponed, u"Čeká na díl"_s);
+    EXPECT_TRUE(stored(u"Odsunuto"_s).toBool());
+    EXPECT_FALSE(stored(u"Vyrizeno"_s).toBool());
+    EXPECT_EQ(stored(u"Dat1Reakce"_s).toDateTime(), first);
+    EXPECT_DOUBLE_EQ(stored(u"DobaStart"_s).toDouble(), 2.0);
+    EXPECT_EQ(stored(u"PoznVyr"_s).toString(), u"Čeká na díl"_s);
+
+    clock.advance(4 * 3600);
+    const QDateTime second = clock.now();
+    store(Outcome::Resolved, u"Vyměněn řemen"_s);
+    EXPECT_TRUE(stored(u"Vyrizeno"_s).toBool());
+    EXPECT_FALSE(stored(u"Odsunuto"_s).toBool());
+    EXPECT_EQ(stored(u"KdoVyr"_s).toString(), u"MASTER"_s);
+    EXPECT_DOUBLE_EQ(stored(u"ReDoba"_s).toDouble(), 6.0) << "hours from Kdy";
+    EXPECT_EQ(stored(u"Dat1Reakce"_s).toDateTime(), first) << "the first reaction stays";
+    EXPECT_EQ(stored(u"Popis"_s).toString(),
+              u"Pila stojí\r\n"_s + stamp(first, u"Odsunuto"_s) + u"\r\nČeká na díl\r\n\r\n"_s
+                  + stamp(second, u"Vyřízeno"_s) + u"\r\nVyměněn řemen\r\n\r\n"_s);
 }
 
 TEST_P(ResolveTest, ChecksRefuseInTheirOrderWriteNothingAndRunAgainFromTheFirst)
@@ -380,14 +422,19 @@ TEST_P(ResolveTest, TheMaintenanceBoundBulkResolveListsTheReportsWithoutMaintena
 
 TEST_P(ResolveTest, TeamHoursCountOnlyTheTeamsAvailableTime)
 {
-    for (const auto &[day, from, to] : {std::tuple{QDate(2025, 1, 6), QTime(6, 0), QTime(14, 0)},
-                                        std::tuple{QDate(2025, 1, 7), QTime(6, 0), QTime(14, 0)},
-                                        std::tuple{QDate(2025, 1, 8), QTime(6, 0), QTime(14, 0)}})
-        insertRow(u"TeamDispCas"_s,
-                  {{u"Team"_s, u"U1"_s},
-                   {u"Datum"_s, QDateTime(day, QTime(0, 0))},
-                   {u"CasOd"_s, from},
-                   {u"CasDo"_s, to}});
+    // The team's shifts entered as a planner fills them: 06:00-14:00 from
+    // Monday to Wednesday in "Team disponibilní čas".
+    openFromMenu(u"Naplovndisponibilnhoasu1"_s, [&](QWidget &screen) {
+        screen.findChild<QDateEdit *>(u"DatumOD"_s)->setDate(QDate(2025, 1, 6));
+        screen.findChild<QDateEdit *>(u"DatumDO"_s)->setDate(QDate(2025, 1, 8));
+        screen.findChild<QTimeEdit *>(u"CasOd"_s)->setTime(QTime(6, 0));
+        screen.findChild<QTimeEdit *>(u"CasDo"_s)->setTime(QTime(14, 0));
+        QTest::keyClicks(screen.findChild<QLineEdit *>(u"edTeam"_s), u"U1"_s);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        screen.findChild<QPushButton *>(u"btnNaplnit"_s)->click();
+        EXPECT_EQ(prompt.lastText(), u"Disponibilní čas úspěšně naplněn."_s);
+    });
+    ASSERT_EQ(db().scalar(u"SELECT COUNT(*) FROM TeamDispCas WHERE Team = 'U1'"_s).toInt(), 3);
     using failures::resolve::TeamHours;
     struct Case
     {

@@ -155,6 +155,40 @@ TEST_P(FailureReportSaveTest, AFailureAfterTheFirstInsertLeavesNothingAndASecond
     EXPECT_EQ(count(u"Pocketa"_s), 2);
 }
 
+// A failure at any step of the write leaves no report, item, EWO row or
+// mail and the machine's flags as they were; the screen keeps its entries.
+TEST_P(FailureReportSaveTest, AFailureAtAnyStepOfTheWriteLeavesNothing)
+{
+    using Step = FailureReportSave::Step;
+    installations.ewoForm = u"MAIN"_s;
+    db().exec(u"UPDATE Stroje SET JeStop = ? WHERE EvidCislo = 'A2'"_s, {false});
+    NewReport entries = report();
+    entries.machine.evidCislo = u"A2"_s;
+    entries.typHlas = u"STOP"_s;
+    entries.photo1 = picture(u"jedna.png"_s);
+    entries.ewo = handheld::maintenance::EwoEntries{u"analýza"_s, {}, {}, {}, {}, {}};
+    for (const Step step : {Step::Report, Step::Items, Step::Ewo, Step::MachineFlags}) {
+        SCOPED_TRACE(int(step));
+        save->setStepHook([step](Step current) {
+            if (current == step)
+                throw handheld::remote::RemoteError(u"injected"_s);
+        });
+        const auto failed = saveReport(entries);
+        EXPECT_FALSE(failed.saved);
+        EXPECT_TRUE(failed.failure.contains(u"injected"_s)) << failed.failure.toStdString();
+        for (const QString &table :
+             {u"Hlaseni"_s, u"DokumentyHla"_s, u"Pocketa"_s, u"EWOhlas"_s, u"Mail"_s})
+            EXPECT_EQ(count(table), 0) << table.toStdString();
+        EXPECT_FALSE(value(u"SELECT JeStop FROM Stroje WHERE EvidCislo = 'A2'"_s).toBool());
+        EXPECT_TRUE(QFile::exists(entries.photo1));
+    }
+    save->setStepHook({});
+    ASSERT_TRUE(saveReport(entries).saved) << prompt.lastText().toStdString();
+    for (const QString &table : {u"Hlaseni"_s, u"DokumentyHla"_s, u"Pocketa"_s, u"EWOhlas"_s})
+        EXPECT_EQ(count(table), 1) << table.toStdString();
+    EXPECT_TRUE(value(u"SELECT JeStop FROM Stroje WHERE EvidCislo = 'A2'"_s).toBool());
+}
+
 TEST_P(FailureReportSaveTest, AStopTypeSetsOnlyTheStopFlag)
 {
     db().exec(u"UPDATE Stroje SET JeVystraha = ? WHERE EvidCislo = 'A2'"_s, {false});

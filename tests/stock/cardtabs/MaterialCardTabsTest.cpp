@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using core::Prompt;
 
@@ -275,6 +277,84 @@ TEST_P(MaterialCardTabsTest, OneMachineChosenWithoutTicksBecomesTheFirstRow)
             EXPECT_EQ(tab.parts()[u"NazevLookUp"_s].asString(), u"Stroj M2"_s);
         });
     EXPECT_EQ(count(u"Soucasti"_s), 1);
+}
+
+// The tab's button opens the machine picker by name with ticks and without
+// "Kopie": the ticked machines are added; under a lit filter the user adds
+// all of the filter's machines or only the current one into the row.
+TEST_P(MaterialCardTabsTest, TheButtonsPickerAddsTheTickedOrTheFiltersMachines)
+{
+    struct Case
+    {
+        const char *what;
+        bool filter; // the input filter "Hala" (M1, M2) lit
+        QStringList ticked;
+        QString standOn;
+        std::optional<Prompt::Answer> all;
+        QStringList added;
+    };
+    const Case cases[] = {
+        {"ticked rows", false, {u"M3"_s, u"M1"_s}, u"M2"_s, {}, {u"M1"_s, u"M3"_s}},
+        {"the filter's machines", true, {}, u"M1"_s, Prompt::Answer::Yes, {u"M1"_s, u"M2"_s}},
+        {"only the current one", true, {}, u"M2"_s, Prompt::Answer::No, {u"M2"_s}},
+    };
+    for (const QString &number : {u"M1"_s, u"M2"_s, u"M3"_s})
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, number},
+                   {u"Nazev"_s, QString(u"Stroj "_s + number)},
+                   {u"Umisteni"_s, number == u"M3"_s ? u"Sklad"_s : u"Hala"_s}});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec(u"DELETE FROM Soucasti"_s);
+        db().exec(u"DELETE FROM UISFiltr"_s);
+        if (c.filter)
+            insertRow(u"UISFiltr"_s,
+                      {{u"User"_s, 1},
+                       {u"File"_s, u"Stroje"_s},
+                       {u"JeVstupni"_s, true},
+                       {u"Filter"_s, u"[Umisteni] = 'Hala'"_s}});
+        prompt.clear();
+        if (c.all)
+            prompt.queueAnswer(*c.all);
+        onTab<stock::cardtabs::MaterialMachinesTab>(
+            stock::TfrmCisMat::machinesTab, [&](stock::TfrmCisMat &, auto &tab) {
+                auto *choose = tab.template findChild<QPushButton *>(u"btnVyberStroje"_s);
+                ASSERT_TRUE(choose && choose->isEnabled());
+                bool shown = false;
+                whenModalShows([&](QWidget &modal) {
+                    auto *picker = qobject_cast<machines::TfrmVyberNastroj *>(&modal);
+                    ASSERT_TRUE(picker);
+                    shown = true;
+                    EXPECT_EQ(picker->windowTitle(), u"Výběr stroje"_s);
+                    EXPECT_TRUE(picker->copyButton()->isHidden());
+                    EXPECT_EQ(picker->filterLit(), c.filter);
+                    core::data::Dataset &rows = picker->grid()->dataset();
+                    for (const QString &number : c.ticked) {
+                        ASSERT_TRUE(rows.locate(u"EvidCislo"_s, {number}));
+                        picker->grid()->ToggleRowSelection();
+                    }
+                    picker->positionOn(c.standOn);
+                    picker->accept();
+                });
+                choose->click();
+                EXPECT_TRUE(shown);
+                QStringList listed;
+                core::data::TableDataset &parts = tab.parts();
+                for (parts.first(); !parts.eof(); parts.next())
+                    listed << parts[u"EvidCisloStroje"_s].asString();
+                listed.sort();
+                EXPECT_EQ(listed, c.added);
+            });
+        if (c.all)
+            EXPECT_TRUE(prompt.texts().contains(u"Přiřadit všechny stroje ve filtru? Celkem 2"_s))
+                << prompt.texts().join(u" | "_s).toStdString();
+        QStringList stored;
+        QSqlQuery rows = db().exec(
+            u"SELECT EvidCisloStroje FROM Soucasti WHERE EvidCislo = 'A' ORDER BY EvidCisloStroje"_s);
+        while (rows.next())
+            stored << rows.value(0).toString();
+        EXPECT_EQ(stored, c.added);
+    }
 }
 
 // Nodes selected on the picker's tree page are each added as a machine of the

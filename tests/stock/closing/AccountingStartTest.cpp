@@ -1,9 +1,15 @@
 #include "ClosingDatabase.h"
 
 #include "core/db/Connection.h"
+#include "core/db/SaveScope.h"
+#include "stock/closing/AccountingStart.h"
+#include "stock/closing/ClosingRun.h"
 #include "stock/closing/StockClosing.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +38,40 @@ TEST_P(AccountingStartTest, ASecondStartLeavesTheSameRows)
         value(u"SELECT Prijem FROM SkladSmStavUco WHERE UcO = '202402' AND KodMat = 'LOZ'"_s)
             .toDouble(),
         50);
+    EXPECT_EQ(money(u"SELECT KonStavKc FROM SkladStavUcoH WHERE UcO = '202402'"_s),
+              core::services::Money::fromWhole(580));
+}
+
+// A failure at any step leaves no row of the start behind.
+TEST_P(AccountingStartTest, AFailureAtAnyStepRollsTheWholeStartBack)
+{
+    using Step = stock::closing::AccountingStart::Step;
+    const auto snapshot = [&] {
+        return rowsOf(u"SkladSmStavUco"_s, u"UcO, KodMat"_s)
+            + rowsOf(u"SkladStavUco"_s, u"UcO, KodMat, CisSklad"_s)
+            + rowsOf(u"SkladStavUcoH"_s, u"UcO"_s);
+    };
+    const QStringList before = snapshot();
+    const auto startFailingAt = [&](std::optional<Step> failing) {
+        int counter = 0;
+        stock::closing::ClosingRun run({}, counter, 2);
+        stock::closing::AccountingStart start(db(), false);
+        start.setStepHook([failing](Step step) {
+            if (step == failing)
+                throw std::runtime_error("injected");
+        });
+        core::db::SaveScope scope(db());
+        start.run(u"202403"_s, u"202402"_s, QDateTime(QDate(2024, 3, 1), QTime(8, 0)), 1, run);
+        scope.commit();
+    };
+    for (const Step step :
+         {Step::Header, Step::StoreStates, Step::MonthlyRows, Step::HeaderSums, Step::Opening}) {
+        SCOPED_TRACE(int(step));
+        EXPECT_THROW(startFailingAt(step), std::runtime_error);
+        EXPECT_EQ(snapshot(), before);
+    }
+    startFailingAt(std::nullopt);
+    EXPECT_NE(snapshot(), before);
     EXPECT_EQ(money(u"SELECT KonStavKc FROM SkladStavUcoH WHERE UcO = '202402'"_s),
               core::services::Money::fromWhole(580));
 }

@@ -1,9 +1,15 @@
 #include "ClosingDatabase.h"
 
 #include "core/db/Connection.h"
+#include "core/db/SaveScope.h"
+#include "stock/closing/ClosingRun.h"
+#include "stock/closing/ConsistencyCheck.h"
 #include "stock/closing/StockClosing.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using core::services::Money;
@@ -148,6 +154,36 @@ TEST_P(ClosingChecksTest, LinesWithoutAStateAreChecked)
     EXPECT_FALSE(value(u"SELECT tJe FROM KSklad WHERE CisSklad = '03'"_s).toBool());
     EXPECT_DOUBLE_EQ(value(u"SELECT rPrevodPrij FROM KSklad WHERE CisSklad = '03'"_s).toDouble(),
                      2);
+}
+
+// A failure at any step leaves the check rows of the check before.
+TEST_P(ClosingChecksTest, AFailureAtAnyStepOfTheCheckRollsItBack)
+{
+    using Step = stock::closing::ConsistencyCheck::Step;
+    receivedTen(0);
+    ASSERT_TRUE(check());
+    db().exec(u"UPDATE SkladStavUco SET Prijem = 12"_s);
+    const QStringList before = rowsOf(u"KSklad"_s, u"UcO, KodMat, CisSklad"_s);
+    const auto checkFailingAt = [&](std::optional<Step> failing) {
+        int counter = 0;
+        stock::closing::ClosingRun run({}, counter, 4);
+        stock::closing::ConsistencyCheck consistency(db());
+        consistency.setStepHook([failing](Step step) {
+            if (step == failing)
+                throw std::runtime_error("injected");
+        });
+        core::db::SaveScope scope(db());
+        const bool within = consistency.run(u"202403"_s, 0.1, run);
+        scope.commit();
+        return within;
+    };
+    for (const Step step : {Step::Clear, Step::States, Step::Lines, Step::Layers, Step::Write}) {
+        SCOPED_TRACE(int(step));
+        EXPECT_THROW(checkFailingAt(step), std::runtime_error);
+        EXPECT_EQ(rowsOf(u"KSklad"_s, u"UcO, KodMat, CisSklad"_s), before);
+    }
+    EXPECT_FALSE(checkFailingAt(std::nullopt));
+    EXPECT_DOUBLE_EQ(value(u"SELECT tPrijem FROM KSklad WHERE UcO = '202403'"_s).toDouble(), 12);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ClosingChecksTest);

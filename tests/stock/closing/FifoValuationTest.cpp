@@ -1,9 +1,16 @@
 #include "ClosingDatabase.h"
 
 #include "core/db/Connection.h"
+#include "core/db/SaveScope.h"
+#include "stock/closing/ClosingRun.h"
+#include "stock/closing/ClosingSettings.h"
+#include "stock/closing/FifoValuation.h"
 #include "stock/closing/StockClosing.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using core::services::Money;
@@ -180,6 +187,49 @@ TEST_P(FifoValuationTest, ASecondRunChangesNothing)
     const QStringList first = snapshot();
     ASSERT_TRUE(value());
     EXPECT_EQ(snapshot(), first);
+}
+
+// A failure at any step, the last write included, leaves the layers, split
+// rows and valued lines of the run before, inside the closing's transaction.
+TEST_P(FifoValuationTest, AFailureAtAnyStepRollsTheWholeRunBack)
+{
+    using Step = stock::closing::FifoValuation::Step;
+    issue(200, 3, u"03"_s);
+    transfer(201, 5, u"01"_s, u"03"_s);
+    ASSERT_TRUE(value());
+    issue(202, 2);
+    const auto snapshot = [&] {
+        return rowsOf(u"SklPrijPol"_s, u"Uco, Sklad, KodMat, PrijPC"_s)
+            + rowsOf(u"SklDokRPP"_s, u"Uco, Sklad, CDokl, KodMat, PrijPC, Por"_s)
+            + rowsOf(u"SklDokR"_s, u"CDokl, Por"_s) + rowsOf(u"SklDokH"_s, u"CDokl"_s);
+    };
+    const QStringList before = snapshot();
+    const auto valueFailingAt = [&](std::optional<Step> failing) {
+        const auto settings = stock::closing::ClosingSettings::read(db());
+        int counter = 0;
+        stock::closing::ClosingRun run({}, counter, 13);
+        stock::closing::FifoValuation valuation(db(), prompt);
+        valuation.setStepHook([failing](Step step) {
+            if (step == failing)
+                throw std::runtime_error("injected");
+        });
+        core::db::SaveScope scope(db());
+        const bool valued = valuation.run(settings, run);
+        scope.commit();
+        return valued;
+    };
+    for (const Step step :
+         {Step::Clear, Step::CarryOver, Step::ReadLines, Step::OpenLayers,
+          Step::PeriodReceiptCancels, Step::EarlierIssueCancels, Step::EarlierReceiptCancels,
+          Step::IssuesAndTransfers, Step::SecondPass, Step::Write}) {
+        SCOPED_TRACE(int(step));
+        EXPECT_THROW(valueFailingAt(step), std::runtime_error);
+        EXPECT_EQ(snapshot(), before);
+    }
+    // Unhindered, the same run values the new issue.
+    EXPECT_TRUE(valueFailingAt(std::nullopt));
+    EXPECT_NE(snapshot(), before);
+    EXPECT_EQ(Money::fromSqlValue(line(202, u"CenaMJ"_s)), Money::fromWhole(20));
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(FifoValuationTest);

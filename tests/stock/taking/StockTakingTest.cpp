@@ -520,13 +520,40 @@ TEST_P(CountImportTest, FailureOrBadQuantityLeavesTheCounts)
     for (const QByteArray &content : {QByteArray("kod;mnozstvi\nLOZ;2\nKLN;1;3\n"),
                                       QByteArray("kod;mnozstvi\nLOZ;2\nKLN;1\n")}) {
         stock::taking::CountImport failing(db(), prompt, &listing);
-        failing.setAddHook([] { throw std::runtime_error("disk full"); });
+        failing.setStepHook([](stock::taking::CountImport::Step step) {
+            if (step == stock::taking::CountImport::Add)
+                throw std::runtime_error("disk full");
+        });
         prompt.clear();
         EXPECT_FALSE(import(writeFile(content), porInv, &failing));
         EXPECT_TRUE(prompt.texts().contains(u"Import neproběhl v pořádku!"_s));
         EXPECT_EQ(row(porInv, u"01"_s, u"LOZ"_s, u"InvStav"_s).toDouble(), 30);
         EXPECT_EQ(row(porInv, u"01"_s, u"KLN"_s, u"InvStav"_s).toDouble(), 10);
     }
+}
+
+// A failure at any step of the import leaves every count as it was.
+TEST_P(CountImportTest, AFailureAtAnyStepLeavesTheCounts)
+{
+    using Step = stock::taking::CountImport::Step;
+    const int porInv = start(true);
+    const QString path = writeFile("kod;mnozstvi\nLOZ;2\nKLN;4\n");
+    for (const Step step : {Step::Parse, Step::Rows, Step::Zero, Step::Add, Step::Write}) {
+        SCOPED_TRACE(int(step));
+        stock::taking::CountImport failing(db(), prompt, &listing);
+        failing.setStepHook([step](Step current) {
+            if (current == step)
+                throw std::runtime_error("injected");
+        });
+        prompt.clear();
+        EXPECT_FALSE(import(path, porInv, &failing));
+        EXPECT_EQ(prompt.lastText(), u"injected"_s);
+        EXPECT_EQ(row(porInv, u"01"_s, u"LOZ"_s, u"InvStav"_s).toDouble(), 30);
+        EXPECT_EQ(row(porInv, u"01"_s, u"KLN"_s, u"InvStav"_s).toDouble(), 10);
+    }
+    ASSERT_TRUE(import(path, porInv));
+    EXPECT_EQ(row(porInv, u"01"_s, u"LOZ"_s, u"InvStav"_s).toDouble(), 2);
+    EXPECT_EQ(row(porInv, u"01"_s, u"KLN"_s, u"InvStav"_s).toDouble(), 4);
 }
 
 TEST_P(StockTakingTest, RollUpTwiceGivesTheSameFigures)

@@ -1,5 +1,7 @@
 #include "handheld/remote/server/RemoteDbSettings.h"
 
+#include "core/db/CommittedWrites.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -82,6 +84,15 @@ RemoteDbSettings RemoteDbSettings::load(QSettings &settings)
     settings.endGroup();
     settings.endGroup();
     return s;
+}
+
+QStringList RemoteDbSettings::aliasesAt(const QString &location) const
+{
+    QStringList aliases;
+    for (auto it = databases.cbegin(); it != databases.cend(); ++it)
+        if (core::db::CommittedWrites::location(it.value()) == location)
+            aliases.append(it.key());
+    return aliases;
 }
 
 QByteArray RemoteDbSettings::ensureTokenSecret(QSettings &settings)

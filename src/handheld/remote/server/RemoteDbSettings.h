@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QString>
+#include <QStringList>
 
 class QSettings;
 
@@ -82,6 +83,9 @@ struct RemoteDbSettings
 
     bool enabled() const { return !certificateFile.isEmpty() && !keyFile.isEmpty(); }
     const core::db::ConnectionParams *database(const QString &alias) const;
+    // The aliases the service offers the database at a location under
+    // (core::db::CommittedWrites::location).
+    QStringList aliasesAt(const QString &location) const;
 
     static RemoteDbSettings load(QSettings &settings);
     // Reads the device-token key, storing a new random one when there is none.

@@ -7,8 +7,9 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
-#include "failures/ewo/EwoStateLetter.h"
 #include "maintenance/entry/followups/PlainReport.h"
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -24,10 +25,12 @@ QString field(const char16_t *name, int n)
 } // namespace
 
 CountermeasureReports::CountermeasureReports(core::data::DataModules &modules, core::Prompt &prompt,
-                                             core::data::TableDataset &analysis)
+                                             core::data::TableDataset &analysis,
+                                             EntrySteps::ReportsLetter letter)
     : m_modules(modules)
     , m_prompt(prompt)
     , m_analysis(analysis)
+    , m_letter(std::move(letter))
 {
 }
 
@@ -96,13 +99,16 @@ int CountermeasureReports::create(int n)
 void CountermeasureReports::refreshState(Marks &marks)
 {
     marks.fill(Mark::White);
-    failures::ewo::EwoStateLetter::Links links;
-    for (int n = 1; n <= 6; ++n)
-        links[n - 1] = m_analysis[field(u"PorHlas", n)].asInt();
-    const QString letter = failures::ewo::EwoStateLetter::summary(
-        failures::ewo::EwoStateLetter::read(m_modules.context().connection, links));
-    if (!failures::ewo::EwoStateLetter::changes(m_analysis[u"StavHlas"_s].asString(), letter))
+    if (!m_letter)
         return;
+    std::array<int, 6> reports{};
+    for (int n = 1; n <= 6; ++n)
+        reports[n - 1] = m_analysis[field(u"PorHlas", n)].asInt();
+    const std::optional<QString> changed =
+        m_letter(m_modules.context().connection, reports, m_analysis[u"StavHlas"_s].asString());
+    if (!changed)
+        return;
+    const QString &letter = *changed;
     m_analysis.edit();
     if (letter.isEmpty())
         m_analysis[u"StavHlas"_s].clear();

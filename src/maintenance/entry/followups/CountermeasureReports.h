@@ -1,5 +1,7 @@
 #pragma once
 
+#include "maintenance/entry/save/EntrySteps.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -20,7 +22,8 @@ namespace maintenance::entry::followups {
 // becomes a failure report of type "EWO" on the analysed machine, due by its
 // deadline, written without the new report's checks and notifications. Its
 // number goes beside the countermeasure, and the analysis keeps the lowest
-// state of its reports as one letter. A report and its number are one
+// state of its reports as one letter, as the failure reports tell it (their
+// step; without it the letter is left alone). A report and its number are one
 // transaction.
 class CountermeasureReports
 {
@@ -34,7 +37,7 @@ public:
 
     // analysis: DM2.nxEWO on the record's sheet.
     CountermeasureReports(core::data::DataModules &modules, core::Prompt &prompt,
-                          core::data::TableDataset &analysis);
+                          core::data::TableDataset &analysis, EntrySteps::ReportsLetter letter);
 
     // btnVytvorHlasClick; the marks are painted as the steps say.
     void btnVytvorHlasClick(Marks &marks);
@@ -48,6 +51,7 @@ private:
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;
     core::data::TableDataset &m_analysis;
+    EntrySteps::ReportsLetter m_letter;
 };
 
 } // namespace maintenance::entry::followups

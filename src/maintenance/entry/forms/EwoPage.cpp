@@ -14,6 +14,7 @@
 #include "maintenance/entry/followups/EwoSelections.h"
 #include "maintenance/entry/followups/EwoSketch.h"
 #include "maintenance/entry/followups/EwoTimeLine.h"
+#include "maintenance/entry/save/EntrySteps.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -407,8 +408,10 @@ void EwoPage::btnVytvorHlasClick()
 {
     run([&] {
         ui::forms::FieldEditor::commitFocused();
+        const EntrySteps *steps = EntrySteps::of(m_context);
         followups::CountermeasureReports(ui::forms::dataModules(m_context), m_context.prompt,
-                                         analysisOf(m_context))
+                                         analysisOf(m_context),
+                                         steps ? steps->reportsLetter : nullptr)
             .btnVytvorHlasClick(m_marks);
     });
     for (ui::forms::FieldEditor *each : m_editors)

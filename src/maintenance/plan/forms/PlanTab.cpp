@@ -13,16 +13,15 @@
 #include "core/db/SaveScope.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
-#include "core/modules/TDMdiag.h"
 #include "core/services/forms/WaitCursorIndicator.h"
 #include "machines/MachineRegisterDeclaration.h"
-#include "machines/SubtreeMembers.h"
 #include "maintenance/plan/forms/PlanMaterialTab.h"
 #include "maintenance/plan/forms/PlanPrints.h"
 #include "maintenance/plan/forms/PlanResourcesTab.h"
 #include "maintenance/plan/forms/PlanRowRoles.h"
 #include "maintenance/plan/JobRowWriteOff.h"
 #include "maintenance/plan/PlanDateUnfix.h"
+#include "maintenance/plan/ReportRequests.h"
 #include "maintenance/EntryFlags.h"
 #include "core/requests/KindPickerRequest.h"
 #include "maintenance/kinds/KindRegisterDeclaration.h"
@@ -37,8 +36,6 @@
 #include "ui/kit/FieldEditorSpec.h"
 #include "ui/kit/RowTotal.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -106,10 +103,9 @@ PlanTab::PlanTab(core::AppContext &context, shell::Shell &shell, Host host, QWid
                                                                 .personalRepair = personalRepair}
                                      .toArgument());
     };
-    hooks.closeFailureReports = [] {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->objectName() == u"TfrmHlaseni"_s && window->isVisible())
-                window->close();
+    hooks.closeFailureReports = [this] {
+        if (m_shell.screens.contains(plan::closeReportRegisterName))
+            m_shell.screens.open(plan::closeReportRegisterName);
     };
     hooks.busy = [cursor = std::make_shared<core::services::WaitCursorIndicator>()](bool on) {
         cursor->setBusy(on);
@@ -626,7 +622,7 @@ void PlanTab::SMDBGrid1EditButtonClick(const QString &field)
             m_shell.screens.open(u"TfrmStupneUdrzby"_s, request.toArgument());
         });
     } else if (field.compare(u"PorHlas"_s, Qt::CaseInsensitive) == 0) {
-        if (p[u"PorHlas"_s].isNull() || !registered(u"TfrmHlaseni"_s))
+        if (p[u"PorHlas"_s].isNull() || !registered(plan::machineReportsName))
             return;
         core::data::runShowingErrors(&m_context.prompt, [&] { showFailureReport(); });
     }
@@ -634,39 +630,10 @@ void PlanTab::SMDBGrid1EditButtonClick(const QString &field)
 
 void PlanTab::showFailureReport()
 {
-    core::modules::TDM &m = dm();
-    core::data::TableDataset &plan = m.fftPlanDetail;
-    core::data::TableDataset &reports =
-        ui::forms::dataModules(m_context).get<core::modules::TDMdiag>().fftHlaseniAll;
-    if (!reports.isActive())
-        reports.open();
-    // The machine is a bound value beside the user's own report filter.
-    const auto machine =
-        std::make_shared<SubtreeMembers>(m_context.connection.dialect(), u"EvidCislo"_s,
-                                         QStringList{plan[u"EvidCisloStroje"_s].asString()});
-    const bool wasFiltered = reports.isFiltered();
-    reports.setRequiredCondition(machine);
-    reports.setFiltered(true);
-    if (reports.isEmpty()) {
-        reports.setRequiredCondition(nullptr);
-        reports.setFiltered(wasFiltered);
-    }
-    reports.locate(u"PorHlas"_s, {plan[u"PorHlas"_s].value()});
-    m_shell.screens.open(u"TfrmHlaseni"_s);
-    // The condition goes with the failure report register's window.
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        auto *dialog = qobject_cast<QDialog *>(window);
-        if (!dialog || window->objectName() != u"TfrmHlaseni"_s)
-            continue;
-        const auto drop = [&reports, machine, wasFiltered] {
-            if (reports.requiredCondition() == machine) {
-                reports.setRequiredCondition(nullptr);
-                reports.setFiltered(wasFiltered);
-            }
-        };
-        connect(dialog, &QDialog::finished, &reports, drop, Qt::SingleShotConnection);
-        connect(dialog, &QObject::destroyed, &reports, drop, Qt::SingleShotConnection);
-    }
+    const core::data::TableDataset &plan = dm().fftPlanDetail;
+    m_shell.screens.open(plan::machineReportsName,
+                         plan::machineReportsArgument(plan[u"EvidCisloStroje"_s].asString(),
+                                                      plan[u"PorHlas"_s].asInt()));
 }
 
 void PlanTab::btnUkazPohClick()

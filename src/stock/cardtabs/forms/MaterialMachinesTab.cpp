@@ -10,8 +10,8 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "core/services/forms/WaitCursor.h"
-#include "machines/forms/TfrmVyberNastroj.h"
 #include "shell/Shell.h"
 #include "stock/cardtabs/MachineUsage.h"
 #include "stock/cardtabs/forms/ServiceRunPace.h"
@@ -116,29 +116,29 @@ void MaterialMachinesTab::chooseMachines()
     core::data::TableDataset &catalogue = catalogueOf(m_context);
     if (!m_editable || !m_parts->isActive() || catalogue.isEmpty())
         return;
-    machines::TfrmVyberNastroj picker(m_context, m_shell, this);
-    picker.setWindowTitle(tr("Výběr stroje"));
-    picker.setMultiSelect(true);
-    picker.positionOn(m_parts->isEmpty() ? QString()
-                                         : m_parts->field(u"EvidCisloStroje"_s).asString());
-    if (picker.exec() != QDialog::Accepted)
+    core::requests::MachinePickerRequest request;
+    request.caption = tr("Výběr stroje");
+    request.several = true;
+    request.position =
+        m_parts->isEmpty() ? QString() : m_parts->field(u"EvidCisloStroje"_s).asString();
+    QStringList chosen;
+    if (!m_shell.screens.open(core::requests::machinePickerName, request.toArgument(), &chosen))
         return;
+    const auto answer = core::requests::MachinePickerAnswer::fromList(chosen);
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (picker.filterLit()) {
-            const QStringList all = picker.filteredMachines();
+        if (answer.filterLit) {
             if (m_context.prompt.confirm(tr("Přiřadit všechny stroje ve filtru? Celkem ")
-                                         + QString::number(all.size()))) {
-                addMachines(all);
+                                         + QString::number(answer.filtered.size()))) {
+                addMachines(answer.filtered);
                 return;
             }
-            takeIntoCurrent(picker.machines().field(u"EvidCislo"_s).asString());
+            takeIntoCurrent(answer.current);
             return;
         }
-        const QStringList ticked = picker.tickedMachines();
-        if (ticked.isEmpty())
-            takeIntoCurrent(picker.machines().field(u"EvidCislo"_s).asString());
+        if (answer.ticked.isEmpty())
+            takeIntoCurrent(answer.current);
         else
-            addMachines(ticked);
+            addMachines(answer.ticked);
     });
 }
 

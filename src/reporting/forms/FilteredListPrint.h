@@ -17,11 +17,9 @@ namespace core::data {
 class Dataset;
 }
 namespace reporting {
+
 class Report;
 class ReportingServices;
-} // namespace reporting
-
-namespace costs {
 
 // The sums a printed list carries: the amount column's sum under each group
 // (fields outermost first, in the list's order) and under the whole list.
@@ -34,21 +32,19 @@ struct ListTotals
 // The report of a list with its layout key: the user's stored layout, else
 // the built-in one made here on first use (amend adds to it) with its
 // "Filtr :" line from the list's filter at print time.
-reporting::Report &
-filteredListReport(reporting::ReportingServices &services, core::data::Dataset &list,
-                   const QString &key, const QString &caption,
-                   const std::vector<reporting::ListColumn> &columns,
-                   QPageLayout::Orientation orientation, const ListTotals &totals = {},
-                   const std::function<void(reporting::ReportLayout &)> &amend = {});
+Report &filteredListReport(ReportingServices &services, core::data::Dataset &list,
+                           const QString &key, const QString &caption,
+                           const std::vector<ListColumn> &columns,
+                           QPageLayout::Orientation orientation, const ListTotals &totals = {},
+                           const std::function<void(ReportLayout &)> &amend = {});
 
 // The list printed through its filteredListReport.
-void printFilteredList(reporting::ReportingServices &services, core::data::Dataset &list,
-                       const QString &key, const QString &caption,
-                       const std::vector<reporting::ListColumn> &columns,
+void printFilteredList(ReportingServices &services, core::data::Dataset &list, const QString &key,
+                       const QString &caption, const std::vector<ListColumn> &columns,
                        QPageLayout::Orientation orientation, const ListTotals &totals = {});
 
 // "Editace vlastní šablony" and "Nastavit zpět původní šablonu" of the
 // layout key, added to a print menu.
 void addLayoutItems(QMenu &menu, core::AppContext &context, const QString &key);
 
-} // namespace costs
+} // namespace reporting

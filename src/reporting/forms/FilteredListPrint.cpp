@@ -1,4 +1,4 @@
-#include "costs/forms/FilteredListPrint.h"
+#include "reporting/forms/FilteredListPrint.h"
 
 #include "core/app/AppContext.h"
 #include "core/data/Dataset.h"
@@ -11,19 +11,18 @@
 
 using namespace Qt::StringLiterals;
 
-namespace costs {
+namespace reporting {
 
 namespace {
 
-void addTotals(reporting::ReportLayout &layout, const ListTotals &totals)
+void addTotals(ReportLayout &layout, const ListTotals &totals)
 {
     if (!layout.detail.element(u"fld"_s + totals.amount))
         return;
     // "Celkem" and the amount's sum, under the amount's own column.
     const QString caption = QCoreApplication::translate("costs::TfrmEvidFEXTNR", "Celkem");
-    using reporting::ListLayout;
     for (const QString &field : totals.groups) {
-        reporting::ReportGroup group;
+        ReportGroup group;
         group.name = u"grp"_s + field;
         group.field = field;
         group.footer = ListLayout::sumBand(layout, u"GroupFooter"_s + field, caption, totals.amount,
@@ -35,32 +34,28 @@ void addTotals(reporting::ReportLayout &layout, const ListTotals &totals)
 
 } // namespace
 
-reporting::Report &filteredListReport(reporting::ReportingServices &services,
-                                      core::data::Dataset &list, const QString &key,
-                                      const QString &caption,
-                                      const std::vector<reporting::ListColumn> &columns,
-                                      QPageLayout::Orientation orientation,
-                                      const ListTotals &totals,
-                                      const std::function<void(reporting::ReportLayout &)> &amend)
+Report &filteredListReport(ReportingServices &services, core::data::Dataset &list,
+                           const QString &key, const QString &caption,
+                           const std::vector<ListColumn> &columns,
+                           QPageLayout::Orientation orientation, const ListTotals &totals,
+                           const std::function<void(ReportLayout &)> &amend)
 {
-    if (reporting::Report *stored = services.frmTisky().reportForKey(key))
+    if (Report *stored = services.frmTisky().reportForKey(key))
         return *stored;
-    reporting::ReportLayout layout =
-        reporting::ListLayout::build(key, caption, columns, {orientation, false, true});
+    ReportLayout layout = ListLayout::build(key, caption, columns, {orientation, false, true});
     if (!totals.amount.isEmpty())
         addTotals(layout, totals);
     if (amend)
         amend(layout);
-    reporting::Report &report = services.frmTisky().registerReport(key, std::move(layout));
+    Report &report = services.frmTisky().registerReport(key, std::move(layout));
     core::data::Dataset *shown = &list;
-    reporting::PrintPatterns::filterMemo(
+    PrintPatterns::filterMemo(
         report, [shown] { return shown->isFiltered() ? shown->filterText() : QString(); });
     return report;
 }
 
-void printFilteredList(reporting::ReportingServices &services, core::data::Dataset &list,
-                       const QString &key, const QString &caption,
-                       const std::vector<reporting::ListColumn> &columns,
+void printFilteredList(ReportingServices &services, core::data::Dataset &list, const QString &key,
+                       const QString &caption, const std::vector<ListColumn> &columns,
                        QPageLayout::Orientation orientation, const ListTotals &totals)
 {
     filteredListReport(services, list, key, caption, columns, orientation, totals);
@@ -73,17 +68,17 @@ void addLayoutItems(QMenu &menu, core::AppContext &context, const QString &key)
         QCoreApplication::translate("costs::TfrmEvidFEXTNR", "Editace vlastní šablony"));
     edit->setObjectName(u"Editacevlastnablony1"_s);
     QObject::connect(edit, &QAction::triggered, &menu, [&context, key] {
-        if (reporting::ReportingServices *services = reporting::printsOf(context))
+        if (ReportingServices *services = printsOf(context))
             services->frmTisky().editTemplate(key);
     });
     QAction *reset = menu.addAction(
         QCoreApplication::translate("costs::TfrmEvidFEXTNR", "Nastavit zpět původní šablonu"));
     reset->setObjectName(u"Nastavitzptpvodnablonu1"_s);
     QObject::connect(reset, &QAction::triggered, &menu, [&context, key] {
-        if (reporting::ReportingServices *services = reporting::printsOf(context))
+        if (ReportingServices *services = printsOf(context))
             core::data::runShowingErrors(&context.prompt,
                                          [&] { services->templates().resetTemplate(key); });
     });
 }
 
-} // namespace costs
+} // namespace reporting
