@@ -9,6 +9,7 @@
 #include "machines/diagnostics/DiaryOpening.h"
 #include "machines/diagnostics/DiaryTools.h"
 #include "machines/forms/MachineDiagnosticsTab.h"
+#include "machines/forms/ToolLinksPage.h"
 #include "machines/forms/TfrmStroje.h"
 #include "core/services/xlsx/XlsxSheet.h"
 #include "maintenance/forms/TfrmStupneUdrzby.h"
@@ -547,7 +548,7 @@ TEST_P(MachineDiagnosticsTest, TheToolPickerOfALinkOffersOnlyTools)
         ASSERT_TRUE(all.locate(u"EvidCislo"_s, {u"N1"_s}));
         QMetaObject::invokeMethod(&modal, "accept");
     });
-    diagTab->pickLink(true);
+    diagTab->toolsOfMachine()->pickLink();
     EXPECT_EQ(offered, QStringList{u"N1"_s});
     core::data::TableDataset &links = diagTab->machineTools();
     ASSERT_TRUE(links.isEditing());

@@ -23,6 +23,7 @@
 #include <QGraphicsItem>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -621,6 +622,20 @@ TEST_P(SchemeScreensTest,
         prompt.lastText(),
         u"Soubor \"%1\" je příliš velký (257 MB); schéma smí mít nejvýše 256 MB."_s.arg(plant));
     QFile::remove(plant);
+}
+
+TEST_P(SchemeScreensTest, TheWindowGoesAwayWithTheRegistersMachineSelected)
+{
+    // The log-out frees the window while it shows the register's machine.
+    writeScheme(u"QVX.sgp"_s);
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(locate(u"M2"_s));
+    QPointer<machines::TMainForm> form = viewFromRegister(*r);
+    ASSERT_TRUE(form);
+    ASSERT_FALSE(form->scene().selectedItems().isEmpty());
+    delete form.data();
+    EXPECT_TRUE(form.isNull());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(SchemeScreensTest);

@@ -11,6 +11,8 @@
 #include "maintenance/entry/detail/WorkerPatterns.h"
 #include "machines/forms/DowntimeRowPickers.h"
 #include "maintenance/entry/forms/TfrmUdrzbyProstoj.h"
+#include "maintenance/entry/forms/EntryMainPage.h"
+#include "maintenance/entry/forms/EntryTasksPage.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/forms/KindTaskPicture.h"
 #include "maintenance/entry/save/SaveChecks.h"
@@ -356,7 +358,7 @@ TEST_P(EntryDetailTest, DeleteInALevelClearsTheLevelsHangingFromIt)
     maintenance::entry::TfrmZapisUdrzby form(*context, window->shell(), opener,
                                              EntryState::fromCurrentPlanRow(*context->modules),
                                              window.get());
-    form.repairTypeDeleted(2);
+    form.mainPage()->repairTypeDeleted(2);
     auto row = db().select(
         u"SELECT TypOpr1, TypOpr2, TypOpr3, TypOpr4, TypOpr5 FROM Udrzby WHERE ProfPC = 5"_s);
     ASSERT_TRUE(row->next());
@@ -643,7 +645,7 @@ TEST_P(EntryDetailTest, ThePickerButtonsWriteTheChoiceAndACancelNothing)
         });
         press(u"RxDBComboEdit8"_s);
         EXPECT_EQ(value(u"TypProstoje"_s).toString(), type);
-        EXPECT_EQ(form.mtbfBox()->isChecked(), failure);
+        EXPECT_EQ(form.mainPage()->mtbfBox()->isChecked(), failure);
     }
 }
 
@@ -734,14 +736,15 @@ TEST_P(EntryDetailTest, ATaskPhotoThatCannotBeReadIsSaidSo)
     core::data::TableDataset &tasks = module<core::modules::TDM2>().fftUkonyUdrzby;
     tasks.isActive() ? tasks.refresh() : tasks.open();
     ASSERT_FALSE(tasks.isEmpty());
-    form.showTaskPhoto();
+    form.tasksPage()->showTaskPhoto();
     EXPECT_EQ(prompt.lastText(), u"Could not load image"_s);
-    EXPECT_FALSE(form.taskPhoto()->isVisible());
+    EXPECT_FALSE(form.tasksPage()->photo()->isVisible());
 
     // "X" on the photo puts the task grid back on its first column.
-    ui::forms::DatasetGrid *grid = form.taskGrid();
+    ui::forms::DatasetGrid *grid = form.tasksPage()->grid();
     grid->setCurrentIndex(grid->model()->index(0, 2));
-    Q_EMIT static_cast<maintenance::forms::KindTaskPicture *>(form.taskPhoto())->closeRequested();
+    Q_EMIT static_cast<maintenance::forms::KindTaskPicture *>(form.tasksPage()->photo())
+        ->closeRequested();
     EXPECT_EQ(grid->currentIndex().column(), 0);
     EXPECT_EQ(grid->currentIndex().row(), 0);
 }

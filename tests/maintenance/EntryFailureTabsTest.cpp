@@ -11,6 +11,7 @@
 #include "failures/aftersave/ReportResolutionText.h"
 #include "maintenance/entry/forms/EwoPage.h"
 #include "maintenance/entry/forms/PmCardPage.h"
+#include "maintenance/entry/forms/EntryMainPage.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/entry/save/EntrySave.h"
 #include "ui/forms/FieldEditor.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -382,7 +384,7 @@ TEST_P(EntryFailureTabsTest, ANewReportStartsForTheRecordsMachine)
     // Shown as the plan tab shows it: modal.
     form->setWindowModality(Qt::ApplicationModal);
     form->show();
-    EXPECT_EQ(form->reportAuthor()->text(), u"Jan Novák"_s);
+    EXPECT_EQ(form->mainPage()->reportAuthor()->text(), u"Jan Novák"_s);
     failures::TfrmHlaseni *reports = nullptr;
     // The report type's picker the guided entry opens next.
     whenModalShows([&](QWidget &modal) {
@@ -392,7 +394,7 @@ TEST_P(EntryFailureTabsTest, ANewReportStartsForTheRecordsMachine)
         if (auto *dialog = qobject_cast<QDialog *>(&modal))
             dialog->reject();
     });
-    form->btnNewHlasClick();
+    form->mainPage()->btnNewHlasClick();
     ASSERT_TRUE(reports);
     EXPECT_TRUE(reports->isVisible());
     EXPECT_TRUE(reports->isModal()) << "over the modal entry";
@@ -459,17 +461,17 @@ TEST_P(EntryFailureTabsTest, OneStartDateCheckStopsTheSaveAndTheFills)
         {"save", [&] { return form->BitBtn5Click(); }},
         {"start date left",
          [&] {
-             form->startDateLeft();
+             form->mainPage()->startDateLeft();
              return false;
          }},
         {"fill me",
          [&] {
-             form->fillMe(false);
+             form->mainPage()->fillMe(false);
              return false;
          }},
         {"fill professions",
          [&] {
-             form->fillByDuration(maintenance::entry::WorkDurationFill::Rows::AllProfessions);
+             form->findChild<QPushButton *>(u"LMDButton10"_s)->click();
              return false;
          }},
     };

@@ -8,6 +8,7 @@
 #include "core/modules/TDMsklad.h"
 #include "maintenance/entry/forms/DocumentTools.h"
 #include "maintenance/entry/forms/MaterialCodeOverlay.h"
+#include "maintenance/entry/forms/EntryMaterialPage.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/entry/forms/TickedRows.h"
 #include "maintenance/entry/material/EntryMaterial.h"
@@ -735,9 +736,9 @@ TEST_P(EntryMaterialTest, TheReaderStartsWithTheTabWhereTheInstallationKeepsIt)
         if (kept)
             registry->setValue(u"Maintenance/EntryReaderOnShowInstallation"_s, u"X1"_s);
         form->pages()->setCurrentIndex(0);
-        form->readerField()->setPlainText(u"zbytek"_s);
+        form->materialPage()->readerField()->setPlainText(u"zbytek"_s);
         form->pages()->setCurrentWidget(form->findChild<QWidget *>(u"TabSheet3"_s));
-        EXPECT_EQ(form->readerField()->toPlainText().isEmpty(), kept)
+        EXPECT_EQ(form->materialPage()->readerField()->toPlainText().isEmpty(), kept)
             << "the reader starts with an empty field";
     }
     registry->remove(u"Maintenance/EntryReaderOnShowInstallation"_s);

@@ -13,6 +13,7 @@
 #include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryState.h"
 #include "maintenance/entry/followups/DiagnosticsOffer.h"
+#include "maintenance/entry/forms/EntryMainPage.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/entry/save/ConsumptionExport.h"
 #include "maintenance/entry/save/EntrySave.h"
@@ -888,7 +889,7 @@ TEST_P(EntrySaveTest, TheDowntimeGoesIntoTheJournalOneRowADay)
                {u"ZacatekP"_s, QTime(22, 0)},
                {u"DatKonecP"_s, at(3)},
                {u"KonecP"_s, QTime(2, 0)}});
-    form->mtbfBox()->setChecked(true);
+    form->mainPage()->mtbfBox()->setChecked(true);
     prompt.clear();
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     ASSERT_TRUE(form->BitBtn5Click()) << prompt.texts().join(u" | "_s).toStdString();
@@ -953,8 +954,8 @@ TEST_P(EntrySaveTest, TheKindsDowntimeTypeDecidesWhetherTheDowntimeGoesToMtbf)
         auto form = entry();
         form->show();
         QCoreApplication::processEvents();
-        EXPECT_EQ(form->mtbfBox()->isChecked(), c.mtbf);
-        EXPECT_FALSE(form->mtbfBox()->isEnabled());
+        EXPECT_EQ(form->mainPage()->mtbfBox()->isChecked(), c.mtbf);
+        EXPECT_FALSE(form->mainPage()->mtbfBox()->isEnabled());
         // A downtime needs its type to be saved at all.
         if (c.downtimeType.isNull())
             continue;

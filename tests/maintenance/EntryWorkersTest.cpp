@@ -7,6 +7,9 @@
 #include "maintenance/entry/EntryRows.h"
 #include "maintenance/entry/EntryTabRights.h"
 #include "maintenance/entry/forms/TfrmUdrzbyPracVzor.h"
+#include "maintenance/entry/forms/EntryAllWorkersPage.h"
+#include "maintenance/entry/forms/EntryMaterialPage.h"
+#include "maintenance/entry/forms/EntryWorkersPage.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/entry/material/ReaderMaterialInput.h"
 #include "maintenance/entry/workers/WorkDurationFill.h"
@@ -435,7 +438,7 @@ TEST_P(EntryWorkersTest, AWorkerPutOnARecordWithoutProfessionsIsStoredWithTheTyp
         ASSERT_TRUE(module<core::modules::TDM>().fftPracovnici.locate(u"OsobniCislo"_s, {11}));
         static_cast<QDialog &>(modal).accept();
     });
-    form.SMDBGrid8EditButtonClick(u"OsobniCislo"_s);
+    form.allWorkersPage()->SMDBGrid8EditButtonClick(u"OsobniCislo"_s);
     core::data::TableDataset &rows = allWorkers();
     ASSERT_TRUE(rows.isEditing()) << prompt.texts().join(u'|').toStdString();
     form.activateWindow();
@@ -491,7 +494,7 @@ TEST_P(EntryWorkersTest, TheWorkerPickerAppliesTheUsersInputFilter)
         ASSERT_TRUE(list.locate(u"OsobniCislo"_s, {13}));
         static_cast<QDialog &>(modal).accept();
     });
-    form.SMDBGrid8EditButtonClick(u"OsobniCislo"_s);
+    form.allWorkersPage()->SMDBGrid8EditButtonClick(u"OsobniCislo"_s);
     EXPECT_EQ(offered, QList<int>{13}) << prompt.texts().join(u'|').toStdString();
     core::data::TableDataset &rows = allWorkers();
     EXPECT_EQ(rows.state(), core::data::Dataset::State::Insert) << "left open for the user";
@@ -514,7 +517,7 @@ TEST_P(EntryWorkersTest, TheWorkerPickerAppliesTheUsersInputFilter)
             offered.append(list[u"OsobniCislo"_s].asInt());
         static_cast<QDialog &>(modal).reject();
     });
-    form.SMDBGrid1EditButtonClick(u"OsobniCislo"_s);
+    form.workersPage()->SMDBGrid1EditButtonClick(u"OsobniCislo"_s);
     std::sort(offered.begin(), offered.end());
     EXPECT_EQ(offered, (QList<int>{11, 12}));
 }
@@ -638,7 +641,7 @@ TEST_P(EntryWorkersTest, TheReaderBooksKnownCodesIntoTheMaterial)
                                              EntryState::fromCurrentPlanRow(*context->modules),
                                              window.get());
     form.pages()->setCurrentWidget(form.findChild<QWidget *>(u"TabSheet3"_s));
-    QPlainTextEdit *field = form.readerField();
+    QPlainTextEdit *field = form.materialPage()->readerField();
     ASSERT_TRUE(field);
     button(form, u"btnScanner"_s)->click();
     const auto release = [&](int key) {

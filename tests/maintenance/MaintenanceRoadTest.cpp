@@ -7,6 +7,7 @@
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "maintenance/plan/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
+#include "maintenance/entry/forms/EntryAllWorkersPage.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/forms/TfrmDialogPlan.h"
 #include "maintenance/forms/TfrmUdrzby.h"
@@ -186,7 +187,7 @@ TEST_P(MaintenanceRoadTest, ASteppedKindIsPlannedWrittenOffWithAWorkerAndMateria
             ASSERT_TRUE(module<core::modules::TDM>().fftPracovnici.locate(u"OsobniCislo"_s, {7}));
             static_cast<QDialog &>(modal).accept();
         });
-        entry.SMDBGrid8EditButtonClick(u"OsobniCislo"_s);
+        entry.allWorkersPage()->SMDBGrid8EditButtonClick(u"OsobniCislo"_s);
         activate(entry);
         core::data::TableDataset &workers = dm2.fftUdrzbyPrac2;
         ASSERT_TRUE(workers.isEditing()) << prompt.texts().join(u'|').toStdString();

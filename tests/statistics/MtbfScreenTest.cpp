@@ -11,6 +11,8 @@
 #include "shell/jobs/JobOwners.h"
 #include "statistics/forms/MtbfChartView.h"
 #include "statistics/forms/MtbfImportJob.h"
+#include "statistics/forms/MtbfMachineTab.h"
+#include "statistics/forms/MtbfPeriodTab.h"
 #include "statistics/forms/TfrmMTBF.h"
 #include "statistics/forms/ImportSpecWizard.h"
 #include "statistics/forms/TfrmMTBFnapln.h"
@@ -108,21 +110,22 @@ TEST_P(MtbfScreenTest, RanksTheMachinesAndOpensTheCardOnItsMtbfTab)
     day(u"M1"_s, d2, QTime(8, 0));
     stop(u"M1"_s, d1, QTime(8, 0), QTime(10, 0), true);
     withScreen([&](statistics::TfrmMTBF &screen) {
-        screen.PrepOD->setDate(d1);
-        screen.PrepDO->setDate(d2);
+        screen.machineTab()->PrepOD->setDate(d1);
+        screen.machineTab()->PrepDO->setDate(d2);
         prompt.queueAnswer(Answer::Yes);
-        screen.btnPrepocetClick();
-        ASSERT_EQ(screen.DBGrid1->rowCount(), 1);
-        EXPECT_EQ(screen.DBGrid1->item(0, 1)->text(), u"M1"_s);
-        EXPECT_EQ(screen.DBGrid1->item(0, 4)->text(), u"1"_s);
-        EXPECT_EQ(screen.DBGrid1->item(0, 8)->text(), QLocale().toString(14.0, 'f', 4));
+        screen.machineTab()->btnPrepocetClick();
+        ASSERT_EQ(screen.machineTab()->DBGrid1->rowCount(), 1);
+        EXPECT_EQ(screen.machineTab()->DBGrid1->item(0, 1)->text(), u"M1"_s);
+        EXPECT_EQ(screen.machineTab()->DBGrid1->item(0, 4)->text(), u"1"_s);
+        EXPECT_EQ(screen.machineTab()->DBGrid1->item(0, 8)->text(),
+                  QLocale().toString(14.0, 'f', 4));
         EXPECT_EQ(db().scalar(u"SELECT PocPoruch FROM StrDispCas WHERE EvidCisStroje = 'M1' "
                               u"AND VyrDat = ?"_s,
                               {d1})
                       .toInt(),
                   1);
 
-        screen.DBGrid1DblClick(0);
+        screen.machineTab()->DBGrid1DblClick(0);
     });
     stroje =
         qobject_cast<machines::TfrmStroje *>(window->windowHost().openRegister(u"TfrmStroje"_s));
@@ -140,15 +143,15 @@ TEST_P(MtbfScreenTest, TheMachineRegistersFilterIsTheMachineList)
     machines.setFilterText(u"EvidCislo = 'M2'"_s);
     machines.setFiltered(true);
     withScreen([&](statistics::TfrmMTBF &screen) {
-        EXPECT_EQ(screen.gridStrojeAll->count(), 1);
-        screen.PrepOD->setDate(d1);
-        screen.PrepDO->setDate(d1);
-        screen.cbMTBFbezPoruch->setChecked(true);
+        EXPECT_EQ(screen.periodTab()->gridStrojeAll->count(), 1);
+        screen.machineTab()->PrepOD->setDate(d1);
+        screen.machineTab()->PrepDO->setDate(d1);
+        screen.machineTab()->cbMTBFbezPoruch->setChecked(true);
         prompt.queueAnswer(Answer::Yes);
-        screen.btnPrepocetClick();
-        ASSERT_EQ(screen.DBGrid1->rowCount(), 1);
-        EXPECT_EQ(screen.DBGrid1->item(0, 1)->text(), u"M2"_s);
-        EXPECT_TRUE(screen.summary->text().contains(u"Filtr : EvidCislo = 'M2'"_s));
+        screen.machineTab()->btnPrepocetClick();
+        ASSERT_EQ(screen.machineTab()->DBGrid1->rowCount(), 1);
+        EXPECT_EQ(screen.machineTab()->DBGrid1->item(0, 1)->text(), u"M2"_s);
+        EXPECT_TRUE(screen.machineTab()->summary->text().contains(u"Filtr : EvidCislo = 'M2'"_s));
     });
     machines.setFiltered(false);
 }
@@ -171,30 +174,31 @@ TEST_P(MtbfScreenTest, EachTabsFilterLampPicksItsMachines)
         });
     };
     withScreen([&](statistics::TfrmMTBF &screen) {
-        screen.PrepOD->setDate(d1);
-        screen.PrepDO->setDate(d1);
-        screen.cbMTBFbezPoruch->setChecked(true);
+        screen.machineTab()->PrepOD->setDate(d1);
+        screen.machineTab()->PrepDO->setDate(d1);
+        screen.machineTab()->cbMTBFbezPoruch->setChecked(true);
         chooseM2();
-        screen.btnFiltr1->lamp()->click();
-        ASSERT_TRUE(screen.btnFiltr1->lit());
+        screen.machineTab()->btnFiltr1->lamp()->click();
+        ASSERT_TRUE(screen.machineTab()->btnFiltr1->lit());
         prompt.queueAnswer(Answer::Yes);
-        screen.btnPrepocetClick();
-        ASSERT_EQ(screen.DBGrid1->rowCount(), 1);
-        EXPECT_EQ(screen.DBGrid1->item(0, 1)->text(), u"M2"_s);
-        EXPECT_TRUE(screen.summary->text().contains(u"Filtr : "_s));
+        screen.machineTab()->btnPrepocetClick();
+        ASSERT_EQ(screen.machineTab()->DBGrid1->rowCount(), 1);
+        EXPECT_EQ(screen.machineTab()->DBGrid1->item(0, 1)->text(), u"M2"_s);
+        EXPECT_TRUE(screen.machineTab()->summary->text().contains(u"Filtr : "_s));
 
-        screen.btnFiltr1->lamp()->click();
-        EXPECT_FALSE(screen.btnFiltr1->lit());
+        screen.machineTab()->btnFiltr1->lamp()->click();
+        EXPECT_FALSE(screen.machineTab()->btnFiltr1->lit());
         prompt.queueAnswer(Answer::Yes);
-        screen.btnPrepocetClick();
-        EXPECT_EQ(screen.DBGrid1->rowCount(), 2);
+        screen.machineTab()->btnPrepocetClick();
+        EXPECT_EQ(screen.machineTab()->DBGrid1->rowCount(), 2);
 
-        EXPECT_EQ(screen.gridStrojeAll->count(), 2);
+        EXPECT_EQ(screen.periodTab()->gridStrojeAll->count(), 2);
         chooseM2();
-        screen.btnFiltr2->lamp()->click();
-        ASSERT_TRUE(screen.btnFiltr2->lit());
-        ASSERT_EQ(screen.gridStrojeAll->count(), 1);
-        EXPECT_EQ(screen.gridStrojeAll->item(0)->data(Qt::UserRole).toString(), u"M2"_s);
+        screen.periodTab()->btnFiltr2->lamp()->click();
+        ASSERT_TRUE(screen.periodTab()->btnFiltr2->lit());
+        ASSERT_EQ(screen.periodTab()->gridStrojeAll->count(), 1);
+        EXPECT_EQ(screen.periodTab()->gridStrojeAll->item(0)->data(Qt::UserRole).toString(),
+                  u"M2"_s);
     });
 }
 
@@ -205,16 +209,16 @@ TEST_P(MtbfScreenTest, TheListPrintsTheScreensFigures)
     stop(u"M1"_s, d1, QTime(8, 0), QTime(10, 0), true);
     stop(u"M2"_s, d1, QTime(8, 0), QTime(9, 0), true);
     withScreen([&](statistics::TfrmMTBF &screen) {
-        screen.PrepOD->setDate(d1);
-        screen.PrepDO->setDate(d1);
+        screen.machineTab()->PrepOD->setDate(d1);
+        screen.machineTab()->PrepDO->setDate(d1);
         prompt.queueAnswer(Answer::Yes);
-        screen.btnPrepocetClick();
-        ASSERT_EQ(screen.DBGrid1->rowCount(), 2);
-        screen.Seznam1Click();
+        screen.machineTab()->btnPrepocetClick();
+        ASSERT_EQ(screen.machineTab()->DBGrid1->rowCount(), 2);
+        screen.machineTab()->Seznam1Click();
         const QString text = reportingtest::PdfText(printFile).words();
         // M1: 6 operating hours, one failure; M2: 7.
-        for (const QString &figure :
-             {screen.DBGrid1->item(0, 8)->text(), screen.DBGrid1->item(1, 8)->text()})
+        for (const QString &figure : {screen.machineTab()->DBGrid1->item(0, 8)->text(),
+                                      screen.machineTab()->DBGrid1->item(1, 8)->text()})
             EXPECT_TRUE(text.contains(figure))
                 << figure.toStdString() << " in " << text.toStdString();
         EXPECT_LT(text.indexOf(u"M1 "_s), text.indexOf(u"M2 "_s)) << "lowest MTBF first";
@@ -222,7 +226,7 @@ TEST_P(MtbfScreenTest, TheListPrintsTheScreensFigures)
         // The export writes the grid's rows in its order under its titles.
         const QStringList lines = exported(screen, u"btnExport"_s);
         ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
-        EXPECT_EQ(lines[0].trimmed(), headers(*screen.DBGrid1).trimmed());
+        EXPECT_EQ(lines[0].trimmed(), headers(*screen.machineTab()->DBGrid1).trimmed());
         EXPECT_TRUE(lines[1].startsWith(u"1.;M1;"_s)) << lines[1].toStdString();
         EXPECT_TRUE(lines[2].startsWith(u"2.;M2;"_s)) << lines[2].toStdString();
     });
@@ -243,24 +247,24 @@ TEST_P(MtbfScreenTest, ChartsTheChosenFigure)
     day(u"M2"_s, d1, QTime(8, 0));
     stop(u"M1"_s, d1, QTime(8, 0), QTime(10, 0), true);
     withScreen([&](statistics::TfrmMTBF &screen) {
-        screen.PrepOD->setDate(d1);
-        screen.PrepDO->setDate(d1);
+        screen.machineTab()->PrepOD->setDate(d1);
+        screen.machineTab()->PrepDO->setDate(d1);
         prompt.queueAnswer(Answer::Yes);
-        screen.btnPrepocetClick();
-        statistics::MtbfChartView &bars = *screen.DBChart1;
+        screen.machineTab()->btnPrepocetClick();
+        statistics::MtbfChartView &bars = *screen.machineTab()->DBChart1;
         ASSERT_EQ(bars.picture().labels.size(), 1) << "MTBF: the machine with a failure";
         EXPECT_EQ(bars.picture().labels[0], u"1. (M1)"_s);
         EXPECT_EQ(bars.picture().marks[0], u"6 (1)"_s) << "6 operating hours, one failure";
-        EXPECT_FALSE(screen.chartKind->isVisibleTo(&screen));
+        EXPECT_FALSE(screen.machineTab()->chartKind->isVisibleTo(&screen));
 
-        screen.RadioGroup1->button(3)->click(); // "Disponibilní čas"
-        EXPECT_TRUE(screen.chartKind->isVisibleTo(&screen));
+        screen.machineTab()->RadioGroup1->button(3)->click(); // "Disponibilní čas"
+        EXPECT_TRUE(screen.machineTab()->chartKind->isVisibleTo(&screen));
         ASSERT_EQ(bars.picture().labels.size(), 12);
         EXPECT_EQ(bars.paging().pages(), 2);
         bars.nextButton()->click();
         EXPECT_EQ(bars.page(), 1);
-        EXPECT_EQ(screen.DBGrid1->currentRow(), 10);
-        screen.DBGrid1->setCurrentCell(3, 0);
+        EXPECT_EQ(screen.machineTab()->DBGrid1->currentRow(), 10);
+        screen.machineTab()->DBGrid1->setCurrentCell(3, 0);
         EXPECT_EQ(bars.page(), 0);
         // The wheel freezes the value axis from 0 at the top it shows.
         EXPECT_FALSE(bars.frozenTop());
@@ -274,25 +278,25 @@ TEST_P(MtbfScreenTest, ChartsTheChosenFigure)
         EXPECT_EQ(bars.frozenTop(), top) << "the pages keep it";
         bars.previousButton()->click();
 
-        screen.RadioGroup2->button(1)->click(); // "Výsečový v %"
-        EXPECT_TRUE(screen.DBChart2->isVisibleTo(&screen));
+        screen.machineTab()->RadioGroup2->button(1)->click(); // "Výsečový v %"
+        EXPECT_TRUE(screen.machineTab()->DBChart2->isVisibleTo(&screen));
         EXPECT_FALSE(bars.isVisibleTo(&screen));
-        EXPECT_TRUE(screen.DBChart2->showsPie());
-        EXPECT_EQ(screen.visibleChart(), screen.DBChart2);
-        screen.RadioGroup1->button(0)->click(); // "MTBF" offers no pie
-        EXPECT_FALSE(screen.chartKind->isVisibleTo(&screen));
+        EXPECT_TRUE(screen.machineTab()->DBChart2->showsPie());
+        EXPECT_EQ(screen.machineTab()->visibleChart(), screen.machineTab()->DBChart2);
+        screen.machineTab()->RadioGroup1->button(0)->click(); // "MTBF" offers no pie
+        EXPECT_FALSE(screen.machineTab()->chartKind->isVisibleTo(&screen));
         EXPECT_TRUE(bars.isVisibleTo(&screen));
-        EXPECT_EQ(screen.visibleChart(), &bars);
+        EXPECT_EQ(screen.machineTab()->visibleChart(), &bars);
 
         prompt.queueInput(u"5"_s);
-        screen.UpOK1->trigger();
+        screen.machineTab()->UpOK1->trigger();
         EXPECT_EQ(bars.picture().target.kind, TargetKind::Up);
         EXPECT_DOUBLE_EQ(bars.picture().target.y, 5);
-        screen.RadioGroup1->button(0)->click();
+        screen.machineTab()->RadioGroup1->button(0)->click();
         EXPECT_EQ(bars.picture().target.kind, TargetKind::None) << "the figure choice drops it";
-        EXPECT_FALSE(screen.UpOK1->isChecked());
+        EXPECT_FALSE(screen.machineTab()->UpOK1->isChecked());
         prompt.queueInput(u"abc"_s);
-        screen.UpOK1->trigger();
+        screen.machineTab()->UpOK1->trigger();
         EXPECT_EQ(bars.picture().target.kind, TargetKind::None) << "not a number";
 
         const QString bitmap = folder.filePath(u"chart"_s);
@@ -323,14 +327,14 @@ TEST_P(MtbfScreenTest, OneInstallationLabelsTheBarsByCostCentre)
         std::exchange(context->modules->context().registry, registry.get());
     registry->setValue(u"MtbfCostCentreLabelInstallation"_s, u"K9"_s);
     withScreen([&](statistics::TfrmMTBF &screen) {
-        EXPECT_EQ(screen.NazevMistoEvidC->text(), u"NS místo Evid.č."_s);
-        screen.PrepOD->setDate(d1);
-        screen.PrepDO->setDate(d1);
+        EXPECT_EQ(screen.machineTab()->NazevMistoEvidC->text(), u"NS místo Evid.č."_s);
+        screen.machineTab()->PrepOD->setDate(d1);
+        screen.machineTab()->PrepDO->setDate(d1);
         prompt.queueAnswer(Answer::Yes);
-        screen.btnPrepocetClick();
-        screen.NazevMistoEvidC->setChecked(true);
-        ASSERT_FALSE(screen.DBChart1->picture().labels.isEmpty());
-        EXPECT_EQ(screen.DBChart1->picture().labels[0], u"1. (NS7)"_s);
+        screen.machineTab()->btnPrepocetClick();
+        screen.machineTab()->NazevMistoEvidC->setChecked(true);
+        ASSERT_FALSE(screen.machineTab()->DBChart1->picture().labels.isEmpty());
+        EXPECT_EQ(screen.machineTab()->DBChart1->picture().labels[0], u"1. (NS7)"_s);
     });
     context->modules->context().registry = before;
 }
@@ -343,17 +347,17 @@ TEST_P(MtbfScreenTest, SaysNoRecordAndRefusesAnEleventhMachine)
                    {u"Nazev"_s, u"Stroj"_s},
                    {u"JeNastroj"_s, false}});
     withScreen([&](statistics::TfrmMTBF &screen) {
-        screen.PrepOD->setDate(d1);
-        screen.PrepDO->setDate(d2);
+        screen.machineTab()->PrepOD->setDate(d1);
+        screen.machineTab()->PrepDO->setDate(d2);
         prompt.queueAnswer(Answer::Yes);
-        screen.btnPrepocetClick();
+        screen.machineTab()->btnPrepocetClick();
         EXPECT_EQ(prompt.lastText(), u"No record!"_s);
 
-        ASSERT_EQ(screen.gridStrojeAll->count(), 11);
+        ASSERT_EQ(screen.periodTab()->gridStrojeAll->count(), 11);
         for (int i = 0; i < 11; ++i)
-            screen.gridStrojeAll->item(i)->setCheckState(Qt::Checked);
+            screen.periodTab()->gridStrojeAll->item(i)->setCheckState(Qt::Checked);
         EXPECT_EQ(prompt.lastText(), u"Vyberte max 10 strojů!"_s);
-        EXPECT_EQ(screen.gridStrojeAll->item(10)->checkState(), Qt::Unchecked);
+        EXPECT_EQ(screen.periodTab()->gridStrojeAll->item(10)->checkState(), Qt::Unchecked);
     });
 }
 
@@ -364,40 +368,42 @@ TEST_P(MtbfScreenTest, FollowsThePickedMachineWeekByWeek)
     day(u"M1"_s, monday, QTime(8, 0));
     stop(u"M1"_s, monday, QTime(8, 0), QTime(9, 0), true);
     withScreen([&](statistics::TfrmMTBF &screen) {
-        screen.PrepOD2->setDate(sunday);
-        screen.PrepDO2->setDate(monday);
-        screen.rgObdobi->setCurrentIndex(0);
-        screen.gridStrojeAll->item(0)->setCheckState(Qt::Checked);
+        screen.periodTab()->PrepOD2->setDate(sunday);
+        screen.periodTab()->PrepDO2->setDate(monday);
+        screen.periodTab()->rgObdobi->setCurrentIndex(0);
+        screen.periodTab()->gridStrojeAll->item(0)->setCheckState(Qt::Checked);
         prompt.queueAnswer(Answer::Yes);
         prompt.queueAnswer(Answer::Yes);
-        screen.btnPrepocet2Click();
-        ASSERT_EQ(screen.gridMTBF->rowCount(), 2);
-        EXPECT_EQ(screen.gridMTBF->item(0, 0)->text(), u"2025_1"_s);
-        EXPECT_EQ(screen.gridMTBF->item(1, 0)->text(), u"2025_2"_s);
-        EXPECT_EQ(screen.gridMTBF->horizontalHeaderItem(5)->text(), u"MTBF [M1] "_s);
-        EXPECT_EQ(screen.gridMTBF->item(1, 5)->text(), QLocale().toString(7.0, 'f', 2));
-        EXPECT_TRUE(screen.gridMTBF->item(0, 5)->text().isEmpty()) << "no failure in week 1";
+        screen.periodTab()->btnPrepocet2Click();
+        ASSERT_EQ(screen.periodTab()->gridMTBF->rowCount(), 2);
+        EXPECT_EQ(screen.periodTab()->gridMTBF->item(0, 0)->text(), u"2025_1"_s);
+        EXPECT_EQ(screen.periodTab()->gridMTBF->item(1, 0)->text(), u"2025_2"_s);
+        EXPECT_EQ(screen.periodTab()->gridMTBF->horizontalHeaderItem(5)->text(), u"MTBF [M1] "_s);
+        EXPECT_EQ(screen.periodTab()->gridMTBF->item(1, 5)->text(),
+                  QLocale().toString(7.0, 'f', 2));
+        EXPECT_TRUE(screen.periodTab()->gridMTBF->item(0, 5)->text().isEmpty())
+            << "no failure in week 1";
 
         // The trend chart: the summary line and the picked machine's; the
         // figure choice swaps the figure and its target.
-        statistics::MtbfChartView &trend = *screen.DBChart3;
+        statistics::MtbfChartView &trend = *screen.periodTab()->DBChart3;
         EXPECT_FALSE(trend.isHidden());
         ASSERT_EQ(trend.picture().lines.size(), 2u);
         EXPECT_EQ(trend.picture().lines[1].title, u"M1"_s);
         EXPECT_EQ(trend.picture().lines[1].values[1], 7.0);
         EXPECT_TRUE(trend.picture().title.startsWith(u"MTBF (05.01.2025 - 06.01.2025) "_s))
             << trend.picture().title.toStdString();
-        screen.eYvalueMTTR->setText(u"2"_s);
-        screen.RadioGroup3->button(1)->click();
+        screen.periodTab()->eYvalueMTTR->setText(u"2"_s);
+        screen.periodTab()->RadioGroup3->button(1)->click();
         EXPECT_TRUE(trend.picture().title.startsWith(u"MTTR (05.01.2025 - 06.01.2025) "_s));
         EXPECT_EQ(trend.picture().target.kind, TargetKind::Down);
         EXPECT_EQ(trend.picture().lines[1].values[1], 1.0);
-        screen.ePocetHodnot2->setValue(1);
+        screen.periodTab()->ePocetHodnot2->setValue(1);
         EXPECT_EQ(trend.paging().pages(), 2);
 
         const QStringList lines = exported(screen, u"btnExport2"_s);
         ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
-        EXPECT_EQ(lines[0].trimmed(), headers(*screen.gridMTBF).trimmed());
+        EXPECT_EQ(lines[0].trimmed(), headers(*screen.periodTab()->gridMTBF).trimmed());
         EXPECT_TRUE(lines[1].startsWith(u"2025_1;"_s)) << lines[1].toStdString();
         EXPECT_TRUE(lines[2].startsWith(u"2025_2;"_s)) << lines[2].toStdString();
     });

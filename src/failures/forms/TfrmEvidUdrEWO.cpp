@@ -4,7 +4,9 @@
 #include "failures/ewo/EwoRegisterDeclaration.h"
 #include "failures/ewo/EwoSheetActions.h"
 #include "failures/ewo/EwoStateLetter.h"
+#include "failures/forms/EwoMeasuresPage.h"
 #include "failures/forms/EwoPrints.h"
+#include "failures/forms/EwoSketchPage.h"
 #include "failures/forms/EwoTbfTab.h"
 #include "failures/list/ReportRowColours.h"
 
@@ -65,18 +67,16 @@ namespace failures {
 
 namespace {
 
-using Mark = maintenance::entry::followups::CountermeasureReports::Mark;
 using Tabs = ewo::EwoRegisterTabs;
 
 const char *const ewoContext = "failures::TfrmEvidUdrEWO";
-const QString reportRegister = u"TfrmHlaseni"_s;
 const QString maintenanceRegister = u"TfrmUdrzby"_s;
 const QStringList phaseMinutes{u"ZacDiagMin"_s, u"DemontazMin"_s, u"VyskladnenMin"_s,
                                u"MontazMin"_s};
 
 QString numbered(const char16_t *name, int n)
 {
-    return QString::fromUtf16(name) + QString::number(n);
+    return EwoMeasuresPage::numbered(name, n);
 }
 
 std::unique_ptr<core::data::TableDataset> sheetCursor(core::AppContext &context)
@@ -131,22 +131,6 @@ ewo::EwoEditRights rightsOf(core::AppContext &context, core::modules::TDM &dm, b
                                .strict = strict});
 }
 
-QString markStyle(Mark mark)
-{
-    switch (mark) {
-    case Mark::Lime: return u"background-color: #00FF00"_s;
-    case Mark::Excluded: return u"background-color: #FF0000; color: white"_s;
-    case Mark::White: break;
-    }
-    return u"background-color: white"_s;
-}
-
-// A colour as the settings store it (red in the lowest byte).
-QString storedColour(int value)
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF).name();
-}
-
 } // namespace
 
 TfrmEvidUdrEWO::TfrmEvidUdrEWO(core::AppContext &context, shell::Shell &shell, QWidget *owner)
@@ -163,13 +147,10 @@ TfrmEvidUdrEWO::TfrmEvidUdrEWO(core::AppContext &context, shell::Shell &shell,
     , m_variants(variantsOf(ui::forms::dataModules(context).get<core::modules::TDM>()))
     , m_rights(rightsOf(context, ui::forms::dataModules(context).get<core::modules::TDM>(),
                         m_variants.strict))
-    , m_reports(std::make_unique<maintenance::entry::followups::CountermeasureReports>(
-          ui::forms::dataModules(context), context.prompt, m_sheets, &ewo::EwoStateLetter::changed))
     , m_sketchRows(own(sketchCursor(context, m_sheets)))
 {
     setObjectName(u"TfrmEvidUdrEWO"_s);
     setWindowTitle(tr("Evidence EWO formulářů"));
-    m_marks.fill(Mark::White);
     ewo::EwoSheetActions::guardLockedRecords(context, m_sheets);
     // The downtime is computed where the phases are kept.
     if (m_variants.phases)
@@ -325,6 +306,14 @@ QWidget *TfrmEvidUdrEWO::detailPage(QTabWidget *pages, const QString &name, cons
     return inner;
 }
 
+void TfrmEvidUdrEWO::addScrolled(QTabWidget *pages, QWidget *page, const QString &caption)
+{
+    auto *scroll = new QScrollArea(pages);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    pages->addTab(scroll, caption);
+}
+
 void TfrmEvidUdrEWO::addRows(QWidget *page,
                              const std::vector<std::pair<QString, const char *>> &fields)
 {
@@ -398,7 +387,10 @@ void TfrmEvidUdrEWO::buildDetail()
              {u"Ana5proc4"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "3. Proč ?")},
              {u"Ana5proc5"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "4. Proč ?")},
              {u"Ana5proc6"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "5. Proč ?")}});
-    measuresPage(m_detailPages);
+    m_measuresPage = new EwoMeasuresPage(*this, m_context, m_shell, m_sheets, m_rights,
+                                         m_variants.measureReports, m_detailPages);
+    addScrolled(m_detailPages, m_measuresPage,
+                QCoreApplication::translate(ewoContext, "Opatření proti opakování se poruchy"));
     QWidget *mainCause =
         detailPage(m_detailPages, Tabs::mainCauseType,
                    QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Typ hlavní příčiny"));
@@ -410,7 +402,8 @@ void TfrmEvidUdrEWO::buildDetail()
                            u"TypHlPric5"_s, u"TypHlPric6"_s})
         causeTypes.emplace_back(flag, nullptr);
     addRows(mainCause, causeTypes);
-    sketchPage(m_detailPages);
+    m_sketchPage = new EwoSketchPage(m_context, m_sheets, m_sketchRows, m_detailPages);
+    m_detailPages->addTab(m_sketchPage, tr("Náčrtek"));
     QWidget *possible =
         detailPage(m_detailPages, Tabs::possibleOccurrence,
                    QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Možný výskyt závady"));
@@ -432,11 +425,11 @@ void TfrmEvidUdrEWO::buildDetail()
     connect(m_detailPages, &QTabWidget::currentChanged, this, [this](int) {
         QWidget *shown = m_detailPages->currentWidget();
         if (shown->findChild<QWidget *>(Tabs::measures))
-            NastavBarvyHlas();
+            m_measuresPage->NastavBarvyHlas();
         if (shown == m_sketchPage)
-            showSketch();
+            m_sketchPage->showSketch();
         else
-            m_sketchRows.close();
+            m_sketchPage->hidden();
     });
 }
 
@@ -475,162 +468,6 @@ void TfrmEvidUdrEWO::causeClicked(int cause, bool isCause, bool checked)
         maintenance::entry::followups::EwoSelections(m_sheets, m_context.prompt)
             .causeClicked(cause, isCause, checked);
     });
-}
-
-QWidget *TfrmEvidUdrEWO::measuresPage(QTabWidget *pages)
-{
-    QWidget *page = detailPage(
-        pages, Tabs::measures,
-        QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Opatření proti opakování se poruchy"));
-    auto *layout = new QVBoxLayout(page);
-    const char *groups[] = {
-        QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Opatření proti příčině poruchy"),
-        QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO",
-                          "Systémové opatření (změna specifikace, MP Info, BP, atd.)")};
-    for (int group = 0; group < 2; ++group) {
-        auto *box = new QGroupBox(QCoreApplication::translate(ewoContext, groups[group]), page);
-        auto *grid = new QGridLayout(box);
-        grid->addWidget(new QLabel(tr("Kdo"), box), 0, 2);
-        grid->addWidget(new QLabel(tr("Kdy"), box), 0, 3);
-        if (m_variants.measureReports)
-            grid->addWidget(new QLabel(tr("Hlášení"), box), 0, 4);
-        for (int row = 1; row <= 3; ++row) {
-            const int n = group * 3 + row;
-            grid->addWidget(new QLabel(QString::number(n), box), row, 0);
-            ui::forms::FieldEditor *measure = addEditor(box, numbered(u"OpaPro", n));
-            measure->editor()->installEventFilter(this);
-            m_measures[size_t(n - 1)] = measure;
-            grid->addWidget(measure, row, 1);
-            ui::forms::FieldEditor *owner = addEditor(box, numbered(u"OpaProKdo", n));
-            owner->editor()->installEventFilter(this);
-            m_owners[size_t(n - 1)] = owner;
-            grid->addWidget(owner, row, 2);
-            grid->addWidget(addEditor(box, numbered(u"OpaProKdy", n)), row, 3);
-            if (!m_variants.measureReports)
-                continue;
-            auto *linkRow = new QWidget(box);
-            auto *line = new QHBoxLayout(linkRow);
-            line->setContentsMargins(0, 0, 0, 0);
-            ui::forms::FieldEditor *link = addEditor(linkRow, numbered(u"PorHlas", n));
-            link->setObjectName(numbered(u"cbPorHlas", n));
-            link->editor()->installEventFilter(this);
-            if (auto *edit = qobject_cast<QLineEdit *>(link->editor()))
-                edit->setReadOnly(true);
-            m_links[size_t(n - 1)] = link;
-            line->addWidget(link, 1);
-            auto *show = new QToolButton(linkRow);
-            show->setObjectName(numbered(u"cbPorHlas", n) + u"Button"_s);
-            show->setText(u"…"_s);
-            connect(show, &QToolButton::clicked, this, [this, n] { showReport(n); });
-            line->addWidget(show);
-            grid->addWidget(linkRow, row, 4);
-        }
-        layout->addWidget(box);
-    }
-    if (m_variants.measureReports) {
-        auto *create = new QPushButton(tr("VYTVOŘIT HLÁŠENÍ"), page);
-        create->setObjectName(u"btnVytvorHlas"_s);
-        connect(create, &QPushButton::clicked, this, &TfrmEvidUdrEWO::btnVytvorHlasClick);
-        layout->addWidget(create);
-    }
-    layout->addStretch();
-    return page;
-}
-
-QWidget *TfrmEvidUdrEWO::sketchPage(QTabWidget *pages)
-{
-    m_sketchPage = new QWidget(pages);
-    m_sketchPage->setObjectName(Tabs::sketch);
-    pages->addTab(m_sketchPage, tr("Náčrtek"));
-    auto *column = new QVBoxLayout(m_sketchPage);
-    auto *buttons = new QHBoxLayout;
-    const auto button = [this, buttons](const QString &name, const QString &caption) {
-        auto *made = new QPushButton(caption, m_sketchPage);
-        made->setObjectName(name);
-        buttons->addWidget(made);
-        return made;
-    };
-    QPushButton *scan = button(u"btnSkenovat"_s, tr("skenovat"));
-    connect(scan, &QPushButton::clicked, this, &TfrmEvidUdrEWO::scanSketch);
-    QPushButton *add = button(u"btnPridat"_s, tr("Přidat"));
-    connect(add, &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getOpenFileName(
-            this, tr("Náčrtek"), {}, u"Image Files (*.jpg *.jpeg *.png *.gif *.tif *.bmp)"_s);
-        if (!file.isEmpty())
-            addSketch(file);
-    });
-    QPushButton *remove = button(u"btnVymazat"_s, tr("Vymazat"));
-    connect(remove, &QPushButton::clicked, this, &TfrmEvidUdrEWO::removeSketch);
-    buttons->addStretch(1);
-    m_zoom = new QSlider(Qt::Horizontal, m_sketchPage);
-    m_zoom->setObjectName(u"TrackBarZoom"_s);
-    m_zoom->setRange(10, 400);
-    m_zoom->setValue(100);
-    buttons->addWidget(m_zoom);
-    column->addLayout(buttons);
-    auto *scroll = new QScrollArea(m_sketchPage);
-    m_sketchView = new QLabel(scroll);
-    m_sketchView->setObjectName(u"ImageNacrtek"_s);
-    m_sketchView->setAlignment(Qt::AlignCenter);
-    scroll->setWidget(m_sketchView);
-    scroll->setWidgetResizable(true);
-    column->addWidget(scroll, 1);
-    connect(m_zoom, &QSlider::valueChanged, this, [this] { showSketch(); });
-    m_withSketch = {scroll, m_zoom, remove};
-    m_withoutSketch = {scan, add};
-    return m_sketchPage;
-}
-
-maintenance::entry::followups::EwoSketch TfrmEvidUdrEWO::sketch()
-{
-    return {ui::forms::dataModules(m_context), m_context.prompt, *m_scanner, m_sheets,
-            m_sketchRows};
-}
-
-void TfrmEvidUdrEWO::showSketch()
-{
-    QString file;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (m_sheets.isActive() && !m_sheets.isEmpty())
-            file = sketch().shown();
-    });
-    QPixmap picture;
-    const bool loaded = !file.isEmpty() && picture.load(file);
-    for (QWidget *each : m_withSketch)
-        each->setVisible(loaded);
-    for (QWidget *each : m_withoutSketch)
-        each->setVisible(file.isEmpty());
-    if (!file.isEmpty() && !loaded) {
-        m_withSketch.last()->setVisible(true); // the row can still be deleted
-        m_context.prompt.warning(tr("Náčrtek nelze načíst!") + u'\n' + file);
-    }
-    m_sketchView->setPixmap(
-        loaded ? picture.scaledToWidth(std::max(1, picture.width() * m_zoom->value() / 100),
-                                       Qt::SmoothTransformation)
-               : QPixmap());
-}
-
-bool TfrmEvidUdrEWO::addSketch(const QString &file)
-{
-    bool added = false;
-    core::data::runShowingErrors(&m_context.prompt, [&] { added = sketch().add(file); });
-    showSketch();
-    return added;
-}
-
-void TfrmEvidUdrEWO::scanSketch()
-{
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        const core::services::WaitCursor wait;
-        sketch().scan();
-    });
-    showSketch();
-}
-
-void TfrmEvidUdrEWO::removeSketch()
-{
-    core::data::runShowingErrors(&m_context.prompt, [&] { sketch().remove(); });
-    showSketch();
 }
 
 QWidget *TfrmEvidUdrEWO::phasePanel(QWidget *parent)
@@ -701,11 +538,9 @@ void TfrmEvidUdrEWO::changeEvent(QEvent *event)
 void TfrmEvidUdrEWO::sheetMoved()
 {
     applySheetRights();
-    m_marks.fill(Mark::White);
-    paintMarks();
-    paintLinks();
-    if (m_sketchPage && m_detailPages->currentWidget() == m_sketchPage && isVisible())
-        showSketch();
+    m_measuresPage->sheetMoved();
+    if (m_detailPages->currentWidget() == m_sketchPage && isVisible())
+        m_sketchPage->showSketch();
 }
 
 void TfrmEvidUdrEWO::tabShown(int)
@@ -721,7 +556,7 @@ void TfrmEvidUdrEWO::tabShown(int)
             == m_detailPages->indexOf(m_detailPages->findChild<QWidget *>(Tabs::measures)
                                           ->parentWidget()
                                           ->parentWidget()))
-            NastavBarvyHlas();
+            m_measuresPage->NastavBarvyHlas();
     }
     if (shown == page(Tabs::tbf))
         m_tbf->prepare();
@@ -744,49 +579,13 @@ void TfrmEvidUdrEWO::applySheetRights()
         m_sheets.setReadOnly(!writable);
 }
 
-void TfrmEvidUdrEWO::paintMarks()
-{
-    for (size_t n = 0; n < m_measures.size(); ++n)
-        if (m_measures[n])
-            m_measures[n]->editor()->setStyleSheet(markStyle(m_marks[n]));
-}
-
-void TfrmEvidUdrEWO::paintLinks()
-{
-    if (!m_variants.measureReports || !m_sheets.isActive() || m_sheets.isEmpty())
-        return;
-    ewo::EwoStateLetter::Links links;
-    for (int n = 1; n <= 6; ++n)
-        links[size_t(n - 1)] = m_sheets[numbered(u"PorHlas", n)].asInt();
-    const auto states = ewo::EwoStateLetter::read(m_context.connection, links);
-    const ReportListColours colours = ReportListColours::read(
-        ui::forms::dataModules(m_context).get<core::modules::TDM>().fftParam);
-    const int windowText = 0;
-    for (size_t n = 0; n < states.size(); ++n) {
-        if (states[n] == ewo::EwoStateLetter::State::Missing)
-            continue; // a report gone keeps what its link showed
-        const auto look = ewo::EwoStateLetter::look(states[n], colours, windowText);
-        m_links[n]->editor()->setStyleSheet(u"background-color: %1; color: %2"_s.arg(
-            storedColour(look.background), storedColour(look.font)));
-    }
-}
-
-void TfrmEvidUdrEWO::NastavBarvyHlas()
-{
-    if (!m_sheets.isActive() || m_sheets.isEmpty())
-        return;
-    core::data::runShowingErrors(&m_context.prompt, [this] { m_reports->refreshState(m_marks); });
-    paintMarks();
-    paintLinks();
-}
-
 bool TfrmEvidUdrEWO::followReport(int porHlas)
 {
     if (porHlas <= 0)
         return false;
     for (int n = 1; n <= 6; ++n)
         if (m_sheets.locate(numbered(u"PorHlas", n), {porHlas})) {
-            NastavBarvyHlas();
+            m_measuresPage->NastavBarvyHlas();
             return true;
         }
     return false;
@@ -798,73 +597,6 @@ bool TfrmEvidUdrEWO::openSheet(int porHlas)
         return false;
     showTab(Tabs::detail);
     return true;
-}
-
-void TfrmEvidUdrEWO::toggleMark(int n)
-{
-    Mark &mark = m_marks[size_t(n - 1)];
-    mark = maintenance::entry::followups::EwoTimeLine::toggled(mark);
-    paintMarks();
-}
-
-void TfrmEvidUdrEWO::pickOwner(int n)
-{
-    if (!m_rights.mayEdit() || m_sheets.isReadOnly() || m_sheets.isEmpty())
-        return;
-    core::data::TableDataset &workers =
-        ui::forms::dataModules(m_context).get<core::modules::TDM>().fftPracovnici;
-    // The user's input filter of the workers, active ones only; the worker
-    // stood on is the owner, whatever is ticked.
-    core::requests::WorkerPickerRequest request;
-    request.filter = core::requests::WorkerPickerRequest::Filter::Input;
-    request.currentFirst = true;
-    QStringList chosen;
-    if (!m_shell.screens.open(u"TfrmCisPrac"_s, request.toArgument(), &chosen) || chosen.isEmpty())
-        return;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!workers.locate(u"OsobniCislo"_s, {chosen.first()}))
-            return;
-        maintenance::entry::followups::EwoTimeLine::setOwner(
-            m_sheets, n, workers[u"Prijmeni"_s].asString(), workers[u"Jmeno"_s].asString());
-    });
-}
-
-void TfrmEvidUdrEWO::btnVytvorHlasClick()
-{
-    core::data::runShowingErrors(&m_context.prompt,
-                                 [this] { m_reports->btnVytvorHlasClick(m_marks); });
-    paintMarks();
-    paintLinks();
-}
-
-void TfrmEvidUdrEWO::clearLink(int n)
-{
-    const QString field = numbered(u"PorHlas", n);
-    if (m_sheets[field].isNull() || !m_context.prompt.confirm(tr("Chcete opravdu vymazat?")))
-        return;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        m_sheets.edit();
-        m_sheets[field].clear();
-        m_sheets.post();
-    });
-    m_links[size_t(n - 1)]->editor()->setStyleSheet({});
-    NastavBarvyHlas();
-}
-
-void TfrmEvidUdrEWO::showReport(int n)
-{
-    const int report = m_sheets[numbered(u"PorHlas", n)].asInt();
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        core::data::TableDataset &reports =
-            ui::forms::dataModules(m_context).get<core::modules::TDMdiag>().fftHlaseniAll;
-        if (!reports.isActive())
-            reports.open();
-        if (report > 0)
-            reports.locate(u"PorHlas"_s, {report});
-        m_shell.screens.open(reportRegister);
-        if (report > 0)
-            reports.locate(u"PorHlas"_s, {report});
-    });
 }
 
 void TfrmEvidUdrEWO::phaseCalendarOpened(const QString &phase)
@@ -895,26 +627,6 @@ bool TfrmEvidUdrEWO::eventFilter(QObject *watched, QEvent *event)
         const QString phase = watched->property("ewoPhase").toString();
         if (!phase.isEmpty())
             phaseCalendarOpened(phase);
-    }
-    for (int n = 1; n <= 6; ++n) {
-        ui::forms::FieldEditor *measure = m_measures[size_t(n - 1)];
-        if (measure && watched == measure->editor()
-            && event->type() == QEvent::MouseButtonDblClick) {
-            toggleMark(n);
-            return true;
-        }
-        ui::forms::FieldEditor *owner = m_owners[size_t(n - 1)];
-        if (owner && watched == owner->editor() && event->type() == QEvent::MouseButtonDblClick) {
-            pickOwner(n);
-            return true;
-        }
-        ui::forms::FieldEditor *link = m_links[size_t(n - 1)];
-        if (link && watched == link->editor() && event->type() == QEvent::KeyPress
-            && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-            if (m_rights.mayEdit())
-                clearLink(n);
-            return true;
-        }
     }
     return RegisterWindow::eventFilter(watched, event);
 }

@@ -1,17 +1,11 @@
 #pragma once
 
 #include "failures/ewo/EwoEditRights.h"
-#include "maintenance/entry/followups/CountermeasureReports.h"
-#include "maintenance/entry/followups/EwoSketch.h"
-#include "maintenance/entry/followups/SaneScanner.h"
 #include "ui/forms/RegisterWindow.h"
 
-#include <array>
 #include <memory>
 
-class QLabel;
 class QPushButton;
-class QSlider;
 class QTabWidget;
 class QToolButton;
 
@@ -21,12 +15,11 @@ class TableDataset;
 namespace shell {
 class Shell;
 }
-namespace ui::forms {
-class FieldEditor;
-}
 
 namespace failures {
 
+class EwoMeasuresPage;
+class EwoSketchPage;
 class EwoTbfTab;
 
 // "Evidence EWO formulářů": every breakdown-analysis sheet in a list, one
@@ -58,9 +51,10 @@ public:
     const Variants &variants() const { return m_variants; }
     const ewo::EwoEditRights &rights() const { return m_rights; }
     EwoTbfTab *tbf() const { return m_tbf; }
+    // The sheet's pages "Opatření proti opakování se poruchy" and "Náčrtek".
+    EwoMeasuresPage *measuresPage() const { return m_measuresPage; }
+    EwoSketchPage *sketchPage() const { return m_sketchPage; }
 
-    // Recolours the countermeasures' links and sets the sheet's state letter.
-    void NastavBarvyHlas();
     // The state-follow call of a report's take-over or resolve: the first
     // sheet of the list linking the report is recoloured; false without one.
     bool followReport(int porHlas);
@@ -68,32 +62,14 @@ public:
     // list does not hold it.
     bool openSheet(int porHlas);
 
-    void btnVytvorHlasClick();
     void btnDeleteClick();
     void LMDButton1Click();
     void checkModules();
     void checkDates();
     void checkMinutes();
-    // "Náčrtek": the sheet's sketch shown, added from a file, scanned, deleted.
-    void showSketch();
-    bool addSketch(const QString &file);
-    void scanSketch();
-    void removeSketch();
-    void setScanner(maintenance::entry::followups::ScannerSource &scanner) { m_scanner = &scanner; }
-    QLabel *sketchView() const { return m_sketchView; }
-
-    // A double click on the owner of countermeasure n (1-6): a worker picked
-    // from the workers list becomes its owner.
-    void pickOwner(int n);
     // The calendar of StartStroje or StartVyr opened: an empty phase's editor
     // takes the day of the phase before it (Montaz, StartStroje) at 00:00.
     void phaseCalendarOpened(const QString &phase);
-    // A double click on countermeasure n (1-6): its mark red or back.
-    void toggleMark(int n);
-    const maintenance::entry::followups::CountermeasureReports::Marks &marks() const
-    {
-        return m_marks;
-    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -109,19 +85,14 @@ private:
     QToolButton *printButton();
     void buildDetail();
     QWidget *detailPage(QTabWidget *pages, const QString &name, const char *caption);
+    // A page of the sheet in a scroll area of its own, as a tab of pages.
+    void addScrolled(QTabWidget *pages, QWidget *page, const QString &caption);
     void addRows(QWidget *page, const std::vector<std::pair<QString, const char *>> &fields);
     QWidget *causesPage(QTabWidget *pages);
-    QWidget *measuresPage(QTabWidget *pages);
     QWidget *phasePanel(QWidget *parent);
-    QWidget *sketchPage(QTabWidget *pages);
-    maintenance::entry::followups::EwoSketch sketch();
     void sheetMoved();
     void tabShown(int index);
     void applySheetRights();
-    void paintMarks();
-    void paintLinks();
-    void clearLink(int n);
-    void showReport(int n);
     void runCheck(const std::function<int()> &check);
     void causeClicked(int cause, bool isCause, bool checked);
 
@@ -134,19 +105,9 @@ private:
     QPushButton *m_delete = nullptr;
     QTabWidget *m_detailPages = nullptr;
     EwoTbfTab *m_tbf = nullptr;
-    std::array<ui::forms::FieldEditor *, 6> m_measures{};
-    std::array<ui::forms::FieldEditor *, 6> m_links{};
-    std::array<ui::forms::FieldEditor *, 6> m_owners{};
-    maintenance::entry::followups::CountermeasureReports::Marks m_marks{};
-    std::unique_ptr<maintenance::entry::followups::CountermeasureReports> m_reports;
+    EwoMeasuresPage *m_measuresPage = nullptr;
     core::data::TableDataset &m_sketchRows;
-    maintenance::entry::followups::SaneScanner m_saneScanner;
-    maintenance::entry::followups::ScannerSource *m_scanner = &m_saneScanner;
-    QWidget *m_sketchPage = nullptr;
-    QLabel *m_sketchView = nullptr;
-    QSlider *m_zoom = nullptr;
-    QList<QWidget *> m_withSketch;
-    QList<QWidget *> m_withoutSketch;
+    EwoSketchPage *m_sketchPage = nullptr;
 };
 
 } // namespace failures

@@ -23,7 +23,10 @@
 #include "machines/diagnostics/ReadingChartExport.h"
 #include "machines/diagnostics/ReadingEntry.h"
 #include "machines/forms/DiagnosticPrints.h"
-#include "core/requests/MachinePickerRequest.h"
+#include "machines/forms/DiagnosticsPageParts.h"
+#include "machines/forms/OtherDiagnosticsPage.h"
+#include "machines/forms/ToolLinksPage.h"
+#include "machines/forms/ToolProductsPage.h"
 #include "core/requests/KindPickerRequest.h"
 #include "reporting/forms/ReportingServices.h"
 #include "ui/forms/DatasetGrid.h"
@@ -31,7 +34,6 @@
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ListFilterButtons.h"
-#include "ui/forms/LookupPicker.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/grid/GridExcelExport.h"
 #include "ui/kit/DocumentsFolder.h"
@@ -66,8 +68,6 @@ const QString diaryForm = u"TfrmDenikDg"_s;
 const QString otherDiaryForm = u"TfrmDenikDgO"_s;
 const QString movementForm = u"TfrmPohNastr"_s;
 const QString kindsPicker = u"TfrmStupneUdrzby"_s;
-const QString productPicker = u"TfrmVyrobky"_s;
-const QString codePicker = u"TfrmCisDG"_s;
 // The workstation setting naming the installation whose reading chains are
 // recalculated from a fixed day.
 const QString chainRecalculationSetting = u"ChainRecalculationInstallations"_s;
@@ -91,37 +91,6 @@ core::modules::TDMdiag &diag(core::AppContext &context)
 core::data::TableDataset &machine(core::AppContext &context)
 {
     return tdm(context).fftStroje;
-}
-
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-// A list the tab only reads: whole rows selected, no cell editors.
-ui::forms::DatasetGrid *readOnlyList(core::data::Dataset &rows, const QString &name,
-                                     const std::vector<Column> &columns, core::Prompt &prompt,
-                                     QWidget *parent)
-{
-    auto *grid = new ui::forms::DatasetGrid(rows, prompt, parent);
-    grid->setObjectName(name);
-    grid->setColumns(columns, tabContext);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    return grid;
-}
-
-// The navigator of a list the tab only reads.
-ui::forms::DatasetNavigator *browsingNavigator(core::data::Dataset &rows, core::Prompt &prompt,
-                                               QWidget *parent)
-{
-    auto *navigator = new ui::forms::DatasetNavigator(rows, prompt, parent);
-    using Button = ui::kit::NavigatorActions::Button;
-    navigator->setVisibleButtons(
-        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
-    return navigator;
 }
 
 const std::vector<Column> diaryColumns{
@@ -172,25 +141,6 @@ const std::vector<Column> movementColumns{
     {u"MinDatCasPoh"_s},
     {u"Trvani"_s}};
 
-const std::vector<Column> stateColumns{
-    {u"Diagnostika"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Diagnostika")},
-    {u"TypOdectu"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Typ odečtu")},
-    {u"StavDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Stav")},
-    {u"DatCasOdectu"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Odečet")}};
-
-const std::vector<Column> otherReadingColumns{
-    {u"PorOdectu"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Poř.odečtu")},
-    {u"Diagnostika"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Diagnostika")},
-    {u"DatOdectu"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "DatumOdečtu")},
-    {u"CasOdectu"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "ČasOdečtu")},
-    {u"TypOdectu"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "TypOdečtu")},
-    {u"StavDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "StavDiag.")},
-    {u"MinStavDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Minul.stavDiag.")},
-    {u"DavkaDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "DávkaDiag.")},
-    {u"CisDavky"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Č.dávky"), 0, {}, false},
-    {u"Kdo"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Zapsal")},
-    {u"Kdy"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Zapsáno")}};
-
 } // namespace
 
 MachineDiagnosticsTab::MachineDiagnosticsTab(core::AppContext &context,
@@ -221,10 +171,20 @@ MachineDiagnosticsTab::MachineDiagnosticsTab(core::AppContext &context,
     m_pages->setObjectName(u"PageControl4"_s);
     m_pages->addTab(buildDiary(), tr("Deník odečtů"));
     m_pages->addTab(buildMovements(), tr("Deník pohybů"));
-    m_pages->addTab(buildLinks(true), tr("Stroj -> Nástroj"));
-    m_pages->addTab(buildLinks(false), tr("Nástroj -> Stroj"));
-    m_pages->addTab(buildProducts(), tr("Nástroj -> Výrobek"));
-    m_pages->addTab(buildOtherDiagnostics(), tr("Ostatní DG"));
+    m_toolsOfMachine = new ToolLinksPage(context, screens, *m_machineTools, true, m_pages);
+    m_pages->addTab(m_toolsOfMachine, tr("Stroj -> Nástroj"));
+    m_pages->addTab(new ToolLinksPage(context, screens, *m_toolMachines, false, m_pages),
+                    tr("Nástroj -> Stroj"));
+    m_pages->addTab(new ToolProductsPage(context, screens, *m_toolProducts, m_pages),
+                    tr("Nástroj -> Výrobek"));
+    m_otherPage = new OtherDiagnosticsPage(context, screens,
+                                           {.newReading = [this] { newOtherReading(); },
+                                            .readingDetail = [this] { otherReadingDetail(); },
+                                            .advancedExport = [this] { advancedExport(true); },
+                                            .deleteLast = [this] { deleteLastOtherReading(); },
+                                            .listedMachines = m_card.listedMachines},
+                                           m_pages);
+    m_pages->addTab(m_otherPage, tr("Ostatní DG"));
     column->addWidget(m_pages, 1);
 }
 
@@ -304,7 +264,7 @@ QWidget *MachineDiagnosticsTab::buildUpper()
     grid->addWidget(editor(u"DatCasPoh"_s), row, 5);
     ++row;
     grid->addWidget(new QLabel(tr("Připojen ke stroji :"), upper), row, 0);
-    auto *attached = button(u"DBEdit85"_s, QString(), upper);
+    auto *attached = DiagnosticsPageParts::button(u"DBEdit85"_s, QString(), upper);
     attached->setFlat(true);
     attached->setToolTip(tr("Odskok na kartu stroje"));
     connect(attached, &QPushButton::clicked, this, &MachineDiagnosticsTab::jumpToAttachedMachine);
@@ -328,7 +288,8 @@ QWidget *MachineDiagnosticsTab::buildUpper()
         core::data::runShowingErrors(&m_context.prompt, [this] { m_slots->clearRepairKind(); });
     });
     grid->addWidget(noRepair, row, 5);
-    m_attachedTools = button(u"btnPriNastroje"_s, tr("Připojené nástroje"), upper);
+    m_attachedTools =
+        DiagnosticsPageParts::button(u"btnPriNastroje"_s, tr("Připojené nástroje"), upper);
     m_attachedTools->setToolTip(tr("Zobrazit aktuálně připojené nástroje k danému stroji"));
     connect(m_attachedTools, &QPushButton::clicked, this, [this] {
         if (m_card.showAttachedTools)
@@ -386,7 +347,8 @@ QWidget *MachineDiagnosticsTab::buildDiary()
     auto *page = new QWidget(m_pages);
     page->setObjectName(MachineTabs::Diary);
     auto *column = new QVBoxLayout(page);
-    m_diary = readOnlyList(dm.fftDenikDg, u"SMDBGrid7"_s, diaryColumns, m_context.prompt, page);
+    m_diary = DiagnosticsPageParts::readOnlyList(dm.fftDenikDg, u"SMDBGrid7"_s, diaryColumns,
+                                                 m_context.prompt, page);
     connect(m_diary, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             &MachineDiagnosticsTab::repairChain);
     column->addWidget(m_diary, 1);
@@ -401,23 +363,26 @@ QWidget *MachineDiagnosticsTab::buildDiary()
             + (any ? QLocale().toString(machines[u"PrDenNapoc"_s].asFloat(), 'f', 3) : QString()));
     });
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(browsingNavigator(dm.fftDenikDg, m_context.prompt, page));
+    buttons->addWidget(
+        DiagnosticsPageParts::browsingNavigator(dm.fftDenikDg, m_context.prompt, page));
     m_diaryFilter = new ui::forms::ListFilterButtons(m_context, page);
     m_diaryFilter->filterButton()->setObjectName(u"btnFiltrDenikDG"_s);
     m_diaryFilter->storedButton()->setObjectName(u"LMDButton65"_s);
     m_diaryFilter->setList(dm.fftDenikDg, m_diary);
     buttons->addWidget(m_diaryFilter->filterButton());
     buttons->addWidget(m_diaryFilter->storedButton());
-    auto *averageButton = button(u"LMDButton46"_s, tr("Vypočítat průměrný denní nápočet"), page);
+    auto *averageButton = DiagnosticsPageParts::button(
+        u"LMDButton46"_s, tr("Vypočítat průměrný denní nápočet"), page);
     connect(averageButton, &QPushButton::clicked, this, &MachineDiagnosticsTab::averageIncrement);
     buttons->addWidget(averageButton);
-    m_bulkReading = button(u"btnHromOdecet"_s, tr("Zapsat odečet k připojeným nástrojům"), page);
+    m_bulkReading = DiagnosticsPageParts::button(u"btnHromOdecet"_s,
+                                                 tr("Zapsat odečet k připojeným nástrojům"), page);
     connect(m_bulkReading, &QPushButton::clicked, this, &MachineDiagnosticsTab::bulkReading);
     buttons->addWidget(m_bulkReading);
-    m_readingDetail = button(u"LMDButton29"_s, tr("Detail odečtu"), page);
+    m_readingDetail = DiagnosticsPageParts::button(u"LMDButton29"_s, tr("Detail odečtu"), page);
     connect(m_readingDetail, &QPushButton::clicked, this, &MachineDiagnosticsTab::readingDetail);
     buttons->addWidget(m_readingDetail);
-    m_newReading = button(u"LMDButton25"_s, tr("Zapsat nový odečet"), page);
+    m_newReading = DiagnosticsPageParts::button(u"LMDButton25"_s, tr("Zapsat nový odečet"), page);
     m_newReading->setStyleSheet(u"font-weight: bold; color: green;"_s);
     connect(m_newReading, &QPushButton::clicked, this, &MachineDiagnosticsTab::newReading);
     buttons->addWidget(m_newReading);
@@ -457,193 +422,31 @@ QWidget *MachineDiagnosticsTab::buildMovements()
     auto *page = new QWidget(m_pages);
     page->setObjectName(MachineTabs::ToolMovements);
     auto *column = new QVBoxLayout(page);
-    m_movements =
-        readOnlyList(dm.fftPohNastr, u"SMDBGrid8"_s, movementColumns, m_context.prompt, page);
+    m_movements = DiagnosticsPageParts::readOnlyList(dm.fftPohNastr, u"SMDBGrid8"_s,
+                                                     movementColumns, m_context.prompt, page);
     column->addWidget(m_movements, 1);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(browsingNavigator(dm.fftPohNastr, m_context.prompt, page));
+    buttons->addWidget(
+        DiagnosticsPageParts::browsingNavigator(dm.fftPohNastr, m_context.prompt, page));
     m_movementFilter = new ui::forms::ListFilterButtons(m_context, page);
     m_movementFilter->filterButton()->setObjectName(u"btnFiltrPohNastr"_s);
     m_movementFilter->storedButton()->setObjectName(u"LMDButton66"_s);
     m_movementFilter->setList(dm.fftPohNastr, m_movements);
     buttons->addWidget(m_movementFilter->filterButton());
     buttons->addWidget(m_movementFilter->storedButton());
-    auto *exportButton = button(u"BitBtn5"_s, tr("export"), page);
+    auto *exportButton = DiagnosticsPageParts::button(u"BitBtn5"_s, tr("export"), page);
     exportButton->setToolTip(tr("Export řádků objednávek do excelu"));
     connect(exportButton, &QPushButton::clicked, m_movements,
             &ui::forms::DatasetGrid::exportRequested);
     buttons->addWidget(exportButton);
-    m_movementDetail = button(u"LMDButton30"_s, tr("Detail pohybu"), page);
+    m_movementDetail = DiagnosticsPageParts::button(u"LMDButton30"_s, tr("Detail pohybu"), page);
     connect(m_movementDetail, &QPushButton::clicked, this, &MachineDiagnosticsTab::movementDetail);
     buttons->addWidget(m_movementDetail);
-    m_newMovement = button(u"btnNovyPohyb"_s, tr("Zapsat nový pohyb"), page);
+    m_newMovement = DiagnosticsPageParts::button(u"btnNovyPohyb"_s, tr("Zapsat nový pohyb"), page);
     m_newMovement->setStyleSheet(u"color: green;"_s);
     connect(m_newMovement, &QPushButton::clicked, this, &MachineDiagnosticsTab::newMovement);
     buttons->addWidget(m_newMovement);
     column->addLayout(buttons);
-    return page;
-}
-
-QWidget *MachineDiagnosticsTab::buildLinks(bool toolsOfMachine)
-{
-    core::data::TableDataset &links = toolsOfMachine ? *m_machineTools : *m_toolMachines;
-    auto *page = new QWidget(m_pages);
-    page->setObjectName(toolsOfMachine ? MachineTabs::ToolsOfMachine : MachineTabs::MachinesOfTool);
-    auto *column = new QVBoxLayout(page);
-    auto *grid = new ui::forms::DatasetGrid(links, m_context.prompt, page);
-    grid->setObjectName(toolsOfMachine ? u"SMDBGrid4"_s : u"SMDBGrid5"_s);
-    if (toolsOfMachine) {
-        grid->setColumns(
-            {{u"EvcNastroj"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Nástroj")},
-             {u"NazevNastrojeCalc"_s,
-              QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Název")},
-             {u"SumaDg"_s,
-              QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Součet diagnostik")},
-             {u"DatPosl"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Posl. V-pohyb")},
-             {u"Prior"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Preference")},
-             {u"PrumTrvaniNasaz"_s,
-              QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Prům.trvání nasazení")}},
-            tabContext);
-        // A tool out of service is painted yellow on red.
-        const int outOfService =
-            links.fieldCount() > 0 ? grid->columnOf(u"JeMimoProvozCalc"_s) : -1;
-        grid->setCellStyle([&links, outOfService](int row, int, int role) -> QVariant {
-            if (outOfService < 0 || !links.valueAt(row, outOfService).toBool())
-                return {};
-            if (role == Qt::BackgroundRole)
-                return QColor(Qt::red);
-            if (role == Qt::ForegroundRole)
-                return QColor(Qt::yellow);
-            return {};
-        });
-    } else {
-        grid->setColumns(
-            {{u"EvcStroj"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Stroj")},
-             {u"NazevStrojeCalc"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Název")},
-             {u"SumaDg"_s,
-              QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Součet diagnostik")},
-             {u"DatPosl"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Posl. V-pohyb")},
-             {u"Prior"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Preference")},
-             {u"PrumTrvaniNasaz"_s,
-              QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Prům.trvání nasazení")}},
-            tabContext);
-    }
-    connect(grid, &ui::forms::TSMDBGrid::editButtonClicked, this,
-            [this, toolsOfMachine, grid](int clicked) {
-                if (clicked == grid->columnOf(toolsOfMachine ? u"EvcNastroj"_s : u"EvcStroj"_s))
-                    pickLink(toolsOfMachine);
-            });
-    column->addWidget(grid, 1);
-    auto *note = new ui::forms::FieldEditor(links[u"Pozn"_s], m_context.prompt, page);
-    note->setObjectName(toolsOfMachine ? u"edtPoznStrojNastr"_s : u"edtPoznNastrStroj"_s);
-    column->addWidget(note);
-    auto *row = new QHBoxLayout;
-    row->addWidget(new ui::forms::DatasetNavigator(links, m_context.prompt, page));
-    if (toolsOfMachine) {
-        auto *print = button(u"LMDButton61"_s, tr("Tisk"), page);
-        connect(print, &QPushButton::clicked, this, &MachineDiagnosticsTab::printLinks);
-        row->addWidget(print);
-    }
-    column->addLayout(row);
-    return page;
-}
-
-QWidget *MachineDiagnosticsTab::buildProducts()
-{
-    auto *page = new QWidget(m_pages);
-    page->setObjectName(u"tbNastrojVyr"_s);
-    auto *column = new QVBoxLayout(page);
-    auto *grid = new ui::forms::DatasetGrid(*m_toolProducts, m_context.prompt, page);
-    grid->setObjectName(u"SMDBGrid23"_s);
-    grid->setColumns(
-        {{u"KodVyr"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Kód výrobku")},
-         {u"NazevVyrLookUp"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Název")},
-         {u"SkupinaV"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Skupina")},
-         {u"TypPrestavby"_s,
-          QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Typ přestavby")}},
-        tabContext);
-    connect(grid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this, grid](int clicked) {
-        if (clicked == grid->columnOf(u"KodVyr"_s))
-            pickProduct();
-    });
-    column->addWidget(grid, 1);
-    auto *note = new ui::forms::FieldEditor((*m_toolProducts)[u"Pozn"_s], m_context.prompt, page);
-    note->setObjectName(u"edtPoznNastrojVyr"_s);
-    column->addWidget(note);
-    column->addWidget(new ui::forms::DatasetNavigator(*m_toolProducts, m_context.prompt, page));
-    return page;
-}
-
-QWidget *MachineDiagnosticsTab::buildOtherDiagnostics()
-{
-    core::modules::TDMdiag &dm = diag(m_context);
-    auto *page = new QWidget(m_pages);
-    page->setObjectName(MachineTabs::OtherDiagnostics);
-    auto *column = new QVBoxLayout(page);
-    column->addWidget(new QLabel(tr(" Diagnostika"), page));
-    m_states = new ui::forms::DatasetGrid(dm.nxDGoStavy, m_context.prompt, page);
-    m_states->setObjectName(u"SMDBGrid21"_s);
-    m_states->setColumns(stateColumns, tabContext);
-    connect(m_states, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int clicked) {
-        if (clicked == m_states->columnOf(u"Diagnostika"_s))
-            pickDiagnosticCode();
-    });
-    column->addWidget(m_states, 1);
-    column->addWidget(new ui::forms::DatasetNavigator(dm.nxDGoStavy, m_context.prompt, page));
-    column->addWidget(new QLabel(tr(" Odečet"), page));
-    m_otherReadings =
-        readOnlyList(dm.nxDGoOdectyS, u"SMDBGrid20"_s, otherReadingColumns, m_context.prompt, page);
-    column->addWidget(m_otherReadings, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(browsingNavigator(dm.nxDGoOdectyS, m_context.prompt, page));
-    m_otherReadingDetail = button(u"LMDButton73"_s, tr("Detail odečtu"), page);
-    connect(m_otherReadingDetail, &QPushButton::clicked, this,
-            &MachineDiagnosticsTab::otherReadingDetail);
-    buttons->addWidget(m_otherReadingDetail);
-    m_newOtherReading = button(u"LMDButton74"_s, tr("Zapsat nový odečet"), page);
-    m_newOtherReading->setStyleSheet(u"color: green;"_s);
-    connect(m_newOtherReading, &QPushButton::clicked, this,
-            &MachineDiagnosticsTab::newOtherReading);
-    buttons->addWidget(m_newOtherReading);
-    column->addLayout(buttons);
-    auto *print = button(u"LMDButton75"_s, tr("Tisk"), page);
-    auto *prints = new QMenu(print);
-    prints->setObjectName(u"pmTiskDGo"_s);
-    const auto item = [prints](const QString &name, const QString &caption) {
-        QAction *a = prints->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
-    connect(item(u"MenuItem12"_s, tr("Tisk")), &QAction::triggered, this,
-            [this] { printOtherReadings(false); });
-    connect(item(u"iskgraf1"_s, tr("Tisk + graf")), &QAction::triggered, this,
-            [this] { printOtherReadings(true); });
-    prints->addSeparator();
-    connect(item(u"MenuItem14"_s, tr("Editace vlastní šablony")), &QAction::triggered, this,
-            [this] {
-                if (reporting::printsOf(m_context))
-                    DiagnosticPrints(*reporting::printsOf(m_context), m_context.connection,
-                                     m_context.registry)
-                        .editTemplate();
-            });
-    connect(item(u"MenuItem15"_s, tr("Nastavit zpět původní šablonu")), &QAction::triggered, this,
-            [this] {
-                if (reporting::printsOf(m_context))
-                    DiagnosticPrints(*reporting::printsOf(m_context), m_context.connection,
-                                     m_context.registry)
-                        .resetTemplate();
-            });
-    print->setMenu(prints);
-    buttons->addWidget(print);
-    ui::forms::GridPopupMenu *menu = m_otherReadings->popupMenu();
-    menu->addSeparator();
-    QAction *advanced = menu->addAction(tr("Rozšířený export dat"));
-    advanced->setObjectName(u"Advanceddataexport1"_s);
-    connect(advanced, &QAction::triggered, this, [this] { advancedExport(true); });
-    menu->addSeparator();
-    QAction *last = menu->addAction(tr("Smazat poslední"));
-    last->setObjectName(u"Deletelast2"_s);
-    connect(last, &QAction::triggered, this, &MachineDiagnosticsTab::deleteLastOtherReading);
     return page;
 }
 
@@ -666,8 +469,8 @@ void MachineDiagnosticsTab::updateButtons()
     m_newMovement->setEnabled(movements);
     m_movementDetail->setEnabled(movements);
     const bool other = m_screens.contains(otherDiaryForm);
-    m_newOtherReading->setEnabled(other);
-    m_otherReadingDetail->setEnabled(other);
+    m_otherPage->newReadingButton()->setEnabled(other);
+    m_otherPage->readingDetailButton()->setEnabled(other);
     const core::data::TableDataset &machines = machine(m_context);
     m_shownReadingType = machines.isActive() && !machines.isEmpty()
         ? machines[u"TypOdectu"_s].asString()
@@ -886,89 +689,6 @@ void MachineDiagnosticsTab::otherReadingDetail()
     openDetail(dm.nxDGoOdectyS, dm.nxDGoOdecty, u"PorOdectu"_s, otherDiaryForm);
 }
 
-void MachineDiagnosticsTab::pickLink(bool tool)
-{
-    core::data::TableDataset &links = tool ? *m_machineTools : *m_toolMachines;
-    const QString key = tool ? u"EvcNastroj"_s : u"EvcStroj"_s;
-    core::requests::MachinePickerRequest request;
-    request.caption = tool ? tr("Výběr nástroje") : tr("Výběr stroje");
-    request.condition = tool ? u"JeNastroj = true"_s : u"JeNastroj = false"_s;
-    request.position = links.isEmpty() || links.state() == core::data::Dataset::State::Insert
-        ? QString()
-        : links[key].asString();
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!m_screens.open(core::requests::machinePickerName, request.toArgument()))
-            return;
-        core::data::TableDataset &all =
-            modules(m_context).get<core::modules::TDMrep>().fftStrojeAll;
-        if (all.isEmpty())
-            return;
-        if (!links.isEditing())
-            links.isEmpty() ? links.append() : links.edit();
-        links[key] = all[u"EvidCislo"_s].asString();
-    });
-}
-
-void MachineDiagnosticsTab::pickProduct()
-{
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        core::data::TableDataset &products = diag(m_context).nxVyrobky;
-        if (!products.isActive())
-            products.open();
-        const QString current =
-            m_toolProducts->isEmpty() ? QString() : (*m_toolProducts)[u"KodVyr"_s].asString();
-        if (current.isEmpty() || !products.locate(u"KodVyr"_s, {current}))
-            products.first();
-        if (!m_screens.open(productPicker) || products.isEmpty())
-            return;
-        if (!m_toolProducts->isEditing())
-            m_toolProducts->isEmpty() ? m_toolProducts->append() : m_toolProducts->edit();
-        (*m_toolProducts)[u"KodVyr"_s] = products[u"KodVyr"_s].asString();
-        (*m_toolProducts)[u"SkupinaV"_s] = products[u"SkupinaV"_s].asString();
-        (*m_toolProducts)[u"TypPrestavby"_s] = products[u"TypPrestavby"_s].asString();
-        m_toolProducts->post();
-    });
-}
-
-void MachineDiagnosticsTab::pickDiagnosticCode()
-{
-    core::modules::TDMdiag &dm = diag(m_context);
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        core::data::TableDataset &states = dm.nxDGoStavy;
-        const QString current = states.isEmpty() ? QString() : states[u"Diagnostika"_s].asString();
-        QString chosen;
-        if (m_screens.contains(codePicker)) {
-            core::data::TableDataset &codes = dm.fftCisDG;
-            if (!codes.isActive())
-                codes.open();
-            if (current.isEmpty() || !codes.locate(u"Diagnostika"_s, {current}))
-                codes.first();
-            if (!m_screens.open(codePicker) || codes.isEmpty())
-                return;
-            chosen = codes[u"Diagnostika"_s].asString();
-        } else {
-            const ui::forms::CodeListDialog::Definition definition{
-                "machines::MachineDiagnosticsTab",
-                QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Diagnostiky"),
-                u"Diagnostika"_s,
-                {{u"Diagnostika"_s,
-                  QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Diagnostika")},
-                 {u"Nazev"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Název")}}};
-            core::data::TableDataset &copy =
-                modules(m_context).get<core::modules::TDMLookUp>().nxCisDGLU;
-            ui::forms::LookupPicker picker(copy, definition, m_context.prompt, this);
-            picker.setOpenedFromMenu(false);
-            picker.positionOn(current);
-            if (picker.exec() != QDialog::Accepted || picker.chosenKey().isNull())
-                return;
-            chosen = picker.chosenKey().toString();
-        }
-        if (!states.isEditing())
-            states.isEmpty() ? states.append() : states.edit();
-        states[u"Diagnostika"_s] = chosen;
-    });
-}
-
 void MachineDiagnosticsTab::averageIncrement()
 {
     core::data::TableDataset &machines = machine(m_context);
@@ -1128,7 +848,7 @@ void MachineDiagnosticsTab::advancedExport(bool other)
 {
     core::modules::TDMdiag &dm = diag(m_context);
     core::data::TableDataset &readings = other ? dm.nxDGoOdectyS : dm.fftDenikDg;
-    ui::forms::DatasetGrid *grid = other ? m_otherReadings : m_diary;
+    ui::forms::DatasetGrid *grid = other ? m_otherPage->readings() : m_diary;
     if (!readings.isActive() || (other && dm.nxDGoStavy.isEmpty()))
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
@@ -1192,30 +912,6 @@ void MachineDiagnosticsTab::advancedExport(bool other)
         diagnostics::ReadingChartExport::write(path, sheet);
         if (m_openFile)
             m_openFile(path);
-    });
-}
-
-void MachineDiagnosticsTab::printLinks()
-{
-    if (!reporting::printsOf(m_context))
-        return;
-    const core::data::TableDataset &machines = machine(m_context);
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        DiagnosticPrints(*reporting::printsOf(m_context), m_context.connection, m_context.registry)
-            .printLinks(*m_machineTools, machines[u"EvidCislo"_s].asString(),
-                        machines[u"Nazev"_s].asString());
-    });
-}
-
-void MachineDiagnosticsTab::printOtherReadings(bool withSums)
-{
-    if (!reporting::printsOf(m_context))
-        return;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        const QStringList machines =
-            m_card.listedMachines ? m_card.listedMachines() : QStringList();
-        DiagnosticPrints(*reporting::printsOf(m_context), m_context.connection, m_context.registry)
-            .printReadings(machines, withSums);
     });
 }
 

@@ -29,6 +29,9 @@ class ReadingEntry;
 
 namespace machines {
 
+class OtherDiagnosticsPage;
+class ToolLinksPage;
+
 // The machine card's "Diag." tab: the machine's reading type, tool state and
 // attachment, implicit repair kind and three diagnostic slots above; below,
 // the reading diary with its tools, the tool movements, the three tool links
@@ -58,8 +61,8 @@ public:
         std::function<bool(const QString &origin)> serviceGate;
     };
 
-    MachineDiagnosticsTab(core::AppContext &context, const core::ScreenRegistry &screens,
-                          Card card, QWidget *parent = nullptr);
+    MachineDiagnosticsTab(core::AppContext &context, const core::ScreenRegistry &screens, Card card,
+                          QWidget *parent = nullptr);
     ~MachineDiagnosticsTab() override;
 
     QTabWidget *pages() const { return m_pages; }
@@ -81,9 +84,8 @@ public:
     void movementDetail();
     void newOtherReading();
     void otherReadingDetail();
-    void pickLink(bool tool);
-    void pickProduct();
-    void pickDiagnosticCode();
+    // "Stroj -> Nástroj": the tools of the machine.
+    ToolLinksPage *toolsOfMachine() const { return m_toolsOfMachine; }
     void averageIncrement();
     void repairChain();
     void deleteLastReading();
@@ -94,8 +96,6 @@ public:
     // "Advanced data export" of the diary (other false) or of the readings of
     // the selected other diagnostic.
     void advancedExport(bool other);
-    void printLinks();
-    void printOtherReadings(bool withSums);
 
     // Where an export is written when the user keeps no print folder (a save
     // dialog unless replaced), and how the written file is opened.
@@ -115,9 +115,6 @@ private:
     QWidget *buildUpper();
     QWidget *buildDiary();
     QWidget *buildMovements();
-    QWidget *buildLinks(bool toolsOfMachine);
-    QWidget *buildProducts();
-    QWidget *buildOtherDiagnostics();
     void makeLinkTables();
     void openDiary(const QString &screen, const QString &argument);
     // The form's detail of the list's current row, found in the form's cursor.
@@ -145,18 +142,16 @@ private:
     QString m_shownReadingType;
     ui::forms::DatasetGrid *m_diary = nullptr;
     ui::forms::DatasetGrid *m_movements = nullptr;
-    ui::forms::DatasetGrid *m_states = nullptr;
-    ui::forms::DatasetGrid *m_otherReadings = nullptr;
     ui::forms::ListFilterButtons *m_diaryFilter = nullptr;
     ui::forms::ListFilterButtons *m_movementFilter = nullptr;
+    ToolLinksPage *m_toolsOfMachine = nullptr;
+    OtherDiagnosticsPage *m_otherPage = nullptr;
     QPushButton *m_attachedTools = nullptr;
     QPushButton *m_bulkReading = nullptr;
     QPushButton *m_newReading = nullptr;
     QPushButton *m_readingDetail = nullptr;
     QPushButton *m_newMovement = nullptr;
     QPushButton *m_movementDetail = nullptr;
-    QPushButton *m_newOtherReading = nullptr;
-    QPushButton *m_otherReadingDetail = nullptr;
     std::function<QString(const QString &)> m_chooseFile;
     std::function<void(const QString &)> m_openFile;
 };

@@ -2,33 +2,29 @@
 
 #include "core/app/Prompt.h"
 #include "core/services/forms/WaitCursor.h"
+#include "machines/forms/SchemeActions.h"
 #include "machines/forms/SchemeDialogs.h"
+#include "machines/forms/SchemeDocument.h"
+#include "machines/forms/SchemeFormatBar.h"
 #include "machines/forms/SchemeScene.h"
-#include "machines/schemes/LinkGeometry.h"
 #include "machines/schemes/SchemeArrange.h"
 #include "machines/schemes/SchemeEditing.h"
 #include "machines/schemes/SchemeFile.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontComboBox>
 #include <QGraphicsItem>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
-#include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -46,8 +42,6 @@ using Mode = SchemeScene::Mode;
 namespace {
 
 const QString untitled = u"Untitled"_s;
-// The clipboard's own format of copied scheme objects.
-const QString clipboardFormat = u"application/x-velmaris-scheme"_s;
 
 } // namespace
 
@@ -62,6 +56,9 @@ TMainForm::TMainForm(Services services, core::Prompt &prompt, QSettings &registr
     setMinimumSize(900, 600);
     m_scene = new SchemeScene(this);
     m_view = new SchemeView(m_scene, this);
+    m_document = std::make_unique<SchemeDocument>(*m_scene, [this] { setModified(true); });
+    m_actions = std::make_unique<SchemeActions>(*this, *m_scene, *m_view, *m_document,
+                                                m_services.machineFilterOn);
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     m_machineLabel = new QLabel(central);
@@ -83,7 +80,7 @@ TMainForm::TMainForm(Services services, core::Prompt &prompt, QSettings &registr
     });
     connect(m_scene, &SchemeScene::objectClicked, this, &TMainForm::objectClicked);
     connect(m_scene, &SchemeScene::doubleClicked, this, [this] {
-        if (!m_readOnly)
+        if (!m_document->isReadOnly())
             editProperties();
     });
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &TMainForm::selectionChanged);
@@ -94,229 +91,70 @@ TMainForm::TMainForm(Services services, core::Prompt &prompt, QSettings &registr
         m_mouse = at;
         updateStatus();
     });
-    connect(m_scene, &SchemeScene::menuRequested, this, &TMainForm::showMenu);
+    connect(m_scene, &SchemeScene::menuRequested, this,
+            [this](const QPointF &at, const QPoint &screen, bool onObject) {
+                m_actions->popup(at, screen, onObject);
+            });
     connect(m_view, &SchemeView::zoomChanged, this, [this] {
-        updateActions();
+        m_actions->update();
         updateStatus();
     });
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TMainForm::updateActions);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { m_actions->update(); });
     m_registry.beginGroup(u"MainForm"_s);
     m_autoRefresh->setChecked(m_registry.value(u"AutoRefresh.Checked"_s, true).toBool());
-    m_foto->setChecked(m_registry.value(u"mFoto.Checked"_s, true).toBool());
-    m_transparent->setChecked(m_registry.value(u"mTransparent.Checked"_s, false).toBool());
+    m_actions->foto()->setChecked(m_registry.value(u"mFoto.Checked"_s, true).toBool());
+    m_actions->transparent()->setChecked(
+        m_registry.value(u"mTransparent.Checked"_s, false).toBool());
     restoreGeometry(m_registry.value(u"Placement"_s).toByteArray());
     m_registry.endGroup();
     setFileName(untitled);
     updateStatus();
 }
 
-TMainForm::~TMainForm() = default;
-
-QAction *TMainForm::action(const QString &name, const QString &caption,
-                           const QKeySequence &shortcut, const std::function<void()> &slot)
+TMainForm::~TMainForm()
 {
-    auto *item = new QAction(caption, this);
-    item->setObjectName(name);
-    item->setShortcut(shortcut);
-    if (slot)
-        connect(item, &QAction::triggered, this, slot);
-    return item;
+    // The scene goes with the window's children, after the members here: its
+    // last selection change, as it clears its items, must not reach them.
+    m_scene->disconnect(this);
+}
+
+void TMainForm::prepareObjectMenu(const QPointF &at)
+{
+    m_actions->prepareObjectMenu(at);
+}
+
+bool TMainForm::isReadonly() const
+{
+    return m_document->isReadOnly();
+}
+
+bool TMainForm::isModified() const
+{
+    return m_document->isModified();
+}
+
+QString TMainForm::fileName() const
+{
+    return m_document->fileName();
+}
+
+const schemes::SchemeFormat &TMainForm::format() const
+{
+    return m_formatBar->format();
 }
 
 void TMainForm::buildActions()
 {
-    buildFileMenu();
-    buildEditMenu();
-    buildObjectsMenu();
-    buildViewMenu();
-    buildRefreshMenu();
+    m_actions->build();
+    buildLiveBar();
     buildFormatBar();
     buildStatusBar();
-    buildPopups();
-    m_editItems = {findChild<QAction *>(u"FileNew"_s),
-                   findChild<QAction *>(u"FileOpen"_s),
-                   m_merge,
-                   m_save,
-                   m_saveAs,
-                   m_grid,
-                   m_foto,
-                   m_transparent,
-                   m_refreshFotoSep,
-                   m_editMenu->menuAction(),
-                   m_objectsMenu->menuAction()};
-    updateActions();
+    m_actions->update();
 }
 
-void TMainForm::buildFileMenu()
+void TMainForm::buildLiveBar()
 {
-    QMenu *file = menuBar()->addMenu(tr("Soubor"));
-    QAction *fileNew =
-        action(u"FileNew"_s, tr("Nový"), QKeySequence(u"Ctrl+N"_s), [this] { FileNewExecute(); });
-    QAction *fileOpen = action(u"FileOpen"_s, tr("Otevřít..."), QKeySequence(u"Ctrl+O"_s),
-                               [this] { FileOpenExecute(); });
-    m_merge = action(u"FileMerge"_s, tr("Merge..."), QKeySequence(u"Ctrl+M"_s),
-                     [this] { FileMergeExecute(); });
-    // Offered once a scheme was opened directly for editing.
-    m_merge->setVisible(false);
-    m_save = action(u"FileSave"_s, tr("Uložit"), QKeySequence(u"Ctrl+S"_s),
-                    [this] { FileSaveExecute(); });
-    m_saveAs = action(u"FileSaveAs"_s, tr("Uložit jako..."), {}, [this] { FileSaveAsExecute(); });
-    m_print =
-        action(u"FilePrint"_s, tr("Tisk..."), QKeySequence(u"Ctrl+P"_s), [this] { printScheme(); });
-    file->addActions({fileNew, fileOpen, m_merge, m_save, m_saveAs});
-    file->addSeparator();
-    QMenu *exports = file->addMenu(tr("Export"));
-    // No metafile writer exists here: the vector export is a PDF.
-    m_exports = {action(u"ExportMetafile"_s, tr("Metafile..."), {},
-                        [this] { exportAs(u"pdf"_s, tr("PDF (*.pdf)")); }),
-                 action(u"ExportBitmap"_s, tr("Bitmap..."), {},
-                        [this] { exportAs(u"png"_s, tr("Bitmap (*.png)")); })};
-    exports->addActions(m_exports);
-    file->addAction(m_print);
-    file->addSeparator();
-    file->addAction(
-        action(u"FileExit"_s, tr("Konec"), QKeySequence(u"Alt+F4"_s), [this] { close(); }));
-    m_mainBar = addToolBar(tr("Hlavní"));
-    m_mainBar->setObjectName(u"MainToolBar"_s);
-    m_mainBar->addActions({fileNew, fileOpen, m_save, m_print});
-}
-
-void TMainForm::buildEditMenu()
-{
-    m_editMenu = menuBar()->addMenu(tr("Úpravy"));
-    m_cut =
-        action(u"EditCut"_s, tr("Vyjmout"), QKeySequence(u"Ctrl+X"_s), [this] { cutSelection(); });
-    m_copy = action(u"EditCopy"_s, tr("Kopírovat"), QKeySequence(u"Ctrl+C"_s),
-                    [this] { copySelection(); });
-    m_paste = action(u"EditPaste"_s, tr("Vložit"), QKeySequence(u"Ctrl+V"_s), [this] { paste(); });
-    m_delete =
-        action(u"EditDelete"_s, tr("Vymazat"), QKeySequence::Delete, [this] { deleteSelection(); });
-    m_selectAll = action(u"EditSelectAll"_s, tr("Vybrat vše"), QKeySequence(u"Ctrl+A"_s), [this] {
-        for (QGraphicsItem *item : m_scene->items())
-            item->setSelected(true);
-    });
-    QAction *properties =
-        action(u"EditProperties"_s, tr("Vlastnosti..."), {}, [this] { editProperties(); });
-    m_align = action(u"EditAlign"_s, tr("Zarovnání..."), {}, [this] { arrange(true); });
-    m_size = action(u"EditSize"_s, tr("Velikost..."), {}, [this] { arrange(false); });
-    m_front = action(u"EditBringToFront"_s, tr("Přenést do popředí"), {},
-                     [this] { restackSelection(true); });
-    m_back = action(u"EditSendToBack"_s, tr("Přenést do pozadí"), {},
-                    [this] { restackSelection(false); });
-    m_lockNodes = action(u"EditLockNodes"_s, tr("Uzamknout položky"), {}, [this] {
-        m_scene->scheme().lockNodes = m_lockNodes->isChecked();
-        m_scene->setEditable(!m_readOnly);
-    });
-    m_lockLinks = action(u"EditLockLinks"_s, tr("Uzamknout čáry"), {},
-                         [this] { m_scene->scheme().lockLinks = m_lockLinks->isChecked(); });
-    for (QAction *lock : {m_lockNodes, m_lockLinks})
-        lock->setCheckable(true);
-    m_editMenu->addActions({m_cut, m_copy, m_paste, m_delete, m_selectAll});
-    m_editMenu->addSeparator();
-    m_editMenu->addActions({m_front, m_back, m_align, m_size});
-    m_editMenu->addSeparator();
-    m_editMenu->addActions({m_lockNodes, m_lockLinks, properties});
-}
-
-void TMainForm::buildObjectsMenu()
-{
-    m_objectsMenu = menuBar()->addMenu(tr("Objekty"));
-    m_modes = new QActionGroup(this);
-    QAction *none = action(u"ObjectsNone"_s, tr("Edit Mode"), QKeySequence(Qt::Key_Escape),
-                           [this] { setMode(int(m_readOnly ? Mode::ViewOnly : Mode::Edit)); });
-    none->setCheckable(true);
-    none->setChecked(true);
-    m_modes->addAction(none);
-    m_objectsMenu->addAction(none);
-    const QList<std::tuple<Shape, QString, QString>> shapes{
-        {Shape::Rectangle, u"ObjectsRectangle"_s, tr("Vložit obdelník")},
-        {Shape::RoundRect, u"ObjectsRoundRect"_s, tr("Vložit zaoblený obdelník")},
-        {Shape::Ellipse, u"ObjectsEllipse"_s, tr("Vložit elipsu")},
-        {Shape::Triangle, u"ObjectsTriangle"_s, tr("Vložit trojúhelník")},
-        {Shape::Rhombus, u"ObjectsRhomboid"_s, tr("Vložit kosočtverec")},
-        {Shape::Pentagon, u"ObjectsPentagon"_s, tr("Vložit pětiúhelník")},
-        {Shape::Hexagon, u"ObjectsHexagon"_s, tr("Vložit šestiúhelník")}};
-    for (int i = 0; i < shapes.size(); ++i) {
-        const auto &[shape, name, caption] = shapes[i];
-        QAction *insert =
-            action(name, caption, QKeySequence(u"Ctrl+%1"_s.arg(i + 1)), [this, shape = shape] {
-                m_scene->setInsertShape(shape);
-                setMode(int(Mode::InsertNode));
-            });
-        insert->setCheckable(true);
-        m_modes->addAction(insert);
-        m_editingActions.append(insert);
-    }
-    QAction *link = action(u"ObjectsLink"_s, tr("Propojit objekty"), QKeySequence(u"Ctrl+0"_s),
-                           [this] { setMode(int(Mode::InsertLink)); });
-    link->setCheckable(true);
-    m_modes->addAction(link);
-    m_editingActions.append(link);
-    m_objectsMenu->addActions(m_modes->actions().mid(1));
-    QAction *insertDefaultNode =
-        action(u"InsertDefault"_s, tr("Vložit defaultní"), {}, [this] { insertDefault(); });
-    m_editingActions.append(insertDefaultNode);
-    m_objectsMenu->addAction(insertDefaultNode);
-    m_objectsMenu->addSeparator();
-    m_addNodes =
-        action(u"AddNodesQVX"_s, tr("Vytvořit kopie aktuální položky dle filtru na strojích"), {},
-               [this] { AddNodesQVX(); });
-    m_objectsMenu->addAction(m_addNodes);
-}
-
-void TMainForm::buildViewMenu()
-{
-    QMenu *view = menuBar()->addMenu(tr("Zobrazit"));
-    m_zoomIn = action(u"ViewZoomIn"_s, tr("Zvětšit"), QKeySequence(u"Shift+Ctrl+I"_s),
-                      [this] { m_view->setZoom(m_view->zoom() + 10); });
-    m_zoomOut = action(u"ViewZoomOut"_s, tr("Zmenšit"), QKeySequence(u"Shift+Ctrl+O"_s),
-                       [this] { m_view->setZoom(m_view->zoom() - 10); });
-    m_actualSize =
-        action(u"ViewActualSize"_s, tr("Skutečná velikost"), QKeySequence(u"Ctrl+="_s), [this] {
-            m_view->setZoom(100);
-            m_view->ensureVisible(QRectF(m_scene->sceneRect().topLeft(), QSizeF(1, 1)));
-        });
-    m_wholeGraph =
-        action(u"ViewWholeGraph"_s, tr("Celé schéma"), QKeySequence(u"Ctrl+W"_s), [this] {
-            const QRectF whole = m_scene->drawingRect();
-            if (whole.isEmpty())
-                return;
-            const QSizeF port = m_view->viewport()->size();
-            m_view->setZoom(
-                int(100 * std::min(port.width() / whole.width(), port.height() / whole.height())));
-            m_view->centerOn(whole.center());
-        });
-    m_grid = action(u"ViewGrid"_s, tr("Zobrazit mřížku"), QKeySequence(u"Ctrl+G"_s), [this] {
-        m_scene->scheme().showGrid = m_grid->isChecked();
-        m_scene->update();
-    });
-    m_grid->setCheckable(true);
-    view->addActions({m_zoomIn, m_zoomOut, m_actualSize, m_wholeGraph, m_grid});
-}
-
-void TMainForm::buildRefreshMenu()
-{
-    m_refreshMenu = menuBar()->addMenu(tr("Refresh"));
-    m_refreshMenu->menuAction()->setObjectName(u"Refresh1"_s);
-    auto *group = new QActionGroup(this);
-    m_foto = m_refreshMenu->addAction(tr("Foto"));
-    m_foto->setObjectName(u"mFoto"_s);
-    m_transparent = m_refreshMenu->addAction(tr("Transparent"));
-    m_transparent->setObjectName(u"mTransparent"_s);
-    for (QAction *item : {m_foto, m_transparent}) {
-        item->setCheckable(true);
-        group->addAction(item);
-    }
-    m_refreshFotoSep = m_refreshMenu->addSeparator();
-    QAction *refresh = m_refreshMenu->addAction(tr("Refresh"));
-    refresh->setObjectName(u"mRefresh"_s);
-    // These write the colours and photos into the file: an edited scheme only.
-    for (QAction *item : {m_foto, m_transparent, refresh})
-        connect(item, &QAction::triggered, this, [this] {
-            Refresh(true);
-            if (!m_readOnly)
-                FileSaveExecute();
-        });
     QToolBar *liveBar = addToolBar(tr("Stav"));
     liveBar->setObjectName(u"LiveToolBar"_s);
     m_autoRefresh = new QCheckBox(tr("Auto Refresh"), liveBar);
@@ -330,84 +168,10 @@ void TMainForm::buildRefreshMenu()
 
 void TMainForm::buildFormatBar()
 {
-    m_formatBar = addToolBar(tr("Formát"));
-    m_formatBar->setObjectName(u"FormatToolBar"_s);
-    m_fontName = new QFontComboBox(m_formatBar);
-    m_fontName->setObjectName(u"cbxFontName"_s);
-    m_fontName->setCurrentIndex(-1);
-    m_fontSize = new QComboBox(m_formatBar);
-    m_fontSize->setObjectName(u"cbxFontSize"_s);
-    m_fontSize->setEditable(true);
-    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36, 48, 72})
-        m_fontSize->addItem(QString::number(size));
-    m_fontSize->setCurrentText(QString::number(m_format.size));
-    m_formatBar->addWidget(m_fontName);
-    m_formatBar->addWidget(m_fontSize);
-    connect(m_fontName, &QFontComboBox::currentFontChanged, this, [this](const QFont &font) {
-        m_format.family = font.family();
-        applyFormat(
-            [this](schemes::Scheme &scheme, const QList<int> &nodes, const QList<int> &links) {
-                schemes::SchemeFormat::setFamily(scheme, nodes, links, m_format.family);
-            });
-    });
-    connect(m_fontSize, &QComboBox::currentTextChanged, this, [this](const QString &text) {
-        const int size = m_format.takeSize(text);
-        applyFormat(
-            [size](schemes::Scheme &scheme, const QList<int> &nodes, const QList<int> &links) {
-                schemes::SchemeFormat::setSize(scheme, nodes, links, size);
-            });
-    });
-    const QList<std::tuple<QString, QString, QString, schemes::TextStyle>> styles{
-        {u"FormatBold"_s, tr("Tučné"), u"Ctrl+B"_s, schemes::TextStyle::Bold},
-        {u"FormatItalic"_s, tr("Kurzíva"), u"Ctrl+I"_s, schemes::TextStyle::Italic},
-        {u"FormatUnderline"_s, tr("Podtržené"), u"Ctrl+U"_s, schemes::TextStyle::Underline}};
-    m_formatBar->addSeparator();
-    for (const auto &[name, caption, keys, style] : styles) {
-        QAction *item = action(name, caption, QKeySequence(keys), {});
-        item->setCheckable(true);
-        connect(item, &QAction::toggled, this, [this, style = style](bool on) {
-            (style == schemes::TextStyle::Bold         ? m_format.bold
-                 : style == schemes::TextStyle::Italic ? m_format.italic
-                                                       : m_format.underline) = on;
-        });
-        connect(item, &QAction::triggered, this, [this, style = style](bool on) {
-            applyFormat([style, on](schemes::Scheme &scheme, const QList<int> &nodes,
-                                    const QList<int> &links) {
-                schemes::SchemeFormat::setStyle(scheme, nodes, links, style, on);
-            });
-        });
-        m_formatBar->addAction(item);
-    }
-    const QList<std::tuple<QString, QString, Qt::Alignment>> placements{
-        {u"FormatAlignLeft"_s, tr("Zarovnat vlevo"), Qt::AlignLeft},
-        {u"FormatCenter"_s, tr("Zarovnat na střed"), Qt::AlignHCenter},
-        {u"FormatAlignRight"_s, tr("Zarovnat vpravo"), Qt::AlignRight},
-        {u"FormatAlignTop"_s, tr("Align Top"), Qt::AlignTop},
-        {u"FormatVCenter"_s, tr("Vertical Center"), Qt::AlignVCenter},
-        {u"FormatAlignBottom"_s, tr("Align Bottom"), Qt::AlignBottom}};
-    QActionGroup *horizontal = nullptr;
-    for (int i = 0; i < placements.size(); ++i) {
-        const auto &[name, caption, placement] = placements[i];
-        if (i % 3 == 0) {
-            m_formatBar->addSeparator();
-            horizontal = new QActionGroup(this);
-        }
-        QAction *item = action(name, caption, {}, [this, placement = placement] {
-            if (placement & Qt::AlignHorizontal_Mask)
-                m_format.horizontal = placement;
-            else
-                m_format.vertical = placement;
-            applyFormat(
-                [placement](schemes::Scheme &scheme, const QList<int> &nodes, const QList<int> &) {
-                    schemes::SchemeFormat::setPlacement(scheme, nodes, placement);
-                });
-        });
-        item->setCheckable(true);
-        // Centred at the start.
-        item->setChecked(i % 3 == 1);
-        horizontal->addAction(item);
-        m_formatBar->addAction(item);
-    }
+    m_formatBar = new SchemeFormatBar(
+        *m_scene,
+        [this](const SchemeFormatBar::Change &change) { m_document->applyFormat(change); }, this);
+    addToolBar(m_formatBar);
 }
 
 void TMainForm::buildStatusBar()
@@ -419,107 +183,6 @@ void TMainForm::buildStatusBar()
         statusBar()->addWidget(panel, i == 7 ? 1 : 0);
         m_panels.append(panel);
     }
-}
-
-void TMainForm::buildPopups()
-{
-    m_objectPopup = new QMenu(this);
-    m_objectPopup->setObjectName(u"ObjectsPopup"_s);
-    m_clearPhoto = action(u"mClearPhoto"_s, tr("Vymazat Foto"), {}, [this] {
-        const QList<int> nodes = m_scene->selectedNodes();
-        if (m_readOnly || nodes.isEmpty())
-            return;
-        for (int node : nodes)
-            m_scene->scheme().nodes[node].background.clear();
-        m_scene->rebuild();
-        setModified(true);
-    });
-    const QList<std::tuple<QString, QString, LinkAction>> linkItems{
-        {u"LinkAddPoint"_s, tr("Add Point"), LinkAction::AddPoint},
-        {u"LinkRemovePoint"_s, tr("Remove Point"), LinkAction::RemovePoint},
-        {u"LinkGrow"_s, tr("Grow (25%)"), LinkAction::Grow},
-        {u"LinkShrink"_s, tr("Shrink (25%)"), LinkAction::Shrink},
-        {u"LinkRotateCW"_s, tr("Rotate Right"), LinkAction::RotateCW},
-        {u"LinkRotateCCW"_s, tr("Rotate Left"), LinkAction::RotateCCW},
-        {u"LinkReverse"_s, tr("Reverse Direction"), LinkAction::Reverse}};
-    for (const auto &[name, caption, which] : linkItems)
-        m_linkItems.append(action(name, caption, {}, [this, which = which] { linkAction(which); }));
-    QAction *properties = findChild<QAction *>(u"EditProperties"_s);
-    m_objectPopup->addActions({m_clearPhoto, m_copy, properties});
-    m_objectPopup->addSeparator();
-    m_objectPopup->addActions(m_linkItems);
-    m_objectPopup->addSeparator();
-    m_objectPopup->addAction(m_addNodes);
-
-    m_designerPopup = new QMenu(this);
-    m_designerPopup->setObjectName(u"DesignerPopup"_s);
-    m_designerPopup->addActions(m_modes->actions().mid(1));
-    m_designerPopup->addSeparator();
-    m_designerPopup->addActions({m_paste, m_selectAll, properties});
-}
-
-void TMainForm::prepareObjectMenu(const QPointF &at)
-{
-    m_targetPt = at;
-    // A view offers nothing to change or take away.
-    m_copy->setEnabled(!m_readOnly && !m_scene->selectedItems().isEmpty());
-    const QList<int> links = m_scene->selectedLinks();
-    const bool oneLink = links.size() == 1 && m_scene->selectedItems().size() == 1;
-    for (QAction *item : std::as_const(m_linkItems))
-        item->setVisible(oneLink);
-    if (!oneLink)
-        return;
-    const schemes::Scheme &scheme = m_scene->scheme();
-    const schemes::Link &link = scheme.links.at(links.first());
-    const bool changeable =
-        !m_readOnly && !scheme.lockLinks && schemes::LinkGeometry::changeable(link);
-    auto enable = [this](LinkAction which, bool on) { m_linkItems[int(which)]->setEnabled(on); };
-    enable(LinkAction::RemovePoint,
-           changeable && schemes::LinkGeometry::breakPointAt(scheme, link, at) >= 0);
-    enable(LinkAction::AddPoint,
-           changeable && schemes::LinkGeometry::breakPointAt(scheme, link, at) < 0
-               && schemes::LinkGeometry::insertionAt(scheme, link, at) >= 0);
-    for (LinkAction which :
-         {LinkAction::Grow, LinkAction::Shrink, LinkAction::RotateCW, LinkAction::RotateCCW})
-        enable(which, changeable);
-    enable(LinkAction::Reverse, !m_readOnly && !scheme.lockLinks);
-}
-
-void TMainForm::showMenu(const QPointF &at, const QPoint &screen, bool onObject)
-{
-    updateActions();
-    if (!onObject) {
-        m_designerPopup->popup(screen);
-        return;
-    }
-    prepareObjectMenu(at);
-    m_objectPopup->popup(screen);
-}
-
-void TMainForm::linkAction(LinkAction which)
-{
-    const QList<int> links = m_scene->selectedLinks();
-    if (m_readOnly || links.size() != 1 || m_scene->scheme().lockLinks)
-        return;
-    schemes::Scheme &scheme = m_scene->scheme();
-    schemes::Link &link = scheme.links[links.first()];
-    using schemes::LinkGeometry;
-    bool changed = true;
-    switch (which) {
-    case LinkAction::AddPoint: changed = LinkGeometry::addPoint(scheme, link, m_targetPt); break;
-    case LinkAction::RemovePoint:
-        changed = LinkGeometry::removePoint(scheme, link, m_targetPt);
-        break;
-    case LinkAction::Grow: LinkGeometry::scale(scheme, link, 1.25); break;
-    case LinkAction::Shrink: LinkGeometry::scale(scheme, link, 0.75); break;
-    case LinkAction::RotateCW: LinkGeometry::rotate(scheme, link, true); break;
-    case LinkAction::RotateCCW: LinkGeometry::rotate(scheme, link, false); break;
-    case LinkAction::Reverse: LinkGeometry::reverse(link); break;
-    }
-    if (!changed)
-        return;
-    m_scene->rebuild();
-    setModified(true);
 }
 
 void TMainForm::setMode(int mode)
@@ -577,58 +240,9 @@ void TMainForm::updateStatus()
         m_panels[2]->clear();
         m_panels[3]->setText(tr("%1 objects selected").arg(items.size()));
     }
-    m_panels[4]->setText(m_modified ? tr("Modified") : QString());
+    m_panels[4]->setText(m_document->isModified() ? tr("Modified") : QString());
     m_panels[5]->setText(u"%1%"_s.arg(m_view->zoom()));
     m_panels[6]->setText(u"(%1, %2)"_s.arg(qRound(m_mouse.x())).arg(qRound(m_mouse.y())));
-}
-
-void TMainForm::showFormat()
-{
-    const QList<QGraphicsItem *> items = m_scene->selectedItems();
-    if (items.size() != 1)
-        return;
-    const QList<int> nodes = m_scene->selectedNodes();
-    const QList<int> links = m_scene->selectedLinks();
-    if (!nodes.isEmpty())
-        m_format.showNode(m_scene->scheme().nodes.at(nodes.first()));
-    else
-        m_format.showLink(m_scene->scheme().links.at(links.first()));
-    // The toolbar only shows here; nothing is applied back.
-    const QSignalBlocker nameBlock(m_fontName);
-    const QSignalBlocker sizeBlock(m_fontSize);
-    if (!m_format.family.isEmpty())
-        m_fontName->setCurrentFont(QFont(m_format.family));
-    m_fontSize->setCurrentText(QString::number(m_format.size));
-    auto check = [this](const QString &name, bool on) {
-        QAction *item = findChild<QAction *>(name);
-        const QSignalBlocker block(item);
-        item->setChecked(on);
-    };
-    check(u"FormatBold"_s, m_format.bold);
-    check(u"FormatItalic"_s, m_format.italic);
-    check(u"FormatUnderline"_s, m_format.underline);
-    if (nodes.isEmpty())
-        return;
-    check(m_format.horizontal == Qt::AlignLeft        ? u"FormatAlignLeft"_s
-              : m_format.horizontal == Qt::AlignRight ? u"FormatAlignRight"_s
-                                                      : u"FormatCenter"_s,
-          true);
-    check(m_format.vertical == Qt::AlignTop          ? u"FormatAlignTop"_s
-              : m_format.vertical == Qt::AlignBottom ? u"FormatAlignBottom"_s
-                                                     : u"FormatVCenter"_s,
-          true);
-}
-
-void TMainForm::applyFormat(
-    const std::function<void(schemes::Scheme &, const QList<int> &, const QList<int> &)> &change)
-{
-    const QList<int> nodes = m_scene->selectedNodes();
-    const QList<int> links = m_scene->selectedLinks();
-    if (m_readOnly || (nodes.isEmpty() && links.isEmpty()))
-        return;
-    change(m_scene->scheme(), nodes, links);
-    m_scene->rebuild();
-    setModified(true);
 }
 
 void TMainForm::opened(const core::ScreenCall &call)
@@ -648,7 +262,7 @@ void TMainForm::viewForRegister(const QString &file)
     m_fresh = false;
     if (isMinimized())
         showNormal();
-    m_refreshMenu->menuAction()->setVisible(true);
+    m_actions->refreshMenu()->menuAction()->setVisible(true);
     m_autoRefresh->setVisible(true);
     if (!FileOpenExecuteAuto(file, true))
         return;
@@ -662,7 +276,7 @@ void TMainForm::openForEditing()
 {
     if (isMinimized())
         showNormal();
-    m_refreshMenu->menuAction()->setVisible(true);
+    m_actions->refreshMenu()->menuAction()->setVisible(true);
     m_autoRefresh->setVisible(false);
     setTimers(false);
     const QStringList files = schemeFiles();
@@ -698,29 +312,29 @@ QString TMainForm::zoomKey(const QString &fileName)
 void TMainForm::applyZoom()
 {
     m_registry.beginGroup(u"MainForm"_s);
-    m_view->setZoom(m_registry.value(zoomKey(m_fileName), 100).toInt());
+    m_view->setZoom(m_registry.value(zoomKey(m_document->fileName()), 100).toInt());
     m_registry.endGroup();
 }
 
 void TMainForm::storeZoom()
 {
-    if (m_fileName == untitled)
+    if (m_document->fileName() == untitled)
         return;
     m_registry.beginGroup(u"MainForm"_s);
-    m_registry.setValue(zoomKey(m_fileName), m_view->zoom());
+    m_registry.setValue(zoomKey(m_document->fileName()), m_view->zoom());
     m_registry.setValue(u"AutoRefresh.Checked"_s, m_autoRefresh->isChecked());
-    m_registry.setValue(u"mFoto.Checked"_s, m_foto->isChecked());
-    m_registry.setValue(u"mTransparent.Checked"_s, m_transparent->isChecked());
+    m_registry.setValue(u"mFoto.Checked"_s, m_actions->foto()->isChecked());
+    m_registry.setValue(u"mTransparent.Checked"_s, m_actions->transparent()->isChecked());
     m_registry.endGroup();
 }
 
 bool TMainForm::confirmSaveChanges()
 {
-    if (m_readOnly || !m_modified)
+    if (m_document->isReadOnly() || !m_document->isModified())
         return true;
     switch (m_prompt.ask(tr("Schéma bylo změněno, chcete uložit změny?"),
                          core::Prompt::Buttons::YesNoCancel)) {
-    case core::Prompt::Answer::Yes: FileSaveExecute(); return !m_modified;
+    case core::Prompt::Answer::Yes: FileSaveExecute(); return !m_document->isModified();
     case core::Prompt::Answer::No: return true;
     default: return false;
     }
@@ -737,8 +351,7 @@ bool TMainForm::FileOpenExecuteAuto(const QString &fileName, bool readOnly)
         return false;
     }
     storeZoom();
-    m_readOnly = readOnly;
-    m_scene->setEditable(!readOnly);
+    m_document->setReadOnly(readOnly);
     m_scene->setScheme(std::move(*scheme));
     if (readOnly) {
         m_scene->scheme().showGrid = false;
@@ -747,9 +360,9 @@ bool TMainForm::FileOpenExecuteAuto(const QString &fileName, bool readOnly)
     } else {
         m_scene->scheme().showGrid = true;
     }
-    m_grid->setChecked(m_scene->scheme().showGrid);
+    m_actions->grid()->setChecked(m_scene->scheme().showGrid);
     if (!readOnly)
-        m_merge->setVisible(true);
+        m_actions->merge()->setVisible(true);
     applyReadOnlyLook();
     setMode(int(readOnly ? Mode::ViewOnly : Mode::Edit));
     setFileName(fileName);
@@ -759,16 +372,11 @@ bool TMainForm::FileOpenExecuteAuto(const QString &fileName, bool readOnly)
 
 void TMainForm::applyReadOnlyLook()
 {
-    for (QAction *item : std::as_const(m_editItems))
-        item->setVisible(!m_readOnly);
-    // Merge comes back only with a scheme opened directly for editing.
-    if (m_readOnly)
-        m_merge->setVisible(false);
-    m_mainBar->setVisible(!m_readOnly);
+    m_actions->showReadOnly(m_document->isReadOnly());
     // The font boxes and every button of the format toolbar; the bar stays.
     for (QAction *item : m_formatBar->actions())
-        item->setVisible(!m_readOnly);
-    updateActions();
+        item->setVisible(!m_document->isReadOnly());
+    m_actions->update();
 }
 
 void TMainForm::clearDrawing()
@@ -784,8 +392,7 @@ void TMainForm::FileNewExecute()
     storeZoom();
     clearDrawing();
     m_view->setZoom(100);
-    m_readOnly = false;
-    m_scene->setEditable(true);
+    m_document->setReadOnly(false);
     applyReadOnlyLook();
     setModified(false);
     const QDir folder(m_services.gridFolder);
@@ -830,12 +437,11 @@ bool TMainForm::FileOpenExecute()
         hide();
         return false;
     }
-    m_modified = false; // asked above already
+    m_document->setModified(false); // asked above already
     if (!FileOpenExecuteAuto(file, false))
         return false;
-    m_readOnly = readOnly;
-    m_scene->setEditable(!readOnly);
-    updateActions();
+    m_document->setReadOnly(readOnly);
+    m_actions->update();
     applyZoom();
     return true;
 }
@@ -855,10 +461,10 @@ bool TMainForm::save(const QString &path)
 void TMainForm::FileSaveExecute()
 {
     // A view never writes its file: the refresh colours stay in memory.
-    if (m_readOnly)
+    if (m_document->isReadOnly())
         return;
-    if (m_fileName != untitled) {
-        save(m_fileName);
+    if (m_document->fileName() != untitled) {
+        save(m_document->fileName());
         return;
     }
     const QString path =
@@ -876,68 +482,27 @@ bool TMainForm::mayOverwrite(const QString &file)
 
 void TMainForm::FileSaveAsExecute()
 {
-    if (!mayOverwrite(m_fileName))
+    if (!mayOverwrite(m_document->fileName()))
         return;
     const QString path =
         m_services.saveDialog ? m_services.saveDialog(m_services.gridFolder, u"QVX"_s) : QString();
     if (path.isEmpty() || !save(path))
         return;
-    m_readOnly = false;
-    m_scene->setEditable(true);
+    m_document->setReadOnly(false);
     applyReadOnlyLook();
 }
 
 void TMainForm::setFileName(const QString &path)
 {
-    m_fileName = path;
+    m_document->setFileName(path);
     setWindowTitle(path + u" - "_s + m_services.title);
 }
 
 void TMainForm::setModified(bool modified)
 {
-    m_modified = modified;
-    updateActions();
+    m_document->setModified(modified);
+    m_actions->update();
     updateStatus();
-}
-
-void TMainForm::updateActions()
-{
-    const schemes::Scheme &scheme = m_scene->scheme();
-    const bool editable = !m_readOnly;
-    const bool drawn = !scheme.empty();
-    const qsizetype selected = m_scene->selectedItems().size();
-    m_merge->setEnabled(editable && drawn);
-    m_save->setEnabled(m_modified && editable);
-    m_saveAs->setEnabled(drawn);
-    m_print->setEnabled(drawn && !QPrinterInfo::availablePrinterNames().isEmpty());
-    for (QAction *item : std::as_const(m_exports))
-        item->setEnabled(drawn);
-    m_cut->setEnabled(editable && selected > 0);
-    m_copy->setEnabled(selected > 0);
-    const QMimeData *clip = QApplication::clipboard()->mimeData();
-    m_paste->setEnabled(editable && clip && clip->hasFormat(clipboardFormat));
-    m_delete->setEnabled(editable && selected > 0);
-    m_selectAll->setEnabled(editable && selected < m_scene->items().size());
-    m_front->setEnabled(editable && selected > 0);
-    m_back->setEnabled(editable && selected > 0);
-    m_align->setEnabled(editable && selected > 1);
-    m_size->setEnabled(m_align->isEnabled());
-    m_lockNodes->setEnabled(editable);
-    m_lockLinks->setEnabled(editable);
-    m_lockNodes->setChecked(scheme.lockNodes);
-    m_lockLinks->setChecked(scheme.lockLinks);
-    for (QAction *item : std::as_const(m_editingActions))
-        item->setEnabled(editable);
-    m_zoomIn->setEnabled(m_view->zoom() < schemes::zoom::maximum);
-    m_zoomOut->setEnabled(m_view->zoom() > schemes::zoom::minimum);
-    m_actualSize->setEnabled(m_view->zoom() != 100);
-    m_wholeGraph->setEnabled(drawn);
-    m_clearPhoto->setEnabled(editable);
-    findChild<QAction *>(u"EditProperties"_s)->setEnabled(editable);
-    const QList<int> nodes = m_scene->selectedNodes();
-    m_addNodes->setEnabled(editable && selected == 1 && nodes.size() == 1
-                           && !scheme.nodes.at(nodes.first()).hint.isEmpty()
-                           && m_services.machineFilterOn && m_services.machineFilterOn());
 }
 
 void TMainForm::setTimers(bool on)
@@ -956,9 +521,9 @@ void TMainForm::Refresh(bool foto)
     m_refreshRunning = true;
     const core::services::WaitCursor wait;
     schemes::SchemeRefresh::Options options;
-    options.readOnly = m_readOnly;
-    options.photos = foto && m_foto->isChecked();
-    options.transparent = m_transparent->isChecked();
+    options.readOnly = m_document->isReadOnly();
+    options.photos = foto && m_actions->foto()->isChecked();
+    options.transparent = m_actions->transparent()->isChecked();
     m_scene->scheme().markerColor = palette().color(QPalette::Highlight);
     if (m_services.currentMachine)
         options.current = m_services.currentMachine();
@@ -999,7 +564,7 @@ void TMainForm::objectClicked(const QString &text)
     const QString number = text.trimmed();
     if (number.isEmpty() || !m_services.moveRegister)
         return;
-    if (m_readOnly || m_scene->selectedItems().size() == 1)
+    if (m_document->isReadOnly() || m_scene->selectedItems().size() == 1)
         m_services.moveRegister(number);
 }
 
@@ -1007,7 +572,7 @@ void TMainForm::selectionChanged()
 {
     const QList<QGraphicsItem *> items = m_scene->selectedItems();
     const QList<int> nodes = m_scene->selectedNodes();
-    updateActions();
+    m_actions->update();
     updateStatus();
     if (items.size() != 1)
         return;
@@ -1015,13 +580,13 @@ void TMainForm::selectionChanged()
     // in the toolbar; several keep the label as it is.
     m_machineLabel->setText(nodes.size() == 1 ? m_scene->scheme().nodes.at(nodes.first()).hint
                                               : QString());
-    showFormat();
+    m_formatBar->showFormat();
 }
 
 void TMainForm::AddNodesQVX()
 {
     const QList<int> nodes = m_scene->selectedNodes();
-    if (m_readOnly || nodes.size() != 1 || m_scene->selectedItems().size() != 1
+    if (m_document->isReadOnly() || nodes.size() != 1 || m_scene->selectedItems().size() != 1
         || !m_services.filteredMachines)
         return;
     if (m_scene->scheme().nodes.at(nodes.first()).hint.isEmpty())
@@ -1049,7 +614,7 @@ void TMainForm::AddNodesQVX()
 void TMainForm::arrange(bool alignment)
 {
     const QList<int> nodes = m_scene->selectedNodes();
-    if (m_readOnly || nodes.size() < 2)
+    if (m_document->isReadOnly() || nodes.size() < 2)
         return;
     SchemeArrangeDialog dialog(
         alignment ? SchemeArrangeDialog::Kind::Align : SchemeArrangeDialog::Kind::Size, this);
@@ -1066,146 +631,24 @@ void TMainForm::arrange(bool alignment)
     setModified(true);
 }
 
-void TMainForm::restackSelection(bool front)
-{
-    const QList<int> nodes = m_scene->selectedNodes();
-    if (m_readOnly || nodes.isEmpty())
-        return;
-    const QList<int> moved = schemes::restack(m_scene->scheme(), nodes, front);
-    m_scene->rebuild();
-    m_scene->selectNodes(moved);
-    setModified(true);
-}
-
-void TMainForm::insertDefault()
-{
-    if (m_readOnly)
-        return;
-    Node node;
-    node.rect = QRectF(QPointF(10, 10), QPointF(150, 130));
-    node.text = u"Default"_s;
-    node.pen = {palette().color(QPalette::Highlight), 3};
-    node.brush = QColor();
-    node.alignment = Qt::AlignLeft | Qt::AlignTop;
-    node.margin = 1;
-    node.font.size = 10;
-    node.font.bold = true;
-    node.font.color = Qt::black;
-    node.backgroundMargins = {0, 20, 0, 0};
-    m_scene->scheme().nodes.append(node);
-    m_scene->rebuild();
-    m_scene->selectNodes({int(m_scene->scheme().nodes.size()) - 1});
-    setModified(true);
-}
-
 void TMainForm::insertNode(Shape shape, const QPointF &at)
 {
-    if (m_readOnly)
+    if (m_document->isReadOnly())
         return;
-    Node node;
-    node.shape = shape;
-    node.rect = QRectF(at, QSizeF(140, 120));
-    m_format.applyTo(node);
-    m_scene->scheme().nodes.append(node);
-    m_scene->rebuild();
-    m_scene->selectNodes({int(m_scene->scheme().nodes.size()) - 1});
-    setModified(true);
+    m_document->insertNode(shape, at, m_formatBar->format());
     // One node per choice of the shape.
     setMode(int(Mode::Edit));
 }
 
 void TMainForm::addLink(int from, int to)
 {
-    const schemes::Scheme &scheme = m_scene->scheme();
-    if (m_readOnly || from < 0 || to < 0 || from == to || from >= scheme.nodes.size()
-        || to >= scheme.nodes.size())
-        return;
-    schemes::Link link;
-    link.from = from;
-    link.to = to;
-    m_format.applyTo(link);
-    m_scene->scheme().links.append(link);
-    m_scene->rebuild();
-    m_scene->select({}, {int(m_scene->scheme().links.size()) - 1});
-    setModified(true);
-    setMode(int(Mode::Edit));
-}
-
-void TMainForm::deleteSelection()
-{
-    if (m_readOnly)
-        return;
-    const QList<int> nodes = m_scene->selectedNodes();
-    const QList<int> links = m_scene->selectedLinks();
-    if (nodes.isEmpty() && links.isEmpty())
-        return;
-    m_scene->clearSelection();
-    schemes::remove(m_scene->scheme(), nodes, links);
-    m_scene->rebuild();
-    setModified(true);
-}
-
-void TMainForm::copySelection()
-{
-    const QList<int> nodes = m_scene->selectedNodes();
-    const QList<int> links = m_scene->selectedLinks();
-    if (nodes.isEmpty() && links.isEmpty())
-        return;
-    const schemes::Scheme copied = schemes::fragment(m_scene->scheme(), nodes, links);
-    auto *data = new QMimeData;
-    data->setData(clipboardFormat, schemes::SchemeFile::toJson(copied));
-    // Other programs get the selection as a picture.
-    QRectF bounds;
-    for (QGraphicsItem *item : m_scene->selectedItems())
-        bounds = bounds.united(item->sceneBoundingRect());
-    if (!bounds.isEmpty() && bounds.width() * bounds.height() < 64e6) {
-        const QList<QGraphicsItem *> selected = m_scene->selectedItems();
-        QImage image(bounds.size().toSize(), QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        const QSignalBlocker block(m_scene);
-        m_scene->clearSelection();
-        m_scene->render(&painter, QRectF(), bounds);
-        painter.end();
-        for (QGraphicsItem *item : selected)
-            item->setSelected(true);
-        data->setImageData(image);
-    }
-    QApplication::clipboard()->setMimeData(data);
-    updateActions();
-}
-
-void TMainForm::cutSelection()
-{
-    if (m_readOnly)
-        return;
-    copySelection();
-    deleteSelection();
-}
-
-void TMainForm::paste()
-{
-    const QMimeData *data = QApplication::clipboard()->mimeData();
-    if (m_readOnly || !data || !data->hasFormat(clipboardFormat))
-        return;
-    // Clipboard content is outside input like a file: read with the same checks.
-    const QByteArray bytes = data->data(clipboardFormat);
-    if (bytes.size() > schemes::SchemeFile::maxBytes)
-        return;
-    const std::optional<schemes::Scheme> copied = schemes::SchemeFile::fromJson(bytes);
-    if (!copied || copied->empty())
-        return;
-    // A paste lands one grid step off, so it does not hide what it copies.
-    const qreal step = m_scene->scheme().gridSize;
-    const schemes::Added added = schemes::paste(m_scene->scheme(), *copied, QPointF(step, step));
-    m_scene->rebuild();
-    m_scene->select(added.nodes, added.links);
-    setModified(true);
+    if (m_document->addLink(from, to, m_formatBar->format()))
+        setMode(int(Mode::Edit));
 }
 
 void TMainForm::FileMergeExecute()
 {
-    if (m_readOnly || !m_services.openDialog)
+    if (m_document->isReadOnly() || !m_services.openDialog)
         return;
     const QString file = m_services.openDialog(m_services.gridFolder, false).first;
     if (file.isEmpty())
@@ -1216,15 +659,12 @@ void TMainForm::FileMergeExecute()
         m_prompt.error(error);
         return;
     }
-    const schemes::Added added = schemes::merge(m_scene->scheme(), *other);
-    m_scene->rebuild();
-    m_scene->select(added.nodes, added.links);
-    setModified(true);
+    m_document->merge(*other);
 }
 
 void TMainForm::editProperties()
 {
-    if (m_readOnly)
+    if (m_document->isReadOnly())
         return;
     const QList<int> nodes = m_scene->selectedNodes();
     const QList<int> links = m_scene->selectedLinks();
@@ -1237,7 +677,7 @@ void TMainForm::editProperties()
         SchemeDrawingDialog dialog(scheme, m_prompt, this);
         dialog.Execute([this, &dialog, &scheme] {
             dialog.applyTo(scheme);
-            m_grid->setChecked(scheme.showGrid);
+            m_actions->grid()->setChecked(scheme.showGrid);
             m_scene->update();
             setModified(true);
         });
@@ -1275,7 +715,7 @@ void TMainForm::exportAs(const QString &extension, const QString &filter)
     if (!m_services.exportDialog)
         return;
     const QString path = m_services.exportDialog(
-        QFileInfo(m_fileName).completeBaseName() + u'.' + extension, filter);
+        QFileInfo(m_document->fileName()).completeBaseName() + u'.' + extension, filter);
     if (!path.isEmpty())
         exportPicture(path);
 }

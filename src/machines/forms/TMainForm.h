@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/ScreenRegistry.h"
+#include "machines/forms/SchemeFormatBar.h"
 #include "machines/schemes/SchemeFormat.h"
 #include "machines/schemes/SchemeRefresh.h"
 
@@ -8,13 +9,12 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
 class QActionGroup;
 class QCheckBox;
-class QComboBox;
-class QFontComboBox;
 class QLabel;
 class QMenu;
 class QSettings;
@@ -26,6 +26,8 @@ class Prompt;
 
 namespace machines {
 
+class SchemeActions;
+class SchemeDocument;
 class SchemeScene;
 class SchemeView;
 
@@ -86,9 +88,9 @@ public:
     void selectMachine(const QString &number);
     void blinkTick();
 
-    bool isReadonly() const { return m_readOnly; }
-    bool isModified() const { return m_modified; }
-    QString fileName() const { return m_fileName; }
+    bool isReadonly() const;
+    bool isModified() const;
+    QString fileName() const;
     SchemeScene &scene() { return *m_scene; }
     SchemeView &view() { return *m_view; }
     QTimer &refreshTimer() { return m_refreshTimer; }
@@ -104,25 +106,20 @@ public:
     void exportPicture(const QString &path);
     void insertNode(schemes::Shape shape, const QPointF &at);
     void addLink(int from, int to);
-    void deleteSelection();
-    void copySelection();
-    void cutSelection();
-    void paste();
     // Another scheme file's objects below the present ones.
     void FileMergeExecute();
-    // The object menu's link items on the one selected link at the spot.
-    enum class LinkAction { AddPoint, RemovePoint, Grow, Shrink, RotateCW, RotateCCW, Reverse };
-    void linkAction(LinkAction action);
-    void setTargetPoint(const QPointF &at) { m_targetPt = at; }
     // Enables the object menu's items for the spot where it opens.
     void prepareObjectMenu(const QPointF &at);
+    // The drawing's mode, with its drag and the status bar's word.
+    void setMode(int mode);
+    // The picture export's dialog, then the picture (extension and filter of its type).
+    void exportAs(const QString &extension, const QString &filter);
+    void printScheme();
     QString statusPanel(int panel) const;
-    const schemes::SchemeFormat &format() const { return m_format; }
+    const schemes::SchemeFormat &format() const;
     void editProperties();
     // The align (true) or size dialog, then the selected nodes arranged.
     void arrange(bool alignment);
-    void restackSelection(bool front);
-    void insertDefault();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -130,24 +127,10 @@ protected:
 
 private:
     void buildActions();
-    void buildFileMenu();
-    void buildEditMenu();
-    void buildObjectsMenu();
-    void buildViewMenu();
-    void buildRefreshMenu();
+    void buildLiveBar();
     void buildFormatBar();
     void buildStatusBar();
-    void buildPopups();
-    QAction *action(const QString &name, const QString &caption, const QKeySequence &shortcut,
-                    const std::function<void()> &slot);
-    void exportAs(const QString &extension, const QString &filter);
-    void showMenu(const QPointF &at, const QPoint &screen, bool onObject);
-    // The format toolbar shows one selected object's format.
-    void showFormat();
-    void applyFormat(const std::function<void(schemes::Scheme &, const QList<int> &,
-                                              const QList<int> &)> &change);
     void updateStatus();
-    void setMode(int mode);
     bool confirmSaveChanges();
     // True when the file does not exist or the user agrees to overwrite it.
     bool mayOverwrite(const QString &file);
@@ -161,65 +144,23 @@ private:
     void setTimers(bool on);
     void objectClicked(const QString &text);
     void selectionChanged();
-    void updateActions();
-    void printScheme();
 
     Services m_services;
     core::Prompt &m_prompt;
     QSettings &m_registry;
     SchemeScene *m_scene = nullptr;
     SchemeView *m_view = nullptr;
+    // The file, its state and the edits on its objects.
+    std::unique_ptr<SchemeDocument> m_document;
+    std::unique_ptr<SchemeActions> m_actions;
     QLabel *m_machineLabel = nullptr;
     QCheckBox *m_autoRefresh = nullptr;
-    QMenu *m_refreshMenu = nullptr;
-    QMenu *m_objectsMenu = nullptr;
-    QMenu *m_editMenu = nullptr;
-    QToolBar *m_mainBar = nullptr;
-    QAction *m_foto = nullptr;
-    QAction *m_transparent = nullptr;
-    QAction *m_refreshFotoSep = nullptr;
-    QList<QAction *> m_editItems; // hidden in a read-only view
-    QList<QAction *> m_linkItems; // the object menu's, for one link
-    QList<QAction *> m_editingActions; // enabled only in an editable scheme
-    QMenu *m_objectPopup = nullptr;
-    QMenu *m_designerPopup = nullptr;
-    QToolBar *m_formatBar = nullptr;
-    QFontComboBox *m_fontName = nullptr;
-    QComboBox *m_fontSize = nullptr;
-    QActionGroup *m_modes = nullptr;
+    SchemeFormatBar *m_formatBar = nullptr;
     QList<QLabel *> m_panels;
-    QAction *m_merge = nullptr;
-    QAction *m_print = nullptr;
-    QList<QAction *> m_exports;
-    QAction *m_cut = nullptr;
-    QAction *m_copy = nullptr;
-    QAction *m_paste = nullptr;
-    QAction *m_selectAll = nullptr;
-    QAction *m_front = nullptr;
-    QAction *m_back = nullptr;
-    QAction *m_lockNodes = nullptr;
-    QAction *m_lockLinks = nullptr;
-    QAction *m_zoomIn = nullptr;
-    QAction *m_zoomOut = nullptr;
-    QAction *m_actualSize = nullptr;
-    QAction *m_wholeGraph = nullptr;
-    QAction *m_clearPhoto = nullptr;
-    QAction *m_save = nullptr;
-    QAction *m_saveAs = nullptr;
-    QAction *m_grid = nullptr;
-    QAction *m_delete = nullptr;
-    QAction *m_align = nullptr;
-    QAction *m_size = nullptr;
-    QAction *m_addNodes = nullptr;
     QTimer m_refreshTimer;
     QTimer m_blinkTimer;
     schemes::SchemeBlink m_blink;
-    schemes::SchemeFormat m_format;
-    QPointF m_targetPt;
     QPointF m_mouse;
-    QString m_fileName;
-    bool m_readOnly = false;
-    bool m_modified = false;
     bool m_refreshRunning = false;
     bool m_dialogOpen = false;
     bool m_nodesBeingAdded = false;

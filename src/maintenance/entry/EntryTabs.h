@@ -21,6 +21,8 @@ struct EntryTabs
     static inline const QString EwoDescription = QStringLiteral("TabSheet9");
     static inline const QString EwoCountermeasures = QStringLiteral("TabSheet10");
     static inline const QString EwoSketch = QStringLiteral("TabSheet18");
+    // The translation context the form and its pages share.
+    static constexpr const char *translationContext = "maintenance::entry::TfrmZapisUdrzby";
     // A tab of the stored rights setting this form does not build.
     static inline const QString Unbuilt = QStringLiteral("TabSheet16");
 };

@@ -5,6 +5,8 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "failures/forms/EwoTbfTab.h"
+#include "failures/forms/EwoMeasuresPage.h"
+#include "failures/forms/EwoSketchPage.h"
 #include "failures/forms/TfrmEvidUdrEWO.h"
 #include "reporting/forms/TfrmParamTisk.h"
 #include "ui/forms/DatasetGrid.h"
@@ -288,7 +290,7 @@ TEST_P(EwoRegisterTest, CountermeasuresBecomeReportsTogetherOrNotAtAll)
                   {true, true, of(1, u"PorHlas4"_s)});
         r.sheets().refresh();
         prompt.clear();
-        r.NastavBarvyHlas();
+        r.measuresPage()->NastavBarvyHlas();
         EXPECT_EQ(of(1, u"StavHlas"_s).toString(), u"N"_s);
         EXPECT_TRUE(prompt.texts().isEmpty()) << "no change, no message";
     });
@@ -299,9 +301,9 @@ TEST_P(EwoRegisterTest, ARedCountermeasureIsLeftOut)
     installation(u"Ewo/MeasureReportInstallation"_s);
     update(1, u"OpaPro1 = ?, OpaPro2 = ?"_s, {u"Mazat"_s, u"Školit"_s});
     onSheet(1, [&](TfrmEvidUdrEWO &r) {
-        r.toggleMark(2);
+        r.measuresPage()->toggleMark(2);
         prompt.queueAnswer(core::Prompt::Answer::Yes);
-        r.btnVytvorHlasClick();
+        r.measuresPage()->btnVytvorHlasClick();
         EXPECT_EQ(count(u"Hlaseni"_s), 1);
         EXPECT_TRUE(of(1, u"PorHlas2"_s).isNull());
     });
@@ -316,7 +318,7 @@ TEST_P(EwoRegisterTest, ACountermeasureTakesItsOwnerFromTheWorkersList)
             ASSERT_TRUE(module<core::modules::TDM>().fftPracovnici.locate(u"OsobniCislo"_s, {7}));
             qobject_cast<QDialog *>(&list)->accept();
         });
-        r.pickOwner(4);
+        r.measuresPage()->pickOwner(4);
         EXPECT_EQ(of(1, u"OpaProKdo4"_s).toString(), u"Dvořák Petr"_s);
     });
 }
@@ -345,7 +347,7 @@ TEST_P(EwoRegisterTest, TheOwnersListOpensUnderTheUsersInputFilter)
             listed = workers.recordCount();
             qobject_cast<QDialog *>(&list)->accept();
         });
-        r.pickOwner(2);
+        r.measuresPage()->pickOwner(2);
         EXPECT_EQ(listed, 1);
         EXPECT_EQ(of(1, u"OpaProKdo2"_s).toString(), u"Malá Eva"_s);
     });
@@ -551,35 +553,35 @@ TEST_P(EwoRegisterTest, ASketchIsFiledInTheReportsFolderUnderItsNumber)
     const QString picked = folder.filePath(u"skica.PNG"_s);
     ASSERT_TRUE(image.save(picked, "PNG"));
     onSheet(1, [&](TfrmEvidUdrEWO &r) {
-        r.showSketch();
-        EXPECT_TRUE(r.sketchView()->pixmap().isNull());
-        ASSERT_TRUE(r.addSketch(picked));
+        r.sketchPage()->showSketch();
+        EXPECT_TRUE(r.sketchPage()->sketchView()->pixmap().isNull());
+        ASSERT_TRUE(r.sketchPage()->addSketch(picked));
         const QString stored = QDir(store).filePath(u"HLAS/HLAS_57/57.PNG"_s);
         EXPECT_TRUE(QFileInfo::exists(stored)) << stored.toStdString();
         EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM DokumentyHla WHERE PorHlas = 57 AND "
                               "FileName = '57.PNG'"_s)
                       .toInt(),
                   1);
-        EXPECT_FALSE(r.sketchView()->pixmap().isNull());
+        EXPECT_FALSE(r.sketchPage()->sketchView()->pixmap().isNull());
 
         // The file gone: the sheet says so and names the path.
         ASSERT_TRUE(QFile::remove(stored));
         prompt.clear();
-        r.showSketch();
-        EXPECT_TRUE(r.sketchView()->pixmap().isNull());
+        r.sketchPage()->showSketch();
+        EXPECT_TRUE(r.sketchPage()->sketchView()->pixmap().isNull());
         EXPECT_TRUE(prompt.texts().contains(u"Náčrtek nelze načíst!\n"_s
                                             + QDir::toNativeSeparators(stored)))
             << prompt.texts().join(u" | "_s).toStdString();
 
         // A taken name is replaced only on Yes.
-        r.removeSketch();
+        r.sketchPage()->removeSketch();
         ASSERT_TRUE(image.save(stored, "PNG"));
         prompt.queueAnswer(core::Prompt::Answer::No);
-        EXPECT_FALSE(r.addSketch(picked));
+        EXPECT_FALSE(r.sketchPage()->addSketch(picked));
         EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM DokumentyHla WHERE PorHlas = 57"_s).toInt(),
                   1);
         prompt.queueAnswer(core::Prompt::Answer::Yes);
-        EXPECT_TRUE(r.addSketch(picked));
+        EXPECT_TRUE(r.sketchPage()->addSketch(picked));
     });
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/kit/ListColumn.h"
+
+#include <QString>
+
+#include <vector>
+
+class QPushButton;
+class QWidget;
+
+namespace core {
+class Prompt;
+}
+namespace core::data {
+class Dataset;
+}
+namespace ui::forms {
+class DatasetGrid;
+class DatasetNavigator;
+} // namespace ui::forms
+
+namespace machines {
+
+// The pieces the pages of the machine card's "Diag." tab are built of; the
+// grids' titles are translated in the tab's context.
+struct DiagnosticsPageParts
+{
+    static constexpr const char *context = "machines::MachineDiagnosticsTab";
+
+    static QPushButton *button(const QString &name, const QString &caption, QWidget *parent);
+    // A list the tab only reads: whole rows selected, no cell editors.
+    static ui::forms::DatasetGrid *readOnlyList(core::data::Dataset &rows, const QString &name,
+                                                const std::vector<ui::kit::ListColumn> &columns,
+                                                core::Prompt &prompt, QWidget *parent);
+    // The navigator of a list the tab only reads.
+    static ui::forms::DatasetNavigator *browsingNavigator(core::data::Dataset &rows,
+                                                          core::Prompt &prompt, QWidget *parent);
+};
+
+} // namespace machines
