@@ -30,8 +30,8 @@
         <translation>Batch</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; není platné číslo.</source>
-        <translation>&apos;%1&apos; is not a valid number.</translation>
+        <source>'%1' není platné číslo.</source>
+        <translation>'%1' is not a valid number.</translation>
     </message>
     <message>
         <source>Diagnostiku se nepodařilo zapsat!</source>
@@ -403,8 +403,8 @@
 <context>
     <name>EntryWorkers</name>
     <message>
-        <source>Vašemu uživateli není ve Velmarisu přiřazen pracovník (Uživatelé, pole &quot;Pracovník&quot;), proto nemáte v seznamu pracovníků sám sebe.</source>
-        <translation>Your user has no worker assigned in Velmaris (Users, field &quot;Pracovník&quot;), so you are not in the list of workers yourself.</translation>
+        <source>Vašemu uživateli není ve Velmarisu přiřazen pracovník (Uživatelé, pole "Pracovník"), proto nemáte v seznamu pracovníků sám sebe.</source>
+        <translation>Your user has no worker assigned in Velmaris (Users, field "Pracovník"), so you are not in the list of workers yourself.</translation>
     </message>
     <message>
         <source>Pracovník %1 přiřazený vašemu uživateli ve Velmarisu neexistuje.</source>
@@ -424,42 +424,42 @@
     </message>
     <message>
         <source>Váš pracovník %1 %2, proto jej nelze vybrat. Opravte to v kartě pracovníka ve Velmarisu.</source>
-        <translation>Your worker %1 %2, so he cannot be chosen. Correct it on the worker&apos;s card in Velmaris.</translation>
+        <translation>Your worker %1 %2, so he cannot be chosen. Correct it on the worker's card in Velmaris.</translation>
     </message>
 </context>
 <context>
     <name>Filter</name>
     <message>
-        <source>&quot;%1&quot; nelze porovnat s &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; cannot be compared with &quot;%2&quot;.</translation>
+        <source>"%1" nelze porovnat s "%2".</source>
+        <translation>"%1" cannot be compared with "%2".</translation>
     </message>
     <message>
-        <source>Za &quot;%1&quot; chybí porovnání.</source>
-        <translation>A comparison is missing after &quot;%1&quot;.</translation>
+        <source>Za "%1" chybí porovnání.</source>
+        <translation>A comparison is missing after "%1".</translation>
     </message>
     <message>
-        <source>Neznámá položka &quot;%1&quot;.</source>
-        <translation>Unknown field &quot;%1&quot;.</translation>
+        <source>Neznámá položka "%1".</source>
+        <translation>Unknown field "%1".</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; není datum.</source>
-        <translation>&quot;%1&quot; is not a date.</translation>
+        <source>"%1" není datum.</source>
+        <translation>"%1" is not a date.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; není text.</source>
-        <translation>&quot;%1&quot; is not text.</translation>
+        <source>"%1" není text.</source>
+        <translation>"%1" is not text.</translation>
     </message>
     <message>
-        <source>Neplatná hodnota &quot;%1&quot; pro &quot;%2&quot;.</source>
-        <translation>Invalid value &quot;%1&quot; for &quot;%2&quot;.</translation>
+        <source>Neplatná hodnota "%1" pro "%2".</source>
+        <translation>Invalid value "%1" for "%2".</translation>
     </message>
     <message>
-        <source>Operátor musí stát na začátku podmínky &quot;%1&quot;.</source>
-        <translation>The operator must stand at the start of condition &quot;%1&quot;.</translation>
+        <source>Operátor musí stát na začátku podmínky "%1".</source>
+        <translation>The operator must stand at the start of condition "%1".</translation>
     </message>
     <message>
-        <source>Vzor s * nebo % nelze použít pro &quot;%1&quot;.</source>
-        <translation>A pattern with * or % cannot be used for &quot;%1&quot;.</translation>
+        <source>Vzor s * nebo % nelze použít pro "%1".</source>
+        <translation>A pattern with * or % cannot be used for "%1".</translation>
     </message>
     <message>
         <source>(znak %1)</source>
@@ -474,12 +474,12 @@
         <translation>Unterminated name in double quotes.</translation>
     </message>
     <message>
-        <source>Chybí &quot;]&quot; za názvem položky.</source>
-        <translation>Missing &quot;]&quot; after the field name.</translation>
+        <source>Chybí "]" za názvem položky.</source>
+        <translation>Missing "]" after the field name.</translation>
     </message>
     <message>
-        <source>Neznámý znak &quot;%1&quot;.</source>
-        <translation>Unknown character &quot;%1&quot;.</translation>
+        <source>Neznámý znak "%1".</source>
+        <translation>Unknown character "%1".</translation>
     </message>
     <message>
         <source>Filtr je vnořen příliš hluboko.</source>
@@ -494,20 +494,20 @@
         <translation>Missing closing bracket.</translation>
     </message>
     <message>
-        <source>Neznámá funkce &quot;%1&quot;.</source>
-        <translation>Unknown function &quot;%1&quot;.</translation>
+        <source>Neznámá funkce "%1".</source>
+        <translation>Unknown function "%1".</translation>
     </message>
     <message>
         <source>Filtr předčasně končí.</source>
         <translation>The filter ends too early.</translation>
     </message>
     <message>
-        <source>Nečekané &quot;%1&quot;.</source>
-        <translation>Unexpected &quot;%1&quot;.</translation>
+        <source>Nečekané "%1".</source>
+        <translation>Unexpected "%1".</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; není celé číslo.</source>
-        <translation>&quot;%1&quot; is not a whole number.</translation>
+        <source>"%1" není celé číslo.</source>
+        <translation>"%1" is not a whole number.</translation>
     </message>
     <message>
         <source>Text filtru obsahuje znak NUL.</source>
@@ -525,8 +525,8 @@
         <translation>The database already has users.</translation>
     </message>
     <message>
-        <source>Přihlašovací jméno musí mít 1 až 15 znaků bez &quot;@&quot; a &quot;/&quot;.</source>
-        <translation>The login name must have 1 to 15 characters without &quot;@&quot; and &quot;/&quot;.</translation>
+        <source>Přihlašovací jméno musí mít 1 až 15 znaků bez "@" a "/".</source>
+        <translation>The login name must have 1 to 15 characters without "@" and "/".</translation>
     </message>
     <message>
         <source>Celé jméno smí mít nejvýše 30 znaků.</source>
@@ -560,8 +560,8 @@
         <translation>The server does not accept a code with password; log in with the code printed in user administration.</translation>
     </message>
     <message>
-        <source>Označí jej správce ve Velmarisu: Uživatelé, pravým tlačítkem na uživateli v seznamu položka &quot;Handova&quot;.</source>
-        <translation>The administrator marks it in Velmaris: Users, right-click the user in the list, item &quot;Handova&quot;.</translation>
+        <source>Označí jej správce ve Velmarisu: Uživatelé, pravým tlačítkem na uživateli v seznamu položka "Handova".</source>
+        <translation>The administrator marks it in Velmaris: Users, right-click the user in the list, item "Handova".</translation>
     </message>
 </context>
 <context>
@@ -622,7 +622,7 @@
         <translation>version</translation>
     </message>
     <message>
-        <source>Uživatel není v Velmarisu označen jako &quot;Handova&quot;!</source>
+        <source>Uživatel není v Velmarisu označen jako "Handova"!</source>
         <comment>IDS_143</comment>
         <translation>The user is not marked as a handheld user in Velmaris!</translation>
     </message>
@@ -715,8 +715,8 @@
 <context>
     <name>LocalCountTable</name>
     <message>
-        <source>&apos;%1&apos; není platné číslo.</source>
-        <translation>&apos;%1&apos; is not a valid number.</translation>
+        <source>'%1' není platné číslo.</source>
+        <translation>'%1' is not a valid number.</translation>
     </message>
     <message>
         <source>Umístění smí mít nejvýše %1 znaků.</source>
@@ -730,8 +730,8 @@
 <context>
     <name>MachineClassificationImport</name>
     <message>
-        <source>Řádek %1: hodnota &quot;%2&quot; je delší než %3 znaků.</source>
-        <translation>Row %1: the value &quot;%2&quot; is longer than %3 characters.</translation>
+        <source>Řádek %1: hodnota "%2" je delší než %3 znaků.</source>
+        <translation>Row %1: the value "%2" is longer than %3 characters.</translation>
     </message>
     <message>
         <source>Řádek %1: %2</source>
@@ -848,8 +848,8 @@
         <translation>Enter the time as hh:mm.</translation>
     </message>
     <message>
-        <source>Soubor &quot;%1&quot; není obrázek.</source>
-        <translation>The file &quot;%1&quot; is not a picture.</translation>
+        <source>Soubor "%1" není obrázek.</source>
+        <translation>The file "%1" is not a picture.</translation>
     </message>
     <message>
         <source>[Údržba obsahuje hlasovou zprávu]</source>
@@ -922,7 +922,7 @@
     <name>PocketaShell</name>
     <message>
         <source>požadavek návštěvy seřizovače</source>
-        <translation>request for a setter&apos;s visit</translation>
+        <translation>request for a setter's visit</translation>
     </message>
     <message>
         <source>Server se prokázal certifikátem, kterému zařízení zatím nedůvěřuje.
@@ -932,7 +932,7 @@ Shoduje-li se s otiskem certifikátu vašeho serveru, má mu zařízení důvě�
         <translation>The server presented a certificate this device does not trust yet.
 SHA-256 fingerprint:
 %1
-If it matches the fingerprint of your server&apos;s certificate, should the device trust it?</translation>
+If it matches the fingerprint of your server's certificate, should the device trust it?</translation>
     </message>
     <message>
         <source>Certifikát nelze uložit do %1.</source>
@@ -946,8 +946,8 @@ If it matches the fingerprint of your server&apos;s certificate, should the devi
         <translation>Invalid number: %1</translation>
     </message>
     <message>
-        <source>Pole &apos;%1&apos; nenalezeno</source>
-        <translation>Field &apos;%1&apos; not found</translation>
+        <source>Pole '%1' nenalezeno</source>
+        <translation>Field '%1' not found</translation>
     </message>
 </context>
 <context>
@@ -1351,16 +1351,16 @@ If it matches the fingerprint of your server&apos;s certificate, should the devi
         <translation>Number of items: </translation>
     </message>
     <message>
-        <source>Nenašla se položka &quot;</source>
-        <translation>Item not found &quot;</translation>
+        <source>Nenašla se položka "</source>
+        <translation>Item not found "</translation>
     </message>
     <message>
-        <source>&quot; v inventuře č.</source>
-        <translation>&quot; in stock-taking no.</translation>
+        <source>" v inventuře č.</source>
+        <translation>" in stock-taking no.</translation>
     </message>
     <message>
-        <source> na skladu &quot;</source>
-        <translation> in store &quot;</translation>
+        <source> na skladu "</source>
+        <translation> in store "</translation>
     </message>
     <message>
         <source>Nepodařilo se sesynchronizovat všechny položky!</source>
@@ -1568,8 +1568,8 @@ If it matches the fingerprint of your server&apos;s certificate, should the devi
         <translation>The machine number and name must be entered!</translation>
     </message>
     <message>
-        <source>Zadejte &apos;%1&apos; !</source>
-        <translation>Enter &apos;%1&apos; !</translation>
+        <source>Zadejte '%1' !</source>
+        <translation>Enter '%1' !</translation>
     </message>
     <message>
         <source>Není v číselníku!</source>
@@ -1909,9 +1909,9 @@ If it matches the fingerprint of your server&apos;s certificate, should the devi
         <translation>Order no.%1 was deleted, but the deletion record cannot be written to %2.</translation>
     </message>
     <message>
-        <source>Nelze! Číselná řada objednávek je vyčerpána (%1).<byte value="xd"/>
+        <source>Nelze! Číselná řada objednávek je vyčerpána (%1).<byte value="xd" />
 Uložte v řadě nový vzorec čísla.</source>
-        <translation>Not possible! The order number series is exhausted (%1).<byte value="xd"/>
+        <translation>Not possible! The order number series is exhausted (%1).<byte value="xd" />
 Save a new number formula in the series.</translation>
     </message>
     <message>
@@ -1959,16 +1959,16 @@ Save a new number formula in the series.</translation>
         <translation>notice of a new request</translation>
     </message>
     <message>
-        <source>Změna &quot;POBJvystaveno&quot; v hlavičce - </source>
-        <translation>Change of &quot;Order issued&quot; in the header - </translation>
+        <source>Změna "POBJvystaveno" v hlavičce - </source>
+        <translation>Change of "Order issued" in the header - </translation>
     </message>
     <message>
-        <source>Změna &quot;Objednáno&quot; v hlavičce - </source>
-        <translation>Change of &quot;Ordered&quot; in the header - </translation>
+        <source>Změna "Objednáno" v hlavičce - </source>
+        <translation>Change of "Ordered" in the header - </translation>
     </message>
     <message>
-        <source>Změna &quot;Ukončeno&quot; v hlavičce - </source>
-        <translation>Change of &quot;Finished&quot; in the header - </translation>
+        <source>Změna "Ukončeno" v hlavičce - </source>
+        <translation>Change of "Finished" in the header - </translation>
     </message>
     <message>
         <source>Nelze! Požadavek jste nevystavil.</source>
@@ -1995,8 +1995,8 @@ Save a new number formula in the series.</translation>
         <translation>Not in the code list!</translation>
     </message>
     <message>
-        <source>Změna &quot;Předpokládaný termín&quot; v hlavičce požadavku č.</source>
-        <translation>Change of &quot;Expected date&quot; in the header of request no.</translation>
+        <source>Změna "Předpokládaný termín" v hlavičce požadavku č.</source>
+        <translation>Change of "Expected date" in the header of request no.</translation>
     </message>
 </context>
 <context>
@@ -2014,8 +2014,8 @@ Save a new number formula in the series.</translation>
         <translation>The material code is not in the catalogue.</translation>
     </message>
     <message>
-        <source>Vyberte z nabízených možností &quot;P&quot;,&quot;V&quot;,&quot;M&quot;</source>
-        <translation>Choose one of the offered options &quot;P&quot;,&quot;V&quot;,&quot;M&quot;</translation>
+        <source>Vyberte z nabízených možností "P","V","M"</source>
+        <translation>Choose one of the offered options "P","V","M"</translation>
     </message>
     <message>
         <source>Nelze! Navázáno na inventuru.</source>
@@ -2038,16 +2038,16 @@ Save a new number formula in the series.</translation>
         <translation>4 fields separated by semicolons expected</translation>
     </message>
     <message>
-        <source>číslo hlášení &quot;%1&quot; není celé číslo</source>
-        <translation>the report number &quot;%1&quot; is not a whole number</translation>
+        <source>číslo hlášení "%1" není celé číslo</source>
+        <translation>the report number "%1" is not a whole number</translation>
     </message>
     <message>
         <source>kód materiálu musí mít 1 až 40 znaků</source>
         <translation>the material code must have 1 to 40 characters</translation>
     </message>
     <message>
-        <source>počet &quot;%1&quot; není číslo</source>
-        <translation>the quantity &quot;%1&quot; is not a number</translation>
+        <source>počet "%1" není číslo</source>
+        <translation>the quantity "%1" is not a number</translation>
     </message>
     <message>
         <source>číslo skladu má nejvýše 10 znaků</source>
@@ -2204,14 +2204,14 @@ Save a new number formula in the series.</translation>
         <translation>Back</translation>
     </message>
     <message>
-        <source>Databázi &quot;</source>
+        <source>Databázi "</source>
         <comment>IDS_5</comment>
-        <translation>Database &quot;</translation>
+        <translation>Database "</translation>
     </message>
     <message>
-        <source>&quot; nelze změnit, protože je zadaná v příkazovém řádku!</source>
+        <source>" nelze změnit, protože je zadaná v příkazovém řádku!</source>
         <comment>IDS_6</comment>
-        <translation>&quot; cannot be changed, it was given on the command line!</translation>
+        <translation>" cannot be changed, it was given on the command line!</translation>
     </message>
     <message>
         <source>Chybné uživatelské jméno nebo heslo</source>
@@ -3060,7 +3060,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Není vyplněno evidenční číslo stroje</source>
-        <translation>The machine&apos;s registration number is not filled in</translation>
+        <translation>The machine's registration number is not filled in</translation>
     </message>
     <message>
         <source>Nejprve nastavte v provedených údržbách požadovaný filtr!</source>
@@ -3112,9 +3112,9 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Chyba! Soubor neexistuje.
-<byte value="xd"/></source>
+<byte value="xd" /></source>
         <translation>Error! The file does not exist.
-<byte value="xd"/></translation>
+<byte value="xd" /></translation>
     </message>
     <message>
         <source>Chyba importu!</source>
@@ -3350,11 +3350,11 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Objed.kód mat.</source>
-        <translation>Supplier&apos;s material code</translation>
+        <translation>Supplier's material code</translation>
     </message>
     <message>
         <source>Objed.název mat.</source>
-        <translation>Supplier&apos;s material name</translation>
+        <translation>Supplier's material name</translation>
     </message>
     <message>
         <source>Obj.doba</source>
@@ -3607,7 +3607,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Programátorská opravná procedura</source>
-        <translation>Programmer&apos;s repair procedure</translation>
+        <translation>Programmer's repair procedure</translation>
     </message>
     <message>
         <source>Program</source>
@@ -4099,7 +4099,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Přečíslování Osobního čísla pracovníka</source>
-        <translation>Renumbering of a worker&apos;s personal number</translation>
+        <translation>Renumbering of a worker's personal number</translation>
     </message>
     <message>
         <source>Archivace Hlášení</source>
@@ -4940,7 +4940,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>změní cenu na průměrnou cenu měsíce.</source>
-        <translation>changes the price to the month&apos;s average price.</translation>
+        <translation>changes the price to the month's average price.</translation>
     </message>
     <message>
         <source>Dosavadní Uco: </source>
@@ -5295,7 +5295,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>sa zapíše ako partner do hlavičky dopytu.</source>
-        <translation>is written as the partner into the enquiry&apos;s header.</translation>
+        <translation>is written as the partner into the enquiry's header.</translation>
     </message>
     <message>
         <source>Nelze! Poptávka je ukončena.</source>
@@ -5331,7 +5331,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Nie je možné! Tento partner nie je zadaný v riadkoch dopytu.</source>
-        <translation>Not possible! This partner is not entered in the enquiry&apos;s rows.</translation>
+        <translation>Not possible! This partner is not entered in the enquiry's rows.</translation>
     </message>
     <message>
         <source>Dopyt bez čísla požiadavky!</source>
@@ -5357,12 +5357,12 @@ Save a new number formula in the series.</translation>
         <translation>You are not authorized!</translation>
     </message>
     <message>
-        <source>Chcete opravdu nastavit stav &quot;%1&quot; ?</source>
-        <translation>Do you really want to set the state &quot;%1&quot;?</translation>
+        <source>Chcete opravdu nastavit stav "%1" ?</source>
+        <translation>Do you really want to set the state "%1"?</translation>
     </message>
     <message>
-        <source>Chcete opravdu zrušit stav &quot;%1&quot; ?</source>
-        <translation>Do you really want to cancel the state &quot;%1&quot;?</translation>
+        <source>Chcete opravdu zrušit stav "%1" ?</source>
+        <translation>Do you really want to cancel the state "%1"?</translation>
     </message>
     <message>
         <source>(dojde k nastavení i u všech řádků)</source>
@@ -6344,8 +6344,8 @@ Save a new number formula in the series.</translation>
 <context>
     <name>admin::users::RequiredFields</name>
     <message>
-        <source>Není vyplněn povinný údaj &quot;%1&quot;!</source>
-        <translation>The required field &quot;%1&quot; is not filled in!</translation>
+        <source>Není vyplněn povinný údaj "%1"!</source>
+        <translation>The required field "%1" is not filled in!</translation>
     </message>
 </context>
 <context>
@@ -6386,8 +6386,8 @@ Save a new number formula in the series.</translation>
         <translation>Text to find:</translation>
     </message>
     <message>
-        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
-        <translation>Text &quot;%1&quot; was not found.</translation>
+        <source>Hledaný text "%1" nebyl nalezen.</source>
+        <translation>Text "%1" was not found.</translation>
     </message>
 </context>
 <context>
@@ -6735,7 +6735,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Objekty uživatele</source>
-        <translation>User&apos;s objects</translation>
+        <translation>User's objects</translation>
     </message>
     <message>
         <source>Zobrazit sklady s právem pro aktuálního uživatele</source>
@@ -7000,28 +7000,28 @@ Save a new number formula in the series.</translation>
         <translation>EWO form </translation>
     </message>
     <message>
-        <source>Do počátku prostoje automaticky dát &apos;OdstavenOd&apos; z hlášení</source>
-        <translation>Fill the downtime start with &apos;OdstavenOd&apos; of the failure report</translation>
+        <source>Do počátku prostoje automaticky dát 'OdstavenOd' z hlášení</source>
+        <translation>Fill the downtime start with 'OdstavenOd' of the failure report</translation>
     </message>
     <message>
         <source>Kontrola disponibilního času pracovníků</source>
-        <translation>Check the workers&apos; available time</translation>
+        <translation>Check the workers' available time</translation>
     </message>
     <message>
         <source>Kontrola paralelního času pracovníků</source>
-        <translation>Check the workers&apos; parallel time</translation>
+        <translation>Check the workers' parallel time</translation>
     </message>
     <message>
         <source>Kopírovat text z hlášení do poznámky při zápisu údržby</source>
-        <translation>Copy the failure report&apos;s text into the note of the maintenance entry</translation>
+        <translation>Copy the failure report's text into the note of the maintenance entry</translation>
     </message>
     <message>
         <source>Přenášet text z Message v plánu do poznámky v popisu údržby?</source>
-        <translation>Carry the plan&apos;s Message text into the maintenance note?</translation>
+        <translation>Carry the plan's Message text into the maintenance note?</translation>
     </message>
     <message>
         <source>Dotaz před zápisem údržby na přiřazení akt.datumu k preventivní údržbě</source>
-        <translation>Ask before a maintenance entry whether to assign today&apos;s date to preventive maintenance</translation>
+        <translation>Ask before a maintenance entry whether to assign today's date to preventive maintenance</translation>
     </message>
     <message>
         <source>Kontrola vyplnění prostoje</source>
@@ -7112,8 +7112,8 @@ Save a new number formula in the series.</translation>
         <translation>automatic multi-day</translation>
     </message>
     <message>
-        <source>odškrtnutím v opravě &quot;Nedokončená&quot; se ukončí zápis opravy a vyřídí se navázané hlášení </source>
-        <translation>unticking &quot;Unfinished&quot; in a repair ends the repair entry and settles the linked failure report </translation>
+        <source>odškrtnutím v opravě "Nedokončená" se ukončí zápis opravy a vyřídí se navázané hlášení </source>
+        <translation>unticking "Unfinished" in a repair ends the repair entry and settles the linked failure report </translation>
     </message>
     <message>
         <source>Pevné předčíslí zakázek údržby</source>
@@ -7293,7 +7293,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>na mail přihlášeného uživatele</source>
-        <translation>to the logged user&apos;s mail</translation>
+        <translation>to the logged user's mail</translation>
     </message>
     <message>
         <source>maily </source>
@@ -7501,7 +7501,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Výpočet reakční doby podle Team disponibilní čas</source>
-        <translation>Reaction time by the team&apos;s available time</translation>
+        <translation>Reaction time by the team's available time</translation>
     </message>
     <message>
         <source>Mail (denní test)</source>
@@ -7536,8 +7536,8 @@ Save a new number formula in the series.</translation>
         <translation>Failure reports list</translation>
     </message>
     <message>
-        <source>Barva po &quot;Kontrola dne&quot;</source>
-        <translation>Colour after &quot;Day check&quot;</translation>
+        <source>Barva po "Kontrola dne"</source>
+        <translation>Colour after "Day check"</translation>
     </message>
     <message>
         <source>barva pro nevyřízené hlášení</source>
@@ -8299,12 +8299,12 @@ Save a new number formula in the series.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Označit jako &apos;Vzorový uživatel pro přidání nového uživatele z  windows&apos;</source>
-        <translation>Mark as &apos;Template user for adding a new user from  windows&apos;</translation>
+        <source>Označit jako 'Vzorový uživatel pro přidání nového uživatele z  windows'</source>
+        <translation>Mark as 'Template user for adding a new user from  windows'</translation>
     </message>
     <message>
-        <source>Zrušit označení jako &apos;Vzorový uživatel pro přidání nového uživatele z  windows&apos;</source>
-        <translation>Unmark as &apos;Template user for adding a new user from  windows&apos;</translation>
+        <source>Zrušit označení jako 'Vzorový uživatel pro přidání nového uživatele z  windows'</source>
+        <translation>Unmark as 'Template user for adding a new user from  windows'</translation>
     </message>
     <message>
         <source>Vytvořit kopii tohoto uživatele</source>
@@ -8677,8 +8677,8 @@ Save a new number formula in the series.</translation>
         <translation>Partner</translation>
     </message>
     <message>
-        <source>Jedna ze záložek &quot;Profese/Prac&quot; a &quot;Pracovníci&quot; musí být vždy přístupná!</source>
-        <translation>One of the tabs &quot;Professions/Work&quot; and &quot;Workers&quot; must always be accessible!</translation>
+        <source>Jedna ze záložek "Profese/Prac" a "Pracovníci" musí být vždy přístupná!</source>
+        <translation>One of the tabs "Professions/Work" and "Workers" must always be accessible!</translation>
     </message>
 </context>
 <context>
@@ -9200,8 +9200,8 @@ Save a new number formula in the series.</translation>
         <translation>%1: duplicate field %2</translation>
     </message>
     <message>
-        <source>%1: pole &apos;%2&apos; neexistuje</source>
-        <translation>%1: field &apos;%2&apos; not found</translation>
+        <source>%1: pole '%2' neexistuje</source>
+        <translation>%1: field '%2' not found</translation>
     </message>
     <message>
         <source>%1: pole %2 nelze nastavit během výpočtu</source>
@@ -9240,27 +9240,27 @@ Save a new number formula in the series.</translation>
         <translation>%1: the dataset has no key order</translation>
     </message>
     <message>
-        <source>Pole &apos;%1&apos; musí mít hodnotu</source>
-        <translation>Field &apos;%1&apos; must have a value</translation>
+        <source>Pole '%1' musí mít hodnotu</source>
+        <translation>Field '%1' must have a value</translation>
     </message>
     <message>
         <source>%1: z prázdné datové sady nelze mazat</source>
         <translation>%1: cannot delete from an empty dataset</translation>
     </message>
     <message>
-        <source>%1: chybí překladač filtru pro &apos;%2&apos;</source>
-        <translation>%1: no filter compiler for &apos;%2&apos;</translation>
+        <source>%1: chybí překladač filtru pro '%2'</source>
+        <translation>%1: no filter compiler for '%2'</translation>
     </message>
 </context>
 <context>
     <name>core::data::Field</name>
     <message>
-        <source>&apos;%1&apos; není platná hodnota pole &apos;%2&apos;</source>
-        <translation>&apos;%1&apos; is not a valid value for field &apos;%2&apos;</translation>
+        <source>'%1' není platná hodnota pole '%2'</source>
+        <translation>'%1' is not a valid value for field '%2'</translation>
     </message>
     <message>
-        <source>%1 není platná hodnota pole &apos;%2&apos;. Povolený rozsah je %3 až %4</source>
-        <translation>%1 is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</translation>
+        <source>%1 není platná hodnota pole '%2'. Povolený rozsah je %3 až %4</source>
+        <translation>%1 is not a valid value for field '%2'. The allowed range is %3 to %4</translation>
     </message>
 </context>
 <context>
@@ -9281,12 +9281,12 @@ Save a new number formula in the series.</translation>
 <context>
     <name>core::data::PostErrorHandler</name>
     <message>
-        <source>Hodnota &apos;%1&apos; pole &apos;%2&apos; už má jiný záznam.</source>
-        <translation>The value &apos;%1&apos; of the field &apos;%2&apos; is already used by another record.</translation>
+        <source>Hodnota '%1' pole '%2' už má jiný záznam.</source>
+        <translation>The value '%1' of the field '%2' is already used by another record.</translation>
     </message>
     <message>
-        <source>Pole &apos;%1&apos; musí mít hodnotu.</source>
-        <translation>The field &apos;%1&apos; must have a value.</translation>
+        <source>Pole '%1' musí mít hodnotu.</source>
+        <translation>The field '%1' must have a value.</translation>
     </message>
 </context>
 <context>
@@ -9517,8 +9517,8 @@ Save a new number formula in the series.</translation>
 <context>
     <name>core::modules::TDMzak</name>
     <message>
-        <source>Řada zakázek &quot;%1&quot; už nemá další číslo (čítač je na %2). Zakázku nelze uložit; upravte vzorec řady.</source>
-        <translation>Job series &quot;%1&quot; has no next number (its counter is at %2). The job cannot be saved; change the series&apos; formula.</translation>
+        <source>Řada zakázek "%1" už nemá další číslo (čítač je na %2). Zakázku nelze uložit; upravte vzorec řady.</source>
+        <translation>Job series "%1" has no next number (its counter is at %2). The job cannot be saved; change the series' formula.</translation>
     </message>
 </context>
 <context>
@@ -9640,14 +9640,14 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Tabulka %1 nemá ve zdrojové databázi žádné pole programu.</source>
-        <translation>The table %1 has none of the program&apos;s fields in the source database.</translation>
+        <translation>The table %1 has none of the program's fields in the source database.</translation>
     </message>
 </context>
 <context>
     <name>core::text::CodePage1250</name>
     <message>
         <source>Znaky, které kódová stránka 1250 nepojme, zapsány bez háčků a čárek nebo jako „?“: %1.</source>
-        <translation>Characters code page 1250 cannot hold were written without their accents or as &quot;?&quot;: %1.</translation>
+        <translation>Characters code page 1250 cannot hold were written without their accents or as "?": %1.</translation>
     </message>
 </context>
 <context>
@@ -10014,7 +10014,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>(vlastní kód firmy : Text 12)</source>
-        <translation>(company&apos;s own code : Text 12)</translation>
+        <translation>(company's own code : Text 12)</translation>
     </message>
     <message>
         <source>(název firmy : Text 80)</source>
@@ -10049,8 +10049,8 @@ Do you really want to open it?</translation>
         <translation>(posting date : dd.mm.yyyy)</translation>
     </message>
     <message>
-        <source>(označení &apos;S&apos; nebo &apos;J&apos; : Text 1)</source>
-        <translation>(mark &apos;S&apos; or &apos;J&apos; : Text 1)</translation>
+        <source>(označení 'S' nebo 'J' : Text 1)</source>
+        <translation>(mark 'S' or 'J' : Text 1)</translation>
     </message>
     <message>
         <source>(podnikové číslo obj. : Text 20)</source>
@@ -10066,7 +10066,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Neimportovat, jen vypsat faktury z dávky, které v Velmarisu už jsou a zkontrolovat další chyby</source>
-        <translation>Do not import, only list the batch&apos;s invoices already in Velmaris and check other errors</translation>
+        <translation>Do not import, only list the batch's invoices already in Velmaris and check other errors</translation>
     </message>
     <message>
         <source>Importovat nové faktury + přepisovat faktury s ICF, které už v Velmarisu existuje, novým importem</source>
@@ -10614,8 +10614,8 @@ Do you really want to open it?</translation>
         <translation>Consistency procedure</translation>
     </message>
     <message>
-        <source>Odstranit &apos;WhiteSpaces&apos; ze Zkratky hlášení</source>
-        <translation>Remove &apos;WhiteSpaces&apos; from the report&apos;s short text</translation>
+        <source>Odstranit 'WhiteSpaces' ze Zkratky hlášení</source>
+        <translation>Remove 'WhiteSpaces' from the report's short text</translation>
     </message>
     <message>
         <source>Zpětné naplnění uložených údajů o stroji</source>
@@ -10627,12 +10627,12 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Oprava zkratky hlášení (pouze ten kdo zapsal u dosud nevyřízených hlášení)</source>
-        <translation>Correct the report&apos;s short text (only its writer, reports not yet resolved)</translation>
+        <translation>Correct the report's short text (only its writer, reports not yet resolved)</translation>
     </message>
     <message>
         <source>Nemáte právo opravit zapsaný text hlášení!</source>
         <comment>IDS_48</comment>
-        <translation>You have no right to correct the report&apos;s text!</translation>
+        <translation>You have no right to correct the report's text!</translation>
     </message>
     <message>
         <source>Opravdu odstranit?</source>
@@ -10657,8 +10657,8 @@ Do you really want to open it?</translation>
         <translation>Error! Try again.</translation>
     </message>
     <message>
-        <source>Refresh &apos;JeDok&apos;</source>
-        <translation>Refresh &apos;JeDok&apos;</translation>
+        <source>Refresh 'JeDok'</source>
+        <translation>Refresh 'JeDok'</translation>
     </message>
 </context>
 <context>
@@ -10782,9 +10782,9 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Chcete opravdu vyřídit hlášení hromadně?
-<byte value="xd"/>Počet hlášení k vyřízení : </source>
+<byte value="xd" />Počet hlášení k vyřízení : </source>
         <translation>Do you really want to resolve the reports in bulk?
-<byte value="xd"/>Number of reports to resolve : </translation>
+<byte value="xd" />Number of reports to resolve : </translation>
     </message>
     <message>
         <source>Vyřízeno </source>
@@ -10866,8 +10866,8 @@ Do you really want to open it?</translation>
         <translation>Set a postponed report back to new</translation>
     </message>
     <message>
-        <source>Změna údaje &quot;Vyřešit do&quot;</source>
-        <translation>Change of &quot;Resolve by&quot;</translation>
+        <source>Změna údaje "Vyřešit do"</source>
+        <translation>Change of "Resolve by"</translation>
     </message>
     <message>
         <source>Nemáte právo vrátit zpět hlášení!</source>
@@ -10880,22 +10880,22 @@ Do you really want to open it?</translation>
         <translation>Ask the administrator to grant it!</translation>
     </message>
     <message>
-        <source>Chcete opravdu změnit údaj &quot;Vyřešit do&quot; ?</source>
+        <source>Chcete opravdu změnit údaj "Vyřešit do" ?</source>
         <comment>IDS_409</comment>
-        <translation>Do you really want to change &quot;Resolve by&quot; ?</translation>
+        <translation>Do you really want to change "Resolve by" ?</translation>
     </message>
     <message>
         <source>Zadejte datum</source>
         <translation>Enter the date</translation>
     </message>
     <message>
-        <source>Nové datum &quot;Vyřešit do&quot;: </source>
+        <source>Nové datum "Vyřešit do": </source>
         <comment>IDS_410</comment>
-        <translation>New date &quot;Resolve by&quot;: </translation>
+        <translation>New date "Resolve by": </translation>
     </message>
     <message>
-        <source>&apos;%1&apos; není platné datum a čas; &quot;Vyřešit do&quot; zůstává.</source>
-        <translation>&apos;%1&apos; is not a valid date and time; &quot;Resolve by&quot; stays.</translation>
+        <source>'%1' není platné datum a čas; "Vyřešit do" zůstává.</source>
+        <translation>'%1' is not a valid date and time; "Resolve by" stays.</translation>
     </message>
     <message>
         <source>Prosím zapište důvody a popis změn.</source>
@@ -10954,7 +10954,7 @@ Do you really want to open it?</translation>
     <message>
         <source>Chcete opravdu zrušit zápis převzetí hlášení ke stroji?</source>
         <comment>IDS_21</comment>
-        <translation>Do you really want to cancel the entry of the report&apos;s take-over at the machine?</translation>
+        <translation>Do you really want to cancel the entry of the report's take-over at the machine?</translation>
     </message>
 </context>
 <context>
@@ -11006,12 +11006,12 @@ Do you really want to open it?</translation>
         <translation>Font - Colour of postponed</translation>
     </message>
     <message>
-        <source>Barva pro odsunuté po &quot;Kontrola dne&quot;</source>
-        <translation>Colour of postponed after &quot;Check date&quot;</translation>
+        <source>Barva pro odsunuté po "Kontrola dne"</source>
+        <translation>Colour of postponed after "Check date"</translation>
     </message>
     <message>
-        <source>Font - Barva pro odsunuté po &quot;Kontrola dne&quot;</source>
-        <translation>Font - Colour of postponed after &quot;Check date&quot;</translation>
+        <source>Font - Barva pro odsunuté po "Kontrola dne"</source>
+        <translation>Font - Colour of postponed after "Check date"</translation>
     </message>
 </context>
 <context>
@@ -11428,10 +11428,6 @@ Do you really want to open it?</translation>
         <translation>is not the cause</translation>
     </message>
     <message>
-        <source>Opatření proti opakování se poruchy</source>
-        <translation>Measures against the failure recurring</translation>
-    </message>
-    <message>
         <source>Opatření proti příčině poruchy</source>
         <translation>Countermeasures against the cause of the failure</translation>
     </message>
@@ -11478,6 +11474,10 @@ Do you really want to open it?</translation>
     <message>
         <source>Chcete opravdu vymazat?</source>
         <translation>Do you really wish to delete?</translation>
+    </message>
+    <message>
+        <source>Opatření proti opakování se poruchy</source>
+        <translation>Measures against the failure recurring</translation>
     </message>
 </context>
 <context>
@@ -11820,9 +11820,9 @@ Do you really want to open it?</translation>
         <translation>Not resolved! (No maintenance entered)</translation>
     </message>
     <message>
-        <source>Nelze vytvořit adresář &quot;</source>
+        <source>Nelze vytvořit adresář "</source>
         <comment>IDS_371</comment>
-        <translation>Cannot create the folder &quot;</translation>
+        <translation>Cannot create the folder "</translation>
     </message>
     <message>
         <source>Vyřízeno</source>
@@ -11874,14 +11874,14 @@ Do you really want to open it?</translation>
         <translation>Safety changed from : </translation>
     </message>
     <message>
-        <source>Změna na &quot;Nahlasena&quot; Typu hlášení </source>
+        <source>Změna na "Nahlasena" Typu hlášení </source>
         <comment>IDS_265</comment>
-        <translation>Change to &quot;Nahlasena&quot; of the report type </translation>
+        <translation>Change to "Nahlasena" of the report type </translation>
     </message>
     <message>
-        <source>Změna na &quot;Prevzata&quot; Typu hlášení </source>
+        <source>Změna na "Prevzata" Typu hlášení </source>
         <comment>IDS_266</comment>
-        <translation>Change to &quot;Prevzata&quot; of the report type </translation>
+        <translation>Change to "Prevzata" of the report type </translation>
     </message>
     <message>
         <source>Pravděpodobně mělo dojít k odeslání zprávy na pagery,</source>
@@ -11919,9 +11919,9 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Hlášení je akutní a proto nelze vyřídit!
-<byte value="xd"/>Proveďte osobní opravu.</source>
+<byte value="xd" />Proveďte osobní opravu.</source>
         <translation>The report is acute and therefore cannot be resolved!
-<byte value="xd"/>Do a personal repair.</translation>
+<byte value="xd" />Do a personal repair.</translation>
     </message>
     <message>
         <source>Při Typu řešení 3170 musíte hlášení dát do stavu Vyřízeno!</source>
@@ -11959,9 +11959,9 @@ Do you really want to open it?</translation>
         <translation>The activity is not filled in!</translation>
     </message>
     <message>
-        <source>Změna &quot;Vyřešit do&quot; z </source>
+        <source>Změna "Vyřešit do" z </source>
         <comment>IDS_411</comment>
-        <translation>Change of &quot;Resolve by&quot; from </translation>
+        <translation>Change of "Resolve by" from </translation>
     </message>
     <message>
         <source>Nastaveno zpět Převzaté hlášení na  Vyřízené</source>
@@ -12001,7 +12001,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Byl zapsán prostoj stroje.</source>
-        <translation>The machine&apos;s downtime was written.</translation>
+        <translation>The machine's downtime was written.</translation>
     </message>
     <message>
         <source>Změna u hlášení č. </source>
@@ -12055,14 +12055,14 @@ Do you really want to open it?</translation>
         <translation>You have no right to write a repair from a report.</translation>
     </message>
     <message>
-        <source>Osobní kód opravy &quot;</source>
+        <source>Osobní kód opravy "</source>
         <comment>IDS_302</comment>
-        <translation>Personal repair code &quot;</translation>
+        <translation>Personal repair code "</translation>
     </message>
     <message>
-        <source>&quot; není v druzích údržby. Opravte!</source>
+        <source>" není v druzích údržby. Opravte!</source>
         <comment>IDS_303</comment>
-        <translation>&quot; is not among the maintenance kinds. Correct it!</translation>
+        <translation>" is not among the maintenance kinds. Correct it!</translation>
     </message>
     <message>
         <source>K hlášení existuje rozpracovaná údržba.</source>
@@ -12328,7 +12328,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Není vyplněna zodpovědná osoba stroje!</source>
-        <translation>The machine&apos;s responsible person is not filled in!</translation>
+        <translation>The machine's responsible person is not filled in!</translation>
     </message>
     <message>
         <source>Od </source>
@@ -12363,8 +12363,8 @@ Do you really want to open it?</translation>
         <translation>Do you want to go on writing the personal repair?</translation>
     </message>
     <message>
-        <source>Přílohu z handheldu nelze otevřít: není nastaveno &quot;Síťové úložiště dokumentů&quot; (parametry systému nebo uživatele), kam se uloží.</source>
-        <translation>The handheld&apos;s attachment cannot be opened: &quot;Síťové úložiště dokumentů&quot; (system or user parameters), where it is saved, is not set.</translation>
+        <source>Přílohu z handheldu nelze otevřít: není nastaveno "Síťové úložiště dokumentů" (parametry systému nebo uživatele), kam se uloží.</source>
+        <translation>The handheld's attachment cannot be opened: "Síťové úložiště dokumentů" (system or user parameters), where it is saved, is not set.</translation>
     </message>
     <message>
         <source>Existuje nevyřízené schválené hlášení na tento stroj</source>
@@ -13018,9 +13018,9 @@ Do you really want to open it?</translation>
 <context>
     <name>failures::entry::SavedReportChange</name>
     <message>
-        <source>Změna na &quot;Prevzata&quot; Typu hlášení </source>
+        <source>Změna na "Prevzata" Typu hlášení </source>
         <comment>IDS_266</comment>
-        <translation>Change to &quot;Prevzata&quot; of report type </translation>
+        <translation>Change to "Prevzata" of report type </translation>
     </message>
     <message>
         <source>Změna Typu hlášení z : </source>
@@ -13071,14 +13071,14 @@ Do you really want to open it?</translation>
         <translation>Sent to pager No. : </translation>
     </message>
     <message>
-        <source>Posláno na Pager č. (Změna na &quot;Prevzata&quot; Typu hlášení </source>
+        <source>Posláno na Pager č. (Změna na "Prevzata" Typu hlášení </source>
         <comment>IDS_91</comment>
-        <translation>Sent to pager No. (Change to &quot;Prevzata&quot; of report type </translation>
+        <translation>Sent to pager No. (Change to "Prevzata" of report type </translation>
     </message>
     <message>
-        <source>Posláno na Pager č. (Změna na &quot;Nahlasena&quot; Typu hlášení </source>
+        <source>Posláno na Pager č. (Změna na "Nahlasena" Typu hlášení </source>
         <comment>IDS_89</comment>
-        <translation>Sent to pager No. (Change to &quot;Nahlasena&quot; of report type </translation>
+        <translation>Sent to pager No. (Change to "Nahlasena" of report type </translation>
     </message>
     <message>
         <source>Posláno na Mail : </source>
@@ -13143,7 +13143,7 @@ Do you really want to open it?</translation>
     <message>
         <source>Chyba! K souboru není přiřazena aplikace.</source>
         <comment>IDS_204</comment>
-        <translation>Error! The application isn&apos;t assigned to file.</translation>
+        <translation>Error! The application isn't assigned to file.</translation>
     </message>
     <message>
         <source>Hlášení poruchy</source>
@@ -13660,28 +13660,28 @@ Do you really want to open it?</translation>
         <translation>Resolution type</translation>
     </message>
     <message>
-        <source>&quot;Co&quot; - Jaký výrobek se zpracovával?</source>
-        <translation>&quot;What&quot; - Which product was being processed?</translation>
+        <source>"Co" - Jaký výrobek se zpracovával?</source>
+        <translation>"What" - Which product was being processed?</translation>
     </message>
     <message>
-        <source>&quot;Kdy&quot;</source>
-        <translation>&quot;When&quot;</translation>
+        <source>"Kdy"</source>
+        <translation>"When"</translation>
     </message>
     <message>
-        <source>&quot;Kde&quot; - Periferie/Agregát/Nástroj</source>
-        <translation>&quot;Where&quot; - Periphery/Unit/Tool</translation>
+        <source>"Kde" - Periferie/Agregát/Nástroj</source>
+        <translation>"Where" - Periphery/Unit/Tool</translation>
     </message>
     <message>
-        <source>&quot;Kdo&quot;</source>
-        <translation>&quot;Who&quot;</translation>
+        <source>"Kdo"</source>
+        <translation>"Who"</translation>
     </message>
     <message>
-        <source>&quot;Jaké&quot; - Objevily se předzvěsti poruchy, nebo se stalo ve zvláštní podmínce?</source>
-        <translation>&quot;Which&quot; - Were there signs of the failure beforehand, or did it happen under special conditions?</translation>
+        <source>"Jaké" - Objevily se předzvěsti poruchy, nebo se stalo ve zvláštní podmínce?</source>
+        <translation>"Which" - Were there signs of the failure beforehand, or did it happen under special conditions?</translation>
     </message>
     <message>
-        <source>&quot;Jak&quot; - Jaké jsou důsledky poruchy na funkčnost stroje</source>
-        <translation>&quot;How&quot; - What does the failure mean for the machine&apos;s function</translation>
+        <source>"Jak" - Jaké jsou důsledky poruchy na funkčnost stroje</source>
+        <translation>"How" - What does the failure mean for the machine's function</translation>
     </message>
 </context>
 <context>
@@ -14389,7 +14389,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>soubor PEM, jen pro vlastní certifikát závodu</source>
-        <translation>PEM file, only for the plant&apos;s own certificate</translation>
+        <translation>PEM file, only for the plant's own certificate</translation>
     </message>
 </context>
 <context>
@@ -15050,11 +15050,11 @@ Do you really want to open it?</translation>
     <name>jobs::NormConsistencyCheck</name>
     <message>
         <source>Smazat bezprizorné věty po kontrole konzistence norem?</source>
-        <translation>Delete the orphaned rows after the norms&apos; consistency check?</translation>
+        <translation>Delete the orphaned rows after the norms' consistency check?</translation>
     </message>
     <message>
         <source>Celkem chyb kontroly konzistence norem: </source>
-        <translation>Errors found by the norms&apos; consistency check in all: </translation>
+        <translation>Errors found by the norms' consistency check in all: </translation>
     </message>
     <message>
         <source>TypyZakR bez TypyZak: </source>
@@ -16467,7 +16467,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Dvojklik - odskok na detail zakázky</source>
-        <translation>Double click - jump to the job&apos;s detail</translation>
+        <translation>Double click - jump to the job's detail</translation>
     </message>
     <message>
         <source>Nemáte právo!</source>
@@ -17274,8 +17274,8 @@ Do you really want to open it?</translation>
 <context>
     <name>machines::DowntimeGridTools</name>
     <message>
-        <source>Kontrola údaje &quot;Je porucha?&quot; oproti číselníku</source>
-        <translation>Check of &quot;Is failure?&quot; against the code list</translation>
+        <source>Kontrola údaje "Je porucha?" oproti číselníku</source>
+        <translation>Check of "Is failure?" against the code list</translation>
     </message>
     <message>
         <source>Žádná údržba s prostojem!</source>
@@ -18003,8 +18003,8 @@ Do you really want to open it?</translation>
         <translation>Avg. daily reading</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; není platné číslo.</source>
-        <translation>&apos;%1&apos; is not a valid number.</translation>
+        <source>'%1' není platné číslo.</source>
+        <translation>'%1' is not a valid number.</translation>
     </message>
     <message>
         <source>Změnit MinStavDg z </source>
@@ -18314,16 +18314,16 @@ Do you really want to open it?</translation>
         <translation>Fill in machine by template</translation>
     </message>
     <message>
-        <source>Hromadné &quot;Je mimo provoz&quot; - zaškrtnutí</source>
-        <translation>Bulk &quot;Out of service&quot; - check</translation>
+        <source>Hromadné "Je mimo provoz" - zaškrtnutí</source>
+        <translation>Bulk "Out of service" - check</translation>
     </message>
     <message>
-        <source>Hromadné &quot;Je mimo provoz&quot; - odškrtnutí</source>
-        <translation>Bulk &quot;Out of service&quot; - uncheck</translation>
+        <source>Hromadné "Je mimo provoz" - odškrtnutí</source>
+        <translation>Bulk "Out of service" - uncheck</translation>
     </message>
     <message>
-        <source>Odstranit &apos;WhiteSpaces&apos; </source>
-        <translation>Remove &apos;WhiteSpaces&apos; </translation>
+        <source>Odstranit 'WhiteSpaces' </source>
+        <translation>Remove 'WhiteSpaces' </translation>
     </message>
     <message>
         <source>Žurnál změn</source>
@@ -19065,8 +19065,8 @@ Do you really want to open it?</translation>
         <translation>Available time of machine filled successfully. .</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; není platné celé číslo.</source>
-        <translation>&apos;%1&apos; is not a valid integer value.</translation>
+        <source>'%1' není platné celé číslo.</source>
+        <translation>'%1' is not a valid integer value.</translation>
     </message>
     <message>
         <source>Opravdu naplnit disp.čas podle naplněného Týdne: </source>
@@ -19614,7 +19614,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Příjmení zod. osoby</source>
-        <translation>Responsible person&apos;s surname</translation>
+        <translation>Responsible person's surname</translation>
     </message>
 </context>
 <context>
@@ -20478,12 +20478,12 @@ Do you really want to open it?</translation>
         <translation>The scheme was changed, do you want to save the changes?</translation>
     </message>
     <message>
-        <source>Kód umístění &quot;%1&quot; nelze použít jako název souboru.</source>
-        <translation>The location code &quot;%1&quot; cannot be used as a file name.</translation>
+        <source>Kód umístění "%1" nelze použít jako název souboru.</source>
+        <translation>The location code "%1" cannot be used as a file name.</translation>
     </message>
     <message>
-        <source>Soubor &quot;%1&quot; již existuje.</source>
-        <translation>The file &quot;%1&quot; already exists.</translation>
+        <source>Soubor "%1" již existuje.</source>
+        <translation>The file "%1" already exists.</translation>
     </message>
     <message>
         <source>Přepsat?</source>
@@ -20502,8 +20502,8 @@ Do you really want to open it?</translation>
         <translation>Number of machines: </translation>
     </message>
     <message>
-        <source>Soubor &quot;%1&quot; nelze uložit.</source>
-        <translation>The file &quot;%1&quot; cannot be saved.</translation>
+        <source>Soubor "%1" nelze uložit.</source>
+        <translation>The file "%1" cannot be saved.</translation>
     </message>
     <message>
         <source>Export Graph</source>
@@ -21747,20 +21747,20 @@ Do you really want to open it?</translation>
         <translation>You have no right to this maintenance kind!</translation>
     </message>
     <message>
-        <source>Druh údržby &quot;</source>
-        <translation>Maintenance kind &quot;</translation>
+        <source>Druh údržby "</source>
+        <translation>Maintenance kind "</translation>
     </message>
     <message>
-        <source>&quot; je již v plánu. Nelze přepsat!</source>
-        <translation>&quot; is already in the plan. It cannot be overwritten!</translation>
+        <source>" je již v plánu. Nelze přepsat!</source>
+        <translation>" is already in the plan. It cannot be overwritten!</translation>
     </message>
     <message>
-        <source>Zadejte druh údržby &quot;</source>
-        <translation>Enter maintenance kind &quot;</translation>
+        <source>Zadejte druh údržby "</source>
+        <translation>Enter maintenance kind "</translation>
     </message>
     <message>
-        <source>&quot; do dalšího řádku nestupň.údržby stroje.</source>
-        <translation>&quot; into the next row of the machine&apos;s non-stepped maintenance.</translation>
+        <source>" do dalšího řádku nestupň.údržby stroje.</source>
+        <translation>" into the next row of the machine's non-stepped maintenance.</translation>
     </message>
     <message>
         <source>Údržba už je jednou zadaná!</source>
@@ -21776,7 +21776,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>POZOR! Tento druh údržby již na kartě tohoto stroje existuje</source>
-        <translation>WARNING! This maintenance kind already exists on this machine&apos;s card</translation>
+        <translation>WARNING! This maintenance kind already exists on this machine's card</translation>
     </message>
     <message>
         <source>Opravdu zkopírovat</source>
@@ -21819,16 +21819,16 @@ Do you really want to open it?</translation>
         <translation>The repair was put into the plan!</translation>
     </message>
     <message>
-        <source>Druh opravy &quot;</source>
-        <translation>Repair kind &quot;</translation>
+        <source>Druh opravy "</source>
+        <translation>Repair kind "</translation>
     </message>
     <message>
-        <source>Zadejte druh opravy &quot;</source>
-        <translation>Enter repair kind &quot;</translation>
+        <source>Zadejte druh opravy "</source>
+        <translation>Enter repair kind "</translation>
     </message>
     <message>
-        <source>&quot; do dalšího řádku oprav stroje.</source>
-        <translation>&quot; into the next row of the machine&apos;s repairs.</translation>
+        <source>" do dalšího řádku oprav stroje.</source>
+        <translation>" into the next row of the machine's repairs.</translation>
     </message>
     <message>
         <source>z : </source>
@@ -21859,12 +21859,12 @@ Do you really want to open it?</translation>
         <translation>The personal repair code is not entered in the user parameters.</translation>
     </message>
     <message>
-        <source>Osobní kód opravy &quot;</source>
-        <translation>Personal repair code &quot;</translation>
+        <source>Osobní kód opravy "</source>
+        <translation>Personal repair code "</translation>
     </message>
     <message>
-        <source>&quot; není v druzích údržby. Opravte!</source>
-        <translation>&quot; is not among the maintenance kinds. Correct it!</translation>
+        <source>" není v druzích údržby. Opravte!</source>
+        <translation>" is not among the maintenance kinds. Correct it!</translation>
     </message>
     <message>
         <source>Chcete zařadit novou opravu do plánu?</source>
@@ -22469,8 +22469,8 @@ Do you really want to open it?</translation>
         <translation>and the date the machine was put out of service?</translation>
     </message>
     <message>
-        <source>(nestupňovité údržby s odškrtnutým příznakem &apos;JeMimoProvozPosun&apos; nebo se zámkem se posouvat nebudou)</source>
-        <translation>(non-stepped maintenance without the attribute &apos;JeMimoProvozPosun&apos; or locked will not move)</translation>
+        <source>(nestupňovité údržby s odškrtnutým příznakem 'JeMimoProvozPosun' nebo se zámkem se posouvat nebudou)</source>
+        <translation>(non-stepped maintenance without the attribute 'JeMimoProvozPosun' or locked will not move)</translation>
     </message>
 </context>
 <context>
@@ -22907,9 +22907,9 @@ Do you really want to open it?</translation>
         <translation>You are not entered as a worker!</translation>
     </message>
     <message>
-        <source>Máte započatou jinou nedokončenou práci. Nelze.<byte value="xd"/>
+        <source>Máte započatou jinou nedokončenou práci. Nelze.<byte value="xd" />
 Stroj: </source>
-        <translation>You have started another unfinished work. Cannot.<byte value="xd"/>
+        <translation>You have started another unfinished work. Cannot.<byte value="xd" />
 Machine: </translation>
     </message>
     <message>
@@ -23016,16 +23016,16 @@ Machine: </translation>
 <context>
     <name>machines::schemes::NodePicture</name>
     <message>
-        <source>Soubor &quot;%1&quot; nelze otevřít.</source>
-        <translation>The file &quot;%1&quot; cannot be opened.</translation>
+        <source>Soubor "%1" nelze otevřít.</source>
+        <translation>The file "%1" cannot be opened.</translation>
     </message>
     <message>
-        <source>Obrázek &quot;%1&quot; je příliš velký.</source>
-        <translation>The picture &quot;%1&quot; is too large.</translation>
+        <source>Obrázek "%1" je příliš velký.</source>
+        <translation>The picture "%1" is too large.</translation>
     </message>
     <message>
-        <source>Soubor &quot;%1&quot; není obrázek.</source>
-        <translation>The file &quot;%1&quot; is not a picture.</translation>
+        <source>Soubor "%1" není obrázek.</source>
+        <translation>The file "%1" is not a picture.</translation>
     </message>
 </context>
 <context>
@@ -23035,16 +23035,16 @@ Machine: </translation>
         <translation>The file is not a scheme.</translation>
     </message>
     <message>
-        <source>Soubor &quot;%1&quot; nelze otevřít.</source>
-        <translation>The file &quot;%1&quot; cannot be opened.</translation>
+        <source>Soubor "%1" nelze otevřít.</source>
+        <translation>The file "%1" cannot be opened.</translation>
     </message>
     <message>
-        <source>Soubor &quot;%1&quot; nelze uložit.</source>
-        <translation>The file &quot;%1&quot; cannot be saved.</translation>
+        <source>Soubor "%1" nelze uložit.</source>
+        <translation>The file "%1" cannot be saved.</translation>
     </message>
     <message>
-        <source>Soubor &quot;%1&quot; je příliš velký (%2 MB); schéma smí mít nejvýše %3 MB.</source>
-        <translation>The file &quot;%1&quot; is too large (%2 MB); a scheme may have at most %3 MB.</translation>
+        <source>Soubor "%1" je příliš velký (%2 MB); schéma smí mít nejvýše %3 MB.</source>
+        <translation>The file "%1" is too large (%2 MB); a scheme may have at most %3 MB.</translation>
     </message>
 </context>
 <context>
@@ -23107,15 +23107,15 @@ Machine: </translation>
     </message>
     <message>
         <source>Odstranit čas z datumu zápisu údržby</source>
-        <translation>Remove the time from the maintenance record&apos;s date</translation>
+        <translation>Remove the time from the maintenance record's date</translation>
     </message>
     <message>
-        <source>Zpětné naplnění &apos;Název modulu&apos;</source>
-        <translation>Back-fill &apos;Module name&apos;</translation>
+        <source>Zpětné naplnění 'Název modulu'</source>
+        <translation>Back-fill 'Module name'</translation>
     </message>
     <message>
-        <source>Odstranit &apos;WhiteSpaces&apos; z Popis40</source>
-        <translation>Remove &apos;WhiteSpaces&apos; from Popis40</translation>
+        <source>Odstranit 'WhiteSpaces' z Popis40</source>
+        <translation>Remove 'WhiteSpaces' from Popis40</translation>
     </message>
     <message>
         <source>jen výpis rozdílů</source>
@@ -23281,7 +23281,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Plán preventivní údržby stroje</source>
-        <translation>Machine&apos;s preventive maintenance plan</translation>
+        <translation>Machine's preventive maintenance plan</translation>
     </message>
     <message>
         <source>Strana:</source>
@@ -23293,7 +23293,7 @@ Machine: </translation>
     </message>
     <message>
         <source>- provádí obsluha stroje před použitím stroje</source>
-        <translation>- done by the machine&apos;s operator before using the machine</translation>
+        <translation>- done by the machine's operator before using the machine</translation>
     </message>
     <message>
         <source>Týdenní údržba</source>
@@ -23301,7 +23301,7 @@ Machine: </translation>
     </message>
     <message>
         <source>- provádí obsluha stroje se záznamem</source>
-        <translation>- done by the machine&apos;s operator with a record</translation>
+        <translation>- done by the machine's operator with a record</translation>
     </message>
     <message>
         <source>název</source>
@@ -23353,7 +23353,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Týdenní záznam o údržbě stroje prováděné obsluhou stroje na rok:</source>
-        <translation>Weekly record of the machine&apos;s maintenance done by its operator for the year:</translation>
+        <translation>Weekly record of the machine's maintenance done by its operator for the year:</translation>
     </message>
     <message>
         <source>Týden</source>
@@ -23764,7 +23764,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Filtr dle kalendáře výjimek plánu</source>
-        <translation>Filter by the plan&apos;s exception calendar</translation>
+        <translation>Filter by the plan's exception calendar</translation>
     </message>
     <message>
         <source>Zapsat údržbu</source>
@@ -24096,7 +24096,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Příjmení zod. osoby</source>
-        <translation>Responsible person&apos;s surname</translation>
+        <translation>Responsible person's surname</translation>
     </message>
     <message>
         <source>Chcete vyfiltrovat plán pouze pro pracovníka:</source>
@@ -24190,8 +24190,8 @@ Machine: </translation>
         <translation>Found: %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; nenalezeno.</source>
-        <translation>&quot;%1&quot; not found.</translation>
+        <source>"%1" nenalezeno.</source>
+        <translation>"%1" not found.</translation>
     </message>
 </context>
 <context>
@@ -24699,7 +24699,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Údržby pracovníka</source>
-        <translation>Worker&apos;s maintenance</translation>
+        <translation>Worker's maintenance</translation>
     </message>
     <message>
         <source>Kód materiálu</source>
@@ -24861,7 +24861,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Příjmení zod. osoby</source>
-        <translation>Responsible person&apos;s surname</translation>
+        <translation>Responsible person's surname</translation>
     </message>
 </context>
 <context>
@@ -24991,7 +24991,7 @@ Machine: </translation>
     <name>maintenance::entry::EntryWorkers</name>
     <message>
         <source>Chcete naplnit délku práce akt.pracovníka podle délky trvání údržby?</source>
-        <translation>Do you want to fill the current worker&apos;s work time from the duration of the maintenance?</translation>
+        <translation>Do you want to fill the current worker's work time from the duration of the maintenance?</translation>
     </message>
 </context>
 <context>
@@ -25833,7 +25833,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Naplnění délky práce aktuálního pracovníka podle délky trvání údržby</source>
-        <translation>Fill the current worker&apos;s work time from the duration of the maintenance</translation>
+        <translation>Fill the current worker's work time from the duration of the maintenance</translation>
     </message>
     <message>
         <source>Kód</source>
@@ -26130,7 +26130,7 @@ Machine: </translation>
     <message>
         <source>Není vyplněn čas od-do údržby!</source>
         <comment>IDS_100</comment>
-        <translation>The maintenance&apos;s time from-to is not filled in!</translation>
+        <translation>The maintenance's time from-to is not filled in!</translation>
     </message>
     <message>
         <source>Není zadaná profese nebo pracovník!</source>
@@ -26140,7 +26140,7 @@ Machine: </translation>
     <message>
         <source>Není vyplněn čas pracovníka!</source>
         <comment>IDS_103</comment>
-        <translation>The worker&apos;s time is not filled in!</translation>
+        <translation>The worker's time is not filled in!</translation>
     </message>
     <message>
         <source>Chcete přepočítat náklady?</source>
@@ -26222,7 +26222,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Chcete opravdu naplnit datum a čas začátku prostoje podle zápisu hlášení?</source>
-        <translation>Do you really want to fill the downtime&apos;s start date and time from the report&apos;s entry?</translation>
+        <translation>Do you really want to fill the downtime's start date and time from the report's entry?</translation>
     </message>
     <message>
         <source>Není napojené hlášení!</source>
@@ -26325,12 +26325,12 @@ Machine: </translation>
         <translation>Fill the downtime start from the report</translation>
     </message>
     <message>
-        <source>Naplnění začátku prostoje podle &apos;Datumu zápisu&apos; hlášení</source>
-        <translation>Fill the downtime start by the report&apos;s &apos;Entry date&apos;</translation>
+        <source>Naplnění začátku prostoje podle 'Datumu zápisu' hlášení</source>
+        <translation>Fill the downtime start by the report's 'Entry date'</translation>
     </message>
     <message>
-        <source>Naplnění začátku prostoje podle &apos;Stroj odstaven od&apos;  z hlášení</source>
-        <translation>Fill the downtime start by the report&apos;s &apos;Machine stopped from&apos;</translation>
+        <source>Naplnění začátku prostoje podle 'Stroj odstaven od'  z hlášení</source>
+        <translation>Fill the downtime start by the report's 'Machine stopped from'</translation>
     </message>
     <message>
         <source>Další prostoje</source>
@@ -26396,7 +26396,7 @@ Machine: </translation>
     <message>
         <source>Chcete naplnit délku práce akt.pracovníka podle délky trvání údržby?</source>
         <comment>IDS_139</comment>
-        <translation>Do you want to fill the current worker&apos;s work time from the duration of the maintenance?</translation>
+        <translation>Do you want to fill the current worker's work time from the duration of the maintenance?</translation>
     </message>
     <message>
         <source>Chcete naplnit délku práce všech pracovníků podle délky trvání údržby?</source>
@@ -26614,7 +26614,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Soubor %1 již ve složce hlášení je; náčrtek nebyl přidán.</source>
-        <translation>The file %1 is already in the report&apos;s folder; the sketch was not added.</translation>
+        <translation>The file %1 is already in the report's folder; the sketch was not added.</translation>
     </message>
     <message>
         <source>Náčrtek se nepodařilo zkopírovat do %1.</source>
@@ -26692,7 +26692,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Přebrat stav skladu</source>
-        <translation>Take over the store&apos;s stock</translation>
+        <translation>Take over the store's stock</translation>
     </message>
     <message>
         <source>vše</source>
@@ -26884,7 +26884,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Byl automaticky vložen náčrtek EWO listu.</source>
-        <translation>The EWO sheet&apos;s sketch was inserted automatically.</translation>
+        <translation>The EWO sheet's sketch was inserted automatically.</translation>
     </message>
     <message>
         <source>Chcete vyřídit připojené hlášení k právě zapsané údržbě?</source>
@@ -27701,7 +27701,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Příjmení zod. osoby</source>
-        <translation>Responsible person&apos;s surname</translation>
+        <translation>Responsible person's surname</translation>
     </message>
 </context>
 <context>
@@ -28272,11 +28272,11 @@ Machine: </translation>
     </message>
     <message>
         <source>Nepodařilo se změnit plán pracovníka!</source>
-        <translation>The worker&apos;s plan could not be changed!</translation>
+        <translation>The worker's plan could not be changed!</translation>
     </message>
     <message>
         <source>Nepodařilo se změnit nedokončenou údržbu pracovníka!</source>
-        <translation>The worker&apos;s unfinished maintenance could not be changed!</translation>
+        <translation>The worker's unfinished maintenance could not be changed!</translation>
     </message>
     <message>
         <source>Opravdu změnit a přesunout na jiného pracovníka?</source>
@@ -28656,7 +28656,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Příjmení zod. osoby</source>
-        <translation>Responsible person&apos;s surname</translation>
+        <translation>Responsible person's surname</translation>
     </message>
     <message>
         <source>Do souhrnu PP?</source>
@@ -28740,9 +28740,9 @@ Machine: </translation>
         <translation>Different maintenance types cannot be copied</translation>
     </message>
     <message>
-        <source>&quot; do typu údržby &quot;</source>
+        <source>" do typu údržby "</source>
         <comment>IDS_1</comment>
-        <translation>&quot; to maintenance type &quot;</translation>
+        <translation>" to maintenance type "</translation>
     </message>
     <message>
         <source>Chcete opravdu zkopírovat druh údržby</source>
@@ -28750,9 +28750,9 @@ Machine: </translation>
         <translation>Do you really want to copy the maintenance kind</translation>
     </message>
     <message>
-        <source>&quot; do druhu údržby &quot;</source>
+        <source>" do druhu údržby "</source>
         <comment>IDS_3</comment>
-        <translation>&quot; to maintenance kind &quot;</translation>
+        <translation>" to maintenance kind "</translation>
     </message>
     <message>
         <source>Druh údržby %1 nebyl nalezen.</source>
@@ -28815,8 +28815,8 @@ Machine: </translation>
         <translation>Do you really wish to move all with DateUntil &lt;= to archive? </translation>
     </message>
     <message>
-        <source>&quot;%1&quot; není platné datum a čas (dd.mm.rrrr hh:mm). Nic nebylo přesunuto.</source>
-        <translation>&quot;%1&quot; is not a valid date and time (dd.mm.yyyy hh:mm). Nothing was moved.</translation>
+        <source>"%1" není platné datum a čas (dd.mm.rrrr hh:mm). Nic nebylo přesunuto.</source>
+        <translation>"%1" is not a valid date and time (dd.mm.yyyy hh:mm). Nothing was moved.</translation>
     </message>
     <message>
         <source>OK!</source>
@@ -29480,7 +29480,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Chcete naplnit i disp.čas pracovníků podle aktuálního teamu?</source>
-        <translation>Do you also want to fill the workers&apos; available time by their current team?</translation>
+        <translation>Do you also want to fill the workers' available time by their current team?</translation>
     </message>
 </context>
 <context>
@@ -29938,6 +29938,10 @@ Machine: </translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Tisky</source>
+        <translation>Prints</translation>
+    </message>
 </context>
 <context>
     <name>people::TfrmVyberPrac</name>
@@ -30165,6 +30169,66 @@ Machine: </translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Odskok na podrobný zápis provedené údržby</source>
+        <translation>Jump to the detailed record of the performed maintenance</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Č. hlášení</source>
+        <translation>Report no.</translation>
+    </message>
+    <message>
+        <source>Minuty</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Název profese</source>
+        <translation>Profession name</translation>
+    </message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Produktivní</source>
+        <translation>Productive</translation>
+    </message>
+    <message>
+        <source>Popis práce</source>
+        <translation>Work description</translation>
+    </message>
+    <message>
+        <source>Start plánu</source>
+        <translation>Plan start</translation>
+    </message>
+    <message>
+        <source>Konec plánu</source>
+        <translation>Plan finish</translation>
+    </message>
+    <message>
+        <source>Na provedených údržbách je aplikován filtr.</source>
+        <translation>A filter is applied to the performed maintenance.</translation>
+    </message>
+    <message>
+        <source>Požadovaná údržba není v tomto filtru zahrnuta!</source>
+        <translation>The requested maintenance is not included in this filter!</translation>
+    </message>
+    <message>
+        <source>Na strojích je aplikován filtr. Tento stroj je mimo filtr.</source>
+        <translation>A filter is applied to the machines. This machine is outside the filter.</translation>
     </message>
 </context>
 <context>
@@ -30442,7 +30506,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Popis funkce uživatele</source>
-        <translation>Description of the user&apos;s role</translation>
+        <translation>Description of the user's role</translation>
     </message>
     <message>
         <source>Pořadí rozhodování</source>
@@ -30959,8 +31023,8 @@ Machine: </translation>
         <translation>Has order no. really been sent</translation>
     </message>
     <message>
-        <source>Změna &quot;Objednáno&quot; v hlavičce požadavku č.</source>
-        <translation>Change of &quot;Ordered&quot; in the header of request no.</translation>
+        <source>Změna "Objednáno" v hlavičce požadavku č.</source>
+        <translation>Change of "Ordered" in the header of request no.</translation>
     </message>
     <message>
         <source>Mail o ukončení objednávky se nepodařilo odeslat: </source>
@@ -30996,7 +31060,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Odskok na detail objednávky</source>
-        <translation>Jump to the order&apos;s detail</translation>
+        <translation>Jump to the order's detail</translation>
     </message>
     <message>
         <source>OK</source>
@@ -31269,8 +31333,8 @@ Machine: </translation>
         <translation>You did not issue this order. It cannot be sent for approval!</translation>
     </message>
     <message>
-        <source>Nesmí být vyplněno &quot;Odesláno&quot; a &quot;Datum odeslání&quot; před schválením!</source>
-        <translation>&quot;Sent&quot; and &quot;Date sent&quot; must not be filled in before approval!</translation>
+        <source>Nesmí být vyplněno "Odesláno" a "Datum odeslání" před schválením!</source>
+        <translation>"Sent" and "Date sent" must not be filled in before approval!</translation>
     </message>
     <message>
         <source>Není vyplněno datum pro schválení. Nelze poslat ke schválení!</source>
@@ -31302,7 +31366,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Postup schvalování řady je bez uživatelů! Nelze poslat ke schválení.</source>
-        <translation>The series&apos; approval procedure has no users! It cannot be sent for approval.</translation>
+        <translation>The series' approval procedure has no users! It cannot be sent for approval.</translation>
     </message>
     <message>
         <source>Žádné objednávky ke schválení.</source>
@@ -31902,7 +31966,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Editace vlastní šablony Objednávky</source>
-        <translation>Editing the order&apos;s own layout</translation>
+        <translation>Editing the order's own layout</translation>
     </message>
     <message>
         <source>Nastavit zpět původní šablonu</source>
@@ -31910,7 +31974,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Chcete opravdu nastavit zpět původní šablonu objednávky?</source>
-        <translation>Do you really want to put back the order&apos;s original layout?</translation>
+        <translation>Do you really want to put back the order's original layout?</translation>
     </message>
     <message>
         <source>Přílohu vložte do mailu ručně z umístění:</source>
@@ -31929,8 +31993,8 @@ Machine: </translation>
         <translation>Order: </translation>
     </message>
     <message>
-        <source>Max Kč řady &quot;%1&quot;: </source>
-        <translation>Max amount of the series &quot;%1&quot;: </translation>
+        <source>Max Kč řady "%1": </source>
+        <translation>Max amount of the series "%1": </translation>
     </message>
     <message>
         <source>Fakturováno Kč</source>
@@ -31968,7 +32032,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Naplnit nenaplněnou Zkratku prvními 10 znaky Názvu partnera</source>
-        <translation>Fill an empty short name with the first 10 characters of the partner&apos;s name</translation>
+        <translation>Fill an empty short name with the first 10 characters of the partner's name</translation>
     </message>
     <message>
         <source>Název</source>
@@ -32123,8 +32187,8 @@ Machine: </translation>
         <translation>Mass evaluation</translation>
     </message>
     <message>
-        <source>Odstranit &apos;WhiteSpaces&apos; </source>
-        <translation>Remove &apos;WhiteSpaces&apos; </translation>
+        <source>Odstranit 'WhiteSpaces' </source>
+        <translation>Remove 'WhiteSpaces' </translation>
     </message>
     <message>
         <source>Datum posl.hodnocení:</source>
@@ -32204,7 +32268,7 @@ Machine: </translation>
     </message>
     <message>
         <source>IČ je ve schránce: vložte ho na stránce do pole pro vyhledání.</source>
-        <translation>The company number is on the clipboard: paste it into the page&apos;s search field.</translation>
+        <translation>The company number is on the clipboard: paste it into the page's search field.</translation>
     </message>
     <message>
         <source>V Obchodním rejstříku nenalezena adresa sídla ve městě </source>
@@ -32232,11 +32296,11 @@ Machine: </translation>
     </message>
     <message>
         <source>Objed.kód mat.</source>
-        <translation>Supplier&apos;s material code</translation>
+        <translation>Supplier's material code</translation>
     </message>
     <message>
         <source>Objed.název mat.</source>
-        <translation>Supplier&apos;s material name</translation>
+        <translation>Supplier's material name</translation>
     </message>
     <message>
         <source>CenaKč</source>
@@ -32391,7 +32455,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Editace vlastní šablony Poptávky</source>
-        <translation>Editing the enquiry&apos;s own layout</translation>
+        <translation>Editing the enquiry's own layout</translation>
     </message>
     <message>
         <source>Nastavit zpět původní šablonu</source>
@@ -32865,7 +32929,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Odskok na detail objednávky</source>
-        <translation>Jump to the order&apos;s detail</translation>
+        <translation>Jump to the order's detail</translation>
     </message>
     <message>
         <source>Přehled vystavených objednávek </source>
@@ -33171,7 +33235,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Popis funkce uživatele</source>
-        <translation>Description of the user&apos;s role</translation>
+        <translation>Description of the user's role</translation>
     </message>
     <message>
         <source> Postupy schvalování řady</source>
@@ -33330,7 +33394,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Odskok na detail objednávky</source>
-        <translation>Jump to the order&apos;s detail</translation>
+        <translation>Jump to the order's detail</translation>
     </message>
     <message>
         <source>OK</source>
@@ -34297,7 +34361,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Osobní číslo pracovníka</source>
-        <translation>Worker&apos;s personal number</translation>
+        <translation>Worker's personal number</translation>
     </message>
     <message>
         <source>Datum práce na výkazu</source>
@@ -34405,7 +34469,7 @@ Machine: </translation>
     </message>
     <message>
         <source>datum posledního sestavení plánu na stroji</source>
-        <translation>Date the machine&apos;s plan was last built</translation>
+        <translation>Date the machine's plan was last built</translation>
     </message>
     <message>
         <source>Cena prostoje</source>
@@ -34589,11 +34653,11 @@ Machine: </translation>
     </message>
     <message>
         <source>Denní plán.údržba stroje</source>
-        <translation>Machine&apos;s daily planned maintenance</translation>
+        <translation>Machine's daily planned maintenance</translation>
     </message>
     <message>
         <source>Týdenní plán.údržba stroje</source>
-        <translation>Machine&apos;s weekly planned maintenance</translation>
+        <translation>Machine's weekly planned maintenance</translation>
     </message>
     <message>
         <source>Pr.denní nápočet</source>
@@ -36498,6 +36562,17 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>stock::DateTextDelegate</name>
+    <message>
+        <source>Vymazat datum</source>
+        <translation>Clear date</translation>
+    </message>
+    <message>
+        <source>Dnes</source>
+        <translation>Today</translation>
+    </message>
+</context>
+<context>
     <name>stock::RequisitionWindow</name>
     <message>
         <source> Řádky</source>
@@ -36944,11 +37019,11 @@ Machine: </translation>
     </message>
     <message>
         <source>Objed.kód mat.</source>
-        <translation>Supplier&apos;s material code</translation>
+        <translation>Supplier's material code</translation>
     </message>
     <message>
         <source>Objed.název mat.</source>
-        <translation>Supplier&apos;s material name</translation>
+        <translation>Supplier's material name</translation>
     </message>
     <message>
         <source>CenaKč</source>
@@ -37147,8 +37222,8 @@ Machine: </translation>
         <translation>Check </translation>
     </message>
     <message>
-        <source>Odstranit &apos;WhiteSpaces&apos; z Názvu materiálu</source>
-        <translation>Remove &apos;WhiteSpaces&apos; from the material name</translation>
+        <source>Odstranit 'WhiteSpaces' z Názvu materiálu</source>
+        <translation>Remove 'WhiteSpaces' from the material name</translation>
     </message>
     <message>
         <source>Naplnění prvního příjmu</source>
@@ -37258,7 +37333,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Exportovat materiály seznamu (%1) do souboru Barcode1.dbf?</source>
-        <translation>Export the list&apos;s materials (%1) to the file Barcode1.dbf?</translation>
+        <translation>Export the list's materials (%1) to the file Barcode1.dbf?</translation>
     </message>
     <message>
         <source>Chcete smazat dosavadní obsah souboru Barcode1.dbf?</source>
@@ -37275,7 +37350,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Refresh stavu akt.materiálu</source>
-        <translation>Refresh the current material&apos;s stock</translation>
+        <translation>Refresh the current material's stock</translation>
     </message>
     <message>
         <source>Import hybridní sklad SAP</source>
@@ -37428,7 +37503,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Zapněte ho u skupiny v menu Sklad › Číselník skupin materiálu („Automatický Kód?“).</source>
-        <translation>Switch it on for the group in the menu Stock › Material groups (&quot;Automatic code?&quot;).</translation>
+        <translation>Switch it on for the group in the menu Stock › Material groups ("Automatic code?").</translation>
     </message>
     <message>
         <source>Kategorie 1</source>
@@ -38627,8 +38702,8 @@ Machine: </translation>
         <translation>number of labels</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; není platné celé číslo.</source>
-        <translation>&apos;%1&apos; is not a valid integer value.</translation>
+        <source>'%1' není platné celé číslo.</source>
+        <translation>'%1' is not a valid integer value.</translation>
     </message>
     <message>
         <source>Výsledek INVENTURY po přepočtu cen v účetní uzávěrce</source>
@@ -38651,8 +38726,8 @@ Machine: </translation>
         <translation>Automatic start of the inv. state</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; není platné číslo.</source>
-        <translation>&apos;%1&apos; is not a valid number.</translation>
+        <source>'%1' není platné číslo.</source>
+        <translation>'%1' is not a valid number.</translation>
     </message>
     <message>
         <source>Nemáte vyplněnu cestu k souboru csv!</source>
@@ -38732,11 +38807,11 @@ Machine: </translation>
     </message>
     <message>
         <source>(Hlavička inventury zůstane zachována, vymažou se pouze řádky)</source>
-        <translation>(The stock-taking&apos;s header stays, only its rows are deleted)</translation>
+        <translation>(The stock-taking's header stays, only its rows are deleted)</translation>
     </message>
     <message>
         <source>Ocenění inventury je konečné až s účetní uzávěrkou měsíce, protože během měsíce se mohou ještě měnit ceny na příjemkách. Stav účetní uzávěrky (</source>
-        <translation>The valuation of the stock-taking is final only with the month&apos;s accounting closing, because prices on receipts may still change during the month. State of the accounting closing (</translation>
+        <translation>The valuation of the stock-taking is final only with the month's accounting closing, because prices on receipts may still change during the month. State of the accounting closing (</translation>
     </message>
     <message>
         <source>): [uzavřeno] , takže ocenění už je konečné. Poslední přepočet: </source>
@@ -38748,9 +38823,9 @@ Machine: </translation>
     </message>
     <message>
         <source>Nelze ukončit inventuru!
-<byte value="xd"/>Před ukončením inventury zamkněte velmaris a odhlašte ostatní uživatele.</source>
+<byte value="xd" />Před ukončením inventury zamkněte velmaris a odhlašte ostatní uživatele.</source>
         <translation>The stock-taking cannot be ended!
-<byte value="xd"/>Before ending the stock-taking lock velmaris and sign the other users off.</translation>
+<byte value="xd" />Before ending the stock-taking lock velmaris and sign the other users off.</translation>
     </message>
     <message>
         <source>Ocenění inventury bude stabilní, jen když už se nebudou měnit ceny příjemek s číslem dokladu menším než </source>
@@ -38758,9 +38833,9 @@ Machine: </translation>
     </message>
     <message>
         <source>Předběžná uzávěrka neproběhla v pořádku.
-<byte value="xd"/>Nelze ukončit inventuru!</source>
+<byte value="xd" />Nelze ukončit inventuru!</source>
         <translation>The preliminary closing did not finish correctly.
-<byte value="xd"/>The stock-taking cannot be ended!</translation>
+<byte value="xd" />The stock-taking cannot be ended!</translation>
     </message>
     <message>
         <source>Chcete opravdu ukončit inventuru?</source>
@@ -38812,9 +38887,9 @@ Machine: </translation>
     </message>
     <message>
         <source>Předběžná uzávěrka neproběhla v pořádku.
-<byte value="xd"/>Nelze odstartovat inventuru!</source>
+<byte value="xd" />Nelze odstartovat inventuru!</source>
         <translation>The preliminary closing did not finish correctly.
-<byte value="xd"/>The stock-taking cannot be started!</translation>
+<byte value="xd" />The stock-taking cannot be started!</translation>
     </message>
     <message>
         <source>Chcete opravdu odstartovat inventuru?</source>
@@ -39697,7 +39772,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Soubory se nepodařilo přesunout do složky dokladu:</source>
-        <translation>The files could not be moved into the document&apos;s folder:</translation>
+        <translation>The files could not be moved into the document's folder:</translation>
     </message>
     <message>
         <source>Naplnit do cen CenaPlan z MatCis</source>
@@ -39720,19 +39795,19 @@ Machine: </translation>
         <translation>Order no.</translation>
     </message>
     <message>
-        <source>Vyplňte &quot;Účetní doklad&quot; v hlavičce !</source>
+        <source>Vyplňte "Účetní doklad" v hlavičce !</source>
         <comment>IDS_70</comment>
-        <translation>Fill in &quot;Accounting document&quot; in the header!</translation>
+        <translation>Fill in "Accounting document" in the header!</translation>
     </message>
     <message>
-        <source>Vyplňte &quot;Dodavatel&quot; v hlavičce !</source>
+        <source>Vyplňte "Dodavatel" v hlavičce !</source>
         <comment>IDS_72</comment>
-        <translation>Fill in &quot;Supplier&quot; in the header!</translation>
+        <translation>Fill in "Supplier" in the header!</translation>
     </message>
     <message>
-        <source>Vyplňte &quot;Nákl.střed.&quot; v řádku !</source>
+        <source>Vyplňte "Nákl.střed." v řádku !</source>
         <comment>IDS_81</comment>
-        <translation>Fill in &quot;Cost centre&quot; in the line!</translation>
+        <translation>Fill in "Cost centre" in the line!</translation>
     </message>
     <message>
         <source>Tyto položky je nutné před naskladněním odnést na přeměření do laboratoře!</source>
@@ -41181,16 +41256,16 @@ Machine: </translation>
 <context>
     <name>stock::closing::TfrmUzaverka</name>
     <message>
-        <source>U storna dokladu č.%1 položka &quot;%2&quot; chybí vrstva FIFO (PrijPC=%3).</source>
-        <translation>In the cancellation of document no.%1 the item &quot;%2&quot; lacks a FIFO layer (PrijPC=%3).</translation>
+        <source>U storna dokladu č.%1 položka "%2" chybí vrstva FIFO (PrijPC=%3).</source>
+        <translation>In the cancellation of document no.%1 the item "%2" lacks a FIFO layer (PrijPC=%3).</translation>
     </message>
     <message>
-        <source>U storna příjemky č.%1 položka &quot;%2&quot; nebyla pokryta vrstvami FIFO. Množství: %3</source>
-        <translation>In the cancellation of receipt no.%1 the item &quot;%2&quot; was not covered by FIFO layers. Quantity: %3</translation>
+        <source>U storna příjemky č.%1 položka "%2" nebyla pokryta vrstvami FIFO. Množství: %3</source>
+        <translation>In the cancellation of receipt no.%1 the item "%2" was not covered by FIFO layers. Quantity: %3</translation>
     </message>
     <message>
-        <source>U převodky č.%1 položka &quot;%2&quot; nebyla pokryta vrstvami FIFO. Množství: %3</source>
-        <translation>In transfer no.%1 the item &quot;%2&quot; was not covered by FIFO layers. Quantity: %3</translation>
+        <source>U převodky č.%1 položka "%2" nebyla pokryta vrstvami FIFO. Množství: %3</source>
+        <translation>In transfer no.%1 the item "%2" was not covered by FIFO layers. Quantity: %3</translation>
     </message>
     <message>
         <source>Kontrola konzistence účetní uzávěrky zjistila rozdíly!</source>
@@ -41554,8 +41629,8 @@ Machine: </translation>
         <translation>Back</translation>
     </message>
     <message>
-        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
-        <translation>The text &quot;%1&quot; was not found.</translation>
+        <source>Hledaný text "%1" nebyl nalezen.</source>
+        <translation>The text "%1" was not found.</translation>
     </message>
 </context>
 <context>
@@ -42131,8 +42206,8 @@ Machine: </translation>
         <translation>Predefined stored filters</translation>
     </message>
     <message>
-        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
-        <translation>The text &quot;%1&quot; was not found.</translation>
+        <source>Hledaný text "%1" nebyl nalezen.</source>
+        <translation>The text "%1" was not found.</translation>
     </message>
     <message>
         <source>Empty Filter!</source>
@@ -43604,11 +43679,11 @@ Machine: </translation>
     </message>
     <message>
         <source>Tel. vystavil 1</source>
-        <translation>Issuer&apos;s phone 1</translation>
+        <translation>Issuer's phone 1</translation>
     </message>
     <message>
         <source>Tel. vystavil 2</source>
-        <translation>Issuer&apos;s phone 2</translation>
+        <translation>Issuer's phone 2</translation>
     </message>
     <message>
         <source>Přezkoumal 1</source>
@@ -44172,7 +44247,7 @@ Machine: </translation>
     </message>
     <message>
         <source>E-mail vystavitele</source>
-        <translation>Issuer&apos;s e-mail</translation>
+        <translation>Issuer's e-mail</translation>
     </message>
     <message>
         <source>Text před řádky</source>
@@ -44232,7 +44307,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Vlastní kód partnera</source>
-        <translation>Partner&apos;s own code</translation>
+        <translation>Partner's own code</translation>
     </message>
     <message>
         <source>Fax</source>
@@ -44442,6 +44517,1606 @@ Machine: </translation>
         <source>Partner 5 – doprava</source>
         <translation>Partner 5 – transport</translation>
     </message>
+    <message>
+        <source>Akt. cena na skladu</source>
+        <translation>Curr. stock price</translation>
+    </message>
+    <message>
+        <source>Aktuální tým</source>
+        <translation>Current team</translation>
+    </message>
+    <message>
+        <source>Skupina materiálu</source>
+        <translation>Material group</translation>
+    </message>
+    <message>
+        <source>Typ automotive</source>
+        <translation>Automotive type</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Název bodu odstávky</source>
+        <translation>Shutdown point name</translation>
+    </message>
+    <message>
+        <source>Datum archivace</source>
+        <translation>Archiving date</translation>
+    </message>
+    <message>
+        <source>Čas do</source>
+        <translation>Time to</translation>
+    </message>
+    <message>
+        <source>Čas od</source>
+        <translation>Time from</translation>
+    </message>
+    <message>
+        <source>Plánovaný čas</source>
+        <translation>Planned time</translation>
+    </message>
+    <message>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Cena celkem</source>
+        <translation>Total price</translation>
+    </message>
+    <message>
+        <source>Clo na MJ</source>
+        <translation>Duty per unit</translation>
+    </message>
+    <message>
+        <source>Cena materiálu</source>
+        <translation>Material price</translation>
+    </message>
+    <message>
+        <source>Cena na skladu</source>
+        <translation>Stock price</translation>
+    </message>
+    <message>
+        <source>Ostatní náklady na MJ</source>
+        <translation>Other costs per unit</translation>
+    </message>
+    <message>
+        <source>Cena prostoje</source>
+        <translation>Downtime cost</translation>
+    </message>
+    <message>
+        <source>Kód činnosti</source>
+        <translation>Activity code</translation>
+    </message>
+    <message>
+        <source>Č.dávky</source>
+        <translation>Batch no.</translation>
+    </message>
+    <message>
+        <source>Nejvyšší č. dokladu</source>
+        <translation>Highest doc. no.</translation>
+    </message>
+    <message>
+        <source>Nejnižší č. dokladu</source>
+        <translation>Lowest doc. no.</translation>
+    </message>
+    <message>
+        <source>Číslo popisné</source>
+        <translation>House no.</translation>
+    </message>
+    <message>
+        <source>Č. povolenky</source>
+        <translation>Permit no.</translation>
+    </message>
+    <message>
+        <source>Požadavek č.</source>
+        <translation>Request no.</translation>
+    </message>
+    <message>
+        <source>Clo</source>
+        <translation>Duty</translation>
+    </message>
+    <message>
+        <source>Barva směny 1</source>
+        <translation>Shift 1 colour</translation>
+    </message>
+    <message>
+        <source>Barva písma směny 1</source>
+        <translation>Shift 1 font colour</translation>
+    </message>
+    <message>
+        <source>Barva směny 2</source>
+        <translation>Shift 2 colour</translation>
+    </message>
+    <message>
+        <source>Barva písma směny 2</source>
+        <translation>Shift 2 font colour</translation>
+    </message>
+    <message>
+        <source>Barva písma typu řešení po termínu</source>
+        <translation>Overdue resolution type font colour</translation>
+    </message>
+    <message>
+        <source>Barva typu řešení po termínu</source>
+        <translation>Overdue resolution type colour</translation>
+    </message>
+    <message>
+        <source>Barva směny 3</source>
+        <translation>Shift 3 colour</translation>
+    </message>
+    <message>
+        <source>Barva písma směny 3</source>
+        <translation>Shift 3 font colour</translation>
+    </message>
+    <message>
+        <source>Barva směny 4</source>
+        <translation>Shift 4 colour</translation>
+    </message>
+    <message>
+        <source>Barva písma směny 4</source>
+        <translation>Shift 4 font colour</translation>
+    </message>
+    <message>
+        <source>Barva písma typu hlášení</source>
+        <translation>Report type font colour</translation>
+    </message>
+    <message>
+        <source>Barva písma typu řešení</source>
+        <translation>Resolution type font colour</translation>
+    </message>
+    <message>
+        <source>Barva typu opravy 1</source>
+        <translation>Repair type 1 colour</translation>
+    </message>
+    <message>
+        <source>Barva typu opravy 2</source>
+        <translation>Repair type 2 colour</translation>
+    </message>
+    <message>
+        <source>Barva typu opravy 3</source>
+        <translation>Repair type 3 colour</translation>
+    </message>
+    <message>
+        <source>Barva typu hlášení</source>
+        <translation>Report type colour</translation>
+    </message>
+    <message>
+        <source>Barva typu řešení</source>
+        <translation>Resolution type colour</translation>
+    </message>
+    <message>
+        <source>Založil</source>
+        <translation>Created by</translation>
+    </message>
+    <message>
+        <source>Další řada</source>
+        <translation>Next series</translation>
+    </message>
+    <message>
+        <source>Založeno</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Obratová uzávěrka</source>
+        <translation>Turnover closing</translation>
+    </message>
+    <message>
+        <source>Datum posl. revize</source>
+        <translation>Last inspection date</translation>
+    </message>
+    <message>
+        <source>Datum začátku</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Datum verze</source>
+        <translation>Version date</translation>
+    </message>
+    <message>
+        <source>Datum změny hesla</source>
+        <translation>Password change date</translation>
+    </message>
+    <message>
+        <source>Datový typ</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>Datum hlášení</source>
+        <translation>Report date</translation>
+    </message>
+    <message>
+        <source>Datum odstavení</source>
+        <translation>Shutdown date</translation>
+    </message>
+    <message>
+        <source>Datum události</source>
+        <translation>Event date</translation>
+    </message>
+    <message>
+        <source>Podle žádanky č.</source>
+        <translation>By requisition no.</translation>
+    </message>
+    <message>
+        <source>Podle poř. čísla</source>
+        <translation>By seq. no.</translation>
+    </message>
+    <message>
+        <source>Podle druhu údržby</source>
+        <translation>By maintenance kind</translation>
+    </message>
+    <message>
+        <source>Hlásit před (dny)</source>
+        <translation>Report before (days)</translation>
+    </message>
+    <message>
+        <source>Do plánu</source>
+        <translation>Into plan</translation>
+    </message>
+    <message>
+        <source>Poslední doklad před koncem inventury</source>
+        <translation>Last document before stocktaking end</translation>
+    </message>
+    <message>
+        <source>Dvojí přihlášení</source>
+        <translation>Double login</translation>
+    </message>
+    <message>
+        <source>Typ události</source>
+        <translation>Event type</translation>
+    </message>
+    <message>
+        <source>Evid.č. stroje</source>
+        <translation>Machine reg. no.</translation>
+    </message>
+    <message>
+        <source>Cena CM/MJ</source>
+        <translation>Price FC/unit</translation>
+    </message>
+    <message>
+        <source>Právo na hlášení (1)</source>
+        <translation>Right to reports (1)</translation>
+    </message>
+    <message>
+        <source>Právo na převzetí hlášení (2)</source>
+        <translation>Right to take over reports (2)</translation>
+    </message>
+    <message>
+        <source>Právo na upozornění na hlášení (3)</source>
+        <translation>Right to warnings about reports (3)</translation>
+    </message>
+    <message>
+        <source>Právo na typ hlášení (4)</source>
+        <translation>Right to report type (4)</translation>
+    </message>
+    <message>
+        <source>Právo na typ řešení (5)</source>
+        <translation>Right to resolution type (5)</translation>
+    </message>
+    <message>
+        <source>Právo na hlášení (6)</source>
+        <translation>Right to reports (6)</translation>
+    </message>
+    <message>
+        <source>Formát</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Frekvence</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Skupina uživatele</source>
+        <translation>User group</translation>
+    </message>
+    <message>
+        <source>Hlavní tým</source>
+        <translation>Main team</translation>
+    </message>
+    <message>
+        <source>Tým</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Prostoj hlášení od</source>
+        <translation>Report downtime from</translation>
+    </message>
+    <message>
+        <source>Zápis hlášení</source>
+        <translation>Report written</translation>
+    </message>
+    <message>
+        <source>Popis hlášení</source>
+        <translation>Report description</translation>
+    </message>
+    <message>
+        <source>Hlavní operace</source>
+        <translation>Main operation</translation>
+    </message>
+    <message>
+        <source>Hod. sazba</source>
+        <translation>Hourly rate</translation>
+    </message>
+    <message>
+        <source>Popis údržby - zkrácený</source>
+        <translation>Maintenance description - short</translation>
+    </message>
+    <message>
+        <source>Řada objednávky</source>
+        <translation>Order series</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Trvání (hod)</source>
+        <translation>Duration (h)</translation>
+    </message>
+    <message>
+        <source>Počet lidí</source>
+        <translation>No. of people</translation>
+    </message>
+    <message>
+        <source>Odstávka (hod)</source>
+        <translation>Shutdown (hrs)</translation>
+    </message>
+    <message>
+        <source>Impl.oprava</source>
+        <translation>Impl. repair</translation>
+    </message>
+    <message>
+        <source>Interval údržby</source>
+        <translation>Maintenance interval</translation>
+    </message>
+    <message>
+        <source>V přehledech</source>
+        <translation>In overviews</translation>
+    </message>
+    <message>
+        <source>Limit DG</source>
+        <translation>DG limit</translation>
+    </message>
+    <message>
+        <source>Automaticky do ext. nákladů?</source>
+        <translation>Automatically to ext. costs?</translation>
+    </message>
+    <message>
+        <source>BUN?</source>
+        <translation>BUN?</translation>
+    </message>
+    <message>
+        <source>Číslo v čísle objednávky?</source>
+        <translation>Number in order number?</translation>
+    </message>
+    <message>
+        <source>Číslo v čísle zakázky?</source>
+        <translation>Number in job number?</translation>
+    </message>
+    <message>
+        <source>číslo: zahrnout do vzorce?</source>
+        <translation>number: include in the formula?</translation>
+    </message>
+    <message>
+        <source>Datum ve vzorci?</source>
+        <translation>Date in formula?</translation>
+    </message>
+    <message>
+        <source>Do spotřeby?</source>
+        <translation>To consumption?</translation>
+    </message>
+    <message>
+        <source>Dokumenty?</source>
+        <translation>Documents?</translation>
+    </message>
+    <message>
+        <source>EWO?</source>
+        <translation>EWO?</translation>
+    </message>
+    <message>
+        <source>EWO druhu údržby?</source>
+        <translation>EWO of maintenance kind?</translation>
+    </message>
+    <message>
+        <source>EWO typu hlášení?</source>
+        <translation>EWO of report type?</translation>
+    </message>
+    <message>
+        <source>Externí?</source>
+        <translation>External?</translation>
+    </message>
+    <message>
+        <source>Zámek?</source>
+        <translation>Lock?</translation>
+    </message>
+    <message>
+        <source>Fixované datum?</source>
+        <translation>Fixed date?</translation>
+    </message>
+    <message>
+        <source>Fixovaný obsah?</source>
+        <translation>Fixed content?</translation>
+    </message>
+    <message>
+        <source>Min.limit?</source>
+        <translation>Min. limit?</translation>
+    </message>
+    <message>
+        <source>Konec výkazu?</source>
+        <translation>End of work report?</translation>
+    </message>
+    <message>
+        <source>Kritický?</source>
+        <translation>Critical?</translation>
+    </message>
+    <message>
+        <source>K zápisu?</source>
+        <translation>Writable?</translation>
+    </message>
+    <message>
+        <source>Limitní DG?</source>
+        <translation>Limit DG?</translation>
+    </message>
+    <message>
+        <source>Posun mimo provoz?</source>
+        <translation>Shift outside operation?</translation>
+    </message>
+    <message>
+        <source>Minusový stav?</source>
+        <translation>Negative stock?</translation>
+    </message>
+    <message>
+        <source>Handova</source>
+        <translation>Handova</translation>
+    </message>
+    <message>
+        <source>Neaktivní?</source>
+        <translation>Inactive?</translation>
+    </message>
+    <message>
+        <source>Neprovedená?</source>
+        <translation>Not performed?</translation>
+    </message>
+    <message>
+        <source>Objednávky k odeslání?</source>
+        <translation>Orders to send?</translation>
+    </message>
+    <message>
+        <source>Objednávky ke schválení?</source>
+        <translation>Orders to approve?</translation>
+    </message>
+    <message>
+        <source>Plán odstávek?</source>
+        <translation>Shutdown plan?</translation>
+    </message>
+    <message>
+        <source>Porucha?</source>
+        <translation>Failure?</translation>
+    </message>
+    <message>
+        <source>Potřeba hodnotit?</source>
+        <translation>Evaluation due?</translation>
+    </message>
+    <message>
+        <source>Pracovník údržby?</source>
+        <translation>Maintenance worker?</translation>
+    </message>
+    <message>
+        <source>Preventivní?</source>
+        <translation>Preventive?</translation>
+    </message>
+    <message>
+        <source>Spřaženo?</source>
+        <translation>Linked?</translation>
+    </message>
+    <message>
+        <source>STOP?</source>
+        <translation>STOP?</translation>
+    </message>
+    <message>
+        <source>Text ve vzorci?</source>
+        <translation>Text in formula?</translation>
+    </message>
+    <message>
+        <source>text 1: zahrnout do vzorce?</source>
+        <translation>text 1: include in the formula?</translation>
+    </message>
+    <message>
+        <source>text 2: zahrnout do vzorce?</source>
+        <translation>text 2: include in the formula?</translation>
+    </message>
+    <message>
+        <source>Tisk etiket na kusy?</source>
+        <translation>Print labels per piece?</translation>
+    </message>
+    <message>
+        <source>UNNS?</source>
+        <translation>UNNS?</translation>
+    </message>
+    <message>
+        <source>Vráceno?</source>
+        <translation>Returned?</translation>
+    </message>
+    <message>
+        <source>Vynechat?</source>
+        <translation>Skip?</translation>
+    </message>
+    <message>
+        <source>Výstraha?</source>
+        <translation>Warning?</translation>
+    </message>
+    <message>
+        <source>Vzor práv?</source>
+        <translation>Rights template?</translation>
+    </message>
+    <message>
+        <source>Zápis?</source>
+        <translation>Write?</translation>
+    </message>
+    <message>
+        <source>1 lokace</source>
+        <translation>1 location</translation>
+    </message>
+    <message>
+        <source>1 lokace (kam)</source>
+        <translation>Location 1 (to)</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Jiné evid.č.</source>
+        <translation>Other reg. no.</translation>
+    </message>
+    <message>
+        <source>Jméno zod.osoby</source>
+        <translation>Resp. person first name</translation>
+    </message>
+    <message>
+        <source>Kdo (analýza)</source>
+        <translation>Who (analysis)</translation>
+    </message>
+    <message>
+        <source>Změnil</source>
+        <translation>Changed by</translation>
+    </message>
+    <message>
+        <source>Naposledy hodnotil</source>
+        <translation>Last evaluated by</translation>
+    </message>
+    <message>
+        <source>Obratovou uzávěrku provedl</source>
+        <translation>Turnover closing by</translation>
+    </message>
+    <message>
+        <source>Kdo pohyb zapsal</source>
+        <translation>Movement entered by</translation>
+    </message>
+    <message>
+        <source>Předběžnou uzávěrku provedl</source>
+        <translation>Preliminary closing by</translation>
+    </message>
+    <message>
+        <source>Účetní uzávěrku provedl</source>
+        <translation>Accounting closing by</translation>
+    </message>
+    <message>
+        <source>Vyřídil</source>
+        <translation>Handled by</translation>
+    </message>
+    <message>
+        <source>Vystavil (kód)</source>
+        <translation>Issued by (code)</translation>
+    </message>
+    <message>
+        <source>Změněno</source>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>Kdy fixováno</source>
+        <translation>When fixed</translation>
+    </message>
+    <message>
+        <source>Kdy zamítnuto</source>
+        <translation>When rejected</translation>
+    </message>
+    <message>
+        <source>Kdy odfixováno</source>
+        <translation>When unfixed</translation>
+    </message>
+    <message>
+        <source>Kdy poprvé fixováno</source>
+        <translation>When first fixed</translation>
+    </message>
+    <message>
+        <source>Kdy rozhodnuto</source>
+        <translation>When decided</translation>
+    </message>
+    <message>
+        <source>Kdy schváleno</source>
+        <translation>When approved</translation>
+    </message>
+    <message>
+        <source>Kdy stornováno</source>
+        <translation>When cancelled</translation>
+    </message>
+    <message>
+        <source>Bezp.list</source>
+        <translation>Safety sheet</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Kód poruchy</source>
+        <translation>Failure code</translation>
+    </message>
+    <message>
+        <source>Kód profese</source>
+        <translation>Profession code</translation>
+    </message>
+    <message>
+        <source>Doklady do konce období</source>
+        <translation>Documents to end of period</translation>
+    </message>
+    <message>
+        <source>Průběžný konečný stav Kč</source>
+        <translation>Running closing balance CZK</translation>
+    </message>
+    <message>
+        <source>Text objednávky</source>
+        <translation>Order text</translation>
+    </message>
+    <message>
+        <source>Měna</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Číslo žádanky</source>
+        <translation>Requisition no.</translation>
+    </message>
+    <message>
+        <source>Neoceněné množství</source>
+        <translation>Unvalued quantity</translation>
+    </message>
+    <message>
+        <source>Č. zprávy</source>
+        <translation>Message no.</translation>
+    </message>
+    <message>
+        <source>Jiné č. nákl. střediska</source>
+        <translation>Other cost centre no.</translation>
+    </message>
+    <message>
+        <source>Název_NS</source>
+        <translation>Cost_centre_name</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Plnit MTBF?</source>
+        <translation>Fill MTBF?</translation>
+    </message>
+    <message>
+        <source>Napočtové hod</source>
+        <translation>Calculated hrs</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Název mat.</source>
+        <translation>Mat. name</translation>
+    </message>
+    <message>
+        <source>Název skupiny</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Objednáno nákupem</source>
+        <translation>Ordered by purchasing</translation>
+    </message>
+    <message>
+        <source>Objednáno</source>
+        <translation>Ordered</translation>
+    </message>
+    <message>
+        <source>Oddělovač 1</source>
+        <translation>Separator 1</translation>
+    </message>
+    <message>
+        <source>Oddělovač 2</source>
+        <translation>Separator 2</translation>
+    </message>
+    <message>
+        <source>Odhad konce opravy</source>
+        <translation>Estimated end of repair</translation>
+    </message>
+    <message>
+        <source>Původní poř. č. údržby</source>
+        <translation>Orig. maintenance seq. no.</translation>
+    </message>
+    <message>
+        <source>Cena z faktury</source>
+        <translation>Invoice price</translation>
+    </message>
+    <message>
+        <source>Ostatní náklady</source>
+        <translation>Other costs</translation>
+    </message>
+    <message>
+        <source>Objednávka vystavena</source>
+        <translation>Order issued</translation>
+    </message>
+    <message>
+        <source>Pager?</source>
+        <translation>Pager?</translation>
+    </message>
+    <message>
+        <source>Název dodavatele</source>
+        <translation>Supplier name</translation>
+    </message>
+    <message>
+        <source>Plán. čas oprav</source>
+        <translation>Plan. repair time</translation>
+    </message>
+    <message>
+        <source>Plán. čas prostojů</source>
+        <translation>Plan. downtime</translation>
+    </message>
+    <message>
+        <source>Plán. čas údržby</source>
+        <translation>Plan. maintenance time</translation>
+    </message>
+    <message>
+        <source>Plán.hodin(min)/ks</source>
+        <translation>Planned time/pc</translation>
+    </message>
+    <message>
+        <source>Hlášení plánu</source>
+        <translation>Plan report</translation>
+    </message>
+    <message>
+        <source>Stav plán</source>
+        <translation>Planned state</translation>
+    </message>
+    <message>
+        <source>Plán. počet akcí</source>
+        <translation>Plan. actions</translation>
+    </message>
+    <message>
+        <source>Doklady od začátku období</source>
+        <translation>Documents from start of period</translation>
+    </message>
+    <message>
+        <source>Počet odfixování</source>
+        <translation>No. of unfixings</translation>
+    </message>
+    <message>
+        <source>Počet operací na stroji</source>
+        <translation>Number of operations on machine</translation>
+    </message>
+    <message>
+        <source>Poč.prac.</source>
+        <translation>No.of workers</translation>
+    </message>
+    <message>
+        <source>Počet řádků PP</source>
+        <translation>No. of PP rows</translation>
+    </message>
+    <message>
+        <source>Počet údržeb</source>
+        <translation>No. of maintenances</translation>
+    </message>
+    <message>
+        <source>Údržby v plánovaný den</source>
+        <translation>Maintenances on planned day</translation>
+    </message>
+    <message>
+        <source>Údržby po toleranci</source>
+        <translation>Maintenances after tolerance</translation>
+    </message>
+    <message>
+        <source>Údržby v toleranci</source>
+        <translation>Maintenances within tolerance</translation>
+    </message>
+    <message>
+        <source>Počet etiket</source>
+        <translation>Number of labels</translation>
+    </message>
+    <message>
+        <source>Počet ks</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>celkem míst</source>
+        <translation>total digits</translation>
+    </message>
+    <message>
+        <source>Popis (40 znaků)</source>
+        <translation>Description (40 chars)</translation>
+    </message>
+    <message>
+        <source>Popis kritéria</source>
+        <translation>Criterion description</translation>
+    </message>
+    <message>
+        <source>Popis materiálu</source>
+        <translation>Material description</translation>
+    </message>
+    <message>
+        <source>Popis údržby</source>
+        <translation>Maintenance description</translation>
+    </message>
+    <message>
+        <source>Popis pohybu</source>
+        <translation>Movement description</translation>
+    </message>
+    <message>
+        <source>Popis přípravy</source>
+        <translation>Preparation description</translation>
+    </message>
+    <message>
+        <source>Popis skupiny údajů</source>
+        <translation>Data group description</translation>
+    </message>
+    <message>
+        <source>Popis testu</source>
+        <translation>Test description</translation>
+    </message>
+    <message>
+        <source>Popis typu objednávky</source>
+        <translation>Order type description</translation>
+    </message>
+    <message>
+        <source>Popis typu zakázky</source>
+        <translation>Job type description</translation>
+    </message>
+    <message>
+        <source>Popis údaje</source>
+        <translation>Data item description</translation>
+    </message>
+    <message>
+        <source>Popis známky</source>
+        <translation>Grade description</translation>
+    </message>
+    <message>
+        <source>Pořadí čísla</source>
+        <translation>Number order</translation>
+    </message>
+    <message>
+        <source>číslo: pořadí ve vzorci</source>
+        <translation>number: position in the formula</translation>
+    </message>
+    <message>
+        <source>Pořadí data</source>
+        <translation>Date order</translation>
+    </message>
+    <message>
+        <source>Poř.pohybu</source>
+        <translation>Movement no.</translation>
+    </message>
+    <message>
+        <source>Pořadí textu</source>
+        <translation>Text order</translation>
+    </message>
+    <message>
+        <source>text 1: pořadí ve vzorci</source>
+        <translation>text 1: position in the formula</translation>
+    </message>
+    <message>
+        <source>text 2: pořadí ve vzorci</source>
+        <translation>text 2: position in the formula</translation>
+    </message>
+    <message>
+        <source>Pořadí rozhodování</source>
+        <translation>Decision order</translation>
+    </message>
+    <message>
+        <source>Požad.množství</source>
+        <translation>Requested qty</translation>
+    </message>
+    <message>
+        <source>Pr.denní nápočet</source>
+        <translation>Avg.daily count</translation>
+    </message>
+    <message>
+        <source>Prac. třída</source>
+        <translation>Work class</translation>
+    </message>
+    <message>
+        <source>Pracovník</source>
+        <translation>Worker</translation>
+    </message>
+    <message>
+        <source>Převedeno na začátku období</source>
+        <translation>Transferred at start of period</translation>
+    </message>
+    <message>
+        <source>Převedeno za období</source>
+        <translation>Transferred in period</translation>
+    </message>
+    <message>
+        <source>Pořadí profese</source>
+        <translation>Profession order</translation>
+    </message>
+    <message>
+        <source>Přijato z převodu na začátku období</source>
+        <translation>Received from transfer at start of period</translation>
+    </message>
+    <message>
+        <source>Přijato z převodu za období</source>
+        <translation>Received from transfer in period</translation>
+    </message>
+    <message>
+        <source>Přijato na začátku období</source>
+        <translation>Received at start of period</translation>
+    </message>
+    <message>
+        <source>Přijato za období</source>
+        <translation>Received in period</translation>
+    </message>
+    <message>
+        <source>Příjmení zod.osoby</source>
+        <translation>Resp. person surname</translation>
+    </message>
+    <message>
+        <source>Připojen k stroji č.</source>
+        <translation>Attached to machine no.</translation>
+    </message>
+    <message>
+        <source>Připojen k (jiné evid.č.)</source>
+        <translation>Attached to (other reg. no.)</translation>
+    </message>
+    <message>
+        <source>% disp. času stroje</source>
+        <translation>% of machine avail. time</translation>
+    </message>
+    <message>
+        <source>Název profese</source>
+        <translation>Profession name</translation>
+    </message>
+    <message>
+        <source>Náklady prostoje</source>
+        <translation>Downtime costs</translation>
+    </message>
+    <message>
+        <source>Stroj odstaven od</source>
+        <translation>Machine shut down since</translation>
+    </message>
+    <message>
+        <source>Protiúčet</source>
+        <translation>Counter-account</translation>
+    </message>
+    <message>
+        <source>QR kód</source>
+        <translation>QR code</translation>
+    </message>
+    <message>
+        <source>Adresa QR kódu</source>
+        <translation>QR code address</translation>
+    </message>
+    <message>
+        <source>Zápis druhu údržby?</source>
+        <translation>Maintenance kind entry?</translation>
+    </message>
+    <message>
+        <source>Jen ke čtení?</source>
+        <translation>Read-only?</translation>
+    </message>
+    <message>
+        <source>Skut. čas oprav</source>
+        <translation>Act. repair time</translation>
+    </message>
+    <message>
+        <source>Skut. čas prostojů</source>
+        <translation>Act. downtime</translation>
+    </message>
+    <message>
+        <source>Skut. čas údržby</source>
+        <translation>Act. maintenance time</translation>
+    </message>
+    <message>
+        <source>Skut. hodin zakázky</source>
+        <translation>Act. job hours</translation>
+    </message>
+    <message>
+        <source>Rok</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Typ analýzy 2?</source>
+        <translation>Analysis type 2?</translation>
+    </message>
+    <message>
+        <source>Název typu analýzy 2</source>
+        <translation>Analysis type 2 name</translation>
+    </message>
+    <message>
+        <source>Rozdíl proti plánu</source>
+        <translation>Difference from plan</translation>
+    </message>
+    <message>
+        <source>Rozdíl dnů</source>
+        <translation>Difference in days</translation>
+    </message>
+    <message>
+        <source>Rozdíl dnů pův.</source>
+        <translation>Days diff. orig.</translation>
+    </message>
+    <message>
+        <source>Rozdíl diagnostiky</source>
+        <translation>Diagnostic diff.</translation>
+    </message>
+    <message>
+        <source>Základ rozvrhu</source>
+        <translation>Allocation base</translation>
+    </message>
+    <message>
+        <source>SKP</source>
+        <translation>SKP</translation>
+    </message>
+    <message>
+        <source>Schválit do</source>
+        <translation>Approve by</translation>
+    </message>
+    <message>
+        <source>Sestava nástrojů</source>
+        <translation>Tool set</translation>
+    </message>
+    <message>
+        <source>Skupina modulu</source>
+        <translation>Module group</translation>
+    </message>
+    <message>
+        <source>Skladový doklad</source>
+        <translation>Stock document</translation>
+    </message>
+    <message>
+        <source>Skl.účet</source>
+        <translation>Stock account</translation>
+    </message>
+    <message>
+        <source>Název skladu kam</source>
+        <translation>Warehouse name (to)</translation>
+    </message>
+    <message>
+        <source>Spec.tolerance pro zápisy</source>
+        <translation>Spec.tolerance for entries</translation>
+    </message>
+    <message>
+        <source>Spojený druh údržby</source>
+        <translation>Linked maintenance kind</translation>
+    </message>
+    <message>
+        <source>Spřaženo s</source>
+        <translation>Linked with</translation>
+    </message>
+    <message>
+        <source>Spřaženo s poř.č.</source>
+        <translation>Linked with seq. no.</translation>
+    </message>
+    <message>
+        <source>Poslední doklad před začátkem inventury</source>
+        <translation>Last document before stocktaking start</translation>
+    </message>
+    <message>
+        <source>Stav zakázky</source>
+        <translation>Job state</translation>
+    </message>
+    <message>
+        <source>Text stroje 1</source>
+        <translation>Machine text 1</translation>
+    </message>
+    <message>
+        <source>Text stroje 3</source>
+        <translation>Machine text 3</translation>
+    </message>
+    <message>
+        <source>Text stroje 5</source>
+        <translation>Machine text 5</translation>
+    </message>
+    <message>
+        <source>Práva na stroje</source>
+        <translation>Machine rights</translation>
+    </message>
+    <message>
+        <source>Nákup CM celkem</source>
+        <translation>Purchase FC total</translation>
+    </message>
+    <message>
+        <source>Nákup celkem</source>
+        <translation>Purchase total</translation>
+    </message>
+    <message>
+        <source>Cena PP celkem</source>
+        <translation>PP price total</translation>
+    </message>
+    <message>
+        <source>Plán. cena příjmu celkem</source>
+        <translation>Plan. receipt price total</translation>
+    </message>
+    <message>
+        <source>Plán. cena výdeje celkem</source>
+        <translation>Plan. issue price total</translation>
+    </message>
+    <message>
+        <source>Převedeno za období Kč</source>
+        <translation>Transferred in period CZK</translation>
+    </message>
+    <message>
+        <source>Přijato z převodu za období Kč</source>
+        <translation>Received from transfer in period CZK</translation>
+    </message>
+    <message>
+        <source>Přijato za období Kč</source>
+        <translation>Received in period CZK</translation>
+    </message>
+    <message>
+        <source>Skutečná cena celkem</source>
+        <translation>Actual price total</translation>
+    </message>
+    <message>
+        <source>Vydáno za období Kč</source>
+        <translation>Issued in period CZK</translation>
+    </message>
+    <message>
+        <source>Požadovaná cena celkem</source>
+        <translation>Requested price total</translation>
+    </message>
+    <message>
+        <source>Kooperace Kč</source>
+        <translation>Subcontracting CZK</translation>
+    </message>
+    <message>
+        <source>Materiál Kč</source>
+        <translation>Material CZK</translation>
+    </message>
+    <message>
+        <source>Výkony Kč</source>
+        <translation>Labour CZK</translation>
+    </message>
+    <message>
+        <source>Plán. čas oprav celkem</source>
+        <translation>Plan. repair time total</translation>
+    </message>
+    <message>
+        <source>Plán. čas prostojů celkem</source>
+        <translation>Plan. downtime total</translation>
+    </message>
+    <message>
+        <source>Plán. čas údržby celkem</source>
+        <translation>Plan. maintenance time total</translation>
+    </message>
+    <message>
+        <source>Počet údržeb celkem</source>
+        <translation>No. of maintenances total</translation>
+    </message>
+    <message>
+        <source>Údržby v plánovaný den celkem</source>
+        <translation>Maintenances on planned day total</translation>
+    </message>
+    <message>
+        <source>Údržby po toleranci celkem</source>
+        <translation>Maintenances after tolerance total</translation>
+    </message>
+    <message>
+        <source>Údržby v toleranci celkem</source>
+        <translation>Maintenances within tolerance total</translation>
+    </message>
+    <message>
+        <source>Převod příjem celkem</source>
+        <translation>Transfer receipt total</translation>
+    </message>
+    <message>
+        <source>Převod výdej celkem</source>
+        <translation>Transfer issue total</translation>
+    </message>
+    <message>
+        <source>Skut. čas oprav celkem</source>
+        <translation>Act. repair time total</translation>
+    </message>
+    <message>
+        <source>Skut. čas prostojů celkem</source>
+        <translation>Act. downtime total</translation>
+    </message>
+    <message>
+        <source>Skut. čas údržby celkem</source>
+        <translation>Act. maintenance time total</translation>
+    </message>
+    <message>
+        <source>ČlovHodin2 celkem</source>
+        <translation>Man-hours 2 total</translation>
+    </message>
+    <message>
+        <source>Ext. náklady celkem</source>
+        <translation>Ext. costs total</translation>
+    </message>
+    <message>
+        <source>Celkem CM</source>
+        <translation>Total FC</translation>
+    </message>
+    <message>
+        <source>Int. náklady celkem</source>
+        <translation>Int. costs total</translation>
+    </message>
+    <message>
+        <source>Mat. náklady celkem</source>
+        <translation>Mat. costs total</translation>
+    </message>
+    <message>
+        <source>Náklady prostojů celkem</source>
+        <translation>Downtime costs total</translation>
+    </message>
+    <message>
+        <source>Výkony celkem</source>
+        <translation>Labour total</translation>
+    </message>
+    <message>
+        <source>Tým typu analýzy 2</source>
+        <translation>Analysis type 2 team</translation>
+    </message>
+    <message>
+        <source>Termín</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Tolerance diagnostiky</source>
+        <translation>Diagnostic tolerance</translation>
+    </message>
+    <message>
+        <source>Trvání (min)</source>
+        <translation>Duration (min)</translation>
+    </message>
+    <message>
+        <source>Plán.trvání (min)</source>
+        <translation>Plan. duration (min)</translation>
+    </message>
+    <message>
+        <source>Typ3 stroje</source>
+        <translation>Machine type 3</translation>
+    </message>
+    <message>
+        <source>Typ_hlášení</source>
+        <translation>Report type</translation>
+    </message>
+    <message>
+        <source>Název typu opravy 1</source>
+        <translation>Repair type 1 name</translation>
+    </message>
+    <message>
+        <source>Typ opravy 7</source>
+        <translation>Repair type 7</translation>
+    </message>
+    <message>
+        <source>Typ práce</source>
+        <translation>Work type</translation>
+    </message>
+    <message>
+        <source>Typ prostoje</source>
+        <translation>Downtime type</translation>
+    </message>
+    <message>
+        <source>Typ rozhodnutí</source>
+        <translation>Decision type</translation>
+    </message>
+    <message>
+        <source>Rozhodnutí</source>
+        <translation>Decision</translation>
+    </message>
+    <message>
+        <source>Typ uživatele</source>
+        <translation>User type</translation>
+    </message>
+    <message>
+        <source>Typ údržby</source>
+        <translation>Maintenance type</translation>
+    </message>
+    <message>
+        <source>Typ žádanky</source>
+        <translation>Requisition type</translation>
+    </message>
+    <message>
+        <source>Typ zakázky</source>
+        <translation>Job order type</translation>
+    </message>
+    <message>
+        <source>Fixoval</source>
+        <translation>Fixed by</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Kód uživatele</source>
+        <translation>User code</translation>
+    </message>
+    <message>
+        <source>Zamkl</source>
+        <translation>Locked by</translation>
+    </message>
+    <message>
+        <source>Úč.doklad</source>
+        <translation>Acc.document</translation>
+    </message>
+    <message>
+        <source>Období do</source>
+        <translation>Period to</translation>
+    </message>
+    <message>
+        <source>Období od</source>
+        <translation>Period from</translation>
+    </message>
+    <message>
+        <source>Typ uživatele název</source>
+        <translation>User type name</translation>
+    </message>
+    <message>
+        <source>Vydáno na začátku období</source>
+        <translation>Issued at start of period</translation>
+    </message>
+    <message>
+        <source>Vydáno za období</source>
+        <translation>Issued in period</translation>
+    </message>
+    <message>
+        <source>Výrobní číslo</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Vyřízení hlášení pouze zápisem opravy</source>
+        <translation>Settle failure reports only by a repair entry</translation>
+    </message>
+    <message>
+        <source>Vyřízení jen opravou?</source>
+        <translation>Resolved by repair only?</translation>
+    </message>
+    <message>
+        <source>Vystavovat skl.doklady</source>
+        <translation>Issue stock documents</translation>
+    </message>
+    <message>
+        <source>číslovat od</source>
+        <translation>number from</translation>
+    </message>
+    <message>
+        <source>doplnit nulami?</source>
+        <translation>pad with zeros?</translation>
+    </message>
+    <message>
+        <source>Vzor data</source>
+        <translation>Date pattern</translation>
+    </message>
+    <message>
+        <source>text 1</source>
+        <translation>text 1</translation>
+    </message>
+    <message>
+        <source>text 2</source>
+        <translation>Text 2</translation>
+    </message>
+    <message>
+        <source>Zbývá dodat</source>
+        <translation>Left to deliver</translation>
+    </message>
+    <message>
+        <source>Zkratka</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Název Zod.osoba stroj</source>
+        <translation>Machine resp. person name</translation>
+    </message>
+    <message>
+        <source>Zodp.osoba stroj</source>
+        <translation>Responsible person (machine)</translation>
+    </message>
+    <message>
+        <source>Zpracováno</source>
+        <translation>Processed</translation>
+    </message>
+    <message>
+        <source>Měsíc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Počet vrstev</source>
+        <translation>No. of layers</translation>
+    </message>
+    <message>
+        <source>Vrstvy – převedeno</source>
+        <translation>Layers – transferred</translation>
+    </message>
+    <message>
+        <source>Vrstvy – převedeno Kč</source>
+        <translation>Layers – transferred CZK</translation>
+    </message>
+    <message>
+        <source>Vrstvy – převedeno na začátku</source>
+        <translation>Layers – transferred at start</translation>
+    </message>
+    <message>
+        <source>Vrstvy – převedeno na začátku Kč</source>
+        <translation>Layers – transferred at start CZK</translation>
+    </message>
+    <message>
+        <source>Vrstvy – z převodu</source>
+        <translation>Layers – from transfer</translation>
+    </message>
+    <message>
+        <source>Vrstvy – z převodu Kč</source>
+        <translation>Layers – from transfer CZK</translation>
+    </message>
+    <message>
+        <source>Vrstvy – z převodu na začátku</source>
+        <translation>Layers – from transfer at start</translation>
+    </message>
+    <message>
+        <source>Vrstvy – z převodu na začátku Kč</source>
+        <translation>Layers – from transfer at start CZK</translation>
+    </message>
+    <message>
+        <source>Vrstvy – přijato</source>
+        <translation>Layers – received</translation>
+    </message>
+    <message>
+        <source>Vrstvy – přijato Kč</source>
+        <translation>Layers – received CZK</translation>
+    </message>
+    <message>
+        <source>Vrstvy – přijato na začátku</source>
+        <translation>Layers – received at start</translation>
+    </message>
+    <message>
+        <source>Vrstvy – přijato na začátku Kč</source>
+        <translation>Layers – received at start CZK</translation>
+    </message>
+    <message>
+        <source>Vrstvy – vydáno</source>
+        <translation>Layers – issued</translation>
+    </message>
+    <message>
+        <source>Vrstvy – vydáno Kč</source>
+        <translation>Layers – issued CZK</translation>
+    </message>
+    <message>
+        <source>Vrstvy – vydáno na začátku</source>
+        <translation>Layers – issued at start</translation>
+    </message>
+    <message>
+        <source>Vrstvy – vydáno na začátku Kč</source>
+        <translation>Layers – issued at start CZK</translation>
+    </message>
+    <message>
+        <source>Vrstvy – zbývá na začátku</source>
+        <translation>Layers – remaining at start</translation>
+    </message>
+    <message>
+        <source>Vrstvy – zbývá na začátku Kč</source>
+        <translation>Layers – remaining at start CZK</translation>
+    </message>
+    <message>
+        <source>Počet řádků dokladů</source>
+        <translation>No. of document rows</translation>
+    </message>
+    <message>
+        <source>Řádky – převod příjem</source>
+        <translation>Rows – transfer receipt</translation>
+    </message>
+    <message>
+        <source>Řádky – převod příjem Kč</source>
+        <translation>Rows – transfer receipt CZK</translation>
+    </message>
+    <message>
+        <source>Řádky – převod výdej</source>
+        <translation>Rows – transfer issue</translation>
+    </message>
+    <message>
+        <source>Řádky – převod výdej Kč</source>
+        <translation>Rows – transfer issue CZK</translation>
+    </message>
+    <message>
+        <source>Řádky – příjem Kč</source>
+        <translation>Rows – receipt CZK</translation>
+    </message>
+    <message>
+        <source>Řádky – výdej Kč</source>
+        <translation>Rows – issue CZK</translation>
+    </message>
+    <message>
+        <source>Značka 1. měsíce</source>
+        <translation>Month 1 mark</translation>
+    </message>
+    <message>
+        <source>Značka 2. měsíce</source>
+        <translation>Month 2 mark</translation>
+    </message>
+    <message>
+        <source>Značka 3. měsíce</source>
+        <translation>Month 3 mark</translation>
+    </message>
+    <message>
+        <source>Značka 4. měsíce</source>
+        <translation>Month 4 mark</translation>
+    </message>
+    <message>
+        <source>Značka 5. měsíce</source>
+        <translation>Month 5 mark</translation>
+    </message>
+    <message>
+        <source>Značka 6. měsíce</source>
+        <translation>Month 6 mark</translation>
+    </message>
+    <message>
+        <source>Značka 7. měsíce</source>
+        <translation>Month 7 mark</translation>
+    </message>
+    <message>
+        <source>Značka 8. měsíce</source>
+        <translation>Month 8 mark</translation>
+    </message>
+    <message>
+        <source>Značka 9. měsíce</source>
+        <translation>Month 9 mark</translation>
+    </message>
+    <message>
+        <source>Značka 10. měsíce</source>
+        <translation>Month 10 mark</translation>
+    </message>
+    <message>
+        <source>Značka 11. měsíce</source>
+        <translation>Month 11 mark</translation>
+    </message>
+    <message>
+        <source>Značka 12. měsíce</source>
+        <translation>Month 12 mark</translation>
+    </message>
+    <message>
+        <source>Kontrola počátečního stavu Kč</source>
+        <translation>Opening balance check CZK</translation>
+    </message>
+    <message>
+        <source>Kontrola převodu příjem</source>
+        <translation>Transfer receipt check</translation>
+    </message>
+    <message>
+        <source>Kontrola převodu příjem Kč (FIFO)</source>
+        <translation>Transfer receipt check CZK (FIFO)</translation>
+    </message>
+    <message>
+        <source>Kontrola převodu výdej</source>
+        <translation>Transfer issue check</translation>
+    </message>
+    <message>
+        <source>Kontrola převodu výdej Kč (FIFO)</source>
+        <translation>Transfer issue check CZK (FIFO)</translation>
+    </message>
+    <message>
+        <source>Kontrola příjmů Kč</source>
+        <translation>Receipts check CZK</translation>
+    </message>
+    <message>
+        <source>Kontrola výdejů Kč (FIFO)</source>
+        <translation>Issues check CZK (FIFO)</translation>
+    </message>
 </context>
 <context>
     <name>ui::kit::NavigatorActions</name>
@@ -44534,8 +46209,8 @@ Machine: </translation>
         <translation>Text to find:</translation>
     </message>
     <message>
-        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
-        <translation>The text &quot;%1&quot; was not found.</translation>
+        <source>Hledaný text "%1" nebyl nalezen.</source>
+        <translation>The text "%1" was not found.</translation>
     </message>
 </context>
 <context>

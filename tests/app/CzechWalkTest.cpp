@@ -133,6 +133,9 @@ const QSet<QString> &sameInCzech()
         u"+DG"_s,
         u"2"_s,
         u"3"_s,
+        u"BUN?"_s,
+        u"Pager?"_s,
+        u"UNNS?"_s,
         u"Procedure"_s,
         u"MTBF II"_s,
         u"Bitmap..."_s,
@@ -380,11 +383,10 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 // Screens whose English texts are still missing (a new screen may wait here
 // until its texts are translated). The walk names what each still shows; a
 // screen that became English must leave the list, and any other screen
-// showing Czech fails. The failure register's list shows columns that have
-// just got their titles, in Czech until the English file has them.
+// showing Czech fails.
 const QSet<QString> &awaitingEnglish()
 {
-    static const QSet<QString> screens{u"TfrmHlaseni"_s};
+    static const QSet<QString> screens;
     return screens;
 }
 

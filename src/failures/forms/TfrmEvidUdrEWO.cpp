@@ -389,8 +389,11 @@ void TfrmEvidUdrEWO::buildDetail()
              {u"Ana5proc6"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "5. Proč ?")}});
     m_measuresPage = new EwoMeasuresPage(*this, m_context, m_shell, m_sheets, m_rights,
                                          m_variants.measureReports, m_detailPages);
-    addScrolled(m_detailPages, m_measuresPage,
-                QCoreApplication::translate(ewoContext, "Opatření proti opakování se poruchy"));
+    addScrolled(
+        m_detailPages, m_measuresPage,
+        QCoreApplication::translate(
+            ewoContext,
+            QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Opatření proti opakování se poruchy")));
     QWidget *mainCause =
         detailPage(m_detailPages, Tabs::mainCauseType,
                    QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Typ hlavní příčiny"));

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTcpSocket>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -154,6 +155,14 @@ TEST_P(DirectoryScreensTest, DirectoryTestUsesTheSettingsOfTheOpeningAndEditsCou
         GTEST_SKIP() << "VELMARIS_TEST_LDAP is not set (scripts/test.sh starts the server)";
     testsupport::makeTables(db(), {u"LDAPauth"_s});
     LdapSettingsStore(db(), InstallationSettings(installation)).save(directory->settings());
+    // A port held here without listening: nothing can answer on it while the test
+    // runs, whatever else the machine starts meanwhile. The settings' port field
+    // ends at 32767, below the ports the system hands out by itself.
+    QTcpSocket heldPort;
+    int silentPort = directory->ldapsPort + 7;
+    while (!heldPort.bind(QHostAddress::LocalHost, quint16(silentPort)) && silentPort < 32767)
+        ++silentPort;
+    ASSERT_EQ(heldPort.state(), QAbstractSocket::BoundState);
 
     openFromMenu(u"LDAP1"_s, [&](QWidget &screen) {
         auto *form = qobject_cast<TfrmLDAP *>(&screen);
@@ -161,13 +170,13 @@ TEST_P(DirectoryScreensTest, DirectoryTestUsesTheSettingsOfTheOpeningAndEditsCou
         EXPECT_EQ(form->bindPassword()->echoMode(), QLineEdit::Password);
         form->testButton()->click();
         EXPECT_EQ(form->memo()->toPlainText(), u"Připojeno"_s);
-        form->port()->setValue(directory->ldapsPort + 7);
+        form->port()->setValue(silentPort);
         form->testButton()->click();
         EXPECT_EQ(form->memo()->toPlainText(), u"Připojeno"_s) << "the settings of the opening";
         form->useLdap()->setChecked(true);
         form->okButton()->click();
     });
-    EXPECT_EQ(db().scalar(u"SELECT Port FROM LDAPauth"_s).toInt(), directory->ldapsPort + 7);
+    EXPECT_EQ(db().scalar(u"SELECT Port FROM LDAPauth"_s).toInt(), silentPort);
     EXPECT_TRUE(db().scalar(u"SELECT LDAP FROM Param"_s).toBool());
     openFromMenu(u"LDAP1"_s, [&](QWidget &screen) {
         auto *form = qobject_cast<TfrmLDAP *>(&screen);
