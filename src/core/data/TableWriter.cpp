@@ -3,7 +3,6 @@
 #include "core/data/TableWrites.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
-#include "core/schema/DdlWriter.h"
 #include "core/schema/SqlNames.h"
 
 
@@ -35,27 +34,23 @@ TableWriter::TableWriter(const db::Connection &connection, const schema::TableDe
 // and post of a cursor passes here.
 QVariantList TableWriter::insert(const QStringList &columns, const QVariantList &values) const
 {
-    const schema::DdlWriter &ddl = schema::DdlWriter::of(m_connection.backend());
-    const bool whole = ddl.insertReturnsStoredRow(m_connection.database(), m_table, m_table.name);
-    const schema::DdlWriter::InsertForm form = whole
-        ? ddl.insertForm(m_table, m_table.name, columns)
-        : schema::DdlWriter::InsertForm{columns, QStringList(columns.size(), QStringLiteral("?"))};
-    const QString returning = whole ? m_selectList : returned();
     QStringList quoted;
-    for (const QString &column : form.columns)
+    for (const QString &column : columns)
         quoted.append(m_connection.dialect().identifier(column));
-    const QString sql = form.columns.isEmpty()
-        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(m_tableSql, returning)
+    const QString sql = columns.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2")
+              .arg(m_tableSql, returned())
         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
               .arg(m_tableSql, quoted.join(QStringLiteral(", ")),
-                   form.values.join(QStringLiteral(", ")), returning);
+                   QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
+                   returned());
     QVariantList row;
     {
         const std::unique_ptr<db::ResultRows> query = m_connection.select(sql, values);
         if (!query->next())
             throw db::DbError(db::DbError::Kind::Other,
                               QStringLiteral("The insert returned no row"), {}, sql);
-        row = returnedRow(*query, whole);
+        row = returnedRow(*query, m_connection.dialect().returningShowsTriggers());
     }
     m_writes.announce(this);
     return row.size() > 1 ? row : read(row.value(0));

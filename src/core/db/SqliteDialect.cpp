@@ -191,11 +191,17 @@ QString SqliteDialect::serverDescription(const QSqlDatabase &db) const
     return u"SQLite v"_s + firstValue(db, u"SELECT sqlite_version()"_s).toString();
 }
 
-// Where the triggers cannot be read, the row is read back: always right.
 bool SqliteDialect::updateReturnsStoredRow(const QSqlDatabase &db, const QString &table) const
 {
-    const std::optional<TriggerWrites> triggers = TriggerWrites::ofSqlite(db);
-    return triggers && !triggers->updateMayRewrite(table);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(u"SELECT tbl_name, sql FROM sqlite_master WHERE type = 'trigger' UNION ALL "
+                    "SELECT tbl_name, sql FROM sqlite_temp_master WHERE type = 'trigger'"_s))
+        return false; // read the row back: always right
+    QList<TriggerWrites::Trigger> triggers;
+    while (query.next())
+        triggers.append({query.value(0).toString(), query.value(1).toString()});
+    return !TriggerWrites(triggers).updateMayRewrite(table);
 }
 
 } // namespace core::db

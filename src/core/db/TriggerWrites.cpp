@@ -1,10 +1,7 @@
 #include "core/db/TriggerWrites.h"
 
 #include <QRegularExpression>
-#include <QSqlQuery>
-#include <QVariant>
 
-#include <algorithm>
 #include <set>
 
 namespace core::db {
@@ -46,7 +43,6 @@ TriggerWrites::TriggerWrites(const QList<Trigger> &triggers)
     for (const Trigger &trigger : triggers) {
         Parsed parsed;
         parsed.table = trigger.table.toCaseFolded();
-        parsed.sql = trigger.sql;
         const QRegularExpressionMatch head = header.match(trigger.sql);
         const QRegularExpressionMatch body = begin.match(trigger.sql);
         if (head.hasMatch() && body.hasMatch()) {
@@ -60,42 +56,9 @@ TriggerWrites::TriggerWrites(const QList<Trigger> &triggers)
     }
 }
 
-std::optional<TriggerWrites> TriggerWrites::ofSqlite(const QSqlDatabase &db)
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral(
-            "SELECT tbl_name, sql FROM sqlite_master WHERE type = 'trigger' UNION ALL "
-            "SELECT tbl_name, sql FROM sqlite_temp_master WHERE type = 'trigger'")))
-        return std::nullopt;
-    QList<Trigger> triggers;
-    while (query.next())
-        triggers.append({query.value(0).toString(), query.value(1).toString()});
-    return TriggerWrites(triggers);
-}
-
 bool TriggerWrites::updateMayRewrite(const QString &table) const
 {
-    return mayRewrite(table, u"UPDATE", {});
-}
-
-bool TriggerWrites::insertMayRewrite(const QString &table, const QString &fillTrigger) const
-{
-    return mayRewrite(table, u"INSERT", fillTrigger);
-}
-
-bool TriggerWrites::has(const QString &table, const QString &sql) const
-{
-    const QString folded = table.toCaseFolded();
-    return std::any_of(m_triggers.begin(), m_triggers.end(), [&](const Parsed &trigger) {
-        return trigger.table == folded && trigger.sql == sql;
-    });
-}
-
-bool TriggerWrites::mayRewrite(const QString &table, QStringView event,
-                               const QString &trusted) const
-{
-    // The tables a statement on the table reaches through triggers; the
+    // The tables an UPDATE of the table reaches through triggers; the
     // triggers of the others count whatever their event (they may be reached
     // by an insert or a delete of a trigger body).
     const QString start = table.toCaseFolded();
@@ -108,15 +71,11 @@ bool TriggerWrites::mayRewrite(const QString &table, QStringView event,
                 continue;
             if (!trigger.understood)
                 return true;
-            if (current == start && trigger.event != event)
+            if (current == start && trigger.event != u"UPDATE")
                 continue;
-            const bool own = current == start && !trusted.isEmpty() && trigger.sql == trusted;
             for (const QString &written : trigger.writes) {
-                if (written == start) {
-                    if (own)
-                        continue;
+                if (written == start)
                     return true;
-                }
                 if (reached.insert(written).second)
                     pending.append(written);
             }

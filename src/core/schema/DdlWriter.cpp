@@ -19,27 +19,6 @@ std::unique_ptr<DdlWriter> DdlWriter::create(db::Backend backend)
     return db::Dialect::makeFor<DdlWriter, SqliteDdlWriter, PostgresDdlWriter>(backend);
 }
 
-const DdlWriter &DdlWriter::of(db::Backend backend)
-{
-    static const SqliteDdlWriter sqlite(db::Dialect::of(db::Backend::Sqlite));
-    static const PostgresDdlWriter postgres(db::Dialect::of(db::Backend::Postgres));
-    if (backend == db::Backend::Sqlite)
-        return sqlite;
-    return postgres;
-}
-
-DdlWriter::InsertForm DdlWriter::insertForm(const TableDef &, const QString &,
-                                            const QStringList &columns) const
-{
-    return {columns, QStringList(columns.size(), u"?"_s)};
-}
-
-bool DdlWriter::insertReturnsStoredRow(const QSqlDatabase &, const TableDef &,
-                                       const QString &) const
-{
-    return m_dialect.returningShowsTriggers();
-}
-
 std::optional<std::pair<qint64, qint64>> integerRange(FieldType type)
 {
     switch (type) {

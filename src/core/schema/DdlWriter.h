@@ -7,8 +7,6 @@
 
 #include <QStringList>
 
-class QSqlDatabase;
-
 #include <memory>
 #include <optional>
 #include <utility>
@@ -30,8 +28,6 @@ public:
     virtual ~DdlWriter() = default;
 
     static std::unique_ptr<DdlWriter> create(db::Backend backend);
-    // The shared writer of a backend, for code that only asks it.
-    static const DdlWriter &of(db::Backend backend);
 
     // A table or field name, quoted for this backend.
     QString id(const QString &name) const { return m_dialect.identifier(name); }
@@ -56,26 +52,6 @@ public:
 
     // The SQL literal of a field's default value (NULL when it has none).
     QString defaultLiteral(const FieldDef &field) const;
-
-    // An INSERT into `tableName` naming `columns` (field names): the columns
-    // it writes and the SQL expression of each value, `?` binding the value
-    // given for that column. Where a trigger fills in a new row after it is
-    // written (insertTrigger), the statement computes the same values itself,
-    // so the trigger finds nothing left to do and the statement's RETURNING
-    // shows the row as stored.
-    struct InsertForm
-    {
-        QStringList columns;
-        QStringList values;
-    };
-    virtual InsertForm insertForm(const TableDef &table, const QString &tableName,
-                                  const QStringList &columns) const;
-    // Whether the RETURNING of an insert in insertForm is the row as stored
-    // when the statement ends: where RETURNING does not show the triggers'
-    // writes, when the table's insert trigger stands as this writer makes it
-    // and no other trigger an insert fires writes the table again.
-    virtual bool insertReturnsStoredRow(const QSqlDatabase &db, const TableDef &table,
-                                        const QString &tableName) const;
 
 protected:
     virtual QString rowIdColumn() const = 0;

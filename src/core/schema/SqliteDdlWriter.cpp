@@ -1,14 +1,6 @@
 #include "core/schema/SqliteDdlWriter.h"
 
-#include "core/db/TriggerWrites.h"
 #include "core/schema/SqlNames.h"
-
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlQuery>
-#include <QVariant>
-
-#include <optional>
 
 namespace core::schema {
 
@@ -76,18 +68,6 @@ QString SqliteDdlWriter::notNullClause(const FieldDef &field) const
     return isRequiredWithDefault(field) ? u" NOT NULL ON CONFLICT REPLACE"_s : u" NOT NULL"_s;
 }
 
-// The next automatic number of the table, as the insert trigger takes it.
-QString SqliteDdlWriter::nextNumber(const QString &tableName)
-{
-    return u"(SELECT counter + 1 FROM %1 WHERE table_name = %2)"_s.arg(
-        sqlnames::counters, quoted(sqlnames::tableKey(tableName)));
-}
-
-bool SqliteDdlWriter::defaultedAfterInsert(const FieldDef &field)
-{
-    return appliesDefault(field) && !field.required;
-}
-
 QString SqliteDdlWriter::insertTrigger(const TableDef &table, const QString &tableName) const
 {
     QStringList body;
@@ -108,7 +88,7 @@ QString SqliteDdlWriter::insertTrigger(const TableDef &table, const QString &tab
     QStringList sets;
     QStringList nulls;
     for (const FieldDef &field : table.fields) {
-        if (defaultedAfterInsert(field)) {
+        if (appliesDefault(field) && !field.required) {
             sets.append(u"%1 = COALESCE(%1, %2)"_s.arg(id(field.name), defaultLiteral(field)));
             nulls.append(id(field.name) + u" IS NULL"_s);
         }
@@ -121,63 +101,6 @@ QString SqliteDdlWriter::insertTrigger(const TableDef &table, const QString &tab
         return {};
     return u"CREATE TRIGGER %1 AFTER INSERT ON %2 FOR EACH ROW BEGIN %3 END"_s.arg(
         sqlnames::objectName(tableName, u"ai"_s), id(tableName), body.join(u' '));
-}
-
-// The database's own triggers are read: a table made by an older version
-// may have an insert trigger of another text, and a trigger of the plant's
-// may write the row again. Every insert asks, so the answer is kept on the
-// connection's driver for the file's schema version: a trigger made or
-// dropped since raises the version and the triggers are read again.
-bool SqliteDdlWriter::insertReturnsStoredRow(const QSqlDatabase &db, const TableDef &table,
-                                             const QString &tableName) const
-{
-    QSqlQuery version(db);
-    version.setForwardOnly(true);
-    if (!version.exec(u"PRAGMA schema_version"_s) || !version.next())
-        return false;
-    const QVariantList schema{db.databaseName(), version.value(0)};
-    QObject *driver = db.driver();
-    const QByteArray key = "insertReturnsStoredRow:" + tableName.toCaseFolded().toUtf8();
-    const QVariantList kept = driver->property(key.constData()).toList();
-    if (kept.size() == 3 && kept.mid(0, 2) == schema)
-        return kept[2].toBool();
-
-    bool returnsStored = false;
-    if (const std::optional<db::TriggerWrites> triggers = db::TriggerWrites::ofSqlite(db)) {
-        const QString own = insertTrigger(table, tableName);
-        returnsStored = (own.isEmpty() || triggers->has(tableName, own))
-            && !triggers->insertMayRewrite(tableName, own);
-    }
-    driver->setProperty(key.constData(), QVariantList(schema) << returnsStored);
-    return returnsStored;
-}
-
-// The number the trigger would give (the counter raised by one) and the
-// defaults it would put in place of a NULL, computed by the statement: the
-// trigger then only moves the counter up to the number.
-DdlWriter::InsertForm SqliteDdlWriter::insertForm(const TableDef &table, const QString &tableName,
-                                                  const QStringList &columns) const
-{
-    InsertForm form;
-    const FieldDef *autoInc = table.autoIncField();
-    bool numberNamed = false;
-    for (const QString &column : columns) {
-        const FieldDef *field = table.field(column);
-        form.columns.append(column);
-        if (field && field == autoInc) {
-            numberNamed = true;
-            form.values.append(u"COALESCE(?, %1)"_s.arg(nextNumber(tableName)));
-        } else if (field && defaultedAfterInsert(*field)) {
-            form.values.append(u"COALESCE(?, %1)"_s.arg(defaultLiteral(*field)));
-        } else {
-            form.values.append(u"?"_s);
-        }
-    }
-    if (autoInc && !numberNamed) {
-        form.columns.append(autoInc->name);
-        form.values.append(nextNumber(tableName));
-    }
-    return form;
 }
 
 QString SqliteDdlWriter::changeTrigger(const TableDef &table, const QString &tableName) const

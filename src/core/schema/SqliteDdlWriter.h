@@ -11,10 +11,6 @@ class SqliteDdlWriter final : public DdlWriter
 public:
     using DdlWriter::DdlWriter;
     QStringList dropTable(const QString &tableName) const override;
-    InsertForm insertForm(const TableDef &table, const QString &tableName,
-                          const QStringList &columns) const override;
-    bool insertReturnsStoredRow(const QSqlDatabase &db, const TableDef &table,
-                                const QString &tableName) const override;
 
 protected:
     QString rowIdColumn() const override;
@@ -26,9 +22,6 @@ protected:
                          const std::vector<CascadePlan> &cascades) const override;
 
 private:
-    static QString nextNumber(const QString &tableName);
-    // Whether the insert trigger puts the field's default in place of a NULL.
-    static bool defaultedAfterInsert(const FieldDef &field);
     QString insertTrigger(const TableDef &table, const QString &tableName) const;
     QString changeTrigger(const TableDef &table, const QString &tableName) const;
 };

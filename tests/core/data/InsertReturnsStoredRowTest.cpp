@@ -43,8 +43,8 @@ const TableDef &zapisTable()
 
 // A new row comes back from its insert as the table stores it: the automatic
 // number, the defaults filled in for an omitted column or an explicit NULL,
-// and the counter moved on, whether the statement fills them in itself or
-// the table's triggers do after it.
+// and the counter moved on, though SQLite's triggers fill them in after the
+// row is written.
 class InsertReturnsStoredRowTest : public testsupport::DatabaseTest
 {
 protected:
@@ -151,7 +151,7 @@ TEST_P(InsertReturnsStoredRowTest, ARowRewrittenByAnotherTriggerComesBackAsStore
 }
 
 // A table whose insert trigger is not the one the schema writes now (made by
-// an earlier version, say): the trigger's own work is read back.
+// an earlier version, say): the row comes back as that trigger left it.
 TEST_P(InsertReturnsStoredRowTest, ARowOfAnOlderInsertTriggerComesBackAsStored)
 {
     if (GetParam() != core::db::Backend::Sqlite)

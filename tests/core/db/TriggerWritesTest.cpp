@@ -50,42 +50,4 @@ TEST(TriggerWritesTest, FindsTriggersThatWriteTheUpdatedTableAgain)
         EXPECT_EQ(TriggerWrites(c.triggers).updateMayRewrite(u"Karta"_s), c.rewrites) << c.name;
 }
 
-// Whether an insert into "Karta" may be written again by triggers other than
-// its own insert trigger, whose writes into the table find nothing to do for
-// a row that already holds what it would fill in.
-TEST(TriggerWritesTest, FindsTriggersThatWriteTheInsertedTableAgain)
-{
-    const QString own =
-        u"CREATE TRIGGER karta__ai AFTER INSERT ON \"Karta\" FOR EACH ROW BEGIN UPDATE "
-        "schema_autoinc SET counter = NEW.\"Cislo\" WHERE NEW.\"Cislo\" > counter; UPDATE "
-        "\"Karta\" SET \"Stav\" = COALESCE(\"Stav\", 'N') WHERE \"$id\" = NEW.\"$id\"; END"_s;
-    const TriggerWrites::Trigger ownInsert{u"Karta"_s, own};
-    const TriggerWrites::Trigger changed{u"Karta"_s, QString(own).replace(u"'N'"_s, u"'X'"_s)};
-    const TriggerWrites::Trigger onUpdate{
-        u"Karta"_s,
-        u"CREATE TRIGGER u AFTER UPDATE ON Karta BEGIN UPDATE Karta SET Kod = 1; END"_s};
-    const TriggerWrites::Trigger counterBack{
-        u"schema_autoinc"_s,
-        u"CREATE TRIGGER c AFTER UPDATE ON schema_autoinc BEGIN UPDATE Karta SET Kod = 1; END"_s};
-    const TriggerWrites::Trigger toDetail{
-        u"Karta"_s,
-        u"CREATE TRIGGER d AFTER INSERT ON Karta BEGIN INSERT INTO Radek (Kod) VALUES (1); END"_s};
-    const TriggerWrites::Trigger unknown{u"Karta"_s, u"CREATE TRIGGER odd"_s};
-    const std::vector<Case> cases{
-        {"no trigger", {}, false},
-        {"its own insert trigger", {ownInsert}, false},
-        {"an insert trigger of another text", {changed}, true},
-        {"an update trigger does not fire on insert", {ownInsert, onUpdate}, false},
-        {"its own trigger's counter written back into it", {ownInsert, counterBack}, true},
-        {"an insert trigger writing a detail", {ownInsert, toDetail}, false},
-        {"a trigger not understood", {ownInsert, unknown}, true},
-    };
-    for (const Case &c : cases) {
-        const TriggerWrites writes(c.triggers);
-        EXPECT_EQ(writes.insertMayRewrite(u"Karta"_s, own), c.rewrites) << c.name;
-    }
-    EXPECT_TRUE(TriggerWrites({ownInsert}).has(u"karta"_s, own));
-    EXPECT_FALSE(TriggerWrites({changed}).has(u"Karta"_s, own));
-}
-
 } // namespace
