@@ -46,6 +46,8 @@ public:
         , m_total(total)
     {
     }
+    // The run keeps the progress by reference: a temporary would be gone at the first step.
+    ClosingRun(ClosingProgress &&, int &, int) = delete;
 
     void beginStep(int rows)
     {

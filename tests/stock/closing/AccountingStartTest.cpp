@@ -54,7 +54,8 @@ TEST_P(AccountingStartTest, AFailureAtAnyStepRollsTheWholeStartBack)
     const QStringList before = snapshot();
     const auto startFailingAt = [&](std::optional<Step> failing) {
         int counter = 0;
-        stock::closing::ClosingRun run({}, counter, 2);
+        const stock::closing::ClosingProgress progress;
+        stock::closing::ClosingRun run(progress, counter, 2);
         stock::closing::AccountingStart start(db(), false);
         start.setStepHook([failing](Step step) {
             if (step == failing)

@@ -166,7 +166,8 @@ TEST_P(ClosingChecksTest, AFailureAtAnyStepOfTheCheckRollsItBack)
     const QStringList before = rowsOf(u"KSklad"_s, u"UcO, KodMat, CisSklad"_s);
     const auto checkFailingAt = [&](std::optional<Step> failing) {
         int counter = 0;
-        stock::closing::ClosingRun run({}, counter, 4);
+        const stock::closing::ClosingProgress progress;
+        stock::closing::ClosingRun run(progress, counter, 4);
         stock::closing::ConsistencyCheck consistency(db());
         consistency.setStepHook([failing](Step step) {
             if (step == failing)

@@ -207,7 +207,8 @@ TEST_P(FifoValuationTest, AFailureAtAnyStepRollsTheWholeRunBack)
     const auto valueFailingAt = [&](std::optional<Step> failing) {
         const auto settings = stock::closing::ClosingSettings::read(db());
         int counter = 0;
-        stock::closing::ClosingRun run({}, counter, 13);
+        const stock::closing::ClosingProgress progress;
+        stock::closing::ClosingRun run(progress, counter, 13);
         stock::closing::FifoValuation valuation(db(), prompt);
         valuation.setStepHook([failing](Step step) {
             if (step == failing)
