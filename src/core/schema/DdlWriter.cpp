@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <QTime>
 
 #include <cmath>
@@ -94,23 +95,42 @@ QString DdlWriter::columnDefinition(const FieldDef &field) const
     return sql;
 }
 
+QString DdlWriter::indexKeys(const TableDef &table, const IndexDef &index) const
+{
+    QStringList keys;
+    for (const IndexKeyField &key : index.fields) {
+        const FieldDef *field = table.field(key.field);
+        QString part = id(field ? field->name : key.field);
+        if (field && isTextType(field->type))
+            part += u" COLLATE "_s + db::collationName(key.collation);
+        part += key.descending ? u" DESC"_s : u" ASC"_s;
+        part += nullsPlacement(key);
+        keys.append(part);
+    }
+    return keys.join(u", "_s);
+}
+
 QStringList DdlWriter::indexStatements(const TableDef &table, const QString &tableName) const
 {
+    // Indices declared under several names with the same keys (one per list
+    // or report that orders by them) would be the same B-tree kept several
+    // times, each paid on every insert. One is made: a unique one when there
+    // is one, so its constraint holds, else the first. Each name still orders
+    // and seeks by its keys (orderByClause), served by the one made.
+    QSet<QString> uniqueKeys;
+    for (const IndexDef &index : table.indices)
+        if (index.unique)
+            uniqueKeys.insert(indexKeys(table, index));
+    QSet<QString> made;
     QStringList statements;
     for (const IndexDef &index : table.indices) {
-        QStringList keys;
-        for (const IndexKeyField &key : index.fields) {
-            const FieldDef *field = table.field(key.field);
-            QString part = id(field ? field->name : key.field);
-            if (field && isTextType(field->type))
-                part += u" COLLATE "_s + db::collationName(key.collation);
-            part += key.descending ? u" DESC"_s : u" ASC"_s;
-            part += nullsPlacement(key);
-            keys.append(part);
-        }
+        const QString keys = indexKeys(table, index);
+        if (!index.unique && (uniqueKeys.contains(keys) || made.contains(keys)))
+            continue;
+        made.insert(keys);
         statements.append(u"CREATE %1INDEX %2 ON %3 (%4)"_s.arg(
             index.unique ? u"UNIQUE "_s : QString(), sqlnames::objectName(tableName, index.name),
-            id(tableName), keys.join(u", "_s)));
+            id(tableName), keys));
     }
     return statements;
 }

@@ -81,6 +81,9 @@ private:
     const db::Dialect &m_dialect;
 
     QString columnDefinition(const FieldDef &field) const;
+    // The key list of an index as this backend's CREATE INDEX writes it:
+    // equal texts make the same B-tree.
+    QString indexKeys(const TableDef &table, const IndexDef &index) const;
     QStringList indexStatements(const TableDef &table, const QString &tableName) const;
 };
 

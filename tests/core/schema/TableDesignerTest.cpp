@@ -4,6 +4,7 @@
 
 #include "core/db/DbError.h"
 #include "core/db/Transaction.h"
+#include "core/schema/IndexOrder.h"
 #include "core/schema/SchemaError.h"
 #include "core/schema/SqlNames.h"
 
@@ -178,6 +179,85 @@ TEST_P(TableDesignerTest, RestructureKeepsRowsOrderAndCounter)
 
     insert(u"Udrzby"_s, {u"EvidCisloStroje"_s}, {u"C3"_s});
     EXPECT_EQ(column(u"Udrzby"_s, u"ID"_s).constLast().toLongLong(), 4);
+}
+
+// Several names over the same keys (one per list that sorts by them) are one
+// B-tree on disk; every name still sorts by its keys, and a database holding
+// the copies from before loses them through its restructure.
+TEST_P(TableDesignerTest, IndicesOfTheSameKeysAreMadeOnce)
+{
+    using core::db::Collation;
+    const auto storedIndices = [this] {
+        QStringList names;
+        QSqlQuery rows =
+            db().exec(GetParam() == core::db::Backend::Postgres
+                          ? u"SELECT indexname FROM pg_indexes WHERE schemaname = current_schema() "
+                            "AND tablename = 'udrzby' ORDER BY indexname"_s
+                          : u"SELECT name FROM sqlite_master WHERE type = 'index' "
+                            "AND lower(tbl_name) = 'udrzby' ORDER BY name"_s);
+        while (rows.next())
+            if (const QString name = rows.value(0).toString(); name.startsWith(u"udrzby__"_s))
+                names.append(name);
+        return names;
+    };
+    auto descending = [](IndexKeyField k) {
+        k.descending = true;
+        return k;
+    };
+    const auto plain = [](const char16_t *name, std::vector<IndexKeyField> keys) {
+        return IndexDef{.name = QString::fromUtf16(name), .unique = false, .fields = keys};
+    };
+    addRecords();
+    TableDef changed = udrzby();
+    changed.indices.push_back(plain(u"byDatum", {key(u"Datum"_s)}));
+    changed.indices.push_back(plain(u"byDatumAsc", {key(u"Datum"_s)}));
+    changed.indices.push_back(plain(u"byDatumDes", {descending(key(u"Datum"_s))}));
+    changed.indices.push_back(
+        plain(u"byKlic",
+              {key(u"EvidCisloStroje"_s, Collation::CzechStringSort),
+               key(u"DruhUdrzby"_s, Collation::CzechStringSort), key(u"ProfPC"_s)}));
+    changed.indices.push_back(
+        plain(u"byStrojSs", {key(u"EvidCisloStroje"_s, Collation::CzechStringSort)}));
+    changed.indices.push_back(plain(u"byStrojBin", {key(u"EvidCisloStroje"_s, Collation::Binary)}));
+    m_schema[1] = changed;
+    ASSERT_TRUE(designer(udrzby()).upgradeTable(m_prompt));
+    EXPECT_TRUE(designer(udrzby()).verifyStructure());
+
+    // The copy of byDatum and the plain twin of the unique key are not made;
+    // another direction or collation is another index.
+    const QStringList made{u"udrzby__bydatum"_s, u"udrzby__bydatumdes"_s, u"udrzby__bydefault"_s,
+                           u"udrzby__bystrojbin"_s, u"udrzby__bystrojss"_s};
+    EXPECT_EQ(storedIndices(), made);
+
+    // The names without an index of their own still sort by their keys.
+    insert(u"Udrzby"_s, {u"EvidCisloStroje"_s, u"Datum"_s},
+           {u"D4"_s, QDateTime(QDate(2024, 1, 1), QTime(8, 0))});
+    insert(u"Udrzby"_s, {u"EvidCisloStroje"_s, u"Datum"_s},
+           {u"E5"_s, QDateTime(QDate(2023, 1, 1), QTime(8, 0))});
+    db().exec(
+        u"UPDATE Udrzby SET Datum = '2025-01-01T00:00:00.000' WHERE EvidCisloStroje = 'A1'"_s);
+    const auto machinesBy = [&](const QString &index) {
+        QStringList result;
+        QSqlQuery rows = db().exec(u"SELECT EvidCisloStroje FROM Udrzby ORDER BY "_s
+                                   + orderByClause(changed, *changed.index(index), GetParam()));
+        while (rows.next())
+            result.append(rows.value(0).toString());
+        return result;
+    };
+    EXPECT_EQ(machinesBy(u"byDatumAsc"_s),
+              (QStringList{u"L12"_s, u"B2"_s, u"E5"_s, u"D4"_s, u"A1"_s}));
+    EXPECT_EQ(machinesBy(u"byKlic"_s), (QStringList{u"A1"_s, u"B2"_s, u"D4"_s, u"E5"_s, u"L12"_s}));
+
+    // A table stored with the copy (as made before) differs from its
+    // definition and is restructured without it, its rows kept.
+    db().exec(u"CREATE INDEX udrzby__bydatumasc ON Udrzby (Datum)"_s);
+    db().exec(u"UPDATE %1 SET ddl = ddl || ';\nCREATE INDEX udrzby__bydatumasc ON Udrzby (Datum)' "
+              "WHERE table_name = 'udrzby'"_s.arg(sqlnames::catalogue));
+    EXPECT_FALSE(designer(udrzby()).verifyStructure());
+    ASSERT_TRUE(designer(udrzby()).upgradeTable(m_prompt));
+    EXPECT_TRUE(designer(udrzby()).verifyStructure());
+    EXPECT_EQ(storedIndices(), made);
+    EXPECT_EQ(count(u"Udrzby"_s), 5);
 }
 
 TEST_P(TableDesignerTest, RestructureCarriesTheCounterPastDeletedRows)
