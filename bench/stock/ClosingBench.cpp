@@ -5,7 +5,10 @@
 // carrying of their 100,000 closing states into the next period. Each iteration runs inside a
 // transaction the benchmark rolls back afterwards. Beside each, in the same
 // run, its floor: the same result as a few set-based statements through the
-// SQLite C API (*_SetBased).
+// SQLite C API (*_SetBased); the valuation also beside one ordered scan of
+// the layers and lines it values, its split worked out in memory and
+// written nowhere (*_OrderedScan), the least any FIFO valuation reads. Each
+// case and its floors are checked to leave the same line values.
 #include "BenchMain.h"
 #include "RawSqlite.h"
 #include "RolledBack.h"
@@ -25,7 +28,11 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cmath>
+#include <deque>
+#include <map>
 #include <string>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -108,18 +115,101 @@ bench::SeededDatabase &database()
     return instance;
 }
 
+// What a valuation leaves: each issue line's value, split count and price,
+// and the layers' issued total.
+const QString valuedLines = u"SELECT CDokl, Por, KodPol, CAST(SumCenaPP AS INTEGER), PocRadPP, "
+                            "CAST(CenaMJ AS INTEGER) FROM SklDokR WHERE Uco = '202403' AND "
+                            "Zn = 'V'"_s;
+const QString issuedFromLayers =
+    u"SELECT COUNT(*), printf('%.4f', TOTAL(Vydano)) FROM SklPrijPol WHERE Uco = '202403'"_s;
+// The part of it the ordered scan works out.
+const QString lineValues =
+    u"SELECT CDokl, Por, CAST(SumCenaPP AS INTEGER) FROM SklDokR WHERE Uco = '202403' AND "
+    "Zn = 'V'"_s;
+
 void BM_FifoValuation(benchmark::State &state)
 {
     core::db::Connection &connection = database().connection;
-    bench::inRolledBackTransaction(state, connection, [&] {
-        core::ScriptedPrompt prompt;
-        int steps = 0;
-        const stock::closing::ClosingProgress progress;
-        stock::closing::ClosingRun run(progress, steps, 13);
-        if (!stock::closing::FifoValuation(connection, prompt)
-                 .run(stock::closing::ClosingSettings::read(connection), run))
-            state.SkipWithError("the run failed");
-    });
+    bench::inRolledBackTransaction(
+        state, connection,
+        [&] {
+            core::ScriptedPrompt prompt;
+            int steps = 0;
+            const stock::closing::ClosingProgress progress;
+            stock::closing::ClosingRun run(progress, steps, 13);
+            if (!stock::closing::FifoValuation(connection, prompt)
+                     .run(stock::closing::ClosingSettings::read(connection), run))
+                state.SkipWithError("the run failed");
+        },
+        [&] {
+            if (!bench::sameAsTwin("fifo lines", bench::rowsOf(connection, valuedLines))
+                || !bench::sameAsTwin("fifo layers", bench::rowsOf(connection, issuedFromLayers))
+                || !bench::sameAsTwin("fifo values", bench::rowsOf(connection, lineValues)))
+                state.SkipWithError("the valuation left other values than its floor");
+        });
+}
+
+// One pass over the period's issue lines, then one over the layers the
+// period before left, in receipt order through the layers' key index; each
+// line takes its pieces from its material's layers in turn, and its value is
+// the sum of the rounded parts, as the valuation stores it. Nothing written.
+void BM_FifoValuation_OrderedScan(benchmark::State &state)
+{
+    const bench::RawSqlite &raw = *database().raw;
+    struct Line
+    {
+        std::string document;
+        std::string position;
+        double wanted = 0;
+        qint64 value = 0;
+    };
+    std::vector<Line> lines;
+    for (auto _ : state) {
+        lines.clear();
+        std::map<std::pair<std::string, std::string>, std::deque<std::size_t>> waiting;
+        sqlite3_stmt *issues = raw.prepare(
+            "SELECT \"Sklad\", \"KodPol\", \"CDokl\", \"Por\", \"Vydej\" FROM \"SklDokR\" "
+            "WHERE \"Uco\" = '202403' AND \"Zn\" = 'V' ORDER BY \"CDokl\", \"Por\"");
+        const auto text = [](sqlite3_stmt *row, int column) {
+            const auto *value = sqlite3_column_text(row, column);
+            return std::string(value ? reinterpret_cast<const char *>(value) : "");
+        };
+        while (sqlite3_step(issues) == SQLITE_ROW) {
+            waiting[{text(issues, 0), text(issues, 1)}].push_back(lines.size());
+            lines.push_back({text(issues, 2), text(issues, 3), sqlite3_column_double(issues, 4)});
+        }
+        sqlite3_finalize(issues);
+        sqlite3_stmt *layers = raw.prepare(
+            "SELECT \"Sklad\", \"KodMat\", \"CenaMJ\", \"Prijato\" + \"PrijZprev\" - "
+            "\"Vydano\" - \"Prevedeno\" FROM \"SklPrijPol\" WHERE \"Uco\" = '202402' ORDER BY "
+            + bench::keyCollated("\"Sklad\"", u"SklPrijPol"_s, u"byDefault"_s, 1) + ", "
+            + bench::keyCollated("\"KodMat\"", u"SklPrijPol"_s, u"byDefault"_s, 2)
+            + ", \"PrijPC\"");
+        while (sqlite3_step(layers) == SQLITE_ROW) {
+            double left = sqlite3_column_double(layers, 3);
+            const auto found = waiting.find({text(layers, 0), text(layers, 1)});
+            if (found == waiting.end() || left <= 0)
+                continue;
+            const qint64 price = sqlite3_column_int64(layers, 2);
+            std::deque<std::size_t> &queue = found->second;
+            while (left > 0 && !queue.empty()) {
+                Line &line = lines[queue.front()];
+                const double taken = std::min(left, line.wanted);
+                line.value += std::llround(taken * double(price));
+                line.wanted -= taken;
+                left -= taken;
+                if (line.wanted <= 0)
+                    queue.pop_front();
+            }
+        }
+        sqlite3_finalize(layers);
+    }
+    std::vector<std::string> values;
+    for (const Line &line : lines)
+        values.push_back(line.document + '\t' + line.position + '\t' + std::to_string(line.value));
+    std::sort(values.begin(), values.end());
+    if (!bench::sameAsTwin("fifo values", std::move(values)))
+        state.SkipWithError("the scan worked out other values than the valuation");
 }
 
 // The layers carried over, the issues split over them by a running sum in
@@ -171,7 +261,14 @@ void BM_FifoValuation_SetBased(benchmark::State &state)
          "\"Uco\" = '202403' AND \"Zn\" = 'V'",
          "UPDATE \"SklDokH\" SET \"SumCenaMJ\" = (SELECT ROUND(SUM(r.\"CenaMJ\" * r.\"Vydej\")) "
          "FROM \"SklDokR\" r WHERE r.\"CDokl\" = \"SklDokH\".\"CDokl\") WHERE \"CDokl\" IN "
-         "(SELECT \"CDokl\" FROM \"SklDokR\" WHERE \"Uco\" = '202403')"});
+         "(SELECT \"CDokl\" FROM \"SklDokR\" WHERE \"Uco\" = '202403')"},
+        [&] {
+            const bench::RawSqlite &raw = *database().raw;
+            if (!bench::sameAsTwin("fifo lines", bench::rowsOf(raw, valuedLines.toStdString()))
+                || !bench::sameAsTwin("fifo layers",
+                                      bench::rowsOf(raw, issuedFromLayers.toStdString())))
+                state.SkipWithError("the floor left other values than the valuation");
+        });
 }
 
 void BM_MonthlyTotals(benchmark::State &state)
@@ -246,6 +343,7 @@ void BM_OpeningCarry_SetBased(benchmark::State &state)
 
 BENCHMARK(BM_FifoValuation)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FifoValuation_SetBased)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FifoValuation_OrderedScan)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MonthlyTotals)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MonthlyTotals_SetBased)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpeningCarry)->Unit(benchmark::kMillisecond)->Iterations(5);

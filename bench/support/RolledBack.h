@@ -8,16 +8,24 @@
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace bench {
 
+// `leftBehind`, when given, sees each iteration's rows before they go, outside
+// the timing (to compare them with what the floor leaves).
 template<typename Work>
-void inRolledBackTransaction(benchmark::State &state, core::db::Connection &connection, Work work)
+void inRolledBackTransaction(benchmark::State &state, core::db::Connection &connection, Work work,
+                             const std::function<void()> &leftBehind = {})
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -25,6 +33,8 @@ void inRolledBackTransaction(benchmark::State &state, core::db::Connection &conn
         state.ResumeTiming();
         work();
         state.PauseTiming();
+        if (leftBehind)
+            leftBehind();
         around->rollback();
         around.reset();
         state.ResumeTiming();
@@ -46,15 +56,33 @@ inline void runEach(benchmark::State &state, const RawSqlite &raw,
 
 // The floor's side of inRolledBackTransaction.
 inline void rawInRolledBackTransaction(benchmark::State &state, const RawSqlite &raw,
-                                       const std::vector<std::string> &sql)
+                                       const std::vector<std::string> &sql,
+                                       const std::function<void()> &leftBehind = {})
 {
     for (auto _ : state) {
         raw.exec("BEGIN IMMEDIATE");
         runEach(state, raw, sql);
         state.PauseTiming();
+        if (leftBehind)
+            leftBehind();
         raw.exec("ROLLBACK");
         state.ResumeTiming();
     }
+}
+
+// rowsOf's rows read on the program's connection, inside its transaction.
+inline std::vector<std::string> rowsOf(core::db::Connection &connection, const QString &select)
+{
+    std::vector<std::string> rows;
+    QSqlQuery read = connection.exec(select);
+    while (read.next()) {
+        QStringList values;
+        for (int i = 0; i < read.record().count(); ++i)
+            values << (read.isNull(i) ? QStringLiteral("<null>") : read.value(i).toString());
+        rows.push_back(values.join(u'\t').toStdString());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 } // namespace bench
