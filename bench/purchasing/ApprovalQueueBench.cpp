@@ -2,13 +2,21 @@
 // approvers each; the logged user decides 25,000 of them now), opened
 // through the program's own wiring ("Objednávky ke schválení"), beside the
 // floors of the same run: its first screenful read straight from SQLite and
-// a bare Qt window with a table of as many rows as the queue holds.
+// a bare Qt window with a table of as many rows as the queue holds. Then a
+// decision in the queue: the user approves its last order, whose other
+// approvers approved already, so the order is approved finally; beside it
+// its floor, the rows the decision wrote written again through the SQLite C
+// API in one transaction and checked to leave the same rows (*_Raw).
+#include "RecordedWrites.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
 
 #include "core/modules/TDMobj.h"
 #include "core/data/TableDataset.h"
+#include "core/schema/SqlNames.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "purchasing/approval/ApprovalMail.h"
 #include "purchasing/approval/ApprovalQueue.h"
 #include "purchasing/forms/TfrmSchvaleniObj.h"
 
@@ -55,6 +63,9 @@ void seedApprovals(const QString &file)
                         sqlite3_bind_int(insert, 2, user);
                         sqlite3_bind_int(insert, 3, order % 10 == 0 ? 1 : 0);
                     });
+    const bench::RawSqlite raw(file);
+    raw.exec("UPDATE SchvalObj SET JeSchv = 1, KdySchv = '2025-01-03T07:00:00' WHERE IDobj = "
+             + std::to_string(orderCount) + " AND SchUis <> 1");
 }
 
 bench::ScreenProgram &program()
@@ -99,6 +110,105 @@ void BM_ApprovalQueueFirstScreenful(benchmark::State &state)
     state.counters["queue_rows"] = queueRows;
 }
 BENCHMARK(BM_ApprovalQueueFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// The decision's notices are not sent: the settings send no mail.
+class NoMail : public purchasing::approval::ApprovalMail
+{
+public:
+    void send(const purchasing::approval::ApprovalNotice &) override { }
+};
+
+// Every table a decision may write; of the orders and approval rows only
+// the decided order's.
+std::vector<bench::RecordedWrites::Watched> watchedByDecision()
+{
+    const std::string order = std::to_string(orderCount);
+    std::vector<bench::RecordedWrites::Watched> tables;
+    tables.push_back({core::schema::sqlnames::counters.toStdString(), {}});
+    for (const core::schema::TableDef &table : core::schema::allTables()) {
+        std::string condition;
+        if (table.name == u"SchvalObj"_s)
+            condition = "\"IDobj\" = " + order;
+        else if (table.name == u"ObjH"_s)
+            condition = "\"CisObj\" = " + order;
+        tables.push_back({table.name.toStdString(), condition});
+    }
+    return tables;
+}
+
+struct Decision
+{
+    bench::RawSqlite raw{program().file()};
+    bench::RecordedWrites writes{raw, watchedByDecision()};
+};
+
+Decision &decision()
+{
+    static Decision instance;
+    return instance;
+}
+
+// "Schválit" on the queue's last order and its "Yes": the user's row taken,
+// the order approved finally, the queue read again. Put back outside the
+// timing.
+void BM_ApprovalDecision(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    Decision &d = decision();
+    const core::FixedClock clock(QDateTime(QDate(2025, 1, 3), QTime(9, 0)));
+    NoMail mail;
+    purchasing::approval::ApprovalQueue queue(p.module<core::modules::TDMobj>(), p.prompt(), clock,
+                                              mail, 1);
+    queue.open();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool found = queue.locate(orderCount);
+        if (found && !d.writes.recorded())
+            d.writes.before();
+        p.prompt().queueAnswer(core::Prompt::Answer::Yes);
+        state.ResumeTiming();
+        const bool decided = found && queue.approve();
+        state.PauseTiming();
+        const bool final = queue.finallyApproved() == orderCount;
+        if (decided && !d.writes.recorded())
+            d.writes.after();
+        if (d.writes.recorded())
+            d.writes.undo();
+        queue.refresh();
+        state.ResumeTiming();
+        if (!decided || !final) {
+            state.SkipWithError(found ? "the order was not approved finally"
+                                      : "the queue did not find its last order");
+            break;
+        }
+    }
+    state.counters["rows"] = double(d.writes.rowsWritten());
+}
+
+// The floor: the rows the decision wrote (recorded by the case above)
+// written again by hand, each by its identity, in one transaction.
+void BM_ApprovalDecision_Raw(benchmark::State &state)
+{
+    Decision &d = decision();
+    if (!d.writes.recorded()) {
+        state.SkipWithError("runs after BM_ApprovalDecision, which records what it writes");
+        return;
+    }
+    bool same = true;
+    for (auto _ : state) {
+        d.writes.write();
+        state.PauseTiming();
+        same = same && d.writes.matches();
+        d.writes.undo();
+        state.ResumeTiming();
+    }
+    if (!same)
+        state.SkipWithError("the floor left other rows than the decision");
+    state.counters["rows"] = double(d.writes.rowsWritten());
+}
+
+BENCHMARK(BM_ApprovalDecision)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ApprovalDecision_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
