@@ -3,7 +3,11 @@
 // same run: the rows of its first screenful read straight from SQLite and a
 // bare Qt window with a table of as many rows; and a report saved with its
 // material and document rows beside the same writes on the SQLite C API;
-// and a new report stored by the entry's save beside its raw insert.
+// and a new report stored by the entry's save beside its raw insert; and a
+// resolved report taken over on the register ("Převzít", a comment,
+// "Uložit") beside the rows the take-over wrote, written again on the SQLite
+// C API and checked to leave the same rows.
+#include "RecordedWrites.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -11,8 +15,14 @@
 #include "core/data/Dataset.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMdiag.h"
+#include "core/schema/SqlNames.h"
+#include "core/schema/tables/SchemaTables.h"
 #include "failures/entry/NewReportSave.h"
+#include "failures/forms/TakeOverPanel.h"
 #include "failures/forms/TfrmHlaseni.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -71,6 +81,9 @@ void seedReports(const QString &file)
             bench::bindText(insert, 11, "Stroj stojí, porucha číslo " + std::to_string(i));
             sqlite3_bind_int(insert, 12, i % 11 == 0);
         });
+    // The administrator takes reports over.
+    const bench::RawSqlite raw(file);
+    raw.exec("UPDATE Rights SET PrevzitHlas = 1 WHERE TYPUIS = 1");
 }
 
 bench::ScreenProgram &program()
@@ -265,6 +278,107 @@ void BM_NewReportSave(benchmark::State &state)
     state.counters["reports"] = reportCount;
 }
 BENCHMARK(BM_NewReportSave)->Unit(benchmark::kMillisecond);
+
+// A resolved report not taken over yet (the seed's 500,006th: resolved,
+// not postponed, not taken over).
+constexpr int takenOver = 500006;
+
+// Every table of the schema; of the reports only the one taken over.
+std::vector<bench::RecordedWrites::Watched> watchedByTakeOver()
+{
+    std::vector<bench::RecordedWrites::Watched> tables;
+    tables.push_back({core::schema::sqlnames::counters.toStdString(), {}});
+    for (const core::schema::TableDef &table : core::schema::allTables())
+        tables.push_back({table.name.toStdString(),
+                          table.name == u"Hlaseni"_s ? "\"PorHlas\" = " + std::to_string(takenOver)
+                                                     : std::string()});
+    return tables;
+}
+
+struct TakeOver
+{
+    bench::RawSqlite raw{program().file()};
+    bench::RecordedWrites writes{raw, watchedByTakeOver()};
+};
+
+TakeOver &takeOver()
+{
+    static TakeOver instance;
+    return instance;
+}
+
+// The take-over as a user makes it on the register standing on the report:
+// "Převzít", a comment typed, "Uložit" and its "Yes". Put back outside the
+// timing, the list read again.
+void BM_ReportTakeOver(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    auto *window = p.openRegister<failures::TfrmHlaseni>(state, u"Hlen1"_s);
+    if (!window)
+        return;
+    core::data::Dataset &reports = p.module<core::modules::TDMdiag>().fftHlaseniAll;
+    auto *start = window->findChild<QPushButton *>(u"btnPrevzit"_s);
+    auto *save = window->findChild<QPushButton *>(u"LMDButton8"_s);
+    TakeOver &t = takeOver();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool found = reports.locate(u"PorHlas"_s, {takenOver});
+        if (found && !t.writes.recorded())
+            t.writes.before();
+        state.ResumeTiming();
+        start->click();
+        const bool opened = window->takeOverPanel().isOpen();
+        if (opened) {
+            window->takeOverPanel().comment()->setPlainText(u"Stroj běží bez vady"_s);
+            p.prompt().queueAnswer(core::Prompt::Answer::Yes);
+            save->click();
+        }
+        state.PauseTiming();
+        const bool stored = opened && !window->takeOverPanel().isOpen()
+            && p.connection()
+                   .scalar(u"SELECT Prevzato FROM Hlaseni WHERE PorHlas = ?"_s, {takenOver})
+                   .toBool();
+        if (stored && !t.writes.recorded())
+            t.writes.after();
+        if (t.writes.recorded())
+            t.writes.undo();
+        reports.refresh();
+        state.ResumeTiming();
+        if (!stored) {
+            state.SkipWithError(!found ? "the report was not found"
+                                    : !opened
+                                    ? "the take-over did not start"
+                                    : p.prompt().texts().join(u" | "_s).toStdString().c_str());
+            break;
+        }
+    }
+    window->close();
+    state.counters["rows"] = double(t.writes.rowsWritten());
+}
+BENCHMARK(BM_ReportTakeOver)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Floor of the take-over: the rows it wrote (recorded by the case above)
+// written again by hand, each by its identity, in one transaction.
+void BM_ReportTakeOver_Raw(benchmark::State &state)
+{
+    TakeOver &t = takeOver();
+    if (!t.writes.recorded()) {
+        state.SkipWithError("runs after BM_ReportTakeOver, which records what it writes");
+        return;
+    }
+    bool same = true;
+    for (auto _ : state) {
+        t.writes.write();
+        state.PauseTiming();
+        same = same && t.writes.matches();
+        t.writes.undo();
+        state.ResumeTiming();
+    }
+    if (!same)
+        state.SkipWithError("the floor left other rows than the take-over");
+    state.counters["rows"] = double(t.writes.rowsWritten());
+}
+BENCHMARK(BM_ReportTakeOver_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
