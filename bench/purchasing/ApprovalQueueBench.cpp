@@ -6,7 +6,8 @@
 // decision in the queue: the user approves its last order, whose other
 // approvers approved already, so the order is approved finally; beside it
 // its floor, the rows the decision wrote written again through the SQLite C
-// API in one transaction and checked to leave the same rows (*_Raw).
+// API in one transaction and checked to leave the same rows, then the
+// queue's first screenful read straight (*_Raw).
 #include "RecordedWrites.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
@@ -73,14 +74,16 @@ bench::ScreenProgram &program()
     return bench::sharedProgram(seedApprovals);
 }
 
+// The queue's last rows, by the approver's index.
+const std::string queueScreenful =
+    "SELECT IDobj, KdoVyst, KdyVyst, DoKdySchv, Duvod, TypRozh, PoradiRozh FROM SchvalObj "
+    "WHERE SchUis = 1 AND JeSchv = 0 AND JeNeschv = 0 AND JeAktRozh = 1 AND JePlatny = 1 "
+    "ORDER BY IDobj DESC LIMIT ?";
+
 // Floor: the queue's last rows straight from SQLite, by the approver's index.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    const std::string select =
-        "SELECT IDobj, KdoVyst, KdyVyst, DoKdySchv, Duvod, TypRozh, PoradiRozh FROM SchvalObj "
-        "WHERE SchUis = 1 AND JeSchv = 0 AND JeNeschv = 0 AND JeAktRozh = 1 AND JePlatny = 1 "
-        "ORDER BY IDobj DESC LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(), queueScreenful, visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -186,7 +189,8 @@ void BM_ApprovalDecision(benchmark::State &state)
 }
 
 // The floor: the rows the decision wrote (recorded by the case above)
-// written again by hand, each by its identity, in one transaction.
+// written again by hand, each by its identity, in one transaction, then the
+// queue's first screenful read again, as the program shows it after.
 void BM_ApprovalDecision_Raw(benchmark::State &state)
 {
     Decision &d = decision();
@@ -197,6 +201,7 @@ void BM_ApprovalDecision_Raw(benchmark::State &state)
     bool same = true;
     for (auto _ : state) {
         d.writes.write();
+        benchmark::DoNotOptimize(bench::rawFirstScreenful(d.raw, queueScreenful, visibleRows));
         state.PauseTiming();
         same = same && d.writes.matches();
         d.writes.undo();
