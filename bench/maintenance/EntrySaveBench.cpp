@@ -20,6 +20,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMsklad.h"
+#include "core/modules/TDMzak.h"
 #include "core/schema/SqlNames.h"
 #include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryState.h"
@@ -138,6 +139,7 @@ void BM_EntrySave(benchmark::State &state)
     dataModules.create<modules::TDM2>();
     dataModules.create<modules::TDMsklad>();
     dataModules.create<modules::TDMdiag>();
+    dataModules.create<modules::TDMzak>();
     dm.fftStroje.open();
     dm.fftPlanDetail.open();
     dm.fftUdrzbyAll.open();
@@ -184,22 +186,7 @@ void BM_EntrySave(benchmark::State &state)
 // tables stand as the save left them.
 void BM_EntrySave_Raw(benchmark::State &state)
 {
-    BenchDatabase &bench = database();
-    if (!bench.writes.recorded()) {
-        state.SkipWithError("runs after BM_EntrySave, which records what it writes");
-        return;
-    }
-    bool same = true;
-    for (auto _ : state) {
-        bench.writes.write();
-        state.PauseTiming();
-        same = same && bench.writes.matches();
-        bench.writes.undo();
-        state.ResumeTiming();
-    }
-    if (!same)
-        state.SkipWithError("the floor left other rows than the save");
-    state.counters["rows"] = double(bench.writes.rowsWritten());
+    bench::timeRecordedWrites(state, database().writes, "BM_EntrySave");
 }
 
 BENCHMARK(BM_EntrySave)->Unit(benchmark::kMillisecond)->Iterations(20);

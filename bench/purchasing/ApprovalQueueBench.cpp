@@ -194,22 +194,9 @@ void BM_ApprovalDecision(benchmark::State &state)
 void BM_ApprovalDecision_Raw(benchmark::State &state)
 {
     Decision &d = decision();
-    if (!d.writes.recorded()) {
-        state.SkipWithError("runs after BM_ApprovalDecision, which records what it writes");
-        return;
-    }
-    bool same = true;
-    for (auto _ : state) {
-        d.writes.write();
+    bench::timeRecordedWrites(state, d.writes, "BM_ApprovalDecision", [&d] {
         benchmark::DoNotOptimize(bench::rawFirstScreenful(d.raw, queueScreenful, visibleRows));
-        state.PauseTiming();
-        same = same && d.writes.matches();
-        d.writes.undo();
-        state.ResumeTiming();
-    }
-    if (!same)
-        state.SkipWithError("the floor left other rows than the decision");
-    state.counters["rows"] = double(d.writes.rowsWritten());
+    });
 }
 
 BENCHMARK(BM_ApprovalDecision)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -361,22 +361,7 @@ BENCHMARK(BM_ReportTakeOver)->Unit(benchmark::kMillisecond)->Iterations(20);
 // written again by hand, each by its identity, in one transaction.
 void BM_ReportTakeOver_Raw(benchmark::State &state)
 {
-    TakeOver &t = takeOver();
-    if (!t.writes.recorded()) {
-        state.SkipWithError("runs after BM_ReportTakeOver, which records what it writes");
-        return;
-    }
-    bool same = true;
-    for (auto _ : state) {
-        t.writes.write();
-        state.PauseTiming();
-        same = same && t.writes.matches();
-        t.writes.undo();
-        state.ResumeTiming();
-    }
-    if (!same)
-        state.SkipWithError("the floor left other rows than the take-over");
-    state.counters["rows"] = double(t.writes.rowsWritten());
+    bench::timeRecordedWrites(state, takeOver().writes, "BM_ReportTakeOver");
 }
 BENCHMARK(BM_ReportTakeOver_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
 

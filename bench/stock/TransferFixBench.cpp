@@ -152,22 +152,7 @@ void BM_FixTransfer(benchmark::State &state)
 // again by hand, each by its identity, in one transaction.
 void BM_FixTransfer_Raw(benchmark::State &state)
 {
-    BenchDatabase &bench = database();
-    if (!bench.writes.recorded()) {
-        state.SkipWithError("runs after BM_FixTransfer, which records what it writes");
-        return;
-    }
-    bool same = true;
-    for (auto _ : state) {
-        bench.writes.write();
-        state.PauseTiming();
-        same = same && bench.writes.matches();
-        bench.writes.undo();
-        state.ResumeTiming();
-    }
-    if (!same)
-        state.SkipWithError("the floor left other rows than the fix");
-    state.counters["rows"] = double(bench.writes.rowsWritten());
+    bench::timeRecordedWrites(state, database().writes, "BM_FixTransfer");
 }
 
 BENCHMARK(BM_FixTransfer)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -12,8 +12,10 @@
 
 #include "core/schema/SqlNames.h"
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -230,5 +232,34 @@ private:
     std::vector<Write> m_forward;
     std::vector<Write> m_backward;
 };
+
+// A floor made of a case's recorded writes: each round writes them in one
+// transaction, then runs alsoTimed (when given: what the program does beyond
+// writing, a read of what it shows after, say); outside the timing the rows
+// are checked to stand as the case left them and put back. recordedBy names
+// the case that must have run first.
+inline void timeRecordedWrites(benchmark::State &state, const RecordedWrites &writes,
+                               const std::string &recordedBy,
+                               const std::function<void()> &alsoTimed = {})
+{
+    if (!writes.recorded()) {
+        state.SkipWithError(
+            ("runs after " + recordedBy + ", which records what it writes").c_str());
+        return;
+    }
+    bool same = true;
+    for (auto _ : state) {
+        writes.write();
+        if (alsoTimed)
+            alsoTimed();
+        state.PauseTiming();
+        same = same && writes.matches();
+        writes.undo();
+        state.ResumeTiming();
+    }
+    if (!same)
+        state.SkipWithError(("the floor left other rows than " + recordedBy).c_str());
+    state.counters["rows"] = double(writes.rowsWritten());
+}
 
 } // namespace bench
