@@ -6,7 +6,7 @@
 // and a new report stored by the entry's save beside its raw insert; and a
 // resolved report taken over on the register ("Převzít", a comment,
 // "Uložit") beside the rows the take-over wrote, written again on the SQLite
-// C API and checked to leave the same rows.
+// C API and checked to leave the same rows, and the list's screenful from it.
 #include "RecordedWrites.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
@@ -91,15 +91,17 @@ bench::ScreenProgram &program()
     return bench::sharedProgram(seedReports);
 }
 
+// The list's columns of the reports.
+const std::string listColumnsFrom =
+    "SELECT PorHlas, Kdy, Kdo, EvidCislo, ZkratkaHlas, TypHlas, Vyrizeno, Odsunuto, Prevzato, "
+    "KdyVyr, KdoVyr, ReDoba, JineEvidCislo, BodOdstavky, NaklStredisko, Umisteni, TypRes, "
+    "VyresitDo, KontrolaDne, Nazev, KdoPrevzal, KdyPrevzal, Popis, JeDok FROM Hlaseni ";
+
 // Floor: the list's visible rows, by the list's order, straight from SQLite.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    const std::string select =
-        "SELECT PorHlas, Kdy, Kdo, EvidCislo, ZkratkaHlas, TypHlas, Vyrizeno, Odsunuto, Prevzato, "
-        "KdyVyr, KdoVyr, ReDoba, JineEvidCislo, BodOdstavky, NaklStredisko, Umisteni, TypRes, "
-        "VyresitDo, KontrolaDne, Nazev, KdoPrevzal, KdyPrevzal, Popis, JeDok FROM Hlaseni "
-        "ORDER BY PorHlas LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(),
+                                 listColumnsFrom + "ORDER BY PorHlas LIMIT ?", visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -358,10 +360,17 @@ void BM_ReportTakeOver(benchmark::State &state)
 BENCHMARK(BM_ReportTakeOver)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Floor of the take-over: the rows it wrote (recorded by the case above)
-// written again by hand, each by its identity, in one transaction.
+// written again by hand, each by its identity, in one transaction, then the
+// list's screenful from the report read straight, as the register shows it
+// after.
 void BM_ReportTakeOver_Raw(benchmark::State &state)
 {
-    bench::timeRecordedWrites(state, takeOver().writes, "BM_ReportTakeOver");
+    TakeOver &t = takeOver();
+    const std::string fromReport = listColumnsFrom + "WHERE PorHlas >= " + std::to_string(takenOver)
+        + " ORDER BY PorHlas LIMIT ?";
+    bench::timeRecordedWrites(state, t.writes, "BM_ReportTakeOver", [&] {
+        benchmark::DoNotOptimize(bench::rawFirstScreenful(t.raw, fromReport, visibleRows));
+    });
 }
 BENCHMARK(BM_ReportTakeOver_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
 
