@@ -1,0 +1,445 @@
+#include "maintenance/forms/TfrmVicedenniUdr.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataContext.h"
+#include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/login/UserFlags.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/tdm2/InstallationRule.h"
+#include "core/services/forms/WaitCursor.h"
+#include "machines/history/MaintenanceRight.h"
+#include "machines/history/RecordCall.h"
+#include "maintenance/forms/TfrmUdrzby.h"
+#include "maintenance/forms/TfrmVicedenniUdrPanel.h"
+#include "maintenance/planview/MultiDayRecords.h"
+#include "maintenance/register/MaintenanceRegisterDeclaration.h"
+#include "shell/Shell.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance {
+
+namespace {
+
+const char *const listContext = "maintenance::TfrmVicedenniUdr";
+const QString recordKeyFields = u"EvidCisloStroje;DruhUdrzby;ProfPC"_s;
+const QString registerScreen = u"TfrmUdrzby"_s;
+
+// The workers' order, kept for the program's run.
+struct WorkersOrder
+{
+    QString field = u"Prijmeni"_s;
+    bool descending = false;
+};
+WorkersOrder &workersOrder()
+{
+    static WorkersOrder order;
+    return order;
+}
+
+core::modules::TDM &tdm(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDM>();
+}
+
+std::unique_ptr<core::data::TableDataset> listRecords(core::AppContext &context)
+{
+    core::data::DataContext &data = ui::forms::dataModules(context).context();
+    auto records = std::make_unique<core::data::TableDataset>(
+        context.connection, *data.tables(u"Udrzby"_s), u"tblUdrzby"_s);
+    records->setIndexName(u"byDatumAsc"_s);
+    records->setFilterCompiler(data.filterCompiler);
+    records->setReadOnly(true);
+    records->addCalculatedField(u"DenCalc"_s, core::data::FieldType::String, 7);
+    records->events.onCalcFields += [](core::data::Dataset &record) {
+        record.field(u"DenCalc"_s)
+            .setValue(QLocale().toString(record.field(u"Datum"_s).asDate(), u"ddd"_s));
+    };
+    return records;
+}
+
+ui::kit::RegisterDeclaration declaration(core::data::TableDataset &records)
+{
+    using Button = ui::kit::NavigatorActions::Button;
+    ui::kit::RegisterDeclaration d;
+    d.formName = u"TfrmVicedenniUdr"_s;
+    d.master = &records;
+    d.keyField = u"ProfPC"_s;
+    d.context = listContext;
+    d.tabs = {ui::kit::RegisterTab{
+                  .name = TfrmVicedenniUdr::listPage,
+                  .caption = QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Seznam")},
+              ui::kit::RegisterTab{.name = TfrmVicedenniUdr::workersPage,
+                                   .caption = QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr",
+                                                                "Pracovníci na údržbě")}};
+    d.list = {
+        .page = TfrmVicedenniUdr::listPage,
+        .grid = u"GridUdrzby"_s,
+        .columns = {{u"EvidCisloStroje"_s,
+                     QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Evid.č."), 10},
+                    {u"NazevStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Název"),
+                     24},
+                    {u"DruhUdrzby"_s,
+                     QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Druh_údržby"), 16},
+                    {u"DenCalc"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Den"), 4},
+                    {u"Datum"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Datum"), 10},
+                    {u"ProfPC"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "PC"), 5},
+                    {u"Popis40"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Popis40"),
+                     30}},
+        .designReadOnly = true,
+        .sort = {{u"Datum"_s, u"byDatumAsc"_s, u"byDatumDes"_s},
+                 {u"DruhUdrzby"_s, u"byDruhUdrzbyAsc"_s, u"byDruhUdrzbyDes"_s},
+                 {u"EvidCisloStroje"_s, u"byEvidCisloStrojeAsc"_s, u"byEvidCisloStrojeDes"_s},
+                 {u"NazevStroje"_s, u"byNazevStrojeAsc"_s, u"byNazevStrojeDes"_s},
+                 {u"DatumZapisu"_s, u"byDatumZapisu"_s},
+                 {u"NaklStredisko"_s, u"byNaklStredisko"_s},
+                 {u"Umisteni"_s, u"byUmisteni"_s},
+                 {u"CisZak"_s, u"byCisZak"_s}},
+        .locateField = u"EvidCisloStroje"_s,
+        .locateTitle = QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Evid.č."),
+        .findButton = u"LMDButton15"_s,
+        .findKey = u"EvidCisloStroje"_s,
+        .findFields = {u"EvidCisloStroje"_s, u"NazevStroje"_s, u"DruhUdrzby"_s, u"Popis40"_s},
+        .navigator = u"DBNavigator1"_s,
+        .buttons = {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh},
+        .count = u"JvDBStatusLabel1"_s,
+        .filter = {.lamp = u"btnFiltr"_s, .base = planview::MultiDayRecords::baseFilter},
+        .okInPicker = false,
+    };
+    return d;
+}
+
+QPushButton *namedButton(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+} // namespace
+
+TfrmVicedenniUdr::TfrmVicedenniUdr(core::AppContext &context, shell::Shell &shell, QWidget *owner)
+    : TfrmVicedenniUdr(listRecords(context), context, shell, owner)
+{
+}
+
+TfrmVicedenniUdr::TfrmVicedenniUdr(std::unique_ptr<core::data::TableDataset> records,
+                                   core::AppContext &context, shell::Shell &shell, QWidget *owner)
+    : RegisterWindow(declaration(*records), context, owner)
+    , m_shell(shell)
+    , m_records(&own(std::move(records)))
+{
+    setObjectName(u"TfrmVicedenniUdr"_s);
+    setWindowTitle(tr("Vícedenní (nedokončené) údržby"));
+    resize(900, 560);
+
+    QPushButton *jump = namedButton(listBar(), u"LMDButton1"_s, tr("Údržby"));
+    listBarRow()->addWidget(jump);
+    connect(jump, &QPushButton::clicked, this, [this] { OdskokProvUdr(true); });
+    connect(masterGrid(), &ui::forms::TSMDBGrid::recordDoubleClicked, this,
+            [this] { OdskokProvUdr(true); });
+    m_panelLabel = new QLabel(u"<a href=\"panel\">"_s + tr("Zápis práce") + u"</a>"_s, listBar());
+    m_panelLabel->setObjectName(u"lPanel"_s);
+    connect(m_panelLabel, &QLabel::linkActivated, this, [this] { showPanel(); });
+    listBarRow()->addWidget(m_panelLabel);
+    buildWorkers();
+
+    core::data::runShowingErrors(&context.prompt, [this] {
+        m_records->setRequiredCondition(
+            m_records->filterCompiler()(planview::MultiDayRecords::baseFilter, *m_records, {}));
+        m_records->setFiltered(true);
+        m_records->isActive() ? m_records->refresh() : m_records->open();
+    });
+    connect(tabs(), &QTabWidget::currentChanged, this, &TfrmVicedenniUdr::tabChanged);
+    m_shownPage = tabs()->currentWidget();
+}
+
+TfrmVicedenniUdr::~TfrmVicedenniUdr() = default;
+
+TfrmVicedenniUdrPanel *TfrmVicedenniUdr::panel() const
+{
+    return m_panel;
+}
+
+bool TfrmVicedenniUdr::panelInstallation() const
+{
+    return core::modules::tdm2::installationRule(tdm(context()),
+                                                 u"WorkPanel/ListPanelInstallation"_s);
+}
+
+void TfrmVicedenniUdr::buildWorkers()
+{
+    QWidget *sheet = page(workersPage);
+    auto *layout = qobject_cast<QBoxLayout *>(sheet->layout());
+    if (!layout)
+        layout = new QVBoxLayout(sheet);
+    m_workers = new QTableWidget(sheet);
+    m_workers->setObjectName(u"GridPrac"_s);
+    const QStringList titles{tr("Evid.č."),   tr("Druh údržby"), tr("PC"),
+                             tr("Osobní.č."), tr("Příjmení"),    tr("Jméno"),
+                             tr("Datum"),     tr("Od"),          tr("Hlášení č.")};
+    m_workers->setColumnCount(int(titles.size()));
+    m_workers->setHorizontalHeaderLabels(titles);
+    m_workers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_workers->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_workers->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_workers->verticalHeader()->hide();
+    connect(m_workers->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TfrmVicedenniUdr::GridPracTitleClick);
+    connect(m_workers, &QTableWidget::cellDoubleClicked, this, [this] { OdskokProvUdr(false); });
+    layout->addWidget(m_workers);
+    auto *row = new QHBoxLayout;
+    QPushButton *jump = namedButton(sheet, u"LMDButton2"_s, tr("Údržby"));
+    connect(jump, &QPushButton::clicked, this, [this] { OdskokProvUdr(false); });
+    row->addWidget(jump);
+    row->addStretch();
+    layout->addLayout(row);
+}
+
+void TfrmVicedenniUdr::reloadWorkers()
+{
+    core::data::runShowingErrors(&context().prompt, [this] {
+        const core::services::WaitCursor wait;
+        const WorkersOrder &order = workersOrder();
+        m_workerRows =
+            workpanel::WorkersOnRecords::read(context().connection, order.field, order.descending);
+    });
+    m_workers->setRowCount(int(m_workerRows.size()));
+    for (int r = 0; r < int(m_workerRows.size()); ++r) {
+        const auto &w = m_workerRows[size_t(r)];
+        const QStringList cells{w.machine,
+                                w.kind,
+                                QString::number(w.pc),
+                                QString::number(w.worker),
+                                w.surname,
+                                w.firstName,
+                                core::data::formatDate(w.day),
+                                w.from.toString(u"hh:mm"_s),
+                                w.report > 0 ? QString::number(w.report) : QString()};
+        for (int c = 0; c < int(cells.size()); ++c) {
+            auto *item = new QTableWidgetItem(cells[c]);
+            if (c == 6 || c == 7) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            m_workers->setItem(r, c, item);
+        }
+    }
+    if (!m_workerRows.empty())
+        m_workers->selectRow(0);
+    const WorkersOrder &order = workersOrder();
+    const auto &fields = workpanel::WorkersOnRecords::sortFields();
+    for (int c = 0; c < int(fields.size()); ++c)
+        if (fields[size_t(c)] == order.field)
+            m_workers->horizontalHeader()->setSortIndicator(
+                c, order.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    m_workers->horizontalHeader()->setSortIndicatorShown(true);
+}
+
+void TfrmVicedenniUdr::GridPracTitleClick(int column)
+{
+    const auto &fields = workpanel::WorkersOnRecords::sortFields();
+    if (column < 0 || column >= int(fields.size()))
+        return;
+    WorkersOrder &order = workersOrder();
+    // An ascending column turns descending; any other sorts ascending.
+    const bool wasAscending = order.field == fields[size_t(column)] && !order.descending;
+    order.field = fields[size_t(column)];
+    order.descending = wasAscending;
+    reloadWorkers();
+}
+
+void TfrmVicedenniUdr::refreshList()
+{
+    core::data::runShowingErrors(&context().prompt, [this] {
+        m_records->isActive() ? m_records->refresh() : m_records->open();
+    });
+}
+
+void TfrmVicedenniUdr::tabChanged(int index)
+{
+    QWidget *shown = tabs()->widget(index);
+    // Leaving the workers moves the list to the chosen worker's record.
+    if (m_shownPage == page(workersPage) && shown != m_shownPage) {
+        const int row = m_workers->currentRow();
+        if (row >= 0 && row < int(m_workerRows.size())) {
+            const auto &w = m_workerRows[size_t(row)];
+            refreshList();
+            core::data::runShowingErrors(&context().prompt, [&] {
+                m_records->locate(recordKeyFields, {w.machine, w.kind, w.pc},
+                                  core::data::LocateOptions{true, false});
+            });
+        }
+    }
+    m_shownPage = shown;
+    if (shown == page(listPage)) {
+        refreshList();
+        if (panelInstallation()) {
+            m_panelLabel->show();
+            showPanel();
+        }
+        masterGrid()->setFocus();
+    } else if (shown == page(workersPage)) {
+        m_panelLabel->hide();
+        if (m_panel)
+            m_panel->close();
+        reloadWorkers();
+        m_workers->setFocus();
+    }
+}
+
+void TfrmVicedenniUdr::showEvent(QShowEvent *event)
+{
+    RegisterWindow::showEvent(event);
+    const bool embedded = panelInstallation();
+    m_panelLabel->setVisible(embedded);
+    if (embedded && isCurrentTab(listPage))
+        showPanel();
+}
+
+void TfrmVicedenniUdr::changeEvent(QEvent *event)
+{
+    RegisterWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    if (isCurrentTab(listPage))
+        refreshList();
+    else if (isCurrentTab(workersPage))
+        reloadWorkers();
+}
+
+void TfrmVicedenniUdr::showPanel()
+{
+    if (!m_panel) {
+        TfrmVicedenniUdrPanel::Host host;
+        host.current = [this]() -> std::optional<workpanel::PanelRecord> {
+            if (!m_records->isActive() || m_records->isEmpty())
+                return std::nullopt;
+            const core::data::TableDataset &r = *m_records;
+            return workpanel::PanelRecord{{r[u"EvidCisloStroje"_s].asString(),
+                                           r[u"DruhUdrzby"_s].asString(),
+                                           quint32(r[u"ProfPC"_s].asInt())},
+                                          r[u"NazevStroje"_s].asString(),
+                                          r[u"Datum"_s].asDate()};
+        };
+        host.showInRegister = [this](const QString &detailPage) { showInRegister(detailPage); };
+        host.moveTo = [this](const workpanel::RecordKey &key) {
+            core::data::runShowingErrors(&context().prompt, [&] {
+                m_records->locate(recordKeyFields, key.values(),
+                                  core::data::LocateOptions{true, false});
+            });
+        };
+        host.refresh = [this] { refreshList(); };
+        m_panel = new TfrmVicedenniUdrPanel(context(), std::move(host), this);
+        m_panel->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    placePanel();
+    m_panel->show();
+    m_panel->raise();
+}
+
+void TfrmVicedenniUdr::placePanel()
+{
+    if (m_panel)
+        m_panel->move(width() - m_panel->width() - 12, 0);
+}
+
+void TfrmVicedenniUdr::resizeEvent(QResizeEvent *event)
+{
+    RegisterWindow::resizeEvent(event);
+    placePanel();
+}
+
+void TfrmVicedenniUdr::OdskokProvUdr(bool vTabDetail)
+{
+    showInRegister(performed::MaintenanceTabs::Main, !vTabDetail);
+}
+
+void TfrmVicedenniUdr::showInRegister(const QString &detailPage, bool fromWorkers)
+{
+    core::AppContext &ctx = context();
+    if (!machines::history::mayOpenMaintenance(ctx))
+        return;
+    QString machine, kind;
+    quint32 pc = 0;
+    std::optional<workpanel::WorkersOnRecords::Row> worker;
+    if (fromWorkers) {
+        const int row = m_workers->currentRow();
+        if (row < 0 || row >= int(m_workerRows.size()))
+            return;
+        worker = m_workerRows[size_t(row)];
+        machine = worker->machine;
+        kind = worker->kind;
+        pc = worker->pc;
+    } else {
+        if (!m_records->isActive() || m_records->isEmpty())
+            return;
+        machine = (*m_records)[u"EvidCisloStroje"_s].asString();
+        kind = (*m_records)[u"DruhUdrzby"_s].asString();
+        pc = quint32((*m_records)[u"ProfPC"_s].asInt());
+    }
+    core::modules::TDM &dm = tdm(ctx);
+    const bool machineRights =
+        core::login::UserFlags::load(ctx.connection, dm.loggedUserCode()).flag(u"StrojeRights"_s);
+    if (!planview::MultiDayRecords::machineAllowed(ctx.connection, dm.loggedUserCode(),
+                                                   dm.loggedUserIsAdministrator(), machineRights,
+                                                   machine)
+        || !m_shell.screens.contains(registerScreen))
+        return;
+    // The register, made at start-up, is what puts the rights on its records.
+    if (!TfrmUdrzby::of(ctx))
+        m_shell.screens.create(registerScreen);
+    bool found = false;
+    core::data::runShowingErrors(&ctx.prompt, [&] {
+        const core::services::WaitCursor wait;
+        core::data::TableDataset &records = dm.fftUdrzbyAll;
+        if (!records.isActive())
+            records.open();
+        // The user's own register filter goes; the rights filter stays.
+        m_shell.filters.OnFilterRecUdrzby(QString());
+        records.setFiltered(true);
+        found = records.locate(recordKeyFields, {machine, kind, pc},
+                               core::data::LocateOptions{true, false});
+    });
+    if (!found) {
+        ctx.prompt.message(planview::MultiDayRecords::filteredText(), core::Prompt::Icon::Warning);
+        return;
+    }
+    QString call = machines::history::recordCall(machine, kind, QString::number(pc));
+    // A read-only user completes this one record: the register holds it alone.
+    if (dm.loggedUserReadOnly())
+        call += u"\t0\tcomplete"_s;
+    m_shell.screens.open(registerScreen, call);
+    const QString page = worker ? performed::MaintenanceTabs::Workers : detailPage;
+    m_shell.screens.jump(registerScreen, core::Jump{.tab = page, .reach = core::Jump::Reach::Made});
+    if (!worker)
+        return;
+    core::data::runShowingErrors(&ctx.prompt, [&] {
+        core::data::TableDataset &rows =
+            ui::forms::dataModules(ctx).get<core::modules::TDM2>().fftUdrzbyPrac2;
+        if (!rows.isActive())
+            rows.open();
+        rows.locate(u"OsobniCislo;Datum;CasOd"_s,
+                    {worker->worker, worker->day.startOfDay(), worker->from});
+    });
+}
+
+} // namespace maintenance
