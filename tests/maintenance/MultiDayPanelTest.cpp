@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "Screenshot.h"
 
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
@@ -251,6 +252,7 @@ TEST_P(MultiDayPanelTest, ListsTheUnfinishedRecordsWithTheLoggedWorkerOnThePanel
         EXPECT_EQ(list.tblUdrzby().recordCount(), 2) << "the finished record stays out";
         EXPECT_EQ(workerLabel(panel), u"[100] Jan Novák"_s);
         EXPECT_TRUE(panel.findChild<QPushButton *>(u"btnZacatekPrace"_s)->isEnabled());
+        shelltest::saveScreenshot(list, u"multi-day-list"_s);
     });
 }
 
