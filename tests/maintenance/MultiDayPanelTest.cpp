@@ -13,6 +13,7 @@
 #include "maintenance/workpanel/WorkerIdentity.h"
 #include "maintenance/workpanel/WorkRows.h"
 #include "shell/forms/WindowHost.h"
+#include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -253,6 +254,36 @@ TEST_P(MultiDayPanelTest, ListsTheUnfinishedRecordsWithTheLoggedWorkerOnThePanel
         EXPECT_EQ(workerLabel(panel), u"[100] Jan Novák"_s);
         EXPECT_TRUE(panel.findChild<QPushButton *>(u"btnZacatekPrace"_s)->isEnabled());
         shelltest::saveScreenshot(list, u"multi-day-list"_s);
+    });
+}
+
+TEST_P(MultiDayPanelTest, TitleClicksSortTheListByItsIndexes)
+{
+    onList([&](TfrmVicedenniUdr &list, TfrmVicedenniUdrPanel &) {
+        ui::forms::DatasetGrid *grid = list.masterGrid();
+        const auto clickTitle = [&](const QString &field) {
+            const int column = grid->columns().indexOfField(field);
+            ASSERT_GE(column, 0) << field.toStdString();
+            Q_EMIT grid->titleClicked(column);
+        };
+        const struct
+        {
+            QString field, index;
+        } clicks[] = {
+            {u"Datum"_s, u"byDatumAsc"_s},
+            {u"Datum"_s, u"byDatumDes"_s},
+            {u"Datum"_s, u"byDatumAsc"_s},
+            {u"EvidCisloStroje"_s, u"byEvidCisloStrojeAsc"_s},
+            {u"DenCalc"_s, u"byEvidCisloStrojeAsc"_s},
+            {u"DatumZapisu"_s, u"byDatumZapisu"_s},
+            {u"DatumZapisu"_s, u"byDatumZapisu"_s},
+        };
+        for (const auto &c : clicks) {
+            SCOPED_TRACE(c.field.toStdString());
+            clickTitle(c.field);
+            EXPECT_EQ(list.tblUdrzby().indexName(), c.index);
+        }
+        EXPECT_EQ(list.tblUdrzby().recordCount(), 2) << "the sorts keep the unfinished records";
     });
 }
 

@@ -11,6 +11,7 @@
 #include "core/data/TableDataset.h"
 #include "core/login/UserFlags.h"
 #include "core/modules/TDM.h"
+#include "core/schema/TableDef.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/services/forms/WaitCursor.h"
@@ -31,6 +32,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +78,27 @@ std::unique_ptr<core::data::TableDataset> listRecords(core::AppContext &context)
     return records;
 }
 
+// The shown columns, then every other field of the record for the user to show.
+std::vector<ui::kit::ListColumn> listColumns(const core::data::TableDataset &records)
+{
+    std::vector<ui::kit::ListColumn> columns{
+        {u"EvidCisloStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Evid.č."), 10},
+        {u"NazevStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Název"), 24},
+        {u"DruhUdrzby"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Druh_údržby"), 16},
+        {u"DenCalc"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Den"), 4},
+        {u"Datum"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Datum"), 10},
+        {u"ProfPC"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "PC"), 5},
+        {u"Popis40"_s, nullptr, 30}};
+    for (const core::schema::FieldDef &field : records.table().fields) {
+        const bool shown = std::any_of(columns.begin(), columns.end(), [&](const auto &c) {
+            return c.field.compare(field.name, Qt::CaseInsensitive) == 0;
+        });
+        if (!shown)
+            columns.push_back({field.name, nullptr, 12, {}, false});
+    }
+    return columns;
+}
+
 ui::kit::RegisterDeclaration declaration(core::data::TableDataset &records)
 {
     using Button = ui::kit::NavigatorActions::Button;
@@ -92,17 +116,7 @@ ui::kit::RegisterDeclaration declaration(core::data::TableDataset &records)
     d.list = {
         .page = TfrmVicedenniUdr::listPage,
         .grid = u"GridUdrzby"_s,
-        .columns = {{u"EvidCisloStroje"_s,
-                     QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Evid.č."), 10},
-                    {u"NazevStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Název"),
-                     24},
-                    {u"DruhUdrzby"_s,
-                     QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Druh_údržby"), 16},
-                    {u"DenCalc"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Den"), 4},
-                    {u"Datum"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Datum"), 10},
-                    {u"ProfPC"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "PC"), 5},
-                    {u"Popis40"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Popis40"),
-                     30}},
+        .columns = listColumns(records),
         .designReadOnly = true,
         .sort = {{u"Datum"_s, u"byDatumAsc"_s, u"byDatumDes"_s},
                  {u"DruhUdrzby"_s, u"byDruhUdrzbyAsc"_s, u"byDruhUdrzbyDes"_s},

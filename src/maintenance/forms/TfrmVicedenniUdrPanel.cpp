@@ -6,8 +6,11 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/modules/TDM.h"
 #include "core/modules/tdm2/InstallationRule.h"
+#include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
 #include "maintenance/workpanel/MultiDayEnd.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QGridLayout>
@@ -209,12 +212,28 @@ void TfrmVicedenniUdrPanel::btnKonecPraceClick()
     using Tabs = performed::MaintenanceTabs;
     switch (outcome) {
     case Outcome::NoteWanted:
+        m_host.showInRegister(Tabs::Main);
+        focusNote();
+        break;
     case Outcome::FieldsMissing: m_host.showInRegister(Tabs::Main); break;
     case Outcome::TasksMissing: m_host.showInRegister(Tabs::Tasks); break;
     case Outcome::Finished:
     case Outcome::OwnRowClosed:
     case Outcome::Stopped: m_host.refresh(); break;
     }
+}
+
+// The register's note on its main tab, where the user adds his note.
+void TfrmVicedenniUdrPanel::focusNote()
+{
+    TfrmUdrzby *records = TfrmUdrzby::of(m_context);
+    if (!records)
+        return;
+    for (auto *form : records->findChildren<ui::forms::FieldForm *>())
+        if (ui::forms::FieldEditor *note = form->editor(u"Poznamka"_s)) {
+            note->setFocus();
+            return;
+        }
 }
 
 void TfrmVicedenniUdrPanel::btnEditaceOpravyClick()

@@ -59,6 +59,7 @@ protected:
 
 private:
     void showWorker();
+    void focusNote();
     void readyReader();
 
     core::AppContext &m_context;
