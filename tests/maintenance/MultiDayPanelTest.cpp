@@ -556,6 +556,42 @@ TEST_P(MultiDayPanelTest, CancellingTheIssueOrAFailedStepLeavesNothingWritten)
     }
 }
 
+TEST_P(MultiDayPanelTest, TheEndIssuesTheMaterialOfEachStoreWithTheRecord)
+{
+    db().exec(u"UPDATE Param SET AutoVydej = ?, CisSkladDokl = 100, ImplDruhPohybu = 'V1'"_s,
+              {true});
+    insertRow(u"DruhyPoh"_s, {{u"Zn"_s, u"V"_s}, {u"DrP"_s, u"V1"_s}});
+    for (const QString &store : {u"S1"_s, u"S2"_s}) {
+        insertRow(u"CisSklad"_s, {{u"Cislo"_s, store}, {u"Nazev"_s, QString(u"Sklad "_s + store)}});
+        const QString material = u"LOZ-"_s + store;
+        insertRow(u"MatCis"_s,
+                  {{u"KodMat"_s, material}, {u"NazevMat"_s, u"Ložisko"_s}, {u"Mnozstvi"_s, 5.0}});
+        insertRow(u"SkladStav"_s,
+                  {{u"KodMat"_s, material}, {u"CisSklad"_s, store}, {u"Mnozstvi"_s, 5.0}});
+        insertRow(u"UdrzbyMat"_s,
+                  {{u"IDstroje"_s, u"L-01"_s},
+                   {u"IDprof"_s, u"K"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"KodMat"_s, material},
+                   {u"Sklad"_s, store},
+                   {u"Mnozstvi"_s, 2.0}});
+    }
+    onList([&](TfrmVicedenniUdr &list, TfrmVicedenniUdrPanel &panel) {
+        standOn(list, 1);
+        prompt.clear();
+        prompt.queueAnswer(Answer::No);  // note
+        prompt.queueAnswer(Answer::Yes); // the stores
+        click(panel, u"btnKonecPrace"_s);
+        EXPECT_EQ(prompt.lastText(), u"Údržba ukončena."_s)
+            << prompt.texts().join(u" | "_s).toStdString();
+    });
+    EXPECT_FALSE(stored(1, u"JeNP"_s).toBool());
+    EXPECT_EQ(count(u"SklDokH"_s), 2);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UdrzbyMat WHERE CisVyd IS NULL"_s).toInt(), 0);
+    EXPECT_GT(stored(1, u"SklDokl"_s).toInt(), 0);
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT SUM(Mnozstvi) FROM SkladStav"_s).toDouble(), 6.0);
+}
+
 TEST_P(MultiDayPanelTest, TheChecksOfInstallationAStopTheEndOrReportAnAbnormality)
 {
     registry->setValue(u"WorkPanel/InstallationA"_s, installation);

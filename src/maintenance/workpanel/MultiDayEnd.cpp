@@ -161,8 +161,14 @@ MultiDayEnd::Outcome MultiDayEnd::run(const RecordKey &record, quint32 worker)
         run.issue = std::make_unique<PanelIssue>(modules, prompt);
         const bool hasMaterial =
             db.exec(u"SELECT 1 FROM UdrzbyMat WHERE "_s + rowsWhere, record.values()).next();
-        if (hasMaterial && !run.issue->prepare())
-            return Outcome::Stopped;
+        if (hasMaterial) {
+            // The issue numbers the record's rows through the shared material cursor.
+            core::data::TableDataset &material = modules.get<core::modules::TDM2>().fftUdrzbyMat;
+            if (!material.isActive())
+                material.open();
+            if (!run.issue->prepare())
+                return Outcome::Stopped;
+        }
         outcome = write(run);
     }
     // Setting read-only again reopened the tables.
