@@ -14,6 +14,7 @@
 #include "maintenance/workpanel/WorkRows.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/RegisterWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -652,6 +653,38 @@ TEST_P(MultiDayPanelTest, TheChecksOfInstallationAStopTheEndOrReportAnAbnormalit
     });
     EXPECT_EQ(db().scalar(u"SELECT PorHlas FROM UkonyUdrzby WHERE KodUkon = 'U1'"_s).toLongLong(),
               db().scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toLongLong());
+}
+
+TEST_P(MultiDayPanelTest, AReadOnlyUserEndsTheWorkAndJumpsToTheOneRecord)
+{
+    db().exec(u"UPDATE Uis SET ReadOnly = ? WHERE KODUIS = 1"_s, {true});
+    auto &m = module<core::modules::TDM>();
+    m.copyLoggedUser(1);
+    data->readOnly.setUserReadOnly(true);
+    data->readOnly.NastavReadOnly();
+    core::data::TableDataset &all = m.fftUdrzbyAll;
+    onList([&](TfrmVicedenniUdr &list, TfrmVicedenniUdrPanel &panel) {
+        standOn(list, 1);
+        prompt.queueAnswer(Answer::No);
+        click(panel, u"btnZacatekPrace"_s);
+        clock.set(QDateTime(QDate(2025, 3, 4), QTime(23, 0)));
+        standOn(list, 1);
+        prompt.queueAnswer(Answer::No);
+        prompt.queueAnswer(Answer::Yes);
+        click(panel, u"btnKonecPrace"_s);
+        EXPECT_FALSE(stored(1, u"JeNP"_s).toBool()) << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_TRUE(all.isReadOnly()) << "read-only again after the end";
+
+        standOn(list, 2);
+        list.OdskokProvUdr(true);
+        auto *records = qobject_cast<ui::forms::RegisterWindow *>(
+            window->windowHost().openRegister(u"TfrmUdrzby"_s));
+        ASSERT_TRUE(records);
+        EXPECT_EQ(all.recordCount(), 1) << "the register holds the one record";
+        EXPECT_EQ(all[u"ProfPC"_s].asInt(), 2);
+        EXPECT_FALSE(records->listFilterButtons()->isEnabled());
+        records->close();
+    });
 }
 
 TEST_P(MultiDayPanelTest, AJumpToARecordTheRightsFilterHidesSaysSo)
