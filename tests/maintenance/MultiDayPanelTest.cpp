@@ -420,6 +420,40 @@ TEST_P(MultiDayPanelTest, EndingWithAnotherWorkerClosesHisRowsOnlyOnYes)
     EXPECT_EQ(stored(1, u"TypOpr6"_s).toString(), u"AUP"_s);
 }
 
+TEST_P(MultiDayPanelTest, AnInterruptClosesOnlyTheStretchesTheWorkerAgreesTo)
+{
+    onList([&](TfrmVicedenniUdr &list, TfrmVicedenniUdrPanel &panel) {
+        standOn(list, 1);
+        prompt.clear();
+        click(panel, u"btnPreruseniPrace"_s);
+        EXPECT_EQ(prompt.lastText(), u"Na této údržbě nemáte žádnou započatou práci k přerušení"_s);
+
+        prompt.queueAnswer(Answer::No);
+        click(panel, u"btnZacatekPrace"_s);
+        clock.set(QDateTime(QDate(2025, 3, 5), QTime(1, 0)));
+        standOn(list, 1);
+        prompt.clear();
+        prompt.queueAnswer(Answer::No);
+        click(panel, u"btnPreruseniPrace"_s);
+        EXPECT_EQ(prompt.texts().size(), 1) << "No asks nothing more";
+        EXPECT_TRUE(prompt.lastText().startsWith(u"Opravdu přerušit práci na této údržbě?"_s));
+        ASSERT_EQ(rows(1).size(), 1u);
+        EXPECT_FALSE(rows(1).front().to.isValid());
+
+        standOn(list, 1);
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        click(panel, u"btnPreruseniPrace"_s);
+        EXPECT_EQ(prompt.lastText(),
+                  u"Na této údržbě bylo zapsáno přerušení vaší započaté práce"_s);
+    });
+    const std::vector<Row> r = rows(1);
+    ASSERT_EQ(r.size(), 2u) << "split at midnight";
+    EXPECT_EQ(r[0].to.toTime(), QTime(0, 0));
+    EXPECT_EQ(r[1].to.toTime(), QTime(1, 0));
+    EXPECT_TRUE(stored(1, u"JeNP"_s).toBool()) << "the worker stays on the record";
+}
+
 TEST_P(MultiDayPanelTest, AStartIsRefusedBesideOtherOpenWorkAndInTheSameMinute)
 {
     onList([&](TfrmVicedenniUdr &list, TfrmVicedenniUdrPanel &panel) {
