@@ -258,6 +258,38 @@ TEST_P(MultiDayPanelTest, ListsTheUnfinishedRecordsWithTheLoggedWorkerOnThePanel
     });
 }
 
+TEST_P(MultiDayPanelTest, OneInstallationSeesEachRecordsPlannedToolDeployment)
+{
+    registry->setValue(u"WorkPanel/ToolPlanInstallation"_s, installation);
+    insertRow(u"NasazPlan"_s,
+              {{u"JePlan"_s, true},
+               {u"EvcNastroj"_s, u"L-01"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 1},
+               {u"EvcStroj"_s, u"LIS-2"_s},
+               {u"KodVyr"_s, u"V-77"_s},
+               {u"PorPoh"_s, 40},
+               {u"Pozn"_s, u"Montáž"_s}});
+    insertRow(u"NasazPlan"_s,
+              {{u"JePlan"_s, true},
+               {u"DemNastr"_s, u"L-01"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 2},
+               {u"EvcStroj"_s, u"LIS-3"_s}});
+    onList([&](TfrmVicedenniUdr &list, TfrmVicedenniUdrPanel &) {
+        core::data::TableDataset &records = list.tblUdrzby();
+        standOn(list, 1);
+        EXPECT_EQ(records[u"EvcStrojCalc"_s].asString(), u"LIS-2"_s);
+        EXPECT_EQ(records[u"KodVyrCalc"_s].asString(), u"V-77"_s);
+        EXPECT_EQ(records[u"VstupniMnozstvi"_s].asInt(), 40);
+        EXPECT_EQ(records[u"PopisMontazCalc"_s].asString(), u"Montáž"_s);
+        EXPECT_FALSE(records[u"SerizovacBool"_s].asBool());
+        standOn(list, 2);
+        EXPECT_EQ(records[u"EvcStrojCalc"_s].asString(), u"LIS-3"_s) << "by the tool taken off";
+        EXPECT_TRUE(records[u"VstupniMnozstvi"_s].isNull());
+    });
+}
+
 TEST_P(MultiDayPanelTest, TitleClicksSortTheListByItsIndexes)
 {
     onList([&](TfrmVicedenniUdr &list, TfrmVicedenniUdrPanel &) {

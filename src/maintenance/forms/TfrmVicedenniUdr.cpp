@@ -21,6 +21,7 @@
 #include "maintenance/forms/TfrmVicedenniUdrPanel.h"
 #include "maintenance/planview/MultiDayRecords.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
+#include "maintenance/workpanel/ToolDeployment.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
@@ -75,6 +76,32 @@ std::unique_ptr<core::data::TableDataset> listRecords(core::AppContext &context)
         record.field(u"DenCalc"_s)
             .setValue(QLocale().toString(record.field(u"Datum"_s).asDate(), u"ddd"_s));
     };
+    // One installation shows each record's planned tool deployment.
+    if (core::modules::tdm2::installationRule(tdm(context), u"WorkPanel/ToolPlanInstallation"_s)) {
+        using core::data::FieldType;
+        records->addCalculatedField(u"EvcStrojCalc"_s, FieldType::String, 15);
+        records->addCalculatedField(u"KodVyrCalc"_s, FieldType::String, 15);
+        records->addCalculatedField(u"VstupniMnozstvi"_s, FieldType::Word32);
+        records->addCalculatedField(u"PopisMontazCalc"_s, FieldType::String, 5000);
+        for (const QString &flag : {u"SerizovacBool"_s, u"KvalitaBool"_s, u"TechnologBool"_s})
+            records->addCalculatedField(flag, FieldType::Boolean);
+        records->events.onCalcFields += [&context](core::data::Dataset &record) {
+            for (const QString &flag : {u"SerizovacBool"_s, u"KvalitaBool"_s, u"TechnologBool"_s})
+                record.field(flag).setValue(false);
+            const auto found =
+                workpanel::ToolDeployment::of(context.connection,
+                                              {record.field(u"EvidCisloStroje"_s).asString(),
+                                               record.field(u"DruhUdrzby"_s).asString(),
+                                               quint32(record.field(u"ProfPC"_s).asInt())});
+            if (!found)
+                return;
+            record.field(u"EvcStrojCalc"_s).setValue(found->machine);
+            record.field(u"KodVyrCalc"_s).setValue(found->product);
+            if (found->inputs.isValid())
+                record.field(u"VstupniMnozstvi"_s).setValue(found->inputs);
+            record.field(u"PopisMontazCalc"_s).setValue(found->mounting);
+        };
+    }
     return records;
 }
 
@@ -96,6 +123,11 @@ std::vector<ui::kit::ListColumn> listColumns(const core::data::TableDataset &rec
         if (!shown)
             columns.push_back({field.name, nullptr, 12, {}, false});
     }
+    for (const QString &calculated :
+         {u"EvcStrojCalc"_s, u"KodVyrCalc"_s, u"VstupniMnozstvi"_s, u"PopisMontazCalc"_s,
+          u"SerizovacBool"_s, u"KvalitaBool"_s, u"TechnologBool"_s})
+        if (records.findField(calculated))
+            columns.push_back({calculated, nullptr, 12, {}, false});
     return columns;
 }
 
