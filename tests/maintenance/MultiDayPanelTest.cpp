@@ -6,7 +6,9 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
+#include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/forms/TfrmVicedenniUdr.h"
+#include "maintenance/register/MaintenanceRegisterDeclaration.h"
 #include "maintenance/forms/TfrmVicedenniUdrPanel.h"
 #include "maintenance/workpanel/MultiDayEnd.h"
 #include "maintenance/workpanel/WorkBooking.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -696,9 +699,13 @@ TEST_P(MultiDayPanelTest, TheChecksOfInstallationAStopTheEndOrReportAnAbnormalit
         EXPECT_TRUE(prompt.texts().contains(u"Vyplňte úkony!"_s));
         EXPECT_EQ(reports(), 1);
         EXPECT_TRUE(stored(1, u"JeNP"_s).toBool());
-        QWidget *registerWindow = window->windowHost().openRegister(u"TfrmUdrzby"_s);
-        if (registerWindow)
-            registerWindow->close();
+        auto *records = qobject_cast<maintenance::TfrmUdrzby *>(
+            window->windowHost().openRegister(u"TfrmUdrzby"_s));
+        ASSERT_TRUE(records) << "the register shows the record";
+        EXPECT_EQ(records->detailTabs()->currentWidget()->objectName(),
+                  maintenance::performed::MaintenanceTabs::Tasks);
+        EXPECT_EQ(module<core::modules::TDM>().fftUdrzbyAll[u"ProfPC"_s].asInt(), 1);
+        records->close();
 
         // The date given: no second offer; a required date-time field still missing.
         db().exec(u"UPDATE UkonyUdrzby SET hDate = ? WHERE KodUkon = 'U2'"_s, {QDate(2025, 3, 4)});
@@ -713,9 +720,12 @@ TEST_P(MultiDayPanelTest, TheChecksOfInstallationAStopTheEndOrReportAnAbnormalit
         EXPECT_EQ(prompt.lastText(), u"Zadejte 'Datum zápisu' !"_s);
         EXPECT_EQ(reports(), 1);
         EXPECT_TRUE(stored(1, u"JeNP"_s).toBool());
-        registerWindow = window->windowHost().openRegister(u"TfrmUdrzby"_s);
-        if (registerWindow)
-            registerWindow->close();
+        records = qobject_cast<maintenance::TfrmUdrzby *>(
+            window->windowHost().openRegister(u"TfrmUdrzby"_s));
+        ASSERT_TRUE(records) << "the register shows the record";
+        EXPECT_EQ(records->detailTabs()->currentWidget()->objectName(),
+                  maintenance::performed::MaintenanceTabs::Main);
+        records->close();
     });
     EXPECT_EQ(db().scalar(u"SELECT PorHlas FROM UkonyUdrzby WHERE KodUkon = 'U1'"_s).toLongLong(),
               db().scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toLongLong());
