@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -487,6 +488,32 @@ TEST_P(MultiDayPanelTest, AnInterruptClosesOnlyTheStretchesTheWorkerAgreesTo)
     EXPECT_EQ(r[0].to.toTime(), QTime(0, 0));
     EXPECT_EQ(r[1].to.toTime(), QTime(1, 0));
     EXPECT_TRUE(stored(1, u"JeNP"_s).toBool()) << "the worker stays on the record";
+}
+
+TEST_P(MultiDayPanelTest, TheWorkersTabListsOpenStretchesSortsLocatesAndMovesTheList)
+{
+    // Jan on record 2, Petr on record 1, and an open row on the finished record 3.
+    db().exec(u"INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, OsobniCislo, KodProfs, Datum, "
+              "CasOd) VALUES ('L-01', 'K', 2, 100, 'ZAM', ?, ?), ('L-01', 'K', 1, 200, 'ZAM', ?, "
+              "?), ('L-01', 'K', 3, 200, 'ZAM', ?, ?)"_s,
+              {QDateTime(QDate(2025, 3, 4), QTime(0, 0)), QTime(8, 0),
+               QDateTime(QDate(2025, 3, 4), QTime(0, 0)), QTime(9, 0),
+               QDateTime(QDate(2025, 3, 4), QTime(0, 0)), QTime(10, 0)});
+    onList([&](TfrmVicedenniUdr &list, TfrmVicedenniUdrPanel &) {
+        list.showTab(TfrmVicedenniUdr::workersPage);
+        QTableWidget *grid = list.workersGrid();
+        ASSERT_EQ(grid->rowCount(), 2) << "the finished record's row stays out";
+        EXPECT_EQ(grid->item(0, 4)->text(), u"Novák"_s) << "by surname at first";
+        list.GridPracTitleClick(4);
+        EXPECT_EQ(grid->item(0, 4)->text(), u"Svoboda"_s) << "then descending";
+        auto *locate = list.findChild<QLineEdit *>(u"edHledatPrac"_s);
+        ASSERT_TRUE(locate);
+        QTest::keyClicks(locate, u"nov"_s);
+        EXPECT_EQ(grid->currentRow(), 1);
+        // Leaving the tab takes the list to the chosen worker's record.
+        list.showTab(TfrmVicedenniUdr::listPage);
+        EXPECT_EQ(list.tblUdrzby()[u"ProfPC"_s].asInt(), 2);
+    });
 }
 
 TEST_P(MultiDayPanelTest, AStartIsRefusedBesideOtherOpenWorkAndInTheSameMinute)

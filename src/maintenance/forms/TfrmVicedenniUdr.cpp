@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -252,6 +253,15 @@ void TfrmVicedenniUdr::buildWorkers()
     connect(m_workers, &QTableWidget::cellDoubleClicked, this, [this] { OdskokProvUdr(false); });
     layout->addWidget(m_workers);
     auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(tr("Příjmení"), sheet));
+    auto *locate = new QLineEdit(sheet);
+    locate->setObjectName(u"edHledatPrac"_s);
+    connect(locate, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const int found = workpanel::WorkersOnRecords::locateSurname(m_workerRows, text);
+        if (found >= 0)
+            m_workers->selectRow(found);
+    });
+    row->addWidget(locate);
     QPushButton *jump = namedButton(sheet, u"LMDButton2"_s, tr("Údržby"));
     connect(jump, &QPushButton::clicked, this, [this] { OdskokProvUdr(false); });
     row->addWidget(jump);

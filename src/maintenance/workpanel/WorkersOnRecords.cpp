@@ -70,4 +70,12 @@ std::vector<WorkersOnRecords::Row> WorkersOnRecords::read(core::db::Connection &
     return found;
 }
 
+int WorkersOnRecords::locateSurname(const std::vector<Row> &rows, const QString &text)
+{
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const Row &row) {
+        return row.surname.startsWith(text, Qt::CaseInsensitive);
+    });
+    return found == rows.end() ? -1 : int(found - rows.begin());
+}
+
 } // namespace maintenance::workpanel

@@ -35,6 +35,9 @@ public:
     // surname), ascending unless descending.
     static std::vector<Row> read(core::db::Connection &connection, const QString &field,
                                  bool descending);
+    // The locate edit: the first row whose surname begins with the text,
+    // case aside; -1 when none.
+    static int locateSurname(const std::vector<Row> &rows, const QString &text);
 };
 
 } // namespace maintenance::workpanel
