@@ -5,6 +5,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/forms/TfrmVicedenniUdr.h"
@@ -637,6 +638,17 @@ TEST_P(MultiDayPanelTest, CancellingTheIssueOrAFailedStepLeavesNothingWritten)
             "materiál s výdejem ze skladu \"02\""_s));
         unchanged();
     });
+    // A transaction already running on the connection refuses the end.
+    {
+        core::db::SaveScope running(db());
+        prompt.clear();
+        prompt.queueAnswer(Answer::No);
+        prompt.queueAnswer(Answer::Yes);
+        EXPECT_EQ(MultiDayEnd(*context, false).run({u"L-01"_s, u"K"_s, 1}, 100),
+                  MultiDayEnd::Outcome::Stopped);
+        EXPECT_EQ(prompt.lastText(), u"Transakce je již jednou spuštěna! Zkuste znovu."_s);
+    }
+    unchanged();
     // Every step of the transaction failing undoes the ones before it.
     db().exec(u"DELETE FROM UdrzbyMat"_s);
     for (int step = MultiDayEnd::Rows; step <= MultiDayEnd::Commit; ++step) {
