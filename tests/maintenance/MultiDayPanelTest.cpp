@@ -3,6 +3,7 @@
 
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
+#include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
@@ -26,7 +27,6 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -502,15 +502,18 @@ TEST_P(MultiDayPanelTest, TheWorkersTabListsOpenStretchesSortsLocatesAndMovesThe
                QDateTime(QDate(2025, 3, 4), QTime(0, 0)), QTime(10, 0)});
     onList([&](TfrmVicedenniUdr &list, TfrmVicedenniUdrPanel &) {
         list.showTab(TfrmVicedenniUdr::workersPage);
-        QTableWidget *grid = list.workersGrid();
-        ASSERT_EQ(grid->rowCount(), 2) << "the finished record's row stays out";
-        EXPECT_EQ(grid->item(0, 4)->text(), u"Novák"_s) << "by surname at first";
-        list.GridPracTitleClick(4);
-        EXPECT_EQ(grid->item(0, 4)->text(), u"Svoboda"_s) << "then descending";
+        core::data::QueryDataset &workers = list.workers();
+        ASSERT_EQ(workers.recordCount(), 2) << "the finished record's row stays out";
+        workers.first();
+        EXPECT_EQ(workers[u"Prijmeni"_s].asString(), u"Novák"_s) << "by surname at first";
+        const int surname = list.workersGrid()->columns().indexOfField(u"Prijmeni"_s);
+        Q_EMIT list.workersGrid()->titleClicked(surname);
+        workers.first();
+        EXPECT_EQ(workers[u"Prijmeni"_s].asString(), u"Svoboda"_s) << "then descending";
         auto *locate = list.findChild<QLineEdit *>(u"edHledatPrac"_s);
         ASSERT_TRUE(locate);
         QTest::keyClicks(locate, u"nov"_s);
-        EXPECT_EQ(grid->currentRow(), 1);
+        EXPECT_EQ(workers[u"OsobniCislo"_s].asInt(), 100);
         // Leaving the tab takes the list to the chosen worker's record.
         list.showTab(TfrmVicedenniUdr::listPage);
         EXPECT_EQ(list.tblUdrzby()[u"ProfPC"_s].asInt(), 2);

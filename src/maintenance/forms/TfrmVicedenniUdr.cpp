@@ -8,6 +8,7 @@
 #include "core/data/DisplayFormat.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
+#include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/login/UserFlags.h"
 #include "core/modules/TDM.h"
@@ -22,17 +23,17 @@
 #include "maintenance/planview/MultiDayRecords.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
 #include "maintenance/workpanel/ToolDeployment.h"
+#include "maintenance/workpanel/WorkersOnRecords.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/grid/GridColumn.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -237,29 +238,53 @@ void TfrmVicedenniUdr::buildWorkers()
     auto *layout = qobject_cast<QBoxLayout *>(sheet->layout());
     if (!layout)
         layout = new QVBoxLayout(sheet);
-    m_workers = new QTableWidget(sheet);
+    m_workerRows =
+        &own(std::make_unique<core::data::QueryDataset>(context().connection, u"qPrac"_s));
+    m_workerRows->setReadOnly(true);
+    // The fields the grid's columns stand on, the same for every order.
+    using core::data::FieldType;
+    const struct
+    {
+        const char16_t *name;
+        FieldType type;
+        int size;
+    } fields[] = {{u"IDstroje", FieldType::String, 15}, {u"IDprof", FieldType::String, 25},
+                  {u"ProfPC", FieldType::Word32, 0},    {u"OsobniCislo", FieldType::Word32, 0},
+                  {u"Jmeno", FieldType::String, 15},    {u"Prijmeni", FieldType::String, 20},
+                  {u"Datum", FieldType::DateTime, 0},   {u"CasOd", FieldType::Time, 0},
+                  {u"CasDo", FieldType::Time, 0},       {u"PorHlas", FieldType::Word32, 0}};
+    for (const auto &field : fields)
+        m_workerRows->declareField(QString::fromUtf16(field.name), field.type, field.size);
+    m_workers = new ui::forms::DatasetGrid(*m_workerRows, context().prompt, sheet);
     m_workers->setObjectName(u"GridPrac"_s);
-    const QStringList titles{tr("Evid.č."),   tr("Druh údržby"), tr("PC"),
-                             tr("Osobní.č."), tr("Příjmení"),    tr("Jméno"),
-                             tr("Datum"),     tr("Od"),          tr("Hlášení č.")};
-    m_workers->setColumnCount(int(titles.size()));
-    m_workers->setHorizontalHeaderLabels(titles);
-    m_workers->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_workers->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_workers->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_workers->verticalHeader()->hide();
-    connect(m_workers->horizontalHeader(), &QHeaderView::sectionClicked, this,
+    m_workers->setColumns(
+        {{u"IDstroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Evid.č."), 10},
+         {u"IDprof"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Druh údržby"), 16},
+         {u"ProfPC"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "PC"), 5},
+         {u"OsobniCislo"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Osobní.č."), 8},
+         {u"Prijmeni"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Příjmení"), 16},
+         {u"Jmeno"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Jméno"), 12},
+         {u"Datum"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Datum"), 10},
+         {u"CasOd"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Od"), 6},
+         {u"PorHlas"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Hlášení č."), 8},
+         {u"CasDo"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Do"), 6, {}, false}},
+        listContext);
+    for (auto &column : m_workers->columns())
+        column.designReadOnly = true;
+    connect(m_workers, &ui::forms::TSMDBGrid::titleClicked, this,
             &TfrmVicedenniUdr::GridPracTitleClick);
-    connect(m_workers, &QTableWidget::cellDoubleClicked, this, [this] { OdskokProvUdr(false); });
+    connect(m_workers, &ui::forms::TSMDBGrid::recordDoubleClicked, this,
+            [this] { OdskokProvUdr(false); });
     layout->addWidget(m_workers);
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(tr("Příjmení"), sheet));
     auto *locate = new QLineEdit(sheet);
     locate->setObjectName(u"edHledatPrac"_s);
     connect(locate, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const int found = workpanel::WorkersOnRecords::locateSurname(m_workerRows, text);
-        if (found >= 0)
-            m_workers->selectRow(found);
+        core::data::runShowingErrors(&context().prompt, [&] {
+            if (m_workerRows->isActive())
+                m_workerRows->locate(u"Prijmeni"_s, {text}, core::data::LocateOptions{true, true});
+        });
     });
     row->addWidget(locate);
     QPushButton *jump = namedButton(sheet, u"LMDButton2"_s, tr("Údržby"));
@@ -271,56 +296,44 @@ void TfrmVicedenniUdr::buildWorkers()
 
 void TfrmVicedenniUdr::reloadWorkers()
 {
-    core::data::runShowingErrors(&context().prompt, [this] {
-        const core::services::WaitCursor wait;
-        const WorkersOrder &order = workersOrder();
-        m_workerRows =
-            workpanel::WorkersOnRecords::read(context().connection, order.field, order.descending);
-    });
-    m_workers->setRowCount(int(m_workerRows.size()));
-    for (int r = 0; r < int(m_workerRows.size()); ++r) {
-        const auto &w = m_workerRows[size_t(r)];
-        const QStringList cells{w.machine,
-                                w.kind,
-                                QString::number(w.pc),
-                                QString::number(w.worker),
-                                w.surname,
-                                w.firstName,
-                                core::data::formatDate(w.day),
-                                w.from.toString(u"hh:mm"_s),
-                                w.report > 0 ? QString::number(w.report) : QString()};
-        for (int c = 0; c < int(cells.size()); ++c) {
-            auto *item = new QTableWidgetItem(cells[c]);
-            if (c == 6 || c == 7) {
-                QFont bold = item->font();
-                bold.setBold(true);
-                item->setFont(bold);
-            }
-            m_workers->setItem(r, c, item);
-        }
-    }
-    if (!m_workerRows.empty())
-        m_workers->selectRow(0);
     const WorkersOrder &order = workersOrder();
-    const auto &fields = workpanel::WorkersOnRecords::sortFields();
-    for (int c = 0; c < int(fields.size()); ++c)
-        if (fields[size_t(c)] == order.field)
-            m_workers->horizontalHeader()->setSortIndicator(
-                c, order.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
-    m_workers->horizontalHeader()->setSortIndicatorShown(true);
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const core::services::WaitCursor wait;
+        m_workerRows->close();
+        m_workerRows->setSql(workpanel::WorkersOnRecords::sql(order.field, order.descending));
+        m_workerRows->setParams(workpanel::WorkersOnRecords::values());
+        m_workerRows->open();
+    });
+    m_workers->ClearSort();
+    m_workers->SetSortField(order.field,
+                            order.descending ? ui::grid::SortType::Descending
+                                             : ui::grid::SortType::Ascending);
 }
 
 void TfrmVicedenniUdr::GridPracTitleClick(int column)
 {
+    if (column < 0 || column >= m_workers->columns().count())
+        return;
+    const QString field = m_workers->columns()[column].fieldName;
     const auto &fields = workpanel::WorkersOnRecords::sortFields();
-    if (column < 0 || column >= int(fields.size()))
+    if (std::find(fields.begin(), fields.end(), field) == fields.end())
         return;
     WorkersOrder &order = workersOrder();
     // An ascending column turns descending; any other sorts ascending.
-    const bool wasAscending = order.field == fields[size_t(column)] && !order.descending;
-    order.field = fields[size_t(column)];
+    const bool wasAscending = order.field == field && !order.descending;
+    order.field = field;
     order.descending = wasAscending;
     reloadWorkers();
+}
+
+std::optional<TfrmVicedenniUdr::WorkerRow> TfrmVicedenniUdr::chosenWorker() const
+{
+    if (!m_workerRows->isActive() || m_workerRows->isEmpty())
+        return std::nullopt;
+    const core::data::Dataset &w = *m_workerRows;
+    return WorkerRow{w[u"IDstroje"_s].asString(),     w[u"IDprof"_s].asString(),
+                     quint32(w[u"ProfPC"_s].asInt()), w[u"OsobniCislo"_s].value(),
+                     w[u"Datum"_s].value(),           w[u"CasOd"_s].value()};
 }
 
 void TfrmVicedenniUdr::refreshList()
@@ -335,15 +348,14 @@ void TfrmVicedenniUdr::tabChanged(int index)
     QWidget *shown = tabs()->widget(index);
     // Leaving the workers moves the list to the chosen worker's record.
     if (m_shownPage == page(workersPage) && shown != m_shownPage) {
-        const int row = m_workers->currentRow();
-        if (row >= 0 && row < int(m_workerRows.size())) {
-            const auto &w = m_workerRows[size_t(row)];
+        if (const std::optional<WorkerRow> w = chosenWorker()) {
             refreshList();
             core::data::runShowingErrors(&context().prompt, [&] {
-                m_records->locate(recordKeyFields, {w.machine, w.kind, w.pc},
+                m_records->locate(recordKeyFields, {w->machine, w->kind, w->pc},
                                   core::data::LocateOptions{true, false});
             });
         }
+        m_workerRows->close();
     }
     m_shownPage = shown;
     if (shown == page(listPage)) {
@@ -436,12 +448,11 @@ void TfrmVicedenniUdr::showInRegister(const QString &detailPage, bool fromWorker
         return;
     QString machine, kind;
     quint32 pc = 0;
-    std::optional<workpanel::WorkersOnRecords::Row> worker;
+    std::optional<WorkerRow> worker;
     if (fromWorkers) {
-        const int row = m_workers->currentRow();
-        if (row < 0 || row >= int(m_workerRows.size()))
+        worker = chosenWorker();
+        if (!worker)
             return;
-        worker = m_workerRows[size_t(row)];
         machine = worker->machine;
         kind = worker->kind;
         pc = worker->pc;
@@ -493,8 +504,7 @@ void TfrmVicedenniUdr::showInRegister(const QString &detailPage, bool fromWorker
             ui::forms::dataModules(ctx).get<core::modules::TDM2>().fftUdrzbyPrac2;
         if (!rows.isActive())
             rows.open();
-        rows.locate(u"OsobniCislo;Datum;CasOd"_s,
-                    {worker->worker, worker->day.startOfDay(), worker->from});
+        rows.locate(u"OsobniCislo;Datum;CasOd"_s, {worker->worker, worker->day, worker->from});
     });
 }
 

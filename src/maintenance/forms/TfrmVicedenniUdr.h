@@ -1,6 +1,5 @@
 #pragma once
 
-#include "maintenance/workpanel/WorkersOnRecords.h"
 #include "ui/forms/RegisterWindow.h"
 
 #include <QPointer>
@@ -9,10 +8,13 @@
 #include <optional>
 
 class QLabel;
-class QTableWidget;
 
 namespace core::data {
+class QueryDataset;
 class TableDataset;
+} // namespace core::data
+namespace ui::forms {
+class DatasetGrid;
 }
 namespace shell {
 class Shell;
@@ -38,7 +40,9 @@ public:
     ~TfrmVicedenniUdr() override;
 
     core::data::TableDataset &tblUdrzby() const { return *m_records; }
-    QTableWidget *workersGrid() const { return m_workers; }
+    ui::forms::DatasetGrid *workersGrid() const { return m_workers; }
+    // qPrac: the open stretches the workers tab lists.
+    core::data::QueryDataset &workers() const { return *m_workerRows; }
     // The embedded panel, made when it first shows; null before and for the
     // other installations.
     TfrmVicedenniUdrPanel *panel() const;
@@ -65,13 +69,21 @@ private:
     void placePanel();
     void refreshList();
     bool panelInstallation() const;
+    // The row the workers tab stands on.
+    struct WorkerRow
+    {
+        QString machine, kind;
+        quint32 pc = 0;
+        QVariant worker, day, from;
+    };
+    std::optional<WorkerRow> chosenWorker() const;
 
     shell::Shell &m_shell;
     core::data::TableDataset *m_records = nullptr;
-    QTableWidget *m_workers = nullptr;
+    ui::forms::DatasetGrid *m_workers = nullptr;
+    core::data::QueryDataset *m_workerRows = nullptr;
     QLabel *m_panelLabel = nullptr;
     QPointer<TfrmVicedenniUdrPanel> m_panel;
-    std::vector<workpanel::WorkersOnRecords::Row> m_workerRows;
     QWidget *m_shownPage = nullptr;
 };
 

@@ -1,9 +1,5 @@
 #include "maintenance/workpanel/WorkersOnRecords.h"
 
-#include "core/db/Connection.h"
-
-#include <QSqlQuery>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -43,8 +39,7 @@ const std::vector<QString> &WorkersOnRecords::sortFields()
     return fields;
 }
 
-std::vector<WorkersOnRecords::Row> WorkersOnRecords::read(core::db::Connection &connection,
-                                                          const QString &field, bool descending)
+QString WorkersOnRecords::sql(const QString &field, bool descending)
 {
     const auto &columns = sortColumns();
     const auto chosen = std::find_if(columns.begin(), columns.end(), [&](const SortColumn &c) {
@@ -53,29 +48,18 @@ std::vector<WorkersOnRecords::Row> WorkersOnRecords::read(core::db::Connection &
     // The order names a column of ours, never a text from outside.
     const QString order = (chosen == columns.end() ? u"w.Prijmeni"_s : chosen->expression)
         + (descending ? u" DESC"_s : u" ASC"_s);
-    QSqlQuery rows = connection.exec(
-        u"SELECT r.IDstroje, r.IDprof, r.ProfPC, r.OsobniCislo, w.Jmeno, w.Prijmeni, r.Datum, "
-        "r.CasOd, u.PorHlas FROM UdrzbyPrac r JOIN Udrzby u ON u.EvidCisloStroje = r.IDstroje "
-        "AND u.DruhUdrzby = r.IDprof AND u.ProfPC = r.ProfPC LEFT JOIN Pracovnici w ON "
-        "w.OsobniCislo = r.OsobniCislo WHERE r.CasOd IS NOT NULL AND r.CasDo IS NULL AND "
-        "u.JeNP = ? ORDER BY "_s
-            + order + u", r.Datum, r.CasOd"_s,
-        {true});
-    std::vector<Row> found;
-    while (rows.next())
-        found.push_back({rows.value(0).toString(), rows.value(1).toString(), rows.value(2).toUInt(),
-                         rows.value(3).toUInt(), rows.value(4).toString(), rows.value(5).toString(),
-                         rows.value(6).toDateTime().date(), rows.value(7).toTime(),
-                         rows.value(8).toLongLong()});
-    return found;
+    return u"SELECT r.IDstroje AS IDstroje, r.IDprof AS IDprof, r.ProfPC AS ProfPC, "
+           "r.OsobniCislo AS OsobniCislo, w.Jmeno AS Jmeno, w.Prijmeni AS Prijmeni, r.Datum AS "
+           "Datum, r.CasOd AS CasOd, r.CasDo AS CasDo, u.PorHlas AS PorHlas FROM UdrzbyPrac r "
+           "JOIN Udrzby u ON u.EvidCisloStroje = r.IDstroje AND u.DruhUdrzby = r.IDprof AND "
+           "u.ProfPC = r.ProfPC LEFT JOIN Pracovnici w ON w.OsobniCislo = r.OsobniCislo WHERE "
+           "r.CasOd IS NOT NULL AND r.CasDo IS NULL AND u.JeNP = ? ORDER BY "_s
+        + order + u", r.Datum, r.CasOd"_s;
 }
 
-int WorkersOnRecords::locateSurname(const std::vector<Row> &rows, const QString &text)
+QVariantList WorkersOnRecords::values()
 {
-    const auto found = std::find_if(rows.begin(), rows.end(), [&](const Row &row) {
-        return row.surname.startsWith(text, Qt::CaseInsensitive);
-    });
-    return found == rows.end() ? -1 : int(found - rows.begin());
+    return {true};
 }
 
 } // namespace maintenance::workpanel
