@@ -510,6 +510,7 @@ TEST_P(MultiDayPanelTest, TheWorkersTabListsOpenStretchesSortsLocatesAndMovesThe
         Q_EMIT list.workersGrid()->titleClicked(surname);
         workers.first();
         EXPECT_EQ(workers[u"Prijmeni"_s].asString(), u"Svoboda"_s) << "then descending";
+        shelltest::saveScreenshot(list, u"multi-day-workers"_s);
         auto *locate = list.findChild<QLineEdit *>(u"edHledatPrac"_s);
         ASSERT_TRUE(locate);
         QTest::keyClicks(locate, u"nov"_s);

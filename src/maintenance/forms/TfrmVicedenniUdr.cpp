@@ -265,8 +265,8 @@ void TfrmVicedenniUdr::buildWorkers()
          {u"Prijmeni"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Příjmení"), 16},
          {u"Jmeno"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Jméno"), 12},
          {u"Datum"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Datum"), 10},
-         {u"CasOd"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Od"), 6},
-         {u"PorHlas"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Hlášení č."), 8},
+         {u"CasOd"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Od"), 9},
+         {u"PorHlas"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Hlášení č."), 11},
          {u"CasDo"_s, QT_TRANSLATE_NOOP("maintenance::TfrmVicedenniUdr", "Do"), 6, {}, false}},
         listContext);
     for (auto &column : m_workers->columns())
