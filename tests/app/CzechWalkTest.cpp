@@ -386,7 +386,8 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 // showing Czech fails.
 const QSet<QString> &awaitingEnglish()
 {
-    static const QSet<QString> screens;
+    // New screens whose texts the English file takes with the next merge.
+    static const QSet<QString> screens{QStringLiteral("TfrmVicedenniUdr")};
     return screens;
 }
 

@@ -23,6 +23,15 @@ struct BulkEntryBatch
 // The values the main window's screens leave for the data modules' rules. One
 // instance, the program's: the shell writes it, the data context reads it, so
 // the data layer never reaches into the shell.
+// The worker a shop-floor work panel books for, kept while the program runs
+// so that closing and opening the panel again keeps him.
+struct PanelWorker
+{
+    quint32 PracOsCis = 0;     // Pracovnici.OsobniCislo, 0: none
+    QString PracKodProfs;      // his profession; may be empty
+    bool PanelBezPrac = false; // once set, a new panel opens with nobody
+};
+
 struct ShellValues
 {
     bool JeOtevrenCisMat = false;   // the material catalogue exists
@@ -36,6 +45,7 @@ struct ShellValues
     QString FiltrZakH;              // the job list's base filter the series choice set
     bool PozadHEditZKodu = false;   // a screen edits a request header itself
     int PanelKodUIS = 0;            // the worker identified at a work panel, 0: none
+    PanelWorker multiDayPanel;      // the worker of the multi-day maintenance panel
     QString VybranySklad;           // a store chosen in advance for the store choice
     QString VydejSklad;             // the store of the automatic issue's store mode
     bool JeVydejSklad = false;      // the automatic issue takes only VydejSklad's rows

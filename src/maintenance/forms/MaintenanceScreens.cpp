@@ -26,6 +26,7 @@
 #include "maintenance/forms/TfrmPlan.h"
 #include "maintenance/forms/calendar/TfrmSchedulerPlanPrac.h"
 #include "maintenance/forms/TfrmUdrzby.h"
+#include "maintenance/forms/TfrmVicedenniUdr.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
 #include "maintenance/forms/TfrmVyberRok.h"
 #include "maintenance/planning/AutomaticPlanning.h"
@@ -250,6 +251,14 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                  u"PrUdrzby"_s,
                  [&context, &shell](const core::ScreenCall &call) -> QWidget * {
                      return new TfrmUdrzby(context, shell, call.owner);
+                 },
+                 {}});
+    // The unfinished multi-day records with the shop-floor work panel.
+    screens.add({u"TfrmVicedenniUdr"_s,
+                 core::ScreenKind::EntityRegister,
+                 u"VicedenniUdr"_s,
+                 [&context, &shell](const core::ScreenCall &call) -> QWidget * {
+                     return new TfrmVicedenniUdr(context, shell, call.owner);
                  },
                  {}});
     // The whole plan: one instance, kept hidden between showings; the plan
