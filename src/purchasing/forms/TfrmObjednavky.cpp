@@ -7,6 +7,7 @@
 #include "purchasing/forms/OrderButtonBar.h"
 #include "purchasing/forms/OrderDetailTab.h"
 #include "purchasing/forms/OrderHeaderPicking.h"
+#include "purchasing/forms/OrderListTab.h"
 #include "purchasing/forms/OrderRowsPane.h"
 #include "purchasing/forms/OrderFollowUpTools.h"
 
@@ -297,23 +298,13 @@ void TfrmObjednavky::DBDateEdit4Exit()
 
 void TfrmObjednavky::buildList()
 {
-    m_list = masterGrid();
-    m_list->setReadOnly(true);
-    // The invoicing-totals installation sums the offered prices under the list.
-    if (installation(Installation::InvoicingTotals)) {
-        m_list->setExOptions(m_list->exOptions() | ui::forms::TSMDBGrid::eoShowFooter);
-        if (const int index = m_list->columns().indexOfField(u"KcNab"_s); index >= 0)
-            m_list->columns()[index].footerType = ui::grid::FooterType::Sum;
+    const bool totals = installation(Installation::InvoicingTotals);
+    m_listTab = new OrderListTab(*this, context(), dm(), totals, [this] { recalculateListed(); });
+    m_list = m_listTab->grid();
+    if (totals)
         for (ui::forms::DatasetNavigator *navigator : {m_full, m_reduced})
-            if (navigator)
-                connect(navigator->button(Button::Refresh), &QToolButton::clicked, m_list,
-                        [this] { m_list->CalculateTotals(false); });
-    }
-    auto *recalc = new QAction(tr("Přepočet"), m_list);
-    recalc->setObjectName(u"Pepoet1"_s);
-    m_list->popupMenu()->addAction(recalc);
-    connect(recalc, &QAction::triggered, this, &TfrmObjednavky::recalculateListed);
-    listBarRow()->addStretch();
+            connect(navigator->button(Button::Refresh), &QToolButton::clicked, m_list,
+                    [this] { m_list->CalculateTotals(false); });
 }
 
 void TfrmObjednavky::buildNote()

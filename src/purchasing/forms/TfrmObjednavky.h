@@ -47,6 +47,7 @@ class OrderApprovalTab;
 class OrderButtonBar;
 class OrderDetailTab;
 class OrderHeaderPicking;
+class OrderListTab;
 class OrderRowsPane;
 class OrderFollowUpTools;
 using ui::widgets::RichTextField;
@@ -78,6 +79,7 @@ public:
     QCheckBox *sentBox() const { return m_sent; }
     OrderFollowUpTools *followUpTools() const { return m_followUp; }
     OrderApprovalTab *approvalTab() const { return m_approvalTab; }
+    OrderListTab *listTab() const { return m_listTab; }
 
     // "Poslat ke schválení" (btnSchvalovaniClick) for the current order.
     void PoslatKeSchvaleni();
@@ -167,6 +169,7 @@ private:
     std::unique_ptr<OrderHeaderPicking> m_pickers;
     OrderRowsPane *m_pane = nullptr;
     OrderDetailTab *m_detail = nullptr;
+    OrderListTab *m_listTab = nullptr;
     OrderButtonBar *m_buttons = nullptr;
     std::unique_ptr<ui::widgets::TMAPIMail> m_mail;
     approval::ApprovalMail &m_approvalMail;

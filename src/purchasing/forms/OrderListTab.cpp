@@ -1,0 +1,164 @@
+#include "purchasing/forms/OrderListTab.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Clock.h"
+#include "core/app/Prompt.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMobj.h"
+#include "purchasing/orders/InvoicingTotals.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/ExportWizard.h"
+#include "ui/forms/GridColours.h"
+#include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/RegisterWindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace purchasing {
+
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("purchasing::TfrmObjednavky", source);
+}
+
+} // namespace
+
+OrderListTab::OrderListTab(ui::forms::RegisterWindow &owner, core::AppContext &context,
+                           core::modules::TDMobj &dm, bool invoicingTotals,
+                           std::function<void()> recalculateListed)
+    : QObject(&owner)
+    , m_owner(owner)
+    , m_context(context)
+    , m_dm(dm)
+    , m_colours(orders::OrderListColours::read(context.connection))
+{
+    m_grid = owner.masterGrid();
+    m_grid->setReadOnly(true);
+    m_grid->columns().setSortField(u"CisObj"_s, ui::grid::SortType::Ascending);
+    paintStates();
+    auto *recalc = new QAction(text("Přepočet"), m_grid);
+    recalc->setObjectName(u"Pepoet1"_s);
+    m_grid->popupMenu()->addAction(recalc);
+    connect(recalc, &QAction::triggered, this, std::move(recalculateListed));
+    QHBoxLayout *bar = owner.listBarRow();
+    m_export = new QPushButton(text("Export"), owner.listBar());
+    m_export->setObjectName(u"btnExport"_s);
+    bar->addWidget(m_export);
+    connect(m_export, &QPushButton::clicked, this, &OrderListTab::btnExportClick);
+    if (invoicingTotals)
+        buildSums();
+    bar->addStretch();
+}
+
+void OrderListTab::paintStates()
+{
+    core::data::TableDataset &orders = m_dm.fftObjH;
+    const auto index = [&orders](const QString &field) { return orders[field].index(); };
+    const int finished = index(u"JeKon"_s), invoiced = index(u"JeFakt"_s),
+              sent = index(u"JeOdeslano"_s), approved = index(u"JeSchvaleno"_s),
+              inApproval = index(u"JeSchvRizeni"_s), rejected = index(u"JeZamitnuto"_s),
+              cancelled = index(u"JeStorno"_s), phase = index(u"FazeReseniObj"_s),
+              approveBy = index(u"SchvalitDo"_s);
+    m_grid->setCellStyle([=, this, &orders](int row, int column, int role) -> QVariant {
+        if (role != Qt::BackgroundRole && role != Qt::ForegroundRole && role != Qt::FontRole)
+            return {};
+        const auto flag = [&](int field) { return orders.valueAt(row, field).toBool(); };
+        const orders::OrderListColours::Order order{
+            .finished = flag(finished),
+            .invoiced = flag(invoiced),
+            .sent = flag(sent),
+            .approved = flag(approved),
+            .inApproval = flag(inApproval),
+            .rejected = flag(rejected),
+            .cancelled = flag(cancelled),
+            .phase = orders.valueAt(row, phase).toString(),
+            .approveBy = orders.valueAt(row, approveBy).toDateTime()};
+        const QPalette palette = m_grid->palette();
+        if (column == approveBy
+            && orders::OrderListColours::approvalOverdue(order, m_context.clock.today())) {
+            if (role == Qt::FontRole) {
+                QFont bold = m_grid->font();
+                bold.setBold(true);
+                return bold;
+            }
+            return role == Qt::ForegroundRole ? QColor(Qt::red) : palette.color(QPalette::Base);
+        }
+        const orders::OrderListColours::Style style = m_colours.rowStyle(order);
+        if (!style.background)
+            return {};
+        if (role == Qt::FontRole) {
+            QFont font = m_grid->font();
+            font.setStrikeOut(style.struckOut);
+            return font;
+        }
+        return ui::forms::gridColour(role == Qt::BackgroundRole ? *style.background : *style.text,
+                                     palette);
+    });
+}
+
+void OrderListTab::buildSums()
+{
+    // The grid sums the offered prices under the list.
+    m_grid->setExOptions(m_grid->exOptions() | ui::forms::TSMDBGrid::eoShowFooter);
+    if (const int index = m_grid->columns().indexOfField(u"KcNab"_s); index >= 0)
+        m_grid->columns()[index].footerType = ui::grid::FooterType::Sum;
+    QHBoxLayout *bar = m_owner.listBarRow();
+    const auto sum = [&](const char *caption, const QString &name) {
+        bar->addWidget(new QLabel(text(caption), m_owner.listBar()));
+        auto *label = new QLabel(m_owner.listBar());
+        label->setObjectName(name);
+        bar->addWidget(label);
+        return label;
+    };
+    m_invoiced =
+        sum(QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Je fakturace suma:"), u"eJeFak"_s);
+    m_notInvoiced =
+        sum(QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Není fakturace suma:"), u"eNeniFak"_s);
+    // Every new reading of the list (a filter, the filter bar, a series) sums again.
+    connect(&m_dm.fftObjH, &core::data::Dataset::resetDone, this, &OrderListTab::SumyFakturace);
+    SumyFakturace();
+}
+
+void OrderListTab::SumyFakturace()
+{
+    if (!m_invoiced)
+        return;
+    orders::InvoicingTotals totals;
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { totals = orders::InvoicingTotals::of(m_dm.fftObjH); });
+    m_invoiced->setText(orders::InvoicingTotals::text(totals.invoiced));
+    m_notInvoiced->setText(orders::InvoicingTotals::text(totals.notInvoiced));
+}
+
+void OrderListTab::btnExportClick()
+{
+    core::data::TableDataset &orders = m_dm.fftObjH;
+    if (!orders.isActive() || orders.isEmpty()) {
+        m_context.prompt.message(text("Žádné objednávky pro export!"), core::Prompt::Icon::Warning,
+                                 u"VELMARIS"_s);
+        return;
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const ui::forms::ExportWizard::Setup setup{
+        .caption = text("Objednávky"),
+        .preset = {.format = ui::grid::GridExport::Format::Xlsx,
+                   .path = QDir(folder).filePath(u"Export.xlsx"_s)},
+        .chooseColumns = false};
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        ui::forms::ExportWizard::run(orders, m_grid->columns(), setup, m_context.prompt, &m_owner);
+    });
+}
+
+} // namespace purchasing

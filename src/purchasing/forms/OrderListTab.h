@@ -1,0 +1,65 @@
+#pragma once
+
+#include "purchasing/orders/OrderListColours.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace core {
+struct AppContext;
+}
+namespace core::modules {
+class TDMobj;
+}
+namespace ui::forms {
+class DatasetGrid;
+class RegisterWindow;
+} // namespace ui::forms
+
+namespace purchasing {
+
+// The order form's tab "Seznam" over the declared list: each order's row in
+// its state's colours, the number column marked ascending at opening,
+// "Export" of the visible columns, "Přepočet" of the listed orders, and in
+// the invoicing-totals installation the offered prices summed under the list
+// and the approved amounts of the invoiced and the other listed orders.
+class OrderListTab : public QObject
+{
+    Q_OBJECT
+
+public:
+    // recalculateListed: the list menu's "Přepočet".
+    OrderListTab(ui::forms::RegisterWindow &owner, core::AppContext &context,
+                 core::modules::TDMobj &dm, bool invoicingTotals,
+                 std::function<void()> recalculateListed);
+
+    ui::forms::DatasetGrid *grid() const { return m_grid; }
+    QPushButton *exportButton() const { return m_export; }
+    QLabel *invoicedSum() const { return m_invoiced; }
+    QLabel *notInvoicedSum() const { return m_notInvoiced; }
+
+    // btnExportClick: the export wizard on the visible columns; an empty
+    // list is told.
+    void btnExportClick();
+    // SumyFakturace: the two sums of the listed orders into their labels.
+    void SumyFakturace();
+
+private:
+    void paintStates();
+    void buildSums();
+
+    ui::forms::RegisterWindow &m_owner;
+    core::AppContext &m_context;
+    core::modules::TDMobj &m_dm;
+    orders::OrderListColours m_colours;
+    ui::forms::DatasetGrid *m_grid = nullptr;
+    QPushButton *m_export = nullptr;
+    QLabel *m_invoiced = nullptr;
+    QLabel *m_notInvoiced = nullptr;
+};
+
+} // namespace purchasing

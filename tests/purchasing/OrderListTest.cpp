@@ -1,0 +1,167 @@
+#include "OrderFixture.h"
+
+#include "purchasing/forms/OrderListTab.h"
+#include "purchasing/orders/InvoicingTotals.h"
+#include "purchasing/orders/OrderListColours.h"
+#include "purchasing/orders/OrderRegisterDeclaration.h"
+#include "ui/forms/DatasetGrid.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Colours = purchasing::orders::OrderListColours;
+
+class OrderListTest : public purchasingtest::OrderScreenTest
+{
+protected:
+    QModelIndex cell(ui::forms::DatasetGrid &grid, qint64 order, const QString &field)
+    {
+        core::data::TableDataset &list = orders();
+        for (int row = 0; row < list.recordCount(); ++row)
+            if (list.valueAt(row, list[u"CisObj"_s].index()).toLongLong() == order)
+                return grid.model()->index(row, list[field].index());
+        return {};
+    }
+};
+
+TEST_P(OrderListTest, TheNumberTurnsBetweenItsTwoOrdersAndTheOtherKeysStayAscending)
+{
+    for (const QString &number : {u"B-2"_s, u"A-1"_s, u"C-3"_s})
+        addOrder(issuing, {{u"PCisObj"_s, number}});
+    struct Click
+    {
+        QString field;
+        QString index;
+        QString first; // PCisObj of the first listed order
+    };
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ui::forms::DatasetGrid &grid = *form.listGrid();
+        EXPECT_EQ(grid.columns()[grid.columns().indexOfField(u"CisObj"_s)].sortType,
+                  ui::grid::SortType::Ascending)
+            << "the number is marked at opening";
+        for (const Click &click : {Click{u"CisObj"_s, u"byCisObjDes"_s, u"C-3"_s},
+                                   Click{u"CisObj"_s, u"byDefault"_s, u"B-2"_s},
+                                   Click{u"CisObj"_s, u"byCisObjDes"_s, u"C-3"_s},
+                                   Click{u"CisObj"_s, u"byDefault"_s, u"B-2"_s},
+                                   Click{u"PCisObj"_s, u"byPCisObj"_s, u"A-1"_s},
+                                   Click{u"PCisObj"_s, u"byPCisObj"_s, u"A-1"_s},
+                                   Click{u"DatVyst"_s, u"byDatVyst"_s, u"B-2"_s},
+                                   Click{u"DatVyst"_s, u"byDatVystDes"_s, u"B-2"_s},
+                                   Click{u"Partner"_s, u"byPartner"_s, u"B-2"_s}}) {
+            SCOPED_TRACE(QString(click.field + u" "_s + click.index).toStdString());
+            const int column = grid.columns().indexOfField(click.field);
+            ASSERT_GE(column, 0);
+            Q_EMIT grid.titleClicked(column);
+            EXPECT_EQ(orders().indexName(), click.index);
+            orders().first();
+            EXPECT_EQ(orders()[u"PCisObj"_s].asString(), click.first);
+        }
+    });
+}
+
+TEST_P(OrderListTest, InTheAlternateIndexInstallationAPartnersNewestOrderComesFirst)
+{
+    beInstallation(u"Purchasing/AlternateIndexInstallation"_s);
+    for (const QString &number : {u"1"_s, u"2"_s})
+        addOrder(issuing, {{u"PCisObj"_s, number}});
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ui::forms::DatasetGrid &grid = *form.listGrid();
+        Q_EMIT grid.titleClicked(grid.columns().indexOfField(u"Partner"_s));
+        EXPECT_EQ(orders().indexName(), u"byPartner2"_s);
+        orders().first();
+        EXPECT_EQ(orders()[u"PCisObj"_s].asString(), u"2"_s);
+    });
+}
+
+TEST_P(OrderListTest, EachOrderShowsItsStatesColoursCancelledAndOverdueOverAll)
+{
+    insertRow(u"FazeReseniObj"_s, {{u"FazeRes"_s, u"S"_s}, {u"NazevFazeRes"_s, u"Storno dod."_s}});
+    insertRow(u"FazeReseniObj"_s, {{u"FazeRes"_s, u"R"_s}, {u"NazevFazeRes"_s, u"Řešení"_s}});
+    const QDateTime passed(QDate(2025, 1, 2), QTime(12, 0)); // the clock stands on 3 January
+    struct Case
+    {
+        const char *name;
+        QVariantMap flags;
+        QVariant background; // none: the grid's own
+        bool struckOut = false;
+        bool overdueCell = false;
+    };
+    const QColor yellow(255, 255, 0), magenta(255, 0, 255), cyan(0, 255, 255), green(0, 255, 0);
+    const std::vector<Case> cases{
+        {"plain", {}, QVariant()},
+        {"in approval", {{u"JeSchvRizeni"_s, true}}, yellow},
+        {"approved", {{u"JeSchvaleno"_s, true}}, magenta},
+        {"sent", {{u"JeSchvaleno"_s, true}, {u"JeOdeslano"_s, true}}, cyan},
+        {"invoiced under a white colour", {{u"JeFakt"_s, true}, {u"JeOdeslano"_s, true}}, cyan},
+        {"finished", {{u"JeKon"_s, true}, {u"JeOdeslano"_s, true}}, green},
+        {"finished and rejected", {{u"JeKon"_s, true}, {u"JeZamitnuto"_s, true}}, QColor(Qt::red)},
+        {"cancelled", {{u"JeSchvaleno"_s, true}, {u"JeStorno"_s, true}}, QColor(Qt::red), true},
+        {"phase named storno", {{u"FazeReseniObj"_s, u"S"_s}}, QColor(Qt::red), true},
+        {"another phase", {{u"FazeReseniObj"_s, u"R"_s}}, QVariant()},
+        {"approval overdue",
+         {{u"JeSchvRizeni"_s, true}, {u"SchvalitDo"_s, passed}},
+         yellow,
+         false,
+         true},
+        {"approved after its date", {{u"JeSchvaleno"_s, true}, {u"SchvalitDo"_s, passed}}, magenta},
+        {"not due yet",
+         {{u"JeSchvRizeni"_s, true}, {u"SchvalitDo"_s, QDateTime(QDate(2025, 1, 3), QTime(0, 0))}},
+         yellow},
+    };
+    std::vector<qint64> numbers;
+    for (const Case &c : cases)
+        numbers.push_back(addOrder(issuing, c.flags));
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ui::forms::DatasetGrid &grid = *form.listGrid();
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const Case &c = cases[i];
+            SCOPED_TRACE(c.name);
+            const QModelIndex name = cell(grid, numbers[i], u"Nazev"_s);
+            ASSERT_TRUE(name.isValid());
+            EXPECT_EQ(name.data(Qt::BackgroundRole), c.background);
+            if (c.struckOut)
+                EXPECT_EQ(name.data(Qt::ForegroundRole), QVariant(QColor(Qt::black)));
+            EXPECT_EQ(name.data(Qt::FontRole).value<QFont>().strikeOut(), c.struckOut);
+            const QModelIndex date = cell(grid, numbers[i], u"SchvalitDo"_s);
+            EXPECT_EQ(date.data(Qt::ForegroundRole) == QVariant(QColor(Qt::red)), c.overdueCell);
+            EXPECT_EQ(date.data(Qt::FontRole).value<QFont>().bold(), c.overdueCell);
+        }
+    });
+}
+
+TEST_P(OrderListTest, AnEmptyListsExportIsRefusedWithItsMessage)
+{
+    openOrders(reading, [&](purchasing::TfrmObjednavky &form) {
+        form.showTab(purchasing::orders::OrderTabs::List);
+        prompt.clear();
+        form.listTab()->exportButton()->click();
+        EXPECT_EQ(prompt.lastText(), u"Žádné objednávky pro export!"_s);
+    });
+}
+
+TEST_P(OrderListTest, TheInvoicingTotalsSumTheApprovedAmountsOfTheListedSeriesOnly)
+{
+    beInstallation(u"Purchasing/InvoicingTotalsInstallation"_s);
+    const auto money = [](const char *amount) {
+        return core::services::Money::fromString(QString::fromUtf8(amount)).toSqlValue();
+    };
+    addOrder(issuing, {{u"JeFakt"_s, true}, {u"SchvalenoKc"_s, money("1200.50")}});
+    addOrder(issuing, {{u"JeFakt"_s, true}, {u"SchvalenoKc"_s, money("0.25")}});
+    addOrder(issuing, {{u"SchvalenoKc"_s, money("300")}});
+    addOrder(reading, {{u"JeFakt"_s, true}, {u"SchvalenoKc"_s, money("999")}});
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        purchasing::OrderListTab &list = *form.listTab();
+        ASSERT_TRUE(list.invoicedSum());
+        EXPECT_EQ(list.invoicedSum()->text(), u"1\u00A0200,75 Kč"_s);
+        EXPECT_EQ(list.notInvoicedSum()->text(), u"300,00 Kč"_s);
+    });
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(OrderListTest);
+
+} // namespace
