@@ -363,9 +363,12 @@ void TfrmObjednavky::ZaslatMail(bool vPriloha)
         if (vPriloha && pdf.isEmpty())
             return;
         const orders::OrderMail::Channel channel = mail.channel();
+        // A mail program or Simple MAPI has the mail once it opens; a send
+        // the server refused leaves the order unsent.
+        bool handedOver = true;
         if (channel == orders::OrderMail::Channel::Smtp) {
             wait.restore();
-            mail.sendBySmtp(obj.fftObjH, pdf);
+            handedOver = mail.sendBySmtp(obj.fftObjH, pdf);
         } else {
             const orders::OrderMail::Letter letter = mail.letter(
                 obj.fftObjH,
@@ -381,7 +384,7 @@ void TfrmObjednavky::ZaslatMail(bool vPriloha)
                 QDesktopServices::openUrl(orders::OrderMail::mailtoLink(letter));
             }
         }
-        if (installation(Installation::CloseMail))
+        if (handedOver && installation(Installation::CloseMail))
             orders::OrderMail::markSent(obj.fftObjH, loggedFullName(), context().clock.today());
     });
     DBEdit12Change();
