@@ -73,10 +73,10 @@ bool OrderMail::sendBySmtp(const core::data::Dataset &order, const QString &atta
 {
     const Parameters parameters = parametersOf(m_connection);
     return send({.recipients =
-              shell::jobs::mailRecipients(order[u"Mail"_s].asString()) + parameters.further,
-          .subject = subjectOf(order),
-          .body = parameters.text,
-          .attachment = attachment});
+                     shell::jobs::mailRecipients(order[u"Mail"_s].asString()) + parameters.further,
+                 .subject = subjectOf(order),
+                 .body = parameters.text,
+                 .attachment = attachment});
 }
 
 QStringList OrderMail::furtherAddresses() const
