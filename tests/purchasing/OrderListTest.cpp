@@ -162,6 +162,41 @@ TEST_P(OrderListTest, TheInvoicingTotalsSumTheApprovedAmountsOfTheListedSeriesOn
     });
 }
 
+TEST_P(OrderListTest, PuttingTheLampOutReturnsToTheSeriesListOnItsNewestOrder)
+{
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"ObjH"_s},
+               {u"JeVstupni"_s, true},
+               {u"Filter"_s, u"Zkratka = 'A'"_s},
+               {u"Popis"_s, u"Áčka"_s}});
+    const qint64 oldest = addOrder(issuing, {{u"Zkratka"_s, u"A"_s}});
+    addOrder(issuing, {{u"Zkratka"_s, u"B"_s}});
+    const qint64 newest = addOrder(issuing, {{u"Zkratka"_s, u"C"_s}});
+    addOrder(reading, {{u"Zkratka"_s, u"A"_s}});
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        auto *lamp = form.findChild<QPushButton *>(u"btnFiltr"_s);
+        ASSERT_TRUE(lamp);
+        ASSERT_TRUE(lamp->isChecked()) << "the entry filter is on";
+        for (const QString &index : {u"byDefault"_s, u"byCisObjDes"_s}) {
+            SCOPED_TRACE(index.toStdString());
+            if (!lamp->isChecked())
+                form.filter()->applyText(u"Zkratka = 'A'"_s);
+            EXPECT_EQ(orders().recordCount(), 1);
+            ASSERT_TRUE(orders().locate(u"CisObj"_s, {oldest}));
+            if (orders().indexName() != index) {
+                ui::forms::DatasetGrid &grid = *form.listGrid();
+                Q_EMIT grid.titleClicked(grid.columns().indexOfField(u"CisObj"_s));
+                ASSERT_EQ(orders().indexName(), index);
+            }
+            lamp->click();
+            EXPECT_FALSE(lamp->isChecked());
+            EXPECT_EQ(orders().recordCount(), 3) << "the series' orders, no other series'";
+            EXPECT_EQ(orders()[u"CisObj"_s].asLargeInt(), newest);
+        }
+    });
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(OrderListTest);
 
 } // namespace

@@ -51,9 +51,11 @@ OrderButtonBar::OrderButtonBar(QWidget &owner, core::AppContext &context, Action
         button(u"btnViceRadku"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "více řádků"));
     row->addStretch();
     // The state boxes act on a click only, after their question.
-    m_finished = new QCheckBox(translated("Ukončena"), m_bar);
+    m_finished = new QCheckBox(
+        translated(QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Ukončena")), m_bar);
     m_finished->setObjectName(u"DBCheckBox1"_s);
-    m_sent = new QCheckBox(translated("Odeslána"), m_bar);
+    m_sent = new QCheckBox(translated(QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Odeslána")),
+                           m_bar);
     m_sent->setObjectName(u"DBCheckBox3"_s);
     row->addWidget(m_finished);
     row->addWidget(m_sent);
@@ -74,11 +76,14 @@ void OrderButtonBar::buildMailMenu()
 {
     auto *menu = new QMenu(m_mail);
     menu->setObjectName(u"PopupMenuMail"_s);
-    QAction *withCopy = menu->addAction(translated("s přílohou"));
+    QAction *withCopy =
+        menu->addAction(translated(QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "s přílohou")));
     withCopy->setObjectName(u"splohou1"_s);
-    QAction *plain = menu->addAction(translated("bez přílohy"));
+    QAction *plain =
+        menu->addAction(translated(QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "bez přílohy")));
     plain->setObjectName(u"bezplohy1"_s);
-    QAction *client = menu->addAction(translated("Mail klient"));
+    QAction *client =
+        menu->addAction(translated(QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Mail klient")));
     client->setObjectName(u"Mailklient1"_s);
     m_mail->setMenu(menu);
     connect(menu, &QMenu::aboutToShow, this, [this] { m_actions.storePending(); });
@@ -91,9 +96,18 @@ void OrderButtonBar::buildPrintMenu()
 {
     m_printMenu = new QMenu(m_print);
     m_printMenu->setObjectName(u"PopupMenuTisk"_s);
-    QAction *order = m_printMenu->addAction(translated("Objednávka"));
+    QAction *order = m_printMenu->addAction(
+        translated(QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Objednávka")));
     order->setObjectName(u"Objednvka1"_s);
     connect(order, &QAction::triggered, this, [this] { m_actions.printOrder(); });
+    QAction *toRepair = m_printMenu->addAction(translated(
+        QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Průvodka k odvozu zařízení do opravy")));
+    toRepair->setObjectName(u"Prvodkakodvozuzazendoopravy1"_s);
+    connect(toRepair, &QAction::triggered, this, [this] { m_actions.printTransportNote(true); });
+    QAction *back = m_printMenu->addAction(translated(
+        QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Průvodka k převzetí zařízení z opravy")));
+    back->setObjectName(u"Prvodkakodvozuzazendoopravy2"_s);
+    connect(back, &QAction::triggered, this, [this] { m_actions.printTransportNote(false); });
     connect(m_printMenu, &QMenu::aboutToShow, this, [this] { m_actions.storePending(); });
     m_print->setMenu(m_printMenu);
     m_print->setEnabled(reporting::printsOf(m_context) != nullptr);
@@ -101,20 +115,51 @@ void OrderButtonBar::buildPrintMenu()
 
 void OrderButtonBar::buildTemplateMenu()
 {
-    // The order's own layout edited, or the built-in one back.
+    // Each print's own layout edited, or its built-in one back.
     m_templateMenu = new QMenu(m_template);
     m_templateMenu->setObjectName(u"PopupMenu1"_s);
-    QAction *edit = m_templateMenu->addAction(translated("Editace vlastní šablony Objednávky"));
-    edit->setObjectName(u"Editacevlastnablonyobjednvky1"_s);
-    connect(edit, &QAction::triggered, this, [this] {
-        PartnerDocumentPrint(m_context, PartnerDocumentPrint::Kind::Order).editTemplate();
-    });
-    QAction *reset = m_templateMenu->addAction(translated("Nastavit zpět původní šablonu"));
-    reset->setObjectName(u"Nastavitzptpvodnablonupracovnhopkazu1"_s);
-    connect(reset, &QAction::triggered, this, [this] {
-        PartnerDocumentPrint(m_context, PartnerDocumentPrint::Kind::Order)
-            .resetTemplate(translated("Chcete opravdu nastavit zpět původní šablonu objednávky?"));
-    });
+    struct Pair
+    {
+        PartnerDocumentPrint::Kind kind;
+        const char *edit;
+        QString editName, resetName;
+        const char *question;
+    };
+    const Pair pairs[] = {
+        {PartnerDocumentPrint::Kind::Order,
+         QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Editace vlastní šablony Objednávky"),
+         u"Editacevlastnablonyobjednvky1"_s, u"Nastavitzptpvodnablonupracovnhopkazu1"_s,
+         QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky",
+                           "Chcete opravdu nastavit zpět původní šablonu objednávky?")},
+        {PartnerDocumentPrint::Kind::TransportOut,
+         QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky",
+                           "Editace vlastní šablony Průvodky k odvozu zařízení do opravy"),
+         u"Editacevlastnablonyobjednvky2"_s, u"Nastavitzptpvodnablonuobjednvky1"_s,
+         QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky",
+                           "Chcete opravdu nastavit zpět původní šablonu?")},
+        {PartnerDocumentPrint::Kind::TransportIn,
+         QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky",
+                           "Editace vlastní šablony Průvodky k převzetí zařízení z opravy"),
+         u"Editacevlastnablonyobjednvky3"_s, u"Nastavitzptpvodnablonuobjednvky2"_s,
+         QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky",
+                           "Chcete opravdu nastavit zpět původní šablonu?")},
+    };
+    for (const Pair &pair : pairs) {
+        if (!m_templateMenu->isEmpty())
+            m_templateMenu->addSeparator();
+        QAction *edit = m_templateMenu->addAction(translated(pair.edit));
+        edit->setObjectName(pair.editName);
+        const PartnerDocumentPrint::Kind kind = pair.kind;
+        connect(edit, &QAction::triggered, this,
+                [this, kind] { PartnerDocumentPrint(m_context, kind).editTemplate(); });
+        QAction *reset = m_templateMenu->addAction(translated(
+            QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Nastavit zpět původní šablonu")));
+        reset->setObjectName(pair.resetName);
+        const char *question = pair.question;
+        connect(reset, &QAction::triggered, this, [this, kind, question] {
+            PartnerDocumentPrint(m_context, kind).resetTemplate(translated(question));
+        });
+    }
     connect(m_templateMenu, &QMenu::aboutToShow, this, [this] { m_actions.storePending(); });
     m_template->setMenu(m_templateMenu);
 }

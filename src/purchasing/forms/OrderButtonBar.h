@@ -29,6 +29,8 @@ public:
         std::function<void()> close, ok, send, textRow, storePending;
         std::function<void(bool withCopy)> mail;
         std::function<void()> mailClient, printOrder;
+        // "Průvodka k odvozu zařízení do opravy" (true) or "… z opravy".
+        std::function<void(bool toRepair)> printTransportNote;
         std::function<void()> finishedClicked;
         std::function<void(bool sent)> sentClicked;
     };

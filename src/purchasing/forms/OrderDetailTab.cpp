@@ -83,7 +83,8 @@ OrderDetailTab::OrderDetailTab(ui::forms::RegisterWindow &owner, core::AppContex
         job->setVisible(jobLink);
     // The declared groups: the totals' frame takes "Přepočet", the last one the texts.
     QWidget *sums = owner.detailGroup(3);
-    auto *recalc = new QPushButton(text("Přepočet"), sums);
+    auto *recalc =
+        new QPushButton(text(QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Přepočet")), sums);
     recalc->setObjectName(u"BitBtn3"_s);
     sums->layout()->addWidget(recalc);
     connect(recalc, &QPushButton::clicked, this, std::move(recalculate));

@@ -48,18 +48,37 @@ OrderListTab::OrderListTab(ui::forms::RegisterWindow &owner, core::AppContext &c
     m_grid->setReadOnly(true);
     m_grid->columns().setSortField(u"CisObj"_s, ui::grid::SortType::Ascending);
     paintStates();
-    auto *recalc = new QAction(text("Přepočet"), m_grid);
+    auto *recalc =
+        new QAction(text(QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Přepočet")), m_grid);
     recalc->setObjectName(u"Pepoet1"_s);
     m_grid->popupMenu()->addAction(recalc);
     connect(recalc, &QAction::triggered, this, std::move(recalculateListed));
     QHBoxLayout *bar = owner.listBarRow();
-    m_export = new QPushButton(text("Export"), owner.listBar());
+    m_export = new QPushButton(text(QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Export")),
+                               owner.listBar());
     m_export->setObjectName(u"btnExport"_s);
     bar->addWidget(m_export);
     connect(m_export, &QPushButton::clicked, this, &OrderListTab::btnExportClick);
     if (invoicingTotals)
         buildSums();
     bar->addStretch();
+    // Back to the series list alone (the lamp out, the filter bar emptied):
+    // the newest order, whichever way the list is sorted by number.
+    if (ui::kit::RegisterFilter *filter = owner.filter())
+        connect(filter, &ui::kit::ListFilter::lampChanged, this, [this](bool lit) {
+            if (!lit)
+                showNewest();
+        });
+}
+
+void OrderListTab::showNewest()
+{
+    core::data::TableDataset &orders = m_dm.fftObjH;
+    core::data::runShowingErrors(&m_context.prompt, [&orders] {
+        if (!orders.isActive())
+            return;
+        orders.indexName() == u"byCisObjDes"_s ? orders.first() : orders.last();
+    });
 }
 
 void OrderListTab::paintStates()
@@ -146,13 +165,14 @@ void OrderListTab::btnExportClick()
 {
     core::data::TableDataset &orders = m_dm.fftObjH;
     if (!orders.isActive() || orders.isEmpty()) {
-        m_context.prompt.message(text("Žádné objednávky pro export!"), core::Prompt::Icon::Warning,
-                                 u"VELMARIS"_s);
+        m_context.prompt.message(
+            text(QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Žádné objednávky pro export!")),
+            core::Prompt::Icon::Warning, u"VELMARIS"_s);
         return;
     }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const ui::forms::ExportWizard::Setup setup{
-        .caption = text("Objednávky"),
+        .caption = text(QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Objednávky")),
         .preset = {.format = ui::grid::GridExport::Format::Xlsx,
                    .path = QDir(folder).filePath(u"Export.xlsx"_s)},
         .chooseColumns = false};

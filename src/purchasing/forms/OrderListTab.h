@@ -26,7 +26,8 @@ namespace purchasing {
 // its state's colours, the number column marked ascending at opening,
 // "Export" of the visible columns, "Přepočet" of the listed orders, and in
 // the invoicing-totals installation the offered prices summed under the list
-// and the approved amounts of the invoiced and the other listed orders.
+// and the approved amounts of the invoiced and the other listed orders. A
+// dropped filter goes back to the series' list on its newest order.
 class OrderListTab : public QObject
 {
     Q_OBJECT
@@ -47,6 +48,9 @@ public:
     void btnExportClick();
     // SumyFakturace: the two sums of the listed orders into their labels.
     void SumyFakturace();
+
+    // The newest order current: the first by descending number, else the last.
+    void showNewest();
 
 private:
     void paintStates();

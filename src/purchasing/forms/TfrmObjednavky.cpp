@@ -24,6 +24,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
 #include "core/services/CurlSmtpSender.h"
+#include "core/services/forms/DesktopServicesOpener.h"
 #include "purchasing/orders/Installation.h"
 #include "core/requests/MachinePickerRequest.h"
 #include "purchasing/orders/HeaderChoices.h"
@@ -31,6 +32,7 @@
 #include "purchasing/orders/ListedOrdersRecalculation.h"
 #include "purchasing/forms/DocumentMailer.h"
 #include "purchasing/forms/PartnerDocumentPrint.h"
+#include "purchasing/forms/TransportNotePrint.h"
 #include "purchasing/requests/DocumentMail.h"
 #include "purchasing/orders/OrderListSort.h"
 #include "purchasing/orders/OrderMail.h"
@@ -244,18 +246,19 @@ RichTextField *TfrmObjednavky::richEditor() const
 
 void TfrmObjednavky::buildButtons()
 {
-    m_buttons =
-        new OrderButtonBar(*this, context(),
-                           {.close = [this] { reject(); },
-                            .ok = [this] { accept(); },
-                            .send = [this] { PoslatKeSchvaleni(); },
-                            .textRow = [this] { addTextRow(); },
-                            .storePending = [this] { storePendingEdits(); },
-                            .mail = [this](bool withCopy) { ZaslatMail(withCopy); },
-                            .mailClient = [this] { Mailklient1Click(); },
-                            .printOrder = [this] { Objednvka1Click(); },
-                            .finishedClicked = [this] { DBCheckBox1MouseUp(); },
-                            .sentClicked = [this](bool sent) { DBCheckBox3MouseUp(sent); }});
+    m_buttons = new OrderButtonBar(
+        *this, context(),
+        {.close = [this] { reject(); },
+         .ok = [this] { accept(); },
+         .send = [this] { PoslatKeSchvaleni(); },
+         .textRow = [this] { addTextRow(); },
+         .storePending = [this] { storePendingEdits(); },
+         .mail = [this](bool withCopy) { ZaslatMail(withCopy); },
+         .mailClient = [this] { Mailklient1Click(); },
+         .printOrder = [this] { Objednvka1Click(); },
+         .printTransportNote = [this](bool toRepair) { printTransportNote(toRepair); },
+         .finishedClicked = [this] { DBCheckBox1MouseUp(); },
+         .sentClicked = [this](bool sent) { DBCheckBox3MouseUp(sent); }});
     m_mailButton = m_buttons->mail();
     m_template = m_buttons->templates();
     m_send = m_buttons->send();
@@ -347,6 +350,18 @@ void TfrmObjednavky::Objednvka1Click()
     });
     if (printed && m_orders.JeObjZHlaseni)
         m_orders.JeObjVytistena = true;
+}
+
+void TfrmObjednavky::printTransportNote(bool toRepair)
+{
+    core::modules::TDMobj &obj = dm();
+    if (!obj.fftObjH.isActive() || obj.fftObjH.isEmpty() || obj.fftObjH[u"CisObj"_s].isNull())
+        return;
+    static core::services::DesktopServicesOpener desktop;
+    const qint64 order = obj.fftObjH[u"CisObj"_s].asLargeInt();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        TransportNotePrint(context(), m_opener ? *m_opener : desktop).print(order, toRepair);
+    });
 }
 
 void TfrmObjednavky::ZaslatMail(bool vPriloha)

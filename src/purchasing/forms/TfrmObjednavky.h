@@ -19,6 +19,9 @@ class TableDataset;
 namespace core::modules {
 class TDMobj;
 }
+namespace core::services {
+class DesktopOpener;
+}
 namespace shell {
 class Shell;
 }
@@ -95,6 +98,11 @@ public:
     void Mailklient1Click();
     // "Objednávka" of "Tisk": the current order printed.
     void Objednvka1Click();
+    // "Průvodka k odvozu zařízení do opravy" (toRepair) and "Průvodka k
+    // převzetí zařízení z opravy" of "Tisk" for the current order.
+    void printTransportNote(bool toRepair);
+    // What opens a printed file (the desktop's opener unless replaced).
+    void setFileOpener(core::services::DesktopOpener &opener) { m_opener = &opener; }
     // "Txt" (btnTxtClick): a free-text row for an order with a partner.
     void addTextRow();
     QPushButton *mailButton() const { return m_mailButton; }
@@ -192,6 +200,7 @@ private:
     QPushButton *m_template = nullptr;
     RichTextField *m_textBefore = nullptr;
     RichTextField *m_textAfter = nullptr;
+    core::services::DesktopOpener *m_opener = nullptr;
     bool m_closing = false;
     qint64 m_editableAfterApproval = 0; // CisObj of the order changed after approval
 };
