@@ -197,6 +197,55 @@ TEST_P(OrderListTest, PuttingTheLampOutReturnsToTheSeriesListOnItsNewestOrder)
     });
 }
 
+TEST(OrderColumnRightsTest, OnlyTheListedColumnsTakeTypingAndSomeOpenAPicker)
+{
+    using Rights = purchasing::orders::OrderColumnRights;
+    struct Case
+    {
+        QString field;
+        bool plain, invoicing, totals; // editable in none, the invoicing, the totals installation
+        bool picked;                   // a picker where editable
+    };
+    const Case cases[] = {
+        {u"SeznamICF"_s, true, true, true, false},      {u"JeCastFakt"_s, true, true, true, false},
+        {u"JeVzor"_s, true, true, true, false},         {u"JeDohad"_s, true, true, true, false},
+        {u"KcDohad"_s, true, true, true, true},         {u"KcFakt"_s, false, true, true, false},
+        {u"FazeReseniObj"_s, false, false, true, true}, {u"Skupina"_s, false, false, true, true},
+        {u"Priorita"_s, false, false, true, true},      {u"Partner"_s, false, false, false, false},
+        {u"KcNab"_s, false, false, false, false},       {u"JeKon"_s, false, false, false, false},
+    };
+    const Rights plain{}, invoicing{.invoicing = true},
+        totals{.invoicing = true, .invoicingTotals = true};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field.toStdString());
+        EXPECT_EQ(plain.editable(c.field), c.plain);
+        EXPECT_EQ(invoicing.editable(c.field), c.invoicing);
+        EXPECT_EQ(totals.editable(c.field), c.totals);
+        EXPECT_EQ(totals.picked(c.field), c.totals && c.picked);
+        EXPECT_EQ(plain.picked(c.field), c.plain && c.picked);
+    }
+}
+
+TEST_P(OrderListTest, TheListsOwnColumnsTakeNoTypingAndTheEstimateDoesWhereShown)
+{
+    addOrder(issuing);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        // The columns the list shows; those the layout editor may add keep their rights.
+        int shown = 0;
+        for (const ui::grid::GridColumn &column : form.listGrid()->columns()) {
+            SCOPED_TRACE(column.fieldName.toStdString());
+            if (column.fieldName == u"KcDohad"_s)
+                EXPECT_TRUE(!column.readOnly && column.ellipsisButton);
+            if (!column.visible)
+                continue;
+            ++shown;
+            EXPECT_TRUE(column.readOnly);
+            EXPECT_FALSE(column.ellipsisButton);
+        }
+        EXPECT_GT(shown, 0);
+    });
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(OrderListTest);
 
 } // namespace

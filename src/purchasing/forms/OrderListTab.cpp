@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,16 +37,24 @@ QString text(const char *source)
 } // namespace
 
 OrderListTab::OrderListTab(ui::forms::RegisterWindow &owner, core::AppContext &context,
-                           core::modules::TDMobj &dm, bool invoicingTotals,
-                           std::function<void()> recalculateListed)
+                           core::modules::TDMobj &dm, orders::OrderColumnRights rights,
+                           std::function<void()> recalculateListed,
+                           std::function<void(const QString &field)> pickCode)
     : QObject(&owner)
     , m_owner(owner)
     , m_context(context)
     , m_dm(dm)
+    , m_rights(rights)
+    , m_pickCode(std::move(pickCode))
     , m_colours(orders::OrderListColours::read(context.connection))
 {
     m_grid = owner.masterGrid();
-    m_grid->setReadOnly(true);
+    m_grid->setExOptions(m_grid->exOptions() | ui::forms::TSMDBGrid::eoDisableInsert
+                         | ui::forms::TSMDBGrid::eoDisableDelete);
+    NastavEditSloupcu();
+    connect(m_grid, &ui::forms::TSMDBGrid::layoutEdited, this, &OrderListTab::NastavEditSloupcu);
+    connect(m_grid, &ui::forms::TSMDBGrid::editButtonClicked, this, &OrderListTab::pickInCell);
+    owner.installEventFilter(this);
     m_grid->columns().setSortField(u"CisObj"_s, ui::grid::SortType::Ascending);
     paintStates();
     auto *recalc =
@@ -59,7 +68,7 @@ OrderListTab::OrderListTab(ui::forms::RegisterWindow &owner, core::AppContext &c
     m_export->setObjectName(u"btnExport"_s);
     bar->addWidget(m_export);
     connect(m_export, &QPushButton::clicked, this, &OrderListTab::btnExportClick);
-    if (invoicingTotals)
+    if (rights.invoicingTotals)
         buildSums();
     bar->addStretch();
     // Back to the series list alone (the lamp out, the filter bar emptied):
@@ -69,6 +78,39 @@ OrderListTab::OrderListTab(ui::forms::RegisterWindow &owner, core::AppContext &c
             if (!lit)
                 showNewest();
         });
+}
+
+void OrderListTab::NastavEditSloupcu()
+{
+    for (ui::grid::GridColumn &column : m_grid->columns()) {
+        column.readOnly = !m_rights.editable(column.fieldName);
+        column.ellipsisButton = m_rights.picked(column.fieldName);
+    }
+}
+
+bool OrderListTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_owner && event->type() == QEvent::Show)
+        QMetaObject::invokeMethod(this, &OrderListTab::NastavEditSloupcu, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+void OrderListTab::pickInCell(int position)
+{
+    const ui::grid::GridColumn *column = m_grid->columnAt(position);
+    core::data::TableDataset &orders = m_dm.fftObjH;
+    if (!column || !m_rights.picked(column->fieldName) || !orders.isActive() || orders.isEmpty())
+        return;
+    if (column->fieldName.compare(u"KcDohad"_s, Qt::CaseInsensitive) != 0) {
+        m_pickCode(column->fieldName);
+        return;
+    }
+    core::data::runShowingErrors(&m_context.prompt, [&orders] {
+        if (!orders.isEditing())
+            orders.edit();
+        orders[u"KcDohad"_s].setValue(orders[u"ZbyvaFaktCalc"_s].asMoney());
+        orders.post();
+    });
 }
 
 void OrderListTab::showNewest()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "purchasing/orders/OrderColumnRights.h"
 #include "purchasing/orders/OrderListColours.h"
 
 #include <QObject>
@@ -33,10 +34,12 @@ class OrderListTab : public QObject
     Q_OBJECT
 
 public:
-    // recalculateListed: the list menu's "Přepočet".
+    // recalculateListed: the list menu's "Přepočet"; pickCode: the group,
+    // priority or phase picker of the current order, by the cell's field.
     OrderListTab(ui::forms::RegisterWindow &owner, core::AppContext &context,
-                 core::modules::TDMobj &dm, bool invoicingTotals,
-                 std::function<void()> recalculateListed);
+                 core::modules::TDMobj &dm, orders::OrderColumnRights rights,
+                 std::function<void()> recalculateListed,
+                 std::function<void(const QString &field)> pickCode);
 
     ui::forms::DatasetGrid *grid() const { return m_grid; }
     QPushButton *exportButton() const { return m_export; }
@@ -49,8 +52,19 @@ public:
     // SumyFakturace: the two sums of the listed orders into their labels.
     void SumyFakturace();
 
+    // NastavEditSloupcu: only the columns of the rights take typing, and
+    // those with a picker show its button; again after the layout changed.
+    void NastavEditSloupcu();
+    // SMDBGrid1EditButtonClick: the estimate takes what is left to invoice;
+    // the group, priority and phase open their pickers.
+    void pickInCell(int position);
+
     // The newest order current: the first by descending number, else the last.
     void showNewest();
+
+protected:
+    // The window's showing restores the user's layout: the rights again after it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void paintStates();
@@ -59,6 +73,8 @@ private:
     ui::forms::RegisterWindow &m_owner;
     core::AppContext &m_context;
     core::modules::TDMobj &m_dm;
+    orders::OrderColumnRights m_rights;
+    std::function<void(const QString &)> m_pickCode;
     orders::OrderListColours m_colours;
     ui::forms::DatasetGrid *m_grid = nullptr;
     QPushButton *m_export = nullptr;

@@ -302,7 +302,19 @@ void TfrmObjednavky::DBDateEdit4Exit()
 void TfrmObjednavky::buildList()
 {
     const bool totals = installation(Installation::InvoicingTotals);
-    m_listTab = new OrderListTab(*this, context(), dm(), totals, [this] { recalculateListed(); });
+    const orders::OrderColumnRights rights{.invoicing =
+                                               totals || installation(Installation::InvoiceAmount),
+                                           .invoicingTotals = totals};
+    m_listTab = new OrderListTab(
+        *this, context(), dm(), rights, [this] { recalculateListed(); },
+        [this](const QString &field) {
+            if (field == u"Skupina"_s)
+                m_pickers->pickGroup();
+            else if (field == u"Priorita"_s)
+                m_pickers->pickPriority();
+            else
+                m_pickers->pickPhase();
+        });
     m_list = m_listTab->grid();
     if (totals)
         for (ui::forms::DatasetNavigator *navigator : {m_full, m_reduced})
