@@ -5,10 +5,12 @@
 #include "purchasing/orders/OrderListColours.h"
 #include "purchasing/orders/OrderRegisterDeclaration.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/GridFindDialog.h"
 
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -243,6 +245,23 @@ TEST_P(OrderListTest, TheListsOwnColumnsTakeNoTypingAndTheEstimateDoesWhereShown
             EXPECT_FALSE(column.ellipsisButton);
         }
         EXPECT_GT(shown, 0);
+    });
+}
+
+TEST_P(OrderListTest, CtrlFInTheListOpensTheFindOnItsColumns)
+{
+    addOrder(issuing);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        form.showTab(purchasing::orders::OrderTabs::List);
+        bool shown = false;
+        whenModalShows([&](QWidget &dialog) {
+            shown = qobject_cast<ui::forms::GridFindDialog *>(&dialog) != nullptr;
+            QMetaObject::invokeMethod(&dialog, "reject");
+        });
+        ui::forms::DatasetGrid &grid = *form.listGrid();
+        grid.setFocus();
+        QTest::keyClick(&grid, Qt::Key_F, Qt::ControlModifier);
+        EXPECT_TRUE(shown);
     });
 }
 

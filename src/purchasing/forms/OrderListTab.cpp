@@ -9,6 +9,7 @@
 #include "purchasing/orders/InvoicingTotals.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ExportWizard.h"
+#include "ui/forms/GridFindDialog.h"
 #include "ui/forms/GridColours.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/RegisterWindow.h"
@@ -21,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -63,6 +65,11 @@ OrderListTab::OrderListTab(ui::forms::RegisterWindow &owner, core::AppContext &c
     m_grid->popupMenu()->addAction(recalc);
     connect(recalc, &QAction::triggered, this, std::move(recalculateListed));
     QHBoxLayout *bar = owner.listBarRow();
+    // "Najít" and Ctrl+F in the list: the find that goes on from the order found.
+    m_find = ui::forms::GridFindDialog::button(*m_grid, context.prompt, u"LMDButton15"_s,
+                                               owner.listBar());
+    bar->addWidget(m_find);
+    m_grid->installEventFilter(this);
     m_export = new QPushButton(text(QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Export")),
                                owner.listBar());
     m_export->setObjectName(u"btnExport"_s);
@@ -92,6 +99,13 @@ bool OrderListTab::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &m_owner && event->type() == QEvent::Show)
         QMetaObject::invokeMethod(this, &OrderListTab::NastavEditSloupcu, Qt::QueuedConnection);
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F && key->modifiers() == Qt::ControlModifier) {
+            m_find->click();
+            return true;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 

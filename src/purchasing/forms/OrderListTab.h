@@ -25,7 +25,7 @@ namespace purchasing {
 
 // The order form's tab "Seznam" over the declared list: each order's row in
 // its state's colours, the number column marked ascending at opening,
-// "Export" of the visible columns, "Přepočet" of the listed orders, and in
+// "Najít" (also Ctrl+F in the list), "Export" of the visible columns, "Přepočet" of the listed orders, and in
 // the invoicing-totals installation the offered prices summed under the list
 // and the approved amounts of the invoiced and the other listed orders. A
 // dropped filter goes back to the series' list on its newest order.
@@ -43,6 +43,7 @@ public:
 
     ui::forms::DatasetGrid *grid() const { return m_grid; }
     QPushButton *exportButton() const { return m_export; }
+    QPushButton *findButton() const { return m_find; }
     QLabel *invoicedSum() const { return m_invoiced; }
     QLabel *notInvoicedSum() const { return m_notInvoiced; }
 
@@ -63,7 +64,8 @@ public:
     void showNewest();
 
 protected:
-    // The window's showing restores the user's layout: the rights again after it.
+    // The window's showing restores the user's layout: the rights again
+    // after it. Ctrl+F in the list finds.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -78,6 +80,7 @@ private:
     orders::OrderListColours m_colours;
     ui::forms::DatasetGrid *m_grid = nullptr;
     QPushButton *m_export = nullptr;
+    QPushButton *m_find = nullptr;
     QLabel *m_invoiced = nullptr;
     QLabel *m_notInvoiced = nullptr;
 };
