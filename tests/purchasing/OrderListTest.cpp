@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -248,20 +251,32 @@ TEST_P(OrderListTest, TheListsOwnColumnsTakeNoTypingAndTheEstimateDoesWhereShown
     });
 }
 
-TEST_P(OrderListTest, CtrlFInTheListOpensTheFindOnItsColumns)
+TEST_P(OrderListTest, CtrlFInTheListAndBothFindButtonsOpenTheFind)
 {
     addOrder(issuing);
     openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
         form.showTab(purchasing::orders::OrderTabs::List);
-        bool shown = false;
-        whenModalShows([&](QWidget &dialog) {
-            shown = qobject_cast<ui::forms::GridFindDialog *>(&dialog) != nullptr;
-            QMetaObject::invokeMethod(&dialog, "reject");
-        });
         ui::forms::DatasetGrid &grid = *form.listGrid();
-        grid.setFocus();
-        QTest::keyClick(&grid, Qt::Key_F, Qt::ControlModifier);
-        EXPECT_TRUE(shown);
+        const std::pair<const char *, std::function<void()>> ways[] = {
+            {"Ctrl+F",
+             [&] {
+                 grid.setFocus();
+                 QTest::keyClick(&grid, Qt::Key_F, Qt::ControlModifier);
+             }},
+            {"the list's button", [&] { form.listTab()->findButton()->click(); }},
+            {"the bottom bar's button",
+             [&] { form.findChild<QPushButton *>(u"LMDButton3"_s)->click(); }},
+        };
+        for (const auto &[name, way] : ways) {
+            SCOPED_TRACE(name);
+            bool shown = false;
+            whenModalShows([&](QWidget &dialog) {
+                shown = qobject_cast<ui::forms::GridFindDialog *>(&dialog) != nullptr;
+                QMetaObject::invokeMethod(&dialog, "reject");
+            });
+            way();
+            EXPECT_TRUE(shown);
+        }
     });
 }
 

@@ -49,6 +49,9 @@ OrderButtonBar::OrderButtonBar(QWidget &owner, core::AppContext &context, Action
     m_text = button(u"btnTxt"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Txt"));
     QPushButton *more =
         button(u"btnViceRadku"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "více řádků"));
+    QPushButton *find =
+        button(u"LMDButton3"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Najít"));
+    connect(find, &QPushButton::clicked, this, [this] { m_actions.find(); });
     row->addStretch();
     // The state boxes act on a click only, after their question.
     m_finished = new QCheckBox(

@@ -17,7 +17,7 @@ namespace purchasing {
 
 // The order form's bottom bar: "Zavřít", "OK", "Mail" with its menu, "Tisk"
 // with the prints, "Šablona" with the layouts, "Poslat ke schválení", "Kopie
-// obj.", "Txt", "více řádků" and the state boxes "Ukončena" and "Odeslána".
+// obj.", "Txt", "více řádků", "Najít" and the state boxes "Ukončena" and "Odeslána".
 // A menu first stores what is typed.
 class OrderButtonBar : public QObject
 {
@@ -27,6 +27,7 @@ public:
     struct Actions
     {
         std::function<void()> close, ok, send, textRow, storePending;
+        std::function<void()> find; // "Najít" in the order list
         std::function<void(bool withCopy)> mail;
         std::function<void()> mailClient, printOrder;
         // "Průvodka k odvozu zařízení do opravy" (true) or "… z opravy".

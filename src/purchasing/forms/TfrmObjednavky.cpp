@@ -253,6 +253,7 @@ void TfrmObjednavky::buildButtons()
          .send = [this] { PoslatKeSchvaleni(); },
          .textRow = [this] { addTextRow(); },
          .storePending = [this] { storePendingEdits(); },
+         .find = [this] { m_listTab->findButton()->click(); },
          .mail = [this](bool withCopy) { ZaslatMail(withCopy); },
          .mailClient = [this] { Mailklient1Click(); },
          .printOrder = [this] { Objednvka1Click(); },
