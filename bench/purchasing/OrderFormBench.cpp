@@ -3,13 +3,15 @@
 // the window on the last order), beside the floors of the same run: the rows
 // of its first screenful read straight from SQLite and a bare Qt window with
 // a table of as many rows; and the totals recalculation of an order with 100
-// rows beside the same sums and write on SQLite.
+// rows beside the same sums and write on SQLite; the invoicing totals of the
+// listed orders beside the one aggregate statement they are.
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
 
 #include "core/modules/TDMobj.h"
 #include "purchasing/forms/TfrmObjednavky.h"
+#include "purchasing/orders/InvoicingTotals.h"
 #include "purchasing/orders/OrderTotals.h"
 #include "shell/forms/WindowHost.h"
 
@@ -37,11 +39,17 @@ void seedOrders(const QString &file)
         raw.exec("INSERT INTO Partneri (Nazev) VALUES ('Dodavatel')");
     }
     bench::seedRows(file, "ObjH",
-                    "INSERT INTO ObjH (IDradyObj, PCisObj, Partner, Nazev, DatVyst, KcNab) "
-                    "VALUES (1, ?, 1, 'Dodavatel', '2025-01-02T00:00:00', ?)",
+                    "INSERT INTO ObjH (IDradyObj, PCisObj, Partner, Nazev, DatVyst, KcNab, "
+                    "SchvalenoKc, JeFakt, JeOdeslano, JeSchvaleno) "
+                    "VALUES (1, ?, 1, 'Dodavatel', '2025-01-02T00:00:00', ?, ?, ?, ?, ?)",
                     orderCount, [](sqlite3_stmt *insert, int i) {
                         bench::bindText(insert, 1, "Obj/2025/" + std::to_string(i + 1));
                         sqlite3_bind_int64(insert, 2, (i % 1000) * 10000);
+                        sqlite3_bind_int64(insert, 3, (i % 1000) * 10000);
+                        // Every state's colour among the rows painted.
+                        sqlite3_bind_int(insert, 4, i % 3 == 0);
+                        sqlite3_bind_int(insert, 5, i % 2 == 0);
+                        sqlite3_bind_int(insert, 6, i % 5 != 0);
                     });
     // The last order has its hundred rows.
     bench::RawSqlite rows(file);
@@ -129,6 +137,34 @@ void BM_PrepocetOfAnOrderWith100Rows(benchmark::State &state)
     p.window().windowHost().closeRegisters();
 }
 BENCHMARK(BM_PrepocetOfAnOrderWith100Rows)->Unit(benchmark::kMillisecond);
+
+// Floor of the invoicing totals: the two sums over the series' orders in one
+// statement on SQLite.
+void BM_RawSqliteInvoicingSums(benchmark::State &state)
+{
+    const bench::RawSqlite raw(program().file());
+    for (auto _ : state)
+        raw.exec("SELECT SUM(CASE WHEN JeFakt = 1 THEN SchvalenoKc ELSE 0 END), "
+                 "SUM(CASE WHEN JeFakt = 1 THEN 0 ELSE SchvalenoKc END) FROM ObjH "
+                 "WHERE IDradyObj = 1 OR IDradyObj IS NULL");
+}
+BENCHMARK(BM_RawSqliteInvoicingSums)->Unit(benchmark::kMillisecond);
+
+// "Je fakturace suma" and "Není fakturace suma" of the list the form shows.
+void BM_InvoicingTotalsOfTheList(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    auto &obj = p.module<core::modules::TDMobj>();
+    if (!p.openRegister(u"Objednvky1"_s)) {
+        state.SkipWithError("the order form did not open");
+        return;
+    }
+    purchasing::orders::InvoicingTotals totals;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(totals = purchasing::orders::InvoicingTotals::of(obj.fftObjH));
+    p.window().windowHost().closeRegisters();
+}
+BENCHMARK(BM_InvoicingTotalsOfTheList)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

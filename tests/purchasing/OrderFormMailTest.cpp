@@ -127,8 +127,10 @@ TEST_P(OrderFormMailTest, MailWithoutACopyGoesThePartnersAndTheFurtherAddressesW
             }
             ++sent;
         }
-        EXPECT_EQ(header(order, u"JeOdeslano"_s).toBool(), c.closeMail);
-        if (c.closeMail) {
+        // A refused send never marks the order sent; a queued one was handed over.
+        const bool marked = c.closeMail && !c.refused;
+        EXPECT_EQ(header(order, u"JeOdeslano"_s).toBool(), marked);
+        if (marked) {
             EXPECT_EQ(header(order, u"DatOdesl"_s).toDate(), QDate(2025, 1, 3));
             EXPECT_EQ(header(order, u"KdoOdesl"_s).toString(), u"Jana Správcová"_s);
         }

@@ -8,6 +8,7 @@
 #include "core/db/Dialect.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "purchasing/followup/OrderClosing.h"
+#include "purchasing/orders/OrderListSort.h"
 #include "purchasing/followup/OrderLookUps.h"
 #include "purchasing/followup/OrderSending.h"
 #include "purchasing/followup/SeriesCondition.h"
@@ -132,18 +133,7 @@ bool FollowUpList::editable(const QString &field) const
 
 std::vector<ui::kit::SortColumn> FollowUpList::sortColumns(bool alternateIndex)
 {
-    std::vector<ui::kit::SortColumn> columns{{u"CisObj"_s, u"byDefault"_s, u"byCisObjDes"_s}};
-    for (const QString &day :
-         {u"DatZadanky"_s, u"DatVyst"_s, u"KdyPrezkum"_s, u"DatOdesl"_s, u"PlnitOd"_s, u"PlnitDo"_s,
-          u"DatKon"_s, u"Termin"_s, u"SchvalitDo"_s, u"KdyDleVzoru"_s, u"PlanDatumDodani"_s,
-          u"DatumPrij"_s})
-        columns.push_back({day, u"by"_s + day, u"by"_s + day + u"Des"_s});
-    for (const QString &field : {u"PCisObj"_s, u"IDradyObj"_s})
-        columns.push_back({field, u"by"_s + field});
-    const QString second = alternateIndex ? u"2"_s : QString();
-    for (const QString &field : {u"Partner"_s, u"Nazev"_s})
-        columns.push_back({field, u"by"_s + field + second});
-    return columns;
+    return orders::OrderListSort::columns(alternateIndex);
 }
 
 void FollowUpList::exportOverview(const QString &path)

@@ -1,6 +1,7 @@
 #include "purchasing/forms/PartnerDocumentPrint.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Clock.h"
 #include "core/data/Field.h"
 #include "core/data/MemDataset.h"
 #include "core/db/Connection.h"
@@ -19,7 +20,7 @@ using Kind = PartnerDocumentPrint::Kind;
 
 const char *formContext(Kind kind)
 {
-    return kind == Kind::Order ? "purchasing::TfrmObjednavky" : "purchasing::TfrmPoptavky";
+    return kind == Kind::Enquiry ? "purchasing::TfrmPoptavky" : "purchasing::TfrmObjednavky";
 }
 
 struct Column
@@ -62,6 +63,7 @@ const Column columns[] = {
     {u"Mnozstvi"_s, core::data::FieldType::Float, 0},
     {u"Jednotka"_s, core::data::FieldType::String, 10},
     {u"Termin"_s, core::data::FieldType::Date, 0},
+    {u"Vyhotoveno"_s, core::data::FieldType::Date, 0},
 };
 
 } // namespace
@@ -69,12 +71,22 @@ const Column columns[] = {
 PartnerDocumentPrint::PartnerDocumentPrint(core::AppContext &context, Kind kind,
                                            std::optional<int> partner)
     : DocumentPrint(
-        context, kind == Kind::Order ? u"Objednavka"_s : u"Poptavka"_s,
-        [kind] { return PartnerDocumentPrint::layout(kind); },
+        context, key(kind), [kind] { return PartnerDocumentPrint::layout(kind); },
         [this](core::data::MemDataset &rows, qint64 number) { fill(rows, number); })
     , m_kind(kind)
     , m_partner(partner)
 {
+}
+
+QString PartnerDocumentPrint::key(Kind kind)
+{
+    switch (kind) {
+    case Kind::Order: return u"Objednavka"_s;
+    case Kind::Enquiry: return u"Poptavka"_s;
+    case Kind::TransportOut: return u"PruvOUT"_s;
+    case Kind::TransportIn: return u"PruvIN"_s;
+    }
+    return {};
 }
 
 QString PartnerDocumentPrint::rowText(const QString &material, const QString &name,
@@ -106,7 +118,7 @@ void PartnerDocumentPrint::fill(core::data::MemDataset &rows, qint64 number)
     for (const Column &column : columns)
         rows.declareField(column.name, column.type, column.size);
     rows.open();
-    const bool order = m_kind == Kind::Order;
+    const bool order = m_kind != Kind::Enquiry;
     const core::db::Connection &connection = context().connection;
     // The order keeps its partner's address as written on it; the enquiry
     // shows the partner's own.
@@ -172,12 +184,15 @@ void PartnerDocumentPrint::fill(core::data::MemDataset &rows, qint64 number)
         rows.field(u"Mnozstvi"_s) = lines.value(4);
         rows.field(u"Jednotka"_s) = lines.value(5);
         rows.field(u"Termin"_s) = lines.value(6);
+        rows.field(u"Vyhotoveno"_s) = context().clock.today();
         rows.post();
     }
 }
 
 reporting::ReportLayout PartnerDocumentPrint::layout(Kind kind)
 {
+    if (kind == Kind::TransportOut || kind == Kind::TransportIn)
+        return transportLayout(kind);
     const char *const context = formContext(kind);
     const auto at = [context](const QString &name, const char *text, const QRectF &rect,
                               bool bold = false) {
@@ -257,6 +272,76 @@ reporting::ReportLayout PartnerDocumentPrint::layout(Kind kind)
         quantity,
         at(u"Jednotka"_s, nullptr, QRectF(145, 0.5, 25, 5)),
         at(u"Termin"_s, nullptr, QRectF(171, 0.5, 26, 5)),
+    };
+    return layout;
+}
+
+reporting::ReportLayout PartnerDocumentPrint::transportLayout(Kind kind)
+{
+    const char *const context = "purchasing::TfrmObjednavky";
+    const auto at = [context](const QString &name, const char *text, const QRectF &rect,
+                              bool bold = false) {
+        return printElement(context, name, text, rect, bold);
+    };
+    const bool toRepair = kind == Kind::TransportOut;
+    const char *title = toRepair
+        ? QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Průvodka k odvozu zařízení do opravy")
+        : QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Průvodka k převzetí zařízení z opravy");
+    reporting::ReportLayout layout = documentLayout(
+        key(kind), QCoreApplication::translate(context, title), u"Cislo"_s, u"Pruvodka"_s);
+    reporting::ReportBand &head = layout.groups.front().header;
+    head.height = 76;
+    head.elements = {
+        at(u"Nadpis"_s, title, QRectF(0, 0, 130, 8), true),
+        at(u"CisloNadpis"_s, "číslo :", QRectF(132, 0, 20, 8)),
+        at(u"Cislo"_s, nullptr, QRectF(153, 0, 44, 8), true),
+        at(u"VyhotovenoNadpis"_s, "Vyhotoveno :", QRectF(132, 9, 25, 5)),
+        at(u"Vyhotoveno"_s, nullptr, QRectF(158, 9, 39, 5)),
+        at(u"Adresa"_s, "ADRESA FIRMY", QRectF(0, 12, 97, 5), true),
+        at(u"Nazev"_s, nullptr, QRectF(0, 18, 97, 5)),
+        at(u"Ulice"_s, nullptr, QRectF(0, 23, 97, 5)),
+        at(u"PSC"_s, nullptr, QRectF(0, 28, 20, 5)),
+        at(u"Mesto"_s, nullptr, QRectF(21, 28, 76, 5)),
+        at(u"Vyrizuje"_s, "Vyřizuje / linka", QRectF(100, 18, 30, 5)),
+        at(u"KdoVyst"_s, nullptr, QRectF(131, 18, 66, 5)),
+        at(u"Telefon"_s, "tel.:", QRectF(100, 23, 30, 5)),
+        at(u"telVyst1"_s, nullptr, QRectF(131, 23, 66, 5)),
+        toRepair ? at(u"Veta"_s, "Zasíláme do opravy následující zboží podle objednávky č. ",
+                      QRectF(0, 40, 110, 5))
+                 : at(u"Veta"_s,
+                      "Zplnomocňuji doručitele tohoto dokladu, aby u Vás převzal následující "
+                      "zboží :",
+                      QRectF(0, 40, 197, 5)),
+        at(u"Polozka"_s + u"Nadpis"_s, "Položka č.", QRectF(0, 68, 20, 5), true),
+        at(u"SpecDilu"_s + u"Nadpis"_s, "Specifikace dílu - materiálu", QRectF(21, 68, 120, 5),
+           true),
+        at(u"Mnozstvi"_s + u"Nadpis"_s, "Množství", QRectF(142, 68, 25, 5), true),
+        at(u"Jednotka"_s + u"Nadpis"_s, "Měrná jednotka", QRectF(168, 68, 29, 5), true),
+    };
+    if (toRepair) {
+        // The sentence ends in the order's number.
+        head.elements.push_back(at(u"CisloVeta"_s, nullptr, QRectF(111, 40, 60, 5)));
+        head.elements.back().field = u"Cislo"_s;
+    }
+    reporting::ReportBand &foot = layout.groups.front().footer;
+    foot.height = 44;
+    foot.elements = {
+        at(u"Odber"_s, "Požadovaný termín odběru :", QRectF(0, 4, 60, 5)),
+        at(u"Hmotnost"_s, "Hmotnost :", QRectF(0, 10, 60, 5)),
+        at(u"Rozmery"_s, "Rozměry :", QRectF(0, 16, 60, 5)),
+        at(u"Ucet"_s, "Účtujte k tíži NS :", QRectF(0, 22, 60, 5)),
+        at(u"ObjednatelNadpis"_s, "Objednatel :", QRectF(100, 4, 30, 5)),
+        at(u"Objednatel"_s, nullptr, QRectF(131, 4, 66, 5)),
+        at(u"Kontakty"_s, nullptr, QRectF(100, 10, 97, 5)),
+    };
+    layout.detail.height = 6;
+    reporting::ReportElement quantity = at(u"Mnozstvi"_s, nullptr, QRectF(142, 0.5, 25, 5));
+    quantity.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    layout.detail.elements = {
+        at(u"Polozka"_s, nullptr, QRectF(0, 0.5, 20, 5)),
+        at(u"SpecDilu"_s, nullptr, QRectF(21, 0.5, 120, 5)),
+        quantity,
+        at(u"Jednotka"_s, nullptr, QRectF(168, 0.5, 29, 5)),
     };
     return layout;
 }

@@ -15,17 +15,20 @@ namespace purchasing {
 // orderer and the purchasing parameters' contacts above the partner's
 // address, the text before the rows, the rows with their codes and names, who
 // issued and reviewed it, the text after the rows. "Objednávka" adds the
-// order's approval mark; "Poptávka" is the enquiry.
+// order's approval mark; "Poptávka" is the enquiry. The transport notes of
+// an order's equipment to repair ("PruvOUT") and back from it ("PruvIN")
+// list the order's rows without prices under the day they are made.
 class PartnerDocumentPrint : public DocumentPrint
 {
 public:
-    enum class Kind { Order, Enquiry };
+    enum class Kind { Order, Enquiry, TransportOut, TransportIn };
 
     // partner: in a side-by-side enquiry the slot's partner whose rows print.
     PartnerDocumentPrint(core::AppContext &context, Kind kind,
                          std::optional<int> partner = std::nullopt);
 
     static reporting::ReportLayout layout(Kind kind);
+    static QString key(Kind kind);
     void fill(core::data::MemDataset &rows, qint64 number);
 
     // The row's printed text: a text row ("TXT…") with a name shows the name
@@ -47,6 +50,8 @@ public:
     static QString approvalMark(const OrderState &order);
 
 private:
+    static reporting::ReportLayout transportLayout(Kind kind);
+
     Kind m_kind;
     std::optional<int> m_partner;
 };

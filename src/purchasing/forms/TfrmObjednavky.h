@@ -3,7 +3,6 @@
 #include "core/data/EventListeners.h"
 #include "purchasing/orders/Installation.h"
 #include "purchasing/orders/OrderStateDisplay.h"
-#include "ui/forms/CodeListDialog.h"
 #include "ui/forms/RegisterWindow.h"
 
 #include <memory>
@@ -19,6 +18,9 @@ class TableDataset;
 }
 namespace core::modules {
 class TDMobj;
+}
+namespace core::services {
+class DesktopOpener;
 }
 namespace shell {
 class Shell;
@@ -45,8 +47,12 @@ class ApprovalMail;
 namespace purchasing {
 
 class OrderApprovalTab;
+class OrderButtonBar;
+class OrderDetailTab;
+class OrderHeaderPicking;
+class OrderListTab;
+class OrderRowsPane;
 class OrderFollowUpTools;
-class RichTextToolbar;
 using ui::widgets::RichTextField;
 
 // "Objednávky": the purchase orders of TDMobj declared on the register piece,
@@ -76,6 +82,7 @@ public:
     QCheckBox *sentBox() const { return m_sent; }
     OrderFollowUpTools *followUpTools() const { return m_followUp; }
     OrderApprovalTab *approvalTab() const { return m_approvalTab; }
+    OrderListTab *listTab() const { return m_listTab; }
 
     // "Poslat ke schválení" (btnSchvalovaniClick) for the current order.
     void PoslatKeSchvaleni();
@@ -91,6 +98,11 @@ public:
     void Mailklient1Click();
     // "Objednávka" of "Tisk": the current order printed.
     void Objednvka1Click();
+    // "Průvodka k odvozu zařízení do opravy" (toRepair) and "Průvodka k
+    // převzetí zařízení z opravy" of "Tisk" for the current order.
+    void printTransportNote(bool toRepair);
+    // What opens a printed file (the desktop's opener unless replaced).
+    void setFileOpener(core::services::DesktopOpener &opener) { m_opener = &opener; }
     // "Txt" (btnTxtClick): a free-text row for an order with a partner.
     void addTextRow();
     QPushButton *mailButton() const { return m_mailButton; }
@@ -110,23 +122,11 @@ public:
     // "Přepočet" of the list menu: every listed order.
     void recalculateListed();
 
-    // The header's pickers.
+    // The header's pickers the form's own steps use.
     void pickPartner();
     void pickFailureReport();
-    // "Poptávka č.": the chosen enquiry taken into the order and closed.
-    void pickEnquiry();
-    void pickOrderType();
-    void pickMachine();
-    // The cost centre from the cost-centre picker, the invoice from the invoice screen.
-    void pickCostCentre();
-    void pickInvoice();
-    void pickTransport();
-    void pickOperationType();
     void pickPhase();
-    void pickPriority();
     void pickGroup();
-    void pickProject();
-    void jumpToJob();
     // The row grid's "..." buttons: material and unit.
     void pickRowCell(int position);
 
@@ -146,12 +146,6 @@ public Q_SLOTS:
     void accept() override;
     void reject() override;
 
-protected:
-    // The Delete key clears an optional reference (report, machine, cost
-    // centre); leaving "Odeslána" or "Schválit do" fills an empty "Plnit od".
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-public:
     // DBDateEdit4Exit: an empty PlnitOd takes the day of DatOdesl.
     void DBDateEdit4Exit();
     // Label9DblClick: the order list read again, with the time it took.
@@ -164,14 +158,7 @@ private:
     void buildDetail();
     void buildList();
     void buildNote();
-    QWidget *buildTexts(QWidget *parent);
-    QWidget *buildLower();
-    QWidget *buildButtons();
-    QToolButton *pickerButton(ui::forms::FieldForm *form, const QString &field, const QString &name,
-                              void (TfrmObjednavky::*pick)(), bool available = true);
-    bool pickCode(core::data::TableDataset &list,
-                  const ui::forms::CodeListDialog::Definition &definition,
-                  const QString &headerField, bool described = false);
+    void buildButtons();
     void navigatorInsert();
     // btnMailClick: the header and its rows stored before mailing.
     void storePendingEdits();
@@ -187,6 +174,11 @@ private:
     shell::Shell &m_shell;
     orders::OrderContext &m_orders;
     std::unique_ptr<orders::HeaderChoices> m_choices;
+    std::unique_ptr<OrderHeaderPicking> m_pickers;
+    OrderRowsPane *m_pane = nullptr;
+    OrderDetailTab *m_detail = nullptr;
+    OrderListTab *m_listTab = nullptr;
+    OrderButtonBar *m_buttons = nullptr;
     std::unique_ptr<ui::widgets::TMAPIMail> m_mail;
     approval::ApprovalMail &m_approvalMail;
     OrderApprovalTab *m_approvalTab = nullptr;
@@ -208,11 +200,9 @@ private:
     QPushButton *m_template = nullptr;
     RichTextField *m_textBefore = nullptr;
     RichTextField *m_textAfter = nullptr;
-    RichTextToolbar *m_richBar = nullptr;
+    core::services::DesktopOpener *m_opener = nullptr;
     bool m_closing = false;
     qint64 m_editableAfterApproval = 0; // CisObj of the order changed after approval
-    std::vector<const QObject *> m_dateExits;
-    const QObject *m_issuerLabel = nullptr;
 };
 
 } // namespace purchasing

@@ -69,14 +69,14 @@ QString OrderMail::subjectOf(const core::data::Dataset &order) const
     return tr("Objednávka č. ") + order[u"PCisObj"_s].asString();
 }
 
-void OrderMail::sendBySmtp(const core::data::Dataset &order, const QString &attachment)
+bool OrderMail::sendBySmtp(const core::data::Dataset &order, const QString &attachment)
 {
     const Parameters parameters = parametersOf(m_connection);
-    send({.recipients =
-              shell::jobs::mailRecipients(order[u"Mail"_s].asString()) + parameters.further,
-          .subject = subjectOf(order),
-          .body = parameters.text,
-          .attachment = attachment});
+    return send({.recipients =
+                     shell::jobs::mailRecipients(order[u"Mail"_s].asString()) + parameters.further,
+                 .subject = subjectOf(order),
+                 .body = parameters.text,
+                 .attachment = attachment});
 }
 
 QStringList OrderMail::furtherAddresses() const
@@ -84,12 +84,12 @@ QStringList OrderMail::furtherAddresses() const
     return parametersOf(m_connection).further;
 }
 
-void OrderMail::send(const Outgoing &mail)
+bool OrderMail::send(const Outgoing &mail)
 {
     const std::optional<shell::jobs::MailSettings> settings =
         shell::jobs::MailSettings::read(m_connection, m_caFile);
     if (!settings)
-        return;
+        return false;
     const auto plain = [&settings](const QString &text) {
         return settings->withoutDiacritics ? shell::BezDiakritiky(text) : text;
     };
@@ -113,16 +113,17 @@ void OrderMail::send(const Outgoing &mail)
             {m_clock.now(), settings->from, message.recipients.join(u", "_s), message.subject,
              message.body, attached ? QVariant(message.attachments.front().name) : QVariant(),
              attached ? QVariant(message.attachments.front().data) : QVariant(), false});
-        return;
+        return true;
     }
     try {
         m_sender.send(settings->smtp, message);
     } catch (const std::runtime_error &error) {
         m_prompt.warning(u"Sending mail error: "_s + QString::fromUtf8(error.what()));
-        return;
+        return false;
     }
     m_prompt.message(tr("Mail úspěšně odeslán na tyto adresy:") + u"\n\r"_s
                      + message.recipients.join(u", "_s));
+    return true;
 }
 
 QString OrderMail::channelAddress(const QString &address, Channel channel) const

@@ -56,12 +56,14 @@ public:
 
     Channel channel() const;
     // Queues or sends the order's mail and tells the user what happened.
-    // A refused transfer is reported, not thrown: the mail has run its course.
-    void sendBySmtp(const core::data::Dataset &order, const QString &attachment = {});
+    // A refused transfer is reported, not thrown. True when the mail was
+    // handed over: queued, or taken by the server.
+    bool sendBySmtp(const core::data::Dataset &order, const QString &attachment = {});
     // Any document's mail the same way: subject and body without diacritics
     // when the settings say so, queued with its attachment (one workstation
-    // sends for all) or sent at once with the answer shown.
-    void send(const Outgoing &mail);
+    // sends for all) or sent at once with the answer shown; true when handed
+    // over.
+    bool send(const Outgoing &mail);
     // ObjParam.Mail1 and Mail2, those set.
     QStringList furtherAddresses() const;
     // The address as the channel takes it: "SMTP:" first for Simple MAPI

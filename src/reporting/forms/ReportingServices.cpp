@@ -10,6 +10,8 @@
 #include "reporting/reports/PrintState.h"
 #include "reporting/reports/UserPeriod.h"
 
+#include <utility>
+
 namespace reporting {
 
 ReportingServices::ReportingServices(core::modules::TDM &dm, PrintState &state,
@@ -44,6 +46,11 @@ void ReportingServices::setOutput(ReportOutput *output)
 {
     m_output = output ? output : m_preview.get();
     m_sequence.setOutput(*m_output);
+}
+
+QString ReportingServices::takePrintFile()
+{
+    return std::exchange(m_state.printFile, QString());
 }
 
 void ReportingServices::setPdfFileNamer(std::function<QString(const Report &)> namer)

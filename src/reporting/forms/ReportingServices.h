@@ -56,6 +56,9 @@ public:
     TfrmTisky &frmTisky() { return m_tisky; }
     // The period the prints show (DatumTiskOd/Do) and the chosen layout.
     const PrintState &printState() const { return m_state; }
+    // The file the last print was saved to, forgotten here: empty when it
+    // went to the screen or the printer only.
+    QString takePrintFile();
     TemplateStore &templates() { return m_templates; }
     // Where prints go; the preview unless replaced (mail senders, tests).
     void setOutput(ReportOutput *output);
