@@ -1,5 +1,7 @@
 #include "failures/forms/MachineReportsTab.h"
 
+#include "failures/forms/ReportListLook.h"
+
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -148,20 +150,6 @@ std::vector<ui::kit::ListColumn> listColumns()
     return columns;
 }
 
-QVariant lookRole(const failures::ReportRowLook &look, int role, const QPalette &palette)
-{
-    if (role == Qt::BackgroundRole)
-        return ui::forms::gridColour(look.background, palette);
-    if (role == Qt::ForegroundRole)
-        return ui::forms::gridColour(look.font, palette);
-    if (role != Qt::FontRole)
-        return {};
-    QFont font;
-    font.setBold(look.bold);
-    font.setUnderline(look.underline);
-    return font;
-}
-
 } // namespace
 
 MachineReportsTab::MachineReportsTab(core::AppContext &context, shell::Shell &shell,
@@ -212,7 +200,7 @@ QWidget *MachineReportsTab::buildList()
     m_grid->setColumns(listColumns(), "machines::MachineReportsTab");
     m_grid->setReadOnly(true);
     m_grid->setCellStyle([this](int row, int, int role) -> QVariant {
-        return lookRole(rowLook(row), role, m_grid->palette());
+        return failures::reportLookRole(rowLook(row), role, m_grid->palette());
     });
     connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             &MachineReportsTab::SMDBGrid9DblClick);

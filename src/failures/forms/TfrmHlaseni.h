@@ -38,6 +38,9 @@ class ScreenDesigner;
 namespace failures {
 
 class ReportDocumentsPanel;
+class ReportFilterMenu;
+class ReportMaintenanceTab;
+class ReportRepairButton;
 class ReportEwoPage;
 class ReportEntry;
 class ReportNavigationMenu;
@@ -85,6 +88,8 @@ public:
     void applyStateFilter(ReportStateFilter::State state);
     void btnFiltrClick();
     void ManazPrehledFiltr(const QString &vFiltrHlas);
+    // A stored filter on the list, the last report current.
+    void applyStored(const ui::filters::FilterResult &result);
     // "Kopie akt.hlášení": the report copied onto machines ticked in the picker.
     void Kopieakthlen1Click();
     void PouzijUisFiltr(const QString &caption);
@@ -98,7 +103,7 @@ public:
     bool applyInputFilter();
     // The filter menu as it opens: state items, the user's stored filters.
     void PopupMenuFiltrPopup();
-    QMenu *PopupMenuFiltr() const { return m_filterMenu; }
+    QMenu *PopupMenuFiltr() const;
 
     // Sort by a click on a column title (the field's column).
     void SMDBGrid8TitleClick(const QString &field);
@@ -193,9 +198,9 @@ public:
 
     // The repair button "Oprava", its menu of repairs from the report and its
     // right-click menu with the "Auto DropDown" switch.
-    QToolButton *LMDButton3() const { return m_repairButton; }
-    QMenu *PopupMenuStroj() const { return m_repairMenu; }
-    QMenu *repairButtonMenu() const { return m_repairButtonMenu; }
+    QToolButton *LMDButton3() const;
+    QMenu *PopupMenuStroj() const;
+    QMenu *repairButtonMenu() const;
     RepairDropDown &repairDropDown() { return m_repairDropDown; }
 
 public Q_SLOTS:
@@ -222,16 +227,12 @@ private:
     void buildTabs();
     void applyListFilter(const QString &text);
 
-    void applyStored(const ui::filters::FilterResult &result);
     void multiSelect(bool on);
     void applyDetailRights();
     void tabShown(int index);
     QString currentTabName();
     void formClose();
     QString detailCaption() const;
-    void buildRepairButton(QWidget *bar);
-    // "Tisk": the current report and the list.
-    QToolButton *buildPrintButton(QWidget *bar);
 
     shell::Shell &m_shell;
     QPointer<shell::Shell> m_shellAlive;
@@ -241,21 +242,15 @@ private:
     ReportListColours m_colours;
     ui::kit::DescriptionFind m_descriptionFind{QStringLiteral("Popis")};
     ui::forms::DatasetGrid *m_grid = nullptr;
-    QLabel *m_maintenanceCount = nullptr;
-    QWidget *m_costs = nullptr;
+    ReportMaintenanceTab *m_maintenance = nullptr;
     QGroupBox *m_detailBox = nullptr;
     // The buttons the record's state enables, found once by name.
     QPointer<QPushButton> m_resolveButton;
     QPointer<QPushButton> m_takeOverButton;
-    QMenu *m_filterMenu = nullptr;
-    QAction *m_writtenByMe = nullptr;
+    ReportFilterMenu *m_filterMenu = nullptr;
     QAction *m_copyReport = nullptr;
-    QAction *m_storedSeparator = nullptr;
-    std::vector<QAction *> m_storedItems;
     QWidget *m_stateButtons = nullptr;
-    QToolButton *m_repairButton = nullptr;
-    QMenu *m_repairMenu = nullptr;
-    QMenu *m_repairButtonMenu = nullptr;
+    ReportRepairButton *m_repairButton = nullptr;
     RepairDropDown m_repairDropDown;
     entry::ResolveChanges m_changes;
     ReportEntry *m_entry = nullptr;

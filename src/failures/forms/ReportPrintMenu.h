@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+class QMenu;
+class QToolButton;
+class QWidget;
+
+namespace failures {
+
+class TfrmHlaseni;
+
+// The register's "Tisk" (btnTisk, menu PopupMenuTisk): the current report
+// (or each ticked one) and the list as it is filtered, through the
+// program's print services.
+class ReportPrintMenu : public QObject
+{
+    Q_OBJECT
+
+public:
+    ReportPrintMenu(TfrmHlaseni &form, QWidget *bar);
+
+    QToolButton *button() const { return m_button; }
+    QMenu *menu() const { return m_menu; }
+
+private:
+    TfrmHlaseni &m_form;
+    QToolButton *m_button = nullptr;
+    QMenu *m_menu = nullptr;
+};
+
+} // namespace failures
