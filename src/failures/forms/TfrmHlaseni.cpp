@@ -23,6 +23,7 @@
 #include "failures/forms/ReportListLook.h"
 #include "failures/forms/ReportMaintenanceTab.h"
 #include "failures/forms/ReportMaterialPage.h"
+#include "failures/forms/ReportPanelPlus.h"
 #include "failures/forms/ReportPrintMenu.h"
 #include "failures/forms/ReportRepairButton.h"
 #include "failures/forms/ReportRepairMenu.h"
@@ -280,6 +281,8 @@ void TfrmHlaseni::buildList()
     new ReportRepairMenu(*this);
     row->addWidget(m_navigation->button());
     row->addWidget((new ReportPrintMenu(*this, bar))->button());
+    m_panelPlus = new ReportPanelPlus(*this, bar);
+    row->addWidget(m_panelPlus->label());
     row->addStretch();
     listBarRow()->addStretch();
 }
@@ -613,6 +616,7 @@ void TfrmHlaseni::accept()
 
 void TfrmHlaseni::formClose()
 {
+    m_panelPlus->closePanel();
     core::data::TableDataset &list = reports();
     if (!list.isActive())
         return;
@@ -695,6 +699,8 @@ void TfrmHlaseni::DBEdit14Change()
         m_takeOverButton->setEnabled(resolved && !list[u"Prevzato"_s].asBool());
     if (m_detailBox)
         m_detailBox->setTitle(detailCaption());
+    if (m_panelPlus)
+        m_panelPlus->follow();
 }
 
 void TfrmHlaseni::refreshFromTimer()

@@ -40,6 +40,7 @@ namespace failures {
 class ReportDocumentsPanel;
 class ReportFilterMenu;
 class ReportMaintenanceTab;
+class ReportPanelPlus;
 class ReportRepairButton;
 class ReportEwoPage;
 class ReportEntry;
@@ -149,6 +150,8 @@ public:
     ReportEwoPage &ewo();
     // "Navigace" and the double click on "Prov.údržby".
     ReportNavigationMenu &navigation() { return *m_navigation; }
+    // "Panel+" and the summary lists the cost print reads.
+    ReportPanelPlus &panelPlus() { return *m_panelPlus; }
     void btnNoveHlaseniClick();
     // The resolve panel on "Vyřízení" ("Vyřídit", its save, the bulk resolve).
     ResolvePanel &resolvePanel() { return *m_resolve; }
@@ -258,6 +261,7 @@ private:
     ReportEwoPage *m_ewo = nullptr;
     QList<QPointer<QWidget>> m_hiddenForEwo;
     ReportNavigationMenu *m_navigation = nullptr;
+    ReportPanelPlus *m_panelPlus = nullptr;
     ResolvePanel *m_resolve = nullptr;
     TakeOverPanel *m_takeOver = nullptr;
     bool m_picking = false;
