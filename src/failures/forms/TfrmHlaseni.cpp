@@ -335,7 +335,8 @@ void TfrmHlaseni::buildDetail()
         on.layout()->addWidget(m_ewo);
     });
     buildOnFirstShow(ReportTabs::Material, [this](QWidget &on) {
-        on.layout()->addWidget(new ReportMaterialPage(*this, context(), &on));
+        m_material = new ReportMaterialPage(context(), m_shell.screens, &on);
+        on.layout()->addWidget(m_material);
     });
 }
 
@@ -343,6 +344,12 @@ ReportDocumentsPanel &TfrmHlaseni::documents()
 {
     page(documentsTab);
     return *m_documents;
+}
+
+ReportMaterialPage &TfrmHlaseni::materialPage()
+{
+    page(ReportTabs::Material);
+    return *m_material;
 }
 
 ReportEwoPage &TfrmHlaseni::ewo()

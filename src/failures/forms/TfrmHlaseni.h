@@ -40,6 +40,7 @@ namespace failures {
 class ReportDocumentsPanel;
 class ReportFilterMenu;
 class ReportMaintenanceTab;
+class ReportMaterialPage;
 class ReportPanelPlus;
 class ReportRepairButton;
 class ReportEwoPage;
@@ -148,6 +149,7 @@ public:
     // Tabs built when first shown, built now when not yet.
     ReportDocumentsPanel &documents();
     ReportEwoPage &ewo();
+    ReportMaterialPage &materialPage();
     // "Navigace" and the double click on "Prov.údržby".
     ReportNavigationMenu &navigation() { return *m_navigation; }
     // "Panel+" and the summary lists the cost print reads.
@@ -259,6 +261,7 @@ private:
     ReportEntry *m_entry = nullptr;
     ReportDocumentsPanel *m_documents = nullptr;
     ReportEwoPage *m_ewo = nullptr;
+    ReportMaterialPage *m_material = nullptr;
     QList<QPointer<QWidget>> m_hiddenForEwo;
     ReportNavigationMenu *m_navigation = nullptr;
     ReportPanelPlus *m_panelPlus = nullptr;

@@ -3,6 +3,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMdiag.h"
 #include "core/services/Money.h"
+#include "failures/forms/ReportMaterialPage.h"
 #include "failures/forms/ReportPanelPlus.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/forms/TfrmHlaseniPanel.h"
@@ -10,10 +11,15 @@
 #include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTextEdit>
+
+#include <xlsxwriter.h>
 
 using namespace Qt::StringLiterals;
 using failures::TfrmHlaseni;
@@ -43,6 +49,7 @@ protected:
                        {u"Popis"_s, u"Report %1"_s.arg(number)}});
         insertRow(u"MatCis"_s,
                   {{u"KodMat"_s, u"M-1"_s},
+                   {u"JinyKodMat"_s, u"J-1"_s},
                    {u"NazevMat"_s, u"Ložisko"_s},
                    {u"Jednotka"_s, u"ks"_s},
                    {u"Cena"_s, money(8.0)}});
@@ -108,6 +115,52 @@ protected:
         }
         return all;
     }
+    // A workbook of text cells by row (row 1 first), columns A on.
+    QString workbook(const QString &name, const QList<QStringList> &cells)
+    {
+        const QString path = folder.filePath(name);
+        lxw_workbook *book = workbook_new(path.toUtf8().constData());
+        lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
+        for (qsizetype r = 0; r < cells.size(); ++r)
+            for (qsizetype c = 0; c < cells[r].size(); ++c) {
+                const QString &cell = cells[r][c];
+                bool number = false;
+                const double value = cell.toDouble(&number);
+                if (cell.isEmpty())
+                    continue;
+                if (number)
+                    worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), value, nullptr);
+                else
+                    worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c),
+                                           cell.toUtf8().constData(), nullptr);
+            }
+        EXPECT_EQ(workbook_close(book), LXW_NO_ERROR);
+        return path;
+    }
+    // "Import XLSX" from the material page's pop-up, of the file.
+    void importFile(TfrmHlaseni &r, const QString &path)
+    {
+        r.showTab(u"tabHlaseniMat"_s);
+        failures::ReportMaterialPage &page = r.materialPage();
+        page.setFileChooser([path] { return path; });
+        QAction *item = page.grid()->findChild<QAction *>(u"ImportXLSX"_s);
+        ASSERT_TRUE(item);
+        item->trigger();
+    }
+    // The rows as text; null is empty.
+    QList<QStringList> stored(const QString &sql)
+    {
+        QList<QStringList> all;
+        QSqlQuery query = db().exec(sql);
+        while (query.next()) {
+            QStringList row;
+            for (int i = 0; i < query.record().count(); ++i)
+                row << query.value(i).toString();
+            all << row;
+        }
+        return all;
+    }
+
     static void doubleClick(QWidget *on)
     {
         QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5),
@@ -181,6 +234,97 @@ TEST_P(ReportCostsTest, PanelPlusListsEveryRecordsWorkersAndValuesTheMaterial)
     doubleClick(panel);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(r->panelPlus().panel(), nullptr);
+    r->close();
+}
+
+TEST_P(ReportCostsTest, ImportXlsxAddsUnknownCodesOnceAndMultipliesByTheLength)
+{
+    const QStringList header{u"Modul"_s,    u"Množství"_s, u"Název"_s,
+                             u"Jiný kód"_s, u"Délka"_s,    u"MJ"_s};
+    TfrmHlaseni *r = openRegister(1);
+    ASSERT_TRUE(r);
+
+    importFile(*r, workbook(u"header.xlsx"_s, {header}));
+    EXPECT_EQ(count(u"HlaseniMat"_s), 0) << "a header alone imports nothing";
+
+    prompt.clear();
+    importFile(*r,
+               workbook(u"parts.xlsx"_s,
+                        {header,
+                         {u"M1"_s, u"3"_s, u"Nový díl"_s, u"X-9"_s, u"2.5"_s, u"m"_s},
+                         {u"M1"_s, u"4"_s, u"Bez kódu"_s, QString(), u"2"_s, u"ks"_s},
+                         {u"M2"_s, u"1"_s, u"Nový díl"_s, u"X-9"_s, QString(), u"kg"_s},
+                         {QString(), QString(), u"Ložisko"_s, u"J-1"_s}}));
+    EXPECT_EQ(stored(u"SELECT KodMat, JinyKodMat, Mnozstvi, KodModul, Pozn FROM HlaseniMat "
+                     "WHERE PorHlas = 1 ORDER BY KodMat, KodModul"_s),
+              (QList<QStringList>{{u"M-1"_s, u"J-1"_s, u"0"_s, QString(), QString()},
+                                  {u"X-9"_s, u"X-9"_s, u"7.5"_s, u"M1"_s, u"3 * 2,5"_s},
+                                  {u"X-9"_s, u"X-9"_s, u"1"_s, u"M2"_s, QString()}}));
+    EXPECT_EQ(stored(u"SELECT KodMat, JinyKodMat, NazevMat, Jednotka FROM MatCis "
+                     "WHERE KodMat = 'X-9'"_s),
+              (QList<QStringList>{{u"X-9"_s, u"X-9"_s, u"Nový díl"_s, u"m"_s}}))
+        << "added once, with the unit of the row that added it";
+    EXPECT_EQ(prompt.texts().filter(u"doplněn do číselníku materiálu"_s).size(), 1);
+    EXPECT_EQ(module<core::modules::TDMdiag>().nxHlaseniMat.recordCount(), 3)
+        << "the page shows them";
+    r->close();
+}
+
+TEST_P(ReportCostsTest, AFailingImportStoresNothingOfItsFile)
+{
+    const QStringList header{u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s};
+    struct Case
+    {
+        const char *what;
+        QList<QStringList> rows;
+        bool mayEditCatalogue;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"the same material and module twice: row 5 breaks the key",
+         {header,
+          {u"M1"_s, u"1"_s, u"Nový"_s, u"N-1"_s},
+          {u"M1"_s, u"1"_s, u"Druhý"_s, u"N-2"_s},
+          {u"M2"_s, u"1"_s, u"Nový"_s, u"N-1"_s},
+          {u"M1"_s, u"2"_s, u"Nový"_s, u"N-1"_s}},
+         true,
+         u"Řádek 5"_s},
+        {"a quantity that is no number",
+         {header, {u"M1"_s, u"1"_s, u"Nový"_s, u"N-1"_s}, {u"M1"_s, u"tři"_s, u"x"_s, u"J-1"_s}},
+         true,
+         u"Řádek 3"_s},
+        {"an unknown code for a user who may not add to the catalogue",
+         {header,
+          {u"M1"_s, u"1"_s, u"Ložisko"_s, u"J-1"_s},
+          {u"M1"_s, u"1"_s, u"Nový"_s, u"N-1"_s}},
+         false,
+         u"N-1"_s},
+    };
+    TfrmHlaseni *r = openRegister(1);
+    ASSERT_TRUE(r);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec(u"UPDATE Rights SET EditMatCis = ?"_s, {c.mayEditCatalogue});
+        prompt.clear();
+        importFile(*r, workbook(u"broken.xlsx"_s, c.rows));
+        EXPECT_EQ(count(u"HlaseniMat"_s), 0);
+        EXPECT_EQ(count(u"MatCis"_s), 1) << "no material added";
+        const QStringList shown = prompt.texts();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(shown.last().startsWith(u"Chyba importu: "_s)) << shown.last().toStdString();
+        EXPECT_TRUE(shown.last().contains(c.message)) << shown.last().toStdString();
+    }
+
+    // Not a workbook at all: refused before anything is stored.
+    QFile junk(folder.filePath(u"junk.xlsx"_s));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a workbook");
+    junk.close();
+    prompt.clear();
+    importFile(*r, junk.fileName());
+    EXPECT_EQ(count(u"HlaseniMat"_s), 0);
+    ASSERT_FALSE(prompt.texts().isEmpty());
+    EXPECT_TRUE(prompt.texts().last().startsWith(u"Chyba importu: "_s));
     r->close();
 }
 
