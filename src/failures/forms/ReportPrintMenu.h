@@ -11,8 +11,10 @@ namespace failures {
 class TfrmHlaseni;
 
 // The register's "Tisk" (btnTisk, menu PopupMenuTisk): the current report
-// (or each ticked one) and the list as it is filtered, through the
-// program's print services.
+// (or each ticked one), the list as it is filtered and the current report
+// with its costs, each with its own layout's designer and the way back to
+// the built-in one, through the program's print services; and the list's
+// exports, as it shows or with every field.
 class ReportPrintMenu : public QObject
 {
     Q_OBJECT

@@ -26,6 +26,7 @@
 #include "failures/forms/ReportPanelPlus.h"
 #include "failures/forms/ReportPrintMenu.h"
 #include "failures/forms/ReportRepairButton.h"
+#include "failures/forms/ReportWallPicture.h"
 #include "failures/forms/ReportRepairMenu.h"
 #include "failures/forms/ReportServiceMenu.h"
 #include "failures/forms/ResolvePanel.h"
@@ -722,6 +723,11 @@ void TfrmHlaseni::refreshFromTimer()
             list.open();
     });
     DBEdit14Change();
+}
+
+void TfrmHlaseni::GridHlaseniNahled()
+{
+    ReportWallPicture(*this).GridHlaseniNahled();
 }
 
 void TfrmHlaseni::tabShown(int index)

@@ -85,6 +85,8 @@ public:
     void DBEdit14Change();
     // The report timer between user actions: the list read again.
     void refreshFromTimer();
+    // The report timer's picture of the list for a display workstation.
+    void GridHlaseniNahled();
 
     // Filters of the list, each joined with the user's rights.
     void applyStateFilter(ReportStateFilter::State state);

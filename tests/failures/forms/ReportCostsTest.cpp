@@ -7,10 +7,17 @@
 #include "failures/forms/ReportPanelPlus.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/forms/TfrmHlaseniPanel.h"
+#include "PdfText.h"
+#include "shell/forms/TfrmMain.h"
+#include "shell/jobs/BackgroundJobs.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -325,6 +332,109 @@ TEST_P(ReportCostsTest, AFailingImportStoresNothingOfItsFile)
     EXPECT_EQ(count(u"HlaseniMat"_s), 0);
     ASSERT_FALSE(prompt.texts().isEmpty());
     EXPECT_TRUE(prompt.texts().last().startsWith(u"Chyba importu: "_s));
+    r->close();
+}
+
+TEST_P(ReportCostsTest, TheReportTimerSavesThePictureOfTheListAndRemovesTheEarlierOnes)
+{
+    QDir pictures(folder.filePath(u"wall"_s));
+    ASSERT_TRUE(pictures.mkpath(u"."_s));
+    db().exec(u"UPDATE UisParam SET PrintToFilePath = ?"_s, {pictures.path()});
+    const auto touch = [&](const QString &name) {
+        QFile file(pictures.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    touch(u"nahledhlaseniqvx_20250303_0704.jpg"_s);
+    touch(u"NahledHlaseniQVX_20250303_0650.jpg.bak"_s);
+    touch(u"Jiny.jpg"_s);
+    touch(u"NahledHlaseniQVX_poznamka.txt"_s);
+    ASSERT_TRUE(pictures.mkpath(u"NahledHlaseniQVX_slozka.jpg"_s));
+    TfrmHlaseni *r = openRegister(1);
+    ASSERT_TRUE(r);
+    r->close();
+    clock.set(QDateTime(QDate(2025, 3, 3), QTime(7, 5, 40)));
+    QTimer *timer = window->TimerHlas();
+    ASSERT_TRUE(timer);
+    // The main window's jobs on its timers, as the start-up attaches them.
+    shell::jobs::BackgroundJobs jobs(*context, window->shell());
+    jobs.attach(*timer, *window->TimerMail());
+    const auto tick = [&] {
+        ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout"));
+        QCoreApplication::processEvents();
+    };
+    tick();
+    EXPECT_TRUE(r->isVisible()) << "opened to be pictured";
+    QStringList left = pictures.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    EXPECT_EQ(left,
+              (QStringList{u"Jiny.jpg"_s, u"NahledHlaseniQVX_20250303_0705.jpg"_s,
+                           u"NahledHlaseniQVX_poznamka.txt"_s, u"NahledHlaseniQVX_slozka.jpg"_s}));
+    EXPECT_FALSE(QImage(pictures.filePath(u"NahledHlaseniQVX_20250303_0705.jpg"_s)).isNull());
+
+    // A minute on, the picture is replaced; not while a report is edited.
+    clock.set(QDateTime(QDate(2025, 3, 3), QTime(7, 6)));
+    reports().edit();
+    tick();
+    EXPECT_TRUE(pictures.exists(u"NahledHlaseniQVX_20250303_0705.jpg"_s));
+    EXPECT_FALSE(pictures.exists(u"NahledHlaseniQVX_20250303_0706.jpg"_s));
+    reports().cancel();
+    tick();
+    EXPECT_FALSE(pictures.exists(u"NahledHlaseniQVX_20250303_0705.jpg"_s));
+    EXPECT_TRUE(pictures.exists(u"NahledHlaseniQVX_20250303_0706.jpg"_s));
+
+    // A folder that is gone is told, and nothing else happens.
+    db().exec(u"UPDATE UisParam SET PrintToFilePath = ?"_s, {folder.filePath(u"gone"_s)});
+    prompt.clear();
+    tick();
+    ASSERT_FALSE(prompt.texts().isEmpty());
+    EXPECT_TRUE(prompt.texts().last().contains(folder.filePath(u"gone"_s)));
+    r->close();
+}
+
+TEST_P(ReportCostsTest, TheCostPrintListsTheMaintenanceAndItsLayoutGoesBackAlone)
+{
+    maintenance(1, 100.0, u"první"_s);
+    worker(1, 1042, 1.5);
+    material(1, u"M-1"_s, 2.0, 12.5);
+    context->services.set<reporting::ReportingServices>(prints.get());
+    const auto restore =
+        qScopeGuard([&] { context->services.set<reporting::ReportingServices>(nullptr); });
+    TfrmHlaseni *r = openRegister(1);
+    ASSERT_TRUE(r);
+    const auto print = [&] {
+        QFile::remove(printFile);
+        r->findChild<QAction *>(u"Aktulnhlennklady2"_s)->trigger();
+        return QFile::exists(printFile) ? reportingtest::PdfText(printFile).words() : QString();
+    };
+    const QString withCosts = print();
+    EXPECT_TRUE(withCosts.contains(u"Report 1"_s) || withCosts.contains(u"L-01"_s))
+        << withCosts.toStdString();
+    for (const QString &expected : {u"Novák"_s, u"Ložisko"_s, u"Pracovníci"_s, u"Materiál"_s})
+        EXPECT_TRUE(withCosts.contains(expected)) << expected.toStdString();
+    EXPECT_EQ(r->panelPlus().panel(), nullptr) << "the hidden panel made for it is gone";
+
+    // A report without maintenance: the tables' titles over empty lists.
+    ASSERT_TRUE(reports().locate(u"PorHlas"_s, {2}));
+    const QString empty = print();
+    EXPECT_TRUE(empty.contains(u"Pracovníci"_s) && empty.contains(u"Externí faktury"_s))
+        << empty.toStdString();
+    EXPECT_FALSE(empty.contains(u"Novák"_s));
+
+    // The way back deletes only the cost report's own layout and says when it shows.
+    for (const QString &key : {u"HlasNakl"_s, u"Hlaseni"_s})
+        insertRow(u"Template"_s, {{u"Report"_s, key}, {u"Name"_s, key}});
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    r->findChild<QAction *>(u"Nastavitzptpvodnablonu3"_s)->trigger();
+    EXPECT_EQ(stored(u"SELECT Name FROM Template ORDER BY Name"_s),
+              (QList<QStringList>{{u"Hlaseni"_s}}));
+    EXPECT_TRUE(prompt.texts().contains(u"Změna se projeví až při dalším spuštění programu."_s));
+
+    // Without the right to edit layouts nothing goes.
+    db().exec(u"UPDATE Rights SET EditTemplate = ?"_s, {false});
+    prompt.clear();
+    r->findChild<QAction *>(u"Nastavitzptpvodnablonu1"_s)->trigger();
+    EXPECT_EQ(count(u"Template"_s), 1);
+    EXPECT_TRUE(prompt.texts().contains(u"Nemáte právo!"_s));
     r->close();
 }
 
