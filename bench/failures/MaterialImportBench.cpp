@@ -10,6 +10,7 @@
 #include "RawSqlite.h"
 
 #include "core/db/Connection.h"
+#include "core/services/xlsx/XlsxSheet.h"
 #include "failures/register/ReportMaterialImport.h"
 
 #include <QTemporaryDir>
@@ -108,6 +109,14 @@ void BM_MaterialImport(benchmark::State &state)
     }
 }
 
+// What of it is reading the workbook alone.
+void BM_MaterialImport_WorkbookRead(benchmark::State &state)
+{
+    BenchDatabase &bench = database();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(core::services::XlsxSheet::readFirst(bench.workbook).lastRow());
+}
+
 void BM_MaterialImport_Raw(benchmark::State &state)
 {
     BenchDatabase &bench = database();
@@ -136,6 +145,7 @@ void BM_MaterialImport_Raw(benchmark::State &state)
 }
 
 BENCHMARK(BM_MaterialImport)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MaterialImport_WorkbookRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MaterialImport_Raw)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

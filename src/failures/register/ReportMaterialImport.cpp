@@ -2,6 +2,7 @@
 
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
 #include "core/services/xlsx/XlsxSheet.h"
 
@@ -16,6 +17,28 @@ namespace failures {
 namespace {
 
 enum Column { Module = 1, Quantity, Name, OtherCode, Length, Unit };
+
+// The catalogue's codes of the other codes, looked up a few hundred at a
+// time rather than a statement a row.
+QHash<QString, QString> catalogueCodes(const core::db::Connection &connection,
+                                       const QStringList &others)
+{
+    constexpr qsizetype chunk = 500;
+    QHash<QString, QString> codes;
+    for (qsizetype from = 0; from < others.size(); from += chunk) {
+        const QStringList part = others.mid(from, chunk);
+        QStringList marks(part.size(), u"?"_s);
+        QVariantList values(part.cbegin(), part.cend());
+        // The first code by order where several materials share an other code.
+        const std::unique_ptr<core::db::ResultRows> rows =
+            connection.select(u"SELECT JinyKodMat, KodMat FROM MatCis WHERE JinyKodMat IN ("_s
+                                  + marks.join(u',') + u") ORDER BY KodMat DESC"_s,
+                              values);
+        while (rows->next())
+            codes.insert(rows->value(0).toString(), rows->value(1).toString());
+    }
+    return codes;
+}
 
 } // namespace
 
@@ -58,9 +81,15 @@ ReportMaterialImport::Result ReportMaterialImport::run(int porHlas,
                                                        const core::services::XlsxSheet &sheet)
 {
     Result result;
+    QStringList others;
+    for (int row : sheet.rows())
+        if (const QString other = sheet.cell(row, OtherCode).trimmed();
+            row >= 2 && !other.isEmpty())
+            others.append(other);
+    others.removeDuplicates();
     core::db::SaveScope scope(m_connection);
     // The catalogue's codes as this file has found or added them.
-    QHash<QString, QString> codes;
+    QHash<QString, QString> codes = catalogueCodes(m_connection, others);
     for (int row : sheet.rows()) {
         if (row < 2)
             continue;
@@ -87,26 +116,19 @@ ReportMaterialImport::Result ReportMaterialImport::run(int porHlas,
             }
             QString code = codes.value(other);
             if (code.isEmpty()) {
-                code =
-                    m_connection
-                        .scalar(u"SELECT KodMat FROM MatCis WHERE JinyKodMat = ? ORDER BY KodMat"_s,
-                                {other})
-                        .toString();
-                if (code.isEmpty()) {
-                    if (!m_mayAddMaterial)
-                        throw failure(tr("jiný kód \"%1\" není v číselníku materiálu a nemáte "
-                                         "právo číselník doplnit")
-                                          .arg(other));
-                    if (name.isEmpty())
-                        throw failure(tr("chybí název nového materiálu \"%1\"").arg(other));
-                    const QString unit = sheet.cell(row, Unit).trimmed();
-                    m_connection.exec(
-                        u"INSERT INTO MatCis (KodMat, JinyKodMat, NazevMat, Jednotka) "
-                        "VALUES (?, ?, ?, ?)"_s,
-                        {other, other, name, unit.isEmpty() ? QVariant() : QVariant(unit)});
-                    code = other;
-                    result.added.append({other, name});
-                }
+                if (!m_mayAddMaterial)
+                    throw failure(tr("jiný kód \"%1\" není v číselníku materiálu a nemáte "
+                                     "právo číselník doplnit")
+                                      .arg(other));
+                if (name.isEmpty())
+                    throw failure(tr("chybí název nového materiálu \"%1\"").arg(other));
+                const QString unit = sheet.cell(row, Unit).trimmed();
+                m_connection.exec(
+                    u"INSERT INTO MatCis (KodMat, JinyKodMat, NazevMat, Jednotka) "
+                    "VALUES (?, ?, ?, ?)"_s,
+                    {other, other, name, unit.isEmpty() ? QVariant() : QVariant(unit)});
+                code = other;
+                result.added.append({other, name});
                 codes.insert(other, code);
             }
             const QString module = sheet.cell(row, Module).trimmed();
