@@ -70,6 +70,8 @@ reporting::ReportLayout ReportCostLayout::builtIn()
     reporting::ReportLayout layout = notify::ReportPdf::builtInLayout();
     layout.name = key;
     layout.caption = tr("Hlášení poruchy - náklady");
+    if (reporting::ReportElement *title = layout.element(u"lblTitulek"_s))
+        title->text = layout.caption;
     layout.detail.subreports = {
         table(workers, tr("Pracovníci"),
               {{tr("Osobní č."), u"OsobniCislo"_s, 25},

@@ -37,6 +37,19 @@ ReportMaterialPage::ReportMaterialPage(core::AppContext &context,
     column->setContentsMargins(0, 0, 0, 0);
     m_grid = new ui::forms::DatasetGrid(material(), context.prompt, this);
     m_grid->setObjectName(u"SMDBGrid10"_s);
+    m_grid->setColumns({{u"KodMat"_s, QT_TR_NOOP("Kód materiálu"), 14},
+                        {u"JinyKodMat"_s, QT_TR_NOOP("Jiný kód"), 14},
+                        {u"NazevCalc"_s, QT_TR_NOOP("Název"), 30},
+                        {u"Mnozstvi"_s, QT_TR_NOOP("Množství"), 8},
+                        {u"RealMnozstvi"_s, QT_TR_NOOP("Skut. množství"), 8},
+                        {u"Rozdil"_s, QT_TR_NOOP("Rozdíl"), 8},
+                        {u"MJcalc"_s, QT_TR_NOOP("MJ"), 5},
+                        {u"KodModul"_s, QT_TR_NOOP("Modul"), 12},
+                        {u"Pozn"_s, QT_TR_NOOP("Pozn"), 20}},
+                       "failures::ReportMaterialPage");
+    for (const QString &computed : {u"NazevCalc"_s, u"Rozdil"_s, u"MJcalc"_s})
+        if (const int at = m_grid->columns().indexOfField(computed); at >= 0)
+            m_grid->columns()[at].designReadOnly = true;
     if (const int code = m_grid->columns().indexOfField(u"KodMat"_s); code >= 0)
         m_grid->columns()[code].ellipsisButton = true;
     connect(m_grid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {

@@ -34,7 +34,7 @@ TfrmHlaseniPanel::TfrmHlaseniPanel(core::AppContext &context, core::data::Datase
     setWindowTitle(tr("Panel+"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
-    setFixedWidth(360);
+    setFixedWidth(440);
     hide();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(2, 2, 2, 2);

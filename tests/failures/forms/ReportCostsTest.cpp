@@ -9,11 +9,13 @@
 #include "failures/forms/TfrmHlaseniPanel.h"
 #include "PdfText.h"
 #include "shell/forms/TfrmMain.h"
+#include "stock/forms/TfrmCisMat.h"
 #include "shell/jobs/BackgroundJobs.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QScopeGuard>
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTextEdit>
 
 #include <xlsxwriter.h>
@@ -274,6 +277,40 @@ TEST_P(ReportCostsTest, ImportXlsxAddsUnknownCodesOnceAndMultipliesByTheLength)
     EXPECT_EQ(prompt.texts().filter(u"doplněn do číselníku materiálu"_s).size(), 1);
     EXPECT_EQ(module<core::modules::TDMdiag>().nxHlaseniMat.recordCount(), 3)
         << "the page shows them";
+    r->close();
+}
+
+TEST_P(ReportCostsTest, TheCodesEllipsisPicksFromTheMaterialCardUnlessOneIsOpen)
+{
+    TfrmHlaseni *r = openRegister(1);
+    ASSERT_TRUE(r);
+    r->showTab(u"tabHlaseniMat"_s);
+    failures::ReportMaterialPage &page = r->materialPage();
+    bool opened = false;
+    whenModalShows([&](QWidget &modal) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(modal);
+        opened = true;
+        card.okButton()->click();
+    });
+    page.GridHlaseniMatEditButtonClick();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(stored(u"SELECT PorHlas, KodMat, JinyKodMat FROM HlaseniMat"_s),
+              (QList<QStringList>{{u"1"_s, u"M-1"_s, u"J-1"_s}}));
+
+    // A card open elsewhere: nothing opens, nothing changes.
+    context->shellValues.JeOtevrenCisMat = true;
+    opened = false;
+    QTimer::singleShot(0, r, [&opened] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            opened = true;
+            modal->close();
+        }
+    });
+    page.GridHlaseniMatEditButtonClick();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(opened);
+    context->shellValues.JeOtevrenCisMat = false;
+    EXPECT_EQ(count(u"HlaseniMat"_s), 1);
     r->close();
 }
 
