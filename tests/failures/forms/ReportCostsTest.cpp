@@ -314,6 +314,31 @@ TEST_P(ReportCostsTest, TheCodesEllipsisPicksFromTheMaterialCardUnlessOneIsOpen)
     r->close();
 }
 
+TEST_P(ReportCostsTest, TheReportsEwoSheetsNameTheirPeopleByExactKeys)
+{
+    insertRow(u"EWO"_s,
+              {{u"EvidCisloStroje"_s, u"L-01"_s},
+               {u"DruhUdrzby"_s, u"OPR"_s},
+               {u"ProfPC"_s, 1},
+               {u"PorHlas"_s, 1},
+               {u"ZodOsoba"_s, 1},
+               {u"OpaProtiKdo1"_s, 1042},
+               {u"OpaProtiKdo2"_s, 99}});
+    TfrmHlaseni *r = openRegister(1);
+    ASSERT_TRUE(r);
+    core::data::TableDataset &sheets = r->details().tblEWO;
+    sheets.open();
+    ASSERT_EQ(sheets.recordCount(), 1);
+    EXPECT_FALSE(sheets[u"UdrzbarLookUp"_s].asString().isEmpty()) << "the logged user's name";
+    EXPECT_EQ(sheets[u"UdrzbarLookUp"_s].asString(),
+              db().scalar(u"SELECT CELEJMENO FROM Uis WHERE KODUIS = 1"_s).toString());
+    EXPECT_EQ(sheets[u"OpaProtiKdo1LookUp"_s].asString(), u"Novák Petr"_s);
+    EXPECT_EQ(sheets[u"OpaProtiKdo2LookUp"_s].asString(), QString()) << "no such worker";
+    EXPECT_EQ(sheets[u"OpaProtiKdo3LookUp"_s].asString(), QString()) << "none given";
+    sheets.close();
+    r->close();
+}
+
 TEST_P(ReportCostsTest, AFailingImportStoresNothingOfItsFile)
 {
     const QStringList header{u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s};
