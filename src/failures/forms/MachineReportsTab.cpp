@@ -1,5 +1,6 @@
 #include "failures/forms/MachineReportsTab.h"
 
+#include "failures/forms/ReportExcelExport.h"
 #include "failures/forms/ReportListLook.h"
 
 #include "core/app/AppContext.h"
@@ -13,9 +14,7 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
-#include "core/services/ExportedFileOpening.h"
 #include "core/services/forms/DesktopServicesOpener.h"
-#include "ui/grid/GridExcelExport.h"
 #include "ui/kit/DocumentsFolder.h"
 #include "core/modules/tdmdiag/FailureReportRightChecks.h"
 #include "failures/actions/IssueFromReport.h"
@@ -648,23 +647,8 @@ void MachineReportsTab::selnkmaterilu1Click()
 
 void MachineReportsTab::ExportExcel1Click()
 {
-    core::data::TableDataset &list = reports();
-    if (!list.isActive() || list.isEmpty()) {
-        m_context.prompt.warning(tr("Žádná hlášení pro export!"));
-        return;
-    }
-    QString path = m_chooseFile ? m_chooseFile() : QString();
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(u".xlsx"_s, Qt::CaseInsensitive))
-        path += u".xlsx"_s;
-    const bool written = core::data::runShowingErrors(&m_context.prompt, [&] {
-        ui::grid::GridExcelExport::Options options;
-        options.sheetName = tr("Hlášení");
-        ui::grid::GridExcelExport(options).exportDataset(path, list, m_grid->columns());
-    });
-    if (written)
-        core::services::ExportedFileOpening::offer(m_context.prompt, *m_opener, path);
+    failures::exportReportsToExcel(m_context, *m_opener, reports(), m_grid->columns(),
+                                   m_chooseFile);
 }
 
 void MachineReportsTab::analysisTypeClick(int level)

@@ -6,7 +6,9 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMdiag.h"
+#include "core/services/forms/DesktopServicesOpener.h"
 #include "failures/forms/ReportCostLayout.h"
+#include "failures/forms/ReportExcelExport.h"
 #include "failures/forms/ReportPanelPlus.h"
 #include "failures/forms/ReportPrints.h"
 #include "failures/notify/ReportPdf.h"
@@ -19,6 +21,7 @@
 #include "ui/forms/ScreenServices.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -30,6 +33,7 @@ namespace failures {
 ReportPrintMenu::ReportPrintMenu(TfrmHlaseni &form, QWidget *bar)
     : QObject(&form)
     , m_form(form)
+    , m_desktop(std::make_unique<core::services::DesktopServicesOpener>())
 {
     m_button = new QToolButton(bar);
     m_button->setObjectName(u"btnTisk"_s);
@@ -106,7 +110,26 @@ ReportPrintMenu::ReportPrintMenu(TfrmHlaseni &form, QWidget *bar)
                false);
     exportItem(u"ExportSoubor1"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Export Soubor"),
                true);
+    // Designed hidden; the form designer may show it.
+    QAction *excel = m_menu->addAction(
+        registerText(QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Export - Excel")));
+    excel->setObjectName(u"ExportExcel1"_s);
+    excel->setVisible(false);
+    connect(excel, &QAction::triggered, this, [this, &context, &reports] {
+        exportReportsToExcel(context, *m_opener, reports, m_form.SMDBGrid8()->columns(),
+                             m_chooseFile);
+    });
+    m_opener = m_desktop.get();
+    m_chooseFile = [this] {
+        return QFileDialog::getSaveFileName(
+            &m_form, registerText(QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Export - Excel")),
+            QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                .filePath(u"Hlaseni.xlsx"_s),
+            registerText(QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Excel soubory (*.xlsx)")));
+    };
     m_button->setMenu(m_menu);
 }
+
+ReportPrintMenu::~ReportPrintMenu() = default;
 
 } // namespace failures

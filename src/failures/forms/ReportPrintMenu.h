@@ -2,9 +2,16 @@
 
 #include <QObject>
 
+#include <functional>
+#include <memory>
+
 class QMenu;
 class QToolButton;
 class QWidget;
+
+namespace core::services {
+class DesktopOpener;
+}
 
 namespace failures {
 
@@ -21,14 +28,21 @@ class ReportPrintMenu : public QObject
 
 public:
     ReportPrintMenu(TfrmHlaseni &form, QWidget *bar);
+    ~ReportPrintMenu() override;
 
     QToolButton *button() const { return m_button; }
     QMenu *menu() const { return m_menu; }
+    // The hidden "Export - Excel": its file, its opening.
+    void setExportFileChooser(std::function<QString()> choose) { m_chooseFile = std::move(choose); }
+    void setOpener(core::services::DesktopOpener &opener) { m_opener = &opener; }
 
 private:
     TfrmHlaseni &m_form;
     QToolButton *m_button = nullptr;
     QMenu *m_menu = nullptr;
+    std::unique_ptr<core::services::DesktopOpener> m_desktop;
+    core::services::DesktopOpener *m_opener = nullptr;
+    std::function<QString()> m_chooseFile;
 };
 
 } // namespace failures

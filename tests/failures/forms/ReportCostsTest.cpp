@@ -5,6 +5,7 @@
 #include "core/services/Money.h"
 #include "failures/forms/ReportMaterialPage.h"
 #include "failures/forms/ReportPanelPlus.h"
+#include "failures/forms/ReportPrintMenu.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/forms/TfrmHlaseniPanel.h"
 #include "PdfText.h"
@@ -21,6 +22,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QLabel>
@@ -311,6 +313,28 @@ TEST_P(ReportCostsTest, TheCodesEllipsisPicksFromTheMaterialCardUnlessOneIsOpen)
     EXPECT_FALSE(opened);
     context->shellValues.JeOtevrenCisMat = false;
     EXPECT_EQ(count(u"HlaseniMat"_s), 1);
+    r->close();
+}
+
+TEST_P(ReportCostsTest, TheHiddenExcelExportWritesTheListOrSaysItIsEmpty)
+{
+    TfrmHlaseni *r = openRegister(1);
+    ASSERT_TRUE(r);
+    auto *menu = r->findChild<failures::ReportPrintMenu *>();
+    ASSERT_TRUE(menu);
+    QAction *excel = r->findChild<QAction *>(u"ExportExcel1"_s);
+    ASSERT_TRUE(excel);
+    EXPECT_FALSE(excel->isVisible()) << "designed hidden";
+    const QString path = folder.filePath(u"seznam"_s);
+    menu->setExportFileChooser([path] { return path; });
+    prompt.queueAnswer(core::Prompt::Answer::No); // not opened afterwards
+    excel->trigger();
+    EXPECT_GT(QFileInfo(path + u".xlsx"_s).size(), 0);
+
+    r->ManazPrehledFiltr(u"PorHlas = 99"_s);
+    prompt.clear();
+    excel->trigger();
+    EXPECT_EQ(prompt.texts(), QStringList{u"Žádná hlášení pro export!"_s});
     r->close();
 }
 
