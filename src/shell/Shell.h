@@ -62,6 +62,9 @@ public:
     // Holds the main window's timers off for a long run while the answer
     // lives; unset until the background jobs exist.
     std::function<std::shared_ptr<void>()> pauseTimers;
+    // The report timer's picture of the report list for a display
+    // workstation; set by the failure-report register.
+    std::function<void()> reportListPicture;
     TrayNotices tray;
     FormEditorOpener formEditor;
     PersonalStart personalStart;

@@ -279,6 +279,11 @@ Instance registerReportRegister(shell::Shell &shell, core::AppContext &context)
          }});
     // The report timer's offer and the tray item "Nové hlášení": the list,
     // read again, and a new report started on it.
+    // The report timer's picture of the list, once the register is made.
+    shell.reportListPicture = [instance] {
+        if (TfrmHlaseni *window = instance.window->data())
+            window->GridHlaseniNahled();
+    };
     shell.tray.openNewReports = [&screens, instance] {
         screens.openMenuItem(u"Hlen1"_s);
         TfrmHlaseni *window = instance.window->data();

@@ -1,5 +1,8 @@
 #include "failures/forms/MachineReportsTab.h"
 
+#include "failures/forms/ReportExcelExport.h"
+#include "failures/forms/ReportListLook.h"
+
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -11,9 +14,7 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
-#include "core/services/ExportedFileOpening.h"
 #include "core/services/forms/DesktopServicesOpener.h"
-#include "ui/grid/GridExcelExport.h"
 #include "ui/kit/DocumentsFolder.h"
 #include "core/modules/tdmdiag/FailureReportRightChecks.h"
 #include "failures/actions/IssueFromReport.h"
@@ -148,20 +149,6 @@ std::vector<ui::kit::ListColumn> listColumns()
     return columns;
 }
 
-QVariant lookRole(const failures::ReportRowLook &look, int role, const QPalette &palette)
-{
-    if (role == Qt::BackgroundRole)
-        return ui::forms::gridColour(look.background, palette);
-    if (role == Qt::ForegroundRole)
-        return ui::forms::gridColour(look.font, palette);
-    if (role != Qt::FontRole)
-        return {};
-    QFont font;
-    font.setBold(look.bold);
-    font.setUnderline(look.underline);
-    return font;
-}
-
 } // namespace
 
 MachineReportsTab::MachineReportsTab(core::AppContext &context, shell::Shell &shell,
@@ -212,7 +199,7 @@ QWidget *MachineReportsTab::buildList()
     m_grid->setColumns(listColumns(), "machines::MachineReportsTab");
     m_grid->setReadOnly(true);
     m_grid->setCellStyle([this](int row, int, int role) -> QVariant {
-        return lookRole(rowLook(row), role, m_grid->palette());
+        return failures::reportLookRole(rowLook(row), role, m_grid->palette());
     });
     connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             &MachineReportsTab::SMDBGrid9DblClick);
@@ -660,23 +647,8 @@ void MachineReportsTab::selnkmaterilu1Click()
 
 void MachineReportsTab::ExportExcel1Click()
 {
-    core::data::TableDataset &list = reports();
-    if (!list.isActive() || list.isEmpty()) {
-        m_context.prompt.warning(tr("Žádná hlášení pro export!"));
-        return;
-    }
-    QString path = m_chooseFile ? m_chooseFile() : QString();
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(u".xlsx"_s, Qt::CaseInsensitive))
-        path += u".xlsx"_s;
-    const bool written = core::data::runShowingErrors(&m_context.prompt, [&] {
-        ui::grid::GridExcelExport::Options options;
-        options.sheetName = tr("Hlášení");
-        ui::grid::GridExcelExport(options).exportDataset(path, list, m_grid->columns());
-    });
-    if (written)
-        core::services::ExportedFileOpening::offer(m_context.prompt, *m_opener, path);
+    failures::exportReportsToExcel(m_context, *m_opener, reports(), m_grid->columns(),
+                                   m_chooseFile);
 }
 
 void MachineReportsTab::analysisTypeClick(int level)

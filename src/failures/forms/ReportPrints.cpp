@@ -7,7 +7,13 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMdiag.h"
 #include "ui/forms/ScreenServices.h"
+#include "failures/forms/ReportCostLayout.h"
+#include "failures/register/ReportSummary.h"
 #include "reporting/engine/CurrentReportData.h"
+#include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/ListLayout.h"
+#include "reporting/reports/TemplateStore.h"
+#include "reporting/reports/TfrmTisky.h"
 #include "failures/notify/ReportPdf.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
@@ -104,16 +110,82 @@ void ReportPrints::btnTiskPovolenkyClick(const core::data::Dataset &reports,
     m_services.print(job);
 }
 
+std::vector<reporting::ListColumn> ReportPrints::listColumns()
+{
+    return {{u"PorHlas"_s, tr("Poř."), 14},
+            {u"Kdy"_s, tr("Kdy zapsáno"), 30},
+            {u"EvidCislo"_s, tr("Evid.č."), 24},
+            {u"TypHlas"_s, tr("Typ"), 16},
+            {u"ZkratkaHlas"_s, tr("Zkratka hlášení"), 60},
+            {u"Kdo"_s, tr("Zapsal"), 20},
+            {u"RozbTyp1"_s, tr("RozbTyp1"), 16}};
+}
+
 void ReportPrints::Skladovkarta1Click(core::data::Dataset &reports)
 {
-    m_services.printList(reports, listKey, tr("Seznam hlášení"),
-                         {{u"PorHlas"_s, tr("Poř."), 14},
-                          {u"Kdy"_s, tr("Kdy zapsáno"), 30},
-                          {u"EvidCislo"_s, tr("Evid.č."), 24},
-                          {u"TypHlas"_s, tr("Typ"), 16},
-                          {u"ZkratkaHlas"_s, tr("Zkratka hlášení"), 60},
-                          {u"Kdo"_s, tr("Zapsal"), 20},
-                          {u"RozbTyp1"_s, tr("RozbTyp1"), 16}});
+    m_services.printList(reports, listKey, tr("Seznam hlášení"), listColumns());
+}
+
+reporting::Report &ReportPrints::listLayout()
+{
+    reporting::TfrmTisky &known = m_services.frmTisky();
+    if (reporting::Report *report = known.reportForKey(listKey))
+        return *report;
+    return known.registerReport(
+        listKey, reporting::ListLayout::build(listKey, tr("Seznam hlášení"), listColumns()));
+}
+
+reporting::Report &ReportPrints::costLayout()
+{
+    reporting::TfrmTisky &known = m_services.frmTisky();
+    if (reporting::Report *report = known.reportForKey(ReportCostLayout::key))
+        return *report;
+    return known.registerReport(u"rHlasNakl"_s, ReportCostLayout::builtIn());
+}
+
+void ReportPrints::printCosts(core::data::Dataset &reports, ReportSummary &summary)
+{
+    if (!reports.isActive() || reports.isEmpty())
+        return;
+    reporting::Report &report = costLayout();
+    report.setLayout(report.builtInLayout());
+    m_services.templates().loadTemplate(report);
+    reporting::CurrentReportData data(reports);
+    reporting::DatasetReportData workers(summary.rxPrac);
+    reporting::DatasetReportData material(summary.rxMat);
+    reporting::DatasetReportData invoices(summary.rxFEXTNR);
+    report.setData(&data);
+    report.setSource(ReportCostLayout::workers, &workers);
+    report.setSource(ReportCostLayout::material, &material);
+    report.setSource(ReportCostLayout::invoices, &invoices);
+    const auto putBack = qScopeGuard([&report] {
+        report.setData(nullptr);
+        for (const QString &source :
+             {ReportCostLayout::workers, ReportCostLayout::material, ReportCostLayout::invoices})
+            report.setSource(source, nullptr);
+    });
+    reporting::PrintJob job;
+    job.report = &report;
+    job.storedLayouts = false; // loaded above
+    m_services.print(job);
+}
+
+void ReportPrints::designLayout(const QString &key)
+{
+    if (key == listKey)
+        listLayout();
+    else if (key == ReportCostLayout::key)
+        costLayout();
+    else
+        reportLayout();
+    m_services.frmTisky().editTemplate(key);
+}
+
+void ReportPrints::resetLayout(const QString &key)
+{
+    if (!m_services.templates().checkEditRight())
+        return;
+    m_services.templates().resetTemplate(key);
 }
 
 void registerReportPrints(core::ScreenRegistry &screens, core::AppContext &context)

@@ -16,11 +16,14 @@ struct AppContext;
 class ScreenRegistry;
 } // namespace core
 namespace reporting {
+struct ListColumn;
 class Report;
 class ReportingServices;
 } // namespace reporting
 
 namespace failures {
+
+class ReportSummary;
 
 // The print button's menu of the failure-report register: "Aktuální hlášení"
 // (the report's layout "Hlaseni", the user's stored layout when he picks one,
@@ -38,6 +41,15 @@ public:
     void selnkmaterilu1Click(core::data::Dataset &reports,
                              const std::vector<core::data::Bookmark> &ticked);
     void Skladovkarta1Click(core::data::Dataset &reports);
+    // "Aktuální hlášení - náklady": the current report with the workers,
+    // material and invoices of its maintenance (the summary's lists).
+    void printCosts(core::data::Dataset &reports, ReportSummary &summary);
+    // "Editace vlastní šablony" of a report key (ReportPdf::key, listKey,
+    // ReportCostLayout::key): the designer on it, made first when not yet.
+    void designLayout(const QString &key);
+    // "Nastavit zpět původní šablonu" of a report key: without the right to
+    // edit layouts nothing is deleted.
+    void resetLayout(const QString &key);
     // The automatic print of a new report: the layout rHlaseni holds, for the
     // report the list stands on, on the named printer without a dialog. False
     // when no printer of that name is installed or the print fails.
@@ -50,6 +62,9 @@ public:
 
 private:
     reporting::Report &reportLayout();
+    reporting::Report &listLayout();
+    static std::vector<reporting::ListColumn> listColumns();
+    reporting::Report &costLayout();
 
     reporting::ReportingServices &m_services;
 };

@@ -9,48 +9,43 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
-#include "core/filter/FilterError.h"
-#include "core/log/VypisLog.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/schema/upgrade/ParamRow.h"
-#include "failures/actions/RepairInstallations.h"
 #include "failures/actions/ReportEwo.h"
 #include "failures/forms/DeadlineJournal.h"
 #include "failures/forms/ReportDocumentsPanel.h"
 #include "failures/forms/ReportEntry.h"
 #include "failures/forms/ReportEwoPage.h"
+#include "failures/forms/ReportFilterMenu.h"
 #include "failures/forms/ReportNavigationMenu.h"
-#include "failures/forms/ReportPrints.h"
+#include "failures/forms/ReportListLook.h"
+#include "failures/forms/ReportMaintenanceTab.h"
+#include "failures/forms/ReportMaterialPage.h"
+#include "failures/forms/ReportPanelPlus.h"
+#include "failures/forms/ReportPrintMenu.h"
+#include "failures/forms/ReportRepairButton.h"
+#include "failures/forms/ReportWallPicture.h"
 #include "failures/forms/ReportRepairMenu.h"
 #include "failures/forms/ReportServiceMenu.h"
 #include "failures/forms/ResolvePanel.h"
 #include "failures/forms/TakeOverPanel.h"
-#include "failures/forms/TfrmKomfortFiltr.h"
 #include "failures/list/LastReportLook.h"
-#include "failures/list/UserListFilters.h"
 #include "failures/register/ReportDetailRights.h"
 #include "failures/register/ReportRegisterDeclaration.h"
-#include "failures/resolve/ResolutionSave.h"
 #include "ui/forms/VisibilityDesignerMenu.h"
 #include "core/requests/MachinePickerRequest.h"
-#include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
-#include "ui/filters/FilterServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
-#include "ui/forms/GridColours.h"
 #include "ui/forms/GridFindDialog.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
-#include "ui/forms/StandardIcons.h"
-#include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TitleSort.h"
 #include "ui/forms/TnxFilterDialog.h"
-#include "ui/kit/FormEditorHost.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -60,15 +55,9 @@
 #include <QUrl>
 #include <QGuiApplication>
 #include <QEvent>
-#include <QFont>
-#include <QFormLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
-#include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -114,21 +103,6 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context, shell::Shell
     };
     d.list.filter.storedName = [&shell] { return shell.storedFilterNames.name(u"Hlaseni"_s); };
     return d;
-}
-
-QVariant roleOf(const ReportRowLook &look, int role, const QPalette &palette)
-{
-    switch (role) {
-    case Qt::BackgroundRole: return ui::forms::gridColour(look.background, palette);
-    case Qt::ForegroundRole: return ui::forms::gridColour(look.font, palette);
-    case Qt::FontRole: {
-        QFont font;
-        font.setBold(look.bold);
-        font.setUnderline(look.underline);
-        return font;
-    }
-    default: return {};
-    }
 }
 
 } // namespace
@@ -257,7 +231,7 @@ void TfrmHlaseni::buildList()
         | ui::forms::TSMDBGrid::eoDisableDelete | ui::forms::TSMDBGrid::eoDisableInsert
         | ui::forms::TSMDBGrid::eoTitleButtons);
     m_grid->setCellStyle([this](int at, int, int role) -> QVariant {
-        return roleOf(rowLook(at), role, m_grid->palette());
+        return reportLookRole(rowLook(at), role, m_grid->palette());
     });
     m_grid->layout().options.indicator = true;
     m_grid->applyLayout();
@@ -291,44 +265,8 @@ void TfrmHlaseni::buildList()
     row->addWidget(lamps);
     if (auto *lamp = lamps->findChild<QPushButton *>(u"btnFiltr"_s))
         connect(lamp, &QPushButton::clicked, this, [this] { multiSelect(false); });
-    auto *menuButton = new QToolButton(bar);
-    menuButton->setObjectName(u"LMDButton33"_s);
-    menuButton->setText(tr("Filtry"));
-    menuButton->setPopupMode(QToolButton::InstantPopup);
-    m_filterMenu = new QMenu(menuButton);
-    m_filterMenu->setObjectName(u"PopupMenuFiltr"_s);
-    const auto stateItem = [this](const QString &name, const QString &caption,
-                                  ReportStateFilter::State state) {
-        QAction *item = m_filterMenu->addAction(caption);
-        item->setObjectName(name);
-        connect(item, &QAction::triggered, this, [this, state] { applyStateFilter(state); });
-        return item;
-    };
-    using State = ReportStateFilter::State;
-    stateItem(u"mniNevyrizene"_s, tr("pouze Nevyřízené"), State::Unresolved);
-    stateItem(u"mniVyrizeneNeprevzate"_s, tr("pouze Vyřízené nepřevzaté"),
-              State::ResolvedNotTakenOver);
-    stateItem(u"mniBezPrevzatych"_s, tr("bez Převzatých"), State::NotTakenOver);
-    m_writtenByMe = stateItem(u"mniZapsal"_s, tr("Zapsal = "), State::WrittenByMe);
-    QAction *comfort = m_filterMenu->addAction(tr("Komfortní filtr"));
-    comfort->setObjectName(u"KomfortFiltr1"_s);
-    connect(comfort, &QAction::triggered, this, &TfrmHlaseni::KomfortFiltrClick);
-    m_storedSeparator = m_filterMenu->addAction(u"----------------- UisFiltr ----------------"_s);
-    m_storedSeparator->setObjectName(u"N2"_s);
-    connect(m_storedSeparator, &QAction::triggered, this, [this] {
-        multiSelect(false);
-        storedFiltersClicked();
-        reports().last();
-    });
-    for (int i = 1; i <= UserListFilters::offered; ++i) {
-        QAction *item = m_filterMenu->addAction(QString());
-        item->setObjectName(u"UisFiltr%1"_s.arg(i));
-        connect(item, &QAction::triggered, this, [this, item] { PouzijUisFiltr(item->text()); });
-        m_storedItems.push_back(item);
-    }
-    connect(m_filterMenu, &QMenu::aboutToShow, this, &TfrmHlaseni::PopupMenuFiltrPopup);
-    menuButton->setMenu(m_filterMenu);
-    row->addWidget(menuButton);
+    m_filterMenu = new ReportFilterMenu(*this, bar);
+    row->addWidget(m_filterMenu->button());
 
     auto *find = new QPushButton(tr("Najít"), bar);
     find->setObjectName(u"LMDButton15"_s);
@@ -338,12 +276,14 @@ void TfrmHlaseni::buildList()
     findKey->setContext(Qt::WidgetShortcut);
     connect(findKey, &QShortcut::activated, this, &TfrmHlaseni::findInList);
     row->addWidget(find);
-    buildRepairButton(bar);
-    row->addWidget(m_repairButton);
+    m_repairButton = new ReportRepairButton(context(), m_repairDropDown, bar);
+    row->addWidget(m_repairButton->button());
     m_navigation = new ReportNavigationMenu(*this, bar);
     new ReportRepairMenu(*this);
     row->addWidget(m_navigation->button());
-    row->addWidget(buildPrintButton(bar));
+    row->addWidget((new ReportPrintMenu(*this, bar))->button());
+    m_panelPlus = new ReportPanelPlus(*this, bar);
+    row->addWidget(m_panelPlus->label());
     row->addStretch();
     listBarRow()->addStretch();
 }
@@ -378,43 +318,9 @@ void TfrmHlaseni::buildDetail()
 
     // The maintenance written from the report, with its costs.
     QWidget *maintenance = this->page(maintenanceTab);
-    m_maintenanceCount = new QLabel(maintenance);
-    m_maintenanceCount->setObjectName(u"lPocetUdrzeb"_s);
-    maintenance->layout()->addWidget(m_maintenanceCount);
-    auto *records = new ui::forms::DatasetGrid(m_details->tblUdrzby, context().prompt, maintenance);
-    records->setObjectName(u"SMDBGrid4"_s);
-    records->setDesignReadOnly(true);
-    connect(records, &ui::forms::DatasetGrid::rowDoubleClicked, this,
-            [this] { m_navigation->SMDBGrid4DblClick(); });
-    // Unconfirmed maintenance (JeNP) in white on orange.
-    records->setCellStyle([this](int row, int, int role) -> QVariant {
-        const core::data::TableDataset &rows = m_details->tblUdrzby;
-        const core::data::Field *unconfirmed = rows.findField(u"JeNP"_s);
-        if (!unconfirmed || !rows.valueAt(row, unconfirmed->index()).toBool())
-            return {};
-        if (role == Qt::BackgroundRole)
-            return QColor(255, 128, 0);
-        if (role == Qt::ForegroundRole)
-            return QColor(Qt::white);
-        return {};
-    });
-    maintenance->layout()->addWidget(records);
-    m_costs = new QWidget(maintenance);
-    m_costs->setObjectName(u"PanelNaklady"_s);
-    auto *costs = new QFormLayout(m_costs);
-    for (const auto &[field, caption] :
-         {std::pair{u"CelkemNaklady"_s, tr("Celkem náklady :")},
-          std::pair{u"Pocet"_s, tr("Počet údržeb :")},
-          std::pair{u"Trvani"_s, tr("Počet hodin trvání :")},
-          std::pair{u"Prostoj"_s, tr("Počet hodin prostojů :")},
-          std::pair{u"IntNaklady"_s, tr("interní")}, std::pair{u"ExtNaklady"_s, tr("externí")},
-          std::pair{u"MatNaklady"_s, tr("materiálové")},
-          std::pair{u"ProstojNaklady"_s, tr("prostoje")}}) {
-        auto *value = new QLabel(m_costs);
-        value->setObjectName(u"lbl"_s + field);
-        costs->addRow(caption, value);
-    }
-    maintenance->layout()->addWidget(m_costs);
+    m_maintenance =
+        new ReportMaintenanceTab(*this, context(), *m_details, *m_navigation, maintenance);
+    maintenance->layout()->addWidget(m_maintenance);
 
     // The documents, the EWO and the material are built when first shown.
     buildOnFirstShow(documentsTab, [this](QWidget &on) {
@@ -430,11 +336,8 @@ void TfrmHlaseni::buildDetail()
         on.layout()->addWidget(m_ewo);
     });
     buildOnFirstShow(ReportTabs::Material, [this](QWidget &on) {
-        auto *grid =
-            new ui::forms::DatasetGrid(diag(context()).nxHlaseniMat, context().prompt, &on);
-        grid->setObjectName(u"SMDBGrid10"_s);
-        grid->setDesignReadOnly(true);
-        on.layout()->addWidget(grid);
+        m_material = new ReportMaterialPage(context(), m_shell.screens, &on);
+        on.layout()->addWidget(m_material);
     });
 }
 
@@ -442,6 +345,12 @@ ReportDocumentsPanel &TfrmHlaseni::documents()
 {
     page(documentsTab);
     return *m_documents;
+}
+
+ReportMaterialPage &TfrmHlaseni::materialPage()
+{
+    page(ReportTabs::Material);
+    return *m_material;
 }
 
 ReportEwoPage &TfrmHlaseni::ewo()
@@ -452,28 +361,7 @@ ReportEwoPage &TfrmHlaseni::ewo()
 
 QVariant TfrmHlaseni::rowGlyph(int row) const
 {
-    const core::data::TableDataset &list = reports();
-    const auto value = [&](const QString &field) {
-        const core::data::Field *f = list.findField(field);
-        return f && list.valueAt(row, f->index()).toBool();
-    };
-    const ReportRowGlyph glyph =
-        ReportRowColours::glyph(value(u"JeDok"_s), value(u"JeMimoProvozLookUp"_s));
-    if (glyph == ReportRowGlyph::None)
-        return {};
-    // imgGlyph1 (out of operation), imgGlyph2 (documents), imgGlyph3 (both).
-    const QPixmap stopped = ui::forms::standardIcon(QStyle::SP_BrowserStop).pixmap(16, 16);
-    const QPixmap documents = ui::forms::standardIcon(QStyle::SP_FileIcon).pixmap(16, 16);
-    if (glyph == ReportRowGlyph::OutOfOperation)
-        return stopped;
-    if (glyph == ReportRowGlyph::Documents)
-        return documents;
-    QPixmap both(36, 17);
-    both.fill(Qt::transparent);
-    QPainter painter(&both);
-    painter.drawPixmap(0, 0, documents);
-    painter.drawPixmap(19, 0, stopped);
-    return both;
+    return reportRowGlyph(reports(), row);
 }
 
 ReportRowLook TfrmHlaseni::rowLook(int row) const
@@ -497,81 +385,28 @@ void TfrmHlaseni::showEvent(QShowEvent *event)
     });
     const bool hideCosts = core::login::RoleRights::load(context().connection, dm.loggedUserRole())
                                .right(u"SkrytNaklady"_s);
-    m_costs->setVisible(!hideCosts);
+    m_maintenance->setCostsVisible(!hideCosts);
     applyDetailRights();
     DBEdit14Change();
 }
 
-QToolButton *TfrmHlaseni::buildPrintButton(QWidget *bar)
+QToolButton *TfrmHlaseni::LMDButton3() const
 {
-    auto *print = new QToolButton(bar);
-    print->setObjectName(u"btnTisk"_s);
-    print->setText(tr("Tisk"));
-    print->setPopupMode(QToolButton::InstantPopup);
-    auto *menu = new QMenu(print);
-    menu->setObjectName(u"PopupMenuTisk"_s);
-    const auto item = [&](const QString &name, const QString &caption, auto run) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, [this, run] {
-            if (reporting::ReportingServices *prints = reporting::printsOf(context()))
-                core::data::runShowingErrors(&context().prompt,
-                                             [&] { run(ReportPrints(*prints)); });
-        });
-    };
-    item(u"selnkmaterilu1"_s, tr("Aktuální hlášení"), [this](ReportPrints prints) {
-        prints.selnkmaterilu1Click(reports(), m_grid->SelectedRows().bookmarks());
-    });
-    item(u"Skladovkarta1"_s, tr("Seznam hlášení"),
-         [this](ReportPrints prints) { prints.Skladovkarta1Click(reports()); });
-    print->setMenu(menu);
-    return print;
+    return m_repairButton->button();
 }
 
-void TfrmHlaseni::buildRepairButton(QWidget *bar)
+QMenu *TfrmHlaseni::PopupMenuStroj() const
 {
-    m_repairButton = new QToolButton(bar);
-    m_repairButton->setObjectName(u"LMDButton3"_s);
-    m_repairButton->setText(tr("Oprava"));
-    m_repairMenu = new QMenu(m_repairButton);
-    m_repairMenu->setObjectName(u"PopupMenuStroj"_s);
-    // Where only one kind of repair is written from a report the button
-    // writes it alone: no menu, no arrow.
-    const core::schema::ParamRow param(context().connection);
-    if (param.value(u"HlasJenOsOprava"_s).toBool() || param.value(u"HlasJenZkrOprava"_s).toBool()) {
-        m_repairButton->setPopupMode(QToolButton::DelayedPopup);
-    } else {
-        m_repairButton->setMenu(m_repairMenu);
-        m_repairButton->setPopupMode(QToolButton::MenuButtonPopup);
-    }
-    m_repairButton->installEventFilter(this);
+    return m_repairButton->repairMenu();
+}
 
-    m_repairButtonMenu = new QMenu(m_repairButton);
-    m_repairButtonMenu->setObjectName(u"PopupMenuOprava"_s);
-    QAction *automatic = m_repairButtonMenu->addAction(tr("Rozbalovat automaticky"));
-    automatic->setObjectName(u"AutoDropDown1"_s);
-    automatic->setCheckable(true);
-    connect(m_repairButtonMenu, &QMenu::aboutToShow, this,
-            [this, automatic] { automatic->setChecked(m_repairDropDown.automatic()); });
-    connect(automatic, &QAction::triggered, this,
-            [this](bool on) { m_repairDropDown.setAutomatic(on); });
-    m_repairButton->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_repairButton, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        m_repairButtonMenu->popup(m_repairButton->mapToGlobal(at));
-    });
+QMenu *TfrmHlaseni::repairButtonMenu() const
+{
+    return m_repairButton->buttonMenu();
 }
 
 bool TfrmHlaseni::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_repairButton) {
-        if (event->type() == QEvent::Enter && m_repairDropDown.entered() && m_repairButton->menu()
-            && !m_repairButton->menu()->isEmpty() && m_repairButton->isEnabled())
-            // Dropped once the event is done: the menu runs its own loop.
-            QMetaObject::invokeMethod(m_repairButton, &QToolButton::showMenu, Qt::QueuedConnection);
-        else if (event->type() == QEvent::Leave)
-            m_repairDropDown.rearm();
-        return RegisterWindow::eventFilter(watched, event);
-    }
     if (event->type() != QEvent::MouseButtonDblClick)
         return RegisterWindow::eventFilter(watched, event);
     if (watched->objectName() == u"LMDDockLabel2"_s) {
@@ -789,6 +624,7 @@ void TfrmHlaseni::accept()
 
 void TfrmHlaseni::formClose()
 {
+    m_panelPlus->closePanel();
     core::data::TableDataset &list = reports();
     if (!list.isActive())
         return;
@@ -871,6 +707,8 @@ void TfrmHlaseni::DBEdit14Change()
         m_takeOverButton->setEnabled(resolved && !list[u"Prevzato"_s].asBool());
     if (m_detailBox)
         m_detailBox->setTitle(detailCaption());
+    if (m_panelPlus)
+        m_panelPlus->follow();
 }
 
 void TfrmHlaseni::refreshFromTimer()
@@ -885,6 +723,11 @@ void TfrmHlaseni::refreshFromTimer()
             list.open();
     });
     DBEdit14Change();
+}
+
+void TfrmHlaseni::GridHlaseniNahled()
+{
+    ReportWallPicture(*this).GridHlaseniNahled();
 }
 
 void TfrmHlaseni::tabShown(int index)
@@ -909,22 +752,7 @@ void TfrmHlaseni::tabShown(int index)
         applyDetailRights();
         m_detailBox->setTitle(detailCaption());
     } else if (name == maintenanceTab) {
-        // Where the repair row marks the report, the mark stays while the
-        // repair waits in the plan.
-        core::data::runShowingErrors(&context().prompt, [&] {
-            if (!resolve::ResolutionSave::isInstallation(
-                    context(),
-                    actions::RepairInstallations::read(context().registry).repairFlagAtKind))
-                m_details->keepRepairFlag();
-        });
-        m_maintenanceCount->setText(tr("Počet údržeb : %1").arg(m_details->maintenanceCount()));
-        core::data::QueryDataset &costs = m_details->ffqNaklady;
-        for (const QString &field :
-             {u"CelkemNaklady"_s, u"Pocet"_s, u"Trvani"_s, u"Prostoj"_s, u"IntNaklady"_s,
-              u"ExtNaklady"_s, u"MatNaklady"_s, u"ProstojNaklady"_s})
-            if (auto *value = m_costs->findChild<QLabel *>(u"lbl"_s + field))
-                value->setText(costs.isActive() && !costs.isEmpty() ? costs[field].asString()
-                                                                    : QString());
+        m_maintenance->refresh();
     } else if (name == ewoTab && !(m_designer && m_designer->designing())) {
         // Made when first shown (not while the form's texts are designed);
         // without one the list shows again.
@@ -1032,74 +860,24 @@ bool TfrmHlaseni::applyInputFilter()
     return true;
 }
 
+QMenu *TfrmHlaseni::PopupMenuFiltr() const
+{
+    return m_filterMenu->menu();
+}
+
 void TfrmHlaseni::PopupMenuFiltrPopup()
 {
-    multiSelect(false);
-    m_writtenByMe->setText(ReportStateFilter::writtenByMeCaption(tdm(context()).loggedUserName()));
-    m_storedSeparator->setVisible(false);
-    for (QAction *item : m_storedItems)
-        item->setVisible(false);
-    const std::vector<UserListFilters::Entry> entries = UserListFilters::entries(
-        context().connection, tdm(context()).loggedUserCode(), u"Hlaseni"_s);
-    m_storedSeparator->setVisible(!entries.empty());
-    for (size_t i = 0; i < entries.size() && i < m_storedItems.size(); ++i) {
-        m_storedItems[i]->setText(entries[i].caption);
-        m_storedItems[i]->setVisible(true);
-    }
+    m_filterMenu->PopupMenuFiltrPopup();
 }
 
 void TfrmHlaseni::PouzijUisFiltr(const QString &caption)
 {
-    if (!m_grid->filterBar().FilterIsEmpty())
-        m_grid->ClearFilter();
-    const std::optional<UserListFilters::Stored> stored =
-        UserListFilters::find(context().connection, tdm(context()).loggedUserCode(), u"Hlaseni"_s,
-                              UserListFilters::numberOf(caption));
-    if (!stored)
-        return;
-    try {
-        if (!stored->today()) {
-            // Read before applying: a stored filter that no longer fits the
-            // list falls back to the default instead of the rights alone.
-            ui::forms::dataModules(context()).context().filterCompiler(stored->filter, reports(),
-                                                                       stored->options);
-            ui::filters::FilterResult result;
-            result.Filter = stored->filter;
-            result.FilterOptions = stored->options;
-            result.Filtered = true;
-            applyStored(result);
-        } else if (filterDialog() && filterDialog()->ExecuteVVtoday()
-                   && ui::filters::filterServicesOf(context())->tables.StoredFilterApplied) {
-            applyStored(filterDialog()->result());
-        }
-    } catch (const std::exception &) {
-        context().prompt.warning(tr("Chybně nastavený vstupní filtr, nelze aplikovat!") + u"\n"_s
-                                 + tr("Zkontrolujte a opravte."));
-        applyListFilter(ReportStateFilter::defaultFilter());
-    }
+    m_filterMenu->PouzijUisFiltr(caption);
 }
 
 void TfrmHlaseni::KomfortFiltrClick()
 {
-    if (!m_grid->filterBar().FilterIsEmpty())
-        m_grid->ClearFilter();
-    QString comfort;
-    {
-        TfrmKomfortFiltr form(context(), tdm(context()).loggedUserCode(), this);
-        if (form.exec() != QDialog::Accepted)
-            return;
-        comfort = form.KomfortFiltrText();
-    }
-    const QString current = filter()->userFilter();
-    // An empty comfort filter leaves the filter in force as it is.
-    QString joined = comfort;
-    if (!current.isEmpty())
-        joined = comfort.isEmpty() ? current : u"("_s + current + u") AND ("_s + comfort + u")"_s;
-    applyListFilter(joined);
-    if (core::log::VypisLog *listing = ui::forms::dataModules(context()).context().listing) {
-        listing->append(tr("Aplikován následující filtr: ") + u"\n"_s + reports().filterText());
-        listing->showModal();
-    }
+    m_filterMenu->KomfortFiltrClick();
 }
 
 // ---- sort and find -----------------------------------------------------

@@ -38,6 +38,11 @@ class ScreenDesigner;
 namespace failures {
 
 class ReportDocumentsPanel;
+class ReportFilterMenu;
+class ReportMaintenanceTab;
+class ReportMaterialPage;
+class ReportPanelPlus;
+class ReportRepairButton;
 class ReportEwoPage;
 class ReportEntry;
 class ReportNavigationMenu;
@@ -80,11 +85,15 @@ public:
     void DBEdit14Change();
     // The report timer between user actions: the list read again.
     void refreshFromTimer();
+    // The report timer's picture of the list for a display workstation.
+    void GridHlaseniNahled();
 
     // Filters of the list, each joined with the user's rights.
     void applyStateFilter(ReportStateFilter::State state);
     void btnFiltrClick();
     void ManazPrehledFiltr(const QString &vFiltrHlas);
+    // A stored filter on the list, the last report current.
+    void applyStored(const ui::filters::FilterResult &result);
     // "Kopie akt.hlášení": the report copied onto machines ticked in the picker.
     void Kopieakthlen1Click();
     void PouzijUisFiltr(const QString &caption);
@@ -98,7 +107,7 @@ public:
     bool applyInputFilter();
     // The filter menu as it opens: state items, the user's stored filters.
     void PopupMenuFiltrPopup();
-    QMenu *PopupMenuFiltr() const { return m_filterMenu; }
+    QMenu *PopupMenuFiltr() const;
 
     // Sort by a click on a column title (the field's column).
     void SMDBGrid8TitleClick(const QString &field);
@@ -142,8 +151,11 @@ public:
     // Tabs built when first shown, built now when not yet.
     ReportDocumentsPanel &documents();
     ReportEwoPage &ewo();
+    ReportMaterialPage &materialPage();
     // "Navigace" and the double click on "Prov.údržby".
     ReportNavigationMenu &navigation() { return *m_navigation; }
+    // "Panel+" and the summary lists the cost print reads.
+    ReportPanelPlus &panelPlus() { return *m_panelPlus; }
     void btnNoveHlaseniClick();
     // The resolve panel on "Vyřízení" ("Vyřídit", its save, the bulk resolve).
     ResolvePanel &resolvePanel() { return *m_resolve; }
@@ -193,9 +205,9 @@ public:
 
     // The repair button "Oprava", its menu of repairs from the report and its
     // right-click menu with the "Auto DropDown" switch.
-    QToolButton *LMDButton3() const { return m_repairButton; }
-    QMenu *PopupMenuStroj() const { return m_repairMenu; }
-    QMenu *repairButtonMenu() const { return m_repairButtonMenu; }
+    QToolButton *LMDButton3() const;
+    QMenu *PopupMenuStroj() const;
+    QMenu *repairButtonMenu() const;
     RepairDropDown &repairDropDown() { return m_repairDropDown; }
 
 public Q_SLOTS:
@@ -222,16 +234,12 @@ private:
     void buildTabs();
     void applyListFilter(const QString &text);
 
-    void applyStored(const ui::filters::FilterResult &result);
     void multiSelect(bool on);
     void applyDetailRights();
     void tabShown(int index);
     QString currentTabName();
     void formClose();
     QString detailCaption() const;
-    void buildRepairButton(QWidget *bar);
-    // "Tisk": the current report and the list.
-    QToolButton *buildPrintButton(QWidget *bar);
 
     shell::Shell &m_shell;
     QPointer<shell::Shell> m_shellAlive;
@@ -241,28 +249,24 @@ private:
     ReportListColours m_colours;
     ui::kit::DescriptionFind m_descriptionFind{QStringLiteral("Popis")};
     ui::forms::DatasetGrid *m_grid = nullptr;
-    QLabel *m_maintenanceCount = nullptr;
-    QWidget *m_costs = nullptr;
+    ReportMaintenanceTab *m_maintenance = nullptr;
     QGroupBox *m_detailBox = nullptr;
     // The buttons the record's state enables, found once by name.
     QPointer<QPushButton> m_resolveButton;
     QPointer<QPushButton> m_takeOverButton;
-    QMenu *m_filterMenu = nullptr;
-    QAction *m_writtenByMe = nullptr;
+    ReportFilterMenu *m_filterMenu = nullptr;
     QAction *m_copyReport = nullptr;
-    QAction *m_storedSeparator = nullptr;
-    std::vector<QAction *> m_storedItems;
     QWidget *m_stateButtons = nullptr;
-    QToolButton *m_repairButton = nullptr;
-    QMenu *m_repairMenu = nullptr;
-    QMenu *m_repairButtonMenu = nullptr;
+    ReportRepairButton *m_repairButton = nullptr;
     RepairDropDown m_repairDropDown;
     entry::ResolveChanges m_changes;
     ReportEntry *m_entry = nullptr;
     ReportDocumentsPanel *m_documents = nullptr;
     ReportEwoPage *m_ewo = nullptr;
+    ReportMaterialPage *m_material = nullptr;
     QList<QPointer<QWidget>> m_hiddenForEwo;
     ReportNavigationMenu *m_navigation = nullptr;
+    ReportPanelPlus *m_panelPlus = nullptr;
     ResolvePanel *m_resolve = nullptr;
     TakeOverPanel *m_takeOver = nullptr;
     bool m_picking = false;

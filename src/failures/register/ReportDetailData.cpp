@@ -3,6 +3,7 @@
 #include "core/data/DataContext.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/tdm2/BreakdownAnalysisRules.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +32,7 @@ ReportDetailData::ReportDetailData(core::modules::TDMdiag &diag)
     tblEWOhlas.setMaster(&reports, u"PorHlas"_s);
     tblEWO.setIndexName(u"byPorHlas"_s);
     tblEWO.setMaster(&reports, u"PorHlas"_s);
+    core::modules::tdm2::BreakdownAnalysisRules::addPeopleFields(tblEWO, diag.lookUpSources());
     tblPocketa.setIndexName(u"byDefault"_s);
     tblPocketa.setMaster(&reports, u"PorHlas"_s);
     for (core::data::TableDataset *rows : {&tblUdrzby, &tblUkonyUdrzby, &tblEWOhlas, &tblEWO,

@@ -64,7 +64,11 @@ void BackgroundJobs::attach(QTimer &timerHlas, QTimer &timerMail)
 {
     m_timerHlas = &timerHlas;
     m_timerMail = &timerMail;
-    connect(&timerHlas, &QTimer::timeout, this, [this] { m_newReports.TimerHlasTimer(); });
+    connect(&timerHlas, &QTimer::timeout, this, [this] {
+        m_newReports.TimerHlasTimer();
+        if (m_shell.reportListPicture)
+            m_shell.reportListPicture();
+    });
     connect(&timerMail, &QTimer::timeout, this, [this] { m_mailQueue.TimerMail(); });
 }
 

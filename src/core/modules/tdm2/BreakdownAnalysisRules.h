@@ -35,8 +35,12 @@ public:
     // "." is the report's number.
     static bool documentOfReport(const QString &fileName, const QVariant &porHlas);
 
+    // The names of a sheet's people: UdrzbarLookUp (the user ZodOsoba) and
+    // OpaProtiKdo1LookUp..3 (the workers of the countermeasures), empty
+    // where the key is empty or unknown.
+    static void addPeopleFields(data::TableDataset &analyses, tdm::LookupSources &lookUps);
+
 private:
-    void addPeopleFields(data::TableDataset &analyses, tdm::LookupSources &lookUps);
     void checkLock() const;
     void setAuthor(data::Dataset &analysis) const;
     // One installation's downtime from the failure start to the restart.
