@@ -21,18 +21,19 @@ QString when(const QDateTime &moment)
     return moment.toString(u"dd.MM.yyyy hh:mm:ss"_s);
 }
 
-void ReportRegisterTest::SetUp()
+template<class Program>
+void ReportData<Program>::SetUp()
 {
-    ScreenTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
+    Program::SetUp();
+    if (this->IsSkipped() || this->HasFatalFailure())
         return;
-    if (count(u"Param"_s) == 0)
-        db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
-    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"T1"_s});
-    db().exec(u"UPDATE Uis SET CELEJMENO = ? WHERE KODUIS = 1"_s, {u"Jan Mistr"_s});
-    module<core::modules::TDM>().copyLoggedUser(1);
-    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"P-7"_s}, {u"Nazev"_s, u"Pila"_s}});
-    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"INFO"_s}, {u"Nazev"_s, u"Informace"_s}});
+    if (this->count(u"Param"_s) == 0)
+        this->db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+    this->db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"T1"_s});
+    this->db().exec(u"UPDATE Uis SET CELEJMENO = ? WHERE KODUIS = 1"_s, {u"Jan Mistr"_s});
+    this->template module<core::modules::TDM>().copyLoggedUser(1);
+    this->insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"P-7"_s}, {u"Nazev"_s, u"Pila"_s}});
+    this->insertRow(u"TypHlas"_s, {{u"Typ"_s, u"INFO"_s}, {u"Nazev"_s, u"Informace"_s}});
     reportDefaults = {{u"EvidCislo"_s, u"P-7"_s},
                       {u"Kdo"_s, u"MASTER"_s},
                       {u"Kdy"_s, QDateTime(QDate(2025, 3, 10), QTime(6, 0))},
@@ -43,22 +44,38 @@ void ReportRegisterTest::SetUp()
                       {u"Prevzato"_s, false}};
 }
 
+template<class Program>
+void ReportData<Program>::report(int number, const QVariantMap &more)
+{
+    QVariantMap row = reportDefaults;
+    row.insert(u"PorHlas"_s, number);
+    for (auto it = more.begin(); it != more.end(); ++it)
+        row.insert(it.key(), it.value());
+    this->insertRow(u"Hlaseni"_s, row);
+}
+
+template<class Program>
+core::data::TableDataset &ReportData<Program>::reports()
+{
+    return this->template module<core::modules::TDMdiag>().fftHlaseniAll;
+}
+
+template<class Program>
+QVariant ReportData<Program>::stored(const QString &field, int number)
+{
+    return this->db().scalar(u"SELECT "_s + field + u" FROM Hlaseni WHERE PorHlas = ?"_s, {number});
+}
+
+template class ReportData<apptest::ProgramTest>;
+template class ReportData<apptest::ScreenTest>;
+
 void ReportRegisterTest::TearDown()
 {
     if (context) {
         context->services.set<failures::notify::ReportNotifications>(nullptr);
         context->services.set<reporting::ReportingServices>(nullptr);
     }
-    ScreenTest::TearDown();
-}
-
-void ReportRegisterTest::report(int number, const QVariantMap &more)
-{
-    QVariantMap row = reportDefaults;
-    row.insert(u"PorHlas"_s, number);
-    for (auto it = more.begin(); it != more.end(); ++it)
-        row.insert(it.key(), it.value());
-    insertRow(u"Hlaseni"_s, row);
+    ReportData::TearDown();
 }
 
 failures::TfrmHlaseni *ReportRegisterTest::openRegister(int current)
@@ -76,16 +93,6 @@ failures::TfrmHlaseni *ReportRegisterTest::openRegister(int current)
         r->DBEdit14Change();
     }
     return r;
-}
-
-core::data::TableDataset &ReportRegisterTest::reports()
-{
-    return module<core::modules::TDMdiag>().fftHlaseniAll;
-}
-
-QVariant ReportRegisterTest::stored(const QString &field, int number)
-{
-    return db().scalar(u"SELECT "_s + field + u" FROM Hlaseni WHERE PorHlas = ?"_s, {number});
 }
 
 void RealChannels::create(app::DataLayer &data, core::AppContext &context,
