@@ -101,6 +101,42 @@ TEST_P(ApprovalQueueTest, TwoApproversRejectingAtOnceReleaseTheQuantityOnce)
     EXPECT_FALSE(row(order, 3, u"JeNeschv"_s).toBool());
 }
 
+// The quick approval of an order decides it whole for an approver of the
+// series at or above its highest level in force: every undecided row is
+// approved with its reason and his own row is written at his level; below
+// that level it is refused and nothing is decided.
+TEST_P(ApprovalQueueTest, AQuickApprovalAtTheHighestLevelDecidesTheWholeOrder)
+{
+    addApprover(issuing, 2, 1);
+    addApprover(issuing, 3, 2);
+    const qint64 order = readyOrder();
+    prompt.queueAnswer(Answer::Yes);
+    ASSERT_TRUE(send(order));
+    const auto approveQuickly = [&] {
+        purchasing::approval::ApprovalQueue queue(obj(), prompt, clock, mail, 1);
+        queue.open();
+        queue.setQuickOrder(order);
+        prompt.queueAnswer(Answer::Yes);
+        return queue.approve();
+    };
+    addApprover(issuing, 1, 1);
+    prompt.clear();
+    EXPECT_FALSE(approveQuickly());
+    EXPECT_EQ(prompt.lastText(), u"Objednávku nemůžete schválit zrychleně."_s);
+    EXPECT_FALSE(header(order, u"JeSchvaleno"_s).toBool());
+    EXPECT_FALSE(row(order, 2, u"JeSchv"_s).toBool());
+
+    db().exec(u"UPDATE PostSchObj SET PoradiRozh = 3 WHERE SchUis = 1"_s);
+    prompt.clear();
+    EXPECT_TRUE(approveQuickly()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(header(order, u"JeSchvaleno"_s).toBool());
+    EXPECT_EQ(row(order, 2, u"Duvod"_s).toString(), u"Zrychlené schválení"_s);
+    EXPECT_TRUE(row(order, 3, u"JeSchv"_s).toBool());
+    EXPECT_EQ(row(order, 1, u"PoradiRozh"_s).toInt(), 3) << "the quick approver's own row";
+    EXPECT_TRUE(row(order, 1, u"JeSchv"_s).toBool());
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ObjHz WHERE CisObj = ?"_s, {order}).toInt(), 1);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ApprovalQueueTest);
 
 } // namespace
