@@ -7,11 +7,13 @@
 #include "purchasing/approval/ApprovalMail.h"
 #include "purchasing/approval/ApprovalQueue.h"
 #include "purchasing/approval/SendForApproval.h"
+#include "purchasing/forms/ApprovalMailer.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <functional>
+#include <memory>
 
 namespace approvaltest {
 
@@ -100,7 +102,7 @@ protected:
     {
         purchasing::approval::SendForApproval sending(this->obj(),
                                                       this->template module<core::modules::TDM>(),
-                                                      this->prompt, this->clock, mail, 1);
+                                                      this->prompt, this->clock, *notices, 1);
         sending.setStepHook(std::move(hook));
         return sending.PoslatKeSchvaleni();
     }
@@ -132,12 +134,16 @@ protected:
         return this->db().scalar(u"SELECT ObjMnoz FROM MatCis WHERE KodMat = 'M3'"_s).toDouble();
     }
 
-    // The approval notices through the test script's SMTP server, when it runs.
+    // The approval notices through the test script's SMTP server, when it
+    // runs: from then on the sending and the decisions send them as the
+    // program does.
     bool mailThroughServer()
     {
         if (!Orders::mailThroughServer())
             return false;
         this->db().exec(u"UPDATE Param SET PoslatMailObj = ?"_s, {true});
+        programMail = std::make_unique<purchasing::ApprovalMailer>(*this->context);
+        notices = programMail.get();
         return true;
     }
     // The messages the server accepted for a user of this test.
@@ -157,7 +163,7 @@ protected:
     // A decision of another approver, as his own queue makes it.
     bool decideAs(int user, qint64 order, bool approve)
     {
-        purchasing::approval::ApprovalQueue queue(this->obj(), this->prompt, this->clock, mail,
+        purchasing::approval::ApprovalQueue queue(this->obj(), this->prompt, this->clock, *notices,
                                                   user);
         queue.open();
         if (!queue.locate(order))
@@ -167,6 +173,9 @@ protected:
     }
 
     KeptMail mail;
+    std::unique_ptr<purchasing::ApprovalMailer> programMail;
+    // Where the sending and the decisions send their notices.
+    purchasing::approval::ApprovalMail *notices = &mail;
 };
 
 // The approval logic on the program's data, without a window.
