@@ -8,15 +8,10 @@
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "maintenance/plan/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
-#include "machines/mtbf/DowntimeFromMaintenance.h"
-#include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryState.h"
-#include "maintenance/entry/followups/DiagnosticsOffer.h"
 #include "maintenance/entry/forms/EntryMainPage.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
-#include "maintenance/entry/save/ConsumptionExport.h"
 #include "maintenance/entry/save/EntrySave.h"
-#include "maintenance/entry/save/MtbfDowntime.h"
 #include "maintenance/entry/save/RecordIssue.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "shell/forms/WindowHost.h"
@@ -37,7 +32,6 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 
-#include <optional>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;

@@ -4,17 +4,12 @@
 #include "PrintPeriodAnswer.h"
 
 #include "TestServers.h"
-#include "core/db/Transaction.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMzak.h"
 #include "core/services/Money.h"
 #include "costs/forms/TfrmExtNakl.h"
-#include "purchasing/approval/ApprovalChain.h"
-#include "purchasing/approval/ApprovalMail.h"
 #include "purchasing/approval/ApprovalQueue.h"
-#include "purchasing/approval/ApprovalSteps.h"
 #include "purchasing/approval/Deputising.h"
-#include "purchasing/approval/SendForApproval.h"
 #include "purchasing/followup/FollowUpList.h"
 #include "purchasing/forms/ApprovalScreens.h"
 #include "purchasing/forms/InvoiceLinksPanel.h"
@@ -44,8 +39,6 @@
 #include <QUuid>
 
 #include <array>
-#include <stdexcept>
-#include <tuple>
 
 namespace {
 
