@@ -1,4 +1,5 @@
 #include "ReportRegisterFixture.h"
+#include "TestServers.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
@@ -12,6 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QUuid>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using Outcome = failures::resolve::Outcome;
@@ -24,7 +28,9 @@ using failuretest::when;
 // A failure report resolved and postponed as the resolve panel's "Uložit"
 // does it, on the program's data without the register: the report put in
 // edit as "Vyřídit" does, the outcome and the note given, the question
-// answered Yes. The register's own wiring is in ResolveRegisterTest.
+// answered Yes; the pager and beacon notifications go through the program's
+// channels to the test run's web server. The register's own wiring is in
+// ResolveRegisterTest.
 class ResolveTest : public failuretest::ReportLogicTest
 {
 protected:
@@ -446,6 +452,67 @@ TEST_P(ResolveTest, WithoutTheHandheldAppNoPhotoIsCopied)
     EXPECT_FALSE(QFile::exists(root + u"/HLAS/HLAS_1/foto.jpg"_s));
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Pocketa"_s).toInt(), 1);
     EXPECT_EQ(db().scalar(u"SELECT FilePopis FROM DokumentyHla"_s).toString(), u"1_Pocketa"_s);
+}
+
+TEST_P(ResolveTest, PagerFilesGoOnlyForTheFirstOutcomeOfAPagerType)
+{
+    const QString pagers = folder.filePath(u"pager"_s);
+    db().exec(u"UPDATE Param SET JeHlasNaPager = ?, PathPager = ?"_s, {true, pagers});
+    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"POR"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"Pager"_s, true}});
+    const int rule = addReportRule(u"VyrizeniHlas"_s, u"EvidCislo = 'P-7'"_s);
+    insertRow(u"SznPager"_s, {{u"PorFP"_s, rule}, {u"JeAkt"_s, true}, {u"CisPager"_s, u"101"_s}});
+    report(1, {{u"TypHlas"_s, u"POR"_s}});
+    report(2, {{u"TypHlas"_s, u"POR"_s}});
+    report(3);
+    createChannels();
+    const auto sent = [this](int number) {
+        return stored(u"Popis"_s, number).toString().count(u"Posláno na Pager č. : 101"_s);
+    };
+    resolve(Outcome::Resolved);
+    EXPECT_EQ(sent(1), 1) << "resolved without a postponement";
+    QFile file(pagers + u"/1.txt"_s);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("101;Prevzata;"));
+
+    resolve(Outcome::Postponed, {}, 2);
+    EXPECT_EQ(sent(2), 1) << "newly postponed";
+    resolve(Outcome::Resolved, {}, 2);
+    EXPECT_EQ(sent(2), 1) << "resolved after a postponement";
+
+    resolve(Outcome::Resolved, {}, 3);
+    EXPECT_FALSE(QFile::exists(pagers + u"/3.txt"_s)) << "a type without pagers";
+    EXPECT_TRUE(stored(u"Vyrizeno"_s, 3).toBool());
+}
+
+TEST_P(ResolveTest, TheBeaconGoesOffOnlyWhenNoNewReportOfAPagerTypeIsLeft)
+{
+    const std::optional<testsupport::HttpServer> server = testsupport::httpServer();
+    if (!server)
+        GTEST_SKIP() << "VELMARIS_TEST_HTTP not set";
+    const QString mark = u"b"_s + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    registry->setValue(u"FailureEntry/Beacon"_s, u"T1"_s);
+    registry->setValue(u"Notifications/BeaconHost"_s,
+                       u"%1.localhost:%2"_s.arg(mark).arg(server->httpPort));
+    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"POR"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"Pager"_s, true}});
+    report(1, {{u"TypHlas"_s, u"POR"_s}});
+    report(2, {{u"TypHlas"_s, u"POR"_s}});
+    report(3);
+    createChannels();
+    const auto requests = [&] {
+        return QDir(server->store + u'/' + mark).entryList({u"*.req"_s}, QDir::Files).size();
+    };
+    resolve(Outcome::Resolved);
+    EXPECT_EQ(requests(), 0) << "report 2 keeps it on";
+    resolve(Outcome::Resolved, {}, 3);
+    EXPECT_EQ(requests(), 0) << "a type without pagers leaves the beacon alone";
+    resolve(Outcome::Postponed, {}, 2);
+    ASSERT_EQ(requests(), 1) << prompt.texts().join(u" | "_s).toStdString();
+    QFile request(
+        QDir(server->store + u'/' + mark)
+            .filePath(
+                QDir(server->store + u'/' + mark).entryList({u"*.req"_s}, QDir::Files).first()));
+    ASSERT_TRUE(request.open(QIODevice::ReadOnly));
+    EXPECT_EQ(request.readLine().trimmed(), QByteArray("GET /set.xml?type=r&id=1"));
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ResolveTest);

@@ -66,17 +66,40 @@ QVariant ReportData<Program>::stored(const QString &field, int number)
     return this->db().scalar(u"SELECT "_s + field + u" FROM Hlaseni WHERE PorHlas = ?"_s, {number});
 }
 
+template<class Program>
+void ReportData<Program>::TearDown()
+{
+    if (this->context) {
+        this->context->services.template set<failures::notify::ReportNotifications>(nullptr);
+        this->context->services.template set<reporting::ReportingServices>(nullptr);
+    }
+    Program::TearDown();
+}
+
+template<class Program>
+QString ReportData<Program>::mailReports(const testsupport::SmtpServer &server, bool attach,
+                                         const QStringList &events, const QString &name)
+{
+    // A fresh address: the server's store outlives the test.
+    const QString recipient =
+        name + u'-' + QUuid::createUuid().toString(QUuid::Id128).left(12) + u"@example.test"_s;
+    this->registry->setValue(u"SMTP/CAFile"_s, server.certificate);
+    QVariantMap settings = notifytest::smtpSettings(server, true);
+    settings.insert(u"SMTPaddAtach"_s, attach);
+    this->insertRow(u"Eparam"_s, settings);
+    this->insertRow(u"TypHlas"_s,
+                    {{u"Typ"_s, u"MAIL"_s}, {u"Nazev"_s, u"Oznámit"_s}, {u"Mail"_s, true}});
+    for (const QString &event : events)
+        this->insertRow(u"SznPager"_s,
+                        {{u"PorFP"_s, this->addReportRule(event, u"EvidCislo = 'P-7'"_s)},
+                         {u"JeAkt"_s, true},
+                         {u"CisPager"_s, u"01"_s},
+                         {u"Adresa"_s, recipient}});
+    return recipient;
+}
+
 template class ReportData<apptest::ProgramTest>;
 template class ReportData<apptest::ScreenTest>;
-
-void ReportRegisterTest::TearDown()
-{
-    if (context) {
-        context->services.set<failures::notify::ReportNotifications>(nullptr);
-        context->services.set<reporting::ReportingServices>(nullptr);
-    }
-    ReportData::TearDown();
-}
 
 failures::TfrmHlaseni *ReportRegisterTest::openRegister(int current)
 {
@@ -122,24 +145,9 @@ QString mailSubject(const QString &mail)
     return QString::fromUtf8(QByteArray::fromBase64(encoded.toLatin1()));
 }
 
-QString ReportRegisterTest::mailReports(const testsupport::SmtpServer &server, bool attach,
-                                        const QStringList &events, const QString &name)
+void ReportLogicTest::createChannels()
 {
-    // A fresh address: the server's store outlives the test.
-    const QString recipient =
-        name + u'-' + QUuid::createUuid().toString(QUuid::Id128).left(12) + u"@example.test"_s;
-    registry->setValue(u"SMTP/CAFile"_s, server.certificate);
-    QVariantMap settings = notifytest::smtpSettings(server, true);
-    settings.insert(u"SMTPaddAtach"_s, attach);
-    insertRow(u"Eparam"_s, settings);
-    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"MAIL"_s}, {u"Nazev"_s, u"Oznámit"_s}, {u"Mail"_s, true}});
-    for (const QString &event : events)
-        insertRow(u"SznPager"_s,
-                  {{u"PorFP"_s, addReportRule(event, u"EvidCislo = 'P-7'"_s)},
-                   {u"JeAkt"_s, true},
-                   {u"CisPager"_s, u"01"_s},
-                   {u"Adresa"_s, recipient}});
-    return recipient;
+    channels.create(*data, *context, nullptr, folder.path());
 }
 
 } // namespace failuretest
