@@ -51,7 +51,7 @@ const testsupport::DatabaseTemplate &screenDatabase()
 
 } // namespace
 
-void ScreenTest::SetUp()
+void ProgramTest::SetUp()
 {
     SetUpFrom(screenDatabase());
     if (IsSkipped())
@@ -82,7 +82,23 @@ void ScreenTest::SetUp()
     context->modules = &data->modules;
     context->readOnly = &data->readOnly;
     module<core::modules::TDM>().copyLoggedUser(1);
+}
 
+void ProgramTest::TearDown()
+{
+    if (context) {
+        context->modules = nullptr;
+        context->readOnly = nullptr;
+    }
+    data.reset();
+    DatabaseTest::TearDown();
+}
+
+void ScreenTest::SetUp()
+{
+    ProgramTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     window = std::make_unique<shell::TfrmMain>(*context);
     // The lists' filter dialogs share the main window's stored-filter names.
     filterServices.names = &window->shell().storedFilterNames;
@@ -121,15 +137,10 @@ void ScreenTest::TearDown()
         context->services.set<reporting::ReportingServices>(nullptr);
     prints.reset();
     window.reset();
-    if (context) {
-        context->modules = nullptr;
-        context->readOnly = nullptr;
-    }
-    data.reset();
-    DatabaseTest::TearDown();
+    ProgramTest::TearDown();
 }
 
-void ScreenTest::addJobPlanningCalendar()
+void ProgramTest::addJobPlanningCalendar()
 {
     if (count(u"Param"_s) == 0)
         db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
@@ -138,7 +149,7 @@ void ScreenTest::addJobPlanningCalendar()
         insertRow(u"KalPrac"_s, {{u"Datum"_s, clock.now().date().addDays(i)}});
 }
 
-void ScreenTest::insertRow(const QString &table, const QVariantMap &values)
+void ProgramTest::insertRow(const QString &table, const QVariantMap &values)
 {
     QStringList columns;
     QStringList marks;
@@ -150,7 +161,7 @@ void ScreenTest::insertRow(const QString &table, const QVariantMap &values)
               values.values());
 }
 
-int ScreenTest::addOrderSeries(const QString &name, bool issues, bool inactive)
+int ProgramTest::addOrderSeries(const QString &name, bool issues, bool inactive)
 {
     insertRow(u"RadyObj"_s, {{u"Nazev"_s, name}, {u"JeNeaktivni"_s, inactive}});
     const int id = db().scalar(u"SELECT MAX(ID) FROM RadyObj"_s).toInt();
@@ -158,7 +169,7 @@ int ScreenTest::addOrderSeries(const QString &name, bool issues, bool inactive)
     return id;
 }
 
-int ScreenTest::count(const QString &table)
+int ProgramTest::count(const QString &table)
 {
     return db().scalar(u"SELECT COUNT(*) FROM "_s + table).toInt();
 }

@@ -23,19 +23,15 @@
 
 namespace apptest {
 
-// The program as a user meets it: every table of the schema (copied from a
-// database made once per run), an administrator logged in, the
-// data modules of every area and the main window with every screen and command
-// the program registers, offscreen on a real database.
-class ScreenTest : public testsupport::DatabaseTest
+// The program's data as its logic meets it: every table of the schema
+// (copied from a database made once per run), an administrator logged in and
+// the data modules of every area over a real database; no window. Logic
+// classes are tested on it without the screens that use them.
+class ProgramTest : public testsupport::DatabaseTest
 {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // What the registration gets from the program; the program's own commands
-    // only note that they ran (commandsRun). A test that watches another
-    // service fills it here.
-    virtual app::ProgramServices programServices();
 
     void insertRow(const QString &table, const QVariantMap &values);
     // An order series with the administrator's rights row (issuing or not);
@@ -45,6 +41,33 @@ protected:
     // The settings and ten calendar days from today that give the job
     // planning a horizon of five working days (a Param row made if none).
     void addJobPlanningCalendar();
+    template<typename M>
+    M &module() const
+    {
+        return context->modules->get<M>();
+    }
+
+    QTemporaryDir folder;
+    core::FixedClock clock{QDateTime(QDate(2025, 1, 3), QTime(8, 0))};
+    core::ScriptedPrompt prompt;
+    core::Texts texts;
+    std::unique_ptr<QSettings> registry;
+    std::unique_ptr<core::AppContext> context;
+    std::unique_ptr<app::DataLayer> data;
+};
+
+// The program as a user meets it: the data above and the main window with
+// every screen and command the program registers, offscreen.
+class ScreenTest : public ProgramTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // What the registration gets from the program; the program's own commands
+    // only note that they ran (commandsRun). A test that watches another
+    // service fills it here.
+    virtual app::ProgramServices programServices();
+
     // Runs check on the modal screen the next event loop shows, then closes it
     // (unless check closed it).
     static void whenModalShows(std::function<void(QWidget &)> check);
@@ -58,22 +81,10 @@ protected:
     // The same for any register: from its menu item, or, without one, by its
     // form name as the screens that open it do.
     void openRegisterOf(const core::Screen &screen, std::function<void(QWidget &)> check);
-    template<typename M>
-    M &module() const
-    {
-        return context->modules->get<M>();
-    }
 
-    QTemporaryDir folder;
     // The program's commands run so far, by menu item.
     QStringList commandsRun;
-    core::FixedClock clock{QDateTime(QDate(2025, 1, 3), QTime(8, 0))};
-    core::ScriptedPrompt prompt;
-    core::Texts texts;
-    std::unique_ptr<QSettings> registry;
-    std::unique_ptr<core::AppContext> context;
     ui::filters::FilterServices filterServices;
-    std::unique_ptr<app::DataLayer> data;
     std::unique_ptr<shell::TfrmMain> window;
     // Prints go to this PDF file instead of the preview.
     QString printFile;

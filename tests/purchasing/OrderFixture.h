@@ -21,37 +21,40 @@
 
 namespace purchasingtest {
 
-// The program with three order series of the administrator: "Nákup" where
-// he issues, "Servis" where he only reads and the inactive "Archiv"; a
-// supplier and two catalogue materials.
-class OrderScreenTest : public apptest::ScreenTest
+// Three order series of the administrator: "Nákup" where he issues,
+// "Servis" where he only reads and the inactive "Archiv"; a supplier and two
+// catalogue materials. Program is the program's data (apptest::ProgramTest)
+// or the program with its screens (apptest::ScreenTest).
+template<class Program>
+class OrderData : public Program
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
+        Program::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
             return;
-        db().exec(
+        this->db().exec(
             QStringLiteral("INSERT INTO Param (FormEditor, Currency, AdrKod) VALUES (?, ?, ?)"),
             {false, QStringLiteral("Kč"), QStringLiteral("K1")});
         // The installation rules read the workstation's settings.
-        data->modules.context().registry = registry.get();
-        issuing = addOrderSeries(QStringLiteral("Nákup"));
-        reading = addOrderSeries(QStringLiteral("Servis"), false);
-        inactive = addOrderSeries(QStringLiteral("Archiv"), true, true);
-        insertRow(QStringLiteral("Partneri"),
-                  {{QStringLiteral("Nazev"), QStringLiteral("Dodavatel a.s.")},
-                   {QStringLiteral("Mesto"), QStringLiteral("Brno")}});
-        supplier = db().scalar(QStringLiteral("SELECT MAX(Kod) FROM Partneri")).toInt();
+        this->data->modules.context().registry = this->registry.get();
+        issuing = this->addOrderSeries(QStringLiteral("Nákup"));
+        reading = this->addOrderSeries(QStringLiteral("Servis"), false);
+        inactive = this->addOrderSeries(QStringLiteral("Archiv"), true, true);
+        this->insertRow(QStringLiteral("Partneri"),
+                        {{QStringLiteral("Nazev"), QStringLiteral("Dodavatel a.s.")},
+                         {QStringLiteral("Mesto"), QStringLiteral("Brno")}});
+        supplier = this->db().scalar(QStringLiteral("SELECT MAX(Kod) FROM Partneri")).toInt();
         for (const QString &code : {QStringLiteral("M1"), QStringLiteral("M2")})
-            insertRow(QStringLiteral("MatCis"),
-                      {{QStringLiteral("KodMat"), code},
-                       {QStringLiteral("NazevMat"), QString(QStringLiteral("Ložisko ") + code)},
-                       {QStringLiteral("Jednotka"), QStringLiteral("ks")}});
+            this->insertRow(
+                QStringLiteral("MatCis"),
+                {{QStringLiteral("KodMat"), code},
+                 {QStringLiteral("NazevMat"), QString(QStringLiteral("Ložisko ") + code)},
+                 {QStringLiteral("Jednotka"), QStringLiteral("ks")}});
     }
 
-    core::modules::TDMobj &obj() { return module<core::modules::TDMobj>(); }
+    core::modules::TDMobj &obj() { return this->template module<core::modules::TDMobj>(); }
     core::data::TableDataset &orders() { return obj().fftObjH; }
     core::data::TableDataset &rows() { return obj().fftObjR; }
 
@@ -64,10 +67,25 @@ protected:
             values.insert(QStringLiteral("Partner"), supplier);
         if (!values.contains(QStringLiteral("DatVyst")))
             values.insert(QStringLiteral("DatVyst"), QDateTime(QDate(2025, 1, 2), QTime(0, 0)));
-        insertRow(QStringLiteral("ObjH"), values);
-        return db().scalar(QStringLiteral("SELECT MAX(CisObj) FROM ObjH")).toLongLong();
+        this->insertRow(QStringLiteral("ObjH"), values);
+        return this->db().scalar(QStringLiteral("SELECT MAX(CisObj) FROM ObjH")).toLongLong();
     }
 
+    // Makes this workstation one of an installation's (Purchasing/...).
+    void beInstallation(const QString &setting)
+    {
+        this->registry->setValue(setting, QStringLiteral("K1"));
+    }
+
+    int issuing = 0;
+    int reading = 0;
+    int inactive = 0;
+    int supplier = 0;
+};
+// The order data with the program's screens.
+class OrderScreenTest : public OrderData<apptest::ScreenTest>
+{
+protected:
     // Runs check on the series choice the order menu item shows, before it
     // is closed.
     void whenSeriesChoiceShows(std::function<void(purchasing::TfrmVyberRadyObj &)> check)
@@ -107,41 +125,33 @@ protected:
         });
         form.fullNavigator()->button(ui::forms::DatasetNavigator::Button::Insert)->click();
     }
-
-    // Makes this workstation one of an installation's (Purchasing/...).
-    void beInstallation(const QString &setting)
-    {
-        registry->setValue(setting, QStringLiteral("K1"));
-    }
-
-    int issuing = 0;
-    int reading = 0;
-    int inactive = 0;
-    int supplier = 0;
 };
 
 // The same with three more users (2 to 4, "Schvalovatel n"), every user with
 // an address of this test's own, and the mail settings of the test script's
 // SMTP server when it runs.
-class OrderMailTest : public OrderScreenTest
+template<class Orders>
+class OrderMailData : public Orders
 {
 protected:
     void SetUp() override
     {
-        OrderScreenTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
+        Orders::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
             return;
         mark = QUuid::createUuid().toString(QUuid::Id128).left(12);
-        db().exec(QStringLiteral("UPDATE UisParam SET Mail = ? WHERE KodUIS = 1"), {address(1)});
+        this->db().exec(QStringLiteral("UPDATE UisParam SET Mail = ? WHERE KodUIS = 1"),
+                        {address(1)});
         for (int user : {2, 3, 4}) {
-            insertRow(
+            this->insertRow(
                 QStringLiteral("Uis"),
                 {{QStringLiteral("KODUIS"), user},
                  {QStringLiteral("JMENOUIS"), QString(QStringLiteral("U") + QString::number(user))},
                  {QStringLiteral("CELEJMENO"),
                   QString(QStringLiteral("Schvalovatel ") + QString::number(user))}});
-            insertRow(QStringLiteral("UisParam"),
-                      {{QStringLiteral("KodUIS"), user}, {QStringLiteral("Mail"), address(user)}});
+            this->insertRow(
+                QStringLiteral("UisParam"),
+                {{QStringLiteral("KodUIS"), user}, {QStringLiteral("Mail"), address(user)}});
         }
     }
 
@@ -157,16 +167,24 @@ protected:
         server = testsupport::smtpServer();
         if (!server)
             return false;
-        db().exec(QStringLiteral("INSERT INTO Eparam (SMTPtype, SMTPhost, SMTPport, SMTPuserID, "
-                                 "SMTPpassword, SMTPmail) VALUES (?, ?, ?, ?, ?, ?)"),
-                  {2, QStringLiteral("localhost"), server->port, server->user, server->password,
-                   QStringLiteral("nakup@example.test")});
-        registry->setValue(QStringLiteral("SMTP/CAFile"), server->certificate);
+        this->db().exec(
+            QStringLiteral("INSERT INTO Eparam (SMTPtype, SMTPhost, SMTPport, SMTPuserID, "
+                           "SMTPpassword, SMTPmail) VALUES (?, ?, ?, ?, ?, ?)"),
+            {2, QStringLiteral("localhost"), server->port, server->user, server->password,
+             QStringLiteral("nakup@example.test")});
+        this->registry->setValue(QStringLiteral("SMTP/CAFile"), server->certificate);
         return true;
     }
 
     QString mark;
     std::optional<testsupport::SmtpServer> server;
 };
+
+// The mail users with the program's screens, and without them for the
+// purchasing logic.
+class OrderMailTest : public OrderMailData<OrderScreenTest>
+{ };
+class OrderMailLogicTest : public OrderMailData<OrderData<apptest::ProgramTest>>
+{ };
 
 } // namespace purchasingtest

@@ -20,8 +20,8 @@
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/register/ReportRegisterDeclaration.h"
 #include "failures/resolve/BulkResolve.h"
+#include "failures/resolve/ResolutionCommit.h"
 #include "failures/resolve/ResolutionSave.h"
-#include "failures/resolve/ResolveChecks.h"
 #include "failures/resolve/ResolveInstallations.h"
 #include "reporting/forms/ReportingServices.h"
 #include "failures/takeover/ReportRevert.h"
@@ -281,8 +281,8 @@ void ResolvePanel::LMDButton4Click()
         return;
     ui::forms::FieldEditor::commitFocused();
     const QString note = m_memo->toPlainText();
-    resolve::ResolutionSave save(context, m_installations);
     if (installation(m_installations.noteSupplement)) {
+        resolve::ResolutionSave save(context, m_installations);
         bool stored = false;
         core::data::runShowingErrors(&context.prompt, [&] { stored = save.storeNote(note); });
         if (!stored) {
@@ -297,31 +297,23 @@ void ResolvePanel::LMDButton4Click()
         m_form.DBEdit14Change();
         return;
     }
-    const Outcome chosen = outcome();
-    resolve::ResolveChecks checks(context.connection, context.prompt, m_marks, m_installations);
-    if (!checks.check(r, chosen, note, false)) {
-        if (checks.focusField() == u"Memo2"_s)
+    resolve::ResolutionCommit commit(context, m_installations, m_marks);
+    switch (commit.store(outcome(), note, m_form.changes(), m_call.confirmed)) {
+    case resolve::ResolutionCommit::Result::Refused:
+        if (commit.focusField() == u"Memo2"_s)
             m_memo->setFocus();
         else
-            m_rows.focus(checks.focusField());
+            m_rows.focus(commit.focusField());
         return;
-    }
-    if (!m_call.confirmed) {
-        const QString question = chosen == Outcome::Resolved
-            ? tr("Chcete opravdu vyřídit hlášení ke stroji?", "IDS_13")
-            : tr("Chcete opravdu odsunout vyřízení hlášení ke stroji?", "IDS_14");
-        if (context.prompt.ask(question, core::Prompt::Buttons::YesNo, core::Prompt::Icon::Question)
-            != core::Prompt::Answer::Yes)
-            return;
-    }
-    if (!core::data::runShowingErrors(&context.prompt,
-                                      [&] { save.store(chosen, note, m_form.changes()); }))
+    case resolve::ResolutionCommit::Result::Declined:
+    case resolve::ResolutionCommit::Result::Failed:
         return; // the panel stays open with what was chosen
+    case resolve::ResolutionCommit::Result::Stored: break;
+    }
     listMode();
-    m_form.showSaved(save.reportNumber());
-    if (save.notify())
-        save.followUps(m_printer);
-    m_form.followAnalysisSheet(save.reportNumber());
+    m_form.showSaved(commit.reportNumber());
+    commit.notifyAndFollowUp(m_printer);
+    m_form.followAnalysisSheet(commit.reportNumber());
     m_form.DBEdit14Change();
     if (ZavritPoVyrizeni) {
         ZavritPoVyrizeni = false;

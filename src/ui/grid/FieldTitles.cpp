@@ -625,7 +625,7 @@ const QHash<QString, const char *> &titles()
         {u"DopravaP5"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Partner 5 – doprava")},
         // Fields the registers' lists offer in the layout editor, shown or not:
         // the caption the screens give the field elsewhere, else a plain title
-        // of what it holds (docs/screens.md, "Column titles").
+        // of what it holds (docs/grid.md, "A column never shows a field's stored name").
         {u"AktCenaNaSkladuLookUp"_s,
          QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Akt. cena na skladu")},
         {u"AktTeam"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Aktuální tým")},

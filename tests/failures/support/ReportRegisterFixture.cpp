@@ -21,18 +21,19 @@ QString when(const QDateTime &moment)
     return moment.toString(u"dd.MM.yyyy hh:mm:ss"_s);
 }
 
-void ReportRegisterTest::SetUp()
+template<class Program>
+void ReportData<Program>::SetUp()
 {
-    ScreenTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
+    Program::SetUp();
+    if (this->IsSkipped() || this->HasFatalFailure())
         return;
-    if (count(u"Param"_s) == 0)
-        db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
-    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"T1"_s});
-    db().exec(u"UPDATE Uis SET CELEJMENO = ? WHERE KODUIS = 1"_s, {u"Jan Mistr"_s});
-    module<core::modules::TDM>().copyLoggedUser(1);
-    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"P-7"_s}, {u"Nazev"_s, u"Pila"_s}});
-    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"INFO"_s}, {u"Nazev"_s, u"Informace"_s}});
+    if (this->count(u"Param"_s) == 0)
+        this->db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+    this->db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"T1"_s});
+    this->db().exec(u"UPDATE Uis SET CELEJMENO = ? WHERE KODUIS = 1"_s, {u"Jan Mistr"_s});
+    this->template module<core::modules::TDM>().copyLoggedUser(1);
+    this->insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"P-7"_s}, {u"Nazev"_s, u"Pila"_s}});
+    this->insertRow(u"TypHlas"_s, {{u"Typ"_s, u"INFO"_s}, {u"Nazev"_s, u"Informace"_s}});
     reportDefaults = {{u"EvidCislo"_s, u"P-7"_s},
                       {u"Kdo"_s, u"MASTER"_s},
                       {u"Kdy"_s, QDateTime(QDate(2025, 3, 10), QTime(6, 0))},
@@ -43,23 +44,62 @@ void ReportRegisterTest::SetUp()
                       {u"Prevzato"_s, false}};
 }
 
-void ReportRegisterTest::TearDown()
-{
-    if (context) {
-        context->services.set<failures::notify::ReportNotifications>(nullptr);
-        context->services.set<reporting::ReportingServices>(nullptr);
-    }
-    ScreenTest::TearDown();
-}
-
-void ReportRegisterTest::report(int number, const QVariantMap &more)
+template<class Program>
+void ReportData<Program>::report(int number, const QVariantMap &more)
 {
     QVariantMap row = reportDefaults;
     row.insert(u"PorHlas"_s, number);
     for (auto it = more.begin(); it != more.end(); ++it)
         row.insert(it.key(), it.value());
-    insertRow(u"Hlaseni"_s, row);
+    this->insertRow(u"Hlaseni"_s, row);
 }
+
+template<class Program>
+core::data::TableDataset &ReportData<Program>::reports()
+{
+    return this->template module<core::modules::TDMdiag>().fftHlaseniAll;
+}
+
+template<class Program>
+QVariant ReportData<Program>::stored(const QString &field, int number)
+{
+    return this->db().scalar(u"SELECT "_s + field + u" FROM Hlaseni WHERE PorHlas = ?"_s, {number});
+}
+
+template<class Program>
+void ReportData<Program>::TearDown()
+{
+    if (this->context) {
+        this->context->services.template set<failures::notify::ReportNotifications>(nullptr);
+        this->context->services.template set<reporting::ReportingServices>(nullptr);
+    }
+    Program::TearDown();
+}
+
+template<class Program>
+QString ReportData<Program>::mailReports(const testsupport::SmtpServer &server, bool attach,
+                                         const QStringList &events, const QString &name)
+{
+    // A fresh address: the server's store outlives the test.
+    const QString recipient =
+        name + u'-' + QUuid::createUuid().toString(QUuid::Id128).left(12) + u"@example.test"_s;
+    this->registry->setValue(u"SMTP/CAFile"_s, server.certificate);
+    QVariantMap settings = notifytest::smtpSettings(server, true);
+    settings.insert(u"SMTPaddAtach"_s, attach);
+    this->insertRow(u"Eparam"_s, settings);
+    this->insertRow(u"TypHlas"_s,
+                    {{u"Typ"_s, u"MAIL"_s}, {u"Nazev"_s, u"Oznámit"_s}, {u"Mail"_s, true}});
+    for (const QString &event : events)
+        this->insertRow(u"SznPager"_s,
+                        {{u"PorFP"_s, this->addReportRule(event, u"EvidCislo = 'P-7'"_s)},
+                         {u"JeAkt"_s, true},
+                         {u"CisPager"_s, u"01"_s},
+                         {u"Adresa"_s, recipient}});
+    return recipient;
+}
+
+template class ReportData<apptest::ProgramTest>;
+template class ReportData<apptest::ScreenTest>;
 
 failures::TfrmHlaseni *ReportRegisterTest::openRegister(int current)
 {
@@ -76,16 +116,6 @@ failures::TfrmHlaseni *ReportRegisterTest::openRegister(int current)
         r->DBEdit14Change();
     }
     return r;
-}
-
-core::data::TableDataset &ReportRegisterTest::reports()
-{
-    return module<core::modules::TDMdiag>().fftHlaseniAll;
-}
-
-QVariant ReportRegisterTest::stored(const QString &field, int number)
-{
-    return db().scalar(u"SELECT "_s + field + u" FROM Hlaseni WHERE PorHlas = ?"_s, {number});
 }
 
 void RealChannels::create(app::DataLayer &data, core::AppContext &context,
@@ -115,24 +145,9 @@ QString mailSubject(const QString &mail)
     return QString::fromUtf8(QByteArray::fromBase64(encoded.toLatin1()));
 }
 
-QString ReportRegisterTest::mailReports(const testsupport::SmtpServer &server, bool attach,
-                                        const QStringList &events, const QString &name)
+void ReportLogicTest::createChannels()
 {
-    // A fresh address: the server's store outlives the test.
-    const QString recipient =
-        name + u'-' + QUuid::createUuid().toString(QUuid::Id128).left(12) + u"@example.test"_s;
-    registry->setValue(u"SMTP/CAFile"_s, server.certificate);
-    QVariantMap settings = notifytest::smtpSettings(server, true);
-    settings.insert(u"SMTPaddAtach"_s, attach);
-    insertRow(u"Eparam"_s, settings);
-    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"MAIL"_s}, {u"Nazev"_s, u"Oznámit"_s}, {u"Mail"_s, true}});
-    for (const QString &event : events)
-        insertRow(u"SznPager"_s,
-                  {{u"PorFP"_s, addReportRule(event, u"EvidCislo = 'P-7'"_s)},
-                   {u"JeAkt"_s, true},
-                   {u"CisPager"_s, u"01"_s},
-                   {u"Adresa"_s, recipient}});
-    return recipient;
+    channels.create(*data, *context, nullptr, folder.path());
 }
 
 } // namespace failuretest

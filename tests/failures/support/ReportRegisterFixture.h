@@ -47,11 +47,11 @@ struct RealChannels
     notifytest::RecordingDesktop desktop;
 };
 
-// The failure-report register as a user meets it: opened from "Hlášení" over
-// a database with the machine "P-7" (Pila), the report type "INFO" and the
-// logged user MASTER (Jan Mistr); the notification channels go to the real
-// mail and web servers the test run started.
-class ReportRegisterTest : public apptest::ScreenTest
+// The failure reports' data: a database with the machine "P-7" (Pila), the
+// report type "INFO" and the logged user MASTER (Jan Mistr). Program: the
+// program's data (apptest::ProgramTest) or with its screens (apptest::ScreenTest).
+template<class Program>
+class ReportData : public Program
 {
 protected:
     void SetUp() override;
@@ -59,10 +59,9 @@ protected:
 
     // A report of MASTER's on P-7: reportDefaults, then the test's own values.
     void report(int number, const QVariantMap &more = {});
-    failures::TfrmHlaseni *openRegister(int current = 1);
     core::data::TableDataset &reports();
     QVariant stored(const QString &field, int number = 1);
-    void createChannels();
+
     // The mail of P-7's reports through the test run's SMTP server: its
     // certificate trusted, Eparam on it with its login (attach: the report's
     // PDF goes with the mail), the report type "MAIL" that mails and the
@@ -74,6 +73,25 @@ protected:
     // An open "INFO" report of 10 March 2025, 6:00, unless a fixture says otherwise.
     QVariantMap reportDefaults;
     RealChannels channels;
+};
+
+// The failure-report register as a user meets it: opened from "Hlášení" over
+// the reports' data; the notification channels go to the real mail and web
+// servers the test run started.
+class ReportRegisterTest : public ReportData<apptest::ScreenTest>
+{
+protected:
+    failures::TfrmHlaseni *openRegister(int current = 1);
+    void createChannels();
+};
+
+// The failure reports' data without a window, for the logic of the reports.
+class ReportLogicTest : public ReportData<apptest::ProgramTest>
+{
+protected:
+    // The notification channels without the print services (no report goes
+    // as an attachment).
+    void createChannels();
 };
 
 } // namespace failuretest

@@ -31,12 +31,11 @@
 #include "maintenance/entry/EntryTabRights.h"
 #include "maintenance/entry/EntryTabs.h"
 #include "maintenance/entry/checks/PmCardCheck.h"
-#include "maintenance/entry/followups/DiagnosticsOffer.h"
 #include "maintenance/entry/followups/DiagnosticsReading.h"
 #include "maintenance/entry/followups/PmCardCreation.h"
 #include "maintenance/entry/save/ConsumptionExport.h"
 #include "maintenance/entry/save/EntrySave.h"
-#include "maintenance/entry/save/SaveChecks.h"
+#include "maintenance/entry/save/PerformedSave.h"
 #include "maintenance/forms/MaintenanceRegisterPrints.h"
 #include "maintenance/forms/TfrmVyberRok.h"
 #include "maintenance/kinds/KindDescription.h"
@@ -344,96 +343,65 @@ bool TfrmZapisUdrzby::BitBtn5Click()
 {
     core::data::DataModules &modules = modulesOf(m_context);
     auto &dm = modules.get<core::modules::TDM>();
-    auto &dm2 = modules.get<core::modules::TDM2>();
-    bool saved = false;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        for (core::data::TableDataset *rows :
-             {&dm2.fftUdrzbyPrac, &dm2.fftUdrzbyProfs, &dm2.fftUdrzbyMat, &dm2.fftUkonyUdrzby})
-            if (rows->isEditing())
-                rows->post();
-        SaveChecks checks(modules, m_context.prompt, m_state);
-        checks.setOpenPage(m_pages->currentWidget()->objectName());
-        checks.setStartCaption(startCaption());
-        checks.setWorkerSums([this] {
-            core::data::runShowingErrors(&m_context.prompt, [this] { m_sums.sum1(false); });
-        });
-        checks.setApprovedReports([this](const QString &machine) {
-            if (registered(u"TfrmHlaseniSchvalena"_s))
-                m_shell.screens.open(u"TfrmHlaseniSchvalena"_s, machine);
-        });
-        if (!checks.run()) {
-            if (QWidget *page =
-                    checks.page().isEmpty() ? nullptr : findChild<QWidget *>(checks.page())) {
-                m_pages->setTabVisible(m_pages->indexOf(page), true);
-                m_pages->setCurrentWidget(page);
-            }
-            if (!checks.focusField().isEmpty())
-                markRefused(checks.focusField());
-            return;
-        }
-        EntrySave save(modules, m_context.prompt, &m_shell.planRecalculation);
-        save.setSapIssue([this]() -> std::optional<QString> {
-            m_context.shellValues.SklDoklSAP.clear();
-            if (!m_shell.screens.open(u"TfrmSAPvydejka"_s))
-                return std::nullopt;
-            return m_context.shellValues.SklDoklSAP;
-        });
-        if (m_saveStepHook)
-            save.setStepHook([this](EntrySave::Step step) { m_saveStepHook(step); });
-        if (!save.run(m_state))
-            return;
-        saved = true;
-        m_ok->setEnabled(false);
-        AfterCommit::Hooks hooks;
-        hooks.exportConsumption = [this, &modules] {
-            ConsumptionExport(modules, m_context.prompt, m_opener, [this](const QString &name) {
-                return QFileDialog::getSaveFileName(this, tr("Export spotřeby"), name,
-                                                    tr("Excel soubory (*.xlsx)"));
-            }).ExportSpotrebyXls();
-        };
-        hooks.moveTool = ownedStep(&EntrySteps::moveTool);
-        hooks.offerPreventive = [this, &modules, &dm] {
-            core::data::TableDataset &record = dm.fftUdrzbyAll;
-            const auto family = DiagnosticsOffer::familyOf(record[u"JeUNNSLookUp"_s].asBool(),
-                                                           record[u"JeBUNLookUp"_s].asBool());
-            if (!family)
-                return;
-            const QVariantList repair{record[u"EvidCisloStroje"_s].value(),
-                                      record[u"DruhUdrzby"_s].value(), record[u"ProfPC"_s].value()};
-            if (!DiagnosticsOffer(modules, m_context.prompt).offer(*family))
-                return;
-            // The repair stays the current record.
-            record.refresh();
-            record.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, repair);
-        };
-        hooks.print = [this] {
-            if (reporting::ReportingServices *prints = reporting::printsOf(m_context))
-                MaintenanceRegisterPrints(m_context, *prints)
-                    .print(MaintenanceRegisterPrints::Print::Record, false);
-        };
-        // The machine register shows the new record among the performed ones.
-        hooks.returnToLists = [this, &dm] {
-            const QVariantList key{dm.fftUdrzbyAll[u"DruhUdrzby"_s].value(),
-                                   dm.fftUdrzbyAll[u"ProfPC"_s].value()};
-            if (!m_shell.screens.jump(
-                    machines::machineRegisterName,
-                    {.tab = machines::MachineTabs::Performed, .reach = core::Jump::Reach::Shown}))
-                return;
-            core::data::TableDataset &performed = dm.fftUdrzby;
-            performed.isActive() ? performed.refresh() : performed.open();
-            performed.locate(u"DruhUdrzby;ProfPC"_s, key);
-        };
-        addPostings(hooks);
-        AfterCommit(modules, m_context.prompt, m_state, std::move(hooks))
-            .run(m_mainPage->mtbfBox()->isChecked(), save.seriesResult().notes,
-                 save.seriesResult().log);
-        for (core::data::TableDataset *rows : {&dm.fftPlanDetail, &dm.fftPlan, &dm.fftStroje})
-            if (rows->isActive())
-                rows->refresh();
+    PerformedSave save(modules, m_context.prompt, m_state, &m_shell.planRecalculation);
+    save.setOpenPage(m_pages->currentWidget()->objectName());
+    save.setStartCaption(startCaption());
+    save.setWorkerSums([this] {
+        core::data::runShowingErrors(&m_context.prompt, [this] { m_sums.sum1(false); });
     });
-    if (saved)
+    save.setApprovedReports([this](const QString &machine) {
+        if (registered(u"TfrmHlaseniSchvalena"_s))
+            m_shell.screens.open(u"TfrmHlaseniSchvalena"_s, machine);
+    });
+    save.setSapIssue([this]() -> std::optional<QString> {
+        m_context.shellValues.SklDoklSAP.clear();
+        if (!m_shell.screens.open(u"TfrmSAPvydejka"_s))
+            return std::nullopt;
+        return m_context.shellValues.SklDoklSAP;
+    });
+    if (m_saveStepHook)
+        save.setStepHook([this](EntrySave::Step step) { m_saveStepHook(step); });
+    save.setCommitted([this] { m_ok->setEnabled(false); });
+    AfterCommit::Hooks hooks;
+    hooks.exportConsumption = [this, &modules] {
+        ConsumptionExport(modules, m_context.prompt, m_opener, [this](const QString &name) {
+            return QFileDialog::getSaveFileName(this, tr("Export spotřeby"), name,
+                                                tr("Excel soubory (*.xlsx)"));
+        }).ExportSpotrebyXls();
+    };
+    hooks.moveTool = ownedStep(&EntrySteps::moveTool);
+    hooks.print = [this] {
+        if (reporting::ReportingServices *prints = reporting::printsOf(m_context))
+            MaintenanceRegisterPrints(m_context, *prints)
+                .print(MaintenanceRegisterPrints::Print::Record, false);
+    };
+    // The machine register shows the new record among the performed ones.
+    hooks.returnToLists = [this, &dm] {
+        const QVariantList key{dm.fftUdrzbyAll[u"DruhUdrzby"_s].value(),
+                               dm.fftUdrzbyAll[u"ProfPC"_s].value()};
+        if (!m_shell.screens.jump(
+                machines::machineRegisterName,
+                {.tab = machines::MachineTabs::Performed, .reach = core::Jump::Reach::Shown}))
+            return;
+        core::data::TableDataset &performed = dm.fftUdrzby;
+        performed.isActive() ? performed.refresh() : performed.open();
+        performed.locate(u"DruhUdrzby;ProfPC"_s, key);
+    };
+    addPostings(hooks);
+    save.setFollowUps(std::move(hooks));
+    save.setMtbf([this] { return m_mainPage->mtbfBox()->isChecked(); });
+    if (save.run()) {
         accept();
-    return saved;
+        return true;
+    }
+    if (QWidget *page =
+            save.refusedPage().isEmpty() ? nullptr : findChild<QWidget *>(save.refusedPage())) {
+        m_pages->setTabVisible(m_pages->indexOf(page), true);
+        m_pages->setCurrentWidget(page);
+    }
+    if (!save.refusedField().isEmpty())
+        markRefused(save.refusedField());
+    return false;
 }
 
 void TfrmZapisUdrzby::applyTabSettings()
