@@ -10241,6 +10241,59 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>failures::ReportCostLayout</name>
+    <message>
+        <source>Hlášení poruchy - náklady</source>
+        <translation>Failure report - costs</translation>
+    </message>
+    <message>
+        <source>Pracovníci</source>
+        <translation>Workers</translation></message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation></message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation></message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation></message>
+    <message>
+        <source>Hodiny</source>
+        <translation>Hours</translation></message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation></message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation></message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation></message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation></message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation></message>
+    <message>
+        <source>Cena celkem</source>
+        <translation>Total price</translation></message>
+    <message>
+        <source>Externí faktury</source>
+        <translation>External invoices</translation></message>
+    <message>
+        <source>Číslo faktury</source>
+        <translation>Invoice number</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation></message>
+    <message>
+        <source>Částka</source>
+        <translation>Amount</translation></message>
+</context>
+<context>
     <name>failures::ReportDocumentsPanel</name>
     <message>
         <source>Přidat</source>
@@ -10495,6 +10548,90 @@ Do you really want to open it?</translation>
     <message>
         <source>Kde</source>
         <translation>Where</translation>
+    </message>
+</context>
+<context>
+    <name>failures::ReportListPicture</name>
+    <message>
+        <source>Adresář pro obrázek seznamu hlášení neexistuje: %1</source>
+        <translation>The folder for the report list picture does not exist: %1</translation>
+    </message>
+    <message>
+        <source>Obrázek seznamu hlášení nelze uložit: %1</source>
+        <translation>The report list picture cannot be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>failures::ReportMaterialImport</name>
+    <message>
+        <source>Řádek %1: %2</source>
+        <translation>Row %1: %2</translation></message>
+    <message>
+        <source>množství "%1" není číslo</source>
+        <translation>quantity "%1" is not a number</translation>
+    </message>
+    <message>
+        <source>délka "%1" není číslo</source>
+        <translation>length "%1" is not a number</translation>
+    </message>
+    <message>
+        <source>jiný kód "%1" není v číselníku materiálu a nemáte právo číselník doplnit</source>
+        <translation>other code "%1" is not in the material catalogue and you have no right to add to the catalogue</translation>
+    </message>
+    <message>
+        <source>chybí název nového materiálu "%1"</source>
+        <translation>the name of the new material "%1" is missing</translation>
+    </message>
+</context>
+<context>
+    <name>failures::ReportMaterialPage</name>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation></message>
+    <message>
+        <source>Jiný kód</source>
+        <translation>Other code</translation></message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation></message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation></message>
+    <message>
+        <source>Skut. množství</source>
+        <translation>Actual quantity</translation>
+    </message>
+    <message>
+        <source>Rozdíl</source>
+        <translation>Difference</translation></message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation></message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation></message>
+    <message>
+        <source>Pozn</source>
+        <translation>Note</translation></message>
+    <message>
+        <source>Import XLSX</source>
+        <translation>Import XLSX</translation>
+    </message>
+    <message>
+        <source>xlsx (*.xlsx)</source>
+        <translation>xlsx (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Chyba importu: </source>
+        <translation>Import error: </translation>
+    </message>
+    <message>
+        <source>Jiný kód (JinyKodMat) :</source>
+        <translation>Other code (JinyKodMat) :</translation>
+    </message>
+    <message>
+        <source>doplněn do číselníku materiálu</source>
+        <translation>added to the material catalogue</translation>
     </message>
 </context>
 <context>
@@ -12374,6 +12511,88 @@ Do you really want to open it?</translation>
         <source>Počet hlášení: </source>
         <translation>Number of reports: </translation>
     </message>
+    <message>
+        <source>Panel+</source>
+        <translation>Panel+</translation></message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation></message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation></message>
+    <message>
+        <source>Editace vlastní šablony Seznamu hlášení</source>
+        <translation>Edit own layout of the report list</translation>
+    </message>
+    <message>
+        <source>Aktuální hlášení - náklady</source>
+        <translation>Current report - costs</translation>
+    </message>
+    <message>
+        <source>Export Seznam</source>
+        <translation>Export list</translation>
+    </message>
+    <message>
+        <source>Export Soubor</source>
+        <translation>Export file</translation>
+    </message>
+    <message>
+        <source>Export - Excel</source>
+        <translation>Export - Excel</translation></message>
+    <message>
+        <source>Excel soubory (*.xlsx)</source>
+        <translation>Excel files (*.xlsx)</translation></message>
+</context>
+<context>
+    <name>failures::TfrmHlaseniPanel</name>
+    <message>
+        <source>Panel+</source>
+        <translation>Panel+</translation></message>
+    <message>
+        <source>Provedené údržby</source>
+        <translation>Performed maintenance</translation></message>
+    <message>
+        <source>Celkem náklady :</source>
+        <translation>Total costs :</translation></message>
+    <message>
+        <source>Počet údržeb :</source>
+        <translation>Maintenance records :</translation></message>
+    <message>
+        <source>Počet hodin trvání :</source>
+        <translation>Hours of duration :</translation></message>
+    <message>
+        <source>Počet hodin prostojů :</source>
+        <translation>Hours of downtime :</translation></message>
+    <message>
+        <source>interní</source>
+        <translation>internal</translation></message>
+    <message>
+        <source>externí</source>
+        <translation>external</translation></message>
+    <message>
+        <source>materiálové</source>
+        <translation>material</translation></message>
+    <message>
+        <source>prostoje</source>
+        <translation>downtime</translation></message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation></message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation></message>
+    <message>
+        <source>Hodiny</source>
+        <translation>Hours</translation></message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation></message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation></message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation></message>
 </context>
 <context>
     <name>failures::TfrmKomfortFiltr</name>
@@ -24865,6 +25084,232 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::TfrmVicedenniUdr</name>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation></message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation></message>
+    <message>
+        <source>Druh_údržby</source>
+        <translation>Maintenance_kind</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation></message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation></message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation></message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation></message>
+    <message>
+        <source>Pracovníci na údržbě</source>
+        <translation>Workers on the maintenance</translation>
+    </message>
+    <message>
+        <source>Vícedenní (nedokončené) údržby</source>
+        <translation>Multi-day (unfinished) maintenance</translation></message>
+    <message>
+        <source>Údržby</source>
+        <translation>Maintenance</translation></message>
+    <message>
+        <source>Zápis práce</source>
+        <translation>Work entry</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation></message>
+    <message>
+        <source>Osobní.č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation></message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation></message>
+    <message>
+        <source>Od</source>
+        <translation>From</translation></message>
+    <message>
+        <source>Hlášení č.</source>
+        <translation>Report no.</translation></message>
+    <message>
+        <source>Do</source>
+        <translation>To</translation></message>
+</context>
+<context>
+    <name>maintenance::TfrmVicedenniUdrPanel</name>
+    <message>
+        <source>Panel+</source>
+        <translation>Panel+</translation></message>
+    <message>
+        <source>Zápis práce</source>
+        <translation>Work entry</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation></message>
+    <message>
+        <source>RFID (přihlášení / odhlášení pracovníka)</source>
+        <translation>RFID (worker log on / log off)</translation>
+    </message>
+    <message>
+        <source>začátek</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>přerušení</source>
+        <translation>interruption</translation>
+    </message>
+    <message>
+        <source>ukončení</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>editace údržby</source>
+        <translation>maintenance editing</translation>
+    </message>
+    <message>
+        <source>Žádná nedokončená údržba!</source>
+        <translation>No unfinished maintenance!</translation>
+    </message>
+    <message>
+        <source>Vyplňte úkony!</source>
+        <translation>Fill in the tasks!</translation></message>
+    <message>
+        <source>Vytvořit nové hlášení pro Abnormalitu?</source>
+        <translation>Create a new report for the abnormality?</translation>
+    </message>
+    <message>
+        <source>Název úkonu: </source>
+        <translation>Task name: </translation>
+    </message>
+    <message>
+        <source>Číslo pracovního příkazu: </source>
+        <translation>Work order number: </translation>
+    </message>
+    <message>
+        <source>Poznámka k úkonu: </source>
+        <translation>Task note: </translation>
+    </message>
+    <message>
+        <source>Bylo vytvořeno nové hlášení č.</source>
+        <translation>A new report was created, no.</translation>
+    </message>
+    <message>
+        <source>Na údržbě nejste přihlášen jako pracovník!</source>
+        <translation>You are not logged on to the maintenance as a worker!</translation>
+    </message>
+    <message>
+        <source>Opravdu chcete ukončit tuto údržbu?</source>
+        <translation>Do you really want to end this maintenance?</translation>
+    </message>
+    <message>
+        <source>Údržba nenalezena!</source>
+        <translation>Maintenance not found!</translation>
+    </message>
+    <message>
+        <source>Přidat poznámku?</source>
+        <translation>Add a note?</translation>
+    </message>
+    <message>
+        <source>Na údržbě jsou přihlášeni další pracovníci:</source>
+        <translation>Other workers are logged on to the maintenance:</translation>
+    </message>
+    <message>
+        <source>Pokud odpovíte NE, bude ukončena pouze příp. vaše započatá práce.</source>
+        <translation>If you answer NO, only your started work, if any, will be ended.</translation>
+    </message>
+    <message>
+        <source>Údržba ukončena a hlášení č.</source>
+        <translation>Maintenance ended and report no.</translation>
+    </message>
+    <message>
+        <source> vyřízeno.</source>
+        <translation> resolved.</translation>
+    </message>
+    <message>
+        <source>Údržba ukončena.</source>
+        <translation>Maintenance ended.</translation>
+    </message>
+    <message>
+        <source>Hlášení vyřízeno ukončením vícedenní údržby</source>
+        <translation>Report resolved by ending the multi-day maintenance</translation>
+    </message>
+    <message>
+        <source>Máte započaté jiné nedokončené práce. Nelze.</source>
+        <translation>You have other unfinished work started. Not possible.</translation>
+    </message>
+    <message>
+        <source>Nelze, v tento čas již máte zapsanou práci!</source>
+        <translation>Not possible, you already have work recorded at this time!</translation>
+    </message>
+    <message>
+        <source>Máte započatou jinou nedokončenou práci.</source>
+        <translation>You have other unfinished work started.</translation>
+    </message>
+    <message>
+        <source>Chcete přerušit tuto předchozí práci a začít novou?</source>
+        <translation>Do you want to interrupt this previous work and start new work?</translation>
+    </message>
+    <message>
+        <source>Jste nově veden jako pracovník údržby</source>
+        <translation>You are now recorded as a worker on the maintenance</translation>
+    </message>
+    <message>
+        <source>Stroj: </source>
+        <translation>Machine: </translation>
+    </message>
+    <message>
+        <source>Údržba: </source>
+        <translation>Maintenance: </translation>
+    </message>
+    <message>
+        <source>Chcete se odhlásit pro možnost přihlášení dalšího pracovníka?</source>
+        <translation>Do you want to log off so that another worker can log on?</translation>
+    </message>
+    <message>
+        <source>Na této údržbě nemáte žádnou započatou práci k přerušení</source>
+        <translation>You have no started work to interrupt on this maintenance</translation>
+    </message>
+    <message>
+        <source>Opravdu přerušit práci na této údržbě?</source>
+        <translation>Really interrupt the work on this maintenance?</translation>
+    </message>
+    <message>
+        <source>Začátek práce: </source>
+        <translation>Start of work: </translation>
+    </message>
+    <message>
+        <source>Na této údržbě bylo zapsáno přerušení vaší započaté práce</source>
+        <translation>An interruption of your started work was recorded on this maintenance</translation>
+    </message>
+    <message>
+        <source>Uživatel nenalezen!</source>
+        <translation>User not found!</translation></message>
+    <message>
+        <source>Pracovník nenalezen!</source>
+        <translation>Worker not found!</translation>
+    </message>
+    <message>
+        <source>nepřihlášen</source>
+        <translation>not logged on</translation>
+    </message>
+    <message>
+        <source>Údržba:</source>
+        <translation>Maintenance:</translation></message>
+    <message>
+        <source>Začátek práce:</source>
+        <translation>Start of work:</translation></message>
+</context>
+<context>
     <name>maintenance::TfrmVyberHierTypOpr7</name>
     <message>
         <source>TypOpr7</source>
@@ -32004,6 +32449,42 @@ Machine: </translation>
         <source>Dohad Kč</source>
         <translation>Estimated amount</translation>
     </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation></message>
+    <message>
+        <source>Průvodka k odvozu zařízení do opravy</source>
+        <translation>Transport note for equipment sent to repair</translation>
+    </message>
+    <message>
+        <source>Průvodka k převzetí zařízení z opravy</source>
+        <translation>Transport note for equipment taken back from repair</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony Průvodky k odvozu zařízení do opravy</source>
+        <translation>Edit own layout of the transport note for equipment sent to repair</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu nastavit zpět původní šablonu?</source>
+        <translation>Do you really want to set the original template back?</translation></message>
+    <message>
+        <source>Editace vlastní šablony Průvodky k převzetí zařízení z opravy</source>
+        <translation>Edit own layout of the transport note for equipment taken back from repair</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation></message>
+    <message>
+        <source>Je fakturace suma:</source>
+        <translation>Invoiced sum:</translation>
+    </message>
+    <message>
+        <source>Není fakturace suma:</source>
+        <translation>Not invoiced sum:</translation>
+    </message>
+    <message>
+        <source>Žádné objednávky pro export!</source>
+        <translation>No orders to export!</translation></message>
 </context>
 <context>
     <name>purchasing::TfrmPartHod</name>
