@@ -11,7 +11,7 @@
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetNavigator.h"
-#include "people/time/AvailableHours.h"
+#include "core/modules/tdm2/AvailableHours.h"
 #include "people/time/ShiftInterval.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
@@ -79,10 +79,11 @@ TEST(ShiftIntervalTest, StartAndEndOfAShiftAndTheHoursOfOneRow)
         const people::time::ShiftInterval interval(d, c.start, c.end);
         EXPECT_EQ(interval.start(), c.from) << name.toStdString();
         EXPECT_EQ(interval.end(), c.to) << name.toStdString();
-        EXPECT_EQ(people::time::AvailableHours::of(c.start, c.end), c.hours) << name.toStdString();
+        EXPECT_EQ(core::modules::tdm2::AvailableHours::of(c.start, c.end), c.hours)
+            << name.toStdString();
     }
-    EXPECT_EQ(people::time::AvailableHours::of(QTime(0, 0), QTime(6, 0)), 6.0);
-    EXPECT_EQ(people::time::AvailableHours::of(QTime(22, 0), QTime(0, 0)), 2.0);
+    EXPECT_EQ(core::modules::tdm2::AvailableHours::of(QTime(0, 0), QTime(6, 0)), 6.0);
+    EXPECT_EQ(core::modules::tdm2::AvailableHours::of(QTime(22, 0), QTime(0, 0)), 2.0);
 }
 
 class ShiftCalendarTest : public peopletest::PeopleTest
