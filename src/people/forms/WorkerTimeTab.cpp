@@ -1,6 +1,7 @@
 #include "people/forms/WorkerTimeTab.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataContext.h"
@@ -10,7 +11,9 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
+#include "core/log/VypisLog.h"
 #include "core/services/forms/WaitCursor.h"
+#include "people/availability/AvailabilityControl.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/ShiftColours.h"
 #include "people/forms/TeamList.h"
@@ -23,7 +26,12 @@
 #include "ui/forms/PickListDelegate.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -315,6 +323,7 @@ void WorkerTimeTab::buildTimeGrid(QWidget *page)
     bottom->addWidget(ui::forms::GridFindDialog::button(*m_grid, m_context.prompt, u"btnNajit"_s,
                                                         page, {u"Datum"_s}));
     bottom->addStretch();
+    bottom->addWidget(buildControlGroup(page));
     layout->addLayout(bottom);
 
     m_menu = new QMenu(m_grid);
@@ -326,6 +335,74 @@ void WorkerTimeTab::buildTimeGrid(QWidget *page)
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { m_menu->popup(m_grid->viewport()->mapToGlobal(at)); });
+}
+
+QGroupBox *WorkerTimeTab::buildControlGroup(QWidget *page)
+{
+    auto *group = new QGroupBox(tr("Kontrolní výpočet"), page);
+    group->setObjectName(u"GroupBox1"_s);
+    auto *row = new QHBoxLayout(group);
+    const auto dateEditor = [&](const QString &name, const QString &caption) {
+        row->addWidget(new QLabel(caption, group));
+        auto *editor = new QDateEdit(m_context.clock.today(), group);
+        editor->setObjectName(name);
+        editor->setCalendarPopup(true);
+        row->addWidget(editor);
+        return editor;
+    };
+    m_controlFrom = dateEditor(u"dtOd"_s, tr("od"));
+    m_controlTo = dateEditor(u"dtDo"_s, tr("do"));
+    m_controlPlan = new QCheckBox(tr("Plán"), group);
+    m_controlPlan->setObjectName(u"chkPlan"_s);
+    row->addWidget(m_controlPlan);
+    // Recorded work is always checked.
+    auto *maintenance = new QCheckBox(tr("Údržby"), group);
+    maintenance->setObjectName(u"chkUdrzby"_s);
+    maintenance->setChecked(true);
+    maintenance->setEnabled(false);
+    row->addWidget(maintenance);
+    auto *run = new QPushButton(tr("Výpočet"), group);
+    run->setObjectName(u"btnVypocet"_s);
+    connect(run, &QPushButton::clicked, this, &WorkerTimeTab::runControl);
+    row->addWidget(run);
+    return group;
+}
+
+void WorkerTimeTab::runControl()
+{
+    auto &modules = ui::forms::dataModules(m_context);
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_rows.checkBrowseMode();
+        // Every worker the user sees in the shared list, in its order.
+        core::data::TableDataset &workers = sharedWorkers(m_context);
+        if (!workers.isActive())
+            workers.open();
+        availability::AvailabilityControl::Request request{
+            m_controlFrom->date(), m_controlTo->date(), m_controlPlan->isChecked(), {}};
+        const int number = workers.field(u"OsobniCislo"_s).index();
+        const int count = workers.recordCount();
+        for (int i = 0; i < count; ++i)
+            request.workers << workers.valueAt(i, number).toUInt();
+        availability::AvailabilityControl::Outcome outcome;
+        {
+            core::services::WaitCursor wait;
+            outcome = availability::AvailabilityControl(m_context.connection)
+                          .run(request, true, [](int, int) {
+                              QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                          });
+        }
+        workers.last();
+        if (outcome.windowsWritten > 0)
+            modules.get<core::modules::TDM>().JeZmenaDispCas = true;
+        m_rows.refresh();
+        core::log::VypisLog *listing = modules.context().listing;
+        if (!listing)
+            return;
+        for (const QString &line : std::as_const(outcome.log))
+            listing->append(line);
+        if (!listing->isEmpty())
+            listing->showModal();
+    });
 }
 
 ui::forms::DatasetGrid *WorkerTimeTab::buildHoursGrid(QWidget *page,

@@ -11,6 +11,9 @@
 #include <memory>
 
 class QAction;
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
 class QMenu;
 class QPushButton;
 class QTabWidget;
@@ -75,6 +78,10 @@ public:
     // "Plán": the machine card's plan on the current planned row's item.
     void openPlanItem();
 
+    // "Výpočet": the control calculation over the period for every worker of
+    // the shared list; its log lines go to the shared log window.
+    void runControl();
+
     // The positions other screens ask for; the rows opened when closed.
     bool locate(const QDate &day, const QString &team);
     void insertRow(const QDate &day, const QString &team);
@@ -88,6 +95,8 @@ private:
     // A read-only grid of hours under its jump button.
     ui::forms::DatasetGrid *buildHoursGrid(QWidget *page, core::data::TableDataset &hours,
                                            const QString &name, QPushButton *jump);
+    // "Kontrolní výpočet": the period, "Plán", "Údržby" and "Výpočet".
+    QGroupBox *buildControlGroup(QWidget *page);
     void innerTabChanged(int index);
     // The worker's hours of the current row's day (all of them without rows).
     void showDayOf(core::data::TableDataset &hours);
@@ -108,6 +117,9 @@ private:
     ui::forms::DatasetGrid *m_planGrid = nullptr;
     QMenu *m_menu = nullptr;
     QAction *m_backFill = nullptr;
+    QDateEdit *m_controlFrom = nullptr;
+    QDateEdit *m_controlTo = nullptr;
+    QCheckBox *m_controlPlan = nullptr;
 };
 
 } // namespace people
