@@ -11,6 +11,8 @@
 #include "people/forms/ShiftMonthGrid.h"
 #include "people/forms/TfrmKalendarSmen.h"
 #include "people/availability/AvailabilityControl.h"
+#include "people/forms/AvailabilityControlGroup.h"
+#include "people/forms/TfrmEvidPracDispCas.h"
 #include "people/forms/TfrmPrac.h"
 #include "people/forms/WorkerTimeTab.h"
 #include "shell/forms/WindowHost.h"
@@ -991,6 +993,92 @@ TEST_P(ShiftCalendarTest, TheControlCalculationCountsTheWorkIntoTheWindowsAndLog
             << "the plan's result replaced";
     });
     context->modules->context().listing = nullptr;
+}
+
+TEST_P(ShiftCalendarTest, TheAvailableTimeRegisterChecksTheListedWorkersAndJumpsToTheirRow)
+{
+    const QDate monday(2024, 3, 4);
+    for (const int worker : {10, 20})
+        for (const auto &[from, to] :
+             {std::pair{QTime(6, 0), QTime(14, 0)}, std::pair{QTime(14, 0), QTime(22, 0)}})
+            insertRow(u"PracDispCas"_s,
+                      {{u"OsobniCislo"_s, worker},
+                       {u"Datum"_s, monday},
+                       {u"CasOd"_s, from},
+                       {u"CasDo"_s, to},
+                       {u"Team"_s, worker == 10 ? u"A"_s : u"B"_s},
+                       {u"DispCas"_s, 8.0}});
+    for (const int worker : {10, 20})
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"OPR"_s},
+                   {u"ProfPC"_s, worker},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, worker},
+                   {u"Datum"_s, monday.startOfDay()},
+                   {u"CasOd"_s, QTime(15, 0)},
+                   {u"CasDo"_s, QTime(17, 0)},
+                   {u"Hodiny"_s, 2.0}});
+    core::log::VypisLog listing;
+    context->modules->context().listing = &listing;
+    openRegisterFromMenu(u"Evidencepracovnhodisponibilnhoasu1"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidPracDispCas &>(window);
+        EXPECT_EQ(r.windowTitle(), u"Evidence pracovního disponibilního času"_s);
+        core::data::TableDataset &rows = r.rows();
+        ASSERT_TRUE(rows.isActive());
+        EXPECT_EQ(rows.recordCount(), 4);
+        EXPECT_EQ(rows[u"PrijmeniLookUp"_s].value().toString(), u"Adam"_s);
+
+        // A title with an index of its own switches to it; a name's does not.
+        ui::forms::DatasetGrid &grid = *r.masterGrid();
+        const ui::grid::GridColumns &columns = grid.columns();
+        Q_EMIT grid.titleClicked(columns.indexOfField(u"Datum"_s));
+        EXPECT_EQ(rows.indexName(), u"byDatum"_s);
+        Q_EMIT grid.titleClicked(columns.indexOfField(u"JmenoLookUp"_s));
+        EXPECT_EQ(rows.indexName(), u"byDatum"_s);
+        Q_EMIT grid.titleClicked(columns.indexOfField(u"CasPlan"_s));
+        EXPECT_EQ(rows.indexName(), u"byDatum"_s);
+
+        // Only the workers of the listed rows are checked.
+        rows.setFilterText(u"OsobniCislo = 20"_s);
+        rows.setFiltered(true);
+        auto *group = r.controlGroup();
+        setDate(*group, u"dtOd"_s, monday);
+        setDate(*group, u"dtDo"_s, monday);
+        click(*group, u"btnVypocet"_s);
+        EXPECT_EQ(stored(u"PracDispCas"_s, u"CasUdr"_s, u"OsobniCislo = ? AND CasOd = ?"_s,
+                         {20, QTime(14, 0)})
+                      .toDouble(),
+                  2.0);
+        EXPECT_TRUE(stored(u"PracDispCas"_s, u"CasUdr"_s, u"OsobniCislo = ? AND CasOd = ?"_s,
+                           {10, QTime(14, 0)})
+                        .isNull())
+            << "a worker outside the filter is not checked";
+
+        // The jump stands on the row's day, start and team in the workers register.
+        ASSERT_TRUE(rows.locate(u"CasOd"_s, {QTime(14, 0)}));
+        r.openWorker();
+        auto *workersWindow = qobject_cast<people::TfrmPrac *>(
+            this->window->windowHost().openRegister(u"TfrmPrac"_s));
+        ASSERT_TRUE(workersWindow);
+        EXPECT_EQ(workers()[u"OsobniCislo"_s].value().toInt(), 20);
+        core::data::TableDataset &time = workersWindow->workerTime()->rows();
+        EXPECT_EQ(time[u"CasOd"_s].value().toTime(), QTime(14, 0));
+        EXPECT_EQ(time[u"Team"_s].value().toString(), u"B"_s);
+        workersWindow->close();
+    });
+    context->modules->context().listing = nullptr;
+
+    // Without the right "Pracovníci" the jump warns and opens nothing.
+    loginAsUser();
+    db().exec(u"UPDATE Rights SET mniPracovnici = ? WHERE TYPUIS = ?"_s, {false, 3});
+    people::TfrmEvidPracDispCas r(*context, window->shell().screens, window.get());
+    r.setAttribute(Qt::WA_DeleteOnClose, false);
+    prompt.clear();
+    r.openWorker();
+    EXPECT_EQ(prompt.lastText(),
+              u"Nemáte přiděleno právo : Pracovníci\n\rPožádejte správce "
+              u"programu o přidělení práva."_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ShiftCalendarTest);

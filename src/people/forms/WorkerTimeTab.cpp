@@ -1,7 +1,6 @@
 #include "people/forms/WorkerTimeTab.h"
 
 #include "core/app/AppContext.h"
-#include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataContext.h"
@@ -11,9 +10,8 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
-#include "core/log/VypisLog.h"
 #include "core/services/forms/WaitCursor.h"
-#include "people/availability/AvailabilityControl.h"
+#include "people/forms/AvailabilityControlGroup.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/ShiftColours.h"
 #include "people/forms/TeamList.h"
@@ -26,12 +24,7 @@
 #include "ui/forms/PickListDelegate.h"
 #include "ui/forms/ScreenServices.h"
 
-#include <QCheckBox>
-#include <QCoreApplication>
-#include <QDateEdit>
-#include <QGroupBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -136,19 +129,21 @@ const QString requestTag = QStringLiteral("WorkerTime");
 
 QString WorkerTimeRequest::toArgument() const
 {
-    return QStringList{requestTag, day.toString(Qt::ISODate), insert ? u"1"_s : u"0"_s, team}.join(
-        u'\t');
+    return QStringList{requestTag, day.toString(Qt::ISODate), insert ? u"1"_s : u"0"_s, team,
+                       from.isValid() ? from.toString(Qt::ISODate) : QString()}
+        .join(u'\t');
 }
 
 std::optional<WorkerTimeRequest> WorkerTimeRequest::fromArgument(const QString &argument)
 {
     const QStringList parts = argument.split(u'\t');
-    if (parts.size() != 4 || parts[0] != requestTag)
+    if (parts.size() != 5 || parts[0] != requestTag)
         return std::nullopt;
     const QDate day = QDate::fromString(parts[1], Qt::ISODate);
     if (!day.isValid())
         return std::nullopt;
-    return WorkerTimeRequest{day, parts[3], parts[2] == u"1"_s};
+    return WorkerTimeRequest{day, parts[3], parts[2] == u"1"_s,
+                             QTime::fromString(parts[4], Qt::ISODate)};
 }
 
 WorkerTimeTab::WorkerTimeTab(core::AppContext &context, const core::ScreenRegistry &screens,
@@ -323,7 +318,9 @@ void WorkerTimeTab::buildTimeGrid(QWidget *page)
     bottom->addWidget(ui::forms::GridFindDialog::button(*m_grid, m_context.prompt, u"btnNajit"_s,
                                                         page, {u"Datum"_s}));
     bottom->addStretch();
-    bottom->addWidget(buildControlGroup(page));
+    m_control = new AvailabilityControlGroup(m_context, page);
+    connect(m_control, &AvailabilityControlGroup::runRequested, this, &WorkerTimeTab::runControl);
+    bottom->addWidget(m_control);
     layout->addLayout(bottom);
 
     m_menu = new QMenu(m_grid);
@@ -337,37 +334,6 @@ void WorkerTimeTab::buildTimeGrid(QWidget *page)
             [this](const QPoint &at) { m_menu->popup(m_grid->viewport()->mapToGlobal(at)); });
 }
 
-QGroupBox *WorkerTimeTab::buildControlGroup(QWidget *page)
-{
-    auto *group = new QGroupBox(tr("Kontrolní výpočet"), page);
-    group->setObjectName(u"GroupBox1"_s);
-    auto *row = new QHBoxLayout(group);
-    const auto dateEditor = [&](const QString &name, const QString &caption) {
-        row->addWidget(new QLabel(caption, group));
-        auto *editor = new QDateEdit(m_context.clock.today(), group);
-        editor->setObjectName(name);
-        editor->setCalendarPopup(true);
-        row->addWidget(editor);
-        return editor;
-    };
-    m_controlFrom = dateEditor(u"dtOd"_s, tr("od"));
-    m_controlTo = dateEditor(u"dtDo"_s, tr("do"));
-    m_controlPlan = new QCheckBox(tr("Plán"), group);
-    m_controlPlan->setObjectName(u"chkPlan"_s);
-    row->addWidget(m_controlPlan);
-    // Recorded work is always checked.
-    auto *maintenance = new QCheckBox(tr("Údržby"), group);
-    maintenance->setObjectName(u"chkUdrzby"_s);
-    maintenance->setChecked(true);
-    maintenance->setEnabled(false);
-    row->addWidget(maintenance);
-    auto *run = new QPushButton(tr("Výpočet"), group);
-    run->setObjectName(u"btnVypocet"_s);
-    connect(run, &QPushButton::clicked, this, &WorkerTimeTab::runControl);
-    row->addWidget(run);
-    return group;
-}
-
 void WorkerTimeTab::runControl()
 {
     auto &modules = ui::forms::dataModules(m_context);
@@ -377,31 +343,16 @@ void WorkerTimeTab::runControl()
         core::data::TableDataset &workers = sharedWorkers(m_context);
         if (!workers.isActive())
             workers.open();
-        availability::AvailabilityControl::Request request{
-            m_controlFrom->date(), m_controlTo->date(), m_controlPlan->isChecked(), {}};
+        QList<quint32> numbers;
         const int number = workers.field(u"OsobniCislo"_s).index();
         const int count = workers.recordCount();
         for (int i = 0; i < count; ++i)
-            request.workers << workers.valueAt(i, number).toUInt();
-        availability::AvailabilityControl::Outcome outcome;
-        {
-            core::services::WaitCursor wait;
-            outcome = availability::AvailabilityControl(m_context.connection)
-                          .run(request, true, [](int, int) {
-                              QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                          });
-        }
+            numbers << workers.valueAt(i, number).toUInt();
+        const auto outcome = m_control->run(m_control->request(numbers), true);
         workers.last();
         if (outcome.windowsWritten > 0)
             modules.get<core::modules::TDM>().JeZmenaDispCas = true;
         m_rows.refresh();
-        core::log::VypisLog *listing = modules.context().listing;
-        if (!listing)
-            return;
-        for (const QString &line : std::as_const(outcome.log))
-            listing->append(line);
-        if (!listing->isEmpty())
-            listing->showModal();
     });
 }
 
@@ -525,12 +476,14 @@ void WorkerTimeTab::openRows()
         m_rows.open();
 }
 
-bool WorkerTimeTab::locate(const QDate &day, const QString &team)
+bool WorkerTimeTab::locate(const QDate &day, const QString &team, const QTime &from)
 {
     bool found = false;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         openRows();
-        found = m_rows.locate(u"Datum;Team"_s, {day, team}, {.caseInsensitive = true});
+        found = from.isValid()
+            ? m_rows.locate(u"Datum;CasOd;Team"_s, {day, from, team}, {.caseInsensitive = true})
+            : m_rows.locate(u"Datum;Team"_s, {day, team}, {.caseInsensitive = true});
     });
     return found;
 }

@@ -3,6 +3,7 @@
 #include "people/time/ShiftDefinitions.h"
 
 #include <QDate>
+#include <QTime>
 #include <QWidget>
 
 #include <functional>
@@ -11,9 +12,6 @@
 #include <memory>
 
 class QAction;
-class QCheckBox;
-class QDateEdit;
-class QGroupBox;
 class QMenu;
 class QPushButton;
 class QTabWidget;
@@ -31,13 +29,17 @@ class DatasetGrid;
 
 namespace people {
 
+class AvailabilityControlGroup;
+
 // What another screen asks of the workers register's time tab through the
-// register's opening argument: the row of a day and team, or a new row there.
+// register's opening argument: the row of a day and team (and start, when
+// given), or a new row there.
 struct WorkerTimeRequest
 {
     QDate day;
     QString team;
     bool insert = false;
+    QTime from = {};
 
     QString toArgument() const;
     static std::optional<WorkerTimeRequest> fromArgument(const QString &argument);
@@ -83,7 +85,7 @@ public:
     void runControl();
 
     // The positions other screens ask for; the rows opened when closed.
-    bool locate(const QDate &day, const QString &team);
+    bool locate(const QDate &day, const QString &team, const QTime &from = {});
     void insertRow(const QDate &day, const QString &team);
 
     // The tab shows or is left.
@@ -95,8 +97,6 @@ private:
     // A read-only grid of hours under its jump button.
     ui::forms::DatasetGrid *buildHoursGrid(QWidget *page, core::data::TableDataset &hours,
                                            const QString &name, QPushButton *jump);
-    // "Kontrolní výpočet": the period, "Plán", "Údržby" and "Výpočet".
-    QGroupBox *buildControlGroup(QWidget *page);
     void innerTabChanged(int index);
     // The worker's hours of the current row's day (all of them without rows).
     void showDayOf(core::data::TableDataset &hours);
@@ -117,9 +117,7 @@ private:
     ui::forms::DatasetGrid *m_planGrid = nullptr;
     QMenu *m_menu = nullptr;
     QAction *m_backFill = nullptr;
-    QDateEdit *m_controlFrom = nullptr;
-    QDateEdit *m_controlTo = nullptr;
-    QCheckBox *m_controlPlan = nullptr;
+    AvailabilityControlGroup *m_control = nullptr;
 };
 
 } // namespace people
