@@ -1,4 +1,6 @@
+#include "PdfText.h"
 #include "PeopleFixture.h"
+#include "PrintPeriodAnswer.h"
 
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
@@ -35,6 +37,7 @@
 #include <QToolButton>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -1038,6 +1041,28 @@ TEST_P(ShiftCalendarTest, TheAvailableTimeRegisterChecksTheListedWorkersAndJumps
         EXPECT_EQ(rows.indexName(), u"byDatum"_s);
         Q_EMIT grid.titleClicked(columns.indexOfField(u"CasPlan"_s));
         EXPECT_EQ(rows.indexName(), u"byDatum"_s);
+
+        // The print of the period the print dialog asks for; the list keeps its rows.
+        insertRow(u"PracDispCas"_s,
+                  {{u"OsobniCislo"_s, 10},
+                   {u"Datum"_s, monday.addDays(7)},
+                   {u"CasOd"_s, QTime(7, 0)},
+                   {u"CasDo"_s, QTime(9, 0)},
+                   {u"DispCas"_s, 2.0}});
+        rows.refresh();
+        auto *prints = r.findChild<QToolButton *>(u"btnTisk"_s);
+        ASSERT_TRUE(prints && prints->menu());
+        QFile::remove(printFile);
+        whenModalShows(reportingtest::printPeriodAnswer(std::pair{monday, monday}));
+        prints->menu()->findChild<QAction *>(u"Tisk1"_s)->trigger();
+        ASSERT_TRUE(QFile::exists(printFile));
+        const QString words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"Evidence pracovního disponibilního času"_s))
+            << words.toStdString();
+        EXPECT_TRUE(words.contains(u"Beran"_s)) << words.toStdString();
+        EXPECT_FALSE(words.contains(u"07:00"_s)) << "the next week's row is outside the period";
+        EXPECT_FALSE(rows.isFiltered());
+        EXPECT_EQ(rows.recordCount(), 5);
 
         // Only the workers of the listed rows are checked.
         rows.setFilterText(u"OsobniCislo = 20"_s);

@@ -11,6 +11,7 @@
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/WorkerTimeTab.h"
 #include "people/forms/WorkersRight.h"
+#include "reporting/forms/FilteredListPrint.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ExportWizard.h"
 #include "ui/forms/ScreenServices.h"
@@ -18,6 +19,7 @@
 #include <QBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -28,6 +30,7 @@ namespace people {
 namespace {
 
 constexpr const char *translationContext = "people::TfrmEvidPracDispCas";
+const QString printKey = QStringLiteral("PraDispCas");
 using Button = ui::kit::NavigatorActions::Button;
 
 std::unique_ptr<core::data::TableDataset> listOf(core::AppContext &context)
@@ -131,6 +134,20 @@ TfrmEvidPracDispCas::TfrmEvidPracDispCas(core::AppContext &context,
         ->setObjectName(u"Pracovnci1"_s);
     navigation->setMenu(jumps);
     bar->addWidget(navigation);
+    auto *prints = new QToolButton(listBar());
+    prints->setObjectName(u"btnTisk"_s);
+    prints->setText(tr("Tisky"));
+    prints->setPopupMode(QToolButton::InstantPopup);
+    auto *printMenu = new QMenu(prints);
+    printMenu->setObjectName(u"PopupMenuTisk"_s);
+    printMenu
+        ->addAction(tr("Evidence pracovního disponibilního času"), this,
+                    &TfrmEvidPracDispCas::print)
+        ->setObjectName(u"Tisk1"_s);
+    printMenu->addSeparator();
+    reporting::addLayoutItems(*printMenu, context, printKey);
+    prints->setMenu(printMenu);
+    bar->addWidget(prints);
     auto *exporting = new QPushButton(tr("export"), listBar());
     exporting->setObjectName(u"BitBtn3"_s);
     connect(exporting, &QPushButton::clicked, this, &TfrmEvidPracDispCas::exportRows);
@@ -178,6 +195,32 @@ void TfrmEvidPracDispCas::runControl()
         m_control->run(m_control->request(workers), false);
         m_rows.refresh();
     });
+}
+
+void TfrmEvidPracDispCas::print()
+{
+    const auto time = [](const QString &field, const QString &title) {
+        return reporting::ListColumn{field, title, 15, u"hh:mm"_s};
+    };
+    const auto hours = [](const QString &field, const QString &title) {
+        return reporting::ListColumn{field, title, 18, u"0.00"_s,
+                                     Qt::AlignRight | Qt::AlignVCenter};
+    };
+    reporting::printFilteredListForPeriod(
+        context(), m_rows, u"Datum"_s, printKey, tr("Evidence pracovního disponibilního času"),
+        {{u"OsobniCislo"_s, tr("Osobní.č."), 15},
+         {u"JmenoLookUp"_s, tr("Jméno"), 25},
+         {u"PrijmeniLookUp"_s, tr("Příjmení"), 30},
+         {u"Datum"_s, tr("Datum"), 22},
+         time(u"CasOd"_s, tr("Čas od")),
+         time(u"CasDo"_s, tr("Čas do")),
+         {u"Smena"_s, tr("Směna"), 12},
+         {u"Team"_s, tr("Team"), 12},
+         hours(u"DispCas"_s, tr("Disp.čas")),
+         hours(u"CasUdr"_s, tr("Čas údržby")),
+         hours(u"Prescas"_s, tr("Přesčas")),
+         {u"PocAkci"_s, tr("Počet akcí"), 15}},
+        QPageLayout::Landscape, {u"DispCas"_s, {u"OsobniCislo"_s}});
 }
 
 void TfrmEvidPracDispCas::exportRows()

@@ -30,6 +30,8 @@ public:
     void openWorker();
     // "Výpočet" for every worker with a row in the list as filtered.
     void runControl();
+    // The list printed, narrowed to the period the print dialog asks for.
+    void print();
 
 private:
     TfrmEvidPracDispCas(core::AppContext &context, const core::ScreenRegistry &screens,
