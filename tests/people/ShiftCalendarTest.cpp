@@ -952,9 +952,14 @@ TEST_P(ShiftCalendarTest, TheControlCalculationCountsTheWorkIntoTheWindowsAndLog
             SCOPED_TRACE(run);
             logged.clear();
             listing.clear();
+            QFile::remove(printFile);
             click(*group, u"btnVypocet"_s);
             EXPECT_EQ(results(), expected) << "a second run gives the same";
             EXPECT_EQ(logged, expectedLog);
+            ASSERT_TRUE(QFile::exists(printFile)) << "the difference report";
+            const QString words = reportingtest::PdfText(printFile).words();
+            EXPECT_TRUE(words.contains(u"ÚDRŽBY x Disponibilní čas"_s)) << words.toStdString();
+            EXPECT_TRUE(words.contains(u"Adam"_s)) << words.toStdString();
         }
         EXPECT_TRUE(module<core::modules::TDM>().JeZmenaDispCas);
         EXPECT_EQ(workers().recNo(), workers().recordCount() - 1)
@@ -980,7 +985,12 @@ TEST_P(ShiftCalendarTest, TheControlCalculationCountsTheWorkIntoTheWindowsAndLog
                    {u"Datum"_s, QDateTime(monday, QTime(8, 0))},
                    {u"Hodiny"_s, 3.0}});
         group->findChild<QCheckBox *>(u"chkPlan"_s)->setChecked(true);
+        QFile::remove(printFile);
         click(*group, u"btnVypocet"_s);
+        ASSERT_TRUE(QFile::exists(printFile));
+        EXPECT_TRUE(
+            reportingtest::PdfText(printFile).words().contains(u"PLÁN x Disponibilní čas"_s))
+            << "the plan's report comes last";
         EXPECT_EQ(stored(u"PracDispCas"_s, u"CasPlan"_s, u"Datum = ? AND CasOd = ?"_s,
                          {monday, QTime(6, 0)})
                       .toDouble(),

@@ -127,13 +127,16 @@ AvailabilityControl::Outcome AvailabilityControl::run(const Request &request, bo
         return outcome;
     const QVariantList moments{request.from.startOfDay(), request.to.addDays(1).startOfDay()};
 
-    QHash<quint32, QString> names;
+    QHash<quint32, std::pair<QString, QString>> persons; // first name, surname
+    QHash<quint32, QString> names;                       // both, as the log lines write them
     {
         const auto read = m_connection.select(quotedSql(
             m_connection, u"SELECT {OsobniCislo}, {Jmeno}, {Prijmeni} FROM {Pracovnici}"_s));
-        while (read->next())
-            names.insert(read->value(0).toUInt(),
-                         read->value(1).toString() + u' ' + read->value(2).toString());
+        while (read->next()) {
+            const quint32 number = read->value(0).toUInt();
+            persons.insert(number, {read->value(1).toString(), read->value(2).toString()});
+            names.insert(number, read->value(1).toString() + u' ' + read->value(2).toString());
+        }
     }
     const auto readWork = [&](const QString &sql) {
         WorkByWorker work;
@@ -249,7 +252,7 @@ AvailabilityControl::Outcome AvailabilityControl::run(const Request &request, bo
             daylessLines(worker, planned, own,
                          QT_TR_NOOP("Plán.údržba nemá v tento den disp.čas: "));
         for (Window &window : own) {
-            window.name = names.value(worker);
+            std::tie(window.firstName, window.surname) = persons.value(worker);
             const auto [hours, rows] = count(window, work, checkedWork);
             Window counted = window;
             counted.hours = hours;

@@ -45,7 +45,8 @@ public:
     struct Window
     {
         quint32 worker = 0;
-        QString name; // first name and surname
+        QString firstName;
+        QString surname;
         QDate day;
         QTime from;
         QTime to;

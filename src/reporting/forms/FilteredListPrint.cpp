@@ -42,18 +42,21 @@ Report &filteredListReport(ReportingServices &services, core::data::Dataset &lis
                            QPageLayout::Orientation orientation, const ListTotals &totals,
                            const std::function<void(ReportLayout &)> &amend)
 {
-    if (Report *stored = services.frmTisky().reportForKey(key))
-        return *stored;
-    ReportLayout layout = ListLayout::build(key, caption, columns, {orientation, false, true});
-    if (!totals.amount.isEmpty())
-        addTotals(layout, totals);
-    if (amend)
-        amend(layout);
-    Report &report = services.frmTisky().registerReport(key, std::move(layout));
+    Report *report = services.frmTisky().reportForKey(key);
+    if (!report) {
+        ReportLayout layout = ListLayout::build(key, caption, columns, {orientation, false, true});
+        if (!totals.amount.isEmpty())
+            addTotals(layout, totals);
+        if (amend)
+            amend(layout);
+        report = &services.frmTisky().registerReport(key, std::move(layout));
+    }
+    // The filter line reads the list printed now: the report kept under its
+    // key outlives the screen, and the list, that printed it first.
     core::data::Dataset *shown = &list;
     PrintPatterns::filterMemo(
-        report, [shown] { return shown->isFiltered() ? shown->filterText() : QString(); });
-    return report;
+        *report, [shown] { return shown->isFiltered() ? shown->filterText() : QString(); });
+    return *report;
 }
 
 void printFilteredList(ReportingServices &services, core::data::Dataset &list, const QString &key,
