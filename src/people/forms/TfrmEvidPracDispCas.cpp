@@ -44,6 +44,8 @@ std::unique_ptr<core::data::TableDataset> listOf(core::AppContext &context)
     rows->setReadOnly(true);
     for (const QString &hours : {u"DispCas"_s, u"CasUdr"_s, u"Prescas"_s, u"Podcas"_s})
         rows->field(hours).setDisplayFormat(u"0.00"_s);
+    for (const QString &bound : {u"CasOd"_s, u"CasDo"_s})
+        rows->field(bound).setDisplayFormat(u"hh:mm"_s);
     auto &lookUp = modules.get<core::modules::TDMLookUp>();
     rows->addLookupField(u"JmenoLookUp"_s, FieldType::String, 15, lookUp.fftPracovniciLU,
                          u"OsobniCislo"_s, u"Jmeno"_s);
