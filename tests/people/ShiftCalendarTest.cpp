@@ -1116,6 +1116,27 @@ TEST_P(ShiftCalendarTest, TheAvailableTimeRegisterChecksTheListedWorkersAndJumps
               u"programu o přidělení práva."_s);
 }
 
+TEST_P(ShiftCalendarTest, TheAvailableTimeRegisterOpensUnderTheUsersInputFilter)
+{
+    for (const int worker : {10, 20})
+        insertRow(u"PracDispCas"_s,
+                  {{u"OsobniCislo"_s, worker},
+                   {u"Datum"_s, QDate(2024, 3, 4)},
+                   {u"CasOd"_s, QTime(6, 0)},
+                   {u"CasDo"_s, QTime(14, 0)}});
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"PracDispCas"_s},
+               {u"Filter"_s, u"OsobniCislo = 20"_s},
+               {u"JeVstupni"_s, true}});
+    openRegisterFromMenu(u"Evidencepracovnhodisponibilnhoasu1"_s, [&](QWidget &window) {
+        core::data::TableDataset &rows = dynamic_cast<people::TfrmEvidPracDispCas &>(window).rows();
+        EXPECT_TRUE(rows.isFiltered());
+        EXPECT_EQ(rows.recordCount(), 1);
+        EXPECT_EQ(rows[u"OsobniCislo"_s].value().toInt(), 20);
+    });
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ShiftCalendarTest);
 
 } // namespace
