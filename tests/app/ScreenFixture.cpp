@@ -9,12 +9,17 @@
 #include "core/schema/DefinitionText.h"
 #include "core/schema/TableDesigner.h"
 #include "core/schema/tables/SchemaTables.h"
+#include "ui/forms/FieldEditor.h"
 #include "ui/forms/GridContextSource.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDateEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -142,11 +147,44 @@ void ScreenTest::TearDown()
 
 void ProgramTest::addJobPlanningCalendar()
 {
-    if (count(u"Param"_s) == 0)
+    // The settings' row, as the program's first start makes it; a screen
+    // opened before found none, so the program's shared row is read again.
+    if (count(u"Param"_s) == 0) {
         db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
-    db().exec(u"UPDATE Param SET PocPracDnuPlanZak = 5, ZakUco = '202412'"_s);
-    for (int i = 0; i < 10; ++i)
-        insertRow(u"KalPrac"_s, {{u"Datum"_s, clock.now().date().addDays(i)}});
+        core::data::TableDataset &param = module<core::modules::TDM>().fftParam;
+        if (param.isActive())
+            param.refresh();
+    }
+    // The working-day calendar filled as a user fills it: ten days from today,
+    // the weekend's days off.
+    openFromMenu(u"KalPrac1"_s, [&](QWidget &calendar) {
+        const QDate today = clock.now().date();
+        calendar.findChild<QDateEdit *>(u"dtOd"_s)->setDate(today);
+        calendar.findChild<QDateEdit *>(u"dtDo"_s)->setDate(today.addDays(9));
+        auto *fill = calendar.findChild<QPushButton *>(u"btnNaplnit"_s);
+        ASSERT_TRUE(fill);
+        fill->click();
+        EXPECT_EQ(count(u"KalPrac"_s), 10);
+    });
+    // The planning batch's working days typed on the global parameters' tab.
+    openFromMenu(u"Parametry2"_s, [&](QWidget &parameters) {
+        auto *editor = parameters.findChild<ui::forms::FieldEditor *>(u"PocPracDnuPlanZak"_s);
+        ASSERT_TRUE(editor);
+        auto *tabs = parameters.findChild<QTabWidget *>();
+        for (int i = 0; tabs && i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(editor))
+                tabs->setCurrentIndex(i);
+        QWidget *box = editor->editor();
+        ASSERT_TRUE(box->isVisible() && box->isEnabled());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, u"5"_s);
+        // Enter finishes the number and takes the dialog's OK.
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    // The job period is set by the first period closing, which no fixture runs.
+    db().exec(u"UPDATE Param SET ZakUco = '202412'"_s);
+    prompt.clear();
 }
 
 void ProgramTest::insertRow(const QString &table, const QVariantMap &values)

@@ -39,7 +39,8 @@ protected:
     int addOrderSeries(const QString &name, bool issues = true, bool inactive = false);
     int count(const QString &table);
     // The settings and ten calendar days from today that give the job
-    // planning a horizon of five working days (a Param row made if none).
+    // planning a horizon of five working days, entered through the
+    // working-day calendar and the global parameters.
     void addJobPlanningCalendar();
     template<typename M>
     M &module() const

@@ -1,17 +1,26 @@
+#include "PdfText.h"
 #include "PeopleFixture.h"
+#include "PrintPeriodAnswer.h"
 
+#include "core/data/DataContext.h"
+#include "core/data/DataModules.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/TableDataset.h"
+#include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "people/forms/TfrmDefiniceSmen.h"
 #include "people/forms/ShiftMonthGrid.h"
 #include "people/forms/TfrmKalendarSmen.h"
+#include "people/availability/AvailabilityControl.h"
+#include "people/forms/AvailabilityControlGroup.h"
+#include "people/forms/TfrmEvidPracDispCas.h"
 #include "people/forms/TfrmPrac.h"
 #include "people/forms/WorkerTimeTab.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetNavigator.h"
-#include "people/time/AvailableHours.h"
+#include "core/modules/tdm2/AvailableHours.h"
 #include "people/time/ShiftInterval.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
@@ -28,6 +37,7 @@
 #include <QToolButton>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -79,10 +89,11 @@ TEST(ShiftIntervalTest, StartAndEndOfAShiftAndTheHoursOfOneRow)
         const people::time::ShiftInterval interval(d, c.start, c.end);
         EXPECT_EQ(interval.start(), c.from) << name.toStdString();
         EXPECT_EQ(interval.end(), c.to) << name.toStdString();
-        EXPECT_EQ(people::time::AvailableHours::of(c.start, c.end), c.hours) << name.toStdString();
+        EXPECT_EQ(core::modules::tdm2::AvailableHours::of(c.start, c.end), c.hours)
+            << name.toStdString();
     }
-    EXPECT_EQ(people::time::AvailableHours::of(QTime(0, 0), QTime(6, 0)), 6.0);
-    EXPECT_EQ(people::time::AvailableHours::of(QTime(22, 0), QTime(0, 0)), 2.0);
+    EXPECT_EQ(core::modules::tdm2::AvailableHours::of(QTime(0, 0), QTime(6, 0)), 6.0);
+    EXPECT_EQ(core::modules::tdm2::AvailableHours::of(QTime(22, 0), QTime(0, 0)), 2.0);
 }
 
 class ShiftCalendarTest : public peopletest::PeopleTest
@@ -825,6 +836,304 @@ TEST_P(ShiftCalendarTest, TheWorkerViewOpensTheWorkersTimeOnTheDayOrInsertsThere
         EXPECT_FALSE(module<core::modules::TDM>().JeZmenaDispCas);
         EXPECT_EQ(grid.item(row, 2 + 6)->text(), u"4"_s);
         r->close();
+    });
+}
+
+TEST(AvailabilityControlTest, AWorkRowLiesInsideOverrunsOrOutsideItsWindow)
+{
+    using people::availability::AvailabilityControl;
+    using people::availability::WorkFit;
+    const struct
+    {
+        QTime windowFrom;
+        QTime windowTo;
+        QTime start;
+        QTime end;
+        WorkFit fit;
+    } cases[] = {
+        {QTime(6, 0), QTime(14, 0), QTime(7, 0), QTime(9, 0), WorkFit::Inside},
+        {QTime(6, 0), QTime(14, 0), QTime(6, 0), QTime(14, 0), WorkFit::Inside},
+        {QTime(6, 0), QTime(14, 0), QTime(13, 0), QTime(15, 0), WorkFit::Overrunning},
+        {QTime(6, 0), QTime(14, 0), QTime(14, 0), QTime(16, 0), WorkFit::Overrunning},
+        {QTime(6, 0), QTime(14, 0), QTime(5, 0), QTime(7, 0), WorkFit::Outside},
+        {QTime(6, 0), QTime(14, 0), QTime(15, 0), QTime(16, 0), WorkFit::Outside},
+        // An end of 00:00 is the last minute of the day, for both.
+        {QTime(14, 0), QTime(0, 0), QTime(22, 0), QTime(0, 0), WorkFit::Inside},
+        {QTime(6, 0), QTime(14, 0), QTime(13, 0), QTime(0, 0), WorkFit::Overrunning},
+        {QTime(14, 0), QTime(0, 0), QTime(23, 59), QTime(), WorkFit::Inside},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString(c.windowFrom.toString() + u'-' + c.windowTo.toString() + u' '
+                             + c.start.toString() + u'-' + c.end.toString())
+                         .toStdString());
+        EXPECT_EQ(AvailabilityControl::fit(c.windowFrom, c.windowTo, c.start, c.end), c.fit);
+    }
+}
+
+TEST_P(ShiftCalendarTest, TheControlCalculationCountsTheWorkIntoTheWindowsAndLogsTheRest)
+{
+    const QDate monday(2024, 3, 4);
+    const auto addWindow = [&](const QDate &day, QTime from, QTime to, double hours) {
+        insertRow(u"PracDispCas"_s,
+                  {{u"OsobniCislo"_s, 10},
+                   {u"Datum"_s, day},
+                   {u"CasOd"_s, from},
+                   {u"CasDo"_s, to},
+                   {u"Team"_s, u"A"_s},
+                   {u"DispCas"_s, hours}});
+    };
+    addWindow(monday, QTime(6, 0), QTime(14, 0), 8);
+    addWindow(monday, QTime(14, 0), QTime(0, 0), 10);
+    addWindow(monday.addDays(1), QTime(6, 0), QTime(14, 0), 8);
+    // A plan result of an earlier run, kept while "Plán" is not ticked.
+    db().exec(u"UPDATE PracDispCas SET CasPlan = 3 WHERE CasOd = ?"_s, {QTime(14, 0)});
+    int pc = 0;
+    const auto work = [&](const QDate &day, QTime from, QTime to, double hours) {
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"OPR"_s},
+                   {u"ProfPC"_s, ++pc},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, 10},
+                   {u"Datum"_s, day.startOfDay()},
+                   {u"CasOd"_s, from},
+                   {u"CasDo"_s, to},
+                   {u"Hodiny"_s, hours}});
+    };
+    work(monday, QTime(7, 0), QTime(9, 0), 2);              // inside the morning
+    work(monday, QTime(13, 0), QTime(15, 0), 2);            // overruns the morning
+    work(monday, QTime(22, 0), QTime(0, 0), 2);             // inside the afternoon
+    work(monday, QTime(5, 0), QTime(6, 0), 1);              // before every window
+    work(monday.addDays(1), QTime(6, 0), QTime(14, 0), 10); // overtime
+    work(monday.addDays(2), QTime(7, 0), QTime(8, 0), 1);   // a day without available time
+
+    core::log::VypisLog listing;
+    context->modules->context().listing = &listing;
+    QStringList logged;
+    QObject::connect(&listing, &core::log::VypisLog::showRequested,
+                     [&] { logged = listing.lines(); });
+    // Hours, rows, overtime, undertime and the plan hours of each window.
+    const auto results = [&] {
+        QStringList lines;
+        const auto rows = db().select(u"SELECT Datum, CasOd, CasUdr, PocAkci, Prescas, Podcas, "
+                                      u"CasPlan FROM PracDispCas ORDER BY Datum, CasOd"_s);
+        const auto number = [](const QVariant &value) {
+            return value.isNull() ? u"-"_s : QString::number(value.toDouble());
+        };
+        while (rows->next())
+            lines << rows->value(0).toDate().toString(u"MM-dd "_s)
+                    + rows->value(1).toTime().toString(u"HH:mm"_s) + u' ' + number(rows->value(2))
+                    + u'/' + number(rows->value(3)) + u'/' + number(rows->value(4)) + u'/'
+                    + number(rows->value(5)) + u'/' + number(rows->value(6));
+        return lines;
+    };
+    const QStringList expected{u"03-04 06:00 4/2/-/4/-"_s, u"03-04 14:00 2/1/-/8/3"_s,
+                               u"03-05 06:00 10/1/2/-/-"_s};
+    const QString day = core::data::formatDate(monday);
+    const QStringList expectedLog{
+        u"Prov.údržba nemá v tento den disp.čas: 10 [Petr Adam] "_s
+            + core::data::formatDate(monday.addDays(2)) + u" [M1/OPR/6]"_s,
+        u"Zápis údržby mimo disp.čas: 10 [Petr Adam]  ("_s + day + u" 06:00-14:00)  x  ("_s + day
+            + u" 05:00-06:00)"_s,
+    };
+    openRegisterFromMenu(u"Kartapracovnka1"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmPrac &>(window);
+        ASSERT_TRUE(workers().locate(u"OsobniCislo"_s, {10}));
+        people::WorkerTimeTab &tab = timeTab(r);
+        auto *group = tab.findChild<QGroupBox *>(u"GroupBox1"_s);
+        ASSERT_TRUE(group);
+        EXPECT_EQ(group->title(), u"Kontrolní výpočet"_s);
+        auto *maintenance = group->findChild<QCheckBox *>(u"chkUdrzby"_s);
+        EXPECT_TRUE(maintenance->isChecked() && !maintenance->isEnabled());
+        setDate(*group, u"dtOd"_s, monday);
+        setDate(*group, u"dtDo"_s, monday.addDays(6));
+        module<core::modules::TDM>().JeZmenaDispCas = false;
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            logged.clear();
+            listing.clear();
+            QFile::remove(printFile);
+            click(*group, u"btnVypocet"_s);
+            EXPECT_EQ(results(), expected) << "a second run gives the same";
+            EXPECT_EQ(logged, expectedLog);
+            ASSERT_TRUE(QFile::exists(printFile)) << "the difference report";
+            const QString words = reportingtest::PdfText(printFile).words();
+            EXPECT_TRUE(words.contains(u"ÚDRŽBY x Disponibilní čas"_s)) << words.toStdString();
+            EXPECT_TRUE(words.contains(u"Adam"_s)) << words.toStdString();
+        }
+        EXPECT_TRUE(module<core::modules::TDM>().JeZmenaDispCas);
+        EXPECT_EQ(workers().recNo(), workers().recordCount() - 1)
+            << "the list stands on its last worker";
+        ASSERT_TRUE(workers().locate(u"OsobniCislo"_s, {10}));
+        ASSERT_TRUE(tab.rows().locate(u"Datum;CasOd"_s, {monday, QTime(6, 0)}));
+        EXPECT_EQ(tab.rows()[u"CasUdr"_s].value().toDouble(), 4.0) << "the tab shows the results";
+
+        // With "Plán": the planned rows of the day, by their plan item's times.
+        insertRow(u"Plan"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"Nazev"_s, u"Lis"_s},
+                   {u"DruhUdrzby"_s, u"OPR"_s},
+                   {u"PC"_s, 1},
+                   {u"DatumStart"_s, QDateTime(monday, QTime(8, 0))},
+                   {u"DatumFinish"_s, QDateTime(monday, QTime(11, 0))}});
+        insertRow(u"PlanPrac"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"OPR"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, 10},
+                   {u"Datum"_s, QDateTime(monday, QTime(8, 0))},
+                   {u"Hodiny"_s, 3.0}});
+        group->findChild<QCheckBox *>(u"chkPlan"_s)->setChecked(true);
+        QFile::remove(printFile);
+        click(*group, u"btnVypocet"_s);
+        ASSERT_TRUE(QFile::exists(printFile));
+        EXPECT_TRUE(
+            reportingtest::PdfText(printFile).words().contains(u"PLÁN x Disponibilní čas"_s))
+            << "the plan's report comes last";
+        EXPECT_EQ(stored(u"PracDispCas"_s, u"CasPlan"_s, u"Datum = ? AND CasOd = ?"_s,
+                         {monday, QTime(6, 0)})
+                      .toDouble(),
+                  3.0);
+        EXPECT_EQ(stored(u"PracDispCas"_s, u"RozdilCasPlan"_s, u"Datum = ? AND CasOd = ?"_s,
+                         {monday, QTime(6, 0)})
+                      .toDouble(),
+                  5.0);
+        EXPECT_EQ(stored(u"PracDispCas"_s, u"CasPlan"_s, u"Datum = ? AND CasOd = ?"_s,
+                         {monday, QTime(14, 0)})
+                      .toDouble(),
+                  0.0)
+            << "the plan's result replaced";
+    });
+    context->modules->context().listing = nullptr;
+}
+
+TEST_P(ShiftCalendarTest, TheAvailableTimeRegisterChecksTheListedWorkersAndJumpsToTheirRow)
+{
+    const QDate monday(2024, 3, 4);
+    for (const int worker : {10, 20})
+        for (const auto &[from, to] :
+             {std::pair{QTime(6, 0), QTime(14, 0)}, std::pair{QTime(14, 0), QTime(22, 0)}})
+            insertRow(u"PracDispCas"_s,
+                      {{u"OsobniCislo"_s, worker},
+                       {u"Datum"_s, monday},
+                       {u"CasOd"_s, from},
+                       {u"CasDo"_s, to},
+                       {u"Team"_s, worker == 10 ? u"A"_s : u"B"_s},
+                       {u"DispCas"_s, 8.0}});
+    for (const int worker : {10, 20})
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"OPR"_s},
+                   {u"ProfPC"_s, worker},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, worker},
+                   {u"Datum"_s, monday.startOfDay()},
+                   {u"CasOd"_s, QTime(15, 0)},
+                   {u"CasDo"_s, QTime(17, 0)},
+                   {u"Hodiny"_s, 2.0}});
+    core::log::VypisLog listing;
+    context->modules->context().listing = &listing;
+    openRegisterFromMenu(u"Evidencepracovnhodisponibilnhoasu1"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidPracDispCas &>(window);
+        EXPECT_EQ(r.windowTitle(), u"Evidence pracovního disponibilního času"_s);
+        core::data::TableDataset &rows = r.rows();
+        ASSERT_TRUE(rows.isActive());
+        EXPECT_EQ(rows.recordCount(), 4);
+        EXPECT_EQ(rows[u"PrijmeniLookUp"_s].value().toString(), u"Adam"_s);
+
+        // A title with an index of its own switches to it; a name's does not.
+        ui::forms::DatasetGrid &grid = *r.masterGrid();
+        const ui::grid::GridColumns &columns = grid.columns();
+        Q_EMIT grid.titleClicked(columns.indexOfField(u"Datum"_s));
+        EXPECT_EQ(rows.indexName(), u"byDatum"_s);
+        Q_EMIT grid.titleClicked(columns.indexOfField(u"JmenoLookUp"_s));
+        EXPECT_EQ(rows.indexName(), u"byDatum"_s);
+        Q_EMIT grid.titleClicked(columns.indexOfField(u"CasPlan"_s));
+        EXPECT_EQ(rows.indexName(), u"byDatum"_s);
+
+        // The print of the period the print dialog asks for; the list keeps its rows.
+        insertRow(u"PracDispCas"_s,
+                  {{u"OsobniCislo"_s, 10},
+                   {u"Datum"_s, monday.addDays(7)},
+                   {u"CasOd"_s, QTime(7, 0)},
+                   {u"CasDo"_s, QTime(9, 0)},
+                   {u"DispCas"_s, 2.0}});
+        rows.refresh();
+        auto *prints = r.findChild<QToolButton *>(u"btnTisk"_s);
+        ASSERT_TRUE(prints && prints->menu());
+        QFile::remove(printFile);
+        whenModalShows(reportingtest::printPeriodAnswer(std::pair{monday, monday}));
+        prints->menu()->findChild<QAction *>(u"Tisk1"_s)->trigger();
+        ASSERT_TRUE(QFile::exists(printFile));
+        const QString words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"Evidence pracovního disponibilního času"_s))
+            << words.toStdString();
+        EXPECT_TRUE(words.contains(u"Beran"_s)) << words.toStdString();
+        EXPECT_FALSE(words.contains(u"07:00"_s)) << "the next week's row is outside the period";
+        EXPECT_FALSE(rows.isFiltered());
+        EXPECT_EQ(rows.recordCount(), 5);
+
+        // Only the workers of the listed rows are checked.
+        rows.setFilterText(u"OsobniCislo = 20"_s);
+        rows.setFiltered(true);
+        auto *group = r.controlGroup();
+        setDate(*group, u"dtOd"_s, monday);
+        setDate(*group, u"dtDo"_s, monday);
+        click(*group, u"btnVypocet"_s);
+        EXPECT_EQ(stored(u"PracDispCas"_s, u"CasUdr"_s, u"OsobniCislo = ? AND CasOd = ?"_s,
+                         {20, QTime(14, 0)})
+                      .toDouble(),
+                  2.0);
+        EXPECT_TRUE(stored(u"PracDispCas"_s, u"CasUdr"_s, u"OsobniCislo = ? AND CasOd = ?"_s,
+                           {10, QTime(14, 0)})
+                        .isNull())
+            << "a worker outside the filter is not checked";
+
+        // The jump stands on the row's day, start and team in the workers register.
+        ASSERT_TRUE(rows.locate(u"CasOd"_s, {QTime(14, 0)}));
+        r.openWorker();
+        auto *workersWindow = qobject_cast<people::TfrmPrac *>(
+            this->window->windowHost().openRegister(u"TfrmPrac"_s));
+        ASSERT_TRUE(workersWindow);
+        EXPECT_EQ(workers()[u"OsobniCislo"_s].value().toInt(), 20);
+        core::data::TableDataset &time = workersWindow->workerTime()->rows();
+        EXPECT_EQ(time[u"CasOd"_s].value().toTime(), QTime(14, 0));
+        EXPECT_EQ(time[u"Team"_s].value().toString(), u"B"_s);
+        workersWindow->close();
+    });
+    context->modules->context().listing = nullptr;
+
+    // Without the right "Pracovníci" the jump warns and opens nothing.
+    loginAsUser();
+    db().exec(u"UPDATE Rights SET mniPracovnici = ? WHERE TYPUIS = ?"_s, {false, 3});
+    people::TfrmEvidPracDispCas r(*context, window->shell().screens, window.get());
+    r.setAttribute(Qt::WA_DeleteOnClose, false);
+    prompt.clear();
+    r.openWorker();
+    EXPECT_EQ(prompt.lastText(),
+              u"Nemáte přiděleno právo : Pracovníci\n\rPožádejte správce "
+              u"programu o přidělení práva."_s);
+}
+
+TEST_P(ShiftCalendarTest, TheAvailableTimeRegisterOpensUnderTheUsersInputFilter)
+{
+    for (const int worker : {10, 20})
+        insertRow(u"PracDispCas"_s,
+                  {{u"OsobniCislo"_s, worker},
+                   {u"Datum"_s, QDate(2024, 3, 4)},
+                   {u"CasOd"_s, QTime(6, 0)},
+                   {u"CasDo"_s, QTime(14, 0)}});
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"PracDispCas"_s},
+               {u"Filter"_s, u"OsobniCislo = 20"_s},
+               {u"JeVstupni"_s, true}});
+    openRegisterFromMenu(u"Evidencepracovnhodisponibilnhoasu1"_s, [&](QWidget &window) {
+        core::data::TableDataset &rows = dynamic_cast<people::TfrmEvidPracDispCas &>(window).rows();
+        EXPECT_TRUE(rows.isFiltered());
+        EXPECT_EQ(rows.recordCount(), 1);
+        EXPECT_EQ(rows[u"OsobniCislo"_s].value().toInt(), 20);
     });
 }
 

@@ -301,6 +301,34 @@ TEST_P(TeamTimeTest, ThePrintTakesThePeriodChosenForItAndTheListKeepsItsRows)
     });
 }
 
+TEST_P(TeamTimeTest, APrintInALaterOpeningShowsThatOpeningsFilter)
+{
+    const auto print = [&](const QString &filter) {
+        inTeamTime([&](people::TfrmTeamDispCas &screen) {
+            if (screen.rows().isEmpty()) {
+                fill(screen, monday, monday.addDays(1), QTime(6, 0), QTime(14, 0), u"A"_s);
+                fill(screen, monday, monday.addDays(1), QTime(14, 0), QTime(18, 0), u"B"_s);
+            }
+            screen.rows().setFilterText(filter);
+            screen.rows().setFiltered(!filter.isEmpty());
+            QFile::remove(printFile);
+            whenModalShows(reportingtest::printPeriodAnswer(std::pair{monday, monday.addDays(1)}));
+            screen.findChild<QToolButton *>(u"btnTisk"_s)
+                ->menu()
+                ->findChild<QAction *>(u"TeamDisponibilnas1"_s)
+                ->trigger();
+        });
+        EXPECT_TRUE(QFile::exists(printFile));
+        return reportingtest::PdfText(printFile).words();
+    };
+    print({});
+    // The window printed first is gone; the report kept for its key reads
+    // the list of the window that prints now.
+    const QString words = print(u"Team = 'B'"_s);
+    EXPECT_TRUE(words.contains(u"Team = 'B'"_s)) << words.toStdString();
+    EXPECT_EQ(words.count(u"06:00"_s), 0) << words.toStdString();
+}
+
 TEST_P(TeamTimeTest, DaysAndTimesAreTypedIntoEditorsLaidOverTheirCells)
 {
     inTeamTime([&](people::TfrmTeamDispCas &screen) {

@@ -16,6 +16,7 @@
 #include "people/forms/TfrmKalPrac.h"
 #include "people/forms/TfrmTeamDispCas.h"
 #include "people/forms/TfrmKalendarSmen.h"
+#include "people/forms/TfrmEvidPracDispCas.h"
 #include "people/forms/TfrmPrac.h"
 #include "people/forms/TfrmVyberPrac.h"
 #include "shell/Shell.h"
@@ -45,6 +46,13 @@ void registerWorkerRegister(shell::Shell &shell, core::AppContext &context)
                  u"Kartapracovnka1"_s,
                  [&shell, &context](const core::ScreenCall &call) -> QWidget * {
                      return new TfrmPrac(shell, context, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmEvidPracDispCas"_s,
+                 core::ScreenKind::EntityRegister,
+                 u"Evidencepracovnhodisponibilnhoasu1"_s,
+                 [&screens, &context](const core::ScreenCall &call) -> QWidget * {
+                     return new TfrmEvidPracDispCas(context, screens, call.owner);
                  },
                  {}});
     // The user administration's new worker: a register of its own on the

@@ -403,7 +403,7 @@ void TfrmPrac::opened(const core::ScreenCall &call)
         if (request->insert)
             m_time->insertRow(request->day, request->team);
         else
-            m_time->locate(request->day, request->team);
+            m_time->locate(request->day, request->team, request->from);
         if (isMinimized())
             showNormal();
         return;

@@ -25,7 +25,6 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "reporting/forms/FilteredListPrint.h"
-#include "reporting/forms/ReportingServices.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/PickListDelegate.h"
 #include "ui/forms/ScreenServices.h"
@@ -44,7 +43,6 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -195,42 +193,15 @@ QToolButton *TfrmTeamDispCas::buildPrintButton()
 
 void TfrmTeamDispCas::print()
 {
-    reporting::ReportingServices *services = reporting::printsOf(m_context);
-    if (!services)
-        return;
-    const QString filterText = m_rows->filterText();
-    const bool filtered = m_rows->isFiltered();
-    // The list's own filter comes back whatever the print did.
-    const auto restore = qScopeGuard([&] {
-        core::data::runShowingErrors(&m_context.prompt, [&] {
-            m_rows->setFilterText(filterText);
-            m_rows->setFiltered(filtered);
-        });
-    });
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        m_rows->checkBrowseMode();
-        // A chosen period narrows the rows shown for the print only.
-        if (const auto period = services->choosePeriod(u"btnObecnyVyber"_s)) {
-            const auto quoted = [](const QDate &day) -> QString {
-                return u'\'' + day.toString(u"dd.MM.yyyy"_s) + u'\'';
-            };
-            const QString days = u"[Datum] <= "_s + quoted(period->second) + u" AND [Datum] >= "_s
-                + quoted(period->first);
-            m_rows->setFilterText(filtered && !filterText.isEmpty()
-                                      ? u"("_s + filterText + u") AND ("_s + days + u')'
-                                      : days);
-            m_rows->setFiltered(true);
-        }
-        reporting::printFilteredList(
-            *services, *m_rows, printKey, tr("Team Disponibilní čas"),
-            {{u"Team"_s, tr("Team"), 25},
-             {u"Datum"_s, tr("Datum"), 30},
-             {u"CasOd"_s, tr("Čas od"), 25, u"hh:mm"_s},
-             {u"CasDo"_s, tr("Čas do"), 25, u"hh:mm"_s},
-             {u"Smena"_s, tr("Směna"), 20},
-             {u"DispCas"_s, tr("Disp.čas"), 25, u"0.00"_s, Qt::AlignRight | Qt::AlignVCenter}},
-            QPageLayout::Landscape, {u"DispCas"_s});
-    });
+    reporting::printFilteredListForPeriod(
+        m_context, *m_rows, u"Datum"_s, printKey, tr("Team Disponibilní čas"),
+        {{u"Team"_s, tr("Team"), 25},
+         {u"Datum"_s, tr("Datum"), 30},
+         {u"CasOd"_s, tr("Čas od"), 25, u"hh:mm"_s},
+         {u"CasDo"_s, tr("Čas do"), 25, u"hh:mm"_s},
+         {u"Smena"_s, tr("Směna"), 20},
+         {u"DispCas"_s, tr("Disp.čas"), 25, u"0.00"_s, Qt::AlignRight | Qt::AlignVCenter}},
+        QPageLayout::Landscape, {u"DispCas"_s});
 }
 
 QWidget *TfrmTeamDispCas::buildTools()

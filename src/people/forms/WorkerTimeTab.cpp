@@ -11,6 +11,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/services/forms/WaitCursor.h"
+#include "people/forms/AvailabilityControlGroup.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/ShiftColours.h"
 #include "people/forms/TeamList.h"
@@ -128,19 +129,21 @@ const QString requestTag = QStringLiteral("WorkerTime");
 
 QString WorkerTimeRequest::toArgument() const
 {
-    return QStringList{requestTag, day.toString(Qt::ISODate), insert ? u"1"_s : u"0"_s, team}.join(
-        u'\t');
+    return QStringList{requestTag, day.toString(Qt::ISODate), insert ? u"1"_s : u"0"_s, team,
+                       from.isValid() ? from.toString(Qt::ISODate) : QString()}
+        .join(u'\t');
 }
 
 std::optional<WorkerTimeRequest> WorkerTimeRequest::fromArgument(const QString &argument)
 {
     const QStringList parts = argument.split(u'\t');
-    if (parts.size() != 4 || parts[0] != requestTag)
+    if (parts.size() != 5 || parts[0] != requestTag)
         return std::nullopt;
     const QDate day = QDate::fromString(parts[1], Qt::ISODate);
     if (!day.isValid())
         return std::nullopt;
-    return WorkerTimeRequest{day, parts[3], parts[2] == u"1"_s};
+    return WorkerTimeRequest{day, parts[3], parts[2] == u"1"_s,
+                             QTime::fromString(parts[4], Qt::ISODate)};
 }
 
 WorkerTimeTab::WorkerTimeTab(core::AppContext &context, const core::ScreenRegistry &screens,
@@ -315,6 +318,9 @@ void WorkerTimeTab::buildTimeGrid(QWidget *page)
     bottom->addWidget(ui::forms::GridFindDialog::button(*m_grid, m_context.prompt, u"btnNajit"_s,
                                                         page, {u"Datum"_s}));
     bottom->addStretch();
+    m_control = new AvailabilityControlGroup(m_context, page);
+    connect(m_control, &AvailabilityControlGroup::runRequested, this, &WorkerTimeTab::runControl);
+    bottom->addWidget(m_control);
     layout->addLayout(bottom);
 
     m_menu = new QMenu(m_grid);
@@ -326,6 +332,28 @@ void WorkerTimeTab::buildTimeGrid(QWidget *page)
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { m_menu->popup(m_grid->viewport()->mapToGlobal(at)); });
+}
+
+void WorkerTimeTab::runControl()
+{
+    auto &modules = ui::forms::dataModules(m_context);
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_rows.checkBrowseMode();
+        // Every worker the user sees in the shared list, in its order.
+        core::data::TableDataset &workers = sharedWorkers(m_context);
+        if (!workers.isActive())
+            workers.open();
+        QList<quint32> numbers;
+        const int number = workers.field(u"OsobniCislo"_s).index();
+        const int count = workers.recordCount();
+        for (int i = 0; i < count; ++i)
+            numbers << workers.valueAt(i, number).toUInt();
+        const auto outcome = m_control->run(m_control->request(numbers), true);
+        workers.last();
+        if (outcome.windowsWritten > 0)
+            modules.get<core::modules::TDM>().JeZmenaDispCas = true;
+        m_rows.refresh();
+    });
 }
 
 ui::forms::DatasetGrid *WorkerTimeTab::buildHoursGrid(QWidget *page,
@@ -448,12 +476,14 @@ void WorkerTimeTab::openRows()
         m_rows.open();
 }
 
-bool WorkerTimeTab::locate(const QDate &day, const QString &team)
+bool WorkerTimeTab::locate(const QDate &day, const QString &team, const QTime &from)
 {
     bool found = false;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         openRows();
-        found = m_rows.locate(u"Datum;Team"_s, {day, team}, {.caseInsensitive = true});
+        found = from.isValid()
+            ? m_rows.locate(u"Datum;CasOd;Team"_s, {day, from, team}, {.caseInsensitive = true})
+            : m_rows.locate(u"Datum;Team"_s, {day, team}, {.caseInsensitive = true});
     });
     return found;
 }

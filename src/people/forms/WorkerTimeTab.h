@@ -3,6 +3,7 @@
 #include "people/time/ShiftDefinitions.h"
 
 #include <QDate>
+#include <QTime>
 #include <QWidget>
 
 #include <functional>
@@ -28,13 +29,17 @@ class DatasetGrid;
 
 namespace people {
 
+class AvailabilityControlGroup;
+
 // What another screen asks of the workers register's time tab through the
-// register's opening argument: the row of a day and team, or a new row there.
+// register's opening argument: the row of a day and team (and start, when
+// given), or a new row there.
 struct WorkerTimeRequest
 {
     QDate day;
     QString team;
     bool insert = false;
+    QTime from = {};
 
     QString toArgument() const;
     static std::optional<WorkerTimeRequest> fromArgument(const QString &argument);
@@ -75,8 +80,12 @@ public:
     // "Plán": the machine card's plan on the current planned row's item.
     void openPlanItem();
 
+    // "Výpočet": the control calculation over the period for every worker of
+    // the shared list; its log lines go to the shared log window.
+    void runControl();
+
     // The positions other screens ask for; the rows opened when closed.
-    bool locate(const QDate &day, const QString &team);
+    bool locate(const QDate &day, const QString &team, const QTime &from = {});
     void insertRow(const QDate &day, const QString &team);
 
     // The tab shows or is left.
@@ -108,6 +117,7 @@ private:
     ui::forms::DatasetGrid *m_planGrid = nullptr;
     QMenu *m_menu = nullptr;
     QAction *m_backFill = nullptr;
+    AvailabilityControlGroup *m_control = nullptr;
 };
 
 } // namespace people

@@ -8,13 +8,15 @@
 #include "core/db/SaveScope.h"
 #include "core/data/BoundWrite.h"
 #include "core/db/QuotedSql.h"
-#include "people/time/AvailableHours.h"
+#include "core/modules/tdm2/AvailableHours.h"
 
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
 
 namespace people::time {
+
+using core::modules::tdm2::AvailableHours;
 
 using core::data::boundWrite;
 using core::db::quotedSql;

@@ -5,9 +5,9 @@
 #include "core/data/Field.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
+#include "core/modules/tdm2/AvailableHours.h"
 #include "core/data/BoundWrite.h"
 #include "core/services/IsoWeek.h"
-#include "people/time/AvailableHours.h"
 
 #include <QLocale>
 
@@ -46,18 +46,7 @@ void WorkerTimeRows::attachWindowRules(Dataset &rows)
             : QString();
         row[u"TydenCalc"_s] = core::services::CisloTydneISO(day);
     };
-    for (const QString &bound : {u"CasOd"_s, u"CasDo"_s}) {
-        rows[bound].onChange += [](Field &field) {
-            Dataset &row = field.dataset();
-            const std::optional<double> hours = AvailableHours::of(
-                row[u"CasOd"_s].value().toTime(), row[u"CasDo"_s].value().toTime());
-            row[u"DispCas"_s] = hours ? QVariant(*hours) : QVariant();
-        };
-    }
-    rows.events.beforePost += [](Dataset &row) {
-        AvailableHours::requireOneDay(row[u"CasOd"_s].value().toTime(),
-                                      row[u"CasDo"_s].value().toTime());
-    };
+    core::modules::tdm2::AvailableHours::attachTo(rows);
 }
 
 int WorkerTimeRows::backFillProfessions(core::db::Connection &connection)

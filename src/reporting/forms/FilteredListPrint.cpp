@@ -7,6 +7,8 @@
 #include "reporting/reports/PrintPatterns.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QScopeGuard>
 #include <QMenu>
 
 using namespace Qt::StringLiterals;
@@ -40,18 +42,21 @@ Report &filteredListReport(ReportingServices &services, core::data::Dataset &lis
                            QPageLayout::Orientation orientation, const ListTotals &totals,
                            const std::function<void(ReportLayout &)> &amend)
 {
-    if (Report *stored = services.frmTisky().reportForKey(key))
-        return *stored;
-    ReportLayout layout = ListLayout::build(key, caption, columns, {orientation, false, true});
-    if (!totals.amount.isEmpty())
-        addTotals(layout, totals);
-    if (amend)
-        amend(layout);
-    Report &report = services.frmTisky().registerReport(key, std::move(layout));
+    Report *report = services.frmTisky().reportForKey(key);
+    if (!report) {
+        ReportLayout layout = ListLayout::build(key, caption, columns, {orientation, false, true});
+        if (!totals.amount.isEmpty())
+            addTotals(layout, totals);
+        if (amend)
+            amend(layout);
+        report = &services.frmTisky().registerReport(key, std::move(layout));
+    }
+    // The filter line reads the list printed now: the report kept under its
+    // key outlives the screen, and the list, that printed it first.
     core::data::Dataset *shown = &list;
     PrintPatterns::filterMemo(
-        report, [shown] { return shown->isFiltered() ? shown->filterText() : QString(); });
-    return report;
+        *report, [shown] { return shown->isFiltered() ? shown->filterText() : QString(); });
+    return *report;
 }
 
 void printFilteredList(ReportingServices &services, core::data::Dataset &list, const QString &key,
@@ -60,6 +65,40 @@ void printFilteredList(ReportingServices &services, core::data::Dataset &list, c
 {
     filteredListReport(services, list, key, caption, columns, orientation, totals);
     services.printList(list, key, caption, columns);
+}
+
+void printFilteredListForPeriod(core::AppContext &context, core::data::Dataset &list,
+                                const QString &dateField, const QString &key,
+                                const QString &caption, const std::vector<ListColumn> &columns,
+                                QPageLayout::Orientation orientation, const ListTotals &totals)
+{
+    ReportingServices *services = printsOf(context);
+    if (!services)
+        return;
+    const QString filterText = list.filterText();
+    const bool filtered = list.isFiltered();
+    const auto restore = qScopeGuard([&] {
+        core::data::runShowingErrors(&context.prompt, [&] {
+            list.setFilterText(filterText);
+            list.setFiltered(filtered);
+        });
+    });
+    core::data::runShowingErrors(&context.prompt, [&] {
+        list.checkBrowseMode();
+        if (const auto period = services->choosePeriod(u"btnObecnyVyber"_s)) {
+            const auto quoted = [](const QDate &day) -> QString {
+                return u'\'' + day.toString(u"dd.MM.yyyy"_s) + u'\'';
+            };
+            const QString field = u'[' + dateField + u']';
+            const QString days = field + u" <= "_s + quoted(period->second) + u" AND "_s + field
+                + u" >= "_s + quoted(period->first);
+            list.setFilterText(filtered && !filterText.isEmpty()
+                                   ? u"("_s + filterText + u") AND ("_s + days + u')'
+                                   : days);
+            list.setFiltered(true);
+        }
+        printFilteredList(*services, list, key, caption, columns, orientation, totals);
+    });
 }
 
 void addLayoutItems(QMenu &menu, core::AppContext &context, const QString &key)

@@ -43,6 +43,17 @@ void printFilteredList(ReportingServices &services, core::data::Dataset &list, c
                        const QString &caption, const std::vector<ListColumn> &columns,
                        QPageLayout::Orientation orientation, const ListTotals &totals = {});
 
+// The list printed as above after the print dialog's period, chosen with its
+// general OK: a period narrows the list to its days on the date field for the
+// print only (joined to the list's own filter in parentheses, so an OR in the
+// user's text cannot widen it); the list's filter comes back afterwards, also
+// after an error. Without the prints nothing happens.
+void printFilteredListForPeriod(core::AppContext &context, core::data::Dataset &list,
+                                const QString &dateField, const QString &key,
+                                const QString &caption, const std::vector<ListColumn> &columns,
+                                QPageLayout::Orientation orientation,
+                                const ListTotals &totals = {});
+
 // "Editace vlastní šablony" and "Nastavit zpět původní šablonu" of the
 // layout key, added to a print menu.
 void addLayoutItems(QMenu &menu, core::AppContext &context, const QString &key);

@@ -1,10 +1,13 @@
 #include "ModuleFixture.h"
 
 #include "core/data/Abort.h"
+#include "core/data/DatasetError.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 
 #include <QLocale>
+
+#include <optional>
 
 using namespace core::modules;
 using namespace Qt::StringLiterals;
@@ -36,18 +39,20 @@ protected:
     TDM2 *dm2 = nullptr;
 };
 
-TEST_P(WorkingTimeRulesTest, SliceHoursFollowTheBoundsOfWorkerAndTeamTime)
+TEST_P(WorkingTimeRulesTest, AWorkersRowHoldsOneDayAndAPatternMayRunOverMidnight)
 {
     struct Case
     {
         QTime from;
         QTime to;
-        double hours;
+        std::optional<double> rowHours; // none: the row is refused
+        std::optional<double> patternHours;
     };
     const Case cases[] = {
-        {QTime(6, 0), QTime(14, 0), 8.0},   {QTime(22, 0), QTime(0, 0), 2.0},
-        {QTime(6, 30), QTime(7, 15), 0.75}, {QTime(18, 0), QTime(), 6.0},
-        {QTime(0, 0), QTime(0, 0), 24.0},
+        {QTime(22, 0), QTime(6, 0), std::nullopt, 8.0}, {QTime(6, 0), QTime(14, 0), 8.0, 8.0},
+        {QTime(14, 0), QTime(0, 0), 10.0, 10.0},        {QTime(6, 0), QTime(6, 0), 0.0, 0.0},
+        {QTime(), QTime(), 24.0, std::nullopt},         {QTime(22, 0), QTime(0, 0), 2.0, 2.0},
+        {QTime(6, 30), QTime(7, 15), 0.75, 0.75},       {QTime(18, 0), QTime(), 6.0, std::nullopt},
     };
     auto &workers = dm2->nxPracDispCas;
     workers.open();
@@ -61,20 +66,29 @@ TEST_P(WorkingTimeRulesTest, SliceHoursFollowTheBoundsOfWorkerAndTeamTime)
         workers[u"OsobniCislo"_s] = n;
         workers[u"Datum"_s] = QDate(2024, 3, 26);
         workers[u"CasDo"_s] = c.to.isValid() ? QVariant(c.to) : QVariant();
-        workers[u"CasOd"_s] = c.from;
-        workers.post();
-        EXPECT_DOUBLE_EQ(
-            scalar(u"SELECT DispCas FROM PracDispCas WHERE OsobniCislo = ?"_s, {n}).toDouble(),
-            c.hours);
+        workers[u"CasOd"_s] = c.from.isValid() ? QVariant(c.from) : QVariant();
+        if (c.rowHours) {
+            workers.post();
+            EXPECT_DOUBLE_EQ(
+                scalar(u"SELECT DispCas FROM PracDispCas WHERE OsobniCislo = ?"_s, {n}).toDouble(),
+                *c.rowHours);
+        } else {
+            EXPECT_TRUE(workers[u"DispCas"_s].value().isNull());
+            EXPECT_THROW(workers.post(), core::data::DatasetError);
+            workers.cancel();
+            EXPECT_EQ(
+                scalar(u"SELECT COUNT(*) FROM PracDispCas WHERE OsobniCislo = ?"_s, {n}).toInt(),
+                0);
+        }
 
-        if (!c.to.isValid())
+        if (!c.patternHours)
             continue; // a pattern always has both bounds
         patterns.append();
         patterns[u"NazevVzoru"_s] = u"V%1"_s.arg(n);
         patterns[u"CasOd"_s] = c.from;
         patterns[u"CasDo"_s] = c.to;
         patterns.post();
-        EXPECT_DOUBLE_EQ(patterns[u"HodinyCalc"_s].asFloat(), c.hours);
+        EXPECT_DOUBLE_EQ(patterns[u"HodinyCalc"_s].asFloat(), *c.patternHours);
     }
 }
 

@@ -7,31 +7,24 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/tdm2/AvailableHours.h"
 #include "core/modules/tdm2/WeekDayField.h"
-#include "core/services/DayFraction.h"
 
 namespace core::modules::tdm2 {
 
 using namespace Qt::StringLiterals;
 using data::Dataset;
-using data::Field;
 
 WorkingTimeRules::WorkingTimeRules(TDM2 &dm)
     : m_dm(dm)
 {
-    data::TableDataset &workers = dm.nxPracDispCas;
-    for (const QString &bound : {u"CasOd"_s, u"CasDo"_s}) {
-        workers[bound].onChange += [](Field &field) {
-            Dataset &slice = field.dataset();
-            slice[u"DispCas"_s] = sliceHours(slice[u"CasOd"_s].value(), slice[u"CasDo"_s].value());
-        };
-    }
+    AvailableHours::attachTo(dm.nxPracDispCas);
 
     data::TableDataset &patterns = dm.nxTeamDispCasVzory;
     patterns.addCalculatedField(u"HodinyCalc"_s, data::FieldType::Float);
     patterns.events.onCalcFields += [](Dataset &pattern) {
-        pattern[u"HodinyCalc"_s] =
-            sliceHours(pattern[u"CasOd"_s].value(), pattern[u"CasDo"_s].value());
+        pattern[u"HodinyCalc"_s] = AvailableHours::ofShift(pattern[u"CasOd"_s].value().toTime(),
+                                                           pattern[u"CasDo"_s].value().toTime());
     };
 
     addWeekDayField(dm.fftKalVyj);
@@ -42,11 +35,6 @@ WorkingTimeRules::WorkingTimeRules(TDM2 &dm)
     plan.events.beforeInsert += [this](Dataset &) { requirePlanRight(); };
     plan.events.beforeEdit += [this](Dataset &) { requirePlanRight(); };
     plan.events.beforeDelete += [this](Dataset &) { requirePlanRight(); };
-}
-
-double WorkingTimeRules::sliceHours(const QVariant &from, const QVariant &to)
-{
-    return services::hoursBetween(from.toTime(), to.toTime());
 }
 
 void WorkingTimeRules::requirePlanRight()

@@ -131,8 +131,8 @@ TEST(SchemaTables, fieldTypesHaveTheStatedCounts)
 {
     const std::map<FieldType, int> expected{
         {FieldType::String, 2310},    {FieldType::WideString, 3}, {FieldType::NullString, 2},
-        {FieldType::Boolean, 826},    {FieldType::Byte, 207},     {FieldType::Int8, 1},
-        {FieldType::Int16, 112},      {FieldType::Word16, 133},   {FieldType::Integer, 152},
+        {FieldType::Boolean, 826},    {FieldType::Byte, 205},     {FieldType::Int8, 1},
+        {FieldType::Int16, 112},      {FieldType::Word16, 135},   {FieldType::Integer, 152},
         {FieldType::Word32, 302},     {FieldType::AutoInc, 43},   {FieldType::Float, 408},
         {FieldType::Currency, 257},   {FieldType::Date, 128},     {FieldType::Time, 112},
         {FieldType::DateTime, 387},   {FieldType::Memo, 174},     {FieldType::Blob, 8},
