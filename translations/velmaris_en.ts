@@ -9522,6 +9522,13 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>core::modules::tdm2::AvailableHours</name>
+    <message>
+        <source>Čas do je před časem od. Okno přes půlnoc zapište jako dva řádky: do 00:00 a od 00:00.</source>
+        <translation>The time to is before the time from. Enter a window over midnight as two rows: to 00:00 and from 00:00.</translation>
+    </message>
+</context>
+<context>
     <name>core::modules::tdmdiag::IssuedDocumentPostponement</name>
     <message>
         <source>Změna Typu řešení z : </source>
@@ -10248,50 +10255,64 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Pracovníci</source>
-        <translation>Workers</translation></message>
+        <translation>Workers</translation>
+    </message>
     <message>
         <source>Osobní č.</source>
-        <translation>Personal no.</translation></message>
+        <translation>Personal no.</translation>
+    </message>
     <message>
         <source>Příjmení</source>
-        <translation>Surname</translation></message>
+        <translation>Surname</translation>
+    </message>
     <message>
         <source>Jméno</source>
-        <translation>Name</translation></message>
+        <translation>Name</translation>
+    </message>
     <message>
         <source>Hodiny</source>
-        <translation>Hours</translation></message>
+        <translation>Hours</translation>
+    </message>
     <message>
         <source>Materiál</source>
-        <translation>Material</translation></message>
+        <translation>Material</translation>
+    </message>
     <message>
         <source>Kód materiálu</source>
-        <translation>Material code</translation></message>
+        <translation>Material code</translation>
+    </message>
     <message>
         <source>Název</source>
-        <translation>Name</translation></message>
+        <translation>Name</translation>
+    </message>
     <message>
         <source>Množství</source>
-        <translation>Quantity</translation></message>
+        <translation>Quantity</translation>
+    </message>
     <message>
         <source>MJ</source>
-        <translation>Unit</translation></message>
+        <translation>Unit</translation>
+    </message>
     <message>
         <source>Cena celkem</source>
-        <translation>Total price</translation></message>
+        <translation>Total price</translation>
+    </message>
     <message>
         <source>Externí faktury</source>
-        <translation>External invoices</translation></message>
+        <translation>External invoices</translation>
+    </message>
     <message>
         <source>Číslo faktury</source>
         <translation>Invoice number</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation>Date</translation></message>
+        <translation>Date</translation>
+    </message>
     <message>
         <source>Částka</source>
-        <translation>Amount</translation></message>
+        <translation>Amount</translation>
+    </message>
 </context>
 <context>
     <name>failures::ReportDocumentsPanel</name>
@@ -10565,7 +10586,8 @@ Do you really want to open it?</translation>
     <name>failures::ReportMaterialImport</name>
     <message>
         <source>Řádek %1: %2</source>
-        <translation>Row %1: %2</translation></message>
+        <translation>Row %1: %2</translation>
+    </message>
     <message>
         <source>množství "%1" není číslo</source>
         <translation>quantity "%1" is not a number</translation>
@@ -10587,32 +10609,40 @@ Do you really want to open it?</translation>
     <name>failures::ReportMaterialPage</name>
     <message>
         <source>Kód materiálu</source>
-        <translation>Material code</translation></message>
+        <translation>Material code</translation>
+    </message>
     <message>
         <source>Jiný kód</source>
-        <translation>Other code</translation></message>
+        <translation>Other code</translation>
+    </message>
     <message>
         <source>Název</source>
-        <translation>Name</translation></message>
+        <translation>Name</translation>
+    </message>
     <message>
         <source>Množství</source>
-        <translation>Quantity</translation></message>
+        <translation>Quantity</translation>
+    </message>
     <message>
         <source>Skut. množství</source>
         <translation>Actual quantity</translation>
     </message>
     <message>
         <source>Rozdíl</source>
-        <translation>Difference</translation></message>
+        <translation>Difference</translation>
+    </message>
     <message>
         <source>MJ</source>
-        <translation>Unit</translation></message>
+        <translation>Unit</translation>
+    </message>
     <message>
         <source>Modul</source>
-        <translation>Module</translation></message>
+        <translation>Module</translation>
+    </message>
     <message>
         <source>Pozn</source>
-        <translation>Note</translation></message>
+        <translation>Note</translation>
+    </message>
     <message>
         <source>Import XLSX</source>
         <translation>Import XLSX</translation>
@@ -12513,13 +12543,16 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Panel+</source>
-        <translation>Panel+</translation></message>
+        <translation>Panel+</translation>
+    </message>
     <message>
         <source>Nastavit zpět původní šablonu</source>
-        <translation>Restore original template</translation></message>
+        <translation>Restore original template</translation>
+    </message>
     <message>
         <source>Editace vlastní šablony</source>
-        <translation>Edit own template</translation></message>
+        <translation>Edit own template</translation>
+    </message>
     <message>
         <source>Editace vlastní šablony Seznamu hlášení</source>
         <translation>Edit own layout of the report list</translation>
@@ -12538,61 +12571,79 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Export - Excel</source>
-        <translation>Export - Excel</translation></message>
+        <translation>Export - Excel</translation>
+    </message>
     <message>
         <source>Excel soubory (*.xlsx)</source>
-        <translation>Excel files (*.xlsx)</translation></message>
+        <translation>Excel files (*.xlsx)</translation>
+    </message>
 </context>
 <context>
     <name>failures::TfrmHlaseniPanel</name>
     <message>
         <source>Panel+</source>
-        <translation>Panel+</translation></message>
+        <translation>Panel+</translation>
+    </message>
     <message>
         <source>Provedené údržby</source>
-        <translation>Performed maintenance</translation></message>
+        <translation>Performed maintenance</translation>
+    </message>
     <message>
         <source>Celkem náklady :</source>
-        <translation>Total costs :</translation></message>
+        <translation>Total costs :</translation>
+    </message>
     <message>
         <source>Počet údržeb :</source>
-        <translation>Maintenance records :</translation></message>
+        <translation>Maintenance records :</translation>
+    </message>
     <message>
         <source>Počet hodin trvání :</source>
-        <translation>Hours of duration :</translation></message>
+        <translation>Hours of duration :</translation>
+    </message>
     <message>
         <source>Počet hodin prostojů :</source>
-        <translation>Hours of downtime :</translation></message>
+        <translation>Hours of downtime :</translation>
+    </message>
     <message>
         <source>interní</source>
-        <translation>internal</translation></message>
+        <translation>internal</translation>
+    </message>
     <message>
         <source>externí</source>
-        <translation>external</translation></message>
+        <translation>external</translation>
+    </message>
     <message>
         <source>materiálové</source>
-        <translation>material</translation></message>
+        <translation>material</translation>
+    </message>
     <message>
         <source>prostoje</source>
-        <translation>downtime</translation></message>
+        <translation>downtime</translation>
+    </message>
     <message>
         <source>Příjmení</source>
-        <translation>Surname</translation></message>
+        <translation>Surname</translation>
+    </message>
     <message>
         <source>Jméno</source>
-        <translation>Name</translation></message>
+        <translation>Name</translation>
+    </message>
     <message>
         <source>Hodiny</source>
-        <translation>Hours</translation></message>
+        <translation>Hours</translation>
+    </message>
     <message>
         <source>Kód materiálu</source>
-        <translation>Material code</translation></message>
+        <translation>Material code</translation>
+    </message>
     <message>
         <source>Množství</source>
-        <translation>Quantity</translation></message>
+        <translation>Quantity</translation>
+    </message>
     <message>
         <source>Název</source>
-        <translation>Name</translation></message>
+        <translation>Name</translation>
+    </message>
 </context>
 <context>
     <name>failures::TfrmKomfortFiltr</name>
@@ -25087,75 +25138,91 @@ Machine: </translation>
     <name>maintenance::TfrmVicedenniUdr</name>
     <message>
         <source>Evid.č.</source>
-        <translation>Reg. no.</translation></message>
+        <translation>Reg. no.</translation>
+    </message>
     <message>
         <source>Název</source>
-        <translation>Name</translation></message>
+        <translation>Name</translation>
+    </message>
     <message>
         <source>Druh_údržby</source>
         <translation>Maintenance_kind</translation>
     </message>
     <message>
         <source>Den</source>
-        <translation>Day</translation></message>
+        <translation>Day</translation>
+    </message>
     <message>
         <source>Datum</source>
-        <translation>Date</translation></message>
+        <translation>Date</translation>
+    </message>
     <message>
         <source>PC</source>
-        <translation>PC</translation></message>
+        <translation>PC</translation>
+    </message>
     <message>
         <source>Seznam</source>
-        <translation>List</translation></message>
+        <translation>List</translation>
+    </message>
     <message>
         <source>Pracovníci na údržbě</source>
         <translation>Workers on the maintenance</translation>
     </message>
     <message>
         <source>Vícedenní (nedokončené) údržby</source>
-        <translation>Multi-day (unfinished) maintenance</translation></message>
+        <translation>Multi-day (unfinished) maintenance</translation>
+    </message>
     <message>
         <source>Údržby</source>
-        <translation>Maintenance</translation></message>
+        <translation>Maintenance</translation>
+    </message>
     <message>
         <source>Zápis práce</source>
         <translation>Work entry</translation>
     </message>
     <message>
         <source>Druh údržby</source>
-        <translation>Maintenance kind</translation></message>
+        <translation>Maintenance kind</translation>
+    </message>
     <message>
         <source>Osobní.č.</source>
         <translation>Personal no.</translation>
     </message>
     <message>
         <source>Příjmení</source>
-        <translation>Surname</translation></message>
+        <translation>Surname</translation>
+    </message>
     <message>
         <source>Jméno</source>
-        <translation>Name</translation></message>
+        <translation>Name</translation>
+    </message>
     <message>
         <source>Od</source>
-        <translation>From</translation></message>
+        <translation>From</translation>
+    </message>
     <message>
         <source>Hlášení č.</source>
-        <translation>Report no.</translation></message>
+        <translation>Report no.</translation>
+    </message>
     <message>
         <source>Do</source>
-        <translation>To</translation></message>
+        <translation>To</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::TfrmVicedenniUdrPanel</name>
     <message>
         <source>Panel+</source>
-        <translation>Panel+</translation></message>
+        <translation>Panel+</translation>
+    </message>
     <message>
         <source>Zápis práce</source>
         <translation>Work entry</translation>
     </message>
     <message>
         <source>X</source>
-        <translation>X</translation></message>
+        <translation>X</translation>
+    </message>
     <message>
         <source>RFID (přihlášení / odhlášení pracovníka)</source>
         <translation>RFID (worker log on / log off)</translation>
@@ -25182,7 +25249,8 @@ Machine: </translation>
     </message>
     <message>
         <source>Vyplňte úkony!</source>
-        <translation>Fill in the tasks!</translation></message>
+        <translation>Fill in the tasks!</translation>
+    </message>
     <message>
         <source>Vytvořit nové hlášení pro Abnormalitu?</source>
         <translation>Create a new report for the abnormality?</translation>
@@ -25293,7 +25361,8 @@ Machine: </translation>
     </message>
     <message>
         <source>Uživatel nenalezen!</source>
-        <translation>User not found!</translation></message>
+        <translation>User not found!</translation>
+    </message>
     <message>
         <source>Pracovník nenalezen!</source>
         <translation>Worker not found!</translation>
@@ -25304,10 +25373,12 @@ Machine: </translation>
     </message>
     <message>
         <source>Údržba:</source>
-        <translation>Maintenance:</translation></message>
+        <translation>Maintenance:</translation>
+    </message>
     <message>
         <source>Začátek práce:</source>
-        <translation>Start of work:</translation></message>
+        <translation>Start of work:</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::TfrmVyberHierTypOpr7</name>
@@ -29367,6 +29438,73 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>people::AvailabilityControlGroup</name>
+    <message>
+        <source>Kontrolní výpočet</source>
+        <translation>Control calculation</translation>
+    </message>
+    <message>
+        <source>od</source>
+        <translation>from</translation></message>
+    <message>
+        <source>do</source>
+        <translation>to</translation></message>
+    <message>
+        <source>Plán</source>
+        <translation>Plan</translation></message>
+    <message>
+        <source>Údržby</source>
+        <translation>Maintenance</translation></message>
+    <message>
+        <source>Výpočet</source>
+        <translation>Calculation</translation></message>
+    <message>
+        <source>ÚDRŽBY x Disponibilní čas</source>
+        <translation>MAINTENANCE x Available time</translation>
+    </message>
+    <message>
+        <source>PLÁN x Disponibilní čas</source>
+        <translation>PLAN x Available time</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation></message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation></message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation></message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation></message>
+    <message>
+        <source>Čas od</source>
+        <translation>Time from</translation></message>
+    <message>
+        <source>Čas do</source>
+        <translation>Time to</translation></message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation></message>
+    <message>
+        <source>Směna</source>
+        <translation>Shift</translation></message>
+    <message>
+        <source>Rozdíl</source>
+        <translation>Difference</translation></message>
+    <message>
+        <source>Akce</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Disp.čas</source>
+        <translation>Avail. time</translation></message>
+    <message>
+        <source>Hodin</source>
+        <translation>Hours</translation></message>
+</context>
+<context>
     <name>people::OkBackButtons</name>
     <message>
         <source>OK</source>
@@ -29677,6 +29815,78 @@ Machine: </translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+</context>
+<context>
+    <name>people::TfrmEvidPracDispCas</name>
+    <message>
+        <source> Pracovníci</source>
+        <translation> Workers</translation></message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation></message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation></message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation></message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation></message>
+    <message>
+        <source>Čas od</source>
+        <translation>Time from</translation></message>
+    <message>
+        <source>Čas do</source>
+        <translation>Time to</translation></message>
+    <message>
+        <source>Směna</source>
+        <translation>Shift</translation></message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation></message>
+    <message>
+        <source>Disp.čas</source>
+        <translation>Avail. time</translation></message>
+    <message>
+        <source>Čas údržby</source>
+        <translation>Maintenance time</translation></message>
+    <message>
+        <source>Přesčas</source>
+        <translation>Overtime</translation></message>
+    <message>
+        <source>Podčas</source>
+        <translation>Undertime</translation></message>
+    <message>
+        <source>Počet akcí</source>
+        <translation>Actions</translation></message>
+    <message>
+        <source>Čas plán</source>
+        <translation>Planned time</translation></message>
+    <message>
+        <source>Počet akcí plán</source>
+        <translation>Planned actions</translation></message>
+    <message>
+        <source>Rozdíl čas plán</source>
+        <translation>Planned time diff.</translation></message>
+    <message>
+        <source>Evidence pracovního disponibilního času</source>
+        <translation>Register of available working time</translation></message>
+    <message>
+        <source>Navigace</source>
+        <translation>Navigation</translation></message>
+    <message>
+        <source>Pracovníci</source>
+        <translation>Workers</translation></message>
+    <message>
+        <source>Tisky</source>
+        <translation>Prints</translation></message>
+    <message>
+        <source>export</source>
+        <translation>export</translation></message>
+    <message>
+        <source>Osobní.č.</source>
+        <translation>Personal no.</translation></message>
 </context>
 <context>
     <name>people::TfrmKalPrac</name>
@@ -30677,10 +30887,22 @@ Machine: </translation>
     </message>
 </context>
 <context>
-    <name>people::time::AvailableHours</name>
+    <name>people::availability::AvailabilityControl</name>
     <message>
-        <source>Čas do je před časem od. Okno přes půlnoc zapište jako dva řádky: do 00:00 a od 00:00.</source>
-        <translation>The time to is before the time from. Enter a window across midnight as two rows: to 00:00 and from 00:00.</translation>
+        <source>Prov.údržba nemá v tento den disp.čas: </source>
+        <translation>Performed maintenance has no avail. time on this day: </translation>
+    </message>
+    <message>
+        <source>Plán.údržba nemá v tento den disp.čas: </source>
+        <translation>Planned maintenance has no avail. time on this day: </translation>
+    </message>
+    <message>
+        <source>Zápis údržby mimo disp.čas: </source>
+        <translation>Maintenance entry outside avail. time: </translation>
+    </message>
+    <message>
+        <source>Plán mimo disp.čas: </source>
+        <translation>Plan outside avail. time: </translation>
     </message>
 </context>
 <context>
@@ -32451,7 +32673,8 @@ Machine: </translation>
     </message>
     <message>
         <source>Najít</source>
-        <translation>Find</translation></message>
+        <translation>Find</translation>
+    </message>
     <message>
         <source>Průvodka k odvozu zařízení do opravy</source>
         <translation>Transport note for equipment sent to repair</translation>
@@ -32466,14 +32689,16 @@ Machine: </translation>
     </message>
     <message>
         <source>Chcete opravdu nastavit zpět původní šablonu?</source>
-        <translation>Do you really want to set the original template back?</translation></message>
+        <translation>Do you really want to set the original template back?</translation>
+    </message>
     <message>
         <source>Editace vlastní šablony Průvodky k převzetí zařízení z opravy</source>
         <translation>Edit own layout of the transport note for equipment taken back from repair</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Export</translation></message>
+        <translation>Export</translation>
+    </message>
     <message>
         <source>Je fakturace suma:</source>
         <translation>Invoiced sum:</translation>
@@ -32484,7 +32709,8 @@ Machine: </translation>
     </message>
     <message>
         <source>Žádné objednávky pro export!</source>
-        <translation>No orders to export!</translation></message>
+        <translation>No orders to export!</translation>
+    </message>
 </context>
 <context>
     <name>purchasing::TfrmPartHod</name>
