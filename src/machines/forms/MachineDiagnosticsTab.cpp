@@ -24,8 +24,10 @@
 #include "machines/diagnostics/ReadingEntry.h"
 #include "machines/forms/DiagnosticPrints.h"
 #include "machines/forms/DiagnosticsPageParts.h"
+#include "machines/forms/DiaryOpeners.h"
 #include "machines/forms/OtherDiagnosticsPage.h"
 #include "machines/forms/ToolLinksPage.h"
+#include "machines/forms/ToolMovementsPage.h"
 #include "machines/forms/ToolProductsPage.h"
 #include "core/requests/KindPickerRequest.h"
 #include "reporting/forms/ReportingServices.h"
@@ -66,7 +68,6 @@ constexpr const char *tabContext = "machines::MachineDiagnosticsTab";
 
 const QString diaryForm = u"TfrmDenikDg"_s;
 const QString otherDiaryForm = u"TfrmDenikDgO"_s;
-const QString movementForm = u"TfrmPohNastr"_s;
 const QString kindsPicker = u"TfrmStupneUdrzby"_s;
 // The workstation setting naming the installation whose reading chains are
 // recalculated from a fixed day.
@@ -117,30 +118,6 @@ const std::vector<Column> diaryColumns{
     {u"Obsluha"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Obsluha")},
     {u"Vyrobek"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Výrobek")}};
 
-const std::vector<Column> movementColumns{
-    {u"DatPoh"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Datum")},
-    {u"PorPoh"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Poř.")},
-    {u"CasPoh"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Čas")},
-    {u"Kdy"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Zapsáno")},
-    {u"Kdo"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Zapsal")},
-    {u"StavDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "StavDiag.")},
-    {u"KodStav"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "KódStav")},
-    {u"Stav"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Stav")},
-    {u"MinKodStav"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Minul.KódStav")},
-    {u"MinStav"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Minul.Stav")},
-    {u"PripojenK"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "PřipojenK")},
-    {u"MinPripojenK"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Minul.PřipojenK")},
-    {u"KdoPoh"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "KdoPohyb")},
-    {u"CDoklPoh"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Č.dokladu")},
-    {u"DruhOpravy"_s},
-    {u"PorHlas"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Hlášení")},
-    {u"TypStroje1"_s},
-    {u"TypStroje2"_s},
-    {u"TypStroje3"_s},
-    {u"TypStroje4"_s},
-    {u"MinDatCasPoh"_s},
-    {u"Trvani"_s}};
-
 } // namespace
 
 MachineDiagnosticsTab::MachineDiagnosticsTab(core::AppContext &context,
@@ -155,6 +132,7 @@ MachineDiagnosticsTab::MachineDiagnosticsTab(core::AppContext &context,
     , m_entry(std::make_unique<diagnostics::ReadingEntry>(machine(context), context.connection,
                                                           context.prompt, context.clock))
     , m_tools(std::make_unique<diagnostics::DiaryTools>(context.connection))
+    , m_openers(std::make_unique<DiaryOpeners>(context, screens))
 {
     setObjectName(u"DiagnosticsTab"_s);
     m_chooseFile = [this](const QString &suggested) {
@@ -170,7 +148,8 @@ MachineDiagnosticsTab::MachineDiagnosticsTab(core::AppContext &context,
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(u"PageControl4"_s);
     m_pages->addTab(buildDiary(), tr("Deník odečtů"));
-    m_pages->addTab(buildMovements(), tr("Deník pohybů"));
+    m_movementsPage = new ToolMovementsPage(context, *m_openers, *m_entry, m_card.showTab, m_pages);
+    m_pages->addTab(m_movementsPage, tr("Deník pohybů"));
     m_toolsOfMachine = new ToolLinksPage(context, screens, *m_machineTools, true, m_pages);
     m_pages->addTab(m_toolsOfMachine, tr("Stroj -> Nástroj"));
     m_pages->addTab(new ToolLinksPage(context, screens, *m_toolMachines, false, m_pages),
@@ -416,40 +395,6 @@ QWidget *MachineDiagnosticsTab::buildDiary()
     return page;
 }
 
-QWidget *MachineDiagnosticsTab::buildMovements()
-{
-    core::modules::TDMdiag &dm = diag(m_context);
-    auto *page = new QWidget(m_pages);
-    page->setObjectName(MachineTabs::ToolMovements);
-    auto *column = new QVBoxLayout(page);
-    m_movements = DiagnosticsPageParts::readOnlyList(dm.fftPohNastr, u"SMDBGrid8"_s,
-                                                     movementColumns, m_context.prompt, page);
-    column->addWidget(m_movements, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(
-        DiagnosticsPageParts::browsingNavigator(dm.fftPohNastr, m_context.prompt, page));
-    m_movementFilter = new ui::forms::ListFilterButtons(m_context, page);
-    m_movementFilter->filterButton()->setObjectName(u"btnFiltrPohNastr"_s);
-    m_movementFilter->storedButton()->setObjectName(u"LMDButton66"_s);
-    m_movementFilter->setList(dm.fftPohNastr, m_movements);
-    buttons->addWidget(m_movementFilter->filterButton());
-    buttons->addWidget(m_movementFilter->storedButton());
-    auto *exportButton = DiagnosticsPageParts::button(u"BitBtn5"_s, tr("export"), page);
-    exportButton->setToolTip(tr("Export řádků objednávek do excelu"));
-    connect(exportButton, &QPushButton::clicked, m_movements,
-            &ui::forms::DatasetGrid::exportRequested);
-    buttons->addWidget(exportButton);
-    m_movementDetail = DiagnosticsPageParts::button(u"LMDButton30"_s, tr("Detail pohybu"), page);
-    connect(m_movementDetail, &QPushButton::clicked, this, &MachineDiagnosticsTab::movementDetail);
-    buttons->addWidget(m_movementDetail);
-    m_newMovement = DiagnosticsPageParts::button(u"btnNovyPohyb"_s, tr("Zapsat nový pohyb"), page);
-    m_newMovement->setStyleSheet(u"color: green;"_s);
-    connect(m_newMovement, &QPushButton::clicked, this, &MachineDiagnosticsTab::newMovement);
-    buttons->addWidget(m_newMovement);
-    column->addLayout(buttons);
-    return page;
-}
-
 bool MachineDiagnosticsTab::isTool() const
 {
     const core::data::TableDataset &machines = machine(m_context);
@@ -465,9 +410,7 @@ void MachineDiagnosticsTab::updateButtons()
     m_bulkReading->setEnabled(diary);
     m_newReading->setEnabled(diary);
     m_readingDetail->setEnabled(diary);
-    const bool movements = m_screens.contains(movementForm);
-    m_newMovement->setEnabled(movements);
-    m_movementDetail->setEnabled(movements);
+    m_movementsPage->updateButtons();
     const bool other = m_screens.contains(otherDiaryForm);
     m_otherPage->newReadingButton()->setEnabled(other);
     m_otherPage->readingDetailButton()->setEnabled(other);
@@ -494,14 +437,6 @@ void MachineDiagnosticsTab::showEvent(QShowEvent *event)
             table->last();
     });
     updateButtons();
-}
-
-void MachineDiagnosticsTab::refreshAfter(std::initializer_list<core::data::TableDataset *> tables)
-{
-    for (core::data::TableDataset *table : tables) {
-        if (table->isActive())
-            table->refresh();
-    }
 }
 
 void MachineDiagnosticsTab::pickSlotKind(int slot)
@@ -578,18 +513,6 @@ void MachineDiagnosticsTab::jumpToAttachedMachine()
         m_card.showTab(MachineTabs::Detail);
 }
 
-void MachineDiagnosticsTab::openDiary(const QString &screen, const QString &argument)
-{
-    // The diary form finds the machine in the all-machines list, whatever
-    // the list's own filter text (its record filter of rights stays).
-    core::data::TableDataset &all = modules(m_context).get<core::modules::TDMrep>().fftStrojeAll;
-    if (!all.isActive())
-        all.open();
-    all.setFilterText({});
-    all.locate(u"EvidCislo"_s, {machine(m_context)[u"EvidCislo"_s].asString()});
-    m_screens.open(screen, argument);
-}
-
 void MachineDiagnosticsTab::newReading()
 {
     core::data::runShowingErrors(&m_context.prompt, [this] {
@@ -599,33 +522,16 @@ void MachineDiagnosticsTab::newReading()
         // A read-only user writes his reading while the diary form is open.
         const core::data::ReadOnlyLift writable(m_context.readOnly);
         if (const auto opening = m_entry->newReading(dm.fftDenikDgAll)) {
-            openDiary(diaryForm, opening->toArgument());
-            refreshAfter({&dm.fftDenikDg});
+            m_openers->open(diaryForm, opening->toArgument());
+            DiaryOpeners::refreshAfter({&dm.fftDenikDg});
         }
-    });
-}
-
-void MachineDiagnosticsTab::openDetail(core::data::TableDataset &list,
-                                       core::data::TableDataset &all, const QString &key,
-                                       const QString &form)
-{
-    if (!list.isActive() || list.isEmpty())
-        return;
-    diagnostics::DiaryOpening opening;
-    opening.mode = diagnostics::DiaryOpening::Mode::Detail;
-    opening.row = list[key].value().toLongLong();
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!all.isActive())
-            all.open();
-        all.locate(key, {opening.row});
-        m_screens.open(form, opening.toArgument());
     });
 }
 
 void MachineDiagnosticsTab::readingDetail()
 {
     core::modules::TDMdiag &dm = diag(m_context);
-    openDetail(dm.fftDenikDg, dm.fftDenikDgAll, u"PorOdectu"_s, diaryForm);
+    m_openers->openDetail(dm.fftDenikDg, dm.fftDenikDgAll, u"PorOdectu"_s, diaryForm);
 }
 
 void MachineDiagnosticsTab::bulkReading()
@@ -640,32 +546,9 @@ void MachineDiagnosticsTab::bulkReading()
         core::modules::TDMdiag &dm = diag(m_context);
         const core::data::ReadOnlyLift writable(m_context.readOnly);
         const diagnostics::DiaryOpening opening = m_entry->bulkReading(dm.fftDenikDgAll);
-        openDiary(diaryForm, opening.toArgument());
-        refreshAfter({&dm.fftDenikDg});
+        m_openers->open(diaryForm, opening.toArgument());
+        DiaryOpeners::refreshAfter({&dm.fftDenikDg});
     });
-}
-
-void MachineDiagnosticsTab::newMovement()
-{
-    core::data::runShowingErrors(&m_context.prompt, [this] {
-        core::modules::TDMdiag &dm = diag(m_context);
-        if (!m_entry->mayMove()) {
-            if (m_card.showTab)
-                m_card.showTab(MachineTabs::Reports);
-            return;
-        }
-        const core::data::ReadOnlyLift writable(m_context.readOnly);
-        const diagnostics::DiaryOpening opening =
-            m_entry->newMovement(dm.fftPohNastrAll, tdm(m_context).loggedUserName());
-        openDiary(movementForm, opening.toArgument());
-        refreshAfter({&dm.fftPohNastr});
-    });
-}
-
-void MachineDiagnosticsTab::movementDetail()
-{
-    core::modules::TDMdiag &dm = diag(m_context);
-    openDetail(dm.fftPohNastr, dm.fftPohNastrAll, u"PorPoh"_s, movementForm);
 }
 
 void MachineDiagnosticsTab::newOtherReading()
@@ -677,8 +560,8 @@ void MachineDiagnosticsTab::newOtherReading()
             return;
         const core::data::ReadOnlyLift writable(m_context.readOnly);
         if (const auto opening = m_entry->newOtherReading(dm.nxDGoStavy, dm.nxDGoOdecty)) {
-            openDiary(otherDiaryForm, opening->toArgument());
-            refreshAfter({&dm.nxDGoOdectyS, &dm.nxDGoStavy});
+            m_openers->open(otherDiaryForm, opening->toArgument());
+            DiaryOpeners::refreshAfter({&dm.nxDGoOdectyS, &dm.nxDGoStavy});
         }
     });
 }
@@ -686,7 +569,7 @@ void MachineDiagnosticsTab::newOtherReading()
 void MachineDiagnosticsTab::otherReadingDetail()
 {
     core::modules::TDMdiag &dm = diag(m_context);
-    openDetail(dm.nxDGoOdectyS, dm.nxDGoOdecty, u"PorOdectu"_s, otherDiaryForm);
+    m_openers->openDetail(dm.nxDGoOdectyS, dm.nxDGoOdecty, u"PorOdectu"_s, otherDiaryForm);
 }
 
 void MachineDiagnosticsTab::averageIncrement()
@@ -780,7 +663,7 @@ void MachineDiagnosticsTab::deleteLastReading()
         : QString();
     deleteLast(dm.fftDenikDg, number, u"frmStroje.Deletelast1 : "_s, [&] {
         m_tools->deleteLastReading(number);
-        refreshAfter({&dm.fftDenikDg, &machine(m_context)});
+        DiaryOpeners::refreshAfter({&dm.fftDenikDg, &machine(m_context)});
     });
 }
 
@@ -792,7 +675,7 @@ void MachineDiagnosticsTab::deleteLastOtherReading()
         : QString();
     deleteLast(dm.nxDGoOdectyS, number, u"frmStroje.DeletelastO : "_s, [&] {
         m_tools->deleteLastOtherReading(number, dm.nxDGoStavy[u"Diagnostika"_s].asString());
-        refreshAfter({&dm.nxDGoOdectyS, &dm.nxDGoStavy});
+        DiaryOpeners::refreshAfter({&dm.nxDGoOdectyS, &dm.nxDGoStavy});
     });
 }
 
@@ -807,7 +690,7 @@ void MachineDiagnosticsTab::recalculateChains()
             return false;
         });
         core::modules::TDMdiag &dm = diag(m_context);
-        refreshAfter({&dm.fftDenikDg, &machine(m_context)});
+        DiaryOpeners::refreshAfter({&dm.fftDenikDg, &machine(m_context)});
         m_context.prompt.message(u"OK"_s, core::Prompt::Icon::None);
         if (!log.isEmpty())
             m_context.prompt.message(log.join(u'\n'), core::Prompt::Icon::None);
