@@ -23,17 +23,16 @@
 #include "machines/diagnostics/ReadingChartExport.h"
 #include "machines/diagnostics/ReadingEntry.h"
 #include "machines/forms/DiagnosticPrints.h"
+#include "machines/forms/DiagnosticStatePanel.h"
 #include "machines/forms/DiagnosticsPageParts.h"
 #include "machines/forms/DiaryOpeners.h"
 #include "machines/forms/OtherDiagnosticsPage.h"
 #include "machines/forms/ToolLinksPage.h"
 #include "machines/forms/ToolMovementsPage.h"
 #include "machines/forms/ToolProductsPage.h"
-#include "core/requests/KindPickerRequest.h"
 #include "reporting/forms/ReportingServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
-#include "ui/forms/FieldEditor.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ListFilterButtons.h"
 #include "ui/forms/ScreenServices.h"
@@ -41,7 +40,6 @@
 #include "ui/kit/DocumentsFolder.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -49,12 +47,10 @@
 #include <QMenu>
 #include <QSqlQuery>
 #include <QUrl>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -68,7 +64,6 @@ constexpr const char *tabContext = "machines::MachineDiagnosticsTab";
 
 const QString diaryForm = u"TfrmDenikDg"_s;
 const QString otherDiaryForm = u"TfrmDenikDgO"_s;
-const QString kindsPicker = u"TfrmStupneUdrzby"_s;
 // The workstation setting naming the installation whose reading chains are
 // recalculated from a fixed day.
 const QString chainRecalculationSetting = u"ChainRecalculationInstallations"_s;
@@ -144,7 +139,12 @@ MachineDiagnosticsTab::MachineDiagnosticsTab(core::AppContext &context,
     makeLinkTables();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(buildUpper());
+    m_state = new DiagnosticStatePanel(context, screens, *m_slots,
+                                       {.showMachine = m_card.showMachine,
+                                        .showTab = m_card.showTab,
+                                        .showAttachedTools = m_card.showAttachedTools},
+                                       this);
+    column->addWidget(m_state);
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(u"PageControl4"_s);
     m_pages->addTab(buildDiary(), tr("Deník odečtů"));
@@ -207,117 +207,6 @@ void MachineDiagnosticsTab::makeLinkTables()
                                    u"KodStav"_s);
     m_toolProducts->addLookupField(u"PripojenKcalc"_s, Type::String, 15, lookUp, u"EvcNastroj"_s,
                                    u"PripojenK"_s);
-}
-
-QWidget *MachineDiagnosticsTab::buildUpper()
-{
-    core::data::TableDataset &machines = machine(m_context);
-    auto *upper = new QWidget(this);
-    auto *grid = new QGridLayout(upper);
-    const auto editor = [&](const QString &field, bool writable = false) {
-        auto *e = new ui::forms::FieldEditor(machines[field], m_context.prompt, upper);
-        e->setObjectName(u"edt"_s + field);
-        e->setEnabled(writable);
-        return e;
-    };
-    int row = 0;
-    grid->addWidget(new QLabel(tr("Typ odečtu"), upper), row, 0);
-    m_readingType = new QComboBox(upper);
-    m_readingType->setObjectName(u"cbTypOdectu"_s);
-    m_readingType->addItem(QString(), QString());
-    m_readingType->addItem(u"Stav"_s, u"Stav"_s);
-    m_readingType->addItem(u"Napocet"_s, u"Napocet"_s);
-    connect(m_readingType, &QComboBox::activated, this, &MachineDiagnosticsTab::readingTypeChosen);
-    grid->addWidget(m_readingType, row, 1);
-    grid->addWidget(new QLabel(tr("Poř.odečtu"), upper), row, 2);
-    grid->addWidget(editor(u"PorOdectu"_s), row, 3);
-    grid->addWidget(new QLabel(tr("Stav :"), upper), row, 4);
-    grid->addWidget(editor(u"StavDg"_s), row, 5);
-    grid->addWidget(editor(u"Diagnostika"_s), row, 6);
-    ++row;
-    grid->addWidget(new QLabel(tr("Stav nástr."), upper), row, 0);
-    grid->addWidget(editor(u"Stav"_s), row, 1);
-    grid->addWidget(new QLabel(tr("Kód stavu"), upper), row, 2);
-    grid->addWidget(editor(u"KodStav"_s), row, 3);
-    grid->addWidget(new QLabel(tr("Datum poh."), upper), row, 4);
-    grid->addWidget(editor(u"DatCasPoh"_s), row, 5);
-    ++row;
-    grid->addWidget(new QLabel(tr("Připojen ke stroji :"), upper), row, 0);
-    auto *attached = DiagnosticsPageParts::button(u"DBEdit85"_s, QString(), upper);
-    attached->setFlat(true);
-    attached->setToolTip(tr("Odskok na kartu stroje"));
-    connect(attached, &QPushButton::clicked, this, &MachineDiagnosticsTab::jumpToAttachedMachine);
-    connect(&machines, &core::data::Dataset::currentChanged, attached, [attached, &machines] {
-        attached->setText(machines.isActive() && !machines.isEmpty()
-                              ? machines[u"PripojenK"_s].asString()
-                              : QString());
-    });
-    grid->addWidget(attached, row, 1);
-    grid->addWidget(new QLabel(tr("Impl.oprava"), upper), row, 2);
-    grid->addWidget(editor(u"ImplOprava"_s), row, 3);
-    auto *repair = new QToolButton(upper);
-    repair->setObjectName(u"RxDBComboEdit2"_s);
-    repair->setText(u"…"_s);
-    connect(repair, &QToolButton::clicked, this, &MachineDiagnosticsTab::pickRepairKind);
-    grid->addWidget(repair, row, 4);
-    auto *noRepair = new QToolButton(upper);
-    noRepair->setObjectName(u"ImplOpravaClear"_s);
-    noRepair->setText(u"×"_s);
-    connect(noRepair, &QToolButton::clicked, this, [this] {
-        core::data::runShowingErrors(&m_context.prompt, [this] { m_slots->clearRepairKind(); });
-    });
-    grid->addWidget(noRepair, row, 5);
-    m_attachedTools =
-        DiagnosticsPageParts::button(u"btnPriNastroje"_s, tr("Připojené nástroje"), upper);
-    m_attachedTools->setToolTip(tr("Zobrazit aktuálně připojené nástroje k danému stroji"));
-    connect(m_attachedTools, &QPushButton::clicked, this, [this] {
-        if (m_card.showAttachedTools)
-            m_card.showAttachedTools();
-    });
-    grid->addWidget(m_attachedTools, row, 6);
-    ++row;
-    const QStringList heads{tr("Stupeň"),        tr("Druh údržby"),    tr("Perioda"),
-                            tr("Tolerance"),     tr("Datum poslední"), tr("Diag.poslední"),
-                            tr("Další bude po"), tr("Zbývá"),          tr("Už v plánu")};
-    for (int c = 0; c < heads.size(); ++c)
-        grid->addWidget(new QLabel(heads.at(c), upper), row, c);
-    const QStringList pickers{u"RxDBComboEdit1"_s, u"RxDBComboEdit3"_s, u"RxDBComboEdit4"_s};
-    const QStringList clears{u"LMDButton26"_s, u"LMDButton27"_s, u"LMDButton28"_s};
-    for (int slot = 1; slot <= diagnostics::DiagnosticSlots::count; ++slot) {
-        ++row;
-        const QString n = QString::number(slot);
-        grid->addWidget(new QLabel(n + u'.', upper), row, 0);
-        auto *kind = new QWidget(upper);
-        auto *kindRow = new QHBoxLayout(kind);
-        kindRow->setContentsMargins(0, 0, 0, 0);
-        kindRow->addWidget(editor(u"UdrDg"_s + n), 1);
-        auto *pick = new QToolButton(kind);
-        pick->setObjectName(pickers.at(slot - 1));
-        pick->setText(u"…"_s);
-        connect(pick, &QToolButton::clicked, this, [this, slot] { pickSlotKind(slot); });
-        kindRow->addWidget(pick);
-        grid->addWidget(kind, row, 1);
-        grid->addWidget(editor(u"PerDg"_s + n), row, 2);
-        grid->addWidget(editor(u"TolDg"_s + n), row, 3);
-        grid->addWidget(editor(u"DatDg"_s + n, true), row, 4);
-        grid->addWidget(editor(u"PoslDg"_s + n, true), row, 5);
-        grid->addWidget(editor(u"NewDg"_s + n), row, 6);
-        grid->addWidget(editor(u"ZbyvaDg"_s + n), row, 7);
-        grid->addWidget(editor(u"PocPla"_s + n), row, 8);
-        auto *clear = new QToolButton(upper);
-        clear->setObjectName(clears.at(slot - 1));
-        clear->setText(u"×"_s);
-        clear->setToolTip(tr("Výmaz stupně údržby"));
-        connect(clear, &QToolButton::clicked, this, [this, slot] { clearSlot(slot); });
-        grid->addWidget(clear, row, 9);
-    }
-    ++row;
-    auto *navigator = new ui::forms::DatasetNavigator(machines, m_context.prompt, upper);
-    navigator->setObjectName(u"DiagMachineNavigator"_s);
-    using Button = ui::kit::NavigatorActions::Button;
-    navigator->setVisibleButtons({Button::Post, Button::Cancel, Button::Refresh});
-    grid->addWidget(navigator, row, 0, 1, 3);
-    return upper;
 }
 
 QWidget *MachineDiagnosticsTab::buildDiary()
@@ -404,7 +293,6 @@ bool MachineDiagnosticsTab::isTool() const
 void MachineDiagnosticsTab::updateButtons()
 {
     const bool tool = isTool();
-    m_attachedTools->setVisible(!tool);
     const bool diary = m_screens.contains(diaryForm);
     m_bulkReading->setVisible(!tool);
     m_bulkReading->setEnabled(diary);
@@ -414,11 +302,7 @@ void MachineDiagnosticsTab::updateButtons()
     const bool other = m_screens.contains(otherDiaryForm);
     m_otherPage->newReadingButton()->setEnabled(other);
     m_otherPage->readingDetailButton()->setEnabled(other);
-    const core::data::TableDataset &machines = machine(m_context);
-    m_shownReadingType = machines.isActive() && !machines.isEmpty()
-        ? machines[u"TypOdectu"_s].asString()
-        : QString();
-    m_readingType->setCurrentIndex(std::max(0, m_readingType->findData(m_shownReadingType)));
+    m_state->update(tool);
 }
 
 void MachineDiagnosticsTab::showEvent(QShowEvent *event)
@@ -437,80 +321,6 @@ void MachineDiagnosticsTab::showEvent(QShowEvent *event)
             table->last();
     });
     updateButtons();
-}
-
-void MachineDiagnosticsTab::pickSlotKind(int slot)
-{
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        core::requests::KindPickerRequest request;
-        request.type = u"Stupnovita"_s;
-        request.control = u"DG"_s;
-        request.typeReadOnly = true;
-        const std::optional<QString> created = m_slots->offerImplicitKind(slot);
-        request.current = created ? *created : m_slots->kindToLocate(slot);
-        core::data::TableDataset &kinds = tdm(m_context).fftStupneUdrzby;
-        if (created && kinds.isActive())
-            kinds.refresh();
-        if (!m_screens.open(kindsPicker, request.toArgument()) || kinds.isEmpty())
-            return;
-        m_slots->take(slot, kinds);
-    });
-}
-
-void MachineDiagnosticsTab::clearSlot(int slot)
-{
-    core::data::runShowingErrors(&m_context.prompt, [&] { m_slots->clear(slot); });
-}
-
-void MachineDiagnosticsTab::pickRepairKind()
-{
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        core::requests::KindPickerRequest request;
-        request.type = u"Oprava"_s;
-        request.typeReadOnly = true;
-        request.hideCopy = true;
-        request.defaultRepair = true;
-        request.current = m_slots->repairKindToLocate();
-        core::data::TableDataset &kinds = tdm(m_context).fftStupneUdrzby;
-        if (!m_screens.open(kindsPicker, request.toArgument()) || kinds.isEmpty())
-            return;
-        m_slots->takeRepairKind(kinds[u"Nazev"_s].asString());
-    });
-}
-
-void MachineDiagnosticsTab::readingTypeChosen()
-{
-    core::data::TableDataset &machines = machine(m_context);
-    const QString chosen = m_readingType->currentData().toString();
-    if (chosen.isEmpty() || machines.isEmpty())
-        return;
-    const QString before = m_shownReadingType;
-    if (before.isEmpty() && machines[u"TypOdectu"_s].isNull()) {
-        // A type set for the first time asks nothing.
-    } else if (before == chosen) {
-        return;
-    } else if (!before.isEmpty() && !m_context.prompt.confirm(tr("Chcete změnit?"))) {
-        m_readingType->setCurrentIndex(std::max(0, m_readingType->findData(before)));
-        return;
-    }
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        machines.edit();
-        machines[u"TypOdectu"_s] = chosen;
-        machines.post();
-    });
-    m_shownReadingType = machines[u"TypOdectu"_s].asString();
-}
-
-void MachineDiagnosticsTab::jumpToAttachedMachine()
-{
-    core::data::TableDataset &machines = machine(m_context);
-    if (machines.isEmpty())
-        return;
-    const QString attached = machines[u"PripojenK"_s].asString();
-    if (attached.isEmpty() || !m_card.showMachine || !m_card.showMachine(attached))
-        return;
-    if (m_card.showTab)
-        m_card.showTab(MachineTabs::Detail);
 }
 
 void MachineDiagnosticsTab::newReading()

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 
-class QComboBox;
 class QPushButton;
 class QTabWidget;
 
@@ -29,6 +28,7 @@ class ReadingEntry;
 
 namespace machines {
 
+class DiagnosticStatePanel;
 class DiaryOpeners;
 class OtherDiagnosticsPage;
 class ToolLinksPage;
@@ -74,11 +74,6 @@ public:
     core::data::TableDataset &toolProducts() const { return *m_toolProducts; }
 
     // The handlers, as the buttons run them.
-    void pickSlotKind(int slot);
-    void clearSlot(int slot);
-    void pickRepairKind();
-    void readingTypeChosen();
-    void jumpToAttachedMachine();
     void newReading();
     void readingDetail();
     void bulkReading();
@@ -86,6 +81,8 @@ public:
     void otherReadingDetail();
     // "Stroj -> Nástroj": the tools of the machine.
     ToolLinksPage *toolsOfMachine() const { return m_toolsOfMachine; }
+    // The upper part: slots, reading type, repair kind.
+    DiagnosticStatePanel *statePanel() const { return m_state; }
     // "Deník pohybů".
     ToolMovementsPage *movementsPage() const { return m_movementsPage; }
     void averageIncrement();
@@ -114,7 +111,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QWidget *buildUpper();
     QWidget *buildDiary();
     void makeLinkTables();
     // "Smazat poslední": the question, the service gate, then remove().
@@ -135,14 +131,12 @@ private:
     std::unique_ptr<core::data::TableDataset> m_toolMachines;
     std::unique_ptr<core::data::TableDataset> m_toolProducts;
     QTabWidget *m_pages = nullptr;
-    QComboBox *m_readingType = nullptr;
-    QString m_shownReadingType;
     ui::forms::DatasetGrid *m_diary = nullptr;
     ui::forms::ListFilterButtons *m_diaryFilter = nullptr;
     ToolLinksPage *m_toolsOfMachine = nullptr;
     ToolMovementsPage *m_movementsPage = nullptr;
+    DiagnosticStatePanel *m_state = nullptr;
     OtherDiagnosticsPage *m_otherPage = nullptr;
-    QPushButton *m_attachedTools = nullptr;
     QPushButton *m_bulkReading = nullptr;
     QPushButton *m_newReading = nullptr;
     QPushButton *m_readingDetail = nullptr;
