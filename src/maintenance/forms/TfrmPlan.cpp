@@ -334,16 +334,20 @@ void TfrmPlan::buildList()
     m_selectOk->setVisible(false);
     connect(m_selectOk, &QPushButton::clicked, this, &TfrmPlan::accept);
     row->addWidget(m_selectOk);
+    buildRowMenu(*grid);
+}
 
+void TfrmPlan::buildRowMenu(ui::forms::DatasetGrid &grid)
+{
     // The row menu's own items below the grid's.
-    ui::forms::GridPopupMenu *menu = grid->popupMenu();
+    ui::forms::GridPopupMenu *menu = grid.popupMenu();
     menu->addSeparator();
     QAction *sums = menu->addAction(tr("Sum (ImplHodin, ImplMinut)"));
     sums->setObjectName(u"SumImplHodin"_s);
     connect(sums, &QAction::triggered, this, &TfrmPlan::showTotals);
     QAction *clearBar = menu->addAction(tr("Clear FilterBar"));
     clearBar->setObjectName(u"ClearFilterBar"_s);
-    connect(clearBar, &QAction::triggered, grid, &ui::forms::TSMDBGrid::ClearFilter);
+    connect(clearBar, &QAction::triggered, &grid, &ui::forms::TSMDBGrid::ClearFilter);
     m_markPrinted = menu->addAction(tr("Označit (černě) vytisknuté prac.příkazy"));
     m_markPrinted->setObjectName(u"Oznacitvytisknute1"_s);
     m_markPrinted->setCheckable(true);

@@ -120,6 +120,8 @@ protected:
 
 private:
     void buildList();
+    // The list's row menu: its items below the grid's own.
+    void buildRowMenu(ui::forms::DatasetGrid &grid);
     void buildDetail();
     void buildDocuments();
     void buildSideTab(QWidget *page);
