@@ -457,7 +457,7 @@ TEST_P(PlanViewScreenTest, MarksNeedAFilterSkipOtherKindsAndStayTheOwners)
     module<core::modules::TDM>().fftParam.refresh();
     registry->setValue(u"Plan/BulkWithoutRepairsInstallations"_s, u"K2"_s);
     db().exec(u"UPDATE Plan SET RZap = 'A', RZapUIS = 1 WHERE EvidCisloStroje = 'M2' AND PC = 1"_s);
-    view->Hromadnzpis1Click();
+    view->marksMenu()->findChild<QAction *>(u"Hromadnzpis1"_s)->trigger();
     EXPECT_EQ(prompt.lastText(), u"Nelze hromadně odepsat, výběr obsahuje opravu!"_s);
     EXPECT_EQ(entries, 0);
     db().exec(u"UPDATE Plan SET RZap = NULL, RZapUIS = NULL WHERE EvidCisloStroje = 'M2'"_s);

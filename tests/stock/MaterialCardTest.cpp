@@ -25,6 +25,7 @@
 #include "stock/forms/CriticalPartMarking.h"
 #include "ui/forms/ExportWizard.h"
 #include "stock/forms/MaterialThumbnail.h"
+#include "stock/forms/MaterialStoresPanel.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/DocumentsTab.h"
 #include "ui/forms/FolderBoundFileDialog.h"
@@ -401,7 +402,7 @@ TEST_P(MaterialCardTest, TheCardShowsTheStoresDocumentLinesAndJumpsToTheirDocume
             EXPECT_EQ(register_.heads()[u"CDokl"_s].asInt(), 601);
             register_.reject();
         });
-        card.showDocument();
+        card.storesPanel()->showDocument();
     });
 }
 

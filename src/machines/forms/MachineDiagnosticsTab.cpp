@@ -23,15 +23,16 @@
 #include "machines/diagnostics/ReadingChartExport.h"
 #include "machines/diagnostics/ReadingEntry.h"
 #include "machines/forms/DiagnosticPrints.h"
+#include "machines/forms/DiagnosticStatePanel.h"
 #include "machines/forms/DiagnosticsPageParts.h"
+#include "machines/forms/DiaryOpeners.h"
 #include "machines/forms/OtherDiagnosticsPage.h"
 #include "machines/forms/ToolLinksPage.h"
+#include "machines/forms/ToolMovementsPage.h"
 #include "machines/forms/ToolProductsPage.h"
-#include "core/requests/KindPickerRequest.h"
 #include "reporting/forms/ReportingServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
-#include "ui/forms/FieldEditor.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ListFilterButtons.h"
 #include "ui/forms/ScreenServices.h"
@@ -39,7 +40,6 @@
 #include "ui/kit/DocumentsFolder.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -47,12 +47,10 @@
 #include <QMenu>
 #include <QSqlQuery>
 #include <QUrl>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -66,8 +64,6 @@ constexpr const char *tabContext = "machines::MachineDiagnosticsTab";
 
 const QString diaryForm = u"TfrmDenikDg"_s;
 const QString otherDiaryForm = u"TfrmDenikDgO"_s;
-const QString movementForm = u"TfrmPohNastr"_s;
-const QString kindsPicker = u"TfrmStupneUdrzby"_s;
 // The workstation setting naming the installation whose reading chains are
 // recalculated from a fixed day.
 const QString chainRecalculationSetting = u"ChainRecalculationInstallations"_s;
@@ -117,30 +113,6 @@ const std::vector<Column> diaryColumns{
     {u"Obsluha"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Obsluha")},
     {u"Vyrobek"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Výrobek")}};
 
-const std::vector<Column> movementColumns{
-    {u"DatPoh"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Datum")},
-    {u"PorPoh"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Poř.")},
-    {u"CasPoh"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Čas")},
-    {u"Kdy"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Zapsáno")},
-    {u"Kdo"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Zapsal")},
-    {u"StavDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "StavDiag.")},
-    {u"KodStav"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "KódStav")},
-    {u"Stav"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Stav")},
-    {u"MinKodStav"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Minul.KódStav")},
-    {u"MinStav"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Minul.Stav")},
-    {u"PripojenK"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "PřipojenK")},
-    {u"MinPripojenK"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Minul.PřipojenK")},
-    {u"KdoPoh"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "KdoPohyb")},
-    {u"CDoklPoh"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Č.dokladu")},
-    {u"DruhOpravy"_s},
-    {u"PorHlas"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Hlášení")},
-    {u"TypStroje1"_s},
-    {u"TypStroje2"_s},
-    {u"TypStroje3"_s},
-    {u"TypStroje4"_s},
-    {u"MinDatCasPoh"_s},
-    {u"Trvani"_s}};
-
 } // namespace
 
 MachineDiagnosticsTab::MachineDiagnosticsTab(core::AppContext &context,
@@ -155,6 +127,7 @@ MachineDiagnosticsTab::MachineDiagnosticsTab(core::AppContext &context,
     , m_entry(std::make_unique<diagnostics::ReadingEntry>(machine(context), context.connection,
                                                           context.prompt, context.clock))
     , m_tools(std::make_unique<diagnostics::DiaryTools>(context.connection))
+    , m_openers(std::make_unique<DiaryOpeners>(context, screens))
 {
     setObjectName(u"DiagnosticsTab"_s);
     m_chooseFile = [this](const QString &suggested) {
@@ -166,11 +139,17 @@ MachineDiagnosticsTab::MachineDiagnosticsTab(core::AppContext &context,
     makeLinkTables();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(buildUpper());
+    m_state = new DiagnosticStatePanel(context, screens, *m_slots,
+                                       {.showMachine = m_card.showMachine,
+                                        .showTab = m_card.showTab,
+                                        .showAttachedTools = m_card.showAttachedTools},
+                                       this);
+    column->addWidget(m_state);
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(u"PageControl4"_s);
     m_pages->addTab(buildDiary(), tr("Deník odečtů"));
-    m_pages->addTab(buildMovements(), tr("Deník pohybů"));
+    m_movementsPage = new ToolMovementsPage(context, *m_openers, *m_entry, m_card.showTab, m_pages);
+    m_pages->addTab(m_movementsPage, tr("Deník pohybů"));
     m_toolsOfMachine = new ToolLinksPage(context, screens, *m_machineTools, true, m_pages);
     m_pages->addTab(m_toolsOfMachine, tr("Stroj -> Nástroj"));
     m_pages->addTab(new ToolLinksPage(context, screens, *m_toolMachines, false, m_pages),
@@ -228,117 +207,6 @@ void MachineDiagnosticsTab::makeLinkTables()
                                    u"KodStav"_s);
     m_toolProducts->addLookupField(u"PripojenKcalc"_s, Type::String, 15, lookUp, u"EvcNastroj"_s,
                                    u"PripojenK"_s);
-}
-
-QWidget *MachineDiagnosticsTab::buildUpper()
-{
-    core::data::TableDataset &machines = machine(m_context);
-    auto *upper = new QWidget(this);
-    auto *grid = new QGridLayout(upper);
-    const auto editor = [&](const QString &field, bool writable = false) {
-        auto *e = new ui::forms::FieldEditor(machines[field], m_context.prompt, upper);
-        e->setObjectName(u"edt"_s + field);
-        e->setEnabled(writable);
-        return e;
-    };
-    int row = 0;
-    grid->addWidget(new QLabel(tr("Typ odečtu"), upper), row, 0);
-    m_readingType = new QComboBox(upper);
-    m_readingType->setObjectName(u"cbTypOdectu"_s);
-    m_readingType->addItem(QString(), QString());
-    m_readingType->addItem(u"Stav"_s, u"Stav"_s);
-    m_readingType->addItem(u"Napocet"_s, u"Napocet"_s);
-    connect(m_readingType, &QComboBox::activated, this, &MachineDiagnosticsTab::readingTypeChosen);
-    grid->addWidget(m_readingType, row, 1);
-    grid->addWidget(new QLabel(tr("Poř.odečtu"), upper), row, 2);
-    grid->addWidget(editor(u"PorOdectu"_s), row, 3);
-    grid->addWidget(new QLabel(tr("Stav :"), upper), row, 4);
-    grid->addWidget(editor(u"StavDg"_s), row, 5);
-    grid->addWidget(editor(u"Diagnostika"_s), row, 6);
-    ++row;
-    grid->addWidget(new QLabel(tr("Stav nástr."), upper), row, 0);
-    grid->addWidget(editor(u"Stav"_s), row, 1);
-    grid->addWidget(new QLabel(tr("Kód stavu"), upper), row, 2);
-    grid->addWidget(editor(u"KodStav"_s), row, 3);
-    grid->addWidget(new QLabel(tr("Datum poh."), upper), row, 4);
-    grid->addWidget(editor(u"DatCasPoh"_s), row, 5);
-    ++row;
-    grid->addWidget(new QLabel(tr("Připojen ke stroji :"), upper), row, 0);
-    auto *attached = DiagnosticsPageParts::button(u"DBEdit85"_s, QString(), upper);
-    attached->setFlat(true);
-    attached->setToolTip(tr("Odskok na kartu stroje"));
-    connect(attached, &QPushButton::clicked, this, &MachineDiagnosticsTab::jumpToAttachedMachine);
-    connect(&machines, &core::data::Dataset::currentChanged, attached, [attached, &machines] {
-        attached->setText(machines.isActive() && !machines.isEmpty()
-                              ? machines[u"PripojenK"_s].asString()
-                              : QString());
-    });
-    grid->addWidget(attached, row, 1);
-    grid->addWidget(new QLabel(tr("Impl.oprava"), upper), row, 2);
-    grid->addWidget(editor(u"ImplOprava"_s), row, 3);
-    auto *repair = new QToolButton(upper);
-    repair->setObjectName(u"RxDBComboEdit2"_s);
-    repair->setText(u"…"_s);
-    connect(repair, &QToolButton::clicked, this, &MachineDiagnosticsTab::pickRepairKind);
-    grid->addWidget(repair, row, 4);
-    auto *noRepair = new QToolButton(upper);
-    noRepair->setObjectName(u"ImplOpravaClear"_s);
-    noRepair->setText(u"×"_s);
-    connect(noRepair, &QToolButton::clicked, this, [this] {
-        core::data::runShowingErrors(&m_context.prompt, [this] { m_slots->clearRepairKind(); });
-    });
-    grid->addWidget(noRepair, row, 5);
-    m_attachedTools =
-        DiagnosticsPageParts::button(u"btnPriNastroje"_s, tr("Připojené nástroje"), upper);
-    m_attachedTools->setToolTip(tr("Zobrazit aktuálně připojené nástroje k danému stroji"));
-    connect(m_attachedTools, &QPushButton::clicked, this, [this] {
-        if (m_card.showAttachedTools)
-            m_card.showAttachedTools();
-    });
-    grid->addWidget(m_attachedTools, row, 6);
-    ++row;
-    const QStringList heads{tr("Stupeň"),        tr("Druh údržby"),    tr("Perioda"),
-                            tr("Tolerance"),     tr("Datum poslední"), tr("Diag.poslední"),
-                            tr("Další bude po"), tr("Zbývá"),          tr("Už v plánu")};
-    for (int c = 0; c < heads.size(); ++c)
-        grid->addWidget(new QLabel(heads.at(c), upper), row, c);
-    const QStringList pickers{u"RxDBComboEdit1"_s, u"RxDBComboEdit3"_s, u"RxDBComboEdit4"_s};
-    const QStringList clears{u"LMDButton26"_s, u"LMDButton27"_s, u"LMDButton28"_s};
-    for (int slot = 1; slot <= diagnostics::DiagnosticSlots::count; ++slot) {
-        ++row;
-        const QString n = QString::number(slot);
-        grid->addWidget(new QLabel(n + u'.', upper), row, 0);
-        auto *kind = new QWidget(upper);
-        auto *kindRow = new QHBoxLayout(kind);
-        kindRow->setContentsMargins(0, 0, 0, 0);
-        kindRow->addWidget(editor(u"UdrDg"_s + n), 1);
-        auto *pick = new QToolButton(kind);
-        pick->setObjectName(pickers.at(slot - 1));
-        pick->setText(u"…"_s);
-        connect(pick, &QToolButton::clicked, this, [this, slot] { pickSlotKind(slot); });
-        kindRow->addWidget(pick);
-        grid->addWidget(kind, row, 1);
-        grid->addWidget(editor(u"PerDg"_s + n), row, 2);
-        grid->addWidget(editor(u"TolDg"_s + n), row, 3);
-        grid->addWidget(editor(u"DatDg"_s + n, true), row, 4);
-        grid->addWidget(editor(u"PoslDg"_s + n, true), row, 5);
-        grid->addWidget(editor(u"NewDg"_s + n), row, 6);
-        grid->addWidget(editor(u"ZbyvaDg"_s + n), row, 7);
-        grid->addWidget(editor(u"PocPla"_s + n), row, 8);
-        auto *clear = new QToolButton(upper);
-        clear->setObjectName(clears.at(slot - 1));
-        clear->setText(u"×"_s);
-        clear->setToolTip(tr("Výmaz stupně údržby"));
-        connect(clear, &QToolButton::clicked, this, [this, slot] { clearSlot(slot); });
-        grid->addWidget(clear, row, 9);
-    }
-    ++row;
-    auto *navigator = new ui::forms::DatasetNavigator(machines, m_context.prompt, upper);
-    navigator->setObjectName(u"DiagMachineNavigator"_s);
-    using Button = ui::kit::NavigatorActions::Button;
-    navigator->setVisibleButtons({Button::Post, Button::Cancel, Button::Refresh});
-    grid->addWidget(navigator, row, 0, 1, 3);
-    return upper;
 }
 
 QWidget *MachineDiagnosticsTab::buildDiary()
@@ -416,40 +284,6 @@ QWidget *MachineDiagnosticsTab::buildDiary()
     return page;
 }
 
-QWidget *MachineDiagnosticsTab::buildMovements()
-{
-    core::modules::TDMdiag &dm = diag(m_context);
-    auto *page = new QWidget(m_pages);
-    page->setObjectName(MachineTabs::ToolMovements);
-    auto *column = new QVBoxLayout(page);
-    m_movements = DiagnosticsPageParts::readOnlyList(dm.fftPohNastr, u"SMDBGrid8"_s,
-                                                     movementColumns, m_context.prompt, page);
-    column->addWidget(m_movements, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(
-        DiagnosticsPageParts::browsingNavigator(dm.fftPohNastr, m_context.prompt, page));
-    m_movementFilter = new ui::forms::ListFilterButtons(m_context, page);
-    m_movementFilter->filterButton()->setObjectName(u"btnFiltrPohNastr"_s);
-    m_movementFilter->storedButton()->setObjectName(u"LMDButton66"_s);
-    m_movementFilter->setList(dm.fftPohNastr, m_movements);
-    buttons->addWidget(m_movementFilter->filterButton());
-    buttons->addWidget(m_movementFilter->storedButton());
-    auto *exportButton = DiagnosticsPageParts::button(u"BitBtn5"_s, tr("export"), page);
-    exportButton->setToolTip(tr("Export řádků objednávek do excelu"));
-    connect(exportButton, &QPushButton::clicked, m_movements,
-            &ui::forms::DatasetGrid::exportRequested);
-    buttons->addWidget(exportButton);
-    m_movementDetail = DiagnosticsPageParts::button(u"LMDButton30"_s, tr("Detail pohybu"), page);
-    connect(m_movementDetail, &QPushButton::clicked, this, &MachineDiagnosticsTab::movementDetail);
-    buttons->addWidget(m_movementDetail);
-    m_newMovement = DiagnosticsPageParts::button(u"btnNovyPohyb"_s, tr("Zapsat nový pohyb"), page);
-    m_newMovement->setStyleSheet(u"color: green;"_s);
-    connect(m_newMovement, &QPushButton::clicked, this, &MachineDiagnosticsTab::newMovement);
-    buttons->addWidget(m_newMovement);
-    column->addLayout(buttons);
-    return page;
-}
-
 bool MachineDiagnosticsTab::isTool() const
 {
     const core::data::TableDataset &machines = machine(m_context);
@@ -459,23 +293,16 @@ bool MachineDiagnosticsTab::isTool() const
 void MachineDiagnosticsTab::updateButtons()
 {
     const bool tool = isTool();
-    m_attachedTools->setVisible(!tool);
     const bool diary = m_screens.contains(diaryForm);
     m_bulkReading->setVisible(!tool);
     m_bulkReading->setEnabled(diary);
     m_newReading->setEnabled(diary);
     m_readingDetail->setEnabled(diary);
-    const bool movements = m_screens.contains(movementForm);
-    m_newMovement->setEnabled(movements);
-    m_movementDetail->setEnabled(movements);
+    m_movementsPage->updateButtons();
     const bool other = m_screens.contains(otherDiaryForm);
     m_otherPage->newReadingButton()->setEnabled(other);
     m_otherPage->readingDetailButton()->setEnabled(other);
-    const core::data::TableDataset &machines = machine(m_context);
-    m_shownReadingType = machines.isActive() && !machines.isEmpty()
-        ? machines[u"TypOdectu"_s].asString()
-        : QString();
-    m_readingType->setCurrentIndex(std::max(0, m_readingType->findData(m_shownReadingType)));
+    m_state->update(tool);
 }
 
 void MachineDiagnosticsTab::showEvent(QShowEvent *event)
@@ -496,100 +323,6 @@ void MachineDiagnosticsTab::showEvent(QShowEvent *event)
     updateButtons();
 }
 
-void MachineDiagnosticsTab::refreshAfter(std::initializer_list<core::data::TableDataset *> tables)
-{
-    for (core::data::TableDataset *table : tables) {
-        if (table->isActive())
-            table->refresh();
-    }
-}
-
-void MachineDiagnosticsTab::pickSlotKind(int slot)
-{
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        core::requests::KindPickerRequest request;
-        request.type = u"Stupnovita"_s;
-        request.control = u"DG"_s;
-        request.typeReadOnly = true;
-        const std::optional<QString> created = m_slots->offerImplicitKind(slot);
-        request.current = created ? *created : m_slots->kindToLocate(slot);
-        core::data::TableDataset &kinds = tdm(m_context).fftStupneUdrzby;
-        if (created && kinds.isActive())
-            kinds.refresh();
-        if (!m_screens.open(kindsPicker, request.toArgument()) || kinds.isEmpty())
-            return;
-        m_slots->take(slot, kinds);
-    });
-}
-
-void MachineDiagnosticsTab::clearSlot(int slot)
-{
-    core::data::runShowingErrors(&m_context.prompt, [&] { m_slots->clear(slot); });
-}
-
-void MachineDiagnosticsTab::pickRepairKind()
-{
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        core::requests::KindPickerRequest request;
-        request.type = u"Oprava"_s;
-        request.typeReadOnly = true;
-        request.hideCopy = true;
-        request.defaultRepair = true;
-        request.current = m_slots->repairKindToLocate();
-        core::data::TableDataset &kinds = tdm(m_context).fftStupneUdrzby;
-        if (!m_screens.open(kindsPicker, request.toArgument()) || kinds.isEmpty())
-            return;
-        m_slots->takeRepairKind(kinds[u"Nazev"_s].asString());
-    });
-}
-
-void MachineDiagnosticsTab::readingTypeChosen()
-{
-    core::data::TableDataset &machines = machine(m_context);
-    const QString chosen = m_readingType->currentData().toString();
-    if (chosen.isEmpty() || machines.isEmpty())
-        return;
-    const QString before = m_shownReadingType;
-    if (before.isEmpty() && machines[u"TypOdectu"_s].isNull()) {
-        // A type set for the first time asks nothing.
-    } else if (before == chosen) {
-        return;
-    } else if (!before.isEmpty() && !m_context.prompt.confirm(tr("Chcete změnit?"))) {
-        m_readingType->setCurrentIndex(std::max(0, m_readingType->findData(before)));
-        return;
-    }
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        machines.edit();
-        machines[u"TypOdectu"_s] = chosen;
-        machines.post();
-    });
-    m_shownReadingType = machines[u"TypOdectu"_s].asString();
-}
-
-void MachineDiagnosticsTab::jumpToAttachedMachine()
-{
-    core::data::TableDataset &machines = machine(m_context);
-    if (machines.isEmpty())
-        return;
-    const QString attached = machines[u"PripojenK"_s].asString();
-    if (attached.isEmpty() || !m_card.showMachine || !m_card.showMachine(attached))
-        return;
-    if (m_card.showTab)
-        m_card.showTab(MachineTabs::Detail);
-}
-
-void MachineDiagnosticsTab::openDiary(const QString &screen, const QString &argument)
-{
-    // The diary form finds the machine in the all-machines list, whatever
-    // the list's own filter text (its record filter of rights stays).
-    core::data::TableDataset &all = modules(m_context).get<core::modules::TDMrep>().fftStrojeAll;
-    if (!all.isActive())
-        all.open();
-    all.setFilterText({});
-    all.locate(u"EvidCislo"_s, {machine(m_context)[u"EvidCislo"_s].asString()});
-    m_screens.open(screen, argument);
-}
-
 void MachineDiagnosticsTab::newReading()
 {
     core::data::runShowingErrors(&m_context.prompt, [this] {
@@ -599,33 +332,16 @@ void MachineDiagnosticsTab::newReading()
         // A read-only user writes his reading while the diary form is open.
         const core::data::ReadOnlyLift writable(m_context.readOnly);
         if (const auto opening = m_entry->newReading(dm.fftDenikDgAll)) {
-            openDiary(diaryForm, opening->toArgument());
-            refreshAfter({&dm.fftDenikDg});
+            m_openers->open(diaryForm, opening->toArgument());
+            DiaryOpeners::refreshAfter({&dm.fftDenikDg});
         }
-    });
-}
-
-void MachineDiagnosticsTab::openDetail(core::data::TableDataset &list,
-                                       core::data::TableDataset &all, const QString &key,
-                                       const QString &form)
-{
-    if (!list.isActive() || list.isEmpty())
-        return;
-    diagnostics::DiaryOpening opening;
-    opening.mode = diagnostics::DiaryOpening::Mode::Detail;
-    opening.row = list[key].value().toLongLong();
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!all.isActive())
-            all.open();
-        all.locate(key, {opening.row});
-        m_screens.open(form, opening.toArgument());
     });
 }
 
 void MachineDiagnosticsTab::readingDetail()
 {
     core::modules::TDMdiag &dm = diag(m_context);
-    openDetail(dm.fftDenikDg, dm.fftDenikDgAll, u"PorOdectu"_s, diaryForm);
+    m_openers->openDetail(dm.fftDenikDg, dm.fftDenikDgAll, u"PorOdectu"_s, diaryForm);
 }
 
 void MachineDiagnosticsTab::bulkReading()
@@ -640,32 +356,9 @@ void MachineDiagnosticsTab::bulkReading()
         core::modules::TDMdiag &dm = diag(m_context);
         const core::data::ReadOnlyLift writable(m_context.readOnly);
         const diagnostics::DiaryOpening opening = m_entry->bulkReading(dm.fftDenikDgAll);
-        openDiary(diaryForm, opening.toArgument());
-        refreshAfter({&dm.fftDenikDg});
+        m_openers->open(diaryForm, opening.toArgument());
+        DiaryOpeners::refreshAfter({&dm.fftDenikDg});
     });
-}
-
-void MachineDiagnosticsTab::newMovement()
-{
-    core::data::runShowingErrors(&m_context.prompt, [this] {
-        core::modules::TDMdiag &dm = diag(m_context);
-        if (!m_entry->mayMove()) {
-            if (m_card.showTab)
-                m_card.showTab(MachineTabs::Reports);
-            return;
-        }
-        const core::data::ReadOnlyLift writable(m_context.readOnly);
-        const diagnostics::DiaryOpening opening =
-            m_entry->newMovement(dm.fftPohNastrAll, tdm(m_context).loggedUserName());
-        openDiary(movementForm, opening.toArgument());
-        refreshAfter({&dm.fftPohNastr});
-    });
-}
-
-void MachineDiagnosticsTab::movementDetail()
-{
-    core::modules::TDMdiag &dm = diag(m_context);
-    openDetail(dm.fftPohNastr, dm.fftPohNastrAll, u"PorPoh"_s, movementForm);
 }
 
 void MachineDiagnosticsTab::newOtherReading()
@@ -677,8 +370,8 @@ void MachineDiagnosticsTab::newOtherReading()
             return;
         const core::data::ReadOnlyLift writable(m_context.readOnly);
         if (const auto opening = m_entry->newOtherReading(dm.nxDGoStavy, dm.nxDGoOdecty)) {
-            openDiary(otherDiaryForm, opening->toArgument());
-            refreshAfter({&dm.nxDGoOdectyS, &dm.nxDGoStavy});
+            m_openers->open(otherDiaryForm, opening->toArgument());
+            DiaryOpeners::refreshAfter({&dm.nxDGoOdectyS, &dm.nxDGoStavy});
         }
     });
 }
@@ -686,7 +379,7 @@ void MachineDiagnosticsTab::newOtherReading()
 void MachineDiagnosticsTab::otherReadingDetail()
 {
     core::modules::TDMdiag &dm = diag(m_context);
-    openDetail(dm.nxDGoOdectyS, dm.nxDGoOdecty, u"PorOdectu"_s, otherDiaryForm);
+    m_openers->openDetail(dm.nxDGoOdectyS, dm.nxDGoOdecty, u"PorOdectu"_s, otherDiaryForm);
 }
 
 void MachineDiagnosticsTab::averageIncrement()
@@ -780,7 +473,7 @@ void MachineDiagnosticsTab::deleteLastReading()
         : QString();
     deleteLast(dm.fftDenikDg, number, u"frmStroje.Deletelast1 : "_s, [&] {
         m_tools->deleteLastReading(number);
-        refreshAfter({&dm.fftDenikDg, &machine(m_context)});
+        DiaryOpeners::refreshAfter({&dm.fftDenikDg, &machine(m_context)});
     });
 }
 
@@ -792,7 +485,7 @@ void MachineDiagnosticsTab::deleteLastOtherReading()
         : QString();
     deleteLast(dm.nxDGoOdectyS, number, u"frmStroje.DeletelastO : "_s, [&] {
         m_tools->deleteLastOtherReading(number, dm.nxDGoStavy[u"Diagnostika"_s].asString());
-        refreshAfter({&dm.nxDGoOdectyS, &dm.nxDGoStavy});
+        DiaryOpeners::refreshAfter({&dm.nxDGoOdectyS, &dm.nxDGoStavy});
     });
 }
 
@@ -807,7 +500,7 @@ void MachineDiagnosticsTab::recalculateChains()
             return false;
         });
         core::modules::TDMdiag &dm = diag(m_context);
-        refreshAfter({&dm.fftDenikDg, &machine(m_context)});
+        DiaryOpeners::refreshAfter({&dm.fftDenikDg, &machine(m_context)});
         m_context.prompt.message(u"OK"_s, core::Prompt::Icon::None);
         if (!log.isEmpty())
             m_context.prompt.message(log.join(u'\n'), core::Prompt::Icon::None);

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 
-class QComboBox;
 class QPushButton;
 class QTabWidget;
 
@@ -29,8 +28,11 @@ class ReadingEntry;
 
 namespace machines {
 
+class DiagnosticStatePanel;
+class DiaryOpeners;
 class OtherDiagnosticsPage;
 class ToolLinksPage;
+class ToolMovementsPage;
 
 // The machine card's "Diag." tab: the machine's reading type, tool state and
 // attachment, implicit repair kind and three diagnostic slots above; below,
@@ -72,20 +74,17 @@ public:
     core::data::TableDataset &toolProducts() const { return *m_toolProducts; }
 
     // The handlers, as the buttons run them.
-    void pickSlotKind(int slot);
-    void clearSlot(int slot);
-    void pickRepairKind();
-    void readingTypeChosen();
-    void jumpToAttachedMachine();
     void newReading();
     void readingDetail();
     void bulkReading();
-    void newMovement();
-    void movementDetail();
     void newOtherReading();
     void otherReadingDetail();
     // "Stroj -> Nástroj": the tools of the machine.
     ToolLinksPage *toolsOfMachine() const { return m_toolsOfMachine; }
+    // The upper part: slots, reading type, repair kind.
+    DiagnosticStatePanel *statePanel() const { return m_state; }
+    // "Deník pohybů".
+    ToolMovementsPage *movementsPage() const { return m_movementsPage; }
     void averageIncrement();
     void repairChain();
     void deleteLastReading();
@@ -112,18 +111,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QWidget *buildUpper();
     QWidget *buildDiary();
-    QWidget *buildMovements();
     void makeLinkTables();
-    void openDiary(const QString &screen, const QString &argument);
-    // The form's detail of the list's current row, found in the form's cursor.
-    void openDetail(core::data::TableDataset &list, core::data::TableDataset &all,
-                    const QString &key, const QString &form);
     // "Smazat poslední": the question, the service gate, then remove().
     void deleteLast(const core::data::TableDataset &readings, const QString &machine,
                     const QString &origin, const std::function<void()> &remove);
-    void refreshAfter(std::initializer_list<core::data::TableDataset *> tables);
     bool isTool() const;
     QString exportPath(const QString &machine);
     void updateButtons();
@@ -134,24 +126,20 @@ private:
     std::unique_ptr<diagnostics::DiagnosticSlots> m_slots;
     std::unique_ptr<diagnostics::ReadingEntry> m_entry;
     std::unique_ptr<diagnostics::DiaryTools> m_tools;
+    std::unique_ptr<DiaryOpeners> m_openers;
     std::unique_ptr<core::data::TableDataset> m_machineTools;
     std::unique_ptr<core::data::TableDataset> m_toolMachines;
     std::unique_ptr<core::data::TableDataset> m_toolProducts;
     QTabWidget *m_pages = nullptr;
-    QComboBox *m_readingType = nullptr;
-    QString m_shownReadingType;
     ui::forms::DatasetGrid *m_diary = nullptr;
-    ui::forms::DatasetGrid *m_movements = nullptr;
     ui::forms::ListFilterButtons *m_diaryFilter = nullptr;
-    ui::forms::ListFilterButtons *m_movementFilter = nullptr;
     ToolLinksPage *m_toolsOfMachine = nullptr;
+    ToolMovementsPage *m_movementsPage = nullptr;
+    DiagnosticStatePanel *m_state = nullptr;
     OtherDiagnosticsPage *m_otherPage = nullptr;
-    QPushButton *m_attachedTools = nullptr;
     QPushButton *m_bulkReading = nullptr;
     QPushButton *m_newReading = nullptr;
     QPushButton *m_readingDetail = nullptr;
-    QPushButton *m_newMovement = nullptr;
-    QPushButton *m_movementDetail = nullptr;
     std::function<QString(const QString &)> m_chooseFile;
     std::function<void(const QString &)> m_openFile;
 };

@@ -1,5 +1,7 @@
 #include "machines/forms/TfrmStroje.h"
 
+#include "machines/forms/MachineRegisterHeader.h"
+
 #include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
@@ -20,7 +22,6 @@
 #include "machines/forms/ReportPicker.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "machines/forms/MachineDiagnosticsTab.h"
-#include "machines/forms/MachineExtrasMenu.h"
 #include "machines/forms/TfrmPripojNastroje.h"
 #include "machines/AttachedTools.h"
 #include "machines/forms/MachineListOutputs.h"
@@ -56,7 +57,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QFrame>
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -64,7 +64,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QToolButton>
@@ -162,7 +161,11 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     if (!dm.fftStroje.isActive())
         dm.fftStroje.open();
 
-    buildHeader();
+    m_header = new MachineRegisterHeader(
+        *this, context, m_shell.screens,
+        {.refresh = [this] { refresh1Click(); },
+         .step = [this](bool forward) { forward ? LMDButton43Click() : LMDButton42Click(); },
+         .showAttachedTools = [this] { showAttachedTools(); }});
     buildList();
     buildDetail();
     // The plan, the performed maintenance and the failure reports are the
@@ -187,7 +190,6 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     // The list's sub-tab comes back as the user left it.
     m_listTabs->setCurrentIndex(
         context.registry.value(objectName() + u"/PageControl7"_s, 0).toInt());
-    m_caption->installEventFilter(this);
     applyOverrides(u"frmStroje"_s, u"feStroje"_s);
 
     connect(&dm.fftStroje, &core::data::Dataset::currentChanged, this, [this] { showHeader(); });
@@ -218,62 +220,6 @@ TfrmStroje::~TfrmStroje()
         m_shell.filters.lists.stroje = nullptr;
     if (m_shell.filters.lists.strojeHier == m_treeTable)
         m_shell.filters.lists.strojeHier = nullptr;
-}
-
-void TfrmStroje::buildHeader()
-{
-    auto *header = new QWidget(this);
-    auto *column = new QVBoxLayout(header);
-    column->setContentsMargins(0, 0, 0, 0);
-    m_caption = new QLabel(header);
-    m_caption->setObjectName(u"LMDDockLabel1"_s);
-    m_caption->setAlignment(Qt::AlignCenter);
-    column->addWidget(m_caption);
-
-    m_panel = new QFrame(header);
-    m_panel->setObjectName(u"LMDSimplePanel1"_s);
-    m_panel->setFrameShape(QFrame::Box);
-    m_panel->setLineWidth(2);
-    auto *row = new QHBoxLayout(m_panel);
-    row->addWidget(new QLabel(tr("Evidenční číslo"), m_panel));
-    ui::forms::FieldEditor *number = addEditor(m_panel, u"EvidCislo"_s);
-    number->setObjectName(u"edtEvidCislo"_s);
-    number->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto *refresh = new QAction(tr("refresh"), number);
-    refresh->setObjectName(u"refresh1"_s);
-    connect(refresh, &QAction::triggered, this, &TfrmStroje::refresh1Click);
-    number->addAction(refresh);
-    row->addWidget(number);
-    row->addWidget(new QLabel(tr("Název"), m_panel));
-    ui::forms::FieldEditor *name = addEditor(m_panel, u"Nazev"_s);
-    name->setObjectName(u"edtNazev"_s);
-    row->addWidget(name, 1);
-    auto *previous = m_previous = new QToolButton(m_panel);
-    previous->setObjectName(u"LMDButton42"_s);
-    previous->setArrowType(Qt::UpArrow);
-    previous->setToolTip(tr("Posun na předchozí stroj (PgUp)"));
-    auto *next = m_next = new QToolButton(m_panel);
-    next->setObjectName(u"LMDButton43"_s);
-    next->setArrowType(Qt::DownArrow);
-    next->setToolTip(tr("Posun na další stroj (PgDn)"));
-    row->addWidget(previous);
-    row->addWidget(next);
-    auto *tools = new QToolButton(m_panel);
-    tools->setObjectName(u"btnPripojNastroje"_s);
-    tools->setText(tr("Připojené nástroje"));
-    row->addWidget(tools);
-    connect(tools, &QToolButton::clicked, this, &TfrmStroje::showAttachedTools);
-    row->addWidget(new MachineExtrasMenu(*this, m_shell.screens, context(), m_panel));
-    column->addWidget(m_panel);
-    static_cast<QVBoxLayout *>(layout())->insertWidget(0, header);
-
-    connect(previous, &QToolButton::clicked, this, &TfrmStroje::LMDButton42Click);
-    connect(next, &QToolButton::clicked, this, &TfrmStroje::LMDButton43Click);
-    // The window takes PgUp and PgDn before the grid scrolls with them.
-    auto *up = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
-    connect(up, &QShortcut::activated, this, &TfrmStroje::LMDButton42Click);
-    auto *down = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
-    connect(down, &QShortcut::activated, this, &TfrmStroje::LMDButton43Click);
 }
 
 bool TfrmStroje::showAttachedTools()
@@ -746,11 +692,7 @@ void TfrmStroje::showSubtreeLook(bool on)
     // The tabs of one machine's own data are not shown for a subtree.
     for (const QString &name : {MachineTabs::Extras, MachineTabs::Ext, MachineTabs::Diagnostics})
         tabs()->setTabVisible(behaviour().indexOfTab(name), !on);
-    const QString look = on ? u"background-color: %1;"_s.arg(subtreeColour.name()) : QString();
-    m_caption->setStyleSheet(look);
-    m_caption->setAlignment(on ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-    m_previous->setStyleSheet(look);
-    m_next->setStyleSheet(look);
+    m_header->setSubtreeLook(on ? subtreeColour : QColor());
     PopupMenuHierPopup();
     showHeader();
 }
@@ -758,16 +700,6 @@ void TfrmStroje::showSubtreeLook(bool on)
 void TfrmStroje::ManazPrehledFiltr(const QString &vFiltrStroj)
 {
     filter()->applyText(vFiltrStroj);
-}
-
-bool TfrmStroje::eventFilter(QObject *watched, QEvent *event)
-{
-    // A double click on the caption shows the machine filter in force.
-    if (watched == m_caption && event->type() == QEvent::MouseButtonDblClick) {
-        context().prompt.message(behaviour().master().filterText());
-        return true;
-    }
-    return RegisterWindow::eventFilter(watched, event);
 }
 
 void TfrmStroje::hideEvent(QHideEvent *event)
@@ -901,14 +833,7 @@ void TfrmStroje::showHeader(bool judgeView)
         if (!m_subtree->contains(number))
             DetailyUzluZrus(number);
     }
-    m_caption->setText(showsSubtree() ? m_subtree->caption() : look.caption);
-    // A style sheet set again polishes the whole header, even unchanged.
-    const QVariant shown = m_panel->property("bevelColour");
-    if (!shown.isValid() || shown.value<QColor>() != look.bevel) {
-        m_panel->setProperty("bevelColour", look.bevel);
-        m_panel->setStyleSheet(
-            u"QFrame#LMDSimplePanel1 { border: 2px solid %1; }"_s.arg(look.bevel.name()));
-    }
+    m_header->show(showsSubtree() ? m_subtree->caption() : look.caption, look);
 }
 
 bool TfrmStroje::treeShown() const

@@ -15,8 +15,6 @@
 #include <memory>
 
 class QAction;
-class QFrame;
-class QLabel;
 class QTabWidget;
 class QToolButton;
 class QTreeView;
@@ -30,6 +28,8 @@ class Shell;
 }
 
 namespace machines {
+
+class MachineRegisterHeader;
 
 namespace nonstepped {
 class NonSteppedTab;
@@ -122,13 +122,11 @@ public:
 
 protected:
     void hideEvent(QHideEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     // A jump's machine is selected in the tree too (LocateHier).
     void jumpedTo() override;
 
 private:
-    void buildHeader();
     void buildList();
     void buildTree(QWidget *page);
     void buildDetail();
@@ -162,15 +160,12 @@ private:
     MachineNumbering m_numbers;
     RepairKindCleanup m_repairs;
     class MachineDiagnosticsTab *m_diagnostics = nullptr;
-    QLabel *m_caption = nullptr;
-    QFrame *m_panel = nullptr;
+    MachineRegisterHeader *m_header = nullptr;
     HierarchyMove m_move;
     core::data::TableDataset *m_treeTable = nullptr; // the window's own
     MachineTreeModel *m_treeModel = nullptr;
     QTreeView *m_treeView = nullptr;
     QTabWidget *m_listTabs = nullptr;
-    QToolButton *m_previous = nullptr;
-    QToolButton *m_next = nullptr;
     QAction *m_nodeDetails = nullptr;
     QAction *m_nodeDetailsOff = nullptr;
     QList<QAction *> m_structureItems; // hidden while a subtree is shown

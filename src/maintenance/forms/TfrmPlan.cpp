@@ -1,7 +1,5 @@
 #include "maintenance/forms/TfrmPlan.h"
 
-#include "maintenance/forms/TfrmUdrzby.h"
-
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -15,60 +13,49 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMzak.h"
-#include "core/requests/WorkerPickerRequest.h"
 #include "core/services/forms/WaitCursor.h"
 #include "maintenance/plan/forms/PlanRowRoles.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/FilterCaptions.h"
 #include "maintenance/forms/PlanPrintMenus.h"
-#include "maintenance/plan/forms/PlanPrints.h"
 #include "maintenance/forms/calendar/PlanCalendarTab.h"
-#include "maintenance/forms/calendar/PlanCalendarView.h"
 #include "maintenance/forms/calendar/TfrmSchedulerPlanPrac.h"
 #include "maintenance/planview/calendar/StoredDay.h"
+#include "maintenance/forms/PlanCalendarPage.h"
+#include "maintenance/forms/PlanDetailForm.h"
+#include "maintenance/forms/PlanMultiDayPage.h"
+#include "maintenance/forms/PlanQuickMarksMenu.h"
 #include "maintenance/forms/PlanSideTabs.h"
-#include "core/data/ReadOnlyMode.h"
-#include "core/filter/LiteralReader.h"
-#include "core/login/UserFlags.h"
 #include "core/requests/KindPickerRequest.h"
 #include "maintenance/kinds/KindRegisterDeclaration.h"
 #include "maintenance/planview/PlanListColours.h"
 #include "maintenance/register/WorkerRecords.h"
 #include "maintenance/planview/PlanListTotals.h"
 #include "maintenance/planview/PlanViewDeclaration.h"
-#include "maintenance/planview/QuickMarks.h"
 #include "maintenance/planview/ReportFromPlan.h"
 #include "shell/Shell.h"
 #include "ui/filters/FilterServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DocumentsTab.h"
-#include "ui/forms/FieldEditor.h"
-#include "ui/forms/FieldForm.h"
 #include "ui/forms/GridFindDialog.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/PickListDelegate.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/RegisterFilter.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QSettings>
 #include <QShortcut>
 #include <QStyle>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QSettings>
 #include <QTimer>
 
 #include <utility>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -79,7 +66,6 @@ namespace {
 using planview::PlanQuickFilters;
 using Item = PlanQuickFilters::Item;
 
-constexpr const char *trContext = "maintenance::TfrmPlan";
 const QString planKey = QStringLiteral("EvidCisloStroje;DruhUdrzby;PC");
 
 core::modules::TDM &tdm(core::AppContext &context)
@@ -144,53 +130,6 @@ private:
     core::data::TableDataset &m_plan;
 };
 
-// The detail tab's fields.
-const std::vector<ui::forms::FieldForm::Entry> detailFields = {
-    {u"EvidCisloStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Evidenční číslo")},
-    {u"Nazev"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Název")},
-    {u"DruhUdrzby"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Druh údržby")},
-    {u"AutomotiveTyp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Automotive typ")},
-    {u"BodOdstavky"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Bod odstávky")},
-    {u"BodOdstavkyNazevLookUp"_s, nullptr},
-    {u"DatumP"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Plán.datum")},
-    {u"DatumZmena"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Změn.datum")},
-    {u"DatumPuv"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Pův.datum")},
-    {u"calcDen"_s, nullptr},
-    {u"DatumStart"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Start")},
-    {u"DatumFinish"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Finish")},
-    {u"Message"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Zpráva")},
-    {u"TypUdr"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Typ údržby")},
-    {u"Stupen"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Stupeň")},
-    {u"PorHlas"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Poř.hlášení")},
-    {u"PripojenK"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Připojen k")},
-    {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Zod.osoba")},
-    {u"JmenoZodOsobyLookUp"_s, nullptr},
-    {u"PrijmeniZodOsobyLookUp"_s, nullptr},
-    {u"Prostoj"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Prostoj")},
-    {u"Utvar"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Útvar")},
-    {u"Umisteni"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Umístění")},
-    {u"UmisteniNazevLookUp"_s, nullptr},
-    {u"NaklStredisko"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Nákl.středisko")},
-    {u"PlanStavDg"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "PlanStavDG")},
-    {u"TolerDg"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "TolerDG")},
-    {u"PorPoh"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Poř.pohybu")},
-    {u"RidU"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Řídicí údaj")},
-    {u"Diagnostika"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Diagnostika")},
-    {u"PeriodaDg"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Perioda diagnostiky")},
-    {u"DnuNaPerDg"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Dnů na periodu diagnostiky")},
-    {u"ImplHodin"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Trvání")},
-    {u"Interval"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Interval")},
-    {u"PC"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "PC:")},
-    {u"calcDniDo"_s, nullptr},
-    {u"Prior"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Prior")},
-    {u"JeNastroj"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Nástroj?")},
-    {u"JeDoSouhrnPP"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Do souhrnu PP?")},
-    {u"JeFixObs"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "JeFixObsah")},
-};
-
-// The detail shows the row; only its message is edited there.
-const QString detailEditable = QStringLiteral("Message");
-
 } // namespace
 
 TfrmPlan::TfrmPlan(core::AppContext &context, shell::Shell &shell,
@@ -231,8 +170,8 @@ TfrmPlan::TfrmPlan(core::AppContext &context, shell::Shell &shell,
     // required condition; the calendar shows it at once.
     if (ui::filters::filterServicesOf(context))
         ui::filters::filterServicesOf(context)->planCalendarCondition = [this](const auto &) {
-            if (m_calendar && m_calendar->isVisible())
-                m_calendar->reload();
+            if (m_calendar)
+                m_calendar->reloadIfVisible();
         };
 
     m_timer = new QTimer(this);
@@ -395,16 +334,20 @@ void TfrmPlan::buildList()
     m_selectOk->setVisible(false);
     connect(m_selectOk, &QPushButton::clicked, this, &TfrmPlan::accept);
     row->addWidget(m_selectOk);
+    buildRowMenu(*grid);
+}
 
+void TfrmPlan::buildRowMenu(ui::forms::DatasetGrid &grid)
+{
     // The row menu's own items below the grid's.
-    ui::forms::GridPopupMenu *menu = grid->popupMenu();
+    ui::forms::GridPopupMenu *menu = grid.popupMenu();
     menu->addSeparator();
     QAction *sums = menu->addAction(tr("Sum (ImplHodin, ImplMinut)"));
     sums->setObjectName(u"SumImplHodin"_s);
     connect(sums, &QAction::triggered, this, &TfrmPlan::showTotals);
     QAction *clearBar = menu->addAction(tr("Clear FilterBar"));
     clearBar->setObjectName(u"ClearFilterBar"_s);
-    connect(clearBar, &QAction::triggered, grid, &ui::forms::TSMDBGrid::ClearFilter);
+    connect(clearBar, &QAction::triggered, &grid, &ui::forms::TSMDBGrid::ClearFilter);
     m_markPrinted = menu->addAction(tr("Označit (černě) vytisknuté prac.příkazy"));
     m_markPrinted->setObjectName(u"Oznacitvytisknute1"_s);
     m_markPrinted->setCheckable(true);
@@ -443,42 +386,19 @@ void TfrmPlan::buildList()
     QAction *job = menu->addAction(tr("Do zakázky"));
     job->setObjectName(u"Dozakzek1"_s);
     connect(job, &QAction::triggered, this, &TfrmPlan::Dozakzek1Click);
-    m_marksMenu = menu->addMenu(tr("Hromadný rychlý zápis"));
-    m_marksMenu->setObjectName(u"Hromadnrychlzpis1"_s);
-    const auto addMark = [this](const QString &name, const QString &caption, auto handler) {
-        QAction *action = m_marksMenu->addAction(caption);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-    m_markItems = {
-        addMark(u"OznacitA"_s, tr("Označit vše vybrané jako provedené rychlým zápisem (A) "),
-                [this] { markAll(u"A"_s); }),
-        addMark(u"OznacitN"_s, tr("Označit vše vybrané jako neprovedené rychlým zápisem  (N) "),
-                [this] { markAll(u"N"_s); }),
-        addMark(u"ZrusitMoje"_s, tr("Zrušit u vybraných moje označení rychlého zápisu"),
-                [this] { cancelMyMarks(); }),
-    };
-    addMark(u"Hromadnzpis1"_s, tr("Hromadný zápis"), [this] { Hromadnzpis1Click(); });
-    m_rowItems = {m_markPrinted, permit, workers, job, m_marksMenu->menuAction()};
-    // Marking the listed rows needs a filter in force.
-    connect(m_marksMenu, &QMenu::aboutToShow, this, [this] {
-        const bool lit = filter() && filter()->lit();
-        for (QAction *item : m_markItems)
-            item->setEnabled(lit);
-    });
+    m_quickMarks = new forms::PlanQuickMarksMenu(
+        *this, context(), m_shell, m_actions, *menu,
+        {.machineRegister = [this] { return machineRegister(); },
+         .installationIn = [this](const QString &key) { return installationIn(key); },
+         .locateRow = [this](const planview::PlanKey &row) { return locateRow(row); }});
+    m_rowItems = {m_markPrinted, permit, workers, job, m_quickMarks->menu()->menuAction()};
 }
 
 void TfrmPlan::buildDetail()
 {
     m_detailBuilt = true;
     QWidget *page = this->page(planview::tabs::detail);
-    auto *form =
-        new ui::forms::FieldForm(dm().fftPlan, detailFields, trContext, context().prompt, page);
-    for (const auto &entry : detailFields)
-        if (ui::forms::FieldEditor *editor = form->editor(entry.field))
-            editor->setEnabled(entry.field == detailEditable);
-    page->layout()->addWidget(form);
+    page->layout()->addWidget(new forms::PlanDetailForm(dm().fftPlan, context().prompt, page));
 }
 
 void TfrmPlan::buildDocuments()
@@ -495,72 +415,6 @@ void TfrmPlan::buildDocuments()
                                                            .area = u"DrUdr"_s,
                                                            .readOnly = [] { return true; }},
                                                           page));
-}
-
-void TfrmPlan::buildCalendar()
-{
-    QWidget *page = this->page(planview::tabs::calendar);
-    forms::PlanCalendarTab::Hooks hooks;
-    hooks.hasRight = [this](const QString &right) { return hasRight(right); };
-    hooks.readOnly = [this] { return dm().loggedUserReadOnly() || dm().PlanReadOnlyForScreens; };
-    hooks.writeOff = [this](const planview::PlanKey &key) {
-        core::data::runShowingErrors(&context().prompt, [&] {
-            const core::services::WaitCursor wait;
-            m_actions.writeOff(key, machineRegister());
-            dm().fftPlan.refresh();
-        });
-    };
-    hooks.machineCard = [this](const planview::PlanKey &key) {
-        core::data::runShowingErrors(&context().prompt, [&] {
-            dm().fftPlan.checkBrowseMode();
-            m_actions.machineCard(key, machineRegister());
-        });
-    };
-    hooks.printWorkOrder = [this](const planview::PlanKey &key) { printWorkOrder(key); };
-    hooks.planRepair = [this](QDate day) {
-        m_shell.state.DatumPlanOpravy = day;
-        m_shell.screens.openMenuItem(u"Hlen1"_s);
-    };
-    hooks.chooseWorkers = [this] {
-        std::vector<planview::calendar::CalendarWorkers::Worker> chosen;
-        if (!m_shell.screens.contains(u"TfrmCisPrac"_s))
-            return chosen;
-        QStringList numbers;
-        core::data::runShowingErrors(&context().prompt, [&] {
-            core::requests::WorkerPickerRequest request;
-            request.filter = core::requests::WorkerPickerRequest::Filter::Rights;
-            request.text = u"(JeNeaktivni=False)"_s;
-            m_shell.screens.open(u"TfrmCisPrac"_s, request.toArgument(), &numbers);
-        });
-        for (const QString &text : std::as_const(numbers)) {
-            const quint32 number = text.toUInt();
-            chosen.push_back(
-                {number,
-                 context()
-                     .connection
-                     .scalar(u"SELECT KodProfs FROM Pracovnici WHERE OsobniCislo = ?"_s, {number})
-                     .toString()
-                     .trimmed()});
-        }
-        return chosen;
-    };
-    hooks.markOwnerConnected = [this] {
-        return m_shell.planRecalculation.ownerConnected
-            && m_shell.planRecalculation.ownerConnected();
-    };
-    hooks.listChanged = [this] {
-        core::data::runShowingErrors(&context().prompt, [this] { dm().fftPlan.refresh(); });
-    };
-    hooks.captions = [this] {
-        using Captions = planview::calendar::CalendarItems::Captions;
-        if (installationIn(u"Plan/CalendarParentCaptionInstallations"_s))
-            return Captions::ParentMachine;
-        if (installationIn(u"Plan/CalendarReportCaptionInstallations"_s))
-            return Captions::Report;
-        return Captions::Stored;
-    };
-    m_calendar = new forms::PlanCalendarTab(context(), dm().fftPlan, std::move(hooks), page);
-    page->layout()->addWidget(m_calendar);
 }
 
 void TfrmPlan::buildSideTab(QWidget *page)
@@ -583,141 +437,36 @@ void TfrmPlan::buildSideTab(QWidget *page)
             page);
         page->layout()->addWidget(m_personal);
     } else if (page == this->page(planview::tabs::multiDay) && !m_multiDay) {
-        m_multiDay = new forms::PlanMultiDayTab(
-            context(),
-            [this](const planview::MultiDayRecords::Row &row) {
-                return openMultiDayRecord(row.machine, row.kind, row.pc);
-            },
-            page);
-        page->layout()->addWidget(m_multiDay);
-        // "Plánování pracovníků" for one installation, asked each time it pops up.
-        auto *menu = new QMenu(m_multiDay);
-        menu->setObjectName(u"pmVicedenni"_s);
-        QAction *plan = menu->addAction(tr("Plánování pracovníků"));
-        plan->setObjectName(u"PlanovaniPracovniku2"_s);
-        connect(plan, &QAction::triggered, this, [this] {
-            const int row = m_multiDay->grid()->currentRow();
-            if (row < 0 || row >= int(m_multiDay->rows().size()))
-                return;
-            const planview::MultiDayRecords::Row &record = m_multiDay->rows()[size_t(row)];
-            forms::TfrmSchedulerPlanPrac scheduler(context(), m_shell, this);
-            scheduler.setMaintenance({record.machine, record.kind, record.pc});
-            scheduler.exec();
-        });
-        m_multiDay->grid()->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(m_multiDay->grid(), &QWidget::customContextMenuRequested, this,
-                [this, menu, plan](const QPoint &at) {
-                    plan->setVisible(installationIn(u"Plan/WorkerPlanningInstallations"_s));
-                    menu->popup(m_multiDay->grid()->viewport()->mapToGlobal(at));
-                });
+        m_multiDay = new forms::PlanMultiDayPage(
+            context(), m_shell, *page,
+            {.hasRight = [this](const QString &right) { return hasRight(right); },
+             .installationIn = [this](const QString &key) { return installationIn(key); }});
     }
 }
 
-bool TfrmPlan::openMultiDayRecord(const QString &machine, const QString &kind, int pc)
+forms::PlanCalendarTab *TfrmPlan::calendar() const
 {
-    core::modules::TDM &m = dm();
-    if (!hasRight(u"mniUdrzba"_s)) {
-        context().prompt.message(planview::MultiDayRecords::noRightText(),
-                                 core::Prompt::Icon::Warning);
-        return true;
-    }
-    const bool machineRights =
-        core::login::UserFlags::load(context().connection, m.loggedUserCode())
-            .flag(u"StrojeRights"_s);
-    if (!planview::MultiDayRecords::machineAllowed(context().connection, m.loggedUserCode(),
-                                                   m.loggedUserIsAdministrator(), machineRights,
-                                                   machine)
-        || !m_shell.screens.contains(u"TfrmUdrzby"_s))
-        return true;
-    bool found = false;
-    core::data::runShowingErrors(&context().prompt, [&] {
-        const core::services::WaitCursor wait;
-        core::data::TableDataset &records = m.fftUdrzbyAll;
-        if (!records.isActive())
-            records.open();
-        m_shell.filters.OnFilterRecUdrzby(QString());
-        records.setFiltered(true);
-        found = records.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, {machine, kind, pc});
-    });
-    if (!found)
-        return false;
-    m_refreshMultiDay = true;
-    m_shell.screens.open(u"TfrmUdrzby"_s);
-    const bool narrowed = core::data::runShowingErrors(&context().prompt, [&] {
-        if (m.loggedUserReadOnly())
-            narrowMaintenanceRegister(machine, kind, pc);
-        // The register's opening reads its list again: the record is found anew.
-        m.fftUdrzbyAll.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, {machine, kind, pc});
-    });
-    if (!narrowed)
-        restoreMaintenanceRegister();
-    return true;
+    return m_calendar ? m_calendar->tab() : nullptr;
 }
 
-namespace {
-
-// The register's filter, stored filters and jump buttons.
-void enableRegisterButtons(ui::forms::RegisterWindow &records, bool enabled)
+QMenu *TfrmPlan::marksMenu() const
 {
-    if (QWidget *buttons = records.listFilterButtons())
-        buttons->setEnabled(enabled);
-    for (const QString &jump : {u"LMDButton8"_s, u"LMDButton9"_s})
-        if (auto *button = records.findChild<QWidget *>(jump))
-            button->setEnabled(enabled);
+    return m_quickMarks ? m_quickMarks->menu() : nullptr;
 }
 
-} // namespace
-
-void TfrmPlan::narrowMaintenanceRegister(const QString &machine, const QString &kind, int pc)
+forms::PlanMultiDayTab *TfrmPlan::multiDay() const
 {
-    ui::forms::RegisterWindow *records = TfrmUdrzby::of(context());
-    if (!records)
-        return;
-    m_narrowedRegister = records;
-    records->installEventFilter(this);
-    if (context().readOnly)
-        context().readOnly->ZrusReadOnly();
-    // Each value a quoted literal of the filter language, compiled to a bound value.
-    using core::filter::LiteralReader;
-    m_shell.filters.OnFilterRecUdrzby(u"EvidCisloStroje="_s + LiteralReader::quotedText(machine)
-                                      + u" AND DruhUdrzby="_s + LiteralReader::quotedText(kind)
-                                      + u" AND ProfPC="_s
-                                      + LiteralReader::quotedText(QString::number(pc)));
-    dm().fftUdrzbyAll.setFiltered(true);
-    enableRegisterButtons(*records, false);
-}
-
-void TfrmPlan::restoreMaintenanceRegister()
-{
-    if (!m_narrowedRegister)
-        return;
-    QPointer<QWidget> records = m_narrowedRegister;
-    m_narrowedRegister = nullptr;
-    records->removeEventFilter(this);
-    core::data::runShowingErrors(&context().prompt, [&] {
-        core::data::TableDataset &all = dm().fftUdrzbyAll;
-        all.setFilterOptions({});
-        m_shell.filters.OnFilterRecUdrzby(QString());
-        if (context().readOnly)
-            context().readOnly->NastavReadOnly();
-    });
-    if (auto *window = qobject_cast<ui::forms::RegisterWindow *>(records.data()))
-        enableRegisterButtons(*window, true);
-}
-
-bool TfrmPlan::eventFilter(QObject *watched, QEvent *event)
-{
-    // Closing the narrowed register undoes the narrowing too.
-    if (watched == m_narrowedRegister && event->type() == QEvent::Hide)
-        restoreMaintenanceRegister();
-    return RegisterWindow::eventFilter(watched, event);
+    return m_multiDay ? m_multiDay->tab() : nullptr;
 }
 
 void TfrmPlan::tabShown(QWidget *page)
 {
     buildSideTab(page);
-    if (page == this->page(planview::tabs::list) && m_calendarWorker) {
-        const quint32 worker = *std::exchange(m_calendarWorker, std::nullopt);
+    const std::optional<quint32> calendarWorker =
+        m_calendar && page == this->page(planview::tabs::list) ? m_calendar->takeWorker()
+                                                               : std::nullopt;
+    if (calendarWorker) {
+        const quint32 worker = *calendarWorker;
         if (context().prompt.confirm(tr("Chcete vyfiltrovat plán pouze pro pracovníka:") + u"\r\n"_s
                                      + workerCaption(context(), worker) + u" ?"_s))
             FiltrPracovnika(worker);
@@ -727,54 +476,22 @@ void TfrmPlan::tabShown(QWidget *page)
     else if (page == this->page(planview::tabs::personal))
         m_personal->TabSheet4Show();
     else if (page == this->page(planview::tabs::multiDay))
-        m_multiDay->TabSheet7Show();
+        m_multiDay->tab()->TabSheet7Show();
     if (page != this->page(planview::tabs::calendar))
         return;
     if (!m_calendar)
-        buildCalendar();
-    core::data::TableDataset &plan = dm().fftPlan;
-    std::optional<qint64> current;
-    QDate day;
-    if (plan.isActive() && !plan.isEmpty()) {
-        current = plan[u"ID"_s].value().toLongLong();
-        day = plan[u"DatumP"_s].value().toDate();
-        if (!day.isValid())
-            day = plan[u"DatumP"_s].value().toDateTime().date();
-    }
-    m_calendar->showOn(current, day);
+        m_calendar = new forms::PlanCalendarPage(
+            context(), m_shell, m_actions, *page,
+            {.hasRight = [this](const QString &right) { return hasRight(right); },
+             .installationIn = [this](const QString &key) { return installationIn(key); },
+             .machineRegister = [this] { return machineRegister(); }});
+    m_calendar->shown();
 }
 
 void TfrmPlan::tabLeft(QWidget *page)
 {
-    if (page != this->page(planview::tabs::calendar) || !m_calendar)
-        return;
-    m_calendarWorker = m_calendar->worker();
-    const std::optional<qint64> chosen = m_calendar->leave();
-    core::data::TableDataset &plan = dm().fftPlan;
-    if (!chosen || !plan.isActive()
-        || (!plan.isEmpty() && plan[u"ID"_s].value().toLongLong() == *chosen))
-        return;
-    core::data::runShowingErrors(&context().prompt, [&] {
-        const core::services::WaitCursor wait;
-        plan.locate(u"ID"_s, {*chosen});
-    });
-}
-
-void TfrmPlan::printWorkOrder(const planview::PlanKey &key)
-{
-    // The work order prints the machine's plan row the machine register's
-    // plan tab stands on.
-    core::data::runShowingErrors(&context().prompt, [&] {
-        core::modules::TDM &m = dm();
-        if (!m.fftStroje.isActive())
-            m.fftStroje.open();
-        if (!m.fftStroje.locate(u"EvidCislo"_s, {key.machine}, {.caseInsensitive = true}))
-            return;
-        if (!m.fftPlanDetail.isActive())
-            m.fftPlanDetail.open();
-        if (m.fftPlanDetail.locate(planKey, key.values()))
-            machines::PlanPrints(context(), m_shell).Pracpkaz1Click();
-    });
+    if (page == this->page(planview::tabs::calendar) && m_calendar)
+        m_calendar->left();
 }
 
 void TfrmPlan::readSettings()
@@ -843,15 +560,12 @@ void TfrmPlan::changeEvent(QEvent *event)
         return;
     // Back from the register of performed maintenance, or from the failure
     // reports after a repair was asked for.
-    restoreMaintenanceRegister();
-    if (m_refreshMultiDay && m_multiDay) {
-        m_refreshMultiDay = false;
-        m_multiDay->TabSheet7Show();
-    }
+    if (m_multiDay)
+        m_multiDay->backInFront();
     if (ZaplanovaniOpravy()) {
         core::data::runShowingErrors(&context().prompt, [this] { dm().fftPlan.refresh(); });
-        if (m_calendar && m_calendar->isVisible())
-            m_calendar->reload();
+        if (m_calendar)
+            m_calendar->reloadIfVisible();
     }
 }
 
@@ -1243,84 +957,6 @@ void TfrmPlan::KerritvytvoritHlasClick()
             plan.refresh();
             locateRow(row);
         }
-    });
-}
-
-void TfrmPlan::markAll(const QString &mark)
-{
-    QString message;
-    if (mark == u"N"_s) {
-        const std::optional<QString> text = context().prompt.input(u"Message"_s, u"Message"_s);
-        if (!text || text->isEmpty())
-            return;
-        message = *text;
-    }
-    core::data::runShowingErrors(&context().prompt, [&] {
-        planview::QuickMarks::Marking result;
-        {
-            const core::services::WaitCursor wait;
-            planview::QuickMarks marks(context().connection, dm().loggedUserCode());
-            result = marks.markListed(dm().fftPlan, mark, message);
-            dm().fftPlan.refresh();
-        }
-        if (result.notAllowed > 0)
-            context().prompt.message(planview::QuickMarks::notMarked(result.notAllowed),
-                                     core::Prompt::Icon::Warning);
-    });
-}
-
-void TfrmPlan::cancelMyMarks()
-{
-    core::data::runShowingErrors(&context().prompt, [&] {
-        const core::services::WaitCursor wait;
-        planview::QuickMarks marks(context().connection, dm().loggedUserCode());
-        marks.cancelListed(dm().fftPlan);
-        dm().fftPlan.refresh();
-    });
-}
-
-void TfrmPlan::Hromadnzpis1Click()
-{
-    core::data::TableDataset &plan = dm().fftPlan;
-    core::data::runShowingErrors(&context().prompt, [&] {
-        plan.checkBrowseMode();
-        const planview::QuickMarks marks(context().connection, dm().loggedUserCode());
-        const std::vector<planview::QuickMarks::MarkedRow> rows = marks.userMarks();
-        if (installationIn(u"Plan/BulkWithoutRepairsInstallations"_s)
-            && std::any_of(rows.begin(), rows.end(),
-                           [](const auto &row) { return row.type == u"Oprava"_s; })) {
-            context().prompt.message(tr("Nelze hromadně odepsat, výběr obsahuje opravu!"),
-                                     core::Prompt::Icon::Warning);
-            return;
-        }
-        if (rows.empty()
-            || !context().prompt.confirm(planview::QuickMarks::bulkQuestion(int(rows.size()))))
-            return;
-        const planview::PlanRowActions::MachineRegister machines = machineRegister();
-        m_shell.progress.setPosition(0);
-        m_shell.progress.ProgressPanelShow();
-        // Each batch chooses its date and pattern afresh.
-        context().shellValues.bulkEntry = {};
-        const auto hide = qScopeGuard([this] {
-            m_shell.progress.ProgressPanelHide();
-            context().shellValues.bulkEntry = {};
-        });
-        planview::QuickMarks::writeOffAll(
-            rows,
-            [this](const planview::QuickMarks::MarkedRow &row) {
-                return locateRow({row.machine, row.kind, row.pc});
-            },
-            [&](const planview::QuickMarks::MarkedRow &row) {
-                // A refused row told the user why; the run goes on.
-                core::data::runShowingErrors(&context().prompt, [&] {
-                    m_actions.writeOff({row.machine, row.kind, row.pc}, machines, row.mark);
-                });
-            },
-            [this](int percent) {
-                m_shell.progress.setPosition(percent);
-                QApplication::processEvents();
-            });
-        plan.refresh();
     });
 }
 

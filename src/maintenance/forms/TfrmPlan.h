@@ -33,9 +33,12 @@ namespace maintenance {
 
 class PlanPrintMenus;
 namespace forms {
+class PlanCalendarPage;
 class PlanCalendarTab;
+class PlanMultiDayPage;
 class PlanMultiDayTab;
 class PlanPersonalTab;
+class PlanQuickMarksMenu;
 class PlanShutdownsTab;
 } // namespace forms
 
@@ -91,24 +94,21 @@ public:
     void Dozakzek1Click();
     void KerritvytvoritHlasClick();
     void SMDBGrid1EditButtonClick(const QString &field);
-    void markAll(const QString &mark);
-    void cancelMyMarks();
-    void Hromadnzpis1Click();
     void TimerRefreshTimer();
     void showTotals();
 
     // What a row looks like (SMDBGrid1GetCellParams).
     machines::plan::PlanRowLook rowLook(int row) const;
     // The calendar tab, built when first shown.
-    forms::PlanCalendarTab *calendar() const { return m_calendar; }
+    forms::PlanCalendarTab *calendar() const;
     forms::PlanShutdownsTab *shutdowns() const { return m_shutdowns; }
     forms::PlanPersonalTab *personalPlan() const { return m_personal; }
-    forms::PlanMultiDayTab *multiDay() const { return m_multiDay; }
+    forms::PlanMultiDayTab *multiDay() const;
     // "Zaplánovat opravu" asked for a repair on this day (ZaplanovaniOpravy);
     // cleared when the view closes.
     std::optional<QDate> ZaplanovaniOpravy() const;
     QAction *markPrintedAction() const { return m_markPrinted; }
-    QMenu *marksMenu() const { return m_marksMenu; }
+    QMenu *marksMenu() const;
     // The print and export drop-downs (the calendar prints the current work
     // order through them too).
     PlanPrintMenus *printMenus() const { return m_printMenus; }
@@ -120,19 +120,13 @@ protected:
 
 private:
     void buildList();
+    // The list's row menu: its items below the grid's own.
+    void buildRowMenu(ui::forms::DatasetGrid &grid);
     void buildDetail();
     void buildDocuments();
-    void buildCalendar();
     void buildSideTab(QWidget *page);
-    bool openMultiDayRecord(const QString &machine, const QString &kind, int pc);
-    // A read-only user's register of performed maintenance narrowed to one
-    // record and made writable; undone on every way back.
-    void narrowMaintenanceRegister(const QString &machine, const QString &kind, int pc);
-    void restoreMaintenanceRegister();
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void tabLeft(QWidget *page);
     void tabShown(QWidget *page);
-    void printWorkOrder(const planview::PlanKey &key);
     void readSettings();
     void backToBaseFilter();
     void afterFilter();
@@ -160,30 +154,25 @@ private:
     // The quick filter last applied, while it is the list's user filter.
     QString m_quickFilter;
     QString m_quickDescription;
-    // The worker the calendar showed when it was left: the list offers its filter.
-    std::optional<quint32> m_calendarWorker;
     QTimer *m_timer = nullptr;
     QPushButton *m_writeOff = nullptr;
     QPushButton *m_card = nullptr;
     QPushButton *m_sop = nullptr;
     QPushButton *m_exceptions = nullptr;
+    QAction *m_markPrinted = nullptr;
     QPushButton *m_quickButton = nullptr;
     QAction *m_currentMonth = nullptr;
     QAction *m_nextMonth = nullptr;
-    QAction *m_markPrinted = nullptr;
-    QMenu *m_marksMenu = nullptr;
-    QList<QAction *> m_markItems;
+    forms::PlanQuickMarksMenu *m_quickMarks = nullptr;
     QList<QAction *> m_rowItems; // hidden while the work permits choose
     QPushButton *m_selectOk = nullptr;
     PlanPrintMenus *m_printMenus = nullptr;
     bool m_selecting = false;
     core::data::TableDataset *m_documents = nullptr; // the window's own
-    forms::PlanCalendarTab *m_calendar = nullptr;
+    forms::PlanCalendarPage *m_calendar = nullptr;
     forms::PlanShutdownsTab *m_shutdowns = nullptr;
     forms::PlanPersonalTab *m_personal = nullptr;
-    forms::PlanMultiDayTab *m_multiDay = nullptr;
-    bool m_refreshMultiDay = false;       // JeObnovitVicedenni
-    QPointer<QWidget> m_narrowedRegister; // JeEvidUdrzebZuzena: the register narrowed
+    forms::PlanMultiDayPage *m_multiDay = nullptr;
     QPointer<QWidget> m_shownPage;
 };
 

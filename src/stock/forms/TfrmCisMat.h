@@ -37,6 +37,8 @@ class ScreenDesigner;
 
 namespace stock {
 
+class MaterialStoresPanel;
+
 // "Číselník materiálu": the material card on the catalogue DM2.fftMatCis,
 // with the card ("Karta": the material's fields and its stock per store) and
 // the list ("Seznam", rows coloured by their limits). From the main menu it
@@ -75,11 +77,10 @@ public Q_SLOTS:
     // (core::MaterialPick).
     void accept() override;
     void done(int result) override;
-    ui::forms::DatasetGrid *stores() const { return m_stores; }
-    ui::forms::DatasetGrid *movements() const { return m_movements; }
-    // A double click on a document line: the register of stock documents on
-    // its document, refused while a stock document is being entered.
-    void showDocument();
+    // "Stav na místních skladech" of the card.
+    MaterialStoresPanel *storesPanel() const { return m_storesPanel; }
+    ui::forms::DatasetGrid *stores() const;
+    ui::forms::DatasetGrid *movements() const;
     // The card's pickers: "Druh mat.", "Skupina" (which lets a new material
     // of a numbered group take its code) and "Gen.umístění" (posted at once).
     void chooseKind();
@@ -129,11 +130,6 @@ public Q_SLOTS:
     // příjmu" (administrators only).
     void cleanNames();
     void fillFirstReceipts();
-    // "Delete" of the store rows' popup: an empty store row of the material
-    // removed after the question.
-    void deleteStoreRow();
-    // "Lokace": the stock of the current store row by location.
-    void showLocations();
     // "Přepočet StavPred - StavPo" of the document lines' popup
     // (administrators only): the stamps of every material re-chained, or, in
     // the installation set for it, only each store's last line aligned.
@@ -185,8 +181,7 @@ private:
     // card is open.
     catalogue::MaterialCodes m_codes;
     ui::forms::DatasetGrid *m_list = nullptr;
-    ui::forms::DatasetGrid *m_stores = nullptr;
-    ui::forms::DatasetGrid *m_movements = nullptr;
+    MaterialStoresPanel *m_storesPanel = nullptr;
     machines::MachinePhotoTab *m_photo = nullptr;
     cardtabs::MaterialEnquiriesTab *m_enquiries = nullptr;
     cardtabs::MaterialMachinesTab *m_machines = nullptr;

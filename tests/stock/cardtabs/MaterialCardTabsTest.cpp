@@ -12,6 +12,7 @@
 #include "stock/cardtabs/forms/MaterialHistoryTab.h"
 #include "stock/cardtabs/forms/MaterialMachinesTab.h"
 #include "purchasing/forms/MaterialOrdersTab.h"
+#include "stock/forms/MaterialStoresPanel.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
@@ -593,13 +594,13 @@ TEST_P(MaterialCardTabsTest, OnlyAnEmptyStoreRowIsDeletedAfterTheQuestion)
         card.showTab(stock::TfrmCisMat::cardTab);
         core::data::TableDataset &rows = module<core::modules::TDMsklad>().fftSkladStav;
         ASSERT_TRUE(rows.locate(u"CisSklad"_s, {u"02"_s}));
-        card.deleteStoreRow();
+        card.storesPanel()->deleteStoreRow();
         ASSERT_TRUE(rows.locate(u"CisSklad"_s, {u"01"_s}));
         prompt.queueAnswer(Prompt::Answer::No);
-        card.deleteStoreRow();
+        card.storesPanel()->deleteStoreRow();
         EXPECT_EQ(count(u"SkladStav"_s), 2) << "No keeps the row";
         prompt.queueAnswer(Prompt::Answer::Yes);
-        card.deleteStoreRow();
+        card.storesPanel()->deleteStoreRow();
     });
     EXPECT_EQ(db().scalar(u"SELECT CisSklad FROM SkladStav"_s).toString(), u"02"_s)
         << "a negative stock is not deleted";
@@ -623,7 +624,7 @@ TEST_P(MaterialCardTabsTest, LocationsShowTheStoreRowsStockByLocation)
         core::data::TableDataset &levels = module<core::modules::TDMsklad>().nxSkladStavUmistAll;
         int listed = -1;
         whenModalShows([&](QWidget &) { listed = levels.recordCount(); });
-        card.showLocations();
+        card.storesPanel()->showLocations();
         EXPECT_EQ(listed, 2);
         EXPECT_FALSE(levels.isFiltered()) << "the filter goes when the list closes";
     });

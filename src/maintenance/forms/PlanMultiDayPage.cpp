@@ -1,0 +1,183 @@
+#include "maintenance/forms/PlanMultiDayPage.h"
+
+#include "maintenance/forms/PlanSideTabs.h"
+#include "maintenance/forms/TfrmUdrzby.h"
+#include "maintenance/forms/calendar/TfrmSchedulerPlanPrac.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/ReadOnlyMode.h"
+#include "core/data/TableDataset.h"
+#include "core/filter/LiteralReader.h"
+#include "core/login/UserFlags.h"
+#include "core/modules/TDM.h"
+#include "core/services/forms/WaitCursor.h"
+#include "shell/Shell.h"
+#include "ui/forms/RegisterWindow.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QTableWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance::forms {
+
+namespace {
+
+const QString recordKey = QStringLiteral("EvidCisloStroje;DruhUdrzby;ProfPC");
+
+core::modules::TDM &tdm(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDM>();
+}
+
+// The register's filter, stored filters and jump buttons.
+void enableRegisterButtons(ui::forms::RegisterWindow &records, bool enabled)
+{
+    if (QWidget *buttons = records.listFilterButtons())
+        buttons->setEnabled(enabled);
+    for (const QString &jump : {u"LMDButton8"_s, u"LMDButton9"_s})
+        if (auto *button = records.findChild<QWidget *>(jump))
+            button->setEnabled(enabled);
+}
+
+} // namespace
+
+PlanMultiDayPage::PlanMultiDayPage(core::AppContext &context, shell::Shell &shell, QWidget &page,
+                                   Hooks hooks)
+    : QObject(&page)
+    , m_context(context)
+    , m_shell(shell)
+    , m_hooks(std::move(hooks))
+{
+    m_tab = new PlanMultiDayTab(
+        context,
+        [this](const planview::MultiDayRecords::Row &row) {
+            return openRecord(row.machine, row.kind, row.pc);
+        },
+        &page);
+    page.layout()->addWidget(m_tab);
+    // "Plánování pracovníků" for one installation, asked each time it pops up.
+    auto *menu = new QMenu(m_tab);
+    menu->setObjectName(u"pmVicedenni"_s);
+    QAction *plan = menu->addAction(tr("Plánování pracovníků"));
+    plan->setObjectName(u"PlanovaniPracovniku2"_s);
+    connect(plan, &QAction::triggered, this, [this, &page] {
+        const int row = m_tab->grid()->currentRow();
+        if (row < 0 || row >= int(m_tab->rows().size()))
+            return;
+        const planview::MultiDayRecords::Row &record = m_tab->rows()[size_t(row)];
+        TfrmSchedulerPlanPrac scheduler(m_context, m_shell, page.window());
+        scheduler.setMaintenance({record.machine, record.kind, record.pc});
+        scheduler.exec();
+    });
+    m_tab->grid()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tab->grid(), &QWidget::customContextMenuRequested, this,
+            [this, menu, plan](const QPoint &at) {
+                plan->setVisible(m_hooks.installationIn(u"Plan/WorkerPlanningInstallations"_s));
+                menu->popup(m_tab->grid()->viewport()->mapToGlobal(at));
+            });
+}
+
+void PlanMultiDayPage::backInFront()
+{
+    restoreRegister();
+    if (m_refresh) {
+        m_refresh = false;
+        m_tab->TabSheet7Show();
+    }
+}
+
+bool PlanMultiDayPage::openRecord(const QString &machine, const QString &kind, int pc)
+{
+    core::modules::TDM &m = tdm(m_context);
+    if (!m_hooks.hasRight(u"mniUdrzba"_s)) {
+        m_context.prompt.message(planview::MultiDayRecords::noRightText(),
+                                 core::Prompt::Icon::Warning);
+        return true;
+    }
+    const bool machineRights =
+        core::login::UserFlags::load(m_context.connection, m.loggedUserCode())
+            .flag(u"StrojeRights"_s);
+    if (!planview::MultiDayRecords::machineAllowed(m_context.connection, m.loggedUserCode(),
+                                                   m.loggedUserIsAdministrator(), machineRights,
+                                                   machine)
+        || !m_shell.screens.contains(u"TfrmUdrzby"_s))
+        return true;
+    bool found = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        const core::services::WaitCursor wait;
+        core::data::TableDataset &records = m.fftUdrzbyAll;
+        if (!records.isActive())
+            records.open();
+        m_shell.filters.OnFilterRecUdrzby(QString());
+        records.setFiltered(true);
+        found = records.locate(recordKey, {machine, kind, pc});
+    });
+    if (!found)
+        return false;
+    m_refresh = true;
+    m_shell.screens.open(u"TfrmUdrzby"_s);
+    const bool narrowed = core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (m.loggedUserReadOnly())
+            narrowRegister(machine, kind, pc);
+        // The register's opening reads its list again: the record is found anew.
+        m.fftUdrzbyAll.locate(recordKey, {machine, kind, pc});
+    });
+    if (!narrowed)
+        restoreRegister();
+    return true;
+}
+
+void PlanMultiDayPage::narrowRegister(const QString &machine, const QString &kind, int pc)
+{
+    ui::forms::RegisterWindow *records = TfrmUdrzby::of(m_context);
+    if (!records)
+        return;
+    m_narrowed = records;
+    records->installEventFilter(this);
+    if (m_context.readOnly)
+        m_context.readOnly->ZrusReadOnly();
+    // Each value a quoted literal of the filter language, compiled to a bound value.
+    using core::filter::LiteralReader;
+    m_shell.filters.OnFilterRecUdrzby(u"EvidCisloStroje="_s + LiteralReader::quotedText(machine)
+                                      + u" AND DruhUdrzby="_s + LiteralReader::quotedText(kind)
+                                      + u" AND ProfPC="_s
+                                      + LiteralReader::quotedText(QString::number(pc)));
+    tdm(m_context).fftUdrzbyAll.setFiltered(true);
+    enableRegisterButtons(*records, false);
+}
+
+void PlanMultiDayPage::restoreRegister()
+{
+    if (!m_narrowed)
+        return;
+    QPointer<QWidget> records = m_narrowed;
+    m_narrowed = nullptr;
+    records->removeEventFilter(this);
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::data::TableDataset &all = tdm(m_context).fftUdrzbyAll;
+        all.setFilterOptions({});
+        m_shell.filters.OnFilterRecUdrzby(QString());
+        if (m_context.readOnly)
+            m_context.readOnly->NastavReadOnly();
+    });
+    if (auto *window = qobject_cast<ui::forms::RegisterWindow *>(records.data()))
+        enableRegisterButtons(*window, true);
+}
+
+bool PlanMultiDayPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // Closing the narrowed register undoes the narrowing too.
+    if (watched == m_narrowed && event->type() == QEvent::Hide)
+        restoreRegister();
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace maintenance::forms
