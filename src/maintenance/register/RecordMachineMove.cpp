@@ -13,6 +13,9 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include <stdexcept>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace maintenance::performed {
@@ -83,14 +86,28 @@ RecordMachineMove::Values RecordMachineMove::read(const Record &record, const QS
     return values;
 }
 
+std::optional<QString> RecordMachineMove::refusal(const Record &record) const
+{
+    if (m_connection
+            .scalar(u"SELECT Zamek FROM Udrzby WHERE EvidCisloStroje = ? AND DruhUdrzby = ? "
+                    "AND ProfPC = ?"_s,
+                    {record.machine, record.kind, record.pc})
+            .toBool())
+        return tr("Věta je zamčená. Nelze provést!");
+    return std::nullopt;
+}
+
 bool RecordMachineMove::confirm(const Record &record, const QString &target)
 {
     const Values values = read(record, target);
-    return m_prompt.confirm(tr("Chcete opravdu přesunout opravu ", "IDS_44") + record.kind + u" ("_s
-                            + values.date + tr(") PC:", "IDS_45") + QString::number(record.pc)
-                            + u" ?"_s + lfcr + tr("ze stroje: ", "IDS_46") + record.machine
-                            + u" - "_s + values.recordName + lfcr + tr("na stroj: ", "IDS_47")
-                            + target + u" - "_s + values.targetName);
+    const bool asked = m_prompt.confirm(
+        tr("Chcete opravdu přesunout opravu ", "IDS_44") + record.kind + u" ("_s + values.date
+        + tr(") PC:", "IDS_45") + QString::number(record.pc) + u" ?"_s + lfcr
+        + tr("ze stroje: ", "IDS_46") + record.machine + u" - "_s + values.recordName + lfcr
+        + tr("na stroj: ", "IDS_47") + target + u" - "_s + values.targetName);
+    if (!asked || target != record.machine)
+        return asked;
+    return m_prompt.confirm(tr("Oprava zůstává na stejném stroji a dostane nové PC. Pokračovat?"));
 }
 
 QStringList RecordMachineMove::keysOf(const QString &sql, const QVariantList &values) const
@@ -102,8 +119,14 @@ QStringList RecordMachineMove::keysOf(const QString &sql, const QVariantList &va
     return keys;
 }
 
-void RecordMachineMove::appendLog(const QStringList &lines) const
+void RecordMachineMove::appendLog(const QStringList &lines)
 {
+    m_log.append(lines);
+}
+
+void RecordMachineMove::writeLog()
+{
+    const QStringList lines = std::exchange(m_log, {});
     if (lines.isEmpty())
         return;
     QDir(m_baseFolder).mkpath(u"Gridy"_s);
@@ -116,7 +139,11 @@ void RecordMachineMove::appendLog(const QStringList &lines) const
 int RecordMachineMove::move(const Record &record, const QString &target)
 {
     const Values values = read(record, target);
-    core::db::SaveScope scope(m_connection);
+    m_log.clear();
+    core::db::SaveScope scope(m_connection, [this] { m_log.clear(); });
+    // The lock is read again inside the transaction.
+    if (const std::optional<QString> refused = refusal(record))
+        throw std::runtime_error(refused->toStdString());
     // The next number of the kind on the target; gaps below it stay unused.
     const int pc = m_connection
                        .scalar(u"SELECT MAX(ProfPC) FROM Udrzby WHERE EvidCisloStroje = ? "
@@ -175,8 +202,8 @@ int RecordMachineMove::move(const Record &record, const QString &target)
             "DruhUdrzby = ? AND ProfPC = ?"_s,
             {QString(prefix + values.repairType2 + number).left(15), target, record.kind, pc});
     }
-    scope.commit();
     appendLog({QString(48, u'=')});
+    scope.commit();
     return pc;
 }
 
@@ -249,6 +276,18 @@ void RecordMachineMove::moveRows(const Record &record, const QString &target, co
     moveAll(u"StrSledPro"_s, u"TypProstoje"_s, u"EvidCisStroje = ? AND IDprof = ? AND ProfPC = ?"_s,
             key, u"EvidCisStroje = ?, ProfPC = ?"_s, {target, pc});
     moveAll(u"UkonyUdrzby"_s, u"NazevUkon"_s, recordKey, key, u"IDstroje = ?, ProfPC = ?"_s,
+            {target, pc});
+    // The rows of the record's breakdown analysis, PM card, hygiene checklist
+    // and handheld photos go too: left behind, they would hang on a number the
+    // old machine gives to its next record.
+    const QString ownKey = u"EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s;
+    moveAll(u"EWO"_s, u"DruhUdrzby"_s, ownKey, key,
+            u"EvidCisloStroje = ?, ProfPC = ?, NazevStroje = ?"_s, {target, pc, values.targetName});
+    moveAll(u"PMcard"_s, u"CisloPM"_s, ownKey, key, u"EvidCisloStroje = ?, ProfPC = ?"_s,
+            {target, pc});
+    moveAll(u"DotazBRC"_s, u"OsobniCislo"_s, recordKey, key, u"IDstroje = ?, ProfPC = ?"_s,
+            {target, pc});
+    moveAll(u"Pocketa"_s, u"PorHlas"_s, recordKey, key, u"IDstroje = ?, ProfPC = ?"_s,
             {target, pc});
 }
 
