@@ -13,6 +13,7 @@
 #include "machines/forms/DowntimeTypePicker.h"
 #include "machines/forms/ReportPicker.h"
 #include "maintenance/forms/CostCentreEditor.h"
+#include "maintenance/forms/DowntimeStartButton.h"
 #include "maintenance/forms/ModulePicker.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
 #include "maintenance/register/RecordDowntimeRows.h"
@@ -30,7 +31,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -278,24 +278,9 @@ QWidget *RecordMainTab::buildDowntime(QWidget *parent)
                      }));
     column->addLayout(type);
     auto *tools = new QHBoxLayout;
-    auto *fromReport = new QToolButton(box);
-    fromReport->setObjectName(u"LMDButton1"_s);
-    fromReport->setText(u"F"_s);
-    fromReport->setToolTip(tr("Naplnění začátku prostoje z hlášení"));
-    fromReport->setPopupMode(QToolButton::InstantPopup);
-    auto *menu = new QMenu(fromReport);
-    menu->setObjectName(u"PopupMenu1"_s);
-    QAction *stood =
-        menu->addAction(tr("Naplnění začátku prostoje podle 'Stroj odstaven od'  z hlášení"));
-    stood->setObjectName(u"Naplnnzatkuprostojepodledatumuzpisuhlen1"_s);
-    connect(stood, &QAction::triggered, this,
-            [this, times] { run([&] { times().downtimeStartFromReport(false); }); });
-    QAction *entered =
-        menu->addAction(tr("Naplnění začátku prostoje podle 'Datumu zápisu' hlášení"));
-    entered->setObjectName(u"Naplnn1"_s);
-    connect(entered, &QAction::triggered, this,
-            [this, times] { run([&] { times().downtimeStartFromReport(true); }); });
-    fromReport->setMenu(menu);
+    auto *fromReport = downtimeStartButton(u"LMDButton1"_s, box, [this, times](bool fromEntry) {
+        run([&] { times().downtimeStartFromReport(fromEntry); });
+    });
     tools->addWidget(fromReport);
     auto *further =
         button(box, u"LMDButton60"_s, tr("Další prostoje"), [this] { furtherDowntimes(); });

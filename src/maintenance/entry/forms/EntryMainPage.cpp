@@ -20,6 +20,7 @@
 #include "maintenance/entry/EntryTabs.h"
 #include "maintenance/entry/followups/NewReportDefaults.h"
 #include "maintenance/forms/CostCentreEditor.h"
+#include "maintenance/forms/DowntimeStartButton.h"
 #include "maintenance/forms/ModulePicker.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
 #include "shell/Shell.h"
@@ -34,7 +35,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -345,22 +345,9 @@ QWidget *EntryMainPage::buildDowntimeTools(QWidget *parent)
     copy->setToolTip(tr("zkopírují se datumy a časy do prostoje"));
     connect(copy, &QPushButton::clicked, this, &EntryMainPage::copyToDowntime);
     line->addWidget(copy);
-    auto *fromReport = new QToolButton(box);
-    fromReport->setObjectName(u"btnProstojZHlaseni"_s);
-    fromReport->setText(u"F"_s);
-    fromReport->setToolTip(tr("Naplnění začátku prostoje z hlášení"));
-    fromReport->setPopupMode(QToolButton::InstantPopup);
-    auto *menu = new QMenu(fromReport);
-    menu->setObjectName(u"PopupMenu1"_s);
-    QAction *entered =
-        menu->addAction(tr("Naplnění začátku prostoje podle 'Datumu zápisu' hlášení"));
-    entered->setObjectName(u"Naplnn1"_s);
-    connect(entered, &QAction::triggered, this, [this] { downtimeStartFromReport(true); });
-    QAction *stood =
-        menu->addAction(tr("Naplnění začátku prostoje podle 'Stroj odstaven od'  z hlášení"));
-    stood->setObjectName(u"Naplnnzatkuprostojepodledatumuzpisuhlen1"_s);
-    connect(stood, &QAction::triggered, this, [this] { downtimeStartFromReport(false); });
-    fromReport->setMenu(menu);
+    auto *fromReport = downtimeStartButton(u"btnProstojZHlaseni"_s, box, [this](bool fromEntry) {
+        downtimeStartFromReport(fromEntry);
+    });
     line->addWidget(fromReport);
     auto *further = new QPushButton(tr("Další prostoje"), box);
     further->setObjectName(u"LMDButton60"_s);
