@@ -215,6 +215,38 @@ TEST_P(RegisterRecordEditsTest, MinutesTypedGiveExactHours)
     r->close();
 }
 
+// The buttons of the main tab: SUM 1 without professions gives no hours,
+// the copy makes the work the downtime, a user who is no worker is told so.
+TEST_P(RegisterRecordEditsTest, TheTabsButtonsSumCopyAndRefuseAUserWhoIsNoWorker)
+{
+    setStored(u"DatKonec"_s, march(2));
+    setStored(u"Zacatek"_s, QTime(22, 0));
+    setStored(u"Konec"_s, QTime(2, 0));
+    setStored(u"Trvani"_s, 4.0);
+    TfrmUdrzby *r = openDetail();
+    ASSERT_TRUE(r);
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    press(*r, u"JvLabel1"_s);
+    EXPECT_EQ(prompt.texts().value(0), u"Chcete opravdu zkopírovat?"_s);
+    EXPECT_EQ(stored(u"DatZacatekP"_s).toDate(), QDate(2025, 3, 1));
+    EXPECT_EQ(stored(u"DatKonecP"_s).toDate(), QDate(2025, 3, 2));
+    EXPECT_EQ(stored(u"KonecP"_s).toTime(), QTime(2, 0));
+    EXPECT_DOUBLE_EQ(stored(u"Prostoj"_s).toDouble(), 4.0);
+    EXPECT_EQ(stored(u"ProstojMin"_s).toInt(), 240);
+
+    prompt.clear();
+    press(*r, u"btnNaplnitMne"_s);
+    EXPECT_EQ(prompt.texts(), QStringList{u"Nejste zadaný jako pracovník!"_s});
+    EXPECT_EQ(count(u"UdrzbyPrac"_s), 0);
+
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    press(*r, u"btnSum1"_s);
+    EXPECT_DOUBLE_EQ(stored(u"Trvani"_s).toDouble(), 0.0) << "no professions, no hours";
+    EXPECT_FALSE(list().isEditing());
+    r->close();
+}
+
 // "naplnit do MTBF" writes one row a production day for a failure; a second
 // click asks before replacing them, a type that is no failure writes none.
 TEST_P(RegisterRecordEditsTest, TheFailureDowntimeGoesIntoOneRowADay)

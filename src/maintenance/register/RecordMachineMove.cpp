@@ -244,30 +244,37 @@ void RecordMachineMove::moveRows(const Record &record, const QString &target, co
                           key);
     QString previous;
     QStringList lines;
-    QList<std::pair<QVariant, bool>> materials;
+    QVariantList firsts;
     while (material.next()) {
         const QString code = material.value(1).toString();
         lines.append(u"UdrzbyMat - "_s + code);
-        materials.append({material.value(0), code != previous});
+        if (code != previous)
+            firsts.append(material.value(0));
         previous = code;
     }
     appendLog(lines);
-    for (const auto &[id, first] : materials)
-        m_connection.exec(u"UPDATE UdrzbyMat SET IDstroje = ?, ProfPC = ?"_s
-                              + (first ? u", KodModul = NULL, SkMod = NULL"_s : QString())
-                              + u" WHERE "_s + row + u" = ?"_s,
-                          {target, pc, id});
+    m_connection.exec(u"UPDATE UdrzbyMat SET IDstroje = ?, ProfPC = ? WHERE "_s
+                          + keyOf(u"UdrzbyMat"_s),
+                      QVariantList{target, pc} + key);
+    // A statement takes a bounded number of values.
+    constexpr qsizetype chunk = 500;
+    for (qsizetype at = 0; at < firsts.size(); at += chunk) {
+        const QVariantList ids = firsts.mid(at, chunk);
+        QStringList marks(ids.size(), u"?"_s);
+        m_connection.exec(u"UPDATE UdrzbyMat SET KodModul = NULL, SkMod = NULL WHERE "_s + row
+                              + u" IN ("_s + marks.join(u", "_s) + u")"_s,
+                          ids);
+    }
 
-    // Workers profession by profession; one without its profession row stays.
-    for (const QString &profession : keysOf(u"SELECT KodProfs FROM UdrzbyProfs WHERE "_s
-                                                + keyOf(u"UdrzbyProfs"_s) + u" ORDER BY KodProfs"_s,
-                                            key))
-        moveAll(u"UdrzbyPrac"_s, u"OsobniCislo"_s,
-                keyOf(u"UdrzbyPrac"_s) + u" AND "_s
-                    + core::schema::keyColumn(u"UdrzbyPrac"_s, u"byDefault"_s, 3) + u" = ?"_s,
-                key + QVariantList{profession},
-                u"IDstroje = ?, ProfPC = ?, NaklStredisko = ?, Utvar = ?"_s,
-                {target, pc, values.costCentre, values.unit});
+    // The workers of the record's professions; one without its profession
+    // row stays.
+    moveAll(u"UdrzbyPrac"_s, u"OsobniCislo"_s,
+            keyOf(u"UdrzbyPrac"_s) + u" AND "_s
+                + core::schema::keyColumn(u"UdrzbyPrac"_s, u"byDefault"_s, 3)
+                + u" IN (SELECT KodProfs FROM UdrzbyProfs WHERE "_s + keyOf(u"UdrzbyProfs"_s)
+                + u")"_s,
+            key + key, u"IDstroje = ?, ProfPC = ?, NaklStredisko = ?, Utvar = ?"_s,
+            {target, pc, values.costCentre, values.unit});
     moveAll(u"UdrzbyProfs"_s, u"KodProfs"_s, keyOf(u"UdrzbyProfs"_s), key,
             u"IDstroje = ?, ProfPC = ?"_s, {target, pc});
     appendLog(keysOf(u"SELECT ICF FROM FEXTNR WHERE "_s + keyOf(u"FEXTNR"_s, u"byUdr"_s)
