@@ -138,6 +138,8 @@ const QSet<QString> &sameInCzech()
         u"UNNS?"_s,
         u"Procedure"_s,
         u"MTBF II"_s,
+        u"SUM 1"_s, // the register's two sums of the workers' hours
+        u"SUM 2"_s,
         u"Bitmap..."_s,
         u"PDF..."_s,
         u"Transparent"_s,
@@ -383,10 +385,11 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 // Screens whose English texts are still missing (a new screen may wait here
 // until its texts are translated). The walk names what each still shows; a
 // screen that became English must leave the list, and any other screen
-// showing Czech fails.
+// showing Czech fails. The maintenance register's main tab has just got its
+// editors and buttons, in Czech until the English file has them.
 const QSet<QString> &awaitingEnglish()
 {
-    static const QSet<QString> screens;
+    static const QSet<QString> screens{u"TfrmUdrzby"_s};
     return screens;
 }
 

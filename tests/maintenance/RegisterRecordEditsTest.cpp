@@ -412,6 +412,27 @@ TEST_P(RegisterRecordEditsTest, ALinkedReportGivesTheReactionTimeAndItsModule)
     r->close();
 }
 
+// "SAP?" on the plan's panel is mirrored into the breakdown analysis.
+TEST_P(RegisterRecordEditsTest, TheSapBoxIsMirroredIntoTheBreakdownAnalysis)
+{
+    insertRow(u"EWO"_s,
+              {{u"EvidCisloStroje"_s, u"L-01"_s}, {u"DruhUdrzby"_s, u"K"_s}, {u"ProfPC"_s, 3}});
+    TfrmUdrzby *r = openDetail();
+    ASSERT_TRUE(r);
+    press(*r, u"btnPanelPlus"_s);
+    ui::forms::FieldEditor *sap = r->mainTab()->editor(u"BoolSAP"_s);
+    ASSERT_TRUE(sap);
+    auto *box = qobject_cast<QAbstractButton *>(sap->editor());
+    ASSERT_TRUE(box);
+    for (const bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked);
+        box->click();
+        EXPECT_EQ(stored(u"BoolSAP"_s).toBool(), ticked);
+        EXPECT_EQ(db().scalar(u"SELECT BoolSAP FROM EWO WHERE ProfPC = 3"_s).toBool(), ticked);
+    }
+    r->close();
+}
+
 // Leaving the note fills an empty short description with its first 40
 // characters, line breaks removed; a filled one stays.
 TEST_P(RegisterRecordEditsTest, TheNoteFillsAnEmptyShortDescription)

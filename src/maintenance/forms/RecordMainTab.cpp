@@ -27,6 +27,7 @@
 #include "ui/forms/FocusWatch.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -343,6 +344,16 @@ QWidget *RecordMainTab::buildPanelPlus(QWidget *parent)
           u"PrijmeniZodOsobyLookUp"_s, u"PlanStavDg"_s, u"RozdilDiagCalc"_s})
         if (ui::forms::FieldEditor *read = plan->editor(shown))
             read->setEnabled(false);
+    // "SAP?" is mirrored into the record's breakdown analysis.
+    if (ui::forms::FieldEditor *sap = plan->editor(u"BoolSAP"_s))
+        if (auto *box = qobject_cast<QCheckBox *>(sap->editor())) {
+            connect(box, &QCheckBox::clicked, this, [this](bool ticked) {
+                run([&] {
+                    performed::RecordMainEdits(ui::forms::dataModules(m_context), m_context.prompt)
+                        .sapClicked(ticked);
+                });
+            });
+        }
     column->addWidget(plan);
     auto *links = new QFormLayout;
     links->addRow(tr("Modul"),

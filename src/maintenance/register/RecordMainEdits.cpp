@@ -11,6 +11,7 @@
 #include "maintenance/entry/detail/EntryEdit.h"
 #include "maintenance/entry/detail/EntryHeaderLinks.h"
 #include "maintenance/entry/detail/EntryRepairTypes.h"
+#include "maintenance/entry/detail/EntryTimes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -125,6 +126,12 @@ void RecordMainEdits::noteLeft(const QString &plainText)
 {
     entry::EntryHeaderLinks(m_modules, m_prompt).noteLeft(plainText);
     posted();
+}
+
+void RecordMainEdits::sapClicked(bool ticked)
+{
+    posted();
+    entry::EntryTimes(m_modules, m_prompt).sapClicked(ticked);
 }
 
 } // namespace maintenance::performed

@@ -60,6 +60,8 @@ public:
     // Leaving the note: an empty short description takes its first 40
     // characters without line breaks.
     void noteLeft(const QString &plainText);
+    // "SAP?" clicked: the record posted, its breakdown analysis follows the box.
+    void sapClicked(bool ticked);
 
 private:
     void posted();
