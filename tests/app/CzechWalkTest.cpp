@@ -138,6 +138,8 @@ const QSet<QString> &sameInCzech()
         u"UNNS?"_s,
         u"Procedure"_s,
         u"MTBF II"_s,
+        u"SUM 1"_s, // the register's two sums of the workers' hours
+        u"SUM 2"_s,
         u"Bitmap..."_s,
         u"PDF..."_s,
         u"Transparent"_s,

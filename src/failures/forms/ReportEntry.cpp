@@ -805,6 +805,10 @@ void ReportEntry::Zptnzmnit1Click()
         move.emplace(context.connection, context.prompt, context.clock, context.baseFolder,
                      maintenance::performed::RecordMachineMove::User{
                          dm.loggedUserCode(), dm.fftUISall[u"CELEJMENO"_s].asString()});
+        if (const std::optional<QString> refused = move->refusal(*record)) {
+            context.prompt.message(*refused, core::Prompt::Icon::Warning);
+            return;
+        }
         if (!move->confirm(*record, target))
             return;
     }
@@ -819,6 +823,8 @@ void ReportEntry::Zptnzmnit1Click()
                                       })
         || !changed)
         return;
+    if (move)
+        move->writeLog();
     if (record && dm.fftUdrzbyAll.isActive())
         dm.fftUdrzbyAll.refresh();
     m_form.DBEdit14Change();

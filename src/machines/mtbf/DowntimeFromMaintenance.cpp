@@ -232,21 +232,29 @@ int DowntimeFromMaintenance::writeNew(const QString &machine, const Record &reco
             + core::schema::keyColumn(u"Stroje"_s, u"byEvidCisloAsc"_s) + u" = ?"_s,
         {machine});
     const QString note = core::text::plainTextOf(record.note);
+    // The day key is checked by the insert itself, so a second run over the
+    // same downtime adds nothing.
+    const QString insert =
+        u"INSERT INTO StrSledPro (EvidCisStroje, VyrDat, CasProstOd, CasProstDo, "
+        "DelkaProstoje, Popis, TypProstoje, JePorucha, IDprof, ProfPC, PorHlas, "
+        "OsCis, Riziko, Smena) SELECT ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1 "
+        "WHERE NOT EXISTS (SELECT 1 FROM StrSledPro WHERE "_s
+        + core::schema::keyColumn(u"StrSledPro"_s, u"byVyrDat"_s)
+        + u" = ? AND VyrDat = ? AND CasProstOd = ?)"_s;
+    core::db::SaveScope scope(m_connection);
     int written = 0;
     for (const Piece &piece : piecesOf(record)) {
-        if (hasRow(machine, piece.day, piece.start))
-            continue;
         // The journal requires the type.
-        if (record.type.isEmpty())
+        if (record.type.isEmpty() && !hasRow(machine, piece.day, piece.start))
             throw std::runtime_error("downtime without a type");
-        m_connection.exec(
-            u"INSERT INTO StrSledPro (EvidCisStroje, VyrDat, CasProstOd, CasProstDo, "
-            "DelkaProstoje, Popis, TypProstoje, JePorucha, IDprof, ProfPC, PorHlas, "
-            "OsCis, Riziko, Smena) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"_s,
-            {machine, piece.day, piece.start, piece.end, piece.length, note, record.type, failure,
-             record.kind, record.step, orNull(record.report), orNull(record.person), risk});
-        ++written;
+        written += m_connection
+                       .exec(insert,
+                             {machine, piece.day, piece.start, piece.end, piece.length, note,
+                              record.type, failure, record.kind, record.step, orNull(record.report),
+                              orNull(record.person), risk, machine, piece.day, piece.start})
+                       .numRowsAffected();
     }
+    scope.commit();
     return written;
 }
 

@@ -80,9 +80,9 @@ public:
 
     // The pieces of one saved record that the machine's journal does not
     // hold yet (by day and start), each written on its own; answers the
-    // pieces written. Throws std::runtime_error when a piece cannot be
-    // written (a record without a downtime type among them); pieces written
-    // before stay.
+    // pieces written. One transaction (joining the caller's): throws
+    // std::runtime_error when a piece cannot be written (a record without a
+    // downtime type among them), and then none of them stays.
     int writeNew(const QString &machine, const Record &record, bool failure);
 
 private:

@@ -20,6 +20,7 @@
 #include "ui/forms/VisibilityDesignerMenu.h"
 #include "core/requests/MachinePickerRequest.h"
 #include "maintenance/forms/MaintenanceServiceMenu.h"
+#include "maintenance/forms/RecordMainTab.h"
 #include "maintenance/register/DetailTabRights.h"
 #include "maintenance/register/ListRowColour.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
@@ -77,20 +78,6 @@ core::modules::TDM2 &tdm2(core::AppContext &context)
 }
 
 constexpr const char *trContext = "maintenance::TfrmUdrzby";
-
-// The main tab's fields.
-const std::vector<ui::forms::FieldForm::Entry> mainFields = {
-    {u"DruhUdrzby"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Druh údržby")},
-    {u"TypUdr"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Typ údržby")},
-    {u"Datum"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Datum")},
-    {u"Zacatek"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Začátek")},
-    {u"DatKonec"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Datum konce")},
-    {u"Konec"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Konec")},
-    {u"Trvani"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Trvání")},
-    {u"Prostoj"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Prostoj")},
-    {u"Popis40"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Popis40(z prov.údržby)")},
-    {u"Poznamka"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Poznámka")},
-};
 
 using Tabs = performed::MaintenanceTabs;
 
@@ -378,6 +365,17 @@ void TfrmUdrzby::Menu1Click()
     core::data::TableDataset &record = dm.fftUdrzbyAll;
     if (!record.isActive() || record.isEmpty())
         return;
+    const performed::RecordMachineMove::Record moved{record[u"EvidCisloStroje"_s].asString(),
+                                                     record[u"DruhUdrzby"_s].asString(),
+                                                     record[u"ProfPC"_s].asInt()};
+    performed::RecordMachineMove move(
+        c.connection, c.prompt, c.clock, c.baseFolder,
+        {dm.loggedUserCode(), dm.fftUISall[u"CELEJMENO"_s].asString()});
+    // A locked record is refused before a machine is picked for it.
+    if (const std::optional<QString> refused = move.refusal(moved)) {
+        c.prompt.message(*refused, core::Prompt::Icon::Warning);
+        return;
+    }
     core::data::TableDataset &machines =
         ui::forms::dataModules(c).get<core::modules::TDMrep>().fftStrojeAll;
     if (!machines.isActive())
@@ -387,13 +385,7 @@ void TfrmUdrzby::Menu1Click()
     if (!m_shell.screens.open(core::requests::machinePickerName, request.toArgument())
         || machines.isEmpty())
         return;
-    const performed::RecordMachineMove::Record moved{record[u"EvidCisloStroje"_s].asString(),
-                                                     record[u"DruhUdrzby"_s].asString(),
-                                                     record[u"ProfPC"_s].asInt()};
     const QString target = machines[u"EvidCislo"_s].asString();
-    performed::RecordMachineMove move(
-        c.connection, c.prompt, c.clock, c.baseFolder,
-        {dm.loggedUserCode(), dm.fftUISall[u"CELEJMENO"_s].asString()});
     if (!move.confirm(moved, target))
         return;
     int pc = 0;
@@ -404,6 +396,7 @@ void TfrmUdrzby::Menu1Click()
         c.prompt.error(QString::fromUtf8(error.what()));
         return;
     }
+    move.writeLog();
     record.refresh();
     record.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, {target, moved.kind, pc});
     c.prompt.message(u"OK"_s, core::Prompt::Icon::None);
@@ -592,8 +585,8 @@ void TfrmUdrzby::buildDetail()
         const QString &name = tab.name;
         QWidget *sheet = nullptr;
         if (name == Tabs::Main) {
-            m_mainForm = new ui::forms::FieldForm(record, mainFields, trContext, context().prompt,
-                                                  m_detailTabs);
+            m_mainForm = new RecordMainTab(
+                context(), m_shell, [this] { showDetailPage(Tabs::Professions); }, m_detailTabs);
             sheet = m_mainForm;
         } else if (name == Tabs::Professions) {
             sheet = new QWidget(m_detailTabs);
@@ -632,6 +625,13 @@ QTabWidget *TfrmUdrzby::detailTabs()
 {
     page(Tabs::Detail);
     return m_detailTabs;
+}
+
+void TfrmUdrzby::showDetailPage(const QString &name)
+{
+    for (int at = 0; at < m_detailTabs->count(); ++at)
+        if (m_detailTabs->widget(at)->objectName() == name && m_detailTabs->isTabEnabled(at))
+            m_detailTabs->setCurrentIndex(at);
 }
 
 void TfrmUdrzby::followLock()
@@ -831,11 +831,9 @@ void TfrmUdrzby::jumped(core::Jump &jump)
     jump.tab = page;
     if (!jump.reached || tabs()->currentWidget() != this->page(Tabs::Detail))
         return;
-    QTabWidget *inner = detailTabs();
     // A page the user's rights switch off stays where the detail was.
-    for (int at = 0; at < inner->count(); ++at)
-        if (inner->widget(at)->objectName() == page && inner->isTabEnabled(at))
-            inner->setCurrentIndex(at);
+    detailTabs();
+    showDetailPage(page);
 }
 
 void TfrmUdrzby::lockToRecord(bool locked)

@@ -25,6 +25,7 @@ class Shell;
 namespace maintenance {
 
 class MaintenanceServiceMenu;
+class RecordMainTab;
 
 // The register of performed maintenance ("Provedené údržby"): the list of
 // DM.fftUdrzbyAll under the user's rights with the filter lamp, stored filters
@@ -78,6 +79,7 @@ public:
     MaintenanceServiceMenu *serviceMenu() const { return m_serviceMenu; }
     // The detail's tabs, built now when the detail has not shown yet.
     QTabWidget *detailTabs();
+    RecordMainTab *mainTab() const { return m_mainForm; }
     // "Editor formuláře" and the Insert key: the run-time designer.
     ui::forms::ScreenDesigner *designer() const { return m_designer; }
     ui::forms::DatasetGrid *grid() const { return masterGrid(); }
@@ -108,6 +110,8 @@ private:
     // The detail's rights, lock and fixed times, at every showing once built.
     void applyDetailState();
     void applyDetailRights();
+    // The detail's page of that name, when the user's rights let it show.
+    void showDetailPage(const QString &name);
     void followLock();
     bool costsHidden() const;
     void hideCosts();
@@ -121,7 +125,7 @@ private:
     QPointer<QObject> m_shellAlive;
     QMenu *m_quickMenu = nullptr;
     QComboBox *m_workers = nullptr;
-    ui::forms::FieldForm *m_mainForm = nullptr; // the main tab's fields
+    RecordMainTab *m_mainForm = nullptr; // the main tab
     ui::forms::ScreenDesigner *m_designer = nullptr;
     QMenu *m_printMenu = nullptr;
     QMenu *m_exportMenu = nullptr;

@@ -6,6 +6,7 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/schema/SqlNames.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "core/text/CodePage1250.h"
 
 #include <QDir>
@@ -13,13 +14,30 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include <stdexcept>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace maintenance::performed {
 
 namespace {
 
-const QString recordKey = u"IDstroje = ? AND IDprof = ? AND ProfPC = ?"_s;
+// The machine, kind and number of a table's key index, compared as the
+// index compares them so that it serves the statement.
+QString keyOf(const QString &table, const QString &index = u"byDefault"_s)
+{
+    QStringList parts;
+    for (int at = 0; at < 3; ++at)
+        parts.append(core::schema::keyColumn(table, index, at) + u" = ?"_s);
+    return parts.join(u" AND "_s);
+}
+
+const QString &ownKey()
+{
+    static const QString key = keyOf(u"Udrzby"_s, u"byMDplan"_s);
+    return key;
+}
 const QString lfcr = u"\n\r"_s; // line feed, then carriage return
 
 } // namespace
@@ -59,10 +77,9 @@ bool RecordMachineMove::mayMove(int role, const QString &writtenBy, const QStrin
 RecordMachineMove::Values RecordMachineMove::read(const Record &record, const QString &target) const
 {
     Values values;
-    QSqlQuery own =
-        m_connection.exec(u"SELECT NazevStroje, Datum, SklDokl, TypOpr2 FROM Udrzby "
-                          "WHERE EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
-                          {record.machine, record.kind, record.pc});
+    QSqlQuery own = m_connection.exec(
+        u"SELECT NazevStroje, Datum, SklDokl, TypOpr2 FROM Udrzby WHERE "_s + ownKey(),
+        {record.machine, record.kind, record.pc});
     if (own.next()) {
         values.recordName = own.value(0).toString();
         values.date = core::data::formatDate(own.value(1).toDateTime().date());
@@ -83,14 +100,27 @@ RecordMachineMove::Values RecordMachineMove::read(const Record &record, const QS
     return values;
 }
 
+std::optional<QString> RecordMachineMove::refusal(const Record &record) const
+{
+    if (m_connection
+            .scalar(u"SELECT Zamek FROM Udrzby WHERE "_s + ownKey(),
+                    {record.machine, record.kind, record.pc})
+            .toBool())
+        return tr("Věta je zamčená. Nelze provést!");
+    return std::nullopt;
+}
+
 bool RecordMachineMove::confirm(const Record &record, const QString &target)
 {
     const Values values = read(record, target);
-    return m_prompt.confirm(tr("Chcete opravdu přesunout opravu ", "IDS_44") + record.kind + u" ("_s
-                            + values.date + tr(") PC:", "IDS_45") + QString::number(record.pc)
-                            + u" ?"_s + lfcr + tr("ze stroje: ", "IDS_46") + record.machine
-                            + u" - "_s + values.recordName + lfcr + tr("na stroj: ", "IDS_47")
-                            + target + u" - "_s + values.targetName);
+    const bool asked = m_prompt.confirm(
+        tr("Chcete opravdu přesunout opravu ", "IDS_44") + record.kind + u" ("_s + values.date
+        + tr(") PC:", "IDS_45") + QString::number(record.pc) + u" ?"_s + lfcr
+        + tr("ze stroje: ", "IDS_46") + record.machine + u" - "_s + values.recordName + lfcr
+        + tr("na stroj: ", "IDS_47") + target + u" - "_s + values.targetName);
+    if (!asked || target != record.machine)
+        return asked;
+    return m_prompt.confirm(tr("Oprava zůstává na stejném stroji a dostane nové PC. Pokračovat?"));
 }
 
 QStringList RecordMachineMove::keysOf(const QString &sql, const QVariantList &values) const
@@ -102,8 +132,14 @@ QStringList RecordMachineMove::keysOf(const QString &sql, const QVariantList &va
     return keys;
 }
 
-void RecordMachineMove::appendLog(const QStringList &lines) const
+void RecordMachineMove::appendLog(const QStringList &lines)
 {
+    m_log.append(lines);
+}
+
+void RecordMachineMove::writeLog()
+{
+    const QStringList lines = std::exchange(m_log, {});
     if (lines.isEmpty())
         return;
     QDir(m_baseFolder).mkpath(u"Gridy"_s);
@@ -116,13 +152,19 @@ void RecordMachineMove::appendLog(const QStringList &lines) const
 int RecordMachineMove::move(const Record &record, const QString &target)
 {
     const Values values = read(record, target);
-    core::db::SaveScope scope(m_connection);
+    m_log.clear();
+    core::db::SaveScope scope(m_connection, [this] { m_log.clear(); });
+    // The lock is read again inside the transaction.
+    if (const std::optional<QString> refused = refusal(record))
+        throw std::runtime_error(refused->toStdString());
     // The next number of the kind on the target; gaps below it stay unused.
-    const int pc = m_connection
-                       .scalar(u"SELECT MAX(ProfPC) FROM Udrzby WHERE EvidCisloStroje = ? "
-                               "AND DruhUdrzby = ?"_s,
-                               {target, record.kind})
-                       .toInt()
+    const int pc =
+        m_connection
+            .scalar(u"SELECT MAX(ProfPC) FROM Udrzby WHERE "_s
+                        + core::schema::keyColumn(u"Udrzby"_s, u"byMDplan"_s, 0) + u" = ? AND "_s
+                        + core::schema::keyColumn(u"Udrzby"_s, u"byMDplan"_s, 1) + u" = ?"_s,
+                    {target, record.kind})
+            .toInt()
         + 1;
     const QDateTime now = m_clock.now();
     appendLog({core::data::formatDate(now.date()) + u' ' + now.time().toString(u"HH:mm:ss"_s)
@@ -159,8 +201,7 @@ int RecordMachineMove::move(const Record &record, const QString &target)
         sets.append(copied[i].first + u" = ?"_s);
         changed.append(found ? machine.value(int(i)) : QVariant());
     }
-    m_connection.exec(u"UPDATE Udrzby SET "_s + sets.join(u", "_s)
-                          + u" WHERE EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
+    m_connection.exec(u"UPDATE Udrzby SET "_s + sets.join(u", "_s) + u" WHERE "_s + ownKey(),
                       changed + QVariantList{record.machine, record.kind, record.pc});
     // The job number follows the new cost centre where jobs are numbered by it.
     const QString prefix =
@@ -171,12 +212,11 @@ int RecordMachineMove::move(const Record &record, const QString &target)
                 .scalar(u"SELECT ABRA_ID FROM NaklStrediska WHERE Kod = ?"_s, {values.costCentre})
                 .toString();
         m_connection.exec(
-            u"UPDATE Udrzby SET CisZak = ? WHERE EvidCisloStroje = ? AND "
-            "DruhUdrzby = ? AND ProfPC = ?"_s,
+            u"UPDATE Udrzby SET CisZak = ? WHERE "_s + ownKey(),
             {QString(prefix + values.repairType2 + number).left(15), target, record.kind, pc});
     }
-    scope.commit();
     appendLog({QString(48, u'=')});
+    scope.commit();
     return pc;
 }
 
@@ -199,43 +239,54 @@ void RecordMachineMove::moveRows(const Record &record, const QString &target, co
 
     // Material: the first row of each material loses its module, in key order.
     QSqlQuery material =
-        m_connection.exec(u"SELECT "_s + row + u", KodMat FROM UdrzbyMat WHERE "_s + recordKey
-                              + u" ORDER BY KodMat, CisZadanky, KodModul"_s,
+        m_connection.exec(u"SELECT "_s + row + u", KodMat FROM UdrzbyMat WHERE "_s
+                              + keyOf(u"UdrzbyMat"_s) + u" ORDER BY KodMat, CisZadanky, KodModul"_s,
                           key);
     QString previous;
     QStringList lines;
-    QList<std::pair<QVariant, bool>> materials;
+    QVariantList firsts;
     while (material.next()) {
         const QString code = material.value(1).toString();
         lines.append(u"UdrzbyMat - "_s + code);
-        materials.append({material.value(0), code != previous});
+        if (code != previous)
+            firsts.append(material.value(0));
         previous = code;
     }
     appendLog(lines);
-    for (const auto &[id, first] : materials)
-        m_connection.exec(u"UPDATE UdrzbyMat SET IDstroje = ?, ProfPC = ?"_s
-                              + (first ? u", KodModul = NULL, SkMod = NULL"_s : QString())
-                              + u" WHERE "_s + row + u" = ?"_s,
-                          {target, pc, id});
+    m_connection.exec(u"UPDATE UdrzbyMat SET IDstroje = ?, ProfPC = ? WHERE "_s
+                          + keyOf(u"UdrzbyMat"_s),
+                      QVariantList{target, pc} + key);
+    // A statement takes a bounded number of values.
+    constexpr qsizetype chunk = 500;
+    for (qsizetype at = 0; at < firsts.size(); at += chunk) {
+        const QVariantList ids = firsts.mid(at, chunk);
+        QStringList marks(ids.size(), u"?"_s);
+        m_connection.exec(u"UPDATE UdrzbyMat SET KodModul = NULL, SkMod = NULL WHERE "_s + row
+                              + u" IN ("_s + marks.join(u", "_s) + u")"_s,
+                          ids);
+    }
 
-    // Workers profession by profession; one without its profession row stays.
-    for (const QString &profession :
-         keysOf(u"SELECT KodProfs FROM UdrzbyProfs WHERE "_s + recordKey + u" ORDER BY KodProfs"_s,
-                key))
-        moveAll(u"UdrzbyPrac"_s, u"OsobniCislo"_s, recordKey + u" AND KodProfs = ?"_s,
-                key + QVariantList{profession},
-                u"IDstroje = ?, ProfPC = ?, NaklStredisko = ?, Utvar = ?"_s,
-                {target, pc, values.costCentre, values.unit});
-    moveAll(u"UdrzbyProfs"_s, u"KodProfs"_s, recordKey, key, u"IDstroje = ?, ProfPC = ?"_s,
-            {target, pc});
-    appendLog(keysOf(u"SELECT ICF FROM FEXTNR WHERE "_s + recordKey + u" ORDER BY ICF"_s, key)
+    // The workers of the record's professions; one without its profession
+    // row stays.
+    moveAll(u"UdrzbyPrac"_s, u"OsobniCislo"_s,
+            keyOf(u"UdrzbyPrac"_s) + u" AND "_s
+                + core::schema::keyColumn(u"UdrzbyPrac"_s, u"byDefault"_s, 3)
+                + u" IN (SELECT KodProfs FROM UdrzbyProfs WHERE "_s + keyOf(u"UdrzbyProfs"_s)
+                + u")"_s,
+            key + key, u"IDstroje = ?, ProfPC = ?, NaklStredisko = ?, Utvar = ?"_s,
+            {target, pc, values.costCentre, values.unit});
+    moveAll(u"UdrzbyProfs"_s, u"KodProfs"_s, keyOf(u"UdrzbyProfs"_s), key,
+            u"IDstroje = ?, ProfPC = ?"_s, {target, pc});
+    appendLog(keysOf(u"SELECT ICF FROM FEXTNR WHERE "_s + keyOf(u"FEXTNR"_s, u"byUdr"_s)
+                         + u" ORDER BY ICF"_s,
+                     key)
                   .replaceInStrings(QRegularExpression(u"^"_s), u"FEXTNRudr - "_s));
     m_connection.exec(u"UPDATE FEXTNR SET IDstroje = ?, ProfPC = ?, NaklStred = ?, TypS1 = ?, "
                       "TypS2 = ?, TypS3 = ?, TypS4 = ? WHERE "_s
-                          + recordKey,
+                          + keyOf(u"FEXTNR"_s, u"byUdr"_s),
                       QVariantList{target, pc, values.costCentre} + values.types + key);
-    moveAll(u"DokProvUdr"_s, u"FileName"_s, recordKey, key, u"IDstroje = ?, ProfPC = ?"_s,
-            {target, pc});
+    moveAll(u"DokProvUdr"_s, u"FileName"_s, keyOf(u"DokProvUdr"_s), key,
+            u"IDstroje = ?, ProfPC = ?"_s, {target, pc});
     // The stock issue of the record, when its document exists.
     if (values.issue > 0
         && m_connection.scalar(u"SELECT COUNT(*) FROM SklDokH WHERE CDokl = ?"_s, {values.issue})
@@ -246,10 +297,21 @@ void RecordMachineMove::moveRows(const Record &record, const QString &target, co
         moveAll(u"SklDokR"_s, u"CDokl"_s, u"CDokl = ?"_s, {values.issue}, sets, setValues);
         moveAll(u"SklDokH"_s, u"CDokl"_s, u"CDokl = ?"_s, {values.issue}, sets, setValues);
     }
-    moveAll(u"StrSledPro"_s, u"TypProstoje"_s, u"EvidCisStroje = ? AND IDprof = ? AND ProfPC = ?"_s,
-            key, u"EvidCisStroje = ?, ProfPC = ?"_s, {target, pc});
-    moveAll(u"UkonyUdrzby"_s, u"NazevUkon"_s, recordKey, key, u"IDstroje = ?, ProfPC = ?"_s,
-            {target, pc});
+    moveAll(u"StrSledPro"_s, u"TypProstoje"_s, keyOf(u"StrSledPro"_s, u"byUdrzba"_s), key,
+            u"EvidCisStroje = ?, ProfPC = ?"_s, {target, pc});
+    moveAll(u"UkonyUdrzby"_s, u"NazevUkon"_s, keyOf(u"UkonyUdrzby"_s), key,
+            u"IDstroje = ?, ProfPC = ?"_s, {target, pc});
+    // The rows of the record's breakdown analysis, PM card, hygiene checklist
+    // and handheld photos go too: left behind, they would hang on a number the
+    // old machine gives to its next record.
+    moveAll(u"EWO"_s, u"DruhUdrzby"_s, keyOf(u"EWO"_s), key,
+            u"EvidCisloStroje = ?, ProfPC = ?, NazevStroje = ?"_s, {target, pc, values.targetName});
+    moveAll(u"PMcard"_s, u"CisloPM"_s, keyOf(u"PMcard"_s), key,
+            u"EvidCisloStroje = ?, ProfPC = ?"_s, {target, pc});
+    moveAll(u"DotazBRC"_s, u"OsobniCislo"_s, keyOf(u"DotazBRC"_s), key,
+            u"IDstroje = ?, ProfPC = ?"_s, {target, pc});
+    moveAll(u"Pocketa"_s, u"PorHlas"_s, keyOf(u"Pocketa"_s, u"byUdr"_s), key,
+            u"IDstroje = ?, ProfPC = ?"_s, {target, pc});
 }
 
 } // namespace maintenance::performed

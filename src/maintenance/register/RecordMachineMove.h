@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace core {
 class Clock;
 class Prompt;
@@ -20,7 +22,8 @@ namespace maintenance::performed {
 // lines, documents, its stock issue, downtime rows, tasks): it takes the next
 // free number of its kind there and the target machine's data. One
 // transaction (joining the caller's when there is one); each move is written
-// to "Gridy/MaintChange.txt", which is only ever appended to.
+// to "Gridy/MaintChange.txt", which is only ever appended to, once the move
+// is committed.
 class RecordMachineMove
 {
     Q_DECLARE_TR_FUNCTIONS(maintenance::TfrmUdrzby)
@@ -47,24 +50,31 @@ public:
     // login name) when he is not read-only.
     static bool mayMove(int role, const QString &writtenBy, const QString &login, bool readOnly);
 
-    // "Chcete opravdu přesunout opravu …": asked before any write.
+    // Why the record cannot move (it is locked), said before any question.
+    std::optional<QString> refusal(const Record &record) const;
+    // "Chcete opravdu přesunout opravu …": asked before any write; a record
+    // staying on its machine is renumbered only after a second question.
     bool confirm(const Record &record, const QString &target);
     // The move, after confirm; throws what failed (then nothing moved). The
     // record's new number.
     int move(const Record &record, const QString &target);
+    // The move's lines appended to the log; called once the transaction the
+    // move ran in is committed.
+    void writeLog();
 
 private:
     struct Values;
     Values read(const Record &record, const QString &target) const;
     void moveRows(const Record &record, const QString &target, const Values &values, int pc);
     QStringList keysOf(const QString &sql, const QVariantList &values) const;
-    void appendLog(const QStringList &lines) const;
+    void appendLog(const QStringList &lines);
 
     core::db::Connection &m_connection;
     core::Prompt &m_prompt;
     const core::Clock &m_clock;
     QString m_baseFolder;
     User m_user;
+    QStringList m_log; // the committed move's lines, until written
 };
 
 } // namespace maintenance::performed

@@ -86,7 +86,8 @@ bool EntryRepairTypes::narrowed(int level, const repairtypes::RepairTypeSettings
         > 0;
 }
 
-EntryRepairTypes::Outcome EntryRepairTypes::take(int level, const Dataset &chosen)
+EntryRepairTypes::Outcome EntryRepairTypes::take(int level, const Dataset &chosen,
+                                                 bool withDowntimeType)
 {
     Dataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
     const repairtypes::RepairTypeSettings settings =
@@ -94,7 +95,7 @@ EntryRepairTypes::Outcome EntryRepairTypes::take(int level, const Dataset &chose
     Outcome outcome;
     outcome.narrowed = narrowed(level, settings);
     editing(record);
-    if (level == 1) {
+    if (level == 1 && withDowntimeType) {
         record[u"TypProstoje"_s] = chosen[u"TypProstoje"_s].value();
         outcome.mtbf = chosen[u"NaplnitMTBF"_s].asBool();
     }

@@ -36,9 +36,9 @@ public:
         bool narrowed = false;
     };
     // The choice of level 1 to 6: `chosen` stands on the chosen type of the
-    // level (level 1 brings its downtime type and MTBF flag). The record is
-    // posted and left in edit.
-    Outcome take(int level, const core::data::Dataset &chosen);
+    // level (level 1 brings its downtime type and MTBF flag unless
+    // withDowntimeType is false). The record is posted and left in edit.
+    Outcome take(int level, const core::data::Dataset &chosen, bool withDowntimeType = true);
     // Level 7: the chosen repair group.
     void takeGroup(const QString &code);
     // The Delete key of a level 1 to 7: the level cleared with the levels that

@@ -1,6 +1,6 @@
 #include "maintenance/entry/forms/EntryAllWorkersPage.h"
 #include "maintenance/entry/forms/EntryWorkerTools.h"
-#include "maintenance/entry/forms/FocusWatch.h"
+#include "ui/forms/FocusWatch.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
@@ -106,7 +106,7 @@ void EntryAllWorkersPage::buildDescription(QBoxLayout *column)
         new ui::forms::FieldEditor(dm2.fftUdrzbyPrac2[u"Popis"_s], m_context.prompt, this);
     description->setObjectName(u"DBMemo7"_s);
     if (auto *memo = qobject_cast<QPlainTextEdit *>(description->editor()))
-        memo->installEventFilter(new FocusWatch(memo, QEvent::FocusIn, [memo, &dm2] {
+        memo->installEventFilter(new ui::forms::FocusWatch(memo, QEvent::FocusIn, [memo, &dm2] {
             core::data::TableDataset &rows = dm2.fftUdrzbyPrac2;
             memo->setReadOnly(rows.isActive() && !rows.isEmpty() && rows[u"JeFix"_s].asBool());
         }));

@@ -1,5 +1,5 @@
 #include "maintenance/entry/forms/EntryMainPage.h"
-#include "maintenance/entry/forms/FocusWatch.h"
+#include "ui/forms/FocusWatch.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
@@ -19,9 +19,12 @@
 #include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryTabs.h"
 #include "maintenance/entry/followups/NewReportDefaults.h"
+#include "maintenance/forms/CostCentreEditor.h"
+#include "maintenance/forms/DowntimeStartButton.h"
 #include "maintenance/forms/ModulePicker.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
 #include "shell/Shell.h"
+#include "ui/forms/CodePickRow.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/ScreenServices.h"
@@ -32,10 +35,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -163,11 +164,12 @@ EntryMainPage::EntryMainPage(core::AppContext &context, shell::Shell &shell,
     // Entering a time takes the save's red mark off the duration and the downtime.
     for (const QString &field : {u"Zacatek"_s, u"Konec"_s, u"ZacatekP"_s, u"KonecP"_s})
         if (ui::forms::FieldEditor *editor = m_recordFields->editor(field))
-            editor->editor()->installEventFilter(new FocusWatch(editor, QEvent::FocusIn, [this] {
-                for (const QString &marked : {u"Trvani"_s, u"Prostoj"_s})
-                    if (ui::forms::FieldEditor *hours = m_recordFields->editor(marked))
-                        hours->setPalette(QPalette());
-            }));
+            editor->editor()->installEventFilter(
+                new ui::forms::FocusWatch(editor, QEvent::FocusIn, [this] {
+                    for (const QString &marked : {u"Trvani"_s, u"Prostoj"_s})
+                        if (ui::forms::FieldEditor *hours = m_recordFields->editor(marked))
+                            hours->setPalette(QPalette());
+                }));
     column->addWidget(buildDowntimeTools(page));
     column->addWidget(buildRepairTypes(page));
     column->addWidget(buildHeaderLinks(page));
@@ -206,7 +208,7 @@ void EntryMainPage::watchStartDate()
     if (EntrySetup::overdueLocked(ui::forms::dataModules(m_context), m_state))
         start->setEnabled(false);
     auto entered = std::make_shared<QVariant>();
-    start->editor()->installEventFilter(new FocusWatch(
+    start->editor()->installEventFilter(new ui::forms::FocusWatch(
         start, QEvent::FocusIn, [start, entered] { *entered = start->field().value(); }));
     whenLeft(u"Datum"_s, [this, start, entered] {
         if (start->field().value() != *entered)
@@ -270,7 +272,7 @@ void EntryMainPage::watchStateEdit()
             .fftUdrzbyAll[u"StavDg"_s]
             .value();
     };
-    editor->editor()->installEventFilter(new FocusWatch(
+    editor->editor()->installEventFilter(new ui::forms::FocusWatch(
         editor, QEvent::FocusIn, [this, shown] { m_stateTracking.entered(shown()); }));
     whenLeft(u"StavDg"_s, [this, shown] { m_stateTracking.left(shown()); });
 }
@@ -279,33 +281,18 @@ void EntryMainPage::whenLeft(const QString &field, std::function<void()> handler
 {
     if (ui::forms::FieldEditor *editor = m_recordFields->editor(field))
         if (QWidget *inner = editor->editor())
-            inner->installEventFilter(new FocusWatch(editor, QEvent::FocusOut, std::move(handler)));
+            inner->installEventFilter(
+                new ui::forms::FocusWatch(editor, QEvent::FocusOut, std::move(handler)));
 }
 
 QWidget *EntryMainPage::codeRow(QWidget *parent, const QString &field, const QString &editName,
                                 std::function<void()> pick, std::function<void()> deleted)
 {
     auto &record = ui::forms::dataModules(m_context).get<core::modules::TDM>().fftUdrzbyAll;
-    auto *row = new QWidget(parent);
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    auto *editor = new ui::forms::FieldEditor(record[field], m_context.prompt, row);
-    editor->setObjectName(editName);
-    m_linkEditors.push_back(editor);
-    line->addWidget(editor, 1);
-    auto *button = new QToolButton(row);
-    button->setObjectName(editName + u"Button"_s);
-    button->setText(u"…"_s);
-    button->setFocusPolicy(Qt::NoFocus);
-    line->addWidget(button);
-    connect(button, &QToolButton::clicked, this, [pick = std::move(pick)] {
-        ui::forms::FieldEditor::commitFocused();
-        pick();
-    });
-    auto *clear = new QShortcut(QKeySequence(Qt::Key_Delete), row);
-    clear->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(clear, &QShortcut::activated, this, std::move(deleted));
-    return row;
+    const ui::forms::CodePickRow code(record[field], m_context.prompt, editName, parent,
+                                      std::move(pick), std::move(deleted));
+    m_linkEditors.push_back(code.editor);
+    return code.row;
 }
 
 QWidget *EntryMainPage::buildRepairTypes(QWidget *parent)
@@ -323,7 +310,6 @@ QWidget *EntryMainPage::buildRepairTypes(QWidget *parent)
 
 QWidget *EntryMainPage::buildHeaderLinks(QWidget *parent)
 {
-    auto &dm = ui::forms::dataModules(m_context).get<core::modules::TDM>();
     auto *box = new QWidget(parent);
     auto *form = new QFormLayout(box);
     form->addRow(tr("Hlášení"),
@@ -341,28 +327,8 @@ QWidget *EntryMainPage::buildHeaderLinks(QWidget *parent)
     form->addRow(tr("Partner"),
                  codeRow(
                      box, u"Partner"_s, u"JvDBComboEdit2"_s, [this] { pickPartner(); }, [] {}));
-    // The cost centres by their code; Esc empties the value.
-    auto *centre =
-        new ui::forms::FieldEditor(dm.fftUdrzbyAll[u"NaklStredisko"_s], m_context.prompt, box);
-    centre->setObjectName(u"RxDBLookupCombo1"_s);
-    centre->setToolTip(tr("Esc - výmaz hodnoty"));
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        core::data::TableDataset &centres = dm.fftNaklStrediskaAll;
-        centres.setIndexName(u"byKod"_s);
-        if (!centres.isActive())
-            centres.open();
-        centre->setLookup(centres, u"Kod"_s, u"Nazev"_s);
-    });
-    auto *clear = new QShortcut(QKeySequence(Qt::Key_Escape), centre);
-    clear->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(clear, &QShortcut::activated, this, [this, &dm] {
-        core::data::runShowingErrors(&m_context.prompt, [&] {
-            core::data::Dataset &record = dm.fftUdrzbyAll;
-            if (!record.isEditing())
-                record.edit();
-            record[u"NaklStredisko"_s].clear();
-        });
-    });
+    // The entry keeps its record in edit.
+    auto *centre = costCentreEditor(m_context, false, box);
     m_linkEditors.push_back(centre);
     form->addRow(tr("Nákl.středisko"), centre);
     return box;
@@ -379,22 +345,9 @@ QWidget *EntryMainPage::buildDowntimeTools(QWidget *parent)
     copy->setToolTip(tr("zkopírují se datumy a časy do prostoje"));
     connect(copy, &QPushButton::clicked, this, &EntryMainPage::copyToDowntime);
     line->addWidget(copy);
-    auto *fromReport = new QToolButton(box);
-    fromReport->setObjectName(u"btnProstojZHlaseni"_s);
-    fromReport->setText(u"F"_s);
-    fromReport->setToolTip(tr("Naplnění začátku prostoje z hlášení"));
-    fromReport->setPopupMode(QToolButton::InstantPopup);
-    auto *menu = new QMenu(fromReport);
-    menu->setObjectName(u"PopupMenu1"_s);
-    QAction *entered =
-        menu->addAction(tr("Naplnění začátku prostoje podle 'Datumu zápisu' hlášení"));
-    entered->setObjectName(u"Naplnn1"_s);
-    connect(entered, &QAction::triggered, this, [this] { downtimeStartFromReport(true); });
-    QAction *stood =
-        menu->addAction(tr("Naplnění začátku prostoje podle 'Stroj odstaven od'  z hlášení"));
-    stood->setObjectName(u"Naplnnzatkuprostojepodledatumuzpisuhlen1"_s);
-    connect(stood, &QAction::triggered, this, [this] { downtimeStartFromReport(false); });
-    fromReport->setMenu(menu);
+    auto *fromReport = downtimeStartButton(u"btnProstojZHlaseni"_s, box, [this](bool fromEntry) {
+        downtimeStartFromReport(fromEntry);
+    });
     line->addWidget(fromReport);
     auto *further = new QPushButton(tr("Další prostoje"), box);
     further->setObjectName(u"LMDButton60"_s);

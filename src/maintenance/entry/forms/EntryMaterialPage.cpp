@@ -1,5 +1,5 @@
 #include "maintenance/entry/forms/EntryMaterialPage.h"
-#include "maintenance/entry/forms/FocusWatch.h"
+#include "ui/forms/FocusWatch.h"
 #include "maintenance/entry/forms/MaterialTools.h"
 
 #include "core/app/AppContext.h"
@@ -95,7 +95,7 @@ void EntryMaterialPage::buildReaderTools(QBoxLayout *column)
     m_readerField->installEventFilter(
         new KeyWatch(m_readerField, [this](int key) { readerKeyReleased(key); }));
     m_readerField->installEventFilter(
-        new FocusWatch(m_readerField, QEvent::FocusOut, [this] { readerLeft(); }));
+        new ui::forms::FocusWatch(m_readerField, QEvent::FocusOut, [this] { readerLeft(); }));
     line->addWidget(m_readerField);
     line->addStretch(1);
     column->addLayout(line);

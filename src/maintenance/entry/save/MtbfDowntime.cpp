@@ -6,9 +6,12 @@
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/schema/tables/IndexKeys.h"
 #include "machines/mtbf/DowntimeFromMaintenance.h"
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -64,29 +67,34 @@ bool countsAsFailure(core::db::Connection &connection, const QString &type)
 
 int MtbfDowntime::ZapisProstojeMTBF()
 {
+    try {
+        core::db::SaveScope scope(m_modules.context().connection);
+        const int written = writeRecordRows();
+        scope.commit();
+        return written;
+    } catch (const std::exception &) {
+        m_prompt.warning(tr("Chyba zápisu do MTBF! Zápis proveďte ručně", "IDS_1"));
+        return 0;
+    }
+}
+
+int MtbfDowntime::writeRecordRows()
+{
     auto &dm = m_modules.get<core::modules::TDM>();
     core::db::Connection &connection = m_modules.context().connection;
     const core::data::TableDataset &record = dm.fftUdrzbyAll;
     Downtime::Record r = recordOf(record);
     const QString machine = record[u"EvidCisloStroje"_s].asString();
-    const QString failed = tr("Chyba zápisu do MTBF! Zápis proveďte ručně", "IDS_1");
     // Without a start day the rows would date from the zero date.
-    if (!r.startDay.isValid() || r.startDay.date() <= QDate(1899, 12, 30)) {
-        m_prompt.warning(failed);
-        return 0;
-    }
-    try {
-        bool clearTimes = false;
-        Downtime::piecesOf(r, &clearTimes);
-        if (clearTimes)
-            connection.exec(u"UPDATE Udrzby SET ZacatekP = NULL, KonecP = NULL WHERE "_s
-                                + core::schema::keyCondition(u"Udrzby"_s, u"byMDplan"_s),
-                            {machine, r.kind, r.step});
-        return Downtime(connection).writeNew(machine, r, countsAsFailure(connection, r.type));
-    } catch (const std::exception &) {
-        m_prompt.warning(failed);
-        return 0;
-    }
+    if (!r.startDay.isValid() || r.startDay.date() <= QDate(1899, 12, 30))
+        throw std::runtime_error("downtime without a start day");
+    bool clearTimes = false;
+    Downtime::piecesOf(r, &clearTimes);
+    if (clearTimes)
+        connection.exec(u"UPDATE Udrzby SET ZacatekP = NULL, KonecP = NULL WHERE "_s
+                            + core::schema::keyCondition(u"Udrzby"_s, u"byMDplan"_s),
+                        {machine, r.kind, r.step});
+    return Downtime(connection).writeNew(machine, r, countsAsFailure(connection, r.type));
 }
 
 double MtbfDowntime::writeInterval(const QDate &day, const QTime &from, const QTime &to,

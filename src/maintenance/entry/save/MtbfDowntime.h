@@ -15,7 +15,8 @@ namespace maintenance::entry {
 
 // The saved record's downtime into the machine's downtime journal
 // (StrSledPro): one row per day, rows the journal holds already (same day
-// and start) left alone. A failure is said once and never undoes the record.
+// and start) left alone. The rows of one record are one transaction: a
+// failure leaves none of them, is said once and never undoes the record.
 class MtbfDowntime
 {
     Q_DECLARE_TR_FUNCTIONS(maintenance::entry::TfrmZapisUdrzby)
@@ -26,6 +27,8 @@ public:
     // ZapisProstojeMTBF for the record TDM::fftUdrzbyAll stands on; the
     // rows written (0 after a failure, which was shown).
     int ZapisProstojeMTBF();
+    // The same inside the caller's transaction, which a failure throws out of.
+    int writeRecordRows();
     // One day's interval of a worker of the record ("Kopie do prostoje"), the
     // worker as its operator; an end at 00:00 is the next midnight. Answers
     // the hours written, 0 when the journal holds that day and start already.

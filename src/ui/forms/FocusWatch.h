@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace maintenance::entry {
+namespace ui::forms {
 
 // Runs a handler when the editor it watches takes the focus, or once it has
 // lost the focus and written what was typed (the handler waits for the event
@@ -23,4 +23,4 @@ private:
     std::function<void()> m_handler;
 };
 
-} // namespace maintenance::entry
+} // namespace ui::forms

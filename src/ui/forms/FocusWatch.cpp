@@ -1,8 +1,8 @@
-#include "maintenance/entry/forms/FocusWatch.h"
+#include "ui/forms/FocusWatch.h"
 
 #include <QTimer>
 
-namespace maintenance::entry {
+namespace ui::forms {
 
 FocusWatch::FocusWatch(QObject *owner, QEvent::Type type, std::function<void()> handler)
     : QObject(owner)
@@ -18,4 +18,4 @@ bool FocusWatch::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace maintenance::entry
+} // namespace ui::forms

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QScrollArea>
+
+#include <functional>
+
+class QCheckBox;
+class QFormLayout;
+class QWidget;
+
+namespace core {
+struct AppContext;
+}
+namespace shell {
+class Shell;
+}
+namespace ui::forms {
+class FieldEditor;
+class FieldForm;
+} // namespace ui::forms
+
+namespace maintenance {
+
+// The register's tab "Hlavní" of the record TDM::fftUdrzbyAll stands on: the
+// repair types of seven levels, the costs and the cost centre, the work and
+// downtime times with their rules, the downtime type and rows ("naplnit do
+// MTBF", "Další prostoje"), the note and the panel of the plan's data with
+// the failure report and the module. The rules are the register's own
+// classes; this tab only binds the editors to them.
+class RecordMainTab : public QScrollArea
+{
+    Q_DECLARE_TR_FUNCTIONS(maintenance::TfrmUdrzby)
+
+public:
+    // professionsShown: the user filled in as a worker, "Profese/Prac" shows.
+    RecordMainTab(core::AppContext &context, shell::Shell &shell,
+                  std::function<void()> professionsShown, QWidget *parent);
+
+    // The record's fields' editors, by field, of every group.
+    ui::forms::FieldEditor *editor(const QString &field) const;
+    QWidget *panelPlus() const { return m_panelPlus; }
+
+    // The pickers and their Delete keys.
+    void pickRepairType(int level);
+    void repairTypeDeleted(int level);
+    void pickReport();
+    void pickModule();
+    void pickDowntimeType();
+    // "naplnit do MTBF" (failureOnly) and the rows after a failure type was
+    // chosen: the record's downtime rows written and shown.
+    void showDowntimeRows(bool failureOnly);
+    // "Další prostoje".
+    void furtherDowntimes();
+
+private:
+    QWidget *buildRepairTypes(QWidget *parent);
+    QWidget *buildCosts(QWidget *parent);
+    QWidget *buildTimes(QWidget *parent);
+    QWidget *buildDowntime(QWidget *parent);
+    QWidget *buildNote(QWidget *parent);
+    QWidget *buildPanelPlus(QWidget *parent);
+    // A group of the record's fields (those the record has).
+    ui::forms::FieldForm *fields(QWidget *parent, const QString &name,
+                                 std::vector<std::pair<QString, const char *>> entries);
+    // A code editor with its "…" button and its Delete key.
+    QWidget *codeRow(QWidget *parent, const QString &field, const QString &name,
+                     std::function<void()> pick, std::function<void()> deleted);
+    // The handler runs once the field's editor has been left.
+    void whenLeft(const QString &field, std::function<void()> handler);
+    QWidget *button(QWidget *parent, const QString &name, const QString &text,
+                    std::function<void()> clicked);
+    // A rule run on the record, its refusal or failure shown.
+    void run(const std::function<void()> &rule);
+
+    core::AppContext &m_context;
+    shell::Shell &m_shell;
+    std::function<void()> m_professionsShown;
+    std::vector<ui::forms::FieldForm *> m_forms;
+    std::vector<ui::forms::FieldEditor *> m_codeEditors;
+    QWidget *m_panelPlus = nullptr;
+};
+
+} // namespace maintenance
