@@ -38,10 +38,6 @@ protected:
     // answers its ID. With exactly one the order form opens at once.
     int addOrderSeries(const QString &name, bool issues = true, bool inactive = false);
     int count(const QString &table);
-    // The settings and ten calendar days from today that give the job
-    // planning a horizon of five working days, entered through the
-    // working-day calendar and the global parameters.
-    void addJobPlanningCalendar();
     template<typename M>
     M &module() const
     {
@@ -75,6 +71,10 @@ protected:
     // Opens a main-menu item as a user does and runs check on the modal
     // screen it shows.
     void openFromMenu(const QString &item, std::function<void(QWidget &)> check);
+    // The settings and ten calendar days from today that give the job
+    // planning a horizon of five working days, entered through the
+    // working-day calendar and the global parameters.
+    void addJobPlanningCalendar();
     // Opens the register (a non-modal screen) of a main-menu item as a user
     // does and runs check on it while it shows; the register is closed and
     // freed afterwards, as the user's closing does.
