@@ -238,6 +238,7 @@ void ChartScreen::redraw(ChartTab &tab)
 {
     if (!tab.draw)
         return;
+    tab.legend->setVisible(true); // the tab's drawing hides it where it has no say
     charts::ChartPicture picture = tab.draw();
     if (picture.isEmpty()) {
         tab.chart->setVisible(false);
