@@ -133,7 +133,7 @@ TEST_P(DowntimeScreenTest, ByRepairTypeDrillsFromLevelOneAndNotFromOtherLevels)
         EXPECT_TRUE(tab.chart->picture().title.startsWith(u"Prostoje TypOpr1\nstroj: M1"_s));
         EXPECT_EQ(tab.chart->picture().labels[1], u"[A] \nMechanika"_s);
 
-        Q_EMIT screen.gridTypOpr->cellDoubleClicked(1, 0);
+        Q_EMIT tab.chart->pointDoubleClicked(1); // the bar of A
         EXPECT_EQ(column(*screen.gridTypOpr, 0), QStringList{u"A1"_s});
         EXPECT_TRUE(tab.chart->picture().title.startsWith(u"Prostoje TypOpr1 [A] -> TypOpr2\n"_s));
 
@@ -209,6 +209,9 @@ TEST_P(DowntimeScreenTest, TrendByMachinesAndByAStopPointsSubtree)
         screen.rgSumObdobi3->button(0)->click(); // "Den"
         tab.recalculate->click();
         EXPECT_EQ(column(*screen.gridSumPr3, 0).first(), u"2024_03_15"_s);
+        Q_EMIT tab.chart->pointDoubleClicked(1); // the total's second bar
+        ASSERT_EQ(screen.gridSumPr3->selectionModel()->selectedRows().size(), 1);
+        EXPECT_EQ(screen.gridSumPr3->selectionModel()->selectedRows().first().row(), 1);
 
         screen.PageControl2->setCurrentIndex(1);
         QTreeWidgetItem *top = screen.DBTreeView1->topLevelItem(0);
@@ -233,6 +236,7 @@ TEST_P(DowntimeScreenTest, TargetLineAndStoredSettings)
         statistics::ChartTab &tab = screen.tab(2);
         period(tab, QDate(2024, 3, 1), QDate(2024, 4, 30));
         tab.perPage->setValue(7);
+        screen.rgSumObdobi3->button(3)->click(); // "Rok"
         pickRows(*screen.gridStrojeAll3, {0});
         tab.recalculate->click();
         QStringList asked;
@@ -259,6 +263,7 @@ TEST_P(DowntimeScreenTest, TargetLineAndStoredSettings)
         EXPECT_EQ(screen.tab(2).perPage->value(), 7);
         EXPECT_EQ(screen.tab(2).from->date(), QDate(2024, 3, 1));
         EXPECT_EQ(screen.tab(2).to->date(), QDate(2024, 4, 30));
+        EXPECT_EQ(screen.rgSumObdobi3->checkedId(), 3);
     });
 }
 

@@ -70,7 +70,6 @@ ChartScreen::ChartScreen(core::AppContext &context, const QString &form, QWidget
     , m_context(context)
     , m_settings(context.registry, form)
 {
-    setObjectName(form);
     setModal(true);
     setMinimumSize(1055, 646);
     auto *layout = new QVBoxLayout(this);

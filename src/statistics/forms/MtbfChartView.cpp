@@ -198,6 +198,8 @@ void MtbfChartView::rebuild()
             series->append(set);
         }
         series->setBarWidth(0.8);
+        connect(series, &QStackedBarSeries::doubleClicked, this,
+                [this, first](int index) { Q_EMIT pointDoubleClicked(first + index); });
         c->addSeries(series);
         series->attachAxis(x);
         series->attachAxis(y);
@@ -211,6 +213,8 @@ void MtbfChartView::rebuild()
             set->setColor(source.colour);
             series->append(set);
         }
+        connect(series, &QBarSeries::doubleClicked, this,
+                [this, first](int index) { Q_EMIT pointDoubleClicked(first + index); });
         c->addSeries(series);
         series->attachAxis(x);
         series->attachAxis(y);

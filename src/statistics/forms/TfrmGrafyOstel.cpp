@@ -141,6 +141,16 @@ TfrmGrafyOstel::TfrmGrafyOstel(core::AppContext &context, QWidget *owner)
     buildTypeTrend();
     buildMachineTrend();
     restoreSettings();
+    const auto choose = [this](QButtonGroup *group, const QString &name) {
+        if (QAbstractButton *button = group->button(settings().value(name, -1).toInt()))
+            button->setChecked(true);
+    };
+    choose(rgSumObdobi, u"rgSumObdobi.ItemIndex"_s);
+    choose(rgYvalue, u"rgYvalue.ItemIndex"_s);
+    choose(rgSumObdobi3, u"rgSumObdobi3.ItemIndex"_s);
+    choose(TypGrafu3, u"TypGrafu3.ItemIndex"_s);
+    tab(1).sumLine->setChecked(settings().value(u"cbSumLinie.Checked"_s, false).toBool());
+    cbSumGraf3->setChecked(settings().value(u"cbSumGraf3.Checked"_s, false).toBool());
 }
 
 TfrmGrafyOstel::~TfrmGrafyOstel() = default;
@@ -165,6 +175,8 @@ QWidget *TfrmGrafyOstel::machinePicker(QWidget *page, ui::forms::DatasetGrid *&g
     filter = new ui::forms::FilterButtons(context(), box,
                                           {.lamp = u"btnFiltr"_s + name.mid(13),
                                            .stored = u"btnStoredFilters"_s + name.mid(13),
+                                           .storedCaption = {},
+                                           .withStored = true,
                                            .inputFiltersOffered = false});
     filter->setList(machines, grid);
     if (filter->storedButton())
@@ -279,6 +291,7 @@ void TfrmGrafyOstel::buildRepairTypes()
     connect(SMDBGrid2, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             [this] { fillForCurrentMachine(); });
     connect(gridTypOpr, &QTableWidget::cellDoubleClicked, this, [this](int row) { drill(row); });
+    connect(t.chart, &MtbfChartView::pointDoubleClicked, this, [this](int bar) { drill(bar); });
     connect(cbTypOpr, &QComboBox::currentIndexChanged, this, [this] { recalculate(tab(0)); });
 }
 
@@ -554,6 +567,7 @@ void TfrmGrafyOstel::buildMachineTrend()
             gridStrojeAll3->clearSelection();
         markChanged();
     });
+    connect(t.chart, &MtbfChartView::pointDoubleClicked, this, &TfrmGrafyOstel::showPeriodRow);
     t.check = [this]() -> QString {
         if (PageControl2->currentIndex() == 1)
             return DBTreeView1->currentItem() ? QString() : tr("Vyberte bod odstávky!");
