@@ -92,6 +92,11 @@ const QSet<QString> &sameInCzech()
         u"Empty PrevodPrij, PrevodVyd"_s,
         u"Export SkladStavUcoAll"_s,
         u"Main"_s, // the first tab of the available-time dialog
+        // The chart popup's items of the chart screens, named so in both.
+        u"Title Font"_s,
+        u"Label Font"_s,
+        u"Target line (OK Up)"_s,
+        u"Target line (OK Down)"_s,
         // The scheme editor's items named so in both.
         u"Merge..."_s,
         u"Metafile..."_s,

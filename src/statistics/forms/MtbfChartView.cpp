@@ -1,6 +1,7 @@
 #include "statistics/forms/MtbfChartView.h"
 
 #include <QBarCategoryAxis>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -191,10 +192,29 @@ void MtbfChartView::rebuild()
             auto *set = new QBarSet(m_picture.labels[i], series);
             for (int j = first; j < end; ++j)
                 *set << (j == i ? m_picture.bars[std::size_t(i)] : 0.0);
-            set->setColor(QColor::fromHsv((i * 47) % 360, 150, 230));
+            const QColor colour =
+                i < m_picture.barColours.size() ? m_picture.barColours[i] : QColor();
+            set->setColor(colour.isValid() ? colour : QColor::fromHsv((i * 47) % 360, 150, 230));
             series->append(set);
         }
         series->setBarWidth(0.8);
+        connect(series, &QStackedBarSeries::doubleClicked, this,
+                [this, first](int index) { Q_EMIT pointDoubleClicked(first + index); });
+        c->addSeries(series);
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+    if (!m_picture.barSets.empty()) {
+        auto *series = new QBarSeries(c);
+        for (const charts::ChartBarSet &source : m_picture.barSets) {
+            auto *set = new QBarSet(source.title, series);
+            for (int i = first; i < end && i < int(source.values.size()); ++i)
+                *set << source.values[std::size_t(i)];
+            set->setColor(source.colour);
+            series->append(set);
+        }
+        connect(series, &QBarSeries::doubleClicked, this,
+                [this, first](int index) { Q_EMIT pointDoubleClicked(first + index); });
         c->addSeries(series);
         series->attachAxis(x);
         series->attachAxis(y);
@@ -217,7 +237,11 @@ void MtbfChartView::rebuild()
             series->setPointLabelsFont(m_labelFont);
             series->setPointLabelsColor(Qt::red);
         }
-        if (line.kind != mtbf::ChartLineKind::Machine)
+        if (line.colour.isValid())
+            pen.setColor(line.colour);
+        if (line.dotted)
+            pen.setStyle(Qt::DotLine);
+        if (line.kind != mtbf::ChartLineKind::Machine || line.colour.isValid())
             series->setPen(pen);
         c->addSeries(series);
         series->attachAxis(x);
@@ -234,7 +258,7 @@ void MtbfChartView::rebuild()
         right->setTitleFont(bold);
         c->addAxis(right, Qt::AlignRight);
     }
-    c->legend()->setVisible(!bars);
+    c->legend()->setVisible(m_picture.legend.value_or(!bars));
     m_previous->setEnabled(m_page > 0);
     m_next->setEnabled(m_page + 1 < pages.pages());
 }

@@ -60,6 +60,8 @@ public:
 Q_SIGNALS:
     // A page button showed another page: its first point.
     void pageTurned(int firstPoint);
+    // A double click on a bar: its point.
+    void pointDoubleClicked(int point);
 
 protected:
     void drawForeground(QPainter *painter, const QRectF &rect) override;

@@ -186,7 +186,7 @@ void MtbfMachineTab::load(const MtbfSettings &settings)
     settings.readTick("LinieGrafu", *LinieGrafu);
     m_lineValue = settings.value("LinieY", m_lineValue).toString();
     if (LinieGrafu->isChecked())
-        m_lineY = mtbf::MtbfCharts::numberOf(m_lineValue).value_or(0);
+        m_lineY = charts::numberOf(m_lineValue).value_or(0);
     settings.readTick("NazevMistoEvidC", *NazevMistoEvidC);
     settings.readTick("UpOK1", *UpOK1);
     settings.readTick("DownOK1", *DownOK1);
@@ -376,7 +376,7 @@ void MtbfMachineTab::LinieGrafuClick()
     m_lineY = 0;
     if (LinieGrafu->isChecked()) {
         m_lineValue = m_tools.askValue(tr("Hodnota Y : "), m_lineValue);
-        m_lineY = mtbf::MtbfCharts::numberOf(m_lineValue).value_or(0);
+        m_lineY = charts::numberOf(m_lineValue).value_or(0);
     }
     showCharts();
 }
@@ -387,7 +387,7 @@ void MtbfMachineTab::UpOK1Click()
     if (UpOK1->isChecked()) {
         DownOK1->setChecked(false);
         const QString initial =
-            mtbf::MtbfCharts::numberOf(m_targetValue).value_or(0) > 0 ? m_targetValue : u"0"_s;
+            charts::numberOf(m_targetValue).value_or(0) > 0 ? m_targetValue : u"0"_s;
         const QString text = m_tools.askValue(tr("Y value"), initial);
         m_target = mtbf::TargetLine::of(mtbf::TargetKind::Up, text);
         if (m_target.kind != mtbf::TargetKind::None)

@@ -156,7 +156,7 @@ void MtbfPeriodTab::LinieGrafu2Click()
     m_lineY2 = 0;
     if (LinieGrafu2->isChecked()) {
         m_lineValue2 = m_tools.askValue(tr("Hodnota Y : "), m_lineValue2);
-        m_lineY2 = mtbf::MtbfCharts::numberOf(m_lineValue2).value_or(0);
+        m_lineY2 = charts::numberOf(m_lineValue2).value_or(0);
     }
     RadioGroup3Click();
 }
@@ -183,7 +183,7 @@ void MtbfPeriodTab::load(const MtbfSettings &settings)
     settings.readTick("LinieGrafu2", *LinieGrafu2);
     m_lineValue2 = settings.value("LinieY2", m_lineValue2).toString();
     if (LinieGrafu2->isChecked())
-        m_lineY2 = mtbf::MtbfCharts::numberOf(m_lineValue2).value_or(0);
+        m_lineY2 = charts::numberOf(m_lineValue2).value_or(0);
     ePocetHodnot2->setValue(settings.value("ePocetHodnot2", 12).toInt());
     DBChart3->setTitleFont(settings.titleFont());
     DBChart3->setLabelFont(settings.labelFont());

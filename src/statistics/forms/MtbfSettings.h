@@ -1,5 +1,7 @@
 #pragma once
 
+#include "statistics/charts/ChartSettings.h"
+
 #include <QFont>
 #include <QString>
 #include <QVariant>
@@ -32,7 +34,7 @@ public:
     QFont labelFont() const;
 
 private:
-    QSettings &m_registry;
+    charts::ChartSettings m_store;
 };
 
 } // namespace statistics

@@ -2,6 +2,7 @@
 
 #include "core/app/ScreenRegistry.h"
 #include "shell/Shell.h"
+#include "statistics/forms/TfrmGrafyOstel.h"
 #include "statistics/forms/TfrmMTBF.h"
 #include "statistics/forms/TfrmMTBFnapln.h"
 
@@ -16,6 +17,13 @@ void registerStatisticsScreens(shell::Shell &shell, core::AppContext &context)
                        u"MTBF1"_s,
                        [&shell, &context](const core::ScreenCall &call) -> QWidget * {
                            return new TfrmMTBF(context, shell, call.owner);
+                       },
+                       {}});
+    shell.screens.add({u"TfrmGrafyOstel"_s,
+                       core::ScreenKind::Dialog,
+                       u"GrafyOstel1"_s,
+                       [&context](const core::ScreenCall &call) -> QWidget * {
+                           return new TfrmGrafyOstel(context, call.owner);
                        },
                        {}});
     shell.screens.add({u"TfrmMTBFnapln"_s,

@@ -3,7 +3,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -22,72 +21,6 @@ std::vector<std::optional<double>> flat(double value, std::size_t count)
 }
 
 } // namespace
-
-TargetLine TargetLine::of(TargetKind kind, const QString &text)
-{
-    const std::optional<double> y = MtbfCharts::numberOf(text);
-    if (!y || kind == TargetKind::None)
-        return {};
-    return {kind, *y};
-}
-
-std::optional<double> MtbfCharts::numberOf(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    double value = QLocale().toDouble(trimmed, &ok);
-    if (!ok)
-        value = trimmed.toDouble(&ok);
-    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
-}
-
-int Paging::pages() const
-{
-    const int size = std::max(1, perPage);
-    return std::max(1, (count + size - 1) / size);
-}
-
-int Paging::pageOf(int point) const
-{
-    return bounded(point / std::max(1, perPage));
-}
-
-int Paging::firstOf(int page) const
-{
-    return bounded(page) * std::max(1, perPage);
-}
-
-int Paging::endOf(int page) const
-{
-    return std::min(count, firstOf(page) + std::max(1, perPage));
-}
-
-int Paging::bounded(int page) const
-{
-    return std::clamp(page, 0, pages() - 1);
-}
-
-std::pair<double, double> ChartPicture::rangeOf(int first, int end) const
-{
-    double low = 0;
-    double high = 0;
-    const auto take = [&](double value) {
-        low = std::min(low, value);
-        high = std::max(high, value);
-    };
-    for (int i = std::max(0, first); i < end; ++i) {
-        if (i < int(bars.size()))
-            take(bars[std::size_t(i)]);
-        for (const ChartLine &line : lines)
-            if (i < int(line.values.size()) && line.values[std::size_t(i)])
-                take(*line.values[std::size_t(i)]);
-    }
-    if (target.kind != TargetKind::None)
-        take(target.y);
-    if (high <= low)
-        high = low + 1;
-    return {low, high};
-}
 
 FigureLook MtbfCharts::lookOf(Figure figure, bool lines)
 {

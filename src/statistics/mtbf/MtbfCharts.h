@@ -1,5 +1,8 @@
 #pragma once
 
+#include "statistics/charts/ChartModel.h"
+#include "statistics/charts/ChartPaging.h"
+#include "statistics/charts/TargetLine.h"
 #include "statistics/mtbf/MtbfByPeriod.h"
 #include "statistics/mtbf/MtbfFigures.h"
 
@@ -12,60 +15,13 @@
 
 namespace statistics::mtbf {
 
-// Which side of a target line is good: "Up" above it, "Down" below it.
-enum class TargetKind { None, Up, Down };
-
-struct TargetLine
-{
-    TargetKind kind = TargetKind::None;
-    double y = 0;
-
-    // A value typed by the user: a text that is not a number draws no line.
-    static TargetLine of(TargetKind kind, const QString &text);
-};
-
-// The points of a chart shown a page at a time.
-struct Paging
-{
-    int perPage = 10;
-    int count = 0;
-
-    int pages() const;
-    // The page showing a point; pages and points count from 0.
-    int pageOf(int point) const;
-    int firstOf(int page) const;
-    // One past the last point of the page.
-    int endOf(int page) const;
-    // A page that exists: the first or last one when out of range.
-    int bounded(int page) const;
-};
-
-enum class ChartLineKind { Summary, Optional, Machine };
-
-// A line over the chart's points; an empty value leaves its point out.
-struct ChartLine
-{
-    ChartLineKind kind = ChartLineKind::Summary;
-    QString title;
-    std::vector<std::optional<double>> values;
-};
-
-// What a bar or line chart shows, independent of its drawing.
-struct ChartPicture
-{
-    QString title; // lines parted by "\n"
-    QStringList labels;
-    std::vector<double> bars; // none: a chart of lines only
-    QStringList marks;        // the bars' value marks
-    std::vector<ChartLine> lines;
-    QString rightTitle;
-    TargetLine target;
-    int perPage = 10;
-
-    // The value axis of the points [first, end): from 0 or the lowest value
-    // to the highest, widened to hold the target line.
-    std::pair<double, double> rangeOf(int first, int end) const;
-};
+// The MTBF charts draw on the shared chart frame.
+using charts::ChartLine;
+using charts::ChartLineKind;
+using charts::ChartPicture;
+using charts::TargetKind;
+using charts::TargetLine;
+using Paging = charts::ChartPaging;
 
 // How a figure of tab "MTBF" is charted.
 struct FigureLook
@@ -119,8 +75,6 @@ class MtbfCharts
 
 public:
     static FigureLook lookOf(Figure figure, bool lines);
-    // A number typed in the workstation's or the C format.
-    static std::optional<double> numberOf(const QString &text);
     // "#,##0.##": the value with at most two decimals.
     static QString markOf(double value);
     static ChartPicture barChartOf(const Chart &chart, Figure figure, const BarSettings &settings);

@@ -1,0 +1,272 @@
+#include "ScreenFixture.h"
+
+#include "statistics/forms/MtbfChartView.h"
+#include "statistics/forms/TfrmGrafyOstel.h"
+#include "ui/forms/DatasetGrid.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QItemSelectionModel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using statistics::TfrmGrafyOstel;
+
+namespace {
+
+QString hours(double value)
+{
+    return QLocale().toString(value, 'f', 2);
+}
+
+// Three machines, M1 and M2 on stop point S1 under the top node S0, M3 on S0;
+// repair types A (with A1 below it) and B.
+class DowntimeScreenTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped())
+            return;
+        insertRow(u"BodyOdstavky"_s,
+                  {{u"Bod_ID"_s, 1},
+                   {u"BodParent_ID"_s, 0},
+                   {u"Kod"_s, u"S0"_s},
+                   {u"Nazev"_s, u"Závod"_s},
+                   {u"Level"_s, 0}});
+        insertRow(u"BodyOdstavky"_s,
+                  {{u"Bod_ID"_s, 2},
+                   {u"BodParent_ID"_s, 1},
+                   {u"Kod"_s, u"S1"_s},
+                   {u"Nazev"_s, u"Lisovna"_s},
+                   {u"Level"_s, 1}});
+        insertRow(u"BodyOdstavky"_s,
+                  {{u"Bod_ID"_s, 3},
+                   {u"BodParent_ID"_s, 1},
+                   {u"Kod"_s, u"S2"_s},
+                   {u"Nazev"_s, u"Sklad"_s},
+                   {u"Level"_s, 1}});
+        for (const auto &[number, point] :
+             {std::pair{u"M1"_s, u"S1"_s}, {u"M2"_s, u"S1"_s}, {u"M3"_s, u"S0"_s}})
+            insertRow(u"Stroje"_s,
+                      {{u"EvidCislo"_s, number},
+                       {u"Nazev"_s, QString(u"Stroj "_s + number)},
+                       {u"BodOdstavky"_s, point}});
+        insertRow(u"TypOpr1"_s,
+                  {{u"Typ1"_s, u"A"_s}, {u"Nazev"_s, u"Mechanika"_s}, {u"Color"_s, 255}});
+        insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"B"_s}, {u"Nazev"_s, u"Elektro"_s}, {u"Color"_s, 0}});
+        insertRow(u"TypOpr2"_s,
+                  {{u"Typ2"_s, u"A1"_s}, {u"Nazev"_s, u"Ložiska"_s}, {u"TypOpr1"_s, u"A"_s}});
+        record(u"M1"_s, QDate(2024, 3, 15), 2, u"A"_s, u"A1"_s);
+        record(u"M1"_s, QDate(2024, 3, 16), 5, u"B"_s);
+        record(u"M1"_s, QDate(2024, 3, 17), 1, u""_s);
+        record(u"M2"_s, QDate(2024, 4, 2), 4, u"A"_s);
+        record(u"M3"_s, QDate(2024, 4, 3), 8, u"B"_s);
+    }
+
+    void record(const QString &machine, QDate day, double hours, const QString &type1,
+                const QString &type2 = {})
+    {
+        static int number = 0;
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, machine},
+                   {u"NazevStroje"_s, QString(u"Stroj "_s + machine)},
+                   {u"DruhUdrzby"_s, u"O"_s},
+                   {u"ProfPC"_s, ++number},
+                   {u"Datum"_s, QDateTime(day, QTime(0, 0))},
+                   {u"Prostoj"_s, hours},
+                   {u"TypOpr1"_s, type1},
+                   {u"TypOpr2"_s, type2}});
+    }
+
+    void withScreen(const std::function<void(TfrmGrafyOstel &)> &check)
+    {
+        openFromMenu(u"GrafyOstel1"_s, [&](QWidget &w) {
+            auto *screen = qobject_cast<TfrmGrafyOstel *>(&w);
+            ASSERT_TRUE(screen);
+            check(*screen);
+        });
+    }
+
+    static void period(statistics::ChartTab &tab, QDate from, QDate to)
+    {
+        tab.from->setDate(from);
+        tab.to->setDate(to);
+    }
+
+    static void pickRows(ui::forms::DatasetGrid &grid, const QList<int> &rows)
+    {
+        for (int row : rows)
+            grid.selectionModel()->select(grid.model()->index(row, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    static QStringList column(const QTableWidget &grid, int column)
+    {
+        QStringList texts;
+        for (int row = 0; row < grid.rowCount(); ++row)
+            texts << grid.item(row, column)->text();
+        return texts;
+    }
+};
+
+TEST_P(DowntimeScreenTest, ByRepairTypeDrillsFromLevelOneAndNotFromOtherLevels)
+{
+    withScreen([&](TfrmGrafyOstel &screen) {
+        statistics::ChartTab &tab = screen.tab(0);
+        period(tab, QDate(2024, 3, 1), QDate(2024, 4, 30));
+        tab.recalculate->click();
+        EXPECT_EQ(column(*screen.gridTypOpr, 0), (QStringList{u"B"_s, u"A"_s, u"Empty"_s}))
+            << "M1, the first machine, from the largest downtime down";
+        EXPECT_TRUE(tab.chart->isVisibleTo(&screen));
+        EXPECT_TRUE(tab.chart->picture().title.startsWith(u"Prostoje TypOpr1\nstroj: M1"_s));
+        EXPECT_EQ(tab.chart->picture().labels[1], u"[A] \nMechanika"_s);
+
+        Q_EMIT tab.chart->pointDoubleClicked(1); // the bar of A
+        EXPECT_EQ(column(*screen.gridTypOpr, 0), QStringList{u"A1"_s});
+        EXPECT_TRUE(tab.chart->picture().title.startsWith(u"Prostoje TypOpr1 [A] -> TypOpr2\n"_s));
+
+        screen.SMDBGrid2->selectRow(1); // M2: back to level 1
+        EXPECT_EQ(column(*screen.gridTypOpr, 0), QStringList{u"A"_s});
+
+        screen.cbTypOpr->setCurrentIndex(2);
+        EXPECT_EQ(screen.tabs()->tabText(0), u"Prostoje TypOpr3"_s);
+        const int reads = screen.reads();
+        Q_EMIT screen.gridTypOpr->cellDoubleClicked(0, 0);
+        EXPECT_EQ(screen.reads(), reads) << "level 3 in the list: no drilling";
+    });
+}
+
+TEST_P(DowntimeScreenTest, TrendByTypeRedrawsTheValueKindWithoutARead)
+{
+    withScreen([&](TfrmGrafyOstel &screen) {
+        screen.tabs()->setCurrentIndex(1);
+        statistics::ChartTab &tab = screen.tab(1);
+        period(tab, QDate(2024, 3, 1), QDate(2024, 4, 30));
+        screen.rgSumObdobi->button(1)->click(); // "Měsíc"
+        screen.gridTypOpr1all->item(0)->setSelected(true);
+        screen.gridTypOpr1all->item(1)->setSelected(true);
+        pickRows(*screen.gridStrojeAll, {0, 1, 2});
+        tab.recalculate->click();
+        ASSERT_EQ(column(*screen.gridSumPr, 0), (QStringList{u"2024-03"_s, u"2024-04"_s}));
+        EXPECT_EQ(column(*screen.gridSumPr, 3), (QStringList{hours(7), hours(12)}));
+        const int reads = screen.reads();
+
+        screen.rgYvalue->button(1)->click(); // "počet akcí"
+        EXPECT_EQ(screen.reads(), reads);
+        EXPECT_TRUE(tab.chart->picture().title.startsWith(
+            u"Trend prostojů podle TypOpr1 - počet akcí\nvýběr strojů celkem: 3"_s));
+        EXPECT_DOUBLE_EQ(tab.chart->picture().barSets[0].values[0], 1);
+
+        tab.from->setDate(tab.from->minimumDate()); // cleared
+        prompt.clear();
+        tab.recalculate->click();
+        EXPECT_EQ(prompt.lastText(), u"Zadejte datum od - do!"_s);
+        EXPECT_TRUE(tab.chart->isVisibleTo(&screen)) << "the chart stays";
+
+        period(tab, QDate(2023, 1, 1), QDate(2023, 1, 31));
+        tab.recalculate->click();
+        EXPECT_FALSE(tab.chart->isVisibleTo(&screen)) << "an empty period hides the chart";
+        EXPECT_FALSE(tab.legend->isVisibleTo(&screen));
+        EXPECT_FALSE(tab.sumLine->isVisibleTo(&screen));
+    });
+}
+
+TEST_P(DowntimeScreenTest, AnEleventhTypeIsRefused)
+{
+    for (int i = 0; i < 10; ++i)
+        insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"T%1"_s.arg(i)}, {u"Nazev"_s, u"Typ"_s}});
+    withScreen([&](TfrmGrafyOstel &screen) {
+        for (int i = 0; i < 11; ++i) {
+            screen.gridTypOpr1all->setCurrentRow(i, QItemSelectionModel::Select);
+        }
+        EXPECT_EQ(prompt.lastText(), u"Vyberte max 10 typů!"_s);
+        EXPECT_EQ(screen.gridTypOpr1all->selectedItems().size(), 10);
+    });
+}
+
+TEST_P(DowntimeScreenTest, TrendByMachinesAndByAStopPointsSubtree)
+{
+    withScreen([&](TfrmGrafyOstel &screen) {
+        screen.tabs()->setCurrentIndex(2);
+        statistics::ChartTab &tab = screen.tab(2);
+        period(tab, QDate(2024, 3, 1), QDate(2024, 4, 30));
+        pickRows(*screen.gridStrojeAll3, {0, 1});
+        tab.recalculate->click();
+        EXPECT_EQ(column(*screen.gridSumPr3, 0), (QStringList{u"2024_03"_s, u"2024_04"_s}));
+        EXPECT_EQ(column(*screen.gridSumPr3, 3), (QStringList{hours(8), hours(4)}));
+        screen.rgSumObdobi3->button(0)->click(); // "Den"
+        tab.recalculate->click();
+        EXPECT_EQ(column(*screen.gridSumPr3, 0).first(), u"2024_03_15"_s);
+        Q_EMIT tab.chart->pointDoubleClicked(1); // the total's second bar
+        ASSERT_EQ(screen.gridSumPr3->selectionModel()->selectedRows().size(), 1);
+        EXPECT_EQ(screen.gridSumPr3->selectionModel()->selectedRows().first().row(), 1);
+
+        screen.PageControl2->setCurrentIndex(1);
+        QTreeWidgetItem *top = screen.DBTreeView1->topLevelItem(0);
+        screen.DBTreeView1->setCurrentItem(top->child(0)); // "Lisovna - S1"
+        tab.recalculate->click();
+        EXPECT_TRUE(tab.chart->picture().title.contains(u"Strojů celkem: 2"_s));
+        screen.DBTreeView1->setCurrentItem(top);
+        tab.recalculate->click();
+        EXPECT_TRUE(tab.chart->picture().title.contains(u"Strojů celkem: 3"_s));
+        screen.DBTreeView1->setCurrentItem(top->child(1)); // "Sklad - S2": no machines
+        prompt.clear();
+        tab.recalculate->click();
+        EXPECT_EQ(prompt.lastText(), u"Bod odstávky nemá přiřazené žádné stroje."_s);
+        EXPECT_FALSE(tab.chart->isVisibleTo(&screen));
+    });
+}
+
+TEST_P(DowntimeScreenTest, TargetLineAndStoredSettings)
+{
+    withScreen([&](TfrmGrafyOstel &screen) {
+        screen.tabs()->setCurrentIndex(2);
+        statistics::ChartTab &tab = screen.tab(2);
+        period(tab, QDate(2024, 3, 1), QDate(2024, 4, 30));
+        tab.perPage->setValue(7);
+        screen.rgSumObdobi3->button(3)->click(); // "Rok"
+        pickRows(*screen.gridStrojeAll3, {0});
+        tab.recalculate->click();
+        QStringList asked;
+        QString answer = u"abc"_s;
+        screen.askTarget = [&](const QString &initial) {
+            asked << initial;
+            return answer;
+        };
+        tab.targetDown->trigger();
+        EXPECT_TRUE(tab.targetDown->isChecked());
+        EXPECT_EQ(tab.chart->picture().target.kind, statistics::charts::TargetKind::None);
+        answer = u"1000"_s;
+        tab.targetDown->trigger(); // unticked
+        tab.targetDown->trigger();
+        EXPECT_EQ(asked, (QStringList{u"0"_s, u"0"_s}));
+        const auto &picture = tab.chart->picture();
+        EXPECT_EQ(picture.target.kind, statistics::charts::TargetKind::Down);
+        EXPECT_GE(picture.rangeOf(0, 1).second, 1000);
+        tab.targetDown->trigger();
+        EXPECT_EQ(tab.chart->picture().target.kind, statistics::charts::TargetKind::None);
+        EXPECT_LT(tab.chart->picture().rangeOf(0, 1).second, 1000) << "automatic again";
+    });
+    withScreen([&](TfrmGrafyOstel &screen) {
+        EXPECT_EQ(screen.tab(2).perPage->value(), 7);
+        EXPECT_EQ(screen.tab(2).from->date(), QDate(2024, 3, 1));
+        EXPECT_EQ(screen.tab(2).to->date(), QDate(2024, 4, 30));
+        EXPECT_EQ(screen.rgSumObdobi3->checkedId(), 3);
+    });
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(DowntimeScreenTest);
+
+} // namespace
