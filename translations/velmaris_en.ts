@@ -24820,10 +24820,6 @@ Machine: </translation>
         <translation>Entry_date</translation>
     </message>
     <message>
-        <source>Datum konce</source>
-        <translation>End date</translation>
-    </message>
-    <message>
         <source>Poznámka</source>
         <translation>Note</translation>
     </message>
@@ -25057,6 +25053,186 @@ Machine: </translation>
         <source>Nové PC:</source>
         <comment>IDS_54</comment>
         <translation>New PC:</translation>
+    </message>
+    <message>
+        <source>Esc - výmaz hodnoty</source>
+        <translation>Esc - clear value</translation></message>
+    <message>
+        <source>Panel+</source>
+        <translation>Panel+</translation></message>
+    <message>
+        <source>Typ opravy</source>
+        <translation>Repair type</translation></message>
+    <message>
+        <source>Náklady</source>
+        <translation>Costs</translation></message>
+    <message>
+        <source>Interní</source>
+        <translation>Internal</translation></message>
+    <message>
+        <source>Externí</source>
+        <translation>External</translation></message>
+    <message>
+        <source>Mater.</source>
+        <translation>Mater.</translation>
+    </message>
+    <message>
+        <source>Prostoje</source>
+        <translation>Downtime</translation></message>
+    <message>
+        <source>Celkové</source>
+        <translation>Overall</translation>
+    </message>
+    <message>
+        <source>ČlovHodin celkem</source>
+        <translation>Man-hours in total</translation></message>
+    <message>
+        <source>ČlovHodin 2</source>
+        <translation>Person-hours 2</translation>
+    </message>
+    <message>
+        <source>Přepočet</source>
+        <translation>Recount</translation></message>
+    <message>
+        <source>SUM 1</source>
+        <translation>SUM 1</translation></message>
+    <message>
+        <source>SUM 2</source>
+        <translation>SUM 2</translation></message>
+    <message>
+        <source>Naplnit mne jako pracovníka</source>
+        <translation>Fill me in as the worker</translation></message>
+    <message>
+        <source>Práce</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <source>Čas začátku</source>
+        <translation>Start time</translation></message>
+    <message>
+        <source>Čas konce</source>
+        <translation>End time</translation></message>
+    <message>
+        <source>Trvání (min)</source>
+        <translation>Duration (min)</translation></message>
+    <message>
+        <source>Reakční doba</source>
+        <translation>Reaction time</translation></message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation></message>
+    <message>
+        <source>kopie do prostoje</source>
+        <translation>copy to downtime</translation></message>
+    <message>
+        <source>zkopírují se datumy a časy do prostoje</source>
+        <translation>the dates and times are copied to the downtime</translation></message>
+    <message>
+        <source>Začátek prostoje</source>
+        <translation>Downtime start</translation></message>
+    <message>
+        <source>Čas začátku prostoje</source>
+        <translation>Downtime start time</translation></message>
+    <message>
+        <source>Konec prostoje</source>
+        <translation>Downtime end</translation></message>
+    <message>
+        <source>Čas konce prostoje</source>
+        <translation>Downtime end time</translation></message>
+    <message>
+        <source>Prostoj (min)</source>
+        <translation>Downtime (min)</translation></message>
+    <message>
+        <source>Typ prostoje</source>
+        <translation>Downtime type</translation></message>
+    <message>
+        <source>Další prostoje</source>
+        <translation>More downtimes</translation></message>
+    <message>
+        <source>naplnit do MTBF</source>
+        <translation>fill into MTBF</translation></message>
+    <message>
+        <source>Popis40</source>
+        <translation>Description40</translation></message>
+    <message>
+        <source>Druh údržby :</source>
+        <translation>Maintenance kind :</translation></message>
+    <message>
+        <source>Typ údržby :</source>
+        <translation>Maintenance type :</translation>
+    </message>
+    <message>
+        <source>Interval :</source>
+        <translation>Interval :</translation>
+    </message>
+    <message>
+        <source>Plán.datum :</source>
+        <translation>Plan. date :</translation>
+    </message>
+    <message>
+        <source>rozdíl dnů:</source>
+        <translation>day difference:</translation>
+    </message>
+    <message>
+        <source>Plán.trvání :</source>
+        <translation>Plan. duration :</translation>
+    </message>
+    <message>
+        <source>Zod.osoba :</source>
+        <translation>Resp. person :</translation>
+    </message>
+    <message>
+        <source>Zakázka č. :</source>
+        <translation>Job no. :</translation>
+    </message>
+    <message>
+        <source>SAP?</source>
+        <translation>SAP?</translation></message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation></message>
+    <message>
+        <source>Stav plán</source>
+        <translation>Planned state</translation></message>
+    <message>
+        <source>rozdíl :</source>
+        <translation>difference :</translation>
+    </message>
+    <message>
+        <source>Chcete odstranit stávající prostoj a naplnit nový?</source>
+        <translation>Do you want to remove the existing downtime and fill a new one?</translation>
+    </message>
+    <message>
+        <source>Chyba zápisu do MTBF! Zápis proveďte ručně</source>
+        <comment>IDS_77</comment>
+        <translation>Error writing to MTBF! Make the entry by hand</translation>
+    </message>
+    <message>
+        <source>Věta je zamčená. Nelze provést!</source>
+        <translation>The record is locked. Not possible!</translation></message>
+    <message>
+        <source>Oprava zůstává na stejném stroji a dostane nové PC. Pokračovat?</source>
+        <translation>The repair stays on the same machine and gets a new PC. Continue?</translation>
+    </message>
+    <message>
+        <source>Nelze!</source>
+        <comment>IDS_3</comment>
+        <translation>Not possible!</translation>
+    </message>
+    <message>
+        <source>Změnit a přepočítat?</source>
+        <comment>IDS_15</comment>
+        <translation>Change and recalculate?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zkopírovat?</source>
+        <comment>IDS_96</comment>
+        <translation>Do you really want to copy?</translation>
+    </message>
+    <message>
+        <source>Přepočítat?</source>
+        <comment>IDS_5</comment>
+        <translation>Recalculate?</translation>
     </message>
 </context>
 <context>
@@ -26821,10 +26997,6 @@ Machine: </translation>
         <translation>Partner</translation>
     </message>
     <message>
-        <source>Esc - výmaz hodnoty</source>
-        <translation>Esc - clear value</translation>
-    </message>
-    <message>
         <source>Nákl.středisko</source>
         <translation>Cost centre</translation>
     </message>
@@ -26835,18 +27007,6 @@ Machine: </translation>
     <message>
         <source>zkopírují se datumy a časy do prostoje</source>
         <translation>the dates and times are copied to the downtime</translation>
-    </message>
-    <message>
-        <source>Naplnění začátku prostoje z hlášení</source>
-        <translation>Fill the downtime start from the report</translation>
-    </message>
-    <message>
-        <source>Naplnění začátku prostoje podle 'Datumu zápisu' hlášení</source>
-        <translation>Fill the downtime start by the report's 'Entry date'</translation>
-    </message>
-    <message>
-        <source>Naplnění začátku prostoje podle 'Stroj odstaven od'  z hlášení</source>
-        <translation>Fill the downtime start by the report's 'Machine stopped from'</translation>
     </message>
     <message>
         <source>Další prostoje</source>
@@ -29445,19 +29605,24 @@ Machine: </translation>
     </message>
     <message>
         <source>od</source>
-        <translation>from</translation></message>
+        <translation>from</translation>
+    </message>
     <message>
         <source>do</source>
-        <translation>to</translation></message>
+        <translation>to</translation>
+    </message>
     <message>
         <source>Plán</source>
-        <translation>Plan</translation></message>
+        <translation>Plan</translation>
+    </message>
     <message>
         <source>Údržby</source>
-        <translation>Maintenance</translation></message>
+        <translation>Maintenance</translation>
+    </message>
     <message>
         <source>Výpočet</source>
-        <translation>Calculation</translation></message>
+        <translation>Calculation</translation>
+    </message>
     <message>
         <source>ÚDRŽBY x Disponibilní čas</source>
         <translation>MAINTENANCE x Available time</translation>
@@ -29468,41 +29633,52 @@ Machine: </translation>
     </message>
     <message>
         <source>Osobní č.</source>
-        <translation>Personal no.</translation></message>
+        <translation>Personal no.</translation>
+    </message>
     <message>
         <source>Jméno</source>
-        <translation>Name</translation></message>
+        <translation>Name</translation>
+    </message>
     <message>
         <source>Příjmení</source>
-        <translation>Surname</translation></message>
+        <translation>Surname</translation>
+    </message>
     <message>
         <source>Datum</source>
-        <translation>Date</translation></message>
+        <translation>Date</translation>
+    </message>
     <message>
         <source>Čas od</source>
-        <translation>Time from</translation></message>
+        <translation>Time from</translation>
+    </message>
     <message>
         <source>Čas do</source>
-        <translation>Time to</translation></message>
+        <translation>Time to</translation>
+    </message>
     <message>
         <source>Team</source>
-        <translation>Team</translation></message>
+        <translation>Team</translation>
+    </message>
     <message>
         <source>Směna</source>
-        <translation>Shift</translation></message>
+        <translation>Shift</translation>
+    </message>
     <message>
         <source>Rozdíl</source>
-        <translation>Difference</translation></message>
+        <translation>Difference</translation>
+    </message>
     <message>
         <source>Akce</source>
         <translation>Actions</translation>
     </message>
     <message>
         <source>Disp.čas</source>
-        <translation>Avail. time</translation></message>
+        <translation>Avail. time</translation>
+    </message>
     <message>
         <source>Hodin</source>
-        <translation>Hours</translation></message>
+        <translation>Hours</translation>
+    </message>
 </context>
 <context>
     <name>people::OkBackButtons</name>
@@ -29820,73 +29996,96 @@ Machine: </translation>
     <name>people::TfrmEvidPracDispCas</name>
     <message>
         <source> Pracovníci</source>
-        <translation> Workers</translation></message>
+        <translation> Workers</translation>
+    </message>
     <message>
         <source>Osobní č.</source>
-        <translation>Personal no.</translation></message>
+        <translation>Personal no.</translation>
+    </message>
     <message>
         <source>Jméno</source>
-        <translation>Name</translation></message>
+        <translation>Name</translation>
+    </message>
     <message>
         <source>Příjmení</source>
-        <translation>Surname</translation></message>
+        <translation>Surname</translation>
+    </message>
     <message>
         <source>Datum</source>
-        <translation>Date</translation></message>
+        <translation>Date</translation>
+    </message>
     <message>
         <source>Čas od</source>
-        <translation>Time from</translation></message>
+        <translation>Time from</translation>
+    </message>
     <message>
         <source>Čas do</source>
-        <translation>Time to</translation></message>
+        <translation>Time to</translation>
+    </message>
     <message>
         <source>Směna</source>
-        <translation>Shift</translation></message>
+        <translation>Shift</translation>
+    </message>
     <message>
         <source>Team</source>
-        <translation>Team</translation></message>
+        <translation>Team</translation>
+    </message>
     <message>
         <source>Disp.čas</source>
-        <translation>Avail. time</translation></message>
+        <translation>Avail. time</translation>
+    </message>
     <message>
         <source>Čas údržby</source>
-        <translation>Maintenance time</translation></message>
+        <translation>Maintenance time</translation>
+    </message>
     <message>
         <source>Přesčas</source>
-        <translation>Overtime</translation></message>
+        <translation>Overtime</translation>
+    </message>
     <message>
         <source>Podčas</source>
-        <translation>Undertime</translation></message>
+        <translation>Undertime</translation>
+    </message>
     <message>
         <source>Počet akcí</source>
-        <translation>Actions</translation></message>
+        <translation>Actions</translation>
+    </message>
     <message>
         <source>Čas plán</source>
-        <translation>Planned time</translation></message>
+        <translation>Planned time</translation>
+    </message>
     <message>
         <source>Počet akcí plán</source>
-        <translation>Planned actions</translation></message>
+        <translation>Planned actions</translation>
+    </message>
     <message>
         <source>Rozdíl čas plán</source>
-        <translation>Planned time diff.</translation></message>
+        <translation>Planned time diff.</translation>
+    </message>
     <message>
         <source>Evidence pracovního disponibilního času</source>
-        <translation>Register of available working time</translation></message>
+        <translation>Register of available working time</translation>
+    </message>
     <message>
         <source>Navigace</source>
-        <translation>Navigation</translation></message>
+        <translation>Navigation</translation>
+    </message>
     <message>
         <source>Pracovníci</source>
-        <translation>Workers</translation></message>
+        <translation>Workers</translation>
+    </message>
     <message>
         <source>Tisky</source>
-        <translation>Prints</translation></message>
+        <translation>Prints</translation>
+    </message>
     <message>
         <source>export</source>
-        <translation>export</translation></message>
+        <translation>export</translation>
+    </message>
     <message>
         <source>Osobní.č.</source>
-        <translation>Personal no.</translation></message>
+        <translation>Personal no.</translation>
+    </message>
 </context>
 <context>
     <name>people::TfrmKalPrac</name>
@@ -36497,6 +36696,76 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>statistics::ChartScreen</name>
+    <message>
+        <source>Y value</source>
+        <translation>Y value</translation></message>
+    <message>
+        <source>Přepočet</source>
+        <translation>Recount</translation></message>
+    <message>
+        <source>od</source>
+        <translation>from</translation></message>
+    <message>
+        <source>do</source>
+        <translation>to</translation></message>
+    <message>
+        <source>Hodnot na stránce grafu</source>
+        <translation>Values per chart page</translation></message>
+    <message>
+        <source>legenda</source>
+        <translation>legend</translation>
+    </message>
+    <message>
+        <source>sum linie</source>
+        <translation>sum line</translation>
+    </message>
+    <message>
+        <source>graf</source>
+        <translation>chart</translation></message>
+    <message>
+        <source>Tisk grafu</source>
+        <translation>Print chart</translation>
+    </message>
+    <message>
+        <source>Uložit graf jako obrázek</source>
+        <translation>Save chart as picture</translation>
+    </message>
+    <message>
+        <source>Posun stisknutím pravého tlačítka myši</source>
+        <translation>Scroll by pressing the right mouse button</translation>
+    </message>
+    <message>
+        <source>Posun na předchozí stránku</source>
+        <translation>Previous page</translation></message>
+    <message>
+        <source>Posun na další stránku</source>
+        <translation>Next page</translation></message>
+    <message>
+        <source>Title Font</source>
+        <translation>Title Font</translation></message>
+    <message>
+        <source>Label Font</source>
+        <translation>Label Font</translation></message>
+    <message>
+        <source>Target line (OK Up)</source>
+        <translation>Target line (OK Up)</translation></message>
+    <message>
+        <source>Target line (OK Down)</source>
+        <translation>Target line (OK Down)</translation></message>
+    <message>
+        <source>Zadejte datum od - do!</source>
+        <translation>Enter the date from - to!</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::DowntimeByRepairType</name>
+    <message>
+        <source>Prostoje </source>
+        <translation>Downtime </translation>
+    </message>
+</context>
+<context>
     <name>statistics::ImportSpecWizard</name>
     <message>
         <source>Popis importu (*.json)</source>
@@ -36565,6 +36834,20 @@ Machine: </translation>
     <message>
         <source>Popis importu nelze uložit do %1.</source>
         <translation>The import description cannot be saved to %1.</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::MachineTrend</name>
+    <message>
+        <source>Vyberte max 10 strojů!</source>
+        <translation>Choose at most 10 machines!</translation></message>
+    <message>
+        <source>Vyberte min 1 a max 10 strojů</source>
+        <translation>Choose at least 1 and at most 10 machines</translation>
+    </message>
+    <message>
+        <source>Vyberte nebo vyfiltrujte nějaké stroje!</source>
+        <translation>Choose or filter some machines!</translation>
     </message>
 </context>
 <context>
@@ -36665,6 +36948,176 @@ Machine: </translation>
     <message>
         <source>Linie(</source>
         <translation>Line(</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::RepairTypeTrend</name>
+    <message>
+        <source>Vyberte min 1 a max 10 TypOpr1!</source>
+        <translation>Choose at least 1 and at most 10 TypOpr1!</translation>
+    </message>
+    <message>
+        <source>Vyberte max 10 typů!</source>
+        <translation>Choose at most 10 types!</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::TfrmGrafyOstel</name>
+    <message>
+        <source>Grafy prostojů</source>
+        <translation>Downtime charts</translation></message>
+    <message>
+        <source> Stroje [0]</source>
+        <translation> Machines [0]</translation></message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation></message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation></message>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation></message>
+    <message>
+        <source> Stroje [%1]</source>
+        <translation> Machines [%1]</translation></message>
+    <message>
+        <source>Vyberte nebo vyfiltrujte nějaké stroje!</source>
+        <translation>Choose or filter some machines!</translation>
+    </message>
+    <message>
+        <source>filtr stroje: </source>
+        <translation>machine filter: </translation>
+    </message>
+    <message>
+        <source>výběr strojů celkem: </source>
+        <translation>machines chosen in total: </translation>
+    </message>
+    <message>
+        <source>Prostoje TypOpr1</source>
+        <translation>Downtime TypOpr1</translation>
+    </message>
+    <message>
+        <source>Stroje</source>
+        <translation>Machines</translation></message>
+    <message>
+        <source>stroj: </source>
+        <translation>machine: </translation>
+    </message>
+    <message>
+        <source>Prostoje </source>
+        <translation>Downtime </translation>
+    </message>
+    <message>
+        <source>Název </source>
+        <translation>Name </translation>
+    </message>
+    <message>
+        <source>Prostoj</source>
+        <translation>Downtime</translation></message>
+    <message>
+        <source>Počet akcí</source>
+        <translation>Actions</translation></message>
+    <message>
+        <source>Trend prostojů podle TypOpr1</source>
+        <translation>Downtime trend by TypOpr1</translation>
+    </message>
+    <message>
+        <source>sumarizační období</source>
+        <translation>summary period</translation>
+    </message>
+    <message>
+        <source>Týden</source>
+        <translation>Week</translation></message>
+    <message>
+        <source>Měsíc</source>
+        <translation>Month</translation></message>
+    <message>
+        <source>Rok</source>
+        <translation>Year</translation></message>
+    <message>
+        <source>doba prostrojů</source>
+        <translation>downtime duration</translation>
+    </message>
+    <message>
+        <source>počet akcí</source>
+        <translation>action count</translation>
+    </message>
+    <message>
+        <source>sumarizační graf</source>
+        <translation>summary chart</translation>
+    </message>
+    <message>
+        <source> TypOpr1 [0]</source>
+        <translation> TypOpr1 [0]</translation>
+    </message>
+    <message>
+        <source> TypOpr1 [%1]</source>
+        <translation> TypOpr1 [%1]</translation>
+    </message>
+    <message>
+        <source>Trend prostojů podle TypOpr1 - </source>
+        <translation>Downtime trend by TypOpr1 - </translation>
+    </message>
+    <message>
+        <source>Sum.období</source>
+        <translation>Sum. period</translation>
+    </message>
+    <message>
+        <source>Sum doby prostojů</source>
+        <translation>Sum of downtime</translation>
+    </message>
+    <message>
+        <source>Sum počtu akcí</source>
+        <translation>Sum of action counts</translation>
+    </message>
+    <message>
+        <source>Trend prostojů podle Strojů/Bodů odstávky</source>
+        <translation>Downtime trend by machines/stop points</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation></message>
+    <message>
+        <source>sloupcový</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>spojnicový</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>Sbalit</source>
+        <translation>Collapse</translation></message>
+    <message>
+        <source>Rozbalit</source>
+        <translation>Expand</translation></message>
+    <message>
+        <source>Body odstávky</source>
+        <translation>Shutdown points</translation></message>
+    <message>
+        <source>Vyberte bod odstávky!</source>
+        <translation>Choose a stop point!</translation>
+    </message>
+    <message>
+        <source>Bod odstávky nemá přiřazené žádné stroje.</source>
+        <translation>The stop point has no machines assigned.</translation>
+    </message>
+    <message>
+        <source>Trend prostojů podle Bodů odstávky</source>
+        <translation>Downtime trend by stop points</translation>
+    </message>
+    <message>
+        <source>Bod odstávky: </source>
+        <translation>Stop point: </translation>
+    </message>
+    <message>
+        <source>Strojů celkem: </source>
+        <translation>Machines in total: </translation>
+    </message>
+    <message>
+        <source>Trend prostojů podle Strojů</source>
+        <translation>Downtime trend by machines</translation>
     </message>
 </context>
 <context>
