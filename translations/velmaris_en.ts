@@ -25056,107 +25056,136 @@ Machine: </translation>
     </message>
     <message>
         <source>Esc - výmaz hodnoty</source>
-        <translation>Esc - clear value</translation></message>
+        <translation>Esc - clear value</translation>
+    </message>
     <message>
         <source>Panel+</source>
-        <translation>Panel+</translation></message>
+        <translation>Panel+</translation>
+    </message>
     <message>
         <source>Typ opravy</source>
-        <translation>Repair type</translation></message>
+        <translation>Repair type</translation>
+    </message>
     <message>
         <source>Náklady</source>
-        <translation>Costs</translation></message>
+        <translation>Costs</translation>
+    </message>
     <message>
         <source>Interní</source>
-        <translation>Internal</translation></message>
+        <translation>Internal</translation>
+    </message>
     <message>
         <source>Externí</source>
-        <translation>External</translation></message>
+        <translation>External</translation>
+    </message>
     <message>
         <source>Mater.</source>
         <translation>Mater.</translation>
     </message>
     <message>
         <source>Prostoje</source>
-        <translation>Downtime</translation></message>
+        <translation>Downtime</translation>
+    </message>
     <message>
         <source>Celkové</source>
         <translation>Overall</translation>
     </message>
     <message>
         <source>ČlovHodin celkem</source>
-        <translation>Man-hours in total</translation></message>
+        <translation>Man-hours in total</translation>
+    </message>
     <message>
         <source>ČlovHodin 2</source>
         <translation>Person-hours 2</translation>
     </message>
     <message>
         <source>Přepočet</source>
-        <translation>Recount</translation></message>
+        <translation>Recount</translation>
+    </message>
     <message>
         <source>SUM 1</source>
-        <translation>SUM 1</translation></message>
+        <translation>SUM 1</translation>
+    </message>
     <message>
         <source>SUM 2</source>
-        <translation>SUM 2</translation></message>
+        <translation>SUM 2</translation>
+    </message>
     <message>
         <source>Naplnit mne jako pracovníka</source>
-        <translation>Fill me in as the worker</translation></message>
+        <translation>Fill me in as the worker</translation>
+    </message>
     <message>
         <source>Práce</source>
         <translation>Work</translation>
     </message>
     <message>
         <source>Čas začátku</source>
-        <translation>Start time</translation></message>
+        <translation>Start time</translation>
+    </message>
     <message>
         <source>Čas konce</source>
-        <translation>End time</translation></message>
+        <translation>End time</translation>
+    </message>
     <message>
         <source>Trvání (min)</source>
-        <translation>Duration (min)</translation></message>
+        <translation>Duration (min)</translation>
+    </message>
     <message>
         <source>Reakční doba</source>
-        <translation>Reaction time</translation></message>
+        <translation>Reaction time</translation>
+    </message>
     <message>
         <source>Den</source>
-        <translation>Day</translation></message>
+        <translation>Day</translation>
+    </message>
     <message>
         <source>kopie do prostoje</source>
-        <translation>copy to downtime</translation></message>
+        <translation>copy to downtime</translation>
+    </message>
     <message>
         <source>zkopírují se datumy a časy do prostoje</source>
-        <translation>the dates and times are copied to the downtime</translation></message>
+        <translation>the dates and times are copied to the downtime</translation>
+    </message>
     <message>
         <source>Začátek prostoje</source>
-        <translation>Downtime start</translation></message>
+        <translation>Downtime start</translation>
+    </message>
     <message>
         <source>Čas začátku prostoje</source>
-        <translation>Downtime start time</translation></message>
+        <translation>Downtime start time</translation>
+    </message>
     <message>
         <source>Konec prostoje</source>
-        <translation>Downtime end</translation></message>
+        <translation>Downtime end</translation>
+    </message>
     <message>
         <source>Čas konce prostoje</source>
-        <translation>Downtime end time</translation></message>
+        <translation>Downtime end time</translation>
+    </message>
     <message>
         <source>Prostoj (min)</source>
-        <translation>Downtime (min)</translation></message>
+        <translation>Downtime (min)</translation>
+    </message>
     <message>
         <source>Typ prostoje</source>
-        <translation>Downtime type</translation></message>
+        <translation>Downtime type</translation>
+    </message>
     <message>
         <source>Další prostoje</source>
-        <translation>More downtimes</translation></message>
+        <translation>More downtimes</translation>
+    </message>
     <message>
         <source>naplnit do MTBF</source>
-        <translation>fill into MTBF</translation></message>
+        <translation>fill into MTBF</translation>
+    </message>
     <message>
         <source>Popis40</source>
-        <translation>Description40</translation></message>
+        <translation>Description40</translation>
+    </message>
     <message>
         <source>Druh údržby :</source>
-        <translation>Maintenance kind :</translation></message>
+        <translation>Maintenance kind :</translation>
+    </message>
     <message>
         <source>Typ údržby :</source>
         <translation>Maintenance type :</translation>
@@ -25187,13 +25216,16 @@ Machine: </translation>
     </message>
     <message>
         <source>SAP?</source>
-        <translation>SAP?</translation></message>
+        <translation>SAP?</translation>
+    </message>
     <message>
         <source>Diagnostika</source>
-        <translation>Diagnostics</translation></message>
+        <translation>Diagnostics</translation>
+    </message>
     <message>
         <source>Stav plán</source>
-        <translation>Planned state</translation></message>
+        <translation>Planned state</translation>
+    </message>
     <message>
         <source>rozdíl :</source>
         <translation>difference :</translation>
@@ -25209,7 +25241,8 @@ Machine: </translation>
     </message>
     <message>
         <source>Věta je zamčená. Nelze provést!</source>
-        <translation>The record is locked. Not possible!</translation></message>
+        <translation>The record is locked. Not possible!</translation>
+    </message>
     <message>
         <source>Oprava zůstává na stejném stroji a dostane nové PC. Pokračovat?</source>
         <translation>The repair stays on the same machine and gets a new PC. Continue?</translation>
@@ -25233,6 +25266,18 @@ Machine: </translation>
         <source>Přepočítat?</source>
         <comment>IDS_5</comment>
         <translation>Recalculate?</translation>
+    </message>
+    <message>
+        <source>Naplnění začátku prostoje z hlášení</source>
+        <translation>Fill the downtime start from the report</translation>
+    </message>
+    <message>
+        <source>Naplnění začátku prostoje podle 'Stroj odstaven od'  z hlášení</source>
+        <translation>Fill the downtime start by the report's 'Machine stopped from'</translation>
+    </message>
+    <message>
+        <source>Naplnění začátku prostoje podle 'Datumu zápisu' hlášení</source>
+        <translation>Fill the downtime start by the report's 'Entry date'</translation>
     </message>
 </context>
 <context>
@@ -36699,19 +36744,24 @@ Machine: </translation>
     <name>statistics::ChartScreen</name>
     <message>
         <source>Y value</source>
-        <translation>Y value</translation></message>
+        <translation>Y value</translation>
+    </message>
     <message>
         <source>Přepočet</source>
-        <translation>Recount</translation></message>
+        <translation>Recount</translation>
+    </message>
     <message>
         <source>od</source>
-        <translation>from</translation></message>
+        <translation>from</translation>
+    </message>
     <message>
         <source>do</source>
-        <translation>to</translation></message>
+        <translation>to</translation>
+    </message>
     <message>
         <source>Hodnot na stránce grafu</source>
-        <translation>Values per chart page</translation></message>
+        <translation>Values per chart page</translation>
+    </message>
     <message>
         <source>legenda</source>
         <translation>legend</translation>
@@ -36722,7 +36772,8 @@ Machine: </translation>
     </message>
     <message>
         <source>graf</source>
-        <translation>chart</translation></message>
+        <translation>chart</translation>
+    </message>
     <message>
         <source>Tisk grafu</source>
         <translation>Print chart</translation>
@@ -36737,22 +36788,28 @@ Machine: </translation>
     </message>
     <message>
         <source>Posun na předchozí stránku</source>
-        <translation>Previous page</translation></message>
+        <translation>Previous page</translation>
+    </message>
     <message>
         <source>Posun na další stránku</source>
-        <translation>Next page</translation></message>
+        <translation>Next page</translation>
+    </message>
     <message>
         <source>Title Font</source>
-        <translation>Title Font</translation></message>
+        <translation>Title Font</translation>
+    </message>
     <message>
         <source>Label Font</source>
-        <translation>Label Font</translation></message>
+        <translation>Label Font</translation>
+    </message>
     <message>
         <source>Target line (OK Up)</source>
-        <translation>Target line (OK Up)</translation></message>
+        <translation>Target line (OK Up)</translation>
+    </message>
     <message>
         <source>Target line (OK Down)</source>
-        <translation>Target line (OK Down)</translation></message>
+        <translation>Target line (OK Down)</translation>
+    </message>
     <message>
         <source>Zadejte datum od - do!</source>
         <translation>Enter the date from - to!</translation>
@@ -36840,7 +36897,8 @@ Machine: </translation>
     <name>statistics::MachineTrend</name>
     <message>
         <source>Vyberte max 10 strojů!</source>
-        <translation>Choose at most 10 machines!</translation></message>
+        <translation>Choose at most 10 machines!</translation>
+    </message>
     <message>
         <source>Vyberte min 1 a max 10 strojů</source>
         <translation>Choose at least 1 and at most 10 machines</translation>
@@ -36965,22 +37023,28 @@ Machine: </translation>
     <name>statistics::TfrmGrafyOstel</name>
     <message>
         <source>Grafy prostojů</source>
-        <translation>Downtime charts</translation></message>
+        <translation>Downtime charts</translation>
+    </message>
     <message>
         <source> Stroje [0]</source>
-        <translation> Machines [0]</translation></message>
+        <translation> Machines [0]</translation>
+    </message>
     <message>
         <source>Evid.č.</source>
-        <translation>Reg. no.</translation></message>
+        <translation>Reg. no.</translation>
+    </message>
     <message>
         <source>Název</source>
-        <translation>Name</translation></message>
+        <translation>Name</translation>
+    </message>
     <message>
         <source>Otevřít předdefinované filtry</source>
-        <translation>Open predefined filters</translation></message>
+        <translation>Open predefined filters</translation>
+    </message>
     <message>
         <source> Stroje [%1]</source>
-        <translation> Machines [%1]</translation></message>
+        <translation> Machines [%1]</translation>
+    </message>
     <message>
         <source>Vyberte nebo vyfiltrujte nějaké stroje!</source>
         <translation>Choose or filter some machines!</translation>
@@ -36999,7 +37063,8 @@ Machine: </translation>
     </message>
     <message>
         <source>Stroje</source>
-        <translation>Machines</translation></message>
+        <translation>Machines</translation>
+    </message>
     <message>
         <source>stroj: </source>
         <translation>machine: </translation>
@@ -37014,10 +37079,12 @@ Machine: </translation>
     </message>
     <message>
         <source>Prostoj</source>
-        <translation>Downtime</translation></message>
+        <translation>Downtime</translation>
+    </message>
     <message>
         <source>Počet akcí</source>
-        <translation>Actions</translation></message>
+        <translation>Actions</translation>
+    </message>
     <message>
         <source>Trend prostojů podle TypOpr1</source>
         <translation>Downtime trend by TypOpr1</translation>
@@ -37028,13 +37095,16 @@ Machine: </translation>
     </message>
     <message>
         <source>Týden</source>
-        <translation>Week</translation></message>
+        <translation>Week</translation>
+    </message>
     <message>
         <source>Měsíc</source>
-        <translation>Month</translation></message>
+        <translation>Month</translation>
+    </message>
     <message>
         <source>Rok</source>
-        <translation>Year</translation></message>
+        <translation>Year</translation>
+    </message>
     <message>
         <source>doba prostrojů</source>
         <translation>downtime duration</translation>
@@ -37077,7 +37147,8 @@ Machine: </translation>
     </message>
     <message>
         <source>Den</source>
-        <translation>Day</translation></message>
+        <translation>Day</translation>
+    </message>
     <message>
         <source>sloupcový</source>
         <translation>bar</translation>
@@ -37088,13 +37159,16 @@ Machine: </translation>
     </message>
     <message>
         <source>Sbalit</source>
-        <translation>Collapse</translation></message>
+        <translation>Collapse</translation>
+    </message>
     <message>
         <source>Rozbalit</source>
-        <translation>Expand</translation></message>
+        <translation>Expand</translation>
+    </message>
     <message>
         <source>Body odstávky</source>
-        <translation>Shutdown points</translation></message>
+        <translation>Shutdown points</translation>
+    </message>
     <message>
         <source>Vyberte bod odstávky!</source>
         <translation>Choose a stop point!</translation>

@@ -145,6 +145,8 @@ const QSet<QString> &sameInCzech()
         u"MTBF II"_s,
         u"SUM 1"_s, // the register's two sums of the workers' hours
         u"SUM 2"_s,
+        u"Mater."_s, // the register's material sum
+        u"Import XLSX"_s,
         u"Bitmap..."_s,
         u"PDF..."_s,
         u"Transparent"_s,

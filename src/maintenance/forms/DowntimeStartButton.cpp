@@ -8,32 +8,23 @@ using namespace Qt::StringLiterals;
 
 namespace maintenance {
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("maintenance::TfrmUdrzby", text);
-}
-
-} // namespace
-
 QToolButton *downtimeStartButton(const QString &name, QWidget *parent,
                                  std::function<void(bool fromEntry)> take)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
     button->setText(u"F"_s);
-    button->setToolTip(
-        tr(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Naplnění začátku prostoje z hlášení")));
+    button->setToolTip(QCoreApplication::translate("maintenance::TfrmUdrzby",
+                                                   "Naplnění začátku prostoje z hlášení"));
     button->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(button);
     menu->setObjectName(u"PopupMenu1"_s);
-    QAction *stood = menu->addAction(
-        tr(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby",
-                             "Naplnění začátku prostoje podle 'Stroj odstaven od'  z hlášení")));
+    QAction *stood = menu->addAction(QCoreApplication::translate(
+        "maintenance::TfrmUdrzby",
+        "Naplnění začátku prostoje podle 'Stroj odstaven od'  z hlášení"));
     stood->setObjectName(u"Naplnnzatkuprostojepodledatumuzpisuhlen1"_s);
-    QAction *entered = menu->addAction(tr(QT_TRANSLATE_NOOP(
-        "maintenance::TfrmUdrzby", "Naplnění začátku prostoje podle 'Datumu zápisu' hlášení")));
+    QAction *entered = menu->addAction(QCoreApplication::translate(
+        "maintenance::TfrmUdrzby", "Naplnění začátku prostoje podle 'Datumu zápisu' hlášení"));
     entered->setObjectName(u"Naplnn1"_s);
     QObject::connect(stood, &QAction::triggered, button, [take] { take(false); });
     QObject::connect(entered, &QAction::triggered, button, [take] { take(true); });
