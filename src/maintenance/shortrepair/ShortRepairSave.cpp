@@ -118,6 +118,10 @@ void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRe
         values << nullIfEmpty(type);
     values << note(entry.description) << shortText(entry.description) << m_user << m_now
            << readableKey;
+    if (entry.report != 0) {
+        columns << u"PorHlas"_s;
+        values << entry.report;
+    }
     if (entry.downtime) {
         // The machine stood for the whole repair.
         columns << u"Prostoj"_s << u"ProstojMin"_s << u"DatZacatekP"_s << u"ZacatekP"_s

@@ -31,6 +31,7 @@ struct ShortRepairEntry
     std::array<Worker, 3> workers;
     QString description;
     bool downtime = false; // the machine stood for the whole repair
+    quint32 report = 0;    // the failure report repaired, 0 for none
 };
 
 // Turns a checked short repair entry into a performed-maintenance record with
