@@ -1,4 +1,5 @@
 #include "ReportRegisterFixture.h"
+#include "Screenshot.h"
 
 #include "core/modules/TDM.h"
 #include "failures/forms/TfrmHlaseni.h"
@@ -80,6 +81,7 @@ TEST_P(ShortRepairFromReportTest, EveryGapIsMarkedAndNothingIsWrittenUntilTheEnt
         // description are all marked, and the form stays open.
         button(form, u"btnUlozit"_s)->click();
         EXPECT_TRUE(form.isVisible());
+        shelltest::saveScreenshot(form, u"short-repair-gaps"_s);
         for (const QString &name :
              {u"cxDBButtonEdit1"_s, u"cxDBDateEdit1"_s, u"cxDBDateEdit2"_s,
               u"cxDBLookupComboBox2"_s, u"cxDBLookupComboBox5"_s, u"Popis"_s}) {
@@ -118,6 +120,7 @@ TEST_P(ShortRepairFromReportTest, ARepairOverMidnightIsSavedForTheReportWithARow
         auto *worker = form.findChild<QComboBox *>(u"cxDBLookupComboBox1"_s);
         worker->setCurrentIndex(worker->findText(u"Novák Jan"_s));
         QTest::keyClicks(form.findChild<QPlainTextEdit *>(u"Popis"_s), u"vymena lozisek"_s);
+        shelltest::saveScreenshot(form, u"short-repair-entry"_s);
         button(form, u"btnUlozit"_s)->click();
         EXPECT_FALSE(form.isVisible());
     });
