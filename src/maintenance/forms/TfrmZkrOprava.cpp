@@ -121,9 +121,18 @@ void TfrmZkrOprava::buildLayout()
         m_checked.insert(u"TypOpr%1"_s.arg(level + 1), edit);
     }
     form->addRow(tr("typ opravy"), types);
-    m_worker = new QComboBox(this);
-    m_worker->setObjectName(u"cxDBLookupComboBox1"_s);
-    form->addRow(tr("pracovník"), m_worker);
+    const bool threeWorkers =
+        core::schema::ParamRow(m_context.connection).value(u"Wendrik3prac"_s).toBool();
+    const std::array<QString, 3> workerNames{u"cxDBLookupComboBox1"_s, u"cxDBLookupComboBox6"_s,
+                                             u"cxDBLookupComboBox7"_s};
+    for (size_t i = 0; i < 3; ++i) {
+        m_workers[i] = new QComboBox(this);
+        m_workers[i]->setObjectName(workerNames[i]);
+        form->addRow(i == 0 ? tr("pracovník") : tr("další pracovník"), m_workers[i]);
+        // Workers 2 and 3 only where the installation asks for them.
+        if (i > 0 && !threeWorkers)
+            form->setRowVisible(m_workers[i], false);
+    }
     m_description = new QPlainTextEdit(this);
     m_description->setObjectName(u"Popis"_s);
     m_description->setStyleSheet(u"color: blue; font-weight: bold;"_s);
@@ -160,12 +169,15 @@ void TfrmZkrOprava::fillLists()
         db.exec(u"SELECT Nazev FROM StupneUdrzby WHERE TypUdr = ? ORDER BY Nazev"_s, {u"Oprava"_s});
     while (kinds.next())
         m_kind->addItem(kinds.value(0).toString());
-    m_worker->addItem(QString(), QVariantList{0u, QString()});
+    for (QComboBox *combo : m_workers)
+        combo->addItem(QString(), QVariantList{0u, QString()});
     QSqlQuery workers = db.exec(u"SELECT OsobniCislo, Prijmeni, Jmeno, KodProfs FROM Pracovnici "
                                 "ORDER BY Prijmeni, Jmeno"_s);
-    while (workers.next())
-        m_worker->addItem(workers.value(1).toString() + u' ' + workers.value(2).toString(),
-                          QVariantList{workers.value(0).toUInt(), workers.value(3).toString()});
+    while (workers.next()) {
+        for (QComboBox *combo : m_workers)
+            combo->addItem(workers.value(1).toString() + u' ' + workers.value(2).toString(),
+                           QVariantList{workers.value(0).toUInt(), workers.value(3).toString()});
+    }
 }
 
 shortrepair::ShortRepairEntry TfrmZkrOprava::entry() const
@@ -176,9 +188,11 @@ shortrepair::ShortRepairEntry TfrmZkrOprava::entry() const
     e.end = m_end->dateTime();
     for (size_t level = 0; level < 4; ++level)
         e.repairTypes[level] = m_types[level]->text().trimmed();
-    const QVariantList worker = m_worker->currentData().toList();
-    if (worker.size() == 2)
-        e.workers[0] = {worker[0].toUInt(), worker[1].toString()};
+    for (size_t i = 0; i < 3; ++i) {
+        const QVariantList worker = m_workers[i]->currentData().toList();
+        if (worker.size() == 2)
+            e.workers[i] = {worker[0].toUInt(), worker[1].toString()};
+    }
     e.description = m_description->toPlainText();
     e.downtime = m_downtime->isChecked();
     return e;

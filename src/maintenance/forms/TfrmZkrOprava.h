@@ -58,7 +58,7 @@ private:
     QLabel *m_hours = nullptr;
     QCheckBox *m_downtime = nullptr;
     std::array<QLineEdit *, 4> m_types{};
-    QComboBox *m_worker = nullptr;
+    std::array<QComboBox *, 3> m_workers{}; // the main worker, then the two others
     QPlainTextEdit *m_description = nullptr;
     QHash<QString, QWidget *> m_checked; // by the entry field each control edits
     bool m_closing = false;

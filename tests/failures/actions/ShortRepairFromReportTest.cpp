@@ -40,6 +40,12 @@ protected:
                    {u"Jmeno"_s, u"Jan"_s},
                    {u"KodProfs"_s, u"ZAM"_s},
                    {u"HodSazba"_s, 200}});
+        insertRow(u"Pracovnici"_s,
+                  {{u"OsobniCislo"_s, 8},
+                   {u"Prijmeni"_s, u"Dvořák"_s},
+                   {u"Jmeno"_s, u"Petr"_s},
+                   {u"KodProfs"_s, u"ELE"_s},
+                   {u"HodSazba"_s, 150}});
     }
 
     // Opens the short entry from the repair menu and runs fill on it.
@@ -90,6 +96,8 @@ TEST_P(ShortRepairFromReportTest, EveryGapIsMarkedAndNothingIsWrittenUntilTheEnt
             EXPECT_TRUE(control->styleSheet().contains(u"255, 230, 230"_s)) << name.toStdString();
         }
         EXPECT_EQ(count(u"Udrzby"_s), 0);
+        EXPECT_FALSE(form.findChild<QWidget *>(u"cxDBLookupComboBox6"_s)->isVisibleTo(&form))
+            << "one worker unless the installation names more";
 
         // Storno answered No keeps the typed text; Yes closes.
         auto *description = form.findChild<QPlainTextEdit *>(u"Popis"_s);
@@ -107,6 +115,9 @@ TEST_P(ShortRepairFromReportTest, EveryGapIsMarkedAndNothingIsWrittenUntilTheEnt
 
 TEST_P(ShortRepairFromReportTest, ARepairOverMidnightIsSavedForTheReportWithARowPerDay)
 {
+    // The installation names a second and third worker.
+    ASSERT_EQ(count(u"Param"_s), 1);
+    db().exec(u"UPDATE Param SET Wendrik3prac = ?"_s, {true});
     openShortEntry([this](QWidget &form) {
         auto *kind = form.findChild<QComboBox *>(u"cxDBButtonEdit1"_s);
         ASSERT_TRUE(kind);
@@ -119,6 +130,9 @@ TEST_P(ShortRepairFromReportTest, ARepairOverMidnightIsSavedForTheReportWithARow
             type(form, u"cxDBLookupComboBox%1"_s.arg(combo), u"T%1"_s.arg(combo));
         auto *worker = form.findChild<QComboBox *>(u"cxDBLookupComboBox1"_s);
         worker->setCurrentIndex(worker->findText(u"Novák Jan"_s));
+        auto *second = form.findChild<QComboBox *>(u"cxDBLookupComboBox6"_s);
+        ASSERT_TRUE(second && second->isVisibleTo(&form));
+        second->setCurrentIndex(second->findText(u"Dvořák Petr"_s));
         QTest::keyClicks(form.findChild<QPlainTextEdit *>(u"Popis"_s), u"vymena lozisek"_s);
         shelltest::saveScreenshot(form, u"short-repair-entry"_s);
         button(form, u"btnUlozit"_s)->click();
@@ -131,8 +145,16 @@ TEST_P(ShortRepairFromReportTest, ARepairOverMidnightIsSavedForTheReportWithARow
     EXPECT_DOUBLE_EQ(record.value(1).toDouble(), 8);
     EXPECT_EQ(record.value(2).toString(), u"P-7"_s);
     EXPECT_EQ(record.value(3).toInt(), 1);
-    EXPECT_EQ(count(u"UdrzbyPrac"_s), 2);
-    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT Hodiny FROM UdrzbyProfs"_s).toDouble(), 8);
+    // Two rows per worker; each profession 8 hours of two rows.
+    EXPECT_EQ(count(u"UdrzbyPrac"_s), 4);
+    QSqlQuery professions =
+        db().exec(u"SELECT KodProfs, Hodiny, PocPrac FROM UdrzbyProfs ORDER BY KodProfs"_s);
+    for (const QString &code : {u"ELE"_s, u"ZAM"_s}) {
+        ASSERT_TRUE(professions.next());
+        EXPECT_EQ(professions.value(0).toString(), code);
+        EXPECT_DOUBLE_EQ(professions.value(1).toDouble(), 8);
+        EXPECT_EQ(professions.value(2).toInt(), 2);
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ShortRepairFromReportTest);
