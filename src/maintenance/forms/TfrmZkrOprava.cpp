@@ -151,6 +151,8 @@ void TfrmZkrOprava::buildLayout()
     buttons->addStretch();
     auto *cancel = new QPushButton(tr("Storno"), this);
     cancel->setObjectName(u"BitBtn2"_s);
+    // Esc asks as the button does; the dialog's own Esc would close at once.
+    cancel->setShortcut(Qt::Key_Escape);
     connect(cancel, &QPushButton::clicked, this, &TfrmZkrOprava::BitBtn2Click);
     auto *save = new QPushButton(tr("Uložit"), this);
     save->setObjectName(u"btnUlozit"_s);
@@ -244,7 +246,6 @@ void TfrmZkrOprava::btnUlozitClick()
     if (!saved)
         return;
     m_context.prompt.message(tr("Oprava byla úspěšně zapsána."));
-    m_closing = true;
     accept();
 }
 
@@ -252,17 +253,7 @@ void TfrmZkrOprava::BitBtn2Click()
 {
     if (!m_context.prompt.confirm(tr("Chcete opravdu zrušit zápis o provedné opravě?")))
         return;
-    m_closing = true;
     QDialog::reject();
-}
-
-void TfrmZkrOprava::reject()
-{
-    // Esc asks as the Storno button does.
-    if (m_closing)
-        QDialog::reject();
-    else
-        BitBtn2Click();
 }
 
 } // namespace maintenance::forms

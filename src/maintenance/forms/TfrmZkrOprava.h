@@ -37,9 +37,6 @@ public:
     void btnUlozitClick();
     void BitBtn2Click();
 
-protected:
-    void reject() override;
-
 private:
     void buildLayout();
     void fillLists();
@@ -61,7 +58,6 @@ private:
     std::array<QComboBox *, 3> m_workers{}; // the main worker, then the two others
     QPlainTextEdit *m_description = nullptr;
     QHash<QString, QWidget *> m_checked; // by the entry field each control edits
-    bool m_closing = false;
 };
 
 } // namespace maintenance::forms
