@@ -39,7 +39,7 @@ TfrmZkrOprava::TfrmZkrOprava(core::AppContext &context, const QString &argument,
     : QDialog(parent)
     , m_context(context)
 {
-    setObjectName(u"frmZkrOprava"_s);
+    setObjectName(u"TfrmZkrOprava"_s);
     setWindowTitle(tr("Zkrácený zápis opravy"));
     setMinimumSize(774, 562);
     core::db::Connection &db = m_context.connection;
