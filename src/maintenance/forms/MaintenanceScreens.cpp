@@ -29,6 +29,7 @@
 #include "maintenance/forms/TfrmVicedenniUdr.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
 #include "maintenance/forms/TfrmVyberRok.h"
+#include "maintenance/forms/TfrmZkrOprava.h"
 #include "maintenance/planning/AutomaticPlanning.h"
 #include "maintenance/planview/PlanViewDeclaration.h"
 #include "shell/Shell.h"
@@ -242,6 +243,15 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                          });
                      }
                      return picker;
+                 },
+                 {}});
+    // A finished repair on one screen, for a failure report (its number) or
+    // a machine ("machine:<number>").
+    screens.add({u"TfrmZkrOprava"_s,
+                 core::ScreenKind::Dialog,
+                 {},
+                 [&context](const core::ScreenCall &call) -> QWidget * {
+                     return new forms::TfrmZkrOprava(context, call.argument, call.owner);
                  },
                  {}});
     // The register of performed maintenance: made by the start-up, kept

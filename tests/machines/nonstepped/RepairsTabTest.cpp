@@ -24,6 +24,12 @@
 #include <QAction>
 #include <QSemaphore>
 #include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSqlQuery>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -754,6 +760,43 @@ TEST_P(RepairsTabTest, TheSubtreeViewPlansAMembersRepairOnItsMachine)
         << prompt.texts().join(u" | "_s).toStdString();
     EXPECT_EQ(scalar(u"SELECT EvidCisloStroje FROM Plan"_s).toString(), u"M3"_s);
     EXPECT_EQ(module<core::modules::TDM>().fftStroje[u"EvidCislo"_s].asString(), u"M3"_s);
+}
+
+// "Zkrácený zápis opravy" of the repairs tab writes a finished repair of the
+// card's machine, linked to no report.
+TEST_P(RepairsTabTest, TheShortEntryWritesARepairOfTheCardsMachine)
+{
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    QAction *shortEntry = r->repairsTab()->findChild<QAction *>(u"Zkrcenzpisopravy1"_s);
+    ASSERT_TRUE(shortEntry);
+    ASSERT_TRUE(shortEntry->isEnabled());
+    bool shown = false;
+    whenModalShows([&](QWidget &form) {
+        shown = true;
+        EXPECT_TRUE(form.findChild<QLabel *>(u"lblStroj"_s)->text().startsWith(u"M1"_s));
+        form.findChild<QComboBox *>(u"cxDBButtonEdit1"_s)->setCurrentText(u"Seřízení"_s);
+        form.findChild<QDateTimeEdit *>(u"cxDBDateEdit1"_s)
+            ->setDateTime(march(1).addSecs(8 * 3600));
+        form.findChild<QDateTimeEdit *>(u"cxDBDateEdit2"_s)
+            ->setDateTime(march(1).addSecs(10 * 3600));
+        for (int combo = 2; combo <= 5; ++combo)
+            form.findChild<QLineEdit *>(u"cxDBLookupComboBox%1"_s.arg(combo))->setText(u"T"_s);
+        form.findChild<QPlainTextEdit *>(u"Popis"_s)->setPlainText(u"seřízeno"_s);
+        form.findChild<QPushButton *>(u"btnUlozit"_s)->click();
+        EXPECT_FALSE(form.isVisible());
+    });
+    shortEntry->trigger();
+    EXPECT_TRUE(shown);
+    QSqlQuery record = db().exec(
+        u"SELECT EvidCisloStroje, DruhUdrzby, Trvani, PorHlas, BodOdstavky FROM Udrzby"_s);
+    ASSERT_TRUE(record.next());
+    EXPECT_EQ(record.value(0).toString(), u"M1"_s);
+    EXPECT_EQ(record.value(1).toString(), u"Seřízení"_s);
+    EXPECT_DOUBLE_EQ(record.value(2).toDouble(), 2);
+    EXPECT_TRUE(record.value(3).isNull() || record.value(3).toInt() == 0);
+    EXPECT_EQ(record.value(4).toString(), u"B1"_s);
+    r->close();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RepairsTabTest);

@@ -37,6 +37,7 @@ namespace {
 
 const QString kindsPicker = u"TfrmStupneUdrzby"_s;
 const QString maintenanceScreen = u"TfrmUdrzby"_s;
+const QString shortRepairScreen = u"TfrmZkrOprava"_s;
 const QString kindField = u"IDstupneU"_s;
 const QString reportField = u"PorHlas"_s;
 
@@ -182,10 +183,15 @@ void RepairsTab::buildRepairsPage(QWidget *page)
     connect(m_planOnly, &QAction::triggered, this,
             [this] { run([this] { m_rows.doplnu1Click(); }); });
     menu->addSeparator();
-    // The short entry once its screen is registered.
     QAction *shortEntry = menu->addAction(tr("Zkrácený zápis opravy"));
     shortEntry->setObjectName(u"Zkrcenzpisopravy1"_s);
-    shortEntry->setEnabled(false);
+    shortEntry->setEnabled(m_screens.contains(shortRepairScreen));
+    connect(shortEntry, &QAction::triggered, this, [this] {
+        run([this] {
+            m_screens.open(shortRepairScreen,
+                           u"machine:"_s + tdm(m_context).fftStroje[u"EvidCislo"_s].asString());
+        });
+    });
     m_personal->setMenu(menu);
     buttons->addWidget(m_personal);
     m_plan = new QPushButton(tr("do plánu ->"), page);

@@ -1,0 +1,215 @@
+#include "maintenance/shortrepair/ShortRepairSave.h"
+
+#include "core/db/Connection.h"
+#include "core/db/Dialect.h"
+#include "core/db/SaveScope.h"
+#include "core/services/MaintenanceRecordNumber.h"
+#include "maintenance/shortrepair/ShortRepairChecks.h"
+#include "maintenance/shortrepair/WorkPerDay.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <cmath>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance::shortrepair {
+
+namespace {
+
+int minutesOf(double hours)
+{
+    // Halves to even: the default rounding mode of the floating-point unit.
+    return int(std::nearbyint(hours * 60));
+}
+
+QVariant nullIfEmpty(const QString &text)
+{
+    return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
+}
+
+} // namespace
+
+ShortRepairSave::ShortRepairSave(core::db::Connection &connection, QString user, QDateTime now)
+    : m_connection(connection)
+    , m_user(std::move(user))
+    , m_now(std::move(now))
+{
+}
+
+QString ShortRepairSave::note(const QString &description)
+{
+    QString text = description;
+    text.replace(u"\r\n"_s, u"\n"_s);
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text.split(u'\n').join(u"\r\n"_s) + u"\r\n"_s;
+}
+
+QString ShortRepairSave::shortText(const QString &description)
+{
+    QString text = description;
+    text.remove(u'\r').remove(u'\n');
+    return text.left(40);
+}
+
+workpanel::RecordKey ShortRepairSave::save(const ShortRepairEntry &entry)
+{
+    core::db::SaveScope scope(m_connection);
+    const core::services::MaintenanceRecordNumber numbers(scope);
+    const workpanel::RecordKey key{entry.machine, entry.kind,
+                                   quint32(numbers.next(entry.machine, entry.kind))};
+    writeRecord(key, entry);
+    writeWorkers(key, entry);
+    writeTotals(key);
+    scope.commit();
+    return key;
+}
+
+void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRepairEntry &entry)
+{
+    QSqlQuery machine = m_connection.exec(
+        u"SELECT Nazev, NaklStredisko, BodOdstavky, Umisteni, Utvar, CenaProstoje, JeNastroj, "
+        "Riziko, Typ1, Typ2, Typ3, Typ4 FROM Stroje WHERE EvidCislo = ?"_s,
+        {entry.machine});
+    if (!machine.next())
+        throw std::runtime_error(
+            tr("Stroj %1 již v evidenci není.").arg(entry.machine).toStdString());
+    QSqlQuery kind = m_connection.exec(
+        u"SELECT TypUdr, %2, Te, %1, ZodOsoba, ZodProfese, RidU, SkMod, TrvaniMin "
+        "FROM StupneUdrzby WHERE Nazev = ?"_s.arg(m_connection.dialect().identifier(u"To"_s),
+                                                  m_connection.dialect().identifier(u"Interval"_s)),
+        {entry.kind});
+    if (!kind.next())
+        throw std::runtime_error(
+            tr("Druh údržby %1 již v číselníku není.").arg(entry.kind).toStdString());
+
+    const double hours = ShortRepairChecks::hours(entry.start, entry.end);
+    const QTime start(entry.start.time().hour(), entry.start.time().minute(),
+                      entry.start.time().second());
+    const QTime end(entry.end.time().hour(), entry.end.time().minute(), entry.end.time().second());
+    const QVariant day = entry.start.date().startOfDay();
+    const QString readableKey = key.machine + u'/' + key.kind + u'/' + QString::number(key.pc);
+
+    QStringList columns{u"EvidCisloStroje"_s, u"DruhUdrzby"_s,  u"ProfPC"_s,   u"NazevStroje"_s,
+                        u"NaklStredisko"_s,   u"BodOdstavky"_s, u"Umisteni"_s, u"Utvar"_s,
+                        u"CenaProstoje"_s,    u"JeNastroj"_s,   u"RizikoS"_s,  u"Typ1S"_s,
+                        u"Typ2S"_s,           u"Typ3S"_s,       u"Typ4S"_s,    u"TypUdr"_s,
+                        u"Interval"_s,        u"Te"_s,          u"To"_s,       u"ZodOsoba"_s,
+                        u"ZodProfese"_s,      u"RidU"_s,        u"SkMod"_s};
+    QVariantList values = key.values();
+    for (int i = 0; i < 12; ++i)
+        values << machine.value(i);
+    for (int i = 0; i < 8; ++i)
+        values << kind.value(i);
+    if (kind.value(8).toDouble() > 0) {
+        columns << u"TrvaniMinPlan"_s;
+        values << kind.value(8);
+    }
+    columns << u"Stupen"_s << u"Datum"_s << u"DatumPlan"_s << u"DatumPuvPlan"_s << u"Zacatek"_s
+            << u"DatKonec"_s << u"Konec"_s << u"Trvani"_s << u"TrvaniMin"_s << u"TypOpr1"_s
+            << u"TypOpr2"_s << u"TypOpr3"_s << u"TypOpr4"_s << u"Poznamka"_s << u"Popis40"_s
+            << u"Zapsal"_s << u"DatumZapisu"_s << u"CisPracPri"_s;
+    values << 0 << day << day << day << start << entry.end.date().startOfDay() << end << hours
+           << minutesOf(hours);
+    for (const QString &type : entry.repairTypes)
+        values << nullIfEmpty(type);
+    values << note(entry.description) << shortText(entry.description) << m_user << m_now
+           << readableKey;
+    if (entry.report != 0) {
+        columns << u"PorHlas"_s;
+        values << entry.report;
+    }
+    if (entry.downtime) {
+        // The machine stood for the whole repair.
+        columns << u"Prostoj"_s << u"ProstojMin"_s << u"DatZacatekP"_s << u"ZacatekP"_s
+                << u"DatKonecP"_s << u"KonecP"_s;
+        values << hours << minutesOf(hours) << day << start << entry.end.date().startOfDay() << end;
+    }
+    QStringList quoted;
+    for (const QString &column : columns)
+        quoted << m_connection.dialect().identifier(column);
+    m_connection.exec(u"INSERT INTO Udrzby ("_s + quoted.join(u", "_s) + u") VALUES ("_s
+                          + QStringList(columns.size(), u"?"_s).join(u", "_s) + u')',
+                      values);
+}
+
+void ShortRepairSave::writeWorkers(const workpanel::RecordKey &key, const ShortRepairEntry &entry)
+{
+    const double hours = ShortRepairChecks::hours(entry.start, entry.end);
+    const std::vector<WorkerDay> days = WorkPerDay::days(
+        {entry.start.date(), entry.start.time(), entry.end.date(), entry.end.time(), hours});
+    const QVariant day = entry.start.date().startOfDay();
+    for (const ShortRepairEntry::Worker &worker : entry.workers) {
+        if (worker.person == 0 || worker.profession.isEmpty())
+            continue;
+        const QVariantList profession = key.values() << worker.profession;
+        if (!m_connection
+                 .exec(u"SELECT 1 FROM UdrzbyProfs WHERE IDstroje = ? AND IDprof = ? AND "
+                       "ProfPC = ? AND KodProfs = ?"_s,
+                       profession)
+                 .next())
+            m_connection.exec(u"INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, "
+                              "Hodiny, PocPrac, Datum) VALUES (?, ?, ?, ?, ?, 0, ?)"_s,
+                              profession + QVariantList{hours, day});
+        if (m_connection
+                .exec(u"SELECT 1 FROM UdrzbyPrac WHERE IDstroje = ? AND IDprof = ? AND "
+                      "ProfPC = ? AND KodProfs = ? AND OsobniCislo = ?"_s,
+                      profession + QVariantList{worker.person})
+                .next())
+            continue;
+        const QVariant rate = m_connection.scalar(
+            u"SELECT HodSazba FROM Pracovnici WHERE OsobniCislo = ?"_s, {worker.person});
+        const QVariant costCentre = m_connection.scalar(
+            u"SELECT NaklStredisko FROM Udrzby WHERE EvidCisloStroje = ? AND DruhUdrzby = ? "
+            "AND ProfPC = ?"_s,
+            key.values());
+        for (const WorkerDay &row : days)
+            m_connection.exec(
+                u"INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, "
+                "Datum, CasOd, CasDo, Hodiny, Minuty, HodSazba, NaklStredisko) VALUES (?, ?, ?, "
+                "?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                profession
+                    + QVariantList{worker.person, row.day.startOfDay(), row.from, row.to, row.hours,
+                                   row.minutes, rate, costCentre});
+    }
+}
+
+void ShortRepairSave::writeTotals(const workpanel::RecordKey &key)
+{
+    // Each profession row sums its worker rows; the record sums the hours and
+    // their cost at each row's rate, in hundredths of a currency unit.
+    QSqlQuery professions = m_connection.exec(
+        u"SELECT KodProfs FROM UdrzbyProfs WHERE IDstroje = ? AND IDprof = ? AND ProfPC = ?"_s,
+        key.values());
+    QStringList codes;
+    while (professions.next())
+        codes << professions.value(0).toString();
+    double allHours = 0;
+    qint64 labourCost = 0; // in ten-thousandths
+    for (const QString &code : codes) {
+        QSqlQuery rows = m_connection.exec(
+            u"SELECT Hodiny, HodSazba FROM UdrzbyPrac WHERE IDstroje = ? AND IDprof = ? AND "
+            "ProfPC = ? AND KodProfs = ?"_s,
+            key.values() << code);
+        std::vector<double> rowHours;
+        while (rows.next()) {
+            const double hours = rows.value(0).toDouble();
+            rowHours.push_back(hours);
+            if (rows.value(1).toDouble() > 0)
+                labourCost += std::llround(hours * rows.value(1).toDouble() * 10'000);
+        }
+        const WorkPerDay::Totals totals = WorkPerDay::totals(rowHours);
+        allHours += totals.hours;
+        m_connection.exec(u"UPDATE UdrzbyProfs SET Hodiny = ?, PocPrac = ? WHERE IDstroje = ? "
+                          "AND IDprof = ? AND ProfPC = ? AND KodProfs = ?"_s,
+                          QVariantList{totals.hours, totals.workers} + key.values() << code);
+    }
+    m_connection.exec(u"UPDATE Udrzby SET IntNaklady = ?, SumaClovHod = ? WHERE "
+                      "EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
+                      QVariantList{double(labourCost) / 10'000, allHours} + key.values());
+}
+
+} // namespace maintenance::shortrepair

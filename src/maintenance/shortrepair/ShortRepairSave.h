@@ -1,0 +1,69 @@
+#pragma once
+
+#include "maintenance/workpanel/WorkRows.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+
+namespace core::db {
+class Connection;
+}
+
+namespace maintenance::shortrepair {
+
+// A finished repair as the short entry hands it to the save.
+struct ShortRepairEntry
+{
+    struct Worker
+    {
+        quint32 person = 0;
+        QString profession; // KodProfs
+    };
+
+    QString machine;
+    QString kind;
+    QDateTime start;
+    QDateTime end;
+    std::array<QString, 4> repairTypes;
+    std::array<Worker, 3> workers;
+    QString description;
+    bool downtime = false; // the machine stood for the whole repair
+    quint32 report = 0;    // the failure report repaired, 0 for none
+};
+
+// Turns a checked short repair entry into a performed-maintenance record with
+// its professions and its workers' rows, one per day the repair ran, and the
+// record's labour totals. Everything is one transaction: a failure leaves
+// nothing behind. The record number is taken under the machine's lock, so two
+// workstations saving repairs of one machine and kind get consecutive
+// numbers.
+class ShortRepairSave
+{
+    Q_DECLARE_TR_FUNCTIONS(maintenance::TfrmZkrOprava)
+
+public:
+    ShortRepairSave(core::db::Connection &connection, QString user, QDateTime now);
+
+    // The key of the record written; throws (after the rollback) on a
+    // database error or when the kind or the machine no longer exists.
+    workpanel::RecordKey save(const ShortRepairEntry &entry);
+
+    // The description as the record keeps it: its lines ended by CR LF, and
+    // the first 40 characters with no line breaks.
+    static QString note(const QString &description);
+    static QString shortText(const QString &description);
+
+private:
+    void writeRecord(const workpanel::RecordKey &key, const ShortRepairEntry &entry);
+    void writeWorkers(const workpanel::RecordKey &key, const ShortRepairEntry &entry);
+    void writeTotals(const workpanel::RecordKey &key);
+
+    core::db::Connection &m_connection;
+    QString m_user;
+    QDateTime m_now;
+};
+
+} // namespace maintenance::shortrepair
