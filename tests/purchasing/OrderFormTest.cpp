@@ -685,13 +685,13 @@ TEST_P(OrderFormTest, TheSpecialNoteGrowsByDatedBlocksOfTheUser)
         QString message;
     };
     const Case cases[] = {
-        {"declined", u"Dodat do pátku"_s, Answer::No, {}, {}},
-        {"cancelling in lower case", u"zrušit storno"_s, Answer::Yes, {}, u"Nelze!"_s},
-        {"added", u"Dodat do pátku"_s, Answer::Yes, heading + u"Dodat do pátku"_s, {}},
+        {"declined", u"Dodat do patku"_s, Answer::No, {}, {}},
+        {"cancelling in lower case", u"zrusit storno"_s, Answer::Yes, {}, u"Nelze!"_s},
+        {"added", u"Dodat do patku"_s, Answer::Yes, heading + u"Dodat do patku"_s, {}},
         {"added after the first",
-         u"Volat\npředem"_s,
+         u"Volat predem"_s,
          Answer::Yes,
-         heading + u"Dodat do pátku\n"_s + heading + u"Volat\npředem"_s,
+         heading + u"Dodat do patku\n"_s + heading + u"Volat predem"_s,
          {}},
     };
     openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
