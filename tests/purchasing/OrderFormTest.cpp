@@ -4,6 +4,7 @@
 #include "core/modules/TDMsklad.h"
 #include "purchasing/forms/OrderFollowUpTools.h"
 #include "purchasing/forms/OrderListTab.h"
+#include "purchasing/orders/OrderNoteAppend.h"
 #include "purchasing/orders/OrderRegisterDeclaration.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "stock/forms/TfrmStavNaSkladech.h"
@@ -718,6 +719,29 @@ TEST_P(OrderFormTest, TheSpecialNoteGrowsByDatedBlocksOfTheUser)
         const int tab = form.behaviour().indexOfTab(purchasing::orders::OrderTabs::Note);
         EXPECT_EQ(form.tabs()->tabText(tab), u"POZNÁMKA"_s);
     });
+}
+
+// A block another workstation added while the form showed the order stays
+// when this user adds his.
+TEST_P(OrderFormTest, ANoteAddedElsewhereMeanwhileIsKept)
+{
+    const qint64 order = addOrder(issuing);
+    db().exec(
+        u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (7, 'PETR', 'Petr', 3)"_s);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        form.showTab(purchasing::orders::OrderTabs::Note);
+        ASSERT_TRUE(
+            purchasing::orders::OrderNoteAppend(db(), 7).append(order, u"Jinde"_s, clock.now()));
+        prompt.queueAnswer(Answer::Yes);
+        QTest::keyClicks(form.noteText(), u"Tady"_s);
+        form.addNoteButton()->click();
+    });
+    const QString note =
+        db().scalar(u"SELECT ZvlPozn FROM ObjH WHERE CisObj = ?"_s, {order}).toString();
+    EXPECT_TRUE(note.contains(u"PETR(Petr) -------------------\nJinde\n"_s)) << note.toStdString();
+    EXPECT_TRUE(note.endsWith(u"(Jana Správcová) -------------------\nTady"_s))
+        << note.toStdString();
 }
 
 // A user who only browses the series adds a note; his view of the orders
