@@ -85,6 +85,8 @@ const QSet<QString> &sameInCzech()
         u"LDAP"_s,
         u"SSL"_s,
         u"MTBF"_s,
+        // The order list's template mark, the menu item named as its field.
+        u"JeVzor"_s,
         // A colour setting's word for the text colour, Czech as well.
         u"Font"_s,
         // The closing files' items, named so in both.

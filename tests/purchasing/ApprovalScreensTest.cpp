@@ -20,6 +20,7 @@
 #include "purchasing/forms/TfrmSchvaleniObj.h"
 #include "purchasing/forms/TfrmVzorecCisObj.h"
 #include "purchasing/forms/TfrmZastupObj.h"
+#include "purchasing/orders/OrderRegisterDeclaration.h"
 #include "purchasing/series/OrderNumberFormula.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridFooter.h"
@@ -39,6 +40,7 @@
 #include <QUuid>
 
 #include <array>
+#include <map>
 
 namespace {
 
@@ -86,6 +88,39 @@ TEST_P(ApprovalScreensTest, TheOrderFormSendsTheOrderAndLocksItInApproval)
         form.PoslatKeSchvaleni();
     });
     EXPECT_EQ(approvalRows(order), 2);
+}
+
+// The order's approval tab shows an approving row on lime green, a rejecting
+// one on red, both in black, and a pending row in the grid's own colours.
+TEST_P(ApprovalScreensTest, TheApprovalTabShowsEachDecisionInItsColours)
+{
+    for (int user : {2, 3, 4})
+        addApprover(issuing, user, 1);
+    const qint64 order = readyOrder();
+    prompt.queueAnswer(Answer::Yes);
+    sendFromForm(order);
+    db().exec(u"UPDATE SchvalObj SET JeSchv = ? WHERE IDobj = ? AND SchUis = 2"_s, {true, order});
+    db().exec(u"UPDATE SchvalObj SET JeNeschv = ? WHERE IDobj = ? AND SchUis = 3"_s, {true, order});
+    const std::map<int, QVariant> expected{
+        {2, QColor(0, 255, 0)}, {3, QColor(Qt::red)}, {4, QVariant()}};
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        // The decisions were written after the first opening read them.
+        obj().fftSchvalObjF.refresh();
+        form.showTab(purchasing::orders::OrderTabs::Approval);
+        ui::forms::DatasetGrid *grid = form.approvalTab()->grid();
+        const int user = grid->columnOf(u"SchUis"_s);
+        ASSERT_GE(user, 0);
+        ASSERT_EQ(grid->model()->rowCount(), 3);
+        for (int r = 0; r < 3; ++r) {
+            const int who = grid->model()->index(r, user).data().toInt();
+            SCOPED_TRACE(who);
+            const QModelIndex cell = grid->model()->index(r, 0);
+            EXPECT_EQ(cell.data(Qt::BackgroundRole), expected.at(who));
+            EXPECT_EQ(cell.data(Qt::ForegroundRole),
+                      expected.at(who).isValid() ? QVariant(QColor(Qt::black)) : QVariant());
+        }
+    });
 }
 
 // The minute timer finds the flag of the approver whose level decides now and

@@ -2,22 +2,33 @@
 
 #include "core/services/Money.h"
 #include "core/modules/TDMsklad.h"
+#include "purchasing/forms/OrderFollowUpTools.h"
+#include "purchasing/forms/OrderListTab.h"
+#include "purchasing/orders/OrderNoteAppend.h"
 #include "purchasing/orders/OrderRegisterDeclaration.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "stock/forms/TfrmStavNaSkladech.h"
 #include "stock/forms/TfrmVyberSklad.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "ui/widgets/RichTextField.h"
 #include "ui/widgets/TAngleLabel.h"
 #include "ui/widgets/TCustomRichButton.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLocale>
 #include <QFocusEvent>
 #include <QTest>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -492,6 +503,267 @@ TEST_P(OrderFormTest, TheStockPickerAddsTheTickedLinesOfTheChosenStores)
         found.sort();
         EXPECT_EQ(found, c.rows);
     }
+}
+
+// Leaving "Text před" gives an order without a short description the first
+// 20 characters of the text; a description already set stays.
+TEST_P(OrderFormTest, LeavingTheTextBeforeFillsAnEmptyShortDescription)
+{
+    struct Case
+    {
+        const char *name;
+        QString shortText;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"empty", {}, u"Dodejte rychle prosí"_s},
+        {"set", u"Ložiska"_s, u"Ložiska"_s},
+    };
+    std::vector<qint64> added;
+    for (const Case &c : cases)
+        added.push_back(addOrder(issuing,
+                                 {{u"TxtPred"_s, u"Dodejte rychle prosím do konce týdne"_s},
+                                  {u"Zkratka"_s, c.shortText}}));
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        form.showTab(purchasing::orders::OrderTabs::Detail);
+        for (const qint64 order : added) {
+            ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+            QFocusEvent entering(QEvent::FocusIn);
+            QCoreApplication::sendEvent(form.textBefore(), &entering);
+            QFocusEvent leaving(QEvent::FocusOut);
+            QCoreApplication::sendEvent(form.textBefore(), &leaving);
+            if (orders().isEditing())
+                form.findChild<QPushButton *>(u"BitBtn1"_s)->click();
+            EXPECT_FALSE(orders().isEditing());
+        }
+    });
+    for (size_t i = 0; i < added.size(); ++i)
+        EXPECT_EQ(
+            db().scalar(u"SELECT Zkratka FROM ObjH WHERE CisObj = ?"_s, {added[i]}).toString(),
+            cases[i].stored)
+            << cases[i].name;
+}
+
+// "Copy to clipboard" of the rows grid: name, description, price and total
+// of the current row as shown, separated by tabs.
+TEST_P(OrderFormTest, ARowGoesToTheClipboardAsFourTabSeparatedValues)
+{
+    // The description preview is computed in this installation only.
+    beInstallation(u"Purchasing/RowNotePreviewInstallation"_s);
+    const qint64 order = addOrder(issuing);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        form.showTab(purchasing::orders::OrderTabs::Detail);
+        rows().append();
+        rows()[u"KodMat"_s] = u"M1"_s;
+        rows()[u"NazevMat"_s] = u"Ložisko kalené"_s;
+        rows()[u"Popis"_s] = u"Dvouřadé"_s;
+        rows()[u"Mnozstvi"_s] = 2;
+        rows()[u"NabCenaKc"_s].setValue(Money::fromString(u"12.50"_s));
+        rows().post();
+        QGuiApplication::clipboard()->clear();
+        auto *copy = form.rowsGrid()->popupMenu()->findChild<QAction *>(u"Clpb1"_s);
+        ASSERT_TRUE(copy);
+        copy->trigger();
+        const QStringList values = QGuiApplication::clipboard()->text().split(u'\t');
+        ASSERT_EQ(values.size(), 4) << QGuiApplication::clipboard()->text().toStdString();
+        EXPECT_EQ(values[0], u"Ložisko kalené"_s);
+        EXPECT_EQ(values[1], u"Dvouřadé"_s);
+        EXPECT_TRUE(values[2].startsWith(u"12"_s)) << values[2].toStdString();
+        EXPECT_TRUE(values[3].startsWith(u"25"_s)) << values[3].toStdString();
+    });
+}
+
+// "Odomknúť" on the finished box: offered only for a finished order of the
+// multi-partner installation; it opens the order again without a finish date.
+TEST_P(OrderFormTest, AFinishedOrderOpensAgainOnlyInTheMultiPartnerInstallation)
+{
+    const QDateTime finishedAt(QDate(2025, 1, 2), QTime(15, 0));
+    const qint64 open = addOrder(issuing);
+    const qint64 finished = addOrder(issuing, {{u"JeKon"_s, true}, {u"DatKon"_s, finishedAt}});
+    struct Case
+    {
+        const char *name;
+        bool installation;
+        qint64 order;
+        bool offered;
+    };
+    for (const Case &c :
+         {Case{"elsewhere", false, finished, false}, Case{"an open order", true, open, false},
+          Case{"a finished order", true, finished, true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.installation)
+            beInstallation(u"Purchasing/MultiPartnerInstallation"_s);
+        openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+            ASSERT_TRUE(orders().locate(u"CisObj"_s, {c.order}));
+            form.DBEdit12Change();
+            form.pmJeKonPopup();
+            EXPECT_EQ(form.reopenAction()->isVisible(), c.offered);
+            if (!c.offered)
+                return;
+            form.reopenAction()->trigger();
+            EXPECT_FALSE(form.finishedBox()->isChecked());
+            EXPECT_FALSE(orders()[u"JeKon"_s].asBool());
+        });
+    }
+    EXPECT_FALSE(db().scalar(u"SELECT JeKon FROM ObjH WHERE CisObj = ?"_s, {finished}).toBool());
+    EXPECT_TRUE(db().scalar(u"SELECT DatKon FROM ObjH WHERE CisObj = ?"_s, {finished}).isNull());
+}
+
+// The order list's menu on each opening: "STORNO" for an order not rejected,
+// in approval or cancelled, unless the series bars the user from cancelling;
+// "JeVzor" disabled without the right to change after approval and ticked on
+// a template; "Přepočet" for the administrator. "JeVzor" stores the mark.
+TEST_P(OrderFormTest, TheListMenuOffersItsCommandsByTheOrderAndTheUsersRights)
+{
+    struct Case
+    {
+        const char *name;
+        QVariantMap order;
+        bool mayCancel;
+        bool mayChangeApproved;
+        bool cancel;
+        bool templateEnabled;
+        bool ticked;
+    };
+    const Case cases[] = {
+        {"plain", {}, true, true, true, true, false},
+        {"rejected", {{u"JeZamitnuto"_s, true}}, true, true, false, true, false},
+        {"in approval", {{u"JeSchvRizeni"_s, true}}, true, true, false, true, false},
+        {"cancelled", {{u"JeStorno"_s, true}}, true, true, false, true, false},
+        {"template, rights withheld", {{u"JeVzor"_s, true}}, false, false, false, false, true},
+    };
+    std::vector<qint64> added;
+    for (const Case &c : cases)
+        added.push_back(addOrder(issuing, c.order));
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        QMenu *menu = form.listGrid()->popupMenu();
+        QAction *storno = form.followUpTools()->stornoAction();
+        QAction *recalc = form.listTab()->recalculateAction();
+        for (QAction *action : {storno, recalc, form.templateAction()})
+            EXPECT_TRUE(menu->actions().contains(action)) << action->objectName().toStdString();
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const Case &c = cases[i];
+            SCOPED_TRACE(c.name);
+            db().exec(u"UPDATE UisRadyObj SET JeStorno = ?, JeUprPoSchv = ? "
+                      "WHERE IDradyObj = ? AND Uzivatel = 1"_s,
+                      {c.mayCancel, c.mayChangeApproved, issuing});
+            ASSERT_TRUE(orders().locate(u"CisObj"_s, {added[i]}));
+            Q_EMIT menu->aboutToShow();
+            EXPECT_EQ(storno->isVisible(), c.cancel);
+            EXPECT_EQ(form.templateAction()->isEnabled(), c.templateEnabled);
+            EXPECT_EQ(form.templateAction()->isChecked(), c.ticked);
+            EXPECT_TRUE(recalc->isEnabled()) << "the administrator";
+        }
+        db().exec(u"UPDATE UisRadyObj SET JeUprPoSchv = ? WHERE IDradyObj = ? AND Uzivatel = 1"_s,
+                  {true, issuing});
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {added[0]}));
+        Q_EMIT menu->aboutToShow();
+        form.templateAction()->trigger();
+        EXPECT_TRUE(orders()[u"JeVzor"_s].asBool());
+        EXPECT_FALSE(orders().isEditing());
+    });
+    EXPECT_TRUE(db().scalar(u"SELECT JeVzor FROM ObjH WHERE CisObj = ?"_s, {added[0]}).toBool());
+}
+
+// "Přidat do pozn.": the special note grows only by dated blocks with their
+// author; a text naming a cancellation is refused.
+TEST_P(OrderFormTest, TheSpecialNoteGrowsByDatedBlocksOfTheUser)
+{
+    const qint64 order = addOrder(issuing);
+    const auto note = [&] {
+        return db().scalar(u"SELECT ZvlPozn FROM ObjH WHERE CisObj = ?"_s, {order}).toString();
+    };
+    const QString heading = u"------------------- "_s
+        + QLocale().toString(clock.now(), QLocale::ShortFormat)
+        + u", MASTER(Jana Správcová) -------------------\n"_s;
+    struct Case
+    {
+        const char *name;
+        QString text;
+        Answer answer;
+        QString note;
+        QString message;
+    };
+    const Case cases[] = {
+        {"declined", u"Dodat do patku"_s, Answer::No, {}, {}},
+        {"cancelling in lower case", u"zrusit storno"_s, Answer::Yes, {}, u"Nelze!"_s},
+        {"added", u"Dodat do patku"_s, Answer::Yes, heading + u"Dodat do patku"_s, {}},
+        {"added after the first",
+         u"Volat predem"_s,
+         Answer::Yes,
+         heading + u"Dodat do patku\n"_s + heading + u"Volat predem"_s,
+         {}},
+    };
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        form.showTab(purchasing::orders::OrderTabs::Note);
+        auto *shown = form.findChild<QWidget *>(u"DBMemo2"_s)->findChild<QPlainTextEdit *>();
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown->isReadOnly()) << "the note is never typed into";
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            prompt.clear();
+            prompt.queueAnswer(c.answer);
+            form.noteText()->setFocus();
+            QTest::keyClicks(form.noteText(), c.text);
+            form.addNoteButton()->click();
+            EXPECT_EQ(note(), c.note);
+            EXPECT_EQ(prompt.texts().size() > 1 ? prompt.lastText() : QString(), c.message);
+            if (c.message.isEmpty() && c.answer == Answer::Yes) {
+                EXPECT_TRUE(form.noteText()->toPlainText().isEmpty());
+                EXPECT_EQ(shown->toPlainText(), c.note) << "the form shows the stored note";
+            }
+            form.noteText()->clear();
+        }
+        const int tab = form.behaviour().indexOfTab(purchasing::orders::OrderTabs::Note);
+        EXPECT_EQ(form.tabs()->tabText(tab), u"POZNÁMKA"_s);
+    });
+}
+
+// A block another workstation added while the form showed the order stays
+// when this user adds his.
+TEST_P(OrderFormTest, ANoteAddedElsewhereMeanwhileIsKept)
+{
+    const qint64 order = addOrder(issuing);
+    db().exec(
+        u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (7, 'PETR', 'Petr', 3)"_s);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        form.showTab(purchasing::orders::OrderTabs::Note);
+        ASSERT_TRUE(
+            purchasing::orders::OrderNoteAppend(db(), 7).append(order, u"Jinde"_s, clock.now()));
+        prompt.queueAnswer(Answer::Yes);
+        QTest::keyClicks(form.noteText(), u"Tady"_s);
+        form.addNoteButton()->click();
+    });
+    const QString note =
+        db().scalar(u"SELECT ZvlPozn FROM ObjH WHERE CisObj = ?"_s, {order}).toString();
+    EXPECT_TRUE(note.contains(u"PETR(Petr) -------------------\nJinde\n"_s)) << note.toStdString();
+    EXPECT_TRUE(note.endsWith(u"(Jana Správcová) -------------------\nTady"_s))
+        << note.toStdString();
+}
+
+// A user who only browses the series adds a note; his view of the orders
+// stays read-only.
+TEST_P(OrderFormTest, ABrowsingUserAddsANoteAndTheOrderStaysReadOnly)
+{
+    const qint64 order = addOrder(reading, {{u"ZvlPozn"_s, u"Starší"_s}});
+    openOrders(reading, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        ASSERT_TRUE(orders().isReadOnly());
+        form.showTab(purchasing::orders::OrderTabs::Note);
+        prompt.queueAnswer(Answer::Yes);
+        QTest::keyClicks(form.noteText(), u"Reklamace"_s);
+        form.addNoteButton()->click();
+        EXPECT_TRUE(orders().isReadOnly());
+        EXPECT_EQ(orders()[u"CisObj"_s].asLargeInt(), order);
+        EXPECT_TRUE(orders()[u"ZvlPozn"_s].asString().startsWith(u"Starší\n----"_s));
+        EXPECT_TRUE(orders()[u"ZvlPozn"_s].asString().endsWith(u"\nReklamace"_s));
+    });
+    EXPECT_TRUE(db().scalar(u"SELECT ZvlPozn FROM ObjH WHERE CisObj = ?"_s, {order})
+                    .toString()
+                    .endsWith(u"(Jana Správcová) -------------------\nReklamace"_s));
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(OrderFormTest);

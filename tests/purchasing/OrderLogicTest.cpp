@@ -1,4 +1,5 @@
 #include "purchasing/orders/HeaderChoices.h"
+#include "purchasing/orders/OrderNoteAppend.h"
 #include "purchasing/orders/OrderStateDisplay.h"
 #include "purchasing/orders/SeriesBudget.h"
 
@@ -10,6 +11,15 @@ using Colour = OrderStateDisplay::Colour;
 using core::services::Money;
 
 namespace {
+
+TEST(OrderNoteAppendTest, ANoteNamingACancellationInAnyCaseIsRefused)
+{
+    using purchasing::orders::OrderNoteAppend;
+    for (const QString &text : {u"zrušit storno"_s, u"STORNO"_s, u"Stornovat celé"_s})
+        EXPECT_TRUE(OrderNoteAppend::refused(text)) << text.toStdString();
+    for (const QString &text : {u"Sto rno"_s, u"Dodat do pátku"_s, QString()})
+        EXPECT_FALSE(OrderNoteAppend::refused(text)) << text.toStdString();
+}
 
 TEST(OrderStateDisplayTest, LaterStatesWinAndLockTheOrder)
 {

@@ -8,6 +8,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
 #include "purchasing/approval/OrderApprovalActions.h"
+#include "purchasing/forms/DecisionColours.h"
 #include "purchasing/forms/TfrmSchvaleniObj.h"
 #include "purchasing/orders/OrderRegisterDeclaration.h"
 #include "ui/forms/DatasetGrid.h"
@@ -63,6 +64,7 @@ OrderApprovalTab::OrderApprovalTab(ui::forms::RegisterWindow &owner, core::AppCo
          {u"TypRozh"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Typ rozhodnutí"), 6}},
         "purchasing::TfrmObjednavky");
     m_grid->setReadOnly(true);
+    paintDecisions(*m_grid, rows);
     page->layout()->addWidget(m_grid);
     m_menu = new QMenu(m_grid);
     m_menu->setObjectName(u"pmSchvalovani"_s);

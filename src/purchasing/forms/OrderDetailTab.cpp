@@ -113,6 +113,7 @@ void OrderDetailTab::buildTexts(QWidget &frame)
     m_textAfter->setSelectionFamily(u"Times New Roman"_s,
                                     RichTextField::FamilyTrigger::SelectionChanged);
     m_richBar->use(m_textBefore);
+    m_textBefore->installEventFilter(this);
 }
 
 RichTextField *OrderDetailTab::richEditor() const
@@ -133,12 +134,30 @@ void OrderDetailTab::DBDateEdit4Exit()
     });
 }
 
+void OrderDetailTab::DBRichEdit1Exit()
+{
+    core::data::TableDataset &order = m_order;
+    if (!order.isActive() || order.isEmpty() || order.isReadOnly() || m_textBefore->isReadOnly()
+        || !order[u"Zkratka"_s].asString().isEmpty())
+        return;
+    const QString start = m_textBefore->toPlainText().left(20);
+    if (start.isEmpty())
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&order, &start] {
+        if (!order.isEditing())
+            order.edit();
+        order[u"Zkratka"_s] = start;
+    });
+}
+
 bool OrderDetailTab::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonDblClick && watched == m_issuerLabel) {
         m_issuerClicked();
         return true;
     }
+    if (event->type() == QEvent::FocusOut && watched == m_textBefore)
+        DBRichEdit1Exit();
     if (event->type() == QEvent::FocusOut)
         for (const QObject *exit : m_dateExits)
             if (exit == watched)

@@ -55,6 +55,8 @@ public:
 
     // DBDateEdit4Exit: an empty PlnitOd takes the day of DatOdesl.
     void DBDateEdit4Exit();
+    // DBRichEdit1Exit: an empty Zkratka takes the start of "Text před".
+    void DBRichEdit1Exit();
 
 protected:
     // Leaving "Odeslána" or "Schválit do" fills an empty "Plnit od".

@@ -59,11 +59,11 @@ OrderListTab::OrderListTab(ui::forms::RegisterWindow &owner, core::AppContext &c
     owner.installEventFilter(this);
     m_grid->columns().setSortField(u"CisObj"_s, ui::grid::SortType::Ascending);
     paintStates();
-    auto *recalc =
+    m_recalc =
         new QAction(text(QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Přepočet")), m_grid);
-    recalc->setObjectName(u"Pepoet1"_s);
-    m_grid->popupMenu()->addAction(recalc);
-    connect(recalc, &QAction::triggered, this, std::move(recalculateListed));
+    m_recalc->setObjectName(u"Pepoet1"_s);
+    m_grid->popupMenu()->addAction(m_recalc);
+    connect(m_recalc, &QAction::triggered, this, std::move(recalculateListed));
     QHBoxLayout *bar = owner.listBarRow();
     // "Najít" and Ctrl+F in the list: the find that goes on from the order found.
     m_find = ui::forms::GridFindDialog::button(*m_grid, context.prompt, u"LMDButton15"_s,

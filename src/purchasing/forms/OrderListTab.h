@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QAction;
 class QLabel;
 class QPushButton;
 
@@ -44,6 +45,7 @@ public:
     ui::forms::DatasetGrid *grid() const { return m_grid; }
     QPushButton *exportButton() const { return m_export; }
     QPushButton *findButton() const { return m_find; }
+    QAction *recalculateAction() const { return m_recalc; }
     QLabel *invoicedSum() const { return m_invoiced; }
     QLabel *notInvoicedSum() const { return m_notInvoiced; }
 
@@ -78,6 +80,7 @@ private:
     orders::OrderColumnRights m_rights;
     std::function<void(const QString &)> m_pickCode;
     orders::OrderListColours m_colours;
+    QAction *m_recalc = nullptr;
     ui::forms::DatasetGrid *m_grid = nullptr;
     QPushButton *m_export = nullptr;
     QPushButton *m_find = nullptr;

@@ -10,12 +10,16 @@
 #include "purchasing/orders/RowPlannedPrice.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/LookupDelegate.h"
 #include "ui/forms/PickListDelegate.h"
 #include "ui/kit/FieldEditorSpec.h"
 #include "ui/kit/ListColumn.h"
 #include "ui/widgets/TAngleLabel.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
@@ -141,6 +145,19 @@ void OrderRowsPane::buildRows(QWidget *lower)
     if (const int unit = m_rows->columnOf(u"Jednotka"_s); unit >= 0)
         m_rows->setItemDelegateForColumn(
             unit, new ui::forms::PickListDelegate(obj.fftObjR[u"Jednotka"_s], unitChoices, m_rows));
+    // "Copy to clipboard": the current row's name, description, price and
+    // total as the grid shows them, one tab-separated line.
+    QAction *copy = m_rows->popupMenu()->addAction(tr("Copy to clipboard"));
+    copy->setObjectName(u"Clpb1"_s);
+    connect(copy, &QAction::triggered, this, [&rows = obj.fftObjR] {
+        if (!rows.isActive() || rows.isEmpty())
+            return;
+        QStringList values;
+        for (const QString &field :
+             {u"NazevMat"_s, u"NahledPopis"_s, u"NabCenaKc"_s, u"SumCenaKcCalc"_s})
+            values << rows[field].displayText();
+        QGuiApplication::clipboard()->setText(values.join(u'\t'));
+    });
     column->addWidget(m_rows);
     m_rowsNavigator = new ui::forms::DatasetNavigator(obj.fftObjR, m_context.prompt, lower);
     m_rowsNavigator->setObjectName(u"DBNavigator2"_s);

@@ -34,10 +34,13 @@
 #include "purchasing/forms/PartnerDocumentPrint.h"
 #include "purchasing/forms/TransportNotePrint.h"
 #include "purchasing/requests/DocumentMail.h"
+#include "purchasing/orders/OrderListMenuRules.h"
 #include "purchasing/orders/OrderListSort.h"
 #include "purchasing/orders/OrderMail.h"
+#include "purchasing/orders/OrderNoteAppend.h"
 #include "purchasing/orders/OrderContext.h"
 #include "purchasing/orders/OrderRegisterDeclaration.h"
+#include "purchasing/orders/OrderReopening.h"
 #include "purchasing/orders/OrderTotals.h"
 #include "purchasing/orders/TextRow.h"
 #include "reporting/forms/ReportingServices.h"
@@ -55,6 +58,7 @@
 #include "ui/widgets/RichTextField.h"
 #include "ui/widgets/TMAPIMail.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QCheckBox>
@@ -62,7 +66,9 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLocale>
+#include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabBar>
@@ -268,6 +274,42 @@ void TfrmObjednavky::buildButtons()
     m_finished = m_buttons->finished();
     m_sent = m_buttons->sent();
     layout()->addWidget(m_buttons->bar());
+    buildFinishedMenu();
+}
+
+void TfrmObjednavky::buildFinishedMenu()
+{
+    auto *menu = new QMenu(m_finished);
+    menu->setObjectName(u"pmJeKon"_s);
+    m_reopen = menu->addAction(tr("Odomknúť"));
+    m_reopen->setObjectName(u"Odemknout"_s);
+    connect(m_reopen, &QAction::triggered, this, &TfrmObjednavky::OdemknoutClick);
+    m_finished->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_finished, &QWidget::customContextMenuRequested, this, [this, menu](QPoint at) {
+        pmJeKonPopup();
+        if (m_reopen->isVisible())
+            menu->popup(m_finished->mapToGlobal(at));
+    });
+}
+
+void TfrmObjednavky::pmJeKonPopup()
+{
+    const core::data::TableDataset &orders = dm().fftObjH;
+    m_reopen->setVisible(installation(Installation::MultiPartner) && orders.isActive()
+                         && !orders.isEmpty() && orders[u"JeKon"_s].asBool());
+}
+
+void TfrmObjednavky::OdemknoutClick()
+{
+    core::data::TableDataset &orders = dm().fftObjH;
+    if (!orders.isActive() || orders.isEmpty() || orders.isEditing())
+        return;
+    const qint64 order = orders[u"CisObj"_s].asLargeInt();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        orders::reopenOrder(context().connection, order);
+        orders.refresh();
+    });
+    DBEdit12Change();
 }
 
 void TfrmObjednavky::pickPartner()
@@ -317,10 +359,44 @@ void TfrmObjednavky::buildList()
                 m_pickers->pickPhase();
         });
     m_list = m_listTab->grid();
+    m_markTemplate = m_list->popupMenu()->addAction(tr("JeVzor"));
+    m_markTemplate->setObjectName(u"JeVzor1"_s);
+    m_markTemplate->setCheckable(true);
+    connect(m_markTemplate, &QAction::triggered, this, &TfrmObjednavky::JeVzor1Click);
+    connect(m_list->popupMenu(), &QMenu::aboutToShow, this, &TfrmObjednavky::PopupMenu4Popup);
     if (totals)
         for (ui::forms::DatasetNavigator *navigator : {m_full, m_reduced})
             connect(navigator->button(Button::Refresh), &QToolButton::clicked, m_list,
                     [this] { m_list->CalculateTotals(false); });
+}
+
+void TfrmObjednavky::PopupMenu4Popup()
+{
+    const core::modules::TDM &main = ui::forms::dataModules(context()).get<core::modules::TDM>();
+    orders::OrderListMenuRules::Offer offer;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        offer = orders::OrderListMenuRules(context().connection, main.loggedUserCode(),
+                                           main.loggedUserIsAdministrator())
+                    .offer(dm().fftObjH);
+    });
+    if (m_followUp)
+        m_followUp->stornoAction()->setVisible(offer.cancel);
+    m_markTemplate->setEnabled(offer.templateEnabled);
+    m_markTemplate->setChecked(offer.templateTicked);
+    m_listTab->recalculateAction()->setEnabled(offer.recalculate);
+}
+
+void TfrmObjednavky::JeVzor1Click(bool ticked)
+{
+    core::data::TableDataset &orders = dm().fftObjH;
+    if (!orders.isActive() || orders.isEmpty())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!orders.isEditing())
+            orders.edit();
+        orders[u"JeVzor"_s] = ticked;
+        orders.post();
+    });
 }
 
 void TfrmObjednavky::buildNote()
@@ -328,7 +404,51 @@ void TfrmObjednavky::buildNote()
     QWidget *page = this->page(orders::OrderTabs::Note);
     auto *note = new ui::forms::FieldEditor(dm().fftObjH[u"ZvlPozn"_s], context().prompt, page);
     note->setObjectName(u"DBMemo2"_s);
+    // The note grows only by the dated blocks of "Přidat do pozn.".
+    if (auto *memo = note->findChild<QPlainTextEdit *>())
+        memo->setReadOnly(true);
     page->layout()->addWidget(note);
+    page->layout()->addWidget(new QLabel(tr("Text pro přidání do zvl.poznámky"), page));
+    m_noteText = new QPlainTextEdit(page);
+    m_noteText->setObjectName(u"Memo1"_s);
+    m_noteText->setMaximumHeight(m_noteText->fontMetrics().height() * 6);
+    page->layout()->addWidget(m_noteText);
+    m_addNote = new QPushButton(tr("Přidat do pozn."), page);
+    m_addNote->setObjectName(u"LMDButton4"_s);
+    connect(m_addNote, &QPushButton::clicked, this, &TfrmObjednavky::LMDButton4Click);
+    page->layout()->addWidget(m_addNote);
+}
+
+void TfrmObjednavky::LMDButton4Click()
+{
+    const QString text = m_noteText->toPlainText();
+    if (text.isEmpty())
+        return;
+    core::Prompt &prompt = context().prompt;
+    if (!prompt.confirm(tr("Opravdu přidat text do zvl.poznámky?")))
+        return;
+    if (orders::OrderNoteAppend::refused(text)) {
+        prompt.message(tr("Nelze!"), core::Prompt::Icon::Warning);
+        return;
+    }
+    core::modules::TDMobj &obj = dm();
+    if (!obj.fftObjH.isActive() || obj.fftObjH.isEmpty() || obj.fftObjH[u"CisObj"_s].isNull())
+        return;
+    storePendingEdits();
+    if (obj.fftObjH.isEditing())
+        return;
+    const qint64 order = obj.fftObjH[u"CisObj"_s].asLargeInt();
+    const int user = ui::forms::dataModules(context()).get<core::modules::TDM>().loggedUserCode();
+    bool added = false;
+    core::data::runShowingErrors(&prompt, [&] {
+        added = orders::OrderNoteAppend(context().connection, user)
+                    .append(order, text, context().clock.now());
+        obj.fftObjH.refresh();
+    });
+    if (!added)
+        return;
+    m_noteText->clear();
+    DBEdit12Change();
 }
 
 void TfrmObjednavky::storePendingEdits()

@@ -8,8 +8,10 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
@@ -105,6 +107,22 @@ public:
     void setFileOpener(core::services::DesktopOpener &opener) { m_opener = &opener; }
     // "Txt" (btnTxtClick): a free-text row for an order with a partner.
     void addTextRow();
+    // "Přidat do pozn." on "Poznámka": the text below the note added to it
+    // as a dated block.
+    void LMDButton4Click();
+    QPlainTextEdit *noteText() const { return m_noteText; }
+    QPushButton *addNoteButton() const { return m_addNote; }
+    // The finished box's menu: "Odomknúť" only for a finished order of the
+    // multi-partner installation, opening it again.
+    void pmJeKonPopup();
+    void OdemknoutClick();
+    QAction *reopenAction() const { return m_reopen; }
+    // The list menu opening: "STORNO", "JeVzor" and "Přepočet" offered
+    // for the current order and user.
+    void PopupMenu4Popup();
+    // "JeVzor" of the list menu: the current order made a template or not.
+    void JeVzor1Click(bool ticked);
+    QAction *templateAction() const { return m_markTemplate; }
     QPushButton *mailButton() const { return m_mailButton; }
     QPushButton *textRowButton() const { return m_text; }
     // The text the rich-text toolbar works on.
@@ -159,6 +177,7 @@ private:
     void buildList();
     void buildNote();
     void buildButtons();
+    void buildFinishedMenu();
     void navigatorInsert();
     // btnMailClick: the header and its rows stored before mailing.
     void storePendingEdits();
@@ -198,6 +217,10 @@ private:
     QPushButton *m_text = nullptr;
     QPushButton *m_copy = nullptr;
     QPushButton *m_template = nullptr;
+    QPlainTextEdit *m_noteText = nullptr;
+    QPushButton *m_addNote = nullptr;
+    QAction *m_reopen = nullptr;
+    QAction *m_markTemplate = nullptr;
     RichTextField *m_textBefore = nullptr;
     RichTextField *m_textAfter = nullptr;
     core::services::DesktopOpener *m_opener = nullptr;

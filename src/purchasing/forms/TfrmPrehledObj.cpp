@@ -2,6 +2,7 @@
 
 #include "purchasing/approval/ApprovalTotals.h"
 #include "purchasing/approval/ApprovalUser.h"
+#include "purchasing/forms/DecisionColours.h"
 #include "purchasing/forms/ApprovedSumsPrint.h"
 #include "reporting/forms/ReportingServices.h"
 
@@ -20,7 +21,6 @@
 #include "ui/kit/RegisterDeclaration.h"
 
 #include <QBoxLayout>
-#include <QColor>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -193,19 +193,7 @@ TfrmPrehledObj::TfrmPrehledObj(core::AppContext &context, const core::ScreenRegi
          {u"TypRozh"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPrehledObj", "Typ rozhodnutí"), 6}},
         "purchasing::TfrmPrehledObj");
     decisionGrid->setReadOnly(true);
-    // A rejected row on red, an approved one on lime, both in black.
-    const int rejected = m_decisions->field(u"JeNeschv"_s).index();
-    const int approved = m_decisions->field(u"JeSchv"_s).index();
-    decisionGrid->setCellStyle([this, rejected, approved](int row, int, int role) -> QVariant {
-        const bool no = m_decisions->valueAt(row, rejected).toBool();
-        if (!no && !m_decisions->valueAt(row, approved).toBool())
-            return {};
-        if (role == Qt::ForegroundRole)
-            return QColor(Qt::black);
-        if (role == Qt::BackgroundRole)
-            return no ? QColor(Qt::red) : QColor(0, 255, 0);
-        return {};
-    });
+    paintDecisions(*decisionGrid, *m_decisions);
     layout->addWidget(decisionGrid, 1);
     auto *bottom = new QHBoxLayout;
     QPushButton *jump = jumpButton(this);
