@@ -25696,6 +25696,17 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::TfrmZkrOprava</name>
+    <message>
+        <source>Stroj %1 již v evidenci není.</source>
+        <translation>Machine %1 is no longer in the register.</translation>
+    </message>
+    <message>
+        <source>Druh údržby %1 již v číselníku není.</source>
+        <translation>Maintenance kind %1 is no longer in the code list.</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::entry::EntryDocuments</name>
     <message>
         <source>Chcete zkpopírovat soubor(y) do síťového úložiště?</source>
@@ -29481,6 +29492,63 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::forms::TfrmZkrOprava</name>
+    <message>
+        <source>Zkrácený zápis opravy</source>
+        <translation>Short repair entry</translation></message>
+    <message>
+        <source>oprava</source>
+        <translation>repair</translation></message>
+    <message>
+        <source>prostoj?</source>
+        <translation>downtime?</translation>
+    </message>
+    <message>
+        <source>od</source>
+        <translation>from</translation></message>
+    <message>
+        <source>do</source>
+        <translation>to</translation></message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>typ opravy</source>
+        <translation>repair type</translation>
+    </message>
+    <message>
+        <source>pracovník</source>
+        <translation>worker</translation>
+    </message>
+    <message>
+        <source>další pracovník</source>
+        <translation>another worker</translation>
+    </message>
+    <message>
+        <source>popis opravy</source>
+        <translation>repair description</translation>
+    </message>
+    <message>
+        <source>popis hlášení</source>
+        <translation>report description</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancellation</translation></message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation></message>
+    <message>
+        <source>Oprava byla úspěšně zapsána.</source>
+        <translation>The repair was recorded successfully.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zrušit zápis o provedné opravě?</source>
+        <translation>Do you really want to cancel the entry of the performed repair?</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::performed::ServiceRuns</name>
     <message>
         <source>Seznam údržeb nelze projít.</source>
@@ -31329,6 +31397,13 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>purchasing::OrderRowsPane</name>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+</context>
+<context>
     <name>purchasing::PartnerEvaluationPanel</name>
     <message>
         <source>Kritérium...</source>
@@ -32955,6 +33030,27 @@ Machine: </translation>
         <source>Žádné objednávky pro export!</source>
         <translation>No orders to export!</translation>
     </message>
+    <message>
+        <source>Odomknúť</source>
+        <translation>Unlock</translation></message>
+    <message>
+        <source>JeVzor</source>
+        <translation>JeVzor</translation>
+    </message>
+    <message>
+        <source>Text pro přidání do zvl.poznámky</source>
+        <translation>Text to add to the special note</translation>
+    </message>
+    <message>
+        <source>Přidat do pozn.</source>
+        <translation>Add to note</translation></message>
+    <message>
+        <source>Opravdu přidat text do zvl.poznámky?</source>
+        <translation>Really add the text to the special note?</translation>
+    </message>
+    <message>
+        <source>Nelze!</source>
+        <translation>Not possible!</translation></message>
 </context>
 <context>
     <name>purchasing::TfrmPartHod</name>
