@@ -145,7 +145,7 @@ void ScreenTest::TearDown()
     ProgramTest::TearDown();
 }
 
-void ProgramTest::addJobPlanningCalendar()
+void ScreenTest::addJobPlanningCalendar()
 {
     // The settings' row, as the program's first start makes it; a screen
     // opened before found none, so the program's shared row is read again.
