@@ -173,6 +173,30 @@ TEST_P(WorkerRowsRegisterTest, TheRegisterOpensUnderTheUsersInputFilter)
     });
 }
 
+TEST_P(WorkerRowsRegisterTest, ARoleThatHidesCostsNeverSeesTheCostColumns)
+{
+    workRow(10, u"M1"_s, 1, QDate(2024, 3, 4), 1.0);
+    loginAsUser();
+    db().exec(u"UPDATE Rights SET SkrytNaklady = ? WHERE TYPUIS = ?"_s, {true, 3});
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        ui::forms::DatasetGrid &grid = *r.masterGrid();
+        const auto shown = [&grid](const QString &field) {
+            return grid.columns()[grid.columns().indexOfField(field)].visible;
+        };
+        EXPECT_FALSE(shown(u"HodSazba"_s));
+        EXPECT_FALSE(shown(u"CelkemKcCalc"_s));
+        EXPECT_TRUE(shown(u"Hodiny"_s));
+        EXPECT_FALSE(r.findChild<QToolButton *>(u"btnTisk"_s)->isVisible());
+        // The grid editor showed every column; the costs go again.
+        for (int at = 0; at < grid.columns().count(); ++at)
+            grid.columns()[at].visible = true;
+        Q_EMIT grid.layoutEdited();
+        EXPECT_FALSE(shown(u"HodSazba"_s));
+        EXPECT_FALSE(shown(u"CelkemKcCalc"_s));
+    });
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(WorkerRowsRegisterTest);
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
+#include "core/login/RoleRights.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/services/Money.h"
 #include "people/forms/FilterClearsPrintPeriod.h"
@@ -126,15 +128,15 @@ ui::kit::RegisterDeclaration declaration(core::data::TableDataset &rows)
                     {u"Smena"_s, nullptr, 4},
                     {u"TypPrace"_s, T("Typ  práce"), 5},
                     {u"JeProduktivLookUp"_s, T("Produktivní práce?"), 5},
-                    {u"Popis40LookUp"_s, nullptr, 25},
-                    {u"PorHlasLookUp"_s, nullptr, 7},
-                    {u"PopisCalc"_s, nullptr, 40},
+                    {u"Popis40LookUp"_s, T("Popis údržby"), 25},
+                    {u"PorHlasLookUp"_s, T("Hlášení"), 7},
+                    {u"PopisCalc"_s, T("Popis"), 40},
                     {u"AktTeam"_s, nullptr, 5},
-                    {u"KodProfsPrac"_s, nullptr, 5},
-                    {u"BodOdstavkyLookUp"_s, nullptr, 8},
+                    {u"KodProfsPrac"_s, T("Profese prac."), 5},
+                    {u"BodOdstavkyLookUp"_s, T("Bod odstávky"), 8},
                     {u"MaxBodu"_s, T("Max.bodů"), 5},
                     {u"DosBodu"_s, T("Dosaženo bodů"), 5},
-                    {u"JeDotazBRC"_s, nullptr, 5},
+                    {u"JeDotazBRC"_s, T("Dotaz"), 5},
                     {u"JeFix"_s, nullptr, 5},
                     {u"TypOpr1"_s, nullptr, 8},
                     {u"TypOpr2"_s, nullptr, 8},
@@ -143,14 +145,14 @@ ui::kit::RegisterDeclaration declaration(core::data::TableDataset &rows)
                     {u"TypOpr5"_s, nullptr, 8},
                     {u"TypOpr6"_s, nullptr, 8},
                     {u"Pripl"_s, T("Příplatek"), 4},
-                    {u"CelkemKcCalc"_s, nullptr, 10},
+                    {u"CelkemKcCalc"_s, T("Celkem Kč"), 10},
                     {u"NaklStredNazevCalc"_s, T("Nákl.středisko název"), 20},
                     {u"DPH"_s, nullptr, 5},
                     {u"RizikoS"_s, T("Riziko"), 8},
-                    {u"Popis40DrUdrCalc"_s, nullptr, 20},
+                    {u"Popis40DrUdrCalc"_s, T("Popis druhu údržby"), 20},
                     {u"JeNPcalc"_s, T("Vícedenní (nedokončená) ?"), 5},
                     {u"Str05calc"_s, T("Str05"), 10},
-                    {u"Str01calc"_s, nullptr, 10},
+                    {u"Str01calc"_s, T("Str01"), 10},
                     {u"JineEvidCisloCalc"_s, T("Jiné evid.č."), 12}},
         .designReadOnly = true,
         // The columns with an index of their own; the others keep the order.
@@ -202,6 +204,7 @@ TfrmEvidUdrPrac::TfrmEvidUdrPrac(core::AppContext &context, QWidget *owner,
     addListOutputs(*this, context, m_rows, printKey, windowTitle(), [this] { print(); });
     m_calculateTotalsButton = totals;
     clearPrintPeriodOnFilter(*this, context, true);
+    hideCosts();
     // Every new reading of the list (a filter, a refresh) recounts.
     connect(&m_rows, &core::data::Dataset::resetDone, this, &TfrmEvidUdrPrac::PrepocetFooter);
     PrepocetFooter();
@@ -225,6 +228,26 @@ void TfrmEvidUdrPrac::PrepocetFooter()
     });
 }
 
+void TfrmEvidUdrPrac::hideCosts()
+{
+    core::modules::TDM &dm = ui::forms::dataModules(context()).get<core::modules::TDM>();
+    if (!core::login::RoleRights::load(context().connection, dm.loggedUserRole())
+             .right(u"SkrytNaklady"_s))
+        return;
+    if (auto *prints = findChild<QToolButton *>(u"btnTisk"_s))
+        prints->setVisible(false);
+    ui::forms::DatasetGrid *grid = masterGrid();
+    const auto hide = [grid] {
+        for (const QString &cost : {u"HodSazba"_s, u"CelkemKcCalc"_s})
+            if (const int index = grid->columns().indexOfField(cost); index >= 0)
+                grid->columns()[index].visible = false;
+        grid->applyLayout();
+    };
+    hide();
+    // The grid editor may show every column: the costs go again after it.
+    connect(grid, &ui::forms::TSMDBGrid::layoutEdited, this, hide);
+}
+
 void TfrmEvidUdrPrac::opened(const core::ScreenCall &call)
 {
     RegisterWindow::opened(call);
@@ -237,21 +260,18 @@ void TfrmEvidUdrPrac::print()
         return reporting::ListColumn{field, title, 15, u"0.00"_s,
                                      Qt::AlignRight | Qt::AlignVCenter};
     };
-    const auto time = [](const QString &field, const QString &title) {
-        return reporting::ListColumn{field, title, 12, u"hh:mm"_s};
-    };
     reporting::printFilteredListForPeriod(context(), m_rows, u"Datum"_s, printKey, windowTitle(),
-                                          {{u"OsobniCislo"_s, tr("Osobní č."), 14},
-                                           {u"PrijmeniLookUp"_s, tr("Příjmení"), 28},
+                                          {{u"OsobniCislo"_s, tr("Osobní.č."), 14},
+                                           {u"JmenoLookUp"_s, tr("Jméno"), 20},
+                                           {u"PrijmeniLookUp"_s, tr("Příjmení"), 26},
                                            {u"Datum"_s, tr("Datum"), 20},
-                                           time(u"CasOd"_s, tr("Od")),
-                                           time(u"CasDo"_s, tr("Do")),
-                                           {u"IDstroje"_s, tr("Evid č."), 22},
+                                           {u"IDstroje"_s, tr("Evid.č."), 22},
                                            {u"NazevStrojeLookUp"_s, tr("Název stroje"), 45},
                                            {u"IDprof"_s, tr("Druh údržby"), 25},
                                            {u"ProfPC"_s, tr("PC"), 10},
-                                           {u"KodProfs"_s, tr("Profese"), 12},
-                                           hours(u"Hodiny"_s, tr("ČlovHodin"))},
+                                           hours(u"Hodiny"_s, tr("ČlovHodin")),
+                                           {u"Minuty"_s, tr("Minuty"), 12},
+                                           {u"TypPrace"_s, tr("Typ práce"), 12}},
                                           QPageLayout::Landscape,
                                           {u"Hodiny"_s, {u"OsobniCislo"_s}});
 }

@@ -38,6 +38,9 @@ private:
     TfrmEvidUdrPrac(core::AppContext &context, QWidget *owner,
                     std::unique_ptr<core::data::TableDataset> rows);
 
+    // A user whose role hides costs sees neither the cost columns nor the prints.
+    void hideCosts();
+
     core::data::TableDataset &m_rows;
     QPushButton *m_calculateTotalsButton = nullptr;
 };
