@@ -2,6 +2,7 @@
 #include "PeopleFixture.h"
 #include "PrintPeriodAnswer.h"
 
+#include "core/app/ScriptedPrompt.h"
 #include "core/data/TableDataset.h"
 #include "core/services/Money.h"
 #include "people/forms/TfrmEvidUdrPrac.h"
@@ -194,6 +195,40 @@ TEST_P(WorkerRowsRegisterTest, ARoleThatHidesCostsNeverSeesTheCostColumns)
         Q_EMIT grid.layoutEdited();
         EXPECT_FALSE(shown(u"HodSazba"_s));
         EXPECT_FALSE(shown(u"CelkemKcCalc"_s));
+    });
+}
+
+TEST_P(WorkerRowsRegisterTest, TheTeamRefreshFillsOnlyTheFilteredRowsWithoutATeam)
+{
+    db().exec(u"UPDATE Pracovnici SET AktTeam = ? WHERE OsobniCislo IN (10, 20)"_s, {u"A"_s});
+    workRow(10, u"M1"_s, 1, QDate(2024, 3, 4), 1.0);
+    workRow(10, u"M1"_s, 2, QDate(2024, 3, 5), 1.0, {{u"AktTeam"_s, u"B"_s}});
+    workRow(20, u"M1"_s, 3, QDate(2024, 3, 4), 1.0);
+    const auto team = [this](int number) {
+        return stored(u"UdrzbyPrac"_s, u"AktTeam"_s, u"ProfPC = ?"_s, {number}).toString();
+    };
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        auto *refresh = r.findChild<QAction *>(u"RefreshAktTeam"_s);
+        ASSERT_TRUE(refresh && refresh->isEnabled());
+        prompt.clear();
+        refresh->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Nastavte filtr."_s);
+        EXPECT_TRUE(team(1).isEmpty()) << "nothing without a filter";
+
+        r.rows().setFilterText(u"OsobniCislo = 10"_s);
+        r.rows().setFiltered(true);
+        prompt.queueAnswer(core::Prompt::Answer::No);
+        refresh->trigger();
+        EXPECT_TRUE(team(1).isEmpty()) << "the service question declined";
+
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        refresh->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Hotovo"_s);
+        EXPECT_EQ(team(1), u"A"_s);
+        EXPECT_EQ(team(2), u"B"_s) << "a team already there stays";
+        EXPECT_TRUE(team(3).isEmpty()) << "a row outside the filter stays";
+        EXPECT_EQ(r.rows()[u"AktTeam"_s].asString(), u"A"_s) << "the list read again";
     });
 }
 

@@ -59,8 +59,8 @@ void registerWorkerRegister(shell::Shell &shell, core::AppContext &context)
     screens.add({u"TfrmEvidUdrPrac"_s,
                  core::ScreenKind::EntityRegister,
                  u"PRACOVNCI2"_s,
-                 [&context](const core::ScreenCall &call) -> QWidget * {
-                     return new TfrmEvidUdrPrac(context, call.owner);
+                 [&shell, &context](const core::ScreenCall &call) -> QWidget * {
+                     return new TfrmEvidUdrPrac(shell, context, call.owner);
                  },
                  {}});
     // The user administration's new worker: a register of its own on the

@@ -1,6 +1,7 @@
 #include "people/forms/TfrmEvidUdrPrac.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
@@ -8,6 +9,10 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
+#include "core/db/SaveScope.h"
+#include "core/services/forms/WaitCursor.h"
+#include "shell/Shell.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "core/services/Money.h"
 #include "people/forms/FilterClearsPrintPeriod.h"
 #include "people/forms/RegisterListOutputs.h"
@@ -16,6 +21,7 @@
 #include "ui/forms/ScreenServices.h"
 #include "ui/grid/GridColumn.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -177,14 +183,15 @@ ui::kit::RegisterDeclaration declaration(core::data::TableDataset &rows)
 
 } // namespace
 
-TfrmEvidUdrPrac::TfrmEvidUdrPrac(core::AppContext &context, QWidget *owner)
-    : TfrmEvidUdrPrac(context, owner, listOf(context))
+TfrmEvidUdrPrac::TfrmEvidUdrPrac(shell::Shell &shell, core::AppContext &context, QWidget *owner)
+    : TfrmEvidUdrPrac(shell, context, owner, listOf(context))
 {
 }
 
-TfrmEvidUdrPrac::TfrmEvidUdrPrac(core::AppContext &context, QWidget *owner,
+TfrmEvidUdrPrac::TfrmEvidUdrPrac(shell::Shell &shell, core::AppContext &context, QWidget *owner,
                                  std::unique_ptr<core::data::TableDataset> rows)
     : RegisterWindow(declaration(*rows), context, owner)
+    , m_shell(shell)
     , m_rows(own(std::move(rows)))
 {
     setObjectName(u"TfrmEvidUdrPrac"_s);
@@ -205,6 +212,12 @@ TfrmEvidUdrPrac::TfrmEvidUdrPrac(core::AppContext &context, QWidget *owner,
     m_calculateTotalsButton = totals;
     clearPrintPeriodOnFilter(*this, context, true);
     hideCosts();
+    QMenu *popup = grid->popupMenu();
+    popup->addSeparator();
+    QAction *teams = popup->addAction(tr("Refresh AktTeam dle číselníku pracovníků"), this,
+                                      &TfrmEvidUdrPrac::refreshTeams);
+    teams->setObjectName(u"RefreshAktTeam"_s);
+    teams->setEnabled(isAdministrator());
     // Every new reading of the list (a filter, a refresh) recounts.
     connect(&m_rows, &core::data::Dataset::resetDone, this, &TfrmEvidUdrPrac::PrepocetFooter);
     PrepocetFooter();
@@ -246,6 +259,50 @@ void TfrmEvidUdrPrac::hideCosts()
     hide();
     // The grid editor may show every column: the costs go again after it.
     connect(grid, &ui::forms::TSMDBGrid::layoutEdited, this, hide);
+}
+
+void TfrmEvidUdrPrac::refreshTeams()
+{
+    if (!isAdministrator())
+        return;
+    if (!m_rows.isFiltered() || m_rows.filterText().trimmed().isEmpty()) {
+        context().prompt.message(tr("Nastavte filtr."), core::Prompt::Icon::Information,
+                                 u"VELMARIS"_s);
+        return;
+    }
+    if (!m_shell.gates.ServisniProcedura(u"frmEvidUdrPrac.RefreshAktTeam"_s))
+        return;
+    bool done = false;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        // A second cursor under the list's filter: the list is not repainted
+        // per row, and every change is one transaction.
+        auto &modules = ui::forms::dataModules(context());
+        core::data::TableDataset rows(context().connection, m_rows.table(),
+                                      u"tblUdrzbyPracAllProc"_s);
+        rows.setIndexName(u"byOC&Datum"_s);
+        rows.setFilterCompiler(modules.context().filterCompiler);
+        rows.setFilterText(m_rows.filterText());
+        rows.setFiltered(true);
+        rows.addLookupField(u"AktTeamCalc"_s, core::data::FieldType::String, 5,
+                            modules.get<core::modules::TDMLookUp>().fftPracovniciLU,
+                            u"OsobniCislo"_s, u"AktTeam"_s);
+        const core::services::WaitCursor wait;
+        rows.open();
+        core::db::SaveScope scope(context().connection);
+        for (rows.first(); !rows.eof(); rows.next()) {
+            const QString team = rows[u"AktTeamCalc"_s].asString();
+            if (!rows[u"AktTeam"_s].asString().isEmpty() || team.isEmpty())
+                continue;
+            rows.edit();
+            rows[u"AktTeam"_s].setValue(team);
+            rows.post();
+        }
+        scope.commit();
+        done = true;
+    });
+    m_rows.refresh();
+    if (done)
+        context().prompt.message(tr("Hotovo"));
 }
 
 void TfrmEvidUdrPrac::opened(const core::ScreenCall &call)

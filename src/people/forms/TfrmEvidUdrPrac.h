@@ -4,6 +4,10 @@
 
 class QPushButton;
 
+namespace shell {
+class Shell;
+}
+
 namespace core::data {
 class TableDataset;
 }
@@ -22,7 +26,7 @@ public:
     // Lists of this many rows or more get no footer: a total reads them all.
     static constexpr int footerLimit = 1000;
 
-    TfrmEvidUdrPrac(core::AppContext &context, QWidget *owner = nullptr);
+    TfrmEvidUdrPrac(shell::Shell &shell, core::AppContext &context, QWidget *owner = nullptr);
 
     core::data::TableDataset &rows() const { return m_rows; }
 
@@ -31,16 +35,21 @@ public:
     // The list printed, narrowed to the period the print dialog asks for.
     void print();
 
+    // "Refresh AktTeam dle číselníku pracovníků" (administrator): the rows of
+    // the filtered list without a team take their worker's current team.
+    void refreshTeams();
+
     // The frame's opening (the user's input filter of the list), then the totals.
     void opened(const core::ScreenCall &call) override;
 
 private:
-    TfrmEvidUdrPrac(core::AppContext &context, QWidget *owner,
+    TfrmEvidUdrPrac(shell::Shell &shell, core::AppContext &context, QWidget *owner,
                     std::unique_ptr<core::data::TableDataset> rows);
 
     // A user whose role hides costs sees neither the cost columns nor the prints.
     void hideCosts();
 
+    shell::Shell &m_shell;
     core::data::TableDataset &m_rows;
     QPushButton *m_calculateTotalsButton = nullptr;
 };
