@@ -1,7 +1,8 @@
 // The workers area over a large plant, opened through the program's own
 // wiring, beside the floors of the same run: the personal plan over
-// 1,000,000 plan rows (its menu item) and the worker picker's first
-// screenful over 100,000 workers.
+// 1,000,000 plan rows (its menu item), the worker picker's first
+// screenful over 100,000 workers and the register of workers on performed
+// maintenance over 1,000,000 worker rows (its menu item).
 #include "RawSqlite.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
@@ -15,6 +16,7 @@
 #include "core/modules/TDM.h"
 #include "people/PersonalPlanQuery.h"
 #include "people/forms/TfrmCisPrac.h"
+#include "people/forms/TfrmEvidUdrPrac.h"
 #include "people/forms/TfrmOsobniPlan.h"
 #include "shell/forms/TfrmMain.h"
 
@@ -36,6 +38,8 @@ constexpr int planCount = 1000000;
 constexpr int ownWorker = 7;
 constexpr int ownEvery = 1000;
 constexpr int visibleRows = 20;
+constexpr int workRowCount = 1000000;
+constexpr int workRowColumns = 49;
 
 std::string machineNumber(int i)
 {
@@ -77,6 +81,16 @@ void seed(const QString &file)
                         bench::bindText(insert, 1, machineNumber(i));
                         sqlite3_bind_int(insert, 2,
                                          i % ownEvery == 0 ? ownWorker : 1000 + i % (workerCount - 1000));
+                    });
+    bench::seedRows(file, "UdrzbyPrac",
+                    "INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, "
+                    "Datum, CasOd, CasDo, Hodiny, Minuty) VALUES (?, 'Oprava', ?, 'P1', ?, ?, "
+                    "'06:00:00.000', '08:00:00.000', 2, 120)",
+                    workRowCount, [](sqlite3_stmt *insert, int i) {
+                        bench::bindText(insert, 1, machineNumber(i % 50000));
+                        sqlite3_bind_int(insert, 2, i);
+                        sqlite3_bind_int(insert, 3, 1 + i % workerCount);
+                        bench::bindText(insert, 4, planDay(i));
                     });
     bench::RawSqlite(file).exec("UPDATE Uis SET OsCis = " + std::to_string(ownWorker)
                                 + " WHERE KODUIS = 1");
@@ -174,11 +188,53 @@ void BM_WorkerPickerFirstScreenful(benchmark::State &state)
 }
 BENCHMARK(BM_WorkerPickerFirstScreenful)->Unit(benchmark::kMillisecond);
 
+// Floor: the register's visible worker rows in the worker's order straight from SQLite.
+void BM_RawSqliteWorkRowsFirstScreenful(benchmark::State &state)
+{
+    // The keys of byOC&Datum hold no text, so they take no collation.
+    const std::string select =
+        "SELECT * FROM UdrzbyPrac ORDER BY OsobniCislo, Datum, CasOd LIMIT ?";
+    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+}
+BENCHMARK(BM_RawSqliteWorkRowsFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// Floor: a bare window with a table of as many rows and columns, shown and painted.
+void BM_BareWorkRowsWindow(benchmark::State &state)
+{
+    bench::timeBareTableWindow(state, workRowCount, workRowColumns, QSize(1100, 600));
+}
+BENCHMARK(BM_BareWorkRowsWindow)->Unit(benchmark::kMillisecond);
+
+// The register from "PRACOVNÍCI": its rows closed before each round; timed,
+// the menu item, the window made on its rows with their look-ups, the footer
+// decided, shown and painted.
+void BM_WorkRowsRegisterFirstScreenful(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    core::data::Dataset *rows = nullptr;
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.window().windowHost().closeRegisters();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        auto *window = p.openRegister<people::TfrmEvidUdrPrac>(state, u"PRACOVNCI2"_s,
+                                                               "the register did not open");
+        if (!window)
+            return;
+        bench::paintNow(*window);
+        rows = &window->rows();
+        state.counters["rows_fetched"] = rows->fetchedCount();
+    }
+    state.counters["work_rows"] = workRowCount;
+}
+BENCHMARK(BM_WorkRowsRegisterFirstScreenful)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::AddCustomContext("plan_rows", std::to_string(planCount));
     benchmark::AddCustomContext("workers", std::to_string(workerCount));
+    benchmark::AddCustomContext("work_rows", std::to_string(workRowCount));
     return bench::runScreenBenchmarks(argc, argv, [] { program(); });
 }

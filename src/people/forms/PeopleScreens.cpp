@@ -17,6 +17,7 @@
 #include "people/forms/TfrmTeamDispCas.h"
 #include "people/forms/TfrmKalendarSmen.h"
 #include "people/forms/TfrmEvidPracDispCas.h"
+#include "people/forms/TfrmEvidUdrPrac.h"
 #include "people/forms/TfrmPrac.h"
 #include "people/forms/TfrmVyberPrac.h"
 #include "shell/Shell.h"
@@ -53,6 +54,13 @@ void registerWorkerRegister(shell::Shell &shell, core::AppContext &context)
                  u"Evidencepracovnhodisponibilnhoasu1"_s,
                  [&screens, &context](const core::ScreenCall &call) -> QWidget * {
                      return new TfrmEvidPracDispCas(context, screens, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmEvidUdrPrac"_s,
+                 core::ScreenKind::EntityRegister,
+                 u"PRACOVNCI2"_s,
+                 [&shell, &context](const core::ScreenCall &call) -> QWidget * {
+                     return new TfrmEvidUdrPrac(shell, context, call.owner);
                  },
                  {}});
     // The user administration's new worker: a register of its own on the

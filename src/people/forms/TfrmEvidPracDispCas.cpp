@@ -8,12 +8,13 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMLookUp.h"
 #include "people/forms/AvailabilityControlGroup.h"
+#include "people/forms/FilterClearsPrintPeriod.h"
+#include "people/forms/RegisterListOutputs.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/WorkerTimeTab.h"
 #include "people/forms/WorkersRight.h"
 #include "reporting/forms/FilteredListPrint.h"
 #include "ui/forms/DatasetGrid.h"
-#include "ui/forms/ExportWizard.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QBoxLayout>
@@ -136,28 +137,13 @@ TfrmEvidPracDispCas::TfrmEvidPracDispCas(core::AppContext &context,
         ->setObjectName(u"Pracovnci1"_s);
     navigation->setMenu(jumps);
     bar->addWidget(navigation);
-    auto *prints = new QToolButton(listBar());
-    prints->setObjectName(u"btnTisk"_s);
-    prints->setText(tr("Tisky"));
-    prints->setPopupMode(QToolButton::InstantPopup);
-    auto *printMenu = new QMenu(prints);
-    printMenu->setObjectName(u"PopupMenuTisk"_s);
-    printMenu
-        ->addAction(tr("Evidence pracovního disponibilního času"), this,
-                    &TfrmEvidPracDispCas::print)
-        ->setObjectName(u"Tisk1"_s);
-    printMenu->addSeparator();
-    reporting::addLayoutItems(*printMenu, context, printKey);
-    prints->setMenu(printMenu);
-    bar->addWidget(prints);
-    auto *exporting = new QPushButton(tr("export"), listBar());
-    exporting->setObjectName(u"BitBtn3"_s);
-    connect(exporting, &QPushButton::clicked, this, &TfrmEvidPracDispCas::exportRows);
-    bar->addWidget(exporting);
+    addListOutputs(*this, context, m_rows, printKey, tr("Evidence pracovního disponibilního času"),
+                   [this] { print(); });
     m_control = new AvailabilityControlGroup(context, listBar());
     connect(m_control, &AvailabilityControlGroup::runRequested, this,
             &TfrmEvidPracDispCas::runControl);
     bar->addWidget(m_control);
+    clearPrintPeriodOnFilter(*this, context, false);
     resize(1100, 600);
 }
 
@@ -223,16 +209,6 @@ void TfrmEvidPracDispCas::print()
          hours(u"Prescas"_s, tr("Přesčas")),
          {u"PocAkci"_s, tr("Počet akcí"), 15}},
         QPageLayout::Landscape, {u"DispCas"_s, {u"OsobniCislo"_s}});
-}
-
-void TfrmEvidPracDispCas::exportRows()
-{
-    ui::forms::ExportWizard::Setup setup;
-    setup.caption = tr("Evidence pracovního disponibilního času");
-    core::data::runShowingErrors(&context().prompt, [&] {
-        ui::forms::ExportWizard::run(m_rows, masterGrid()->columns(), setup, context().prompt,
-                                     this);
-    });
 }
 
 } // namespace people

@@ -36,7 +36,6 @@ public:
 private:
     TfrmEvidPracDispCas(core::AppContext &context, const core::ScreenRegistry &screens,
                         QWidget *owner, std::unique_ptr<core::data::TableDataset> rows);
-    void exportRows();
 
     const core::ScreenRegistry &m_screens;
     core::data::TableDataset &m_rows;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ui/forms/RegisterWindow.h"
+
+class QPushButton;
+
+namespace shell {
+class Shell;
+}
+
+namespace core::data {
+class TableDataset;
+}
+
+namespace people {
+
+// "Evidence provedených údržeb - PRACOVNÍCI": the worker rows of performed
+// maintenance with their machine, record, worker, profession, work type and
+// cost centre looked up, listed, filtered, sorted by a title click, printed
+// and exported, with footer totals while the list stays short.
+class TfrmEvidUdrPrac : public ui::forms::RegisterWindow
+{
+    Q_OBJECT
+
+public:
+    // Lists of this many rows or more get no footer: a total reads them all.
+    static constexpr int footerLimit = 1000;
+
+    TfrmEvidUdrPrac(shell::Shell &shell, core::AppContext &context, QWidget *owner = nullptr);
+
+    core::data::TableDataset &rows() const { return m_rows; }
+
+    // The footer totals recomputed, or the footer hidden for a long list.
+    void PrepocetFooter();
+    // The list printed, narrowed to the period the print dialog asks for.
+    void print();
+
+    // "Refresh AktTeam dle číselníku pracovníků" (administrator): the rows of
+    // the filtered list without a team take their worker's current team.
+    void refreshTeams();
+
+    // The frame's opening (the user's input filter of the list), then the totals.
+    void opened(const core::ScreenCall &call) override;
+
+private:
+    TfrmEvidUdrPrac(shell::Shell &shell, core::AppContext &context, QWidget *owner,
+                    std::unique_ptr<core::data::TableDataset> rows);
+
+    // A user whose role hides costs sees neither the cost columns nor the prints.
+    void hideCosts();
+
+    shell::Shell &m_shell;
+    core::data::TableDataset &m_rows;
+    QPushButton *m_calculateTotalsButton = nullptr;
+};
+
+} // namespace people

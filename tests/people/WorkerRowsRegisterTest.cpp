@@ -1,0 +1,237 @@
+#include "PdfText.h"
+#include "PeopleFixture.h"
+#include "PrintPeriodAnswer.h"
+
+#include "core/app/ScriptedPrompt.h"
+#include "core/data/TableDataset.h"
+#include "core/services/Money.h"
+#include "people/forms/TfrmEvidUdrPrac.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/PrintState.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/grid/GridColumn.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class WorkerRowsRegisterTest : public peopletest::PeopleTest
+{
+protected:
+    void workRow(int worker, const QString &machine, int number, QDate day, double hours,
+                 const QVariantMap &more = {})
+    {
+        QVariantMap row{{u"IDstroje"_s, machine},   {u"IDprof"_s, u"OPR"_s},
+                        {u"ProfPC"_s, number},      {u"KodProfs"_s, u"ZAM"_s},
+                        {u"OsobniCislo"_s, worker}, {u"Datum"_s, day.startOfDay()},
+                        {u"CasOd"_s, QTime(6, 0)},  {u"CasDo"_s, QTime(8, 0)},
+                        {u"Hodiny"_s, hours},       {u"Minuty"_s, int(hours * 60)}};
+        row.insert(more);
+        insertRow(u"UdrzbyPrac"_s, row);
+    }
+
+    static bool footerShown(ui::forms::DatasetGrid &grid)
+    {
+        return grid.exOptions().testFlag(ui::forms::TSMDBGrid::eoShowFooter);
+    }
+
+    static QVariant footer(ui::forms::DatasetGrid &grid, const QString &field)
+    {
+        return grid.columns()[grid.columns().indexOfField(field)].footerValue;
+    }
+};
+
+TEST_P(WorkerRowsRegisterTest, TheMenuItemListsTheWorkerRowsWithTheirLookUpsAndTotals)
+{
+    const QDate monday(2024, 3, 4);
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}, {u"JeNastroj"_s, false}});
+    insertRow(u"TypyPrace"_s, {{u"Typ"_s, u"P"_s}, {u"JeProduktiv"_s, true}});
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"M1"_s},
+               {u"NazevStroje"_s, u"Lis"_s},
+               {u"DruhUdrzby"_s, u"OPR"_s},
+               {u"ProfPC"_s, 1},
+               {u"Popis40"_s, u"Výměna ložiska"_s},
+               {u"PorHlas"_s, 7},
+               {u"Datum"_s, monday.startOfDay()}});
+    workRow(20, u"M1"_s, 1, monday, 1.5,
+            {{u"TypPrace"_s, u"P"_s},
+             {u"HodSazba"_s, core::services::Money::fromWhole(200).toSqlValue()},
+             {u"Popis"_s, u"ložisko\r\nvyměněno"_s},
+             {u"NaklStredisko"_s, u"S2"_s}});
+    workRow(10, u"M9"_s, 2, monday.addDays(1), 0.5, {{u"NaklStredisko"_s, u"S1"_s}});
+
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        EXPECT_EQ(r.windowTitle(), u"Evidence provedených údržeb - PRACOVNÍCI"_s);
+        core::data::TableDataset &rows = r.rows();
+        ASSERT_TRUE(rows.isActive());
+        ASSERT_EQ(rows.recordCount(), 2);
+        EXPECT_EQ(rows[u"OsobniCislo"_s].value().toInt(), 10) << "in the worker's order";
+        EXPECT_TRUE(rows[u"NazevStrojeLookUp"_s].value().toString().isEmpty())
+            << "a machine not found leaves the field empty";
+        rows.next();
+        EXPECT_EQ(rows[u"PrijmeniLookUp"_s].value().toString(), u"Beran"_s);
+        EXPECT_EQ(rows[u"JmenoLookUp"_s].value().toString(), u"Jan"_s);
+        EXPECT_EQ(rows[u"NazevStrojeLookUp"_s].value().toString(), u"Lis"_s);
+        EXPECT_EQ(rows[u"Popis40LookUp"_s].value().toString(), u"Výměna ložiska"_s);
+        EXPECT_EQ(rows[u"PorHlasLookUp"_s].value().toInt(), 7);
+        EXPECT_TRUE(rows[u"JeProduktivLookUp"_s].value().toBool());
+        EXPECT_EQ(rows[u"PopisCalc"_s].value().toString(), u"ložiskovyměněno"_s);
+        EXPECT_DOUBLE_EQ(rows[u"CelkemKcCalc"_s].value().toDouble(), 300.0);
+
+        ui::forms::DatasetGrid &grid = *r.masterGrid();
+        EXPECT_TRUE(footerShown(grid));
+        EXPECT_DOUBLE_EQ(footer(grid, u"Hodiny"_s).toDouble(), 2.0);
+        EXPECT_EQ(footer(grid, u"Minuty"_s).toInt(), 120);
+
+        // A title with an index of its own switches to it; the others keep the order.
+        struct Click
+        {
+            QString field;
+            QString index;
+        };
+        for (const Click &click :
+             {Click{u"NaklStredisko"_s, u"byNS"_s}, Click{u"PrijmeniLookUp"_s, u"byNS"_s},
+              Click{u"Datum"_s, u"byDatum"_s}, Click{u"Hodiny"_s, u"byDatum"_s},
+              Click{u"IDstroje"_s, u"byStroj"_s}, Click{u"OsobniCislo"_s, u"byOC&Datum"_s}}) {
+            Q_EMIT grid.titleClicked(grid.columns().indexOfField(click.field));
+            EXPECT_EQ(rows.indexName(), click.index) << click.field.toStdString();
+        }
+
+        // A filter recomputes the totals over the rows it leaves.
+        rows.setFilterText(u"OsobniCislo = 10"_s);
+        rows.setFiltered(true);
+        EXPECT_DOUBLE_EQ(footer(grid, u"Hodiny"_s).toDouble(), 0.5);
+
+        // The print of the period the print dialog asks for.
+        rows.setFiltered(false);
+        auto *prints = r.findChild<QToolButton *>(u"btnTisk"_s);
+        ASSERT_TRUE(prints && prints->menu());
+        QFile::remove(printFile);
+        whenModalShows(reportingtest::printPeriodAnswer(std::pair{monday, monday}));
+        prints->menu()->findChild<QAction *>(u"Tisk1"_s)->trigger();
+        ASSERT_TRUE(QFile::exists(printFile));
+        const QString words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"Beran"_s)) << words.toStdString();
+        EXPECT_FALSE(words.contains(u"M9"_s)) << "the next day's row is outside the period";
+        EXPECT_EQ(rows.recordCount(), 2) << "the list keeps its rows";
+
+        // The lamp forgets the period the print dialog was left with.
+        const reporting::PrintState &period = this->prints->printState();
+        ASSERT_FALSE(period.wholePeriod());
+        auto *lamp = r.findChild<QPushButton *>(u"btnFiltr"_s);
+        ASSERT_TRUE(lamp);
+        Q_EMIT lamp->pressed();
+        EXPECT_TRUE(period.wholePeriod());
+    });
+}
+
+TEST_P(WorkerRowsRegisterTest, TheFooterShowsOnlyBelowAThousandRows)
+{
+    struct Case
+    {
+        int rows;
+        bool footer;
+    };
+    int written = 0;
+    for (const Case &c : {Case{999, true}, Case{1000, false}}) {
+        for (; written < c.rows; ++written)
+            workRow(10, u"M1"_s, written + 1, QDate(2024, 3, 4), 1.0);
+        openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+            auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+            EXPECT_EQ(r.rows().recordCount(), c.rows);
+            EXPECT_EQ(footerShown(*r.masterGrid()), c.footer) << c.rows;
+            auto *totals = r.findChild<QPushButton *>(u"CalculateTotals1"_s);
+            ASSERT_TRUE(totals);
+            EXPECT_EQ(totals->isEnabled(), c.footer) << c.rows;
+        });
+    }
+}
+
+TEST_P(WorkerRowsRegisterTest, TheRegisterOpensUnderTheUsersInputFilter)
+{
+    for (const int worker : {10, 20})
+        workRow(worker, u"M1"_s, worker, QDate(2024, 3, 4), 1.0);
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"UdrzbyPrac"_s},
+               {u"Filter"_s, u"OsobniCislo = 20"_s},
+               {u"JeVstupni"_s, true}});
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        EXPECT_TRUE(r.rows().isFiltered());
+        EXPECT_EQ(r.rows().recordCount(), 1);
+        EXPECT_EQ(r.rows()[u"OsobniCislo"_s].value().toInt(), 20);
+        EXPECT_DOUBLE_EQ(footer(*r.masterGrid(), u"Hodiny"_s).toDouble(), 1.0);
+    });
+}
+
+TEST_P(WorkerRowsRegisterTest, ARoleThatHidesCostsNeverSeesTheCostColumns)
+{
+    workRow(10, u"M1"_s, 1, QDate(2024, 3, 4), 1.0);
+    loginAsUser();
+    db().exec(u"UPDATE Rights SET SkrytNaklady = ? WHERE TYPUIS = ?"_s, {true, 3});
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        ui::forms::DatasetGrid &grid = *r.masterGrid();
+        const auto shown = [&grid](const QString &field) {
+            return grid.columns()[grid.columns().indexOfField(field)].visible;
+        };
+        EXPECT_FALSE(shown(u"HodSazba"_s));
+        EXPECT_FALSE(shown(u"CelkemKcCalc"_s));
+        EXPECT_TRUE(shown(u"Hodiny"_s));
+        EXPECT_FALSE(r.findChild<QToolButton *>(u"btnTisk"_s)->isVisible());
+        // The grid editor showed every column; the costs go again.
+        for (int at = 0; at < grid.columns().count(); ++at)
+            grid.columns()[at].visible = true;
+        Q_EMIT grid.layoutEdited();
+        EXPECT_FALSE(shown(u"HodSazba"_s));
+        EXPECT_FALSE(shown(u"CelkemKcCalc"_s));
+    });
+}
+
+TEST_P(WorkerRowsRegisterTest, TheTeamRefreshFillsOnlyTheFilteredRowsWithoutATeam)
+{
+    db().exec(u"UPDATE Pracovnici SET AktTeam = ? WHERE OsobniCislo IN (10, 20)"_s, {u"A"_s});
+    workRow(10, u"M1"_s, 1, QDate(2024, 3, 4), 1.0);
+    workRow(10, u"M1"_s, 2, QDate(2024, 3, 5), 1.0, {{u"AktTeam"_s, u"B"_s}});
+    workRow(20, u"M1"_s, 3, QDate(2024, 3, 4), 1.0);
+    const auto team = [this](int number) {
+        return stored(u"UdrzbyPrac"_s, u"AktTeam"_s, u"ProfPC = ?"_s, {number}).toString();
+    };
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        auto *refresh = r.findChild<QAction *>(u"RefreshAktTeam"_s);
+        ASSERT_TRUE(refresh && refresh->isEnabled());
+        prompt.clear();
+        refresh->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Nastavte filtr."_s);
+        EXPECT_TRUE(team(1).isEmpty()) << "nothing without a filter";
+
+        r.rows().setFilterText(u"OsobniCislo = 10"_s);
+        r.rows().setFiltered(true);
+        prompt.queueAnswer(core::Prompt::Answer::No);
+        refresh->trigger();
+        EXPECT_TRUE(team(1).isEmpty()) << "the service question declined";
+
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        refresh->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Hotovo"_s);
+        EXPECT_EQ(team(1), u"A"_s);
+        EXPECT_EQ(team(2), u"B"_s) << "a team already there stays";
+        EXPECT_TRUE(team(3).isEmpty()) << "a row outside the filter stays";
+        EXPECT_EQ(r.rows()[u"AktTeam"_s].asString(), u"A"_s) << "the list read again";
+    });
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(WorkerRowsRegisterTest);
+
+} // namespace
