@@ -29495,20 +29495,24 @@ Machine: </translation>
     <name>maintenance::forms::TfrmZkrOprava</name>
     <message>
         <source>Zkrácený zápis opravy</source>
-        <translation>Short repair entry</translation></message>
+        <translation>Short repair entry</translation>
+    </message>
     <message>
         <source>oprava</source>
-        <translation>repair</translation></message>
+        <translation>repair</translation>
+    </message>
     <message>
         <source>prostoj?</source>
         <translation>downtime?</translation>
     </message>
     <message>
         <source>od</source>
-        <translation>from</translation></message>
+        <translation>from</translation>
+    </message>
     <message>
         <source>do</source>
-        <translation>to</translation></message>
+        <translation>to</translation>
+    </message>
     <message>
         <source>%1 h</source>
         <translation>%1 h</translation>
@@ -29535,10 +29539,12 @@ Machine: </translation>
     </message>
     <message>
         <source>Storno</source>
-        <translation>Cancellation</translation></message>
+        <translation>Cancellation</translation>
+    </message>
     <message>
         <source>Uložit</source>
-        <translation>Save</translation></message>
+        <translation>Save</translation>
+    </message>
     <message>
         <source>Oprava byla úspěšně zapsána.</source>
         <translation>The repair was recorded successfully.</translation>
@@ -30188,17 +30194,64 @@ Machine: </translation>
         <translation>Workers</translation>
     </message>
     <message>
-        <source>Tisky</source>
-        <translation>Prints</translation>
-    </message>
-    <message>
-        <source>export</source>
-        <translation>export</translation>
-    </message>
-    <message>
         <source>Osobní.č.</source>
         <translation>Personal no.</translation>
     </message>
+</context>
+<context>
+    <name>people::TfrmEvidUdrPrac</name>
+    <message>
+        <source>Evidence provedených údržeb - PRACOVNÍCI</source>
+        <translation>Performed maintenance register - WORKERS</translation>
+    </message>
+    <message>
+        <source>CalculateTotals</source>
+        <translation>CalculateTotals</translation>
+    </message>
+    <message>
+        <source>Refresh AktTeam dle číselníku pracovníků</source>
+        <translation>Refresh AktTeam by the workers code list</translation>
+    </message>
+    <message>
+        <source>Nastavte filtr.</source>
+        <translation>Set a filter.</translation>
+    </message>
+    <message>
+        <source>Hotovo</source>
+        <translation>Done</translation></message>
+    <message>
+        <source>Osobní.č.</source>
+        <translation>Personal no.</translation></message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation></message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation></message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation></message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation></message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation></message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation></message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation></message>
+    <message>
+        <source>ČlovHodin</source>
+        <translation>Person-hours</translation></message>
+    <message>
+        <source>Minuty</source>
+        <translation>Minutes</translation></message>
+    <message>
+        <source>Typ práce</source>
+        <translation>Work type</translation></message>
 </context>
 <context>
     <name>people::TfrmKalPrac</name>
@@ -33032,7 +33085,8 @@ Machine: </translation>
     </message>
     <message>
         <source>Odomknúť</source>
-        <translation>Unlock</translation></message>
+        <translation>Unlock</translation>
+    </message>
     <message>
         <source>JeVzor</source>
         <translation>JeVzor</translation>
@@ -33043,14 +33097,16 @@ Machine: </translation>
     </message>
     <message>
         <source>Přidat do pozn.</source>
-        <translation>Add to note</translation></message>
+        <translation>Add to note</translation>
+    </message>
     <message>
         <source>Opravdu přidat text do zvl.poznámky?</source>
         <translation>Really add the text to the special note?</translation>
     </message>
     <message>
         <source>Nelze!</source>
-        <translation>Not possible!</translation></message>
+        <translation>Not possible!</translation>
+    </message>
 </context>
 <context>
     <name>purchasing::TfrmPartHod</name>

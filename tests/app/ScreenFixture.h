@@ -64,10 +64,6 @@ protected:
     // only note that they ran (commandsRun). A test that watches another
     // service fills it here.
     virtual app::ProgramServices programServices();
-    // The settings and ten calendar days from today that give the job
-    // planning a horizon of five working days, entered through the
-    // working-day calendar and the global parameters.
-    void addJobPlanningCalendar();
 
     // Runs check on the modal screen the next event loop shows, then closes it
     // (unless check closed it).
