@@ -29866,6 +29866,15 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>people::RegisterListOutputs</name>
+    <message>
+        <source>Tisky</source>
+        <translation>Prints</translation></message>
+    <message>
+        <source>export</source>
+        <translation>export</translation></message>
+</context>
+<context>
     <name>people::ShiftMonthGrid</name>
     <message>
         <source>Refresh</source>
@@ -30218,40 +30227,143 @@ Machine: </translation>
     </message>
     <message>
         <source>Hotovo</source>
-        <translation>Done</translation></message>
+        <translation>Done</translation>
+    </message>
     <message>
         <source>Osobní.č.</source>
-        <translation>Personal no.</translation></message>
+        <translation>Personal no.</translation>
+    </message>
     <message>
         <source>Jméno</source>
-        <translation>Name</translation></message>
+        <translation>Name</translation>
+    </message>
     <message>
         <source>Příjmení</source>
-        <translation>Surname</translation></message>
+        <translation>Surname</translation>
+    </message>
     <message>
         <source>Datum</source>
-        <translation>Date</translation></message>
+        <translation>Date</translation>
+    </message>
     <message>
         <source>Evid.č.</source>
-        <translation>Reg. no.</translation></message>
+        <translation>Reg. no.</translation>
+    </message>
     <message>
         <source>Název stroje</source>
-        <translation>Machine name</translation></message>
+        <translation>Machine name</translation>
+    </message>
     <message>
         <source>Druh údržby</source>
-        <translation>Maintenance kind</translation></message>
+        <translation>Maintenance kind</translation>
+    </message>
     <message>
         <source>PC</source>
-        <translation>PC</translation></message>
+        <translation>PC</translation>
+    </message>
     <message>
         <source>ČlovHodin</source>
-        <translation>Person-hours</translation></message>
+        <translation>Person-hours</translation>
+    </message>
     <message>
         <source>Minuty</source>
-        <translation>Minutes</translation></message>
+        <translation>Minutes</translation>
+    </message>
     <message>
         <source>Typ práce</source>
-        <translation>Work type</translation></message>
+        <translation>Work type</translation>
+    </message>
+    <message>
+        <source> Pracovníci</source>
+        <translation> Workers</translation></message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation></message>
+    <message>
+        <source>Evid č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Profese</source>
+        <translation>Professions</translation></message>
+    <message>
+        <source>Název profese</source>
+        <translation>Profession name</translation></message>
+    <message>
+        <source>Zod.osoba</source>
+        <translation>Resp.person</translation></message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation></message>
+    <message>
+        <source>Útvar</source>
+        <translation>Department</translation></message>
+    <message>
+        <source>Typ  práce</source>
+        <translation>Work  type</translation>
+    </message>
+    <message>
+        <source>Produktivní práce?</source>
+        <translation>Productive work?</translation>
+    </message>
+    <message>
+        <source>Popis údržby</source>
+        <translation>Maintenance description</translation></message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation></message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation></message>
+    <message>
+        <source>Profese prac.</source>
+        <translation>Worker's profession</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation></message>
+    <message>
+        <source>Max.bodů</source>
+        <translation>Max. points</translation>
+    </message>
+    <message>
+        <source>Dosaženo bodů</source>
+        <translation>Points reached</translation>
+    </message>
+    <message>
+        <source>Dotaz</source>
+        <translation>Query</translation>
+    </message>
+    <message>
+        <source>Příplatek</source>
+        <translation>Surcharge</translation></message>
+    <message>
+        <source>Celkem Kč</source>
+        <translation>Total CZK</translation></message>
+    <message>
+        <source>Nákl.středisko název</source>
+        <translation>Cost centre name</translation></message>
+    <message>
+        <source>Riziko</source>
+        <translation>Risk</translation></message>
+    <message>
+        <source>Popis druhu údržby</source>
+        <translation>Maintenance kind description</translation>
+    </message>
+    <message>
+        <source>Vícedenní (nedokončená) ?</source>
+        <translation>Multi-day (unfinished) ?</translation></message>
+    <message>
+        <source>Str05</source>
+        <translation>Str05</translation>
+    </message>
+    <message>
+        <source>Str01</source>
+        <translation>Str01</translation>
+    </message>
+    <message>
+        <source>Jiné evid.č.</source>
+        <translation>Other reg. no.</translation></message>
 </context>
 <context>
     <name>people::TfrmKalPrac</name>

@@ -149,6 +149,7 @@ const QSet<QString> &sameInCzech()
         u"SUM 2"_s,
         u"Mater."_s, // the register's material sum
         u"Import XLSX"_s,
+        u"Copy to clipboard"_s, // the order rows' menu item, so named on the order form
         u"Bitmap..."_s,
         u"PDF..."_s,
         u"Transparent"_s,

@@ -11,6 +11,7 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/services/forms/WaitCursor.h"
 #include "failures/register/ReportMaterialImport.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
@@ -18,8 +19,6 @@
 #include "ui/grid/GridColumn.h"
 
 #include <QFileDialog>
-#include <QGuiApplication>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -120,8 +119,7 @@ void ReportMaterialPage::ImportXLSXClick()
     core::data::TableDataset &rows = material();
     ReportMaterialImport::Result result;
     try {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        const core::services::WaitCursor wait;
         if (rows.isEditing())
             rows.cancel();
         result = ReportMaterialImport(m_context.connection, mayAdd,

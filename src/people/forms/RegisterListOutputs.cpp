@@ -17,15 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace people {
 
-namespace {
-
-QString text(const char *source)
-{
-    return QCoreApplication::translate("people::RegisterListOutputs", source);
-}
-
-} // namespace
-
 void addListOutputs(ui::forms::RegisterWindow &window, core::AppContext &context,
                     core::data::Dataset &rows, const QString &printKey, const QString &caption,
                     std::function<void()> print)
@@ -33,7 +24,7 @@ void addListOutputs(ui::forms::RegisterWindow &window, core::AppContext &context
     QWidget *bar = window.listBar();
     auto *prints = new QToolButton(bar);
     prints->setObjectName(u"btnTisk"_s);
-    prints->setText(text("Tisky"));
+    prints->setText(QCoreApplication::translate("people::RegisterListOutputs", "Tisky"));
     prints->setPopupMode(QToolButton::InstantPopup);
     auto *printMenu = new QMenu(prints);
     printMenu->setObjectName(u"PopupMenuTisk"_s);
@@ -42,7 +33,8 @@ void addListOutputs(ui::forms::RegisterWindow &window, core::AppContext &context
     reporting::addLayoutItems(*printMenu, context, printKey);
     prints->setMenu(printMenu);
     window.listBarRow()->addWidget(prints);
-    auto *exporting = new QPushButton(text("export"), bar);
+    auto *exporting =
+        new QPushButton(QCoreApplication::translate("people::RegisterListOutputs", "export"), bar);
     exporting->setObjectName(u"BitBtn3"_s);
     QObject::connect(exporting, &QPushButton::clicked, &window,
                      [&window, &context, &rows, caption] {

@@ -99,8 +99,6 @@ std::unique_ptr<core::data::TableDataset> listOf(core::AppContext &context)
     return rows;
 }
 
-#define T(text) QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", text)
-
 ui::kit::RegisterDeclaration declaration(core::data::TableDataset &rows)
 {
     ui::kit::RegisterDeclaration d;
@@ -108,58 +106,70 @@ ui::kit::RegisterDeclaration declaration(core::data::TableDataset &rows)
     d.master = &rows;
     d.keyField = u"OsobniCislo"_s;
     d.context = translationContext;
-    d.tabs = {ui::kit::RegisterTab{
-        .name = u"tsPracovnici"_s, .caption = T(" Pracovníci"), .datasets = {&rows}}};
+    d.tabs = {
+        ui::kit::RegisterTab{.name = u"tsPracovnici"_s,
+                             .caption = QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", " Pracovníci"),
+                             .datasets = {&rows}}};
     d.list = {
         .page = u"tsPracovnici"_s,
         .grid = u"SMDBGrid2"_s,
-        .columns = {{u"OsobniCislo"_s, T("Osobní č."), 7},
-                    {u"JmenoLookUp"_s, T("Jméno"), 10},
-                    {u"PrijmeniLookUp"_s, T("Příjmení"), 14},
-                    {u"Datum"_s, nullptr, 10},
-                    {u"IDstroje"_s, T("Evid č."), 12},
-                    {u"NazevStrojeLookUp"_s, T("Název stroje"), 25},
-                    {u"IDprof"_s, T("Druh údržby"), 15},
-                    {u"ProfPC"_s, T("PC"), 5},
-                    {u"Hodiny"_s, T("ČlovHodin"), 7},
-                    {u"Minuty"_s, nullptr, 6},
-                    {u"HodSazba"_s, nullptr, 8},
-                    {u"KodProfs"_s, T("Profese"), 6},
-                    {u"ProfsNazevLookUp"_s, T("Název profese"), 20},
-                    {u"ZodOsoba"_s, T("Zod.osoba"), 5},
-                    {u"NaklStredisko"_s, T("Nákl.středisko"), 10},
-                    {u"Utvar"_s, T("Útvar"), 10},
-                    {u"CasOd"_s, nullptr, 6},
-                    {u"CasDo"_s, nullptr, 6},
-                    {u"Smena"_s, nullptr, 4},
-                    {u"TypPrace"_s, T("Typ  práce"), 5},
-                    {u"JeProduktivLookUp"_s, T("Produktivní práce?"), 5},
-                    {u"Popis40LookUp"_s, T("Popis údržby"), 25},
-                    {u"PorHlasLookUp"_s, T("Hlášení"), 7},
-                    {u"PopisCalc"_s, T("Popis"), 40},
-                    {u"AktTeam"_s, nullptr, 5},
-                    {u"KodProfsPrac"_s, T("Profese prac."), 5},
-                    {u"BodOdstavkyLookUp"_s, T("Bod odstávky"), 8},
-                    {u"MaxBodu"_s, T("Max.bodů"), 5},
-                    {u"DosBodu"_s, T("Dosaženo bodů"), 5},
-                    {u"JeDotazBRC"_s, T("Dotaz"), 5},
-                    {u"JeFix"_s, nullptr, 5},
-                    {u"TypOpr1"_s, nullptr, 8},
-                    {u"TypOpr2"_s, nullptr, 8},
-                    {u"TypOpr3"_s, nullptr, 8},
-                    {u"TypOpr4"_s, nullptr, 8},
-                    {u"TypOpr5"_s, nullptr, 8},
-                    {u"TypOpr6"_s, nullptr, 8},
-                    {u"Pripl"_s, T("Příplatek"), 4},
-                    {u"CelkemKcCalc"_s, T("Celkem Kč"), 10},
-                    {u"NaklStredNazevCalc"_s, T("Nákl.středisko název"), 20},
-                    {u"DPH"_s, nullptr, 5},
-                    {u"RizikoS"_s, T("Riziko"), 8},
-                    {u"Popis40DrUdrCalc"_s, T("Popis druhu údržby"), 20},
-                    {u"JeNPcalc"_s, T("Vícedenní (nedokončená) ?"), 5},
-                    {u"Str05calc"_s, T("Str05"), 10},
-                    {u"Str01calc"_s, T("Str01"), 10},
-                    {u"JineEvidCisloCalc"_s, T("Jiné evid.č."), 12}},
+        .columns =
+            {{u"OsobniCislo"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Osobní č."), 7},
+             {u"JmenoLookUp"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Jméno"), 10},
+             {u"PrijmeniLookUp"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Příjmení"), 14},
+             {u"Datum"_s, nullptr, 10},
+             {u"IDstroje"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Evid č."), 12},
+             {u"NazevStrojeLookUp"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Název stroje"),
+              25},
+             {u"IDprof"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Druh údržby"), 15},
+             {u"ProfPC"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "PC"), 5},
+             {u"Hodiny"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "ČlovHodin"), 7},
+             {u"Minuty"_s, nullptr, 6},
+             {u"HodSazba"_s, nullptr, 8},
+             {u"KodProfs"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Profese"), 6},
+             {u"ProfsNazevLookUp"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Název profese"),
+              20},
+             {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Zod.osoba"), 5},
+             {u"NaklStredisko"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Nákl.středisko"),
+              10},
+             {u"Utvar"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Útvar"), 10},
+             {u"CasOd"_s, nullptr, 6},
+             {u"CasDo"_s, nullptr, 6},
+             {u"Smena"_s, nullptr, 4},
+             {u"TypPrace"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Typ  práce"), 5},
+             {u"JeProduktivLookUp"_s,
+              QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Produktivní práce?"), 5},
+             {u"Popis40LookUp"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Popis údržby"), 25},
+             {u"PorHlasLookUp"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Hlášení"), 7},
+             {u"PopisCalc"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Popis"), 40},
+             {u"AktTeam"_s, nullptr, 5},
+             {u"KodProfsPrac"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Profese prac."), 5},
+             {u"BodOdstavkyLookUp"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Bod odstávky"),
+              8},
+             {u"MaxBodu"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Max.bodů"), 5},
+             {u"DosBodu"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Dosaženo bodů"), 5},
+             {u"JeDotazBRC"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Dotaz"), 5},
+             {u"JeFix"_s, nullptr, 5},
+             {u"TypOpr1"_s, nullptr, 8},
+             {u"TypOpr2"_s, nullptr, 8},
+             {u"TypOpr3"_s, nullptr, 8},
+             {u"TypOpr4"_s, nullptr, 8},
+             {u"TypOpr5"_s, nullptr, 8},
+             {u"TypOpr6"_s, nullptr, 8},
+             {u"Pripl"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Příplatek"), 4},
+             {u"CelkemKcCalc"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Celkem Kč"), 10},
+             {u"NaklStredNazevCalc"_s,
+              QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Nákl.středisko název"), 20},
+             {u"DPH"_s, nullptr, 5},
+             {u"RizikoS"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Riziko"), 8},
+             {u"Popis40DrUdrCalc"_s,
+              QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Popis druhu údržby"), 20},
+             {u"JeNPcalc"_s,
+              QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Vícedenní (nedokončená) ?"), 5},
+             {u"Str05calc"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Str05"), 10},
+             {u"Str01calc"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Str01"), 10},
+             {u"JineEvidCisloCalc"_s, QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Jiné evid.č."),
+              12}},
         .designReadOnly = true,
         // The columns with an index of their own; the others keep the order.
         .sort = {{u"OsobniCislo"_s, u"byOC&Datum"_s},
@@ -170,7 +180,7 @@ ui::kit::RegisterDeclaration declaration(core::data::TableDataset &rows)
                  {u"KodProfsPrac"_s, u"byKodProfsPrac"_s},
                  {u"NaklStredisko"_s, u"byNS"_s}},
         .locateField = u"OsobniCislo"_s,
-        .locateTitle = T("Osobní č."),
+        .locateTitle = QT_TRANSLATE_NOOP("people::TfrmEvidUdrPrac", "Osobní č."),
         .navigator = u"DBNavigator1"_s,
         .buttons = {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh},
         .filter = {.lamp = u"btnFiltr"_s},
@@ -178,8 +188,6 @@ ui::kit::RegisterDeclaration declaration(core::data::TableDataset &rows)
     };
     return d;
 }
-
-#undef T
 
 } // namespace
 

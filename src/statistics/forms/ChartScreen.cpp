@@ -5,6 +5,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
+#include "core/services/forms/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -215,9 +216,8 @@ void ChartScreen::recalculate(ChartTab &tab)
         m_filling = true;
         EscapeWatch escape;
         qApp->installEventFilter(&escape);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const core::services::WaitCursor wait;
         const auto restore = qScopeGuard([&] {
-            QApplication::restoreOverrideCursor();
             qApp->removeEventFilter(&escape);
             m_filling = false;
         });
