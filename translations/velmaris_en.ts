@@ -29869,10 +29869,12 @@ Machine: </translation>
     <name>people::RegisterListOutputs</name>
     <message>
         <source>Tisky</source>
-        <translation>Prints</translation></message>
+        <translation>Prints</translation>
+    </message>
     <message>
         <source>export</source>
-        <translation>export</translation></message>
+        <translation>export</translation>
+    </message>
 </context>
 <context>
     <name>people::ShiftMonthGrid</name>
@@ -30275,29 +30277,36 @@ Machine: </translation>
     </message>
     <message>
         <source> Pracovníci</source>
-        <translation> Workers</translation></message>
+        <translation> Workers</translation>
+    </message>
     <message>
         <source>Osobní č.</source>
-        <translation>Personal no.</translation></message>
+        <translation>Personal no.</translation>
+    </message>
     <message>
         <source>Evid č.</source>
         <translation>Reg. no.</translation>
     </message>
     <message>
         <source>Profese</source>
-        <translation>Professions</translation></message>
+        <translation>Professions</translation>
+    </message>
     <message>
         <source>Název profese</source>
-        <translation>Profession name</translation></message>
+        <translation>Profession name</translation>
+    </message>
     <message>
         <source>Zod.osoba</source>
-        <translation>Resp.person</translation></message>
+        <translation>Resp.person</translation>
+    </message>
     <message>
         <source>Nákl.středisko</source>
-        <translation>Cost centre</translation></message>
+        <translation>Cost centre</translation>
+    </message>
     <message>
         <source>Útvar</source>
-        <translation>Department</translation></message>
+        <translation>Department</translation>
+    </message>
     <message>
         <source>Typ  práce</source>
         <translation>Work  type</translation>
@@ -30308,20 +30317,24 @@ Machine: </translation>
     </message>
     <message>
         <source>Popis údržby</source>
-        <translation>Maintenance description</translation></message>
+        <translation>Maintenance description</translation>
+    </message>
     <message>
         <source>Hlášení</source>
-        <translation>Failure reports</translation></message>
+        <translation>Failure reports</translation>
+    </message>
     <message>
         <source>Popis</source>
-        <translation>Description</translation></message>
+        <translation>Description</translation>
+    </message>
     <message>
         <source>Profese prac.</source>
         <translation>Worker's profession</translation>
     </message>
     <message>
         <source>Bod odstávky</source>
-        <translation>Shutdown point</translation></message>
+        <translation>Shutdown point</translation>
+    </message>
     <message>
         <source>Max.bodů</source>
         <translation>Max. points</translation>
@@ -30336,23 +30349,28 @@ Machine: </translation>
     </message>
     <message>
         <source>Příplatek</source>
-        <translation>Surcharge</translation></message>
+        <translation>Surcharge</translation>
+    </message>
     <message>
         <source>Celkem Kč</source>
-        <translation>Total CZK</translation></message>
+        <translation>Total CZK</translation>
+    </message>
     <message>
         <source>Nákl.středisko název</source>
-        <translation>Cost centre name</translation></message>
+        <translation>Cost centre name</translation>
+    </message>
     <message>
         <source>Riziko</source>
-        <translation>Risk</translation></message>
+        <translation>Risk</translation>
+    </message>
     <message>
         <source>Popis druhu údržby</source>
         <translation>Maintenance kind description</translation>
     </message>
     <message>
         <source>Vícedenní (nedokončená) ?</source>
-        <translation>Multi-day (unfinished) ?</translation></message>
+        <translation>Multi-day (unfinished) ?</translation>
+    </message>
     <message>
         <source>Str05</source>
         <translation>Str05</translation>
@@ -30363,7 +30381,11 @@ Machine: </translation>
     </message>
     <message>
         <source>Jiné evid.č.</source>
-        <translation>Other reg. no.</translation></message>
+        <translation>Other reg. no.</translation>
+    </message>
+    <message>
+        <source>Smena</source>
+        <translation>Shift</translation></message>
 </context>
 <context>
     <name>people::TfrmKalPrac</name>
