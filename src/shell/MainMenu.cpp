@@ -294,6 +294,8 @@ const Entry entries[] = {
     {u"NaplnnidispasuMTBF1", u"mniTisky",
      QT_TRANSLATE_NOOP("TfrmMain", "Naplnění disponibilního času MTBF")},
     {u"TopTen1", u"mniTisky", QT_TRANSLATE_NOOP("TfrmMain", "Deset nejčastějších")},
+    {u"TdennmsnpehledHlen1", u"mniTisky",
+     QT_TRANSLATE_NOOP("TfrmMain", "Týdenní/měsíční přehled Hlášení")},
 
     {u"mniParam", u"", QT_TRANSLATE_NOOP("TfrmMain", "Parametry"), Kind::Submenu},
     {u"mniUISparam", u"mniParam", QT_TRANSLATE_NOOP("TfrmMain", "Uživatelské parametry")},

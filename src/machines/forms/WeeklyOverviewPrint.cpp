@@ -10,6 +10,7 @@
 #include "ui/forms/EscapeWatch.h"
 #include "machines/forms/MachineReports.h"
 #include "machines/mtbf/FailureFigures.h"
+#include "machines/mtbf/PlanFulfilment.h"
 #include "machines/mtbf/WeeklyOverview.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/forms/ReportingServices.h"
@@ -97,7 +98,9 @@ bool WeeklyOverviewPrint::collect(mtbf::OverviewTables &tables, const QStringLis
                                   const QStringList &names, bool withProgress)
 {
     mtbf::FailureFigures figures(m_context.connection);
-    mtbf::WeeklyOverview overview(figures, m_plan);
+    // The statistics lend their plan-fulfilment run when none was plugged in.
+    mtbf::PlanFulfilment *plan = m_plan ? m_plan : m_context.services.get<mtbf::PlanFulfilment>();
+    mtbf::WeeklyOverview overview(figures, plan);
     const QDate today = m_context.clock.today();
     ui::forms::EscapeWatch escape;
     if (withProgress)

@@ -23,6 +23,7 @@ struct ChartLine
     std::vector<std::optional<double>> values;
     QColor colour; // invalid: the chart's own colour of the kind
     bool dotted = false;
+    bool rightAxis = false; // on the right axis of 0 to 100 %
 };
 
 // One series of bars beside the others, a bar per point.
@@ -47,6 +48,9 @@ struct ChartPicture
     TargetLine target;
     int perPage = 10;
     std::optional<bool> legend; // none: the chart's choice
+    // The value axis as the user set it; none: as the points need.
+    std::optional<double> axisMin;
+    std::optional<double> axisMax;
 
     bool isEmpty() const { return labels.isEmpty(); }
     // The value axis of the points [first, end): from 0 or the lowest value

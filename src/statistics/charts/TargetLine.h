@@ -16,6 +16,7 @@ struct TargetLine
 {
     TargetKind kind = TargetKind::None;
     double y = 0;
+    bool percent = false; // a value on the right axis of 0 to 100 %
 
     // A value typed by the user: a text that is not a number draws no line.
     static TargetLine of(TargetKind kind, const QString &text);

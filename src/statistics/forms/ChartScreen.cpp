@@ -235,6 +235,14 @@ void ChartScreen::recalculate(ChartTab &tab)
 
 void ChartScreen::redraw(ChartTab &tab)
 {
+    if (tab.pie) {
+        if (const std::optional<PieChart> pie = tab.pie()) {
+            tab.legend->setVisible(true);
+            tab.chart->setPie(pie->slices, pie->title, pie->legend);
+            tab.chart->setVisible(true);
+            return;
+        }
+    }
     if (!tab.draw)
         return;
     tab.legend->setVisible(true); // the tab's drawing hides it where it has no say
@@ -275,6 +283,14 @@ void ChartScreen::targetClicked(ChartTab &tab, QAction *item, charts::TargetKind
     for (const auto &each : m_tabs)
         if (each->target != charts::TargetKind::None && each->chart->isVisible())
             redraw(*each);
+}
+
+void ChartScreen::setTarget(ChartTab &tab, charts::TargetKind kind, double value)
+{
+    m_targetValue = value;
+    tab.target = kind;
+    tab.targetUp->setChecked(kind == charts::TargetKind::Up);
+    tab.targetDown->setChecked(kind == charts::TargetKind::Down);
 }
 
 void ChartScreen::pickFont(ChartTab &tab, bool title)

@@ -3,6 +3,7 @@
 #include "statistics/charts/ChartModel.h"
 #include "statistics/charts/ChartSettings.h"
 #include "statistics/downtime/RepairTypeTrend.h"
+#include "statistics/mtbf/MtbfCharts.h"
 
 #include <QDialog>
 
@@ -27,6 +28,14 @@ struct AppContext;
 namespace statistics {
 
 class MtbfChartView;
+
+// A pie a tab shows in place of its bars.
+struct PieChart
+{
+    QString title;
+    std::vector<mtbf::PieSlice> slices;
+    bool legend = true;
+};
 
 // One tab of a chart screen: its period with "Přepočet", the values per
 // page, the chart with "legenda", "sum linie", the page buttons and the two
@@ -55,6 +64,8 @@ struct ChartTab
     std::function<bool(const downtime::FillProgress &)> fill;
     // The chart of what the memory holds.
     std::function<charts::ChartPicture()> draw;
+    // A pie in place of the chart, where the tab shows one now.
+    std::function<std::optional<PieChart>()> pie;
 };
 
 // The frame of the chart screens: a modal window of tabs, each read once per
@@ -71,6 +82,7 @@ public:
 
     ChartTab &addTab(const QString &caption, int perPage, const QString &perPageKey, bool sumLine);
     ChartTab &tab(int index) { return *m_tabs[std::size_t(index)]; }
+    const ChartTab &tab(int index) const { return *m_tabs[std::size_t(index)]; }
     QTabWidget *tabs() const { return m_tabWidget; }
 
     // "Přepočet": the period checked, the tab's checks, one read while the
@@ -96,6 +108,8 @@ public:
 protected:
     core::AppContext &context() const { return m_context; }
     charts::ChartSettings &settings() { return m_settings; }
+    // A target line the screen kept from an earlier opening.
+    void setTarget(ChartTab &tab, charts::TargetKind kind, double value);
     // Restores the stored dates and values per page; the screen calls it once
     // its tabs are built.
     void restoreSettings();

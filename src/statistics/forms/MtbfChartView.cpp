@@ -20,6 +20,7 @@
 #include <QValueAxis>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -77,9 +78,11 @@ void MtbfChartView::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
-void MtbfChartView::setPie(const std::vector<mtbf::PieSlice> &slices, const QString &title)
+void MtbfChartView::setPie(const std::vector<mtbf::PieSlice> &slices, const QString &title,
+                           bool legend)
 {
     m_slices = slices;
+    m_pieLegend = legend;
     m_picture.title = title;
     m_pie = true;
     rebuild();
@@ -154,15 +157,19 @@ void MtbfChartView::rebuild()
         for (int i = 0; i < pie->count(); ++i) {
             QPieSlice *slice = pie->slices()[i];
             const mtbf::PieSlice &source = m_slices[std::size_t(i)];
-            slice->setLabel(source.label + u"  "_s
-                            + QLocale().toString(slice->percentage() * 100, 'f', 1) + u" %"_s);
+            slice->setLabel(source.mark.isEmpty() ? source.label + u"  "_s
+                                    + QLocale().toString(slice->percentage() * 100, 'f', 1)
+                                    + u" %"_s
+                                                  : source.mark);
+            if (source.colour.isValid())
+                slice->setBrush(source.colour);
             slice->setLabelFont(m_labelFont);
             slice->setLabelVisible(true);
             if (i < markers.size())
                 markers[i]->setLabel(source.label + u": "_s
                                      + mtbf::MtbfCharts::markOf(source.value));
         }
-        c->legend()->setVisible(true);
+        c->legend()->setVisible(m_pieLegend);
         c->legend()->setAlignment(Qt::AlignRight);
         return;
     }
@@ -177,6 +184,8 @@ void MtbfChartView::rebuild()
     const auto [low, high] = m_picture.rangeOf(first, end);
     if (m_frozenTop && !m_picture.bars.empty())
         y->setRange(0, *m_frozenTop);
+    else if (m_picture.axisMin || m_picture.axisMax)
+        y->setRange(m_picture.axisMin.value_or(low), m_picture.axisMax.value_or(high * 1.1));
     else
         y->setRange(low, high * 1.1);
     m_shownTop = y->max();
@@ -219,6 +228,16 @@ void MtbfChartView::rebuild()
         series->attachAxis(x);
         series->attachAxis(y);
     }
+    QValueAxis *percentAxis = nullptr;
+    const bool percentLines = std::ranges::any_of(
+        m_picture.lines, [](const mtbf::ChartLine &line) { return line.rightAxis; });
+    if (percentLines) {
+        percentAxis = new QValueAxis(c);
+        percentAxis->setRange(0, 100);
+        percentAxis->setTitleText(m_picture.rightTitle);
+        percentAxis->setLabelsFont(m_labelFont);
+        c->addAxis(percentAxis, Qt::AlignRight);
+    }
     for (const mtbf::ChartLine &line : m_picture.lines) {
         auto *series = new QLineSeries(c);
         series->setName(line.title);
@@ -245,9 +264,9 @@ void MtbfChartView::rebuild()
             series->setPen(pen);
         c->addSeries(series);
         series->attachAxis(x);
-        series->attachAxis(y);
+        series->attachAxis(line.rightAxis ? percentAxis : y);
     }
-    if (!m_picture.rightTitle.isEmpty()) {
+    if (!m_picture.rightTitle.isEmpty() && !percentAxis) {
         auto *right = new QValueAxis(c);
         right->setLabelsVisible(false);
         right->setGridLineVisible(false);
@@ -289,7 +308,14 @@ void MtbfChartView::drawForeground(QPainter *painter, const QRectF &rect)
     const mtbf::TargetLine &target = m_picture.target;
     if (target.kind != mtbf::TargetKind::None) {
         const QRectF area = c->mapRectToScene(c->plotArea());
-        const double y = c->mapToScene(c->mapToPosition(QPointF(0, target.y), series)).y();
+        // A percentage goes by the line on the percentage axis.
+        QAbstractSeries *scale = series;
+        if (target.percent)
+            for (QAbstractSeries *each : c->series())
+                for (QAbstractAxis *axis : each->attachedAxes())
+                    if (axis->alignment() == Qt::AlignRight)
+                        scale = each;
+        const double y = c->mapToScene(c->mapToPosition(QPointF(0, target.y), scale)).y();
         painter->setPen(QPen(QColor(0, 160, 0), 2));
         painter->drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
         const QString ok = u"OK"_s;

@@ -24,7 +24,8 @@ public:
     explicit MtbfChartView(QWidget *parent = nullptr);
 
     void setPicture(const mtbf::ChartPicture &picture);
-    void setPie(const std::vector<mtbf::PieSlice> &slices, const QString &title);
+    void setPie(const std::vector<mtbf::PieSlice> &slices, const QString &title,
+                bool legend = true);
     const mtbf::ChartPicture &picture() const { return m_picture; }
     bool showsPie() const { return m_pie; }
 
@@ -77,6 +78,7 @@ private:
     mtbf::ChartPicture m_picture;
     std::vector<mtbf::PieSlice> m_slices;
     bool m_pie = false;
+    bool m_pieLegend = true;
     int m_page = 0;
     double m_shownTop = 0;
     std::optional<double> m_frozenTop;

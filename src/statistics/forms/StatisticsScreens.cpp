@@ -1,14 +1,45 @@
 #include "statistics/forms/StatisticsScreens.h"
 
+#include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
+#include "statistics/planfulfilment/PlanFulfilmentRun.h"
 #include "shell/Shell.h"
+#include "statistics/forms/TfrmGrafHlas.h"
 #include "statistics/forms/TfrmGrafyOstel.h"
+#include "statistics/forms/TfrmGrafyPlneniPlanu.h"
 #include "statistics/forms/TfrmMTBF.h"
 #include "statistics/forms/TfrmMTBFnapln.h"
 
 using namespace Qt::StringLiterals;
 
 namespace statistics {
+
+namespace {
+
+// Lends the plan-fulfilment run to the areas below for as long as the shell
+// lives.
+class PlanFulfilmentService : public QObject
+{
+public:
+    PlanFulfilmentService(core::AppContext &context, QObject *parent)
+        : QObject(parent)
+        , m_context(context)
+        , m_run(context.connection, context.clock)
+    {
+        m_context.services.set<machines::mtbf::PlanFulfilment>(&m_run);
+    }
+    ~PlanFulfilmentService() override
+    {
+        if (m_context.services.get<machines::mtbf::PlanFulfilment>() == &m_run)
+            m_context.services.set<machines::mtbf::PlanFulfilment>(nullptr);
+    }
+
+private:
+    core::AppContext &m_context;
+    planfulfilment::PlanFulfilmentRun m_run;
+};
+
+} // namespace
 
 void registerStatisticsScreens(shell::Shell &shell, core::AppContext &context)
 {
@@ -26,6 +57,23 @@ void registerStatisticsScreens(shell::Shell &shell, core::AppContext &context)
                            return new TfrmGrafyOstel(context, call.owner);
                        },
                        {}});
+    shell.screens.add({u"TfrmGrafyPlneniPlanu"_s,
+                       core::ScreenKind::Dialog,
+                       u"Grafyplnnplnu1"_s,
+                       [&shell, &context](const core::ScreenCall &call) -> QWidget * {
+                           return new TfrmGrafyPlneniPlanu(context, shell, call.owner);
+                       },
+                       {}});
+    shell.screens.add({u"TfrmGrafHlas"_s,
+                       core::ScreenKind::EntityRegister,
+                       u"TdennmsnpehledHlen1"_s,
+                       [&shell, &context](const core::ScreenCall &call) -> QWidget * {
+                           return new TfrmGrafHlas(context, shell, call.owner);
+                       },
+                       {}});
+    // The machine register's weekly overview counts each machine's plan
+    // fulfilment through the same run, one machine at a time.
+    new PlanFulfilmentService(context, &shell);
     shell.screens.add({u"TfrmMTBFnapln"_s,
                        core::ScreenKind::Dialog,
                        u"NaplnnidispasuMTBF1"_s,
