@@ -111,6 +111,41 @@ private:
     QDateTime m_end;
 };
 
+// Takes a required condition off a list once the window showing it hides
+// (closed by the user, or before it is destroyed).
+class ConditionOnView : public QObject
+{
+public:
+    ConditionOnView(QWidget &window, core::data::TableDataset &list,
+                    std::shared_ptr<const core::data::FilterExpression> condition, bool wasFiltered)
+        : QObject(&window)
+        , m_list(list)
+        , m_condition(std::move(condition))
+        , m_wasFiltered(wasFiltered)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            if (m_list.requiredCondition() == m_condition) {
+                m_list.setRequiredCondition(nullptr);
+                m_list.setFiltered(m_wasFiltered);
+            }
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    core::data::TableDataset &m_list;
+    std::shared_ptr<const core::data::FilterExpression> m_condition;
+    bool m_wasFiltered;
+};
+
 } // namespace
 
 TfrmGrafHlas::TfrmGrafHlas(core::AppContext &context, shell::Shell &shell, QWidget *owner)
@@ -706,21 +741,12 @@ void TfrmGrafHlas::OtevriHlaseniStroje(const QString &machine)
     });
     if (!m_shell.screens.open(reportRegister))
         return;
-    // The condition goes with the register's window.
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() != reportRegister || !window->isVisible())
-            continue;
-        const auto drop = [&reports, condition, wasFiltered] {
-            if (reports.requiredCondition() == condition) {
-                reports.setRequiredCondition(nullptr);
-                reports.setFiltered(wasFiltered);
-            }
-        };
-        connect(window, &QObject::destroyed, &reports, drop, Qt::SingleShotConnection);
-        if (auto *dialog = qobject_cast<QDialog *>(window))
-            connect(dialog, &QDialog::finished, &reports, drop, Qt::SingleShotConnection);
-        break;
-    }
+    // The condition goes when the register's window goes out of sight.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == reportRegister && window->isVisible()) {
+            new ConditionOnView(*window, reports, condition, wasFiltered);
+            break;
+        }
 }
 
 void TfrmGrafHlas::fillRows(core::data::MemDataset &rows) const

@@ -1,0 +1,235 @@
+#include "ScreenFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/ResultRows.h"
+#include "core/modules/TDMdiag.h"
+#include "reporting/forms/TfrmParamTisk.h"
+#include "statistics/forms/MtbfChartView.h"
+#include "statistics/forms/TfrmGrafHlas.h"
+#include "statistics/forms/TfrmGrafyPlneniPlanu.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using statistics::TfrmGrafHlas;
+using statistics::TfrmGrafyPlneniPlanu;
+
+namespace {
+
+QDateTime at(QDate day, int hour = 8)
+{
+    return QDateTime(day, QTime(hour, 0));
+}
+
+// Today is 3 January 2025.
+class PlanScreensTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped())
+            return;
+        for (const QString &number : {u"M1"_s, u"M2"_s})
+            insertRow(u"Stroje"_s,
+                      {{u"EvidCislo"_s, number}, {u"Nazev"_s, QString(u"Stroj "_s + number)}});
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, u"K1"_s}, {u"ImplHodin"_s, 2.0}, {u"Interval"_s, 30}});
+    }
+
+    void performed(QDate firstPlanned, QDate done, const QString &type = u"Preventivní"_s)
+    {
+        static int number = 0;
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"NazevStroje"_s, u"Stroj M1"_s},
+                   {u"Datum"_s, at(done, 0)},
+                   {u"DatumPuvPlan"_s, at(firstPlanned, 0)},
+                   {u"DruhUdrzby"_s, u"K1"_s},
+                   {u"TypUdr"_s, type},
+                   {u"Trvani"_s, 1.5},
+                   {u"ProfPC"_s, ++number}});
+    }
+
+    void planned(QDate day, QDate toleranceEnd)
+    {
+        static int number = 0;
+        insertRow(u"Plan"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"Nazev"_s, u"Stroj M1"_s},
+                   {u"DatumP"_s, at(day, 0)},
+                   {u"Datum"_s, at(day, 0)},
+                   {u"DatO"_s, at(toleranceEnd, 0)},
+                   {u"DruhUdrzby"_s, u"K1"_s},
+                   {u"TypUdr"_s, u"Preventivní"_s},
+                   {u"JeVynech"_s, false},
+                   {u"PC"_s, ++number}});
+    }
+
+    void report(const QString &machine, const QDateTime &made, const QVariant &resolved = {})
+    {
+        insertRow(u"Hlaseni"_s,
+                  {{u"EvidCislo"_s, machine},
+                   {u"Kdy"_s, made},
+                   {u"KdyVyr"_s, resolved},
+                   {u"Vyrizeno"_s, resolved.isValid()},
+                   {u"Odsunuto"_s, false}});
+    }
+
+    QStringList reportsTable()
+    {
+        QStringList rows;
+        auto result = context->connection.select(
+            u"SELECT PorHlas, Kdy, KdyVyr, Vyrizeno, Odsunuto FROM Hlaseni ORDER BY PorHlas"_s);
+        while (result->next())
+            rows << result->value(0).toString() + result->value(1).toString()
+                    + result->value(2).toString() + result->value(3).toString()
+                    + result->value(4).toString();
+        return rows;
+    }
+
+    static QStringList column(const QTableWidget &grid, int column)
+    {
+        QStringList texts;
+        for (int row = 0; row < grid.rowCount(); ++row)
+            texts << (grid.item(row, column) ? grid.item(row, column)->text() : QString());
+        return texts;
+    }
+};
+
+TEST_P(PlanScreensTest, PlanFulfilmentChartsShowNothingBeforeTheFirstRun)
+{
+    performed(QDate(2024, 12, 2), QDate(2024, 12, 5));  // three days late
+    performed(QDate(2024, 12, 10), QDate(2024, 12, 8)); // two days early
+    performed(QDate(2024, 12, 11), QDate(2024, 12, 11), u"Oprava"_s);
+    planned(QDate(2024, 12, 20), QDate(2025, 1, 2)); // overdue since yesterday
+    planned(QDate(2024, 12, 30), QDate(2025, 1, 10));
+    openFromMenu(u"Grafyplnnplnu1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<TfrmGrafyPlneniPlanu *>(&w);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->windowTitle(), u"Grafy plnění plánu"_s);
+        statistics::ChartTab &tab = screen->tab(0);
+        screen->rgGraf->button(TfrmGrafyPlneniPlanu::Delays)->click();
+        EXPECT_FALSE(screen->SMDBGrid1->isVisible()) << "nothing before the first computation";
+        EXPECT_FALSE(tab.chart->isVisible());
+
+        tab.from->setDate(QDate(2024, 12, 1));
+        tab.to->setDate(QDate(2024, 12, 31));
+        screen->rgGraf->button(TfrmGrafyPlneniPlanu::Actions)->click();
+        prompt.queueAnswer(core::Prompt::Answer::No); // no stored filters
+        tab.recalculate->click();
+        ASSERT_TRUE(screen->totals());
+        EXPECT_EQ(screen->totals()->ppCelkemAkci, 4);
+        EXPECT_EQ(screen->totals()->ppCelkemAkciUdr, 2);
+        EXPECT_EQ(screen->totals()->ppCelkemAkciPlan, 1);
+        EXPECT_EQ(screen->totals()->ppSumaZpozdeni1, 1);
+        EXPECT_TRUE(screen->SMDBGrid1->isVisible());
+        EXPECT_TRUE(tab.chart->isVisible());
+        EXPECT_TRUE(tab.chart->showsPie());
+        EXPECT_EQ(column(*screen->SMDBGrid1, 2).at(0), QLocale().toString(200.0 / 3, 'f', 2));
+
+        screen->cbProcenta->setChecked(true);
+        tab.legend->setChecked(false);
+        EXPECT_TRUE(tab.chart->picture().title.startsWith(u"Procento plnění plánu"_s));
+        EXPECT_TRUE(tab.chart->picture().title.endsWith(u"]"_s));
+
+        screen->rgGraf->button(TfrmGrafyPlneniPlanu::Durations)->click();
+        EXPECT_FALSE(tab.chart->showsPie());
+        EXPECT_EQ(tab.chart->picture().labels.size(), 3);
+        EXPECT_DOUBLE_EQ(tab.chart->picture().bars[2], 3.0) << "the real duration sum";
+
+        // Refused without its end date: the previous result stays.
+        tab.to->setDate(tab.to->minimumDate());
+        tab.recalculate->click();
+        EXPECT_EQ(prompt.lastText(), u"Zadejte datum od - do!"_s);
+        EXPECT_EQ(screen->totals()->ppCelkemAkci, 4);
+        tab.to->setDate(QDate(2024, 12, 31));
+    });
+    openFromMenu(u"Grafyplnnplnu1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<TfrmGrafyPlneniPlanu *>(&w);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->tab(0).from->date(), QDate(2024, 12, 1)) << "the period is kept";
+        EXPECT_FALSE(screen->tab(0).legend->isChecked()) << "so is the legend";
+    });
+}
+
+TEST_P(PlanScreensTest, ReportChartsPageWeeksAndCountMachinesOverWholeDays)
+{
+    // 25 weeks of reports, one a week from the first week of 2024.
+    for (int week = 0; week < 25; ++week)
+        report(u"M1"_s, at(QDate(2024, 1, 3).addDays(7 * week)),
+               week % 2 ? QVariant(at(QDate(2024, 1, 4).addDays(7 * week))) : QVariant());
+    report(u"M2"_s, at(QDate(2024, 3, 31), 23));
+    report(u"M2"_s, at(QDate(2024, 4, 1), 0));
+    const QStringList before = reportsTable();
+    openRegisterFromMenu(u"TdennmsnpehledHlen1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<TfrmGrafHlas *>(&w);
+        ASSERT_TRUE(screen);
+        screen->PageControl1->setCurrentIndex(TfrmGrafHlas::Weekly);
+        EXPECT_FALSE(screen->eMaxY->isEnabled()) << "until the first computation";
+        screen->RadioGroup2->button(1)->click();
+        screen->btnPrepocet->click();
+        EXPECT_EQ(reportsTable(), before) << "counting changes no report";
+        statistics::MtbfChartView *chart = screen->chart(TfrmGrafHlas::Weekly);
+        ASSERT_EQ(screen->result().rows.size(), 25u);
+        EXPECT_EQ(chart->page(), 2) << "the last page: weeks 21 to 25";
+        EXPECT_EQ(screen->grid(TfrmGrafHlas::Weekly)->item(0, 0)->text(), u"2024/01"_s);
+        EXPECT_TRUE(screen->eMaxY->isEnabled());
+        chart->previousButton()->click();
+        EXPECT_EQ(chart->page(), 1);
+        EXPECT_EQ(screen->eMaxY->value(), screen->result().pages[1].Max);
+
+        screen->PageControl1->setCurrentIndex(TfrmGrafHlas::Cut);
+        screen->btnPrepocet->click();
+        screen->askTarget = [](const QString &) { return u"80%"_s; };
+        screen->targetClicked(TfrmGrafHlas::Cut, statistics::charts::TargetKind::Up, true);
+        const auto &target = screen->chart(TfrmGrafHlas::Cut)->picture().target;
+        EXPECT_EQ(target.kind, statistics::charts::TargetKind::Up);
+        EXPECT_TRUE(target.percent) << "mode Up%";
+        EXPECT_DOUBLE_EQ(target.y, 80);
+        screen->askTarget = [](const QString &) { return u"abc"_s; };
+        screen->targetClicked(TfrmGrafHlas::Cut, statistics::charts::TargetKind::Down, true);
+        screen->targetClicked(TfrmGrafHlas::Cut, statistics::charts::TargetKind::Up, false);
+        EXPECT_EQ(screen->chart(TfrmGrafHlas::Cut)->picture().target.kind,
+                  statistics::charts::TargetKind::None);
+
+        screen->PageControl1->setCurrentIndex(TfrmGrafHlas::PerMachine);
+        EXPECT_FALSE(screen->btnPrepocet->isVisibleTo(screen));
+        EXPECT_TRUE(screen->btnPocetHlas->isVisibleTo(screen));
+        whenModalShows([](QWidget &modal) {
+            auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&modal);
+            ASSERT_TRUE(dialog);
+            dialog->odDo()->click();
+            dialog->datumOD()->setDate(QDate(2024, 3, 1));
+            dialog->datumDO()->setDate(QDate(2024, 3, 31));
+            dialog->button(u"btnObecnyVyber"_s)->click();
+        });
+        screen->btnPocetHlas->click();
+        QTableWidget *machines = screen->grid(TfrmGrafHlas::PerMachine);
+        EXPECT_EQ(column(*machines, 0), (QStringList{u"M1"_s, u"M2"_s}));
+        EXPECT_EQ(column(*machines, 2).at(1), u"1"_s) << "31 March 23:00 is in March";
+
+        screen->OtevriHlaseniStroje(u"M2"_s);
+        auto &shown = context->modules->get<core::modules::TDMdiag>().fftHlaseniAll;
+        int count = 0;
+        for (shown.first(); !shown.eof(); shown.next())
+            ++count;
+        EXPECT_EQ(count, 1) << "the register lists the same report";
+    });
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(PlanScreensTest);
+
+} // namespace
