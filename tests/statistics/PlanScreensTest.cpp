@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ScreenFixture.h"
 
 #include "core/data/TableDataset.h"
@@ -10,6 +11,7 @@
 #include "statistics/forms/TfrmGrafyPlneniPlanu.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -228,6 +230,60 @@ TEST_P(PlanScreensTest, ReportChartsPageWeeksAndCountMachinesOverWholeDays)
             ++count;
         EXPECT_EQ(count, 1) << "the register lists the same report";
     });
+}
+
+TEST_P(PlanScreensTest, PlanPrintsFromTheMenuShowTheTotalsAndOnlyCriticalParts)
+{
+    performed(QDate(2024, 12, 2), QDate(2024, 12, 5));
+    performed(QDate(2024, 12, 11), QDate(2024, 12, 11), u"Oprava"_s);
+    planned(QDate(2024, 12, 20), QDate(2025, 1, 2));
+    planned(QDate(2024, 12, 30), QDate(2025, 1, 10)); // not due: "Počet ostatních"
+    const auto choosePeriod = [] {
+        whenModalShows([](QWidget &modal) {
+            auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&modal);
+            ASSERT_TRUE(dialog);
+            dialog->odDo()->click();
+            dialog->datumOD()->setDate(QDate(2024, 12, 1));
+            dialog->datumDO()->setDate(QDate(2024, 12, 31));
+            dialog->button(u"btnObecnyVyber"_s)->click();
+        });
+    };
+    choosePeriod();
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    window->menuAction(u"Procentoplnnplnu2"_s)->trigger();
+    QString text = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(text.contains(u"Počet ostatních 1"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Počet akcí celkem 3"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Počet nesplněných akcí z PLAN 1"_s));
+    EXPECT_FALSE(text.contains(u"Oprava"_s)) << "repairs never count";
+
+    insertRow(u"Soucasti"_s,
+              {{u"EvidCisloStroje"_s, u"M1"_s},
+               {u"EvidCislo"_s, u"LOZ"_s},
+               {u"Nazev"_s, u"Ložisko"_s},
+               {u"JeKriticky"_s, true}});
+    insertRow(u"Soucasti"_s,
+              {{u"EvidCisloStroje"_s, u"M1"_s},
+               {u"EvidCislo"_s, u"SRB"_s},
+               {u"Nazev"_s, u"Šroub"_s},
+               {u"JeKriticky"_s, false}});
+    int line = 0;
+    for (const auto &[table, material, quantity] :
+         {std::tuple{u"UdrzbyMat"_s, u"LOZ"_s, 2.0}, std::tuple{u"PlanMat"_s, u"LOZ"_s, 4.0},
+          std::tuple{u"UdrzbyMat"_s, u"SRB"_s, 9.0}})
+        insertRow(table,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"K1"_s},
+                   {u"ProfPC"_s, ++line},
+                   {u"KodMat"_s, material},
+                   {u"Mnozstvi"_s, quantity},
+                   {u"Datum"_s, at(QDate(2024, 12, 10))}});
+    choosePeriod();
+    window->menuAction(u"Plndrbakritickchnhradnchdl2"_s)->trigger();
+    text = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(text.contains(u"LOZ"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"SRB"_s)) << "a part not critical is not listed";
+    EXPECT_TRUE(text.contains(u"Celkem množství provedené"_s));
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(PlanScreensTest);

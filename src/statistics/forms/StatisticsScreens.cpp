@@ -2,8 +2,10 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
+#include "reporting/forms/ReportingServices.h"
 #include "statistics/planfulfilment/PlanFulfilmentRun.h"
 #include "shell/Shell.h"
+#include "statistics/forms/PlanPrints.h"
 #include "statistics/forms/TfrmGrafHlas.h"
 #include "statistics/forms/TfrmGrafyOstel.h"
 #include "statistics/forms/TfrmGrafyPlneniPlanu.h"
@@ -71,6 +73,39 @@ void registerStatisticsScreens(shell::Shell &shell, core::AppContext &context)
                            return new TfrmGrafHlas(context, shell, call.owner);
                        },
                        {}});
+    // "Tisky/grafy" > "Plán": the plan fulfilment and critical parts prints
+    // with their layouts.
+    const auto command = [&shell](const QString &name, const QString &item,
+                                  std::function<void()> run) {
+        shell.screens.add({name, core::ScreenKind::Command, item, {}, [run](const QString &) {
+                               run();
+                               return true;
+                           }});
+    };
+    const auto templates = [&context](const QString &key, bool edit) {
+        return [&context, key, edit] {
+            if (reporting::ReportingServices *prints = reporting::printsOf(context)) {
+                if (key == PlanPrints::planKey)
+                    PlanPrints::planReport(*prints);
+                else
+                    PlanPrints::partsReport(*prints);
+                if (edit)
+                    prints->frmTisky().editTemplate(key);
+                else
+                    prints->frmTisky().resetTemplate(key);
+            }
+        };
+    };
+    command(u"PrintPlanPlneni"_s, u"Procentoplnnplnu2"_s,
+            [&context, &shell] { PlanPrints(context, shell).printPlanFulfilment(); });
+    command(u"EditPlanPlneni"_s, u"ablona1"_s, templates(PlanPrints::planKey, true));
+    command(u"ResetPlanPlneni"_s, u"Nastavitzptpvodnablonu7"_s,
+            templates(PlanPrints::planKey, false));
+    command(u"PrintKritDily"_s, u"Plndrbakritickchnhradnchdl2"_s,
+            [&context, &shell] { PlanPrints(context, shell).printCriticalParts(); });
+    command(u"EditKritDily"_s, u"Editacevlastnablony7"_s, templates(PlanPrints::partsKey, true));
+    command(u"ResetKritDily"_s, u"Nastavitzptpvodnablonu8"_s,
+            templates(PlanPrints::partsKey, false));
     // The machine register's weekly overview counts each machine's plan
     // fulfilment through the same run, one machine at a time.
     new PlanFulfilmentService(context, &shell);

@@ -10,9 +10,6 @@
 class QButtonGroup;
 class QTableWidget;
 
-namespace core::data {
-class TableDataset;
-}
 namespace shell {
 class Shell;
 }
@@ -62,8 +59,6 @@ private:
     QString periodLine() const;
 
     shell::Shell &m_shell;
-    std::unique_ptr<core::data::TableDataset> m_maintenance;
-    std::unique_ptr<core::data::TableDataset> m_plan;
     planfulfilment::PlanFulfilmentRun m_run;
     std::optional<planfulfilment::PlanTotals> m_totals;
 };
