@@ -3444,6 +3444,26 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmMain</name>
     <message>
+        <source>Týdenní/měsíční přehled Hlášení</source>
+        <translation>Weekly/monthly overview of failure reports</translation>
+    </message>
+    <message>
+        <source>Plán/údržba kritických náhradních dílů</source>
+        <translation>Plan/maintenance of critical spare parts</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu </source>
+        <translation>Restore the original template </translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Procento plnění plánu</source>
+        <translation>Plan fulfilment percentage</translation>
+    </message>
+    <message>
         <source>Duplicitní hodnota v klíčové položce tabulky !</source>
         <comment>IDS_0</comment>
         <translation>Duplicate value in a key field of the table!</translation>
@@ -47738,6 +47758,446 @@ Machine: </translation>
     <message>
         <source>Vybrat velikost písma</source>
         <translation>Choose the font size</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::PlanCharts</name>
+    <message>
+        <source>Suma trvání reálného</source>
+        <translation>Sum of real duration</translation>
+    </message>
+    <message>
+        <source>Suma trvání plánovaného z provedených údržeb</source>
+        <translation>Sum of planned duration from performed maintenance</translation>
+    </message>
+    <message>
+        <source>Suma trvání plánovaného z plánu</source>
+        <translation>Sum of planned duration from the plan</translation>
+    </message>
+    <message>
+        <source>3. DatumPlan-DatumPuv (plán. DatumPuv&lt;DatumPlan)</source>
+        <translation>3. Planned date - first planned date (planned, first planned&lt;planned)</translation>
+    </message>
+    <message>
+        <source>2. Today - DatumPlan (plán. s DatumPlan&lt;Today)</source>
+        <translation>2. Today - planned date (planned with planned date&lt;today)</translation>
+    </message>
+    <message>
+        <source>1. Datum - DatumPuv (hot.údržby)</source>
+        <translation>1. Date - first planned date (done maintenance)</translation>
+    </message>
+    <message>
+        <source>Nesplněno</source>
+        <translation>Unfulfilled</translation>
+    </message>
+    <message>
+        <source>Počet nesplněných akcí z PLAN</source>
+        <translation>Unfulfilled actions from PLAN</translation>
+    </message>
+    <message>
+        <source>Splněno</source>
+        <translation>Fulfilled</translation>
+    </message>
+    <message>
+        <source>Počet splněných akcí z UDRZBY</source>
+        <translation>Fulfilled actions from MAINTENANCE</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::PlanPrints</name>
+    <message>
+        <source>Vyberte datum od - do !</source>
+        <translation>Choose the dates from - to!</translation>
+    </message>
+    <message>
+        <source>Celkem množství plánované</source>
+        <translation>Total quantity planned</translation>
+    </message>
+    <message>
+        <source>Celkem množství provedené</source>
+        <translation>Total quantity performed</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>KodMat</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Datum výměny</source>
+        <translation>Exchange date</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Útvar</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Plán/údržba kritických náhradních dílů</source>
+        <translation>Plan/maintenance of critical spare parts</translation>
+    </message>
+    <message>
+        <source>3. DatumPlan-DatumPuv (plán. DatumPuv&lt;DatumPlan)</source>
+        <translation>3. Planned date - first planned date (planned, first planned&lt;planned)</translation>
+    </message>
+    <message>
+        <source>2. Today - DatumPlan (plán. s DatumPlan&lt;Today)</source>
+        <translation>2. Today - planned date (planned with planned date&lt;today)</translation>
+    </message>
+    <message>
+        <source>1. Datum - DatumPuv (hot.údržby)</source>
+        <translation>1. Date - first planned date (done maintenance)</translation>
+    </message>
+    <message>
+        <source>Počet ostatních</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Suma trvání reálného</source>
+        <translation>Sum of real duration</translation>
+    </message>
+    <message>
+        <source>Suma trvání plánovaného z hotových údržeb</source>
+        <translation>Sum of planned duration from done maintenance</translation>
+    </message>
+    <message>
+        <source>Suma trvání plánovaného z plánu</source>
+        <translation>Sum of planned duration from the plan</translation>
+    </message>
+    <message>
+        <source>Suma zpoždění</source>
+        <translation>Sum of delays</translation>
+    </message>
+    <message>
+        <source>Procento plnění plánu za období</source>
+        <translation>Plan fulfilment percentage for the period</translation>
+    </message>
+    <message>
+        <source>Počet nesplněných akcí z PLAN</source>
+        <translation>Unfulfilled actions from PLAN</translation>
+    </message>
+    <message>
+        <source>Počet splněných akcí z UDRZBY</source>
+        <translation>Fulfilled actions from MAINTENANCE</translation>
+    </message>
+    <message>
+        <source>Počet akcí celkem</source>
+        <translation>Total actions</translation>
+    </message>
+    <message>
+        <source>Zpoždění</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Trvání skut.</source>
+        <translation>Real duration</translation>
+    </message>
+    <message>
+        <source>Trvání plán.</source>
+        <translation>Planned duration</translation>
+    </message>
+    <message>
+        <source>Popis40</source>
+        <translation>Short description</translation>
+    </message>
+    <message>
+        <source>Typ údržby</source>
+        <translation>Maintenance type</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Datum Puv</source>
+        <translation>First planned</translation>
+    </message>
+    <message>
+        <source>Procenta plnění plánu</source>
+        <translation>Plan fulfilment percentages</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::TfrmGrafHlas</name>
+    <message>
+        <source>Vyřízená z minulých měsíců</source>
+        <translation>Resolved from past months</translation>
+    </message>
+    <message>
+        <source>Týdenní přehled hlášení</source>
+        <translation>Weekly overview of failure reports</translation>
+    </message>
+    <message>
+        <source>Nemáte právo!</source>
+        <translation>You have no right!</translation>
+    </message>
+    <message>
+        <source>Reakční doba(hod)</source>
+        <translation>Reaction time (h)</translation>
+    </message>
+    <message>
+        <source>Měsíc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Týden</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>% vyřízených</source>
+        <translation>% resolved</translation>
+    </message>
+    <message>
+        <source>Vyřízená z min.měsíců</source>
+        <translation>Resolved from earlier months</translation>
+    </message>
+    <message>
+        <source>Vyřízená v akt.měsíci z pořízených v akt.měsíci</source>
+        <translation>Resolved in the month of those made in the month</translation>
+    </message>
+    <message>
+        <source>Procento vyřízených</source>
+        <translation>Percentage resolved</translation>
+    </message>
+    <message>
+        <source>Počet vyřízených celkem</source>
+        <translation>Total resolved</translation>
+    </message>
+    <message>
+        <source>Počet hlášení celkem</source>
+        <translation>Total reports</translation>
+    </message>
+    <message>
+        <source>Nevyřízená</source>
+        <translation>Unresolved</translation>
+    </message>
+    <message>
+        <source>Odsunutá</source>
+        <translation>Postponed</translation>
+    </message>
+    <message>
+        <source>Vyřízená</source>
+        <translation>Resolved</translation>
+    </message>
+    <message>
+        <source>Nová</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Týdenní přehled Hlášení</source>
+        <translation>Weekly overview of failure reports</translation>
+    </message>
+    <message>
+        <source>Denní přehled Hlášení</source>
+        <translation>Daily overview of failure reports</translation>
+    </message>
+    <message>
+        <source>Target line (OK Down)</source>
+        <translation>Target line (OK Down)</translation>
+    </message>
+    <message>
+        <source>Target line (OK Up)</source>
+        <translation>Target line (OK Up)</translation>
+    </message>
+    <message>
+        <source>Label Font</source>
+        <translation>Label Font</translation>
+    </message>
+    <message>
+        <source>Title Font</source>
+        <translation>Title Font</translation>
+    </message>
+    <message>
+        <source>Posun na další stránku</source>
+        <translation>Move to the next page</translation>
+    </message>
+    <message>
+        <source>Posun na předchozí stránku</source>
+        <translation>Move to the previous page</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>graf</source>
+        <translation>chart</translation>
+    </message>
+    <message>
+        <source>seznam</source>
+        <translation>list</translation>
+    </message>
+    <message>
+        <source>uložit</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>Min osy Y</source>
+        <translation>Y axis min</translation>
+    </message>
+    <message>
+        <source>Max osy Y</source>
+        <translation>Y axis max</translation>
+    </message>
+    <message>
+        <source>Hodnot na stránce grafu</source>
+        <translation>Values per chart page</translation>
+    </message>
+    <message>
+        <source>Denní</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
+        <source>+Odsunutá (nezapočítávat do sum nevyřízených)</source>
+        <translation>+Postponed (not counted in the unresolved sums)</translation>
+    </message>
+    <message>
+        <source>Sloupcový</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Čárový</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Typ grafu</source>
+        <translation>Chart type</translation>
+    </message>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Přepočet</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Počet hlášení dle strojů</source>
+        <translation>Reports per machine</translation>
+    </message>
+    <message>
+        <source>Měsíční řez</source>
+        <translation>Monthly cut</translation>
+    </message>
+    <message>
+        <source>Měsíční kumulace</source>
+        <translation>Monthly cumulation</translation>
+    </message>
+    <message>
+        <source>Týdenní</source>
+        <translation>Weekly</translation>
+    </message>
+    <message>
+        <source>Y value</source>
+        <translation>Y value</translation>
+    </message>
+    <message>
+        <source>Týdenní/měsíční přehled Hlášení</source>
+        <translation>Weekly/monthly overview of failure reports</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::TfrmGrafyPlneniPlanu</name>
+    <message>
+        <source>Procento</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>celkem : </source>
+        <translation>total : </translation>
+    </message>
+    <message>
+        <source>Procento plnění plánu</source>
+        <translation>Plan fulfilment percentage</translation>
+    </message>
+    <message>
+        <source>procenta</source>
+        <translation>percentages</translation>
+    </message>
+    <message>
+        <source>Suma trvání</source>
+        <translation>Sum of durations</translation>
+    </message>
+    <message>
+        <source>Suma zpoždění</source>
+        <translation>Sum of delays</translation>
+    </message>
+    <message>
+        <source>Počet akcí celkem</source>
+        <translation>Total actions</translation>
+    </message>
+    <message>
+        <source>Hodnot na stránce grafu</source>
+        <translation>Values per chart page</translation>
+    </message>
+    <message>
+        <source>Grafy plnění plánu</source>
+        <translation>Plan fulfilment charts</translation>
+    </message>
+    <message>
+        <source>V provedených údržbách je nastaven tento filtr : </source>
+        <translation>Following filter is set in performed maintenance : </translation>
+    </message>
+    <message>
+        <source>V celkovém plánu je nastaven tento filtr : </source>
+        <translation>In overall plan following filter is set : </translation>
+    </message>
+    <message>
+        <source>Připojit k filtru podmínku od - do ?</source>
+        <translation>Attach condition from - until to filter ?</translation>
+    </message>
+    <message>
+        <source>Filtr údržby : </source>
+        <translation>Maintenance filter : </translation>
+    </message>
+    <message>
+        <source>V provedených údržbách je nastaven filtr, ale v celkovém plánu ne!</source>
+        <translation>Filter is set in performed maintenance but not in overall plan!</translation>
+    </message>
+    <message>
+        <source>Přesto pokračovat?</source>
+        <translation>Still continue?</translation>
+    </message>
+    <message>
+        <source>Filtr plán : </source>
+        <translation>Filter plan : </translation>
+    </message>
+    <message>
+        <source>V celkovém plánu je nastaven filtr, ale v provedených údržbách ne!</source>
+        <translation>Filter is set in overall plan but not in performed maintenance!</translation>
+    </message>
+    <message>
+        <source>Chcete nastavit filtr prov.údržeb a plánu?</source>
+        <translation>Do you want to set a filter of performed maintenance and of the plan?</translation>
     </message>
 </context>
 </TS>
