@@ -153,9 +153,9 @@ void BM_ReportCounts_GroupedFloor(benchmark::State &state)
 {
     BenchDatabase &db = database();
     for (auto _ : state) {
-        auto rows = db.connection.select(
-            u"SELECT date(Kdy), date(KdyVyr), Vyrizeno, COUNT(*) FROM Hlaseni "
-            u"GROUP BY date(Kdy), date(KdyVyr), Vyrizeno"_s);
+        auto rows =
+            db.connection.select(u"SELECT date(Kdy), date(KdyVyr), Vyrizeno, COUNT(*) FROM Hlaseni "
+                                 u"GROUP BY date(Kdy), date(KdyVyr), Vyrizeno"_s);
         double sum = 0;
         while (rows->next()) {
             sum += rows->value(3).toDouble();

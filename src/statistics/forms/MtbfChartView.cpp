@@ -173,6 +173,9 @@ void MtbfChartView::rebuild()
         c->legend()->setAlignment(Qt::AlignRight);
         return;
     }
+    // Nothing to draw yet: no axes (a font set before the first picture).
+    if (m_picture.labels.isEmpty())
+        return;
     const mtbf::Paging pages = paging();
     const int first = pages.firstOf(m_page);
     const int end = pages.endOf(m_page);

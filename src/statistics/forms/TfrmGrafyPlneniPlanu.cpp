@@ -47,7 +47,6 @@ TfrmGrafyPlneniPlanu::TfrmGrafyPlneniPlanu(core::AppContext &context, shell::She
     , m_shell(shell)
     , m_run(context.connection, context.clock)
 {
-    setObjectName(u"frmGrafyPlneniPlanu"_s);
     setWindowTitle(tr("Grafy plnění plánu"));
     ChartTab &t = addTab(tr("Grafy plnění plánu"), 10, {}, false);
     tabs()->tabBar()->hide();

@@ -211,6 +211,15 @@ protected:
 
 TEST_P(WeeklyOverviewScreenTest, TheCurrentMachinesFiveWeeks)
 {
+    // One preventive maintenance of M1 done in the last week: fulfilled.
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"M1"_s},
+               {u"NazevStroje"_s, u"Lis"_s},
+               {u"DruhUdrzby"_s, u"P"_s},
+               {u"ProfPC"_s, 1},
+               {u"TypUdr"_s, u"Preventivní"_s},
+               {u"DatumPuvPlan"_s, QDateTime(QDate(2024, 12, 23), QTime(0, 0))},
+               {u"Datum"_s, QDateTime(QDate(2024, 12, 24), QTime(0, 0))}});
     ASSERT_TRUE(module<core::modules::TDM>().fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
     action(u"aktulnstroj1"_s)->trigger();
     const QString text = reportingtest::PdfText(printFile).words();
@@ -219,7 +228,8 @@ TEST_P(WeeklyOverviewScreenTest, TheCurrentMachinesFiveWeeks)
          {u"25.11-01.12"_s, u"02.12-08.12"_s, u"09.12-15.12"_s, u"16.12-22.12"_s, u"23.12-29.12"_s})
         EXPECT_TRUE(text.contains(u"Týden "_s + week)) << week.toStdString();
     EXPECT_TRUE(text.contains(u"M1 Lis 900 60 60 1"_s)) << text.toStdString();
-    EXPECT_FALSE(text.contains(u"900 60 60 1 0"_s)) << "plan fulfilment is not counted: empty";
+    EXPECT_TRUE(text.contains(u"M1 Lis 900 60 60 1 0 1"_s))
+        << "the plan columns: none unfulfilled, one fulfilled";
     EXPECT_EQ(db().scalar(u"SELECT PocPoruch FROM StrDispCas WHERE EvidCisStroje = 'M1' "
                           "AND VyrDat = ?"_s,
                           {QDate(2024, 12, 23)})
@@ -241,7 +251,7 @@ TEST_P(WeeklyOverviewScreenTest, EscapeDuringAllMachinesPrintsNothingAndLeavesTh
     const QString text = reportingtest::PdfText(printFile).words();
     EXPECT_TRUE(text.contains(u"M2 Fréza 180 60 120 2"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"M3 Bruska 0 0 0 0"_s)) << text.toStdString();
-    EXPECT_FALSE(text.contains(u"M3 Bruska 0 0 0 0 0"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"M3 Bruska 0 0 0 0 0 0"_s)) << "no planned actions: 0 and 0";
 }
 
 TEST_P(WeeklyOverviewScreenTest, TheLineFirstSwitchesOnTheTicksThenPrintsTheLine)
@@ -262,7 +272,7 @@ TEST_P(WeeklyOverviewScreenTest, TheLineFirstSwitchesOnTheTicksThenPrintsTheLine
     const QString text = reportingtest::PdfText(printFile).words();
     EXPECT_TRUE(text.contains(u"Linka: Linka 1"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Linka Název Linky 540 60 180 3"_s)) << text.toStdString();
-    EXPECT_FALSE(text.contains(u"540 60 180 3 0"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"540 60 180 3 0 0"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Linka Název Linky 0 0 0 0"_s)) << "weeks without failures";
     EXPECT_FALSE(text.contains(u"M1 Lis"_s));
     EXPECT_TRUE(grid->tickedValues(u"EvidCislo"_s).isEmpty()) << "the ticks removed";
