@@ -4,8 +4,10 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "reporting/forms/TfrmParamTisk.h"
+#include "shell/Shell.h"
 #include "statistics/forms/MtbfChartView.h"
 #include "statistics/forms/TfrmGrafHlas.h"
 #include "statistics/forms/TfrmGrafyPlneniPlanu.h"
@@ -165,6 +167,50 @@ TEST_P(PlanScreensTest, PlanFulfilmentChartsShowNothingBeforeTheFirstRun)
         EXPECT_EQ(screen->tab(0).from->date(), QDate(2024, 12, 1)) << "the period is kept";
         EXPECT_FALSE(screen->tab(0).legend->isChecked()) << "so is the legend";
     });
+}
+
+TEST_P(PlanScreensTest, PlanFulfilmentAsksBeforeAttachingTheRegistersFilter)
+{
+    performed(QDate(2024, 12, 2), QDate(2024, 12, 5));
+    performed(QDate(2024, 12, 10), QDate(2024, 12, 8));
+    planned(QDate(2024, 12, 20), QDate(2025, 1, 2));
+    planned(QDate(2024, 12, 30), QDate(2025, 1, 10));
+    // The maintenance register, as its window leaves it, still shows another
+    // machine's records.
+    shell::Shell &shell = window->shell();
+    shell.filters.lists.udrzby = &module<core::modules::TDM>().fftUdrzbyAll;
+    shell.filters.OnFilterRecUdrzby(u"EvidCisloStroje = 'M2'"_s);
+    shell.filters.lists.udrzby->setFiltered(true);
+    openFromMenu(u"Grafyplnnplnu1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<TfrmGrafyPlneniPlanu *>(&w);
+        ASSERT_TRUE(screen);
+        statistics::ChartTab &tab = screen->tab(0);
+        tab.from->setDate(QDate(2024, 12, 1));
+        tab.to->setDate(QDate(2024, 12, 31));
+        using Answer = core::Prompt::Answer;
+        for (Answer answer : {Answer::No, Answer::Yes, Answer::Yes})
+            prompt.queueAnswer(answer);
+        tab.recalculate->click();
+        EXPECT_TRUE(prompt.texts().join(u'|').contains(
+            u"V provedených údržbách je nastaven tento filtr : EvidCisloStroje = 'M2'"_s))
+            << prompt.texts().join(u'|').toStdString();
+        ASSERT_TRUE(screen->totals());
+        EXPECT_EQ(screen->totals()->ppCelkemAkciUdr, 0) << "the register's filter attached";
+        EXPECT_EQ(screen->totals()->ppCelkemAkci, 2);
+        for (Answer answer : {Answer::No, Answer::Yes, Answer::No})
+            prompt.queueAnswer(answer);
+        tab.recalculate->click();
+        EXPECT_EQ(screen->totals()->ppCelkemAkciUdr, 2) << "all non-repair maintenance";
+        EXPECT_EQ(screen->totals()->ppCelkemAkci, 4);
+        // A "No" to the one-sided warning keeps the previous result.
+        for (Answer answer : {Answer::No, Answer::No})
+            prompt.queueAnswer(answer);
+        tab.from->setDate(QDate(2024, 12, 25));
+        tab.recalculate->click();
+        EXPECT_EQ(screen->totals()->ppCelkemAkci, 4);
+    });
+    EXPECT_TRUE(shell.filters.lists.udrzby->isFiltered()) << "the register keeps its filter";
+    shell.filters.lists.udrzby = nullptr;
 }
 
 TEST_P(PlanScreensTest, ReportChartsPageWeeksAndCountMachinesOverWholeDays)
