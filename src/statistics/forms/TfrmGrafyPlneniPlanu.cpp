@@ -109,6 +109,8 @@ TfrmGrafyPlneniPlanu::TfrmGrafyPlneniPlanu(core::AppContext &context, shell::She
             rgGrafClick();
     });
     connect(SMDBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { rgGrafClick(); });
+    // A bar picks its row of the table.
+    connect(t.chart, &MtbfChartView::pointDoubleClicked, SMDBGrid1, &QTableWidget::selectRow);
     restoreSettings();
     const TargetMemory &target = targetMemory();
     setTarget(t, target.kind, target.value);
