@@ -47806,6 +47806,14 @@ Machine: </translation>
 <context>
     <name>statistics::PlanPrints</name>
     <message>
+        <source>Celkem vět:</source>
+        <translation>Total records:</translation>
+    </message>
+    <message>
+        <source>vět:</source>
+        <translation>records:</translation>
+    </message>
+    <message>
         <source>Vyberte datum od - do !</source>
         <translation>Choose the dates from - to!</translation>
     </message>

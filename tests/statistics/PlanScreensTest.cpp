@@ -329,7 +329,9 @@ TEST_P(PlanScreensTest, PlanPrintsFromTheMenuShowTheTotalsAndOnlyCriticalParts)
     text = reportingtest::PdfText(printFile).words();
     EXPECT_TRUE(text.contains(u"LOZ"_s)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"SRB"_s)) << "a part not critical is not listed";
-    EXPECT_TRUE(text.contains(u"Celkem množství provedené"_s));
+    EXPECT_TRUE(text.contains(u"Celkem množství provedené 2,00"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Celkem množství plánované 4,00"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Celkem vět: 2"_s)) << text.toStdString();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(PlanScreensTest);

@@ -230,15 +230,37 @@ reporting::Report &PlanPrints::partsReport(reporting::ReportingServices &prints)
                                      options);
     layout.groups.push_back({u"grpBodOdstavky"_s, u"BodOdstavky"_s});
     layout.groups.push_back({u"grpKodMat"_s, u"KodMat"_s});
-    layout.groups[1].footer = reporting::ListLayout::sumBand(
-        layout, u"Prov"_s, tr("Celkem množství provedené"), u"MnozstviProv"_s, u"grpKodMat"_s);
-    reporting::ReportBand planned = reporting::ListLayout::sumBand(
-        layout, u"Plan"_s, tr("Celkem množství plánované"), u"MnozstviPlan"_s, u"grpKodMat"_s);
-    for (reporting::ReportElement &element : planned.elements)
-        element.rect.translate(0, layout.groups[1].footer.height);
-    layout.groups[1].footer.elements.insert(layout.groups[1].footer.elements.end(),
-                                            planned.elements.begin(), planned.elements.end());
-    layout.groups[1].footer.height *= 2;
+    // Under the quantity column: the group's performed and planned sums, and
+    // the lines of a shutdown point and of the whole list.
+    const auto under = [&layout](const QString &name, const QString &caption, const QString &field,
+                                 reporting::AggregateKind kind, const QString &group) {
+        reporting::ReportBand band =
+            reporting::ListLayout::sumBand(layout, name, caption, u"Mnozstvi"_s, group);
+        for (reporting::ReportElement &element : band.elements)
+            if (element.kind == reporting::ElementKind::Aggregate) {
+                element.field = field;
+                element.aggregate = kind;
+                if (kind == reporting::AggregateKind::Count)
+                    element.displayFormat.clear();
+            }
+        return band;
+    };
+    reporting::ReportBand &materialFooter = layout.groups[1].footer;
+    materialFooter = under(u"Prov"_s, tr("Celkem množství provedené"), u"MnozstviProv"_s,
+                           reporting::AggregateKind::Sum, u"grpKodMat"_s);
+    const reporting::ReportBand planned =
+        under(u"Plan"_s, tr("Celkem množství plánované"), u"MnozstviPlan"_s,
+              reporting::AggregateKind::Sum, u"grpKodMat"_s);
+    for (reporting::ReportElement element : planned.elements) {
+        element.rect.translate(0, materialFooter.height);
+        materialFooter.elements.push_back(element);
+    }
+    materialFooter.height *= 2;
+    layout.groups[0].footer = under(u"Vet"_s, tr("vět:"), u"KodMat"_s,
+                                    reporting::AggregateKind::Count, u"grpBodOdstavky"_s);
+    layout.summary =
+        under(u"VetCelkem"_s, tr("Celkem vět:"), u"KodMat"_s, reporting::AggregateKind::Count, {});
+    layout.summary.name = u"Summary"_s;
     reporting::Report &report = form.registerReport(u"rKritDily"_s, std::move(layout));
     colourLines(report);
     return report;
