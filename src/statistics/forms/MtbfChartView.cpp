@@ -163,6 +163,8 @@ void MtbfChartView::rebuild()
                                                   : source.mark);
             if (source.colour.isValid())
                 slice->setBrush(source.colour);
+            connect(slice, &QPieSlice::doubleClicked, this,
+                    [this, i] { Q_EMIT pointDoubleClicked(i); });
             slice->setLabelFont(m_labelFont);
             slice->setLabelVisible(true);
             if (i < markers.size())

@@ -61,7 +61,7 @@ public:
 Q_SIGNALS:
     // A page button showed another page: its first point.
     void pageTurned(int firstPoint);
-    // A double click on a bar: its point.
+    // A double click on a bar or a slice: its point.
     void pointDoubleClicked(int point);
 
 protected:

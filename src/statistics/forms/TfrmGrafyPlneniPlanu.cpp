@@ -109,7 +109,7 @@ TfrmGrafyPlneniPlanu::TfrmGrafyPlneniPlanu(core::AppContext &context, shell::She
             rgGrafClick();
     });
     connect(SMDBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { rgGrafClick(); });
-    // A bar picks its row of the table.
+    // A bar or a slice picks its row of the table.
     connect(t.chart, &MtbfChartView::pointDoubleClicked, SMDBGrid1, &QTableWidget::selectRow);
     restoreSettings();
     const TargetMemory &target = targetMemory();
