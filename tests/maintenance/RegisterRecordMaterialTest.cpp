@@ -4,7 +4,13 @@
 #include "core/db/Transaction.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMdiag.h"
+#include "core/services/Money.h"
+#include "costs/forms/TfrmExtNakl.h"
+#include "maintenance/entry/forms/InvoiceLinesPage.h"
+#include "maintenance/forms/RecordInvoicesTab.h"
 #include "maintenance/forms/RecordMaterialTab.h"
+#include "maintenance/forms/RecordPartnerTab.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/register/RecordLock.h"
 #include "shell/forms/WindowHost.h"
@@ -14,6 +20,8 @@
 #include "ui/forms/GridPopupMenu.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QToolButton>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -477,6 +485,84 @@ TEST_P(RegisterRecordMaterialTest, TheIssueFromSeveralStoresKeepsTheSlipsItMade)
     prompt.clear();
     EXPECT_TRUE(r->VydejViceSkladu());
     EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
+// The partner is picked from the partners register and cleared with Delete;
+// an invoice picked for a record without a partner makes its supplier the
+// partner, a record with one keeps it; a locked record keeps its partner.
+TEST_P(RegisterRecordMaterialTest, ThePartnerIsPickedOrTakenFromTheFirstInvoice)
+{
+    for (const QString &name : {u"Servis s.r.o."_s, u"Elektro a.s."_s})
+        insertRow(u"Partneri"_s, {{u"Nazev"_s, name}});
+    const qint64 service =
+        db().scalar(u"SELECT Kod FROM Partneri WHERE Nazev = 'Servis s.r.o.'"_s).toLongLong();
+    const qint64 electro =
+        db().scalar(u"SELECT Kod FROM Partneri WHERE Nazev = 'Elektro a.s.'"_s).toLongLong();
+    db().exec(u"UPDATE Stroje SET Str02 = 'A1' WHERE EvidCislo = 'L-01'"_s);
+    db().exec(u"UPDATE Udrzby SET TypOpr1 = 'EL'"_s);
+    insertRow(u"FEXTNH"_s, {{u"ICF"_s, u"F1"_s},
+                            {u"VS"_s, u"F1"_s},
+                            {u"Dodavatel"_s, service},
+                            {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))},
+                            {u"Castka"_s, core::services::Money::fromWhole(500).toSqlValue()},
+                            {u"ZbyvaRoz"_s, core::services::Money::fromWhole(500).toSqlValue()}});
+    TfrmUdrzby *r = openDetail(u"TabSheet9"_s);
+    ASSERT_TRUE(r);
+    auto *invoices = r->findChild<maintenance::RecordInvoicesTab *>();
+    ASSERT_TRUE(invoices);
+    ui::forms::DatasetGrid *grid = invoices->lines()->grid();
+    whenModalShows([](QWidget &modal) {
+        auto *screen = qobject_cast<costs::TfrmExtNakl *>(&modal);
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(screen->masterGrid()->dataset().locate(u"ICF"_s, {u"F1"_s}));
+        screen->okButton()->click();
+    });
+    Q_EMIT grid->editButtonClicked(grid->columnOf(u"ICF"_s));
+    EXPECT_EQ(stored(u"Partner"_s).toLongLong(), service) << "the supplier becomes the partner";
+    core::data::TableDataset &lines = module<core::modules::TDMdiag>().nxFEXTNRudr;
+    ASSERT_TRUE(lines.isEditing());
+    EXPECT_EQ(lines[u"Skupina"_s].asString(), u"A1EL"_s);
+    lines.post();
+
+    // The partner picked on its tab replaces it; Delete clears it.
+    r->showTab(u"TabSeznam"_s);
+    openDetail(u"TabSheet18"_s);
+    auto *partner = r->findChild<maintenance::RecordPartnerTab *>();
+    ASSERT_TRUE(partner && partner->pickButton());
+    EXPECT_EQ(partner->partnerName()->text(), u"Servis s.r.o."_s);
+    whenModalShows([&](QWidget &modal) {
+        core::data::TableDataset &partners = module<core::modules::TDM2>().fftPartneri;
+        EXPECT_EQ(partners[u"Kod"_s].value().toLongLong(), service) << "it opens on the partner";
+        ASSERT_TRUE(partners.locate(u"Kod"_s, {electro}));
+        QMetaObject::invokeMethod(&modal, "accept");
+    });
+    partner->pickButton()->click();
+    EXPECT_EQ(stored(u"Partner"_s).toLongLong(), electro);
+    partner->JvDBComboEdit2KeyDown(Qt::Key_Delete);
+    EXPECT_TRUE(stored(u"Partner"_s).isNull());
+
+    // A record with a partner keeps it when an invoice is picked.
+    db().exec(u"UPDATE Udrzby SET Partner = ?"_s, {electro});
+    list().refresh();
+    r->showTab(u"TabSeznam"_s);
+    openDetail(u"TabSheet9"_s);
+    whenModalShows([](QWidget &modal) {
+        auto *screen = qobject_cast<costs::TfrmExtNakl *>(&modal);
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(screen->masterGrid()->dataset().locate(u"ICF"_s, {u"F1"_s}));
+        screen->okButton()->click();
+    });
+    lines.append();
+    Q_EMIT grid->editButtonClicked(grid->columnOf(u"ICF"_s));
+    EXPECT_EQ(stored(u"Partner"_s).toLongLong(), electro);
+    lines.cancel();
+
+    // Locked: the partner's tab changes nothing.
+    db().exec(u"UPDATE Udrzby SET Zamek = ?"_s, {true});
+    list().refresh();
+    r->showTab(u"TabSeznam"_s);
+    openDetail(u"TabSheet18"_s);
+    EXPECT_FALSE(partner->pickButton()->isEnabled());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RegisterRecordMaterialTest);

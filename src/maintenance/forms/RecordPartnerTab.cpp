@@ -13,6 +13,7 @@
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QAbstractSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
@@ -57,6 +58,10 @@ RecordPartnerTab::RecordPartnerTab(core::AppContext &context, core::ScreenRegist
     if (ui::forms::FieldEditor *code = m_fields->editor(u"Partner"_s)) {
         m_code = code->editor();
         m_code->installEventFilter(this);
+        if (auto *number = qobject_cast<QAbstractSpinBox *>(m_code)) {
+            number->setReadOnly(true);
+            number->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        }
     }
     connect(&dm.fftUdrzbyAll, &core::data::Dataset::currentChanged, this,
             &RecordPartnerTab::showName);
