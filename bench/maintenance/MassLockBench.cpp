@@ -24,8 +24,8 @@ constexpr int listedCount = recordCount / 2;
 void seedRecords(const QString &file)
 {
     bench::seedRows(file, "Udrzby",
-                    "INSERT INTO Udrzby (EvidCisloStroje, DruhUdrzby, ProfPC, Utvar, Zamek) "
-                    "VALUES (?, 'K', ?, ?, 0)",
+                    "INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, DruhUdrzby, ProfPC, Utvar, "
+                    "Zamek) VALUES (?, 'Stroj', 'K', ?, ?, 0)",
                     recordCount, [](sqlite3_stmt *insert, int i) {
                         bench::bindText(insert, 1, "M" + std::to_string(100000 + i % 1000));
                         sqlite3_bind_int(insert, 2, i);
