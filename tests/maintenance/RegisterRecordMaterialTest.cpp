@@ -500,12 +500,13 @@ TEST_P(RegisterRecordMaterialTest, ThePartnerIsPickedOrTakenFromTheFirstInvoice)
         db().scalar(u"SELECT Kod FROM Partneri WHERE Nazev = 'Elektro a.s.'"_s).toLongLong();
     db().exec(u"UPDATE Stroje SET Str02 = 'A1' WHERE EvidCislo = 'L-01'"_s);
     db().exec(u"UPDATE Udrzby SET TypOpr1 = 'EL'"_s);
-    insertRow(u"FEXTNH"_s, {{u"ICF"_s, u"F1"_s},
-                            {u"VS"_s, u"F1"_s},
-                            {u"Dodavatel"_s, service},
-                            {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))},
-                            {u"Castka"_s, core::services::Money::fromWhole(500).toSqlValue()},
-                            {u"ZbyvaRoz"_s, core::services::Money::fromWhole(500).toSqlValue()}});
+    insertRow(u"FEXTNH"_s,
+              {{u"ICF"_s, u"F1"_s},
+               {u"VS"_s, u"F1"_s},
+               {u"Dodavatel"_s, service},
+               {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))},
+               {u"Castka"_s, core::services::Money::fromWhole(500).toSqlValue()},
+               {u"ZbyvaRoz"_s, core::services::Money::fromWhole(500).toSqlValue()}});
     TfrmUdrzby *r = openDetail(u"TabSheet9"_s);
     ASSERT_TRUE(r);
     auto *invoices = r->findChild<maintenance::RecordInvoicesTab *>();
