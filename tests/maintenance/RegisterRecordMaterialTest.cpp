@@ -336,6 +336,12 @@ TEST_P(RegisterRecordMaterialTest, TheReaderBooksACodeOnEnter)
     }
     EXPECT_EQ(rows(), (QMap<QString, double>{{u"A100"_s, 3.0}}))
         << prompt.texts().join(u" | "_s).toStdString();
+    // Leaving the tab sums the record's material cost again.
+    EXPECT_EQ(stored(u"MatNaklady"_s).toDouble(), 0.0);
+    r->showTab(u"TabSeznam"_s);
+    EXPECT_DOUBLE_EQ(stored(u"MatNaklady"_s).toDouble(), 21.0) << "3 pieces at 7";
+    openDetail(u"TabSheet3"_s);
+    tab->readerButton()->click();
     QTest::keyClicks(field, u"ZZ9"_s);
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(rows(), (QMap<QString, double>{{u"A100"_s, 3.0}}));
@@ -454,10 +460,10 @@ TEST_P(RegisterRecordMaterialTest, TheIssueFromSeveralStoresKeepsTheSlipsItMade)
                           "výběrem skladu\r\n2x materiál s výdejem ze skladu \"S1\"\r\nOpravdu "
                           "chcete provést výdej z těchto skladů?"_s});
 
-    // The store of the rows without one is chosen before any slip is made.
+    // The store of the rows without one is chosen before any slip is made:
+    // no store chosen (this program has no store picker plugged), no slip.
     prompt.clear();
     prompt.queueAnswer(core::Prompt::Answer::Yes);
-    whenModalShows([](QWidget &modal) { QMetaObject::invokeMethod(&modal, "reject"); });
     EXPECT_FALSE(r->VydejViceSkladu());
     EXPECT_TRUE(prompt.texts().contains(u"Sklad musí být vybrán! Zápis údržby je přerušen."_s))
         << prompt.texts().join(u" | "_s).toStdString();
@@ -547,14 +553,17 @@ TEST_P(RegisterRecordMaterialTest, ThePartnerIsPickedOrTakenFromTheFirstInvoice)
     list().refresh();
     r->showTab(u"TabSeznam"_s);
     openDetail(u"TabSheet9"_s);
-    whenModalShows([](QWidget &modal) {
+    lines.append();
+    bool picked = false;
+    whenModalShows([&picked](QWidget &modal) {
         auto *screen = qobject_cast<costs::TfrmExtNakl *>(&modal);
         ASSERT_TRUE(screen);
         ASSERT_TRUE(screen->masterGrid()->dataset().locate(u"ICF"_s, {u"F1"_s}));
         screen->okButton()->click();
+        picked = true;
     });
-    lines.append();
     Q_EMIT grid->editButtonClicked(grid->columnOf(u"ICF"_s));
+    EXPECT_TRUE(picked);
     EXPECT_EQ(stored(u"Partner"_s).toLongLong(), electro);
     lines.cancel();
 
