@@ -25342,6 +25342,22 @@ Machine: </translation>
         <source>Žádanka je již fixovaná. Nelze!</source>
         <translation>The requisition is already fixed. Cannot!</translation>
     </message>
+    <message>
+        <source>Žádné položky spotřeby pro export!</source>
+        <translation>No consumption items to export!</translation>
+    </message>
+    <message>
+        <source>Spotřeba materiálu aktuální údržby</source>
+        <translation>Material consumption of the current maintenance</translation>
+    </message>
+    <message>
+        <source>Název materiálu</source>
+        <translation>Material name</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::TfrmUpozorneni</name>

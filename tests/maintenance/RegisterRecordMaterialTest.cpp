@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QToolButton>
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -573,6 +574,37 @@ TEST_P(RegisterRecordMaterialTest, ThePartnerIsPickedOrTakenFromTheFirstInvoice)
     r->showTab(u"TabSeznam"_s);
     openDetail(u"TabSheet18"_s);
     EXPECT_FALSE(partner->pickButton()->isEnabled());
+}
+
+// "Spotřeba materiálu aktuální údržby" of the export menu: a record without
+// material is told so; one with material opens the export wizard on its rows.
+TEST_P(RegisterRecordMaterialTest, TheConsumptionExportOffersTheRecordsMaterial)
+{
+    catalogue({u"A100"_s});
+    TfrmUdrzby *r = openDetail();
+    ASSERT_TRUE(r);
+    auto *item = r->exportMenu()->findChild<QAction *>(u"Spotebamateriluaktulndrby1"_s);
+    ASSERT_TRUE(item);
+    prompt.clear();
+    item->trigger();
+    EXPECT_EQ(prompt.texts(), QStringList{u"Žádné položky spotřeby pro export!"_s});
+
+    insertRow(u"UdrzbyMat"_s,
+              {{u"IDstroje"_s, u"L-01"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 3},
+               {u"KodMat"_s, u"A100"_s},
+               {u"Mnozstvi"_s, 2.0}});
+    material().isActive() ? material().refresh() : material().open();
+    QString shown;
+    whenModalShows([&](QWidget &modal) {
+        shown = QString::fromLatin1(modal.metaObject()->className());
+        QMetaObject::invokeMethod(&modal, "reject");
+    });
+    prompt.clear();
+    item->trigger();
+    EXPECT_EQ(shown, u"ui::forms::ExportWizard"_s);
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u" | "_s).toStdString();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RegisterRecordMaterialTest);

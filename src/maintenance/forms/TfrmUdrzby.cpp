@@ -22,6 +22,7 @@
 #include "core/requests/MachinePickerRequest.h"
 #include "maintenance/forms/MaintenanceServiceMenu.h"
 #include "maintenance/forms/MassLockItem.h"
+#include "maintenance/forms/MaterialConsumptionExport.h"
 #include "maintenance/forms/RecordLockBox.h"
 #include "maintenance/forms/RecordMainTab.h"
 #include "maintenance/register/DetailTabRights.h"
@@ -456,6 +457,9 @@ void TfrmUdrzby::buildOutputs(QHBoxLayout *row, QWidget *bar)
             [this] { exportList(true); });
     connect(add(m_exportMenu, u"Soubor2"_s, tr("Soubor")), &QAction::triggered, this,
             [this] { exportList(false); });
+    connect(add(m_exportMenu, u"Spotebamateriluaktulndrby1"_s,
+                tr("Spotřeba materiálu aktuální údržby")),
+            &QAction::triggered, this, [this] { exportMaterialConsumption(context(), this); });
     menuButton(u"LMDButton7"_s, tr("Export"), m_exportMenu);
 }
 
