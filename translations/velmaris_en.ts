@@ -24738,6 +24738,21 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::RecordMaterialTab</name>
+    <message>
+        <source>Snímač</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Režim snímače čárových kódů</source>
+        <translation>Barcode Scanner Mode</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::TfrmUdrzby</name>
     <message>
         <source>Evidenční č.</source>
@@ -25024,18 +25039,6 @@ Machine: </translation>
         <translation>File description</translation>
     </message>
     <message>
-        <source>Poř.</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Účet oprav</source>
-        <translation>Repair account</translation>
-    </message>
-    <message>
-        <source>Název dodavatele</source>
-        <translation>Supplier name</translation>
-    </message>
-    <message>
         <source>Přesunout aktuální opravu na jiný stroj</source>
         <translation>Move the current repair to another machine</translation>
     </message>
@@ -25298,6 +25301,82 @@ Machine: </translation>
     <message>
         <source>Naplnění začátku prostoje podle 'Datumu zápisu' hlášení</source>
         <translation>Fill the downtime start by the report's 'Entry date'</translation>
+    </message>
+    <message>
+        <source>Hromadné zamknutí</source>
+        <translation>Mass lock</translation>
+    </message>
+    <message>
+        <source>Uzamčeno vět: </source>
+        <translation>Records locked: </translation>
+    </message>
+    <message>
+        <source>Cena/MJ</source>
+        <translation>Price/unit</translation>
+    </message>
+    <message>
+        <source>Název modulu</source>
+        <translation>Module name</translation>
+    </message>
+    <message>
+        <source>Kritický?</source>
+        <translation>Critical?</translation>
+    </message>
+    <message>
+        <source>DPH</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Pracovník</source>
+        <translation>Worker</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Opravdu chcete provést výdej z těchto skladů?</source>
+        <translation>Do you really want to issue from these stores?</translation>
+    </message>
+    <message>
+        <source>Odemknutá provedená údržba: </source>
+        <translation>Unlocked performed maintenance: </translation>
+    </message>
+    <message>
+        <source>Opravdu uzamknout?</source>
+        <translation>Really lock?</translation>
+    </message>
+    <message>
+        <source>Věta je zamčená. Odemknout?</source>
+        <translation>The record is locked. Unlock it?</translation>
+    </message>
+    <message>
+        <source>Seznam údržeb nelze projít.</source>
+        <translation>The list of maintenance records cannot be walked.</translation>
+    </message>
+    <message>
+        <source>Počet vět ve výběru : </source>
+        <translation>No. of lines in selection : </translation>
+    </message>
+    <message>
+        <source>Žádanka je již fixovaná. Nelze!</source>
+        <translation>The requisition is already fixed. Cannot!</translation>
+    </message>
+    <message>
+        <source>Žádné položky spotřeby pro export!</source>
+        <translation>No consumption items to export!</translation>
+    </message>
+    <message>
+        <source>Spotřeba materiálu aktuální údržby</source>
+        <translation>Material consumption of the current maintenance</translation>
+    </message>
+    <message>
+        <source>Název materiálu</source>
+        <translation>Material name</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
     </message>
 </context>
 <context>

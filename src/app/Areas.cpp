@@ -20,6 +20,7 @@
 #include "machines/forms/MachineScreens.h"
 #include "people/forms/PeopleScreens.h"
 #include "maintenance/forms/MaintenanceScreens.h"
+#include "maintenance/forms/RegisterRecordTabs.h"
 #include "purchasing/forms/PurchasingScreens.h"
 #include "purchasing/orders/OrderTotals.h"
 #include "shell/Shell.h"
@@ -63,6 +64,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     machines::registerMachinePicker(shell, context);
     maintenance::registerMaintenanceScreens(shell, context);
     maintenance::entry::registerEntryScreens(shell, context);
+    maintenance::registerRecordTabs(shell, context);
     failures::registerFailureScreens(shell, context);
     people::registerPeopleScreens(shell, context);
     purchasing::registerPurchasingScreens(shell, context);

@@ -359,16 +359,20 @@ TEST_P(EntryFormSaveTest, MaterialLeftInTheStoreIsSaidAtTheSaveAndShownInTheRegi
     const int at = tabs->indexOf(sheet);
     EXPECT_TRUE(tabs->isTabEnabled(at));
     tabs->setCurrentIndex(at);
-    auto *grid = qobject_cast<ui::forms::DatasetGrid *>(sheet);
+    auto *grid = sheet->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid4"_s);
     ASSERT_TRUE(grid);
     ASSERT_EQ(grid->model()->rowCount(), 1);
     EXPECT_EQ(grid->model()->index(0, grid->columnOf(u"KodMat"_s)).data().toString(), u"LOZ"_s);
     EXPECT_EQ(grid->model()->headerData(grid->columnOf(u"KodMat"_s), Qt::Horizontal).toString(),
               u"Kód materiálu"_s);
-    // Its documents, external invoices and tasks are listed to look at too.
+    // Its documents and tasks are listed to look at too, its external
+    // invoices on their own tab.
     for (const QString &tab : {u"TabSheet8"_s, u"TabSheet9"_s, u"TabSheet13"_s}) {
         QWidget *list = tabs->findChild<QWidget *>(tab);
-        ASSERT_TRUE(qobject_cast<ui::forms::DatasetGrid *>(list)) << tab.toStdString();
+        ASSERT_TRUE(list) << tab.toStdString();
+        EXPECT_TRUE(qobject_cast<ui::forms::DatasetGrid *>(list)
+                    || list->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid5"_s))
+            << tab.toStdString();
         EXPECT_TRUE(tabs->isTabEnabled(tabs->indexOf(list))) << tab.toStdString();
     }
     r->close();

@@ -493,7 +493,7 @@ TEST_P(MaintenanceRegisterTest, ALockedRecordsMainTabCannotBeChanged)
     // The detail's widgets are built when its page is first asked for.
     QWidget *lock = r->page(u"TabDetail"_s)->findChild<QWidget *>(u"dbZamek"_s);
     ASSERT_TRUE(lock);
-    EXPECT_FALSE(lock->isEnabled()) << "the lock box only shows the lock";
+    EXPECT_TRUE(lock->isEnabled()) << "a click on the lock box changes the lock";
     for (const auto &[number, locked] : {std::pair{1, true}, std::pair{2, false}}) {
         SCOPED_TRACE(number);
         ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"L-01"_s, number}));

@@ -250,11 +250,13 @@ TEST_P(MaintenanceRoadTest, ASteppedKindIsPlannedWrittenOffWithAWorkerAndMateria
     ASSERT_TRUE(module<core::modules::TDM>().fftUdrzbyAll.locate(u"EvidCisloStroje"_s, {u"K01"_s}));
     records->showTab(u"TabDetail"_s);
     QTabWidget *tabs = records->detailTabs();
-    auto *materialTab = tabs->findChild<ui::forms::DatasetGrid *>(u"TabSheet3"_s);
+    auto *materialTab = tabs->findChild<QWidget *>(u"TabSheet3"_s);
     ASSERT_TRUE(materialTab);
     EXPECT_TRUE(tabs->isTabEnabled(tabs->indexOf(materialTab)));
     tabs->setCurrentWidget(materialTab);
-    EXPECT_EQ(materialTab->model()->rowCount(), 1);
+    auto *materialGrid = materialTab->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid4"_s);
+    ASSERT_TRUE(materialGrid);
+    EXPECT_EQ(materialGrid->model()->rowCount(), 1);
     records->close();
 
     // The next item's write-off is cancelled: no record stays, the item does.

@@ -3,6 +3,7 @@
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
+#include "core/app/TabRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
@@ -20,10 +21,14 @@
 #include "ui/forms/VisibilityDesignerMenu.h"
 #include "core/requests/MachinePickerRequest.h"
 #include "maintenance/forms/MaintenanceServiceMenu.h"
+#include "maintenance/forms/MassLockItem.h"
+#include "maintenance/forms/MaterialConsumptionExport.h"
+#include "maintenance/forms/RecordLockBox.h"
 #include "maintenance/forms/RecordMainTab.h"
 #include "maintenance/register/DetailTabRights.h"
 #include "maintenance/register/ListRowColour.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
+#include "maintenance/register/MultiStoreIssue.h"
 #include "maintenance/register/RecordMachineMove.h"
 #include "maintenance/register/WorkerRecords.h"
 #include "reporting/forms/ReportingServices.h"
@@ -99,37 +104,10 @@ const DetailTab detailTabsInOrder[] = {
     {Tabs::Partner, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Partner")},
 };
 
-// The record's material as the register lists it.
-const ui::kit::ListColumn materialColumns[] = {
-    {u"KodMat"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Kód materiálu"), 14},
-    {u"NazevMatLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Název"), 30},
-    {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Množství"), 10},
-    {u"JednotkaLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "MJ"), 5},
-    {u"CenaMJ"_s, nullptr, 10},
-    {u"CenaCelkemCalc"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Cena celkem"), 10},
-    {u"KodModul"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Modul"), 12},
-    {u"Sklad"_s, nullptr, 8},
-    {u"CisZadanky"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Žádanka"), 8},
-    {u"PozadMnozstvi"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Požad.množství"), 10},
-};
-
 const ui::kit::ListColumn documentColumns[] = {
     {u"FileName"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Soubor"), 30},
     {u"FilePath"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Cesta"), 40},
     {u"FilePopis"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Popis souboru"), 40},
-};
-
-const ui::kit::ListColumn invoiceColumns[] = {
-    {u"ICF"_s, nullptr, 10},
-    {u"Por"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Poř."), 5},
-    {u"Castka"_s, nullptr, 12},
-    {u"UcetOprav"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Účet oprav"), 10},
-    {u"Dodavatel"_s, nullptr, 8},
-    {u"DodavatelCalc"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Název dodavatele"), 30},
-    {u"NaklStred"_s, nullptr, 10},
-    {u"Mnozstvi"_s, nullptr, 10},
-    {u"MJ"_s, nullptr, 5},
-    {u"DPH"_s, nullptr, 5},
 };
 
 bool hiddenCosts(core::AppContext &context)
@@ -355,6 +333,8 @@ void TfrmUdrzby::buildList()
                                  dm.fftUISall[u"JMENOUIS"_s].asString(), dm.loggedUserReadOnly()));
         });
         connect(move, &QAction::triggered, this, &TfrmUdrzby::Menu1Click);
+        new MassLockItem(context(), m_shell.progress, *popup,
+                         [this] { return filter() && filter()->lit(); });
     }
 }
 
@@ -477,6 +457,9 @@ void TfrmUdrzby::buildOutputs(QHBoxLayout *row, QWidget *bar)
             [this] { exportList(true); });
     connect(add(m_exportMenu, u"Soubor2"_s, tr("Soubor")), &QAction::triggered, this,
             [this] { exportList(false); });
+    connect(add(m_exportMenu, u"Spotebamateriluaktulndrby1"_s,
+                tr("Spotřeba materiálu aktuální údržby")),
+            &QAction::triggered, this, [this] { exportMaterialConsumption(context(), this); });
     menuButton(u"LMDButton7"_s, tr("Export"), m_exportMenu);
 }
 
@@ -552,10 +535,10 @@ void TfrmUdrzby::buildDetail()
          {u"Zamek"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "zámek")}},
         trContext, context().prompt, page);
     page->layout()->addWidget(header);
-    // The lock box shows the lock; locking and unlocking are the lock's own.
+    // The lock box changes the lock by a click, through the lock's rules.
     if (ui::forms::FieldEditor *lock = header->editor(u"Zamek"_s)) {
         lock->setObjectName(u"dbZamek"_s);
-        lock->setEnabled(false);
+        new RecordLockBox(context(), *lock);
     }
     m_detailTabs = new QTabWidget(page);
     m_detailTabs->setObjectName(u"JvPageControl1"_s);
@@ -595,22 +578,20 @@ void TfrmUdrzby::buildDetail()
             column->addWidget(rowsGrid(rows.fftUdrzbyPrac, u"SMDBGrid1"_s, sheet));
         } else if (name == Tabs::Workers) {
             sheet = rowsGrid(rows.fftUdrzbyPrac2, u"SMDBGrid8"_s, m_detailTabs);
-        } else if (name == Tabs::Material) {
-            sheet = listGrid(rows.fftUdrzbyMat, u"SMDBGrid4"_s, materialColumns);
         } else if (name == Tabs::Documents) {
             sheet = listGrid(tdm(context()).nxDokProvUdr, u"RxDBGrid5"_s, documentColumns);
-        } else if (name == Tabs::Invoices) {
-            sheet = listGrid(
-                ui::forms::dataModules(context()).get<core::modules::TDMdiag>().nxFEXTNRudr,
-                u"SMDBGrid5"_s, invoiceColumns);
         } else if (name == Tabs::Tasks) {
             sheet = rowsGrid(rows.fftUkonyUdrzby, u"SMDBGrid14"_s, m_detailTabs);
-        } else {
-            sheet = new QWidget(m_detailTabs);
+        } else if (const core::TabRegistry *contributed = core::contributedTabsOf(context())) {
+            // Material, outside invoices and partner are made of the entry's pieces.
+            sheet = contributed->build<TfrmUdrzby>(u"frmUdrzby"_s, name, *m_detailTabs, *this);
         }
+        const bool built = sheet != nullptr;
+        if (!sheet)
+            sheet = new QWidget(m_detailTabs);
         sheet->setObjectName(name);
         const int at = m_detailTabs->addTab(sheet, tr(tab.caption));
-        if (name != Tabs::Partner)
+        if (built)
             m_builtTabs.push_back(at);
         else
             m_detailTabs->setTabEnabled(at, false);
@@ -907,6 +888,12 @@ void TfrmUdrzby::showMachineCard()
         if (dm.fftUdrzby.isActive())
             dm.fftUdrzby.locate(u"DruhUdrzby;Datum"_s, {kind, day});
     });
+}
+
+bool TfrmUdrzby::VydejViceSkladu()
+{
+    return performed::MultiStoreIssue(ui::forms::dataModules(context()), context().prompt)
+        .VydejViceSkladu();
 }
 
 bool TfrmUdrzby::registerActive() const

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <utility>
 
 class QComboBox;
 class QMenu;
@@ -90,7 +91,12 @@ public:
     Tab registerTab() const override { return Tab::Other; }
     bool registerMovingRecord() const override { return false; }
     void workerRowStored() override { }
-    void setCostsChanged() override { }
+    void setCostsChanged() override { m_costsChanged = true; }
+    // A material row was stored since the last asking; the mark goes.
+    bool takeCostsChanged() { return std::exchange(m_costsChanged, false); }
+    // The stock issue of the current record's material not issued yet, a
+    // slip per store, for the completion of a multi-day record.
+    bool VydejViceSkladu();
     bool invoiceBreakdownRunning() const override { return false; }
 
     // tdmzak::MaintenanceFilterView: the list was unfiltered for planning or
@@ -142,6 +148,7 @@ private:
     QWidget *m_recordCount = nullptr;
     QWidget *m_rightsNote = nullptr;
     std::function<QString()> m_chooseFile;
+    bool m_costsChanged = false;
 };
 
 } // namespace maintenance

@@ -235,7 +235,7 @@ TableDef tableUisParam()
         boolean(u"MatCis"_s).def(false),
         boolean(u"DialogHlas"_s).def(true),
         boolean(u"DialogPlan"_s).def(true),
-        boolean(u"JeSnimacEnter"_s).def(false),
+        boolean(u"JeSnimacEnter"_s).def(true),
         str(u"DruhUdrProAutFEXTNR"_s, 25),
         boolean(u"ImpFEFTNHobj"_s).def(false),
         boolean(u"JeCisObjDoTextuMailu"_s).def(true),

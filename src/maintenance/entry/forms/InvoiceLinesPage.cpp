@@ -142,6 +142,8 @@ void InvoiceLinesPage::pickInvoice()
     const core::requests::InvoicePickerRequest request{m_lines.currentInvoice(), {}};
     if (!m_screens.open(invoiceScreen, request.toArgument()))
         return;
+    if (m_invoiceChosen)
+        m_invoiceChosen();
     core::data::runShowingErrors(&m_context.prompt, [this] { m_lines.takeInvoice(); });
     showDescription();
 }

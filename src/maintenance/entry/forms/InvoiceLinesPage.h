@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QTextEdit;
 
 namespace core {
@@ -33,6 +35,10 @@ public:
     void TabSheet7Hide();
     // The ellipsis of the ICF, DPH or MJ cell.
     void SMDBGrid5EditButtonClick(const QString &field);
+    // A screen that takes more from a picked invoice than the line does
+    // (the record's partner, say) is told before the line takes it, while
+    // the invoice screen still stands on the chosen invoice.
+    void setInvoiceChosen(std::function<void()> chosen) { m_invoiceChosen = std::move(chosen); }
 
 private:
     void pickInvoice();
@@ -43,6 +49,7 @@ private:
     EntryInvoiceLines m_lines;
     ui::forms::DatasetGrid *m_grid = nullptr;
     QTextEdit *m_description = nullptr;
+    std::function<void()> m_invoiceChosen;
 };
 
 } // namespace maintenance::entry

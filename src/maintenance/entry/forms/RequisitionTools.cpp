@@ -279,6 +279,8 @@ void RequisitionTools::Storno1Click()
                                                               "Opravdu stornovat žádanku č.")
                                   + QString::number(number) + u'?'))
         return;
+    if (m_cancelCheck && !m_cancelCheck(number))
+        return;
     bool cancelled = false;
     core::data::runShowingErrors(&m_context.prompt, [&] { cancelled = m_rules.cancel(number); });
     if (cancelled)

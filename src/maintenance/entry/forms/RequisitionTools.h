@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QBoxLayout;
 class QGroupBox;
 class QMenu;
@@ -45,6 +47,9 @@ public:
     // "Storno" of the current material line's requisition.
     void Storno1Click();
     QGroupBox *box() const { return m_box; }
+    // A screen that refuses to cancel some requisitions answers here, after
+    // the question and before anything is written (it tells the user why).
+    void setCancelCheck(std::function<bool(qlonglong)> check) { m_cancelCheck = std::move(check); }
 
 private:
     void menuShows();
@@ -66,6 +71,7 @@ private:
     QMenu *m_menu = nullptr;
     QGroupBox *m_box = nullptr;
     qlonglong m_number = 0;
+    std::function<bool(qlonglong)> m_cancelCheck;
 };
 
 } // namespace maintenance::entry

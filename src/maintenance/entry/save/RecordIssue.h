@@ -74,10 +74,15 @@ public:
     static QString notIssuedText();
     static QString noMovementKindText();
 
+    // The store of a slip: the remembered one, the only one, the user's own
+    // or the one picked; false (the user told) when none was chosen.
+    bool chooseStore(const QString &remembered, QString &chosen);
+    // The run's issue built and checked with its questions; false when the
+    // user stopped it.
+    bool checkedIssue(Run &run);
+
 private:
     bool stockWorkRunning();
-    bool chooseStore(const QString &remembered, QString &chosen);
-    bool checkedIssue(Run &run);
 
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;

@@ -1,0 +1,38 @@
+#include "maintenance/forms/RegisterRecordTabs.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/TabRegistry.h"
+#include "maintenance/forms/RecordInvoicesTab.h"
+#include "maintenance/forms/RecordMaterialTab.h"
+#include "maintenance/forms/RecordPartnerTab.h"
+#include "maintenance/forms/TfrmUdrzby.h"
+#include "maintenance/register/MaintenanceRegisterDeclaration.h"
+#include "shell/Shell.h"
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance {
+
+void registerRecordTabs(shell::Shell &shell, core::AppContext &context)
+{
+    core::TabRegistry *tabs = core::contributedTabsOf(context);
+    if (!tabs)
+        return;
+    using Tabs = performed::MaintenanceTabs;
+    const QString form = u"frmUdrzby"_s;
+    tabs->add<TfrmUdrzby>(
+        form, Tabs::Material, [&context, &shell](QWidget &parent, TfrmUdrzby &card) -> QWidget * {
+            return new RecordMaterialTab(
+                context, shell, [&card] { return card.takeCostsChanged(); }, &parent);
+        });
+    tabs->add<TfrmUdrzby>(form, Tabs::Invoices,
+                          [&context, &shell](QWidget &parent, TfrmUdrzby &) -> QWidget * {
+                              return new RecordInvoicesTab(context, shell.screens, &parent);
+                          });
+    tabs->add<TfrmUdrzby>(form, Tabs::Partner,
+                          [&context, &shell](QWidget &parent, TfrmUdrzby &) -> QWidget * {
+                              return new RecordPartnerTab(context, shell.screens, &parent);
+                          });
+}
+
+} // namespace maintenance
