@@ -136,6 +136,13 @@ bool DailyReportEntry::readyToFix()
     return false;
 }
 
+bool DailyReportEntry::carryCorrections()
+{
+    if (!readyToFix())
+        return false;
+    return core::data::runShowingErrors(&m_prompt, [this] { m_charging.reconcile(report()); });
+}
+
 void DailyReportEntry::dropLinks()
 {
     m_links.removeAll(report());

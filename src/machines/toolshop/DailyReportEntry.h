@@ -55,6 +55,10 @@ public:
     bool fix();
     // Every link of the report deleted (the linking left without OK).
     void dropLinks();
+    // "Fixovat změny" of a stored report: header and row stored, the report's
+    // links reconciled with its corrected rows. False (told) for a report
+    // without rows or when the plan refused the changes.
+    bool carryCorrections();
 
     ReportKey report() const;
     PlanCharging &charging() { return m_charging; }
