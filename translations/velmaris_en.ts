@@ -5178,6 +5178,22 @@ Save a new number formula in the series.</translation>
         <source>Vazby typů oprav 1-2-3</source>
         <translation>Repair type links 1-2-3</translation>
     </message>
+    <message>
+        <source>Pracovní výkaz pracovníka nástrojárny</source>
+        <translation>Tool-shop worker's work report</translation>
+    </message>
+    <message>
+        <source>Pořízení</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Přehled / opravy</source>
+        <translation>Overview / corrections</translation>
+    </message>
+    <message>
+        <source>Evidence řádků prac.výkazů</source>
+        <translation>Register of work report rows</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain|Storno</name>
@@ -47738,6 +47754,492 @@ Machine: </translation>
     <message>
         <source>Vybrat velikost písma</source>
         <translation>Choose the font size</translation>
+    </message>
+</context>
+<context>
+    <name>machines::toolshop::DailyReportEntry</name>
+    <message>
+        <source>ranní</source>
+        <translation>morning</translation>
+    </message>
+    <message>
+        <source>odpolední</source>
+        <translation>afternoon</translation>
+    </message>
+    <message>
+        <source>noční</source>
+        <translation>night</translation>
+    </message>
+    <message>
+        <source>Výkaz již existuje!</source>
+        <translation>The report already exists!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zrušit zápis pracovního příkazu?</source>
+        <translation>Do you really want to cancel the entry of the work report?</translation>
+    </message>
+    <message>
+        <source>Výkaz není vyplněn! Nelze zafixovat.</source>
+        <translation>The report is not filled in! It cannot be fixed.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zafixovat?</source>
+        <translation>Do you really want to fix it?</translation>
+    </message>
+    <message>
+        <source>Pracovní výkaz úspěšně zafixován.</source>
+        <translation>The work report was fixed successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::toolshop::PlanCharging</name>
+    <message>
+        <source>Nemáte přiděleno právo na tento druh údržby!</source>
+        <translation>You have no right to this maintenance kind!</translation>
+    </message>
+    <message>
+        <source>Položka plánu: %1, %2, %3</source>
+        <translation>Plan item: %1, %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>machines::toolshop::RowLinking</name>
+    <message>
+        <source>Nejsou přiřazeny všechny řádky prac.výkazu! Přesto pokračovat?</source>
+        <translation>Not all rows of the work report are assigned! Continue anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>machines::toolshop::forms::ReportHeaderPanel</name>
+    <message>
+        <source>Pracovník</source>
+        <translation>Worker</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Směna</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Celkem hodin :</source>
+        <translation>Total hours :</translation>
+    </message>
+</context>
+<context>
+    <name>machines::toolshop::forms::ReportRowsPanel</name>
+    <message>
+        <source>ř.</source>
+        <translation>r.</translation>
+    </message>
+    <message>
+        <source>Jiný kód nástroje</source>
+        <translation>Other tool code</translation>
+    </message>
+    <message>
+        <source>Kód nástroje</source>
+        <translation>Tool code</translation>
+    </message>
+    <message>
+        <source>Jde o pokračování práce z minulých dnů?</source>
+        <translation>Does it continue work of earlier days?</translation>
+    </message>
+    <message>
+        <source>Čas startu práce</source>
+        <translation>Work start time</translation>
+    </message>
+    <message>
+        <source>Čas konce práce</source>
+        <translation>Work end time</translation>
+    </message>
+    <message>
+        <source>Datum konce práce</source>
+        <translation>Work end date</translation>
+    </message>
+    <message>
+        <source>Doba práce (hodin)</source>
+        <translation>Working time (hours)</translation>
+    </message>
+    <message>
+        <source>Text30</source>
+        <translation>Text30</translation>
+    </message>
+    <message>
+        <source>TypPráce</source>
+        <translation>Work type</translation>
+    </message>
+    <message>
+        <source>Typ závady</source>
+        <translation>Fault type</translation>
+    </message>
+    <message>
+        <source>Práce na nástroji ukončena?</source>
+        <translation>Work on the tool finished?</translation>
+    </message>
+    <message>
+        <source>Je předáno?</source>
+        <translation>Handed over?</translation>
+    </message>
+    <message>
+        <source>Připojený stroj</source>
+        <translation>Attached machine</translation>
+    </message>
+    <message>
+        <source>Název nástroje</source>
+        <translation>Tool name</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>machines::toolshop::forms::TfrmDenVyk</name>
+    <message>
+        <source>Denní pracovní výkaz pracovníka nástrojárny</source>
+        <translation>Daily work report of a tool-shop worker</translation>
+    </message>
+    <message>
+        <source>přiřadit položky pracovního výkazu</source>
+        <translation>assign the work report items</translation>
+    </message>
+    <message>
+        <source>Zrušit zápis</source>
+        <translation>Cancel the entry</translation>
+    </message>
+    <message>
+        <source>Fixovat</source>
+        <translation>Fix</translation>
+    </message>
+</context>
+<context>
+    <name>machines::toolshop::forms::TfrmDenVykPrehled</name>
+    <message>
+        <source>Přehled - denní pracovní výkaz pracovníka nástrojárny</source>
+        <translation>Overview - daily work report of a tool-shop worker</translation>
+    </message>
+    <message>
+        <source>Osobní_č.</source>
+        <translation>Personal_no.</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Směna</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Jméno, příjmení</source>
+        <translation>First name, surname</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Fixovat změny</source>
+        <translation>Fix the changes</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+</context>
+<context>
+    <name>machines::toolshop::forms::TfrmEvidDenVykR</name>
+    <message>
+        <source>Evidence řádků pracovních výkazů</source>
+        <translation>Register of work report rows</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Export řádků pracovních výkazů do excelu</source>
+        <translation>Export of the work report rows to Excel</translation>
+    </message>
+    <message>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Žádné položky pro export!</source>
+        <translation>No items to export!</translation>
+    </message>
+    <message>
+        <source>Chcete otevřít soubor</source>
+        <translation>Do you want to open the file</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Směna</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg.no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Jiné Evid.č.</source>
+        <translation>Other reg.no.</translation>
+    </message>
+    <message>
+        <source>JePokračování</source>
+        <translation>IsContinuation</translation>
+    </message>
+    <message>
+        <source>Čas start</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Čas konec</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>Datum konce</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>JeKonec</source>
+        <translation>IsFinished</translation>
+    </message>
+    <message>
+        <source>Text30</source>
+        <translation>Text30</translation>
+    </message>
+    <message>
+        <source>Typ práce</source>
+        <translation>Work type</translation>
+    </message>
+    <message>
+        <source>Doba práce</source>
+        <translation>Working time</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Kód Profese</source>
+        <translation>Profession code</translation>
+    </message>
+    <message>
+        <source>Přip.stroj</source>
+        <translation>Att.machine</translation>
+    </message>
+    <message>
+        <source>Je předáno?</source>
+        <translation>Handed over?</translation>
+    </message>
+    <message>
+        <source>Typ závady</source>
+        <translation>Fault type</translation>
+    </message>
+    <message>
+        <source>Řádky</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>nepřiřazené řádky výkazu</source>
+        <translation>unassigned report rows</translation>
+    </message>
+</context>
+<context>
+    <name>machines::toolshop::forms::TfrmPriradDenVyk</name>
+    <message>
+        <source>Přiřazení řádků výkazu na položky plánu</source>
+        <translation>Assignment of report rows to plan items</translation>
+    </message>
+    <message>
+        <source>ř</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>Kód nástroje</source>
+        <translation>Tool code</translation>
+    </message>
+    <message>
+        <source>Jiný kód nástroje</source>
+        <translation>Other tool code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Doba práce (hodin)</source>
+        <translation>Working time (hours)</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>JePokrVyk</source>
+        <translation>JePokrVyk</translation>
+    </message>
+    <message>
+        <source>CasStart</source>
+        <translation>CasStart</translation>
+    </message>
+    <message>
+        <source>CasKon</source>
+        <translation>CasKon</translation>
+    </message>
+    <message>
+        <source>DatKon</source>
+        <translation>DatKon</translation>
+    </message>
+    <message>
+        <source>JeKonVyk</source>
+        <translation>JeKonVyk</translation>
+    </message>
+    <message>
+        <source>Text30</source>
+        <translation>Text30</translation>
+    </message>
+    <message>
+        <source>TypPr</source>
+        <translation>TypPr</translation>
+    </message>
+    <message>
+        <source>Údržba</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Přiřadit</source>
+        <translation>Assign</translation>
+    </message>
+    <message>
+        <source>Zrušit přiřazení</source>
+        <translation>Remove the assignment</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Řádky denního výkazu</source>
+        <translation>Rows of the daily report</translation>
+    </message>
+    <message>
+        <source>Přiřazená údržba</source>
+        <translation>Assigned maintenance</translation>
+    </message>
+    <message>
+        <source>Plánované údržby nástroje</source>
+        <translation>Planned maintenance of the tool</translation>
+    </message>
+</context>
+<context>
+    <name>machines::toolshop::forms::TfrmZplanDoDenVyk</name>
+    <message>
+        <source>Pracovní výkazy s přiřazením</source>
+        <translation>Work reports with their assignment</translation>
+    </message>
+    <message>
+        <source>Osobní číslo</source>
+        <translation>Personal number</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Směna</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>ř.</source>
+        <translation>r.</translation>
+    </message>
+    <message>
+        <source>Jiný kód nástroje</source>
+        <translation>Other tool code</translation>
+    </message>
+    <message>
+        <source>Kód nástroje</source>
+        <translation>Tool code</translation>
+    </message>
+    <message>
+        <source>Jde o pokračování práce z minulých dnů?</source>
+        <translation>Does it continue work of earlier days?</translation>
+    </message>
+    <message>
+        <source>Čas startu práce</source>
+        <translation>Work start time</translation>
+    </message>
+    <message>
+        <source>Čas konce práce</source>
+        <translation>Work end time</translation>
+    </message>
+    <message>
+        <source>Datum konce práce</source>
+        <translation>Work end date</translation>
+    </message>
+    <message>
+        <source>Doba práce (hodin)</source>
+        <translation>Working time (hours)</translation>
+    </message>
+    <message>
+        <source>Text30</source>
+        <translation>Text30</translation>
+    </message>
+    <message>
+        <source>TypPráce</source>
+        <translation>Work type</translation>
+    </message>
+    <message>
+        <source>Práce na nástroji ukončena?</source>
+        <translation>Work on the tool finished?</translation>
+    </message>
+    <message>
+        <source>Název nástroje</source>
+        <translation>Tool name</translation>
     </message>
 </context>
 </TS>
