@@ -2,6 +2,7 @@
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "machines/toolshop/forms/ReportHeaderPanel.h"
 #include "machines/toolshop/forms/ReportRowsPanel.h"
@@ -190,6 +191,23 @@ TEST_P(DailyReportScreensTest, TheOverviewCarriesACorrectedDurationAndTheRowsSho
         EXPECT_EQ(charged->rows()[u"NazevLookUp"_s].asString(), u"Forma"_s);
     });
     window->shell().screens.open(u"TfrmZplanDoDenVyk"_s, u"plan"_s);
+
+    // A performed worker row of another worker on the same item, profession and kind.
+    insertRow(u"UdrzbyPrac"_s,
+              {{u"IDstroje"_s, u"F-1"_s},
+               {u"IDprof"_s, u"OPR"_s},
+               {u"ProfPC"_s, 1},
+               {u"KodProfs"_s, u"NAS"_s},
+               {u"OsobniCislo"_s, 9}});
+    core::data::TableDataset &performed = module<core::modules::TDM2>().fftUdrzbyPrac;
+    performed.setMaster(nullptr, {});
+    performed.open();
+    whenModalShows([](QWidget &shown) {
+        auto *charged = qobject_cast<TfrmZplanDoDenVyk *>(&shown);
+        ASSERT_TRUE(charged);
+        EXPECT_EQ(charged->rows().recordCount(), 1);
+    });
+    window->shell().screens.open(u"TfrmZplanDoDenVyk"_s, u"record"_s);
 }
 
 TEST_P(DailyReportScreensTest, TheRowRegisterListsTheRowsNeverCharged)
