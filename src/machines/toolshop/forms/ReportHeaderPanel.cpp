@@ -30,7 +30,7 @@ ReportHeaderPanel::ReportHeaderPanel(core::AppContext &context, QWidget *parent)
     form->addRow(tr("Pracovník"), m_worker);
 
     auto *dayRow = new QHBoxLayout;
-    auto *day = new ui::forms::FieldEditor(headers[u"Datum"_s], context.prompt, this);
+    auto *day = m_dayEditor = new ui::forms::FieldEditor(headers[u"Datum"_s], context.prompt, this);
     day->setObjectName(u"DBDateEdit1"_s);
     dayRow->addWidget(day);
     m_day = new QLabel(this);
@@ -40,7 +40,8 @@ ReportHeaderPanel::ReportHeaderPanel(core::AppContext &context, QWidget *parent)
     form->addRow(tr("Datum"), dayRow);
 
     auto *shiftRow = new QHBoxLayout;
-    auto *shift = new ui::forms::FieldEditor(headers[u"Smena"_s], context.prompt, this);
+    auto *shift = m_shiftEditor =
+        new ui::forms::FieldEditor(headers[u"Smena"_s], context.prompt, this);
     shift->setObjectName(u"DBComboBox1"_s);
     shift->setPickList({u"R"_s, u"O"_s, u"N"_s});
     shiftRow->addWidget(shift);
@@ -73,6 +74,11 @@ void ReportHeaderPanel::refresh()
     m_day->setText(shown ? headers[u"DenCalc"_s].asString() : QString());
     const QString shift = shown ? headers[u"Smena"_s].asString() : QString();
     m_shiftName->setText(DailyReportEntry::shiftName(shift));
+    // The rows and links are keyed by the stored header: its day and shift
+    // are chosen only while it is new.
+    const bool fresh = headers.state() == core::data::Dataset::State::Insert;
+    m_dayEditor->setEnabled(fresh);
+    m_shiftEditor->setEnabled(fresh);
     const QTime total = shown ? headers[u"SumDobaPraceCalc"_s].asTime() : QTime();
     m_total->setText(total.isValid() ? QLocale().toString(total, QLocale::ShortFormat) : QString());
     const bool over = DailyReportEntry::overAShift(total);

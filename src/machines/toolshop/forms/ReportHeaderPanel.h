@@ -36,6 +36,8 @@ public:
 private:
     core::modules::TDMdiag &m_dm;
     QLineEdit *m_worker = nullptr;
+    ui::forms::FieldEditor *m_dayEditor = nullptr;
+    ui::forms::FieldEditor *m_shiftEditor = nullptr;
     QLabel *m_day = nullptr;
     QLabel *m_shiftName = nullptr;
     QLineEdit *m_total = nullptr;
