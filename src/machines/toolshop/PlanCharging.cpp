@@ -11,7 +11,9 @@
 #include "core/schema/tables/IndexKeys.h"
 #include "core/services/DayFraction.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -74,18 +76,21 @@ PlanCharging::PlanCharging(core::data::DataModules &modules)
     m_workers.setIndexFieldNames(professionFields + u";OsobniCislo"_s);
 }
 
+// After a rollback the cursors read the store again and forget what they
+// held of the undone writes.
 core::db::SaveScope::AfterRollback PlanCharging::released()
 {
-    return core::data::releasedCursors({&m_rows, &m_links, &m_items, &m_professions, &m_workers});
+    m_touched.clear();
+    return core::data::rereadCursors({&m_rows, &m_links, &m_items, &m_professions, &m_workers});
 }
 
 int PlanCharging::chargeReport(const ReportKey &report)
 {
     core::db::SaveScope write(m_modules.context().connection, released());
+    reread();
     int charged = 0;
+    ensureOpen(m_links);
     for (int row : m_gathered.rowsOf(report)) {
-        ensureOpen(m_links);
-        m_links.refresh();
         if (!findRow(report, row) || !m_links.findKey(rowKey(report, row)))
             continue;
         if (!m_rows[u"IDprof"_s].asString().isEmpty())
@@ -95,6 +100,7 @@ int PlanCharging::chargeReport(const ReportKey &report)
         if (afterRow)
             afterRow(row);
     }
+    rollUpTouched();
     write.commit();
     return charged;
 }
@@ -102,6 +108,7 @@ int PlanCharging::chargeReport(const ReportKey &report)
 void PlanCharging::relink(const ReportKey &report, int row, const PlanItemKey &item)
 {
     core::db::SaveScope write(m_modules.context().connection, released());
+    reread();
     ensureOpen(m_links);
     m_links.refresh();
     if (!findRow(report, row))
@@ -115,12 +122,14 @@ void PlanCharging::relink(const ReportKey &report, int row, const PlanItemKey &i
     findRow(report, row);
     m_links.findKey(rowKey(report, row));
     charge(report, false);
+    rollUpTouched();
     write.commit();
 }
 
 void PlanCharging::unlink(const ReportKey &report, int row)
 {
     core::db::SaveScope write(m_modules.context().connection, released());
+    reread();
     ensureOpen(m_links);
     m_links.refresh();
     if (!findRow(report, row) || !m_links.findKey(rowKey(report, row)))
@@ -128,12 +137,14 @@ void PlanCharging::unlink(const ReportKey &report, int row)
     withdraw(report);
     stamp(nullptr, {});
     m_links.remove();
+    rollUpTouched();
     write.commit();
 }
 
 void PlanCharging::reconcile(const ReportKey &report)
 {
     core::db::SaveScope write(m_modules.context().connection, released());
+    reread();
     ensureOpen(m_links);
     m_links.setRange(report.values(), report.values());
     m_links.refresh();
@@ -168,21 +179,21 @@ void PlanCharging::reconcile(const ReportKey &report)
         const double change =
             hoursOf(m_rows[u"DobaPrace"_s].value()) - hoursOf(m_links[u"DobaPrace"_s].value());
         if (change == 0 || !m_professions.findKey({item.tool, item.kind, item.number, profession})
-            || !findWorker(item, profession, report.worker))
+            || !workerHours(item, profession, report.worker))
             continue;
         addWorkerHours(item, profession, report.worker, change);
         m_links.edit();
         m_links[u"DobaPrace"_s] = m_rows[u"DobaPrace"_s].value();
         m_links.post();
-        rollUp(item);
+        touch(item);
     }
+    rollUpTouched();
     write.commit();
 }
 
 bool PlanCharging::findRow(const ReportKey &report, int row)
 {
     ensureOpen(m_rows);
-    m_rows.refresh();
     return m_rows.findKey(rowKey(report, row));
 }
 
@@ -195,12 +206,10 @@ PlanItemKey PlanCharging::currentLink() const
 // Skipped items are not charged, as if they were gone.
 bool PlanCharging::findItem(const PlanItemKey &item)
 {
-    ensureOpen(m_items);
-    m_items.refresh();
-    ensureOpen(m_professions);
-    m_professions.refresh();
-    ensureOpen(m_workers);
-    m_workers.refresh();
+    for (Dataset *cursor :
+         {static_cast<Dataset *>(&m_items), static_cast<Dataset *>(&m_professions),
+          static_cast<Dataset *>(&m_workers)})
+        ensureOpen(*cursor);
     return m_items.findKey(item.values()) && !m_items[u"JeVynech"_s].asBool();
 }
 
@@ -215,20 +224,55 @@ void PlanCharging::requireRight(const PlanItemKey &item)
 
 QString PlanCharging::professionOf(const QVariant &worker)
 {
+    if (m_professionOf && m_professionOf->first == worker)
+        return m_professionOf->second;
     const core::db::Connection &connection = m_modules.context().connection;
     const core::db::Dialect &dialect = connection.dialect();
-    return connection
-        .scalar(u"SELECT %1 FROM %2 WHERE %3 = ?"_s.arg(dialect.identifier(u"KodProfs"_s),
-                                                        dialect.identifier(u"Pracovnici"_s),
-                                                        dialect.identifier(u"OsobniCislo"_s)),
-                {worker})
-        .toString();
+    const QString profession =
+        connection
+            .scalar(u"SELECT %1 FROM %2 WHERE %3 = ?"_s.arg(dialect.identifier(u"KodProfs"_s),
+                                                            dialect.identifier(u"Pracovnici"_s),
+                                                            dialect.identifier(u"OsobniCislo"_s)),
+                    {worker})
+            .toString();
+    m_professionOf = std::pair(worker, profession);
+    return profession;
 }
 
-bool PlanCharging::findWorker(const PlanItemKey &item, const QString &profession,
-                              const QVariant &worker)
+// Read from the store: the hours are written by statements, not through a
+// cursor.
+std::optional<double> PlanCharging::workerHours(const PlanItemKey &item, const QString &profession,
+                                                const QVariant &worker)
 {
-    return m_workers.findKey({item.tool, item.kind, item.number, profession, worker});
+    const core::db::Connection &connection = m_modules.context().connection;
+    const core::db::Dialect &dialect = connection.dialect();
+    const auto rows =
+        connection.select(u"SELECT %1 FROM %2 WHERE "_s.arg(dialect.identifier(u"Hodiny"_s),
+                                                            dialect.identifier(u"PlanPrac"_s))
+                              + workerCondition(),
+                          {item.tool, item.kind, item.number, profession, worker});
+    if (!rows->next())
+        return std::nullopt;
+    return rows->value(0).toDouble();
+}
+
+void PlanCharging::removeWorker(const PlanItemKey &item, const QString &profession,
+                                const QVariant &worker)
+{
+    const core::db::Connection &connection = m_modules.context().connection;
+    connection.exec(u"DELETE FROM "_s + connection.dialect().identifier(u"PlanPrac"_s)
+                        + u" WHERE "_s + workerCondition(),
+                    {item.tool, item.kind, item.number, profession, worker});
+}
+
+void PlanCharging::reread()
+{
+    for (Dataset *cursor :
+         {static_cast<Dataset *>(&m_rows), static_cast<Dataset *>(&m_links),
+          static_cast<Dataset *>(&m_items), static_cast<Dataset *>(&m_professions),
+          static_cast<Dataset *>(&m_workers)})
+        if (cursor->isActive())
+            cursor->refresh();
 }
 
 void PlanCharging::addWorkerHours(const PlanItemKey &item, const QString &profession,
@@ -243,13 +287,22 @@ void PlanCharging::addWorkerHours(const PlanItemKey &item, const QString &profes
                     {hours, item.tool, item.kind, item.number, profession, worker});
 }
 
-void PlanCharging::rollUp(const PlanItemKey &item)
+void PlanCharging::touch(const PlanItemKey &item)
+{
+    if (std::find(m_touched.begin(), m_touched.end(), item) == m_touched.end())
+        m_touched.push_back(item);
+}
+
+// Each item's sum of planned hours and number of workers, once an operation
+// has changed its workers.
+void PlanCharging::rollUpTouched()
 {
     core::db::Connection &connection = m_modules.context().connection;
-    connection.exec(core::modules::plan::workerRollUpSql(connection.dialect(),
-                                                         m_modules.context().table(u"PlanPrac"_s),
-                                                         core::modules::plan::RollUpScope::OneRow),
-                    item.values());
+    const QString rollUp = core::modules::plan::workerRollUpSql(
+        connection.dialect(), m_modules.context().table(u"PlanPrac"_s),
+        core::modules::plan::RollUpScope::OneRow);
+    for (const PlanItemKey &item : std::exchange(m_touched, {}))
+        connection.exec(rollUp, item.values());
 }
 
 void PlanCharging::charge(const ReportKey &report, bool finishing)
@@ -272,7 +325,7 @@ void PlanCharging::charge(const ReportKey &report, bool finishing)
             m_professions[u"JeFixObs"_s] = m_items[u"JeFixObs"_s].asBool();
             m_professions.post();
         }
-        if (findWorker(item, profession, report.worker)) {
+        if (workerHours(item, profession, report.worker)) {
             addWorkerHours(item, profession, report.worker, hours);
         } else {
             m_workers.append();
@@ -294,7 +347,7 @@ void PlanCharging::charge(const ReportKey &report, bool finishing)
             core::modules::tdm::PlanItemRules::changeDateSet(m_items[u"DatumZmena"_s]);
         }
         m_items.post();
-        rollUp(item);
+        touch(item);
     }
     // The link records the time it charged, which the corrections compare with.
     if (m_links[u"DobaPrace"_s].value() != m_rows[u"DobaPrace"_s].value()) {
@@ -313,16 +366,16 @@ void PlanCharging::withdraw(const ReportKey &report)
         return;
     requireRight(item);
     if (!m_professions.findKey({item.tool, item.kind, item.number, profession})
-        || !findWorker(item, profession, report.worker))
+        || !workerHours(item, profession, report.worker))
         return;
     const double hours = hoursOf(m_links[u"DobaPrace"_s].value());
     // The planned worker goes when he holds the link's hours rounded to a whole
     // number, halves to the even one.
-    if (std::abs(m_workers[u"Hodiny"_s].asFloat() - std::nearbyint(hours)) < 1e-9)
-        m_workers.remove();
+    if (std::abs(*workerHours(item, profession, report.worker) - std::nearbyint(hours)) < 1e-9)
+        removeWorker(item, profession, report.worker);
     else
         addWorkerHours(item, profession, report.worker, -hours);
-    rollUp(item);
+    touch(item);
 }
 
 void PlanCharging::stamp(const PlanItemKey *item, const QString &profession)

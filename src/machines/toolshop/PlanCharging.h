@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace core::data {
 class DataModules;
@@ -68,8 +70,13 @@ private:
     QString professionOf(const QVariant &worker);
     void addWorkerHours(const PlanItemKey &item, const QString &profession, const QVariant &worker,
                         double hours);
-    bool findWorker(const PlanItemKey &item, const QString &profession, const QVariant &worker);
-    void rollUp(const PlanItemKey &item);
+    std::optional<double> workerHours(const PlanItemKey &item, const QString &profession,
+                                      const QVariant &worker);
+    void removeWorker(const PlanItemKey &item, const QString &profession, const QVariant &worker);
+    // What other cursors wrote since the last operation.
+    void reread();
+    void touch(const PlanItemKey &item);
+    void rollUpTouched();
     void stamp(const PlanItemKey *item, const QString &profession);
     PlanItemKey currentLink() const;
     core::db::SaveScope::AfterRollback released();
@@ -82,6 +89,10 @@ private:
     core::data::TableDataset m_items;
     core::data::TableDataset m_professions;
     core::data::TableDataset m_workers;
+    // The items whose workers changed in the running operation.
+    std::vector<PlanItemKey> m_touched;
+    // The last worker's profession: a report has one worker.
+    std::optional<std::pair<QVariant, QString>> m_professionOf;
 };
 
 } // namespace machines::toolshop
