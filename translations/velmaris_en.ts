@@ -48075,6 +48075,22 @@ Machine: </translation>
         <source>nepřiřazené řádky výkazu</source>
         <translation>unassigned report rows</translation>
     </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Řádky pracovních výkazů</source>
+        <translation>Work report rows</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony </source>
+        <translation>Editing of the own template </translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu </source>
+        <translation>Set back the original template </translation>
+    </message>
 </context>
 <context>
     <name>machines::toolshop::forms::TfrmPriradDenVyk</name>
@@ -48240,6 +48256,101 @@ Machine: </translation>
     <message>
         <source>Název nástroje</source>
         <translation>Tool name</translation>
+    </message>
+</context>
+<context>
+    <name>machines::toolshop::ReportRowPrintLayout</name>
+    <message>
+        <source>Řádky pracovních výkazů</source>
+        <translation>Work report rows</translation>
+    </message>
+    <message>
+        <source>Vyhotoveno :</source>
+        <translation>Made :</translation>
+    </message>
+    <message>
+        <source>Filtr :</source>
+        <translation>Filter :</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Směna </source>
+        <translation>Shift </translation>
+    </message>
+    <message>
+        <source>ř.</source>
+        <translation>r.</translation>
+    </message>
+    <message>
+        <source>Kód nástroje</source>
+        <translation>Tool code</translation>
+    </message>
+    <message>
+        <source>Jiný kód nástroje</source>
+        <translation>Other tool code</translation>
+    </message>
+    <message>
+        <source>Jde o pokračování práce z minulých dnů?</source>
+        <translation>Does it continue work of earlier days?</translation>
+    </message>
+    <message>
+        <source>Čas startu práce</source>
+        <translation>Work start time</translation>
+    </message>
+    <message>
+        <source>Čas konce práce</source>
+        <translation>Work end time</translation>
+    </message>
+    <message>
+        <source>Datum konce práce</source>
+        <translation>Work end date</translation>
+    </message>
+    <message>
+        <source>Doba práce (hodin)</source>
+        <translation>Working time (hours)</translation>
+    </message>
+    <message>
+        <source>Text30</source>
+        <translation>Text30</translation>
+    </message>
+    <message>
+        <source>Typ práce</source>
+        <translation>Work type</translation>
+    </message>
+    <message>
+        <source>Práce na nástroji ukončena?</source>
+        <translation>Work on the tool finished?</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Kód profese</source>
+        <translation>Profession code</translation>
+    </message>
+    <message>
+        <source>spřažená údržba</source>
+        <translation>linked maintenance</translation>
+    </message>
+    <message>
+        <source>Doba práce celkem(hodin)</source>
+        <translation>Working time in total (hours)</translation>
+    </message>
+    <message>
+        <source>Celkem vět :</source>
+        <translation>Rows in total :</translation>
     </message>
 </context>
 </TS>

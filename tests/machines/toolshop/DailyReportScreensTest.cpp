@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ScreenFixture.h"
 
 #include "core/data/TableDataset.h"
@@ -230,6 +231,12 @@ TEST_P(DailyReportScreensTest, TheRowRegisterListsTheRowsNeverCharged)
         ASSERT_TRUE(rows);
         core::data::TableDataset &all = diag().fftDenVykRAll;
         EXPECT_EQ(all.recordCount(), 2);
+        // The printout sums the hours beyond a day's wrap: 7:30 + 8:00.
+        rows->printRows();
+        const QString printed = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(printed.contains(u"Řádky pracovních výkazů"_s)) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(u"15.50"_s)) << printed.toStdString();
+        EXPECT_FALSE(printed.contains(u"Filtr :"_s)) << "no filter, no filter line";
         auto *quick = rows->findChild<QAction *>(u"nepiazendkyvkazu1"_s);
         ASSERT_TRUE(quick);
         quick->trigger();

@@ -6,13 +6,24 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/modules/TDMdiag.h"
+#include "machines/toolshop/ReportRowPrintLayout.h"
 #include "machines/toolshop/ReportRowRegister.h"
+#include "reporting/engine/BandPrint.h"
+#include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/Report.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/PrintSequence.h"
+#include "reporting/reports/TemplateStore.h"
+#include "reporting/reports/TfrmTisky.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QToolButton>
 #include <QPushButton>
 #include <QUrl>
 
@@ -46,6 +57,30 @@ TfrmEvidDenVykR::TfrmEvidDenVykR(core::AppContext &context, QWidget *owner)
     m_export->setToolTip(tr("Export řádků pracovních výkazů do excelu"));
     listBarRow()->addWidget(m_export);
     connect(m_export, &QPushButton::clicked, this, &TfrmEvidDenVykR::exportRows);
+    m_print = new QToolButton(this);
+    m_print->setObjectName(u"btnTisk"_s);
+    m_print->setText(tr("Tisk"));
+    m_print->setPopupMode(QToolButton::InstantPopup);
+    auto *prints = new QMenu(m_print);
+    QAction *rows =
+        prints->addAction(tr("Řádky pracovních výkazů"), this, &TfrmEvidDenVykR::printRows);
+    rows->setObjectName(u"dkypracovnchvkaz1"_s);
+    QAction *edit = prints->addAction(tr("Editace vlastní šablony "), this, [this] {
+        if (reporting::printsOf(this->context()) && report())
+            reporting::printsOf(this->context())
+                ->frmTisky()
+                .editTemplate(ReportRowPrintLayout::key);
+    });
+    edit->setObjectName(u"Editacevlastnablony1"_s);
+    QAction *reset = prints->addAction(tr("Nastavit zpět původní šablonu "), this, [this] {
+        if (reporting::printsOf(this->context()))
+            reporting::printsOf(this->context())
+                ->templates()
+                .resetTemplate(ReportRowPrintLayout::key);
+    });
+    reset->setObjectName(u"Nastavitzptpvodnablonu1"_s);
+    m_print->setMenu(prints);
+    listBarRow()->addWidget(m_print);
     auto *close = new QPushButton(tr("&Zavřít"), this);
     close->setObjectName(u"btnZavrit"_s);
     listBarRow()->addWidget(close);
@@ -64,6 +99,54 @@ void TfrmEvidDenVykR::exportRows()
         return;
     if (context().prompt.confirm(tr("Chcete otevřít soubor") + u' ' + file + u'?'))
         QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+reporting::Report *TfrmEvidDenVykR::report()
+{
+    reporting::ReportingServices *services = reporting::printsOf(context());
+    if (!services)
+        return nullptr;
+    reporting::TfrmTisky &tisky = services->frmTisky();
+    if (reporting::Report *known = tisky.reportForKey(ReportRowPrintLayout::key);
+        known && known->builtInLayout().detail.exists())
+        return known;
+    return &tisky.registerReport(u"r"_s + ReportRowPrintLayout::key,
+                                 ReportRowPrintLayout::builtIn());
+}
+
+void TfrmEvidDenVykR::printRows()
+{
+    reporting::Report *rows = report();
+    if (!rows)
+        return;
+    const QString filterText = filter() && filter()->lit() ? filter()->text() : QString();
+    const QString hours = ReportRowRegister::hoursText(m_rows);
+    const QString count = QString::number(m_rows.recordCount());
+    auto &events = rows->events.beforeElement;
+    using Band = reporting::BandPrint;
+    using Element = reporting::ElementPrint;
+    events.insert(ReportRowPrintLayout::filterText, [filterText](Band &, Element &e) {
+        e.text = filterText;
+        e.visible = !filterText.isEmpty();
+    });
+    events.insert(ReportRowPrintLayout::filterCaption,
+                  [filterText](Band &, Element &e) { e.visible = !filterText.isEmpty(); });
+    events.insert(ReportRowPrintLayout::hours, [hours](Band &, Element &e) { e.text = hours; });
+    events.insert(ReportRowPrintLayout::rows, [count](Band &, Element &e) { e.text = count; });
+    reporting::DatasetReportData data(m_rows);
+    rows->setData(&data);
+    const auto putBack = qScopeGuard([rows, &events] {
+        for (const QString &name :
+             {ReportRowPrintLayout::filterText, ReportRowPrintLayout::filterCaption,
+              ReportRowPrintLayout::hours, ReportRowPrintLayout::rows})
+            events.remove(name);
+        rows->setData(nullptr);
+    });
+    reporting::PrintJob job;
+    job.report = rows;
+    job.wholeTime = true;
+    job.lists = {&m_rows};
+    reporting::printsOf(context())->print(job);
 }
 
 // The register's filter lasts while it is open.

@@ -3,9 +3,13 @@
 #include "ui/forms/RegisterWindow.h"
 
 class QPushButton;
+class QToolButton;
 
 namespace core::data {
 class TableDataset;
+}
+namespace reporting {
+class Report;
 }
 
 namespace machines::toolshop::forms {
@@ -22,13 +26,20 @@ public:
     QPushButton *exportButton() const { return m_export; }
     // "export": the rows the list shows into a spreadsheet file, opened on request.
     void exportRows();
+    // "Řádky pracovních výkazů": the rows the list shows, with the filter and
+    // the summary of hours.
+    void printRows();
+    QToolButton *printButton() const { return m_print; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    reporting::Report *report();
+
     core::data::TableDataset &m_rows;
     QPushButton *m_export = nullptr;
+    QToolButton *m_print = nullptr;
 };
 
 } // namespace machines::toolshop::forms
