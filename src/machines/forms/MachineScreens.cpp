@@ -58,7 +58,7 @@ void registerMachineScreens(shell::Shell &shell, core::AppContext &context)
                  },
                  {}});
     registerMachineExtrasScreens(screens, context);
-    toolshop::forms::registerDailyReportScreens(screens, context);
+    toolshop::forms::registerDailyReportScreens(shell, context);
 }
 
 } // namespace machines

@@ -44,7 +44,8 @@ std::vector<ui::kit::ListColumn> columns()
 
 } // namespace
 
-ui::kit::RegisterDeclaration ReportRowRegister::declaration(core::data::Dataset &rows)
+ui::kit::RegisterDeclaration ReportRowRegister::declaration(core::data::Dataset &rows,
+                                                            std::function<QString()> storedName)
 {
     using Button = ui::kit::NavigatorActions::Button;
     ui::kit::RegisterDeclaration d;
@@ -65,7 +66,7 @@ ui::kit::RegisterDeclaration ReportRowRegister::declaration(core::data::Dataset 
         .navigator = u"DBNavigator1"_s,
         .buttons = {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh},
         .count = u"lblPocet"_s,
-        .filter = {.lamp = u"btnFiltr"_s},
+        .filter = {.lamp = u"btnFiltr"_s, .storedName = std::move(storedName)},
         .quickFiltersButton = u"btnFiltry"_s,
         .quickFilters = {{.name = u"nepiazendkyvkazu1"_s,
                           .caption = QT_TRANSLATE_NOOP("machines::toolshop::forms::TfrmEvidDenVykR",

@@ -2,6 +2,8 @@
 
 #include "ui/kit/RegisterDeclaration.h"
 
+#include <functional>
+
 namespace core::data {
 class Dataset;
 }
@@ -14,7 +16,10 @@ struct ReportRowRegister
 {
     static inline const QString listTab = QStringLiteral("TabSheet1");
 
-    static ui::kit::RegisterDeclaration declaration(core::data::Dataset &rows);
+    // storedName: the stored filter of the list last taken in this run, which
+    // the printed filter names in parentheses.
+    static ui::kit::RegisterDeclaration declaration(core::data::Dataset &rows,
+                                                    std::function<QString()> storedName);
     // The hours of the rows the list shows, as the printout sums them (not
     // wrapping at a day), with two decimals.
     static QString hoursText(core::data::Dataset &rows);

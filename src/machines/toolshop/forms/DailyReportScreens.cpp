@@ -8,13 +8,15 @@
 #include "machines/toolshop/forms/TfrmDenVykPrehled.h"
 #include "machines/toolshop/forms/TfrmEvidDenVykR.h"
 #include "machines/toolshop/forms/TfrmZplanDoDenVyk.h"
+#include "shell/Shell.h"
 
 using namespace Qt::StringLiterals;
 
 namespace machines::toolshop::forms {
 
-void registerDailyReportScreens(core::ScreenRegistry &screens, core::AppContext &context)
+void registerDailyReportScreens(shell::Shell &shell, core::AppContext &context)
 {
+    core::ScreenRegistry &screens = shell.screens;
     screens.add({u"TfrmDenVyk"_s,
                  core::ScreenKind::Dialog,
                  {},
@@ -44,8 +46,10 @@ void registerDailyReportScreens(core::ScreenRegistry &screens, core::AppContext 
     screens.add({u"TfrmEvidDenVykR"_s,
                  core::ScreenKind::Picker,
                  u"Evidencedkpracvkaz1"_s,
-                 [&context](const core::ScreenCall &call) {
-                     return new TfrmEvidDenVykR(context, call.owner);
+                 [&context, &shell](const core::ScreenCall &call) {
+                     return new TfrmEvidDenVykR(
+                         context, [&shell] { return shell.storedFilterNames.name(u"DenVykR"_s); },
+                         call.owner);
                  },
                  {}});
     screens.add({u"TfrmZplanDoDenVyk"_s,

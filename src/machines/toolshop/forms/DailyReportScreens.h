@@ -2,8 +2,10 @@
 
 namespace core {
 struct AppContext;
-class ScreenRegistry;
-} // namespace core
+}
+namespace shell {
+class Shell;
+}
 
 namespace machines::toolshop::forms {
 
@@ -11,6 +13,6 @@ namespace machines::toolshop::forms {
 // nástrojárny" → "Pořízení" (the worker picker, then the entry), "Přehled /
 // opravy", "Evidence řádků prac.výkazů", and the rows behind a planned or a
 // performed worker ("plan" as the argument for a planned one).
-void registerDailyReportScreens(core::ScreenRegistry &screens, core::AppContext &context);
+void registerDailyReportScreens(shell::Shell &shell, core::AppContext &context);
 
 } // namespace machines::toolshop::forms

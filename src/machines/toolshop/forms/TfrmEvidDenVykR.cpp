@@ -40,8 +40,10 @@ core::data::TableDataset &rowsOf(core::AppContext &context)
 
 } // namespace
 
-TfrmEvidDenVykR::TfrmEvidDenVykR(core::AppContext &context, QWidget *owner)
-    : RegisterWindow(ReportRowRegister::declaration(rowsOf(context)), context, owner)
+TfrmEvidDenVykR::TfrmEvidDenVykR(core::AppContext &context,
+                                 std::function<QString()> storedFilterName, QWidget *owner)
+    : RegisterWindow(ReportRowRegister::declaration(rowsOf(context), std::move(storedFilterName)),
+                     context, owner)
     , m_rows(rowsOf(context))
 {
     setWindowTitle(tr("Evidence řádků pracovních výkazů"));

@@ -2,6 +2,8 @@
 
 #include "ui/forms/RegisterWindow.h"
 
+#include <functional>
+
 class QPushButton;
 class QToolButton;
 
@@ -21,7 +23,8 @@ class TfrmEvidDenVykR : public ui::forms::RegisterWindow
     Q_OBJECT
 
 public:
-    TfrmEvidDenVykR(core::AppContext &context, QWidget *owner = nullptr);
+    TfrmEvidDenVykR(core::AppContext &context, std::function<QString()> storedFilterName,
+                    QWidget *owner = nullptr);
 
     QPushButton *exportButton() const { return m_export; }
     // "export": the rows the list shows into a spreadsheet file, opened on request.
