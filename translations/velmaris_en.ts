@@ -47952,6 +47952,10 @@ Machine: </translation>
         <source>Detail</source>
         <translation>Detail</translation>
     </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
 </context>
 <context>
     <name>machines::toolshop::forms::TfrmEvidDenVykR</name>
@@ -48351,6 +48355,81 @@ Machine: </translation>
     <message>
         <source>Celkem vět :</source>
         <translation>Rows in total :</translation>
+    </message>
+</context>
+<context>
+    <name>machines::toolshop::DailyReportPrintLayout</name>
+    <message>
+        <source>Pracovní výkaz</source>
+        <translation>Work report</translation>
+    </message>
+    <message>
+        <source>Vyhotoveno :</source>
+        <translation>Made :</translation>
+    </message>
+    <message>
+        <source>Osobní č. :</source>
+        <translation>Personal no. :</translation>
+    </message>
+    <message>
+        <source>Jméno, příjmení :</source>
+        <translation>First name, surname :</translation>
+    </message>
+    <message>
+        <source>Datum :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Směna :</source>
+        <translation>Shift :</translation>
+    </message>
+    <message>
+        <source>ř.</source>
+        <translation>r.</translation>
+    </message>
+    <message>
+        <source>Jiný kód nástroje</source>
+        <translation>Other tool code</translation>
+    </message>
+    <message>
+        <source>Kód nástroje</source>
+        <translation>Tool code</translation>
+    </message>
+    <message>
+        <source>Text30</source>
+        <translation>Text30</translation>
+    </message>
+    <message>
+        <source>Práce na nástroji ukončena?</source>
+        <translation>Work on the tool finished?</translation>
+    </message>
+    <message>
+        <source>Jde o pokračování práce z minulých dnů?</source>
+        <translation>Does it continue work of earlier days?</translation>
+    </message>
+    <message>
+        <source>Čas startu práce</source>
+        <translation>Work start time</translation>
+    </message>
+    <message>
+        <source>Čas konce práce</source>
+        <translation>Work end time</translation>
+    </message>
+    <message>
+        <source>Datum konce práce</source>
+        <translation>Work end date</translation>
+    </message>
+    <message>
+        <source>Doba práce (hodin)</source>
+        <translation>Working time (hours)</translation>
+    </message>
+    <message>
+        <source>Typ práce</source>
+        <translation>Work type</translation>
+    </message>
+    <message>
+        <source>Doba práce celkem(hodin)</source>
+        <translation>Working time in total (hours)</translation>
     </message>
 </context>
 </TS>

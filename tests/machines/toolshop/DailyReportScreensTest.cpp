@@ -165,6 +165,12 @@ TEST_P(DailyReportScreensTest, TheOverviewCarriesACorrectedDurationAndTheRowsSho
         auto *overview = qobject_cast<TfrmDenVykPrehled *>(&shown);
         ASSERT_TRUE(overview);
         core::data::TableDataset &rows = diag().fftDenVykR;
+        overview->printButton()->click();
+        const QString printed = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(printed.contains(u"Pracovní výkaz"_s)) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(u"Jan Novák"_s)) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(u"4:00"_s)) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(u"No"_s)) << printed.toStdString();
         rows.first();
         rows.edit();
         rows[u"CasKon"_s] = QTime(12, 0);

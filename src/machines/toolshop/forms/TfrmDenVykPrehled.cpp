@@ -4,18 +4,30 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/modules/TDMdiag.h"
+#include "core/services/DayFraction.h"
 #include "machines/toolshop/forms/ReportHeaderPanel.h"
 #include "machines/toolshop/forms/ReportRowsPanel.h"
+#include "machines/toolshop/DailyReportPrintLayout.h"
 #include "machines/toolshop/forms/TfrmPriradDenVyk.h"
+#include "machines/toolshop/forms/ToolShopReports.h"
+#include "reporting/engine/BandPrint.h"
+#include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/Report.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/PrintSequence.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QHBoxLayout>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -88,6 +100,10 @@ TfrmDenVykPrehled::TfrmDenVykPrehled(core::AppContext &context, const core::Scre
     detailColumn->addWidget(m_fix, 0, Qt::AlignRight);
     m_pages->addTab(detail, tr("Detail"));
     column->addWidget(m_pages, 1);
+    m_print = new QPushButton(tr("Tisk"), this);
+    m_print->setObjectName(u"btnTisk"_s);
+    column->addWidget(m_print, 0, Qt::AlignLeft);
+    connect(m_print, &QPushButton::clicked, this, &TfrmDenVykPrehled::printReport);
 
     // The rows start at their first column whenever another report is shown.
     const auto firstColumn = [this] {
@@ -110,6 +126,60 @@ void TfrmDenVykPrehled::fixChanges()
     TfrmPriradDenVyk linking(m_context, RowLinking::Mode::Correction, this);
     linking.exec();
     accept();
+}
+
+void TfrmDenVykPrehled::printReport()
+{
+    auto &dm = ui::forms::dataModules(m_context).get<core::modules::TDMdiag>();
+    core::data::TableDataset &header = dm.fftDenVykH;
+    reporting::Report *report =
+        toolShopReport(m_context, DailyReportPrintLayout::key, &DailyReportPrintLayout::builtIn);
+    if (!report || header.isEmpty())
+        return;
+    const QLocale locale;
+    const QDate day = header[u"Datum"_s].asDateTime().date();
+    // The rows' own sum: the module's total follows the report last written.
+    core::data::TableDataset &rows = dm.fftDenVykR;
+    double days = 0;
+    const auto position = rows.bookmark();
+    for (rows.first(); !rows.eof(); rows.next())
+        if (!rows[u"DobaPrace"_s].isNull())
+            days += core::services::fractionOfDay(rows[u"DobaPrace"_s].asTime());
+    rows.gotoBookmark(position);
+    const QTime total = core::services::timeOfFraction(days - std::floor(days));
+    const std::pair<QString, QString> head[] = {
+        {DailyReportPrintLayout::worker, header[u"OsobniCislo"_s].asString()},
+        {DailyReportPrintLayout::name, header[u"JmenoCalc"_s].asString()},
+        {DailyReportPrintLayout::day,
+         locale.toString(day, QLocale::ShortFormat) + u' ' + header[u"DenCalc"_s].asString()},
+        {DailyReportPrintLayout::shift, header[u"Smena"_s].asString()},
+        {DailyReportPrintLayout::total,
+         total.isValid() ? locale.toString(total, QLocale::ShortFormat) : QString()}};
+    auto &events = report->events.beforeElement;
+    using Band = reporting::BandPrint;
+    using Element = reporting::ElementPrint;
+    for (const auto &[element, text] : head)
+        events.insert(element, [text](Band &, Element &e) { e.text = text; });
+    for (const auto &[element, field] :
+         {std::pair{DailyReportPrintLayout::finished, u"JeKonVyk"_s},
+          std::pair{DailyReportPrintLayout::continued, u"JePokrVyk"_s}})
+        events.insert(element, [field](Band &band, Element &e) {
+            e.text = band.value(field).toBool() ? u"Yes"_s : u"No"_s;
+        });
+    reporting::DatasetReportData data(dm.fftDenVykR);
+    report->setData(&data);
+    const auto putBack = qScopeGuard([report, &events, &head] {
+        for (const auto &[element, text] : head)
+            events.remove(element);
+        events.remove(DailyReportPrintLayout::finished);
+        events.remove(DailyReportPrintLayout::continued);
+        report->setData(nullptr);
+    });
+    reporting::PrintJob job;
+    job.report = report;
+    job.wholeTime = true;
+    job.storedLayouts = false;
+    reporting::printsOf(m_context)->print(job);
 }
 
 } // namespace machines::toolshop::forms

@@ -38,6 +38,9 @@ public:
 
     // "Fixovat změny"
     void fixChanges();
+    // "Tisk": the current report, to the preview.
+    void printReport();
+    QPushButton *printButton() const { return m_print; }
 
 private:
     core::AppContext &m_context;
@@ -47,6 +50,7 @@ private:
     ReportHeaderPanel *m_header = nullptr;
     ReportRowsPanel *m_rows = nullptr;
     QPushButton *m_fix = nullptr;
+    QPushButton *m_print = nullptr;
 };
 
 } // namespace machines::toolshop::forms

@@ -8,6 +8,7 @@
 #include "core/modules/TDMdiag.h"
 #include "machines/toolshop/ReportRowPrintLayout.h"
 #include "machines/toolshop/ReportRowRegister.h"
+#include "machines/toolshop/forms/ToolShopReports.h"
 #include "reporting/engine/BandPrint.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/Report.h"
@@ -105,15 +106,7 @@ void TfrmEvidDenVykR::exportRows()
 
 reporting::Report *TfrmEvidDenVykR::report()
 {
-    reporting::ReportingServices *services = reporting::printsOf(context());
-    if (!services)
-        return nullptr;
-    reporting::TfrmTisky &tisky = services->frmTisky();
-    if (reporting::Report *known = tisky.reportForKey(ReportRowPrintLayout::key);
-        known && known->builtInLayout().detail.exists())
-        return known;
-    return &tisky.registerReport(u"r"_s + ReportRowPrintLayout::key,
-                                 ReportRowPrintLayout::builtIn());
+    return toolShopReport(context(), ReportRowPrintLayout::key, &ReportRowPrintLayout::builtIn);
 }
 
 void TfrmEvidDenVykR::printRows()
