@@ -47894,6 +47894,14 @@ Machine: </translation>
         <source>Poznámka</source>
         <translation>Note</translation>
     </message>
+    <message>
+        <source>Krátký text</source>
+        <translation>Short text</translation>
+    </message>
+    <message>
+        <source>Kód profese</source>
+        <translation>Profession code</translation>
+    </message>
 </context>
 <context>
     <name>machines::toolshop::forms::TfrmDenVyk</name>
@@ -47955,6 +47963,10 @@ Machine: </translation>
     <message>
         <source>Tisk</source>
         <translation>Print</translation>
+    </message>
+    <message>
+        <source>Celkem hodin</source>
+        <translation>Hours in total</translation>
     </message>
 </context>
 <context>
@@ -48094,6 +48106,14 @@ Machine: </translation>
     <message>
         <source>Nastavit zpět původní šablonu </source>
         <translation>Set back the original template </translation>
+    </message>
+    <message>
+        <source>Krátký text</source>
+        <translation>Short text</translation>
+    </message>
+    <message>
+        <source>Profese pracovníka</source>
+        <translation>Worker's profession</translation>
     </message>
 </context>
 <context>
@@ -48260,6 +48280,10 @@ Machine: </translation>
     <message>
         <source>Název nástroje</source>
         <translation>Tool name</translation>
+    </message>
+    <message>
+        <source>Krátký text</source>
+        <translation>Short text</translation>
     </message>
 </context>
 <context>

@@ -29,7 +29,7 @@ std::vector<ui::kit::ListColumn> columns()
         {u"CasKon"_s, QT_TRANSLATE_NOOP("machines::toolshop::forms::TfrmEvidDenVykR", "Čas konec"), 6},
         {u"DatKon"_s, QT_TRANSLATE_NOOP("machines::toolshop::forms::TfrmEvidDenVykR", "Datum konce"), 10},
         {u"JeKonVyk"_s, QT_TRANSLATE_NOOP("machines::toolshop::forms::TfrmEvidDenVykR", "JeKonec"), 6},
-        {u"Text30"_s, QT_TRANSLATE_NOOP("machines::toolshop::forms::TfrmEvidDenVykR", "Text30"), 20},
+        {u"Text30"_s, QT_TRANSLATE_NOOP("machines::toolshop::forms::TfrmEvidDenVykR", "Krátký text"), 20},
         {u"TypPr"_s, QT_TRANSLATE_NOOP("machines::toolshop::forms::TfrmEvidDenVykR", "Typ práce"), 5},
         {u"DobaPrace"_s, QT_TRANSLATE_NOOP("machines::toolshop::forms::TfrmEvidDenVykR", "Doba práce"), 6},
         {u"IDprof"_s, QT_TRANSLATE_NOOP("machines::toolshop::forms::TfrmEvidDenVykR", "Druh údržby"), 12},
@@ -38,6 +38,8 @@ std::vector<ui::kit::ListColumn> columns()
         {u"PripStroj"_s, QT_TRANSLATE_NOOP("machines::toolshop::forms::TfrmEvidDenVykR", "Přip.stroj"), 15},
         {u"JePredano"_s, QT_TRANSLATE_NOOP("machines::toolshop::forms::TfrmEvidDenVykR", "Je předáno?"), 6},
         {u"KodZavady"_s, QT_TRANSLATE_NOOP("machines::toolshop::forms::TfrmEvidDenVykR", "Typ závady"), 7},
+        // Offered by the layout editor only.
+        {u"KodProfsLookUp"_s, QT_TRANSLATE_NOOP("machines::toolshop::forms::TfrmEvidDenVykR", "Profese pracovníka"), 5, {}, false},
     };
     // clang-format on
 }

@@ -48,8 +48,8 @@ std::vector<ui::kit::ListColumn> rowColumns()
          QT_TRANSLATE_NOOP("machines::toolshop::forms::ReportRowsPanel", "Datum konce práce"), 10},
         {u"DobaPrace"_s,
          QT_TRANSLATE_NOOP("machines::toolshop::forms::ReportRowsPanel", "Doba práce (hodin)"), 8},
-        {u"Text30"_s, QT_TRANSLATE_NOOP("machines::toolshop::forms::ReportRowsPanel", "Text30"),
-         20},
+        {u"Text30"_s,
+         QT_TRANSLATE_NOOP("machines::toolshop::forms::ReportRowsPanel", "Krátký text"), 20},
         {u"TypPr"_s, QT_TRANSLATE_NOOP("machines::toolshop::forms::ReportRowsPanel", "TypPráce"),
          6},
         {u"KodZavady"_s,
@@ -64,6 +64,12 @@ std::vector<ui::kit::ListColumn> rowColumns()
          QT_TRANSLATE_NOOP("machines::toolshop::forms::ReportRowsPanel", "Připojený stroj"), 15},
         {u"NazevLookUp"_s,
          QT_TRANSLATE_NOOP("machines::toolshop::forms::ReportRowsPanel", "Název nástroje"), 30},
+        // Offered by the layout editor only.
+        {u"KodProfsLookUp"_s,
+         QT_TRANSLATE_NOOP("machines::toolshop::forms::ReportRowsPanel", "Kód profese"),
+         5,
+         {},
+         false},
     };
 }
 

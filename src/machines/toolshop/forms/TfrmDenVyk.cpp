@@ -4,6 +4,8 @@
 #include "core/app/Clock.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMdiag.h"
 #include "machines/toolshop/forms/ReportHeaderPanel.h"
 #include "machines/toolshop/forms/ReportRowsPanel.h"
 #include "machines/toolshop/forms/TfrmPriradDenVyk.h"
@@ -13,6 +15,7 @@
 #include "ui/forms/ScreenServices.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,7 +29,7 @@ TfrmDenVyk::TfrmDenVyk(core::AppContext &context, const core::ScreenRegistry &sc
     , m_context(context)
     , m_entry(ui::forms::dataModules(context), context.prompt)
 {
-    setObjectName(u"frmDenVyk"_s);
+    setObjectName(u"TfrmDenVyk"_s);
     setWindowTitle(tr("Denní pracovní výkaz pracovníka nástrojárny"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setMinimumSize(698, 505);
@@ -60,7 +63,23 @@ TfrmDenVyk::TfrmDenVyk(core::AppContext &context, const core::ScreenRegistry &sc
     connect(m_fix, &QPushButton::clicked, this, &TfrmDenVyk::fixReport);
 }
 
-void TfrmDenVyk::reject() { }
+void TfrmDenVyk::reject()
+{
+    core::data::TableDataset &header =
+        ui::forms::dataModules(m_context).get<core::modules::TDMdiag>().fftDenVykH;
+    if (header.state() == core::data::Dataset::State::Insert)
+        header.cancel();
+    QDialog::reject();
+}
+
+void TfrmDenVyk::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 void TfrmDenVyk::enableRows(bool enabled)
 {

@@ -41,8 +41,14 @@ public:
     // "Fixovat"
     void fixReport();
 
-    // Without a close button the form is left only through its buttons.
+    // Closed otherwise than by its buttons (the program ending), a header
+    // never stored is dropped; rows already entered stay.
     void reject() override;
+
+protected:
+    // Without a close button the form is left only through its buttons:
+    // Escape does not close it.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void enableRows(bool enabled);

@@ -45,7 +45,7 @@ TfrmDenVykPrehled::TfrmDenVykPrehled(core::AppContext &context, const core::Scre
     , m_context(context)
     , m_entry(ui::forms::dataModules(context), context.prompt)
 {
-    setObjectName(u"frmDenVykPrehled"_s);
+    setObjectName(u"TfrmDenVykPrehled"_s);
     setWindowTitle(tr("Přehled - denní pracovní výkaz pracovníka nástrojárny"));
     resize(1000, 620);
     auto &dm = ui::forms::dataModules(context).get<core::modules::TDMdiag>();
@@ -81,7 +81,13 @@ TfrmDenVykPrehled::TfrmDenVykPrehled(core::AppContext &context, const core::Scre
          {u"JmenoCalc"_s,
           QT_TRANSLATE_NOOP("machines::toolshop::forms::TfrmDenVykPrehled", "Jméno, příjmení"), 30},
          {u"DenCalc"_s, QT_TRANSLATE_NOOP("machines::toolshop::forms::TfrmDenVykPrehled", "Den"),
-          5}},
+          5},
+         // Offered by the layout editor only.
+         {u"SumDobaPraceCalc"_s,
+          QT_TRANSLATE_NOOP("machines::toolshop::forms::TfrmDenVykPrehled", "Celkem hodin"),
+          6,
+          {},
+          false}},
         texts);
     m_reports->setReadOnly(true);
     m_reports->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -9,6 +9,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -39,7 +40,7 @@ TfrmPriradDenVyk::TfrmPriradDenVyk(core::AppContext &context, RowLinking::Mode m
     , m_dm(ui::forms::dataModules(context).get<core::modules::TDMdiag>())
     , m_linking(ui::forms::dataModules(context), context.prompt, mode)
 {
-    setObjectName(u"frmPriradDenVyk"_s);
+    setObjectName(u"TfrmPriradDenVyk"_s);
     setWindowTitle(tr("Přiřazení řádků výkazu na položky plánu"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     resize(1000, 560);
@@ -143,15 +144,24 @@ TfrmPriradDenVyk::TfrmPriradDenVyk(core::AppContext &context, RowLinking::Mode m
     connect(m_link, &QPushButton::clicked, this, &TfrmPriradDenVyk::linkRow);
     connect(m_unlink, &QPushButton::clicked, this, &TfrmPriradDenVyk::unlinkRow);
     connect(m_ok, &QPushButton::clicked, this, &TfrmPriradDenVyk::confirm);
-    connect(m_back, &QPushButton::clicked, this, [this] {
-        core::data::runShowingErrors(&m_context.prompt,
-                                     [this] { m_linking.back(ReportKey::of(m_dm.fftDenVykH)); });
-        QDialog::reject();
-    });
+    connect(m_back, &QPushButton::clicked, this, &TfrmPriradDenVyk::reject);
 }
 
-// Without a close button the dialog is left only through its buttons.
-void TfrmPriradDenVyk::reject() { }
+void TfrmPriradDenVyk::reject()
+{
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [this] { m_linking.back(ReportKey::of(m_dm.fftDenVykH)); });
+    QDialog::reject();
+}
+
+void TfrmPriradDenVyk::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 std::optional<PlanItemKey> TfrmPriradDenVyk::chosenItem() const
 {

@@ -34,7 +34,13 @@ public:
     QPushButton *okButton() const { return m_ok; }
     QPushButton *backButton() const { return m_back; }
 
+    // Leaving without OK ("Zpět", or the program closing it) drops the links
+    // gathered.
     void reject() override;
+
+protected:
+    // Without a close button Escape does not close it.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void linkRow();

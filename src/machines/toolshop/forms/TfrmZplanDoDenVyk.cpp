@@ -25,7 +25,7 @@ TfrmZplanDoDenVyk::TfrmZplanDoDenVyk(core::AppContext &context, bool fromPlan, Q
     : QDialog(parent)
     , m_charged(ui::forms::dataModules(context))
 {
-    setObjectName(u"frmZplanDoDenVyk"_s);
+    setObjectName(u"TfrmZplanDoDenVyk"_s);
     setWindowTitle(tr("Pracovní výkazy s přiřazením"));
     resize(1000, 450);
     core::data::DataModules &modules = ui::forms::dataModules(context);
@@ -67,8 +67,8 @@ TfrmZplanDoDenVyk::TfrmZplanDoDenVyk(core::AppContext &context, bool fromPlan, Q
          {u"DobaPrace"_s,
           QT_TRANSLATE_NOOP("machines::toolshop::forms::TfrmZplanDoDenVyk", "Doba práce (hodin)"),
           8},
-         {u"Text30"_s, QT_TRANSLATE_NOOP("machines::toolshop::forms::TfrmZplanDoDenVyk", "Text30"),
-          20},
+         {u"Text30"_s,
+          QT_TRANSLATE_NOOP("machines::toolshop::forms::TfrmZplanDoDenVyk", "Krátký text"), 20},
          {u"TypPr"_s, QT_TRANSLATE_NOOP("machines::toolshop::forms::TfrmZplanDoDenVyk", "TypPráce"),
           6},
          {u"JeKonVyk"_s,
