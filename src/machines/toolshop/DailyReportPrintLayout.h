@@ -14,15 +14,12 @@ class DailyReportPrintLayout
 
 public:
     static inline const QString key = QStringLiteral("DenVyk");
-    // The elements a print fills in from the report's head and total, and
-    // the yes/no columns it writes out.
+    // The elements a print fills in from the report's head and total.
     static inline const QString worker = QStringLiteral("ppOsobniCislo");
     static inline const QString name = QStringLiteral("ppJmeno");
     static inline const QString day = QStringLiteral("ppDatum");
     static inline const QString shift = QStringLiteral("ppSmena");
     static inline const QString total = QStringLiteral("ppCelkem");
-    static inline const QString finished = QStringLiteral("ppDBJeKonVyk");
-    static inline const QString continued = QStringLiteral("ppDBJePokrVyk");
 
     static reporting::ReportLayout builtIn();
 };

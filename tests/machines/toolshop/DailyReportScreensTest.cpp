@@ -69,6 +69,27 @@ protected:
     }
 
     QVariant value(const QString &sql) { return context->connection.scalar(sql); }
+
+    // The entry started and a row on F-1 from 6:00 to end stored.
+    void startWithRow(TfrmDenVyk &entry, QTime end)
+    {
+        entry.startButton()->click();
+        core::data::TableDataset &rows = diag().fftDenVykR;
+        rows.append();
+        rows[u"EvidCislo"_s] = u"F-1"_s;
+        rows[u"CasStart"_s] = QTime(6, 0);
+        rows[u"CasKon"_s] = end;
+        rows.post();
+    }
+
+    // "Fixovat", the linking left with OK and the question answered.
+    void fix(TfrmDenVyk &entry, Answer answer)
+    {
+        whenModalShows(
+            [](QWidget &shown) { qobject_cast<TfrmPriradDenVyk *>(&shown)->okButton()->click(); });
+        prompt.queueAnswer(answer);
+        entry.fixButton()->click();
+    }
 };
 
 TEST_P(DailyReportScreensTest, AReportIsEnteredFixedOntoThePlanAndRefusedASecondTime)
@@ -123,17 +144,8 @@ TEST_P(DailyReportScreensTest, AReportIsEnteredFixedOntoThePlanAndRefusedASecond
 TEST_P(DailyReportScreensTest, DecliningTheFixingKeepsTheRowsAndDropsTheLinks)
 {
     enterReport([this](TfrmDenVyk &entry) {
-        entry.startButton()->click();
-        core::data::TableDataset &rows = diag().fftDenVykR;
-        rows.append();
-        rows[u"EvidCislo"_s] = u"F-1"_s;
-        rows[u"CasStart"_s] = QTime(6, 0);
-        rows[u"CasKon"_s] = QTime(8, 0);
-        rows.post();
-        whenModalShows(
-            [](QWidget &shown) { qobject_cast<TfrmPriradDenVyk *>(&shown)->okButton()->click(); });
-        prompt.queueAnswer(Answer::No);
-        entry.fixButton()->click();
+        startWithRow(entry, QTime(8, 0));
+        fix(entry, Answer::No);
         EXPECT_TRUE(entry.isVisible());
         EXPECT_EQ(count(u"NapojDenVyk"_s), 0);
         EXPECT_EQ(count(u"DenVykR"_s), 1);
@@ -149,17 +161,8 @@ TEST_P(DailyReportScreensTest, DecliningTheFixingKeepsTheRowsAndDropsTheLinks)
 TEST_P(DailyReportScreensTest, TheOverviewCarriesACorrectedDurationAndTheRowsShowBehindTheWorker)
 {
     enterReport([this](TfrmDenVyk &entry) {
-        entry.startButton()->click();
-        core::data::TableDataset &rows = diag().fftDenVykR;
-        rows.append();
-        rows[u"EvidCislo"_s] = u"F-1"_s;
-        rows[u"CasStart"_s] = QTime(6, 0);
-        rows[u"CasKon"_s] = QTime(10, 0);
-        rows.post();
-        whenModalShows(
-            [](QWidget &shown) { qobject_cast<TfrmPriradDenVyk *>(&shown)->okButton()->click(); });
-        prompt.queueAnswer(Answer::Yes);
-        entry.fixButton()->click();
+        startWithRow(entry, QTime(10, 0));
+        fix(entry, Answer::Yes);
     });
     openFromMenu(u"ehled1"_s, [this](QWidget &shown) {
         auto *overview = qobject_cast<TfrmDenVykPrehled *>(&shown);

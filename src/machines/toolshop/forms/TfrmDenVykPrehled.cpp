@@ -166,19 +166,14 @@ void TfrmDenVykPrehled::printReport()
     using Element = reporting::ElementPrint;
     for (const auto &[element, text] : head)
         events.insert(element, [text](Band &, Element &e) { e.text = text; });
-    for (const auto &[element, field] :
-         {std::pair{DailyReportPrintLayout::finished, u"JeKonVyk"_s},
-          std::pair{DailyReportPrintLayout::continued, u"JePokrVyk"_s}})
-        events.insert(element, [field](Band &band, Element &e) {
-            e.text = band.value(field).toBool() ? u"Yes"_s : u"No"_s;
-        });
+    const QStringList yesNo = printYesNo(*report, {u"JeKonVyk"_s, u"JePokrVyk"_s});
     reporting::DatasetReportData data(dm.fftDenVykR);
     report->setData(&data);
-    const auto putBack = qScopeGuard([report, &events, &head] {
+    const auto putBack = qScopeGuard([report, &events, &head, &yesNo] {
         for (const auto &[element, text] : head)
             events.remove(element);
-        events.remove(DailyReportPrintLayout::finished);
-        events.remove(DailyReportPrintLayout::continued);
+        for (const QString &element : yesNo)
+            events.remove(element);
         report->setData(nullptr);
     });
     reporting::PrintJob job;

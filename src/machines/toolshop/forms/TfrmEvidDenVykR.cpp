@@ -128,12 +128,14 @@ void TfrmEvidDenVykR::printRows()
                   [filterText](Band &, Element &e) { e.visible = !filterText.isEmpty(); });
     events.insert(ReportRowPrintLayout::hours, [hours](Band &, Element &e) { e.text = hours; });
     events.insert(ReportRowPrintLayout::rows, [count](Band &, Element &e) { e.text = count; });
+    const QStringList yesNo = printYesNo(*rows, {u"JePokrVyk"_s, u"JeKonVyk"_s});
     reporting::DatasetReportData data(m_rows);
     rows->setData(&data);
-    const auto putBack = qScopeGuard([rows, &events] {
+    const auto putBack = qScopeGuard([rows, &events, &yesNo] {
         for (const QString &name :
-             {ReportRowPrintLayout::filterText, ReportRowPrintLayout::filterCaption,
-              ReportRowPrintLayout::hours, ReportRowPrintLayout::rows})
+             QStringList{ReportRowPrintLayout::filterText, ReportRowPrintLayout::filterCaption,
+                         ReportRowPrintLayout::hours, ReportRowPrintLayout::rows}
+                 + yesNo)
             events.remove(name);
         rows->setData(nullptr);
     });

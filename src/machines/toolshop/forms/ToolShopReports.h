@@ -17,5 +17,8 @@ namespace machines::toolshop::forms {
 // the first time; none while the print services are not running.
 reporting::Report *toolShopReport(core::AppContext &context, const QString &key,
                                   const std::function<reporting::ReportLayout()> &builtIn);
+// The yes/no columns of these fields printed as "Yes" or "No"; answers the
+// elements whose events go once the print is done.
+QStringList printYesNo(reporting::Report &report, const QStringList &fields);
 
 } // namespace machines::toolshop::forms
