@@ -110,6 +110,12 @@ TEST_P(DailyReportScreensTest, AReportIsEnteredFixedOntoThePlanAndRefusedASecond
         rows[u"CasKon"_s] = QTime(15, 0);
         rows.post();
         EXPECT_EQ(entry.header()->totalBox()->text(), u"9:00"_s);
+        // Enter moves on to the next cell.
+        ui::forms::DatasetGrid *grid = entry.rows()->grid();
+        grid->setCurrentIndex(grid->model()->index(0, grid->columnOf(u"EvidCislo"_s)));
+        const int before = grid->currentIndex().column();
+        QTest::keyClick(grid, Qt::Key_Return);
+        EXPECT_NE(grid->currentIndex().column(), before);
         EXPECT_FALSE(entry.header()->totalBox()->styleSheet().isEmpty()) << "red above 8:00";
         rows.edit();
         rows[u"CasKon"_s] = QTime(14, 0);

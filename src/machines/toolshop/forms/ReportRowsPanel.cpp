@@ -16,7 +16,9 @@
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/FieldEditorSpec.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -129,6 +131,7 @@ ReportRowsPanel::ReportRowsPanel(core::AppContext &context, const core::ScreenRe
          ui::forms::DatasetNavigator::Button::Edit, ui::forms::DatasetNavigator::Button::Post,
          ui::forms::DatasetNavigator::Button::Cancel});
     column->addWidget(m_navigator);
+    m_grid->installEventFilter(this);
     // Leaving the other code's column.
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &now, const QModelIndex &before) {
@@ -139,6 +142,20 @@ ReportRowsPanel::ReportRowsPanel(core::AppContext &context, const core::ScreenRe
 }
 
 ReportRowsPanel::~ReportRowsPanel() = default;
+
+bool ReportRowsPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && key->modifiers() == Qt::NoModifier) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_grid, &tab);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void ReportRowsPanel::pickTool(const QString &field)
 {

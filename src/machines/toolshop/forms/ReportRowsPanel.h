@@ -39,6 +39,10 @@ public:
     // The other code typed by hand names the tool of that other code.
     void followOtherCode();
 
+protected:
+    // Enter in the grid moves to the next cell as Tab does.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     core::AppContext &m_context;
     const core::ScreenRegistry &m_screens;
