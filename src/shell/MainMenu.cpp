@@ -56,6 +56,12 @@ const Entry entries[] = {
     {u"Vyrobky1", u"Ciselniky1", QT_TRANSLATE_NOOP("TfrmMain", "Číselník Výrobků")},
     {u"ZakLudrow", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Zakázky (Ludrow)")},
     {u"ZakCinLudrow", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Činnosti na zakázce (Ludrow)")},
+    {u"Pracovnvkaz1", u"mniStroje",
+     QT_TRANSLATE_NOOP("TfrmMain", "Pracovní výkaz pracovníka nástrojárny"), Kind::Submenu},
+    {u"Porizeni", u"Pracovnvkaz1", QT_TRANSLATE_NOOP("TfrmMain", "Pořízení")},
+    {u"ehled1", u"Pracovnvkaz1", QT_TRANSLATE_NOOP("TfrmMain", "Přehled / opravy")},
+    {u"Evidencedkpracvkaz1", u"Pracovnvkaz1",
+     QT_TRANSLATE_NOOP("TfrmMain", "Evidence řádků prac.výkazů")},
 
     {u"mniPlanovani", u"", QT_TRANSLATE_NOOP("TfrmMain", "Plánování"), Kind::Submenu},
     {u"sESTAVITPLN1", u"mniPlanovani",

@@ -8,6 +8,7 @@
 #include "machines/forms/MachineTypePrint.h"
 #include "machines/forms/TfrmCisBezpList.h"
 #include "machines/forms/TfrmTypyStroje.h"
+#include "machines/toolshop/forms/DailyReportScreens.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
@@ -57,6 +58,7 @@ void registerMachineScreens(shell::Shell &shell, core::AppContext &context)
                  },
                  {}});
     registerMachineExtrasScreens(screens, context);
+    toolshop::forms::registerDailyReportScreens(shell, context);
 }
 
 } // namespace machines

@@ -575,7 +575,15 @@ void TfrmUdrzby::buildDetail()
             sheet = new QWidget(m_detailTabs);
             auto *column = new QVBoxLayout(sheet);
             column->addWidget(rowsGrid(rows.fftUdrzbyProfs, u"SMDBGrid3"_s, sheet));
-            column->addWidget(rowsGrid(rows.fftUdrzbyPrac, u"SMDBGrid1"_s, sheet));
+            auto *workers = rowsGrid(rows.fftUdrzbyPrac, u"SMDBGrid1"_s, sheet);
+            column->addWidget(workers);
+            // The tool-shop report rows charged to the worker's plan item.
+            connect(workers, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
+                if (m_shell.screens.contains(u"TfrmZplanDoDenVyk"_s))
+                    core::data::runShowingErrors(&context().prompt, [this] {
+                        m_shell.screens.open(u"TfrmZplanDoDenVyk"_s, u"record"_s);
+                    });
+            });
         } else if (name == Tabs::Workers) {
             sheet = rowsGrid(rows.fftUdrzbyPrac2, u"SMDBGrid8"_s, m_detailTabs);
         } else if (name == Tabs::Documents) {

@@ -121,7 +121,7 @@ void PlanItemRules::setUpDetail()
         item.refresh();
         throw data::Abort();
     };
-    detail[u"DatumZmena"_s].onChange += [this](Field &change) { changeDateSet(change); };
+    detail[u"DatumZmena"_s].onChange += [](Field &change) { changeDateSet(change); };
     detail.events.beforeDelete += [this](Dataset &item) { deleteItem(item); };
 }
 

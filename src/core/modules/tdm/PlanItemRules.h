@@ -22,6 +22,11 @@ class PlanItemRules
 public:
     explicit PlanItemRules(TDM &dm);
 
+    // A changed date (DatumZmena) moves the plan row to it: the former date
+    // kept in DatumPuv, the notice date and the row's start and finish with
+    // it; emptied, the row goes back to its former date.
+    static void changeDateSet(data::Field &change);
+
 private:
     void setUpPlan();
     void setUpDetail();
@@ -31,7 +36,6 @@ private:
     void requireKindRight(const QString &kind);
     void checkMark(data::Field &mark, const QVariant &newValue);
     void markChanged(data::Field &mark);
-    void changeDateSet(data::Field &change);
     void deleteItem(data::Dataset &item);
     void storeProfession(data::Dataset &profession);
     void storeWorker(data::Dataset &worker);

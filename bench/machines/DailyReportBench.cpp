@@ -1,0 +1,219 @@
+// The tool shop's daily work reports: the register of report rows over
+// 1,000,000 rows, its first screenful opened through its menu item beside the
+// floors of the same run (the first rows read straight from SQLite in the
+// list's order, a bare Qt window with a table of as many rows), and the fixing
+// of a report of 20 linked rows onto the plan beside the same writes made raw
+// in one transaction.
+#include "RawSqlite.h"
+#include "RowSeeder.h"
+#include "ScreenFloors.h"
+#include "ScreenProgram.h"
+
+#include "core/app/AppContext.h"
+#include "core/modules/TDMdiag.h"
+#include "machines/toolshop/PlanCharging.h"
+#include "machines/toolshop/forms/TfrmEvidDenVykR.h"
+
+#include <QDateTime>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int rowCount = 1000000;
+constexpr int rowsPerReport = 20;
+constexpr int workerCount = 50;
+constexpr int toolCount = 1000;
+constexpr int visibleRows = 20;
+constexpr int listColumns = 22;
+// The reports fixed, one a round, of a worker of their own.
+constexpr int fixedReports = 12;
+constexpr int fixingWorker = 99;
+
+std::string tool(int i)
+{
+    return "T" + std::to_string(i % toolCount);
+}
+
+std::string day(int n, int year = 2015)
+{
+    return QDateTime(QDate(year, 1, 1).addDays(n), QTime(0, 0))
+        .toString(Qt::ISODateWithMs)
+        .toStdString();
+}
+
+void seedReports(const QString &file)
+{
+    bench::seedRows(file, "Stroje",
+                    "INSERT INTO Stroje (EvidCislo, Nazev, JeNastroj) VALUES (?, ?, 1)", toolCount,
+                    [](sqlite3_stmt *insert, int i) {
+                        bench::bindText(insert, 1, tool(i));
+                        bench::bindText(insert, 2, "Forma " + std::to_string(i));
+                    });
+    bench::seedRows(file, "Plan",
+                    "INSERT INTO Plan (EvidCisloStroje, Nazev, DruhUdrzby, PC, DatumP, JeVynech, "
+                    "JeFixObs) VALUES (?, 'Forma', 'OPR', 1, '2025-01-10T00:00:00.000', 0, 0)",
+                    toolCount,
+                    [](sqlite3_stmt *insert, int i) { bench::bindText(insert, 1, tool(i)); });
+    bench::seedRows(file, "Pracovnici",
+                    "INSERT INTO Pracovnici (OsobniCislo, Prijmeni, Jmeno, KodProfs) VALUES (?, "
+                    "'Novák', 'Jan', 'NAS')",
+                    workerCount + 1, [](sqlite3_stmt *insert, int i) {
+                        sqlite3_bind_int(insert, 1, i < workerCount ? i + 1 : fixingWorker);
+                    });
+    bench::seedRows(file, "DenVykH",
+                    "INSERT INTO DenVykH (OsobniCislo, Datum, Smena) VALUES (?, ?, 'R')",
+                    rowCount / rowsPerReport, [](sqlite3_stmt *insert, int h) {
+                        sqlite3_bind_int(insert, 1, h % workerCount + 1);
+                        bench::bindText(insert, 2, day(h / workerCount));
+                    });
+    bench::seedRows(file, "DenVykR",
+                    "INSERT INTO DenVykR (OsobniCislo, Datum, Smena, PorVyk, EvidCislo, DobaPrace, "
+                    "DatKon, IDprof, ProfPC, KodProfs) VALUES (?, ?, 'R', ?, ?, '00:30:00.000', ?, "
+                    "?, ?, ?)",
+                    rowCount, [](sqlite3_stmt *insert, int i) {
+                        const int h = i / rowsPerReport;
+                        sqlite3_bind_int(insert, 1, h % workerCount + 1);
+                        bench::bindText(insert, 2, day(h / workerCount));
+                        sqlite3_bind_int(insert, 3, i % rowsPerReport + 1);
+                        bench::bindText(insert, 4, tool(i));
+                        bench::bindText(insert, 5, day(h / workerCount));
+                        if (i % 2 == 0) {
+                            bench::bindText(insert, 6, "OPR");
+                            sqlite3_bind_int(insert, 7, 1);
+                            bench::bindText(insert, 8, "NAS");
+                        } else {
+                            for (int column : {6, 7, 8})
+                                sqlite3_bind_null(insert, column);
+                        }
+                    });
+    // The reports to fix, their rows linked to the tools' plan items, on which
+    // the worker is planned already.
+    const int fixedRows = fixedReports * rowsPerReport;
+    bench::seedRows(file, "DenVykH",
+                    "INSERT INTO DenVykH (OsobniCislo, Datum, Smena) VALUES (?, ?, 'R')",
+                    fixedReports, [](sqlite3_stmt *insert, int n) {
+                        sqlite3_bind_int(insert, 1, fixingWorker);
+                        bench::bindText(insert, 2, day(n, 2030));
+                    });
+    for (const char *table : {"DenVykR", "NapojDenVyk"}) {
+        const std::string columns = std::string(table) == "DenVykR"
+            ? "(OsobniCislo, Datum, Smena, PorVyk, EvidCislo, DobaPrace, DatKon) VALUES (?, ?, "
+              "'R', ?, ?, '00:30:00.000', ?)"
+            : "(OsobniCislo, Datum, Smena, PorVyk, IDstroje, DobaPrace, IDprof, ProfPC) VALUES "
+              "(?, ?, 'R', ?, ?, '00:30:00.000', 'OPR', 1)";
+        bench::seedRows(file, table, "INSERT INTO " + std::string(table) + " " + columns, fixedRows,
+                        [table](sqlite3_stmt *insert, int i) {
+                            sqlite3_bind_int(insert, 1, fixingWorker);
+                            bench::bindText(insert, 2, day(i / rowsPerReport, 2030));
+                            sqlite3_bind_int(insert, 3, i % rowsPerReport + 1);
+                            bench::bindText(insert, 4, tool(i % rowsPerReport));
+                            if (std::string(table) == "DenVykR")
+                                bench::bindText(insert, 5, day(i / rowsPerReport, 2030));
+                        });
+    }
+    for (const char *table : {"PlanProfs", "PlanPrac"}) {
+        const bool workers = std::string(table) == "PlanPrac";
+        bench::seedRows(file, table,
+                        std::string("INSERT INTO ") + table
+                            + (workers ? " (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, "
+                                         "Hodiny, Datum) VALUES (?, 'OPR', 1, 'NAS', 99, 1, "
+                                         "'2025-01-10T00:00:00.000')"
+                                       : " (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac, "
+                                         "Datum) VALUES (?, 'OPR', 1, 'NAS', 1, 1, "
+                                         "'2025-01-10T00:00:00.000')"),
+                        rowsPerReport,
+                        [](sqlite3_stmt *insert, int i) { bench::bindText(insert, 1, tool(i)); });
+    }
+}
+
+bench::ScreenProgram &program()
+{
+    return bench::sharedProgram(seedReports);
+}
+
+// Floor: the register's visible rows in its order, straight from SQLite.
+void BM_RawSqliteFirstScreenful(benchmark::State &state)
+{
+    const std::string select =
+        "SELECT OsobniCislo, Datum, Smena, PorVyk, EvidCislo, JineEvCis, DobaPrace, IDprof, "
+        "ProfPC, KodProfs FROM DenVykR ORDER BY OsobniCislo, Datum, Smena, PorVyk LIMIT ?";
+    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+}
+BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// Floor: a bare window with a table of as many rows as the register holds.
+void BM_BareTableWindow(benchmark::State &state)
+{
+    bench::timeBareTableWindow(state, rowCount, listColumns, QSize(1100, 600));
+}
+BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
+
+// The register's first screenful: its menu item triggered, the window shown
+// and painted, then closed.
+void BM_ReportRowRegisterFirstScreenful(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    if (!bench::timeModalFirstScreenful<machines::toolshop::forms::TfrmEvidDenVykR>(
+            p, state, u"Evidencedkpracvkaz1"_s, p.module<core::modules::TDMdiag>().fftDenVykRAll))
+        return;
+    state.counters["rows"] = rowCount;
+}
+BENCHMARK(BM_ReportRowRegisterFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// Floor of the fixing: its writes made raw in one transaction — per row the
+// planned worker's hours added, the item's roll-up, fixed mark and changed
+// date, the row stamped — then undone.
+void BM_RawSqliteFixingWrites(benchmark::State &state)
+{
+    const bench::RawSqlite raw(program().file());
+    const std::string report =
+        "OsobniCislo = 99 AND Datum = '" + day(fixedReports - 1, 2030) + "' AND Smena = 'R'";
+    for (auto _ : state) {
+        raw.exec("BEGIN");
+        for (int row = 0; row < rowsPerReport; ++row) {
+            const std::string item = "'" + tool(row) + "' AND IDprof = 'OPR' AND ProfPC = 1";
+            raw.exec("UPDATE PlanPrac SET Hodiny = Hodiny + 0.5 WHERE IDstroje = " + item
+                     + " AND KodProfs = 'NAS' AND OsobniCislo = 99");
+            raw.exec("UPDATE Plan SET SumaClovHod = (SELECT SUM(Hodiny) FROM PlanPrac w WHERE "
+                     "w.IDstroje = Plan.EvidCisloStroje AND w.IDprof = Plan.DruhUdrzby AND "
+                     "w.ProfPC = Plan.PC), PocPrac = 1, JeFixObs = 1, DatumZmena = '"
+                     + day(0, 2030) + "' WHERE EvidCisloStroje = '" + tool(row)
+                     + "' AND DruhUdrzby = 'OPR' AND PC = 1");
+            raw.exec("UPDATE DenVykR SET IDprof = 'OPR', ProfPC = 1, KodProfs = 'NAS' WHERE "
+                     + report + " AND PorVyk = " + std::to_string(row + 1));
+        }
+        raw.exec("ROLLBACK");
+    }
+}
+BENCHMARK(BM_RawSqliteFixingWrites)->Unit(benchmark::kMillisecond)->Iterations(fixedReports);
+
+// The fixing of a report of 20 linked rows, one report a round.
+void BM_FixReport(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    machines::toolshop::PlanCharging charging(*p.context().modules);
+    int n = 0;
+    int charged = 0;
+    for (auto _ : state) {
+        const machines::toolshop::ReportKey report{
+            fixingWorker, QDateTime(QDate(2030, 1, 1).addDays(n++), QTime(0, 0)), u"R"_s};
+        charged += charging.chargeReport(report);
+    }
+    state.counters["charged"] = charged;
+    if (charged != n * rowsPerReport)
+        state.SkipWithError("not every row was charged");
+}
+BENCHMARK(BM_FixReport)->Unit(benchmark::kMillisecond)->Iterations(fixedReports);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::AddCustomContext("rows", std::to_string(rowCount));
+    return bench::runScreenBenchmarks(argc, argv, [] { program(); });
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/data/QueryDataset.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace core::data {
+class DataModules;
+}
+
+namespace machines::toolshop {
+
+// The daily report rows charged to one worker line of the plan or of a
+// performed maintenance record: the rows whose plan item has the line's tool,
+// maintenance kind and number and whose profession is the line's, whoever
+// reported them. Rows never charged belong to no line.
+class ChargedReportRows
+{
+public:
+    // What a worker line names of its plan item.
+    struct Line
+    {
+        QString tool;
+        QString kind;
+        QVariant number;
+        QString profession;
+
+        // Of a planned worker (PlanPrac) or a performed one (UdrzbyPrac).
+        static Line of(const core::data::Dataset &worker);
+    };
+
+    explicit ChargedReportRows(core::data::DataModules &modules);
+
+    core::data::QueryDataset &rows() { return m_rows; }
+    void show(const Line &line);
+
+private:
+    core::data::QueryDataset m_rows;
+};
+
+} // namespace machines::toolshop
