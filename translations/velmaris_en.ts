@@ -47760,6 +47760,17 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>machines::registers::ExtraDataLink</name>
+    <message>
+        <source>Chyba! Soubor neexistuje.</source>
+        <translation>Error! The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Chyba! K souboru není přiřazena aplikace.</source>
+        <translation>Error! No application is associated with the file.</translation>
+    </message>
+</context>
+<context>
     <name>machines::registers::ExtraDataRegister</name>
     <message>
         <source> Údaje strojů</source>

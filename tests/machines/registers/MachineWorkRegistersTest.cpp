@@ -6,7 +6,9 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "machines/MachineRegisterDeclaration.h"
+#include "machines/registers/ExtraDataLink.h"
 #include "machines/registers/MachineCardJump.h"
+#include "core/services/DesktopOpener.h"
 #include "ui/filters/ListFilter.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/RegisterWindow.h"
@@ -99,6 +101,61 @@ TEST(MachineCardJumpPage, OnlyARepairSpelledExactlyOpensTheRepairsPage)
     for (const auto &c : cases)
         EXPECT_EQ(MachineCardJump::pageFor(QString::fromUtf16(c.kind)), c.page)
             << QString::fromUtf16(c.kind).toStdString();
+}
+
+// What the desktop was asked to open, answering a file with a set result.
+class RecordingOpener : public core::services::DesktopOpener
+{
+public:
+    Result openFile(const QString &path) override
+    {
+        opened << path;
+        return fileResult;
+    }
+    bool openUrl(const QUrl &url) override
+    {
+        opened << url.toString();
+        return true;
+    }
+    Result fileResult = Result::Opened;
+    QStringList opened;
+};
+
+TEST(ExtraDataLinkOpening, AddressesGoToTheBrowserAndFilesToTheirProgram)
+{
+    using Result = core::services::DesktopOpener::Result;
+    const struct
+    {
+        const char16_t *link;
+        Result fileResult;
+        QStringList opened;
+        QString told;
+    } cases[] = {
+        {u"http://intranet/stroj", Result::Opened, {u"http://intranet/stroj"_s}, {}},
+        {u"HTTPS://intranet/a", Result::Opened, {u"https://intranet/a"_s}, {}},
+        {u"hTtp://intranet/b", Result::Opened, {u"http://intranet/b"_s}, {}},
+        {u"httpx://intranet/c", Result::Opened, {}, {}},
+        {u"/data/výkres.pdf", Result::Opened, {u"/data/výkres.pdf"_s}, {}},
+        {u"/data/chybí.pdf",
+         Result::FileNotFound,
+         {u"/data/chybí.pdf"_s},
+         u"Chyba! Soubor neexistuje."_s},
+        {u"/data/x.abc",
+         Result::NoAssociatedProgram,
+         {u"/data/x.abc"_s},
+         u"Chyba! K souboru není přiřazena aplikace."_s},
+        {u"  ", Result::Opened, {}, {}},
+    };
+    for (const auto &c : cases) {
+        const QString link = QString::fromUtf16(c.link);
+        SCOPED_TRACE(link.toStdString());
+        RecordingOpener opener;
+        opener.fileResult = c.fileResult;
+        core::ScriptedPrompt prompt;
+        machines::registers::ExtraDataLink(opener, prompt).open(link);
+        EXPECT_EQ(opener.opened, c.opened);
+        EXPECT_EQ(prompt.lastText(), c.told);
+    }
 }
 
 TEST_P(MachineWorkRegistersTest, APeriodPrintNarrowsTheListAndPutsItsWholeFilterBack)

@@ -4,8 +4,10 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
+#include "core/services/forms/DesktopServicesOpener.h"
 #include "core/services/forms/WaitCursor.h"
 #include "machines/registers/ExtraDataHandOver.h"
+#include "machines/registers/ExtraDataLink.h"
 #include "machines/registers/ExtraDataRegister.h"
 #include "machines/registers/MachineCardJump.h"
 #include "machines/registers/RepairStatesRegister.h"
@@ -87,6 +89,17 @@ QWidget *extraData(core::AppContext &context, const core::ScreenCall &call)
         });
     });
     window->listBarRow()->addWidget(handOver);
+    // A click in the link's cell opens the link.
+    ui::forms::DatasetGrid *grid = window->masterGrid();
+    QObject::connect(grid, &ui::forms::TSMDBGrid::cellClicked, window,
+                     [grid, &context, &shown](int position) {
+                         if (position < 0 || position >= grid->columns().count()
+                             || grid->columns()[position].fieldName != u"hLink"_s
+                             || !shown.isActive() || shown.isEmpty())
+                             return;
+                         static core::services::DesktopServicesOpener opener;
+                         ExtraDataLink(opener, context.prompt).open(shown[u"hLink"_s].asString());
+                     });
     window->setMinimumSize(943, 557);
     window->resize(1100, 650);
     return window;
