@@ -210,6 +210,37 @@ TEST_P(WorkRegistersTest, PlannedProfessionsSortByTheirIndicesAndPrintAsFiltered
     });
 }
 
+// The user's input filter of the list applies when the menu opens it, its
+// "today" made the fixed day; the layout items of the report key keep their
+// rules: a reset tells of the next start even with no stored layout, and the
+// designer refuses a role without the right.
+TEST_P(WorkRegistersTest, TheInputFilterAppliesAtOpeningAndTheLayoutItemsKeepTheirRules)
+{
+    task(u"M1"_s, 1, u"U1"_s, QDate(2025, 1, 2));
+    task(u"M1"_s, 2, u"U2"_s, QDate(2025, 1, 3));
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"UkonyUdrzby"_s},
+               {u"Filter"_s, u"Datum = '(Today)'"_s},
+               {u"JeVstupni"_s, true}});
+    openRegisterFromMenu(u"KONY1"_s, [&](QWidget &screen) {
+        auto &r = dynamic_cast<ui::forms::RegisterWindow &>(screen);
+        EXPECT_TRUE(r.filter()->lit());
+        EXPECT_EQ(listed(r, u"KodUkon"_s), QStringList{u"U2"_s});
+
+        ASSERT_EQ(count(u"Template"_s), 0);
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        trigger(r, u"Nastavitzptpvodnablonu1"_s);
+        EXPECT_EQ(prompt.lastText(), u"Změna se projeví až při dalším spuštění programu."_s);
+
+        db().exec(u"UPDATE Rights SET EditTemplate = ?"_s, {false});
+        prompt.clear();
+        trigger(r, u"Editacevlastnablony1"_s);
+        EXPECT_EQ(prompt.lastText(), u"Nemáte právo!"_s);
+    });
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(WorkRegistersTest);
 
 } // namespace
