@@ -10,6 +10,7 @@
 #include "maintenance/registers/forms/TfrmEvidUdrUkon.h"
 #include "reporting/forms/RegisterFramePrints.h"
 #include "shell/Shell.h"
+#include "ui/forms/DatasetGrid.h"
 #include "ui/forms/RegisterWindow.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,7 @@ QWidget *plannedProfessions(core::AppContext &context, QWidget *owner)
         QCoreApplication::translate("maintenance::registers::PlannedProfessionsRegister",
                                     "Evidence plánování - PROFESE"),
         context, owner);
+    window->masterGrid()->setSelectionBehavior(QAbstractItemView::SelectRows);
     window->setMinimumSize(720, 486);
     window->resize(1000, 600);
     return window;
