@@ -1,10 +1,10 @@
 #include "machines/registers/ExtraDataRegister.h"
 
 #include "core/app/AppContext.h"
-#include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMLookUp.h"
+#include "ui/kit/FrameRegister.h"
 
 #include <QCoreApplication>
 
@@ -16,11 +16,8 @@ std::unique_ptr<core::data::TableDataset> ExtraDataRegister::rows(core::AppConte
 {
     using core::data::FieldType;
     core::data::DataModules &modules = *context.modules;
-    auto rows = std::make_unique<core::data::TableDataset>(
-        context.connection, *modules.context().tables(u"StrExUd"_s), u"tblStrExUdAll"_s);
-    rows->setIndexName(u"byDefault"_s);
-    rows->setFilterCompiler(modules.context().filterCompiler);
-    rows->setReadOnly(true);
+    auto rows =
+        ui::kit::FrameRegister::rows(context, u"StrExUd"_s, u"tblStrExUdAll"_s, u"byDefault"_s);
     core::data::TableDataset &machines = modules.get<core::modules::TDMLookUp>().fftStrojeLU;
     const struct
     {
@@ -62,7 +59,6 @@ QString ExtraDataRegister::valueField(const QString &format)
 
 ui::kit::RegisterDeclaration ExtraDataRegister::declaration(core::data::TableDataset &rows)
 {
-    using Button = ui::kit::NavigatorActions::Button;
     ui::kit::RegisterDeclaration d;
     d.formName = formName;
     d.master = &rows;
@@ -72,7 +68,7 @@ ui::kit::RegisterDeclaration ExtraDataRegister::declaration(core::data::TableDat
         .name = listTab,
         .caption = QT_TRANSLATE_NOOP("machines::registers::ExtraDataRegister", " Údaje strojů"),
         .datasets = {&rows}}};
-    d.list = {
+    d.list = ui::kit::FrameRegister::withBar({
         .page = listTab,
         .grid = u"SMDBGrid1"_s,
         .columns =
@@ -125,12 +121,8 @@ ui::kit::RegisterDeclaration ExtraDataRegister::declaration(core::data::TableDat
         .locateField = u"EvidCisStroje"_s,
         .locateTitle = QT_TRANSLATE_NOOP("machines::registers::ExtraDataRegister", "Evid.č."),
         .cellsMoveLocate = true,
-        .navigator = u"DBNavigator2"_s,
-        .buttons = {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh},
-        .count = u"JvDBStatusLabel1"_s,
-        .filter = {.lamp = u"btnFiltr"_s},
         .okInPicker = true,
-    };
+    });
     d.frame = {.columnFind = true, .exports = true, .closeButton = true};
     return d;
 }

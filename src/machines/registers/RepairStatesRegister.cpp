@@ -1,10 +1,10 @@
 #include "machines/registers/RepairStatesRegister.h"
 
 #include "core/app/AppContext.h"
-#include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMLookUp.h"
+#include "ui/kit/FrameRegister.h"
 
 #include <QCoreApplication>
 
@@ -27,11 +27,8 @@ ui::kit::ListColumn named(const char16_t *field, const char *title, int width)
 std::unique_ptr<core::data::TableDataset> RepairStatesRegister::rows(core::AppContext &context)
 {
     core::data::DataModules &modules = *context.modules;
-    auto rows = std::make_unique<core::data::TableDataset>(
-        context.connection, *modules.context().tables(u"StrojeProf"_s), u"tblStrojeProfAll"_s);
-    rows->setIndexName(u"byDefault"_s);
-    rows->setFilterCompiler(modules.context().filterCompiler);
-    rows->setReadOnly(true);
+    auto rows = ui::kit::FrameRegister::rows(context, u"StrojeProf"_s, u"tblStrojeProfAll"_s,
+                                             u"byDefault"_s);
     rows->addLookupField(u"NazevLookUp"_s, core::data::FieldType::String, 50,
                          modules.get<core::modules::TDMLookUp>().fftStrojeLU, u"EvidCislostroje"_s,
                          u"Nazev"_s);
@@ -41,7 +38,6 @@ std::unique_ptr<core::data::TableDataset> RepairStatesRegister::rows(core::AppCo
 ui::kit::RegisterDeclaration RepairStatesRegister::declaration(core::data::TableDataset &rows,
                                                                std::function<void()> jump)
 {
-    using Button = ui::kit::NavigatorActions::Button;
     ui::kit::RegisterDeclaration d;
     d.formName = formName;
     d.master = &rows;
@@ -52,7 +48,7 @@ ui::kit::RegisterDeclaration RepairStatesRegister::declaration(core::data::Table
         .caption = QT_TRANSLATE_NOOP("machines::registers::RepairStatesRegister",
                                      " Opravy a Nestupňovité údržby"),
         .datasets = {&rows}}};
-    d.list = {
+    d.list = ui::kit::FrameRegister::withBar({
         .page = listTab,
         .grid = u"SMDBGrid2"_s,
         .columns =
@@ -111,12 +107,8 @@ ui::kit::RegisterDeclaration RepairStatesRegister::declaration(core::data::Table
         .sort = {{u"EvidCislostroje"_s, u"byDefault"_s}},
         .locateField = u"EvidCislostroje"_s,
         .locateTitle = QT_TRANSLATE_NOOP("machines::registers::RepairStatesRegister", "Evid.č."),
-        .navigator = u"DBNavigator2"_s,
-        .buttons = {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh},
-        .count = u"JvDBStatusLabel1"_s,
-        .filter = {.lamp = u"btnFiltr"_s},
         .okInPicker = false,
-    };
+    });
     d.frame = {
         .reportKey = reportKey,
         .printTitle = QT_TRANSLATE_NOOP("machines::registers::RepairStatesRegister",

@@ -1,10 +1,10 @@
 #include "maintenance/registers/PerformedTasksRegister.h"
 
 #include "core/app/AppContext.h"
-#include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMLookUp.h"
+#include "ui/kit/FrameRegister.h"
 
 #include <QCoreApplication>
 
@@ -12,21 +12,12 @@ using namespace Qt::StringLiterals;
 
 namespace maintenance::registers {
 
-namespace {
-
-using Button = ui::kit::NavigatorActions::Button;
-
-} // namespace
-
 std::unique_ptr<core::data::TableDataset> PerformedTasksRegister::rows(core::AppContext &context)
 {
     using core::data::FieldType;
     core::data::DataModules &modules = *context.modules;
-    auto rows = std::make_unique<core::data::TableDataset>(
-        context.connection, *modules.context().tables(u"UkonyUdrzby"_s), u"tblUkonyUdrzbyAll"_s);
-    rows->setIndexName(u"byDefault"_s);
-    rows->setFilterCompiler(modules.context().filterCompiler);
-    rows->setReadOnly(true);
+    auto rows = ui::kit::FrameRegister::rows(context, u"UkonyUdrzby"_s, u"tblUkonyUdrzbyAll"_s,
+                                             u"byDefault"_s);
     core::data::TableDataset &machines = modules.get<core::modules::TDMLookUp>().fftStrojeLU;
     rows->addLookupField(u"Str05calc"_s, FieldType::String, 40, machines, u"IDstroje"_s,
                          u"Str05"_s);
@@ -49,7 +40,7 @@ ui::kit::RegisterDeclaration PerformedTasksRegister::declaration(core::data::Tab
         .name = listTab,
         .caption = QT_TRANSLATE_NOOP("maintenance::registers::PerformedTasksRegister", " Úkony"),
         .datasets = {&rows}}};
-    d.list = {
+    d.list = ui::kit::FrameRegister::withBar({
         .page = listTab,
         .grid = u"SMDBGrid2"_s,
         .columns =
@@ -105,12 +96,8 @@ ui::kit::RegisterDeclaration PerformedTasksRegister::declaration(core::data::Tab
         .locateField = u"IDstroje"_s,
         .locateTitle =
             QT_TRANSLATE_NOOP("maintenance::registers::PerformedTasksRegister", "Evid.č."),
-        .navigator = u"DBNavigator2"_s,
-        .buttons = {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh},
-        .count = u"JvDBStatusLabel1"_s,
-        .filter = {.lamp = u"btnFiltr"_s},
         .okInPicker = false,
-    };
+    });
     d.frame = {
         .periodField = u"Datum"_s,
         .reportKey = reportKey,

@@ -1,10 +1,10 @@
 #include "maintenance/registers/PlannedProfessionsRegister.h"
 
 #include "core/app/AppContext.h"
-#include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMLookUp.h"
+#include "ui/kit/FrameRegister.h"
 
 #include <QCoreApplication>
 
@@ -17,11 +17,8 @@ PlannedProfessionsRegister::rows(core::AppContext &context)
 {
     using core::data::FieldType;
     core::data::DataModules &modules = *context.modules;
-    auto rows = std::make_unique<core::data::TableDataset>(
-        context.connection, *modules.context().tables(u"PlanProfs"_s), u"tblPlanProfsAll"_s);
-    rows->setIndexName(u"byKodProfs&Datum"_s);
-    rows->setFilterCompiler(modules.context().filterCompiler);
-    rows->setReadOnly(true);
+    auto rows = ui::kit::FrameRegister::rows(context, u"PlanProfs"_s, u"tblPlanProfsAll"_s,
+                                             u"byKodProfs&Datum"_s);
     rows->field(u"Hodiny"_s).setDisplayFormat(u"0.00"_s);
     auto &lookUp = modules.get<core::modules::TDMLookUp>();
     rows->addLookupField(u"NazevProfsCalc"_s, FieldType::String, 30, lookUp.nxProfeseLU,
@@ -35,7 +32,6 @@ PlannedProfessionsRegister::rows(core::AppContext &context)
 
 ui::kit::RegisterDeclaration PlannedProfessionsRegister::declaration(core::data::TableDataset &rows)
 {
-    using Button = ui::kit::NavigatorActions::Button;
     ui::kit::RegisterDeclaration d;
     d.formName = formName;
     d.master = &rows;
@@ -46,7 +42,7 @@ ui::kit::RegisterDeclaration PlannedProfessionsRegister::declaration(core::data:
         .caption =
             QT_TRANSLATE_NOOP("maintenance::registers::PlannedProfessionsRegister", " Profese"),
         .datasets = {&rows}}};
-    d.list = {
+    d.list = ui::kit::FrameRegister::withBar({
         .page = listTab,
         .grid = u"SMDBGrid2"_s,
         .columns =
@@ -100,12 +96,8 @@ ui::kit::RegisterDeclaration PlannedProfessionsRegister::declaration(core::data:
         .locateField = u"KodProfs"_s,
         .locateTitle =
             QT_TRANSLATE_NOOP("maintenance::registers::PlannedProfessionsRegister", "Kód profese"),
-        .navigator = u"DBNavigator2"_s,
-        .buttons = {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh},
-        .count = u"JvDBStatusLabel1"_s,
-        .filter = {.lamp = u"btnFiltr"_s},
         .okInPicker = false,
-    };
+    });
     const char *title = QT_TRANSLATE_NOOP("maintenance::registers::PlannedProfessionsRegister",
                                           "Evidence plánování - PROFESE");
     d.frame = {
