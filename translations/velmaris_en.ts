@@ -5200,7 +5200,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Pracovní výkaz pracovníka nástrojárny</source>
-        <translation>Tool-shop worker's work report</translation>
+        <translation>Tool-shop worker&apos;s work report</translation>
     </message>
     <message>
         <source>Pořízení</source>
@@ -23320,6 +23320,245 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>machines::registers::ExtraDataHandOver</name>
+    <message>
+        <source>Chcete opravdu provést?</source>
+        <translation>Do you really want to do it?</translation>
+    </message>
+    <message>
+        <source>Opravdu provést, není nastaven žádný filtr?</source>
+        <translation>Really do it? No filter is set.</translation>
+    </message>
+    <message>
+        <source>Hotovo!</source>
+        <translation>Done!</translation>
+    </message>
+    <message>
+        <source>Na kartě stroje můžete spustit filtr dle rozšiřujících údajů StrExUd</source>
+        <translation>On the machine card you can start the filter by the extended data StrExUd</translation>
+    </message>
+</context>
+<context>
+    <name>machines::registers::ExtraDataLink</name>
+    <message>
+        <source>Chyba! Soubor neexistuje.</source>
+        <translation>Error! The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Chyba! K souboru není přiřazena aplikace.</source>
+        <translation>Error! No application is associated with the file.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::registers::ExtraDataRegister</name>
+    <message>
+        <source> Údaje strojů</source>
+        <translation> Machine data</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. No.</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Skupina údajů</source>
+        <translation>Data group</translation>
+    </message>
+    <message>
+        <source>Kód údaje</source>
+        <translation>Data code</translation>
+    </message>
+    <message>
+        <source>Název údaje</source>
+        <translation>Data name</translation>
+    </message>
+    <message>
+        <source>Formát</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Číselná hodnota</source>
+        <translation>Numeric value</translation>
+    </message>
+    <message>
+        <source>Ano/Ne</source>
+        <translation>Yes/No</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Dlouhý text</source>
+        <translation>Long text</translation>
+    </message>
+    <message>
+        <source>Odkaz</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Zodp.osoba stroj</source>
+        <translation>Responsible person (machine)</translation>
+    </message>
+    <message>
+        <source>Typ1</source>
+        <translation>Type1</translation>
+    </message>
+    <message>
+        <source>Typ2</source>
+        <translation>Type2</translation>
+    </message>
+    <message>
+        <source>Typ3</source>
+        <translation>Type3</translation>
+    </message>
+    <message>
+        <source>Typ4</source>
+        <translation>Type4</translation>
+    </message>
+    <message>
+        <source>Str01</source>
+        <translation>Str01</translation>
+    </message>
+    <message>
+        <source>Zodp.osoba safety</source>
+        <translation>Resp. person safety</translation>
+    </message>
+    <message>
+        <source>Pořadí v okně</source>
+        <translation>Order in the window</translation>
+    </message>
+    <message>
+        <source>Riziko</source>
+        <translation>Risk</translation>
+    </message>
+    <message>
+        <source>Evidence údajů u jednotlivých strojů</source>
+        <translation>Data register of single machines</translation>
+    </message>
+    <message>
+        <source>Přenést filtr do strojů</source>
+        <translation>Hand the filter over to the machines</translation>
+    </message>
+</context>
+<context>
+    <name>machines::registers::MachineCardJump</name>
+    <message>
+        <source>Na strojích je aplikován filtr. Tento stroj je mimo filtr.</source>
+        <translation>A filter is applied to the machines. This machine is outside the filter.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::registers::RepairStatesRegister</name>
+    <message>
+        <source>Evidence Oprav a Nestupňovitých údržeb</source>
+        <translation>Register of repairs and non-graded maintenance</translation>
+    </message>
+    <message>
+        <source> Opravy a Nestupňovité údržby</source>
+        <translation> Repairs and non-stepped maintenance</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. No.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Posl.údržba</source>
+        <translation>Last maintenance</translation>
+    </message>
+    <message>
+        <source>Tol.před</source>
+        <translation>Tol. before</translation>
+    </message>
+    <message>
+        <source>Tol.po</source>
+        <translation>Tol. after</translation>
+    </message>
+    <message>
+        <source>Typ údržby</source>
+        <translation>Maintenance type</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Posl.PC</source>
+        <translation>Last No.</translation>
+    </message>
+    <message>
+        <source>Perioda diagn.</source>
+        <translation>Diag. period</translation>
+    </message>
+    <message>
+        <source>Tolerance diagn.</source>
+        <translation>Diag. tolerance</translation>
+    </message>
+    <message>
+        <source>Dnů periody diagn.</source>
+        <translation>Days of diag. period</translation>
+    </message>
+    <message>
+        <source>Řízení údržby</source>
+        <translation>Maintenance control</translation>
+    </message>
+    <message>
+        <source>Poč.plán.</source>
+        <translation>No. planned</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Pohyb</source>
+        <translation>Movement</translation>
+    </message>
+    <message>
+        <source>Posl.stav diagn.</source>
+        <translation>Last diag. reading</translation>
+    </message>
+    <message>
+        <source>Zámek</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Prům.denní nápočet</source>
+        <translation>Average daily count</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Karta stroje</source>
+        <translation>Machine card</translation>
+    </message>
+    <message>
+        <source>Odskok na podrobný zápis provedené údržby</source>
+        <translation>Jump to the detailed record of the performed maintenance</translation>
+    </message>
+</context>
+<context>
     <name>machines::schemes::NodePicture</name>
     <message>
         <source>Soubor &quot;%1&quot; nelze otevřít.</source>
@@ -23864,7 +24103,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Profese pracovníka</source>
-        <translation>Worker's profession</translation>
+        <translation>Worker&apos;s profession</translation>
     </message>
     <message>
         <source>Řádky</source>
@@ -30520,6 +30759,167 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::registers::MaintenanceRecordJump</name>
+    <message>
+        <source>Na provedených údržbách je aplikován filtr.</source>
+        <translation>A filter is applied to the performed maintenance.</translation>
+    </message>
+    <message>
+        <source>Požadovaná údržba není v tomto filtru zahrnuta!</source>
+        <translation>The requested maintenance is not included in this filter!</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::registers::PerformedTasksRegister</name>
+    <message>
+        <source>Evidence provedených údržeb - ÚKONY</source>
+        <translation>Register of performed maintenance - TASKS</translation>
+    </message>
+    <message>
+        <source> Úkony</source>
+        <translation> Tasks</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. No.</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Úkon</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Formát</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Číselná hodnota</source>
+        <translation>Numeric value</translation>
+    </message>
+    <message>
+        <source>Ano/Ne</source>
+        <translation>Yes/No</translation>
+    </message>
+    <message>
+        <source>Datum hodnoty</source>
+        <translation>Value date</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Dlouhý text</source>
+        <translation>Long text</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Str01</source>
+        <translation>Str01</translation>
+    </message>
+    <message>
+        <source>Str05</source>
+        <translation>Str05</translation>
+    </message>
+    <message>
+        <source>Jiné evid.č.</source>
+        <translation>Other reg. No.</translation>
+    </message>
+    <message>
+        <source>Skutečné minuty</source>
+        <translation>Actual minutes</translation>
+    </message>
+    <message>
+        <source>Údržby</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Odskok na podrobný zápis provedené údržby</source>
+        <translation>Jump to the detailed record of the performed maintenance</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::registers::PlannedProfessionsRegister</name>
+    <message>
+        <source>Evidence plánování - PROFESE</source>
+        <translation>Planning register - PROFESSIONS</translation>
+    </message>
+    <message>
+        <source> Profese</source>
+        <translation> Professions</translation>
+    </message>
+    <message>
+        <source>Kód profese</source>
+        <translation>Profession code</translation>
+    </message>
+    <message>
+        <source>Název profese</source>
+        <translation>Profession name</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. No.</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Poč.prac.</source>
+        <translation>No.of workers</translation>
+    </message>
+    <message>
+        <source>ČlovHodin celkem</source>
+        <translation>Man-hours in total</translation>
+    </message>
+    <message>
+        <source>&lt;=&gt; Minuty celkem</source>
+        <translation>&lt;=&gt; Minutes in total</translation>
+    </message>
+    <message>
+        <source>Vybráno</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Priorita</source>
+        <translation>Priority</translation>
+    </message>
+</context>
+<context>
     <name>people::AvailabilityControlGroup</name>
     <message>
         <source>Kontrolní výpočet</source>
@@ -35771,6 +36171,13 @@ Machine: </translation>
     <message>
         <source>Soubor %1 nelze zapsat: %2</source>
         <translation>The file %1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::RegisterFramePrints</name>
+    <message>
+        <source>Tisky</source>
+        <translation>Prints</translation>
     </message>
 </context>
 <context>
@@ -44514,6 +44921,45 @@ Machine: </translation>
             <numerusform>The field holds no more than %n character.</numerusform>
             <numerusform>The field holds no more than %n characters.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::RegisterFrameBar</name>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Období</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Opravy</source>
+        <translation>Repairs</translation>
+    </message>
+    <message>
+        <source>Preventivní údržby</source>
+        <translation>Preventive maintenance</translation>
+    </message>
+    <message>
+        <source>Dnes</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Včera</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>Měsíc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,7 @@ const Entry entries[] = {
      QT_TRANSLATE_NOOP("TfrmMain", "Pevný plán odstávek linek")},
     {u"MATERIL2", u"mniPlanovani", QT_TRANSLATE_NOOP("TfrmMain", "MATERIÁL")},
     {u"PRACOVNCI3", u"mniPlanovani", QT_TRANSLATE_NOOP("TfrmMain", "PRACOVNÍCI")},
+    {u"PROFESE3", u"mniPlanovani", QT_TRANSLATE_NOOP("TfrmMain", "PROFESE")},
     {u"DenniPrehledPrace", u"mniPlanovani", QT_TRANSLATE_NOOP("TfrmMain", "Denní přehled práce")},
 
     {u"mniUdrzba", u"", QT_TRANSLATE_NOOP("TfrmMain", "Údržba"), Kind::Submenu},
@@ -99,7 +100,6 @@ const Entry entries[] = {
     {u"KONY1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "ÚKONY")},
     {u"EvidenceOpravaNestupovitchdreb1", u"mniUdrzba",
      QT_TRANSLATE_NOOP("TfrmMain", "Evidence Oprav a Nestupňovitých údržeb")},
-    {u"PROFESE3", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "PROFESE")},
     {u"PRACOVNCI2", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "PRACOVNÍCI")},
     {u"MATERIL1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "MATERIÁL")},
     {u"PROSTOJE1", u"mniUdrzba", QT_TRANSLATE_NOOP("TfrmMain", "PROSTOJE")},

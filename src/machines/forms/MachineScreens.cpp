@@ -9,6 +9,7 @@
 #include "machines/forms/TfrmCisBezpList.h"
 #include "machines/forms/TfrmTypyStroje.h"
 #include "machines/toolshop/forms/DailyReportScreens.h"
+#include "machines/registers/forms/MachineWorkRegisters.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
@@ -30,6 +31,7 @@ core::modules::TDM2 &dm2(core::AppContext &context)
 void registerMachineScreens(shell::Shell &shell, core::AppContext &context)
 {
     core::ScreenRegistry &screens = shell.screens;
+    registers::registerMachineWorkRegisters(shell, context);
     screens.add({u"TfrmTypyStroje"_s,
                  core::ScreenKind::CodeList,
                  u"Typystroj1"_s,

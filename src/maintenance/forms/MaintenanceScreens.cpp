@@ -32,6 +32,7 @@
 #include "maintenance/forms/TfrmZkrOprava.h"
 #include "maintenance/planning/AutomaticPlanning.h"
 #include "maintenance/planview/PlanViewDeclaration.h"
+#include "maintenance/registers/forms/WorkRegisterScreens.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/CodeListDialog.h"
@@ -370,6 +371,7 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
     forms::TfrmEvidUdrStroje::registerScreen(screens, context);
     forms::TfrmDruhyUdrA::registerScreen(shell, context);
     registerPlanPrintScreens(shell, context);
+    registers::registerWorkRegisters(shell, context);
 }
 
 std::function<void()> automaticPlanning(shell::Shell &shell, core::AppContext &context)

@@ -18,6 +18,7 @@
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/ListLocate.h"
+#include "ui/forms/RegisterFrameBar.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
@@ -243,6 +244,7 @@ void RegisterWindow::buildList()
         quick->setMenu(menu);
         row->addWidget(quick);
     }
+    m_frameBar = new RegisterFrameBar(*this, m_context, *row, context);
     on->layout()->addWidget(m_listBar);
 }
 

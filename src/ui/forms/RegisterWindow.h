@@ -32,6 +32,7 @@ class DatasetGrid;
 class FieldEditor;
 class FieldForm;
 class FilterButtons;
+class RegisterFrameBar;
 class TDBFinderEdit;
 class TitleSort;
 class TnxFilterDialog;
@@ -102,6 +103,8 @@ public:
     QPushButton *findButton() const { return m_findButton; }
     // The list's title-click sort over the declared sort table; null without one.
     TitleSort *titleSort() const { return m_titleSort; }
+    // The declared frame's quick periods, export, jump and close; null without a list.
+    RegisterFrameBar *frameBar() const { return m_frameBar; }
     // "Najít" of the list.
     void findInList();
     // Something of the register's own (a cursor, a scope over shared data),
@@ -229,6 +232,7 @@ private:
     QPointer<QWidget> m_filterButtons;
     QPushButton *m_findButton = nullptr;
     TitleSort *m_titleSort = nullptr;
+    RegisterFrameBar *m_frameBar = nullptr;
     bool m_kept = false;
     // The master's rows may be older than this opening: read before the
     // window was made, or at an earlier opening.

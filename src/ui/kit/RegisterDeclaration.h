@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/RegisterDetail.h"
+#include "ui/kit/RegisterFrame.h"
 #include "ui/kit/RegisterList.h"
 #include "ui/kit/RegisterTab.h"
 
@@ -31,6 +32,8 @@ struct RegisterDeclaration
     // The translation context of the tab captions and the list's texts (the
     // qualified class name); none: the form name.
     const char *context = nullptr;
+    // The browse-and-print frame: quick periods, prints, export and the jump.
+    RegisterFrame frame = {};
 };
 
 } // namespace ui::kit

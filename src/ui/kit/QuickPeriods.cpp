@@ -1,8 +1,8 @@
-#include "maintenance/register/QuickPeriods.h"
+#include "ui/kit/QuickPeriods.h"
 
 using namespace Qt::StringLiterals;
 
-namespace maintenance::performed {
+namespace ui::kit {
 
 QuickPeriods::QuickPeriods(QDate today, QString dateFormat)
     : m_today(today)
@@ -15,7 +15,7 @@ QString QuickPeriods::quoted(QDate day) const
     return u'\'' + day.toString(m_dateFormat) + u'\'';
 }
 
-QString QuickPeriods::days(QDate first, QDate end) const
+QString QuickPeriods::daysText(QDate first, QDate end) const
 {
     return u"(Datum >= "_s + quoted(first) + u" AND Datum < "_s + quoted(end) + u')';
 }
@@ -26,21 +26,32 @@ QDate QuickPeriods::monthStart(Item item) const
     return item == Item::PriorMonth ? current.addMonths(-1) : current;
 }
 
+std::optional<std::pair<QDate, QDate>> QuickPeriods::days(Item item) const
+{
+    switch (item) {
+    case Item::Repairs:
+    case Item::Preventive: return std::nullopt;
+    // Records carry the time they were done: a period holds whole days.
+    case Item::Today: return std::pair{m_today, m_today.addDays(1)};
+    case Item::Yesterday: return std::pair{m_today.addDays(-1), m_today};
+    case Item::CurrentMonth:
+    case Item::PriorMonth: {
+        const QDate first = monthStart(item);
+        return std::pair{first, first.addMonths(1)};
+    }
+    }
+    return std::nullopt;
+}
+
 QString QuickPeriods::filterText(Item item) const
 {
     switch (item) {
     case Item::Repairs: return u"TypUdr = 'Oprava'"_s;
     case Item::Preventive: return u"TypUdr <> 'Oprava'"_s;
-    // Records carry the time they were done: a period holds whole days.
-    case Item::Today: return days(m_today, m_today.addDays(1));
-    case Item::Yesterday: return days(m_today.addDays(-1), m_today);
-    case Item::CurrentMonth:
-    case Item::PriorMonth: {
-        const QDate first = monthStart(item);
-        return days(first, first.addMonths(1));
+    default: break;
     }
-    }
-    return {};
+    const auto period = days(item);
+    return period ? daysText(period->first, period->second) : QString();
 }
 
 QString QuickPeriods::monthCaption(Item item) const
@@ -49,4 +60,4 @@ QString QuickPeriods::monthCaption(Item item) const
     return u"%1/%2"_s.arg(first.month()).arg(first.year());
 }
 
-} // namespace maintenance::performed
+} // namespace ui::kit
