@@ -30,8 +30,8 @@
         <translation>Batch</translation>
     </message>
     <message>
-        <source>'%1' není platné číslo.</source>
-        <translation>'%1' is not a valid number.</translation>
+        <source>&apos;%1&apos; není platné číslo.</source>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
     </message>
     <message>
         <source>Diagnostiku se nepodařilo zapsat!</source>
@@ -403,8 +403,8 @@
 <context>
     <name>EntryWorkers</name>
     <message>
-        <source>Vašemu uživateli není ve Velmarisu přiřazen pracovník (Uživatelé, pole "Pracovník"), proto nemáte v seznamu pracovníků sám sebe.</source>
-        <translation>Your user has no worker assigned in Velmaris (Users, field "Pracovník"), so you are not in the list of workers yourself.</translation>
+        <source>Vašemu uživateli není ve Velmarisu přiřazen pracovník (Uživatelé, pole &quot;Pracovník&quot;), proto nemáte v seznamu pracovníků sám sebe.</source>
+        <translation>Your user has no worker assigned in Velmaris (Users, field &quot;Pracovník&quot;), so you are not in the list of workers yourself.</translation>
     </message>
     <message>
         <source>Pracovník %1 přiřazený vašemu uživateli ve Velmarisu neexistuje.</source>
@@ -424,42 +424,42 @@
     </message>
     <message>
         <source>Váš pracovník %1 %2, proto jej nelze vybrat. Opravte to v kartě pracovníka ve Velmarisu.</source>
-        <translation>Your worker %1 %2, so he cannot be chosen. Correct it on the worker's card in Velmaris.</translation>
+        <translation>Your worker %1 %2, so he cannot be chosen. Correct it on the worker&apos;s card in Velmaris.</translation>
     </message>
 </context>
 <context>
     <name>Filter</name>
     <message>
-        <source>"%1" nelze porovnat s "%2".</source>
-        <translation>"%1" cannot be compared with "%2".</translation>
+        <source>&quot;%1&quot; nelze porovnat s &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; cannot be compared with &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>Za "%1" chybí porovnání.</source>
-        <translation>A comparison is missing after "%1".</translation>
+        <source>Za &quot;%1&quot; chybí porovnání.</source>
+        <translation>A comparison is missing after &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Neznámá položka "%1".</source>
-        <translation>Unknown field "%1".</translation>
+        <source>Neznámá položka &quot;%1&quot;.</source>
+        <translation>Unknown field &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>"%1" není datum.</source>
-        <translation>"%1" is not a date.</translation>
+        <source>&quot;%1&quot; není datum.</source>
+        <translation>&quot;%1&quot; is not a date.</translation>
     </message>
     <message>
-        <source>"%1" není text.</source>
-        <translation>"%1" is not text.</translation>
+        <source>&quot;%1&quot; není text.</source>
+        <translation>&quot;%1&quot; is not text.</translation>
     </message>
     <message>
-        <source>Neplatná hodnota "%1" pro "%2".</source>
-        <translation>Invalid value "%1" for "%2".</translation>
+        <source>Neplatná hodnota &quot;%1&quot; pro &quot;%2&quot;.</source>
+        <translation>Invalid value &quot;%1&quot; for &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>Operátor musí stát na začátku podmínky "%1".</source>
-        <translation>The operator must stand at the start of condition "%1".</translation>
+        <source>Operátor musí stát na začátku podmínky &quot;%1&quot;.</source>
+        <translation>The operator must stand at the start of condition &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Vzor s * nebo % nelze použít pro "%1".</source>
-        <translation>A pattern with * or % cannot be used for "%1".</translation>
+        <source>Vzor s * nebo % nelze použít pro &quot;%1&quot;.</source>
+        <translation>A pattern with * or % cannot be used for &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>(znak %1)</source>
@@ -474,12 +474,12 @@
         <translation>Unterminated name in double quotes.</translation>
     </message>
     <message>
-        <source>Chybí "]" za názvem položky.</source>
-        <translation>Missing "]" after the field name.</translation>
+        <source>Chybí &quot;]&quot; za názvem položky.</source>
+        <translation>Missing &quot;]&quot; after the field name.</translation>
     </message>
     <message>
-        <source>Neznámý znak "%1".</source>
-        <translation>Unknown character "%1".</translation>
+        <source>Neznámý znak &quot;%1&quot;.</source>
+        <translation>Unknown character &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Filtr je vnořen příliš hluboko.</source>
@@ -494,20 +494,20 @@
         <translation>Missing closing bracket.</translation>
     </message>
     <message>
-        <source>Neznámá funkce "%1".</source>
-        <translation>Unknown function "%1".</translation>
+        <source>Neznámá funkce &quot;%1&quot;.</source>
+        <translation>Unknown function &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Filtr předčasně končí.</source>
         <translation>The filter ends too early.</translation>
     </message>
     <message>
-        <source>Nečekané "%1".</source>
-        <translation>Unexpected "%1".</translation>
+        <source>Nečekané &quot;%1&quot;.</source>
+        <translation>Unexpected &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>"%1" není celé číslo.</source>
-        <translation>"%1" is not a whole number.</translation>
+        <source>&quot;%1&quot; není celé číslo.</source>
+        <translation>&quot;%1&quot; is not a whole number.</translation>
     </message>
     <message>
         <source>Text filtru obsahuje znak NUL.</source>
@@ -525,8 +525,8 @@
         <translation>The database already has users.</translation>
     </message>
     <message>
-        <source>Přihlašovací jméno musí mít 1 až 15 znaků bez "@" a "/".</source>
-        <translation>The login name must have 1 to 15 characters without "@" and "/".</translation>
+        <source>Přihlašovací jméno musí mít 1 až 15 znaků bez &quot;@&quot; a &quot;/&quot;.</source>
+        <translation>The login name must have 1 to 15 characters without &quot;@&quot; and &quot;/&quot;.</translation>
     </message>
     <message>
         <source>Celé jméno smí mít nejvýše 30 znaků.</source>
@@ -560,8 +560,8 @@
         <translation>The server does not accept a code with password; log in with the code printed in user administration.</translation>
     </message>
     <message>
-        <source>Označí jej správce ve Velmarisu: Uživatelé, pravým tlačítkem na uživateli v seznamu položka "Handova".</source>
-        <translation>The administrator marks it in Velmaris: Users, right-click the user in the list, item "Handova".</translation>
+        <source>Označí jej správce ve Velmarisu: Uživatelé, pravým tlačítkem na uživateli v seznamu položka &quot;Handova&quot;.</source>
+        <translation>The administrator marks it in Velmaris: Users, right-click the user in the list, item &quot;Handova&quot;.</translation>
     </message>
 </context>
 <context>
@@ -622,7 +622,7 @@
         <translation>version</translation>
     </message>
     <message>
-        <source>Uživatel není v Velmarisu označen jako "Handova"!</source>
+        <source>Uživatel není v Velmarisu označen jako &quot;Handova&quot;!</source>
         <comment>IDS_143</comment>
         <translation>The user is not marked as a handheld user in Velmaris!</translation>
     </message>
@@ -715,8 +715,8 @@
 <context>
     <name>LocalCountTable</name>
     <message>
-        <source>'%1' není platné číslo.</source>
-        <translation>'%1' is not a valid number.</translation>
+        <source>&apos;%1&apos; není platné číslo.</source>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
     </message>
     <message>
         <source>Umístění smí mít nejvýše %1 znaků.</source>
@@ -730,8 +730,8 @@
 <context>
     <name>MachineClassificationImport</name>
     <message>
-        <source>Řádek %1: hodnota "%2" je delší než %3 znaků.</source>
-        <translation>Row %1: the value "%2" is longer than %3 characters.</translation>
+        <source>Řádek %1: hodnota &quot;%2&quot; je delší než %3 znaků.</source>
+        <translation>Row %1: the value &quot;%2&quot; is longer than %3 characters.</translation>
     </message>
     <message>
         <source>Řádek %1: %2</source>
@@ -848,8 +848,8 @@
         <translation>Enter the time as hh:mm.</translation>
     </message>
     <message>
-        <source>Soubor "%1" není obrázek.</source>
-        <translation>The file "%1" is not a picture.</translation>
+        <source>Soubor &quot;%1&quot; není obrázek.</source>
+        <translation>The file &quot;%1&quot; is not a picture.</translation>
     </message>
     <message>
         <source>[Údržba obsahuje hlasovou zprávu]</source>
@@ -922,7 +922,7 @@
     <name>PocketaShell</name>
     <message>
         <source>požadavek návštěvy seřizovače</source>
-        <translation>request for a setter's visit</translation>
+        <translation>request for a setter&apos;s visit</translation>
     </message>
     <message>
         <source>Server se prokázal certifikátem, kterému zařízení zatím nedůvěřuje.
@@ -932,7 +932,7 @@ Shoduje-li se s otiskem certifikátu vašeho serveru, má mu zařízení důvě�
         <translation>The server presented a certificate this device does not trust yet.
 SHA-256 fingerprint:
 %1
-If it matches the fingerprint of your server's certificate, should the device trust it?</translation>
+If it matches the fingerprint of your server&apos;s certificate, should the device trust it?</translation>
     </message>
     <message>
         <source>Certifikát nelze uložit do %1.</source>
@@ -946,8 +946,8 @@ If it matches the fingerprint of your server's certificate, should the device tr
         <translation>Invalid number: %1</translation>
     </message>
     <message>
-        <source>Pole '%1' nenalezeno</source>
-        <translation>Field '%1' not found</translation>
+        <source>Pole &apos;%1&apos; nenalezeno</source>
+        <translation>Field &apos;%1&apos; not found</translation>
     </message>
 </context>
 <context>
@@ -1351,16 +1351,16 @@ If it matches the fingerprint of your server's certificate, should the device tr
         <translation>Number of items: </translation>
     </message>
     <message>
-        <source>Nenašla se položka "</source>
-        <translation>Item not found "</translation>
+        <source>Nenašla se položka &quot;</source>
+        <translation>Item not found &quot;</translation>
     </message>
     <message>
-        <source>" v inventuře č.</source>
-        <translation>" in stock-taking no.</translation>
+        <source>&quot; v inventuře č.</source>
+        <translation>&quot; in stock-taking no.</translation>
     </message>
     <message>
-        <source> na skladu "</source>
-        <translation> in store "</translation>
+        <source> na skladu &quot;</source>
+        <translation> in store &quot;</translation>
     </message>
     <message>
         <source>Nepodařilo se sesynchronizovat všechny položky!</source>
@@ -1568,8 +1568,8 @@ If it matches the fingerprint of your server's certificate, should the device tr
         <translation>The machine number and name must be entered!</translation>
     </message>
     <message>
-        <source>Zadejte '%1' !</source>
-        <translation>Enter '%1' !</translation>
+        <source>Zadejte &apos;%1&apos; !</source>
+        <translation>Enter &apos;%1&apos; !</translation>
     </message>
     <message>
         <source>Není v číselníku!</source>
@@ -1909,9 +1909,9 @@ If it matches the fingerprint of your server's certificate, should the device tr
         <translation>Order no.%1 was deleted, but the deletion record cannot be written to %2.</translation>
     </message>
     <message>
-        <source>Nelze! Číselná řada objednávek je vyčerpána (%1).<byte value="xd" />
+        <source>Nelze! Číselná řada objednávek je vyčerpána (%1).<byte value="xd"/>
 Uložte v řadě nový vzorec čísla.</source>
-        <translation>Not possible! The order number series is exhausted (%1).<byte value="xd" />
+        <translation>Not possible! The order number series is exhausted (%1).<byte value="xd"/>
 Save a new number formula in the series.</translation>
     </message>
     <message>
@@ -1959,16 +1959,16 @@ Save a new number formula in the series.</translation>
         <translation>notice of a new request</translation>
     </message>
     <message>
-        <source>Změna "POBJvystaveno" v hlavičce - </source>
-        <translation>Change of "Order issued" in the header - </translation>
+        <source>Změna &quot;POBJvystaveno&quot; v hlavičce - </source>
+        <translation>Change of &quot;Order issued&quot; in the header - </translation>
     </message>
     <message>
-        <source>Změna "Objednáno" v hlavičce - </source>
-        <translation>Change of "Ordered" in the header - </translation>
+        <source>Změna &quot;Objednáno&quot; v hlavičce - </source>
+        <translation>Change of &quot;Ordered&quot; in the header - </translation>
     </message>
     <message>
-        <source>Změna "Ukončeno" v hlavičce - </source>
-        <translation>Change of "Finished" in the header - </translation>
+        <source>Změna &quot;Ukončeno&quot; v hlavičce - </source>
+        <translation>Change of &quot;Finished&quot; in the header - </translation>
     </message>
     <message>
         <source>Nelze! Požadavek jste nevystavil.</source>
@@ -1995,8 +1995,8 @@ Save a new number formula in the series.</translation>
         <translation>Not in the code list!</translation>
     </message>
     <message>
-        <source>Změna "Předpokládaný termín" v hlavičce požadavku č.</source>
-        <translation>Change of "Expected date" in the header of request no.</translation>
+        <source>Změna &quot;Předpokládaný termín&quot; v hlavičce požadavku č.</source>
+        <translation>Change of &quot;Expected date&quot; in the header of request no.</translation>
     </message>
 </context>
 <context>
@@ -2014,8 +2014,8 @@ Save a new number formula in the series.</translation>
         <translation>The material code is not in the catalogue.</translation>
     </message>
     <message>
-        <source>Vyberte z nabízených možností "P","V","M"</source>
-        <translation>Choose one of the offered options "P","V","M"</translation>
+        <source>Vyberte z nabízených možností &quot;P&quot;,&quot;V&quot;,&quot;M&quot;</source>
+        <translation>Choose one of the offered options &quot;P&quot;,&quot;V&quot;,&quot;M&quot;</translation>
     </message>
     <message>
         <source>Nelze! Navázáno na inventuru.</source>
@@ -2038,16 +2038,16 @@ Save a new number formula in the series.</translation>
         <translation>4 fields separated by semicolons expected</translation>
     </message>
     <message>
-        <source>číslo hlášení "%1" není celé číslo</source>
-        <translation>the report number "%1" is not a whole number</translation>
+        <source>číslo hlášení &quot;%1&quot; není celé číslo</source>
+        <translation>the report number &quot;%1&quot; is not a whole number</translation>
     </message>
     <message>
         <source>kód materiálu musí mít 1 až 40 znaků</source>
         <translation>the material code must have 1 to 40 characters</translation>
     </message>
     <message>
-        <source>počet "%1" není číslo</source>
-        <translation>the quantity "%1" is not a number</translation>
+        <source>počet &quot;%1&quot; není číslo</source>
+        <translation>the quantity &quot;%1&quot; is not a number</translation>
     </message>
     <message>
         <source>číslo skladu má nejvýše 10 znaků</source>
@@ -2204,14 +2204,14 @@ Save a new number formula in the series.</translation>
         <translation>Back</translation>
     </message>
     <message>
-        <source>Databázi "</source>
+        <source>Databázi &quot;</source>
         <comment>IDS_5</comment>
-        <translation>Database "</translation>
+        <translation>Database &quot;</translation>
     </message>
     <message>
-        <source>" nelze změnit, protože je zadaná v příkazovém řádku!</source>
+        <source>&quot; nelze změnit, protože je zadaná v příkazovém řádku!</source>
         <comment>IDS_6</comment>
-        <translation>" cannot be changed, it was given on the command line!</translation>
+        <translation>&quot; cannot be changed, it was given on the command line!</translation>
     </message>
     <message>
         <source>Chybné uživatelské jméno nebo heslo</source>
@@ -3060,7 +3060,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Není vyplněno evidenční číslo stroje</source>
-        <translation>The machine's registration number is not filled in</translation>
+        <translation>The machine&apos;s registration number is not filled in</translation>
     </message>
     <message>
         <source>Nejprve nastavte v provedených údržbách požadovaný filtr!</source>
@@ -3112,9 +3112,9 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Chyba! Soubor neexistuje.
-<byte value="xd" /></source>
+<byte value="xd"/></source>
         <translation>Error! The file does not exist.
-<byte value="xd" /></translation>
+<byte value="xd"/></translation>
     </message>
     <message>
         <source>Chyba importu!</source>
@@ -3350,11 +3350,11 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Objed.kód mat.</source>
-        <translation>Supplier's material code</translation>
+        <translation>Supplier&apos;s material code</translation>
     </message>
     <message>
         <source>Objed.název mat.</source>
-        <translation>Supplier's material name</translation>
+        <translation>Supplier&apos;s material name</translation>
     </message>
     <message>
         <source>Obj.doba</source>
@@ -3607,7 +3607,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Programátorská opravná procedura</source>
-        <translation>Programmer's repair procedure</translation>
+        <translation>Programmer&apos;s repair procedure</translation>
     </message>
     <message>
         <source>Program</source>
@@ -4099,7 +4099,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Přečíslování Osobního čísla pracovníka</source>
-        <translation>Renumbering of a worker's personal number</translation>
+        <translation>Renumbering of a worker&apos;s personal number</translation>
     </message>
     <message>
         <source>Archivace Hlášení</source>
@@ -4940,7 +4940,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>změní cenu na průměrnou cenu měsíce.</source>
-        <translation>changes the price to the month's average price.</translation>
+        <translation>changes the price to the month&apos;s average price.</translation>
     </message>
     <message>
         <source>Dosavadní Uco: </source>
@@ -5295,7 +5295,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>sa zapíše ako partner do hlavičky dopytu.</source>
-        <translation>is written as the partner into the enquiry's header.</translation>
+        <translation>is written as the partner into the enquiry&apos;s header.</translation>
     </message>
     <message>
         <source>Nelze! Poptávka je ukončena.</source>
@@ -5331,7 +5331,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Nie je možné! Tento partner nie je zadaný v riadkoch dopytu.</source>
-        <translation>Not possible! This partner is not entered in the enquiry's rows.</translation>
+        <translation>Not possible! This partner is not entered in the enquiry&apos;s rows.</translation>
     </message>
     <message>
         <source>Dopyt bez čísla požiadavky!</source>
@@ -5357,12 +5357,12 @@ Save a new number formula in the series.</translation>
         <translation>You are not authorized!</translation>
     </message>
     <message>
-        <source>Chcete opravdu nastavit stav "%1" ?</source>
-        <translation>Do you really want to set the state "%1"?</translation>
+        <source>Chcete opravdu nastavit stav &quot;%1&quot; ?</source>
+        <translation>Do you really want to set the state &quot;%1&quot;?</translation>
     </message>
     <message>
-        <source>Chcete opravdu zrušit stav "%1" ?</source>
-        <translation>Do you really want to cancel the state "%1"?</translation>
+        <source>Chcete opravdu zrušit stav &quot;%1&quot; ?</source>
+        <translation>Do you really want to cancel the state &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>(dojde k nastavení i u všech řádků)</source>
@@ -6344,8 +6344,8 @@ Save a new number formula in the series.</translation>
 <context>
     <name>admin::users::RequiredFields</name>
     <message>
-        <source>Není vyplněn povinný údaj "%1"!</source>
-        <translation>The required field "%1" is not filled in!</translation>
+        <source>Není vyplněn povinný údaj &quot;%1&quot;!</source>
+        <translation>The required field &quot;%1&quot; is not filled in!</translation>
     </message>
 </context>
 <context>
@@ -6386,8 +6386,8 @@ Save a new number formula in the series.</translation>
         <translation>Text to find:</translation>
     </message>
     <message>
-        <source>Hledaný text "%1" nebyl nalezen.</source>
-        <translation>Text "%1" was not found.</translation>
+        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
+        <translation>Text &quot;%1&quot; was not found.</translation>
     </message>
 </context>
 <context>
@@ -6735,7 +6735,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Objekty uživatele</source>
-        <translation>User's objects</translation>
+        <translation>User&apos;s objects</translation>
     </message>
     <message>
         <source>Zobrazit sklady s právem pro aktuálního uživatele</source>
@@ -7000,28 +7000,28 @@ Save a new number formula in the series.</translation>
         <translation>EWO form </translation>
     </message>
     <message>
-        <source>Do počátku prostoje automaticky dát 'OdstavenOd' z hlášení</source>
-        <translation>Fill the downtime start with 'OdstavenOd' of the failure report</translation>
+        <source>Do počátku prostoje automaticky dát &apos;OdstavenOd&apos; z hlášení</source>
+        <translation>Fill the downtime start with &apos;OdstavenOd&apos; of the failure report</translation>
     </message>
     <message>
         <source>Kontrola disponibilního času pracovníků</source>
-        <translation>Check the workers' available time</translation>
+        <translation>Check the workers&apos; available time</translation>
     </message>
     <message>
         <source>Kontrola paralelního času pracovníků</source>
-        <translation>Check the workers' parallel time</translation>
+        <translation>Check the workers&apos; parallel time</translation>
     </message>
     <message>
         <source>Kopírovat text z hlášení do poznámky při zápisu údržby</source>
-        <translation>Copy the failure report's text into the note of the maintenance entry</translation>
+        <translation>Copy the failure report&apos;s text into the note of the maintenance entry</translation>
     </message>
     <message>
         <source>Přenášet text z Message v plánu do poznámky v popisu údržby?</source>
-        <translation>Carry the plan's Message text into the maintenance note?</translation>
+        <translation>Carry the plan&apos;s Message text into the maintenance note?</translation>
     </message>
     <message>
         <source>Dotaz před zápisem údržby na přiřazení akt.datumu k preventivní údržbě</source>
-        <translation>Ask before a maintenance entry whether to assign today's date to preventive maintenance</translation>
+        <translation>Ask before a maintenance entry whether to assign today&apos;s date to preventive maintenance</translation>
     </message>
     <message>
         <source>Kontrola vyplnění prostoje</source>
@@ -7112,8 +7112,8 @@ Save a new number formula in the series.</translation>
         <translation>automatic multi-day</translation>
     </message>
     <message>
-        <source>odškrtnutím v opravě "Nedokončená" se ukončí zápis opravy a vyřídí se navázané hlášení </source>
-        <translation>unticking "Unfinished" in a repair ends the repair entry and settles the linked failure report </translation>
+        <source>odškrtnutím v opravě &quot;Nedokončená&quot; se ukončí zápis opravy a vyřídí se navázané hlášení </source>
+        <translation>unticking &quot;Unfinished&quot; in a repair ends the repair entry and settles the linked failure report </translation>
     </message>
     <message>
         <source>Pevné předčíslí zakázek údržby</source>
@@ -7293,7 +7293,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>na mail přihlášeného uživatele</source>
-        <translation>to the logged user's mail</translation>
+        <translation>to the logged user&apos;s mail</translation>
     </message>
     <message>
         <source>maily </source>
@@ -7501,7 +7501,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Výpočet reakční doby podle Team disponibilní čas</source>
-        <translation>Reaction time by the team's available time</translation>
+        <translation>Reaction time by the team&apos;s available time</translation>
     </message>
     <message>
         <source>Mail (denní test)</source>
@@ -7536,8 +7536,8 @@ Save a new number formula in the series.</translation>
         <translation>Failure reports list</translation>
     </message>
     <message>
-        <source>Barva po "Kontrola dne"</source>
-        <translation>Colour after "Day check"</translation>
+        <source>Barva po &quot;Kontrola dne&quot;</source>
+        <translation>Colour after &quot;Day check&quot;</translation>
     </message>
     <message>
         <source>barva pro nevyřízené hlášení</source>
@@ -8299,12 +8299,12 @@ Save a new number formula in the series.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Označit jako 'Vzorový uživatel pro přidání nového uživatele z  windows'</source>
-        <translation>Mark as 'Template user for adding a new user from  windows'</translation>
+        <source>Označit jako &apos;Vzorový uživatel pro přidání nového uživatele z  windows&apos;</source>
+        <translation>Mark as &apos;Template user for adding a new user from  windows&apos;</translation>
     </message>
     <message>
-        <source>Zrušit označení jako 'Vzorový uživatel pro přidání nového uživatele z  windows'</source>
-        <translation>Unmark as 'Template user for adding a new user from  windows'</translation>
+        <source>Zrušit označení jako &apos;Vzorový uživatel pro přidání nového uživatele z  windows&apos;</source>
+        <translation>Unmark as &apos;Template user for adding a new user from  windows&apos;</translation>
     </message>
     <message>
         <source>Vytvořit kopii tohoto uživatele</source>
@@ -8677,8 +8677,8 @@ Save a new number formula in the series.</translation>
         <translation>Partner</translation>
     </message>
     <message>
-        <source>Jedna ze záložek "Profese/Prac" a "Pracovníci" musí být vždy přístupná!</source>
-        <translation>One of the tabs "Professions/Work" and "Workers" must always be accessible!</translation>
+        <source>Jedna ze záložek &quot;Profese/Prac&quot; a &quot;Pracovníci&quot; musí být vždy přístupná!</source>
+        <translation>One of the tabs &quot;Professions/Work&quot; and &quot;Workers&quot; must always be accessible!</translation>
     </message>
 </context>
 <context>
@@ -9200,8 +9200,8 @@ Save a new number formula in the series.</translation>
         <translation>%1: duplicate field %2</translation>
     </message>
     <message>
-        <source>%1: pole '%2' neexistuje</source>
-        <translation>%1: field '%2' not found</translation>
+        <source>%1: pole &apos;%2&apos; neexistuje</source>
+        <translation>%1: field &apos;%2&apos; not found</translation>
     </message>
     <message>
         <source>%1: pole %2 nelze nastavit během výpočtu</source>
@@ -9240,27 +9240,27 @@ Save a new number formula in the series.</translation>
         <translation>%1: the dataset has no key order</translation>
     </message>
     <message>
-        <source>Pole '%1' musí mít hodnotu</source>
-        <translation>Field '%1' must have a value</translation>
+        <source>Pole &apos;%1&apos; musí mít hodnotu</source>
+        <translation>Field &apos;%1&apos; must have a value</translation>
     </message>
     <message>
         <source>%1: z prázdné datové sady nelze mazat</source>
         <translation>%1: cannot delete from an empty dataset</translation>
     </message>
     <message>
-        <source>%1: chybí překladač filtru pro '%2'</source>
-        <translation>%1: no filter compiler for '%2'</translation>
+        <source>%1: chybí překladač filtru pro &apos;%2&apos;</source>
+        <translation>%1: no filter compiler for &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
     <name>core::data::Field</name>
     <message>
-        <source>'%1' není platná hodnota pole '%2'</source>
-        <translation>'%1' is not a valid value for field '%2'</translation>
+        <source>&apos;%1&apos; není platná hodnota pole &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; is not a valid value for field &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>%1 není platná hodnota pole '%2'. Povolený rozsah je %3 až %4</source>
-        <translation>%1 is not a valid value for field '%2'. The allowed range is %3 to %4</translation>
+        <source>%1 není platná hodnota pole &apos;%2&apos;. Povolený rozsah je %3 až %4</source>
+        <translation>%1 is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</translation>
     </message>
 </context>
 <context>
@@ -9281,12 +9281,12 @@ Save a new number formula in the series.</translation>
 <context>
     <name>core::data::PostErrorHandler</name>
     <message>
-        <source>Hodnota '%1' pole '%2' už má jiný záznam.</source>
-        <translation>The value '%1' of the field '%2' is already used by another record.</translation>
+        <source>Hodnota &apos;%1&apos; pole &apos;%2&apos; už má jiný záznam.</source>
+        <translation>The value &apos;%1&apos; of the field &apos;%2&apos; is already used by another record.</translation>
     </message>
     <message>
-        <source>Pole '%1' musí mít hodnotu.</source>
-        <translation>The field '%1' must have a value.</translation>
+        <source>Pole &apos;%1&apos; musí mít hodnotu.</source>
+        <translation>The field &apos;%1&apos; must have a value.</translation>
     </message>
 </context>
 <context>
@@ -9517,8 +9517,8 @@ Save a new number formula in the series.</translation>
 <context>
     <name>core::modules::TDMzak</name>
     <message>
-        <source>Řada zakázek "%1" už nemá další číslo (čítač je na %2). Zakázku nelze uložit; upravte vzorec řady.</source>
-        <translation>Job series "%1" has no next number (its counter is at %2). The job cannot be saved; change the series' formula.</translation>
+        <source>Řada zakázek &quot;%1&quot; už nemá další číslo (čítač je na %2). Zakázku nelze uložit; upravte vzorec řady.</source>
+        <translation>Job series &quot;%1&quot; has no next number (its counter is at %2). The job cannot be saved; change the series&apos; formula.</translation>
     </message>
 </context>
 <context>
@@ -9647,14 +9647,14 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Tabulka %1 nemá ve zdrojové databázi žádné pole programu.</source>
-        <translation>The table %1 has none of the program's fields in the source database.</translation>
+        <translation>The table %1 has none of the program&apos;s fields in the source database.</translation>
     </message>
 </context>
 <context>
     <name>core::text::CodePage1250</name>
     <message>
         <source>Znaky, které kódová stránka 1250 nepojme, zapsány bez háčků a čárek nebo jako „?“: %1.</source>
-        <translation>Characters code page 1250 cannot hold were written without their accents or as "?": %1.</translation>
+        <translation>Characters code page 1250 cannot hold were written without their accents or as &quot;?&quot;: %1.</translation>
     </message>
 </context>
 <context>
@@ -10021,7 +10021,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>(vlastní kód firmy : Text 12)</source>
-        <translation>(company's own code : Text 12)</translation>
+        <translation>(company&apos;s own code : Text 12)</translation>
     </message>
     <message>
         <source>(název firmy : Text 80)</source>
@@ -10056,8 +10056,8 @@ Do you really want to open it?</translation>
         <translation>(posting date : dd.mm.yyyy)</translation>
     </message>
     <message>
-        <source>(označení 'S' nebo 'J' : Text 1)</source>
-        <translation>(mark 'S' or 'J' : Text 1)</translation>
+        <source>(označení &apos;S&apos; nebo &apos;J&apos; : Text 1)</source>
+        <translation>(mark &apos;S&apos; or &apos;J&apos; : Text 1)</translation>
     </message>
     <message>
         <source>(podnikové číslo obj. : Text 20)</source>
@@ -10073,7 +10073,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Neimportovat, jen vypsat faktury z dávky, které v Velmarisu už jsou a zkontrolovat další chyby</source>
-        <translation>Do not import, only list the batch's invoices already in Velmaris and check other errors</translation>
+        <translation>Do not import, only list the batch&apos;s invoices already in Velmaris and check other errors</translation>
     </message>
     <message>
         <source>Importovat nové faktury + přepisovat faktury s ICF, které už v Velmarisu existuje, novým importem</source>
@@ -10589,20 +10589,20 @@ Do you really want to open it?</translation>
         <translation>Row %1: %2</translation>
     </message>
     <message>
-        <source>množství "%1" není číslo</source>
-        <translation>quantity "%1" is not a number</translation>
+        <source>množství &quot;%1&quot; není číslo</source>
+        <translation>quantity &quot;%1&quot; is not a number</translation>
     </message>
     <message>
-        <source>délka "%1" není číslo</source>
-        <translation>length "%1" is not a number</translation>
+        <source>délka &quot;%1&quot; není číslo</source>
+        <translation>length &quot;%1&quot; is not a number</translation>
     </message>
     <message>
-        <source>jiný kód "%1" není v číselníku materiálu a nemáte právo číselník doplnit</source>
-        <translation>other code "%1" is not in the material catalogue and you have no right to add to the catalogue</translation>
+        <source>jiný kód &quot;%1&quot; není v číselníku materiálu a nemáte právo číselník doplnit</source>
+        <translation>other code &quot;%1&quot; is not in the material catalogue and you have no right to add to the catalogue</translation>
     </message>
     <message>
-        <source>chybí název nového materiálu "%1"</source>
-        <translation>the name of the new material "%1" is missing</translation>
+        <source>chybí název nového materiálu &quot;%1&quot;</source>
+        <translation>the name of the new material &quot;%1&quot; is missing</translation>
     </message>
 </context>
 <context>
@@ -10781,8 +10781,8 @@ Do you really want to open it?</translation>
         <translation>Consistency procedure</translation>
     </message>
     <message>
-        <source>Odstranit 'WhiteSpaces' ze Zkratky hlášení</source>
-        <translation>Remove 'WhiteSpaces' from the report's short text</translation>
+        <source>Odstranit &apos;WhiteSpaces&apos; ze Zkratky hlášení</source>
+        <translation>Remove &apos;WhiteSpaces&apos; from the report&apos;s short text</translation>
     </message>
     <message>
         <source>Zpětné naplnění uložených údajů o stroji</source>
@@ -10794,12 +10794,12 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Oprava zkratky hlášení (pouze ten kdo zapsal u dosud nevyřízených hlášení)</source>
-        <translation>Correct the report's short text (only its writer, reports not yet resolved)</translation>
+        <translation>Correct the report&apos;s short text (only its writer, reports not yet resolved)</translation>
     </message>
     <message>
         <source>Nemáte právo opravit zapsaný text hlášení!</source>
         <comment>IDS_48</comment>
-        <translation>You have no right to correct the report's text!</translation>
+        <translation>You have no right to correct the report&apos;s text!</translation>
     </message>
     <message>
         <source>Opravdu odstranit?</source>
@@ -10824,8 +10824,8 @@ Do you really want to open it?</translation>
         <translation>Error! Try again.</translation>
     </message>
     <message>
-        <source>Refresh 'JeDok'</source>
-        <translation>Refresh 'JeDok'</translation>
+        <source>Refresh &apos;JeDok&apos;</source>
+        <translation>Refresh &apos;JeDok&apos;</translation>
     </message>
 </context>
 <context>
@@ -10949,9 +10949,9 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Chcete opravdu vyřídit hlášení hromadně?
-<byte value="xd" />Počet hlášení k vyřízení : </source>
+<byte value="xd"/>Počet hlášení k vyřízení : </source>
         <translation>Do you really want to resolve the reports in bulk?
-<byte value="xd" />Number of reports to resolve : </translation>
+<byte value="xd"/>Number of reports to resolve : </translation>
     </message>
     <message>
         <source>Vyřízeno </source>
@@ -11033,8 +11033,8 @@ Do you really want to open it?</translation>
         <translation>Set a postponed report back to new</translation>
     </message>
     <message>
-        <source>Změna údaje "Vyřešit do"</source>
-        <translation>Change of "Resolve by"</translation>
+        <source>Změna údaje &quot;Vyřešit do&quot;</source>
+        <translation>Change of &quot;Resolve by&quot;</translation>
     </message>
     <message>
         <source>Nemáte právo vrátit zpět hlášení!</source>
@@ -11047,22 +11047,22 @@ Do you really want to open it?</translation>
         <translation>Ask the administrator to grant it!</translation>
     </message>
     <message>
-        <source>Chcete opravdu změnit údaj "Vyřešit do" ?</source>
+        <source>Chcete opravdu změnit údaj &quot;Vyřešit do&quot; ?</source>
         <comment>IDS_409</comment>
-        <translation>Do you really want to change "Resolve by" ?</translation>
+        <translation>Do you really want to change &quot;Resolve by&quot; ?</translation>
     </message>
     <message>
         <source>Zadejte datum</source>
         <translation>Enter the date</translation>
     </message>
     <message>
-        <source>Nové datum "Vyřešit do": </source>
+        <source>Nové datum &quot;Vyřešit do&quot;: </source>
         <comment>IDS_410</comment>
-        <translation>New date "Resolve by": </translation>
+        <translation>New date &quot;Resolve by&quot;: </translation>
     </message>
     <message>
-        <source>'%1' není platné datum a čas; "Vyřešit do" zůstává.</source>
-        <translation>'%1' is not a valid date and time; "Resolve by" stays.</translation>
+        <source>&apos;%1&apos; není platné datum a čas; &quot;Vyřešit do&quot; zůstává.</source>
+        <translation>&apos;%1&apos; is not a valid date and time; &quot;Resolve by&quot; stays.</translation>
     </message>
     <message>
         <source>Prosím zapište důvody a popis změn.</source>
@@ -11121,7 +11121,7 @@ Do you really want to open it?</translation>
     <message>
         <source>Chcete opravdu zrušit zápis převzetí hlášení ke stroji?</source>
         <comment>IDS_21</comment>
-        <translation>Do you really want to cancel the entry of the report's take-over at the machine?</translation>
+        <translation>Do you really want to cancel the entry of the report&apos;s take-over at the machine?</translation>
     </message>
 </context>
 <context>
@@ -11173,12 +11173,12 @@ Do you really want to open it?</translation>
         <translation>Font - Colour of postponed</translation>
     </message>
     <message>
-        <source>Barva pro odsunuté po "Kontrola dne"</source>
-        <translation>Colour of postponed after "Check date"</translation>
+        <source>Barva pro odsunuté po &quot;Kontrola dne&quot;</source>
+        <translation>Colour of postponed after &quot;Check date&quot;</translation>
     </message>
     <message>
-        <source>Font - Barva pro odsunuté po "Kontrola dne"</source>
-        <translation>Font - Colour of postponed after "Check date"</translation>
+        <source>Font - Barva pro odsunuté po &quot;Kontrola dne&quot;</source>
+        <translation>Font - Colour of postponed after &quot;Check date&quot;</translation>
     </message>
 </context>
 <context>
@@ -11987,9 +11987,9 @@ Do you really want to open it?</translation>
         <translation>Not resolved! (No maintenance entered)</translation>
     </message>
     <message>
-        <source>Nelze vytvořit adresář "</source>
+        <source>Nelze vytvořit adresář &quot;</source>
         <comment>IDS_371</comment>
-        <translation>Cannot create the folder "</translation>
+        <translation>Cannot create the folder &quot;</translation>
     </message>
     <message>
         <source>Vyřízeno</source>
@@ -12041,14 +12041,14 @@ Do you really want to open it?</translation>
         <translation>Safety changed from : </translation>
     </message>
     <message>
-        <source>Změna na "Nahlasena" Typu hlášení </source>
+        <source>Změna na &quot;Nahlasena&quot; Typu hlášení </source>
         <comment>IDS_265</comment>
-        <translation>Change to "Nahlasena" of the report type </translation>
+        <translation>Change to &quot;Nahlasena&quot; of the report type </translation>
     </message>
     <message>
-        <source>Změna na "Prevzata" Typu hlášení </source>
+        <source>Změna na &quot;Prevzata&quot; Typu hlášení </source>
         <comment>IDS_266</comment>
-        <translation>Change to "Prevzata" of the report type </translation>
+        <translation>Change to &quot;Prevzata&quot; of the report type </translation>
     </message>
     <message>
         <source>Pravděpodobně mělo dojít k odeslání zprávy na pagery,</source>
@@ -12086,9 +12086,9 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Hlášení je akutní a proto nelze vyřídit!
-<byte value="xd" />Proveďte osobní opravu.</source>
+<byte value="xd"/>Proveďte osobní opravu.</source>
         <translation>The report is acute and therefore cannot be resolved!
-<byte value="xd" />Do a personal repair.</translation>
+<byte value="xd"/>Do a personal repair.</translation>
     </message>
     <message>
         <source>Při Typu řešení 3170 musíte hlášení dát do stavu Vyřízeno!</source>
@@ -12126,9 +12126,9 @@ Do you really want to open it?</translation>
         <translation>The activity is not filled in!</translation>
     </message>
     <message>
-        <source>Změna "Vyřešit do" z </source>
+        <source>Změna &quot;Vyřešit do&quot; z </source>
         <comment>IDS_411</comment>
-        <translation>Change of "Resolve by" from </translation>
+        <translation>Change of &quot;Resolve by&quot; from </translation>
     </message>
     <message>
         <source>Nastaveno zpět Převzaté hlášení na  Vyřízené</source>
@@ -12168,7 +12168,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Byl zapsán prostoj stroje.</source>
-        <translation>The machine's downtime was written.</translation>
+        <translation>The machine&apos;s downtime was written.</translation>
     </message>
     <message>
         <source>Změna u hlášení č. </source>
@@ -12222,14 +12222,14 @@ Do you really want to open it?</translation>
         <translation>You have no right to write a repair from a report.</translation>
     </message>
     <message>
-        <source>Osobní kód opravy "</source>
+        <source>Osobní kód opravy &quot;</source>
         <comment>IDS_302</comment>
-        <translation>Personal repair code "</translation>
+        <translation>Personal repair code &quot;</translation>
     </message>
     <message>
-        <source>" není v druzích údržby. Opravte!</source>
+        <source>&quot; není v druzích údržby. Opravte!</source>
         <comment>IDS_303</comment>
-        <translation>" is not among the maintenance kinds. Correct it!</translation>
+        <translation>&quot; is not among the maintenance kinds. Correct it!</translation>
     </message>
     <message>
         <source>K hlášení existuje rozpracovaná údržba.</source>
@@ -12495,7 +12495,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Není vyplněna zodpovědná osoba stroje!</source>
-        <translation>The machine's responsible person is not filled in!</translation>
+        <translation>The machine&apos;s responsible person is not filled in!</translation>
     </message>
     <message>
         <source>Od </source>
@@ -12530,8 +12530,8 @@ Do you really want to open it?</translation>
         <translation>Do you want to go on writing the personal repair?</translation>
     </message>
     <message>
-        <source>Přílohu z handheldu nelze otevřít: není nastaveno "Síťové úložiště dokumentů" (parametry systému nebo uživatele), kam se uloží.</source>
-        <translation>The handheld's attachment cannot be opened: "Síťové úložiště dokumentů" (system or user parameters), where it is saved, is not set.</translation>
+        <source>Přílohu z handheldu nelze otevřít: není nastaveno &quot;Síťové úložiště dokumentů&quot; (parametry systému nebo uživatele), kam se uloží.</source>
+        <translation>The handheld&apos;s attachment cannot be opened: &quot;Síťové úložiště dokumentů&quot; (system or user parameters), where it is saved, is not set.</translation>
     </message>
     <message>
         <source>Existuje nevyřízené schválené hlášení na tento stroj</source>
@@ -13288,9 +13288,9 @@ Do you really want to open it?</translation>
 <context>
     <name>failures::entry::SavedReportChange</name>
     <message>
-        <source>Změna na "Prevzata" Typu hlášení </source>
+        <source>Změna na &quot;Prevzata&quot; Typu hlášení </source>
         <comment>IDS_266</comment>
-        <translation>Change to "Prevzata" of report type </translation>
+        <translation>Change to &quot;Prevzata&quot; of report type </translation>
     </message>
     <message>
         <source>Změna Typu hlášení z : </source>
@@ -13341,14 +13341,14 @@ Do you really want to open it?</translation>
         <translation>Sent to pager No. : </translation>
     </message>
     <message>
-        <source>Posláno na Pager č. (Změna na "Prevzata" Typu hlášení </source>
+        <source>Posláno na Pager č. (Změna na &quot;Prevzata&quot; Typu hlášení </source>
         <comment>IDS_91</comment>
-        <translation>Sent to pager No. (Change to "Prevzata" of report type </translation>
+        <translation>Sent to pager No. (Change to &quot;Prevzata&quot; of report type </translation>
     </message>
     <message>
-        <source>Posláno na Pager č. (Změna na "Nahlasena" Typu hlášení </source>
+        <source>Posláno na Pager č. (Změna na &quot;Nahlasena&quot; Typu hlášení </source>
         <comment>IDS_89</comment>
-        <translation>Sent to pager No. (Change to "Nahlasena" of report type </translation>
+        <translation>Sent to pager No. (Change to &quot;Nahlasena&quot; of report type </translation>
     </message>
     <message>
         <source>Posláno na Mail : </source>
@@ -13413,7 +13413,7 @@ Do you really want to open it?</translation>
     <message>
         <source>Chyba! K souboru není přiřazena aplikace.</source>
         <comment>IDS_204</comment>
-        <translation>Error! The application isn't assigned to file.</translation>
+        <translation>Error! The application isn&apos;t assigned to file.</translation>
     </message>
     <message>
         <source>Hlášení poruchy</source>
@@ -13930,28 +13930,28 @@ Do you really want to open it?</translation>
         <translation>Resolution type</translation>
     </message>
     <message>
-        <source>"Co" - Jaký výrobek se zpracovával?</source>
-        <translation>"What" - Which product was being processed?</translation>
+        <source>&quot;Co&quot; - Jaký výrobek se zpracovával?</source>
+        <translation>&quot;What&quot; - Which product was being processed?</translation>
     </message>
     <message>
-        <source>"Kdy"</source>
-        <translation>"When"</translation>
+        <source>&quot;Kdy&quot;</source>
+        <translation>&quot;When&quot;</translation>
     </message>
     <message>
-        <source>"Kde" - Periferie/Agregát/Nástroj</source>
-        <translation>"Where" - Periphery/Unit/Tool</translation>
+        <source>&quot;Kde&quot; - Periferie/Agregát/Nástroj</source>
+        <translation>&quot;Where&quot; - Periphery/Unit/Tool</translation>
     </message>
     <message>
-        <source>"Kdo"</source>
-        <translation>"Who"</translation>
+        <source>&quot;Kdo&quot;</source>
+        <translation>&quot;Who&quot;</translation>
     </message>
     <message>
-        <source>"Jaké" - Objevily se předzvěsti poruchy, nebo se stalo ve zvláštní podmínce?</source>
-        <translation>"Which" - Were there signs of the failure beforehand, or did it happen under special conditions?</translation>
+        <source>&quot;Jaké&quot; - Objevily se předzvěsti poruchy, nebo se stalo ve zvláštní podmínce?</source>
+        <translation>&quot;Which&quot; - Were there signs of the failure beforehand, or did it happen under special conditions?</translation>
     </message>
     <message>
-        <source>"Jak" - Jaké jsou důsledky poruchy na funkčnost stroje</source>
-        <translation>"How" - What does the failure mean for the machine's function</translation>
+        <source>&quot;Jak&quot; - Jaké jsou důsledky poruchy na funkčnost stroje</source>
+        <translation>&quot;How&quot; - What does the failure mean for the machine&apos;s function</translation>
     </message>
 </context>
 <context>
@@ -14659,7 +14659,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>soubor PEM, jen pro vlastní certifikát závodu</source>
-        <translation>PEM file, only for the plant's own certificate</translation>
+        <translation>PEM file, only for the plant&apos;s own certificate</translation>
     </message>
 </context>
 <context>
@@ -15320,11 +15320,11 @@ Do you really want to open it?</translation>
     <name>jobs::NormConsistencyCheck</name>
     <message>
         <source>Smazat bezprizorné věty po kontrole konzistence norem?</source>
-        <translation>Delete the orphaned rows after the norms' consistency check?</translation>
+        <translation>Delete the orphaned rows after the norms&apos; consistency check?</translation>
     </message>
     <message>
         <source>Celkem chyb kontroly konzistence norem: </source>
-        <translation>Errors found by the norms' consistency check in all: </translation>
+        <translation>Errors found by the norms&apos; consistency check in all: </translation>
     </message>
     <message>
         <source>TypyZakR bez TypyZak: </source>
@@ -15379,6 +15379,120 @@ Do you really want to open it?</translation>
     <message>
         <source>norma : </source>
         <translation>norm : </translation>
+    </message>
+</context>
+<context>
+    <name>jobs::OperationsIntoPlan</name>
+    <message>
+        <source>Vyplňte číslo stroje!</source>
+        <translation>Fill in the machine number!</translation>
+    </message>
+    <message>
+        <source>Není vyplněno </source>
+        <translation>Not filled in: </translation>
+    </message>
+    <message>
+        <source>Do plánu</source>
+        <translation>Into plan</translation>
+    </message>
+    <message>
+        <source> v hlavičce zakázky!</source>
+        <translation> in the job header!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vložit všechny nezaplánované operace do plánu?</source>
+        <translation>Do you really want to put all unplanned operations into the plan?</translation>
+    </message>
+    <message>
+        <source>Není vyplněn stroj v hlavičce zakázky!</source>
+        <translation>No machine is filled in in the job header!</translation>
+    </message>
+    <message>
+        <source>Žádná operace pro zaplánování!</source>
+        <translation>No operation to plan!</translation>
+    </message>
+    <message>
+        <source>Tyto operace úspěšně zařazeny do plánu:</source>
+        <translation>These operations were put into the plan:</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vložit operaci </source>
+        <translation>Do you really want to put the operation </translation>
+    </message>
+    <message>
+        <source> do plánu?</source>
+        <translation> into the plan?</translation>
+    </message>
+    <message>
+        <source>Druh údržby </source>
+        <translation>Maintenance kind </translation>
+    </message>
+    <message>
+        <source> nenalezen!</source>
+        <translation> not found!</translation>
+    </message>
+    <message>
+        <source> není typu Zakazka nebo Oprava!</source>
+        <translation> is not of type Zakazka or Oprava!</translation>
+    </message>
+    <message>
+        <source>Stroj nenalezen. Nelze zaplánovat!</source>
+        <translation>Machine not found. Cannot plan!</translation>
+    </message>
+    <message>
+        <source>Operace </source>
+        <translation>Operation </translation>
+    </message>
+    <message>
+        <source> je již v plánu zařazena.</source>
+        <translation> is already in the plan.</translation>
+    </message>
+    <message>
+        <source> úspěšně zařazena do plánu!</source>
+        <translation> was put into the plan!</translation>
+    </message>
+    <message>
+        <source>Žádný defaultní pracovník v typu operace!</source>
+        <translation>No default worker in the operation type!</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::QuickWorkEntry</name>
+    <message>
+        <source>Int.č.zakázky nenalezeno!</source>
+        <translation>Internal job number not found!</translation>
+    </message>
+    <message>
+        <source>Pořadí podsestavy nenalezeno!</source>
+        <translation>Sub-assembly order not found!</translation>
+    </message>
+    <message>
+        <source>Výkres nenalezen!</source>
+        <translation>Drawing not found!</translation>
+    </message>
+    <message>
+        <source>Pořadí operace nenalezeno!</source>
+        <translation>Operation order not found!</translation>
+    </message>
+    <message>
+        <source>Kód materiálu nenalezen!</source>
+        <translation>Material code not found!</translation>
+    </message>
+    <message>
+        <source>Nemáte právo na zápis do zakázek této řady!</source>
+        <translation>You may not write into jobs of this series!</translation>
+    </message>
+    <message>
+        <source>Nejsou vyplněny všechny údaje!</source>
+        <translation>Not all data are filled in!</translation>
+    </message>
+    <message>
+        <source>Zakázka nenalezena!</source>
+        <translation>Job not found!</translation>
+    </message>
+    <message>
+        <source>Zápis již existuje!</source>
+        <translation>The entry already exists!</translation>
     </message>
 </context>
 <context>
@@ -15470,6 +15584,54 @@ Do you really want to open it?</translation>
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Počet ks</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Zakázka</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Evidence podsestav</source>
+        <translation>Sub-assembly register</translation>
+    </message>
+    <message>
+        <source>Kód mat.</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Název mat.</source>
+        <translation>Material name</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Jakost</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Rozměr</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Materiál podsestav</source>
+        <translation>Sub-assembly material</translation>
+    </message>
+    <message>
+        <source>Celkem vět :</source>
+        <translation>Total records :</translation>
     </message>
 </context>
 <context>
@@ -16372,6 +16534,65 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>jobs::forms::QuickEntryWindow</name>
+    <message>
+        <source>Vyhledat</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Zak.int.č.</source>
+        <translation>Job int.no.</translation>
+    </message>
+    <message>
+        <source>Podsestava poř.</source>
+        <translation>Sub-assembly order</translation>
+    </message>
+    <message>
+        <source>nebo</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>Výkres č.</source>
+        <translation>Drawing no.</translation>
+    </message>
+    <message>
+        <source> ZAPSAT</source>
+        <translation> WRITE</translation>
+    </message>
+    <message>
+        <source>Kód mat.</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Jakost</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Rozměr</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Poř.operace</source>
+        <translation>Operation order</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Hodin</source>
+        <translation>Hours</translation>
+    </message>
+</context>
+<context>
     <name>jobs::forms::RecordRegisterCommands</name>
     <message>
         <source>Zakázka</source>
@@ -16399,6 +16620,89 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>jobs::forms::TfrmEvidZakMat</name>
+    <message>
+        <source>Evidence materiálu podsestav</source>
+        <translation>Sub-assembly material register</translation>
+    </message>
+    <message>
+        <source>Materiál podsestav</source>
+        <translation>Sub-assembly material</translation>
+    </message>
+    <message>
+        <source>Součet za KodMat</source>
+        <translation>Total by material code</translation>
+    </message>
+    <message>
+        <source>1 KodMat</source>
+        <translation>1 material code</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Název mat.</source>
+        <translation>Material name</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Jakost</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Rozměr</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Zpět na celkový přehled</source>
+        <translation>Back to the full list</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source> Materiál podsestav</source>
+        <translation> Sub-assembly material</translation>
+    </message>
+    <message>
+        <source>Č.zak</source>
+        <translation>Job no.</translation>
+    </message>
+    <message>
+        <source>Č.výkresu</source>
+        <translation>Drawing no.</translation>
+    </message>
+    <message>
+        <source>Kód mat.</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Kč</source>
+        <translation>CZK</translation>
+    </message>
+    <message>
+        <source>Ukončeno</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Datum ukončení</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Výdejka</source>
+        <translation>Issue slip</translation>
+    </message>
+</context>
+<context>
     <name>jobs::forms::TfrmEvidZakOp</name>
     <message>
         <source>Evidence operací</source>
@@ -16415,6 +16719,33 @@ Do you really want to open it?</translation>
     <message>
         <source>Č.zak</source>
         <translation>Job No.</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::forms::TfrmEvidZakR</name>
+    <message>
+        <source>Evidence podsestav (řádků zakázek)</source>
+        <translation>Sub-assembly register (job rows)</translation>
+    </message>
+    <message>
+        <source>Naplnit Zadavatele z hlavičky zakázky</source>
+        <translation>Fill the orderer from the job header</translation>
+    </message>
+    <message>
+        <source>Evidence podsestav</source>
+        <translation>Sub-assembly register</translation>
+    </message>
+    <message>
+        <source>Hotovo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source> Podsestavy</source>
+        <translation> Sub-assemblies</translation>
+    </message>
+    <message>
+        <source>Č.zak</source>
+        <translation>Job no.</translation>
     </message>
 </context>
 <context>
@@ -16737,7 +17068,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Dvojklik - odskok na detail zakázky</source>
-        <translation>Double click - jump to the job's detail</translation>
+        <translation>Double click - jump to the job&apos;s detail</translation>
     </message>
     <message>
         <source>Nemáte právo!</source>
@@ -17240,6 +17571,22 @@ Do you really want to open it?</translation>
         <source>Externí zakázka</source>
         <translation>External job</translation>
     </message>
+    <message>
+        <source>Default plán</source>
+        <translation>Default plan</translation>
+    </message>
+    <message>
+        <source>Operace s přednastaveným pracovníkem do plánu</source>
+        <translation>Operation with the preset worker into the plan</translation>
+    </message>
+    <message>
+        <source>Zaplánovat operaci</source>
+        <translation>Plan operation</translation>
+    </message>
+    <message>
+        <source>Zaplánovat všechny operace</source>
+        <translation>Plan all operations</translation>
+    </message>
 </context>
 <context>
     <name>machines::CodeTreePanel</name>
@@ -17544,8 +17891,8 @@ Do you really want to open it?</translation>
 <context>
     <name>machines::DowntimeGridTools</name>
     <message>
-        <source>Kontrola údaje "Je porucha?" oproti číselníku</source>
-        <translation>Check of "Is failure?" against the code list</translation>
+        <source>Kontrola údaje &quot;Je porucha?&quot; oproti číselníku</source>
+        <translation>Check of &quot;Is failure?&quot; against the code list</translation>
     </message>
     <message>
         <source>Žádná údržba s prostojem!</source>
@@ -18273,8 +18620,8 @@ Do you really want to open it?</translation>
         <translation>Avg. daily reading</translation>
     </message>
     <message>
-        <source>'%1' není platné číslo.</source>
-        <translation>'%1' is not a valid number.</translation>
+        <source>&apos;%1&apos; není platné číslo.</source>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
     </message>
     <message>
         <source>Změnit MinStavDg z </source>
@@ -18584,16 +18931,16 @@ Do you really want to open it?</translation>
         <translation>Fill in machine by template</translation>
     </message>
     <message>
-        <source>Hromadné "Je mimo provoz" - zaškrtnutí</source>
-        <translation>Bulk "Out of service" - check</translation>
+        <source>Hromadné &quot;Je mimo provoz&quot; - zaškrtnutí</source>
+        <translation>Bulk &quot;Out of service&quot; - check</translation>
     </message>
     <message>
-        <source>Hromadné "Je mimo provoz" - odškrtnutí</source>
-        <translation>Bulk "Out of service" - uncheck</translation>
+        <source>Hromadné &quot;Je mimo provoz&quot; - odškrtnutí</source>
+        <translation>Bulk &quot;Out of service&quot; - uncheck</translation>
     </message>
     <message>
-        <source>Odstranit 'WhiteSpaces' </source>
-        <translation>Remove 'WhiteSpaces' </translation>
+        <source>Odstranit &apos;WhiteSpaces&apos; </source>
+        <translation>Remove &apos;WhiteSpaces&apos; </translation>
     </message>
     <message>
         <source>Žurnál změn</source>
@@ -19335,8 +19682,8 @@ Do you really want to open it?</translation>
         <translation>Available time of machine filled successfully. .</translation>
     </message>
     <message>
-        <source>'%1' není platné celé číslo.</source>
-        <translation>'%1' is not a valid integer value.</translation>
+        <source>&apos;%1&apos; není platné celé číslo.</source>
+        <translation>&apos;%1&apos; is not a valid integer value.</translation>
     </message>
     <message>
         <source>Opravdu naplnit disp.čas podle naplněného Týdne: </source>
@@ -19884,7 +20231,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Příjmení zod. osoby</source>
-        <translation>Responsible person's surname</translation>
+        <translation>Responsible person&apos;s surname</translation>
     </message>
 </context>
 <context>
@@ -20748,12 +21095,12 @@ Do you really want to open it?</translation>
         <translation>The scheme was changed, do you want to save the changes?</translation>
     </message>
     <message>
-        <source>Kód umístění "%1" nelze použít jako název souboru.</source>
-        <translation>The location code "%1" cannot be used as a file name.</translation>
+        <source>Kód umístění &quot;%1&quot; nelze použít jako název souboru.</source>
+        <translation>The location code &quot;%1&quot; cannot be used as a file name.</translation>
     </message>
     <message>
-        <source>Soubor "%1" již existuje.</source>
-        <translation>The file "%1" already exists.</translation>
+        <source>Soubor &quot;%1&quot; již existuje.</source>
+        <translation>The file &quot;%1&quot; already exists.</translation>
     </message>
     <message>
         <source>Přepsat?</source>
@@ -20772,8 +21119,8 @@ Do you really want to open it?</translation>
         <translation>Number of machines: </translation>
     </message>
     <message>
-        <source>Soubor "%1" nelze uložit.</source>
-        <translation>The file "%1" cannot be saved.</translation>
+        <source>Soubor &quot;%1&quot; nelze uložit.</source>
+        <translation>The file &quot;%1&quot; cannot be saved.</translation>
     </message>
     <message>
         <source>Export Graph</source>
@@ -22017,20 +22364,20 @@ Do you really want to open it?</translation>
         <translation>You have no right to this maintenance kind!</translation>
     </message>
     <message>
-        <source>Druh údržby "</source>
-        <translation>Maintenance kind "</translation>
+        <source>Druh údržby &quot;</source>
+        <translation>Maintenance kind &quot;</translation>
     </message>
     <message>
-        <source>" je již v plánu. Nelze přepsat!</source>
-        <translation>" is already in the plan. It cannot be overwritten!</translation>
+        <source>&quot; je již v plánu. Nelze přepsat!</source>
+        <translation>&quot; is already in the plan. It cannot be overwritten!</translation>
     </message>
     <message>
-        <source>Zadejte druh údržby "</source>
-        <translation>Enter maintenance kind "</translation>
+        <source>Zadejte druh údržby &quot;</source>
+        <translation>Enter maintenance kind &quot;</translation>
     </message>
     <message>
-        <source>" do dalšího řádku nestupň.údržby stroje.</source>
-        <translation>" into the next row of the machine's non-stepped maintenance.</translation>
+        <source>&quot; do dalšího řádku nestupň.údržby stroje.</source>
+        <translation>&quot; into the next row of the machine&apos;s non-stepped maintenance.</translation>
     </message>
     <message>
         <source>Údržba už je jednou zadaná!</source>
@@ -22046,7 +22393,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>POZOR! Tento druh údržby již na kartě tohoto stroje existuje</source>
-        <translation>WARNING! This maintenance kind already exists on this machine's card</translation>
+        <translation>WARNING! This maintenance kind already exists on this machine&apos;s card</translation>
     </message>
     <message>
         <source>Opravdu zkopírovat</source>
@@ -22089,16 +22436,16 @@ Do you really want to open it?</translation>
         <translation>The repair was put into the plan!</translation>
     </message>
     <message>
-        <source>Druh opravy "</source>
-        <translation>Repair kind "</translation>
+        <source>Druh opravy &quot;</source>
+        <translation>Repair kind &quot;</translation>
     </message>
     <message>
-        <source>Zadejte druh opravy "</source>
-        <translation>Enter repair kind "</translation>
+        <source>Zadejte druh opravy &quot;</source>
+        <translation>Enter repair kind &quot;</translation>
     </message>
     <message>
-        <source>" do dalšího řádku oprav stroje.</source>
-        <translation>" into the next row of the machine's repairs.</translation>
+        <source>&quot; do dalšího řádku oprav stroje.</source>
+        <translation>&quot; into the next row of the machine&apos;s repairs.</translation>
     </message>
     <message>
         <source>z : </source>
@@ -22129,12 +22476,12 @@ Do you really want to open it?</translation>
         <translation>The personal repair code is not entered in the user parameters.</translation>
     </message>
     <message>
-        <source>Osobní kód opravy "</source>
-        <translation>Personal repair code "</translation>
+        <source>Osobní kód opravy &quot;</source>
+        <translation>Personal repair code &quot;</translation>
     </message>
     <message>
-        <source>" není v druzích údržby. Opravte!</source>
-        <translation>" is not among the maintenance kinds. Correct it!</translation>
+        <source>&quot; není v druzích údržby. Opravte!</source>
+        <translation>&quot; is not among the maintenance kinds. Correct it!</translation>
     </message>
     <message>
         <source>Chcete zařadit novou opravu do plánu?</source>
@@ -22739,8 +23086,8 @@ Do you really want to open it?</translation>
         <translation>and the date the machine was put out of service?</translation>
     </message>
     <message>
-        <source>(nestupňovité údržby s odškrtnutým příznakem 'JeMimoProvozPosun' nebo se zámkem se posouvat nebudou)</source>
-        <translation>(non-stepped maintenance without the attribute 'JeMimoProvozPosun' or locked will not move)</translation>
+        <source>(nestupňovité údržby s odškrtnutým příznakem &apos;JeMimoProvozPosun&apos; nebo se zámkem se posouvat nebudou)</source>
+        <translation>(non-stepped maintenance without the attribute &apos;JeMimoProvozPosun&apos; or locked will not move)</translation>
     </message>
 </context>
 <context>
@@ -23177,9 +23524,9 @@ Do you really want to open it?</translation>
         <translation>You are not entered as a worker!</translation>
     </message>
     <message>
-        <source>Máte započatou jinou nedokončenou práci. Nelze.<byte value="xd" />
+        <source>Máte započatou jinou nedokončenou práci. Nelze.<byte value="xd"/>
 Stroj: </source>
-        <translation>You have started another unfinished work. Cannot.<byte value="xd" />
+        <translation>You have started another unfinished work. Cannot.<byte value="xd"/>
 Machine: </translation>
     </message>
     <message>
@@ -23286,16 +23633,16 @@ Machine: </translation>
 <context>
     <name>machines::schemes::NodePicture</name>
     <message>
-        <source>Soubor "%1" nelze otevřít.</source>
-        <translation>The file "%1" cannot be opened.</translation>
+        <source>Soubor &quot;%1&quot; nelze otevřít.</source>
+        <translation>The file &quot;%1&quot; cannot be opened.</translation>
     </message>
     <message>
-        <source>Obrázek "%1" je příliš velký.</source>
-        <translation>The picture "%1" is too large.</translation>
+        <source>Obrázek &quot;%1&quot; je příliš velký.</source>
+        <translation>The picture &quot;%1&quot; is too large.</translation>
     </message>
     <message>
-        <source>Soubor "%1" není obrázek.</source>
-        <translation>The file "%1" is not a picture.</translation>
+        <source>Soubor &quot;%1&quot; není obrázek.</source>
+        <translation>The file &quot;%1&quot; is not a picture.</translation>
     </message>
 </context>
 <context>
@@ -23305,16 +23652,16 @@ Machine: </translation>
         <translation>The file is not a scheme.</translation>
     </message>
     <message>
-        <source>Soubor "%1" nelze otevřít.</source>
-        <translation>The file "%1" cannot be opened.</translation>
+        <source>Soubor &quot;%1&quot; nelze otevřít.</source>
+        <translation>The file &quot;%1&quot; cannot be opened.</translation>
     </message>
     <message>
-        <source>Soubor "%1" nelze uložit.</source>
-        <translation>The file "%1" cannot be saved.</translation>
+        <source>Soubor &quot;%1&quot; nelze uložit.</source>
+        <translation>The file &quot;%1&quot; cannot be saved.</translation>
     </message>
     <message>
-        <source>Soubor "%1" je příliš velký (%2 MB); schéma smí mít nejvýše %3 MB.</source>
-        <translation>The file "%1" is too large (%2 MB); a scheme may have at most %3 MB.</translation>
+        <source>Soubor &quot;%1&quot; je příliš velký (%2 MB); schéma smí mít nejvýše %3 MB.</source>
+        <translation>The file &quot;%1&quot; is too large (%2 MB); a scheme may have at most %3 MB.</translation>
     </message>
 </context>
 <context>
@@ -23377,15 +23724,15 @@ Machine: </translation>
     </message>
     <message>
         <source>Odstranit čas z datumu zápisu údržby</source>
-        <translation>Remove the time from the maintenance record's date</translation>
+        <translation>Remove the time from the maintenance record&apos;s date</translation>
     </message>
     <message>
-        <source>Zpětné naplnění 'Název modulu'</source>
-        <translation>Back-fill 'Module name'</translation>
+        <source>Zpětné naplnění &apos;Název modulu&apos;</source>
+        <translation>Back-fill &apos;Module name&apos;</translation>
     </message>
     <message>
-        <source>Odstranit 'WhiteSpaces' z Popis40</source>
-        <translation>Remove 'WhiteSpaces' from Popis40</translation>
+        <source>Odstranit &apos;WhiteSpaces&apos; z Popis40</source>
+        <translation>Remove &apos;WhiteSpaces&apos; from Popis40</translation>
     </message>
     <message>
         <source>jen výpis rozdílů</source>
@@ -23551,7 +23898,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Plán preventivní údržby stroje</source>
-        <translation>Machine's preventive maintenance plan</translation>
+        <translation>Machine&apos;s preventive maintenance plan</translation>
     </message>
     <message>
         <source>Strana:</source>
@@ -23563,7 +23910,7 @@ Machine: </translation>
     </message>
     <message>
         <source>- provádí obsluha stroje před použitím stroje</source>
-        <translation>- done by the machine's operator before using the machine</translation>
+        <translation>- done by the machine&apos;s operator before using the machine</translation>
     </message>
     <message>
         <source>Týdenní údržba</source>
@@ -23571,7 +23918,7 @@ Machine: </translation>
     </message>
     <message>
         <source>- provádí obsluha stroje se záznamem</source>
-        <translation>- done by the machine's operator with a record</translation>
+        <translation>- done by the machine&apos;s operator with a record</translation>
     </message>
     <message>
         <source>název</source>
@@ -23623,7 +23970,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Týdenní záznam o údržbě stroje prováděné obsluhou stroje na rok:</source>
-        <translation>Weekly record of the machine's maintenance done by its operator for the year:</translation>
+        <translation>Weekly record of the machine&apos;s maintenance done by its operator for the year:</translation>
     </message>
     <message>
         <source>Týden</source>
@@ -24034,7 +24381,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Filtr dle kalendáře výjimek plánu</source>
-        <translation>Filter by the plan's exception calendar</translation>
+        <translation>Filter by the plan&apos;s exception calendar</translation>
     </message>
     <message>
         <source>Zapsat údržbu</source>
@@ -24366,7 +24713,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Příjmení zod. osoby</source>
-        <translation>Responsible person's surname</translation>
+        <translation>Responsible person&apos;s surname</translation>
     </message>
     <message>
         <source>Chcete vyfiltrovat plán pouze pro pracovníka:</source>
@@ -24460,8 +24807,8 @@ Machine: </translation>
         <translation>Found: %1</translation>
     </message>
     <message>
-        <source>"%1" nenalezeno.</source>
-        <translation>"%1" not found.</translation>
+        <source>&quot;%1&quot; nenalezeno.</source>
+        <translation>&quot;%1&quot; not found.</translation>
     </message>
 </context>
 <context>
@@ -24965,7 +25312,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Údržby pracovníka</source>
-        <translation>Worker's maintenance</translation>
+        <translation>Worker&apos;s maintenance</translation>
     </message>
     <message>
         <source>Kód materiálu</source>
@@ -25272,12 +25619,12 @@ Machine: </translation>
         <translation>Fill the downtime start from the report</translation>
     </message>
     <message>
-        <source>Naplnění začátku prostoje podle 'Stroj odstaven od'  z hlášení</source>
-        <translation>Fill the downtime start by the report's 'Machine stopped from'</translation>
+        <source>Naplnění začátku prostoje podle &apos;Stroj odstaven od&apos;  z hlášení</source>
+        <translation>Fill the downtime start by the report&apos;s &apos;Machine stopped from&apos;</translation>
     </message>
     <message>
-        <source>Naplnění začátku prostoje podle 'Datumu zápisu' hlášení</source>
-        <translation>Fill the downtime start by the report's 'Entry date'</translation>
+        <source>Naplnění začátku prostoje podle &apos;Datumu zápisu&apos; hlášení</source>
+        <translation>Fill the downtime start by the report&apos;s &apos;Entry date&apos;</translation>
     </message>
 </context>
 <context>
@@ -25352,7 +25699,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Příjmení zod. osoby</source>
-        <translation>Responsible person's surname</translation>
+        <translation>Responsible person&apos;s surname</translation>
     </message>
 </context>
 <context>
@@ -25739,7 +26086,7 @@ Machine: </translation>
     <name>maintenance::entry::EntryWorkers</name>
     <message>
         <source>Chcete naplnit délku práce akt.pracovníka podle délky trvání údržby?</source>
-        <translation>Do you want to fill the current worker's work time from the duration of the maintenance?</translation>
+        <translation>Do you want to fill the current worker&apos;s work time from the duration of the maintenance?</translation>
     </message>
 </context>
 <context>
@@ -26581,7 +26928,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Naplnění délky práce aktuálního pracovníka podle délky trvání údržby</source>
-        <translation>Fill the current worker's work time from the duration of the maintenance</translation>
+        <translation>Fill the current worker&apos;s work time from the duration of the maintenance</translation>
     </message>
     <message>
         <source>Kód</source>
@@ -26878,7 +27225,7 @@ Machine: </translation>
     <message>
         <source>Není vyplněn čas od-do údržby!</source>
         <comment>IDS_100</comment>
-        <translation>The maintenance's time from-to is not filled in!</translation>
+        <translation>The maintenance&apos;s time from-to is not filled in!</translation>
     </message>
     <message>
         <source>Není zadaná profese nebo pracovník!</source>
@@ -26888,7 +27235,7 @@ Machine: </translation>
     <message>
         <source>Není vyplněn čas pracovníka!</source>
         <comment>IDS_103</comment>
-        <translation>The worker's time is not filled in!</translation>
+        <translation>The worker&apos;s time is not filled in!</translation>
     </message>
     <message>
         <source>Chcete přepočítat náklady?</source>
@@ -26970,7 +27317,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Chcete opravdu naplnit datum a čas začátku prostoje podle zápisu hlášení?</source>
-        <translation>Do you really want to fill the downtime's start date and time from the report's entry?</translation>
+        <translation>Do you really want to fill the downtime&apos;s start date and time from the report&apos;s entry?</translation>
     </message>
     <message>
         <source>Není napojené hlášení!</source>
@@ -27128,7 +27475,7 @@ Machine: </translation>
     <message>
         <source>Chcete naplnit délku práce akt.pracovníka podle délky trvání údržby?</source>
         <comment>IDS_139</comment>
-        <translation>Do you want to fill the current worker's work time from the duration of the maintenance?</translation>
+        <translation>Do you want to fill the current worker&apos;s work time from the duration of the maintenance?</translation>
     </message>
     <message>
         <source>Chcete naplnit délku práce všech pracovníků podle délky trvání údržby?</source>
@@ -27346,7 +27693,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Soubor %1 již ve složce hlášení je; náčrtek nebyl přidán.</source>
-        <translation>The file %1 is already in the report's folder; the sketch was not added.</translation>
+        <translation>The file %1 is already in the report&apos;s folder; the sketch was not added.</translation>
     </message>
     <message>
         <source>Náčrtek se nepodařilo zkopírovat do %1.</source>
@@ -27424,7 +27771,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Přebrat stav skladu</source>
-        <translation>Take over the store's stock</translation>
+        <translation>Take over the store&apos;s stock</translation>
     </message>
     <message>
         <source>vše</source>
@@ -27616,7 +27963,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Byl automaticky vložen náčrtek EWO listu.</source>
-        <translation>The EWO sheet's sketch was inserted automatically.</translation>
+        <translation>The EWO sheet&apos;s sketch was inserted automatically.</translation>
     </message>
     <message>
         <source>Chcete vyřídit připojené hlášení k právě zapsané údržbě?</source>
@@ -28433,7 +28780,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Příjmení zod. osoby</source>
-        <translation>Responsible person's surname</translation>
+        <translation>Responsible person&apos;s surname</translation>
     </message>
 </context>
 <context>
@@ -29004,11 +29351,11 @@ Machine: </translation>
     </message>
     <message>
         <source>Nepodařilo se změnit plán pracovníka!</source>
-        <translation>The worker's plan could not be changed!</translation>
+        <translation>The worker&apos;s plan could not be changed!</translation>
     </message>
     <message>
         <source>Nepodařilo se změnit nedokončenou údržbu pracovníka!</source>
-        <translation>The worker's unfinished maintenance could not be changed!</translation>
+        <translation>The worker&apos;s unfinished maintenance could not be changed!</translation>
     </message>
     <message>
         <source>Opravdu změnit a přesunout na jiného pracovníka?</source>
@@ -29388,7 +29735,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Příjmení zod. osoby</source>
-        <translation>Responsible person's surname</translation>
+        <translation>Responsible person&apos;s surname</translation>
     </message>
     <message>
         <source>Do souhrnu PP?</source>
@@ -29472,9 +29819,9 @@ Machine: </translation>
         <translation>Different maintenance types cannot be copied</translation>
     </message>
     <message>
-        <source>" do typu údržby "</source>
+        <source>&quot; do typu údržby &quot;</source>
         <comment>IDS_1</comment>
-        <translation>" to maintenance type "</translation>
+        <translation>&quot; to maintenance type &quot;</translation>
     </message>
     <message>
         <source>Chcete opravdu zkopírovat druh údržby</source>
@@ -29482,9 +29829,9 @@ Machine: </translation>
         <translation>Do you really want to copy the maintenance kind</translation>
     </message>
     <message>
-        <source>" do druhu údržby "</source>
+        <source>&quot; do druhu údržby &quot;</source>
         <comment>IDS_3</comment>
-        <translation>" to maintenance kind "</translation>
+        <translation>&quot; to maintenance kind &quot;</translation>
     </message>
     <message>
         <source>Druh údržby %1 nebyl nalezen.</source>
@@ -29610,8 +29957,8 @@ Machine: </translation>
         <translation>Do you really wish to move all with DateUntil &lt;= to archive? </translation>
     </message>
     <message>
-        <source>"%1" není platné datum a čas (dd.mm.rrrr hh:mm). Nic nebylo přesunuto.</source>
-        <translation>"%1" is not a valid date and time (dd.mm.yyyy hh:mm). Nothing was moved.</translation>
+        <source>&quot;%1&quot; není platné datum a čas (dd.mm.rrrr hh:mm). Nic nebylo přesunuto.</source>
+        <translation>&quot;%1&quot; is not a valid date and time (dd.mm.yyyy hh:mm). Nothing was moved.</translation>
     </message>
     <message>
         <source>OK!</source>
@@ -30329,7 +30676,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Profese prac.</source>
-        <translation>Worker's profession</translation>
+        <translation>Worker&apos;s profession</translation>
     </message>
     <message>
         <source>Bod odstávky</source>
@@ -30385,7 +30732,8 @@ Machine: </translation>
     </message>
     <message>
         <source>Smena</source>
-        <translation>Shift</translation></message>
+        <translation>Shift</translation>
+    </message>
 </context>
 <context>
     <name>people::TfrmKalPrac</name>
@@ -30634,7 +30982,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Chcete naplnit i disp.čas pracovníků podle aktuálního teamu?</source>
-        <translation>Do you also want to fill the workers' available time by their current team?</translation>
+        <translation>Do you also want to fill the workers&apos; available time by their current team?</translation>
     </message>
 </context>
 <context>
@@ -31679,7 +32027,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Popis funkce uživatele</source>
-        <translation>Description of the user's role</translation>
+        <translation>Description of the user&apos;s role</translation>
     </message>
     <message>
         <source>Pořadí rozhodování</source>
@@ -32196,8 +32544,8 @@ Machine: </translation>
         <translation>Has order no. really been sent</translation>
     </message>
     <message>
-        <source>Změna "Objednáno" v hlavičce požadavku č.</source>
-        <translation>Change of "Ordered" in the header of request no.</translation>
+        <source>Změna &quot;Objednáno&quot; v hlavičce požadavku č.</source>
+        <translation>Change of &quot;Ordered&quot; in the header of request no.</translation>
     </message>
     <message>
         <source>Mail o ukončení objednávky se nepodařilo odeslat: </source>
@@ -32233,7 +32581,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Odskok na detail objednávky</source>
-        <translation>Jump to the order's detail</translation>
+        <translation>Jump to the order&apos;s detail</translation>
     </message>
     <message>
         <source>OK</source>
@@ -32506,8 +32854,8 @@ Machine: </translation>
         <translation>You did not issue this order. It cannot be sent for approval!</translation>
     </message>
     <message>
-        <source>Nesmí být vyplněno "Odesláno" a "Datum odeslání" před schválením!</source>
-        <translation>"Sent" and "Date sent" must not be filled in before approval!</translation>
+        <source>Nesmí být vyplněno &quot;Odesláno&quot; a &quot;Datum odeslání&quot; před schválením!</source>
+        <translation>&quot;Sent&quot; and &quot;Date sent&quot; must not be filled in before approval!</translation>
     </message>
     <message>
         <source>Není vyplněno datum pro schválení. Nelze poslat ke schválení!</source>
@@ -32539,7 +32887,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Postup schvalování řady je bez uživatelů! Nelze poslat ke schválení.</source>
-        <translation>The series' approval procedure has no users! It cannot be sent for approval.</translation>
+        <translation>The series&apos; approval procedure has no users! It cannot be sent for approval.</translation>
     </message>
     <message>
         <source>Žádné objednávky ke schválení.</source>
@@ -33139,7 +33487,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Editace vlastní šablony Objednávky</source>
-        <translation>Editing the order's own layout</translation>
+        <translation>Editing the order&apos;s own layout</translation>
     </message>
     <message>
         <source>Nastavit zpět původní šablonu</source>
@@ -33147,7 +33495,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Chcete opravdu nastavit zpět původní šablonu objednávky?</source>
-        <translation>Do you really want to put back the order's original layout?</translation>
+        <translation>Do you really want to put back the order&apos;s original layout?</translation>
     </message>
     <message>
         <source>Přílohu vložte do mailu ručně z umístění:</source>
@@ -33166,8 +33514,8 @@ Machine: </translation>
         <translation>Order: </translation>
     </message>
     <message>
-        <source>Max Kč řady "%1": </source>
-        <translation>Max amount of the series "%1": </translation>
+        <source>Max Kč řady &quot;%1&quot;: </source>
+        <translation>Max amount of the series &quot;%1&quot;: </translation>
     </message>
     <message>
         <source>Fakturováno Kč</source>
@@ -33269,7 +33617,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Naplnit nenaplněnou Zkratku prvními 10 znaky Názvu partnera</source>
-        <translation>Fill an empty short name with the first 10 characters of the partner's name</translation>
+        <translation>Fill an empty short name with the first 10 characters of the partner&apos;s name</translation>
     </message>
     <message>
         <source>Název</source>
@@ -33424,8 +33772,8 @@ Machine: </translation>
         <translation>Mass evaluation</translation>
     </message>
     <message>
-        <source>Odstranit 'WhiteSpaces' </source>
-        <translation>Remove 'WhiteSpaces' </translation>
+        <source>Odstranit &apos;WhiteSpaces&apos; </source>
+        <translation>Remove &apos;WhiteSpaces&apos; </translation>
     </message>
     <message>
         <source>Datum posl.hodnocení:</source>
@@ -33505,7 +33853,7 @@ Machine: </translation>
     </message>
     <message>
         <source>IČ je ve schránce: vložte ho na stránce do pole pro vyhledání.</source>
-        <translation>The company number is on the clipboard: paste it into the page's search field.</translation>
+        <translation>The company number is on the clipboard: paste it into the page&apos;s search field.</translation>
     </message>
     <message>
         <source>V Obchodním rejstříku nenalezena adresa sídla ve městě </source>
@@ -33533,11 +33881,11 @@ Machine: </translation>
     </message>
     <message>
         <source>Objed.kód mat.</source>
-        <translation>Supplier's material code</translation>
+        <translation>Supplier&apos;s material code</translation>
     </message>
     <message>
         <source>Objed.název mat.</source>
-        <translation>Supplier's material name</translation>
+        <translation>Supplier&apos;s material name</translation>
     </message>
     <message>
         <source>CenaKč</source>
@@ -33692,7 +34040,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Editace vlastní šablony Poptávky</source>
-        <translation>Editing the enquiry's own layout</translation>
+        <translation>Editing the enquiry&apos;s own layout</translation>
     </message>
     <message>
         <source>Nastavit zpět původní šablonu</source>
@@ -34166,7 +34514,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Odskok na detail objednávky</source>
-        <translation>Jump to the order's detail</translation>
+        <translation>Jump to the order&apos;s detail</translation>
     </message>
     <message>
         <source>Přehled vystavených objednávek </source>
@@ -34472,7 +34820,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Popis funkce uživatele</source>
-        <translation>Description of the user's role</translation>
+        <translation>Description of the user&apos;s role</translation>
     </message>
     <message>
         <source> Postupy schvalování řady</source>
@@ -34631,7 +34979,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Odskok na detail objednávky</source>
-        <translation>Jump to the order's detail</translation>
+        <translation>Jump to the order&apos;s detail</translation>
     </message>
     <message>
         <source>OK</source>
@@ -35598,7 +35946,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Osobní číslo pracovníka</source>
-        <translation>Worker's personal number</translation>
+        <translation>Worker&apos;s personal number</translation>
     </message>
     <message>
         <source>Datum práce na výkazu</source>
@@ -35706,7 +36054,7 @@ Machine: </translation>
     </message>
     <message>
         <source>datum posledního sestavení plánu na stroji</source>
-        <translation>Date the machine's plan was last built</translation>
+        <translation>Date the machine&apos;s plan was last built</translation>
     </message>
     <message>
         <source>Cena prostoje</source>
@@ -35890,11 +36238,11 @@ Machine: </translation>
     </message>
     <message>
         <source>Denní plán.údržba stroje</source>
-        <translation>Machine's daily planned maintenance</translation>
+        <translation>Machine&apos;s daily planned maintenance</translation>
     </message>
     <message>
         <source>Týdenní plán.údržba stroje</source>
-        <translation>Machine's weekly planned maintenance</translation>
+        <translation>Machine&apos;s weekly planned maintenance</translation>
     </message>
     <message>
         <source>Pr.denní nápočet</source>
@@ -38539,11 +38887,11 @@ Machine: </translation>
     </message>
     <message>
         <source>Objed.kód mat.</source>
-        <translation>Supplier's material code</translation>
+        <translation>Supplier&apos;s material code</translation>
     </message>
     <message>
         <source>Objed.název mat.</source>
-        <translation>Supplier's material name</translation>
+        <translation>Supplier&apos;s material name</translation>
     </message>
     <message>
         <source>CenaKč</source>
@@ -38742,8 +39090,8 @@ Machine: </translation>
         <translation>Check </translation>
     </message>
     <message>
-        <source>Odstranit 'WhiteSpaces' z Názvu materiálu</source>
-        <translation>Remove 'WhiteSpaces' from the material name</translation>
+        <source>Odstranit &apos;WhiteSpaces&apos; z Názvu materiálu</source>
+        <translation>Remove &apos;WhiteSpaces&apos; from the material name</translation>
     </message>
     <message>
         <source>Naplnění prvního příjmu</source>
@@ -38853,7 +39201,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Exportovat materiály seznamu (%1) do souboru Barcode1.dbf?</source>
-        <translation>Export the list's materials (%1) to the file Barcode1.dbf?</translation>
+        <translation>Export the list&apos;s materials (%1) to the file Barcode1.dbf?</translation>
     </message>
     <message>
         <source>Chcete smazat dosavadní obsah souboru Barcode1.dbf?</source>
@@ -38870,7 +39218,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Refresh stavu akt.materiálu</source>
-        <translation>Refresh the current material's stock</translation>
+        <translation>Refresh the current material&apos;s stock</translation>
     </message>
     <message>
         <source>Import hybridní sklad SAP</source>
@@ -39023,7 +39371,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Zapněte ho u skupiny v menu Sklad › Číselník skupin materiálu („Automatický Kód?“).</source>
-        <translation>Switch it on for the group in the menu Stock › Material groups ("Automatic code?").</translation>
+        <translation>Switch it on for the group in the menu Stock › Material groups (&quot;Automatic code?&quot;).</translation>
     </message>
     <message>
         <source>Kategorie 1</source>
@@ -40222,8 +40570,8 @@ Machine: </translation>
         <translation>number of labels</translation>
     </message>
     <message>
-        <source>'%1' není platné celé číslo.</source>
-        <translation>'%1' is not a valid integer value.</translation>
+        <source>&apos;%1&apos; není platné celé číslo.</source>
+        <translation>&apos;%1&apos; is not a valid integer value.</translation>
     </message>
     <message>
         <source>Výsledek INVENTURY po přepočtu cen v účetní uzávěrce</source>
@@ -40246,8 +40594,8 @@ Machine: </translation>
         <translation>Automatic start of the inv. state</translation>
     </message>
     <message>
-        <source>'%1' není platné číslo.</source>
-        <translation>'%1' is not a valid number.</translation>
+        <source>&apos;%1&apos; není platné číslo.</source>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
     </message>
     <message>
         <source>Nemáte vyplněnu cestu k souboru csv!</source>
@@ -40327,11 +40675,11 @@ Machine: </translation>
     </message>
     <message>
         <source>(Hlavička inventury zůstane zachována, vymažou se pouze řádky)</source>
-        <translation>(The stock-taking's header stays, only its rows are deleted)</translation>
+        <translation>(The stock-taking&apos;s header stays, only its rows are deleted)</translation>
     </message>
     <message>
         <source>Ocenění inventury je konečné až s účetní uzávěrkou měsíce, protože během měsíce se mohou ještě měnit ceny na příjemkách. Stav účetní uzávěrky (</source>
-        <translation>The valuation of the stock-taking is final only with the month's accounting closing, because prices on receipts may still change during the month. State of the accounting closing (</translation>
+        <translation>The valuation of the stock-taking is final only with the month&apos;s accounting closing, because prices on receipts may still change during the month. State of the accounting closing (</translation>
     </message>
     <message>
         <source>): [uzavřeno] , takže ocenění už je konečné. Poslední přepočet: </source>
@@ -40343,9 +40691,9 @@ Machine: </translation>
     </message>
     <message>
         <source>Nelze ukončit inventuru!
-<byte value="xd" />Před ukončením inventury zamkněte velmaris a odhlašte ostatní uživatele.</source>
+<byte value="xd"/>Před ukončením inventury zamkněte velmaris a odhlašte ostatní uživatele.</source>
         <translation>The stock-taking cannot be ended!
-<byte value="xd" />Before ending the stock-taking lock velmaris and sign the other users off.</translation>
+<byte value="xd"/>Before ending the stock-taking lock velmaris and sign the other users off.</translation>
     </message>
     <message>
         <source>Ocenění inventury bude stabilní, jen když už se nebudou měnit ceny příjemek s číslem dokladu menším než </source>
@@ -40353,9 +40701,9 @@ Machine: </translation>
     </message>
     <message>
         <source>Předběžná uzávěrka neproběhla v pořádku.
-<byte value="xd" />Nelze ukončit inventuru!</source>
+<byte value="xd"/>Nelze ukončit inventuru!</source>
         <translation>The preliminary closing did not finish correctly.
-<byte value="xd" />The stock-taking cannot be ended!</translation>
+<byte value="xd"/>The stock-taking cannot be ended!</translation>
     </message>
     <message>
         <source>Chcete opravdu ukončit inventuru?</source>
@@ -40407,9 +40755,9 @@ Machine: </translation>
     </message>
     <message>
         <source>Předběžná uzávěrka neproběhla v pořádku.
-<byte value="xd" />Nelze odstartovat inventuru!</source>
+<byte value="xd"/>Nelze odstartovat inventuru!</source>
         <translation>The preliminary closing did not finish correctly.
-<byte value="xd" />The stock-taking cannot be started!</translation>
+<byte value="xd"/>The stock-taking cannot be started!</translation>
     </message>
     <message>
         <source>Chcete opravdu odstartovat inventuru?</source>
@@ -41292,7 +41640,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Soubory se nepodařilo přesunout do složky dokladu:</source>
-        <translation>The files could not be moved into the document's folder:</translation>
+        <translation>The files could not be moved into the document&apos;s folder:</translation>
     </message>
     <message>
         <source>Naplnit do cen CenaPlan z MatCis</source>
@@ -41315,19 +41663,19 @@ Machine: </translation>
         <translation>Order no.</translation>
     </message>
     <message>
-        <source>Vyplňte "Účetní doklad" v hlavičce !</source>
+        <source>Vyplňte &quot;Účetní doklad&quot; v hlavičce !</source>
         <comment>IDS_70</comment>
-        <translation>Fill in "Accounting document" in the header!</translation>
+        <translation>Fill in &quot;Accounting document&quot; in the header!</translation>
     </message>
     <message>
-        <source>Vyplňte "Dodavatel" v hlavičce !</source>
+        <source>Vyplňte &quot;Dodavatel&quot; v hlavičce !</source>
         <comment>IDS_72</comment>
-        <translation>Fill in "Supplier" in the header!</translation>
+        <translation>Fill in &quot;Supplier&quot; in the header!</translation>
     </message>
     <message>
-        <source>Vyplňte "Nákl.střed." v řádku !</source>
+        <source>Vyplňte &quot;Nákl.střed.&quot; v řádku !</source>
         <comment>IDS_81</comment>
-        <translation>Fill in "Cost centre" in the line!</translation>
+        <translation>Fill in &quot;Cost centre&quot; in the line!</translation>
     </message>
     <message>
         <source>Tyto položky je nutné před naskladněním odnést na přeměření do laboratoře!</source>
@@ -42776,16 +43124,16 @@ Machine: </translation>
 <context>
     <name>stock::closing::TfrmUzaverka</name>
     <message>
-        <source>U storna dokladu č.%1 položka "%2" chybí vrstva FIFO (PrijPC=%3).</source>
-        <translation>In the cancellation of document no.%1 the item "%2" lacks a FIFO layer (PrijPC=%3).</translation>
+        <source>U storna dokladu č.%1 položka &quot;%2&quot; chybí vrstva FIFO (PrijPC=%3).</source>
+        <translation>In the cancellation of document no.%1 the item &quot;%2&quot; lacks a FIFO layer (PrijPC=%3).</translation>
     </message>
     <message>
-        <source>U storna příjemky č.%1 položka "%2" nebyla pokryta vrstvami FIFO. Množství: %3</source>
-        <translation>In the cancellation of receipt no.%1 the item "%2" was not covered by FIFO layers. Quantity: %3</translation>
+        <source>U storna příjemky č.%1 položka &quot;%2&quot; nebyla pokryta vrstvami FIFO. Množství: %3</source>
+        <translation>In the cancellation of receipt no.%1 the item &quot;%2&quot; was not covered by FIFO layers. Quantity: %3</translation>
     </message>
     <message>
-        <source>U převodky č.%1 položka "%2" nebyla pokryta vrstvami FIFO. Množství: %3</source>
-        <translation>In transfer no.%1 the item "%2" was not covered by FIFO layers. Quantity: %3</translation>
+        <source>U převodky č.%1 položka &quot;%2&quot; nebyla pokryta vrstvami FIFO. Množství: %3</source>
+        <translation>In transfer no.%1 the item &quot;%2&quot; was not covered by FIFO layers. Quantity: %3</translation>
     </message>
     <message>
         <source>Kontrola konzistence účetní uzávěrky zjistila rozdíly!</source>
@@ -43149,8 +43497,8 @@ Machine: </translation>
         <translation>Back</translation>
     </message>
     <message>
-        <source>Hledaný text "%1" nebyl nalezen.</source>
-        <translation>The text "%1" was not found.</translation>
+        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
+        <translation>The text &quot;%1&quot; was not found.</translation>
     </message>
 </context>
 <context>
@@ -43726,8 +44074,8 @@ Machine: </translation>
         <translation>Predefined stored filters</translation>
     </message>
     <message>
-        <source>Hledaný text "%1" nebyl nalezen.</source>
-        <translation>The text "%1" was not found.</translation>
+        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
+        <translation>The text &quot;%1&quot; was not found.</translation>
     </message>
     <message>
         <source>Empty Filter!</source>
@@ -45199,11 +45547,11 @@ Machine: </translation>
     </message>
     <message>
         <source>Tel. vystavil 1</source>
-        <translation>Issuer's phone 1</translation>
+        <translation>Issuer&apos;s phone 1</translation>
     </message>
     <message>
         <source>Tel. vystavil 2</source>
-        <translation>Issuer's phone 2</translation>
+        <translation>Issuer&apos;s phone 2</translation>
     </message>
     <message>
         <source>Přezkoumal 1</source>
@@ -45767,7 +46115,7 @@ Machine: </translation>
     </message>
     <message>
         <source>E-mail vystavitele</source>
-        <translation>Issuer's e-mail</translation>
+        <translation>Issuer&apos;s e-mail</translation>
     </message>
     <message>
         <source>Text před řádky</source>
@@ -45827,7 +46175,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Vlastní kód partnera</source>
-        <translation>Partner's own code</translation>
+        <translation>Partner&apos;s own code</translation>
     </message>
     <message>
         <source>Fax</source>
@@ -47729,8 +48077,8 @@ Machine: </translation>
         <translation>Text to find:</translation>
     </message>
     <message>
-        <source>Hledaný text "%1" nebyl nalezen.</source>
-        <translation>The text "%1" was not found.</translation>
+        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
+        <translation>The text &quot;%1&quot; was not found.</translation>
     </message>
 </context>
 <context>

@@ -11,12 +11,15 @@
 #include "jobs/JobRegisterDeclaration.h"
 #include "jobs/forms/JobCodeLists.h"
 #include "jobs/forms/RecordRegisterCommands.h"
+#include "jobs/forms/TfrmEvidZakMat.h"
 #include "jobs/forms/TfrmEvidZakOp.h"
+#include "jobs/forms/TfrmEvidZakR.h"
 #include "jobs/forms/TfrmEvidZakVyk.h"
 #include "jobs/forms/TfrmRadyZak.h"
 #include "jobs/forms/TfrmTypyZak.h"
 #include "jobs/forms/TfrmVyberRadyZak.h"
 #include "jobs/forms/TfrmVzorecCisZak.h"
+#include "jobs/forms/TfrmZakVyberPP.h"
 #include "jobs/forms/TfrmZakazky.h"
 #include "jobs/registers/RegisterPrintLayouts.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
@@ -53,6 +56,9 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -1530,6 +1536,203 @@ TEST_P(JobRegisterTest, TheDrawingCellCopiesTheNormSubAssemblyChosenInCopyMode)
     EXPECT_EQ(db().scalar(u"SELECT TypOp FROM ZakOp WHERE CisZak = ?"_s, {job}).toString(),
               u"SVA"_s)
         << prompt.texts().join(u'|').toStdString();
+}
+
+// Where the installation plans whole operations, "Zaplánovat operaci" of the
+// operations' menu puts the operation into its machine's plan after the last
+// row of its kind, on its deadline.
+TEST_P(JobMaintenanceTest, TheInstallationPlansAnOperationAfterTheLastRowOfItsKind)
+{
+    const int job = plannedReport(false);
+    insertRow(u"StupneUdrzby"_s,
+              {{u"Nazev"_s, u"NS-intOpr"_s}, {u"TypUdr"_s, u"Zakazka"_s}, {u"Interval"_s, 0}});
+    for (int number = 1; number <= 7; ++number)
+        insertRow(u"Plan"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"Nazev"_s, u"Lis"_s},
+                   {u"DruhUdrzby"_s, u"NS-intOpr"_s},
+                   {u"PC"_s, number},
+                   {u"JeVynech"_s, false}});
+    db().exec(u"UPDATE ZakOp SET IDprof = NULL, NazevOp = ?"_s, {u"Svařování"_s});
+    db().exec(u"UPDATE ZakR SET AktTermin = ?"_s, {QDateTime(QDate(2025, 3, 14), QTime(0, 0))});
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"S8"_s});
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    registry->setValue(u"EntryJobOperationInstallation"_s, u"S8"_s);
+    openJobs([&](TfrmZakazky &r) {
+        ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
+        auto *plan = r.operationsGrid()->findChild<QAction *>(u"OpDoPlanu"_s);
+        ASSERT_TRUE(plan);
+        EXPECT_TRUE(plan->isVisible());
+        EXPECT_FALSE(r.operationsGrid()->findChild<QAction *>(u"ZapsatUdrzbu"_s)->isVisible());
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        plan->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Operace \"Svařování\" úspěšně zařazena do plánu!"_s)
+            << prompt.texts().join(u'|').toStdString();
+        EXPECT_FALSE(plan->isVisible()) << "a planned operation is written off instead";
+        EXPECT_TRUE(r.operationsGrid()->findChild<QAction *>(u"ZapsatUdrzbu"_s)->isVisible());
+        r.reject();
+    });
+    settings = before;
+    QSqlQuery row =
+        db().exec(u"SELECT Datum, Message, KodModul FROM Plan WHERE DruhUdrzby = ? AND PC = ?"_s,
+                  {u"NS-intOpr"_s, 8});
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value(0).toDateTime(), QDateTime(QDate(2025, 3, 14), QTime(0, 0)));
+    EXPECT_EQ(row.value(1).toString(), u"SVA_A"_s);
+    EXPECT_EQ(row.value(2).toString(), QString::number(job));
+    EXPECT_EQ(db().scalar(u"SELECT ProfPC FROM ZakOp WHERE CisZak = ?"_s, {job}).toInt(), 8);
+}
+
+// "Do plánu" ticked on a job without a machine is refused and stays off.
+TEST_P(JobRegisterTest, DoPlanuWithoutAMachineIsRefused)
+{
+    const int job = addJob(addSeries(u"Výroba"_s, true), u"Rám"_s);
+    openJobs([&](TfrmZakazky &r) {
+        auto *box = r.findChild<QWidget *>(u"DBCheckBox2"_s);
+        ASSERT_TRUE(box);
+        QWidget *editor = box->findChild<QCheckBox *>();
+        ASSERT_TRUE(editor);
+        ASSERT_TRUE(editor->isEnabled());
+        QTest::mouseClick(editor, Qt::LeftButton);
+        EXPECT_EQ(prompt.lastText(), u"Vyplňte číslo stroje!"_s);
+        r.reject();
+    });
+    EXPECT_FALSE(db().scalar(u"SELECT JeDoPlanu FROM ZakH WHERE CisZak = ?"_s, {job}).toBool());
+}
+
+// "Opis pracovních výkazů": the register on the last job with the quick entry
+// beside it; the same paper line twice is refused, with other hours written.
+TEST_P(JobMaintenanceTest, QuickEntryWritesAWorkReportOnceAndAnotherWithOtherHours)
+{
+    const int job = plannedReport(false);
+    db().exec(u"UPDATE ZakH SET JeDoPlanu = ? WHERE CisZak = ?"_s, {false, job});
+    db().exec(u"DELETE FROM ZakVyk"_s);
+    db().exec(u"UPDATE ZakOp SET NazevOp = ?"_s, {u"Svařování"_s});
+    bool shown = false;
+    openFromMenu(u"Opispracovnchvkaz1"_s, [&](QWidget &modal) {
+        auto *r = qobject_cast<TfrmZakazky *>(&modal);
+        ASSERT_TRUE(r);
+        QCoreApplication::processEvents();
+        auto *entry = qobject_cast<jobs::forms::TfrmZakVyberPP *>(r->beside());
+        ASSERT_TRUE(entry);
+        EXPECT_TRUE(entry->isVisible());
+        EXPECT_EQ(entry->windowTitle(), u"Vyhledat"_s);
+        shown = true;
+        const auto type = [](QLineEdit *field, const QString &text) {
+            field->setFocus();
+            field->clear();
+            QTest::keyClicks(field, text);
+            Q_EMIT field->editingFinished();
+        };
+        type(entry->jobInput(), QString::number(job));
+        type(entry->subAssemblyInput(), u"1"_s);
+        EXPECT_EQ(entry->drawingInput()->text(), u"A"_s);
+        type(entry->operationInput(), u"1"_s);
+        EXPECT_EQ(entry->operationName()->text(), u"Svařování"_s);
+        entry->dateInput()->setDate(QDate(2025, 1, 7));
+        type(entry->workerInput(), u"11"_s);
+        EXPECT_EQ(entry->workerName()->text(), u"Novák Jan"_s);
+        type(entry->hoursInput(), u"2"_s);
+        prompt.clear();
+        QTest::mouseClick(entry->writeButton(), Qt::LeftButton);
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
+        QTest::mouseClick(entry->writeButton(), Qt::LeftButton);
+        EXPECT_EQ(prompt.lastText(), u"Zápis již existuje!"_s);
+        type(entry->hoursInput(), u"3"_s);
+        QTest::mouseClick(entry->writeButton(), Qt::LeftButton);
+        EXPECT_EQ(zak().fftZakVyk.recordCount(), 2) << "the job screen shows what was typed";
+        // A job that is not there keeps the focus in its field.
+        prompt.clear();
+        type(entry->jobInput(), u"999"_s);
+        EXPECT_EQ(prompt.lastText(), u"Int.č.zakázky nenalezeno!"_s);
+        r->reject();
+    });
+    EXPECT_TRUE(shown);
+    QSqlQuery reports = db().exec(
+        u"SELECT Hodin, OsobniCislo, PorOp FROM ZakVyk WHERE CisZak = ? ORDER BY Hodin"_s, {job});
+    ASSERT_TRUE(reports.next());
+    EXPECT_DOUBLE_EQ(reports.value(0).toDouble(), 2.0);
+    EXPECT_EQ(reports.value(1).toInt(), 11);
+    EXPECT_EQ(reports.value(2).toInt(), 1);
+    ASSERT_TRUE(reports.next());
+    EXPECT_DOUBLE_EQ(reports.value(0).toDouble(), 3.0);
+    EXPECT_FALSE(reports.next());
+}
+
+// "Evidence materiálu podsestav": "Součet za KodMat" on a list filtered to one
+// job totals that job's material only.
+TEST_P(JobRegisterTest, MaterialTotalsFollowTheListsFilter)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    const int first = addJob(series, u"První"_s);
+    const int second = addJob(series, u"Druhá"_s);
+    for (const auto &[job, drawing, code, quantity] :
+         {std::tuple{first, u"A"_s, u"PLECH"_s, 2.0}, std::tuple{first, u"B"_s, u"PLECH"_s, 1.5},
+          std::tuple{first, u"B"_s, u"TRUBKA"_s, 4.0},
+          std::tuple{second, u"A"_s, u"PLECH"_s, 10.0}})
+        insertRow(u"ZakMat"_s,
+                  {{u"CisZak"_s, job},
+                   {u"CisVykres"_s, drawing},
+                   {u"KodMat"_s, code},
+                   {u"Mnozstvi"_s, quantity}});
+    bool shown = false;
+    openFromMenu(u"Evidencematerilupodsestav1"_s, [&](QWidget &modal) {
+        auto *r = qobject_cast<jobs::forms::TfrmEvidZakMat *>(&modal);
+        ASSERT_TRUE(r);
+        shown = true;
+        EXPECT_EQ(r->material().recordCount(), 4);
+        r->filter()->applyText(u"[CisZak] = %1"_s.arg(first));
+        QTest::mouseClick(r->totalsButton(), Qt::LeftButton);
+        EXPECT_EQ(r->totalsButton()->text(), u"Zpět na celkový přehled"_s);
+        QAbstractItemModel *totals = r->totalsGrid()->model();
+        ASSERT_EQ(totals->rowCount(), 2);
+        EXPECT_EQ(totals->index(0, 0).data().toString(), u"PLECH"_s);
+        EXPECT_DOUBLE_EQ(totals->index(0, 2).data(Qt::UserRole).toDouble(), 3.5);
+        EXPECT_EQ(totals->index(1, 0).data().toString(), u"TRUBKA"_s);
+        QTest::mouseClick(r->totalsButton(), Qt::LeftButton);
+        EXPECT_EQ(r->totalsButton()->text(), u"Součet za KodMat"_s);
+        EXPECT_FALSE(r->totalsGrid()->isVisible());
+        r->reject();
+    });
+    EXPECT_TRUE(shown);
+}
+
+// "Evidence podsestav (řádků zakázek)": every row of every job with its job's
+// name beside it, on the last row, with the day names of its deadlines.
+TEST_P(JobRegisterTest, SubAssemblyRegisterShowsEachRowWithItsJob)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    const int job = addJob(series, u"Rám"_s);
+    insertRow(u"ZakR"_s,
+              {{u"CisZak"_s, job},
+               {u"Por"_s, 1},
+               {u"CisVykres"_s, u"A"_s},
+               {u"AktTermin"_s, QDateTime(QDate(2025, 3, 14), QTime(0, 0))}});
+    insertRow(u"ZakR"_s, {{u"CisZak"_s, job}, {u"Por"_s, 2}, {u"CisVykres"_s, u"B"_s}});
+    db().exec(u"UPDATE ZakH SET Zadavatel = ? WHERE CisZak = ?"_s, {u"Dílna"_s, job});
+    bool shown = false;
+    openFromMenu(u"Evidencepodsestavdkzakzek1"_s, [&](QWidget &modal) {
+        auto *r = qobject_cast<jobs::forms::TfrmEvidZakR *>(&modal);
+        ASSERT_TRUE(r);
+        shown = true;
+        core::data::TableDataset &rows = r->rows();
+        EXPECT_EQ(rows.recordCount(), 2);
+        EXPECT_EQ(rows[u"Por"_s].asInt(), 2) << "on the last row";
+        EXPECT_EQ(rows[u"NazevZakLookUp"_s].asString(), u"Rám"_s);
+        EXPECT_TRUE(rows[u"calcDenAkt"_s].asString().isEmpty());
+        rows.first();
+        EXPECT_EQ(rows[u"calcDenAkt"_s].asString(),
+                  QLocale().toString(QDate(2025, 3, 14), u"ddd"_s));
+        auto *fill = r->findChild<QAction *>(u"NaplnitZadavatele1"_s);
+        ASSERT_TRUE(fill);
+        fill->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Hotovo"_s);
+        EXPECT_EQ(rows[u"Zadavatel"_s].asString(), u"Dílna"_s);
+        r->reject();
+    });
+    EXPECT_TRUE(shown);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(JobRegisterTest);

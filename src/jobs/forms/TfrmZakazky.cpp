@@ -27,6 +27,7 @@
 #include "jobs/JobNote.h"
 #include "jobs/JobRegisterDeclaration.h"
 #include "jobs/MassRollUp.h"
+#include "jobs/OperationsIntoPlan.h"
 #include "jobs/SeriesRights.h"
 #include "jobs/WorkReportLinks.h"
 #include "jobs/check/JobConsistencyCheck.h"
@@ -231,6 +232,11 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, const core::ScreenRegistry &
     row->addWidget(rebuild);
     connect(rebuild, &QPushButton::clicked, this, &TfrmZakazky::rebuildNorms);
     row->addWidget(buildPrintButton(bar));
+    auto *defaultPlan = new QPushButton(tr("Default plán"), bar);
+    defaultPlan->setObjectName(u"btnDefaultPlan"_s);
+    defaultPlan->setToolTip(tr("Operace s přednastaveným pracovníkem do plánu"));
+    row->addWidget(defaultPlan);
+    connect(defaultPlan, &QPushButton::clicked, this, &TfrmZakazky::addDefaultWorkReport);
     auto *writeOff = new QPushButton(tr("Zapsat údržbu"), bar);
     writeOff->setObjectName(u"btnZapsat"_s);
     writeOff->setToolTip(tr("Zápis provedené údržby"));
@@ -420,6 +426,11 @@ void TfrmZakazky::buildDetail()
         m_finishedBox = finished->editor();
         m_finishedBox->installEventFilter(this);
     }
+    if (ui::forms::FieldEditor *toPlan = detailEditor(u"JeDoPlanu"_s)) {
+        toPlan->setObjectName(u"DBCheckBox2"_s);
+        m_toPlanBox = toPlan->editor();
+        m_toPlanBox->installEventFilter(this);
+    }
     if (ui::forms::FieldEditor *state = detailEditor(u"StavZak"_s)) {
         state->setObjectName(u"DBLookupComboBox1"_s);
         state->setLookup(dm().nxCisStavZak, u"Stav"_s, u"Stav"_s);
@@ -508,7 +519,7 @@ QWidget *TfrmZakazky::buildLowerGrids()
             copyFromNorm();
     });
     colourFinished(*m_operations, u"JeKon"_s);
-    buildOperationWriteOff();
+    buildOperationPlanCommands();
     colourFinished(*m_material, u"JeKon"_s);
     attachMaterialCell(*m_material, jobs.nxZakMat, context(), m_screens);
     m_pickers->attach(*m_rows, *m_operations, *m_reports);
@@ -517,20 +528,31 @@ QWidget *TfrmZakazky::buildLowerGrids()
     return lower;
 }
 
-void TfrmZakazky::buildOperationWriteOff()
+void TfrmZakazky::buildOperationPlanCommands()
 {
     // The installation whose jobs plan whole operations.
     if (!core::modules::tdm2::installationRule(
             ui::forms::dataModules(context()).get<core::modules::TDM>(),
             u"EntryJobOperationInstallation"_s))
         return;
+    m_operations->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *plan = new QAction(tr("Zaplánovat operaci"), m_operations);
+    plan->setObjectName(u"OpDoPlanu"_s);
+    m_operations->addAction(plan);
+    connect(plan, &QAction::triggered, this, &TfrmZakazky::planOperation);
+    auto *planAll = new QAction(tr("Zaplánovat všechny operace"), m_operations);
+    planAll->setObjectName(u"OpDoPlanuVse"_s);
+    m_operations->addAction(planAll);
+    connect(planAll, &QAction::triggered, this, &TfrmZakazky::planAllOperations);
     auto *write = new QAction(tr("Zapsat údržbu"), m_operations);
     write->setObjectName(u"ZapsatUdrzbu"_s);
-    m_operations->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_operations->addAction(write);
-    const auto offered = [this, write] {
+    const auto offered = [this, plan, write] {
+        core::modules::TDMzak &jobs = dm();
         write->setVisible(
-            JobMaintenanceEntry(dm(), context().prompt, m_screens).operationOffered());
+            JobMaintenanceEntry(jobs, context().prompt, m_screens).operationOffered());
+        plan->setVisible(!jobs.fftZakOp.isReadOnly()
+                         && OperationsIntoPlan(jobs, context().prompt).planOffered());
     };
     core::modules::TDMzak &jobs = dm();
     for (core::data::Dataset *rows : {static_cast<core::data::Dataset *>(&jobs.fftZakOp),
@@ -545,6 +567,38 @@ void TfrmZakazky::buildOperationWriteOff()
             JobMaintenanceEntry(dm(), context().prompt, m_screens).forOperation();
         });
     });
+}
+
+void TfrmZakazky::planOperation()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::runShowingErrors(
+        &context().prompt, [this] { OperationsIntoPlan(dm(), context().prompt).planCurrent(); });
+}
+
+void TfrmZakazky::planAllOperations()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::runShowingErrors(&context().prompt,
+                                 [this] { OperationsIntoPlan(dm(), context().prompt).planAll(); });
+}
+
+void TfrmZakazky::addDefaultWorkReport()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::runShowingErrors(&context().prompt, [this] {
+        OperationsIntoPlan(dm(), context().prompt).addDefaultWorkReport();
+    });
+}
+
+void TfrmZakazky::toggleToPlan()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::runShowingErrors(&context().prompt, [this] {
+        OperationsIntoPlan(dm(), context().prompt).toggleJobToPlan();
+    });
+    if (ui::forms::FieldEditor *box = detailEditor(u"JeDoPlanu"_s))
+        box->refresh();
 }
 
 ui::forms::DatasetGrid *TfrmZakazky::lowerGrid(QWidget *parent, const QString &name,
@@ -763,14 +817,21 @@ void TfrmZakazky::UlozitZmeny()
 
 bool TfrmZakazky::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_finishedBox || !m_finishedBox->isEnabled())
+    auto *box = qobject_cast<QWidget *>(watched);
+    if (!box || (box != m_finishedBox && box != m_toPlanBox) || !box->isEnabled())
         return RegisterWindow::eventFilter(watched, event);
+    const auto toggle = [this, box] {
+        if (box == m_finishedBox)
+            toggleFinished();
+        else
+            toggleToPlan();
+    };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: return true;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            toggleFinished();
+            toggle();
         return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
@@ -778,7 +839,7 @@ bool TfrmZakazky::eventFilter(QObject *watched, QEvent *event)
         if (key->key() != Qt::Key_Space && key->key() != Qt::Key_Select)
             return false;
         if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
-            toggleFinished();
+            toggle();
         return true;
     }
     default: return RegisterWindow::eventFilter(watched, event);
@@ -919,6 +980,31 @@ void TfrmZakazky::standOnJob(const QString &job)
         return;
     core::data::runShowingErrors(&context().prompt,
                                  [&] { dm().fftZakH.locate(u"CisZak"_s, {cisZak}); });
+}
+
+void TfrmZakazky::showBeside(QWidget *window)
+{
+    m_beside = window;
+    window->setParent(this, window->windowFlags() | Qt::Tool);
+    if (isVisible())
+        window->show();
+}
+
+void TfrmZakazky::showEvent(QShowEvent *event)
+{
+    RegisterWindow::showEvent(event);
+    // At the register's right edge while it shows.
+    if (m_beside) {
+        m_beside->move(frameGeometry().topRight());
+        m_beside->show();
+    }
+}
+
+void TfrmZakazky::hideEvent(QHideEvent *event)
+{
+    if (m_beside)
+        m_beside->hide();
+    RegisterWindow::hideEvent(event);
 }
 
 void TfrmZakazky::startFromFailureReport(std::unique_ptr<JobFromReportStart> start)

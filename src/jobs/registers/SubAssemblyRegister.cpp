@@ -1,0 +1,150 @@
+#include "jobs/registers/SubAssemblyRegister.h"
+
+#include "core/data/DataModules.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/QuotedSql.h"
+#include "core/db/SaveScope.h"
+#include "jobs/registers/RecordColumns.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace jobs {
+
+namespace {
+
+// The job's fields shown beside each row, each as "<field>LookUp".
+const QStringList jobFields{u"Zadavatel"_s, u"RozbTyp1"_s,  u"NaklStred"_s,    u"CisSumObj"_s,
+                            u"CisIntObj"_s, u"PCisZak"_s,   u"DatVyst"_s,      u"KdoVyst"_s,
+                            u"TypZak"_s,    u"PocetKs"_s,   u"PlanHodinKs"_s,  u"PlanHodinSum"_s,
+                            u"AktTermin"_s, u"PuvTermin"_s, u"PorHlas"_s,      u"EvidCislo"_s,
+                            u"JeKon"_s,     u"DatKon"_s,    u"RealHodinSum"_s, u"SumKc"_s,
+                            u"NazevZak"_s,  u"CisVykres"_s, u"RozbTyp2"_s,     u"DatKontr"_s,
+                            u"SAP"_s,       u"SumKcMat"_s,  u"SumKcKoop"_s};
+
+std::unique_ptr<core::data::TableDataset> source(core::db::Connection &connection,
+                                                 core::data::DataModules &modules,
+                                                 const QString &table, const QString &keys)
+{
+    auto cursor = std::make_unique<core::data::TableDataset>(
+        connection, *modules.context().tables(table), u"tblEvidZakR"_s + table);
+    cursor->setIndexFieldNames(keys);
+    cursor->setReadOnly(true);
+    return cursor;
+}
+
+void lookUp(core::data::TableDataset &rows, const QString &name, core::data::TableDataset &from,
+            const QString &key, const QString &field)
+{
+    const core::data::Field &result = from.field(field);
+    rows.addLookupField(name, result.type(), result.size(), from, key, field);
+}
+
+std::vector<ui::kit::ListColumn> columns()
+{
+    return recordColumns({u"CisZak"_s,
+                          u"Por"_s,
+                          u"CisVykres"_s,
+                          u"NazevR"_s,
+                          u"PocetKs"_s,
+                          u"PlanHodin"_s,
+                          u"RealHodin"_s,
+                          u"SumKc"_s,
+                          u"PuvTermin"_s,
+                          u"calcDenPuv"_s,
+                          u"AktTermin"_s,
+                          u"calcDenAkt"_s,
+                          u"DatKon"_s,
+                          u"Partner"_s,
+                          u"NazevPLookUp"_s,
+                          u"RozbTyp"_s,
+                          u"RozbTypLookUp"_s,
+                          u"Zadavatel"_s,
+                          u"CisObj"_s,
+                          u"Material"_s,
+                          u"Typ"_s,
+                          u"Pozn"_s,
+                          u"NazevZakLookUp"_s,
+                          u"PCisZakLookUp"_s,
+                          u"IDradyLookUp"_s,
+                          u"EvidCisloLookUp"_s,
+                          u"NaklStredLookUp"_s,
+                          u"ZadavatelLookUp"_s,
+                          u"JeKonLookUp"_s,
+                          u"AktTerminLookUp"_s});
+}
+
+} // namespace
+
+SubAssemblyRegister::Cursors SubAssemblyRegister::cursors(core::db::Connection &connection,
+                                                          core::data::DataModules &modules)
+{
+    using core::data::FieldType;
+    Cursors c;
+    c.jobs = source(connection, modules, u"ZakH"_s, u"CisZak"_s);
+    c.partners = source(connection, modules, u"Partneri"_s, u"Kod"_s);
+    c.analysisTypes = source(connection, modules, u"RozbTypPodZak"_s, u"Typ"_s);
+    c.rows = std::make_unique<core::data::TableDataset>(
+        connection, *modules.context().tables(u"ZakR"_s), u"tblEvidZakR"_s);
+    core::data::TableDataset &rows = *c.rows;
+    rows.setIndexName(u"byDefault"_s);
+    rows.setFilterCompiler(modules.context().filterCompiler);
+    for (const QString &field : jobFields)
+        lookUp(rows, field + u"LookUp"_s, *c.jobs, u"CisZak"_s, field);
+    lookUp(rows, u"IDradyLookUp"_s, *c.jobs, u"CisZak"_s, u"IDradyZak"_s);
+    lookUp(rows, u"NazevPLookUp"_s, *c.partners, u"Partner"_s, u"Nazev"_s);
+    lookUp(rows, u"RozbTypLookUp"_s, *c.analysisTypes, u"RozbTyp"_s, u"Nazev"_s);
+    rows.addCalculatedField(u"calcDenPuv"_s, FieldType::String, 3);
+    rows.addCalculatedField(u"calcDenAkt"_s, FieldType::String, 3);
+    rows.events.onCalcFields += [](core::data::Dataset &row) {
+        for (const auto &[day, date] : {std::pair{u"calcDenPuv"_s, u"PuvTermin"_s},
+                                        std::pair{u"calcDenAkt"_s, u"AktTermin"_s}})
+            row[day] = row[date].isNull()
+                ? QVariant()
+                : QVariant(QLocale().toString(row[date].asDate(), u"ddd"_s));
+    };
+    return c;
+}
+
+ui::kit::RegisterDeclaration SubAssemblyRegister::declaration(core::data::TableDataset &rows)
+{
+    ui::kit::RegisterDeclaration d;
+    d.formName = u"TfrmEvidZakR"_s;
+    d.master = &rows;
+    d.keyField = u"CisZak"_s;
+    d.tabs = {ui::kit::RegisterTab{
+        .name = listTab, .caption = QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", " Podsestavy")}};
+    d.context = "jobs::forms::TfrmEvidZakR";
+    d.list = {
+        .page = listTab,
+        .grid = u"SMDBGrid1"_s,
+        .columns = columns(),
+        .sort = {{u"CisZak"_s, u"byDefault"_s}, {u"CisVykres"_s, u"byCisVykres"_s}},
+        .locateField = u"CisZak"_s,
+        .locateTitle = QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Č.zak"),
+        .filter = {.lamp = u"btnFiltr"_s},
+    };
+    return d;
+}
+
+int SubAssemblyRegister::fillOrderers(core::db::Connection &connection)
+{
+    core::db::SaveScope scope(connection);
+    const int changed =
+        connection
+            .exec(core::db::quotedSql(
+                connection,
+                u"UPDATE {ZakR} SET {Zadavatel} = (SELECT {ZakH}.{Zadavatel} FROM "
+                u"{ZakH} WHERE {ZakH}.{CisZak} = {ZakR}.{CisZak}) WHERE EXISTS "
+                u"(SELECT 1 FROM {ZakH} WHERE {ZakH}.{CisZak} = {ZakR}.{CisZak})"_s))
+            .numRowsAffected();
+    scope.commit();
+    return changed;
+}
+
+} // namespace jobs
