@@ -15684,6 +15684,25 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>jobs::SubAssemblyOrder</name>
+    <message>
+        <source>Objednávka je již vystavena!</source>
+        <translation>The order has already been issued!</translation>
+    </message>
+    <message>
+        <source>Nelze pokračovat!</source>
+        <translation>Cannot continue!</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Objednávky</source>
+        <translation>You have not been granted the right : Orders</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask the program administrator to grant you the right.</translation>
+    </message>
+</context>
+<context>
     <name>jobs::WeekPlan</name>
     <message>
         <source>Číslo dílu</source>
@@ -17586,6 +17605,10 @@ Do you really want to open it?</translation>
     <message>
         <source>Zaplánovat všechny operace</source>
         <translation>Plan all operations</translation>
+    </message>
+    <message>
+        <source>Vystavení objednávky</source>
+        <translation>Issue an order</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "core/data/TableDataset.h"
 #include "core/log/VypisLog.h"
+#include "core/services/Money.h"
 #include "core/services/xlsx/XlsxSheet.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
@@ -25,6 +26,7 @@
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "reporting/engine/LayoutJson.h"
 #include "reporting/forms/TfrmDesigner.h"
+#include "stock/forms/DocumentWindow.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
@@ -1733,6 +1735,134 @@ TEST_P(JobRegisterTest, SubAssemblyRegisterShowsEachRowWithItsJob)
         r->reject();
     });
     EXPECT_TRUE(shown);
+}
+
+// Where the installation plans operations, "Výdejka" of the material grid
+// puts the sub-assembly's open material on a stock issue slip; only a fixed
+// slip marks the rows issued.
+TEST_P(JobRegisterTest, TheMaterialIssueSlipMarksTheRowsOnlyWhenFixed)
+{
+    using core::services::Money;
+    const int job = addJob(addSeries(u"Výroba"_s, true), u"Rám"_s);
+    insertRow(u"ZakR"_s, {{u"CisZak"_s, job}, {u"Por"_s, 1}, {u"CisVykres"_s, u"A"_s}});
+    for (const auto &[code, issued] : {std::pair{u"LOZ"_s, false}, std::pair{u"PLECH"_s, true}})
+        insertRow(u"ZakMat"_s,
+                  {{u"CisZak"_s, job},
+                   {u"CisVykres"_s, u"A"_s},
+                   {u"KodMat"_s, code},
+                   {u"Mnozstvi"_s, 2.0},
+                   {u"JeVydejka"_s, issued}});
+    db().exec(
+        u"UPDATE Param SET AdrKod = ?, CisSkladDokl = ?, PovolMinusStav = ?, JeInventura = ?"_s,
+        {u"S8"_s, 500, false, true});
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"LOZ"_s},
+               {u"NazevMat"_s, u"Ložisko"_s},
+               {u"Mnozstvi"_s, 30.0},
+               {u"Cena"_s, Money::fromWhole(12).toSqlValue()}});
+    insertRow(u"SkladStav"_s,
+              {{u"KodMat"_s, u"LOZ"_s},
+               {u"CisSklad"_s, u"01"_s},
+               {u"Mnozstvi"_s, 30.0},
+               {u"Cena"_s, Money::fromWhole(12).toSqlValue()}});
+    insertRow(u"DruhyPoh"_s,
+              {{u"Zn"_s, u"V"_s}, {u"DrP"_s, u"V1"_s}, {u"NazevDrP"_s, u"Spotřeba"_s}});
+    db().exec(u"UPDATE UisParam SET TiskSklDokl = ?"_s, {false});
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    registry->setValue(u"EntryJobOperationInstallation"_s, u"S8"_s);
+    const auto issued = [this, job] {
+        return db()
+            .scalar(u"SELECT COUNT(*) FROM ZakMat WHERE CisZak = ? AND JeVydejka = ?"_s,
+                    {job, true})
+            .toInt();
+    };
+    openJobs([&](TfrmZakazky &r) {
+        ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
+        auto *issue = r.materialGrid()->findChild<QAction *>(u"Vydejka"_s);
+        ASSERT_TRUE(issue);
+        EXPECT_TRUE(issue->isEnabled());
+        prompt.clear();
+        issue->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Probíhá inventura. Nelze!"_s);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SklDokR"_s).toInt(), 0);
+
+        db().exec(u"UPDATE Param SET JeInventura = ?"_s, {false});
+        for (const bool fix : {false, true}) {
+            SCOPED_TRACE(fix ? "fixed" : "closed unfixed");
+            bool shown = false;
+            whenModalShows([&](QWidget &modal) {
+                auto *slip = dynamic_cast<stock::DocumentWindow *>(&modal);
+                ASSERT_TRUE(slip) << modal.metaObject()->className();
+                shown = true;
+                EXPECT_EQ(slip->lines()->dataset().recordCount(), 1) << "the open row only";
+                EXPECT_EQ(slip->lines()->dataset()[u"KodPol"_s].asString(), u"LOZ"_s);
+                if (fix) {
+                    prompt.queueAnswer(Answer::Yes);
+                    slip->fixButton()->click();
+                } else {
+                    slip->reject();
+                }
+            });
+            issue->trigger();
+            EXPECT_TRUE(shown);
+            EXPECT_EQ(issued(), fix ? 2 : 1) << prompt.texts().join(u'|').toStdString();
+        }
+        EXPECT_FALSE(issue->isEnabled()) << "nothing is left to issue";
+        r.reject();
+    });
+    settings = before;
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ'"_s).toDouble(), 28.0);
+}
+
+// "Vystavení objednávky" of a sub-assembly: one order of one text row at the
+// sub-assembly's price, its number on the sub-assembly; a second is refused.
+TEST_P(JobRegisterTest, ASubAssemblyIsOrderedOnceFromItsPartner)
+{
+    using core::services::Money;
+    const int job = addJob(addSeries(u"Výroba"_s, true), u"Rám"_s);
+    db().exec(u"UPDATE ZakH SET NaklStred = ?, Zadavatel = ? WHERE CisZak = ?"_s,
+              {u"100"_s, u"Dílna"_s, job});
+    insertRow(u"Partneri"_s,
+              {{u"Kod"_s, 7},
+               {u"Nazev"_s, u"Kooperace s.r.o."_s},
+               {u"Mesto"_s, u"Brno"_s},
+               {u"JeNeaktivni"_s, false}});
+    insertRow(u"ZakR"_s,
+              {{u"CisZak"_s, job},
+               {u"Por"_s, 1},
+               {u"CisVykres"_s, u"A"_s},
+               {u"Partner"_s, 7},
+               {u"SumKc"_s, Money::fromWhole(1500).toSqlValue()}});
+    const int series = addOrderSeries(u"Nákup"_s);
+    openJobs([&](TfrmZakazky &r) {
+        ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
+        auto *order = r.rowsGrid()->findChild<QAction *>(u"Vytvoenobjednvky1"_s);
+        ASSERT_TRUE(order);
+        order->trigger();
+        ASSERT_EQ(count(u"ObjH"_s), 1) << prompt.texts().join(u'|').toStdString();
+        prompt.clear();
+        order->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Objednávka je již vystavena!\n\rNelze pokračovat!"_s);
+        r.reject();
+    });
+    ASSERT_EQ(count(u"ObjH"_s), 1);
+    QSqlQuery head = db().exec(u"SELECT CisObj, Partner, Mesto, Zkratka, IDradyObj FROM ObjH"_s);
+    ASSERT_TRUE(head.next());
+    EXPECT_EQ(head.value(1).toInt(), 7);
+    EXPECT_EQ(head.value(2).toString(), u"Brno"_s);
+    EXPECT_EQ(head.value(3).toString(), u"100"_s);
+    EXPECT_EQ(head.value(4).toInt(), series);
+    EXPECT_EQ(db().scalar(u"SELECT CisObj FROM ZakR WHERE CisZak = ?"_s, {job}).toLongLong(),
+              head.value(0).toLongLong());
+    QSqlQuery line = db().exec(u"SELECT KodMat, Mnozstvi, NabCenaKc, Por FROM ObjR"_s);
+    ASSERT_TRUE(line.next());
+    EXPECT_EQ(line.value(0).toString(), u"TXT"_s + line.value(3).toString());
+    EXPECT_DOUBLE_EQ(line.value(1).toDouble(), 1.0);
+    EXPECT_EQ(Money::fromSqlValue(line.value(2)), Money::fromWhole(1500));
+    EXPECT_FALSE(line.next());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(JobRegisterTest);

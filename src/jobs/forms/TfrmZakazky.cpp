@@ -17,18 +17,22 @@
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/TDMobj.h"
 #include "core/modules/TDMrep.h"
+#include "core/modules/TDMsklad.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "jobs/JobEdits.h"
 #include "jobs/JobGridRules.h"
 #include "jobs/JobListFilter.h"
 #include "jobs/JobMaintenanceEntry.h"
+#include "jobs/JobMaterialIssue.h"
 #include "jobs/JobNote.h"
 #include "jobs/JobRegisterDeclaration.h"
 #include "jobs/MassRollUp.h"
 #include "jobs/OperationsIntoPlan.h"
 #include "jobs/SeriesRights.h"
+#include "jobs/SubAssemblyOrder.h"
 #include "jobs/WorkReportLinks.h"
 #include "jobs/check/JobConsistencyCheck.h"
 #include "jobs/check/WeekPlan.h"
@@ -518,8 +522,16 @@ QWidget *TfrmZakazky::buildLowerGrids()
             column && column->fieldName.compare(u"CisVykres"_s, Qt::CaseInsensitive) == 0)
             copyFromNorm();
     });
+    if (m_screens.contains(u"TfrmObjednavkyNova"_s)) {
+        auto *order = new QAction(tr("Vystavení objednávky"), m_rows);
+        order->setObjectName(u"Vytvoenobjednvky1"_s);
+        m_rows->setContextMenuPolicy(Qt::ActionsContextMenu);
+        m_rows->addAction(order);
+        connect(order, &QAction::triggered, this, &TfrmZakazky::orderSubAssembly);
+    }
     colourFinished(*m_operations, u"JeKon"_s);
     buildOperationPlanCommands();
+    buildMaterialIssue();
     colourFinished(*m_material, u"JeKon"_s);
     attachMaterialCell(*m_material, jobs.nxZakMat, context(), m_screens);
     m_pickers->attach(*m_rows, *m_operations, *m_reports);
@@ -567,6 +579,78 @@ void TfrmZakazky::buildOperationPlanCommands()
             JobMaintenanceEntry(dm(), context().prompt, m_screens).forOperation();
         });
     });
+}
+
+void TfrmZakazky::buildMaterialIssue()
+{
+    core::modules::TDM &main = ui::forms::dataModules(context()).get<core::modules::TDM>();
+    if (!core::modules::tdm2::installationRule(main, u"EntryJobOperationInstallation"_s)
+        || !m_screens.contains(u"TfrmVydejka"_s))
+        return;
+    auto *issue = new QAction(tr("Výdejka"), m_material);
+    issue->setObjectName(u"Vydejka"_s);
+    m_material->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_material->addAction(issue);
+    connect(issue, &QAction::triggered, this, &TfrmZakazky::issueMaterial);
+    const auto offered = [this, issue] {
+        core::data::runShowingErrors(&context().prompt, [this, issue] {
+            issue->setEnabled(
+                JobMaterialIssue(dm(),
+                                 ui::forms::dataModules(context()).get<core::modules::TDMsklad>())
+                    .offered());
+        });
+    };
+    core::modules::TDMzak &jobs = dm();
+    for (core::data::Dataset *rows : {static_cast<core::data::Dataset *>(&jobs.fftZakR),
+                                      static_cast<core::data::Dataset *>(&jobs.nxZakMat),
+                                      static_cast<core::data::Dataset *>(&jobs.fftZakH)}) {
+        connect(rows, &core::data::Dataset::currentChanged, issue, offered);
+        connect(rows, &core::data::Dataset::posted, issue, offered);
+    }
+    offered();
+}
+
+void TfrmZakazky::issueMaterial()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::modules::TDMsklad &stock =
+        ui::forms::dataModules(context()).get<core::modules::TDMsklad>();
+    JobMaterialIssue issue(dm(), stock);
+    const core::Screen *slip = m_screens.find(u"TfrmVydejka"_s);
+    if (!slip || !slip->create || !issue.hasMaterial())
+        return;
+    // The slip's own gate: stock-taking, closing, the store and whether the
+    // user may issue from it; a read-only user writes while the slip is open.
+    const core::ScreenCall call{this};
+    if (slip->mayOpen && !slip->mayOpen(call))
+        return;
+    const auto fromJob = stock.issueFromJob();
+    std::unique_ptr<QWidget> form(slip->create(call));
+    auto *dialog = qobject_cast<QDialog *>(form.get());
+    if (!dialog)
+        return;
+    if (core::data::runShowingErrors(&context().prompt, [&issue] { issue.fillSlip(); }))
+        dialog->exec();
+    const bool fixed = stock.VydejkaZeZakazkyZafixovana;
+    form.reset();
+    if (fixed)
+        core::data::runShowingErrors(&context().prompt, [&issue] { issue.markIssued(); });
+}
+
+void TfrmZakazky::orderSubAssembly()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::DataModules &modules = ui::forms::dataModules(context());
+    SubAssemblyOrder order(dm(), modules.get<core::modules::TDMobj>(), context().prompt);
+    bool may = false;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        UlozitZmeny();
+        may = order.mayOrder(modules.get<core::modules::TDM>().loggedUserRole());
+    });
+    // The order register's series choice, refused where the user may not issue.
+    if (!may || !m_screens.open(u"TfrmObjednavkyNova"_s))
+        return;
+    core::data::runShowingErrors(&context().prompt, [&order] { order.create(); });
 }
 
 void TfrmZakazky::planOperation()

@@ -98,6 +98,11 @@ public:
     void planAllOperations();
     // "Default plán": the operation type's default worker's report.
     void addDefaultWorkReport();
+    // "Výdejka": the sub-assembly's open material on a stock issue slip,
+    // marked issued when the slip is fixed.
+    void issueMaterial();
+    // "Vystavení objednávky": a purchase order for the current sub-assembly.
+    void orderSubAssembly();
     // A state chosen in "Stav": the report's resolution type, the tool movement.
     void stateChosen();
     // The "Norma" button: the job built from the norm chosen in "Normy".
@@ -144,6 +149,8 @@ private:
     QWidget *buildLowerGrids();
     // The operations' plan commands where the installation plans operations.
     void buildOperationPlanCommands();
+    // The material's "Výdejka" at the same installation.
+    void buildMaterialIssue();
     QPushButton *buildPrintButton(QWidget *parent);
     ui::forms::DatasetGrid *lowerGrid(QWidget *parent, const QString &name, const char *caption,
                                       core::data::Dataset &dataset,
