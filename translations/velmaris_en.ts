@@ -16766,6 +16766,118 @@ Do you really want to open it?</translation>
         <source>Č.zak</source>
         <translation>Job no.</translation>
     </message>
+    <message>
+        <source>Poř.</source>
+        <translation>Ord.</translation>
+    </message>
+    <message>
+        <source>Č.výkresu</source>
+        <translation>Drawing no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Počet ks</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Plán.hodin</source>
+        <translation>Planned hours</translation>
+    </message>
+    <message>
+        <source>Skut.hodin</source>
+        <translation>Actual hours</translation>
+    </message>
+    <message>
+        <source>Celkem Kč</source>
+        <translation>Total CZK</translation>
+    </message>
+    <message>
+        <source>Pův.termín</source>
+        <translation>Orig. deadline</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Akt.termín</source>
+        <translation>Curr. deadline</translation>
+    </message>
+    <message>
+        <source>Datum ukončení</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Název partnera</source>
+        <translation>Partner name</translation>
+    </message>
+    <message>
+        <source>Rozb.typ</source>
+        <translation>Analysis type</translation>
+    </message>
+    <message>
+        <source>RozbTyp název</source>
+        <translation>Analysis type name</translation>
+    </message>
+    <message>
+        <source>Zadavatel</source>
+        <translation>Orderer</translation>
+    </message>
+    <message>
+        <source>Č.obj.</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Typ podsestavy</source>
+        <translation>Sub-assembly type</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Název zakázky</source>
+        <translation>Job name</translation>
+    </message>
+    <message>
+        <source>Podnik.č.zak.</source>
+        <translation>Company job no.</translation>
+    </message>
+    <message>
+        <source>Řada zakázky</source>
+        <translation>Job series</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Zadavatel zakázky</source>
+        <translation>Job orderer</translation>
+    </message>
+    <message>
+        <source>Zakázka ukončena</source>
+        <translation>Job finished</translation>
+    </message>
+    <message>
+        <source>Akt.termín zakázky</source>
+        <translation>Job's current deadline</translation>
+    </message>
 </context>
 <context>
     <name>jobs::forms::TfrmEvidZakVyk</name>
@@ -16784,6 +16896,49 @@ Do you really want to open it?</translation>
     <message>
         <source>Osobní č.</source>
         <translation>Personal no.</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::forms::TfrmEvidZakVykr</name>
+    <message>
+        <source>Evidence výkresů</source>
+        <translation>Drawing register</translation>
+    </message>
+    <message>
+        <source>Č.výkresu</source>
+        <translation>Drawing no.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zakázka</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Odskok na zakázku</source>
+        <translation>Go to the job</translation>
+    </message>
+    <message>
+        <source>Nic nenalezeno!</source>
+        <translation>Nothing found!</translation>
+    </message>
+    <message>
+        <source>zakázka</source>
+        <translation>job</translation>
+    </message>
+    <message>
+        <source>ks</source>
+        <translation>pcs</translation>
+    </message>
+    <message>
+        <source>pracovník</source>
+        <translation>worker</translation>
+    </message>
+    <message>
+        <source>průměr</source>
+        <translation>average</translation>
     </message>
 </context>
 <context>
@@ -17609,6 +17764,26 @@ Do you really want to open it?</translation>
     <message>
         <source>Vystavení objednávky</source>
         <translation>Issue an order</translation>
+    </message>
+    <message>
+        <source>Plánovaná údržba nenalezena!</source>
+        <translation>Planned maintenance not found!</translation>
+    </message>
+    <message>
+        <source>Na provedených údržbách je aplikován filtr.</source>
+        <translation>A filter is applied to the performed maintenance.</translation>
+    </message>
+    <message>
+        <source>Požadovaná údržba není v tomto filtru zahrnuta!</source>
+        <translation>The requested maintenance is not within this filter!</translation>
+    </message>
+    <message>
+        <source>Navigace do plánu karty stroje</source>
+        <translation>Go to the machine card's plan</translation>
+    </message>
+    <message>
+        <source>Navigace do provedených údržeb</source>
+        <translation>Go to performed maintenance</translation>
     </message>
 </context>
 <context>

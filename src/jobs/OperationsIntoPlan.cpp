@@ -198,14 +198,15 @@ bool OperationsIntoPlan::plan(bool bulk)
         m_prompt.message(tr("Stroj nenalezen. Nelze zaplánovat!"));
         return false;
     }
-    // The user's filter of the performed maintenance goes (its rights stay,
-    // they are the cursor's required condition).
+    // The register of performed maintenance drops the user's filter (its lamp
+    // goes off) and puts the user's rights back at once; the number is read
+    // past both, so without the register the list is left as it is.
     core::data::TableDataset &performed = main.fftUdrzbyAll;
-    if (performed.isFiltered()) {
+    core::modules::tdmzak::MaintenanceFilterView *view = m_dm.maintenanceFilter();
+    if (view && performed.isActive() && performed.isFiltered()) {
         performed.setFiltered(false);
         performed.setFilterOptions({});
-        if (core::modules::tdmzak::MaintenanceFilterView *filter = m_dm.maintenanceFilter())
-            filter->clearMaintenanceFilter();
+        view->clearMaintenanceFilter();
     }
 
     core::data::TableDataset &plan = main.fftPlan;

@@ -15,6 +15,7 @@
 #include "jobs/forms/TfrmEvidZakMat.h"
 #include "jobs/forms/TfrmEvidZakOp.h"
 #include "jobs/forms/TfrmEvidZakR.h"
+#include "jobs/forms/TfrmEvidZakVykr.h"
 #include "jobs/forms/TfrmEvidZakVyk.h"
 #include "jobs/forms/TfrmRadyZak.h"
 #include "jobs/forms/TfrmTypyZak.h"
@@ -1863,6 +1864,86 @@ TEST_P(JobRegisterTest, ASubAssemblyIsOrderedOnceFromItsPartner)
     EXPECT_DOUBLE_EQ(line.value(1).toDouble(), 1.0);
     EXPECT_EQ(Money::fromSqlValue(line.value(2)), Money::fromWhole(1500));
     EXPECT_FALSE(line.next());
+}
+
+// "Evidence výkresů": a typed drawing lays its jobs side by side; one without
+// operations is told and leaves the previous result.
+TEST_P(JobRegisterTest, TheDrawingRegisterLaysTheDrawingsJobsSideBySide)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    for (const int job : {addJob(series, u"První"_s), addJob(series, u"Druhá"_s)}) {
+        insertRow(u"ZakR"_s,
+                  {{u"CisZak"_s, job},
+                   {u"Por"_s, 1},
+                   {u"CisVykres"_s, u"V7"_s},
+                   {u"NazevR"_s, u"Bok"_s},
+                   {u"PocetKs"_s, 2.0}});
+        insertRow(u"ZakOp"_s,
+                  {{u"CisZak"_s, job},
+                   {u"CisVykres"_s, u"V7"_s},
+                   {u"Por"_s, 1},
+                   {u"TypOp"_s, u"SVA"_s},
+                   {u"NazevOp"_s, u"Svařování"_s},
+                   {u"RealHodin"_s, 3.0}});
+    }
+    bool shown = false;
+    openFromMenu(u"Evidencevkres1"_s, [&](QWidget &modal) {
+        auto *r = qobject_cast<jobs::forms::TfrmEvidZakVykr *>(&modal);
+        ASSERT_TRUE(r);
+        shown = true;
+        EXPECT_FALSE(r->jobButton()->isEnabled());
+        r->drawingInput()->setFocus();
+        QTest::keyClicks(r->drawingInput(), u"V7"_s);
+        QTest::keyClick(r->drawingInput(), Qt::Key_Return);
+        EXPECT_EQ(r->drawingName()->text(), u"Bok"_s);
+        QAbstractItemModel *grid = r->grid()->model();
+        EXPECT_EQ(grid->rowCount(), 2);
+        EXPECT_EQ(grid->headerData(2, Qt::Horizontal).toString(), u"svařování"_s);
+        EXPECT_TRUE(r->jobButton()->isEnabled());
+        r->drawingInput()->clear();
+        QTest::keyClicks(r->drawingInput(), u"NIC"_s);
+        QTest::keyClick(r->drawingInput(), Qt::Key_Return);
+        EXPECT_EQ(prompt.lastText(), u"Nic nenalezeno!"_s);
+        EXPECT_EQ(grid->rowCount(), 2) << "the previous result stays";
+        r->reject();
+    });
+    EXPECT_TRUE(shown);
+}
+
+// The written-off operation jumps to its performed maintenance; a record the
+// list does not hold is told.
+TEST_P(JobMaintenanceTest, AWrittenOffOperationJumpsToItsPerformedMaintenance)
+{
+    const int job = plannedReport(false);
+    db().exec(u"UPDATE ZakOp SET JeUdrzba = ?, ProfPC = ?, IDstroje = ?"_s, {true, 4, u"M1"_s});
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"S8"_s});
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    registry->setValue(u"EntryJobOperationInstallation"_s, u"S8"_s);
+    openJobs([&](TfrmZakazky &r) {
+        ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
+        auto *jump = r.operationsGrid()->findChild<QAction *>(u"NavigaceOpUdrzby"_s);
+        ASSERT_TRUE(jump);
+        EXPECT_TRUE(jump->isVisible());
+        EXPECT_FALSE(r.operationsGrid()->findChild<QAction *>(u"NavigaceOpPlan"_s)->isVisible());
+        prompt.clear();
+        jump->trigger();
+        EXPECT_EQ(prompt.lastText(),
+                  u"Na provedených údržbách je aplikován filtr.\n\rPožadovaná "
+                  u"údržba není v tomto filtru zahrnuta!"_s);
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"NazevStroje"_s, u"Lis"_s},
+                   {u"DruhUdrzby"_s, u"Zakazka M"_s},
+                   {u"ProfPC"_s, 4}});
+        module<core::modules::TDM>().fftUdrzbyAll.refresh();
+        prompt.clear();
+        jump->trigger();
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(module<core::modules::TDM>().fftUdrzbyAll[u"ProfPC"_s].asInt(), 4);
+        r.reject();
+    });
+    settings = before;
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(JobRegisterTest);

@@ -16,6 +16,7 @@
 #include "jobs/forms/TfrmEvidZakMat.h"
 #include "jobs/forms/TfrmEvidZakOp.h"
 #include "jobs/forms/TfrmEvidZakR.h"
+#include "jobs/forms/TfrmEvidZakVykr.h"
 #include "jobs/forms/TfrmEvidZakVyk.h"
 #include "jobs/forms/TfrmRadyZak.h"
 #include "jobs/forms/TfrmTypyZak.h"
@@ -72,26 +73,26 @@ void registerJobScreens(shell::Shell &shell, core::AppContext &context)
     // The quick entry window a command puts beside the register it opens.
     auto besides = std::make_shared<std::function<QWidget *(forms::TfrmZakazky &)>>();
     // Modal and made for each opening; from the menu the series is chosen first.
-    screens.add({u"TfrmZakazky"_s,
-                 core::ScreenKind::Picker,
-                 u"Zakzky2"_s,
-                 [&context, &screens, &progress, normCopy, pending,
-                  besides](const core::ScreenCall &call) {
-                     static core::services::DesktopServicesOpener opener;
-                     auto *window = new forms::TfrmZakazky(context, screens, *normCopy, opener,
-                                                           &progress, call.fromMenu, call.owner);
-                     if (*besides && !call.fromMenu)
-                         window->showBeside((*besides)(*window));
-                     if (*pending && !call.fromMenu)
-                         window->startFromFailureReport(std::move(*pending));
-                     else if (!call.fromMenu)
-                         window->standOnJob(call.argument);
-                     return window;
-                 },
-                 {},
-                 [&context, &screens](const core::ScreenCall &call) {
-                     return !call.fromMenu || chooseSeries(context, screens);
-                 }});
+    screens.add(
+        {u"TfrmZakazky"_s,
+         core::ScreenKind::Picker,
+         u"Zakzky2"_s,
+         [&context, &screens, &progress, normCopy, pending, besides](const core::ScreenCall &call) {
+             static core::services::DesktopServicesOpener opener;
+             auto *window = new forms::TfrmZakazky(context, screens, *normCopy, opener, &progress,
+                                                   call.fromMenu, call.owner);
+             if (*besides && !call.fromMenu)
+                 window->showBeside((*besides)(*window));
+             if (*pending && !call.fromMenu)
+                 window->startFromFailureReport(std::move(*pending));
+             else if (!call.fromMenu)
+                 window->standOnJob(call.argument);
+             return window;
+         },
+         {},
+         [&context, &screens](const core::ScreenCall &call) {
+             return !call.fromMenu || chooseSeries(context, screens);
+         }});
     // A job for a failure report (its PorHlas as the argument) in the user's
     // series for jobs from reports; the report's command has checked the
     // right, the series right and that no job is linked yet. The register
@@ -219,6 +220,13 @@ void registerJobScreens(shell::Shell &shell, core::AppContext &context)
                  u"Evidencematerilupodsestav1"_s,
                  [&context, &screens](const core::ScreenCall &call) {
                      return new forms::TfrmEvidZakMat(context, screens, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmEvidZakVykr"_s,
+                 core::ScreenKind::Dialog,
+                 u"Evidencevkres1"_s,
+                 [&context, &screens](const core::ScreenCall &call) {
+                     return new forms::TfrmEvidZakVykr(context, screens, call.owner);
                  },
                  {}});
     screens.add({u"TfrmVyberRadyZak"_s,

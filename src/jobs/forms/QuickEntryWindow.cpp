@@ -42,6 +42,7 @@ QuickEntryWindow::QuickEntryWindow(core::AppContext &context, const core::Screen
               ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode())
 {
     setWindowTitle(tr("Vyhledat"));
+    setMinimumWidth(420);
     auto *column = new QVBoxLayout(this);
     m_form = new QFormLayout;
     column->addLayout(m_form);

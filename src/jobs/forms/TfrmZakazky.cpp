@@ -42,6 +42,7 @@
 #include "jobs/state/JobStateChange.h"
 #include "jobs/forms/JobDocumentsTab.h"
 #include "jobs/forms/JobPickers.h"
+#include "jobs/forms/MaintenanceNavigation.h"
 #include "jobs/forms/MaterialCell.h"
 #include "jobs/forms/JobPrints.h"
 #include "jobs/forms/TfrmTypyZak.h"
@@ -579,6 +580,71 @@ void TfrmZakazky::buildOperationPlanCommands()
             JobMaintenanceEntry(dm(), context().prompt, m_screens).forOperation();
         });
     });
+    buildNavigation();
+}
+
+void TfrmZakazky::buildNavigation()
+{
+    using Key = MaintenanceNavigation::Key;
+    core::modules::TDMzak &jobs = dm();
+    // An operation's plan row is on its own machine, a report's on the job's.
+    const auto operationKey = [&jobs] {
+        const core::data::TableDataset &o = jobs.fftZakOp;
+        return Key{o[u"IDstroje"_s].asString(), o[u"IDprof"_s].asString(), o[u"ProfPC"_s].asInt()};
+    };
+    const auto reportKey = [&jobs](bool planned) {
+        const core::data::TableDataset &r = jobs.fftZakVyk;
+        return Key{planned ? jobs.fftZakH[u"EvidCislo"_s].asString() : r[u"IDstroje"_s].asString(),
+                   r[u"IDprof"_s].asString(), r[u"ProfPC"_s].asInt()};
+    };
+    struct Item
+    {
+        ui::forms::DatasetGrid *grid;
+        QString name;
+        const char *caption;
+        const char *flag;
+        std::function<void()> run;
+    };
+    const std::vector<Item> items{
+        {m_operations, u"NavigaceOpPlan"_s,
+         QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Navigace do plánu karty stroje"), "JePlan",
+         [this, operationKey] {
+             MaintenanceNavigation(context(), m_screens).toPlan(operationKey());
+         }},
+        {m_operations, u"NavigaceOpUdrzby"_s,
+         QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Navigace do provedených údržeb"),
+         "JeUdrzba",
+         [this, operationKey] {
+             MaintenanceNavigation(context(), m_screens).toPerformed(operationKey());
+         }},
+        {m_reports, u"Doplnu1"_s,
+         QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Navigace do plánu karty stroje"), "JePlan",
+         [this, reportKey] {
+             MaintenanceNavigation(context(), m_screens).toPlan(reportKey(true));
+         }},
+        {m_reports, u"Navigacedoprovedenchdreb1"_s,
+         QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Navigace do provedených údržeb"),
+         "JeUdrzba",
+         [this, reportKey] {
+             MaintenanceNavigation(context(), m_screens).toPerformed(reportKey(false));
+         }},
+    };
+    m_reports->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const Item &item : items) {
+        auto *action = new QAction(
+            QCoreApplication::translate("jobs::forms::TfrmZakazky", item.caption), item.grid);
+        action->setObjectName(item.name);
+        item.grid->addAction(action);
+        connect(action, &QAction::triggered, this, [run = item.run] { run(); });
+        core::data::Dataset &rows = item.grid->dataset();
+        const QString flag = QString::fromLatin1(item.flag);
+        const auto follow = [action, &rows, flag] {
+            action->setVisible(rows.isActive() && !rows.isEmpty() && rows[flag].asBool());
+        };
+        connect(&rows, &core::data::Dataset::currentChanged, action, follow);
+        connect(&rows, &core::data::Dataset::posted, action, follow);
+        follow();
+    }
 }
 
 void TfrmZakazky::buildMaterialIssue()

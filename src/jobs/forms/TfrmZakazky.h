@@ -149,6 +149,8 @@ private:
     QWidget *buildLowerGrids();
     // The operations' plan commands where the installation plans operations.
     void buildOperationPlanCommands();
+    // The jumps to the machine's plan and to performed maintenance.
+    void buildNavigation();
     // The material's "Výdejka" at the same installation.
     void buildMaterialIssue();
     QPushButton *buildPrintButton(QWidget *parent);

@@ -6,7 +6,6 @@
 #include "core/db/Connection.h"
 #include "core/db/QuotedSql.h"
 #include "core/db/SaveScope.h"
-#include "jobs/registers/RecordColumns.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -47,36 +46,39 @@ void lookUp(core::data::TableDataset &rows, const QString &name, core::data::Tab
 
 std::vector<ui::kit::ListColumn> columns()
 {
-    return recordColumns({u"CisZak"_s,
-                          u"Por"_s,
-                          u"CisVykres"_s,
-                          u"NazevR"_s,
-                          u"PocetKs"_s,
-                          u"PlanHodin"_s,
-                          u"RealHodin"_s,
-                          u"SumKc"_s,
-                          u"PuvTermin"_s,
-                          u"calcDenPuv"_s,
-                          u"AktTermin"_s,
-                          u"calcDenAkt"_s,
-                          u"DatKon"_s,
-                          u"Partner"_s,
-                          u"NazevPLookUp"_s,
-                          u"RozbTyp"_s,
-                          u"RozbTypLookUp"_s,
-                          u"Zadavatel"_s,
-                          u"CisObj"_s,
-                          u"Material"_s,
-                          u"Typ"_s,
-                          u"Pozn"_s,
-                          u"NazevZakLookUp"_s,
-                          u"PCisZakLookUp"_s,
-                          u"IDradyLookUp"_s,
-                          u"EvidCisloLookUp"_s,
-                          u"NaklStredLookUp"_s,
-                          u"ZadavatelLookUp"_s,
-                          u"JeKonLookUp"_s,
-                          u"AktTerminLookUp"_s});
+    return {
+        {u"CisZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Č.zak"), 8},
+        {u"Por"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Poř."), 4},
+        {u"CisVykres"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Č.výkresu"), 16},
+        {u"NazevR"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Název"), 20},
+        {u"PocetKs"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Počet ks"), 8},
+        {u"PlanHodin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Plán.hodin"), 8},
+        {u"RealHodin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Skut.hodin"), 8},
+        {u"SumKc"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Celkem Kč"), 10},
+        {u"PuvTermin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Pův.termín"), 10},
+        {u"calcDenPuv"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Den"), 3},
+        {u"AktTermin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Akt.termín"), 10},
+        {u"calcDenAkt"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Den"), 3},
+        {u"DatKon"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Datum ukončení"), 10},
+        {u"Partner"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Partner"), 6},
+        {u"NazevPLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Název partnera"), 20},
+        {u"RozbTyp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Rozb.typ"), 7},
+        {u"RozbTypLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "RozbTyp název"), 20},
+        {u"Zadavatel"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Zadavatel"), 16},
+        {u"CisObj"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Č.obj."), 8},
+        {u"Material"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Materiál"), 16},
+        {u"Typ"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Typ podsestavy"), 14},
+        {u"Pozn"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Poznámka"), 16},
+        {u"NazevZakLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Název zakázky"), 24},
+        {u"PCisZakLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Podnik.č.zak."), 16},
+        {u"IDradyLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Řada zakázky"), 6},
+        {u"EvidCisloLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Stroj"), 12},
+        {u"NaklStredLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Nákl.středisko"), 8},
+        {u"ZadavatelLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Zadavatel zakázky"),
+         16},
+        {u"JeKonLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Zakázka ukončena"), 6},
+        {u"AktTerminLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakR", "Akt.termín zakázky"),
+         10}};
 }
 
 } // namespace
