@@ -4,6 +4,7 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/OperationsIntoPlan.h"
+#include "jobs/state/JobFinishing.h"
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -200,6 +201,18 @@ TEST_P(OperationsIntoPlanTest, DefaultPlanWritesTheDefaultWorkersReportIntoThePl
     EXPECT_TRUE(stored(u"ZakVyk"_s, u"JePlan"_s, u"CisZak = ?"_s, {job}).toBool())
         << prompt.texts().join(u'|').toStdString();
     EXPECT_EQ(planRows(u"DruhUdrzby = ?"_s, {u"Zakazka M"_s}), 1);
+
+    // While the report waits in the plan the job cannot be finished.
+    db().exec(u"UPDATE ZakH SET DatKon = ? WHERE CisZak = ?"_s,
+              {QDateTime(QDate(2024, 4, 20), QTime(0, 0)), job});
+    zak->fftZakH.refresh();
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes);
+    prompt.queueAnswer(Answer::Yes);
+    EXPECT_FALSE(jobs::JobFinishing(*zak, prompt).toggle());
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Zakázku nelze ukončit!"_s))
+        << prompt.lastText().toStdString();
+    EXPECT_FALSE(stored(u"ZakH"_s, u"JeKon"_s, u"CisZak = ?"_s, {job}).toBool());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(OperationsIntoPlanTest);
