@@ -1733,6 +1733,18 @@ TEST_P(JobRegisterTest, SubAssemblyRegisterShowsEachRowWithItsJob)
         fill->trigger();
         EXPECT_EQ(prompt.lastText(), u"Hotovo"_s);
         EXPECT_EQ(rows[u"Zadavatel"_s].asString(), u"Dílna"_s);
+        // "Zakázka" on the first row: the register on its job and sub-assembly.
+        rows.first();
+        bool jumped = false;
+        whenModalShows([&](QWidget &jobs) {
+            ASSERT_TRUE(qobject_cast<TfrmZakazky *>(&jobs));
+            jumped = true;
+            EXPECT_EQ(zak().fftZakH[u"CisZak"_s].asInt(), job);
+            EXPECT_EQ(zak().fftZakR[u"CisVykres"_s].asString(), u"A"_s);
+            static_cast<QDialog &>(jobs).reject();
+        });
+        r->commands().jobButton()->click();
+        EXPECT_TRUE(jumped);
         r->reject();
     });
     EXPECT_TRUE(shown);

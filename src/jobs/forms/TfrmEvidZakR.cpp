@@ -69,6 +69,10 @@ TfrmEvidZakR::TfrmEvidZakR(core::AppContext &context, const core::ScreenRegistry
                     [&report] { report.report().events.beforeElement.remove(u"memFiltr"_s); });
                 report.print(m_rows);
             }});
+    // The job register stands on the row's sub-assembly too.
+    m_commands->setJobArgument([this]() -> QString {
+        return m_rows[u"CisZak"_s].asString() + u'\t' + m_rows[u"CisVykres"_s].asString();
+    });
     showTab(SubAssemblyRegister::listTab);
     if (!opened)
         return;

@@ -1124,12 +1124,16 @@ void TfrmZakazky::reject()
 
 void TfrmZakazky::standOnJob(const QString &job)
 {
+    // "<job>" or "<job>\t<drawing>" of its sub-assembly.
+    const QStringList parts = job.split(u'\t');
     bool number = false;
-    const qint64 cisZak = job.toLongLong(&number);
+    const qint64 cisZak = parts.first().toLongLong(&number);
     if (!number)
         return;
-    core::data::runShowingErrors(&context().prompt,
-                                 [&] { dm().fftZakH.locate(u"CisZak"_s, {cisZak}); });
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (dm().fftZakH.locate(u"CisZak"_s, {cisZak}) && parts.size() > 1)
+            dm().fftZakR.locate(u"CisVykres"_s, {parts.at(1)});
+    });
 }
 
 void TfrmZakazky::showBeside(QWidget *window)

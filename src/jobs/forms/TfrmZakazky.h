@@ -120,8 +120,9 @@ public:
     // A new job for a failure report, started at once; the report is
     // postponed when the register closes with the job saved.
     void startFromFailureReport(std::unique_ptr<JobFromReportStart> start);
-    // An opener's job (its CisZak) made current; one the list does not hold
-    // (filtered out by the series rights, gone) leaves the list where it is.
+    // An opener's job (its CisZak, optionally a tab and the drawing of its
+    // sub-assembly) made current; one the list does not hold (filtered out by
+    // the series rights, gone) leaves the list where it is.
     void standOnJob(const QString &job);
     // A window that stays beside the register while it shows (the quick
     // entry of work reports or material); it goes with the register.
