@@ -16876,7 +16876,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Akt.termín zakázky</source>
-        <translation>Job's current deadline</translation>
+        <translation>Job&apos;s current deadline</translation>
     </message>
 </context>
 <context>
@@ -17779,11 +17779,19 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Navigace do plánu karty stroje</source>
-        <translation>Go to the machine card's plan</translation>
+        <translation>Go to the machine card&apos;s plan</translation>
     </message>
     <message>
         <source>Navigace do provedených údržeb</source>
         <translation>Go to performed maintenance</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Není žádná navigace do objednávek!</source>
+        <translation>There is no way to the orders!</translation>
     </message>
 </context>
 <context>

@@ -36,16 +36,35 @@ void SubAssemblyOrder::refuseOrdered()
     m_prompt.warning(tr("Objednávka je již vystavena!") + u"\n\r"_s + tr("Nelze pokračovat!"));
 }
 
+bool SubAssemblyOrder::ordersAllowed(int role)
+{
+    if (core::login::RoleRights::load(m_jobs.context().connection, role).right(u"mniObj"_s))
+        return true;
+    m_prompt.warning(tr("Nemáte přiděleno právo : Objednávky") + u"\n\r"_s
+                     + tr("Požádejte správce programu o přidělení práva."));
+    return false;
+}
+
+qint64 SubAssemblyOrder::orderOfJob() const
+{
+    const core::data::TableDataset &job = m_jobs.fftZakH;
+    if (!job.isActive() || job.isEmpty())
+        return 0;
+    core::db::Connection &connection = m_jobs.context().connection;
+    QSqlQuery orders = connection.exec(
+        core::db::quotedSql(connection, u"SELECT {CisObj} FROM {ObjH} WHERE {PCisObj} = ?"_s),
+        {job[u"PCisZak"_s].asString()});
+    if (!orders.next())
+        return 0;
+    const qint64 order = orders.value(0).toLongLong();
+    return orders.next() ? 0 : order;
+}
+
 bool SubAssemblyOrder::mayOrder(int role)
 {
     core::data::TableDataset &row = m_jobs.fftZakR;
-    if (!row.isActive() || row.isEmpty())
+    if (!row.isActive() || row.isEmpty() || !ordersAllowed(role))
         return false;
-    if (!core::login::RoleRights::load(m_jobs.context().connection, role).right(u"mniObj"_s)) {
-        m_prompt.warning(tr("Nemáte přiděleno právo : Objednávky") + u"\n\r"_s
-                         + tr("Požádejte správce programu o přidělení práva."));
-        return false;
-    }
     row.checkBrowseMode();
     if (row[u"CisObj"_s].asLargeInt() != 0) {
         refuseOrdered();

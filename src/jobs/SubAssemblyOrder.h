@@ -26,9 +26,14 @@ public:
     SubAssemblyOrder(core::modules::TDMzak &jobs, core::modules::TDMobj &orders,
                      core::Prompt &prompt);
 
-    // Before the series is chosen: the role's right to orders and no order
-    // yet; false after the warning.
+    // The role's right to orders; false after the warning.
+    bool ordersAllowed(int role);
+    // Before the series is chosen: the right and no order yet; false after
+    // the warning.
     bool mayOrder(int role);
+    // The one order numbered as the current job (PCisObj = the job's
+    // PCisZak); 0 for none or several.
+    qint64 orderOfJob() const;
     // The series taken (the order register's current series): the order and
     // the sub-assembly's CisObj in one transaction, refused when another user
     // ordered the sub-assembly meanwhile. The order's CisObj, 0 when refused.

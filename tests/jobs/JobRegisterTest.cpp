@@ -7,6 +7,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/TDMobj.h"
 #include "core/modules/TDMrep.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/JobRegisterDeclaration.h"
@@ -1953,6 +1954,41 @@ TEST_P(JobMaintenanceTest, AWrittenOffOperationJumpsToItsPerformedMaintenance)
         jump->trigger();
         EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
         EXPECT_EQ(module<core::modules::TDM>().fftUdrzbyAll[u"ProfPC"_s].asInt(), 4);
+        r.reject();
+    });
+    settings = before;
+}
+
+// Where orders carry the job's number, "Objednávka" of the list shows the
+// one order of that number; none or two are told.
+TEST_P(JobRegisterTest, TheJobsOrderIsShownWhenExactlyOneCarriesItsNumber)
+{
+    const int job = addJob(addSeries(u"Výroba"_s, true), u"Rám"_s);
+    db().exec(u"UPDATE ZakH SET PCisZak = ? WHERE CisZak = ?"_s, {u"Z-1"_s, job});
+    const int series = addOrderSeries(u"Nákup"_s);
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"K7"_s});
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    registry->setValue(u"JobOrderInstallation"_s, u"K7"_s);
+    const auto order = [this, series] {
+        insertRow(u"ObjH"_s,
+                  {{u"IDradyObj"_s, series}, {u"PCisObj"_s, u"Z-1"_s}, {u"Partner"_s, 1}});
+        return db().scalar(u"SELECT MAX(CisObj) FROM ObjH"_s).toLongLong();
+    };
+    openJobs([&](TfrmZakazky &r) {
+        ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
+        auto *show = r.listGrid()->findChild<QAction *>(u"Objednavka"_s);
+        ASSERT_TRUE(show);
+        show->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Není žádná navigace do objednávek!"_s);
+        const qint64 first = order();
+        prompt.clear();
+        show->trigger();
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(module<core::modules::TDMobj>().fftObjH[u"CisObj"_s].asLargeInt(), first);
+        order();
+        show->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Není žádná navigace do objednávek!"_s);
         r.reject();
     });
     settings = before;

@@ -462,6 +462,15 @@ void TfrmZakazky::buildList()
     weekPlan->setObjectName(u"ExportWeekPlanxls1"_s);
     m_list->addAction(weekPlan);
     connect(weekPlan, &QAction::triggered, this, &TfrmZakazky::exportWeekPlan);
+    // The installation whose orders carry the job's number.
+    if (core::modules::tdm2::installationRule(
+            ui::forms::dataModules(context()).get<core::modules::TDM>(), u"JobOrderInstallation"_s)
+        && m_screens.contains(u"TfrmObjednavky"_s)) {
+        auto *order = new QAction(tr("Objednávka"), m_list);
+        order->setObjectName(u"Objednavka"_s);
+        m_list->addAction(order);
+        connect(order, &QAction::triggered, this, &TfrmZakazky::showJobOrder);
+    }
 
     m_finder = locateEdit();
     auto *findKey = new QAction(m_list);
@@ -717,6 +726,20 @@ void TfrmZakazky::orderSubAssembly()
     if (!may || !m_screens.open(u"TfrmObjednavkyNova"_s))
         return;
     core::data::runShowingErrors(&context().prompt, [&order] { order.create(); });
+}
+
+void TfrmZakazky::showJobOrder()
+{
+    core::data::DataModules &modules = ui::forms::dataModules(context());
+    SubAssemblyOrder orders(dm(), modules.get<core::modules::TDMobj>(), context().prompt);
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!orders.ordersAllowed(modules.get<core::modules::TDM>().loggedUserRole()))
+            return;
+        const qint64 order = orders.orderOfJob();
+        core::Jump toOrder{.key = order};
+        if (order == 0 || !m_screens.jump(u"TfrmObjednavky"_s, toOrder) || !toOrder.reached)
+            context().prompt.message(tr("Není žádná navigace do objednávek!"));
+    });
 }
 
 void TfrmZakazky::planOperation()

@@ -103,6 +103,8 @@ public:
     void issueMaterial();
     // "Vystavení objednávky": a purchase order for the current sub-assembly.
     void orderSubAssembly();
+    // "Objednávka": the order register on the order numbered as the job.
+    void showJobOrder();
     // A state chosen in "Stav": the report's resolution type, the tool movement.
     void stateChosen();
     // The "Norma" button: the job built from the norm chosen in "Normy".
