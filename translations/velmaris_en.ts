@@ -16878,6 +16878,90 @@ Do you really want to open it?</translation>
         <source>Akt.termín zakázky</source>
         <translation>Job&apos;s current deadline</translation>
     </message>
+    <message>
+        <source>JePrůvodka?</source>
+        <translation>Traveller?</translation>
+    </message>
+    <message>
+        <source>Rozb.typ1 zakázky</source>
+        <translation>Job analysis type 1</translation>
+    </message>
+    <message>
+        <source>Č.sum.obj.</source>
+        <translation>Summary order no.</translation>
+    </message>
+    <message>
+        <source>Č.int.obj.</source>
+        <translation>Internal order no.</translation>
+    </message>
+    <message>
+        <source>Zadáno</source>
+        <translation>Entered</translation>
+    </message>
+    <message>
+        <source>Zadal</source>
+        <translation>Entered by</translation>
+    </message>
+    <message>
+        <source>Typ zakázky</source>
+        <translation>Job type</translation>
+    </message>
+    <message>
+        <source>Počet ks zakázky</source>
+        <translation>Job pieces</translation>
+    </message>
+    <message>
+        <source>Plán.hodin/ks zakázky</source>
+        <translation>Job planned hours/pc</translation>
+    </message>
+    <message>
+        <source>Plán.hodin zakázky</source>
+        <translation>Job planned hours</translation>
+    </message>
+    <message>
+        <source>Pův.termín zakázky</source>
+        <translation>Job orig. deadline</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Ukončení zakázky</source>
+        <translation>Job end</translation>
+    </message>
+    <message>
+        <source>Skut.hodin zakázky</source>
+        <translation>Job actual hours</translation>
+    </message>
+    <message>
+        <source>Kč zakázky</source>
+        <translation>Job CZK</translation>
+    </message>
+    <message>
+        <source>Č.výkresu zakázky</source>
+        <translation>Job drawing no.</translation>
+    </message>
+    <message>
+        <source>Rozb.typ2 zakázky</source>
+        <translation>Job analysis type 2</translation>
+    </message>
+    <message>
+        <source>Kontrola</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>SAP zak.</source>
+        <translation>SAP job</translation>
+    </message>
+    <message>
+        <source>Mat zakázky</source>
+        <translation>Job material</translation>
+    </message>
+    <message>
+        <source>Koop zakázky</source>
+        <translation>Job cooperation</translation>
+    </message>
 </context>
 <context>
     <name>jobs::forms::TfrmEvidZakVyk</name>
@@ -17247,6 +17331,10 @@ Do you really want to open it?</translation>
     <message>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
+    </message>
+    <message>
+        <source>Jakost</source>
+        <translation>Quality</translation>
     </message>
 </context>
 <context>
@@ -17792,6 +17880,10 @@ Do you really want to open it?</translation>
     <message>
         <source>Není žádná navigace do objednávek!</source>
         <translation>There is no way to the orders!</translation>
+    </message>
+    <message>
+        <source>Jakost</source>
+        <translation>Quality</translation>
     </message>
 </context>
 <context>

@@ -42,7 +42,7 @@ TfrmEvidZakVykr::TfrmEvidZakVykr(core::AppContext &context, const core::ScreenRe
     , m_context(context)
     , m_screens(screens)
 {
-    setObjectName(u"frmEvidZakVykr"_s);
+    setObjectName(u"TfrmEvidZakVykr"_s);
     setWindowTitle(tr("Evidence výkresů"));
     resize(1000, 600);
     auto *column = new QVBoxLayout(this);

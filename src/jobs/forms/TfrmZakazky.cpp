@@ -182,7 +182,7 @@ const std::vector<ListColumn> materialColumns{
     {u"NazevLookUp"_s, nullptr, 20},
     {u"Mnozstvi"_s, nullptr, 8},
     {u"JednotkaLookUp"_s, nullptr, 6},
-    {u"Jakost"_s, nullptr, 4},
+    {u"Jakost"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Jakost"), 4},
     {u"Rozmer"_s, nullptr, 8},
     {u"Kc"_s, nullptr, 10},
     {u"CenaLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "CenaMJLookUp"), 10},
