@@ -17024,6 +17024,10 @@ Do you really want to open it?</translation>
         <source>průměr</source>
         <translation>average</translation>
     </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
 </context>
 <context>
     <name>jobs::forms::TfrmRadyZak</name>

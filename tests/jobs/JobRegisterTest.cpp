@@ -1918,6 +1918,18 @@ TEST_P(JobRegisterTest, TheDrawingRegisterLaysTheDrawingsJobsSideBySide)
         QTest::keyClick(r->drawingInput(), Qt::Key_Return);
         EXPECT_EQ(prompt.lastText(), u"Nic nenalezeno!"_s);
         EXPECT_EQ(grid->rowCount(), 2) << "the previous result stays";
+        // Chosen from every sub-assembly: shown at once.
+        r->drawingInput()->clear();
+        whenModalShows([&](QWidget &panel) {
+            ASSERT_TRUE(r->drawingChoice());
+            EXPECT_GE(r->drawingChoice()->dataset().recordCount(), 2);
+            Q_EMIT r->drawingChoice()->rowDoubleClicked(0);
+            QCoreApplication::processEvents();
+            if (panel.isVisible())
+                static_cast<QDialog &>(panel).accept();
+        });
+        r->findChild<QToolButton *>(u"btnVykres"_s)->click();
+        EXPECT_EQ(r->drawingInput()->text(), u"V7"_s);
         r->reject();
     });
     EXPECT_TRUE(shown);

@@ -6,7 +6,11 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/db/Connection.h"
 #include "core/db/QuotedSql.h"
+#include "core/data/DataModules.h"
+#include "core/data/TableDataset.h"
 #include "jobs/registers/DrawingComparison.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/ScreenServices.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,6 +20,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +57,11 @@ TfrmEvidZakVykr::TfrmEvidZakVykr(core::AppContext &context, const core::ScreenRe
     m_drawing = new QLineEdit(this);
     m_drawing->setObjectName(u"eVykres"_s);
     bar->addWidget(m_drawing);
+    auto *choose = new QToolButton(this);
+    choose->setObjectName(u"btnVykres"_s);
+    choose->setText(u"…"_s);
+    bar->addWidget(choose);
+    connect(choose, &QToolButton::clicked, this, &TfrmEvidZakVykr::chooseDrawing);
     m_name = new QLabel(this);
     m_name->setObjectName(u"lblNazevR"_s);
     bar->addWidget(m_name, 1);
@@ -77,6 +87,40 @@ TfrmEvidZakVykr::TfrmEvidZakVykr(core::AppContext &context, const core::ScreenRe
     connect(m_drawing, &QLineEdit::returnPressed, this, &TfrmEvidZakVykr::showDrawing);
     connect(ok, &QPushButton::clicked, this, &TfrmEvidZakVykr::showDrawing);
     connect(m_job, &QPushButton::clicked, this, &TfrmEvidZakVykr::openJob);
+}
+
+TfrmEvidZakVykr::~TfrmEvidZakVykr() = default;
+
+void TfrmEvidZakVykr::chooseDrawing()
+{
+    if (!m_drawings) {
+        m_drawings = std::make_unique<core::data::TableDataset>(
+            m_context.connection, *ui::forms::dataModules(m_context).context().tables(u"ZakR"_s),
+            u"tblEvidZakVykrR"_s);
+        m_drawings->setIndexName(u"byCisVykres"_s);
+        m_drawings->setReadOnly(true);
+    }
+    QDialog panel(this);
+    panel.setWindowTitle(tr("Č.výkresu"));
+    panel.resize(420, 400);
+    auto *layout = new QVBoxLayout(&panel);
+    m_choice = new ui::forms::DatasetGrid(*m_drawings, m_context.prompt, &panel);
+    m_choice->setObjectName(u"SMDBGridR"_s);
+    m_choice->setColumns(
+        {{u"CisVykres"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakVykr", "Č.výkresu"), 16},
+         {u"NazevR"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmEvidZakVykr", "Název"), 24}},
+        "jobs::forms::TfrmEvidZakVykr");
+    layout->addWidget(m_choice);
+    connect(m_choice, &ui::forms::DatasetGrid::rowDoubleClicked, &panel, &QDialog::accept);
+    const bool opened = core::data::runShowingErrors(&m_context.prompt, [this] {
+        m_drawings->isActive() ? m_drawings->refresh() : m_drawings->open();
+    });
+    const bool chosen = opened && panel.exec() == QDialog::Accepted && !m_drawings->isEmpty();
+    m_choice = nullptr;
+    if (!chosen)
+        return;
+    m_drawing->setText(m_drawings->field(u"CisVykres"_s).asString());
+    showDrawing();
 }
 
 void TfrmEvidZakVykr::showName()

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -12,6 +14,12 @@ namespace core {
 class ScreenRegistry;
 struct AppContext;
 } // namespace core
+namespace core::data {
+class TableDataset;
+}
+namespace ui::forms {
+class DatasetGrid;
+}
 
 namespace jobs::forms {
 
@@ -24,6 +32,7 @@ class TfrmEvidZakVykr : public QDialog
 public:
     TfrmEvidZakVykr(core::AppContext &context, const core::ScreenRegistry &screens,
                     QWidget *owner = nullptr);
+    ~TfrmEvidZakVykr() override;
 
     QLineEdit *drawingInput() const { return m_drawing; }
     QLabel *drawingName() const { return m_name; }
@@ -34,6 +43,11 @@ public:
     void showDrawing();
     // "Zakázka": the job register on the current row's job.
     void openJob();
+    // The button of "Č.výkresu": every sub-assembly by drawing; the chosen
+    // one's drawing is shown at once.
+    void chooseDrawing();
+    // The choice's list while it is open (tests choose through it).
+    ui::forms::DatasetGrid *drawingChoice() const { return m_choice; }
 
 private:
     void showName();
@@ -45,6 +59,8 @@ private:
     QTableView *m_grid = nullptr;
     QStandardItemModel *m_model = nullptr;
     QPushButton *m_job = nullptr;
+    std::unique_ptr<core::data::TableDataset> m_drawings;
+    ui::forms::DatasetGrid *m_choice = nullptr;
 };
 
 } // namespace jobs::forms
