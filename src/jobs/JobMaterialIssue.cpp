@@ -83,6 +83,8 @@ void JobMaterialIssue::fillSlip()
     core::data::TableDataset &lines = m_stock.fftSklDokR;
     if (!lines.isActive())
         lines.open();
+    m_job = row[u"CisZak"_s].value();
+    m_drawing = row[u"CisVykres"_s].value();
     m_onSlip.clear();
     while (open.next()) {
         lines.append();
@@ -98,7 +100,6 @@ void JobMaterialIssue::markIssued()
 {
     if (m_onSlip.isEmpty())
         return;
-    const core::data::TableDataset &row = m_jobs.fftZakR;
     core::db::Connection &connection = m_jobs.context().connection;
     core::db::SaveScope scope(connection, core::data::rereadCursors({&m_jobs.nxZakMat}));
     const QString sql = core::db::quotedSql(
@@ -106,7 +107,7 @@ void JobMaterialIssue::markIssued()
         u"UPDATE {ZakMat} SET {JeVydejka} = ? WHERE {CisZak} = ? AND {CisVykres} = ? "
         u"AND {KodMat} = ?"_s);
     for (const QString &code : m_onSlip)
-        connection.exec(sql, {true, row[u"CisZak"_s].value(), row[u"CisVykres"_s].value(), code});
+        connection.exec(sql, {true, m_job, m_drawing, code});
     scope.commit();
     m_onSlip.clear();
     if (m_jobs.nxZakMat.isActive())

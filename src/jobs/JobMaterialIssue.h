@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QVariant>
 
 namespace core::modules {
 class TDMsklad;
@@ -39,7 +40,10 @@ private:
 
     core::modules::TDMzak &m_jobs;
     core::modules::TDMsklad &m_stock;
-    // The codes of the rows on the slip.
+    // The rows on the slip: their sub-assembly (the cursors may be read
+    // again meanwhile) and codes.
+    QVariant m_job;
+    QVariant m_drawing;
     QStringList m_onSlip;
 };
 

@@ -9,6 +9,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMrep.h"
+#include "core/modules/TDMsklad.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/JobRegisterDeclaration.h"
 #include "jobs/forms/JobCodeLists.h"
@@ -1751,47 +1752,66 @@ TEST_P(JobRegisterTest, SubAssemblyRegisterShowsEachRowWithItsJob)
     EXPECT_TRUE(shown);
 }
 
-// Where the installation plans operations, "Výdejka" of the material grid
-// puts the sub-assembly's open material on a stock issue slip; only a fixed
-// slip marks the rows issued.
-TEST_P(JobRegisterTest, TheMaterialIssueSlipMarksTheRowsOnlyWhenFixed)
+// A job whose sub-assembly has one open material row (LOZ, in stock) and one
+// issued; stock-taking running; the installation plans operations.
+class MaterialIssueTest : public JobRegisterTest
 {
-    using core::services::Money;
-    const int job = addJob(addSeries(u"Výroba"_s, true), u"Rám"_s);
-    insertRow(u"ZakR"_s, {{u"CisZak"_s, job}, {u"Por"_s, 1}, {u"CisVykres"_s, u"A"_s}});
-    for (const auto &[code, issued] : {std::pair{u"LOZ"_s, false}, std::pair{u"PLECH"_s, true}})
-        insertRow(u"ZakMat"_s,
-                  {{u"CisZak"_s, job},
-                   {u"CisVykres"_s, u"A"_s},
-                   {u"KodMat"_s, code},
-                   {u"Mnozstvi"_s, 2.0},
-                   {u"JeVydejka"_s, issued}});
-    db().exec(
-        u"UPDATE Param SET AdrKod = ?, CisSkladDokl = ?, PovolMinusStav = ?, JeInventura = ?"_s,
-        {u"S8"_s, 500, false, true});
-    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
-    insertRow(u"MatCis"_s,
-              {{u"KodMat"_s, u"LOZ"_s},
-               {u"NazevMat"_s, u"Ložisko"_s},
-               {u"Mnozstvi"_s, 30.0},
-               {u"Cena"_s, Money::fromWhole(12).toSqlValue()}});
-    insertRow(u"SkladStav"_s,
-              {{u"KodMat"_s, u"LOZ"_s},
-               {u"CisSklad"_s, u"01"_s},
-               {u"Mnozstvi"_s, 30.0},
-               {u"Cena"_s, Money::fromWhole(12).toSqlValue()}});
-    insertRow(u"DruhyPoh"_s,
-              {{u"Zn"_s, u"V"_s}, {u"DrP"_s, u"V1"_s}, {u"NazevDrP"_s, u"Spotřeba"_s}});
-    db().exec(u"UPDATE UisParam SET TiskSklDokl = ?"_s, {false});
-    auto &settings = context->modules->context().registry;
-    const auto before = std::exchange(settings, registry.get());
-    registry->setValue(u"EntryJobOperationInstallation"_s, u"S8"_s);
-    const auto issued = [this, job] {
+protected:
+    app::ProgramServices programServices() override
+    {
+        app::ProgramServices services = JobRegisterTest::programServices();
+        services.stock.readOnly = [this] { return &data->readOnly; };
+        return services;
+    }
+    int seed()
+    {
+        using core::services::Money;
+        const int job = addJob(addSeries(u"Výroba"_s, true), u"Rám"_s);
+        insertRow(u"ZakR"_s, {{u"CisZak"_s, job}, {u"Por"_s, 1}, {u"CisVykres"_s, u"A"_s}});
+        for (const auto &[code, issued] : {std::pair{u"LOZ"_s, false}, std::pair{u"PLECH"_s, true}})
+            insertRow(u"ZakMat"_s,
+                      {{u"CisZak"_s, job},
+                       {u"CisVykres"_s, u"A"_s},
+                       {u"KodMat"_s, code},
+                       {u"Mnozstvi"_s, 2.0},
+                       {u"JeVydejka"_s, issued}});
+        db().exec(
+            u"UPDATE Param SET AdrKod = ?, CisSkladDokl = ?, PovolMinusStav = ?, JeInventura = ?"_s,
+            {u"S8"_s, 500, false, true});
+        insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
+        insertRow(u"MatCis"_s,
+                  {{u"KodMat"_s, u"LOZ"_s},
+                   {u"NazevMat"_s, u"Ložisko"_s},
+                   {u"Mnozstvi"_s, 30.0},
+                   {u"Cena"_s, Money::fromWhole(12).toSqlValue()}});
+        insertRow(u"SkladStav"_s,
+                  {{u"KodMat"_s, u"LOZ"_s},
+                   {u"CisSklad"_s, u"01"_s},
+                   {u"Mnozstvi"_s, 30.0},
+                   {u"Cena"_s, Money::fromWhole(12).toSqlValue()}});
+        insertRow(u"DruhyPoh"_s,
+                  {{u"Zn"_s, u"V"_s}, {u"DrP"_s, u"V1"_s}, {u"NazevDrP"_s, u"Spotřeba"_s}});
+        db().exec(u"UPDATE UisParam SET TiskSklDokl = ?"_s, {false});
+        registry->setValue(u"EntryJobOperationInstallation"_s, u"S8"_s);
+        return job;
+    }
+    int issued(int job)
+    {
         return db()
             .scalar(u"SELECT COUNT(*) FROM ZakMat WHERE CisZak = ? AND JeVydejka = ?"_s,
                     {job, true})
             .toInt();
-    };
+    }
+};
+
+// Where the installation plans operations, "Výdejka" of the material grid
+// puts the sub-assembly's open material on a stock issue slip; only a fixed
+// slip marks the rows issued.
+TEST_P(MaterialIssueTest, TheMaterialIssueSlipMarksTheRowsOnlyWhenFixed)
+{
+    const int job = seed();
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
     openJobs([&](TfrmZakazky &r) {
         ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
         auto *issue = r.materialGrid()->findChild<QAction *>(u"Vydejka"_s);
@@ -1821,7 +1841,7 @@ TEST_P(JobRegisterTest, TheMaterialIssueSlipMarksTheRowsOnlyWhenFixed)
             });
             issue->trigger();
             EXPECT_TRUE(shown);
-            EXPECT_EQ(issued(), fix ? 2 : 1) << prompt.texts().join(u'|').toStdString();
+            EXPECT_EQ(issued(job), fix ? 2 : 1) << prompt.texts().join(u'|').toStdString();
         }
         EXPECT_FALSE(issue->isEnabled()) << "nothing is left to issue";
         r.reject();
@@ -2006,8 +2026,43 @@ TEST_P(JobRegisterTest, TheJobsOrderIsShownWhenExactlyOneCarriesItsNumber)
     settings = before;
 }
 
+// A read-only user writes the slip while it is open and is read-only again
+// afterwards; the rows of his slip are marked all the same.
+TEST_P(MaterialIssueTest, AReadOnlyUserIsWritableOnlyForTheSlip)
+{
+    const int job = seed();
+    db().exec(u"UPDATE Param SET JeInventura = ?"_s, {false});
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    openJobs([&](TfrmZakazky &r) {
+        ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
+        zak().fftZakR.first();
+        data->readOnly.setUserReadOnly(true);
+        data->readOnly.NastavReadOnly();
+        ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
+        bool shown = false;
+        whenModalShows([&](QWidget &modal) {
+            auto *slip = dynamic_cast<stock::DocumentWindow *>(&modal);
+            ASSERT_TRUE(slip);
+            shown = true;
+            EXPECT_FALSE(slip->lines()->dataset().isReadOnly()) << "writable while open";
+            prompt.queueAnswer(Answer::Yes);
+            slip->fixButton()->click();
+        });
+        r.materialGrid()->findChild<QAction *>(u"Vydejka"_s)->trigger();
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(module<core::modules::TDMsklad>().fftSklDokR.isReadOnly()) << "read-only again";
+        data->readOnly.setUserReadOnly(false);
+        data->readOnly.ZrusReadOnly();
+        r.reject();
+    });
+    settings = before;
+    EXPECT_EQ(issued(job), 2) << prompt.texts().join(u'|').toStdString();
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(JobRegisterTest);
 VELMARIS_INSTANTIATE_BACKENDS(OperationRegisterTest);
 VELMARIS_INSTANTIATE_BACKENDS(JobMaintenanceTest);
+VELMARIS_INSTANTIATE_BACKENDS(MaterialIssueTest);
 
 } // namespace
