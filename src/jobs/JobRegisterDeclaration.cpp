@@ -135,9 +135,8 @@ ui::kit::RegisterDeclaration jobRegisterDeclaration(core::modules::TDMzak &dm)
                     QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Skut.hodin/ks")},
                    {u"SumKc"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Celkem Kč")}}}},
         .scrolls = true,
-        // The plan flag has its own action; finishing (the box) and the state
-        // (its list) are the register's handlers.
-        .actionOnly = {u"JeDoPlanu"_s},
+        // The plan flag (its box), finishing (the box) and the state (its
+        // list) are the register's handlers.
     };
     d.list = {
         .page = JobTabs::List,

@@ -2,26 +2,34 @@
 
 #include "core/data/TableDataset.h"
 #include "core/log/VypisLog.h"
+#include "core/services/Money.h"
 #include "core/services/xlsx/XlsxSheet.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/TDMobj.h"
 #include "core/modules/TDMrep.h"
+#include "core/modules/TDMsklad.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/JobRegisterDeclaration.h"
 #include "jobs/forms/JobCodeLists.h"
 #include "jobs/forms/RecordRegisterCommands.h"
+#include "jobs/forms/TfrmEvidZakMat.h"
 #include "jobs/forms/TfrmEvidZakOp.h"
+#include "jobs/forms/TfrmEvidZakR.h"
+#include "jobs/forms/TfrmEvidZakVykr.h"
 #include "jobs/forms/TfrmEvidZakVyk.h"
 #include "jobs/forms/TfrmRadyZak.h"
 #include "jobs/forms/TfrmTypyZak.h"
 #include "jobs/forms/TfrmVyberRadyZak.h"
 #include "jobs/forms/TfrmVzorecCisZak.h"
+#include "jobs/forms/TfrmZakVyberPP.h"
 #include "jobs/forms/TfrmZakazky.h"
 #include "jobs/registers/RegisterPrintLayouts.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "reporting/engine/LayoutJson.h"
 #include "reporting/forms/TfrmDesigner.h"
+#include "stock/forms/DocumentWindow.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
@@ -53,6 +61,9 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -1532,8 +1543,526 @@ TEST_P(JobRegisterTest, TheDrawingCellCopiesTheNormSubAssemblyChosenInCopyMode)
         << prompt.texts().join(u'|').toStdString();
 }
 
+// Where the installation plans whole operations, "Zaplánovat operaci" of the
+// operations' menu puts the operation into its machine's plan after the last
+// row of its kind, on its deadline.
+TEST_P(JobMaintenanceTest, TheInstallationPlansAnOperationAfterTheLastRowOfItsKind)
+{
+    const int job = plannedReport(false);
+    insertRow(u"StupneUdrzby"_s,
+              {{u"Nazev"_s, u"NS-intOpr"_s}, {u"TypUdr"_s, u"Zakazka"_s}, {u"Interval"_s, 0}});
+    for (int number = 1; number <= 7; ++number)
+        insertRow(u"Plan"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"Nazev"_s, u"Lis"_s},
+                   {u"DruhUdrzby"_s, u"NS-intOpr"_s},
+                   {u"PC"_s, number},
+                   {u"JeVynech"_s, false}});
+    db().exec(u"UPDATE ZakOp SET IDprof = NULL, NazevOp = ?"_s, {u"Svařování"_s});
+    db().exec(u"UPDATE ZakR SET AktTermin = ?"_s, {QDateTime(QDate(2025, 3, 14), QTime(0, 0))});
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"S8"_s});
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    registry->setValue(u"EntryJobOperationInstallation"_s, u"S8"_s);
+    openJobs([&](TfrmZakazky &r) {
+        ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
+        auto *plan = r.operationsGrid()->findChild<QAction *>(u"OpDoPlanu"_s);
+        ASSERT_TRUE(plan);
+        EXPECT_TRUE(plan->isVisible());
+        EXPECT_FALSE(r.operationsGrid()->findChild<QAction *>(u"ZapsatUdrzbu"_s)->isVisible());
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        plan->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Operace \"Svařování\" úspěšně zařazena do plánu!"_s)
+            << prompt.texts().join(u'|').toStdString();
+        EXPECT_FALSE(plan->isVisible()) << "a planned operation is written off instead";
+        EXPECT_TRUE(r.operationsGrid()->findChild<QAction *>(u"ZapsatUdrzbu"_s)->isVisible());
+        r.reject();
+    });
+    settings = before;
+    QSqlQuery row =
+        db().exec(u"SELECT Datum, Message, KodModul FROM Plan WHERE DruhUdrzby = ? AND PC = ?"_s,
+                  {u"NS-intOpr"_s, 8});
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value(0).toDateTime(), QDateTime(QDate(2025, 3, 14), QTime(0, 0)));
+    EXPECT_EQ(row.value(1).toString(), u"SVA_A"_s);
+    EXPECT_EQ(row.value(2).toString(), QString::number(job));
+    EXPECT_EQ(db().scalar(u"SELECT ProfPC FROM ZakOp WHERE CisZak = ?"_s, {job}).toInt(), 8);
+}
+
+// "Do plánu" ticked on a job without a machine is refused and stays off.
+TEST_P(JobRegisterTest, DoPlanuWithoutAMachineIsRefused)
+{
+    const int job = addJob(addSeries(u"Výroba"_s, true), u"Rám"_s);
+    openJobs([&](TfrmZakazky &r) {
+        auto *box = r.findChild<QWidget *>(u"DBCheckBox2"_s);
+        ASSERT_TRUE(box);
+        QWidget *editor = box->findChild<QCheckBox *>();
+        ASSERT_TRUE(editor);
+        ASSERT_TRUE(editor->isEnabled());
+        QTest::mouseClick(editor, Qt::LeftButton);
+        EXPECT_EQ(prompt.lastText(), u"Vyplňte číslo stroje!"_s);
+        r.reject();
+    });
+    EXPECT_FALSE(db().scalar(u"SELECT JeDoPlanu FROM ZakH WHERE CisZak = ?"_s, {job}).toBool());
+}
+
+// "Opis pracovních výkazů": the register on the last job with the quick entry
+// beside it; the same paper line twice is refused, with other hours written.
+TEST_P(JobMaintenanceTest, QuickEntryWritesAWorkReportOnceAndAnotherWithOtherHours)
+{
+    const int job = plannedReport(false);
+    db().exec(u"UPDATE ZakH SET JeDoPlanu = ? WHERE CisZak = ?"_s, {false, job});
+    db().exec(u"DELETE FROM ZakVyk"_s);
+    db().exec(u"UPDATE ZakOp SET NazevOp = ?"_s, {u"Svařování"_s});
+    bool shown = false;
+    openFromMenu(u"Opispracovnchvkaz1"_s, [&](QWidget &modal) {
+        auto *r = qobject_cast<TfrmZakazky *>(&modal);
+        ASSERT_TRUE(r);
+        QCoreApplication::processEvents();
+        auto *entry = qobject_cast<jobs::forms::TfrmZakVyberPP *>(r->beside());
+        ASSERT_TRUE(entry);
+        EXPECT_TRUE(entry->isVisible());
+        EXPECT_EQ(entry->windowTitle(), u"Vyhledat"_s);
+        shown = true;
+        const auto type = [](QLineEdit *field, const QString &text) {
+            field->setFocus();
+            field->clear();
+            QTest::keyClicks(field, text);
+            Q_EMIT field->editingFinished();
+        };
+        type(entry->jobInput(), QString::number(job));
+        type(entry->subAssemblyInput(), u"1"_s);
+        EXPECT_EQ(entry->drawingInput()->text(), u"A"_s);
+        type(entry->operationInput(), u"1"_s);
+        EXPECT_EQ(entry->operationName()->text(), u"Svařování"_s);
+        entry->dateInput()->setDate(QDate(2025, 1, 7));
+        type(entry->workerInput(), u"11"_s);
+        EXPECT_EQ(entry->workerName()->text(), u"Novák Jan"_s);
+        type(entry->hoursInput(), u"2"_s);
+        prompt.clear();
+        QTest::mouseClick(entry->writeButton(), Qt::LeftButton);
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
+        QTest::mouseClick(entry->writeButton(), Qt::LeftButton);
+        EXPECT_EQ(prompt.lastText(), u"Zápis již existuje!"_s);
+        type(entry->hoursInput(), u"3"_s);
+        QTest::mouseClick(entry->writeButton(), Qt::LeftButton);
+        EXPECT_EQ(zak().fftZakVyk.recordCount(), 2) << "the job screen shows what was typed";
+        // A job that is not there keeps the focus in its field.
+        prompt.clear();
+        type(entry->jobInput(), u"999"_s);
+        EXPECT_EQ(prompt.lastText(), u"Int.č.zakázky nenalezeno!"_s);
+        r->reject();
+    });
+    EXPECT_TRUE(shown);
+    QSqlQuery reports = db().exec(
+        u"SELECT Hodin, OsobniCislo, PorOp FROM ZakVyk WHERE CisZak = ? ORDER BY Hodin"_s, {job});
+    ASSERT_TRUE(reports.next());
+    EXPECT_DOUBLE_EQ(reports.value(0).toDouble(), 2.0);
+    EXPECT_EQ(reports.value(1).toInt(), 11);
+    EXPECT_EQ(reports.value(2).toInt(), 1);
+    ASSERT_TRUE(reports.next());
+    EXPECT_DOUBLE_EQ(reports.value(0).toDouble(), 3.0);
+    EXPECT_FALSE(reports.next());
+}
+
+// "Evidence materiálu podsestav": "Součet za KodMat" on a list filtered to one
+// job totals that job's material only.
+TEST_P(JobRegisterTest, MaterialTotalsFollowTheListsFilter)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    const int first = addJob(series, u"První"_s);
+    const int second = addJob(series, u"Druhá"_s);
+    for (const auto &[job, drawing, code, quantity] :
+         {std::tuple{first, u"A"_s, u"PLECH"_s, 2.0}, std::tuple{first, u"B"_s, u"PLECH"_s, 1.5},
+          std::tuple{first, u"B"_s, u"TRUBKA"_s, 4.0},
+          std::tuple{second, u"A"_s, u"PLECH"_s, 10.0}})
+        insertRow(u"ZakMat"_s,
+                  {{u"CisZak"_s, job},
+                   {u"CisVykres"_s, drawing},
+                   {u"KodMat"_s, code},
+                   {u"Mnozstvi"_s, quantity}});
+    bool shown = false;
+    openFromMenu(u"Evidencematerilupodsestav1"_s, [&](QWidget &modal) {
+        auto *r = qobject_cast<jobs::forms::TfrmEvidZakMat *>(&modal);
+        ASSERT_TRUE(r);
+        shown = true;
+        EXPECT_EQ(r->material().recordCount(), 4);
+        r->filter()->applyText(u"[CisZak] = %1"_s.arg(first));
+        QTest::mouseClick(r->totalsButton(), Qt::LeftButton);
+        EXPECT_EQ(r->totalsButton()->text(), u"Zpět na celkový přehled"_s);
+        QAbstractItemModel *totals = r->totalsGrid()->model();
+        ASSERT_EQ(totals->rowCount(), 2);
+        EXPECT_EQ(totals->index(0, 0).data().toString(), u"PLECH"_s);
+        EXPECT_DOUBLE_EQ(totals->index(0, 2).data(Qt::UserRole).toDouble(), 3.5);
+        EXPECT_EQ(totals->index(1, 0).data().toString(), u"TRUBKA"_s);
+        QTest::mouseClick(r->totalsButton(), Qt::LeftButton);
+        EXPECT_EQ(r->totalsButton()->text(), u"Součet za KodMat"_s);
+        EXPECT_FALSE(r->totalsGrid()->isVisible());
+        r->reject();
+    });
+    EXPECT_TRUE(shown);
+}
+
+// "Evidence podsestav (řádků zakázek)": every row of every job with its job's
+// name beside it, on the last row, with the day names of its deadlines.
+TEST_P(JobRegisterTest, SubAssemblyRegisterShowsEachRowWithItsJob)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    const int job = addJob(series, u"Rám"_s);
+    insertRow(u"ZakR"_s,
+              {{u"CisZak"_s, job},
+               {u"Por"_s, 1},
+               {u"CisVykres"_s, u"A"_s},
+               {u"AktTermin"_s, QDateTime(QDate(2025, 3, 14), QTime(0, 0))}});
+    insertRow(u"ZakR"_s, {{u"CisZak"_s, job}, {u"Por"_s, 2}, {u"CisVykres"_s, u"B"_s}});
+    db().exec(u"UPDATE ZakH SET Zadavatel = ? WHERE CisZak = ?"_s, {u"Dílna"_s, job});
+    bool shown = false;
+    openFromMenu(u"Evidencepodsestavdkzakzek1"_s, [&](QWidget &modal) {
+        auto *r = qobject_cast<jobs::forms::TfrmEvidZakR *>(&modal);
+        ASSERT_TRUE(r);
+        shown = true;
+        core::data::TableDataset &rows = r->rows();
+        EXPECT_EQ(rows.recordCount(), 2);
+        EXPECT_EQ(rows[u"Por"_s].asInt(), 2) << "on the last row";
+        EXPECT_EQ(rows[u"NazevZakLookUp"_s].asString(), u"Rám"_s);
+        EXPECT_TRUE(rows[u"calcDenAkt"_s].asString().isEmpty());
+        rows.first();
+        EXPECT_EQ(rows[u"calcDenAkt"_s].asString(),
+                  QLocale().toString(QDate(2025, 3, 14), u"ddd"_s));
+        auto *fill = r->findChild<QAction *>(u"NaplnitZadavatele1"_s);
+        ASSERT_TRUE(fill);
+        fill->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Hotovo"_s);
+        EXPECT_EQ(rows[u"Zadavatel"_s].asString(), u"Dílna"_s);
+        // "Zakázka" on the first row: the register on its job and sub-assembly.
+        rows.first();
+        bool jumped = false;
+        whenModalShows([&](QWidget &jobs) {
+            ASSERT_TRUE(qobject_cast<TfrmZakazky *>(&jobs));
+            jumped = true;
+            EXPECT_EQ(zak().fftZakH[u"CisZak"_s].asInt(), job);
+            EXPECT_EQ(zak().fftZakR[u"CisVykres"_s].asString(), u"A"_s);
+            static_cast<QDialog &>(jobs).reject();
+        });
+        r->commands().jobButton()->click();
+        EXPECT_TRUE(jumped);
+        r->reject();
+    });
+    EXPECT_TRUE(shown);
+}
+
+// A job whose sub-assembly has one open material row (LOZ, in stock) and one
+// issued; stock-taking running; the installation plans operations.
+class MaterialIssueTest : public JobRegisterTest
+{
+protected:
+    app::ProgramServices programServices() override
+    {
+        app::ProgramServices services = JobRegisterTest::programServices();
+        services.stock.readOnly = [this] { return &data->readOnly; };
+        return services;
+    }
+    int seed()
+    {
+        using core::services::Money;
+        const int job = addJob(addSeries(u"Výroba"_s, true), u"Rám"_s);
+        insertRow(u"ZakR"_s, {{u"CisZak"_s, job}, {u"Por"_s, 1}, {u"CisVykres"_s, u"A"_s}});
+        for (const auto &[code, issued] : {std::pair{u"LOZ"_s, false}, std::pair{u"PLECH"_s, true}})
+            insertRow(u"ZakMat"_s,
+                      {{u"CisZak"_s, job},
+                       {u"CisVykres"_s, u"A"_s},
+                       {u"KodMat"_s, code},
+                       {u"Mnozstvi"_s, 2.0},
+                       {u"JeVydejka"_s, issued}});
+        db().exec(
+            u"UPDATE Param SET AdrKod = ?, CisSkladDokl = ?, PovolMinusStav = ?, JeInventura = ?"_s,
+            {u"S8"_s, 500, false, true});
+        insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
+        insertRow(u"MatCis"_s,
+                  {{u"KodMat"_s, u"LOZ"_s},
+                   {u"NazevMat"_s, u"Ložisko"_s},
+                   {u"Mnozstvi"_s, 30.0},
+                   {u"Cena"_s, Money::fromWhole(12).toSqlValue()}});
+        insertRow(u"SkladStav"_s,
+                  {{u"KodMat"_s, u"LOZ"_s},
+                   {u"CisSklad"_s, u"01"_s},
+                   {u"Mnozstvi"_s, 30.0},
+                   {u"Cena"_s, Money::fromWhole(12).toSqlValue()}});
+        insertRow(u"DruhyPoh"_s,
+                  {{u"Zn"_s, u"V"_s}, {u"DrP"_s, u"V1"_s}, {u"NazevDrP"_s, u"Spotřeba"_s}});
+        db().exec(u"UPDATE UisParam SET TiskSklDokl = ?"_s, {false});
+        registry->setValue(u"EntryJobOperationInstallation"_s, u"S8"_s);
+        return job;
+    }
+    int issued(int job)
+    {
+        return db()
+            .scalar(u"SELECT COUNT(*) FROM ZakMat WHERE CisZak = ? AND JeVydejka = ?"_s,
+                    {job, true})
+            .toInt();
+    }
+};
+
+// Where the installation plans operations, "Výdejka" of the material grid
+// puts the sub-assembly's open material on a stock issue slip; only a fixed
+// slip marks the rows issued.
+TEST_P(MaterialIssueTest, TheMaterialIssueSlipMarksTheRowsOnlyWhenFixed)
+{
+    const int job = seed();
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    openJobs([&](TfrmZakazky &r) {
+        ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
+        auto *issue = r.materialGrid()->findChild<QAction *>(u"Vydejka"_s);
+        ASSERT_TRUE(issue);
+        EXPECT_TRUE(issue->isEnabled());
+        prompt.clear();
+        issue->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Probíhá inventura. Nelze!"_s);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SklDokR"_s).toInt(), 0);
+
+        db().exec(u"UPDATE Param SET JeInventura = ?"_s, {false});
+        for (const bool fix : {false, true}) {
+            SCOPED_TRACE(fix ? "fixed" : "closed unfixed");
+            bool shown = false;
+            whenModalShows([&](QWidget &modal) {
+                auto *slip = dynamic_cast<stock::DocumentWindow *>(&modal);
+                ASSERT_TRUE(slip) << modal.metaObject()->className();
+                shown = true;
+                EXPECT_EQ(slip->lines()->dataset().recordCount(), 1) << "the open row only";
+                EXPECT_EQ(slip->lines()->dataset()[u"KodPol"_s].asString(), u"LOZ"_s);
+                if (fix) {
+                    prompt.queueAnswer(Answer::Yes);
+                    slip->fixButton()->click();
+                } else {
+                    slip->reject();
+                }
+            });
+            issue->trigger();
+            EXPECT_TRUE(shown);
+            EXPECT_EQ(issued(job), fix ? 2 : 1) << prompt.texts().join(u'|').toStdString();
+        }
+        EXPECT_FALSE(issue->isEnabled()) << "nothing is left to issue";
+        r.reject();
+    });
+    settings = before;
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ'"_s).toDouble(), 28.0);
+}
+
+// "Vystavení objednávky" of a sub-assembly: one order of one text row at the
+// sub-assembly's price, its number on the sub-assembly; a second is refused.
+TEST_P(JobRegisterTest, ASubAssemblyIsOrderedOnceFromItsPartner)
+{
+    using core::services::Money;
+    const int job = addJob(addSeries(u"Výroba"_s, true), u"Rám"_s);
+    db().exec(u"UPDATE ZakH SET NaklStred = ?, Zadavatel = ? WHERE CisZak = ?"_s,
+              {u"100"_s, u"Dílna"_s, job});
+    insertRow(u"Partneri"_s,
+              {{u"Kod"_s, 7},
+               {u"Nazev"_s, u"Kooperace s.r.o."_s},
+               {u"Mesto"_s, u"Brno"_s},
+               {u"JeNeaktivni"_s, false}});
+    insertRow(u"ZakR"_s,
+              {{u"CisZak"_s, job},
+               {u"Por"_s, 1},
+               {u"CisVykres"_s, u"A"_s},
+               {u"Partner"_s, 7},
+               {u"SumKc"_s, Money::fromWhole(1500).toSqlValue()}});
+    const int series = addOrderSeries(u"Nákup"_s);
+    openJobs([&](TfrmZakazky &r) {
+        ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
+        auto *order = r.rowsGrid()->findChild<QAction *>(u"Vytvoenobjednvky1"_s);
+        ASSERT_TRUE(order);
+        order->trigger();
+        ASSERT_EQ(count(u"ObjH"_s), 1) << prompt.texts().join(u'|').toStdString();
+        prompt.clear();
+        order->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Objednávka je již vystavena!\n\rNelze pokračovat!"_s);
+        r.reject();
+    });
+    ASSERT_EQ(count(u"ObjH"_s), 1);
+    QSqlQuery head = db().exec(u"SELECT CisObj, Partner, Mesto, Zkratka, IDradyObj FROM ObjH"_s);
+    ASSERT_TRUE(head.next());
+    EXPECT_EQ(head.value(1).toInt(), 7);
+    EXPECT_EQ(head.value(2).toString(), u"Brno"_s);
+    EXPECT_EQ(head.value(3).toString(), u"100"_s);
+    EXPECT_EQ(head.value(4).toInt(), series);
+    EXPECT_EQ(db().scalar(u"SELECT CisObj FROM ZakR WHERE CisZak = ?"_s, {job}).toLongLong(),
+              head.value(0).toLongLong());
+    QSqlQuery line = db().exec(u"SELECT KodMat, Mnozstvi, NabCenaKc, Por FROM ObjR"_s);
+    ASSERT_TRUE(line.next());
+    EXPECT_EQ(line.value(0).toString(), u"TXT"_s + line.value(3).toString());
+    EXPECT_DOUBLE_EQ(line.value(1).toDouble(), 1.0);
+    EXPECT_EQ(Money::fromSqlValue(line.value(2)), Money::fromWhole(1500));
+    EXPECT_FALSE(line.next());
+}
+
+// "Evidence výkresů": a typed drawing lays its jobs side by side; one without
+// operations is told and leaves the previous result.
+TEST_P(JobRegisterTest, TheDrawingRegisterLaysTheDrawingsJobsSideBySide)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    for (const int job : {addJob(series, u"První"_s), addJob(series, u"Druhá"_s)}) {
+        insertRow(u"ZakR"_s,
+                  {{u"CisZak"_s, job},
+                   {u"Por"_s, 1},
+                   {u"CisVykres"_s, u"V7"_s},
+                   {u"NazevR"_s, u"Bok"_s},
+                   {u"PocetKs"_s, 2.0}});
+        insertRow(u"ZakOp"_s,
+                  {{u"CisZak"_s, job},
+                   {u"CisVykres"_s, u"V7"_s},
+                   {u"Por"_s, 1},
+                   {u"TypOp"_s, u"SVA"_s},
+                   {u"NazevOp"_s, u"Svařování"_s},
+                   {u"RealHodin"_s, 3.0}});
+    }
+    bool shown = false;
+    openFromMenu(u"Evidencevkres1"_s, [&](QWidget &modal) {
+        auto *r = qobject_cast<jobs::forms::TfrmEvidZakVykr *>(&modal);
+        ASSERT_TRUE(r);
+        shown = true;
+        EXPECT_FALSE(r->jobButton()->isEnabled());
+        r->drawingInput()->setFocus();
+        QTest::keyClicks(r->drawingInput(), u"V7"_s);
+        QTest::keyClick(r->drawingInput(), Qt::Key_Return);
+        EXPECT_EQ(r->drawingName()->text(), u"Bok"_s);
+        QAbstractItemModel *grid = r->grid()->model();
+        EXPECT_EQ(grid->rowCount(), 2);
+        EXPECT_EQ(grid->headerData(2, Qt::Horizontal).toString(), u"svařování"_s);
+        EXPECT_TRUE(r->jobButton()->isEnabled());
+        r->drawingInput()->clear();
+        QTest::keyClicks(r->drawingInput(), u"NIC"_s);
+        QTest::keyClick(r->drawingInput(), Qt::Key_Return);
+        EXPECT_EQ(prompt.lastText(), u"Nic nenalezeno!"_s);
+        EXPECT_EQ(grid->rowCount(), 2) << "the previous result stays";
+        // Chosen from every sub-assembly: shown at once.
+        r->drawingInput()->clear();
+        whenModalShows([&](QWidget &panel) {
+            ASSERT_TRUE(r->drawingChoice());
+            EXPECT_GE(r->drawingChoice()->dataset().recordCount(), 2);
+            Q_EMIT r->drawingChoice()->rowDoubleClicked(0);
+            QCoreApplication::processEvents();
+            if (panel.isVisible())
+                static_cast<QDialog &>(panel).accept();
+        });
+        r->findChild<QToolButton *>(u"btnVykres"_s)->click();
+        EXPECT_EQ(r->drawingInput()->text(), u"V7"_s);
+        r->reject();
+    });
+    EXPECT_TRUE(shown);
+}
+
+// The written-off operation jumps to its performed maintenance; a record the
+// list does not hold is told.
+TEST_P(JobMaintenanceTest, AWrittenOffOperationJumpsToItsPerformedMaintenance)
+{
+    const int job = plannedReport(false);
+    db().exec(u"UPDATE ZakOp SET JeUdrzba = ?, ProfPC = ?, IDstroje = ?"_s, {true, 4, u"M1"_s});
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"S8"_s});
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    registry->setValue(u"EntryJobOperationInstallation"_s, u"S8"_s);
+    openJobs([&](TfrmZakazky &r) {
+        ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
+        auto *jump = r.operationsGrid()->findChild<QAction *>(u"NavigaceOpUdrzby"_s);
+        ASSERT_TRUE(jump);
+        EXPECT_TRUE(jump->isVisible());
+        EXPECT_FALSE(r.operationsGrid()->findChild<QAction *>(u"NavigaceOpPlan"_s)->isVisible());
+        prompt.clear();
+        jump->trigger();
+        EXPECT_EQ(prompt.lastText(),
+                  u"Na provedených údržbách je aplikován filtr.\n\rPožadovaná "
+                  u"údržba není v tomto filtru zahrnuta!"_s);
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"NazevStroje"_s, u"Lis"_s},
+                   {u"DruhUdrzby"_s, u"Zakazka M"_s},
+                   {u"ProfPC"_s, 4}});
+        module<core::modules::TDM>().fftUdrzbyAll.refresh();
+        prompt.clear();
+        jump->trigger();
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(module<core::modules::TDM>().fftUdrzbyAll[u"ProfPC"_s].asInt(), 4);
+        r.reject();
+    });
+    settings = before;
+}
+
+// Where orders carry the job's number, "Objednávka" of the list shows the
+// one order of that number; none or two are told.
+TEST_P(JobRegisterTest, TheJobsOrderIsShownWhenExactlyOneCarriesItsNumber)
+{
+    const int job = addJob(addSeries(u"Výroba"_s, true), u"Rám"_s);
+    db().exec(u"UPDATE ZakH SET PCisZak = ? WHERE CisZak = ?"_s, {u"Z-1"_s, job});
+    const int series = addOrderSeries(u"Nákup"_s);
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"K7"_s});
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    registry->setValue(u"JobOrderInstallation"_s, u"K7"_s);
+    const auto order = [this, series] {
+        insertRow(u"ObjH"_s,
+                  {{u"IDradyObj"_s, series}, {u"PCisObj"_s, u"Z-1"_s}, {u"Partner"_s, 1}});
+        return db().scalar(u"SELECT MAX(CisObj) FROM ObjH"_s).toLongLong();
+    };
+    openJobs([&](TfrmZakazky &r) {
+        ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
+        auto *show = r.listGrid()->findChild<QAction *>(u"Objednavka"_s);
+        ASSERT_TRUE(show);
+        show->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Není žádná navigace do objednávek!"_s);
+        const qint64 first = order();
+        prompt.clear();
+        show->trigger();
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(module<core::modules::TDMobj>().fftObjH[u"CisObj"_s].asLargeInt(), first);
+        order();
+        show->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Není žádná navigace do objednávek!"_s);
+        r.reject();
+    });
+    settings = before;
+}
+
+// A read-only user writes the slip while it is open and is read-only again
+// afterwards; the rows of his slip are marked all the same.
+TEST_P(MaterialIssueTest, AReadOnlyUserIsWritableOnlyForTheSlip)
+{
+    const int job = seed();
+    db().exec(u"UPDATE Param SET JeInventura = ?"_s, {false});
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    openJobs([&](TfrmZakazky &r) {
+        ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
+        zak().fftZakR.first();
+        data->readOnly.setUserReadOnly(true);
+        data->readOnly.NastavReadOnly();
+        ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
+        bool shown = false;
+        whenModalShows([&](QWidget &modal) {
+            auto *slip = dynamic_cast<stock::DocumentWindow *>(&modal);
+            ASSERT_TRUE(slip);
+            shown = true;
+            EXPECT_FALSE(slip->lines()->dataset().isReadOnly()) << "writable while open";
+            prompt.queueAnswer(Answer::Yes);
+            slip->fixButton()->click();
+        });
+        r.materialGrid()->findChild<QAction *>(u"Vydejka"_s)->trigger();
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(module<core::modules::TDMsklad>().fftSklDokR.isReadOnly()) << "read-only again";
+        data->readOnly.setUserReadOnly(false);
+        data->readOnly.ZrusReadOnly();
+        r.reject();
+    });
+    settings = before;
+    EXPECT_EQ(issued(job), 2) << prompt.texts().join(u'|').toStdString();
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(JobRegisterTest);
 VELMARIS_INSTANTIATE_BACKENDS(OperationRegisterTest);
 VELMARIS_INSTANTIATE_BACKENDS(JobMaintenanceTest);
+VELMARIS_INSTANTIATE_BACKENDS(MaterialIssueTest);
 
 } // namespace

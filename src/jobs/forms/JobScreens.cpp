@@ -11,13 +11,19 @@
 #include "jobs/JobFromOrderStart.h"
 #include "jobs/JobFromReportStart.h"
 #include "jobs/SeriesChoice.h"
+#include "jobs/WritableJobs.h"
 #include "jobs/forms/JobCodeLists.h"
+#include "jobs/forms/TfrmEvidZakMat.h"
 #include "jobs/forms/TfrmEvidZakOp.h"
+#include "jobs/forms/TfrmEvidZakR.h"
+#include "jobs/forms/TfrmEvidZakVykr.h"
 #include "jobs/forms/TfrmEvidZakVyk.h"
 #include "jobs/forms/TfrmRadyZak.h"
 #include "jobs/forms/TfrmTypyZak.h"
 #include "jobs/forms/TfrmVyberRadyZak.h"
 #include "jobs/forms/TfrmVzorecCisZak.h"
+#include "jobs/forms/TfrmZakVyberMat.h"
+#include "jobs/forms/TfrmZakVyberPP.h"
 #include "jobs/forms/TfrmZakazky.h"
 #include "jobs/registers/RefreshedPlans.h"
 #include "shell/Shell.h"
@@ -64,24 +70,29 @@ void registerJobScreens(shell::Shell &shell, core::AppContext &context)
     auto normCopy = std::make_shared<forms::NormCopy>();
     // A job for a failure report waiting for the register the command opens.
     auto pending = std::make_shared<std::unique_ptr<JobFromReportStart>>();
+    // The quick entry window a command puts beside the register it opens.
+    auto besides = std::make_shared<std::function<QWidget *(forms::TfrmZakazky &)>>();
     // Modal and made for each opening; from the menu the series is chosen first.
-    screens.add({u"TfrmZakazky"_s,
-                 core::ScreenKind::Picker,
-                 u"Zakzky2"_s,
-                 [&context, &screens, &progress, normCopy, pending](const core::ScreenCall &call) {
-                     static core::services::DesktopServicesOpener opener;
-                     auto *window = new forms::TfrmZakazky(context, screens, *normCopy, opener,
-                                                           &progress, call.fromMenu, call.owner);
-                     if (*pending && !call.fromMenu)
-                         window->startFromFailureReport(std::move(*pending));
-                     else if (!call.fromMenu)
-                         window->standOnJob(call.argument);
-                     return window;
-                 },
-                 {},
-                 [&context, &screens](const core::ScreenCall &call) {
-                     return !call.fromMenu || chooseSeries(context, screens);
-                 }});
+    screens.add(
+        {u"TfrmZakazky"_s,
+         core::ScreenKind::Picker,
+         u"Zakzky2"_s,
+         [&context, &screens, &progress, normCopy, pending, besides](const core::ScreenCall &call) {
+             static core::services::DesktopServicesOpener opener;
+             auto *window = new forms::TfrmZakazky(context, screens, *normCopy, opener, &progress,
+                                                   call.fromMenu, call.owner);
+             if (*besides && !call.fromMenu)
+                 window->showBeside((*besides)(*window));
+             if (*pending && !call.fromMenu)
+                 window->startFromFailureReport(std::move(*pending));
+             else if (!call.fromMenu)
+                 window->standOnJob(call.argument);
+             return window;
+         },
+         {},
+         [&context, &screens](const core::ScreenCall &call) {
+             return !call.fromMenu || chooseSeries(context, screens);
+         }});
     // A job for a failure report (its PorHlas as the argument) in the user's
     // series for jobs from reports; the report's command has checked the
     // right, the series right and that no job is linked yet. The register
@@ -130,6 +141,31 @@ void registerJobScreens(shell::Shell &shell, core::AppContext &context)
                      start.create();
                      return screens.open(u"TfrmZakazky"_s);
                  }});
+    // "Opis pracovních výkazů" and "Opis materiálu podsestavy": every job the
+    // user may see, the register on the last one with the quick entry beside.
+    const auto transcribe = [&context, &screens, besides](auto make) {
+        core::modules::TDMzak &dm = ui::forms::dataModules(context).get<core::modules::TDMzak>();
+        context.shellValues.FiltrZakH.clear();
+        if (!core::data::runShowingErrors(&context.prompt, [&dm] {
+                makeJobsWritable(dm);
+                dm.fftZakH.setFiltered(false);
+                dm.fftZakH.setFilterText({});
+            }))
+            return;
+        *besides = make;
+        screens.open(u"TfrmZakazky"_s);
+        *besides = {};
+    };
+    screens.addCommand(u"Opispracovnchvkaz1"_s, [&context, &screens, transcribe] {
+        transcribe([&context, &screens](forms::TfrmZakazky &jobs) -> QWidget * {
+            return new forms::TfrmZakVyberPP(context, screens, &jobs);
+        });
+    });
+    screens.addCommand(u"Opismaterilupodsestavy1"_s, [&context, &screens, transcribe] {
+        transcribe([&context, &screens](forms::TfrmZakazky &jobs) -> QWidget * {
+            return new forms::TfrmZakVyberMat(context, screens, &jobs);
+        });
+    });
     screens.add({u"TfrmRadyZak"_s,
                  core::ScreenKind::CodeList,
                  u"adyzakzek1"_s,
@@ -170,6 +206,27 @@ void registerJobScreens(shell::Shell &shell, core::AppContext &context)
                  u"Evidencevkaz1"_s,
                  [&context, &screens, &progress](const core::ScreenCall &call) {
                      return new forms::TfrmEvidZakVyk(context, screens, &progress, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmEvidZakR"_s,
+                 core::ScreenKind::Picker,
+                 u"Evidencepodsestavdkzakzek1"_s,
+                 [&context, &screens](const core::ScreenCall &call) {
+                     return new forms::TfrmEvidZakR(context, screens, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmEvidZakMat"_s,
+                 core::ScreenKind::Picker,
+                 u"Evidencematerilupodsestav1"_s,
+                 [&context, &screens](const core::ScreenCall &call) {
+                     return new forms::TfrmEvidZakMat(context, screens, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmEvidZakVykr"_s,
+                 core::ScreenKind::Dialog,
+                 u"Evidencevkres1"_s,
+                 [&context, &screens](const core::ScreenCall &call) {
+                     return new forms::TfrmEvidZakVykr(context, screens, call.owner);
                  },
                  {}});
     screens.add({u"TfrmVyberRadyZak"_s,

@@ -75,7 +75,7 @@ void RecordRegisterCommands::openJob()
 {
     QString job;
     if (m_rows.isActive() && !m_rows.isEmpty())
-        job = m_rows[u"CisZak"_s].asString();
+        job = m_jobArgument ? m_jobArgument() : m_rows[u"CisZak"_s].asString();
     m_screens.open(u"TfrmZakazky"_s, job);
 }
 

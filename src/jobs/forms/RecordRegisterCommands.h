@@ -56,12 +56,15 @@ public:
     // The job register shown on the current row's job; it opens on its own
     // current job when that one cannot be found.
     void openJob();
+    // What "Zakázka" hands the job register (the row's job without one).
+    void setJobArgument(std::function<QString()> argument) { m_jobArgument = std::move(argument); }
 
 private:
     const core::ScreenRegistry &m_screens;
     core::data::Dataset &m_rows;
     QPushButton *m_job = nullptr;
     QToolButton *m_print = nullptr;
+    std::function<QString()> m_jobArgument;
 };
 
 } // namespace jobs::forms

@@ -105,7 +105,7 @@ TfrmTypyZak::TfrmTypyZak(core::AppContext &context, const core::ScreenRegistry &
         top, jobs.nxTypyZakMat, context.prompt, u"SMDBGrid5"_s,
         {{u"KodMat"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Kód materiálu"), 14},
          {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Množství"), 8},
-         {u"Jakost"_s, nullptr, 4},
+         {u"Jakost"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Jakost"), 4},
          {u"Rozmer"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Rozměr"), 8}},
         texts, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Materiál podsestavy"));
     attachMaterialCell(*m_material, jobs.nxTypyZakMat, context, screens);

@@ -17,17 +17,22 @@
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/TDMobj.h"
 #include "core/modules/TDMrep.h"
+#include "core/modules/TDMsklad.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "jobs/JobEdits.h"
 #include "jobs/JobGridRules.h"
 #include "jobs/JobListFilter.h"
 #include "jobs/JobMaintenanceEntry.h"
+#include "jobs/JobMaterialIssue.h"
 #include "jobs/JobNote.h"
 #include "jobs/JobRegisterDeclaration.h"
 #include "jobs/MassRollUp.h"
+#include "jobs/OperationsIntoPlan.h"
 #include "jobs/SeriesRights.h"
+#include "jobs/SubAssemblyOrder.h"
 #include "jobs/WorkReportLinks.h"
 #include "jobs/check/JobConsistencyCheck.h"
 #include "jobs/check/WeekPlan.h"
@@ -37,6 +42,7 @@
 #include "jobs/state/JobStateChange.h"
 #include "jobs/forms/JobDocumentsTab.h"
 #include "jobs/forms/JobPickers.h"
+#include "jobs/forms/MaintenanceNavigation.h"
 #include "jobs/forms/MaterialCell.h"
 #include "jobs/forms/JobPrints.h"
 #include "jobs/forms/TfrmTypyZak.h"
@@ -176,7 +182,7 @@ const std::vector<ListColumn> materialColumns{
     {u"NazevLookUp"_s, nullptr, 20},
     {u"Mnozstvi"_s, nullptr, 8},
     {u"JednotkaLookUp"_s, nullptr, 6},
-    {u"Jakost"_s, nullptr, 4},
+    {u"Jakost"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Jakost"), 4},
     {u"Rozmer"_s, nullptr, 8},
     {u"Kc"_s, nullptr, 10},
     {u"CenaLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "CenaMJLookUp"), 10},
@@ -231,6 +237,11 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, const core::ScreenRegistry &
     row->addWidget(rebuild);
     connect(rebuild, &QPushButton::clicked, this, &TfrmZakazky::rebuildNorms);
     row->addWidget(buildPrintButton(bar));
+    auto *defaultPlan = new QPushButton(tr("Default plán"), bar);
+    defaultPlan->setObjectName(u"btnDefaultPlan"_s);
+    defaultPlan->setToolTip(tr("Operace s přednastaveným pracovníkem do plánu"));
+    row->addWidget(defaultPlan);
+    connect(defaultPlan, &QPushButton::clicked, this, &TfrmZakazky::addDefaultWorkReport);
     auto *writeOff = new QPushButton(tr("Zapsat údržbu"), bar);
     writeOff->setObjectName(u"btnZapsat"_s);
     writeOff->setToolTip(tr("Zápis provedené údržby"));
@@ -420,6 +431,11 @@ void TfrmZakazky::buildDetail()
         m_finishedBox = finished->editor();
         m_finishedBox->installEventFilter(this);
     }
+    if (ui::forms::FieldEditor *toPlan = detailEditor(u"JeDoPlanu"_s)) {
+        toPlan->setObjectName(u"DBCheckBox2"_s);
+        m_toPlanBox = toPlan->editor();
+        m_toPlanBox->installEventFilter(this);
+    }
     if (ui::forms::FieldEditor *state = detailEditor(u"StavZak"_s)) {
         state->setObjectName(u"DBLookupComboBox1"_s);
         state->setLookup(dm().nxCisStavZak, u"Stav"_s, u"Stav"_s);
@@ -446,6 +462,15 @@ void TfrmZakazky::buildList()
     weekPlan->setObjectName(u"ExportWeekPlanxls1"_s);
     m_list->addAction(weekPlan);
     connect(weekPlan, &QAction::triggered, this, &TfrmZakazky::exportWeekPlan);
+    // The installation whose orders carry the job's number.
+    if (core::modules::tdm2::installationRule(
+            ui::forms::dataModules(context()).get<core::modules::TDM>(), u"JobOrderInstallation"_s)
+        && m_screens.contains(u"TfrmObjednavky"_s)) {
+        auto *order = new QAction(tr("Objednávka"), m_list);
+        order->setObjectName(u"Objednavka"_s);
+        m_list->addAction(order);
+        connect(order, &QAction::triggered, this, &TfrmZakazky::showJobOrder);
+    }
 
     m_finder = locateEdit();
     auto *findKey = new QAction(m_list);
@@ -507,8 +532,16 @@ QWidget *TfrmZakazky::buildLowerGrids()
             column && column->fieldName.compare(u"CisVykres"_s, Qt::CaseInsensitive) == 0)
             copyFromNorm();
     });
+    if (m_screens.contains(u"TfrmObjednavkyNova"_s)) {
+        auto *order = new QAction(tr("Vystavení objednávky"), m_rows);
+        order->setObjectName(u"Vytvoenobjednvky1"_s);
+        m_rows->setContextMenuPolicy(Qt::ActionsContextMenu);
+        m_rows->addAction(order);
+        connect(order, &QAction::triggered, this, &TfrmZakazky::orderSubAssembly);
+    }
     colourFinished(*m_operations, u"JeKon"_s);
-    buildOperationWriteOff();
+    buildOperationPlanCommands();
+    buildMaterialIssue();
     colourFinished(*m_material, u"JeKon"_s);
     attachMaterialCell(*m_material, jobs.nxZakMat, context(), m_screens);
     m_pickers->attach(*m_rows, *m_operations, *m_reports);
@@ -517,20 +550,31 @@ QWidget *TfrmZakazky::buildLowerGrids()
     return lower;
 }
 
-void TfrmZakazky::buildOperationWriteOff()
+void TfrmZakazky::buildOperationPlanCommands()
 {
     // The installation whose jobs plan whole operations.
     if (!core::modules::tdm2::installationRule(
             ui::forms::dataModules(context()).get<core::modules::TDM>(),
             u"EntryJobOperationInstallation"_s))
         return;
+    m_operations->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *plan = new QAction(tr("Zaplánovat operaci"), m_operations);
+    plan->setObjectName(u"OpDoPlanu"_s);
+    m_operations->addAction(plan);
+    connect(plan, &QAction::triggered, this, &TfrmZakazky::planOperation);
+    auto *planAll = new QAction(tr("Zaplánovat všechny operace"), m_operations);
+    planAll->setObjectName(u"OpDoPlanuVse"_s);
+    m_operations->addAction(planAll);
+    connect(planAll, &QAction::triggered, this, &TfrmZakazky::planAllOperations);
     auto *write = new QAction(tr("Zapsat údržbu"), m_operations);
     write->setObjectName(u"ZapsatUdrzbu"_s);
-    m_operations->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_operations->addAction(write);
-    const auto offered = [this, write] {
+    const auto offered = [this, plan, write] {
+        core::modules::TDMzak &jobs = dm();
         write->setVisible(
-            JobMaintenanceEntry(dm(), context().prompt, m_screens).operationOffered());
+            JobMaintenanceEntry(jobs, context().prompt, m_screens).operationOffered());
+        plan->setVisible(!jobs.fftZakOp.isReadOnly()
+                         && OperationsIntoPlan(jobs, context().prompt).planOffered());
     };
     core::modules::TDMzak &jobs = dm();
     for (core::data::Dataset *rows : {static_cast<core::data::Dataset *>(&jobs.fftZakOp),
@@ -545,6 +589,189 @@ void TfrmZakazky::buildOperationWriteOff()
             JobMaintenanceEntry(dm(), context().prompt, m_screens).forOperation();
         });
     });
+    buildNavigation();
+}
+
+void TfrmZakazky::buildNavigation()
+{
+    using Key = MaintenanceNavigation::Key;
+    core::modules::TDMzak &jobs = dm();
+    // An operation's plan row is on its own machine, a report's on the job's.
+    const auto operationKey = [&jobs] {
+        const core::data::TableDataset &o = jobs.fftZakOp;
+        return Key{o[u"IDstroje"_s].asString(), o[u"IDprof"_s].asString(), o[u"ProfPC"_s].asInt()};
+    };
+    const auto reportKey = [&jobs](bool planned) {
+        const core::data::TableDataset &r = jobs.fftZakVyk;
+        return Key{planned ? jobs.fftZakH[u"EvidCislo"_s].asString() : r[u"IDstroje"_s].asString(),
+                   r[u"IDprof"_s].asString(), r[u"ProfPC"_s].asInt()};
+    };
+    struct Item
+    {
+        ui::forms::DatasetGrid *grid;
+        QString name;
+        const char *caption;
+        const char *flag;
+        std::function<void()> run;
+    };
+    const std::vector<Item> items{
+        {m_operations, u"NavigaceOpPlan"_s,
+         QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Navigace do plánu karty stroje"), "JePlan",
+         [this, operationKey] {
+             MaintenanceNavigation(context(), m_screens).toPlan(operationKey());
+         }},
+        {m_operations, u"NavigaceOpUdrzby"_s,
+         QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Navigace do provedených údržeb"),
+         "JeUdrzba",
+         [this, operationKey] {
+             MaintenanceNavigation(context(), m_screens).toPerformed(operationKey());
+         }},
+        {m_reports, u"Doplnu1"_s,
+         QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Navigace do plánu karty stroje"), "JePlan",
+         [this, reportKey] {
+             MaintenanceNavigation(context(), m_screens).toPlan(reportKey(true));
+         }},
+        {m_reports, u"Navigacedoprovedenchdreb1"_s,
+         QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Navigace do provedených údržeb"),
+         "JeUdrzba",
+         [this, reportKey] {
+             MaintenanceNavigation(context(), m_screens).toPerformed(reportKey(false));
+         }},
+    };
+    m_reports->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const Item &item : items) {
+        auto *action = new QAction(
+            QCoreApplication::translate("jobs::forms::TfrmZakazky", item.caption), item.grid);
+        action->setObjectName(item.name);
+        item.grid->addAction(action);
+        connect(action, &QAction::triggered, this, [run = item.run] { run(); });
+        core::data::Dataset &rows = item.grid->dataset();
+        const QString flag = QString::fromLatin1(item.flag);
+        const auto follow = [action, &rows, flag] {
+            action->setVisible(rows.isActive() && !rows.isEmpty() && rows[flag].asBool());
+        };
+        connect(&rows, &core::data::Dataset::currentChanged, action, follow);
+        connect(&rows, &core::data::Dataset::posted, action, follow);
+        follow();
+    }
+}
+
+void TfrmZakazky::buildMaterialIssue()
+{
+    core::modules::TDM &main = ui::forms::dataModules(context()).get<core::modules::TDM>();
+    if (!core::modules::tdm2::installationRule(main, u"EntryJobOperationInstallation"_s)
+        || !m_screens.contains(u"TfrmVydejka"_s))
+        return;
+    auto *issue = new QAction(tr("Výdejka"), m_material);
+    issue->setObjectName(u"Vydejka"_s);
+    m_material->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_material->addAction(issue);
+    connect(issue, &QAction::triggered, this, &TfrmZakazky::issueMaterial);
+    const auto offered = [this, issue] {
+        core::data::runShowingErrors(&context().prompt, [this, issue] {
+            issue->setEnabled(
+                JobMaterialIssue(dm(),
+                                 ui::forms::dataModules(context()).get<core::modules::TDMsklad>())
+                    .offered());
+        });
+    };
+    core::modules::TDMzak &jobs = dm();
+    for (core::data::Dataset *rows : {static_cast<core::data::Dataset *>(&jobs.fftZakR),
+                                      static_cast<core::data::Dataset *>(&jobs.nxZakMat),
+                                      static_cast<core::data::Dataset *>(&jobs.fftZakH)}) {
+        connect(rows, &core::data::Dataset::currentChanged, issue, offered);
+        connect(rows, &core::data::Dataset::posted, issue, offered);
+    }
+    offered();
+}
+
+void TfrmZakazky::issueMaterial()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::modules::TDMsklad &stock =
+        ui::forms::dataModules(context()).get<core::modules::TDMsklad>();
+    JobMaterialIssue issue(dm(), stock);
+    const core::Screen *slip = m_screens.find(u"TfrmVydejka"_s);
+    if (!slip || !slip->create || !issue.hasMaterial())
+        return;
+    // The slip's own gate: stock-taking, closing, the store and whether the
+    // user may issue from it; a read-only user writes while the slip is open.
+    const core::ScreenCall call{this};
+    if (slip->mayOpen && !slip->mayOpen(call))
+        return;
+    const auto fromJob = stock.issueFromJob();
+    std::unique_ptr<QWidget> form(slip->create(call));
+    auto *dialog = qobject_cast<QDialog *>(form.get());
+    if (!dialog)
+        return;
+    if (core::data::runShowingErrors(&context().prompt, [&issue] { issue.fillSlip(); }))
+        dialog->exec();
+    const bool fixed = stock.VydejkaZeZakazkyZafixovana;
+    form.reset();
+    if (fixed)
+        core::data::runShowingErrors(&context().prompt, [&issue] { issue.markIssued(); });
+}
+
+void TfrmZakazky::orderSubAssembly()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::DataModules &modules = ui::forms::dataModules(context());
+    SubAssemblyOrder order(dm(), modules.get<core::modules::TDMobj>(), context().prompt);
+    bool may = false;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        UlozitZmeny();
+        may = order.mayOrder(modules.get<core::modules::TDM>().loggedUserRole());
+    });
+    // The order register's series choice, refused where the user may not issue.
+    if (!may || !m_screens.open(u"TfrmObjednavkyNova"_s))
+        return;
+    core::data::runShowingErrors(&context().prompt, [&order] { order.create(); });
+}
+
+void TfrmZakazky::showJobOrder()
+{
+    core::data::DataModules &modules = ui::forms::dataModules(context());
+    SubAssemblyOrder orders(dm(), modules.get<core::modules::TDMobj>(), context().prompt);
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!orders.ordersAllowed(modules.get<core::modules::TDM>().loggedUserRole()))
+            return;
+        const qint64 order = orders.orderOfJob();
+        core::Jump toOrder{.key = order};
+        if (order == 0 || !m_screens.jump(u"TfrmObjednavky"_s, toOrder) || !toOrder.reached)
+            context().prompt.message(tr("Není žádná navigace do objednávek!"));
+    });
+}
+
+void TfrmZakazky::planOperation()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::runShowingErrors(
+        &context().prompt, [this] { OperationsIntoPlan(dm(), context().prompt).planCurrent(); });
+}
+
+void TfrmZakazky::planAllOperations()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::runShowingErrors(&context().prompt,
+                                 [this] { OperationsIntoPlan(dm(), context().prompt).planAll(); });
+}
+
+void TfrmZakazky::addDefaultWorkReport()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::runShowingErrors(&context().prompt, [this] {
+        OperationsIntoPlan(dm(), context().prompt).addDefaultWorkReport();
+    });
+}
+
+void TfrmZakazky::toggleToPlan()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::runShowingErrors(&context().prompt, [this] {
+        OperationsIntoPlan(dm(), context().prompt).toggleJobToPlan();
+    });
+    if (ui::forms::FieldEditor *box = detailEditor(u"JeDoPlanu"_s))
+        box->refresh();
 }
 
 ui::forms::DatasetGrid *TfrmZakazky::lowerGrid(QWidget *parent, const QString &name,
@@ -763,14 +990,21 @@ void TfrmZakazky::UlozitZmeny()
 
 bool TfrmZakazky::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_finishedBox || !m_finishedBox->isEnabled())
+    auto *box = qobject_cast<QWidget *>(watched);
+    if (!box || (box != m_finishedBox && box != m_toPlanBox) || !box->isEnabled())
         return RegisterWindow::eventFilter(watched, event);
+    const auto toggle = [this, box] {
+        if (box == m_finishedBox)
+            toggleFinished();
+        else
+            toggleToPlan();
+    };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: return true;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            toggleFinished();
+            toggle();
         return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
@@ -778,7 +1012,7 @@ bool TfrmZakazky::eventFilter(QObject *watched, QEvent *event)
         if (key->key() != Qt::Key_Space && key->key() != Qt::Key_Select)
             return false;
         if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
-            toggleFinished();
+            toggle();
         return true;
     }
     default: return RegisterWindow::eventFilter(watched, event);
@@ -913,12 +1147,41 @@ void TfrmZakazky::reject()
 
 void TfrmZakazky::standOnJob(const QString &job)
 {
+    // "<job>" or "<job>\t<drawing>" of its sub-assembly.
+    const QStringList parts = job.split(u'\t');
     bool number = false;
-    const qint64 cisZak = job.toLongLong(&number);
+    const qint64 cisZak = parts.first().toLongLong(&number);
     if (!number)
         return;
-    core::data::runShowingErrors(&context().prompt,
-                                 [&] { dm().fftZakH.locate(u"CisZak"_s, {cisZak}); });
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (dm().fftZakH.locate(u"CisZak"_s, {cisZak}) && parts.size() > 1)
+            dm().fftZakR.locate(u"CisVykres"_s, {parts.at(1)});
+    });
+}
+
+void TfrmZakazky::showBeside(QWidget *window)
+{
+    m_beside = window;
+    window->setParent(this, window->windowFlags() | Qt::Tool);
+    if (isVisible())
+        window->show();
+}
+
+void TfrmZakazky::showEvent(QShowEvent *event)
+{
+    RegisterWindow::showEvent(event);
+    // At the register's right edge while it shows.
+    if (m_beside) {
+        m_beside->move(frameGeometry().topRight());
+        m_beside->show();
+    }
+}
+
+void TfrmZakazky::hideEvent(QHideEvent *event)
+{
+    if (m_beside)
+        m_beside->hide();
+    RegisterWindow::hideEvent(event);
 }
 
 void TfrmZakazky::startFromFailureReport(std::unique_ptr<JobFromReportStart> start)

@@ -91,6 +91,20 @@ public:
     void UlozitZmeny();
     // "Ukončena?" clicked: finishes or re-opens the job as stored.
     void toggleFinished();
+    // "Do plánu" clicked: the flag turned and saved; it needs the machine.
+    void toggleToPlan();
+    // The operations' "Zaplánovat operaci" and "Zaplánovat všechny operace".
+    void planOperation();
+    void planAllOperations();
+    // "Default plán": the operation type's default worker's report.
+    void addDefaultWorkReport();
+    // "Výdejka": the sub-assembly's open material on a stock issue slip,
+    // marked issued when the slip is fixed.
+    void issueMaterial();
+    // "Vystavení objednávky": a purchase order for the current sub-assembly.
+    void orderSubAssembly();
+    // "Objednávka": the order register on the order numbered as the job.
+    void showJobOrder();
     // A state chosen in "Stav": the report's resolution type, the tool movement.
     void stateChosen();
     // The "Norma" button: the job built from the norm chosen in "Normy".
@@ -108,9 +122,14 @@ public:
     // A new job for a failure report, started at once; the report is
     // postponed when the register closes with the job saved.
     void startFromFailureReport(std::unique_ptr<JobFromReportStart> start);
-    // An opener's job (its CisZak) made current; one the list does not hold
-    // (filtered out by the series rights, gone) leaves the list where it is.
+    // An opener's job (its CisZak, optionally a tab and the drawing of its
+    // sub-assembly) made current; one the list does not hold (filtered out by
+    // the series rights, gone) leaves the list where it is.
     void standOnJob(const QString &job);
+    // A window that stays beside the register while it shows (the quick
+    // entry of work reports or material); it goes with the register.
+    void showBeside(QWidget *window);
+    QWidget *beside() const { return m_beside; }
 
 public Q_SLOTS:
     void accept() override;
@@ -119,6 +138,8 @@ public Q_SLOTS:
 protected:
     // The finished box changes only through toggleFinished().
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     core::modules::TDMzak &dm() const;
@@ -129,8 +150,12 @@ private:
     void buildList();
     void buildNote(QWidget &on);
     QWidget *buildLowerGrids();
-    // The operations' "Zapsat údržbu" where the installation plans operations.
-    void buildOperationWriteOff();
+    // The operations' plan commands where the installation plans operations.
+    void buildOperationPlanCommands();
+    // The jumps to the machine's plan and to performed maintenance.
+    void buildNavigation();
+    // The material's "Výdejka" at the same installation.
+    void buildMaterialIssue();
     QPushButton *buildPrintButton(QWidget *parent);
     ui::forms::DatasetGrid *lowerGrid(QWidget *parent, const QString &name, const char *caption,
                                       core::data::Dataset &dataset,
@@ -153,6 +178,8 @@ private:
     ui::forms::DatasetGrid *m_reports = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;
     QWidget *m_finishedBox = nullptr;
+    QWidget *m_toPlanBox = nullptr;
+    QWidget *m_beside = nullptr;
     QPlainTextEdit *m_noteInput = nullptr;
     JobDocumentsTab *m_documents = nullptr;
     ui::forms::ScreenDesigner *m_designer = nullptr;

@@ -159,4 +159,67 @@ reporting::ReportLayout RegisterPrintLayouts::workReports()
     return l;
 }
 
+reporting::ReportLayout RegisterPrintLayouts::subAssemblies()
+{
+    const std::vector<reporting::ListColumn> columns = {
+        {u"CisZak"_s, tr("č."), 14, {}, right},
+        {u"Por"_s, tr("Poř."), 10, {}, right},
+        {u"CisVykres"_s, tr("Č.výkresu"), 30, {}},
+        {u"NazevR"_s, tr("Název"), 50, {}},
+        {u"PocetKs"_s, tr("Počet ks"), 16, u"0.##"_s, right},
+        {u"PlanHodin"_s, tr("Plán.hod"), 18, hoursFormat, right},
+        {u"RealHodin"_s, tr("Skut.hod"), 18, hoursFormat, right},
+        {u"AktTermin"_s, tr("Termín"), 22, u"dd.MM.yyyy"_s},
+        {u"NazevZakLookUp"_s, tr("Zakázka"), 50, {}},
+        {u"Zadavatel"_s, tr("Zadavatel"), 40, {}}};
+    reporting::ReportLayout l = reporting::ListLayout::build(
+        subAssembliesKey, tr("Evidence podsestav"), columns, {QPageLayout::Landscape, false, true});
+    l.page.marginLeft = l.page.marginTop = l.page.marginRight = l.page.marginBottom = 6.35;
+    return l;
+}
+
+reporting::ReportLayout RegisterPrintLayouts::material()
+{
+    const std::vector<reporting::ListColumn> columns = {
+        {u"KodMat"_s, tr("Kód mat."), 40, {}},
+        {u"NazevLookUp"_s, tr("Název mat."), 60, {}},
+        {u"CisZak"_s, tr("č."), 14, {}, right},
+        {u"CisVykres"_s, tr("Č.výkresu"), 30, {}},
+        {u"Mnozstvi"_s, tr("Množství"), 20, u"0.###"_s, right},
+        {u"JednotkaLookUp"_s, tr("Jednotka"), 14, {}},
+        {u"Jakost"_s, tr("Jakost"), 14, {}},
+        {u"Rozmer"_s, tr("Rozměr"), 20, {}}};
+    reporting::ReportLayout l = reporting::ListLayout::build(
+        materialKey, tr("Materiál podsestav"), columns, {QPageLayout::Portrait, false, true});
+    l.page.marginLeft = l.page.marginTop = l.page.marginRight = l.page.marginBottom = 6.35;
+    // The quantity under each code, below the code's columns.
+    constexpr double quantityAt = 40 + 60 + 14 + 30;
+    reporting::ReportGroup code;
+    code.name = u"grpKodMat"_s;
+    code.field = u"KodMat"_s;
+    code.footer.name = u"grpKodMatFooter"_s;
+    code.footer.height = 6;
+    ReportElement sum = element(ElementKind::Aggregate, u"aggMnozstvi"_s, quantityAt, 20);
+    sum.field = u"Mnozstvi"_s;
+    sum.resetGroup = code.name;
+    sum.displayFormat = u"0.###"_s;
+    sum.alignment = right;
+    sum.font.bold = true;
+    code.footer.elements.push_back(sum);
+    l.groups.push_back(code);
+    l.summary.name = u"Summary"_s;
+    l.summary.height = 7;
+    ReportElement rows = element(ElementKind::Label, u"lblCelkemVet"_s, 0, 30);
+    rows.text = tr("Celkem vět :");
+    rows.font.bold = true;
+    ReportElement counted = element(ElementKind::Aggregate, u"aggPocetVet"_s, 30, 20);
+    counted.field = u"KodMat"_s;
+    counted.aggregate = reporting::AggregateKind::Count;
+    counted.alignment = right;
+    counted.font.bold = true;
+    l.summary.elements.push_back(rows);
+    l.summary.elements.push_back(counted);
+    return l;
+}
+
 } // namespace jobs
