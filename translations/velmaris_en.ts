@@ -5178,6 +5178,26 @@ Save a new number formula in the series.</translation>
         <source>Vazby typů oprav 1-2-3</source>
         <translation>Repair type links 1-2-3</translation>
     </message>
+    <message>
+        <source>Statistiky pracovníka údržby </source>
+        <translation>Maintenance worker statistics </translation>
+    </message>
+    <message>
+        <source>Statistiky pracovníka údržby (Graf)</source>
+        <translation>Maintenance worker statistics (Chart)</translation>
+    </message>
+    <message>
+        <source>Statistika práce seřizovačů </source>
+        <translation>Setters' work statistics </translation>
+    </message>
+    <message>
+        <source>Grafy</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>Poměr oprav a preventivních údržeb (srovnání dvou období)</source>
+        <translation>Ratio of repairs to preventive maintenance (comparison of two periods)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain|Storno</name>
@@ -30385,7 +30405,8 @@ Machine: </translation>
     </message>
     <message>
         <source>Smena</source>
-        <translation>Shift</translation></message>
+        <translation>Shift</translation>
+    </message>
 </context>
 <context>
     <name>people::TfrmKalPrac</name>
@@ -37306,6 +37327,431 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>statistics::TfrmGrafPomerOprav</name>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Počet oprav1</source>
+        <translation>Repairs1</translation>
+    </message>
+    <message>
+        <source>Počet oprav2</source>
+        <translation>Repairs2</translation>
+    </message>
+    <message>
+        <source>Počet prev.údržeb1</source>
+        <translation>Prev. maintenance1</translation>
+    </message>
+    <message>
+        <source>Počet prev.údržeb2</source>
+        <translation>Prev. maintenance2</translation>
+    </message>
+    <message>
+        <source>Suma ČH oprav1</source>
+        <translation>Sum MH repairs1</translation>
+    </message>
+    <message>
+        <source>Suma ČH oprav2</source>
+        <translation>Sum MH repairs2</translation>
+    </message>
+    <message>
+        <source>Suma ČH prev.údržeb1</source>
+        <translation>Sum MH prev. maint.1</translation>
+    </message>
+    <message>
+        <source>Suma ČH prev.údržeb2</source>
+        <translation>Sum MH prev. maint.2</translation>
+    </message>
+    <message>
+        <source>Poměr1 ČHoprav/ČHprev.údržeb</source>
+        <translation>Ratio1 MH repairs/MH prev. maint.</translation>
+    </message>
+    <message>
+        <source>Poměr2 ČHoprav/ČHprev.údržeb</source>
+        <translation>Ratio2 MH repairs/MH prev. maint.</translation>
+    </message>
+    <message>
+        <source>Graf - poměr oprav a preventivních údržeb (srovnání dvou období)</source>
+        <translation>Chart - ratio of repairs to preventive maintenance (comparison of two periods)</translation>
+    </message>
+    <message>
+        <source>Poměr oprav</source>
+        <translation>Repair ratio</translation>
+    </message>
+    <message>
+        <source>zobrazit sumy</source>
+        <translation>show sums</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Kopírovat Evid.č do clipboardu</source>
+        <translation>Copy reg. no. to the clipboard</translation>
+    </message>
+    <message>
+        <source>Období</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Rok</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Čtvrtletí</source>
+        <translation>Quarter</translation>
+    </message>
+    <message>
+        <source>Měsíc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Týden</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Od-Do</source>
+        <translation>From-To</translation>
+    </message>
+    <message>
+        <source>Přepočet</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>oprav</source>
+        <translation>repairs</translation>
+    </message>
+    <message>
+        <source>prev.údržeb</source>
+        <translation>prev. maintenance</translation>
+    </message>
+    <message>
+        <source>Počet Oprav a Prev.údržeb</source>
+        <translation>Number of repairs and prev. maintenance</translation>
+    </message>
+    <message>
+        <source>Suma ČlověkoHodin Oprav a Prev.údržeb</source>
+        <translation>Sum of man-hours of repairs and prev. maintenance</translation>
+    </message>
+    <message>
+        <source>Suma Prostojů a Prev.údržeb</source>
+        <translation>Sum of downtime and prev. maintenance</translation>
+    </message>
+    <message>
+        <source>Elektro a Mech prostoje</source>
+        <translation>Electrical and mechanical downtime</translation>
+    </message>
+    <message>
+        <source>Prostoje podle profese</source>
+        <translation>Downtime by profession</translation>
+    </message>
+    <message>
+        <source>sum za Typ3</source>
+        <translation>sum per Type3</translation>
+    </message>
+    <message>
+        <source>Typ3</source>
+        <translation>Type3</translation>
+    </message>
+    <message>
+        <source>Mech</source>
+        <translation>Mech</translation>
+    </message>
+    <message>
+        <source>Ele</source>
+        <translation>Ele</translation>
+    </message>
+    <message>
+        <source>Oboje</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Prostoj</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Prev.údržba</source>
+        <translation>Prev. maintenance</translation>
+    </message>
+    <message>
+        <source>Opravy_</source>
+        <translation>Repairs_</translation>
+    </message>
+    <message>
+        <source>Prev.údr._</source>
+        <translation>Prev.maint._</translation>
+    </message>
+    <message>
+        <source>Suma Prostojů a Prev.údržeb (</source>
+        <translation>Sum of downtime and prev. maintenance (</translation>
+    </message>
+    <message>
+        <source>Suma Elektro a Mech prostojů (</source>
+        <translation>Sum of electrical and mechanical downtime (</translation>
+    </message>
+    <message>
+        <source>Suma prostojů podle profesí (</source>
+        <translation>Sum of downtime by profession (</translation>
+    </message>
+    <message>
+        <source>Chybně zadané období!</source>
+        <translation>Wrong period entry!</translation>
+    </message>
+    <message>
+        <source>čtvrtletí </source>
+        <translation>quarter </translation>
+    </message>
+    <message>
+        <source>měsíc </source>
+        <translation>month </translation>
+    </message>
+    <message>
+        <source>týden </source>
+        <translation>week </translation>
+    </message>
+</context>
+<context>
+    <name>statistics::TfrmGrafPrac</name>
+    <message>
+        <source>Statistiky pracovníka údržby </source>
+        <translation>Maintenance worker statistics </translation>
+    </message>
+    <message>
+        <source>Pracovník</source>
+        <translation>Worker</translation>
+    </message>
+    <message>
+        <source>Vyberte pracovníka.</source>
+        <translation>Choose a worker.</translation>
+    </message>
+    <message>
+        <source>od : </source>
+        <translation>from : </translation>
+    </message>
+    <message>
+        <source> do : </source>
+        <translation> to : </translation>
+    </message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>perioda</source>
+        <translation>period</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Týden</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Měsíc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Zobrazit</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Hodiny</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Počet akcí</source>
+        <translation>Number of actions</translation>
+    </message>
+    <message>
+        <source>filtr</source>
+        <translation>filter</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Dvojklik - odskok na provedenou údržbu</source>
+        <translation>Double click - jump to the performed maintenance</translation>
+    </message>
+    <message>
+        <source>seznam</source>
+        <translation>list</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore the original template</translation>
+    </message>
+    <message>
+        <source>Vykázané hodiny pracovníka : </source>
+        <translation>Hours reported by the worker : </translation>
+    </message>
+    <message>
+        <source>Počet provedených akcí pracovníka : </source>
+        <translation>Number of actions performed by the worker : </translation>
+    </message>
+    <message>
+        <source>Na provedených údržbách je aplikován filtr.</source>
+        <translation>A filter is applied to the performed maintenance.</translation>
+    </message>
+    <message>
+        <source>Požadovaná údržba není v tomto filtru zahrnuta!</source>
+        <translation>The requested maintenance is not included in this filter!</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::TfrmGrafSeriz</name>
+    <message>
+        <source>Na provedených údržbách není aplikován žádný filtr!</source>
+        <translation>No filter is applied to the performed maintenance!</translation>
+    </message>
+    <message>
+        <source>Přesto vstoupit?</source>
+        <translation>Enter anyway?</translation>
+    </message>
+    <message>
+        <source>Statistika práce seřizovačů</source>
+        <translation>Setters' work statistics</translation>
+    </message>
+    <message>
+        <source>Seřizovači</source>
+        <translation>Setters</translation>
+    </message>
+    <message>
+        <source>Výpočet</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>A: týdenní (1věta=1týden)</source>
+        <translation>A: weekly (1 row = 1 week)</translation>
+    </message>
+    <message>
+        <source>B: 1věta za 1ev.č. za celý soubor</source>
+        <translation>B: 1 row per reg. no. over the whole set</translation>
+    </message>
+    <message>
+        <source>C: 1věta za 1ev.č. a týden</source>
+        <translation>C: 1 row per reg. no. and week</translation>
+    </message>
+    <message>
+        <source>podle</source>
+        <translation>by</translation>
+    </message>
+    <message>
+        <source>Počet akcí</source>
+        <translation>Number of actions</translation>
+    </message>
+    <message>
+        <source>Počet různých nástrojů</source>
+        <translation>Number of different tools</translation>
+    </message>
+    <message>
+        <source>Suma doby nasazování</source>
+        <translation>Sum of mounting time</translation>
+    </message>
+    <message>
+        <source>Prům.doba nasazení</source>
+        <translation>Avg. mounting time</translation>
+    </message>
+    <message>
+        <source>Min.čas</source>
+        <translation>Min. time</translation>
+    </message>
+    <message>
+        <source>Max.čas</source>
+        <translation>Max. time</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Týden</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Sum doby nasazení</source>
+        <translation>Sum of mounting time</translation>
+    </message>
+    <message>
+        <source>graf pro aktuální Evid.č.</source>
+        <translation>chart for the current reg. no.</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Počet akcí [Evid.č.: </source>
+        <translation>Number of actions [Reg. no.: </translation>
+    </message>
+    <message>
+        <source>Počet různých nástrojů [Evid.č.: </source>
+        <translation>Number of different tools [Reg. no.: </translation>
+    </message>
+    <message>
+        <source>Suma doby nasazování [Evid.č.: </source>
+        <translation>Sum of mounting time [Reg. no.: </translation>
+    </message>
+    <message>
+        <source>Prům.doba nasazení [Evid.č.: </source>
+        <translation>Avg. mounting time [Reg. no.: </translation>
+    </message>
+    <message>
+        <source>Min.čas [Evid.č.: </source>
+        <translation>Min. time [Reg. no.: </translation>
+    </message>
+    <message>
+        <source>Max.čas [Evid.č.: </source>
+        <translation>Max. time [Reg. no.: </translation>
+    </message>
+    <message>
+        <source>od : </source>
+        <translation>from : </translation>
+    </message>
+    <message>
+        <source> do : </source>
+        <translation> to : </translation>
+    </message>
+    <message>
+        <source>Filtr : </source>
+        <translation>Filter : </translation>
+    </message>
+</context>
+<context>
     <name>statistics::TfrmGrafyOstel</name>
     <message>
         <source>Grafy prostojů</source>
@@ -38012,6 +38458,31 @@ Machine: </translation>
     <message>
         <source>PC profese</source>
         <translation>Profession sequence no.</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::WorkLabels</name>
+    <message>
+        <source>.týden</source>
+        <translation>.week</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::WorkerHours</name>
+    <message>
+        <source>Zadejte období od - do.</source>
+        <translation>Enter the period from - to.</translation>
+    </message>
+    <message>
+        <source>Začátek období je až po jeho konci.</source>
+        <translation>The period starts after its end.</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::workloadgrid</name>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
     </message>
 </context>
 <context>

@@ -175,9 +175,7 @@ TfrmGrafPomerOprav::TfrmGrafPomerOprav(core::AppContext &context, QWidget *owner
     // page stay hidden, each view has its page size.
     t.from->parentWidget()->hide();
     t.perPage->hide();
-    for (QLabel *label : t.page->findChildren<QLabel *>())
-        if (label->text() == tr("Hodnot na stránce grafu"))
-            label->hide();
+    t.perPageLabel->hide();
     t.targetUp->setVisible(true);
     t.draw = [this]() -> charts::ChartPicture {
         if (!m_computed)

@@ -66,9 +66,10 @@ TfrmGrafPrac::TfrmGrafPrac(core::AppContext &context, shell::Shell &shell, QWidg
     ChartTab &t = addTab(tr("Pracovník"), 31, {}, false);
     t.readsEveryTime = true;
     t.perPage->hide();
-    for (QLabel *label : t.page->findChildren<QLabel *>())
-        if (label->text() == tr("Hodnot na stránce grafu"))
-            label->hide();
+    t.perPageLabel->hide();
+    // Hours are good above their target: only that line is offered.
+    t.targetUp->setVisible(true);
+    t.targetDown->setVisible(false);
     t.check = [this]() -> QString {
         if (worker() == 0)
             return tr("Vyberte pracovníka.");

@@ -70,8 +70,7 @@ TfrmGrafSeriz::TfrmGrafSeriz(core::AppContext &context, QWidget *owner)
     ChartTab &t = addTab(tr("Seřizovači"), 10, {}, false);
     t.from->parentWidget()->hide();
     t.perPage->hide();
-    for (QLabel *label : t.page->findChildren<QLabel *>())
-        label->hide();
+    t.perPageLabel->hide();
     t.targetUp->setVisible(true);
     t.draw = [this]() -> charts::ChartPicture {
         const bool perToolAndWeek = calculation() == SetterCalculation::PerToolAndWeek;
