@@ -232,7 +232,12 @@ void TfrmGrafSeriz::btnAktStrojClick()
     m_toolRows = workload::SetterWork::rowsOfTool(m_rows, m_tool);
     m_toolChart = true;
     RadioGroup1Click();
-    DBGrid1->selectRow(current);
+    // The sort may have moved the rows: back on the tool's first one.
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+        if (m_rows[r].machine == m_tool) {
+            DBGrid1->selectRow(int(r));
+            break;
+        }
 }
 
 void TfrmGrafSeriz::fillGrid()
