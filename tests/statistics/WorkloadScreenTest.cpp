@@ -1,5 +1,7 @@
 #include "ScreenFixture.h"
 
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
 #include "statistics/forms/MtbfChartView.h"
 #include "statistics/forms/TfrmGrafPomerOprav.h"
 #include "statistics/forms/TfrmGrafPrac.h"
@@ -154,7 +156,11 @@ TEST_P(WorkloadScreenTest, SetterStatisticsOfTheRegistersRecords)
     record(u"T1"_s, QDateTime(QDate(2024, 3, 11), QTime(0, 0)), {{u"Trvani"_s, 0.5}});
     record(u"T1"_s, QDateTime(QDate(2024, 3, 12), QTime(0, 0)), {{u"Trvani"_s, 1.5}});
     record(u"T2"_s, QDateTime(QDate(2024, 3, 13), QTime(0, 0)), {{u"Trvani"_s, 1.0}});
-    // No filter on the register: the question first; No keeps the screen shut.
+    // The register filtered without a filter of the user's: the question
+    // first; No keeps the screen shut.
+    core::data::TableDataset &list = module<core::modules::TDM>().fftUdrzbyAll;
+    list.setFilterText({});
+    list.setFiltered(true);
     prompt.queueAnswer(Answer::No);
     window->shell().screens.openMenuItem(u"Statistikaprceseizova1"_s);
     EXPECT_TRUE(prompt.texts().join(u' ').contains(u"Přesto vstoupit?"_s));

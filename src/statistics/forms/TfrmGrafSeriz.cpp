@@ -57,7 +57,9 @@ constexpr int measureColumn = 2;
 
 bool TfrmGrafSeriz::mayOpen(core::AppContext &context)
 {
-    if (registerFiltered(context))
+    // Filtered by the rights alone, the register would hand over every record.
+    const core::data::TableDataset &list = registerList(context);
+    if (!list.isFiltered() || !list.filterText().trimmed().isEmpty())
         return true;
     return context.prompt.confirm(tr("Na provedených údržbách není aplikován žádný filtr!")
                                   + u"\n\r"_s + tr("Přesto vstoupit?"));

@@ -21,8 +21,8 @@ public:
     TfrmGrafSeriz(core::AppContext &context, QWidget *owner);
     ~TfrmGrafSeriz() override;
 
-    // The question before the screen opens when the register shows no
-    // filter of the user's; false: not opened.
+    // The question before the screen opens when the register is filtered
+    // without a filter of the user's; false: not opened.
     static bool mayOpen(core::AppContext &context);
 
     const std::vector<workload::SetterRow> &rows() const { return m_rows; }
