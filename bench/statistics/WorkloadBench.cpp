@@ -102,9 +102,9 @@ void BM_RepairPreventiveRatio_GroupedFloor(benchmark::State &state)
                 const SqlCondition where = period.condition(u"Datum"_s);
                 auto read = db.connection.select(
                     u"SELECT EvidCisloStroje, TypUdr = 'Oprava', UPPER(TypProstoje), "
-                    u"(SELECT MIN(p.KodProfs) FROM UdrzbyProfs p WHERE p.IDstroje = "
-                    u"Udrzby.EvidCisloStroje AND p.IDprof = Udrzby.DruhUdrzby AND p.ProfPC = "
-                    u"Udrzby.ProfPC) AS prof, COUNT(*), SUM(SumaClovHod), SUM(Trvani), "
+                    u"(SELECT MIN(p.KodProfs) FROM UdrzbyProfs p WHERE p.IDstroje COLLATE cz_ci = "
+                    u"Udrzby.EvidCisloStroje AND p.IDprof COLLATE cz_ci = Udrzby.DruhUdrzby AND "
+                    u"p.ProfPC = Udrzby.ProfPC) AS prof, COUNT(*), SUM(SumaClovHod), SUM(Trvani), "
                     u"SUM(Prostoj) FROM Udrzby WHERE "_s
                         + where.sql + u" GROUP BY 1, 2, 3, 4"_s,
                     where.values);

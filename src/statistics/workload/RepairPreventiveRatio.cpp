@@ -2,6 +2,7 @@
 
 #include "statistics/downtime/PeriodKey.h"
 
+#include "core/db/Collation.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 
@@ -82,17 +83,21 @@ std::vector<RepairPreventiveRatio::Group>
 RepairPreventiveRatio::read(const RatioPeriod &period, const SqlCondition &source) const
 {
     const SqlCondition where = period.condition(u"Datum"_s) && source;
+    // The professions of a record as its key finds them, by the key's
+    // collation, so the key's index serves every record.
+    const QString byKey =
+        u" COLLATE "_s + core::db::collationName(core::db::Collation::CzechStringSort);
     const QString sql =
         u"SELECT m, r, k, p, COUNT(*), SUM(ch), SUM(t), SUM(d), MAX(n), MIN(Datum) FROM ("
         u"SELECT EvidCisloStroje AS m, NazevStroje AS n, Datum, "
         u"CASE WHEN TypUdr = 'Oprava' THEN 1 ELSE 0 END AS r, "
         u"CASE WHEN UPPER(TypProstoje) = 'MPOR' THEN 1 WHEN UPPER(TypProstoje) = 'EPOR' THEN 2 "
         u"ELSE 0 END AS k, "
-        u"COALESCE((SELECT MIN(p.KodProfs) FROM UdrzbyProfs p WHERE p.IDstroje = "
-        u"Udrzby.EvidCisloStroje AND p.IDprof = Udrzby.DruhUdrzby AND p.ProfPC = Udrzby.ProfPC), "
-        u"'') AS p, "
-        u"COALESCE(SumaClovHod, 0) AS ch, COALESCE(Trvani, 0) AS t, COALESCE(Prostoj, 0) AS d "
-        u"FROM Udrzby WHERE "_s
+        u"COALESCE((SELECT MIN(p.KodProfs) FROM UdrzbyProfs p WHERE p.IDstroje"_s
+        + byKey + u" = Udrzby.EvidCisloStroje AND p.IDprof"_s + byKey
+        + u" = Udrzby.DruhUdrzby AND p.ProfPC = Udrzby.ProfPC), '') AS p, "
+          u"COALESCE(SumaClovHod, 0) AS ch, COALESCE(Trvani, 0) AS t, COALESCE(Prostoj, 0) AS d "
+          u"FROM Udrzby WHERE "_s
         + where.sql + u") x GROUP BY m, r, k, p"_s;
     std::vector<Group> groups;
     auto rows = m_connection.select(sql, where.values);
