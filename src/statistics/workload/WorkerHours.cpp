@@ -6,8 +6,6 @@
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 
-#include <QHash>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -74,14 +72,19 @@ std::vector<WorkerHoursRow> WorkerHours::read(qint64 worker, QDate from, QDate t
     std::vector<WorkerHoursRow> rows;
     if (!periodRefusal(from, to).isEmpty())
         return rows;
-    QHash<QString, std::size_t> rowOf;
+    // The row of every day of the period; a week or a month gets its label
+    // once, on its first day in the period.
+    std::vector<std::size_t> rowOfDay;
+    rowOfDay.reserve(std::size_t(from.daysTo(to) + 1));
     for (QDate day = from; day <= to; day = day.addDays(1)) {
-        const QString label = labelOf(day, grouping);
-        if (rowOf.contains(label))
-            continue;
-        rowOf.insert(label, rows.size());
-        rows.push_back({grouping == WorkGrouping::Day ? day : QDate(),
-                        grouping == WorkGrouping::Day ? QString() : label, 0, 0});
+        const bool starts = rows.empty() || grouping == WorkGrouping::Day
+            || (grouping == WorkGrouping::Week && day.dayOfWeek() == 1)
+            || (grouping == WorkGrouping::Month && day.day() == 1);
+        if (starts)
+            rows.push_back({grouping == WorkGrouping::Day ? day : QDate(),
+                            grouping == WorkGrouping::Day ? QString() : labelOf(day, grouping), 0,
+                            0});
+        rowOfDay.push_back(rows.size() - 1);
     }
     // A time row with a time of day still counts on its day.
     auto sums =
@@ -89,11 +92,10 @@ std::vector<WorkerHoursRow> WorkerHours::read(qint64 worker, QDate from, QDate t
                             u"WHERE OsobniCislo = ? AND Datum >= ? AND Datum < ? GROUP BY Datum"_s,
                             {worker, from.startOfDay(), to.addDays(1).startOfDay()});
     while (sums->next()) {
-        const QDate day = downtime::PeriodKey::dayOf(sums->value(0));
-        const auto at = rowOf.constFind(labelOf(day, grouping));
-        if (at == rowOf.cend())
+        const qint64 offset = from.daysTo(downtime::PeriodKey::dayOf(sums->value(0)));
+        if (offset < 0 || offset >= qint64(rowOfDay.size()))
             continue;
-        WorkerHoursRow &row = rows[*at];
+        WorkerHoursRow &row = rows[rowOfDay[std::size_t(offset)]];
         row.hours += sums->value(1).toDouble();
         row.actions += sums->value(2).toInt();
     }
