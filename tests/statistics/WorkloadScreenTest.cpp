@@ -250,6 +250,46 @@ TEST_P(WorkloadScreenTest, WorkerStatisticsByWeekKeepTheUsersPeriod)
     });
 }
 
+TEST_P(WorkloadScreenTest, WorkerWeekRowOutsideTheRegistersFilterIsSaid)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7},
+               {u"Prijmeni"_s, u"Novák"_s},
+               {u"Jmeno"_s, u"Jan"_s},
+               {u"JePracUdrzby"_s, true}});
+    record(u"M1"_s, QDateTime(QDate(2024, 3, 5), QTime(0, 0)), {});
+    const QVariant number = db().scalar(u"SELECT MAX(ProfPC) FROM Udrzby"_s);
+    insertRow(u"UdrzbyPrac"_s,
+              {{u"IDstroje"_s, u"M1"_s},
+               {u"IDprof"_s, u"O"_s},
+               {u"ProfPC"_s, number},
+               {u"OsobniCislo"_s, 7},
+               {u"KodProfs"_s, u"E"_s},
+               {u"Hodiny"_s, 2.0},
+               {u"Datum"_s, QDateTime(QDate(2024, 3, 5), QTime(0, 0))}});
+    // The register shows another machine's records only.
+    core::data::TableDataset &list = module<core::modules::TDM>().fftUdrzbyAll;
+    list.setFilterText(u"[EvidCisloStroje] = 'M9'"_s);
+    list.setFiltered(true);
+    openFromMenu(u"Statistikypracovnkadrby1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<statistics::TfrmGrafPrac *>(&w);
+        ASSERT_TRUE(screen);
+        screen->tab(0).from->setDate(QDate(2024, 3, 1));
+        screen->tab(0).to->setDate(QDate(2024, 3, 31));
+        screen->grdUIS->selectRow(0);
+        screen->RadioGroup1->button(2)->click(); // "Měsíc"
+        ASSERT_EQ(screen->grdTydenMesic->rowCount(), 1);
+        QTableWidget &rows = *screen->grdTydenMesic;
+        rows.setCurrentCell(0, 0);
+        Q_EMIT rows.cellDoubleClicked(0, 0);
+        EXPECT_TRUE(prompt.texts().contains(
+            u"Na provedených údržbách je aplikován filtr.\n\rPožadovaná údržba není v tomto "
+            u"filtru zahrnuta!"_s))
+            << prompt.texts().join(u'|').toStdString();
+        EXPECT_TRUE(w.isVisible());
+    });
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(WorkloadScreenTest);
 
 } // namespace
