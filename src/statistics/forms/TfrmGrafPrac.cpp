@@ -241,8 +241,12 @@ void TfrmGrafPrac::fillWorkers()
             rows << QStringList{found->value(0).toString(),
                                 found->value(1).toString() + u' ' + found->value(2).toString()};
     });
+    // The list stands on its first worker, as a list does; nothing is
+    // computed until the user asks.
     const QSignalBlocker quiet(grdUIS->selectionModel());
     workloadgrid::fill(*grdUIS, rows);
+    if (grdUIS->rowCount() > 0)
+        grdUIS->selectRow(0);
 }
 
 workload::WorkGrouping TfrmGrafPrac::grouping() const
