@@ -177,7 +177,7 @@ TfrmGrafPrac::TfrmGrafPrac(core::AppContext &context, shell::Shell &shell, QWidg
         recalculate(tab(0));
     });
     connect(RadioGroup2, &QButtonGroup::idClicked, this, [this] {
-        DBGrid1->setColumnHidden(5, false);
+        highlightMeasure();
         redraw(tab(0));
     });
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -300,14 +300,19 @@ void TfrmGrafPrac::recompute()
         const QSignalBlocker quiet(DBGrid1->selectionModel());
         workloadgrid::fill(*DBGrid1, rows);
     }
+    highlightMeasure();
+    if (!m_rows.empty())
+        DBGrid1->selectRow(0);
+    showDetail();
+}
+
+void TfrmGrafPrac::highlightMeasure()
+{
     const int measure = RadioGroup2->checkedId() == 0 ? 4 : 5;
     for (int r = 0; r < DBGrid1->rowCount(); ++r)
         for (int c : {4, 5})
             DBGrid1->item(r, c)->setBackground(c == measure ? QColor(Qt::yellow)
                                                             : palette().button().color());
-    if (!m_rows.empty())
-        DBGrid1->selectRow(0);
-    showDetail();
 }
 
 void TfrmGrafPrac::showDetail()

@@ -52,6 +52,8 @@ private:
     void fillWorkers();
     void periodKindChosen();
     void recompute();
+    // The shown measure's column yellow, the other one button-faced.
+    void highlightMeasure();
     void showDetail();
     void openRecord(const QTableWidget &grid, bool closeFirst);
     void printList();
