@@ -5214,6 +5214,26 @@ Save a new number formula in the series.</translation>
         <source>Evidence řádků prac.výkazů</source>
         <translation>Register of work report rows</translation>
     </message>
+    <message>
+        <source>Statistiky pracovníka údržby </source>
+        <translation>Maintenance worker statistics </translation>
+    </message>
+    <message>
+        <source>Statistiky pracovníka údržby (Graf)</source>
+        <translation>Maintenance worker statistics (Chart)</translation>
+    </message>
+    <message>
+        <source>Statistika práce seřizovačů </source>
+        <translation>Setters' work statistics </translation>
+    </message>
+    <message>
+        <source>Grafy</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>Poměr oprav a preventivních údržeb (srovnání dvou období)</source>
+        <translation>Ratio of repairs to preventive maintenance (comparison of two periods)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain|Storno</name>
@@ -15418,6 +15438,120 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>jobs::OperationsIntoPlan</name>
+    <message>
+        <source>Vyplňte číslo stroje!</source>
+        <translation>Fill in the machine number!</translation>
+    </message>
+    <message>
+        <source>Není vyplněno </source>
+        <translation>Not filled in: </translation>
+    </message>
+    <message>
+        <source>Do plánu</source>
+        <translation>Into plan</translation>
+    </message>
+    <message>
+        <source> v hlavičce zakázky!</source>
+        <translation> in the job header!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vložit všechny nezaplánované operace do plánu?</source>
+        <translation>Do you really want to put all unplanned operations into the plan?</translation>
+    </message>
+    <message>
+        <source>Není vyplněn stroj v hlavičce zakázky!</source>
+        <translation>No machine is filled in in the job header!</translation>
+    </message>
+    <message>
+        <source>Žádná operace pro zaplánování!</source>
+        <translation>No operation to plan!</translation>
+    </message>
+    <message>
+        <source>Tyto operace úspěšně zařazeny do plánu:</source>
+        <translation>These operations were put into the plan:</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vložit operaci </source>
+        <translation>Do you really want to put the operation </translation>
+    </message>
+    <message>
+        <source> do plánu?</source>
+        <translation> into the plan?</translation>
+    </message>
+    <message>
+        <source>Druh údržby </source>
+        <translation>Maintenance kind </translation>
+    </message>
+    <message>
+        <source> nenalezen!</source>
+        <translation> not found!</translation>
+    </message>
+    <message>
+        <source> není typu Zakazka nebo Oprava!</source>
+        <translation> is not of type Zakazka or Oprava!</translation>
+    </message>
+    <message>
+        <source>Stroj nenalezen. Nelze zaplánovat!</source>
+        <translation>Machine not found. Cannot plan!</translation>
+    </message>
+    <message>
+        <source>Operace </source>
+        <translation>Operation </translation>
+    </message>
+    <message>
+        <source> je již v plánu zařazena.</source>
+        <translation> is already in the plan.</translation>
+    </message>
+    <message>
+        <source> úspěšně zařazena do plánu!</source>
+        <translation> was put into the plan!</translation>
+    </message>
+    <message>
+        <source>Žádný defaultní pracovník v typu operace!</source>
+        <translation>No default worker in the operation type!</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::QuickWorkEntry</name>
+    <message>
+        <source>Int.č.zakázky nenalezeno!</source>
+        <translation>Internal job number not found!</translation>
+    </message>
+    <message>
+        <source>Pořadí podsestavy nenalezeno!</source>
+        <translation>Sub-assembly order not found!</translation>
+    </message>
+    <message>
+        <source>Výkres nenalezen!</source>
+        <translation>Drawing not found!</translation>
+    </message>
+    <message>
+        <source>Pořadí operace nenalezeno!</source>
+        <translation>Operation order not found!</translation>
+    </message>
+    <message>
+        <source>Kód materiálu nenalezen!</source>
+        <translation>Material code not found!</translation>
+    </message>
+    <message>
+        <source>Nemáte právo na zápis do zakázek této řady!</source>
+        <translation>You may not write into jobs of this series!</translation>
+    </message>
+    <message>
+        <source>Nejsou vyplněny všechny údaje!</source>
+        <translation>Not all data are filled in!</translation>
+    </message>
+    <message>
+        <source>Zakázka nenalezena!</source>
+        <translation>Job not found!</translation>
+    </message>
+    <message>
+        <source>Zápis již existuje!</source>
+        <translation>The entry already exists!</translation>
+    </message>
+</context>
+<context>
     <name>jobs::RegisterPrintLayouts</name>
     <message>
         <source>č.</source>
@@ -15507,6 +15641,54 @@ Do you really want to open it?</translation>
         <source>%</source>
         <translation>%</translation>
     </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Počet ks</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Zakázka</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Evidence podsestav</source>
+        <translation>Sub-assembly register</translation>
+    </message>
+    <message>
+        <source>Kód mat.</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Název mat.</source>
+        <translation>Material name</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Jakost</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Rozměr</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Materiál podsestav</source>
+        <translation>Sub-assembly material</translation>
+    </message>
+    <message>
+        <source>Celkem vět :</source>
+        <translation>Rows in total :</translation>
+    </message>
 </context>
 <context>
     <name>jobs::SeriesChoice</name>
@@ -15555,6 +15737,25 @@ Do you really want to open it?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::SubAssemblyOrder</name>
+    <message>
+        <source>Objednávka je již vystavena!</source>
+        <translation>The order has already been issued!</translation>
+    </message>
+    <message>
+        <source>Nelze pokračovat!</source>
+        <translation>Cannot continue!</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Objednávky</source>
+        <translation>You have not been granted the right : Orders</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask the program administrator to grant you the right.</translation>
     </message>
 </context>
 <context>
@@ -16408,6 +16609,65 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>jobs::forms::QuickEntryWindow</name>
+    <message>
+        <source>Vyhledat</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Zak.int.č.</source>
+        <translation>Job int.no.</translation>
+    </message>
+    <message>
+        <source>Podsestava poř.</source>
+        <translation>Sub-assembly order</translation>
+    </message>
+    <message>
+        <source>nebo</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>Výkres č.</source>
+        <translation>Drawing no.</translation>
+    </message>
+    <message>
+        <source> ZAPSAT</source>
+        <translation> WRITE</translation>
+    </message>
+    <message>
+        <source>Kód mat.</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Jakost</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Rozměr</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Poř.operace</source>
+        <translation>Operation order</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Hodin</source>
+        <translation>Hours</translation>
+    </message>
+</context>
+<context>
     <name>jobs::forms::RecordRegisterCommands</name>
     <message>
         <source>Zakázka</source>
@@ -16435,6 +16695,89 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>jobs::forms::TfrmEvidZakMat</name>
+    <message>
+        <source>Evidence materiálu podsestav</source>
+        <translation>Sub-assembly material register</translation>
+    </message>
+    <message>
+        <source>Materiál podsestav</source>
+        <translation>Sub-assembly material</translation>
+    </message>
+    <message>
+        <source>Součet za KodMat</source>
+        <translation>Total by material code</translation>
+    </message>
+    <message>
+        <source>1 KodMat</source>
+        <translation>1 material code</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Název mat.</source>
+        <translation>Material name</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Jakost</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Rozměr</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Zpět na celkový přehled</source>
+        <translation>Back to the full list</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source> Materiál podsestav</source>
+        <translation> Sub-assembly material</translation>
+    </message>
+    <message>
+        <source>Č.zak</source>
+        <translation>Job no.</translation>
+    </message>
+    <message>
+        <source>Č.výkresu</source>
+        <translation>Drawing no.</translation>
+    </message>
+    <message>
+        <source>Kód mat.</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Kč</source>
+        <translation>CZK</translation>
+    </message>
+    <message>
+        <source>Ukončeno</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Datum ukončení</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Výdejka</source>
+        <translation>Issue slip</translation>
+    </message>
+</context>
+<context>
     <name>jobs::forms::TfrmEvidZakOp</name>
     <message>
         <source>Evidence operací</source>
@@ -16454,6 +16797,229 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>jobs::forms::TfrmEvidZakR</name>
+    <message>
+        <source>Evidence podsestav (řádků zakázek)</source>
+        <translation>Sub-assembly register (job rows)</translation>
+    </message>
+    <message>
+        <source>Naplnit Zadavatele z hlavičky zakázky</source>
+        <translation>Fill the orderer from the job header</translation>
+    </message>
+    <message>
+        <source>Evidence podsestav</source>
+        <translation>Sub-assembly register</translation>
+    </message>
+    <message>
+        <source>Hotovo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Č.zak</source>
+        <translation>Job no.</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Č.výkresu</source>
+        <translation>Drawing no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Počet ks</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Plán.hodin</source>
+        <translation>Planned hours</translation>
+    </message>
+    <message>
+        <source>Skut.hodin</source>
+        <translation>Actual hours</translation>
+    </message>
+    <message>
+        <source>Celkem Kč</source>
+        <translation>Total CZK</translation>
+    </message>
+    <message>
+        <source>Pův.termín</source>
+        <translation>Orig. deadline</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Akt.termín</source>
+        <translation>Curr. deadline</translation>
+    </message>
+    <message>
+        <source>Datum ukončení</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Název partnera</source>
+        <translation>Partner name</translation>
+    </message>
+    <message>
+        <source>Rozb.typ</source>
+        <translation>Analysis type</translation>
+    </message>
+    <message>
+        <source>RozbTyp název</source>
+        <translation>Analysis type name</translation>
+    </message>
+    <message>
+        <source>Zadavatel</source>
+        <translation>Orderer</translation>
+    </message>
+    <message>
+        <source>Č.obj.</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Typ podsestavy</source>
+        <translation>Sub-assembly type</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Název zakázky</source>
+        <translation>Job name</translation>
+    </message>
+    <message>
+        <source>Podnik.č.zak.</source>
+        <translation>Company job no.</translation>
+    </message>
+    <message>
+        <source>Řada zakázky</source>
+        <translation>Job series</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Zadavatel zakázky</source>
+        <translation>Job orderer</translation>
+    </message>
+    <message>
+        <source>Zakázka ukončena</source>
+        <translation>Job finished</translation>
+    </message>
+    <message>
+        <source>Akt.termín zakázky</source>
+        <translation>Job's current deadline</translation>
+    </message>
+    <message>
+        <source>JePrůvodka?</source>
+        <translation>Traveller?</translation>
+    </message>
+    <message>
+        <source>Rozb.typ1 zakázky</source>
+        <translation>Job analysis type 1</translation>
+    </message>
+    <message>
+        <source>Č.sum.obj.</source>
+        <translation>Summary order no.</translation>
+    </message>
+    <message>
+        <source>Č.int.obj.</source>
+        <translation>Internal order no.</translation>
+    </message>
+    <message>
+        <source>Zadáno</source>
+        <translation>Entered</translation>
+    </message>
+    <message>
+        <source>Zadal</source>
+        <translation>Entered by</translation>
+    </message>
+    <message>
+        <source>Typ zakázky</source>
+        <translation>Job type</translation>
+    </message>
+    <message>
+        <source>Počet ks zakázky</source>
+        <translation>Job pieces</translation>
+    </message>
+    <message>
+        <source>Plán.hodin/ks zakázky</source>
+        <translation>Job planned hours/pc</translation>
+    </message>
+    <message>
+        <source>Plán.hodin zakázky</source>
+        <translation>Job planned hours</translation>
+    </message>
+    <message>
+        <source>Pův.termín zakázky</source>
+        <translation>Job orig. deadline</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Ukončení zakázky</source>
+        <translation>Job end</translation>
+    </message>
+    <message>
+        <source>Skut.hodin zakázky</source>
+        <translation>Job actual hours</translation>
+    </message>
+    <message>
+        <source>Kč zakázky</source>
+        <translation>Job CZK</translation>
+    </message>
+    <message>
+        <source>Č.výkresu zakázky</source>
+        <translation>Job drawing no.</translation>
+    </message>
+    <message>
+        <source>Rozb.typ2 zakázky</source>
+        <translation>Job analysis type 2</translation>
+    </message>
+    <message>
+        <source>Kontrola</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>SAP zak.</source>
+        <translation>SAP job</translation>
+    </message>
+    <message>
+        <source>Mat zakázky</source>
+        <translation>Job material</translation>
+    </message>
+    <message>
+        <source>Koop zakázky</source>
+        <translation>Job cooperation</translation>
+    </message>
+    <message>
+        <source> Podsestavy</source>
+        <translation> Sub-assemblies</translation>
+    </message>
+</context>
+<context>
     <name>jobs::forms::TfrmEvidZakVyk</name>
     <message>
         <source>Evidence výkazů</source>
@@ -16470,6 +17036,53 @@ Do you really want to open it?</translation>
     <message>
         <source>Osobní č.</source>
         <translation>Personal no.</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::forms::TfrmEvidZakVykr</name>
+    <message>
+        <source>Evidence výkresů</source>
+        <translation>Drawing register</translation>
+    </message>
+    <message>
+        <source>Č.výkresu</source>
+        <translation>Drawing no.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zakázka</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Odskok na zakázku</source>
+        <translation>Go to the job</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nic nenalezeno!</source>
+        <translation>Nothing found!</translation>
+    </message>
+    <message>
+        <source>zakázka</source>
+        <translation>job</translation>
+    </message>
+    <message>
+        <source>ks</source>
+        <translation>pcs</translation>
+    </message>
+    <message>
+        <source>pracovník</source>
+        <translation>worker</translation>
+    </message>
+    <message>
+        <source>průměr</source>
+        <translation>average</translation>
     </message>
 </context>
 <context>
@@ -16778,6 +17391,10 @@ Do you really want to open it?</translation>
     <message>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
+    </message>
+    <message>
+        <source>Jakost</source>
+        <translation>Quality</translation>
     </message>
 </context>
 <context>
@@ -17275,6 +17892,58 @@ Do you really want to open it?</translation>
     <message>
         <source>Externí zakázka</source>
         <translation>External job</translation>
+    </message>
+    <message>
+        <source>Plánovaná údržba nenalezena!</source>
+        <translation>Planned maintenance not found!</translation>
+    </message>
+    <message>
+        <source>Na provedených údržbách je aplikován filtr.</source>
+        <translation>A filter is applied to the performed maintenance.</translation>
+    </message>
+    <message>
+        <source>Požadovaná údržba není v tomto filtru zahrnuta!</source>
+        <translation>The requested maintenance is not included in this filter!</translation>
+    </message>
+    <message>
+        <source>Jakost</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Default plán</source>
+        <translation>Default plan</translation>
+    </message>
+    <message>
+        <source>Operace s přednastaveným pracovníkem do plánu</source>
+        <translation>Operation with the preset worker into the plan</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Vystavení objednávky</source>
+        <translation>Issue an order</translation>
+    </message>
+    <message>
+        <source>Zaplánovat operaci</source>
+        <translation>Plan operation</translation>
+    </message>
+    <message>
+        <source>Zaplánovat všechny operace</source>
+        <translation>Plan all operations</translation>
+    </message>
+    <message>
+        <source>Navigace do plánu karty stroje</source>
+        <translation>Go to the machine card's plan</translation>
+    </message>
+    <message>
+        <source>Navigace do provedených údržeb</source>
+        <translation>Go to performed maintenance</translation>
+    </message>
+    <message>
+        <source>Není žádná navigace do objednávek!</source>
+        <translation>There is no way to the orders!</translation>
     </message>
 </context>
 <context>
@@ -38890,6 +39559,431 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>statistics::TfrmGrafPomerOprav</name>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. No.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Počet oprav1</source>
+        <translation>Repairs1</translation>
+    </message>
+    <message>
+        <source>Počet oprav2</source>
+        <translation>Repairs2</translation>
+    </message>
+    <message>
+        <source>Počet prev.údržeb1</source>
+        <translation>Prev. maintenance1</translation>
+    </message>
+    <message>
+        <source>Počet prev.údržeb2</source>
+        <translation>Prev. maintenance2</translation>
+    </message>
+    <message>
+        <source>Suma ČH oprav1</source>
+        <translation>Sum MH repairs1</translation>
+    </message>
+    <message>
+        <source>Suma ČH oprav2</source>
+        <translation>Sum MH repairs2</translation>
+    </message>
+    <message>
+        <source>Suma ČH prev.údržeb1</source>
+        <translation>Sum MH prev. maint.1</translation>
+    </message>
+    <message>
+        <source>Suma ČH prev.údržeb2</source>
+        <translation>Sum MH prev. maint.2</translation>
+    </message>
+    <message>
+        <source>Poměr1 ČHoprav/ČHprev.údržeb</source>
+        <translation>Ratio1 MH repairs/MH prev. maint.</translation>
+    </message>
+    <message>
+        <source>Poměr2 ČHoprav/ČHprev.údržeb</source>
+        <translation>Ratio2 MH repairs/MH prev. maint.</translation>
+    </message>
+    <message>
+        <source>Graf - poměr oprav a preventivních údržeb (srovnání dvou období)</source>
+        <translation>Chart - ratio of repairs to preventive maintenance (comparison of two periods)</translation>
+    </message>
+    <message>
+        <source>Poměr oprav</source>
+        <translation>Repair ratio</translation>
+    </message>
+    <message>
+        <source>zobrazit sumy</source>
+        <translation>show sums</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Kopírovat Evid.č do clipboardu</source>
+        <translation>Copy reg. no. to the clipboard</translation>
+    </message>
+    <message>
+        <source>Období</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Rok</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Čtvrtletí</source>
+        <translation>Quarter</translation>
+    </message>
+    <message>
+        <source>Měsíc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Týden</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Od-Do</source>
+        <translation>From-To</translation>
+    </message>
+    <message>
+        <source>Přepočet</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>oprav</source>
+        <translation>repairs</translation>
+    </message>
+    <message>
+        <source>prev.údržeb</source>
+        <translation>prev. maintenance</translation>
+    </message>
+    <message>
+        <source>Počet Oprav a Prev.údržeb</source>
+        <translation>Number of repairs and prev. maintenance</translation>
+    </message>
+    <message>
+        <source>Suma ČlověkoHodin Oprav a Prev.údržeb</source>
+        <translation>Sum of man-hours of repairs and prev. maintenance</translation>
+    </message>
+    <message>
+        <source>Suma Prostojů a Prev.údržeb</source>
+        <translation>Sum of downtime and prev. maintenance</translation>
+    </message>
+    <message>
+        <source>Elektro a Mech prostoje</source>
+        <translation>Electrical and mechanical downtime</translation>
+    </message>
+    <message>
+        <source>Prostoje podle profese</source>
+        <translation>Downtime by profession</translation>
+    </message>
+    <message>
+        <source>sum za Typ3</source>
+        <translation>sum per Type3</translation>
+    </message>
+    <message>
+        <source>Typ3</source>
+        <translation>Type3</translation>
+    </message>
+    <message>
+        <source>Mech</source>
+        <translation>Mech</translation>
+    </message>
+    <message>
+        <source>Ele</source>
+        <translation>Ele</translation>
+    </message>
+    <message>
+        <source>Oboje</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Prostoj</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Prev.údržba</source>
+        <translation>Prev. maintenance</translation>
+    </message>
+    <message>
+        <source>Opravy_</source>
+        <translation>Repairs_</translation>
+    </message>
+    <message>
+        <source>Prev.údr._</source>
+        <translation>Prev.maint._</translation>
+    </message>
+    <message>
+        <source>Suma Prostojů a Prev.údržeb (</source>
+        <translation>Sum of downtime and prev. maintenance (</translation>
+    </message>
+    <message>
+        <source>Suma Elektro a Mech prostojů (</source>
+        <translation>Sum of electrical and mechanical downtime (</translation>
+    </message>
+    <message>
+        <source>Suma prostojů podle profesí (</source>
+        <translation>Sum of downtime by profession (</translation>
+    </message>
+    <message>
+        <source>Chybně zadané období!</source>
+        <translation>Wrong period entry!</translation>
+    </message>
+    <message>
+        <source>čtvrtletí </source>
+        <translation>quarter </translation>
+    </message>
+    <message>
+        <source>měsíc </source>
+        <translation>month </translation>
+    </message>
+    <message>
+        <source>týden </source>
+        <translation>week </translation>
+    </message>
+</context>
+<context>
+    <name>statistics::TfrmGrafPrac</name>
+    <message>
+        <source>Statistiky pracovníka údržby </source>
+        <translation>Maintenance worker statistics </translation>
+    </message>
+    <message>
+        <source>Pracovník</source>
+        <translation>Worker</translation>
+    </message>
+    <message>
+        <source>Vyberte pracovníka.</source>
+        <translation>Choose a worker.</translation>
+    </message>
+    <message>
+        <source>od : </source>
+        <translation>from : </translation>
+    </message>
+    <message>
+        <source> do : </source>
+        <translation> to : </translation>
+    </message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>perioda</source>
+        <translation>period</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Týden</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Měsíc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Zobrazit</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Hodiny</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Počet akcí</source>
+        <translation>Number of actions</translation>
+    </message>
+    <message>
+        <source>filtr</source>
+        <translation>filter</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. No.</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Dvojklik - odskok na provedenou údržbu</source>
+        <translation>Double click - jump to the performed maintenance</translation>
+    </message>
+    <message>
+        <source>seznam</source>
+        <translation>list</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore the original template</translation>
+    </message>
+    <message>
+        <source>Vykázané hodiny pracovníka : </source>
+        <translation>Hours reported by the worker : </translation>
+    </message>
+    <message>
+        <source>Počet provedených akcí pracovníka : </source>
+        <translation>Number of actions performed by the worker : </translation>
+    </message>
+    <message>
+        <source>Na provedených údržbách je aplikován filtr.</source>
+        <translation>A filter is applied to the performed maintenance.</translation>
+    </message>
+    <message>
+        <source>Požadovaná údržba není v tomto filtru zahrnuta!</source>
+        <translation>The requested maintenance is not included in this filter!</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::TfrmGrafSeriz</name>
+    <message>
+        <source>Na provedených údržbách není aplikován žádný filtr!</source>
+        <translation>No filter is applied to the performed maintenance!</translation>
+    </message>
+    <message>
+        <source>Přesto vstoupit?</source>
+        <translation>Enter anyway?</translation>
+    </message>
+    <message>
+        <source>Statistika práce seřizovačů</source>
+        <translation>Setters' work statistics</translation>
+    </message>
+    <message>
+        <source>Seřizovači</source>
+        <translation>Setters</translation>
+    </message>
+    <message>
+        <source>Výpočet</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>A: týdenní (1věta=1týden)</source>
+        <translation>A: weekly (1 row = 1 week)</translation>
+    </message>
+    <message>
+        <source>B: 1věta za 1ev.č. za celý soubor</source>
+        <translation>B: 1 row per reg. no. over the whole set</translation>
+    </message>
+    <message>
+        <source>C: 1věta za 1ev.č. a týden</source>
+        <translation>C: 1 row per reg. no. and week</translation>
+    </message>
+    <message>
+        <source>podle</source>
+        <translation>by</translation>
+    </message>
+    <message>
+        <source>Počet akcí</source>
+        <translation>Number of actions</translation>
+    </message>
+    <message>
+        <source>Počet různých nástrojů</source>
+        <translation>Number of different tools</translation>
+    </message>
+    <message>
+        <source>Suma doby nasazování</source>
+        <translation>Sum of mounting time</translation>
+    </message>
+    <message>
+        <source>Prům.doba nasazení</source>
+        <translation>Avg. mounting time</translation>
+    </message>
+    <message>
+        <source>Min.čas</source>
+        <translation>Min. time</translation>
+    </message>
+    <message>
+        <source>Max.čas</source>
+        <translation>Max. time</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. No.</translation>
+    </message>
+    <message>
+        <source>Týden</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Sum doby nasazení</source>
+        <translation>Sum of mounting time</translation>
+    </message>
+    <message>
+        <source>graf pro aktuální Evid.č.</source>
+        <translation>chart for the current reg. no.</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Počet akcí [Evid.č.: </source>
+        <translation>Number of actions [Reg. no.: </translation>
+    </message>
+    <message>
+        <source>Počet různých nástrojů [Evid.č.: </source>
+        <translation>Number of different tools [Reg. no.: </translation>
+    </message>
+    <message>
+        <source>Suma doby nasazování [Evid.č.: </source>
+        <translation>Sum of mounting time [Reg. no.: </translation>
+    </message>
+    <message>
+        <source>Prům.doba nasazení [Evid.č.: </source>
+        <translation>Avg. mounting time [Reg. no.: </translation>
+    </message>
+    <message>
+        <source>Min.čas [Evid.č.: </source>
+        <translation>Min. time [Reg. no.: </translation>
+    </message>
+    <message>
+        <source>Max.čas [Evid.č.: </source>
+        <translation>Max. time [Reg. no.: </translation>
+    </message>
+    <message>
+        <source>od : </source>
+        <translation>from : </translation>
+    </message>
+    <message>
+        <source> do : </source>
+        <translation> to : </translation>
+    </message>
+    <message>
+        <source>Filtr : </source>
+        <translation>Filter : </translation>
+    </message>
+</context>
+<context>
     <name>statistics::TfrmGrafyOstel</name>
     <message>
         <source>Grafy prostojů</source>
@@ -39671,6 +40765,31 @@ Machine: </translation>
     <message>
         <source>PC profese</source>
         <translation>Profession sequence no.</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::WorkLabels</name>
+    <message>
+        <source>.týden</source>
+        <translation>.week</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::WorkerHours</name>
+    <message>
+        <source>Zadejte období od - do.</source>
+        <translation>Enter the period from - to.</translation>
+    </message>
+    <message>
+        <source>Začátek období je až po jeho konci.</source>
+        <translation>The period starts after its end.</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::workloadgrid</name>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 
+#include "core/modules/TDM.h"
 #include "ui/forms/TSMDBGrid.h"
 #include "ui/grid/GridColumns.h"
 
@@ -341,6 +342,10 @@ protected:
                 openRegisterOf(screen, [&](QWidget &shown) { check(screen.formName, shown); });
                 continue;
             }
+            // The setter statistics take the register's filter: with one of the
+            // user's they open without their question.
+            if (screen.formName == u"TfrmGrafSeriz"_s)
+                module<core::modules::TDM>().fftUdrzbyAll.setFilterText(u"[Trvani] >= 0"_s);
             whenModalShows([&](QWidget &modal) { check(screen.formName, modal); });
             if (screen.menuItem.isEmpty()) {
                 screens.open(screen.formName);

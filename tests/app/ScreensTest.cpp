@@ -2,6 +2,7 @@
 
 #include "core/data/Dataset.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMobj.h"
@@ -129,6 +130,10 @@ TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnE
             ++registers;
             continue;
         }
+        // The setter statistics take the register's filter: with one of the
+        // user's they open without their question.
+        if (screen.formName == u"TfrmGrafSeriz"_s)
+            module<core::modules::TDM>().fftUdrzbyAll.setFilterText(u"[Trvani] >= 0"_s);
         QString shownName;
         whenModalShows([&](QWidget &modal) {
             shownName = nameOf(modal);

@@ -120,7 +120,8 @@ ChartTab &ChartScreen::addTab(const QString &caption, int perPage, const QString
     form->addWidget(t.recalculate);
     side->addWidget(period);
     auto *pages = new QHBoxLayout;
-    pages->addWidget(new QLabel(tr("Hodnot na stránce grafu"), t.page));
+    t.perPageLabel = new QLabel(tr("Hodnot na stránce grafu"), t.page);
+    pages->addWidget(t.perPageLabel);
     t.perPage = new QSpinBox(t.page);
     t.perPage->setObjectName(u"ePocetHodnot"_s + (n == u"1" ? QString() : n));
     t.perPage->setRange(1, 100);

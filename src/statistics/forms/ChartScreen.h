@@ -47,6 +47,7 @@ struct ChartTab
     QDateEdit *to = nullptr;
     QPushButton *recalculate = nullptr;
     QSpinBox *perPage = nullptr;
+    QLabel *perPageLabel = nullptr;
     MtbfChartView *chart = nullptr;
     QCheckBox *legend = nullptr;
     QCheckBox *sumLine = nullptr;

@@ -4,8 +4,12 @@
 #include "core/data/ErrorDisplay.h"
 #include "statistics/mtbf/MtbfByMachine.h"
 
+#include <QButtonGroup>
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
@@ -18,6 +22,24 @@ QDateEdit *dateEdit(QWidget *parent)
     edit->setCalendarPopup(true);
     edit->setDisplayFormat(u"dd.MM.yyyy"_s);
     return edit;
+}
+
+QButtonGroup *radioBox(QWidget *page, QVBoxLayout *into, const QString &title,
+                       const QStringList &items, const QString &name, bool sideBySide)
+{
+    auto *box = new QGroupBox(title, page);
+    box->setObjectName(name);
+    QBoxLayout *layout = sideBySide ? static_cast<QBoxLayout *>(new QHBoxLayout(box))
+                                    : static_cast<QBoxLayout *>(new QVBoxLayout(box));
+    auto *group = new QButtonGroup(box);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *button = new QRadioButton(items[i], box);
+        group->addButton(button, i);
+        layout->addWidget(button);
+    }
+    group->button(0)->setChecked(true);
+    into->addWidget(box);
+    return group;
 }
 
 QListWidget *machineChecklist(core::AppContext &context, QWidget *parent,

@@ -5,8 +5,10 @@
 
 #include <optional>
 
+class QButtonGroup;
 class QDateEdit;
 class QListWidget;
+class QVBoxLayout;
 class QWidget;
 
 namespace core {
@@ -19,6 +21,10 @@ namespace statistics {
 
 // A date edit with a calendar, showing "dd.MM.yyyy", on today.
 QDateEdit *dateEdit(QWidget *parent);
+// A titled box of radio buttons, numbered from 0, the first one chosen,
+// added to the layout; the buttons side by side or one under another.
+QButtonGroup *radioBox(QWidget *page, QVBoxLayout *into, const QString &title,
+                       const QStringList &items, const QString &name, bool sideBySide);
 // A list of the machines ("number  name"; every machine, or those of only)
 // with a check box each, unticked; a read that fails is shown to the user
 // and leaves the list empty.
