@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QScrollArea>
+
+#include <functional>
+#include <vector>
+
+namespace core {
+struct AppContext;
+}
+namespace ui::forms {
+class FieldEditor;
+class FieldForm;
+} // namespace ui::forms
+
+namespace maintenance {
+
+// The archive's tab "Hlavní" of the archived record DMarchiv.fftUdrzbyA
+// stands on: its kind and plan data (read-only), the repair types, the
+// diagnostics and the multi-day flag, the report and module, the costs with
+// "Přepočet", the downtime with "F", the times with "Naplnit ..." and "S" and
+// the copy into the downtime, the remark with its short description, and the
+// kind's description. The rules are archive::ArchiveEdits; this tab binds the
+// editors to them. costsHidden leaves the costs out.
+class ArchiveMainTab : public QScrollArea
+{
+    Q_DECLARE_TR_FUNCTIONS(maintenance::TfrmUdrzbyA)
+
+public:
+    // workersFilled: "Naplnit ..." wrote the workers' times ("Profese/Prac"
+    // shows then).
+    ArchiveMainTab(core::AppContext &context, bool costsHidden, std::function<void()> workersFilled,
+                   QWidget *parent);
+
+    ui::forms::FieldEditor *editor(const QString &field) const;
+
+private:
+    QWidget *buildTop(QWidget *parent);
+    QWidget *buildRepairTypes(QWidget *parent);
+    QWidget *buildDiagnostics(QWidget *parent);
+    QWidget *buildCosts(QWidget *parent);
+    QWidget *buildDowntime(QWidget *parent);
+    QWidget *buildTimes(QWidget *parent);
+    QWidget *buildNote(QWidget *parent);
+    // A group of the record's fields (those the record has); readOnly ones
+    // only show.
+    ui::forms::FieldForm *fields(QWidget *parent, const QString &name,
+                                 std::vector<std::pair<QString, const char *>> entries,
+                                 const QStringList &readOnly = {});
+    QWidget *button(QWidget *parent, const QString &name, const QString &text,
+                    std::function<void()> clicked);
+    // The handler runs once the field's editor has been left.
+    void whenLeft(const QString &field, std::function<void()> handler);
+    // The handler runs after a click of the field's check box, with its state.
+    void whenClicked(const QString &field, std::function<void(bool)> handler);
+    // A rule run on the record, its refusal or failure shown.
+    void run(const std::function<void()> &rule);
+
+    core::AppContext &m_context;
+    std::function<void()> m_workersFilled;
+    std::vector<ui::forms::FieldForm *> m_forms;
+};
+
+} // namespace maintenance
