@@ -25283,6 +25283,14 @@ Machine: </translation>
 <context>
     <name>maintenance::TfrmUdrzbyA</name>
     <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Zkratka hlášení</source>
+        <translation>Report abbreviation</translation>
+    </message>
+    <message>
         <source>Změnit a přepočítat?</source>
         <translation>Change and recalculate?</translation>
     </message>
@@ -25396,7 +25404,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Hier 7</source>
-        <translation>Hier 7</translation>
+        <translation>Hierarchy 7</translation>
     </message>
     <message>
         <source>SAP?</source>
@@ -25491,10 +25499,6 @@ Machine: </translation>
         <translation>Downtime type</translation>
     </message>
     <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
         <source>Časy</source>
         <translation>Times</translation>
     </message>
@@ -25508,7 +25512,7 @@ Machine: </translation>
     </message>
     <message>
         <source>S</source>
-        <translation>S</translation>
+        <translation>Sum</translation>
     </message>
     <message>
         <source>kopie do prostoje</source>
@@ -44356,6 +44360,38 @@ Machine: </translation>
 </context>
 <context>
     <name>ui::grid::FieldTitles</name>
+    <message>
+        <source>Název typu opravy 1</source>
+        <translation>Repair type 1 name</translation>
+    </message>
+    <message>
+        <source>Název typu opravy 2</source>
+        <translation>Repair type 2 name</translation>
+    </message>
+    <message>
+        <source>Název typu opravy 3</source>
+        <translation>Repair type 3 name</translation>
+    </message>
+    <message>
+        <source>Název typu opravy 4</source>
+        <translation>Repair type 4 name</translation>
+    </message>
+    <message>
+        <source>Název typu opravy 5</source>
+        <translation>Repair type 5 name</translation>
+    </message>
+    <message>
+        <source>Název typu opravy 6</source>
+        <translation>Repair type 6 name</translation>
+    </message>
+    <message>
+        <source>Název typu opravy 7</source>
+        <translation>Repair type 7 name</translation>
+    </message>
+    <message>
+        <source>Krátký popis druhu údržby</source>
+        <translation>Short description of the maintenance kind</translation>
+    </message>
     <message>
         <source>Cena před fixací</source>
         <translation>Price before fixing</translation>

@@ -150,7 +150,7 @@ QWidget *ArchiveMainTab::buildRepairTypes(QWidget *parent)
     for (int level = 1; level <= 7; ++level) {
         entries.emplace_back(u"TypOpr%1"_s.arg(level), levels[level - 1]);
         const QString name = u"NazevOpr%1LookUp"_s.arg(level);
-        entries.emplace_back(name, nullptr);
+        entries.emplace_back(name, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Název"));
         names.append(name);
     }
     entries.emplace_back(u"BoolSAP"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "SAP?"));
@@ -173,7 +173,7 @@ QWidget *ArchiveMainTab::buildDiagnostics(QWidget *parent)
          {u"RozdilDiagCalc"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "rozdíl :")},
          {u"JeNP"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Vícedenní (nedokončená) ?")},
          {u"PorHlas"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Hlášení")},
-         {u"ZkratkaHlasLookUp"_s, nullptr},
+         {u"ZkratkaHlasLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Zkratka hlášení")},
          {u"KodModul"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Modul")}},
         {u"PlanStavDg"_s, u"RozdilDiagCalc"_s, u"PorHlas"_s, u"ZkratkaHlasLookUp"_s}));
     whenClicked(u"JeNP"_s, [this](bool checked) {
@@ -219,7 +219,8 @@ QWidget *ArchiveMainTab::buildDowntime(QWidget *parent)
     for (const QString &field : {u"DatZacatekP"_s, u"DatKonecP"_s, u"ZacatekP"_s, u"KonecP"_s})
         whenLeft(field, [this] { run([this] { edits(m_context).downtimeTimesLeft(); }); });
     whenLeft(u"ProstojMin"_s, [this] { run([this] { edits(m_context).minutesLeft(true); }); });
-    column->addWidget(button(box, u"btnF"_s, tr("F"), [this] {
+    // "F", a letter in every language, as the live register's button.
+    column->addWidget(button(box, u"btnF"_s, u"F"_s, [this] {
         run([this] { edits(m_context).downtimeStartFromReport(); });
     }));
     return box;
@@ -266,9 +267,11 @@ QWidget *ArchiveMainTab::buildNote(QWidget *parent)
                 {u"Popis40"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Popis40")}}),
         tr("Poznámka"));
     whenLeft(u"Poznamka"_s, [this] { run([this] { edits(m_context).remarkLeft(); }); });
-    pages->addTab(
-        fields(pages, u"PopisUdrzby"_s, {{u"PopisUdrLookUp"_s, nullptr}}, {u"PopisUdrLookUp"_s}),
-        tr("Popis údržby"));
+    pages->addTab(fields(pages, u"PopisUdrzby"_s,
+                         {{u"PopisUdrLookUp"_s,
+                           QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Popis údržby")}},
+                         {u"PopisUdrLookUp"_s}),
+                  tr("Popis údržby"));
     // The kind's description as it is now.
     connect(pages, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 1)
