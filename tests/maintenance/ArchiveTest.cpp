@@ -5,6 +5,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMarchiv.h"
+#include "core/modules/TDMdiag.h"
 #include "core/services/xlsx/XlsxSheet.h"
 #include "maintenance/archive/ArchiveDeclaration.h"
 #include "maintenance/archive/ArchiveEdits.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDateEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -32,6 +34,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include "PdfText.h"
 
@@ -469,6 +472,28 @@ TEST_P(ArchiveTest, FillingSplitsMultiDayWorkPerUnlockedWorkerAndAFailureLeavesT
     EXPECT_EQ(rows(8), lockedBefore) << "a locked row stays as it was";
     EXPECT_EQ(a->detailTabs()->currentWidget()->objectName(),
               maintenance::archive::ArchiveTabs::Professions);
+    a->close();
+}
+
+TEST_P(ArchiveTest, TheDowntimeTypeIsPickedNotTypedAndSavedAtOnce)
+{
+    insertRow(u"CisProstoj"_s,
+              {{u"Typ"_s, u"P"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"JePorucha"_s, true}});
+    insertRow(u"CisProstoj"_s,
+              {{u"Typ"_s, u"S"_s}, {u"Nazev"_s, u"Seřízení"_s}, {u"JePorucha"_s, false}});
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"L-01"_s, 1}));
+    a->showTab(maintenance::archive::ArchiveTabs::Detail);
+    auto *pick = a->mainTab()->findChild<QToolButton *>(u"RxDBComboEdit8"_s);
+    ASSERT_TRUE(pick);
+    whenModalShows([&](QWidget &modal) {
+        ASSERT_TRUE(module<core::modules::TDMdiag>().fftCisProstoj.locate(u"Typ"_s, {u"S"_s}));
+        static_cast<QDialog &>(modal).accept();
+    });
+    pick->click();
+    EXPECT_EQ(stored(u"L-01"_s, 1, u"TypProstoje"_s).toString(), u"S"_s);
+    EXPECT_FALSE(list().isEditing());
     a->close();
 }
 

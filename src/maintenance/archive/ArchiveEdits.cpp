@@ -231,6 +231,27 @@ void ArchiveEdits::recalculateCosts()
     record.post();
 }
 
+void ArchiveEdits::takeDowntimeType(const QVariant &type)
+{
+    Dataset &record = m_archive.fftUdrzbyA;
+    if (!record.isActive() || record.isEmpty())
+        return;
+    editing(record);
+    record[u"TypProstoje"_s] = type;
+    record.post();
+}
+
+void ArchiveEdits::takeModule(const QVariant &code, const QVariant &name)
+{
+    Dataset &record = m_archive.fftUdrzbyA;
+    if (!record.isActive() || record.isEmpty())
+        return;
+    editing(record);
+    record[u"KodModul"_s] = code;
+    record[u"NazevModul"_s] = name;
+    record.post();
+}
+
 double ArchiveEdits::sumProfessions()
 {
     core::data::TableDataset &professions = m_archive.fftUdrzbyProfsA;

@@ -59,6 +59,9 @@ public:
     void sapClicked();
     // "Přepočet": the machine's downtime price and the downtime costs.
     void recalculateCosts();
+    // A downtime type or module chosen in its picker, saved at once.
+    void takeDowntimeType(const QVariant &type);
+    void takeModule(const QVariant &code, const QVariant &name);
 
     // "Naplnit ...": the unlocked workers' times after the record's, one row
     // per further day of a multi-day record, then the professions' hours.

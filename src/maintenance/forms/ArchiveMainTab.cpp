@@ -5,7 +5,9 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMarchiv.h"
+#include "machines/forms/DowntimeTypePicker.h"
 #include "maintenance/archive/ArchiveEdits.h"
+#include "maintenance/forms/ModulePicker.h"
 #include "maintenance/forms/RecordEditorHooks.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
@@ -14,9 +16,11 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -39,10 +43,12 @@ archive::ArchiveEdits edits(core::AppContext &context)
 
 } // namespace
 
-ArchiveMainTab::ArchiveMainTab(core::AppContext &context, bool costsHidden,
-                               std::function<void()> workersFilled, QWidget *parent)
+ArchiveMainTab::ArchiveMainTab(core::AppContext &context, const core::ScreenRegistry &screens,
+                               bool costsHidden, std::function<void()> workersFilled,
+                               QWidget *parent)
     : QScrollArea(parent)
     , m_context(context)
+    , m_screens(screens)
     , m_workersFilled(std::move(workersFilled))
 {
     setWidgetResizable(true);
@@ -88,6 +94,44 @@ ui::forms::FieldEditor *ArchiveMainTab::editor(const QString &field) const
 void ArchiveMainTab::run(const std::function<void()> &rule)
 {
     core::data::runShowingErrors(&m_context.prompt, rule);
+}
+
+void ArchiveMainTab::pickedOnly(const QString &field, const QString &name,
+                                void (ArchiveMainTab::*pick)())
+{
+    for (ui::forms::FieldForm *form : m_forms)
+        if (ui::forms::FieldEditor *shown = form->editor(field)) {
+            if (auto *line = qobject_cast<QLineEdit *>(shown->editor()))
+                line->setReadOnly(true);
+            if (QToolButton *button = form->addPicker(field, name))
+                connect(button, &QToolButton::clicked, this, pick);
+        }
+}
+
+void ArchiveMainTab::pickDowntimeType()
+{
+    const core::data::TableDataset &record = archiveOf(m_context).fftUdrzbyA;
+    if (!record.isActive() || record.isEmpty())
+        return;
+    core::data::Dataset *types =
+        machines::pickDowntimeType(m_context, &m_screens, record[u"TypProstoje"_s].value());
+    if (types)
+        run([&] { edits(m_context).takeDowntimeType((*types)[u"Typ"_s].value()); });
+}
+
+void ArchiveMainTab::pickModule()
+{
+    const core::data::TableDataset &record = archiveOf(m_context).fftUdrzbyA;
+    if (!record.isActive() || record.isEmpty())
+        return;
+    const QString group = record[u"SkMod"_s].asString();
+    core::data::Dataset *modules = maintenance::pickModule(m_context, m_screens, group, group,
+                                                           record[u"KodModul"_s].asString());
+    if (modules)
+        run([&] {
+            edits(m_context).takeModule((*modules)[u"KodModul"_s].value(),
+                                        (*modules)[u"NazevModul"_s].value());
+        });
 }
 
 void ArchiveMainTab::whenLeft(const QString &field, std::function<void()> handler)
@@ -176,6 +220,7 @@ QWidget *ArchiveMainTab::buildDiagnostics(QWidget *parent)
          {u"ZkratkaHlasLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Zkratka hlášení")},
          {u"KodModul"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Modul")}},
         {u"PlanStavDg"_s, u"RozdilDiagCalc"_s, u"PorHlas"_s, u"ZkratkaHlasLookUp"_s}));
+    pickedOnly(u"KodModul"_s, u"RxDBComboEdit10"_s, &ArchiveMainTab::pickModule);
     whenClicked(u"JeNP"_s, [this](bool checked) {
         if (!checked)
             run([this] { edits(m_context).multiDayUnchecked(); });
@@ -206,16 +251,16 @@ QWidget *ArchiveMainTab::buildDowntime(QWidget *parent)
 {
     auto *box = new QGroupBox(tr("Prostoj"), parent);
     auto *column = new QVBoxLayout(box);
-    column->addWidget(
-        fields(box, u"Prostoje"_s,
-               {{u"Prostoj"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Délka")},
-                {u"ProstojMin"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "min")},
-                {u"DatZacatekP"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Začátek")},
-                {u"ZacatekP"_s, nullptr},
-                {u"DatKonecP"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Konec")},
-                {u"KonecP"_s, nullptr},
-                {u"TypProstoje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Typ prostoje")}},
-               {u"TypProstoje"_s}));
+    column->addWidget(fields(
+        box, u"Prostoje"_s,
+        {{u"Prostoj"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Délka")},
+         {u"ProstojMin"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "min")},
+         {u"DatZacatekP"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Začátek")},
+         {u"ZacatekP"_s, nullptr},
+         {u"DatKonecP"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Konec")},
+         {u"KonecP"_s, nullptr},
+         {u"TypProstoje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Typ prostoje")}}));
+    pickedOnly(u"TypProstoje"_s, u"RxDBComboEdit8"_s, &ArchiveMainTab::pickDowntimeType);
     for (const QString &field : {u"DatZacatekP"_s, u"DatKonecP"_s, u"ZacatekP"_s, u"KonecP"_s})
         whenLeft(field, [this] { run([this] { edits(m_context).downtimeTimesLeft(); }); });
     whenLeft(u"ProstojMin"_s, [this] { run([this] { edits(m_context).minutesLeft(true); }); });

@@ -8,7 +8,8 @@
 
 namespace core {
 struct AppContext;
-}
+class ScreenRegistry;
+} // namespace core
 namespace ui::forms {
 class FieldEditor;
 class FieldForm;
@@ -30,10 +31,15 @@ class ArchiveMainTab : public QScrollArea
 public:
     // workersFilled: "Naplnit ..." wrote the workers' times ("Profese/Prac"
     // shows then).
-    ArchiveMainTab(core::AppContext &context, bool costsHidden, std::function<void()> workersFilled,
-                   QWidget *parent);
+    ArchiveMainTab(core::AppContext &context, const core::ScreenRegistry &screens, bool costsHidden,
+                   std::function<void()> workersFilled, QWidget *parent);
 
     ui::forms::FieldEditor *editor(const QString &field) const;
+
+    // The downtime type and the module (of the record's module group) from
+    // their pickers, saved at once; neither is typed.
+    void pickDowntimeType();
+    void pickModule();
 
 private:
     QWidget *buildTop(QWidget *parent);
@@ -56,8 +62,11 @@ private:
     void whenClicked(const QString &field, std::function<void(bool)> handler);
     // A rule run on the record, its refusal or failure shown.
     void run(const std::function<void()> &rule);
+    // A "…" button on the field's editor, whose text is not typed.
+    void pickedOnly(const QString &field, const QString &name, void (ArchiveMainTab::*pick)());
 
     core::AppContext &m_context;
+    const core::ScreenRegistry &m_screens;
     std::function<void()> m_workersFilled;
     std::vector<ui::forms::FieldForm *> m_forms;
 };

@@ -473,7 +473,8 @@ void TfrmUdrzbyA::buildDetail()
     };
 
     m_mainTab = new ArchiveMainTab(
-        context(), costsHidden(), [this] { showDetailPage(Tabs::Professions); }, m_detailTabs);
+        context(), m_shell.screens, costsHidden(), [this] { showDetailPage(Tabs::Professions); },
+        m_detailTabs);
     add(m_mainTab, Tabs::Main, tr("Hlavní"));
     m_workTab = new ArchiveWorkTab(context(), m_shell, m_detailTabs);
     add(m_workTab, Tabs::Professions, tr("Profese/Prac"));
