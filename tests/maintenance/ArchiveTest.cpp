@@ -4,6 +4,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/TDMarchiv.h"
 #include "core/modules/TDMdiag.h"
 #include "core/services/xlsx/XlsxSheet.h"
@@ -475,7 +476,7 @@ TEST_P(ArchiveTest, FillingSplitsMultiDayWorkPerUnlockedWorkerAndAFailureLeavesT
     a->close();
 }
 
-TEST_P(ArchiveTest, TheDowntimeTypeIsPickedNotTypedAndSavedAtOnce)
+TEST_P(ArchiveTest, TheDowntimeTypeIsSavedAtOnceAndARepairTypeWaitsForTheNavigator)
 {
     insertRow(u"CisProstoj"_s,
               {{u"Typ"_s, u"P"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"JePorucha"_s, true}});
@@ -494,6 +495,22 @@ TEST_P(ArchiveTest, TheDowntimeTypeIsPickedNotTypedAndSavedAtOnce)
     pick->click();
     EXPECT_EQ(stored(u"L-01"_s, 1, u"TypProstoje"_s).toString(), u"S"_s);
     EXPECT_FALSE(list().isEditing());
+
+    // A repair type stays in edit until the navigator saves it.
+    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"A"_s}});
+    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"B"_s}});
+    auto *level1 = a->mainTab()->findChild<QToolButton *>(u"RxDBComboEdit1"_s);
+    ASSERT_TRUE(level1);
+    whenModalShows([&](QWidget &modal) {
+        ASSERT_TRUE(module<core::modules::TDM2>().fftTypOpr1.locate(u"Typ1"_s, {u"B"_s}));
+        static_cast<QDialog &>(modal).accept();
+    });
+    level1->click();
+    EXPECT_TRUE(list().isEditing());
+    EXPECT_EQ(list()[u"TypOpr1"_s].asString(), u"B"_s);
+    EXPECT_TRUE(stored(u"L-01"_s, 1, u"TypOpr1"_s).toString().isEmpty());
+    list().post();
+    EXPECT_EQ(stored(u"L-01"_s, 1, u"TypOpr1"_s).toString(), u"B"_s);
     a->close();
 }
 

@@ -4,10 +4,14 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/TDMarchiv.h"
+#include "core/requests/RepairTypeRequest.h"
 #include "machines/forms/DowntimeTypePicker.h"
 #include "maintenance/archive/ArchiveEdits.h"
 #include "maintenance/forms/ModulePicker.h"
+#include "maintenance/repairtypes/RepairTypePicker.h"
 #include "maintenance/forms/RecordEditorHooks.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
@@ -134,6 +138,28 @@ void ArchiveMainTab::pickModule()
         });
 }
 
+void ArchiveMainTab::pickRepairType(int level)
+{
+    core::data::TableDataset &record = archiveOf(m_context).fftUdrzbyA;
+    if (!record.isActive() || record.isEmpty())
+        return;
+    core::requests::RepairTypeRequest request;
+    request.level = level;
+    for (int each = 1; each <= 6; ++each)
+        request.codes[size_t(each - 1)] = record[u"TypOpr%1"_s.arg(each)].value();
+    core::data::TableDataset &list = repairtypes::RepairTypePicker::levelList(
+        ui::forms::dataModules(m_context).get<core::modules::TDM2>(), level);
+    if (!m_screens.open(u"TfrmTypyOprav"_s, request.toArgument()) || !list.isActive()
+        || list.isEmpty())
+        return;
+    run([&] {
+        if (!record.isEditing())
+            record.edit();
+        record[u"TypOpr%1"_s.arg(level)] =
+            list[repairtypes::RepairTypePicker::codeField(level)].value();
+    });
+}
+
 void ArchiveMainTab::whenLeft(const QString &field, std::function<void()> handler)
 {
     whenEditorLeft(editor(field), std::move(handler));
@@ -202,6 +228,13 @@ QWidget *ArchiveMainTab::buildRepairTypes(QWidget *parent)
                          QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Neprovedená?"));
     names.append(u"JeNeprov"_s);
     column->addWidget(fields(box, u"TypyOprav"_s, std::move(entries), names));
+    for (int level = 1; level <= 6; ++level)
+        for (ui::forms::FieldForm *form : m_forms)
+            if (QToolButton *pick = form->editor(u"TypOpr%1"_s.arg(level))
+                    ? form->addPicker(u"TypOpr%1"_s.arg(level), u"RxDBComboEdit%1"_s.arg(level))
+                    : nullptr)
+                connect(pick, &QToolButton::clicked, this,
+                        [this, level] { pickRepairType(level); });
     whenClicked(u"BoolSAP"_s, [this](bool) { run([this] { edits(m_context).sapClicked(); }); });
     return box;
 }

@@ -40,6 +40,9 @@ public:
     // their pickers, saved at once; neither is typed.
     void pickDowntimeType();
     void pickModule();
+    // A repair type of levels 1 to 6 from its level's list, narrowed by the
+    // record's levels above; the record stays in edit.
+    void pickRepairType(int level);
 
 private:
     QWidget *buildTop(QWidget *parent);
