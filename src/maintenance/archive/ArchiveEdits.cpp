@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -64,6 +65,19 @@ int ArchiveEdits::daysBetween(const QDateTime &startDay, const QDateTime &endDay
         return 0;
     // std::nearbyint rounds halves to even in the default rounding mode.
     return int(std::nearbyint(double(startDay.secsTo(endDay)) / 86400.0));
+}
+
+QString ArchiveEdits::taskValueField(const QString &format)
+{
+    static const std::pair<QString, QString> fields[] = {{u"Num"_s, u"hNum"_s},
+                                                         {u"Boolean"_s, u"hBool"_s},
+                                                         {u"Date"_s, u"hDate"_s},
+                                                         {u"String40"_s, u"hStr40"_s},
+                                                         {u"Memo"_s, u"hMemo"_s}};
+    for (const auto &[known, field] : fields)
+        if (known == format)
+            return field;
+    return {};
 }
 
 double ArchiveEdits::hoursBetween(const QDateTime &startDay, QTime start, const QDateTime &endDay,

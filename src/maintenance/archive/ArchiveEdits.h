@@ -39,6 +39,9 @@ public:
                                QTime end);
     // Whole days from a start to an end date, halves to even.
     static int daysBetween(const QDateTime &startDay, const QDateTime &endDay);
+    // The value field of a task row of that Format ("Num": hNum, ...); empty
+    // for an unknown format.
+    static QString taskValueField(const QString &format);
 
     // Leaving the end date or a work time: with a time set, "Změnit a
     // přepočítat?"; Yes recomputes Trvani and saves, No cancels the edit.

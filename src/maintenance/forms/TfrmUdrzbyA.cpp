@@ -11,6 +11,7 @@
 #include "core/schema/upgrade/ParamRow.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "maintenance/archive/ArchiveDeclaration.h"
+#include "maintenance/archive/ArchiveEdits.h"
 #include "maintenance/archive/ArchivePrintRoutes.h"
 #include "maintenance/forms/ArchiveMainTab.h"
 #include "maintenance/forms/ArchiveWorkTab.h"
@@ -523,6 +524,16 @@ void TfrmUdrzbyA::buildDetail()
     auto *taskColumn = new QVBoxLayout(tasks);
     auto *taskGrid = list(archive.nxUkonyUdrzbyA, u"SMDBGrid14"_s, taskColumns, true);
     taskGrid->setParent(tasks);
+    // The value cell that the row's format asks for shows yellow.
+    taskGrid->setCellStyle([&rows = archive.nxUkonyUdrzbyA](int at, int column, int role) {
+        const core::data::Field *format = rows.findField(u"Format"_s);
+        if (role != Qt::BackgroundRole || !format)
+            return QVariant();
+        const QString wanted =
+            archive::ArchiveEdits::taskValueField(rows.valueAt(at, format->index()).toString());
+        const core::data::Field *value = wanted.isEmpty() ? nullptr : rows.findField(wanted);
+        return value && value->index() == column ? QVariant(QColor(Qt::yellow)) : QVariant();
+    });
     taskColumn->addWidget(taskGrid);
     auto *note = new ui::forms::FieldForm(
         archive.nxUkonyUdrzbyA,
