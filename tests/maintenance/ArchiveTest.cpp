@@ -476,7 +476,7 @@ TEST_P(ArchiveTest, FillingSplitsMultiDayWorkPerUnlockedWorkerAndAFailureLeavesT
     a->close();
 }
 
-TEST_P(ArchiveTest, TheDowntimeTypeIsSavedAtOnceAndARepairTypeWaitsForTheNavigator)
+TEST_P(ArchiveTest, TheDowntimeTypeIsSavedAtOnceAndARepairTypeOrReportWaitsForTheNavigator)
 {
     insertRow(u"CisProstoj"_s,
               {{u"Typ"_s, u"P"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"JePorucha"_s, true}});
@@ -511,6 +511,26 @@ TEST_P(ArchiveTest, TheDowntimeTypeIsSavedAtOnceAndARepairTypeWaitsForTheNavigat
     EXPECT_TRUE(stored(u"L-01"_s, 1, u"TypOpr1"_s).toString().isEmpty());
     list().post();
     EXPECT_EQ(stored(u"L-01"_s, 1, u"TypOpr1"_s).toString(), u"B"_s);
+
+    // The report comes with its module; the record waits for the navigator.
+    insertRow(u"Hlaseni"_s,
+              {{u"PorHlas"_s, 41},
+               {u"EvidCislo"_s, u"L-01"_s},
+               {u"Kdy"_s, QDateTime(QDate(2024, 12, 1), QTime(7, 0))},
+               {u"KodModul"_s, u"M2"_s},
+               {u"NazevModul"_s, u"Válec"_s}});
+    auto *report = a->mainTab()->findChild<QToolButton *>(u"RxDBComboHlas"_s);
+    ASSERT_TRUE(report);
+    whenModalShows([&](QWidget &modal) {
+        ASSERT_TRUE(module<core::modules::TDMdiag>().fftHlaseniAll.locate(u"PorHlas"_s, {41}));
+        static_cast<QDialog &>(modal).accept();
+    });
+    report->click();
+    EXPECT_TRUE(list().isEditing());
+    EXPECT_EQ(list()[u"PorHlas"_s].asInt(), 41);
+    EXPECT_EQ(list()[u"NazevModul"_s].asString(), u"Válec"_s);
+    list().post();
+    EXPECT_EQ(stored(u"L-01"_s, 1, u"KodModul"_s).toString(), u"M2"_s);
     a->close();
 }
 

@@ -266,6 +266,22 @@ void ArchiveEdits::takeModule(const QVariant &code, const QVariant &name)
     record.post();
 }
 
+void ArchiveEdits::takeReport(const QVariant &report)
+{
+    Dataset &record = m_archive.fftUdrzbyA;
+    if (!record.isActive() || record.isEmpty())
+        return;
+    QSqlQuery module = m_connection.exec(
+        u"SELECT KodModul, SkMod, NazevModul FROM Hlaseni WHERE PorHlas = ?"_s, {report});
+    editing(record);
+    record[u"PorHlas"_s] = report;
+    if (module.next() && !module.value(0).toString().isEmpty()) {
+        record[u"KodModul"_s] = module.value(0);
+        record[u"SkMod"_s] = module.value(1);
+        record[u"NazevModul"_s] = module.value(2);
+    }
+}
+
 double ArchiveEdits::sumProfessions()
 {
     core::data::TableDataset &professions = m_archive.fftUdrzbyProfsA;

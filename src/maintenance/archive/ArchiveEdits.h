@@ -65,6 +65,9 @@ public:
     // A downtime type or module chosen in its picker, saved at once.
     void takeDowntimeType(const QVariant &type);
     void takeModule(const QVariant &code, const QVariant &name);
+    // The failure report chosen for the record, with the report's module when
+    // it names one; the record stays in edit.
+    void takeReport(const QVariant &report);
 
     // "Naplnit ...": the unlocked workers' times after the record's, one row
     // per further day of a multi-day record, then the professions' hours.

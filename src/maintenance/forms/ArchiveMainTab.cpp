@@ -9,6 +9,8 @@
 #include "core/modules/TDMarchiv.h"
 #include "core/requests/RepairTypeRequest.h"
 #include "machines/forms/DowntimeTypePicker.h"
+#include "machines/forms/ReportPicker.h"
+#include "shell/Shell.h"
 #include "maintenance/archive/ArchiveEdits.h"
 #include "maintenance/forms/ModulePicker.h"
 #include "maintenance/repairtypes/RepairTypePicker.h"
@@ -17,6 +19,7 @@
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -47,12 +50,11 @@ archive::ArchiveEdits edits(core::AppContext &context)
 
 } // namespace
 
-ArchiveMainTab::ArchiveMainTab(core::AppContext &context, const core::ScreenRegistry &screens,
-                               bool costsHidden, std::function<void()> workersFilled,
-                               QWidget *parent)
+ArchiveMainTab::ArchiveMainTab(core::AppContext &context, shell::Shell &shell, bool costsHidden,
+                               std::function<void()> workersFilled, QWidget *parent)
     : QScrollArea(parent)
     , m_context(context)
-    , m_screens(screens)
+    , m_shell(shell)
     , m_workersFilled(std::move(workersFilled))
 {
     setWidgetResizable(true);
@@ -107,6 +109,8 @@ void ArchiveMainTab::pickedOnly(const QString &field, const QString &name,
         if (ui::forms::FieldEditor *shown = form->editor(field)) {
             if (auto *line = qobject_cast<QLineEdit *>(shown->editor()))
                 line->setReadOnly(true);
+            else if (auto *number = qobject_cast<QAbstractSpinBox *>(shown->editor()))
+                number->setReadOnly(true);
             if (QToolButton *button = form->addPicker(field, name))
                 connect(button, &QToolButton::clicked, this, pick);
         }
@@ -118,9 +122,20 @@ void ArchiveMainTab::pickDowntimeType()
     if (!record.isActive() || record.isEmpty())
         return;
     core::data::Dataset *types =
-        machines::pickDowntimeType(m_context, &m_screens, record[u"TypProstoje"_s].value());
+        machines::pickDowntimeType(m_context, &m_shell.screens, record[u"TypProstoje"_s].value());
     if (types)
         run([&] { edits(m_context).takeDowntimeType((*types)[u"Typ"_s].value()); });
+}
+
+void ArchiveMainTab::pickReport()
+{
+    const core::data::TableDataset &record = archiveOf(m_context).fftUdrzbyA;
+    if (!record.isActive() || record.isEmpty())
+        return;
+    const QVariant chosen = machines::pickMachineReport(
+        m_context, m_shell, record[u"EvidCisloStroje"_s].asString(), record[u"PorHlas"_s].value());
+    if (!chosen.isNull())
+        run([&] { edits(m_context).takeReport(chosen); });
 }
 
 void ArchiveMainTab::pickModule()
@@ -129,7 +144,7 @@ void ArchiveMainTab::pickModule()
     if (!record.isActive() || record.isEmpty())
         return;
     const QString group = record[u"SkMod"_s].asString();
-    core::data::Dataset *modules = maintenance::pickModule(m_context, m_screens, group, group,
+    core::data::Dataset *modules = maintenance::pickModule(m_context, m_shell.screens, group, group,
                                                            record[u"KodModul"_s].asString());
     if (modules)
         run([&] {
@@ -149,7 +164,7 @@ void ArchiveMainTab::pickRepairType(int level)
         request.codes[size_t(each - 1)] = record[u"TypOpr%1"_s.arg(each)].value();
     core::data::TableDataset &list = repairtypes::RepairTypePicker::levelList(
         ui::forms::dataModules(m_context).get<core::modules::TDM2>(), level);
-    if (!m_screens.open(u"TfrmTypyOprav"_s, request.toArgument()) || !list.isActive()
+    if (!m_shell.screens.open(u"TfrmTypyOprav"_s, request.toArgument()) || !list.isActive()
         || list.isEmpty())
         return;
     run([&] {
@@ -252,7 +267,8 @@ QWidget *ArchiveMainTab::buildDiagnostics(QWidget *parent)
          {u"PorHlas"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Hlášení")},
          {u"ZkratkaHlasLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Zkratka hlášení")},
          {u"KodModul"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Modul")}},
-        {u"PlanStavDg"_s, u"RozdilDiagCalc"_s, u"PorHlas"_s, u"ZkratkaHlasLookUp"_s}));
+        {u"PlanStavDg"_s, u"RozdilDiagCalc"_s, u"ZkratkaHlasLookUp"_s}));
+    pickedOnly(u"PorHlas"_s, u"RxDBComboHlas"_s, &ArchiveMainTab::pickReport);
     pickedOnly(u"KodModul"_s, u"RxDBComboEdit10"_s, &ArchiveMainTab::pickModule);
     whenClicked(u"JeNP"_s, [this](bool checked) {
         if (!checked)

@@ -8,8 +8,10 @@
 
 namespace core {
 struct AppContext;
-class ScreenRegistry;
-} // namespace core
+}
+namespace shell {
+class Shell;
+}
 namespace ui::forms {
 class FieldEditor;
 class FieldForm;
@@ -31,7 +33,7 @@ class ArchiveMainTab : public QScrollArea
 public:
     // workersFilled: "Naplnit ..." wrote the workers' times ("Profese/Prac"
     // shows then).
-    ArchiveMainTab(core::AppContext &context, const core::ScreenRegistry &screens, bool costsHidden,
+    ArchiveMainTab(core::AppContext &context, shell::Shell &shell, bool costsHidden,
                    std::function<void()> workersFilled, QWidget *parent);
 
     ui::forms::FieldEditor *editor(const QString &field) const;
@@ -40,6 +42,8 @@ public:
     // their pickers, saved at once; neither is typed.
     void pickDowntimeType();
     void pickModule();
+    // The failure report among the machine's, the record left in edit.
+    void pickReport();
     // A repair type of levels 1 to 6 from its level's list, narrowed by the
     // record's levels above; the record stays in edit.
     void pickRepairType(int level);
@@ -69,7 +73,7 @@ private:
     void pickedOnly(const QString &field, const QString &name, void (ArchiveMainTab::*pick)());
 
     core::AppContext &m_context;
-    const core::ScreenRegistry &m_screens;
+    shell::Shell &m_shell;
     std::function<void()> m_workersFilled;
     std::vector<ui::forms::FieldForm *> m_forms;
 };

@@ -474,7 +474,7 @@ void TfrmUdrzbyA::buildDetail()
     };
 
     m_mainTab = new ArchiveMainTab(
-        context(), m_shell.screens, costsHidden(), [this] { showDetailPage(Tabs::Professions); },
+        context(), m_shell, costsHidden(), [this] { showDetailPage(Tabs::Professions); },
         m_detailTabs);
     add(m_mainTab, Tabs::Main, tr("Hlavní"));
     m_workTab = new ArchiveWorkTab(context(), m_shell, m_detailTabs);
