@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -476,7 +477,7 @@ TEST_P(ArchiveTest, FillingSplitsMultiDayWorkPerUnlockedWorkerAndAFailureLeavesT
     a->close();
 }
 
-TEST_P(ArchiveTest, TheDowntimeTypeIsSavedAtOnceAndARepairTypeOrReportWaitsForTheNavigator)
+TEST_P(ArchiveTest, PickersSaveTheDowntimeTypeAtOnceAndLeaveARepairTypeOrReportInEdit)
 {
     insertRow(u"CisProstoj"_s,
               {{u"Typ"_s, u"P"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"JePorucha"_s, true}});
@@ -531,6 +532,17 @@ TEST_P(ArchiveTest, TheDowntimeTypeIsSavedAtOnceAndARepairTypeOrReportWaitsForTh
     EXPECT_EQ(list()[u"NazevModul"_s].asString(), u"Válec"_s);
     list().post();
     EXPECT_EQ(stored(u"L-01"_s, 1, u"KodModul"_s).toString(), u"M2"_s);
+
+    // Esc on the cost centre empties it, saved.
+    setStored(u"L-01"_s, 1, u"NaklStredisko"_s, u"S1"_s);
+    list().refresh();
+    auto *centre = a->mainTab()->findChild<QWidget *>(u"RxDBLookupCombo1"_s);
+    ASSERT_TRUE(centre);
+    auto *escape = centre->findChild<QShortcut *>();
+    ASSERT_TRUE(escape);
+    Q_EMIT escape->activated();
+    EXPECT_TRUE(stored(u"L-01"_s, 1, u"NaklStredisko"_s).toString().isEmpty());
+    EXPECT_FALSE(list().isEditing());
     a->close();
 }
 

@@ -12,6 +12,7 @@
 #include "machines/forms/ReportPicker.h"
 #include "shell/Shell.h"
 #include "maintenance/archive/ArchiveEdits.h"
+#include "maintenance/forms/CostCentreEditor.h"
 #include "maintenance/forms/ModulePicker.h"
 #include "maintenance/repairtypes/RepairTypePicker.h"
 #include "maintenance/forms/RecordEditorHooks.h"
@@ -21,6 +22,7 @@
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -282,15 +284,21 @@ QWidget *ArchiveMainTab::buildCosts(QWidget *parent)
     auto *box = new QGroupBox(tr("Náklady"), parent);
     box->setObjectName(u"GroupBoxNaklady"_s);
     auto *column = new QVBoxLayout(box);
-    column->addWidget(
+    ui::forms::FieldForm *costs =
         fields(box, u"Naklady"_s,
                {{u"IntNaklady"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Interní")},
                 {u"ExtNaklady"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Externí")},
                 {u"MatNaklady"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Mater.")},
                 {u"ProstojNaklady"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Prostoje")},
-                {u"CelkNakladyCalc"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Celkové")},
-                {u"NaklStredisko"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Nákl.stř.")}},
-               {u"CelkNakladyCalc"_s}));
+                {u"CelkNakladyCalc"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Celkové")}},
+               {u"CelkNakladyCalc"_s});
+    // The cost centres by their code and name; Esc empties the record's.
+    if (auto *rows = qobject_cast<QFormLayout *>(costs->layout()))
+        rows->addRow(tr("Nákl.stř."),
+                     costCentreEditor(m_context,
+                                      archiveOf(m_context).fftUdrzbyA[u"NaklStredisko"_s], true,
+                                      costs));
+    column->addWidget(costs);
     column->addWidget(button(box, u"btnPrepocet"_s, tr("Přepočet"),
                              [this] { run([this] { edits(m_context).recalculateCosts(); }); }));
     return box;
