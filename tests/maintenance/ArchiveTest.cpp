@@ -13,6 +13,7 @@
 #include "maintenance/forms/ArchiveMainTab.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/forms/TfrmUdrzbyA.h"
+#include "maintenance/forms/TfrmVyberHierTypOpr7.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/forms/TfrmParamTisk.h"
 #include "reporting/reports/FilterCaptions.h"
@@ -37,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include "PdfText.h"
 
@@ -532,6 +534,19 @@ TEST_P(ArchiveTest, PickersSaveTheDowntimeTypeAtOnceAndLeaveARepairTypeOrReportI
     EXPECT_EQ(list()[u"NazevModul"_s].asString(), u"Válec"_s);
     list().post();
     EXPECT_EQ(stored(u"L-01"_s, 1, u"KodModul"_s).toString(), u"M2"_s);
+
+    // The hierarchical repair type is saved at once.
+    insertRow(u"SkupinyOprav"_s, {{u"SkupinaOprav"_s, u"G1"_s}, {u"Popis"_s, u"Skupina"_s}});
+    auto *level7 = a->mainTab()->findChild<QToolButton *>(u"RxDBComboEdit7"_s);
+    ASSERT_TRUE(level7);
+    whenModalShows([&](QWidget &modal) {
+        auto &picker = dynamic_cast<maintenance::TfrmVyberHierTypOpr7 &>(modal);
+        picker.tree()->setCurrentItem(picker.tree()->topLevelItem(0));
+        picker.button(u"btnOK"_s)->click();
+    });
+    level7->click();
+    EXPECT_EQ(stored(u"L-01"_s, 1, u"TypOpr7"_s).toString(), u"G1"_s);
+    EXPECT_FALSE(list().isEditing());
 
     // Esc on the cost centre empties it, saved.
     setStored(u"L-01"_s, 1, u"NaklStredisko"_s, u"S1"_s);

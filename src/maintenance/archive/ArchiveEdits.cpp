@@ -266,6 +266,27 @@ void ArchiveEdits::takeModule(const QVariant &code, const QVariant &name)
     record.post();
 }
 
+void ArchiveEdits::takeRepairGroup(const QString &code)
+{
+    Dataset &record = m_archive.fftUdrzbyA;
+    if (!record.isActive() || record.isEmpty())
+        return;
+    editing(record);
+    record[u"TypOpr7"_s] = code;
+    record.post();
+}
+
+QString ArchiveEdits::machineRepairGroup() const
+{
+    const Dataset &record = m_archive.fftUdrzbyA;
+    if (!record.isActive() || record.isEmpty())
+        return {};
+    return m_connection
+        .scalar(u"SELECT SkupinaOprav FROM Stroje WHERE EvidCislo = ?"_s,
+                {record[u"EvidCisloStroje"_s].value()})
+        .toString();
+}
+
 void ArchiveEdits::takeReport(const QVariant &report)
 {
     Dataset &record = m_archive.fftUdrzbyA;

@@ -65,6 +65,10 @@ public:
     // A downtime type or module chosen in its picker, saved at once.
     void takeDowntimeType(const QVariant &type);
     void takeModule(const QVariant &code, const QVariant &name);
+    // The hierarchical repair type (TypOpr7) chosen, saved at once; the
+    // group the picker stands on is the record's machine's usual one.
+    void takeRepairGroup(const QString &code);
+    QString machineRepairGroup() const;
     // The failure report chosen for the record, with the report's module when
     // it names one; the record stays in edit.
     void takeReport(const QVariant &report);

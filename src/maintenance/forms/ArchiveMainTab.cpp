@@ -6,6 +6,7 @@
 #include "core/data/TableDataset.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMarchiv.h"
 #include "core/requests/RepairTypeRequest.h"
 #include "machines/forms/DowntimeTypePicker.h"
@@ -14,6 +15,7 @@
 #include "maintenance/archive/ArchiveEdits.h"
 #include "maintenance/forms/CostCentreEditor.h"
 #include "maintenance/forms/ModulePicker.h"
+#include "maintenance/forms/TfrmVyberHierTypOpr7.h"
 #include "maintenance/repairtypes/RepairTypePicker.h"
 #include "maintenance/forms/RecordEditorHooks.h"
 #include "ui/forms/FieldEditor.h"
@@ -177,6 +179,22 @@ void ArchiveMainTab::pickRepairType(int level)
     });
 }
 
+void ArchiveMainTab::pickRepairGroup()
+{
+    const core::data::TableDataset &record = archiveOf(m_context).fftUdrzbyA;
+    if (!record.isActive() || record.isEmpty())
+        return;
+    TfrmVyberHierTypOpr7::Request request;
+    request.picker = true;
+    run([&] { request.code = edits(m_context).machineRepairGroup(); });
+    core::data::TableDataset &groups =
+        ui::forms::dataModules(m_context).get<core::modules::TDMLookUp>().nxSkupinyOprav;
+    if (!m_shell.screens.open(u"TfrmVyberHierTypOpr7"_s, request.toArgument()) || !groups.isActive()
+        || groups.isEmpty())
+        return;
+    run([&] { edits(m_context).takeRepairGroup(groups[u"SkupinaOprav"_s].asString()); });
+}
+
 void ArchiveMainTab::whenLeft(const QString &field, std::function<void()> handler)
 {
     whenEditorLeft(editor(field), std::move(handler));
@@ -252,6 +270,7 @@ QWidget *ArchiveMainTab::buildRepairTypes(QWidget *parent)
                     : nullptr)
                 connect(pick, &QToolButton::clicked, this,
                         [this, level] { pickRepairType(level); });
+    pickedOnly(u"TypOpr7"_s, u"RxDBComboEdit7"_s, &ArchiveMainTab::pickRepairGroup);
     whenClicked(u"BoolSAP"_s, [this](bool) { run([this] { edits(m_context).sapClicked(); }); });
     return box;
 }

@@ -47,6 +47,8 @@ public:
     // A repair type of levels 1 to 6 from its level's list, narrowed by the
     // record's levels above; the record stays in edit.
     void pickRepairType(int level);
+    // The hierarchical repair type (level 7), saved at once.
+    void pickRepairGroup();
 
 private:
     QWidget *buildTop(QWidget *parent);
