@@ -11,6 +11,7 @@
 #include "maintenance/archive/ArchiveDeclaration.h"
 #include "maintenance/archive/ArchiveEdits.h"
 #include "maintenance/forms/ArchiveMainTab.h"
+#include "maintenance/forms/ArchiveWorkTab.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/forms/TfrmUdrzbyA.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
@@ -412,6 +413,53 @@ TEST_P(ArchiveTest, ClosingAsksOnceForThePendingWorkersAndNoDiscards)
     EXPECT_EQ(asked, 1) << prompt.texts().join(u'|').toStdString();
     EXPECT_FALSE(a->isVisible());
     EXPECT_TRUE(db().scalar(u"SELECT Hodiny FROM UdrzbyPracA WHERE OsobniCislo = 7"_s).isNull());
+}
+
+TEST_P(ArchiveTest, AWorkerRowWithABrcQuestionnaireRefusesItsPickers)
+{
+    insertRow(u"UdrzbyProfsA"_s,
+              {{u"IDstroje"_s, u"P-7"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 2},
+               {u"KodProfs"_s, u"ZAM"_s}});
+    worker(u"P-7"_s, 2, 7, QDate(2025, 1, 2), false);
+    worker(u"P-7"_s, 2, 8, QDate(2025, 1, 2), false);
+    insertRow(u"DotazBRC"_s,
+              {{u"IDstroje"_s, u"P-7"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 2},
+               {u"KodProfs"_s, u"ZAM"_s},
+               {u"OsobniCislo"_s, 8}});
+    insertRow(u"TypyPrace"_s, {{u"Typ"_s, u"OPR"_s}, {u"Nazev"_s, u"Oprava"_s}});
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
+    a->showTab(maintenance::archive::ArchiveTabs::Detail);
+    ui::forms::DatasetGrid *grid = a->workTab()->workers();
+    const int typeColumn = grid->columns().indexOfField(u"TypPrace"_s);
+    ASSERT_GE(typeColumn, 0);
+    core::data::TableDataset &workers = archive().fftUdrzbyPracA;
+
+    ASSERT_TRUE(workers.locate(u"OsobniCislo"_s, {7}));
+    whenModalShows([&](QWidget &modal) {
+        ASSERT_TRUE(module<core::modules::TDMdiag>().fftTypyPrace.locate(u"Typ"_s, {u"OPR"_s}));
+        static_cast<QDialog &>(modal).accept();
+    });
+    Q_EMIT grid->editButtonClicked(grid->logicalIndexOf(typeColumn));
+    EXPECT_TRUE(workers.isEditing()) << "until the navigator saves";
+    EXPECT_EQ(workers[u"TypPrace"_s].asString(), u"OPR"_s);
+    workers.post();
+
+    prompt.clear();
+    ASSERT_TRUE(workers.locate(u"OsobniCislo"_s, {8}));
+    Q_EMIT grid->editButtonClicked(grid->logicalIndexOf(typeColumn));
+    EXPECT_TRUE(prompt.texts().contains(u"K dané větě je vyplněn dotazník BRC. Nelze změnit!"_s))
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_FALSE(workers.isEditing());
+    EXPECT_TRUE(db().scalar(u"SELECT TypPrace FROM UdrzbyPracA WHERE OsobniCislo = 8"_s)
+                    .toString()
+                    .isEmpty());
+    a->close();
 }
 
 TEST_P(ArchiveTest, FillingSplitsMultiDayWorkPerUnlockedWorkerAndAFailureLeavesTheRows)

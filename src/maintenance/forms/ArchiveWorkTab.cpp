@@ -7,6 +7,7 @@
 #include "core/data/TableDataset.h"
 #include "core/filter/LiteralReader.h"
 #include "core/modules/TDMarchiv.h"
+#include "core/modules/TDMdiag.h"
 #include "core/requests/CodePickerRequest.h"
 #include "core/requests/WorkerPickerRequest.h"
 #include "maintenance/archive/ArchiveEdits.h"
@@ -77,14 +78,19 @@ ArchiveWorkTab::ArchiveWorkTab(core::AppContext &context, shell::Shell &shell, Q
     // A worker is chosen with the picker only.
     if (const int index = m_workers->columns().indexOfField(u"OsobniCislo"_s); index >= 0)
         m_workers->columns()[index].designReadOnly = true;
+
     m_professions->applyLayout();
     m_workers->applyLayout();
     connect(m_professions, &ui::forms::TSMDBGrid::editButtonClicked, this,
             &ArchiveWorkTab::pickProfession);
+    if (const int index = m_workers->columns().indexOfField(u"TypPrace"_s); index >= 0)
+        m_workers->columns()[index].ellipsisButton = true;
     connect(m_workers, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {
-        if (const ui::grid::GridColumn *c = m_workers->columnAt(position);
-            c && c->fieldName.compare(u"OsobniCislo"_s, Qt::CaseInsensitive) == 0)
+        const ui::grid::GridColumn *c = m_workers->columnAt(position);
+        if (c && c->fieldName.compare(u"OsobniCislo"_s, Qt::CaseInsensitive) == 0)
             pickWorker();
+        else if (c && c->fieldName.compare(u"TypPrace"_s, Qt::CaseInsensitive) == 0)
+            pickWorkType();
     });
     column->addWidget(new ui::forms::FieldForm(
         archive.fftUdrzbyPracA,
@@ -145,6 +151,37 @@ void ArchiveWorkTab::pickWorker()
         else if (!row.isEditing())
             row.edit();
         row[u"OsobniCislo"_s].setValue(ticked.first().toUInt());
+    });
+}
+
+void ArchiveWorkTab::pickWorkType()
+{
+    core::modules::TDMarchiv &archive = archiveOf(m_context);
+    core::data::TableDataset &row = archive.fftUdrzbyPracA;
+    if (!row.isActive() || row.isEmpty())
+        return;
+    bool refused = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        refused = archive::ArchiveEdits(m_context.connection, m_context.prompt, archive)
+                      .questionnaireRefuses();
+    });
+    core::data::TableDataset &types =
+        ui::forms::dataModules(m_context).get<core::modules::TDMdiag>().fftTypyPrace;
+    if (refused)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!types.isActive())
+            types.open();
+        const QVariant current = row[u"TypPrace"_s].value();
+        if (current.isNull() || !types.locate(u"Typ"_s, {current}))
+            types.first();
+    });
+    if (!m_shell.screens.open(u"TfrmCisTypyPrace"_s) || types.isEmpty())
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!row.isEditing())
+            row.edit();
+        row[u"TypPrace"_s] = types[u"Typ"_s].value();
     });
 }
 

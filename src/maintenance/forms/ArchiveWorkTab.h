@@ -20,8 +20,8 @@ namespace maintenance {
 // (fftUdrzbyPracA), each list with its navigator, the worker's text. Hours
 // up to a day are edited as a time, above as a number. A profession is
 // chosen from the profession list and saved; a worker from the profession's
-// active workers, the row staying in edit; a worker row with an answered BRC
-// questionnaire refuses both.
+// active workers and a work type, the row staying in edit; a worker row
+// with an answered BRC questionnaire refuses both.
 class ArchiveWorkTab : public QWidget
 {
     Q_DECLARE_TR_FUNCTIONS(maintenance::TfrmUdrzbyA)
@@ -34,6 +34,8 @@ public:
 
     void pickProfession();
     void pickWorker();
+    // The worker row's work type from the work types, the row left in edit.
+    void pickWorkType();
 
 private:
     core::AppContext &m_context;
