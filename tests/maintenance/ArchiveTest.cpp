@@ -462,6 +462,43 @@ TEST_P(ArchiveTest, AWorkerRowWithABrcQuestionnaireRefusesItsPickers)
     a->close();
 }
 
+TEST_P(ArchiveTest, AMaterialRowTakesTheCataloguesCodeAndPriceAndWaitsForItsSave)
+{
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"A"_s}, {u"NazevMat"_s, u"Ložisko"_s}, {u"Cena"_s, 10000}});
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"D"_s}, {u"NazevMat"_s, u"Řemen"_s}, {u"Cena"_s, 125000}});
+    insertRow(u"UdrzbyMatA"_s,
+              {{u"IDstroje"_s, u"P-7"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 2},
+               {u"KodMat"_s, u"A"_s},
+               {u"Mnozstvi"_s, 2.0}});
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
+    a->showTab(maintenance::archive::ArchiveTabs::Detail);
+    auto *grid = a->detailTabs()->findChild<ui::forms::DatasetGrid *>(
+        maintenance::archive::ArchiveTabs::Material);
+    ASSERT_TRUE(grid);
+    const int code = grid->columns().indexOfField(u"KodMat"_s);
+    ASSERT_GE(code, 0);
+    whenModalShows([](QWidget &card) {
+        auto *materials = card.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+        ASSERT_TRUE(materials);
+        materials->dataset().locate(u"KodMat"_s, {u"D"_s});
+        static_cast<QDialog &>(card).accept();
+    });
+    Q_EMIT grid->editButtonClicked(grid->logicalIndexOf(code));
+    core::data::TableDataset &material = archive().fftUdrzbyMatA;
+    EXPECT_TRUE(material.isEditing());
+    EXPECT_EQ(material[u"KodMat"_s].asString(), u"D"_s);
+    EXPECT_DOUBLE_EQ(material[u"CenaMJ"_s].asFloat(), 12.5) << "the catalogue's price";
+    material.post();
+    EXPECT_EQ(db().scalar(u"SELECT KodMat FROM UdrzbyMatA"_s).toString(), u"D"_s);
+    a->close();
+}
+
 TEST_P(ArchiveTest, FillingSplitsMultiDayWorkPerUnlockedWorkerAndAFailureLeavesTheRows)
 {
     const QDateTime tenth(QDate(2025, 3, 10), QTime(0, 0));

@@ -303,6 +303,32 @@ void ArchiveEdits::takeReport(const QVariant &report)
     }
 }
 
+void ArchiveEdits::takeMaterial(const QString &code)
+{
+    core::data::TableDataset &material = m_archive.fftUdrzbyMatA;
+    if (!material.isActive())
+        return;
+    const QVariant price =
+        m_connection.scalar(u"SELECT Cena FROM MatCis WHERE KodMat = ?"_s, {code});
+    if (material.isEmpty())
+        material.append();
+    else
+        editing(material);
+    material[u"KodMat"_s] = code;
+    material[u"CenaMJ"_s] = price;
+}
+
+void ArchiveEdits::takeMaterialModule(const QVariant &code, const QVariant &name)
+{
+    core::data::TableDataset &material = m_archive.fftUdrzbyMatA;
+    if (!material.isActive() || material.isEmpty())
+        return;
+    editing(material);
+    material[u"KodModul"_s] = code;
+    material[u"NazevModul"_s] = name;
+    material.post();
+}
+
 double ArchiveEdits::sumProfessions()
 {
     core::data::TableDataset &professions = m_archive.fftUdrzbyProfsA;

@@ -72,6 +72,10 @@ public:
     // The failure report chosen for the record, with the report's module when
     // it names one; the record stays in edit.
     void takeReport(const QVariant &report);
+    // A material row's code from the catalogue with the catalogue's price,
+    // the row left in edit; its module (code and name), saved at once.
+    void takeMaterial(const QString &code);
+    void takeMaterialModule(const QVariant &code, const QVariant &name);
 
     // "Naplnit ...": the unlocked workers' times after the record's, one row
     // per further day of a multi-day record, then the professions' hours.

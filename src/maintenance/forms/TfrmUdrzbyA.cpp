@@ -1,6 +1,7 @@
 #include "maintenance/forms/TfrmUdrzbyA.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/MaterialPick.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
@@ -15,6 +16,7 @@
 #include "maintenance/archive/ArchivePrintRoutes.h"
 #include "maintenance/forms/ArchiveMainTab.h"
 #include "maintenance/forms/ArchiveWorkTab.h"
+#include "maintenance/forms/ModulePicker.h"
 #include "maintenance/forms/RecordEditorHooks.h"
 #include "maintenance/forms/RecordJumps.h"
 #include "maintenance/forms/RegisterListOutputs.h"
@@ -441,6 +443,33 @@ void TfrmUdrzbyA::detailPageChanged(int index)
     });
 }
 
+void TfrmUdrzbyA::pickMaterialField(const QString &field)
+{
+    core::modules::TDMarchiv &archive = archiveOf(context());
+    core::data::TableDataset &rows = archive.fftUdrzbyMatA;
+    if (!rows.isActive())
+        return;
+    archive::ArchiveEdits edits(context().connection, context().prompt, archive);
+    if (field.compare(u"KodMat"_s, Qt::CaseInsensitive) == 0) {
+        const core::MaterialPick pick =
+            core::pickMaterials(m_shell.screens, context().shellValues,
+                                rows.isEmpty() ? QString() : rows[u"KodMat"_s].asString());
+        if (!pick.chosen.isEmpty())
+            core::data::runShowingErrors(&context().prompt,
+                                         [&] { edits.takeMaterial(pick.chosen.first()); });
+        return;
+    }
+    if (field.compare(u"KodModul"_s, Qt::CaseInsensitive) != 0 || rows.isEmpty())
+        return;
+    core::data::Dataset *modules =
+        maintenance::pickModule(context(), m_shell.screens, {}, {}, rows[u"KodModul"_s].asString());
+    if (modules)
+        core::data::runShowingErrors(&context().prompt, [&] {
+            edits.takeMaterialModule((*modules)[u"KodModul"_s].value(),
+                                     (*modules)[u"NazevModul"_s].value());
+        });
+}
+
 void TfrmUdrzbyA::buildDetail()
 {
     QWidget *page = this->page(Tabs::Detail);
@@ -479,8 +508,18 @@ void TfrmUdrzbyA::buildDetail()
     add(m_mainTab, Tabs::Main, tr("Hlavní"));
     m_workTab = new ArchiveWorkTab(context(), m_shell, m_detailTabs);
     add(m_workTab, Tabs::Professions, tr("Profese/Prac"));
-    add(list(archive.fftUdrzbyMatA, u"SMDBGrid4"_s, materialColumns, false), Tabs::Material,
-        tr("Materiál"));
+    ui::forms::DatasetGrid *material =
+        list(archive.fftUdrzbyMatA, u"SMDBGrid4"_s, materialColumns, false);
+    for (const QString &field : {u"KodMat"_s, u"KodModul"_s})
+        if (const int index = material->columns().indexOfField(field); index >= 0)
+            material->columns()[index].ellipsisButton = true;
+    material->applyLayout();
+    connect(material, &ui::forms::TSMDBGrid::editButtonClicked, this,
+            [this, material](int position) {
+                if (const ui::grid::GridColumn *c = material->columnAt(position))
+                    pickMaterialField(c->fieldName);
+            });
+    add(material, Tabs::Material, tr("Materiál"));
 
     static core::services::DesktopServicesOpener opener;
     add(new ui::forms::DocumentsTab(context(), opener,

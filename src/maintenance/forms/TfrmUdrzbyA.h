@@ -74,6 +74,9 @@ private:
     // The datasets a detail page opens while it shows.
     std::vector<core::data::Dataset *> pageRows(const QString &name) const;
     void detailPageChanged(int index);
+    // The material grid's "…": the catalogue for KodMat, the module tree
+    // for KodModul.
+    void pickMaterialField(const QString &field);
     bool costsHidden() const;
     void hideCosts();
 
