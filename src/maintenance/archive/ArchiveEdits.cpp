@@ -431,6 +431,18 @@ void ArchiveEdits::summarize()
     scope.commit();
 }
 
+void ArchiveEdits::writeChosen(core::data::Dataset &rows, const QString &field,
+                               const QVariant &value, bool save)
+{
+    if (rows.isEmpty())
+        rows.append();
+    else
+        editing(rows);
+    rows[field] = value;
+    if (save)
+        rows.post();
+}
+
 bool ArchiveEdits::questionnaireRefuses()
 {
     core::data::TableDataset &workers = m_archive.fftUdrzbyPracA;

@@ -2,9 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QVariant>
 
 namespace core {
 class Prompt;
+}
+namespace core::data {
+class Dataset;
 }
 namespace core::db {
 class Connection;
@@ -83,6 +87,11 @@ public:
     bool fillWorkerTimes();
     // "S": the professions' hours from their workers, the duration from them.
     void summarize();
+
+    // A picker's choice written into the rows' current row (a new one when
+    // there is none), saved or left in edit.
+    static void writeChosen(core::data::Dataset &rows, const QString &field, const QVariant &value,
+                            bool save);
 
     // A BRC questionnaire answered for the current worker row refuses its
     // pickers: the warning, the row's edit cancelled, true.

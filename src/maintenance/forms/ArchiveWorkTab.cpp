@@ -109,12 +109,7 @@ void ArchiveWorkTab::pickProfession()
     if (!m_shell.screens.open(u"TfrmCisProfs"_s, request.toArgument(), &chosen) || chosen.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (row.isEmpty())
-            row.append();
-        else if (!row.isEditing())
-            row.edit();
-        row[u"KodProfs"_s].setValue(chosen.first());
-        row.post();
+        archive::ArchiveEdits::writeChosen(row, u"KodProfs"_s, chosen.first(), true);
     });
 }
 
@@ -146,11 +141,7 @@ void ArchiveWorkTab::pickWorker()
         return;
     // The row stays in edit until the navigator saves it.
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (row.isEmpty())
-            row.append();
-        else if (!row.isEditing())
-            row.edit();
-        row[u"OsobniCislo"_s].setValue(ticked.first().toUInt());
+        archive::ArchiveEdits::writeChosen(row, u"OsobniCislo"_s, ticked.first().toUInt(), false);
     });
 }
 
@@ -179,9 +170,7 @@ void ArchiveWorkTab::pickWorkType()
     if (!m_shell.screens.open(u"TfrmCisTypyPrace"_s) || types.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!row.isEditing())
-            row.edit();
-        row[u"TypPrace"_s] = types[u"Typ"_s].value();
+        archive::ArchiveEdits::writeChosen(row, u"TypPrace"_s, types[u"Typ"_s].value(), false);
     });
 }
 
