@@ -26992,6 +26992,509 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::TfrmUdrzbyA</name>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Zkratka hlášení</source>
+        <translation>Report abbreviation</translation>
+    </message>
+    <message>
+        <source>Změnit a přepočítat?</source>
+        <translation>Change and recalculate?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu naplnit datum a čas začátku prostoje podle zápisu hlášení?</source>
+        <translation>Do you really want to fill in the downtime start date and time from the report's entry?</translation>
+    </message>
+    <message>
+        <source>Není napojené hlášení!</source>
+        <translation>No report is linked!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zkopírovat?</source>
+        <translation>Do you really want to copy?</translation>
+    </message>
+    <message>
+        <source>Tímto ukončujete vícedenní (nedokončenou) údržbu!</source>
+        <translation>This ends a multi-day (unfinished) maintenance!</translation>
+    </message>
+    <message>
+        <source>Provést?</source>
+        <translation>Proceed?</translation>
+    </message>
+    <message>
+        <source>Přepočítat?</source>
+        <translation>Recalculate?</translation>
+    </message>
+    <message>
+        <source>Chcete naplnit délku práce všech pracovníků podle délky trvání údržby?</source>
+        <translation>Do you want to fill in the work time of all workers from the duration of the maintenance?</translation>
+    </message>
+    <message>
+        <source>Chcete sumarizovat?</source>
+        <translation>Do you want to sum up?</translation>
+    </message>
+    <message>
+        <source>K dané větě je vyplněn dotazník BRC. Nelze změnit!</source>
+        <translation>A BRC questionnaire is filled in for this row. It cannot be changed!</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Typ údržby</source>
+        <translation>Maintenance type</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Plán.datum</source>
+        <translation>Planned date</translation>
+    </message>
+    <message>
+        <source>Rozdíl dnů</source>
+        <translation>Days difference</translation>
+    </message>
+    <message>
+        <source>Zakázka č. :</source>
+        <translation>Job no. :</translation>
+    </message>
+    <message>
+        <source>Zod.osoba</source>
+        <translation>Resp. person</translation>
+    </message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Plán.trvání :</source>
+        <translation>Planned duration :</translation>
+    </message>
+    <message>
+        <source>Typ opravy</source>
+        <translation>Repair type</translation>
+    </message>
+    <message>
+        <source>Typ 1</source>
+        <translation>Type 1</translation>
+    </message>
+    <message>
+        <source>Typ 2</source>
+        <translation>Type 2</translation>
+    </message>
+    <message>
+        <source>Typ 3</source>
+        <translation>Type 3</translation>
+    </message>
+    <message>
+        <source>Typ 4</source>
+        <translation>Type 4</translation>
+    </message>
+    <message>
+        <source>Typ 5</source>
+        <translation>Type 5</translation>
+    </message>
+    <message>
+        <source>Typ 6</source>
+        <translation>Type 6</translation>
+    </message>
+    <message>
+        <source>Hier 7</source>
+        <translation>Hierarchy 7</translation>
+    </message>
+    <message>
+        <source>SAP?</source>
+        <translation>SAP?</translation>
+    </message>
+    <message>
+        <source>Neprovedená?</source>
+        <translation>Not performed?</translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Stav plán</source>
+        <translation>Planned reading</translation>
+    </message>
+    <message>
+        <source>rozdíl :</source>
+        <translation>difference :</translation>
+    </message>
+    <message>
+        <source>Vícedenní (nedokončená) ?</source>
+        <translation>Multi-day (unfinished) ?</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Náklady</source>
+        <translation>Costs</translation>
+    </message>
+    <message>
+        <source>Interní</source>
+        <translation>Internal</translation>
+    </message>
+    <message>
+        <source>Externí</source>
+        <translation>External</translation>
+    </message>
+    <message>
+        <source>Mater.</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Prostoje</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Celkové</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Nákl.stř.</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Přepočet</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Prostoj</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Délka</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Začátek</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Typ prostoje</source>
+        <translation>Downtime type</translation>
+    </message>
+    <message>
+        <source>Časy</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>Trvání</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Naplnit ...</source>
+        <translation>Fill in ...</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>kopie do prostoje</source>
+        <translation>copy to downtime</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Popis40</source>
+        <translation>Description40</translation>
+    </message>
+    <message>
+        <source>Popis údržby</source>
+        <translation>Maintenance description</translation>
+    </message>
+    <message>
+        <source>Kód profese</source>
+        <translation>Profession code</translation>
+    </message>
+    <message>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>Poč.prac.</source>
+        <translation>No. of workers</translation>
+    </message>
+    <message>
+        <source>ČlovHodin celkem</source>
+        <translation>Man-hours total</translation>
+    </message>
+    <message>
+        <source>&lt;=&gt; Minuty celkem</source>
+        <translation>&lt;=&gt; Minutes total</translation>
+    </message>
+    <message>
+        <source>Zod.profese</source>
+        <translation>Resp. profession</translation>
+    </message>
+    <message>
+        <source> Pracovníci pod profesí</source>
+        <translation> Workers of the profession</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Katalog.cena</source>
+        <translation>Catalogue price</translation>
+    </message>
+    <message>
+        <source>Název modulu</source>
+        <translation>Module name</translation>
+    </message>
+    <message>
+        <source>Kritický díl</source>
+        <translation>Critical part</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Druh</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Kód úkonu</source>
+        <translation>Task code</translation>
+    </message>
+    <message>
+        <source>Úkon</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Formát</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Číslo</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Ano/Ne</source>
+        <translation>Yes/No</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Zapsáno</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Vyčíslení přínosů / nákladů</source>
+        <translation>Benefits / costs quantified</translation>
+    </message>
+    <message>
+        <source>Popis poruchy a zásahu</source>
+        <translation>Failure and intervention</translation>
+    </message>
+    <message>
+        <source>Prostoj (min) :</source>
+        <translation>Downtime (min) :</translation>
+    </message>
+    <message>
+        <source>Zásah</source>
+        <translation>Intervention</translation>
+    </message>
+    <message>
+        <source>Analýza 5W + 1H</source>
+        <translation>5W + 1H analysis</translation>
+    </message>
+    <message>
+        <source>Co :</source>
+        <translation>What :</translation>
+    </message>
+    <message>
+        <source>Kdy :</source>
+        <translation>When :</translation>
+    </message>
+    <message>
+        <source>Kde :</source>
+        <translation>Where :</translation>
+    </message>
+    <message>
+        <source>Kdo :</source>
+        <translation>Who :</translation>
+    </message>
+    <message>
+        <source>Jaké :</source>
+        <translation>Which :</translation>
+    </message>
+    <message>
+        <source>Jak :</source>
+        <translation>How :</translation>
+    </message>
+    <message>
+        <source>Analýza hlavních příčin</source>
+        <translation>Root cause analysis</translation>
+    </message>
+    <message>
+        <source>Opatření pro udržení</source>
+        <translation>Sustaining measures</translation>
+    </message>
+    <message>
+        <source>Typ hlavní příčiny</source>
+        <translation>Root cause type</translation>
+    </message>
+    <message>
+        <source>Analýza 5 Proč</source>
+        <translation>5 Whys analysis</translation>
+    </message>
+    <message>
+        <source>Schválení</source>
+        <translation>Approval</translation>
+    </message>
+    <message>
+        <source>Analýzu provedl :</source>
+        <translation>Analysis by :</translation>
+    </message>
+    <message>
+        <source>Schválil :</source>
+        <translation>Approved by :</translation>
+    </message>
+    <message>
+        <source>Prověřil :</source>
+        <translation>Checked by :</translation>
+    </message>
+    <message>
+        <source>Datum :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>ARCHIV provedených údržeb</source>
+        <translation>ARCHIVE of performed maintenance</translation>
+    </message>
+    <message>
+        <source>Provedené údržby</source>
+        <translation>Performed maintenance</translation>
+    </message>
+    <message>
+        <source>Odskok na druh údržby</source>
+        <translation>Jump to the maintenance kind</translation>
+    </message>
+    <message>
+        <source>Karta stroje</source>
+        <translation>Machine card</translation>
+    </message>
+    <message>
+        <source>Odskok na kartu stroje</source>
+        <translation>Jump to the machine card</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Aktuální údržba</source>
+        <translation>Current maintenance</translation>
+    </message>
+    <message>
+        <source>Soupis provedených údržeb - jednořádkový</source>
+        <translation>List of performed maintenance - one line</translation>
+    </message>
+    <message>
+        <source>Soupis provedených údržeb - podrobný</source>
+        <translation>List of performed maintenance - detailed</translation>
+    </message>
+    <message>
+        <source>Tisky</source>
+        <translation>Prints</translation>
+    </message>
+    <message>
+        <source>Sešit Excelu (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Soupis provedených údržeb</source>
+        <translation>List of performed maintenance</translation>
+    </message>
+    <message>
+        <source>Hlavní</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Profese/Prac</source>
+        <translation>Professions/Workers</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Stroj :</source>
+        <translation>Machine :</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Externí faktury</source>
+        <translation>External invoices</translation>
+    </message>
+    <message>
+        <source>EWO</source>
+        <translation>EWO</translation>
+    </message>
+    <message>
+        <source>Úkony</source>
+        <translation>Tasks</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::TfrmUpozorneni</name>
     <message>
         <source>Evidenční č.</source>
@@ -46674,6 +47177,38 @@ Machine: </translation>
 </context>
 <context>
     <name>ui::grid::FieldTitles</name>
+    <message>
+        <source>Název typu opravy 1</source>
+        <translation>Repair type 1 name</translation>
+    </message>
+    <message>
+        <source>Název typu opravy 2</source>
+        <translation>Repair type 2 name</translation>
+    </message>
+    <message>
+        <source>Název typu opravy 3</source>
+        <translation>Repair type 3 name</translation>
+    </message>
+    <message>
+        <source>Název typu opravy 4</source>
+        <translation>Repair type 4 name</translation>
+    </message>
+    <message>
+        <source>Název typu opravy 5</source>
+        <translation>Repair type 5 name</translation>
+    </message>
+    <message>
+        <source>Název typu opravy 6</source>
+        <translation>Repair type 6 name</translation>
+    </message>
+    <message>
+        <source>Název typu opravy 7</source>
+        <translation>Repair type 7 name</translation>
+    </message>
+    <message>
+        <source>Krátký popis druhu údržby</source>
+        <translation>Short description of the maintenance kind</translation>
+    </message>
     <message>
         <source>Cena před fixací</source>
         <translation>Price before fixing</translation>

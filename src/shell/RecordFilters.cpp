@@ -49,6 +49,11 @@ void RecordFilters::OnFilterRecUdrzby(const QString &vFiltrUdrzby)
     apply(lists.udrzby, vFiltrUdrzby, {m_rights.strojeRights, m_rights.FiltrUdr, false});
 }
 
+void RecordFilters::OnFilterRecUdrzbyA(const QString &vFiltrUdrzby)
+{
+    apply(lists.udrzbyA, vFiltrUdrzby, {m_rights.strojeRights, m_rights.FiltrUdr, false});
+}
+
 void RecordFilters::OnFilterRecPlan(const QString &vFiltrPlan)
 {
     apply(lists.plan, vFiltrPlan, {m_rights.strojeRights, m_rights.FiltrPlan, false});

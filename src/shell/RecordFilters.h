@@ -23,6 +23,7 @@ struct RecordFilterLists
     core::data::Dataset *hlaseni = nullptr;      // failure reports
     core::data::Dataset *hlaseniTimer = nullptr; // failure reports the report timer counts
     core::data::Dataset *udrzby = nullptr;       // performed maintenance
+    core::data::Dataset *udrzbyA = nullptr;      // archived performed maintenance
     core::data::Dataset *plan = nullptr;         // plan rows
     core::data::Dataset *prac = nullptr;         // workers
 };
@@ -53,6 +54,8 @@ public:
     void OnFilterRecHlaseni(const QString &vFiltrHlas);
     void OnFilterRecHlaseniTimer(const QString &vFiltrHlas);
     void OnFilterRecUdrzby(const QString &vFiltrUdrzby);
+    // The archive of performed maintenance, under the same rights.
+    void OnFilterRecUdrzbyA(const QString &vFiltrUdrzby);
     void OnFilterRecPlan(const QString &vFiltrPlan);
     void OnFilterRecPrac(const QString &vFiltrPrac);
 

@@ -20,8 +20,14 @@ ui::forms::FieldEditor *costCentreEditor(core::AppContext &context, bool postCle
                                          QWidget *parent)
 {
     auto &dm = ui::forms::dataModules(context).get<core::modules::TDM>();
-    auto *centre =
-        new ui::forms::FieldEditor(dm.fftUdrzbyAll[u"NaklStredisko"_s], context.prompt, parent);
+    return costCentreEditor(context, dm.fftUdrzbyAll[u"NaklStredisko"_s], postCleared, parent);
+}
+
+ui::forms::FieldEditor *costCentreEditor(core::AppContext &context, core::data::Field &field,
+                                         bool postCleared, QWidget *parent)
+{
+    auto &dm = ui::forms::dataModules(context).get<core::modules::TDM>();
+    auto *centre = new ui::forms::FieldEditor(field, context.prompt, parent);
     centre->setObjectName(u"RxDBLookupCombo1"_s);
     centre->setToolTip(
         QCoreApplication::translate("maintenance::TfrmUdrzby", "Esc - výmaz hodnoty"));
@@ -34,12 +40,12 @@ ui::forms::FieldEditor *costCentreEditor(core::AppContext &context, bool postCle
     });
     auto *clear = new QShortcut(QKeySequence(Qt::Key_Escape), centre);
     clear->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(clear, &QShortcut::activated, centre, [&context, &dm, postCleared] {
+    QObject::connect(clear, &QShortcut::activated, centre, [&context, &field, postCleared] {
         core::data::runShowingErrors(&context.prompt, [&] {
-            core::data::Dataset &record = dm.fftUdrzbyAll;
+            core::data::Dataset &record = field.dataset();
             if (!record.isEditing())
                 record.edit();
-            record[u"NaklStredisko"_s].clear();
+            field.clear();
             if (postCleared)
                 record.post();
         });

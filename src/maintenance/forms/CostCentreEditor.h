@@ -5,6 +5,9 @@ class QWidget;
 namespace core {
 struct AppContext;
 }
+namespace core::data {
+class Field;
+}
 namespace ui::forms {
 class FieldEditor;
 }
@@ -17,5 +20,8 @@ namespace maintenance {
 // leaves it so).
 ui::forms::FieldEditor *costCentreEditor(core::AppContext &context, bool postCleared,
                                          QWidget *parent);
+// The same for the cost centre field of another record (the archived one).
+ui::forms::FieldEditor *costCentreEditor(core::AppContext &context, core::data::Field &field,
+                                         bool postCleared, QWidget *parent);
 
 } // namespace maintenance

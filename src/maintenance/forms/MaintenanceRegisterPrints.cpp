@@ -12,6 +12,8 @@
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/FilterCaptions.h"
+#include "reporting/reports/PrintPatterns.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QHash>
@@ -191,16 +193,28 @@ reporting::Report &MaintenanceRegisterPrints::report(Print print)
         return *known;
     reporting::ListLayout::Options options;
     options.orientation = e.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-    options.filter = print == Print::Kpi;
+    const bool list = print == Print::OneLineList || print == Print::DetailedList;
+    options.filter = print == Print::Kpi || list;
     options.period = print == Print::Kpi;
-    return form.registerReport(
+    reporting::Report &made = form.registerReport(
         e.report, reporting::ListLayout::build(e.key, tr(e.caption), e.columns(), options));
+    if (list) {
+        reporting::FilterCaptions &captions = m_prints.filterCaptions();
+        reporting::PrintPatterns::filterMemo(made, [&captions] { return captions.AktFiltrUdrzby; });
+    }
+    return made;
 }
 
 void MaintenanceRegisterPrints::print(Print print, bool filterInForce)
 {
+    this->print(print, filterInForce, Source{});
+}
+
+void MaintenanceRegisterPrints::print(Print print, bool filterInForce, const Source &source)
+{
     core::data::DataModules &modules = ui::forms::dataModules(m_context);
-    core::data::TableDataset &list = modules.get<core::modules::TDM>().fftUdrzbyAll;
+    core::data::TableDataset &list =
+        source.list ? *source.list : modules.get<core::modules::TDM>().fftUdrzbyAll;
     if (!list.isActive()
         || (list.isEmpty()
             && (print == Print::Record || print == Print::Ewo || print == Print::WorkOrder)))
@@ -232,9 +246,12 @@ void MaintenanceRegisterPrints::print(Print print, bool filterInForce)
         case Print::DetailedList:
             rows = std::make_unique<reporting::DatasetReportData>(list);
             job.lists = {&list};
+            job.title = source.title;
             // Without a filter of his the user chooses the period first.
             if (!filterInForce)
-                job.action = u"btnUdrzby"_s;
+                job.action = source.periodAction;
+            else
+                job.wholeTime = source.filteredWithoutPeriod;
             break;
         }
         chosen.setData(rows.get());

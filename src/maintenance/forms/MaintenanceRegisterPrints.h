@@ -6,6 +6,9 @@
 namespace core {
 struct AppContext;
 }
+namespace core::data {
+class TableDataset;
+}
 namespace reporting {
 class Report;
 class ReportingServices;
@@ -19,7 +22,8 @@ namespace maintenance {
 // them, each with its own layout a user may store and reset. A list printed
 // while no user filter is in force asks for the period first (the dialog's
 // maintenance route filters the list); the list's filter and order are put
-// back afterwards.
+// back afterwards. The lists print the maintenance filter line of the print
+// services' filter captions when it holds a text.
 class MaintenanceRegisterPrints
 {
     Q_DECLARE_TR_FUNCTIONS(maintenance::TfrmUdrzby)
@@ -33,7 +37,19 @@ public:
     // The key its layouts are stored under.
     static QString key(Print print);
 
+    // The list a print reads and how it asks for the period; by default the
+    // live register's list and its dialog route.
+    struct Source
+    {
+        core::data::TableDataset *list = nullptr; // null: DM.fftUdrzbyAll
+        QString periodAction = QStringLiteral("btnUdrzby");
+        QString title = {}; // the lists' title label; empty: the layout's
+        // A filtered list prints without a period (its start cleared).
+        bool filteredWithoutPeriod = false;
+    };
+
     void print(Print print, bool filterInForce);
+    void print(Print print, bool filterInForce, const Source &source);
     // "Editace vlastní šablony" and "Nastavit zpět původní šablonu".
     void editTemplate(Print print);
     void resetTemplate(Print print);

@@ -26,6 +26,7 @@
 #include "maintenance/forms/TfrmPlan.h"
 #include "maintenance/forms/calendar/TfrmSchedulerPlanPrac.h"
 #include "maintenance/forms/TfrmUdrzby.h"
+#include "maintenance/forms/TfrmUdrzbyA.h"
 #include "maintenance/forms/TfrmVicedenniUdr.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
 #include "maintenance/forms/TfrmVyberRok.h"
@@ -262,6 +263,15 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                  u"PrUdrzby"_s,
                  [&context, &shell](const core::ScreenCall &call) -> QWidget * {
                      return new TfrmUdrzby(context, shell, call.owner);
+                 },
+                 {}});
+    // The archive of performed maintenance: one instance, kept hidden
+    // between showings; the machine card opens it on its machines.
+    screens.add({TfrmUdrzbyA::formName,
+                 core::ScreenKind::EntityRegister,
+                 TfrmUdrzbyA::menuItem,
+                 [&context, &shell](const core::ScreenCall &call) -> QWidget * {
+                     return new TfrmUdrzbyA(context, shell, call.owner);
                  },
                  {}});
     // The unfinished multi-day records with the shop-floor work panel.

@@ -23,6 +23,7 @@
 #include "machines/history/MaintenanceRight.h"
 #include "machines/history/RecordCall.h"
 #include "machines/history/RecordMaterialToParts.h"
+#include "maintenance/forms/TfrmUdrzbyA.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
@@ -559,13 +560,13 @@ void PerformedTab::btnArchivClick()
         core::data::TableDataset &archive =
             ui::forms::dataModules(m_context).get<core::modules::TDMarchiv>().fftUdrzbyA;
         const QStringList machines = m_host.members ? m_host.members() : QStringList();
-        archive.setFilterText({});
         archive.setRequiredCondition(std::make_shared<SubtreeMembers>(
             m_context.connection.dialect(), u"EvidCisloStroje"_s,
             machines.isEmpty() ? QStringList{tdm(m_context).fftStroje[u"EvidCislo"_s].asString()}
                                : machines));
-        archive.setFiltered(true);
-        m_shell.run(archiveItem);
+        // Opened on them: the archive keeps them under every filter of the user.
+        m_shell.screens.open(maintenance::TfrmUdrzbyA::formName,
+                             maintenance::TfrmUdrzbyA::machineCardCall);
     });
 }
 

@@ -15,6 +15,7 @@
 #include "maintenance/forms/CostCentreEditor.h"
 #include "maintenance/forms/DowntimeStartButton.h"
 #include "maintenance/forms/ModulePicker.h"
+#include "maintenance/forms/RecordEditorHooks.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
 #include "maintenance/register/RecordDowntimeRows.h"
 #include "maintenance/register/RecordMainEdits.h"
@@ -24,7 +25,6 @@
 #include "ui/forms/CodePickRow.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
-#include "ui/forms/FocusWatch.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QCheckBox>
@@ -128,22 +128,13 @@ void RecordMainTab::run(const std::function<void()> &rule)
 
 void RecordMainTab::whenLeft(const QString &field, std::function<void()> handler)
 {
-    if (ui::forms::FieldEditor *shown = editor(field))
-        if (QWidget *inner = shown->editor())
-            inner->installEventFilter(
-                new ui::forms::FocusWatch(shown, QEvent::FocusOut, std::move(handler)));
+    whenEditorLeft(editor(field), std::move(handler));
 }
 
 QWidget *RecordMainTab::button(QWidget *parent, const QString &name, const QString &text,
                                std::function<void()> clicked)
 {
-    auto *pressed = new QPushButton(text, parent);
-    pressed->setObjectName(name);
-    connect(pressed, &QPushButton::clicked, this, [clicked = std::move(clicked)] {
-        ui::forms::FieldEditor::commitFocused();
-        clicked();
-    });
-    return pressed;
+    return committingButton(parent, name, text, std::move(clicked));
 }
 
 QWidget *RecordMainTab::codeRow(QWidget *parent, const QString &field, const QString &name,

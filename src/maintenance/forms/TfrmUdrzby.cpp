@@ -9,22 +9,22 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/filter/LiteralReader.h"
-#include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdm2/InstallationRule.h"
-#include "core/services/forms/WaitCursor.h"
-#include "machines/MachineRegisterDeclaration.h"
 #include "ui/forms/VisibilityDesignerMenu.h"
 #include "core/requests/MachinePickerRequest.h"
 #include "maintenance/forms/MaintenanceServiceMenu.h"
 #include "maintenance/forms/MassLockItem.h"
 #include "maintenance/forms/MaterialConsumptionExport.h"
 #include "maintenance/forms/RecordLockBox.h"
+#include "maintenance/forms/RecordEditorHooks.h"
+#include "maintenance/forms/RecordJumps.h"
 #include "maintenance/forms/RecordMainTab.h"
+#include "maintenance/forms/RegisterListOutputs.h"
 #include "maintenance/register/DetailTabRights.h"
 #include "maintenance/register/ListRowColour.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
@@ -41,8 +41,6 @@
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
-#include "ui/forms/StandardIcons.h"
-#include "ui/grid/GridExcelExport.h"
 #include "ui/kit/ListColumn.h"
 #include "ui/kit/RegisterFilter.h"
 
@@ -56,7 +54,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -112,8 +109,7 @@ const ui::kit::ListColumn documentColumns[] = {
 
 bool hiddenCosts(core::AppContext &context)
 {
-    return core::login::RoleRights::load(context.connection, tdm(context).loggedUserRole())
-        .right(u"SkrytNaklady"_s);
+    return RegisterListOutputs::costsHiddenFor(context);
 }
 
 } // namespace
@@ -228,15 +224,7 @@ void TfrmUdrzby::buildList()
                                           : QVariant(QColor(Qt::black));
     });
     // Repairs carry a mark in the indicator column.
-    list->layout().options.indicator = true;
-    list->applyLayout();
-    list->setRowDecoration([this](int at) -> QVariant {
-        const core::data::TableDataset &rows = tdm(context()).fftUdrzbyAll;
-        const core::data::Field *type = rows.findField(u"TypUdr"_s);
-        if (!type || rows.valueAt(at, type->index()).toString() != u"Oprava"_s)
-            return {};
-        return ui::forms::standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16);
-    });
+    markRepairs(*list, tdm(context()).fftUdrzbyAll);
     connect(list, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             [this] { showTab(Tabs::Detail); });
     connect(list, &ui::forms::TSMDBGrid::filterRequested, this, [this] {
@@ -480,23 +468,11 @@ void TfrmUdrzby::exportList(bool shownColumns)
                                        tr("Sešit Excelu (*.xlsx)"));
     if (path.isEmpty())
         return;
-    hideCosts();
     core::modules::TDM &dm = tdm(context());
     // The kind's description goes out with each record.
     const auto running = dm.exportRunning();
     try {
-        if (shownColumns) {
-            grid()->ExportToExcel(path);
-            return;
-        }
-        ui::grid::GridExcelExport::Options options;
-        options.currencyDecimals = grid()->context().currencyDecimals;
-        ui::grid::GridColumns columns = ui::grid::GridColumns::forDataset(dm.fftUdrzbyAll);
-        if (costsHidden())
-            for (int at = 0; at < columns.count(); ++at)
-                if (performed::costFields().contains(columns[at].fieldName))
-                    columns[at].visible = false;
-        ui::grid::GridExcelExport(options).exportDataset(path, dm.fftUdrzbyAll, columns);
+        RegisterListOutputs(*grid(), dm.fftUdrzbyAll, costsHidden()).exportTo(path, shownColumns);
     } catch (const std::exception &error) {
         context().prompt.error(QString::fromUtf8(error.what()));
     }
@@ -509,19 +485,7 @@ bool TfrmUdrzby::costsHidden() const
 
 void TfrmUdrzby::hideCosts()
 {
-    if (!costsHidden())
-        return;
-    ui::forms::DatasetGrid *list = grid();
-    bool changed = false;
-    for (int at = 0; at < list->columns().count(); ++at) {
-        ui::grid::GridColumn &column = list->columns()[at];
-        if (column.visible && performed::costFields().contains(column.fieldName)) {
-            column.visible = false;
-            changed = true;
-        }
-    }
-    if (changed)
-        list->applyLayout();
+    RegisterListOutputs(*grid(), tdm(context()).fftUdrzbyAll, costsHidden()).hideCosts();
 }
 
 void TfrmUdrzby::buildDetail()
@@ -855,47 +819,12 @@ bool TfrmUdrzby::standOn(const QString &machine, const QString &kind, const QStr
 
 void TfrmUdrzby::showKind()
 {
-    core::modules::TDM &dm = tdm(context());
-    const core::data::TableDataset &list = dm.fftUdrzbyAll;
-    const QString kind =
-        list.isActive() && !list.isEmpty() ? list[u"DruhUdrzby"_s].asString() : QString();
-    core::data::runShowingErrors(&context().prompt, [&] {
-        if (!dm.fftStupneUdrzby.isActive())
-            dm.fftStupneUdrzby.open();
-        if (!dm.fftStupneUdrzby.locate(u"Nazev"_s, {kind}))
-            context().prompt.message(tr("Druh údržby nenalezen!"));
-    });
-    // The kinds register opens on the located kind, found or not.
-    m_shell.screens.openMenuItem(u"Stupndrby1"_s);
+    RecordJumps(context(), m_shell).showKind(tdm(context()).fftUdrzbyAll);
 }
 
 void TfrmUdrzby::showMachineCard()
 {
-    core::modules::TDM &dm = tdm(context());
-    core::data::TableDataset &list = dm.fftUdrzbyAll;
-    if (!list.isActive() || list.isEmpty())
-        return;
-    const QString machine = list[u"EvidCisloStroje"_s].asString();
-    const QVariant kind = list[u"DruhUdrzby"_s].value();
-    const QVariant day = list[u"Datum"_s].value();
-    const core::services::WaitCursor wait;
-    core::data::runShowingErrors(&context().prompt,
-                                 [&] { dm.fftStroje.setIndexName(u"byEvidCisloAsc"_s); });
-    core::Jump toMachine{
-        .key = machine, .tab = machines::MachineTabs::Performed, .asMenuItem = true};
-    if (!m_shell.screens.jump(machines::machineRegisterName, toMachine))
-        return;
-    // A machine the card does not hold leaves it on its record, on the tab.
-    if (!toMachine.reached) {
-        m_shell.screens.jump(
-            machines::machineRegisterName,
-            {.tab = machines::MachineTabs::Performed, .reach = core::Jump::Reach::Made});
-        return;
-    }
-    core::data::runShowingErrors(&context().prompt, [&] {
-        if (dm.fftUdrzby.isActive())
-            dm.fftUdrzby.locate(u"DruhUdrzby;Datum"_s, {kind, day});
-    });
+    RecordJumps(context(), m_shell).showMachineCard(tdm(context()).fftUdrzbyAll);
 }
 
 bool TfrmUdrzby::VydejViceSkladu()

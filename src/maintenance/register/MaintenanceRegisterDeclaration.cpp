@@ -71,6 +71,16 @@ std::vector<ui::kit::SortColumn> maintenanceListSort()
             {u"CisZak"_s, u"byCisZak"_s}};
 }
 
+std::vector<ui::kit::ListColumn> maintenanceListColumns(const core::data::Dataset &list,
+                                                        bool costsHidden)
+{
+    std::vector<ui::kit::ListColumn> columns;
+    for (const ui::kit::ListColumn &column : listColumns)
+        if (list.findField(column.field) && !(costsHidden && costFields().contains(column.field)))
+            columns.push_back(column);
+    return columns;
+}
+
 ui::kit::RegisterDeclaration maintenanceRegisterDeclaration(core::modules::TDM &dm,
                                                             MaintenanceListWiring wiring)
 {
@@ -91,15 +101,10 @@ ui::kit::RegisterDeclaration maintenanceRegisterDeclaration(core::modules::TDM &
     };
     d.firstTab = 0;
     d.context = trContext;
-    std::vector<ui::kit::ListColumn> columns;
-    for (const ui::kit::ListColumn &column : listColumns)
-        if (dm.fftUdrzbyAll.findField(column.field)
-            && !(wiring.costsHidden && costFields().contains(column.field)))
-            columns.push_back(column);
     d.list = {
         .page = MaintenanceTabs::List,
         .grid = u"SMDBGrid2"_s,
-        .columns = std::move(columns),
+        .columns = maintenanceListColumns(dm.fftUdrzbyAll, wiring.costsHidden),
         .sort = maintenanceListSort(),
         .locateField = u"EvidCisloStroje"_s,
         .locateTitle = QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Evidenční č."),

@@ -56,4 +56,9 @@ ui::kit::RegisterDeclaration maintenanceRegisterDeclaration(core::modules::TDM &
 // The list's title sorts.
 std::vector<ui::kit::SortColumn> maintenanceListSort();
 
+// The list's columns that the list's dataset has, without the costs when
+// they are hidden (the archive lists its records under the same columns).
+std::vector<ui::kit::ListColumn> maintenanceListColumns(const core::data::Dataset &list,
+                                                        bool costsHidden);
+
 } // namespace maintenance::performed

@@ -180,6 +180,7 @@ std::vector<PeriodAction> table()
         {u"btnObecnyVyber"_s, {}, Route::None, {}, {}, All::Keep, {}, {}, false},
         {u"btnManazerU"_s, u"DMrep.fftPlanManazerU"_s, Route::Direct, u"DatumP"_s, notSkipped,
          All::Filter, notSkipped, u"byRepManazer"_s, false},
+        // The period joins the archive's filter, so the user's rights hold.
         {u"btnUdrzbyA"_s,
          u"DMarchiv.fftUdrzbyA"_s,
          Route::Direct,
@@ -188,7 +189,7 @@ std::vector<PeriodAction> table()
          All::Keep,
          {},
          {},
-         false},
+         true},
     };
 }
 

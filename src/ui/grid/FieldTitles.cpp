@@ -1137,6 +1137,20 @@ const QHash<QString, const char *> &titles()
         {u"tPrijemKc"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Kontrola příjmů Kč")},
         {u"tVydejKcFIFO"_s,
          QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Kontrola výdejů Kč (FIFO)")},
+        // The look-ups of the archive of performed maintenance.
+        {u"Str02LookUp"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Volitelný text 2")},
+        {u"JineEvidCisloStrojeCalc"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Jiné evid.č.")},
+        {u"Popis40LookUp"_s,
+         QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Krátký popis druhu údržby")},
+        {u"CeleJmenoLookUp"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Celé jméno")},
+        {u"PartnerNazevCalc"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Název partnera")},
+        {u"NazevOpr1LookUp"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Název typu opravy 1")},
+        {u"NazevOpr2LookUp"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Název typu opravy 2")},
+        {u"NazevOpr3LookUp"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Název typu opravy 3")},
+        {u"NazevOpr4LookUp"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Název typu opravy 4")},
+        {u"NazevOpr5LookUp"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Název typu opravy 5")},
+        {u"NazevOpr6LookUp"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Název typu opravy 6")},
+        {u"NazevOpr7LookUp"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Název typu opravy 7")},
     };
     return byField;
 }

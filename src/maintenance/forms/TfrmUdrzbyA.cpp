@@ -1,0 +1,593 @@
+#include "maintenance/forms/TfrmUdrzbyA.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/MaterialPick.h"
+#include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/FilterExpression.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMarchiv.h"
+#include "core/schema/upgrade/ParamRow.h"
+#include "core/services/forms/DesktopServicesOpener.h"
+#include "maintenance/archive/ArchiveDeclaration.h"
+#include "maintenance/archive/ArchiveEdits.h"
+#include "maintenance/archive/ArchivePrintRoutes.h"
+#include "maintenance/forms/ArchiveMainTab.h"
+#include "maintenance/forms/ArchiveWorkTab.h"
+#include "maintenance/forms/ModulePicker.h"
+#include "maintenance/forms/RecordEditorHooks.h"
+#include "maintenance/forms/RecordJumps.h"
+#include "maintenance/forms/RegisterListOutputs.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/FilterCaptions.h"
+#include "reporting/reports/ParamTisk.h"
+#include "shell/Shell.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DocumentsTab.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
+#include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/ScreenServices.h"
+#include "ui/kit/ListColumn.h"
+#include "ui/kit/RegisterFilter.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance {
+
+namespace {
+
+using Tabs = archive::ArchiveTabs;
+
+constexpr const char *trContext = "maintenance::TfrmUdrzbyA";
+
+core::modules::TDMarchiv &archiveOf(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDMarchiv>();
+}
+
+std::vector<core::data::Dataset *> detailRows(core::AppContext &context)
+{
+    core::modules::TDMarchiv &archive = archiveOf(context);
+    return {&archive.fftUdrzbyProfsA, &archive.fftUdrzbyPracA, &archive.fftUdrzbyMatA};
+}
+
+const ui::kit::ListColumn materialColumns[] = {
+    {u"KodMat"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Kód materiálu"), 14},
+    {u"NazevMatLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Název"), 30},
+    {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Množství"), 10},
+    {u"CenaMJ"_s, nullptr, 10},
+    {u"CenaMatLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Katalog.cena"), 10},
+    {u"KodModul"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Modul"), 12},
+    {u"NazevModul"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Název modulu"), 25},
+    {u"JeKritickyLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Kritický díl"), 0},
+};
+
+const ui::kit::ListColumn invoiceColumns[] = {
+    {u"ICF"_s, nullptr, 10},
+    {u"Castka"_s, nullptr, 12},
+    {u"IDstroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Stroj"), 12},
+    {u"IDprof"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Druh"), 20},
+    {u"ProfPC"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "PC"), 6},
+};
+
+const ui::kit::ListColumn taskColumns[] = {
+    {u"KodUkon"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Kód úkonu"), 8},
+    {u"NazevUkon"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Úkon"), 30},
+    {u"Format"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Formát"), 8},
+    {u"hNum"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Číslo"), 10},
+    {u"hBool"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Ano/Ne"), 0},
+    {u"hDate"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Datum"), 12},
+    {u"hStr40"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Text"), 30},
+    {u"PorHlas"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Hlášení"), 8},
+    {u"Datum"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Zapsáno"), 12},
+};
+
+// The breakdown sheet's pages: what they show, the editable fields last.
+struct SheetPage
+{
+    const char *caption;
+    std::vector<ui::forms::FieldForm::Entry> fields;
+    bool shownOnly;
+};
+
+std::vector<ui::forms::FieldForm::Entry> numbered(const QString &pattern, int count)
+{
+    std::vector<ui::forms::FieldForm::Entry> entries;
+    for (int i = 1; i <= count; ++i)
+        entries.push_back({pattern.arg(i), nullptr});
+    return entries;
+}
+
+std::vector<SheetPage> sheetPages()
+{
+    std::vector<ui::forms::FieldForm::Entry> causes = numbered(u"List%1"_s, 7);
+    const std::vector<ui::forms::FieldForm::Entry> checks = numbered(u"OK%1"_s, 7);
+    causes.insert(causes.end(), checks.begin(), checks.end());
+    std::vector<ui::forms::FieldForm::Entry> measures = numbered(u"OpaPro%1"_s, 6);
+    for (const QString &pattern : {u"OpaProKdo%1"_s, u"OpaProKdy%1"_s}) {
+        const auto more = numbered(pattern, 6);
+        measures.insert(measures.end(), more.begin(), more.end());
+    }
+    std::vector<ui::forms::FieldForm::Entry> types = numbered(u"TypHlPric%1"_s, 6);
+    const auto typesA = numbered(u"TypHlPric%1A"_s, 6);
+    types.insert(types.end(), typesA.begin(), typesA.end());
+    types.push_back({u"TypHlPric2B"_s, nullptr});
+    types.push_back({u"TypHlPric5B"_s, nullptr});
+    types.push_back({u"Vysledek"_s,
+                     QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Vyčíslení přínosů / nákladů")});
+    return {
+        {QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Popis poruchy a zásahu"),
+         {{u"BodOdstavky"_s, nullptr},
+          {u"Operace"_s, nullptr},
+          {u"EvidCisloStroje"_s, nullptr},
+          {u"NazevStroje"_s, nullptr},
+          {u"TypPoruchy"_s, nullptr},
+          {u"PopisPoruchy"_s, nullptr},
+          {u"ZodOsoba"_s, nullptr},
+          {u"Datum"_s, nullptr},
+          {u"PorHlas"_s, nullptr},
+          {u"Zacatek"_s, nullptr},
+          {u"ZavolaniCas"_s, nullptr},
+          {u"ZacZasahu"_s, nullptr},
+          {u"DatKonec"_s, nullptr},
+          {u"Konec"_s, nullptr},
+          {u"ProstojMin"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Prostoj (min) :")},
+          {u"Rozjezd"_s, nullptr}},
+         true},
+        {QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Zásah"),
+         {{u"Smena"_s, nullptr},
+          {u"PopisZasahu"_s, nullptr},
+          {u"NahrDily"_s, nullptr},
+          {u"Provizorni"_s, nullptr}},
+         false},
+        {QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Analýza 5W + 1H"),
+         {{u"Ana1"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Co :")},
+          {u"Ana2"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Kdy :")},
+          {u"Ana3"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Kde :")},
+          {u"Ana4"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Kdo :")},
+          {u"Ana5"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Jaké :")},
+          {u"Ana6"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Jak :")}},
+         false},
+        {QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Analýza hlavních příčin"), causes, false},
+        {QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Opatření pro udržení"), measures, false},
+        {QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Typ hlavní příčiny"), types, false},
+        {QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Analýza 5 Proč"),
+         numbered(u"Ana5proc%1"_s, 12), false},
+        {QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Schválení"),
+         {{u"Provedl"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Analýzu provedl :")},
+          {u"SchvaliKdo"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Schválil :")},
+          {u"SchvalilKdy"_s, nullptr},
+          {u"Proveril"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Prověřil :")},
+          {u"DatumAna"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Datum :")}},
+         false},
+    };
+}
+
+} // namespace
+
+TfrmUdrzbyA::TfrmUdrzbyA(core::AppContext &context, shell::Shell &shell, QWidget *owner)
+    : RegisterWindow(
+        archive::archiveDeclaration(
+            archiveOf(context),
+            {.costsHidden = RegisterListOutputs::costsHiddenFor(context),
+             .recordFilter =
+                 [&shell](const QString &text) { shell.filters.OnFilterRecUdrzbyA(text); },
+             .storedName = [&shell] { return shell.storedFilterNames.name(u"UdrzbyA"_s); },
+             .detailRows = detailRows(context),
+             .askedOnClose = detailRows(context)}),
+        context, owner)
+    , m_shell(shell)
+    , m_shellAlive(&shell)
+{
+    setWindowTitle(tr("ARCHIV provedených údržeb"));
+    setMinimumSize(916, 627);
+    setKeptWhenClosed(true);
+    core::data::TableDataset &list = archiveOf(context).fftUdrzbyA;
+    m_shell.filters.lists.udrzbyA = &list;
+    // The user's rights limit the list from the start, before any filter of his.
+    core::data::runShowingErrors(&context.prompt, [&] {
+        if (!list.isActive())
+            list.open();
+        m_shell.filters.OnFilterRecUdrzbyA(QString());
+        list.setFiltered(true);
+    });
+    // Switching a user filter off goes back to the machine card's base, an
+    // administrator's list too.
+    filter()->setRule(
+        [this, &shell](const ui::filters::FilterResult &result) {
+            filter()->apply(result, shell.storedFilterNames.name(u"UdrzbyA"_s));
+            return true;
+        },
+        [this] { filter()->drop(isAdministrator() && !m_base); });
+    // The print dialog's archive route filters this list by its period.
+    if (reporting::printsOf(context))
+        reporting::printsOf(context)->frmParamTisk().registerDataset(
+            archive::ArchivePrintRoutes::dataset, &list);
+
+    buildList();
+    buildOnFirstShow(Tabs::Detail, [this](QWidget &) { buildDetail(); });
+}
+
+TfrmUdrzbyA::~TfrmUdrzbyA()
+{
+    if (reporting::printsOf(context()))
+        reporting::printsOf(context())->frmParamTisk().registerDataset(
+            archive::ArchivePrintRoutes::dataset, nullptr);
+    if (m_shellAlive && m_shell.filters.lists.udrzbyA == &archiveOf(context()).fftUdrzbyA)
+        m_shell.filters.lists.udrzbyA = nullptr;
+}
+
+bool TfrmUdrzbyA::costsHidden() const
+{
+    return RegisterListOutputs::costsHiddenFor(context());
+}
+
+void TfrmUdrzbyA::hideCosts()
+{
+    RegisterListOutputs(*grid(), archiveOf(context()).fftUdrzbyA, costsHidden()).hideCosts();
+}
+
+void TfrmUdrzbyA::buildList()
+{
+    QWidget *page = this->page(Tabs::List);
+    auto *heading = new QLabel(tr("Provedené údržby"), page);
+    heading->setObjectName(u"LMDDockLabel1"_s);
+    static_cast<QBoxLayout *>(page->layout())->insertWidget(0, heading);
+
+    ui::forms::DatasetGrid *list = grid();
+    list->setReadOnly(true);
+    // Repairs carry a mark in the indicator column.
+    markRepairs(*list, archiveOf(context()).fftUdrzbyA);
+    connect(list, &ui::forms::DatasetGrid::rowDoubleClicked, this,
+            [this] { showTab(Tabs::Detail); });
+    if (ui::forms::GridPopupMenu *popup = list->popupMenu())
+        // Whatever the column editor or a stored layout showed, hidden costs go again.
+        for (QAction *layout : {popup->gridEditor, popup->restoreLayout, popup->setup})
+            if (layout)
+                connect(layout, &QAction::triggered, this, &TfrmUdrzbyA::hideCosts);
+
+    QHBoxLayout *row = listBarRow();
+    for (const auto &[name, caption, hint, jump] :
+         {std::tuple{u"LMDButton8"_s, tr("Druh údržby"), tr("Odskok na druh údržby"),
+                     &TfrmUdrzbyA::showKind},
+          std::tuple{u"LMDButton9"_s, tr("Karta stroje"), tr("Odskok na kartu stroje"),
+                     &TfrmUdrzbyA::showMachineCard}}) {
+        auto *button = new QPushButton(caption, listBar());
+        button->setObjectName(name);
+        button->setToolTip(hint);
+        connect(button, &QPushButton::clicked, this, jump);
+        row->addWidget(button);
+    }
+    buildOutputs();
+    row->addStretch();
+}
+
+void TfrmUdrzbyA::buildOutputs()
+{
+    QHBoxLayout *row = listBarRow();
+    const bool hidden = costsHidden();
+    const auto menuButton = [&](const QString &name, const QString &text, QMenu *menu) {
+        auto *button = new QToolButton(listBar());
+        button->setObjectName(name);
+        button->setText(text);
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+        // Prints and exports show costs.
+        button->setVisible(!hidden);
+        row->addWidget(button);
+        return button;
+    };
+    const auto add = [this](QMenu *menu, const QString &name, const QString &caption,
+                            std::function<void()> chosen) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, std::move(chosen));
+    };
+    m_exportMenu = new QMenu(listBar());
+    m_exportMenu->setObjectName(u"PopupMenuExport"_s);
+    add(m_exportMenu, u"Seznam2"_s, tr("Seznam"), [this] { exportList(true); });
+    add(m_exportMenu, u"Soubor2"_s, tr("Soubor"), [this] { exportList(false); });
+    menuButton(u"LMDButton7"_s, tr("Export"), m_exportMenu);
+
+    m_printMenu = new QMenu(listBar());
+    m_printMenu->setObjectName(u"PopupMenuTisk"_s);
+    add(m_printMenu, u"Aktulndrba1"_s, tr("Aktuální údržba"), [this] { print(Print::Record); });
+    add(m_printMenu, u"Soupisprovedenchdrebjednodkov1"_s,
+        tr("Soupis provedených údržeb - jednořádkový"), [this] { print(Print::OneLineList); });
+    add(m_printMenu, u"Soupisprovedenchdrebpodrobn1"_s, tr("Soupis provedených údržeb - podrobný"),
+        [this] { print(Print::DetailedList); });
+    menuButton(u"LMDButton4"_s, tr("Tisky"), m_printMenu)
+        ->setEnabled(reporting::printsOf(context()));
+}
+
+void TfrmUdrzbyA::opened(const core::ScreenCall &call)
+{
+    core::data::TableDataset &list = archiveOf(context()).fftUdrzbyA;
+    // Only the machine card's opening keeps the machines it set; any other
+    // shows the whole archive within the user's rights.
+    const bool fromCard = call.argument == machineCardCall;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        m_base = fromCard ? list.requiredCondition() : nullptr;
+        if (!fromCard && list.requiredCondition())
+            list.setRequiredCondition(nullptr);
+        if (!list.isActive())
+            list.open();
+        filter()->drop(isAdministrator() && !m_base);
+    });
+    RegisterWindow::opened(call);
+    core::data::runShowingErrors(&context().prompt, [&] { list.last(); });
+}
+
+void TfrmUdrzbyA::showEvent(QShowEvent *event)
+{
+    if (auto *card = findChild<QPushButton *>(u"LMDButton9"_s))
+        card->setEnabled(m_shell.itemEnabled(u"mniStroje"_s));
+    // No layout of the user's brings hidden costs back.
+    grid()->restoreUserLayout();
+    hideCosts();
+    RegisterWindow::showEvent(event);
+    if (m_detailTabs)
+        for (int at = 0; at < m_detailTabs->count(); ++at)
+            if (m_detailTabs->widget(at)->objectName() == Tabs::Ewo)
+                m_detailTabs->setTabVisible(
+                    at, core::schema::ParamRow(context().connection).value(u"EWO"_s).toBool());
+}
+
+void TfrmUdrzbyA::showKind()
+{
+    RecordJumps(context(), m_shell).showKind(archiveOf(context()).fftUdrzbyA);
+}
+
+void TfrmUdrzbyA::showMachineCard()
+{
+    RecordJumps(context(), m_shell).showMachineCard(archiveOf(context()).fftUdrzbyA);
+}
+
+void TfrmUdrzbyA::exportList(bool shownColumns)
+{
+    const QString path = m_chooseFile
+        ? m_chooseFile()
+        : QFileDialog::getSaveFileName(this, tr("Export"), u"Export.xlsx"_s,
+                                       tr("Sešit Excelu (*.xlsx)"));
+    if (path.isEmpty())
+        return;
+    try {
+        RegisterListOutputs(*grid(), archiveOf(context()).fftUdrzbyA, costsHidden())
+            .exportTo(path, shownColumns);
+    } catch (const std::exception &error) {
+        context().prompt.error(QString::fromUtf8(error.what()));
+    }
+}
+
+void TfrmUdrzbyA::print(Print print)
+{
+    reporting::ReportingServices *prints = reporting::printsOf(context());
+    if (!prints || costsHidden())
+        return;
+    hideCosts();
+    // The lists print the archive's filter description; the live register's
+    // line comes back whatever the print does.
+    const archive::ArchivePrintRoutes::BorrowedFilterLine line(
+        prints->filterCaptions().AktFiltrUdrzby, filter()->text());
+    MaintenanceRegisterPrints(context(), *prints)
+        .print(print, filter()->lit(),
+               {.list = &archiveOf(context()).fftUdrzbyA,
+                .periodAction = archive::ArchivePrintRoutes::periodAction,
+                .title = print == Print::Record ? QString() : tr("Soupis provedených údržeb"),
+                .filteredWithoutPeriod = true});
+}
+
+QTabWidget *TfrmUdrzbyA::detailTabs()
+{
+    page(Tabs::Detail);
+    return m_detailTabs;
+}
+
+void TfrmUdrzbyA::showDetailPage(const QString &name)
+{
+    for (int at = 0; at < m_detailTabs->count(); ++at)
+        if (m_detailTabs->widget(at)->objectName() == name)
+            m_detailTabs->setCurrentIndex(at);
+}
+
+std::vector<core::data::Dataset *> TfrmUdrzbyA::pageRows(const QString &name) const
+{
+    core::modules::TDMarchiv &archive = archiveOf(context());
+    if (name == Tabs::Invoices)
+        return {m_invoices};
+    if (name == Tabs::Ewo)
+        return {&archive.nxEwoA};
+    if (name == Tabs::Tasks)
+        return {&archive.nxUkonyUdrzbyA};
+    return {};
+}
+
+void TfrmUdrzbyA::detailPageChanged(int index)
+{
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (m_shownPage >= 0 && m_shownPage < m_detailTabs->count())
+            for (core::data::Dataset *rows :
+                 pageRows(m_detailTabs->widget(m_shownPage)->objectName()))
+                if (rows->isActive()) {
+                    rows->checkBrowseMode();
+                    rows->close();
+                }
+        m_shownPage = index;
+        if (index < 0)
+            return;
+        QWidget *shown = m_detailTabs->widget(index);
+        for (core::data::Dataset *rows : pageRows(shown->objectName()))
+            if (!rows->isActive())
+                rows->open();
+        if (shown->objectName() != Tabs::Ewo)
+            return;
+        // An analysed sheet is only read by a user below the leaders.
+        core::data::TableDataset &sheet = archiveOf(context()).nxEwoA;
+        const bool analysed = !sheet.isEmpty() && !sheet[u"DatumAna"_s].isNull();
+        const int role =
+            ui::forms::dataModules(context()).get<core::modules::TDM>().loggedUserRole();
+        for (QWidget *page : shown->findChildren<ui::forms::FieldForm *>())
+            page->setEnabled(!(analysed && role > 2));
+    });
+}
+
+void TfrmUdrzbyA::pickMaterialField(const QString &field)
+{
+    core::modules::TDMarchiv &archive = archiveOf(context());
+    core::data::TableDataset &rows = archive.fftUdrzbyMatA;
+    if (!rows.isActive())
+        return;
+    archive::ArchiveEdits edits(context().connection, context().prompt, archive);
+    if (field.compare(u"KodMat"_s, Qt::CaseInsensitive) == 0) {
+        const core::MaterialPick pick =
+            core::pickMaterials(m_shell.screens, context().shellValues,
+                                rows.isEmpty() ? QString() : rows[u"KodMat"_s].asString());
+        if (!pick.chosen.isEmpty())
+            core::data::runShowingErrors(&context().prompt,
+                                         [&] { edits.takeMaterial(pick.chosen.first()); });
+        return;
+    }
+    if (field.compare(u"KodModul"_s, Qt::CaseInsensitive) != 0 || rows.isEmpty())
+        return;
+    core::data::Dataset *modules =
+        maintenance::pickModule(context(), m_shell.screens, {}, {}, rows[u"KodModul"_s].asString());
+    if (modules)
+        core::data::runShowingErrors(&context().prompt, [&] {
+            edits.takeMaterialModule((*modules)[u"KodModul"_s].value(),
+                                     (*modules)[u"NazevModul"_s].value());
+        });
+}
+
+void TfrmUdrzbyA::buildDetail()
+{
+    QWidget *page = this->page(Tabs::Detail);
+    core::modules::TDMarchiv &archive = archiveOf(context());
+    core::data::TableDataset &record = archive.fftUdrzbyA;
+    auto *header = new ui::forms::FieldForm(
+        record,
+        {{u"EvidCisloStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Evidenční č.")},
+         {u"NazevStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Název")}},
+        "maintenance::TfrmUdrzby", context().prompt, page);
+    header->setEnabled(false);
+    page->layout()->addWidget(header);
+    m_detailTabs = new QTabWidget(page);
+    m_detailTabs->setObjectName(u"JvPageControl1"_s);
+
+    const auto list = [this](core::data::Dataset &rows, const QString &name, const auto &columns,
+                             bool readOnly) {
+        auto *view = new ui::forms::DatasetGrid(rows, context().prompt, m_detailTabs);
+        view->setObjectName(name);
+        view->setReadOnly(readOnly);
+        std::vector<ui::kit::ListColumn> present;
+        for (const ui::kit::ListColumn &column : columns)
+            if (rows.findField(column.field))
+                present.push_back(column);
+        view->setColumns(present, trContext);
+        return view;
+    };
+    const auto add = [this](QWidget *sheet, const QString &name, const QString &caption) {
+        sheet->setObjectName(name);
+        m_detailTabs->addTab(sheet, caption);
+    };
+
+    m_mainTab = new ArchiveMainTab(
+        context(), m_shell, costsHidden(), [this] { showDetailPage(Tabs::Professions); },
+        m_detailTabs);
+    add(m_mainTab, Tabs::Main, tr("Hlavní"));
+    m_workTab = new ArchiveWorkTab(context(), m_shell, m_detailTabs);
+    add(m_workTab, Tabs::Professions, tr("Profese/Prac"));
+    ui::forms::DatasetGrid *material =
+        list(archive.fftUdrzbyMatA, u"SMDBGrid4"_s, materialColumns, false);
+    for (const QString &field : {u"KodMat"_s, u"KodModul"_s})
+        if (const int index = material->columns().indexOfField(field); index >= 0)
+            material->columns()[index].ellipsisButton = true;
+    material->applyLayout();
+    connect(material, &ui::forms::TSMDBGrid::editButtonClicked, this,
+            [this, material](int position) {
+                if (const ui::grid::GridColumn *c = material->columnAt(position))
+                    pickMaterialField(c->fieldName);
+            });
+    add(material, Tabs::Material, tr("Materiál"));
+
+    static core::services::DesktopServicesOpener opener;
+    add(new ui::forms::DocumentsTab(context(), opener,
+                                    {.documents = archive.nxDokProvUdrA,
+                                     .master = record,
+                                     .caption = tr("Stroj :"),
+                                     .nameField = u"NazevStroje"_s,
+                                     .ownerField = u"EvidCisloStroje"_s,
+                                     .area = u"ProvUdr"_s,
+                                     .readOnly = [] { return false; }},
+                                    m_detailTabs),
+        Tabs::Documents, tr("Dokumenty"));
+
+    // The archived record's invoice lines, to look at: their rules work on
+    // the live register's records.
+    core::data::DataContext &data = ui::forms::dataModules(context()).context();
+    auto &invoices = own(std::make_unique<core::data::TableDataset>(
+        data.connection, data.table(u"FEXTNR"_s), u"nxFEXTNRudrA"_s));
+    invoices.setIndexName(u"byUdr"_s);
+    invoices.setMaster(&record, u"EvidCisloStroje;DruhUdrzby;ProfPC"_s);
+    m_invoices = &invoices;
+    add(list(invoices, u"SMDBGrid5"_s, invoiceColumns, true), Tabs::Invoices,
+        tr("Externí faktury"));
+
+    auto *sheet = new QTabWidget(m_detailTabs);
+    for (const SheetPage &sheetPage : sheetPages()) {
+        std::vector<ui::forms::FieldForm::Entry> present;
+        for (const ui::forms::FieldForm::Entry &entry : sheetPage.fields)
+            if (archive.nxEwoA.findField(entry.field))
+                present.push_back(entry);
+        auto *form =
+            new ui::forms::FieldForm(archive.nxEwoA, present, trContext, context().prompt, sheet);
+        if (sheetPage.shownOnly)
+            for (QWidget *editor : form->findChildren<ui::forms::FieldEditor *>())
+                editor->setEnabled(false);
+        sheet->addTab(form, tr(sheetPage.caption));
+    }
+    add(sheet, Tabs::Ewo, tr("EWO"));
+
+    auto *tasks = new QWidget(m_detailTabs);
+    auto *taskColumn = new QVBoxLayout(tasks);
+    auto *taskGrid = list(archive.nxUkonyUdrzbyA, u"SMDBGrid14"_s, taskColumns, true);
+    taskGrid->setParent(tasks);
+    // The value cell that the row's format asks for shows yellow.
+    taskGrid->setCellStyle([&rows = archive.nxUkonyUdrzbyA](int at, int column, int role) {
+        const core::data::Field *format = rows.findField(u"Format"_s);
+        if (role != Qt::BackgroundRole || !format)
+            return QVariant();
+        const QString wanted =
+            archive::ArchiveEdits::taskValueField(rows.valueAt(at, format->index()).toString());
+        const core::data::Field *value = wanted.isEmpty() ? nullptr : rows.findField(wanted);
+        return value && value->index() == column ? QVariant(QColor(Qt::yellow)) : QVariant();
+    });
+    taskColumn->addWidget(taskGrid);
+    auto *note = new ui::forms::FieldForm(
+        archive.nxUkonyUdrzbyA,
+        {{u"Pozn"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Poznámka")}}, trContext,
+        context().prompt, tasks);
+    note->setEnabled(false);
+    taskColumn->addWidget(note);
+    add(tasks, Tabs::Tasks, tr("Úkony"));
+
+    page->layout()->addWidget(m_detailTabs);
+    m_detailTabs->setTabVisible(
+        m_detailTabs->indexOf(sheet),
+        core::schema::ParamRow(context().connection).value(u"EWO"_s).toBool());
+    connect(m_detailTabs, &QTabWidget::currentChanged, this, &TfrmUdrzbyA::detailPageChanged);
+    m_shownPage = m_detailTabs->currentIndex();
+}
+
+} // namespace maintenance

@@ -1,0 +1,651 @@
+#include "ScreenFixture.h"
+
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMarchiv.h"
+#include "core/modules/TDMdiag.h"
+#include "core/services/xlsx/XlsxSheet.h"
+#include "maintenance/archive/ArchiveDeclaration.h"
+#include "maintenance/archive/ArchiveEdits.h"
+#include "maintenance/forms/ArchiveMainTab.h"
+#include "maintenance/forms/ArchiveWorkTab.h"
+#include "maintenance/forms/TfrmUdrzby.h"
+#include "maintenance/forms/TfrmUdrzbyA.h"
+#include "maintenance/forms/TfrmVyberHierTypOpr7.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/forms/TfrmParamTisk.h"
+#include "reporting/reports/FilterCaptions.h"
+#include "shell/forms/WindowHost.h"
+#include "ui/filters/ListFilter.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/ScreenServices.h"
+#include "ui/kit/RegisterFilter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDateEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "PdfText.h"
+
+using namespace Qt::StringLiterals;
+using maintenance::TfrmUdrzbyA;
+using maintenance::archive::ArchiveEdits;
+
+namespace {
+
+TEST(ArchiveHours, FollowTheTimesAndTheWholeDaysBetween)
+{
+    const QDateTime tenth(QDate(2025, 3, 10), QTime(0, 0));
+    const struct
+    {
+        QDateTime startDay;
+        QTime start;
+        QDateTime endDay;
+        QTime end;
+        double hours;
+    } cases[] = {
+        {tenth, QTime(22, 0), tenth.addDays(2), QTime(6, 0), 32.0},
+        {tenth, QTime(22, 0), tenth, QTime(6, 0), -16.0},
+        {tenth, QTime(22, 0), QDateTime(), QTime(6, 0), -16.0},
+        {tenth, QTime(8, 0), tenth, QTime(10, 30), 2.5},
+        {tenth, QTime(7, 0), tenth, QTime(7, 20), 0.33},
+        {tenth, QTime(), tenth.addDays(1), QTime(2, 0), 26.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.start.toString().toStdString() + " - " + c.end.toString().toStdString());
+        EXPECT_DOUBLE_EQ(ArchiveEdits::hoursBetween(c.startDay, c.start, c.endDay, c.end), c.hours);
+    }
+    // Half days round to the even day.
+    EXPECT_EQ(ArchiveEdits::daysBetween(tenth, tenth.addSecs(36 * 3600)), 2);
+    EXPECT_EQ(ArchiveEdits::daysBetween(tenth, tenth.addSecs(60 * 3600)), 2);
+    EXPECT_EQ(ArchiveEdits::daysBetween(tenth, QDateTime()), 0);
+}
+
+// The archive of performed maintenance as a user meets it: archived records
+// of two machines, opened from "ARCHIV provedených údržeb".
+class ArchiveTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (count(u"Param"_s) == 0)
+            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+        record(u"L-01"_s, 1, u"Oprava"_s, QDate(2024, 12, 1));
+        record(u"L-01"_s, 2, u"Preventivní"_s, QDate(2024, 12, 31));
+        record(u"P-7"_s, 1, u"Oprava"_s, QDate(2024, 12, 15));
+        record(u"P-7"_s, 2, u"Preventivní"_s, QDate(2025, 1, 2));
+    }
+
+    void record(const QString &machine, int number, const QString &type, QDate day)
+    {
+        insertRow(u"UdrzbyA"_s,
+                  {{u"EvidCisloStroje"_s, machine},
+                   {u"NazevStroje"_s, QString(u"Stroj "_s + machine)},
+                   {u"DruhUdrzby"_s, u"K"_s},
+                   {u"ProfPC"_s, number},
+                   {u"TypUdr"_s, type},
+                   {u"Datum"_s, QDateTime(day, QTime(0, 0))}});
+    }
+
+    void worker(const QString &machine, int number, int person, QDate day, bool locked)
+    {
+        insertRow(u"UdrzbyPracA"_s,
+                  {{u"IDstroje"_s, machine},
+                   {u"IDprof"_s, u"K"_s},
+                   {u"ProfPC"_s, number},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, person},
+                   {u"Datum"_s, QDateTime(day, QTime(0, 0))},
+                   {u"CasOd"_s, QTime(8, 0)},
+                   {u"JeFix"_s, locked}});
+    }
+
+    void setStored(const QString &machine, int number, const QString &field, const QVariant &value)
+    {
+        db().exec(u"UPDATE UdrzbyA SET %1 = ? WHERE EvidCisloStroje = ? AND ProfPC = ?"_s.arg(
+                      db().dialect().identifier(field)),
+                  {value, machine, number});
+    }
+
+    QVariant stored(const QString &machine, int number, const QString &field)
+    {
+        return db().scalar(u"SELECT %1 FROM UdrzbyA WHERE EvidCisloStroje = ? AND ProfPC = ?"_s.arg(
+                               db().dialect().identifier(field)),
+                           {machine, number});
+    }
+
+    // A user who sees the maintenance of L-01 only.
+    void logInRestricted()
+    {
+        insertRow(u"Uis"_s,
+                  {{u"KODUIS"_s, 5},
+                   {u"JMENOUIS"_s, u"PAVEL"_s},
+                   {u"CELEJMENO"_s, u"Pavel"_s},
+                   {u"TypUIS"_s, 2}});
+        insertRow(u"UisParam"_s, {{u"KodUIS"_s, 5}, {u"StrojeRights"_s, true}});
+        insertRow(u"UiStRightFiltry"_s,
+                  {{u"KODUIS"_s, 5}, {u"FiltrUdr"_s, u"EvidCisloStroje = 'L-01'"_s}});
+        module<core::modules::TDM>().copyLoggedUser(5);
+        window->login(5, 2);
+    }
+
+    TfrmUdrzbyA *openArchive()
+    {
+        QAction *item = window->menuAction(u"ARCHIV1"_s);
+        EXPECT_TRUE(item && item->isEnabled());
+        if (!item)
+            return nullptr;
+        item->trigger();
+        return qobject_cast<TfrmUdrzbyA *>(window->windowHost().openRegister(u"TfrmUdrzbyA"_s));
+    }
+
+    core::modules::TDMarchiv &archive() { return module<core::modules::TDMarchiv>(); }
+    core::data::TableDataset &list() { return archive().fftUdrzbyA; }
+
+    QStringList shown()
+    {
+        QStringList rows;
+        for (list().first(); !list().eof(); list().next())
+            rows.append(list()[u"EvidCisloStroje"_s].asString() + u'/'
+                        + list()[u"ProfPC"_s].asString());
+        rows.sort();
+        return rows;
+    }
+
+    static ui::filters::FilterResult userFilter(const QString &text)
+    {
+        ui::filters::FilterResult result;
+        result.Filter = text;
+        result.Filtered = true;
+        return result;
+    }
+
+    // Leaves the main tab's editor of the field, as tabbing out of it does.
+    void leave(TfrmUdrzbyA &a, const QString &field)
+    {
+        ui::forms::FieldEditor *editor = a.mainTab()->editor(field);
+        ASSERT_TRUE(editor) << field.toStdString();
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(editor->editor(), &out);
+        QCoreApplication::processEvents();
+    }
+
+    QPushButton *mainButton(TfrmUdrzbyA &a, const QString &name)
+    {
+        return a.mainTab()->findChild<QPushButton *>(name);
+    }
+};
+
+TEST_P(ArchiveTest, TheMenuShowsOneArchiveOfEveryRecordOnTheLatest)
+{
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->windowTitle(), u"ARCHIV provedených údržeb"_s);
+    EXPECT_EQ(shown(), (QStringList{u"L-01/1"_s, u"L-01/2"_s, u"P-7/1"_s, u"P-7/2"_s}));
+    list().last();
+    EXPECT_EQ(list()[u"EvidCisloStroje"_s].asString(), u"P-7"_s);
+    EXPECT_FALSE(a->filter()->lit());
+
+    a->filter()->apply(userFilter(u"TypUdr = 'Oprava'"_s));
+    EXPECT_EQ(shown(), (QStringList{u"L-01/1"_s, u"P-7/1"_s}));
+    a->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(openArchive(), a) << "kept until the program ends";
+    EXPECT_FALSE(a->filter()->lit()) << "an opening clears the filter";
+    EXPECT_EQ(shown().size(), 4);
+    EXPECT_EQ(list()[u"EvidCisloStroje"_s].asString(), u"P-7"_s) << "on the latest record";
+    a->close();
+}
+
+TEST_P(ArchiveTest, ARestrictedUserSeesOnlyHisMachinesThroughFiltersPrintsAndExports)
+{
+    logInRestricted();
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    const QStringList own{u"L-01/1"_s, u"L-01/2"_s};
+    EXPECT_EQ(shown(), own);
+    a->filter()->apply(userFilter(u"EvidCisloStroje = 'P-7' OR TypUdr = 'Preventivní'"_s));
+    EXPECT_EQ(shown(), QStringList{u"L-01/2"_s}) << "no filter widens the rights";
+    a->filterClicked();
+    EXPECT_EQ(shown(), own);
+
+    // The one-line list without a filter of his asks for the period.
+    bool asked = false;
+    whenModalShows([&](QWidget &shownDialog) {
+        auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&shownDialog);
+        if (!dialog)
+            return;
+        asked = true;
+        dialog->odDo()->setChecked(true);
+        dialog->datumOD()->setDate(QDate(2024, 12, 1));
+        dialog->datumDO()->setDate(QDate(2025, 1, 31));
+        dialog->button(u"btnUdrzbyA"_s)->click();
+    });
+    a->printMenu()->findChild<QAction *>(u"Soupisprovedenchdrebjednodkov1"_s)->trigger();
+    EXPECT_TRUE(asked);
+    const QString words = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(words.contains(u"L-01"_s)) << words.toStdString();
+    EXPECT_FALSE(words.contains(u"P-7"_s)) << "the rights hold in the print";
+    EXPECT_EQ(shown(), own) << "the list as it was";
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"soubor.xlsx"_s);
+    a->setExportFileChooser([path] { return path; });
+    a->exportList(false);
+    const auto sheet = core::services::XlsxSheet::readFirst(path);
+    QStringList cells;
+    for (int row = 1; !sheet.cell(row, 1).isEmpty(); ++row)
+        for (int column = 1; !sheet.cell(1, column).isEmpty(); ++column)
+            cells.append(sheet.cell(row, column));
+    EXPECT_TRUE(cells.contains(u"L-01"_s));
+    EXPECT_FALSE(cells.contains(u"P-7"_s)) << "nor in the export";
+    a->close();
+}
+
+TEST_P(ArchiveTest, AFilteredListPrintsUnderItsDescriptionAndTheLiveRegisterPrintsItsOwnAgain)
+{
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"LIVE-9"_s},
+               {u"NazevStroje"_s, u"Živý stroj"_s},
+               {u"DruhUdrzby"_s, u"K"_s},
+               {u"ProfPC"_s, 1},
+               {u"TypUdr"_s, u"Oprava"_s},
+               {u"Datum"_s, QDateTime(QDate(2024, 12, 3), QTime(0, 0))}});
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    a->filter()->apply(userFilter(u"EvidCisloStroje = 'P-7'"_s));
+    // A filtered list prints without the period dialog (none may show).
+    a->printMenu()->findChild<QAction *>(u"Soupisprovedenchdrebjednodkov1"_s)->trigger();
+    QString words = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(words.contains(u"Filtr :"_s)) << words.toStdString();
+    EXPECT_TRUE(words.contains(u"EvidCisloStroje = 'P-7'"_s)) << "the filter's description";
+    EXPECT_TRUE(words.contains(u"Stroj P-7"_s));
+    EXPECT_FALSE(words.contains(u"Stroj L-01"_s));
+    EXPECT_FALSE(words.contains(u"LIVE-9"_s));
+    EXPECT_TRUE(reporting::printsOf(*context)->filterCaptions().AktFiltrUdrzby.isEmpty())
+        << "the filter line handed back";
+
+    // "Aktuální údržba" prints the current record only.
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
+    a->printMenu()->findChild<QAction *>(u"Aktulndrba1"_s)->trigger();
+    words = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(words.contains(u"Stroj P-7"_s)) << words.toStdString();
+    EXPECT_TRUE(words.contains(u"02.01.2025"_s));
+    EXPECT_FALSE(words.contains(u"15.12.2024"_s)) << "the current record only";
+    a->close();
+
+    QAction *live = window->menuAction(u"PrUdrzby"_s);
+    ASSERT_TRUE(live);
+    live->trigger();
+    auto *r =
+        qobject_cast<maintenance::TfrmUdrzby *>(window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    ASSERT_TRUE(r);
+    r->applyQuick(maintenance::TfrmUdrzby::QuickItem::Repairs);
+    r->printMenu()->findChild<QAction *>(u"Soupisprovedenchdrebjednodkov1"_s)->trigger();
+    words = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(words.contains(u"LIVE-9"_s)) << words.toStdString();
+    EXPECT_FALSE(words.contains(u"P-7"_s)) << "live data again";
+    r->close();
+}
+
+TEST_P(ArchiveTest, SeznamExportsTheShownColumnsAndSouborEveryField)
+{
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ui::forms::DatasetGrid *grid = a->grid();
+    const int name = grid->columns().indexOfField(u"NazevStroje"_s);
+    ASSERT_GE(name, 0);
+    grid->columns()[name].visible = false;
+    grid->applyLayout();
+    QTemporaryDir dir;
+    const auto titles = [&](bool shownColumns) {
+        const QString path = dir.filePath(shownColumns ? u"seznam.xlsx"_s : u"soubor.xlsx"_s);
+        a->setExportFileChooser([path] { return path; });
+        a->exportList(shownColumns);
+        const auto sheet = core::services::XlsxSheet::readFirst(path);
+        QStringList found;
+        for (int column = 1; !sheet.cell(1, column).isEmpty(); ++column)
+            found.append(sheet.cell(1, column));
+        return found;
+    };
+    const QStringList seznam = titles(true);
+    EXPECT_TRUE(seznam.contains(u"Evidenční č."_s)) << seznam.join(u'|').toStdString();
+    EXPECT_FALSE(seznam.contains(u"Název"_s)) << "a hidden column stays out";
+    EXPECT_FALSE(seznam.contains(u"Plán.trvání (min)"_s)) << "not a column of the list";
+    const QStringList soubor = titles(false);
+    // Every field under its label, shown in the list or not.
+    for (const QString &field : {u"Název stroje"_s, u"Plán.trvání (min)"_s, u"Poznamka"_s})
+        EXPECT_TRUE(soubor.contains(field)) << field.toStdString();
+    a->close();
+}
+
+TEST_P(ArchiveTest, TimeEditsAskAndRecomputeTheDurationAndNoCancels)
+{
+    setStored(u"P-7"_s, 2, u"Datum"_s, QDateTime(QDate(2025, 3, 10), QTime(0, 0)));
+    setStored(u"P-7"_s, 2, u"DatKonec"_s, QDateTime(QDate(2025, 3, 12), QTime(0, 0)));
+    setStored(u"P-7"_s, 2, u"Zacatek"_s, QTime(22, 0));
+    setStored(u"P-7"_s, 2, u"Konec"_s, QTime(6, 0));
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
+    a->showTab(maintenance::archive::ArchiveTabs::Detail);
+    ASSERT_TRUE(a->mainTab());
+
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    leave(*a, u"Konec"_s);
+    EXPECT_TRUE(prompt.texts().contains(u"Změnit a přepočítat?"_s));
+    EXPECT_DOUBLE_EQ(stored(u"P-7"_s, 2, u"Trvani"_s).toDouble(), 32.0);
+
+    // Typed into the start and answered No: the edit goes.
+    ui::forms::FieldEditor *start = a->mainTab()->editor(u"Zacatek"_s);
+    ASSERT_TRUE(start);
+    list().edit();
+    list()[u"Zacatek"_s] = QTime(23, 0);
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    leave(*a, u"Zacatek"_s);
+    EXPECT_FALSE(list().isEditing());
+    EXPECT_EQ(stored(u"P-7"_s, 2, u"Zacatek"_s).toTime(), QTime(22, 0));
+    EXPECT_DOUBLE_EQ(stored(u"P-7"_s, 2, u"Trvani"_s).toDouble(), 32.0);
+
+    // Without a report "F" tells so and changes nothing.
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    mainButton(*a, u"btnF"_s)->click();
+    EXPECT_TRUE(prompt.texts().contains(u"Není napojené hlášení!"_s))
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_TRUE(stored(u"P-7"_s, 2, u"DatZacatekP"_s).isNull());
+
+    // A filled short description survives the remark.
+    setStored(u"P-7"_s, 2, u"Popis40"_s, u"Výměna ložiska"_s);
+    list().refresh();
+    list().edit();
+    list()[u"Poznamka"_s] = u"Dlouhá\r\npoznámka"_s;
+    list().post();
+    leave(*a, u"Poznamka"_s);
+    EXPECT_EQ(stored(u"P-7"_s, 2, u"Popis40"_s).toString(), u"Výměna ložiska"_s);
+    a->close();
+}
+
+TEST_P(ArchiveTest, ClosingAsksOnceForThePendingWorkersAndNoDiscards)
+{
+    insertRow(u"UdrzbyProfsA"_s,
+              {{u"IDstroje"_s, u"P-7"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 2},
+               {u"KodProfs"_s, u"ZAM"_s},
+               {u"Hodiny"_s, 1.0}});
+    worker(u"P-7"_s, 2, 7, QDate(2025, 1, 2), false);
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
+    a->showTab(maintenance::archive::ArchiveTabs::Detail);
+    core::data::TableDataset &workers = archive().fftUdrzbyPracA;
+    ASSERT_TRUE(workers.isActive());
+    ASSERT_FALSE(workers.isEmpty());
+    workers.edit();
+    workers[u"Hodiny"_s] = 5.0;
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    a->close();
+    const QString question = u"Ve formuláři jsou nepotvrzené změny v datech."_s;
+    int asked = 0;
+    for (const QString &text : prompt.texts())
+        asked += text.startsWith(question) ? 1 : 0;
+    EXPECT_EQ(asked, 1) << prompt.texts().join(u'|').toStdString();
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_TRUE(db().scalar(u"SELECT Hodiny FROM UdrzbyPracA WHERE OsobniCislo = 7"_s).isNull());
+}
+
+TEST_P(ArchiveTest, AWorkerRowWithABrcQuestionnaireRefusesItsPickers)
+{
+    insertRow(u"UdrzbyProfsA"_s,
+              {{u"IDstroje"_s, u"P-7"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 2},
+               {u"KodProfs"_s, u"ZAM"_s}});
+    worker(u"P-7"_s, 2, 7, QDate(2025, 1, 2), false);
+    worker(u"P-7"_s, 2, 8, QDate(2025, 1, 2), false);
+    insertRow(u"DotazBRC"_s,
+              {{u"IDstroje"_s, u"P-7"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 2},
+               {u"KodProfs"_s, u"ZAM"_s},
+               {u"OsobniCislo"_s, 8}});
+    insertRow(u"TypyPrace"_s, {{u"Typ"_s, u"OPR"_s}, {u"Nazev"_s, u"Oprava"_s}});
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
+    a->showTab(maintenance::archive::ArchiveTabs::Detail);
+    ui::forms::DatasetGrid *grid = a->workTab()->workers();
+    const int typeColumn = grid->columns().indexOfField(u"TypPrace"_s);
+    ASSERT_GE(typeColumn, 0);
+    core::data::TableDataset &workers = archive().fftUdrzbyPracA;
+
+    ASSERT_TRUE(workers.locate(u"OsobniCislo"_s, {7}));
+    whenModalShows([&](QWidget &modal) {
+        ASSERT_TRUE(module<core::modules::TDMdiag>().fftTypyPrace.locate(u"Typ"_s, {u"OPR"_s}));
+        static_cast<QDialog &>(modal).accept();
+    });
+    Q_EMIT grid->editButtonClicked(grid->logicalIndexOf(typeColumn));
+    EXPECT_TRUE(workers.isEditing()) << "until the navigator saves";
+    EXPECT_EQ(workers[u"TypPrace"_s].asString(), u"OPR"_s);
+    workers.post();
+
+    prompt.clear();
+    ASSERT_TRUE(workers.locate(u"OsobniCislo"_s, {8}));
+    Q_EMIT grid->editButtonClicked(grid->logicalIndexOf(typeColumn));
+    EXPECT_TRUE(prompt.texts().contains(u"K dané větě je vyplněn dotazník BRC. Nelze změnit!"_s))
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_FALSE(workers.isEditing());
+    EXPECT_TRUE(db().scalar(u"SELECT TypPrace FROM UdrzbyPracA WHERE OsobniCislo = 8"_s)
+                    .toString()
+                    .isEmpty());
+    a->close();
+}
+
+TEST_P(ArchiveTest, AMaterialRowTakesTheCataloguesCodeAndPriceAndWaitsForItsSave)
+{
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"A"_s}, {u"NazevMat"_s, u"Ložisko"_s}, {u"Cena"_s, 10000}});
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"D"_s}, {u"NazevMat"_s, u"Řemen"_s}, {u"Cena"_s, 125000}});
+    insertRow(u"UdrzbyMatA"_s,
+              {{u"IDstroje"_s, u"P-7"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 2},
+               {u"KodMat"_s, u"A"_s},
+               {u"Mnozstvi"_s, 2.0}});
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
+    a->showTab(maintenance::archive::ArchiveTabs::Detail);
+    auto *grid = a->detailTabs()->findChild<ui::forms::DatasetGrid *>(
+        maintenance::archive::ArchiveTabs::Material);
+    ASSERT_TRUE(grid);
+    const int code = grid->columns().indexOfField(u"KodMat"_s);
+    ASSERT_GE(code, 0);
+    whenModalShows([](QWidget &card) {
+        auto *materials = card.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+        ASSERT_TRUE(materials);
+        materials->dataset().locate(u"KodMat"_s, {u"D"_s});
+        static_cast<QDialog &>(card).accept();
+    });
+    Q_EMIT grid->editButtonClicked(grid->logicalIndexOf(code));
+    core::data::TableDataset &material = archive().fftUdrzbyMatA;
+    EXPECT_TRUE(material.isEditing());
+    EXPECT_EQ(material[u"KodMat"_s].asString(), u"D"_s);
+    EXPECT_DOUBLE_EQ(material[u"CenaMJ"_s].asFloat(), 12.5) << "the catalogue's price";
+    material.post();
+    EXPECT_EQ(db().scalar(u"SELECT KodMat FROM UdrzbyMatA"_s).toString(), u"D"_s);
+    a->close();
+}
+
+TEST_P(ArchiveTest, FillingSplitsMultiDayWorkPerUnlockedWorkerAndAFailureLeavesTheRows)
+{
+    const QDateTime tenth(QDate(2025, 3, 10), QTime(0, 0));
+    setStored(u"P-7"_s, 2, u"Datum"_s, tenth);
+    setStored(u"P-7"_s, 2, u"DatKonec"_s, tenth.addDays(2));
+    setStored(u"P-7"_s, 2, u"Zacatek"_s, QTime(22, 0));
+    setStored(u"P-7"_s, 2, u"Konec"_s, QTime(6, 0));
+    setStored(u"P-7"_s, 2, u"NaklStredisko"_s, u"S1"_s);
+    insertRow(u"UdrzbyProfsA"_s,
+              {{u"IDstroje"_s, u"P-7"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 2},
+               {u"KodProfs"_s, u"ZAM"_s}});
+    worker(u"P-7"_s, 2, 7, tenth.date(), false);
+    worker(u"P-7"_s, 2, 8, tenth.date(), true);
+    const auto rows = [this](int person) {
+        QStringList found;
+        QSqlQuery q = db().exec(
+            u"SELECT Datum, CasOd, CasDo, NaklStredisko FROM UdrzbyPracA WHERE OsobniCislo = ? "
+            "ORDER BY Datum"_s,
+            {person});
+        while (q.next())
+            found.append(q.value(0).toDateTime().date().toString(u"d.M."_s) + u' '
+                         + q.value(1).toTime().toString(u"HH:mm"_s) + u'-'
+                         + q.value(2).toTime().toString(u"HH:mm"_s) + u' ' + q.value(3).toString());
+        return found;
+    };
+    const QStringList lockedBefore = rows(8);
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
+    a->showTab(maintenance::archive::ArchiveTabs::Detail);
+
+    // A row the run would add is there already: nothing of the run stays.
+    insertRow(u"UdrzbyPracA"_s,
+              {{u"IDstroje"_s, u"P-7"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 2},
+               {u"KodProfs"_s, u"ZAM"_s},
+               {u"OsobniCislo"_s, 7},
+               {u"Datum"_s, tenth.addDays(2)},
+               {u"CasOd"_s, QTime(0, 0)},
+               {u"JeFix"_s, true}});
+    const QStringList before = rows(7);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    mainButton(*a, u"btnNaplnit"_s)->click();
+    EXPECT_EQ(rows(7), before) << "one transaction";
+    EXPECT_FALSE(prompt.texts().isEmpty());
+    db().exec(u"DELETE FROM UdrzbyPracA WHERE OsobniCislo = 7 AND JeFix = ?"_s, {true});
+    archive().fftUdrzbyPracA.refresh();
+
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    mainButton(*a, u"btnNaplnit"_s)->click();
+    EXPECT_TRUE(prompt.texts().contains(
+        u"Chcete naplnit délku práce všech pracovníků podle délky trvání údržby?"_s));
+    EXPECT_EQ(rows(7),
+              (QStringList{u"10.3. 22:00-00:00 "_s, u"11.3. 00:00-00:00 S1"_s,
+                           u"12.3. 00:00-06:00 S1"_s}));
+    EXPECT_EQ(rows(8), lockedBefore) << "a locked row stays as it was";
+    EXPECT_EQ(a->detailTabs()->currentWidget()->objectName(),
+              maintenance::archive::ArchiveTabs::Professions);
+    a->close();
+}
+
+TEST_P(ArchiveTest, PickersSaveTheDowntimeTypeAtOnceAndLeaveARepairTypeOrReportInEdit)
+{
+    insertRow(u"CisProstoj"_s,
+              {{u"Typ"_s, u"P"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"JePorucha"_s, true}});
+    insertRow(u"CisProstoj"_s,
+              {{u"Typ"_s, u"S"_s}, {u"Nazev"_s, u"Seřízení"_s}, {u"JePorucha"_s, false}});
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"L-01"_s, 1}));
+    a->showTab(maintenance::archive::ArchiveTabs::Detail);
+    auto *pick = a->mainTab()->findChild<QToolButton *>(u"RxDBComboEdit8"_s);
+    ASSERT_TRUE(pick);
+    whenModalShows([&](QWidget &modal) {
+        ASSERT_TRUE(module<core::modules::TDMdiag>().fftCisProstoj.locate(u"Typ"_s, {u"S"_s}));
+        static_cast<QDialog &>(modal).accept();
+    });
+    pick->click();
+    EXPECT_EQ(stored(u"L-01"_s, 1, u"TypProstoje"_s).toString(), u"S"_s);
+    EXPECT_FALSE(list().isEditing());
+
+    // A repair type stays in edit until the navigator saves it.
+    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"A"_s}});
+    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"B"_s}});
+    auto *level1 = a->mainTab()->findChild<QToolButton *>(u"RxDBComboEdit1"_s);
+    ASSERT_TRUE(level1);
+    whenModalShows([&](QWidget &modal) {
+        ASSERT_TRUE(module<core::modules::TDM2>().fftTypOpr1.locate(u"Typ1"_s, {u"B"_s}));
+        static_cast<QDialog &>(modal).accept();
+    });
+    level1->click();
+    EXPECT_TRUE(list().isEditing());
+    EXPECT_EQ(list()[u"TypOpr1"_s].asString(), u"B"_s);
+    EXPECT_TRUE(stored(u"L-01"_s, 1, u"TypOpr1"_s).toString().isEmpty());
+    list().post();
+    EXPECT_EQ(stored(u"L-01"_s, 1, u"TypOpr1"_s).toString(), u"B"_s);
+
+    // The report comes with its module; the record waits for the navigator.
+    insertRow(u"Hlaseni"_s,
+              {{u"PorHlas"_s, 41},
+               {u"EvidCislo"_s, u"L-01"_s},
+               {u"Kdy"_s, QDateTime(QDate(2024, 12, 1), QTime(7, 0))},
+               {u"KodModul"_s, u"M2"_s},
+               {u"NazevModul"_s, u"Válec"_s}});
+    auto *report = a->mainTab()->findChild<QToolButton *>(u"RxDBComboHlas"_s);
+    ASSERT_TRUE(report);
+    whenModalShows([&](QWidget &modal) {
+        ASSERT_TRUE(module<core::modules::TDMdiag>().fftHlaseniAll.locate(u"PorHlas"_s, {41}));
+        static_cast<QDialog &>(modal).accept();
+    });
+    report->click();
+    EXPECT_TRUE(list().isEditing());
+    EXPECT_EQ(list()[u"PorHlas"_s].asInt(), 41);
+    EXPECT_EQ(list()[u"NazevModul"_s].asString(), u"Válec"_s);
+    list().post();
+    EXPECT_EQ(stored(u"L-01"_s, 1, u"KodModul"_s).toString(), u"M2"_s);
+
+    // The hierarchical repair type is saved at once.
+    insertRow(u"SkupinyOprav"_s, {{u"SkupinaOprav"_s, u"G1"_s}, {u"Popis"_s, u"Skupina"_s}});
+    auto *level7 = a->mainTab()->findChild<QToolButton *>(u"RxDBComboEdit7"_s);
+    ASSERT_TRUE(level7);
+    whenModalShows([&](QWidget &modal) {
+        auto &picker = dynamic_cast<maintenance::TfrmVyberHierTypOpr7 &>(modal);
+        picker.tree()->setCurrentItem(picker.tree()->topLevelItem(0));
+        picker.button(u"btnOK"_s)->click();
+    });
+    level7->click();
+    EXPECT_EQ(stored(u"L-01"_s, 1, u"TypOpr7"_s).toString(), u"G1"_s);
+    EXPECT_FALSE(list().isEditing());
+
+    // Esc on the cost centre empties it, saved.
+    setStored(u"L-01"_s, 1, u"NaklStredisko"_s, u"S1"_s);
+    list().refresh();
+    auto *centre = a->mainTab()->findChild<QWidget *>(u"RxDBLookupCombo1"_s);
+    ASSERT_TRUE(centre);
+    auto *escape = centre->findChild<QShortcut *>();
+    ASSERT_TRUE(escape);
+    Q_EMIT escape->activated();
+    EXPECT_TRUE(stored(u"L-01"_s, 1, u"NaklStredisko"_s).toString().isEmpty());
+    EXPECT_FALSE(list().isEditing());
+    a->close();
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(ArchiveTest);
+
+} // namespace
