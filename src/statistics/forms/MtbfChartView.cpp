@@ -158,9 +158,15 @@ void MtbfChartView::rebuild()
                             + QLocale().toString(slice->percentage() * 100, 'f', 1) + u" %"_s);
             slice->setLabelFont(m_labelFont);
             slice->setLabelVisible(true);
-            if (i < markers.size())
+            if (source.colour.isValid())
+                slice->setColor(source.colour);
+            connect(slice, &QPieSlice::clicked, this, [this, i] { Q_EMIT sliceClicked(i); });
+            if (i < markers.size()) {
                 markers[i]->setLabel(source.label + u": "_s
                                      + mtbf::MtbfCharts::markOf(source.value));
+                connect(markers[i], &QLegendMarker::clicked, this,
+                        [this, i] { Q_EMIT sliceClicked(i); });
+            }
         }
         c->legend()->setVisible(true);
         c->legend()->setAlignment(Qt::AlignRight);
@@ -200,6 +206,8 @@ void MtbfChartView::rebuild()
         series->setBarWidth(0.8);
         connect(series, &QStackedBarSeries::doubleClicked, this,
                 [this, first](int index) { Q_EMIT pointDoubleClicked(first + index); });
+        connect(series, &QStackedBarSeries::clicked, this,
+                [this, first](int index) { Q_EMIT pointClicked(first + index); });
         c->addSeries(series);
         series->attachAxis(x);
         series->attachAxis(y);
@@ -215,6 +223,8 @@ void MtbfChartView::rebuild()
         }
         connect(series, &QBarSeries::doubleClicked, this,
                 [this, first](int index) { Q_EMIT pointDoubleClicked(first + index); });
+        connect(series, &QBarSeries::clicked, this,
+                [this, first](int index) { Q_EMIT pointClicked(first + index); });
         c->addSeries(series);
         series->attachAxis(x);
         series->attachAxis(y);

@@ -5,6 +5,8 @@
 #include "statistics/forms/TfrmGrafyOstel.h"
 #include "statistics/forms/TfrmMTBF.h"
 #include "statistics/forms/TfrmMTBFnapln.h"
+#include "statistics/forms/TfrmManazPrehled.h"
+#include "statistics/forms/TfrmTopTen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +33,20 @@ void registerStatisticsScreens(shell::Shell &shell, core::AppContext &context)
                        u"NaplnnidispasuMTBF1"_s,
                        [&context](const core::ScreenCall &call) -> QWidget * {
                            return new TfrmMTBFnapln(context, call.owner);
+                       },
+                       {}});
+    shell.screens.add({u"TfrmManazPrehled"_s,
+                       core::ScreenKind::EntityRegister,
+                       u"ManazerskyPrehled"_s,
+                       [&shell, &context](const core::ScreenCall &call) -> QWidget * {
+                           return new TfrmManazPrehled(context, shell, call.owner);
+                       },
+                       {}});
+    shell.screens.add({u"TfrmTopTen"_s,
+                       core::ScreenKind::EntityRegister,
+                       u"TopTen1"_s,
+                       [&shell, &context](const core::ScreenCall &call) -> QWidget * {
+                           return new TfrmTopTen(context, shell, call.owner);
                        },
                        {}});
 }

@@ -6,6 +6,7 @@
 #include "statistics/mtbf/MtbfByPeriod.h"
 #include "statistics/mtbf/MtbfFigures.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -52,6 +53,7 @@ struct PieSlice
 {
     QString label;
     double value = 0;
+    QColor colour; // invalid: the chart's own colour
 };
 
 // The trend chart of tab "MTBF II".
