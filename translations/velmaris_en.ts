@@ -47951,7 +47951,7 @@ c) in the period from - to</translation>
     </message>
     <message>
         <source>Auto refresh</source>
-        <translation>Auto refresh</translation>
+        <translation>Automatic refresh</translation>
     </message>
     <message>
         <source>Auto refresh dat každou 1min</source>

@@ -156,6 +156,24 @@ TEST_P(OverviewScreenTest, ThePictureGoesIntoTheMailQueue)
     EXPECT_TRUE(scalarText(u"SELECT Subject FROM Mail"_s).startsWith(u"VELMARIS - "_s));
 }
 
+TEST_P(OverviewScreenTest, AMailServerThatDoesNotAnswerIsSaid)
+{
+    if (db().scalar(u"SELECT COUNT(*) FROM Eparam"_s).toInt() == 0)
+        insertRow(u"Eparam"_s, {{u"SMTPtype"_s, 2}});
+    db().exec(u"UPDATE Eparam SET SMTPtype = 2, SMTPfrom1PC = ?, SMTPhost = '127.0.0.1', "
+              u"SMTPport = 1, SMTPmail = 'udrzba@firma.cz'"_s,
+              {false});
+    const QString file = folder.filePath(u"ManazerskyPrehled.jpg"_s);
+    withOverview([&](TfrmManazPrehled &screen) {
+        screen.choosePictureFile = [&file] { return file; };
+        prompt.queueInput(u"a@firma.cz"_s);
+        screen.OdeslatMailem();
+    });
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Sending mail error: "_s))
+        << prompt.lastText().toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Mail"_s).toInt(), 0);
+}
+
 class TopTenScreenTest : public OverviewScreenTest
 { };
 
