@@ -52,8 +52,6 @@ OverviewChart::OverviewChart(overview::Chart chart, QWidget *parent)
     m_view = new MtbfChartView(this);
     m_view->setObjectName(u"view"_s + number);
     m_view->setMinimumSize(200, 150);
-    m_view->previousButton()->hide();
-    m_view->nextButton()->hide();
     m_view->setAcceptDrops(false);
     m_view->viewport()->setAcceptDrops(false);
     m_view->viewport()->installEventFilter(this);
@@ -95,6 +93,9 @@ void OverviewChart::display(const overview::ChartFigure &figure)
         picture.barColours << row.colour;
     }
     m_view->setPicture(picture);
+    // Six bars at the most: one page, no page buttons.
+    m_view->previousButton()->hide();
+    m_view->nextButton()->hide();
 }
 
 void OverviewChart::setMaximised(bool maximised)
