@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QMenu>
 #include <QFileInfo>
@@ -206,6 +207,39 @@ TEST_P(TopTenScreenTest, RankingPieAndTheDrillDownOfAQuotedMachine)
         EXPECT_EQ(register_.recordCount(), 20) << "exactly the repairs of A'1";
         screen->close();
         EXPECT_EQ(register_.recordCount(), 86) << "closing takes the drill-down filter away";
+    });
+}
+
+TEST_P(TopTenScreenTest, TheParetoOfAMonthAndAMonthThatCannotBeRead)
+{
+    machine(u"M1"_s, u"Lis"_s, false);
+    insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"E"_s}, {u"Nazev"_s, u"Elektro"_s}});
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"M1"_s},
+               {u"NazevStroje"_s, u"Lis"_s},
+               {u"DruhUdrzby"_s, u"O"_s},
+               {u"ProfPC"_s, 900},
+               {u"TypUdr"_s, u"Oprava"_s},
+               {u"TypOpr2"_s, u"E"_s},
+               {u"Datum"_s, QDateTime(QDate(2024, 12, 31), QTime(0, 0))},
+               {u"Prostoj"_s, 4.0}});
+    openRegisterFromMenu(u"TopTen1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<TfrmTopTen *>(&w);
+        ASSERT_TRUE(screen);
+        whenModalShows([](QWidget &) {});
+        QTRY_VERIFY(!screen->ranked().empty());
+        screen->cbTypOpravy()->setCurrentIndex(1);
+        screen->cbRok()->setCurrentText(u"2024"_s);
+        screen->cbMesic()->setCurrentText(u"13"_s);
+        QTest::mouseClick(screen->okButton(), Qt::LeftButton);
+        EXPECT_EQ(prompt.lastText(), u"Zadejte rok a měsíc (1 až 12) číslem!"_s);
+        EXPECT_TRUE(screen->pareto().empty());
+        screen->cbMesic()->setCurrentText(u"12"_s);
+        QTest::mouseClick(screen->okButton(), Qt::LeftButton);
+        ASSERT_EQ(screen->pareto().size(), 1u) << "the last day of December counts";
+        EXPECT_DOUBLE_EQ(screen->pareto()[0].sum, 4);
+        EXPECT_EQ(screen->DBGrid2()->rowCount(), 1);
+        EXPECT_EQ(screen->DBGrid2()->item(0, 0)->text(), u"M1"_s);
     });
 }
 
