@@ -5224,7 +5224,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Statistika práce seřizovačů </source>
-        <translation>Setters' work statistics </translation>
+        <translation>Setters&apos; work statistics </translation>
     </message>
     <message>
         <source>Grafy</source>
@@ -16928,7 +16928,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Akt.termín zakázky</source>
-        <translation>Job's current deadline</translation>
+        <translation>Job&apos;s current deadline</translation>
     </message>
     <message>
         <source>JePrůvodka?</source>
@@ -17935,7 +17935,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Navigace do plánu karty stroje</source>
-        <translation>Go to the machine card's plan</translation>
+        <translation>Go to the machine card&apos;s plan</translation>
     </message>
     <message>
         <source>Navigace do provedených údržeb</source>
@@ -27007,7 +27007,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Chcete opravdu naplnit datum a čas začátku prostoje podle zápisu hlášení?</source>
-        <translation>Do you really want to fill in the downtime start date and time from the report's entry?</translation>
+        <translation>Do you really want to fill in the downtime start date and time from the report&apos;s entry?</translation>
     </message>
     <message>
         <source>Není napojené hlášení!</source>
@@ -39678,6 +39678,25 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>statistics::OverviewChart</name>
+    <message>
+        <source>Nápověda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Maximalizovat</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>Skrýt</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Minimalizovat</source>
+        <translation>Minimize</translation>
+    </message>
+</context>
+<context>
     <name>statistics::PlanCharts</name>
     <message>
         <source>Suma trvání reálného</source>
@@ -40379,7 +40398,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Statistika práce seřizovačů</source>
-        <translation>Setters' work statistics</translation>
+        <translation>Setters&apos; work statistics</translation>
     </message>
     <message>
         <source>Seřizovači</source>
@@ -41268,6 +41287,652 @@ Machine: </translation>
     <message>
         <source>PC profese</source>
         <translation>Profession sequence no.</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::TfrmManazPrehled</name>
+    <message>
+        <source>Tento graf může být zobrazen
+a) k aktuálnímu dni
+b) jen dnešek
+c) v období od - do</source>
+        <translation>This chart can be shown
+a) as of the current day
+b) only today
+c) in the period from - to</translation>
+    </message>
+    <message>
+        <source>Počet akcí
+
+1) Preventivních provedeno (počet stupňovitých a nestupňovitých údržeb zapsaných v provedených údržbách za dané období podle datumu provedení údržby)
+
+2) Oprav provedeno (počet oprav zapsaných v provedených údržbách za dané období podle datumu provedení údržby)
+
+3) Preventivních v plánu (počet stupňovitých a nestupňovitých údržeb v plánu za dané období podle plánovaného datumu údržby (DatumP))
+
+4) Oprav v plánu (počet oprav v plánu za dané období podle plánovaného datumu opravy (DatumP))
+
+5) Preventivních dnes zapsáno (počet stupňovitých a nestupňovitých údržeb s dnešním datumem zápisu v provedených údržbách)
+
+6) Oprav dnes zapsáno (počet oprav s dnešním datumem zápisu v provedených údržbách)
+
+</source>
+        <translation>No. of actions
+
+1) Preventive done (the staged and non-staged maintenance written in the performed maintenance in the period, by the date it was done)
+
+2) Repairs done (the repairs written in the performed maintenance in the period, by the date they were done)
+
+3) Preventive in plan (the staged and non-staged maintenance in the plan for the period, by the planned date (DatumP))
+
+4) Repairs in plan (the repairs in the plan for the period, by the planned date (DatumP))
+
+5) Preventive written today (the staged and non-staged maintenance written today in the performed maintenance)
+
+6) Repairs written today (the repairs written today in the performed maintenance)
+
+</translation>
+    </message>
+    <message>
+        <source>Hodiny
+
+1) Trvání (počet hodin trvání z provedených údržeb (preventivní i opravy) za dané období podle datumu provedení údržby)
+
+2) ČlovHodiny (počet člověkohodin z provedených údržeb (preventivní i opravy) za dané období podle datumu provedení údržby)
+
+3) Prostoje (počet hodin prostojů z provedených údržeb (preventivní i opravy) za dané období podle datumu provedení údržby)
+
+</source>
+        <translation>Hours
+
+1) Duration (the hours of duration of the performed maintenance (preventive and repairs) in the period, by the date it was done)
+
+2) Man-hours (the man-hours of the performed maintenance (preventive and repairs) in the period, by the date it was done)
+
+3) Downtime (the hours of downtime of the performed maintenance (preventive and repairs) in the period, by the date it was done)
+
+</translation>
+    </message>
+    <message>
+        <source>Náklady
+
+1) Interní (suma interních nákladů z provedených údržeb za dané období podle datumu provedení údržby)
+
+2) Externí (suma externích nákladů z provedených údržeb za dané období podle datumu provedení údržby)
+
+3) Materiálové (suma materiálových nákladů z provedených údržeb za dané období podle datumu provedení údržby)
+
+4) Prostoje (suma nákladů za prostoje z provedených údržeb za dané období podle datumu provedení údržby)
+
+</source>
+        <translation>Costs
+
+1) Internal (the internal costs of the performed maintenance in the period, by the date it was done)
+
+2) External (the external costs of the performed maintenance in the period, by the date it was done)
+
+3) Material (the material costs of the performed maintenance in the period, by the date it was done)
+
+4) Idle times (the downtime costs of the performed maintenance in the period, by the date it was done)
+
+</translation>
+    </message>
+    <message>
+        <source>Stav hlášení
+
+1) Nevyřízená hlášení (počet nevyřízených (nových) hlášení k aktuálnímu dni)
+
+2) Vyřízená hlášení (počet vyřízených hlášení k aktuálnímu dni)
+
+3) Odsunutá hlášení (počet odsunutých (rozpracovaných) hlášení k aktuálnímu dni)
+
+4) Převzatá hlášení (počet převzatých hlášení k aktuálnímu dni)
+
+
+- tento graf je zobrazen k aktuálnímu dni
+- pokud je výběr dat &quot;jen dnešek&quot;, pak graf zobrazí jen počet dnes zapsaných nových hlášení
+. u tohoto grafu lze zadat doplňující filtr (pro Hlášení)</source>
+        <translation>Report status
+
+1) Pending reports (the pending (new) reports as of the current day)
+
+2) Solved reports (the solved reports as of the current day)
+
+3) Delayed reports (the delayed (in progress) reports as of the current day)
+
+4) Accepted reports (the accepted reports as of the current day)
+
+
+- this chart is shown as of the current day
+- with the choice &quot;only today&quot; the chart shows only the new reports written today
+. this chart takes a further filter (of the reports)</translation>
+    </message>
+    <message>
+        <source>Přehled strojů
+
+1) Celkem strojů (v titulku grafu je uveden celkový počet evidovaných strojů a nástrojů k aktuálnímu dni)
+
+2) Mimo provoz (počet strojů a nástrojů evidovaných ve stavu &quot;Mimo provoz&quot; k aktuálnímu dni)
+
+3) STOP (počet strojů a nástrojů evidovaných ve stavu &quot;STOP&quot; k aktuálnímu dni)
+
+4) Výstraha (počet strojů a nástrojů evidovaných ve stavu &quot;Výstraha&quot; k aktuálnímu dni)
+
+
+- tento graf je zobrazen vždy jen k aktuálnímu dni
+. u tohoto grafu lze zadat doplňující filtr (pro Stroje)</source>
+        <translation>Overview of machines
+
+1) Total number of machines (the title gives the number of registered machines and tools as of the current day)
+
+2) Is out of order (the machines and tools registered as &quot;out of order&quot; as of the current day)
+
+3) STOP (the machines and tools registered as &quot;STOP&quot; as of the current day)
+
+4) Warning (the machines and tools registered with a &quot;warning&quot; as of the current day)
+
+
+- this chart is always shown as of the current day
+. this chart takes a further filter (of the machines)</translation>
+    </message>
+    <message>
+        <source>Stav skladu
+
+1) Celkem dílů (v titulku grafu je uveden celkový počet evidovaných materiálů k aktuálnímu dni)
+
+2) Pod minimálním limitem (počet materiálů, kdy je jejich aktuální množství nižší než požadovaný minimální limit k aktuálnímu dni)
+
+3) Pod kritickým limitem (počet materiálů, kdy je jejich aktuální množství nižší než zadaný kritický limit k aktuálnímu dni)
+
+
+- tento graf je zobrazen vždy jen k aktuálnímu dni
+. u tohoto grafu lze zadat doplňující filtr (pro číselník materiálů)</source>
+        <translation>Stock status
+
+1) Total number of spare parts (the title gives the number of registered materials as of the current day)
+
+2) Below the minimum limit (the materials whose quantity is below their minimum limit as of the current day)
+
+3) Below the critical limit (the materials whose quantity is below their critical limit as of the current day)
+
+
+- this chart is always shown as of the current day
+. this chart takes a further filter (of the material catalogue)</translation>
+    </message>
+    <message>
+        <source>MANAŽERSKÝ PŘEHLED</source>
+        <translation>MANAGEMENT OVERVIEW</translation>
+    </message>
+    <message>
+        <source>k aktuálnímu dni</source>
+        <translation>as of the current day</translation>
+    </message>
+    <message>
+        <source>jen dnešek</source>
+        <translation>only today</translation>
+    </message>
+    <message>
+        <source>od - do</source>
+        <translation>from - to</translation>
+    </message>
+    <message>
+        <source>Přepočet</source>
+        <translation>Recount</translation>
+    </message>
+    <message>
+        <source>Auto refresh</source>
+        <translation>Automatic refresh</translation>
+    </message>
+    <message>
+        <source>Auto refresh dat každou 1min</source>
+        <translation>Auto refresh of the data every 1 min</translation>
+    </message>
+    <message>
+        <source>Prezentace</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Nelze! Nesprávně zadané datumy Od - Do</source>
+        <translation>You can&apos;t! Incorrectly entered dates From - To</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Title Font</source>
+        <translation>Title Font</translation>
+    </message>
+    <message>
+        <source>Label Font</source>
+        <translation>Label Font</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Obrázek nelze uložit:</source>
+        <translation>The picture cannot be saved:</translation>
+    </message>
+    <message>
+        <source>jpg soubory</source>
+        <translation>jpg files</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>Zadejte mail(y) příjemce</source>
+        <translation>Enter the recipient&apos;s mail (s)</translation>
+    </message>
+    <message>
+        <source>Přílohu vložte do mailu ručně z umístění:</source>
+        <translation>Enclose attachment to mail manually from location:</translation>
+    </message>
+    <message>
+        <source>Počet akcí</source>
+        <translation>No. of actions</translation>
+    </message>
+    <message>
+        <source>Hodiny</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Náklady</source>
+        <translation>Costs</translation>
+    </message>
+    <message>
+        <source>Stav hlášení k</source>
+        <translation>Report status to</translation>
+    </message>
+    <message>
+        <source>Přehled strojů k</source>
+        <translation>Overview of machines to</translation>
+    </message>
+    <message>
+        <source>Stav skladu k</source>
+        <translation>Stock status to</translation>
+    </message>
+    <message>
+        <source> k </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source> dne </source>
+        <translation> Day </translation>
+    </message>
+    <message>
+        <source>Celkem:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Preventivních</source>
+        <translation>Preventive</translation>
+    </message>
+    <message>
+        <source>Oprav</source>
+        <translation>repair</translation>
+    </message>
+    <message>
+        <source>provedeno</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>v plánu</source>
+        <translation>in plan</translation>
+    </message>
+    <message>
+        <source>dnes zapsáno</source>
+        <translation>written today</translation>
+    </message>
+    <message>
+        <source>Trvání</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>ČlovHod</source>
+        <translation>ManHour</translation>
+    </message>
+    <message>
+        <source>Prostoj</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Interní</source>
+        <translation>Internal</translation>
+    </message>
+    <message>
+        <source>Externí</source>
+        <translation>External</translation>
+    </message>
+    <message>
+        <source>Materiálové</source>
+        <translation>material</translation>
+    </message>
+    <message>
+        <source>Prostoje</source>
+        <translation>idle times</translation>
+    </message>
+    <message>
+        <source>dnes zapsaná nová hlášení</source>
+        <translation>new reports written today</translation>
+    </message>
+    <message>
+        <source>Nevyřízená hlášení</source>
+        <translation>Pending reports</translation>
+    </message>
+    <message>
+        <source>Vyřízená hlášení</source>
+        <translation>Solved reports</translation>
+    </message>
+    <message>
+        <source>Odsunutá hlášení</source>
+        <translation>Delayed reports</translation>
+    </message>
+    <message>
+        <source>Převzatá hlášení</source>
+        <translation>Accepted reports</translation>
+    </message>
+    <message>
+        <source>Filtr:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Mimo provoz</source>
+        <translation>Is out of order</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>Výstraha</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Celkem strojů:</source>
+        <translation>Total number of machines:</translation>
+    </message>
+    <message>
+        <source>pod minimálním limitem</source>
+        <translation>below the minimum limit</translation>
+    </message>
+    <message>
+        <source>pod kritickým limitem</source>
+        <translation>below the critical limit</translation>
+    </message>
+    <message>
+        <source>Celkem dílů:</source>
+        <translation>Total number of spare parts:</translation>
+    </message>
+    <message>
+        <source>Tento filtr nelze aplikovat!</source>
+        <translation>This filter cannot be applied!</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::TfrmTopTen</name>
+    <message>
+        <source>TopTen</source>
+        <translation>TopTen</translation>
+    </message>
+    <message>
+        <source>Dvojklik - odskok na kartu stroje</source>
+        <translation>Double click - jump to the machine card</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg.No.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Počet oprav</source>
+        <translation>No. of repairs</translation>
+    </message>
+    <message>
+        <source>Počet prev.údržeb</source>
+        <translation>No. of prev. maintenance</translation>
+    </message>
+    <message>
+        <source>Suma Náklady</source>
+        <translation>Sum of costs</translation>
+    </message>
+    <message>
+        <source>Suma Trvání</source>
+        <translation>Sum of duration</translation>
+    </message>
+    <message>
+        <source>Suma Prostoje</source>
+        <translation>Sum of downtime</translation>
+    </message>
+    <message>
+        <source>Suma Trvání [min]</source>
+        <translation>Sum of duration [min]</translation>
+    </message>
+    <message>
+        <source>Suma Prostoje [min]</source>
+        <translation>Sum of downtime [min]</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Title Font</source>
+        <translation>Title Font</translation>
+    </message>
+    <message>
+        <source>Label Font</source>
+        <translation>Label Font</translation>
+    </message>
+    <message>
+        <source>Target line (OK Up)</source>
+        <translation>Target line (OK Up)</translation>
+    </message>
+    <message>
+        <source>Target line (OK Down)</source>
+        <translation>Target line (OK Down)</translation>
+    </message>
+    <message>
+        <source>Přepočet</source>
+        <translation>Recount</translation>
+    </message>
+    <message>
+        <source>TopTen podle</source>
+        <translation>TopTen by</translation>
+    </message>
+    <message>
+        <source>Poruchovost</source>
+        <translation>Failure rate</translation>
+    </message>
+    <message>
+        <source>Nákladovost</source>
+        <translation>Costs</translation>
+    </message>
+    <message>
+        <source>Doba trvání</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Doba prostoje</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>minuty</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Přepočet při spuštění</source>
+        <translation>Recount at start</translation>
+    </message>
+    <message>
+        <source>Název místo Evid.č.</source>
+        <translation>Name instead of Reg.No.</translation>
+    </message>
+    <message>
+        <source>sum za Typ3</source>
+        <translation>sum per Typ3</translation>
+    </message>
+    <message>
+        <source>Typ grafu</source>
+        <translation>Chart type</translation>
+    </message>
+    <message>
+        <source>Sloupcový</source>
+        <translation>Bars</translation>
+    </message>
+    <message>
+        <source>Výsečový v %</source>
+        <translation>Pie in %</translation>
+    </message>
+    <message>
+        <source>seznam</source>
+        <translation>list</translation>
+    </message>
+    <message>
+        <source>graf</source>
+        <translation>chart</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>uložit</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>od : </source>
+        <translation>from : </translation>
+    </message>
+    <message>
+        <source> do : </source>
+        <translation> to : </translation>
+    </message>
+    <message>
+        <source>Filtr : </source>
+        <translation>Filter : </translation>
+    </message>
+    <message>
+        <source>Je aplikován tento filtr: </source>
+        <translation>This filter is applied: </translation>
+    </message>
+    <message>
+        <source>Připojit k filtru ještě podmínku od - do ?</source>
+        <translation>Add the condition from - to to the filter?</translation>
+    </message>
+    <message>
+        <source>hod</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>TopTen PORUCHOVOST/počet oprav v %/</source>
+        <translation>TopTen FAILURE RATE/no. of repairs in %/</translation>
+    </message>
+    <message>
+        <source>TopTen PORUCHOVOST/počet oprav/</source>
+        <translation>TopTen FAILURE RATE/no. of repairs/</translation>
+    </message>
+    <message>
+        <source>TopTen POČET PREV.ÚDRŽEB v %</source>
+        <translation>TopTen NO. OF PREV. MAINTENANCE in %</translation>
+    </message>
+    <message>
+        <source>TopTen POČET PREV.ÚDRŽEB</source>
+        <translation>TopTen NO. OF PREV. MAINTENANCE</translation>
+    </message>
+    <message>
+        <source>TopTen NÁKLADOVOST v %</source>
+        <translation>TopTen COSTS in %</translation>
+    </message>
+    <message>
+        <source>TopTen NÁKLADOVOST</source>
+        <translation>TopTen COSTS</translation>
+    </message>
+    <message>
+        <source>TopTen DOBA TRVÁNÍ</source>
+        <translation>TopTen DURATION</translation>
+    </message>
+    <message>
+        <source>TopTen DOBA TRVÁNÍ v %</source>
+        <translation>TopTen DURATION in %</translation>
+    </message>
+    <message>
+        <source>TopTen DOBA PROSTOJE v %</source>
+        <translation>TopTen DOWNTIME in %</translation>
+    </message>
+    <message>
+        <source>TopTen DOBA PROSTOJE</source>
+        <translation>TopTen DOWNTIME</translation>
+    </message>
+    <message>
+        <source>Typ3</source>
+        <translation>Typ3</translation>
+    </message>
+    <message>
+        <source>V souboru UDRZBY Je aplikován tento filtr: </source>
+        <translation>This filter is applied to UDRZBY: </translation>
+    </message>
+    <message>
+        <source>Připojit k tomuto filtru ještě podmínku Rok - Měsíc ?</source>
+        <translation>Add the condition Year - Month to this filter?</translation>
+    </message>
+    <message>
+        <source>Y value</source>
+        <translation>Y value</translation>
+    </message>
+    <message>
+        <source>Suma náklady</source>
+        <translation>Sum of costs</translation>
+    </message>
+    <message>
+        <source>Suma trvání</source>
+        <translation>Sum of duration</translation>
+    </message>
+    <message>
+        <source>Suma prostoje</source>
+        <translation>Sum of downtime</translation>
+    </message>
+    <message>
+        <source>Zadejte rok a měsíc (1 až 12) číslem!</source>
+        <translation>Enter the year and the month (1 to 12) as numbers!</translation>
+    </message>
+    <message>
+        <source>Vyhodnocení příčin prostojů dle TypOpr2 (</source>
+        <translation>Causes of downtime by TypOpr2 (</translation>
+    </message>
+    <message>
+        <source>Ostatní</source>
+        <translation>Others</translation>
     </message>
 </context>
 <context>
@@ -50668,10 +51333,6 @@ Machine: </translation>
     <message>
         <source>Typ_hlášení</source>
         <translation>Report type</translation>
-    </message>
-    <message>
-        <source>Název typu opravy 1</source>
-        <translation>Repair type 1 name</translation>
     </message>
     <message>
         <source>Typ opravy 7</source>

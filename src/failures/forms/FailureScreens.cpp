@@ -116,6 +116,19 @@ Instance registerReportRegister(shell::Shell &shell, core::AppContext &context)
                      window->startFilter();
                      return screens.open(reportRegister);
                  }});
+    // The management overview's click on a slice of its report chart: the
+    // register with the slice's reports.
+    screens.add({u"TfrmHlaseniManazPrehled"_s,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [&screens, instance](const QString &argument) {
+                     TfrmHlaseni *window = kept(instance, screens);
+                     if (!window)
+                         return false;
+                     window->ManazPrehledFiltr(argument);
+                     return screens.open(reportRegister);
+                 }});
     screens.add({u"TfrmHlaseniVyber"_s,
                  core::ScreenKind::Command,
                  {},

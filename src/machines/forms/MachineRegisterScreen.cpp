@@ -193,6 +193,18 @@ void registerMachineRegister(shell::Shell &shell, core::AppContext &context)
              rows->editField(field);
              return true;
          }});
+    // The management overview's click on a bar of its machine chart: the
+    // register opened without the user's entry filter, with the bar's filter.
+    shell.screens.add({u"TfrmStrojeManazPrehled"_s,
+                       core::ScreenKind::Command,
+                       {},
+                       {},
+                       [&shell, instance](const QString &argument) {
+                           if (!shell.screens.open(machineRegisterName) || !*instance)
+                               return false;
+                           (*instance)->ManazPrehledFiltr(argument);
+                           return true;
+                       }});
     registerMachineCardScreens(shell.screens, context);
 }
 

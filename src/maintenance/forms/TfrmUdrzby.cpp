@@ -845,6 +845,19 @@ void TfrmUdrzby::clearMaintenanceFilter()
     filter()->drop(isAdministrator());
 }
 
+core::modules::tdmzak::MaintenanceFilterView::UserFilter TfrmUdrzby::maintenanceUserFilter() const
+{
+    return {filter()->userFilter(), filter()->lit()};
+}
+
+void TfrmUdrzby::setMaintenanceUserFilter(const QString &text)
+{
+    if (text.isEmpty())
+        filter()->drop(isAdministrator());
+    else
+        filter()->applyText(text);
+}
+
 void TfrmUdrzby::changeEvent(QEvent *event)
 {
     RegisterWindow::changeEvent(event);

@@ -102,6 +102,8 @@ public:
     // tdmzak::MaintenanceFilterView: the list was unfiltered for planning or
     // a write-off.
     void clearMaintenanceFilter() override;
+    UserFilter maintenanceUserFilter() const override;
+    void setMaintenanceUserFilter(const QString &text) override;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -8,11 +8,15 @@
 class QButtonGroup;
 class QDateEdit;
 class QListWidget;
+class QTableWidget;
 class QVBoxLayout;
 class QWidget;
 
 namespace core {
 struct AppContext;
+}
+namespace core::data {
+class MemDataset;
 }
 
 namespace statistics {
@@ -35,5 +39,11 @@ void fillMachineChecklist(core::AppContext &context, QListWidget &list,
                           const std::optional<QSet<QString>> &only = std::nullopt);
 // The registration numbers of the ticked machines, in list order.
 QStringList checkedMachines(const QListWidget &list);
+
+// "export": the export wizard over the rows, its columns titled as the grid
+// shows them, proposing "Export" in the user's home folder and opening the
+// file afterwards.
+void exportRows(core::AppContext &context, core::data::MemDataset &rows, const QTableWidget &grid,
+                QWidget *owner);
 
 } // namespace statistics

@@ -167,9 +167,13 @@ void MtbfChartView::rebuild()
                     [this, i] { Q_EMIT pointDoubleClicked(i); });
             slice->setLabelFont(m_labelFont);
             slice->setLabelVisible(true);
-            if (i < markers.size())
+            connect(slice, &QPieSlice::clicked, this, [this, i] { Q_EMIT sliceClicked(i); });
+            if (i < markers.size()) {
                 markers[i]->setLabel(source.label + u": "_s
                                      + mtbf::MtbfCharts::markOf(source.value));
+                connect(markers[i], &QLegendMarker::clicked, this,
+                        [this, i] { Q_EMIT sliceClicked(i); });
+            }
         }
         c->legend()->setVisible(m_pieLegend);
         c->legend()->setAlignment(Qt::AlignRight);
@@ -214,6 +218,8 @@ void MtbfChartView::rebuild()
         series->setBarWidth(0.8);
         connect(series, &QStackedBarSeries::doubleClicked, this,
                 [this, first](int index) { Q_EMIT pointDoubleClicked(first + index); });
+        connect(series, &QStackedBarSeries::clicked, this,
+                [this, first](int index) { Q_EMIT pointClicked(first + index); });
         c->addSeries(series);
         series->attachAxis(x);
         series->attachAxis(y);
@@ -229,6 +235,8 @@ void MtbfChartView::rebuild()
         }
         connect(series, &QBarSeries::doubleClicked, this,
                 [this, first](int index) { Q_EMIT pointDoubleClicked(first + index); });
+        connect(series, &QBarSeries::clicked, this,
+                [this, first](int index) { Q_EMIT pointClicked(first + index); });
         c->addSeries(series);
         series->attachAxis(x);
         series->attachAxis(y);

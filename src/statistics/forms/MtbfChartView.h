@@ -63,6 +63,9 @@ Q_SIGNALS:
     void pageTurned(int firstPoint);
     // A double click on a bar or a slice: its point.
     void pointDoubleClicked(int point);
+    // A click on a bar: its point; on a slice of the pie or its legend line: its slice.
+    void pointClicked(int point);
+    void sliceClicked(int slice);
 
 protected:
     void drawForeground(QPainter *painter, const QRectF &rect) override;

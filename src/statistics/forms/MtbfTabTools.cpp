@@ -59,17 +59,7 @@ QString MtbfTabTools::askValue(const QString &label, const QString &initial)
 
 void MtbfTabTools::exportRows(core::data::MemDataset &rows, const QTableWidget &grid)
 {
-    ui::grid::GridColumns columns = ui::grid::GridColumns::forDataset(rows);
-    for (int i = 0; i < columns.count() && i < grid.columnCount(); ++i)
-        columns[i].title = grid.horizontalHeaderItem(i)->text();
-    ui::forms::ExportWizard::Setup setup;
-    setup.caption = tr("Export");
-    setup.preset.path = QDir::home().filePath(u"Export"_s);
-    setup.chooseColumns = false;
-    setup.openAfter = true;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        ui::forms::ExportWizard::run(rows, columns, setup, m_context.prompt, &m_screen);
-    });
+    statistics::exportRows(m_context, rows, grid, &m_screen);
 }
 
 std::optional<QSet<QString>> MtbfTabTools::numbersOf(core::data::Dataset &list)

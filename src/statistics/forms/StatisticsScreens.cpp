@@ -14,6 +14,8 @@
 #include "statistics/forms/TfrmGrafyPlneniPlanu.h"
 #include "statistics/forms/TfrmMTBF.h"
 #include "statistics/forms/TfrmMTBFnapln.h"
+#include "statistics/forms/TfrmManazPrehled.h"
+#include "statistics/forms/TfrmTopTen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -145,6 +147,20 @@ void registerStatisticsScreens(shell::Shell &shell, core::AppContext &context)
          },
          {},
          [&context](const core::ScreenCall &) { return TfrmGrafSeriz::mayOpen(context); }});
+    shell.screens.add({u"TfrmManazPrehled"_s,
+                       core::ScreenKind::EntityRegister,
+                       u"ManazerskyPrehled"_s,
+                       [&shell, &context](const core::ScreenCall &call) -> QWidget * {
+                           return new TfrmManazPrehled(context, shell, call.owner);
+                       },
+                       {}});
+    shell.screens.add({u"TfrmTopTen"_s,
+                       core::ScreenKind::EntityRegister,
+                       u"TopTen1"_s,
+                       [&shell, &context](const core::ScreenCall &call) -> QWidget * {
+                           return new TfrmTopTen(context, shell, call.owner);
+                       },
+                       {}});
 }
 
 } // namespace statistics

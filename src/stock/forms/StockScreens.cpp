@@ -645,6 +645,19 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                      return card;
                  },
                  {}});
+    // The management overview's click on a bar of its stock chart: the
+    // catalogue's list with the bar's materials, modal.
+    screens.add({u"TfrmCisMatManazPrehled"_s,
+                 core::ScreenKind::Picker,
+                 {},
+                 [&context, &shell, services](const core::ScreenCall &call) {
+                     auto *card = new TfrmCisMat(context, shell, false, userReadOnly(services),
+                                                 *services.sap, call.owner);
+                     card->showTab(TfrmCisMat::listTab);
+                     card->filter()->applyText(call.argument);
+                     return card;
+                 },
+                 {}});
     // The maintenance record's save posts its material to the ERP system here.
     screens.add({u"TfrmSAPvydejka"_s,
                  core::ScreenKind::Dialog,

@@ -23,6 +23,18 @@ class MaintenanceFilterView
 public:
     virtual ~MaintenanceFilterView() = default;
     virtual void clearMaintenanceFilter() = 0;
+    // The register's user filter as a screen that lays its own over it for a
+    // while (the top ten's drill-down) takes it and gives it back: its text and
+    // whether the lamp is lit; without a register, none.
+    struct UserFilter
+    {
+        QString text;
+        bool lit = false;
+    };
+    virtual UserFilter maintenanceUserFilter() const { return {}; }
+    // A filter by code, the lamp lit; an empty text drops the user's filter
+    // back to his rights.
+    virtual void setMaintenanceUserFilter(const QString &text) { Q_UNUSED(text); }
 };
 
 } // namespace core::modules::tdmzak
