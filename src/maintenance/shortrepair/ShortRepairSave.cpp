@@ -30,6 +30,12 @@ QVariant nullIfEmpty(const QString &text)
     return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
 }
 
+// The record's number as people read it, kept in CisPracPri.
+QString readableKeyOf(const workpanel::RecordKey &key)
+{
+    return key.machine + u'/' + key.kind + u'/' + QString::number(key.pc);
+}
+
 } // namespace
 
 ShortRepairSave::ShortRepairSave(core::db::Connection &connection, QString user, QDateTime now)
@@ -64,8 +70,43 @@ workpanel::RecordKey ShortRepairSave::save(const ShortRepairEntry &entry)
     writeRecord(key, entry);
     writeWorkers(key, entry);
     writeTotals(key);
+    const std::function<void()> afterCommit = resolveReport(key, entry);
     scope.commit();
+    if (afterCommit) {
+        try {
+            afterCommit();
+        } catch (const std::exception &error) {
+            m_afterCommitError = QString::fromStdString(error.what());
+        }
+    }
     return key;
+}
+
+QString ShortRepairSave::resolutionLines(const QString &description, const QString &readableKey)
+{
+    QString lines = description;
+    if (!lines.isEmpty() && !lines.endsWith(u'\n'))
+        lines += u'\n';
+    return lines + tr("--- Hlášení vyřízeno zkráceným zápisem údržby :") + readableKey;
+}
+
+std::function<void()> ShortRepairSave::resolveReport(const workpanel::RecordKey &key,
+                                                     const ShortRepairEntry &entry)
+{
+    m_resolved = false;
+    m_afterCommitError.clear();
+    if (entry.report == 0 || !m_resolver)
+        return {};
+    const QVariant resolved =
+        m_connection.scalar(u"SELECT Vyrizeno FROM Hlaseni WHERE PorHlas = ?"_s, {entry.report});
+    // A report resolved meanwhile keeps its resolution; the record still links it.
+    if (!resolved.isValid() || resolved.toBool())
+        return {};
+    std::function<void()> afterCommit =
+        m_resolver(entry.report, resolutionLines(entry.description, readableKeyOf(key)));
+    m_connection.exec(u"UPDATE Hlaseni SET JeOpr = ? WHERE PorHlas = ?"_s, {true, entry.report});
+    m_resolved = true;
+    return afterCommit;
 }
 
 void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRepairEntry &entry)
@@ -91,7 +132,7 @@ void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRe
                       entry.start.time().second());
     const QTime end(entry.end.time().hour(), entry.end.time().minute(), entry.end.time().second());
     const QVariant day = entry.start.date().startOfDay();
-    const QString readableKey = key.machine + u'/' + key.kind + u'/' + QString::number(key.pc);
+    const QString readableKey = readableKeyOf(key);
 
     QStringList columns{u"EvidCisloStroje"_s, u"DruhUdrzby"_s,  u"ProfPC"_s,   u"NazevStroje"_s,
                         u"NaklStredisko"_s,   u"BodOdstavky"_s, u"Umisteni"_s, u"Utvar"_s,
@@ -142,38 +183,74 @@ void ShortRepairSave::writeWorkers(const workpanel::RecordKey &key, const ShortR
     const std::vector<WorkerDay> days = WorkPerDay::days(
         {entry.start.date(), entry.start.time(), entry.end.date(), entry.end.time(), hours});
     const QVariant day = entry.start.date().startOfDay();
-    for (const ShortRepairEntry::Worker &worker : entry.workers) {
-        if (worker.person == 0 || worker.profession.isEmpty())
-            continue;
-        const QVariantList profession = key.values() << worker.profession;
-        if (!m_connection
-                 .exec(u"SELECT 1 FROM UdrzbyProfs WHERE IDstroje = ? AND IDprof = ? AND "
-                       "ProfPC = ? AND KodProfs = ?"_s,
-                       profession)
-                 .next())
-            m_connection.exec(u"INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, "
-                              "Hodiny, PocPrac, Datum) VALUES (?, ?, ?, ?, ?, 0, ?)"_s,
-                              profession + QVariantList{hours, day});
+    const QVariant costCentre = m_connection.scalar(
+        u"SELECT NaklStredisko FROM Udrzby WHERE EvidCisloStroje = ? AND DruhUdrzby = ? "
+        "AND ProfPC = ?"_s,
+        key.values());
+    const auto addProfession = [&](const QString &code, const QVariant &count,
+                                   const QVariant &responsible) {
+        const QVariantList profession = key.values() << code;
+        if (m_connection
+                .exec(u"SELECT 1 FROM UdrzbyProfs WHERE IDstroje = ? AND IDprof = ? AND "
+                      "ProfPC = ? AND KodProfs = ?"_s,
+                      profession)
+                .next())
+            return;
+        m_connection.exec(u"INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, "
+                          "Hodiny, PocPrac, ZodProfese, Datum) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                          profession + QVariantList{hours, count, responsible, day});
+    };
+    // A worker gets one row per day the repair ran, once per profession.
+    const auto addWorker = [&](const QString &code, quint32 person, const QVariantList &planned) {
+        const QVariantList profession = key.values() << code;
         if (m_connection
                 .exec(u"SELECT 1 FROM UdrzbyPrac WHERE IDstroje = ? AND IDprof = ? AND "
                       "ProfPC = ? AND KodProfs = ? AND OsobniCislo = ?"_s,
-                      profession + QVariantList{worker.person})
+                      profession + QVariantList{person})
                 .next())
-            continue;
+            return;
         const QVariant rate = m_connection.scalar(
-            u"SELECT HodSazba FROM Pracovnici WHERE OsobniCislo = ?"_s, {worker.person});
-        const QVariant costCentre = m_connection.scalar(
-            u"SELECT NaklStredisko FROM Udrzby WHERE EvidCisloStroje = ? AND DruhUdrzby = ? "
-            "AND ProfPC = ?"_s,
-            key.values());
+            u"SELECT HodSazba FROM Pracovnici WHERE OsobniCislo = ?"_s, {person});
         for (const WorkerDay &row : days)
             m_connection.exec(
                 u"INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, "
-                "Datum, CasOd, CasDo, Hodiny, Minuty, HodSazba, NaklStredisko) VALUES (?, ?, ?, "
-                "?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                "Datum, CasOd, CasDo, Hodiny, Minuty, HodSazba, NaklStredisko, ZodOsoba, "
+                "TypPrace, Popis) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
                 profession
-                    + QVariantList{worker.person, row.day.startOfDay(), row.from, row.to, row.hours,
-                                   row.minutes, rate, costCentre});
+                    + QVariantList{person, row.day.startOfDay(), row.from, row.to, row.hours,
+                                   row.minutes, rate, costCentre}
+                    + planned);
+    };
+    const QVariant none(QMetaType::fromType<QString>());
+    const QVariant noFlag(QMetaType::fromType<bool>());
+
+    // The kind's planned professions and their named workers come first.
+    QSqlQuery planned = m_connection.exec(
+        u"SELECT KodProfs, PocPrac, ZodProfese FROM StupneUdrzbyProfs WHERE IDprof = ? "
+        "ORDER BY KodProfs"_s,
+        {key.kind});
+    std::vector<QVariantList> professions;
+    while (planned.next())
+        professions.push_back({planned.value(0), planned.value(1), planned.value(2)});
+    for (const QVariantList &profession : professions) {
+        const QString code = profession[0].toString();
+        addProfession(code, profession[1], profession[2]);
+        QSqlQuery workers = m_connection.exec(
+            u"SELECT OsobniCislo, ZodOsoba, TypPrace, Popis FROM StupneUdrzbyPrac WHERE "
+            "IDprof = ? AND KodProfs = ? AND OsobniCislo <> 0 ORDER BY OsobniCislo"_s,
+            {key.kind, code});
+        std::vector<QVariantList> rows;
+        while (workers.next())
+            rows.push_back(
+                {workers.value(0), workers.value(1), workers.value(2), workers.value(3)});
+        for (const QVariantList &worker : rows)
+            addWorker(code, worker[0].toUInt(), {worker[1], worker[2], worker[3]});
+    }
+    for (const ShortRepairEntry::Worker &worker : entry.workers) {
+        if (worker.person == 0 || worker.profession.isEmpty())
+            continue;
+        addProfession(worker.profession, 0, noFlag);
+        addWorker(worker.profession, worker.person, {noFlag, none, none});
     }
 }
 
