@@ -31,7 +31,7 @@ protected:
         createTables({u"Stroje"_s, u"StupneUdrzby"_s, u"StupneUdrzbyProfs"_s, u"StupneUdrzbyPrac"_s,
                       u"UkonyDrUdr"_s, u"TypOpr1"_s, u"TypOpr2"_s, u"TypOpr3"_s, u"TypOpr4"_s,
                       u"Plan"_s, u"Udrzby"_s, u"UdrzbyProfs"_s, u"UdrzbyPrac"_s, u"Pracovnici"_s,
-                      u"Hlaseni"_s});
+                      u"Hlaseni"_s, u"PracPriplatky"_s});
         insertRow(
             u"Stroje"_s,
             {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}, {u"NaklStredisko"_s, u"S100"_s}});
@@ -298,6 +298,27 @@ TEST_P(ShortRepairSaveTest, TheKindsPlannedWorkersAreWrittenBesideTheEnteredOnes
     }
     EXPECT_FALSE(planned.next());
     EXPECT_DOUBLE_EQ(scalar(u"SELECT IntNaklady FROM Udrzby"_s).toDouble(), 8 * 200 + 8 * 150);
+}
+
+TEST_P(ShortRepairSaveTest, AWeekendDaysRowTakesTheWeekendSurchargeAndEachRowTheWorkersTeam)
+{
+    insertRow(u"PracPriplatky"_s, {{u"Pripl"_s, u"NO"_s}, {u"JeVikend"_s, false}});
+    insertRow(u"PracPriplatky"_s, {{u"Pripl"_s, u"VK"_s}, {u"JeVikend"_s, true}});
+    insertRow(u"PracPriplatky"_s, {{u"Pripl"_s, u"VZ"_s}, {u"JeVikend"_s, true}});
+    db().exec(u"UPDATE Pracovnici SET AktTeam = ?, KodProfs = ? WHERE OsobniCislo = 7"_s,
+              {u"T1"_s, u"MEC"_s});
+    const QDate friday(2025, 2, 28);
+    saver().save(entry(QDateTime(friday, QTime(22, 0)), QDateTime(friday.addDays(1), QTime(6, 0))));
+    QSqlQuery rows =
+        db().exec(u"SELECT Datum, Pripl, AktTeam, KodProfsPrac FROM UdrzbyPrac ORDER BY Datum"_s);
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(0).toDateTime().date(), friday);
+    EXPECT_TRUE(rows.value(1).toString().isEmpty());
+    EXPECT_EQ(rows.value(2).toString(), u"T1"_s);
+    EXPECT_EQ(rows.value(3).toString(), u"MEC"_s);
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(1).toString(), u"VK"_s);
+    EXPECT_FALSE(rows.next());
 }
 
 TEST_P(ShortRepairSaveTest, TheReportIsResolvedInsideTheSavesTransaction)

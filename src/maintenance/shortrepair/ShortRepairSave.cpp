@@ -200,6 +200,12 @@ void ShortRepairSave::writeWorkers(const workpanel::RecordKey &key, const ShortR
                           "Hodiny, PocPrac, ZodProfese, Datum) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
                           profession + QVariantList{hours, count, responsible, day});
     };
+    const QVariant none(QMetaType::fromType<QString>());
+    // A Saturday's or Sunday's row takes the first weekend surcharge.
+    QVariant weekendSurcharge = m_connection.scalar(
+        u"SELECT Pripl FROM PracPriplatky WHERE JeVikend = ? ORDER BY Pripl"_s, {true});
+    if (!weekendSurcharge.isValid())
+        weekendSurcharge = none;
     // A worker gets one row per day the repair ran, once per profession.
     const auto addWorker = [&](const QString &code, quint32 person, const QVariantList &planned) {
         const QVariantList profession = key.values() << code;
@@ -209,19 +215,27 @@ void ShortRepairSave::writeWorkers(const workpanel::RecordKey &key, const ShortR
                       profession + QVariantList{person})
                 .next())
             return;
-        const QVariant rate = m_connection.scalar(
-            u"SELECT HodSazba FROM Pracovnici WHERE OsobniCislo = ?"_s, {person});
+        QSqlQuery who = m_connection.exec(
+            u"SELECT HodSazba, AktTeam, KodProfs FROM Pracovnici WHERE OsobniCislo = ?"_s,
+            {person});
+        QVariantList current{none, none, none};
+        if (who.next())
+            current = {who.value(0), who.value(1), who.value(2)};
+        who.finish();
         for (const WorkerDay &row : days)
             m_connection.exec(
                 u"INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, "
-                "Datum, CasOd, CasDo, Hodiny, Minuty, HodSazba, NaklStredisko, ZodOsoba, "
-                "TypPrace, Popis) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                "Datum, CasOd, CasDo, Hodiny, Minuty, HodSazba, AktTeam, KodProfsPrac, "
+                "NaklStredisko, Pripl, ZodOsoba, TypPrace, Popis) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
                 profession
                     + QVariantList{person, row.day.startOfDay(), row.from, row.to, row.hours,
-                                   row.minutes, rate, costCentre}
+                                   row.minutes}
+                    + current
+                    + QVariantList{costCentre,
+                                   row.day.dayOfWeek() >= Qt::Saturday ? weekendSurcharge : none}
                     + planned);
     };
-    const QVariant none(QMetaType::fromType<QString>());
     const QVariant noFlag(QMetaType::fromType<bool>());
 
     // The kind's planned professions and their named workers come first.

@@ -246,6 +246,7 @@ TEST_P(ShortRepairFromReportTest, ThePickedKindBringsItsTypesAndItsPlannedWorker
         EXPECT_EQ(workersListed(form), (QStringList{u"Dvořák Petr"_s, u"Novák Jan"_s}));
         pickKind(form, u"Oprava"_s, [](maintenance::forms::TfrmZkrDruhyUdr &picker) {
             EXPECT_EQ(listed(picker), QStringList{u"Oprava"_s});
+            shelltest::saveScreenshot(picker, u"short-repair-kind-picker"_s);
             EXPECT_TRUE(picker.inputNotice()->isVisible());
             EXPECT_TRUE(picker.filterLamp()->lit());
         });
