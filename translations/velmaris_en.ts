@@ -29616,6 +29616,10 @@ Machine: </translation>
         <source>Hlášení bylo automaticky vyřízeno.</source>
         <translation>The report was resolved automatically.</translation>
     </message>
+    <message>
+        <source>Doplnit</source>
+        <translation>Complete</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::performed::ServiceRuns</name>

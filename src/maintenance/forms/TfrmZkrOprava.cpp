@@ -219,7 +219,16 @@ void TfrmZkrOprava::buildLayout()
     m_save->setObjectName(u"btnUlozit"_s);
     m_save->setStyleSheet(u"background-color: lime;"_s);
     connect(m_save, &QPushButton::clicked, this, &TfrmZkrOprava::btnUlozitClick);
+    m_complete = new QPushButton(tr("Doplnit"), this);
+    m_complete->setObjectName(u"btnDoplnit"_s);
+    m_complete->setStyleSheet(u"background-color: yellow;"_s);
+    // Only for a report, where the installation asks for it.
+    m_complete->setVisible(
+        m_entry.report != 0
+        && core::schema::ParamRow(m_context.connection).value(u"WendrikDopln"_s).toBool());
+    connect(m_complete, &QPushButton::clicked, this, &TfrmZkrOprava::btnDoplnitClick);
     buttons->addWidget(cancel);
+    buttons->addWidget(m_complete);
     buttons->addWidget(m_save);
     layout->addLayout(buttons);
 }
@@ -282,6 +291,7 @@ void TfrmZkrOprava::takeKind(const shortrepair::KindDefaults &kind)
     m_kind->setText(kind.name);
     m_kindText->setText(kind.shortText);
     m_save->setEnabled(!kind.hasTasks);
+    m_complete->setEnabled(!kind.hasTasks);
     if (kind.hasTasks) {
         m_context.prompt.warning(kindWithTasksText());
         return;
@@ -345,6 +355,16 @@ QString TfrmZkrOprava::loggedUserName() const
 
 void TfrmZkrOprava::btnUlozitClick()
 {
+    saveRepair(false);
+}
+
+void TfrmZkrOprava::btnDoplnitClick()
+{
+    saveRepair(true);
+}
+
+void TfrmZkrOprava::saveRepair(bool completeOnly)
+{
     if (!markGaps())
         return;
     if (core::db::SaveScope::refusesRunning(m_context.connection, m_context.prompt))
@@ -359,7 +379,9 @@ void TfrmZkrOprava::btnUlozitClick()
             });
     bool saved = false;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        save.save(entry());
+        shortrepair::ShortRepairEntry e = entry();
+        e.completeOnly = completeOnly;
+        save.save(e);
         saved = true;
     });
     if (!saved)

@@ -50,6 +50,8 @@ public:
     quint32 defaultWorker() const { return m_defaultWorker; }
 
     void btnUlozitClick();
+    // "Doplnit": the repair written for the report, which stays unresolved.
+    void btnDoplnitClick();
     void BitBtn2Click();
 
 private:
@@ -63,6 +65,7 @@ private:
     // The worker lists: maintenance workers without the kind's default one.
     void fillWorkers();
     void proposeEnd();
+    void saveRepair(bool completeOnly);
 
     core::AppContext &m_context;
     shortrepair::ShortRepairEntry m_entry; // machine and report of the opener
@@ -72,6 +75,7 @@ private:
     QToolButton *m_pickKind = nullptr;
     QLabel *m_kindText = nullptr;
     QPushButton *m_save = nullptr;
+    QPushButton *m_complete = nullptr;
     std::array<QLabel *, 4> m_typeNames{};
     quint32 m_defaultWorker = 0; // ImplPracovnik
     double m_kindHours = 0;      // Trvani: the default kind's hours

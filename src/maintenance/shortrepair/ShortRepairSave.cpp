@@ -95,7 +95,7 @@ std::function<void()> ShortRepairSave::resolveReport(const workpanel::RecordKey 
 {
     m_resolved = false;
     m_afterCommitError.clear();
-    if (entry.report == 0 || !m_resolver)
+    if (entry.report == 0 || entry.completeOnly || !m_resolver)
         return {};
     const QVariant resolved =
         m_connection.scalar(u"SELECT Vyrizeno FROM Hlaseni WHERE PorHlas = ?"_s, {entry.report});

@@ -31,8 +31,9 @@ struct ShortRepairEntry
     std::array<QString, 4> repairTypes;
     std::array<Worker, 3> workers;
     QString description;
-    bool downtime = false; // the machine stood for the whole repair
-    quint32 report = 0;    // the failure report repaired, 0 for none
+    bool downtime = false;     // the machine stood for the whole repair
+    quint32 report = 0;        // the failure report repaired, 0 for none
+    bool completeOnly = false; // "Doplnit": the report is linked, not resolved
 };
 
 // Turns a checked short repair entry into a performed-maintenance record with

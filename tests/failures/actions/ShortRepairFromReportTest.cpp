@@ -278,6 +278,28 @@ TEST_P(ShortRepairFromReportTest, ThePickedKindBringsItsTypesAndItsPlannedWorker
     });
 }
 
+TEST_P(ShortRepairFromReportTest, DoplnitWritesTheRepairAndLeavesTheReportOpen)
+{
+    db().exec(u"UPDATE Param SET WendrikDopln = ?"_s, {true});
+    openShortEntry([this](QWidget &form) {
+        pickKind(form, u"Oprava"_s);
+        form.findChild<QDateTimeEdit *>(u"cxDBDateEdit1"_s)
+            ->setDateTime(QDateTime(QDate(2025, 3, 3), QTime(8, 0)));
+        form.findChild<QDateTimeEdit *>(u"cxDBDateEdit2"_s)
+            ->setDateTime(QDateTime(QDate(2025, 3, 3), QTime(9, 0)));
+        for (int combo = 2; combo <= 5; ++combo)
+            type(form, u"cxDBLookupComboBox%1"_s.arg(combo), u"T"_s);
+        QTest::keyClicks(form.findChild<QPlainTextEdit *>(u"Popis"_s), u"dotazeno"_s);
+        QPushButton *complete = button(form, u"btnDoplnit"_s);
+        ASSERT_TRUE(complete && complete->isVisibleTo(&form));
+        complete->click();
+        EXPECT_FALSE(form.isVisible());
+    });
+    EXPECT_EQ(prompt.lastText(), u"Oprava byla úspěšně zapsána."_s);
+    EXPECT_EQ(db().scalar(u"SELECT PorHlas FROM Udrzby"_s).toInt(), 1);
+    EXPECT_FALSE(stored(u"Vyrizeno"_s).toBool());
+}
+
 TEST_P(ShortRepairFromReportTest, ADefaultKindWithTasksKeepsTheEntryShut)
 {
     insertRow(u"UkonyDrUdr"_s,
