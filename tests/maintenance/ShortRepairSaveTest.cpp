@@ -184,6 +184,52 @@ TEST_P(ShortRepairSaveTest, TheDowntimeIsTheRepairsOwnPeriodWhenTicked)
     EXPECT_EQ(record.value(5).toTime(), QTime(10, 30));
 }
 
+TEST_P(ShortRepairSaveTest, TheDowntimeRunsFromTheReportsStartWithItsTypeAndCost)
+{
+    db().exec(u"UPDATE Stroje SET CenaProstoje = ? WHERE EvidCislo = ?"_s, {100, u"M1"_s});
+    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"M"_s}, {u"TypProstoje"_s, u"PT"_s}});
+    report(5, false);
+    db().exec(u"UPDATE Hlaseni SET ProstojOd = ? WHERE PorHlas = 5"_s,
+              {QDateTime(day1, QTime(7, 0))});
+    struct Case
+    {
+        const char *what;
+        QString kindType;
+        quint32 report;
+        double hours;
+        QTime from;
+        QString type;
+    };
+    const std::vector<Case> cases = {
+        {"from the report's downtime start, the first type's downtime type",
+         {},
+         5,
+         3.5,
+         QTime(7, 0),
+         u"PT"_s},
+        {"the repair's own period, the kind's downtime type", u"KD"_s, 0, 2.5, QTime(8, 0),
+         u"KD"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec(u"UPDATE StupneUdrzby SET TypProstoje = ?"_s,
+                  {c.kindType.isEmpty() ? QVariant(QMetaType::fromType<QString>())
+                                        : QVariant(c.kindType)});
+        ShortRepairEntry e = entry(QDateTime(day1, QTime(8, 0)), QDateTime(day1, QTime(10, 30)));
+        e.downtime = true;
+        e.report = c.report;
+        const auto key = saver().save(e);
+        QSqlQuery record = db().exec(u"SELECT Prostoj, ZacatekP, TypProstoje, ProstojNaklady "
+                                     "FROM Udrzby WHERE ProfPC = ?"_s,
+                                     {key.pc});
+        ASSERT_TRUE(record.next());
+        EXPECT_DOUBLE_EQ(record.value(0).toDouble(), c.hours);
+        EXPECT_EQ(record.value(1).toTime(), c.from);
+        EXPECT_EQ(record.value(2).toString(), c.type);
+        EXPECT_DOUBLE_EQ(record.value(3).toDouble(), c.hours * 100);
+    }
+}
+
 TEST_P(ShortRepairSaveTest, TheNumberFollowsThePlanAndTheRecordsOfTheKind)
 {
     struct Case

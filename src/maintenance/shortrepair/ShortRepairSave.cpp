@@ -119,9 +119,10 @@ void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRe
         throw std::runtime_error(
             tr("Stroj %1 již v evidenci není.").arg(entry.machine).toStdString());
     QSqlQuery kind = m_connection.exec(
-        u"SELECT TypUdr, %2, Te, %1, ZodOsoba, ZodProfese, RidU, SkMod, TrvaniMin "
-        "FROM StupneUdrzby WHERE Nazev = ?"_s.arg(m_connection.dialect().identifier(u"To"_s),
-                                                  m_connection.dialect().identifier(u"Interval"_s)),
+        u"SELECT TypUdr, %2, Te, %1, ZodOsoba, ZodProfese, RidU, SkMod, TrvaniMin, "
+        "TypProstoje FROM StupneUdrzby WHERE Nazev = ?"_s.arg(
+            m_connection.dialect().identifier(u"To"_s),
+            m_connection.dialect().identifier(u"Interval"_s)),
         {entry.kind});
     if (!kind.next())
         throw std::runtime_error(
@@ -164,10 +165,22 @@ void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRe
         values << entry.report;
     }
     if (entry.downtime) {
-        // The machine stood for the whole repair.
+        // The machine stood from the report's downtime start, else for the
+        // whole repair.
+        QDateTime stood = entry.start;
+        if (entry.report != 0) {
+            const QVariant from = m_connection.scalar(
+                u"SELECT ProstojOd FROM Hlaseni WHERE PorHlas = ?"_s, {entry.report});
+            if (!from.isNull() && from.toDateTime().isValid())
+                stood = from.toDateTime();
+        }
+        const double stoodHours = ShortRepairChecks::hours(stood, entry.end);
+        const QTime stoodFrom(stood.time().hour(), stood.time().minute(), stood.time().second());
         columns << u"Prostoj"_s << u"ProstojMin"_s << u"DatZacatekP"_s << u"ZacatekP"_s
-                << u"DatKonecP"_s << u"KonecP"_s;
-        values << hours << minutesOf(hours) << day << start << entry.end.date().startOfDay() << end;
+                << u"DatKonecP"_s << u"KonecP"_s << u"TypProstoje"_s;
+        values << stoodHours << minutesOf(stoodHours) << stood.date().startOfDay() << stoodFrom
+               << entry.end.date().startOfDay() << end
+               << downtimeType(kind.value(9).toString(), entry.repairTypes[0]);
     }
     QStringList quoted;
     for (const QString &column : columns)
@@ -175,6 +188,16 @@ void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRe
     m_connection.exec(u"INSERT INTO Udrzby ("_s + quoted.join(u", "_s) + u") VALUES ("_s
                           + QStringList(columns.size(), u"?"_s).join(u", "_s) + u')',
                       values);
+}
+
+QVariant ShortRepairSave::downtimeType(const QString &kindType, const QString &firstRepairType)
+{
+    if (!kindType.isEmpty())
+        return kindType;
+    const QVariant type =
+        m_connection.scalar(u"SELECT TypProstoje FROM TypOpr1 WHERE Typ1 = ?"_s, {firstRepairType});
+    return type.isValid() && !type.toString().isEmpty() ? type
+                                                        : QVariant(QMetaType::fromType<QString>());
 }
 
 void ShortRepairSave::writeWorkers(const workpanel::RecordKey &key, const ShortRepairEntry &entry)
@@ -298,9 +321,19 @@ void ShortRepairSave::writeTotals(const workpanel::RecordKey &key)
                           "AND IDprof = ? AND ProfPC = ? AND KodProfs = ?"_s,
                           QVariantList{totals.hours, totals.workers} + key.values() << code);
     }
-    m_connection.exec(u"UPDATE Udrzby SET IntNaklady = ?, SumaClovHod = ? WHERE "
-                      "EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
-                      QVariantList{double(labourCost) / 10'000, allHours} + key.values());
+    // The downtime costs the machine's downtime price per hour.
+    QSqlQuery stood = m_connection.exec(u"SELECT Prostoj, CenaProstoje FROM Udrzby WHERE "
+                                        "EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
+                                        key.values());
+    qint64 downtimeCost = 0; // in ten-thousandths
+    if (stood.next())
+        downtimeCost = std::llround(stood.value(0).toDouble() * stood.value(1).toDouble() * 10'000);
+    stood.finish();
+    m_connection.exec(
+        u"UPDATE Udrzby SET IntNaklady = ?, SumaClovHod = ?, ProstojNaklady = ? "
+        "WHERE EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
+        QVariantList{double(labourCost) / 10'000, allHours, double(downtimeCost) / 10'000}
+            + key.values());
 }
 
 } // namespace maintenance::shortrepair

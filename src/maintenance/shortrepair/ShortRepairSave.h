@@ -77,6 +77,8 @@ private:
     void writeRecord(const workpanel::RecordKey &key, const ShortRepairEntry &entry);
     void writeWorkers(const workpanel::RecordKey &key, const ShortRepairEntry &entry);
     void writeTotals(const workpanel::RecordKey &key);
+    // The kind's downtime type, else the first repair type's; null for none.
+    QVariant downtimeType(const QString &kindType, const QString &firstRepairType);
     std::function<void()> resolveReport(const workpanel::RecordKey &key,
                                         const ShortRepairEntry &entry);
 
