@@ -29620,6 +29620,10 @@ Machine: </translation>
         <source>Doplnit</source>
         <translation>Complete</translation>
     </message>
+    <message>
+        <source>Zadejte '%1' !</source>
+        <translation>Enter '%1'!</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::performed::ServiceRuns</name>

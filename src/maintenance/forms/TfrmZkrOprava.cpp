@@ -13,6 +13,7 @@
 #include "core/schema/upgrade/ParamRow.h"
 #include "maintenance/entry/save/EntrySteps.h"
 #include "maintenance/forms/TfrmZkrDruhyUdr.h"
+#include "maintenance/shortrepair/RequiredEntryFields.h"
 #include "maintenance/shortrepair/ShortRepairChecks.h"
 
 #include <QCheckBox>
@@ -333,14 +334,18 @@ bool TfrmZkrOprava::markGaps()
     input.description = e.description;
     const bool typesByList =
         core::schema::ParamRow(m_context.connection).value(u"PovUdaje"_s).toBool();
+    const std::optional<QString> required =
+        shortrepair::RequiredEntryFields(m_context.connection).missing(e);
     const shortrepair::ShortRepairChecks::Result result =
-        shortrepair::ShortRepairChecks::check(input, typesByList, true);
+        shortrepair::ShortRepairChecks::check(input, typesByList, !required);
     for (auto it = m_checked.begin(); it != m_checked.end(); ++it) {
         QString style = result.isMissing(it.key()) ? missingStyle : QString();
         if (it.key() == u"Popis"_s)
             style += u"color: blue; font-weight: bold;"_s;
         it.value()->setStyleSheet(style);
     }
+    if (required)
+        m_context.prompt.warning(tr("Zadejte '%1' !").arg(*required));
     return !result.missing;
 }
 

@@ -300,6 +300,34 @@ TEST_P(ShortRepairFromReportTest, DoplnitWritesTheRepairAndLeavesTheReportOpen)
     EXPECT_FALSE(stored(u"Vyrizeno"_s).toBool());
 }
 
+TEST_P(ShortRepairFromReportTest, AFieldTheInstallationRequiresStopsTheSaveUntilFilled)
+{
+    db().exec(u"UPDATE Param SET PovUdaje = ?"_s, {true});
+    insertRow(u"PovUdaje"_s,
+              {{u"Table"_s, u"ZkrOprava"_s},
+               {u"Field"_s, u"OsobniCislo"_s},
+               {u"Caption"_s, u"Pracovník"_s},
+               {u"DataType"_s, u"Word32"_s}});
+    openShortEntry([this](QWidget &form) {
+        pickKind(form, u"Oprava"_s);
+        form.findChild<QDateTimeEdit *>(u"cxDBDateEdit1"_s)
+            ->setDateTime(QDateTime(QDate(2025, 3, 3), QTime(8, 0)));
+        form.findChild<QDateTimeEdit *>(u"cxDBDateEdit2"_s)
+            ->setDateTime(QDateTime(QDate(2025, 3, 3), QTime(9, 0)));
+        QTest::keyClicks(form.findChild<QPlainTextEdit *>(u"Popis"_s), u"dotazeno"_s);
+        // With the list switched on the repair types are not required.
+        button(form, u"btnUlozit"_s)->click();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(prompt.lastText(), u"Zadejte 'Pracovník' !"_s);
+        EXPECT_EQ(count(u"Udrzby"_s), 0);
+        auto *worker = form.findChild<QComboBox *>(u"cxDBLookupComboBox1"_s);
+        worker->setCurrentIndex(worker->findText(u"Novák Jan"_s));
+        button(form, u"btnUlozit"_s)->click();
+        EXPECT_FALSE(form.isVisible());
+    });
+    EXPECT_EQ(count(u"Udrzby"_s), 1);
+}
+
 TEST_P(ShortRepairFromReportTest, ADefaultKindWithTasksKeepsTheEntryShut)
 {
     insertRow(u"UkonyDrUdr"_s,
