@@ -116,6 +116,19 @@ protected:
         pick->click();
         EXPECT_TRUE(shown);
     }
+    // An hour's repair of the kind "Oprava" with its description, typed;
+    // withTypes: the four repair types too.
+    static void enterOneHour(QWidget &form, bool withTypes)
+    {
+        pickKind(form, u"Oprava"_s);
+        form.findChild<QDateTimeEdit *>(u"cxDBDateEdit1"_s)
+            ->setDateTime(QDateTime(QDate(2025, 3, 3), QTime(8, 0)));
+        form.findChild<QDateTimeEdit *>(u"cxDBDateEdit2"_s)
+            ->setDateTime(QDateTime(QDate(2025, 3, 3), QTime(9, 0)));
+        for (int combo = 2; withTypes && combo <= 5; ++combo)
+            type(form, u"cxDBLookupComboBox%1"_s.arg(combo), u"T"_s);
+        QTest::keyClicks(form.findChild<QPlainTextEdit *>(u"Popis"_s), u"dotazeno"_s);
+    }
     static QStringList listed(maintenance::forms::TfrmZkrDruhyUdr &picker)
     {
         QStringList names;
@@ -282,14 +295,7 @@ TEST_P(ShortRepairFromReportTest, DoplnitWritesTheRepairAndLeavesTheReportOpen)
 {
     db().exec(u"UPDATE Param SET WendrikDopln = ?"_s, {true});
     openShortEntry([this](QWidget &form) {
-        pickKind(form, u"Oprava"_s);
-        form.findChild<QDateTimeEdit *>(u"cxDBDateEdit1"_s)
-            ->setDateTime(QDateTime(QDate(2025, 3, 3), QTime(8, 0)));
-        form.findChild<QDateTimeEdit *>(u"cxDBDateEdit2"_s)
-            ->setDateTime(QDateTime(QDate(2025, 3, 3), QTime(9, 0)));
-        for (int combo = 2; combo <= 5; ++combo)
-            type(form, u"cxDBLookupComboBox%1"_s.arg(combo), u"T"_s);
-        QTest::keyClicks(form.findChild<QPlainTextEdit *>(u"Popis"_s), u"dotazeno"_s);
+        enterOneHour(form, true);
         QPushButton *complete = button(form, u"btnDoplnit"_s);
         ASSERT_TRUE(complete && complete->isVisibleTo(&form));
         complete->click();
@@ -309,12 +315,7 @@ TEST_P(ShortRepairFromReportTest, AFieldTheInstallationRequiresStopsTheSaveUntil
                {u"Caption"_s, u"Pracovník"_s},
                {u"DataType"_s, u"Word32"_s}});
     openShortEntry([this](QWidget &form) {
-        pickKind(form, u"Oprava"_s);
-        form.findChild<QDateTimeEdit *>(u"cxDBDateEdit1"_s)
-            ->setDateTime(QDateTime(QDate(2025, 3, 3), QTime(8, 0)));
-        form.findChild<QDateTimeEdit *>(u"cxDBDateEdit2"_s)
-            ->setDateTime(QDateTime(QDate(2025, 3, 3), QTime(9, 0)));
-        QTest::keyClicks(form.findChild<QPlainTextEdit *>(u"Popis"_s), u"dotazeno"_s);
+        enterOneHour(form, false);
         // With the list switched on the repair types are not required.
         button(form, u"btnUlozit"_s)->click();
         EXPECT_TRUE(form.isVisible());
