@@ -27919,6 +27919,10 @@ Machine: </translation>
         <source>Druh údržby %1 již v číselníku není.</source>
         <translation>Maintenance kind %1 is no longer in the code list.</translation>
     </message>
+    <message>
+        <source>--- Hlášení vyřízeno zkráceným zápisem údržby :</source>
+        <translation>--- Report resolved by a short maintenance entry:</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::entry::EntryDocuments</name>
@@ -31706,6 +31710,37 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::forms::TfrmZkrDruhyUdr</name>
+    <message>
+        <source>Opravy</source>
+        <translation>Repairs</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Popis40</source>
+        <translation>Popis40</translation>
+    </message>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <source>Aplikován vstupní filtr!</source>
+        <translation>Input filter applied!</translation>
+    </message>
+    <message>
+        <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
+        <translation>Enter a value to find in this column of the table</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::forms::TfrmZkrOprava</name>
     <message>
         <source>Zkrácený zápis opravy</source>
@@ -31766,6 +31801,22 @@ Machine: </translation>
     <message>
         <source>Chcete opravdu zrušit zápis o provedné opravě?</source>
         <translation>Do you really want to cancel the entry of the performed repair?</translation>
+    </message>
+    <message>
+        <source>Opravu s úkony nelze zapsat zkráceně!</source>
+        <translation>A repair with tasks cannot be entered in short!</translation>
+    </message>
+    <message>
+        <source>Hlášení bylo automaticky vyřízeno.</source>
+        <translation>The report was resolved automatically.</translation>
+    </message>
+    <message>
+        <source>Doplnit</source>
+        <translation>Complete</translation>
+    </message>
+    <message>
+        <source>Zadejte '%1' !</source>
+        <translation>Enter '%1'!</translation>
     </message>
 </context>
 <context>

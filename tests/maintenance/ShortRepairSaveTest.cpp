@@ -1,6 +1,7 @@
 #include "ModuleFixture.h"
 
 #include "core/db/SaveScope.h"
+#include "maintenance/shortrepair/RepairKindDefaults.h"
 #include "maintenance/shortrepair/ShortRepairSave.h"
 
 #include <QThread>
@@ -12,6 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using maintenance::shortrepair::RepairKindDefaults;
 using maintenance::shortrepair::ShortRepairEntry;
 using maintenance::shortrepair::ShortRepairSave;
 
@@ -26,8 +28,10 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        createTables({u"Stroje"_s, u"StupneUdrzby"_s, u"Plan"_s, u"Udrzby"_s, u"UdrzbyProfs"_s,
-                      u"UdrzbyPrac"_s, u"Pracovnici"_s});
+        createTables({u"Stroje"_s, u"StupneUdrzby"_s, u"StupneUdrzbyProfs"_s, u"StupneUdrzbyPrac"_s,
+                      u"UkonyDrUdr"_s, u"TypOpr1"_s, u"TypOpr2"_s, u"TypOpr3"_s, u"TypOpr4"_s,
+                      u"Plan"_s, u"Udrzby"_s, u"UdrzbyProfs"_s, u"UdrzbyPrac"_s, u"Pracovnici"_s,
+                      u"Hlaseni"_s, u"PracPriplatky"_s});
         insertRow(
             u"Stroje"_s,
             {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}, {u"NaklStredisko"_s, u"S100"_s}});
@@ -65,6 +69,30 @@ protected:
         e.workers[0] = {7, u"ZAM"_s};
         e.description = u"výměna ložiska\nkontrola chodu"_s;
         return e;
+    }
+
+    void plannedProfession(const QString &kind, const QString &code, int count = 1)
+    {
+        insertRow(u"StupneUdrzbyProfs"_s,
+                  {{u"IDprof"_s, kind}, {u"KodProfs"_s, code}, {u"PocPrac"_s, count}});
+    }
+    void plannedWorker(const QString &kind, const QString &code, quint32 person)
+    {
+        insertRow(u"StupneUdrzbyPrac"_s,
+                  {{u"IDprof"_s, kind},
+                   {u"KodProfs"_s, code},
+                   {u"OsobniCislo"_s, person},
+                   {u"ZodOsoba"_s, true},
+                   {u"TypPrace"_s, u"OPR"_s}});
+    }
+    void report(int number, bool resolved)
+    {
+        insertRow(u"Hlaseni"_s,
+                  {{u"PorHlas"_s, number},
+                   {u"EvidCislo"_s, u"M1"_s},
+                   {u"Popis"_s, u"teče olej"_s},
+                   {u"Vyrizeno"_s, resolved},
+                   {u"JeOpr"_s, false}});
     }
 
     ShortRepairSave saver() { return ShortRepairSave(db(), u"novak"_s, clock.now()); }
@@ -156,6 +184,52 @@ TEST_P(ShortRepairSaveTest, TheDowntimeIsTheRepairsOwnPeriodWhenTicked)
     EXPECT_EQ(record.value(5).toTime(), QTime(10, 30));
 }
 
+TEST_P(ShortRepairSaveTest, TheDowntimeRunsFromTheReportsStartWithItsTypeAndCost)
+{
+    db().exec(u"UPDATE Stroje SET CenaProstoje = ? WHERE EvidCislo = ?"_s, {100, u"M1"_s});
+    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"M"_s}, {u"TypProstoje"_s, u"PT"_s}});
+    report(5, false);
+    db().exec(u"UPDATE Hlaseni SET ProstojOd = ? WHERE PorHlas = 5"_s,
+              {QDateTime(day1, QTime(7, 0))});
+    struct Case
+    {
+        const char *what;
+        QString kindType;
+        quint32 report;
+        double hours;
+        QTime from;
+        QString type;
+    };
+    const std::vector<Case> cases = {
+        {"from the report's downtime start, the first type's downtime type",
+         {},
+         5,
+         3.5,
+         QTime(7, 0),
+         u"PT"_s},
+        {"the repair's own period, the kind's downtime type", u"KD"_s, 0, 2.5, QTime(8, 0),
+         u"KD"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec(u"UPDATE StupneUdrzby SET TypProstoje = ?"_s,
+                  {c.kindType.isEmpty() ? QVariant(QMetaType::fromType<QString>())
+                                        : QVariant(c.kindType)});
+        ShortRepairEntry e = entry(QDateTime(day1, QTime(8, 0)), QDateTime(day1, QTime(10, 30)));
+        e.downtime = true;
+        e.report = c.report;
+        const auto key = saver().save(e);
+        QSqlQuery record = db().exec(u"SELECT Prostoj, ZacatekP, TypProstoje, ProstojNaklady "
+                                     "FROM Udrzby WHERE ProfPC = ?"_s,
+                                     {key.pc});
+        ASSERT_TRUE(record.next());
+        EXPECT_DOUBLE_EQ(record.value(0).toDouble(), c.hours);
+        EXPECT_EQ(record.value(1).toTime(), c.from);
+        EXPECT_EQ(record.value(2).toString(), c.type);
+        EXPECT_DOUBLE_EQ(record.value(3).toDouble(), c.hours * 100);
+    }
+}
+
 TEST_P(ShortRepairSaveTest, TheNumberFollowsThePlanAndTheRecordsOfTheKind)
 {
     struct Case
@@ -234,6 +308,176 @@ TEST_P(ShortRepairSaveTest, TwoSavesAtOnceGetConsecutiveNumbers)
     EXPECT_EQ(first.pc, 1u);
     EXPECT_EQ(second.load(), 2u);
     EXPECT_EQ(count(u"Udrzby"_s), 2);
+}
+
+TEST_P(ShortRepairSaveTest, TheKindsPlannedWorkersAreWrittenBesideTheEnteredOnes)
+{
+    plannedProfession(u"OPR"_s, u"MEC"_s, 2); // planned, nobody named
+    plannedProfession(u"OPR"_s, u"ZAM"_s);
+    plannedWorker(u"OPR"_s, u"ZAM"_s, 8);
+    ShortRepairEntry e =
+        entry(QDateTime(day1, QTime(22, 0)), QDateTime(day1.addDays(1), QTime(6, 0)));
+    saver().save(e);
+
+    QSqlQuery professions =
+        db().exec(u"SELECT KodProfs, Hodiny, PocPrac FROM UdrzbyProfs ORDER BY KodProfs"_s);
+    ASSERT_TRUE(professions.next());
+    EXPECT_EQ(professions.value(0).toString(), u"MEC"_s);
+    EXPECT_DOUBLE_EQ(professions.value(1).toDouble(), 0);
+    EXPECT_EQ(professions.value(2).toInt(), 0);
+    ASSERT_TRUE(professions.next());
+    EXPECT_EQ(professions.value(0).toString(), u"ZAM"_s);
+    EXPECT_DOUBLE_EQ(professions.value(1).toDouble(), 16);
+    EXPECT_EQ(professions.value(2).toInt(), 4);
+    EXPECT_FALSE(professions.next());
+
+    // The planned worker keeps his planned role and is spread over the days
+    // as the entered one is.
+    QSqlQuery planned = db().exec(u"SELECT Hodiny, ZodOsoba, TypPrace, HodSazba FROM UdrzbyPrac "
+                                  "WHERE OsobniCislo = 8 ORDER BY Datum"_s);
+    for (const double hours : {2.0, 6.0}) {
+        ASSERT_TRUE(planned.next());
+        EXPECT_DOUBLE_EQ(planned.value(0).toDouble(), hours);
+        EXPECT_TRUE(planned.value(1).toBool());
+        EXPECT_EQ(planned.value(2).toString(), u"OPR"_s);
+        EXPECT_DOUBLE_EQ(planned.value(3).toDouble(), 150);
+    }
+    EXPECT_FALSE(planned.next());
+    EXPECT_DOUBLE_EQ(scalar(u"SELECT IntNaklady FROM Udrzby"_s).toDouble(), 8 * 200 + 8 * 150);
+}
+
+TEST_P(ShortRepairSaveTest, AWeekendDaysRowTakesTheWeekendSurchargeAndEachRowTheWorkersTeam)
+{
+    insertRow(u"PracPriplatky"_s, {{u"Pripl"_s, u"NO"_s}, {u"JeVikend"_s, false}});
+    insertRow(u"PracPriplatky"_s, {{u"Pripl"_s, u"VK"_s}, {u"JeVikend"_s, true}});
+    insertRow(u"PracPriplatky"_s, {{u"Pripl"_s, u"VZ"_s}, {u"JeVikend"_s, true}});
+    db().exec(u"UPDATE Pracovnici SET AktTeam = ?, KodProfs = ? WHERE OsobniCislo = 7"_s,
+              {u"T1"_s, u"MEC"_s});
+    const QDate friday(2025, 2, 28);
+    saver().save(entry(QDateTime(friday, QTime(22, 0)), QDateTime(friday.addDays(1), QTime(6, 0))));
+    QSqlQuery rows =
+        db().exec(u"SELECT Datum, Pripl, AktTeam, KodProfsPrac FROM UdrzbyPrac ORDER BY Datum"_s);
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(0).toDateTime().date(), friday);
+    EXPECT_TRUE(rows.value(1).toString().isEmpty());
+    EXPECT_EQ(rows.value(2).toString(), u"T1"_s);
+    EXPECT_EQ(rows.value(3).toString(), u"MEC"_s);
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(1).toString(), u"VK"_s);
+    EXPECT_FALSE(rows.next());
+}
+
+TEST_P(ShortRepairSaveTest, TheReportIsResolvedInsideTheSavesTransaction)
+{
+    report(5, false);
+    ShortRepairEntry e = entry(QDateTime(day1, QTime(8, 0)), QDateTime(day1, QTime(9, 0)));
+    e.report = 5;
+    ShortRepairSave save = saver();
+    QString linesGiven;
+    bool inside = false;
+    bool notifiedAfterCommit = false;
+    save.setReportResolver([&](quint32 report, const QString &lines) {
+        inside = db().inTransaction() && count(u"Udrzby"_s) == 1;
+        linesGiven = lines;
+        db().exec(u"UPDATE Hlaseni SET Vyrizeno = ? WHERE PorHlas = ?"_s, {true, report});
+        return std::function<void()>([&] { notifiedAfterCommit = !db().inTransaction(); });
+    });
+    save.save(e);
+    EXPECT_TRUE(inside);
+    EXPECT_TRUE(notifiedAfterCommit);
+    EXPECT_TRUE(save.reportResolved());
+    EXPECT_EQ(linesGiven,
+              u"výměna ložiska\nkontrola chodu\n"
+              "--- Hlášení vyřízeno zkráceným zápisem údržby :M1/OPR/1"_s);
+    EXPECT_TRUE(scalar(u"SELECT JeOpr FROM Hlaseni WHERE PorHlas = 5"_s).toBool());
+    EXPECT_EQ(scalar(u"SELECT PorHlas FROM Udrzby"_s).toInt(), 5);
+}
+
+TEST_P(ShortRepairSaveTest, AResolutionThatFailsUndoesTheRepair)
+{
+    report(5, false);
+    ShortRepairEntry e = entry(QDateTime(day1, QTime(8, 0)), QDateTime(day1, QTime(9, 0)));
+    e.report = 5;
+    ShortRepairSave save = saver();
+    save.setReportResolver([](quint32, const QString &) -> std::function<void()> {
+        throw std::runtime_error("report locked");
+    });
+    EXPECT_ANY_THROW(save.save(e));
+    EXPECT_EQ(count(u"Udrzby"_s), 0);
+    EXPECT_EQ(count(u"UdrzbyPrac"_s), 0);
+    EXPECT_FALSE(scalar(u"SELECT JeOpr FROM Hlaseni WHERE PorHlas = 5"_s).toBool());
+}
+
+TEST_P(ShortRepairSaveTest, AFailureAfterTheCommitKeepsTheRepair)
+{
+    report(5, false);
+    ShortRepairEntry e = entry(QDateTime(day1, QTime(8, 0)), QDateTime(day1, QTime(9, 0)));
+    e.report = 5;
+    ShortRepairSave save = saver();
+    save.setReportResolver([](quint32, const QString &) {
+        return std::function<void()>([] { throw std::runtime_error("mail server down"); });
+    });
+    save.save(e);
+    EXPECT_EQ(count(u"Udrzby"_s), 1);
+    EXPECT_EQ(save.afterCommitError(), u"mail server down"_s);
+}
+
+TEST_P(ShortRepairSaveTest, AReportResolvedMeanwhileKeepsItsResolution)
+{
+    report(5, true);
+    ShortRepairEntry e = entry(QDateTime(day1, QTime(8, 0)), QDateTime(day1, QTime(9, 0)));
+    e.report = 5;
+    ShortRepairSave save = saver();
+    bool called = false;
+    save.setReportResolver([&](quint32, const QString &) {
+        called = true;
+        return std::function<void()>();
+    });
+    save.save(e);
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(save.reportResolved());
+    EXPECT_EQ(scalar(u"SELECT PorHlas FROM Udrzby"_s).toInt(), 5);
+}
+
+TEST_P(ShortRepairSaveTest, AKindGivesItsTextHoursTypesAndDefaultWorker)
+{
+    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"M"_s}, {u"Nazev"_s, u"mechanická"_s}});
+    insertRow(u"TypOpr3"_s, {{u"Typ3"_s, u"L"_s}, {u"Nazev"_s, u"ložisko"_s}});
+    db().exec(u"UPDATE StupneUdrzby SET Popis40 = ?, ImplHodin = ?, TypOpr1 = ?, TypOpr3 = ? "
+              "WHERE Nazev = ?"_s,
+              {u"oprava lisu"_s, 1.5, u"M"_s, u"L"_s, u"OPR"_s});
+    // The first profession names nobody (a placeholder row), the second does.
+    plannedProfession(u"OPR"_s, u"ELE"_s);
+    plannedWorker(u"OPR"_s, u"ELE"_s, 0);
+    plannedProfession(u"OPR"_s, u"ZAM"_s);
+    plannedWorker(u"OPR"_s, u"ZAM"_s, 8);
+    kind(u"BEZ"_s);
+    kind(u"UKONY"_s);
+    insertRow(u"UkonyDrUdr"_s,
+              {{u"IDprof"_s, u"UKONY"_s},
+               {u"KodUkon"_s, u"1"_s},
+               {u"NazevUkon"_s, u"kontrola"_s},
+               {u"Format"_s, u"B"_s}});
+
+    const RepairKindDefaults defaults(db());
+    const auto repair = defaults.of(u"OPR"_s);
+    ASSERT_TRUE(repair);
+    EXPECT_EQ(repair->shortText, u"oprava lisu"_s);
+    EXPECT_DOUBLE_EQ(repair->hours, 1.5);
+    EXPECT_FALSE(repair->hasTasks);
+    EXPECT_EQ(repair->defaultWorker, 8u);
+    EXPECT_EQ(repair->repairTypes[1], QString());
+    EXPECT_EQ(repair->repairTypes[2], u"L"_s);
+    EXPECT_EQ(repair->repairTypeNames[0], u"mechanická"_s);
+    EXPECT_EQ(repair->repairTypeNames[2], u"ložisko"_s);
+
+    EXPECT_EQ(defaults.of(u"BEZ"_s)->defaultWorker, 0u);
+    EXPECT_TRUE(defaults.of(u"UKONY"_s)->hasTasks);
+    EXPECT_FALSE(defaults.of(u"ZRUSENO"_s));
+    EXPECT_EQ(RepairKindDefaults::proposedEnd(QDateTime(day1, QTime(8, 0)), 1.5),
+              QDateTime(day1, QTime(9, 30)));
+    EXPECT_EQ(RepairKindDefaults::proposedEnd(QDateTime(day1, QTime(8, 0)), 0),
+              QDateTime(day1, QTime(8, 0)));
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ShortRepairSaveTest);

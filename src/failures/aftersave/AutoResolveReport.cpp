@@ -14,6 +14,8 @@
 
 #include <QSqlQuery>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace failures::aftersave {
@@ -92,11 +94,8 @@ bool AutoResolveReport::run()
     return true;
 }
 
-void AutoResolveReport::AutoVyriditHlaseni(int report, const QString &taskName,
-                                           const QString &taskMemo, bool postpone)
+void AutoResolveReport::standOnReport(core::data::DataModules &modules, int report)
 {
-    core::data::DataModules &modules = *m_context.modules;
-    const core::data::TableDataset &record = modules.get<core::modules::TDM>().fftUdrzbyAll;
     core::data::TableDataset &reports = modules.get<core::modules::TDMdiag>().fftHlaseniAll;
     if (!reports.isActive())
         reports.open();
@@ -105,6 +104,25 @@ void AutoResolveReport::AutoVyriditHlaseni(int report, const QString &taskName,
         if (!reports.locate(u"PorHlas"_s, {report}))
             throw std::runtime_error(tr("Hlášení č. %1 nenalezeno").arg(report).toStdString());
     }
+}
+
+std::function<void()> AutoResolveReport::resolveInCallersSave(core::AppContext &context, int report,
+                                                              const QString &lines)
+{
+    standOnReport(*context.modules, report);
+    auto save = std::make_shared<failures::resolve::ResolutionSave>(
+        context, failures::resolve::ResolveInstallations::read(context.registry));
+    save->setClosingLines(lines);
+    save->store(failures::resolve::Outcome::Resolved, {}, {});
+    return [save] { save->notify(true); };
+}
+
+void AutoResolveReport::AutoVyriditHlaseni(int report, const QString &taskName,
+                                           const QString &taskMemo, bool postpone)
+{
+    core::data::DataModules &modules = *m_context.modules;
+    const core::data::TableDataset &record = modules.get<core::modules::TDM>().fftUdrzbyAll;
+    standOnReport(modules, report);
     const bool resolve = !record[u"JeNP"_s].asBool() && !postpone;
     QStringList lines;
     const QString remark = ownRemark(record[u"Poznamka"_s].asString(), m_reportText);

@@ -4,12 +4,15 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include <functional>
+
 namespace core {
 struct AppContext;
 }
 namespace core::data {
 class Dataset;
-}
+class DataModules;
+} // namespace core::data
 namespace core::db {
 class Connection;
 }
@@ -39,6 +42,12 @@ public:
     void AutoVyriditHlaseni(int report, const QString &taskName = {}, const QString &taskMemo = {},
                             bool postpone = false);
 
+    // A report the short repair entry resolves inside its own save: the
+    // journal ends with lines; what it returns (the notifications) runs after
+    // the caller's commit.
+    static std::function<void()> resolveInCallersSave(core::AppContext &context, int report,
+                                                      const QString &lines);
+
     // VlastniPoznamka: the part of the remark the user wrote, without the
     // report text the entry copied into it (Param.KopieDoPozn), compared
     // also without line breaks.
@@ -52,6 +61,9 @@ public:
     static QSqlQuery taskReports(core::db::Connection &db, const core::data::Dataset &record);
 
 private:
+    // DMdiag.fftHlaseniAll stands on the report, read again when it is new.
+    static void standOnReport(core::data::DataModules &modules, int report);
+
     core::AppContext &m_context;
     QString m_reportText;
 };

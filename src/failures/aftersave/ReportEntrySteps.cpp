@@ -81,6 +81,9 @@ void fillEntrySteps(maintenance::entry::EntrySteps &steps)
         PersonalRepairReport(call.context).ZalozitHlaseniOsobniOpravy();
     };
     steps.reportsLetter = &ewo::EwoStateLetter::changed;
+    steps.resolveShortRepair = [](core::AppContext &context, quint32 report, const QString &lines) {
+        return AutoResolveReport::resolveInCallersSave(context, int(report), lines);
+    };
 }
 
 } // namespace failures::aftersave

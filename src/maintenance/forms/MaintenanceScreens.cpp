@@ -249,13 +249,15 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                  {}});
     // A finished repair on one screen, for a failure report (its number) or
     // a machine ("machine:<number>").
-    screens.add({u"TfrmZkrOprava"_s,
-                 core::ScreenKind::Dialog,
-                 {},
-                 [&context](const core::ScreenCall &call) -> QWidget * {
-                     return new forms::TfrmZkrOprava(context, call.argument, call.owner);
-                 },
-                 {}});
+    screens.add(
+        {u"TfrmZkrOprava"_s,
+         core::ScreenKind::Dialog,
+         {},
+         [&context](const core::ScreenCall &call) -> QWidget * {
+             return new forms::TfrmZkrOprava(context, call.argument, call.owner);
+         },
+         {},
+         [&context](const core::ScreenCall &) { return forms::TfrmZkrOprava::mayOpen(context); }});
     // The register of performed maintenance: made by the start-up, kept
     // hidden between showings.
     screens.add({u"TfrmUdrzby"_s,

@@ -5,16 +5,22 @@
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/schema/upgrade/ParamRow.h"
+#include "maintenance/entry/save/EntrySteps.h"
+#include "maintenance/forms/TfrmZkrDruhyUdr.h"
+#include "maintenance/shortrepair/RequiredEntryFields.h"
 #include "maintenance/shortrepair/ShortRepairChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +28,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -33,7 +42,32 @@ namespace {
 const QString machinePrefix = u"machine:"_s;
 const QString missingStyle = u"background-color: rgb(255, 230, 230);"_s;
 
+QString defaultKindOf(core::AppContext &context)
+{
+    if (!context.modules)
+        return {};
+    const int user = context.modules->get<core::modules::TDM>().loggedUserCode();
+    return context.connection.scalar(u"SELECT ImplOsOpr FROM UisParam WHERE KodUIS = ?"_s, {user})
+        .toString();
+}
+
+QString kindWithTasksText()
+{
+    return QCoreApplication::translate("maintenance::forms::TfrmZkrOprava",
+                                       "Opravu s úkony nelze zapsat zkráceně!");
+}
+
 } // namespace
+
+bool TfrmZkrOprava::mayOpen(core::AppContext &context)
+{
+    const std::optional<shortrepair::KindDefaults> kind =
+        shortrepair::RepairKindDefaults(context.connection).of(defaultKindOf(context));
+    if (!kind || !kind->hasTasks)
+        return true;
+    context.prompt.warning(kindWithTasksText());
+    return false;
+}
 
 TfrmZkrOprava::TfrmZkrOprava(core::AppContext &context, const QString &argument, QWidget *parent)
     : QDialog(parent)
@@ -61,6 +95,13 @@ TfrmZkrOprava::TfrmZkrOprava(core::AppContext &context, const QString &argument,
     buildLayout();
     m_machine->setText(m_entry.machine + u"  "_s + name.toString());
     fillLists();
+    // The gate refused a default kind with tasks; one removed meanwhile is none.
+    if (const auto kind = shortrepair::RepairKindDefaults(db).of(defaultKind());
+        kind && !kind->hasTasks) {
+        m_kindHours = kind->hours;
+        takeKind(*kind);
+    }
+    proposeEnd();
     if (core::schema::ParamRow(db).value(u"ZkrZapisProstoj"_s).toBool()) {
         // A downtime is always recorded.
         m_downtime->setChecked(true);
@@ -79,9 +120,21 @@ void TfrmZkrOprava::buildLayout()
     layout->addWidget(m_machine);
 
     auto *form = new QFormLayout;
-    m_kind = new QComboBox(this);
+    auto *kindRow = new QHBoxLayout;
+    m_kind = new QLineEdit(this);
     m_kind->setObjectName(u"cxDBButtonEdit1"_s);
-    form->addRow(tr("oprava"), m_kind);
+    m_kind->setReadOnly(true);
+    m_pickKind = new QToolButton(this);
+    m_pickKind->setObjectName(u"cxDBButtonEdit1Button"_s);
+    m_pickKind->setText(u"…"_s);
+    connect(m_pickKind, &QToolButton::clicked, this,
+            &TfrmZkrOprava::cxDBButtonEdit1PropertiesButtonClick);
+    m_kindText = new QLabel(this);
+    m_kindText->setObjectName(u"lPopis40"_s);
+    kindRow->addWidget(m_kind);
+    kindRow->addWidget(m_pickKind);
+    kindRow->addWidget(m_kindText, 1);
+    form->addRow(tr("oprava"), kindRow);
     auto *times = new QHBoxLayout;
     const QDateTime now = m_context.clock.now();
     m_start = new QDateTimeEdit(QDateTime(now.date(), QTime(now.time().hour(), 0)), this);
@@ -109,16 +162,25 @@ void TfrmZkrOprava::buildLayout()
             2));
     };
     connect(m_start, &QDateTimeEdit::dateTimeChanged, this, showHours);
+    connect(m_start, &QDateTimeEdit::dateTimeChanged, this, &TfrmZkrOprava::proposeEnd);
     connect(m_end, &QDateTimeEdit::dateTimeChanged, this, showHours);
     showHours();
-    auto *types = new QHBoxLayout;
+    auto *types = new QGridLayout;
     for (int level = 0; level < 4; ++level) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(u"cxDBLookupComboBox%1"_s.arg(level + 2));
         edit->setMaxLength(10);
-        types->addWidget(edit);
+        auto *name = new QLabel(this);
+        name->setObjectName(u"lTyp%1nazev"_s.arg(level + 1));
+        types->addWidget(edit, 0, level);
+        types->addWidget(name, 1, level);
         m_types[size_t(level)] = edit;
+        m_typeNames[size_t(level)] = name;
         m_checked.insert(u"TypOpr%1"_s.arg(level + 1), edit);
+        connect(edit, &QLineEdit::textEdited, this, [this, level, name](const QString &text) {
+            name->setText(shortrepair::RepairKindDefaults(m_context.connection)
+                              .repairTypeName(level + 1, text.trimmed()));
+        });
     }
     form->addRow(tr("typ opravy"), types);
     const bool threeWorkers =
@@ -154,38 +216,99 @@ void TfrmZkrOprava::buildLayout()
     // Esc asks as the button does; the dialog's own Esc would close at once.
     cancel->setShortcut(Qt::Key_Escape);
     connect(cancel, &QPushButton::clicked, this, &TfrmZkrOprava::BitBtn2Click);
-    auto *save = new QPushButton(tr("Uložit"), this);
-    save->setObjectName(u"btnUlozit"_s);
-    save->setStyleSheet(u"background-color: lime;"_s);
-    connect(save, &QPushButton::clicked, this, &TfrmZkrOprava::btnUlozitClick);
+    m_save = new QPushButton(tr("Uložit"), this);
+    m_save->setObjectName(u"btnUlozit"_s);
+    m_save->setStyleSheet(u"background-color: lime;"_s);
+    connect(m_save, &QPushButton::clicked, this, &TfrmZkrOprava::btnUlozitClick);
+    m_complete = new QPushButton(tr("Doplnit"), this);
+    m_complete->setObjectName(u"btnDoplnit"_s);
+    m_complete->setStyleSheet(u"background-color: yellow;"_s);
+    // Only for a report, where the installation asks for it.
+    m_complete->setVisible(
+        m_entry.report != 0
+        && core::schema::ParamRow(m_context.connection).value(u"WendrikDopln"_s).toBool());
+    connect(m_complete, &QPushButton::clicked, this, &TfrmZkrOprava::btnDoplnitClick);
     buttons->addWidget(cancel);
-    buttons->addWidget(save);
+    buttons->addWidget(m_complete);
+    buttons->addWidget(m_save);
     layout->addLayout(buttons);
 }
 
 void TfrmZkrOprava::fillLists()
 {
-    core::db::Connection &db = m_context.connection;
-    m_kind->addItem(QString());
-    QSqlQuery kinds =
-        db.exec(u"SELECT Nazev FROM StupneUdrzby WHERE TypUdr = ? ORDER BY Nazev"_s, {u"Oprava"_s});
-    while (kinds.next())
-        m_kind->addItem(kinds.value(0).toString());
     for (QComboBox *combo : m_workers)
         combo->addItem(QString(), QVariantList{0u, QString()});
-    QSqlQuery workers = db.exec(u"SELECT OsobniCislo, Prijmeni, Jmeno, KodProfs FROM Pracovnici "
-                                "ORDER BY Prijmeni, Jmeno"_s);
-    while (workers.next()) {
-        for (QComboBox *combo : m_workers)
-            combo->addItem(workers.value(1).toString() + u' ' + workers.value(2).toString(),
-                           QVariantList{workers.value(0).toUInt(), workers.value(3).toString()});
+    fillWorkers();
+}
+
+void TfrmZkrOprava::fillWorkers()
+{
+    QSqlQuery workers = m_context.connection.exec(
+        u"SELECT OsobniCislo, Prijmeni, Jmeno, KodProfs FROM Pracovnici WHERE JePracUdrzby = ? "
+        "AND OsobniCislo <> ? ORDER BY Prijmeni, Jmeno"_s,
+        {true, m_defaultWorker});
+    std::vector<std::pair<QString, QVariantList>> rows;
+    while (workers.next())
+        rows.emplace_back(workers.value(1).toString() + u' ' + workers.value(2).toString(),
+                          QVariantList{workers.value(0).toUInt(), workers.value(3).toString()});
+    for (QComboBox *combo : m_workers) {
+        const QVariant chosen = combo->currentData();
+        while (combo->count() > 1)
+            combo->removeItem(1);
+        for (const auto &[name, worker] : rows)
+            combo->addItem(name, worker);
+        // A chosen worker stays unless he became the kind's default one.
+        combo->setCurrentIndex(std::max(0, combo->findData(chosen)));
+    }
+}
+
+QString TfrmZkrOprava::defaultKind() const
+{
+    return defaultKindOf(m_context);
+}
+
+void TfrmZkrOprava::proposeEnd()
+{
+    // An end after the start is the user's and stays.
+    if (m_end->dateTime() > m_start->dateTime())
+        return;
+    m_end->setDateTime(
+        shortrepair::RepairKindDefaults::proposedEnd(m_start->dateTime(), m_kindHours));
+}
+
+void TfrmZkrOprava::cxDBButtonEdit1PropertiesButtonClick()
+{
+    TfrmZkrDruhyUdr picker(m_context, this);
+    picker.positionOn(m_kind->text().isEmpty() ? defaultKind() : m_kind->text());
+    if (picker.exec() != QDialog::Accepted || picker.kinds().isEmpty())
+        return;
+    const QString chosen = picker.kinds()[u"Nazev"_s].asString();
+    if (const auto kind = shortrepair::RepairKindDefaults(m_context.connection).of(chosen))
+        takeKind(*kind);
+}
+
+void TfrmZkrOprava::takeKind(const shortrepair::KindDefaults &kind)
+{
+    m_kind->setText(kind.name);
+    m_kindText->setText(kind.shortText);
+    m_save->setEnabled(!kind.hasTasks);
+    m_complete->setEnabled(!kind.hasTasks);
+    if (kind.hasTasks) {
+        m_context.prompt.warning(kindWithTasksText());
+        return;
+    }
+    m_defaultWorker = kind.defaultWorker;
+    fillWorkers();
+    for (size_t level = 0; level < 4; ++level) {
+        m_types[level]->setText(kind.repairTypes[level]);
+        m_typeNames[level]->setText(kind.repairTypeNames[level]);
     }
 }
 
 shortrepair::ShortRepairEntry TfrmZkrOprava::entry() const
 {
     shortrepair::ShortRepairEntry e = m_entry;
-    e.kind = m_kind->currentText();
+    e.kind = m_kind->text();
     e.start = m_start->dateTime();
     e.end = m_end->dateTime();
     for (size_t level = 0; level < 4; ++level)
@@ -211,14 +334,18 @@ bool TfrmZkrOprava::markGaps()
     input.description = e.description;
     const bool typesByList =
         core::schema::ParamRow(m_context.connection).value(u"PovUdaje"_s).toBool();
+    const std::optional<QString> required =
+        shortrepair::RequiredEntryFields(m_context.connection).missing(e);
     const shortrepair::ShortRepairChecks::Result result =
-        shortrepair::ShortRepairChecks::check(input, typesByList, true);
+        shortrepair::ShortRepairChecks::check(input, typesByList, !required);
     for (auto it = m_checked.begin(); it != m_checked.end(); ++it) {
         QString style = result.isMissing(it.key()) ? missingStyle : QString();
         if (it.key() == u"Popis"_s)
             style += u"color: blue; font-weight: bold;"_s;
         it.value()->setStyleSheet(style);
     }
+    if (required)
+        m_context.prompt.warning(tr("Zadejte '%1' !").arg(*required));
     return !result.missing;
 }
 
@@ -233,19 +360,44 @@ QString TfrmZkrOprava::loggedUserName() const
 
 void TfrmZkrOprava::btnUlozitClick()
 {
+    saveRepair(false);
+}
+
+void TfrmZkrOprava::btnDoplnitClick()
+{
+    saveRepair(true);
+}
+
+void TfrmZkrOprava::saveRepair(bool completeOnly)
+{
     if (!markGaps())
         return;
     if (core::db::SaveScope::refusesRunning(m_context.connection, m_context.prompt))
         return;
+    shortrepair::ShortRepairSave save(m_context.connection, loggedUserName(),
+                                      m_context.clock.now());
+    const entry::EntrySteps *steps = entry::EntrySteps::of(m_context);
+    if (m_entry.report != 0 && steps && steps->resolveShortRepair)
+        save.setReportResolver(
+            [this, resolve = steps->resolveShortRepair](quint32 report, const QString &lines) {
+                return resolve(m_context, report, lines);
+            });
     bool saved = false;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        shortrepair::ShortRepairSave(m_context.connection, loggedUserName(), m_context.clock.now())
-            .save(entry());
+        shortrepair::ShortRepairEntry e = entry();
+        e.completeOnly = completeOnly;
+        save.save(e);
         saved = true;
     });
     if (!saved)
         return;
-    m_context.prompt.message(tr("Oprava byla úspěšně zapsána."));
+    QString done = tr("Oprava byla úspěšně zapsána.");
+    if (save.reportResolved())
+        done += u'\n' + tr("Hlášení bylo automaticky vyřízeno.");
+    m_context.prompt.message(done);
+    // The repair stays written whatever failed after it.
+    if (!save.afterCommitError().isEmpty())
+        m_context.prompt.warning(save.afterCommitError());
     accept();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maintenance/shortrepair/RepairKindDefaults.h"
 #include "maintenance/shortrepair/ShortRepairSave.h"
 
 #include <QDialog>
@@ -13,6 +14,8 @@ class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
 
 namespace core {
 struct AppContext;
@@ -34,7 +37,21 @@ public:
     // False when the opener's machine or report no longer exists (said).
     bool isReady() const { return !m_entry.machine.isEmpty(); }
 
+    // The opening's gate: the user's default repair kind with tasks cannot be
+    // entered briefly (said), so the entry does not open.
+    static bool mayOpen(core::AppContext &context);
+
+    // The kind button: the kind picker, standing on the entry's kind, else
+    // the user's default one; its choice fills the kind's defaults.
+    void cxDBButtonEdit1PropertiesButtonClick();
+    // A kind taken into the entry with its repair types and default worker;
+    // a kind with tasks stays but cannot be saved (said).
+    void takeKind(const shortrepair::KindDefaults &kind);
+    quint32 defaultWorker() const { return m_defaultWorker; }
+
     void btnUlozitClick();
+    // "Doplnit": the repair written for the report, which stays unresolved.
+    void btnDoplnitClick();
     void BitBtn2Click();
 
 private:
@@ -44,12 +61,24 @@ private:
     // Colours every checked control; true when nothing is missing.
     bool markGaps();
     QString loggedUserName() const;
+    QString defaultKind() const;
+    // The worker lists: maintenance workers without the kind's default one.
+    void fillWorkers();
+    void proposeEnd();
+    void saveRepair(bool completeOnly);
 
     core::AppContext &m_context;
     shortrepair::ShortRepairEntry m_entry; // machine and report of the opener
     QString m_reportText;
     QLabel *m_machine = nullptr;
-    QComboBox *m_kind = nullptr;
+    QLineEdit *m_kind = nullptr;
+    QToolButton *m_pickKind = nullptr;
+    QLabel *m_kindText = nullptr;
+    QPushButton *m_save = nullptr;
+    QPushButton *m_complete = nullptr;
+    std::array<QLabel *, 4> m_typeNames{};
+    quint32 m_defaultWorker = 0; // ImplPracovnik
+    double m_kindHours = 0;      // Trvani: the default kind's hours
     QDateTimeEdit *m_start = nullptr;
     QDateTimeEdit *m_end = nullptr;
     QLabel *m_hours = nullptr;

@@ -30,6 +30,12 @@ QVariant nullIfEmpty(const QString &text)
     return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
 }
 
+// The record's number as people read it, kept in CisPracPri.
+QString readableKeyOf(const workpanel::RecordKey &key)
+{
+    return key.machine + u'/' + key.kind + u'/' + QString::number(key.pc);
+}
+
 } // namespace
 
 ShortRepairSave::ShortRepairSave(core::db::Connection &connection, QString user, QDateTime now)
@@ -64,8 +70,43 @@ workpanel::RecordKey ShortRepairSave::save(const ShortRepairEntry &entry)
     writeRecord(key, entry);
     writeWorkers(key, entry);
     writeTotals(key);
+    const std::function<void()> afterCommit = resolveReport(key, entry);
     scope.commit();
+    if (afterCommit) {
+        try {
+            afterCommit();
+        } catch (const std::exception &error) {
+            m_afterCommitError = QString::fromStdString(error.what());
+        }
+    }
     return key;
+}
+
+QString ShortRepairSave::resolutionLines(const QString &description, const QString &readableKey)
+{
+    QString lines = description;
+    if (!lines.isEmpty() && !lines.endsWith(u'\n'))
+        lines += u'\n';
+    return lines + tr("--- Hlášení vyřízeno zkráceným zápisem údržby :") + readableKey;
+}
+
+std::function<void()> ShortRepairSave::resolveReport(const workpanel::RecordKey &key,
+                                                     const ShortRepairEntry &entry)
+{
+    m_resolved = false;
+    m_afterCommitError.clear();
+    if (entry.report == 0 || entry.completeOnly || !m_resolver)
+        return {};
+    const QVariant resolved =
+        m_connection.scalar(u"SELECT Vyrizeno FROM Hlaseni WHERE PorHlas = ?"_s, {entry.report});
+    // A report resolved meanwhile keeps its resolution; the record still links it.
+    if (!resolved.isValid() || resolved.toBool())
+        return {};
+    std::function<void()> afterCommit =
+        m_resolver(entry.report, resolutionLines(entry.description, readableKeyOf(key)));
+    m_connection.exec(u"UPDATE Hlaseni SET JeOpr = ? WHERE PorHlas = ?"_s, {true, entry.report});
+    m_resolved = true;
+    return afterCommit;
 }
 
 void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRepairEntry &entry)
@@ -78,9 +119,10 @@ void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRe
         throw std::runtime_error(
             tr("Stroj %1 již v evidenci není.").arg(entry.machine).toStdString());
     QSqlQuery kind = m_connection.exec(
-        u"SELECT TypUdr, %2, Te, %1, ZodOsoba, ZodProfese, RidU, SkMod, TrvaniMin "
-        "FROM StupneUdrzby WHERE Nazev = ?"_s.arg(m_connection.dialect().identifier(u"To"_s),
-                                                  m_connection.dialect().identifier(u"Interval"_s)),
+        u"SELECT TypUdr, %2, Te, %1, ZodOsoba, ZodProfese, RidU, SkMod, TrvaniMin, "
+        "TypProstoje FROM StupneUdrzby WHERE Nazev = ?"_s.arg(
+            m_connection.dialect().identifier(u"To"_s),
+            m_connection.dialect().identifier(u"Interval"_s)),
         {entry.kind});
     if (!kind.next())
         throw std::runtime_error(
@@ -91,7 +133,7 @@ void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRe
                       entry.start.time().second());
     const QTime end(entry.end.time().hour(), entry.end.time().minute(), entry.end.time().second());
     const QVariant day = entry.start.date().startOfDay();
-    const QString readableKey = key.machine + u'/' + key.kind + u'/' + QString::number(key.pc);
+    const QString readableKey = readableKeyOf(key);
 
     QStringList columns{u"EvidCisloStroje"_s, u"DruhUdrzby"_s,  u"ProfPC"_s,   u"NazevStroje"_s,
                         u"NaklStredisko"_s,   u"BodOdstavky"_s, u"Umisteni"_s, u"Utvar"_s,
@@ -123,10 +165,22 @@ void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRe
         values << entry.report;
     }
     if (entry.downtime) {
-        // The machine stood for the whole repair.
+        // The machine stood from the report's downtime start, else for the
+        // whole repair.
+        QDateTime stood = entry.start;
+        if (entry.report != 0) {
+            const QVariant from = m_connection.scalar(
+                u"SELECT ProstojOd FROM Hlaseni WHERE PorHlas = ?"_s, {entry.report});
+            if (!from.isNull() && from.toDateTime().isValid())
+                stood = from.toDateTime();
+        }
+        const double stoodHours = ShortRepairChecks::hours(stood, entry.end);
+        const QTime stoodFrom(stood.time().hour(), stood.time().minute(), stood.time().second());
         columns << u"Prostoj"_s << u"ProstojMin"_s << u"DatZacatekP"_s << u"ZacatekP"_s
-                << u"DatKonecP"_s << u"KonecP"_s;
-        values << hours << minutesOf(hours) << day << start << entry.end.date().startOfDay() << end;
+                << u"DatKonecP"_s << u"KonecP"_s << u"TypProstoje"_s;
+        values << stoodHours << minutesOf(stoodHours) << stood.date().startOfDay() << stoodFrom
+               << entry.end.date().startOfDay() << end
+               << downtimeType(kind.value(9).toString(), entry.repairTypes[0]);
     }
     QStringList quoted;
     for (const QString &column : columns)
@@ -136,44 +190,104 @@ void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRe
                       values);
 }
 
+QVariant ShortRepairSave::downtimeType(const QString &kindType, const QString &firstRepairType)
+{
+    if (!kindType.isEmpty())
+        return kindType;
+    const QVariant type =
+        m_connection.scalar(u"SELECT TypProstoje FROM TypOpr1 WHERE Typ1 = ?"_s, {firstRepairType});
+    return type.isValid() && !type.toString().isEmpty() ? type
+                                                        : QVariant(QMetaType::fromType<QString>());
+}
+
 void ShortRepairSave::writeWorkers(const workpanel::RecordKey &key, const ShortRepairEntry &entry)
 {
     const double hours = ShortRepairChecks::hours(entry.start, entry.end);
     const std::vector<WorkerDay> days = WorkPerDay::days(
         {entry.start.date(), entry.start.time(), entry.end.date(), entry.end.time(), hours});
     const QVariant day = entry.start.date().startOfDay();
-    for (const ShortRepairEntry::Worker &worker : entry.workers) {
-        if (worker.person == 0 || worker.profession.isEmpty())
-            continue;
-        const QVariantList profession = key.values() << worker.profession;
-        if (!m_connection
-                 .exec(u"SELECT 1 FROM UdrzbyProfs WHERE IDstroje = ? AND IDprof = ? AND "
-                       "ProfPC = ? AND KodProfs = ?"_s,
-                       profession)
-                 .next())
-            m_connection.exec(u"INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, "
-                              "Hodiny, PocPrac, Datum) VALUES (?, ?, ?, ?, ?, 0, ?)"_s,
-                              profession + QVariantList{hours, day});
+    const QVariant costCentre = m_connection.scalar(
+        u"SELECT NaklStredisko FROM Udrzby WHERE EvidCisloStroje = ? AND DruhUdrzby = ? "
+        "AND ProfPC = ?"_s,
+        key.values());
+    const auto addProfession = [&](const QString &code, const QVariant &count,
+                                   const QVariant &responsible) {
+        const QVariantList profession = key.values() << code;
+        if (m_connection
+                .exec(u"SELECT 1 FROM UdrzbyProfs WHERE IDstroje = ? AND IDprof = ? AND "
+                      "ProfPC = ? AND KodProfs = ?"_s,
+                      profession)
+                .next())
+            return;
+        m_connection.exec(u"INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, "
+                          "Hodiny, PocPrac, ZodProfese, Datum) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                          profession + QVariantList{hours, count, responsible, day});
+    };
+    const QVariant none(QMetaType::fromType<QString>());
+    // A Saturday's or Sunday's row takes the first weekend surcharge.
+    QVariant weekendSurcharge = m_connection.scalar(
+        u"SELECT Pripl FROM PracPriplatky WHERE JeVikend = ? ORDER BY Pripl"_s, {true});
+    if (!weekendSurcharge.isValid())
+        weekendSurcharge = none;
+    // A worker gets one row per day the repair ran, once per profession.
+    const auto addWorker = [&](const QString &code, quint32 person, const QVariantList &planned) {
+        const QVariantList profession = key.values() << code;
         if (m_connection
                 .exec(u"SELECT 1 FROM UdrzbyPrac WHERE IDstroje = ? AND IDprof = ? AND "
                       "ProfPC = ? AND KodProfs = ? AND OsobniCislo = ?"_s,
-                      profession + QVariantList{worker.person})
+                      profession + QVariantList{person})
                 .next())
-            continue;
-        const QVariant rate = m_connection.scalar(
-            u"SELECT HodSazba FROM Pracovnici WHERE OsobniCislo = ?"_s, {worker.person});
-        const QVariant costCentre = m_connection.scalar(
-            u"SELECT NaklStredisko FROM Udrzby WHERE EvidCisloStroje = ? AND DruhUdrzby = ? "
-            "AND ProfPC = ?"_s,
-            key.values());
+            return;
+        QSqlQuery who = m_connection.exec(
+            u"SELECT HodSazba, AktTeam, KodProfs FROM Pracovnici WHERE OsobniCislo = ?"_s,
+            {person});
+        QVariantList current{none, none, none};
+        if (who.next())
+            current = {who.value(0), who.value(1), who.value(2)};
+        who.finish();
         for (const WorkerDay &row : days)
             m_connection.exec(
                 u"INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, "
-                "Datum, CasOd, CasDo, Hodiny, Minuty, HodSazba, NaklStredisko) VALUES (?, ?, ?, "
-                "?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                "Datum, CasOd, CasDo, Hodiny, Minuty, HodSazba, AktTeam, KodProfsPrac, "
+                "NaklStredisko, Pripl, ZodOsoba, TypPrace, Popis) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
                 profession
-                    + QVariantList{worker.person, row.day.startOfDay(), row.from, row.to, row.hours,
-                                   row.minutes, rate, costCentre});
+                    + QVariantList{person, row.day.startOfDay(), row.from, row.to, row.hours,
+                                   row.minutes}
+                    + current
+                    + QVariantList{costCentre,
+                                   row.day.dayOfWeek() >= Qt::Saturday ? weekendSurcharge : none}
+                    + planned);
+    };
+    const QVariant noFlag(QMetaType::fromType<bool>());
+
+    // The kind's planned professions and their named workers come first.
+    QSqlQuery planned = m_connection.exec(
+        u"SELECT KodProfs, PocPrac, ZodProfese FROM StupneUdrzbyProfs WHERE IDprof = ? "
+        "ORDER BY KodProfs"_s,
+        {key.kind});
+    std::vector<QVariantList> professions;
+    while (planned.next())
+        professions.push_back({planned.value(0), planned.value(1), planned.value(2)});
+    for (const QVariantList &profession : professions) {
+        const QString code = profession[0].toString();
+        addProfession(code, profession[1], profession[2]);
+        QSqlQuery workers = m_connection.exec(
+            u"SELECT OsobniCislo, ZodOsoba, TypPrace, Popis FROM StupneUdrzbyPrac WHERE "
+            "IDprof = ? AND KodProfs = ? AND OsobniCislo <> 0 ORDER BY OsobniCislo"_s,
+            {key.kind, code});
+        std::vector<QVariantList> rows;
+        while (workers.next())
+            rows.push_back(
+                {workers.value(0), workers.value(1), workers.value(2), workers.value(3)});
+        for (const QVariantList &worker : rows)
+            addWorker(code, worker[0].toUInt(), {worker[1], worker[2], worker[3]});
+    }
+    for (const ShortRepairEntry::Worker &worker : entry.workers) {
+        if (worker.person == 0 || worker.profession.isEmpty())
+            continue;
+        addProfession(worker.profession, 0, noFlag);
+        addWorker(worker.profession, worker.person, {noFlag, none, none});
     }
 }
 
@@ -207,9 +321,19 @@ void ShortRepairSave::writeTotals(const workpanel::RecordKey &key)
                           "AND IDprof = ? AND ProfPC = ? AND KodProfs = ?"_s,
                           QVariantList{totals.hours, totals.workers} + key.values() << code);
     }
-    m_connection.exec(u"UPDATE Udrzby SET IntNaklady = ?, SumaClovHod = ? WHERE "
-                      "EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
-                      QVariantList{double(labourCost) / 10'000, allHours} + key.values());
+    // The downtime costs the machine's downtime price per hour.
+    QSqlQuery stood = m_connection.exec(u"SELECT Prostoj, CenaProstoje FROM Udrzby WHERE "
+                                        "EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
+                                        key.values());
+    qint64 downtimeCost = 0; // in ten-thousandths
+    if (stood.next())
+        downtimeCost = std::llround(stood.value(0).toDouble() * stood.value(1).toDouble() * 10'000);
+    stood.finish();
+    m_connection.exec(
+        u"UPDATE Udrzby SET IntNaklady = ?, SumaClovHod = ?, ProstojNaklady = ? "
+        "WHERE EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
+        QVariantList{double(labourCost) / 10'000, allHours, double(downtimeCost) / 10'000}
+            + key.values());
 }
 
 } // namespace maintenance::shortrepair

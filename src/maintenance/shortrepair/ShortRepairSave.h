@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace core::db {
 class Connection;
@@ -30,8 +31,9 @@ struct ShortRepairEntry
     std::array<QString, 4> repairTypes;
     std::array<Worker, 3> workers;
     QString description;
-    bool downtime = false; // the machine stood for the whole repair
-    quint32 report = 0;    // the failure report repaired, 0 for none
+    bool downtime = false;     // the machine stood for the whole repair
+    quint32 report = 0;        // the failure report repaired, 0 for none
+    bool completeOnly = false; // "Doplnit": the report is linked, not resolved
 };
 
 // Turns a checked short repair entry into a performed-maintenance record with
@@ -47,9 +49,24 @@ class ShortRepairSave
 public:
     ShortRepairSave(core::db::Connection &connection, QString user, QDateTime now);
 
+    // Resolves the repaired failure report inside the save's transaction, its
+    // journal ended by the given lines; throws when it cannot. What it returns
+    // runs after the commit (the notifications).
+    using ReportResolver =
+        std::function<std::function<void()>(quint32 report, const QString &lines)>;
+    void setReportResolver(ReportResolver resolver) { m_resolver = std::move(resolver); }
+
     // The key of the record written; throws (after the rollback) on a
-    // database error or when the kind or the machine no longer exists.
+    // database error or when the kind or the machine no longer exists. An
+    // unresolved report of the entry is resolved in the same transaction.
     workpanel::RecordKey save(const ShortRepairEntry &entry);
+
+    // The last save resolved the entry's report.
+    bool reportResolved() const { return m_resolved; }
+    // What failed after the commit (the repair stays written); empty if nothing.
+    const QString &afterCommitError() const { return m_afterCommitError; }
+    // The lines a report resolved by the repair record's key ends with.
+    static QString resolutionLines(const QString &description, const QString &readableKey);
 
     // The description as the record keeps it: its lines ended by CR LF, and
     // the first 40 characters with no line breaks.
@@ -60,10 +77,17 @@ private:
     void writeRecord(const workpanel::RecordKey &key, const ShortRepairEntry &entry);
     void writeWorkers(const workpanel::RecordKey &key, const ShortRepairEntry &entry);
     void writeTotals(const workpanel::RecordKey &key);
+    // The kind's downtime type, else the first repair type's; null for none.
+    QVariant downtimeType(const QString &kindType, const QString &firstRepairType);
+    std::function<void()> resolveReport(const workpanel::RecordKey &key,
+                                        const ShortRepairEntry &entry);
 
     core::db::Connection &m_connection;
     QString m_user;
     QDateTime m_now;
+    ReportResolver m_resolver;
+    bool m_resolved = false;
+    QString m_afterCommitError;
 };
 
 } // namespace maintenance::shortrepair

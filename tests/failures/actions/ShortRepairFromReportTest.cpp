@@ -3,16 +3,21 @@
 
 #include "core/modules/TDM.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "maintenance/forms/TfrmZkrDruhyUdr.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FilterButtons.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -39,12 +44,14 @@ protected:
                    {u"Prijmeni"_s, u"Novák"_s},
                    {u"Jmeno"_s, u"Jan"_s},
                    {u"KodProfs"_s, u"ZAM"_s},
+                   {u"JePracUdrzby"_s, true},
                    {u"HodSazba"_s, 200}});
         insertRow(u"Pracovnici"_s,
                   {{u"OsobniCislo"_s, 8},
                    {u"Prijmeni"_s, u"Dvořák"_s},
                    {u"Jmeno"_s, u"Petr"_s},
                    {u"KodProfs"_s, u"ELE"_s},
+                   {u"JePracUdrzby"_s, true},
                    {u"HodSazba"_s, 150}});
     }
 
@@ -77,6 +84,66 @@ protected:
     static QPushButton *button(QWidget &form, const QString &name)
     {
         return form.findChild<QPushButton *>(name);
+    }
+
+    // The kind's "…" button and the picker: check sees it, then the row of
+    // that kind is double-clicked (none: the picker is left with "Zpět").
+    static void
+    pickKind(QWidget &form, const QString &kind,
+             const std::function<void(maintenance::forms::TfrmZkrDruhyUdr &)> &check = {})
+    {
+        bool shown = false;
+        whenModalShows([&](QWidget &modal) {
+            auto *picker = qobject_cast<maintenance::forms::TfrmZkrDruhyUdr *>(&modal);
+            ASSERT_TRUE(picker);
+            shown = true;
+            if (check)
+                check(*picker);
+            if (kind.isEmpty()) {
+                picker->findChild<QPushButton *>(u"btnZpet"_s)->click();
+                return;
+            }
+            const QStringList rows = listed(*picker);
+            const int row = int(rows.indexOf(kind));
+            ASSERT_GE(row, 0) << kind.toStdString();
+            ui::forms::DatasetGrid *grid = picker->grid();
+            const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        });
+        auto *pick = form.findChild<QToolButton *>(u"cxDBButtonEdit1Button"_s);
+        ASSERT_TRUE(pick);
+        pick->click();
+        EXPECT_TRUE(shown);
+    }
+    // An hour's repair of the kind "Oprava" with its description, typed;
+    // withTypes: the four repair types too.
+    static void enterOneHour(QWidget &form, bool withTypes)
+    {
+        pickKind(form, u"Oprava"_s);
+        form.findChild<QDateTimeEdit *>(u"cxDBDateEdit1"_s)
+            ->setDateTime(QDateTime(QDate(2025, 3, 3), QTime(8, 0)));
+        form.findChild<QDateTimeEdit *>(u"cxDBDateEdit2"_s)
+            ->setDateTime(QDateTime(QDate(2025, 3, 3), QTime(9, 0)));
+        for (int combo = 2; withTypes && combo <= 5; ++combo)
+            type(form, u"cxDBLookupComboBox%1"_s.arg(combo), u"T"_s);
+        QTest::keyClicks(form.findChild<QPlainTextEdit *>(u"Popis"_s), u"dotazeno"_s);
+    }
+    static QStringList listed(maintenance::forms::TfrmZkrDruhyUdr &picker)
+    {
+        QStringList names;
+        QAbstractItemModel *model = picker.grid()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            names << model->index(row, 0).data().toString();
+        return names;
+    }
+    static QStringList workersListed(QWidget &form)
+    {
+        auto *combo = form.findChild<QComboBox *>(u"cxDBLookupComboBox1"_s);
+        QStringList names;
+        for (int i = 1; i < combo->count(); ++i)
+            names << combo->itemText(i);
+        return names;
     }
 };
 
@@ -119,9 +186,8 @@ TEST_P(ShortRepairFromReportTest, ARepairOverMidnightIsSavedForTheReportWithARow
     ASSERT_EQ(count(u"Param"_s), 1);
     db().exec(u"UPDATE Param SET Wendrik3prac = ?"_s, {true});
     openShortEntry([this](QWidget &form) {
-        auto *kind = form.findChild<QComboBox *>(u"cxDBButtonEdit1"_s);
-        ASSERT_TRUE(kind);
-        kind->setCurrentText(u"Oprava"_s);
+        pickKind(form, u"Oprava"_s);
+        EXPECT_EQ(form.findChild<QLineEdit *>(u"cxDBButtonEdit1"_s)->text(), u"Oprava"_s);
         form.findChild<QDateTimeEdit *>(u"cxDBDateEdit1"_s)
             ->setDateTime(QDateTime(QDate(2025, 3, 1), QTime(22, 0)));
         form.findChild<QDateTimeEdit *>(u"cxDBDateEdit2"_s)
@@ -138,7 +204,15 @@ TEST_P(ShortRepairFromReportTest, ARepairOverMidnightIsSavedForTheReportWithARow
         button(form, u"btnUlozit"_s)->click();
         EXPECT_FALSE(form.isVisible());
     });
-    EXPECT_EQ(prompt.lastText(), u"Oprava byla úspěšně zapsána."_s);
+    // The report was resolved with the repair.
+    EXPECT_EQ(prompt.lastText(),
+              u"Oprava byla úspěšně zapsána.\nHlášení bylo automaticky vyřízeno."_s);
+    EXPECT_TRUE(stored(u"Vyrizeno"_s).toBool());
+    EXPECT_TRUE(stored(u"JeOpr"_s).toBool());
+    EXPECT_TRUE(stored(u"Popis"_s)
+                    .toString()
+                    .contains(u"--- Hlášení vyřízeno zkráceným zápisem údržby :P-7/Oprava/1"_s))
+        << stored(u"Popis"_s).toString().toStdString();
     QSqlQuery record = db().exec(u"SELECT PorHlas, Trvani, EvidCisloStroje, ProfPC FROM Udrzby"_s);
     ASSERT_TRUE(record.next());
     EXPECT_EQ(record.value(0).toInt(), 1);
@@ -155,6 +229,145 @@ TEST_P(ShortRepairFromReportTest, ARepairOverMidnightIsSavedForTheReportWithARow
         EXPECT_DOUBLE_EQ(professions.value(1).toDouble(), 8);
         EXPECT_EQ(professions.value(2).toInt(), 2);
     }
+}
+
+TEST_P(ShortRepairFromReportTest, ThePickedKindBringsItsTypesAndItsPlannedWorker)
+{
+    db().exec(u"UPDATE StupneUdrzby SET Popis40 = ?, TypOpr1 = ?, TypOpr3 = ?"_s,
+              {u"oprava lisu"_s, u"M"_s, u"L"_s});
+    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"M"_s}, {u"Nazev"_s, u"mechanická"_s}});
+    insertRow(u"StupneUdrzbyProfs"_s, {{u"IDprof"_s, u"Oprava"_s}, {u"KodProfs"_s, u"ELE"_s}});
+    insertRow(u"StupneUdrzbyPrac"_s,
+              {{u"IDprof"_s, u"Oprava"_s}, {u"KodProfs"_s, u"ELE"_s}, {u"OsobniCislo"_s, 8}});
+    insertRow(u"StupneUdrzby"_s,
+              {{u"Nazev"_s, u"Revize"_s}, {u"TypUdr"_s, u"Nestupnovita"_s}, {u"Interval"_s, 0}});
+    insertRow(u"StupneUdrzby"_s,
+              {{u"Nazev"_s, u"Seřízení"_s}, {u"TypUdr"_s, u"Oprava"_s}, {u"Interval"_s, 0}});
+    insertRow(u"UkonyDrUdr"_s,
+              {{u"IDprof"_s, u"Seřízení"_s},
+               {u"KodUkon"_s, u"1"_s},
+               {u"NazevUkon"_s, u"kontrola"_s},
+               {u"Format"_s, u"B"_s}});
+    // The user's input filter names a kind that is no repair too.
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"StupneUdrzby"_s},
+               {u"Popis"_s, u"lisy"_s},
+               {u"Filter"_s, u"[Nazev] = 'Oprava' OR [Nazev] = 'Revize'"_s},
+               {u"JeVstupni"_s, true}});
+    openShortEntry([this](QWidget &form) {
+        EXPECT_EQ(workersListed(form), (QStringList{u"Dvořák Petr"_s, u"Novák Jan"_s}));
+        pickKind(form, u"Oprava"_s, [](maintenance::forms::TfrmZkrDruhyUdr &picker) {
+            EXPECT_EQ(listed(picker), QStringList{u"Oprava"_s});
+            shelltest::saveScreenshot(picker, u"short-repair-kind-picker"_s);
+            EXPECT_TRUE(picker.inputNotice()->isVisible());
+            EXPECT_TRUE(picker.filterLamp()->lit());
+        });
+        EXPECT_EQ(form.findChild<QLabel *>(u"lPopis40"_s)->text(), u"oprava lisu"_s);
+        EXPECT_EQ(form.findChild<QLineEdit *>(u"cxDBLookupComboBox2"_s)->text(), u"M"_s);
+        EXPECT_EQ(form.findChild<QLabel *>(u"lTyp1nazev"_s)->text(), u"mechanická"_s);
+        EXPECT_EQ(form.findChild<QLineEdit *>(u"cxDBLookupComboBox3"_s)->text(), QString());
+        EXPECT_EQ(form.findChild<QLineEdit *>(u"cxDBLookupComboBox4"_s)->text(), u"L"_s);
+        // The kind's own worker is written by the save, not chosen.
+        EXPECT_EQ(workersListed(form), QStringList{u"Novák Jan"_s});
+
+        // The lamp drops the input filter back to every repair.
+        pickKind(form, u"Seřízení"_s, [](maintenance::forms::TfrmZkrDruhyUdr &picker) {
+            picker.filterLamp()->lamp()->click();
+            EXPECT_EQ(listed(picker), (QStringList{u"Oprava"_s, u"Seřízení"_s}));
+            EXPECT_FALSE(picker.inputNotice()->isVisible());
+            EXPECT_FALSE(picker.filterLamp()->lit());
+        });
+        EXPECT_EQ(prompt.lastText(), u"Opravu s úkony nelze zapsat zkráceně!"_s);
+        EXPECT_FALSE(button(form, u"btnUlozit"_s)->isEnabled());
+        EXPECT_EQ(form.findChild<QLineEdit *>(u"cxDBButtonEdit1"_s)->text(), u"Seřízení"_s);
+        // "Zpět" changes nothing; another kind without tasks saves again.
+        pickKind(form, QString());
+        EXPECT_FALSE(button(form, u"btnUlozit"_s)->isEnabled());
+        pickKind(form, u"Oprava"_s);
+        EXPECT_TRUE(button(form, u"btnUlozit"_s)->isEnabled());
+        prompt.queueAnswer(Answer::Yes);
+        button(form, u"BitBtn2"_s)->click();
+    });
+}
+
+TEST_P(ShortRepairFromReportTest, DoplnitWritesTheRepairAndLeavesTheReportOpen)
+{
+    db().exec(u"UPDATE Param SET WendrikDopln = ?"_s, {true});
+    openShortEntry([this](QWidget &form) {
+        enterOneHour(form, true);
+        QPushButton *complete = button(form, u"btnDoplnit"_s);
+        ASSERT_TRUE(complete && complete->isVisibleTo(&form));
+        complete->click();
+        EXPECT_FALSE(form.isVisible());
+    });
+    EXPECT_EQ(prompt.lastText(), u"Oprava byla úspěšně zapsána."_s);
+    EXPECT_EQ(db().scalar(u"SELECT PorHlas FROM Udrzby"_s).toInt(), 1);
+    EXPECT_FALSE(stored(u"Vyrizeno"_s).toBool());
+}
+
+TEST_P(ShortRepairFromReportTest, AFieldTheInstallationRequiresStopsTheSaveUntilFilled)
+{
+    db().exec(u"UPDATE Param SET PovUdaje = ?"_s, {true});
+    insertRow(u"PovUdaje"_s,
+              {{u"Table"_s, u"ZkrOprava"_s},
+               {u"Field"_s, u"OsobniCislo"_s},
+               {u"Caption"_s, u"Pracovník"_s},
+               {u"DataType"_s, u"Word32"_s}});
+    openShortEntry([this](QWidget &form) {
+        enterOneHour(form, false);
+        // With the list switched on the repair types are not required.
+        button(form, u"btnUlozit"_s)->click();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(prompt.lastText(), u"Zadejte 'Pracovník' !"_s);
+        EXPECT_EQ(count(u"Udrzby"_s), 0);
+        auto *worker = form.findChild<QComboBox *>(u"cxDBLookupComboBox1"_s);
+        worker->setCurrentIndex(worker->findText(u"Novák Jan"_s));
+        button(form, u"btnUlozit"_s)->click();
+        EXPECT_FALSE(form.isVisible());
+    });
+    EXPECT_EQ(count(u"Udrzby"_s), 1);
+}
+
+TEST_P(ShortRepairFromReportTest, ADefaultKindWithTasksKeepsTheEntryShut)
+{
+    insertRow(u"UkonyDrUdr"_s,
+              {{u"IDprof"_s, u"Oprava"_s},
+               {u"KodUkon"_s, u"1"_s},
+               {u"NazevUkon"_s, u"kontrola"_s},
+               {u"Format"_s, u"B"_s}});
+    db().exec(u"UPDATE UisParam SET ImplOsOpr = ? WHERE KodUIS = 1"_s, {u"Oprava"_s});
+    ASSERT_EQ(db().scalar(u"SELECT ImplOsOpr FROM UisParam WHERE KodUIS = 1"_s).toString(),
+              u"Oprava"_s);
+    failures::TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    QAction *action = r->PopupMenuStroj()->findChild<QAction *>(u"Zkrcenzpisopravy1"_s);
+    ASSERT_TRUE(action);
+    action->trigger();
+    EXPECT_EQ(prompt.lastText(), u"Opravu s úkony nelze zapsat zkráceně!"_s);
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    r->close();
+}
+
+TEST_P(ShortRepairFromReportTest, TheDefaultKindAndItsHoursAreProposed)
+{
+    db().exec(u"UPDATE StupneUdrzby SET ImplHodin = ? WHERE Nazev = ?"_s, {1.5, u"Oprava"_s});
+    db().exec(u"UPDATE UisParam SET ImplOsOpr = ? WHERE KodUIS = 1"_s, {u"Oprava"_s});
+    openShortEntry([this](QWidget &form) {
+        EXPECT_EQ(form.findChild<QLineEdit *>(u"cxDBButtonEdit1"_s)->text(), u"Oprava"_s);
+        auto *start = form.findChild<QDateTimeEdit *>(u"cxDBDateEdit1"_s);
+        auto *end = form.findChild<QDateTimeEdit *>(u"cxDBDateEdit2"_s);
+        EXPECT_EQ(end->dateTime(), start->dateTime().addSecs(90 * 60));
+        // An end the user set stays when the start moves before it.
+        end->setDateTime(QDateTime(QDate(2025, 3, 1), QTime(12, 0)));
+        start->setDateTime(QDateTime(QDate(2025, 3, 1), QTime(8, 0)));
+        EXPECT_EQ(end->dateTime(), QDateTime(QDate(2025, 3, 1), QTime(12, 0)));
+        // A start after it proposes the kind's hours again.
+        start->setDateTime(QDateTime(QDate(2025, 3, 1), QTime(13, 0)));
+        EXPECT_EQ(end->dateTime(), QDateTime(QDate(2025, 3, 1), QTime(14, 30)));
+        prompt.queueAnswer(Answer::Yes);
+        button(form, u"BitBtn2"_s)->click();
+    });
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ShortRepairFromReportTest);

@@ -35,7 +35,9 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <chrono>
@@ -775,7 +777,23 @@ TEST_P(RepairsTabTest, TheShortEntryWritesARepairOfTheCardsMachine)
     whenModalShows([&](QWidget &form) {
         shown = true;
         EXPECT_TRUE(form.findChild<QLabel *>(u"lblStroj"_s)->text().startsWith(u"M1"_s));
-        form.findChild<QComboBox *>(u"cxDBButtonEdit1"_s)->setCurrentText(u"Seřízení"_s);
+        // The kind from its picker, by a double click on its row.
+        bool picked = false;
+        whenModalShows([&](QWidget &picker) {
+            EXPECT_EQ(picker.objectName(), u"TfrmZkrDruhyUdr"_s);
+            auto *grid = picker.findChild<QAbstractItemView *>(u"grdUIS"_s);
+            ASSERT_TRUE(grid);
+            const QModelIndexList rows = grid->model()->match(
+                grid->model()->index(0, 0), Qt::DisplayRole, u"Seřízení"_s, 1, Qt::MatchExactly);
+            ASSERT_EQ(rows.size(), 1);
+            const QPoint at = grid->visualRect(rows.first()).center();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+            picked = !picker.isVisible();
+        });
+        form.findChild<QToolButton *>(u"cxDBButtonEdit1Button"_s)->click();
+        EXPECT_TRUE(picked);
+        EXPECT_EQ(form.findChild<QLineEdit *>(u"cxDBButtonEdit1"_s)->text(), u"Seřízení"_s);
         form.findChild<QDateTimeEdit *>(u"cxDBDateEdit1"_s)
             ->setDateTime(march(1).addSecs(8 * 3600));
         form.findChild<QDateTimeEdit *>(u"cxDBDateEdit2"_s)

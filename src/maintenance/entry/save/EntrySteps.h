@@ -58,6 +58,11 @@ public:
     Step personalRepair; // ZalozitHlaseniOsobniOpravy
     // After the countermeasures' reports were made, and when the analysis asks.
     ReportsLetter reportsLetter;
+    // The short repair entry's report, resolved inside the entry's save with
+    // its journal ended by lines; what it returns runs after the commit.
+    using ShortRepairResolve = std::function<std::function<void()>(
+        core::AppContext &context, quint32 report, const QString &lines)>;
+    ShortRepairResolve resolveShortRepair;
 
 private:
     core::AppContext &m_context;
