@@ -37328,6 +37328,18 @@ Machine: </translation>
 <context>
     <name>statistics::TfrmGrafyOstel</name>
     <message>
+        <source>tabulka</source>
+        <translation>table</translation>
+    </message>
+    <message>
+        <source>Export tabulky</source>
+        <translation>Export of the table</translation>
+    </message>
+    <message>
+        <source>Tisk tabulky</source>
+        <translation>Print of the table</translation>
+    </message>
+    <message>
         <source>Grafy prostojů</source>
         <translation>Downtime charts</translation>
     </message>

@@ -1,20 +1,29 @@
+#include "PdfText.h"
 #include "ScreenFixture.h"
 
 #include "statistics/forms/MtbfChartView.h"
 #include "statistics/forms/TfrmGrafyOstel.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/ExportWizard.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -110,6 +119,17 @@ protected:
         for (int row : rows)
             grid.selectionModel()->select(grid.model()->index(row, 0),
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    // The scene's shown texts that read text: the axis labels among them.
+    static int shownLabels(const statistics::MtbfChartView &chart, const QString &text)
+    {
+        int shown = 0;
+        for (const QGraphicsItem *item : chart.scene()->items())
+            if (const auto *label = dynamic_cast<const QGraphicsTextItem *>(item);
+                label && label->isVisible() && label->toPlainText() == text)
+                ++shown;
+        return shown;
     }
 
     static QStringList column(const QTableWidget &grid, int column)
@@ -264,6 +284,74 @@ TEST_P(DowntimeScreenTest, TargetLineAndStoredSettings)
         EXPECT_EQ(screen.tab(2).from->date(), QDate(2024, 3, 1));
         EXPECT_EQ(screen.tab(2).to->date(), QDate(2024, 4, 30));
         EXPECT_EQ(screen.rgSumObdobi3->checkedId(), 3);
+    });
+}
+
+// A redraw that changes the chart's frame (the legend gone, another scale)
+// shows the new axes alone, not beside the previous ones.
+TEST_P(DowntimeScreenTest, ARedrawShowsOneSetOfAxisLabels)
+{
+    withScreen([&](TfrmGrafyOstel &screen) {
+        screen.resize(1200, 800);
+        screen.tabs()->setCurrentIndex(2);
+        statistics::ChartTab &tab = screen.tab(2);
+        period(tab, QDate(2024, 3, 1), QDate(2024, 4, 30));
+        pickRows(*screen.gridStrojeAll3, {0, 1});
+        tab.recalculate->click();          // bars of M1 and M2 with the legend
+        QCoreApplication::processEvents(); // laid out and painted
+        screen.PageControl2->setCurrentIndex(1);
+        screen.DBTreeView1->setCurrentItem(screen.DBTreeView1->topLevelItem(0));
+        screen.TypGrafu3->button(1)->click(); // "spojnicový"
+        tab.recalculate->click();             // the line of all machines, no legend
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shownLabels(*tab.chart, u"2024_03"_s), 1);
+        EXPECT_EQ(shownLabels(*tab.chart, u"8.8"_s), 0) << "the bars' scale is gone";
+        EXPECT_EQ(shownLabels(*tab.chart, u"13.2"_s), 1) << "the line's scale";
+    });
+}
+
+// The first "tabulka" exports the period table under the grid's titles; the
+// second prints it under the chart's title with the machines as headings.
+TEST_P(DowntimeScreenTest, ThePeriodTableExportsAndPrintsUnderTheChartsTitle)
+{
+    withScreen([&](TfrmGrafyOstel &screen) {
+        screen.tabs()->setCurrentIndex(2);
+        statistics::ChartTab &tab = screen.tab(2);
+        period(tab, QDate(2024, 3, 1), QDate(2024, 4, 30));
+        pickRows(*screen.gridStrojeAll3, {0, 1});
+        tab.recalculate->click();
+        ASSERT_EQ(screen.gridSumPr3->rowCount(), 2);
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"trend.txt"_s);
+        whenModalShows([&](QWidget &modal) {
+            auto *wizard = qobject_cast<ui::forms::ExportWizard *>(&modal);
+            ASSERT_TRUE(wizard);
+            wizard->textFormat()->setChecked(true);
+            wizard->next();
+            wizard->fileEdit()->setText(file);
+            wizard->openBox()->setChecked(false);
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        screen.btnTabulkaExport->click();
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        QString written = QString::fromUtf8(text.readAll());
+        written.remove(QChar(0xFEFF)); // the byte-order mark
+        const QStringList lines = written.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 3) << written.toStdString();
+        EXPECT_EQ(lines[0].trimmed(), u"Měsíc;M1;M2;Sum doby prostojů"_s);
+        EXPECT_TRUE(lines[1].startsWith(u"2024_03;8"_s)) << lines[1].toStdString();
+        EXPECT_TRUE(lines[2].startsWith(u"2024_04;;4"_s)) << lines[2].toStdString();
+
+        screen.btnTabulkaTisk->click();
+        const QString printed = reportingtest::PdfText(printFile).words();
+        for (const QString &expected :
+             {u"Trend prostojů podle Strojů/Bodů odstávky"_s, u"výběr strojů celkem: 2"_s,
+              u"Měsíc M1 M2 Sum doby prostojů"_s, u"2024_03 %1 %2 %1"_s.arg(hours(8), hours(0)),
+              u"2024_04 %1 %2 %2"_s.arg(hours(0), hours(4))})
+            EXPECT_TRUE(printed.contains(expected))
+                << expected.toStdString() << " in " << printed.toStdString();
     });
 }
 

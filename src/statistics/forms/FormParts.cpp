@@ -1,12 +1,18 @@
 #include "statistics/forms/FormParts.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/MemDataset.h"
 #include "statistics/mtbf/MtbfByMachine.h"
+#include "ui/forms/ExportWizard.h"
+#include "ui/grid/GridColumns.h"
 
 #include <QDateEdit>
+#include <QDir>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QTableWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +58,22 @@ QStringList checkedMachines(const QListWidget &list)
         if (list.item(i)->checkState() == Qt::Checked)
             machines << list.item(i)->data(Qt::UserRole).toString();
     return machines;
+}
+
+void exportGridRows(core::AppContext &context, core::data::MemDataset &rows,
+                    const QTableWidget &grid, QWidget *screen)
+{
+    ui::grid::GridColumns columns = ui::grid::GridColumns::forDataset(rows);
+    for (int i = 0; i < columns.count() && i < grid.columnCount(); ++i)
+        columns[i].title = grid.horizontalHeaderItem(i)->text();
+    ui::forms::ExportWizard::Setup setup;
+    setup.caption = QCoreApplication::translate("statistics::TfrmMTBF", "Export");
+    setup.preset.path = QDir::home().filePath(u"Export"_s);
+    setup.chooseColumns = false;
+    setup.openAfter = true;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        ui::forms::ExportWizard::run(rows, columns, setup, context.prompt, screen);
+    });
 }
 
 } // namespace statistics

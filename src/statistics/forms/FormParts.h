@@ -7,10 +7,14 @@
 
 class QDateEdit;
 class QListWidget;
+class QTableWidget;
 class QWidget;
 
 namespace core {
 struct AppContext;
+}
+namespace core::data {
+class MemDataset;
 }
 
 namespace statistics {
@@ -29,5 +33,9 @@ void fillMachineChecklist(core::AppContext &context, QListWidget &list,
                           const std::optional<QSet<QString>> &only = std::nullopt);
 // The registration numbers of the ticked machines, in list order.
 QStringList checkedMachines(const QListWidget &list);
+// The export wizard over a grid's rows, the columns titled as the grid's;
+// its errors are shown to the user.
+void exportGridRows(core::AppContext &context, core::data::MemDataset &rows,
+                    const QTableWidget &grid, QWidget *screen);
 
 } // namespace statistics

@@ -7,17 +7,13 @@
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/Dataset.h"
-#include "core/data/ErrorDisplay.h"
 #include "core/data/MemDataset.h"
 #include "core/services/forms/WaitCursor.h"
 #include "shell/Shell.h"
 #include "shell/TextServices.h"
 #include "ui/forms/EscapeWatch.h"
-#include "ui/forms/ExportWizard.h"
-#include "ui/grid/GridColumns.h"
 
 #include <QDateEdit>
-#include <QDir>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -59,17 +55,7 @@ QString MtbfTabTools::askValue(const QString &label, const QString &initial)
 
 void MtbfTabTools::exportRows(core::data::MemDataset &rows, const QTableWidget &grid)
 {
-    ui::grid::GridColumns columns = ui::grid::GridColumns::forDataset(rows);
-    for (int i = 0; i < columns.count() && i < grid.columnCount(); ++i)
-        columns[i].title = grid.horizontalHeaderItem(i)->text();
-    ui::forms::ExportWizard::Setup setup;
-    setup.caption = tr("Export");
-    setup.preset.path = QDir::home().filePath(u"Export"_s);
-    setup.chooseColumns = false;
-    setup.openAfter = true;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        ui::forms::ExportWizard::run(rows, columns, setup, m_context.prompt, &m_screen);
-    });
+    exportGridRows(m_context, rows, grid, &m_screen);
 }
 
 std::optional<QSet<QString>> MtbfTabTools::numbersOf(core::data::Dataset &list)

@@ -3,16 +3,21 @@
 #include "statistics/downtime/MachineTrend.h"
 #include "statistics/downtime/PeriodKey.h"
 #include "statistics/downtime/RepairTypeTrend.h"
+#include "statistics/forms/FormParts.h"
 #include "statistics/forms/MtbfChartView.h"
+#include "statistics/forms/TrendTablePrint.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
 #include "core/data/FilterExpression.h"
+#include "core/data/MemDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/ResultRows.h"
+#include "reporting/forms/ReportingServices.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FilterButtons.h"
@@ -547,6 +552,17 @@ void TfrmGrafyOstel::buildMachineTrend()
     t.inputs->addWidget(PageControl2, 2);
     gridSumPr3 = readOnlyGrid(t.page, u"gridSumPr3"_s);
     t.below->addWidget(gridSumPr3);
+    auto *tableButtons = new QHBoxLayout;
+    btnTabulkaExport = new QPushButton(tr("tabulka"), t.page);
+    btnTabulkaExport->setObjectName(u"btnTabulkaExport"_s);
+    btnTabulkaExport->setToolTip(tr("Export tabulky"));
+    btnTabulkaTisk = new QPushButton(tr("tabulka"), t.page);
+    btnTabulkaTisk->setObjectName(u"btnTabulkaTisk"_s);
+    btnTabulkaTisk->setToolTip(tr("Tisk tabulky"));
+    tableButtons->addWidget(btnTabulkaExport);
+    tableButtons->addWidget(btnTabulkaTisk);
+    tableButtons->addStretch();
+    t.below->addLayout(tableButtons);
     fillStopPoints();
 
     connect(collapse, &QPushButton::clicked, DBTreeView1, &QTreeWidget::collapseAll);
@@ -568,6 +584,8 @@ void TfrmGrafyOstel::buildMachineTrend()
         markChanged();
     });
     connect(t.chart, &MtbfChartView::pointDoubleClicked, this, &TfrmGrafyOstel::showPeriodRow);
+    connect(btnTabulkaExport, &QPushButton::clicked, this, &TfrmGrafyOstel::exportPeriodTable);
+    connect(btnTabulkaTisk, &QPushButton::clicked, this, &TfrmGrafyOstel::printPeriodTable);
     t.check = [this]() -> QString {
         if (PageControl2->currentIndex() == 1)
             return DBTreeView1->currentItem() ? QString() : tr("Vyberte bod odstávky!");
@@ -616,8 +634,11 @@ bool TfrmGrafyOstel::fillMachineTrend(const downtime::FillProgress &progress)
     ChartTab &t = tab(2);
     downtime::MachineScope scope;
     const bool points = PageControl2->currentIndex() == 1;
-    m_perMachine3 = false;
-    m_slots3.clear();
+    // Kept as they were until the read succeeds: a refused or stopped fill
+    // leaves the previous table with its machines and title.
+    bool perMachine = false;
+    QStringList machineSlots;
+    QString lines;
     downtime::MachineTrend trend(context().connection);
     if (points) {
         QTreeWidgetItem *node = DBTreeView1->currentItem();
@@ -640,7 +661,7 @@ bool TfrmGrafyOstel::fillMachineTrend(const downtime::FillProgress &progress)
             m_trend3.reset();
             return true;
         }
-        m_trend3Lines = tr("Trend prostojů podle Bodů odstávky") + u'\n' + tr("Bod odstávky: ")
+        lines = tr("Trend prostojů podle Bodů odstávky") + u'\n' + tr("Bod odstávky: ")
             + node->text(0) + u'\n' + tr("Strojů celkem: ") + QString::number(machines);
     } else {
         const std::optional<downtime::MachineScope> picked =
@@ -648,18 +669,21 @@ bool TfrmGrafyOstel::fillMachineTrend(const downtime::FillProgress &progress)
         if (!picked)
             return false;
         scope = *picked;
-        m_perMachine3 = !cbSumGraf3->isChecked();
-        if (m_perMachine3)
-            m_slots3 = scope.machines;
-        m_trend3Lines = tr("Trend prostojů podle Strojů") + u'\n' + filterTitle(*gridStrojeAll3);
+        perMachine = !cbSumGraf3->isChecked();
+        if (perMachine)
+            machineSlots = scope.machines;
+        lines = tr("Trend prostojů podle Strojů") + u'\n' + filterTitle(*gridStrojeAll3);
     }
     try {
-        auto table = trend.read(scope, m_perMachine3, t.from->date(), t.to->date(),
+        auto table = trend.read(scope, perMachine, t.from->date(), t.to->date(),
                                 kindOf(rgSumObdobi3->checkedId(), true), progress);
         ++m_reads;
         if (!table)
             return false;
         m_trend3 = std::move(table);
+        m_perMachine3 = perMachine;
+        m_slots3 = machineSlots;
+        m_trend3Lines = lines;
     } catch (const core::db::DbError &error) {
         context().prompt.error(error.userText());
         return false;
@@ -719,6 +743,30 @@ void TfrmGrafyOstel::showPeriodRow(int point)
 {
     if (m_trend3 && point >= 0 && point < int(m_trend3->rows().size()))
         gridSumPr3->selectRow(point);
+}
+
+void TfrmGrafyOstel::exportPeriodTable()
+{
+    if (!m_trend3 || m_trend3->isEmpty())
+        return;
+    core::data::MemDataset rows(u"rxMemGraf3"_s);
+    TrendTablePrint::fillRows(rows, *m_trend3, m_perMachine3 ? int(m_slots3.size()) : 0);
+    exportGridRows(context(), rows, *gridSumPr3, this);
+}
+
+void TfrmGrafyOstel::printPeriodTable()
+{
+    reporting::ReportingServices *prints = reporting::printsOf(context());
+    if (!prints || !m_trend3 || m_trend3->isEmpty())
+        return;
+    core::data::MemDataset rows(u"rxMemGraf3"_s);
+    TrendTablePrint::fillRows(rows, *m_trend3, m_perMachine3 ? int(m_slots3.size()) : 0);
+    QStringList captions;
+    for (int i = 0; i < gridSumPr3->columnCount(); ++i)
+        captions << gridSumPr3->horizontalHeaderItem(i)->text();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        TrendTablePrint::print(*prints, rows, captions, tab(2).chart->picture().title);
+    });
 }
 
 void TfrmGrafyOstel::storeSettings()

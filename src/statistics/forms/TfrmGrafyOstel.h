@@ -11,6 +11,7 @@
 class QButtonGroup;
 class QComboBox;
 class QListWidget;
+class QPushButton;
 class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -59,6 +60,8 @@ public:
     QButtonGroup *TypGrafu3 = nullptr;
     QCheckBox *cbSumGraf3 = nullptr;
     QTableWidget *gridSumPr3 = nullptr;
+    QPushButton *btnTabulkaExport = nullptr;
+    QPushButton *btnTabulkaTisk = nullptr;
 
     // The chart of the first tab for the machine now current.
     void fillForCurrentMachine();
@@ -68,6 +71,10 @@ public:
     int reads() const { return m_reads; }
     // A double click on a total bar of the third tab: the grid's row of it.
     void showPeriodRow(int point);
+    // The two "tabulka" of the third tab: the period table exported, or
+    // printed under the chart's title.
+    void exportPeriodTable();
+    void printPeriodTable();
 
 protected:
     void storeSettings() override;
