@@ -37328,6 +37328,10 @@ Machine: </translation>
 <context>
     <name>statistics::TfrmGrafyOstel</name>
     <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
         <source>tabulka</source>
         <translation>table</translation>
     </message>

@@ -4,6 +4,7 @@
 #include "statistics/forms/MtbfChartView.h"
 #include "statistics/forms/TfrmGrafyOstel.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ExportWizard.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -352,6 +354,55 @@ TEST_P(DowntimeScreenTest, ThePeriodTableExportsAndPrintsUnderTheChartsTitle)
               u"2024_04 %1 %2 %2"_s.arg(hours(0), hours(4))})
             EXPECT_TRUE(printed.contains(expected))
                 << expected.toStdString() << " in " << printed.toStdString();
+    });
+}
+
+// The machine lists move by their navigator and find a machine from the
+// start of its number, asking again from the row found.
+TEST_P(DowntimeScreenTest, TheMachineListsMoveAndFindFromTheStartOfAValue)
+{
+    withScreen([&](TfrmGrafyOstel &screen) {
+        screen.tabs()->setCurrentIndex(2);
+        auto *navigator = screen.findChild<ui::forms::DatasetNavigator *>(u"DBNavigatorStroje3"_s);
+        ASSERT_TRUE(navigator);
+        using Button = ui::forms::DatasetNavigator::Button;
+        EXPECT_FALSE(navigator->button(Button::Insert)->isVisibleTo(navigator));
+        navigator->button(Button::Next)->click();
+        EXPECT_EQ(screen.gridStrojeAll3->currentIndex().row(), 1);
+        navigator->button(Button::Last)->click();
+        EXPECT_EQ(screen.gridStrojeAll3->currentIndex().row(), 2);
+        navigator->button(Button::First)->click();
+        EXPECT_EQ(screen.gridStrojeAll3->currentIndex().row(), 0);
+
+        const auto search = [](const QString &text, const std::function<void()> &next) {
+            whenModalShows([text, next](QWidget &dialog) {
+                dialog.findChild<QLineEdit *>(u"edtText"_s)->setText(text);
+                next();
+                dialog.findChild<QPushButton *>(u"btnFind"_s)->click();
+            });
+        };
+        search(u"3"_s, [&] {
+            search(u"m3"_s, [] {
+                whenModalShows([](QWidget &dialog) {
+                    dialog.findChild<QPushButton *>(u"btnZpet"_s)->click();
+                });
+            });
+        });
+        prompt.clear();
+        screen.findChild<QPushButton *>(u"btnNajitStroj3"_s)->click();
+        EXPECT_EQ(prompt.lastText(), u"Hledaný text \"3\" nebyl nalezen."_s)
+            << "the number does not start with it";
+        EXPECT_EQ(screen.gridStrojeAll3->currentIndex().row(), 2) << "M3, found by \"m3\"";
+
+        // The first tab's list charts the machine its navigator moves to.
+        screen.tabs()->setCurrentIndex(0);
+        statistics::ChartTab &tab = screen.tab(0);
+        period(tab, QDate(2024, 3, 1), QDate(2024, 4, 30));
+        tab.recalculate->click();
+        screen.findChild<ui::forms::DatasetNavigator *>(u"DBNavigatorStroje1"_s)
+            ->button(Button::Next)
+            ->click();
+        EXPECT_TRUE(tab.chart->picture().title.contains(u"stroj: M2"_s));
     });
 }
 
