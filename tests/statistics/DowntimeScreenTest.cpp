@@ -6,6 +6,7 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ExportWizard.h"
+#include "ui/forms/FilterButtons.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -403,6 +404,32 @@ TEST_P(DowntimeScreenTest, TheMachineListsMoveAndFindFromTheStartOfAValue)
             ->button(Button::Next)
             ->click();
         EXPECT_TRUE(tab.chart->picture().title.contains(u"stroj: M2"_s));
+    });
+}
+
+// A "Přepočet" refused inside the read keeps the table the chart shows with
+// its machines: a redraw, the export and the print still have them.
+TEST_P(DowntimeScreenTest, ARefusedReadKeepsTheMachinesOfTheShownTable)
+{
+    withScreen([&](TfrmGrafyOstel &screen) {
+        screen.tabs()->setCurrentIndex(2);
+        statistics::ChartTab &tab = screen.tab(2);
+        period(tab, QDate(2024, 3, 1), QDate(2024, 4, 30));
+        pickRows(*screen.gridStrojeAll3, {0, 1});
+        tab.recalculate->click();
+        ASSERT_EQ(screen.gridSumPr3->horizontalHeaderItem(1)->text(), u"M1"_s);
+
+        screen.gridStrojeAll3->clearSelection();
+        screen.cbSumGraf3->setChecked(true);
+        screen.btnFiltr3->setLit(true); // lit, but no filter holds
+        prompt.clear();
+        tab.recalculate->click();
+        EXPECT_EQ(prompt.lastText(), u"Vyberte nebo vyfiltrujte nějaké stroje!"_s);
+
+        tab.legend->toggle(); // a redraw from memory
+        EXPECT_EQ(screen.gridSumPr3->horizontalHeaderItem(1)->text(), u"M1"_s);
+        ASSERT_GE(tab.chart->picture().barSets.size(), 2U);
+        EXPECT_EQ(tab.chart->picture().barSets[1].title, u"M2"_s);
     });
 }
 
