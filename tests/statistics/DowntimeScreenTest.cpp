@@ -433,6 +433,40 @@ TEST_P(DowntimeScreenTest, ARefusedReadKeepsTheMachinesOfTheShownTable)
     });
 }
 
+// The stop points' navigator moves the tree's node in the order of levels and
+// codes; "Obnovit" reads the tree again and keeps the node shown.
+TEST_P(DowntimeScreenTest, TheStopPointNavigatorMovesTheNodeAndRefreshes)
+{
+    withScreen([&](TfrmGrafyOstel &screen) {
+        screen.tabs()->setCurrentIndex(2);
+        screen.PageControl2->setCurrentIndex(1);
+        auto *navigator = screen.findChild<ui::forms::DatasetNavigator *>(u"DBNavigatorBody"_s);
+        ASSERT_TRUE(navigator);
+        using Button = ui::forms::DatasetNavigator::Button;
+        navigator->button(Button::First)->click();
+        ASSERT_TRUE(screen.DBTreeView1->currentItem());
+        EXPECT_EQ(screen.DBTreeView1->currentItem()->text(0), u"Závod - S0"_s);
+        navigator->button(Button::Next)->click();
+        EXPECT_EQ(screen.DBTreeView1->currentItem()->text(0), u"Lisovna - S1"_s);
+        navigator->button(Button::Last)->click();
+        EXPECT_EQ(screen.DBTreeView1->currentItem()->text(0), u"Sklad - S2"_s);
+
+        screen.DBTreeView1->setCurrentItem(screen.DBTreeView1->topLevelItem(0)->child(0));
+        insertRow(u"BodyOdstavky"_s,
+                  {{u"Bod_ID"_s, 4},
+                   {u"BodParent_ID"_s, 2},
+                   {u"Kod"_s, u"S11"_s},
+                   {u"Nazev"_s, u"Lisy"_s},
+                   {u"Level"_s, 2}});
+        navigator->button(Button::Refresh)->click();
+        QTreeWidgetItem *pressing = screen.DBTreeView1->currentItem();
+        ASSERT_TRUE(pressing);
+        EXPECT_EQ(pressing->text(0), u"Lisovna - S1"_s) << "the node stays";
+        ASSERT_EQ(pressing->childCount(), 1);
+        EXPECT_EQ(pressing->child(0)->text(0), u"Lisy - S11"_s);
+    });
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(DowntimeScreenTest);
 
 } // namespace

@@ -37,6 +37,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -144,6 +146,11 @@ TfrmGrafyOstel::TfrmGrafyOstel(core::AppContext &context, QWidget *owner)
         (*machines)->setReadOnly(true);
         (*machines)->open();
     }
+    m_points = std::make_unique<core::data::TableDataset>(
+        context.connection, modules.context().table(u"BodyOdstavky"_s), u"tblBodyOdstavky"_s);
+    m_points->setIndexFieldNames(u"Level;Kod"_s);
+    m_points->setReadOnly(true);
+    m_points->open();
     buildRepairTypes();
     buildTypeTrend();
     buildMachineTrend();
@@ -567,8 +574,21 @@ void TfrmGrafyOstel::buildMachineTrend()
     tableButtons->addWidget(btnTabulkaTisk);
     tableButtons->addStretch();
     t.below->addLayout(tableButtons);
+    auto *pointsNavigator = new ui::forms::DatasetNavigator(*m_points, context().prompt, points);
+    pointsNavigator->setObjectName(u"DBNavigatorBody"_s);
+    using Button = ui::forms::DatasetNavigator::Button;
+    pointsNavigator->setVisibleButtons(
+        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Post, Button::Refresh});
+    pointsLayout->insertWidget(1, pointsNavigator);
     fillStopPoints();
 
+    connect(m_points.get(), &core::data::Dataset::currentChanged, this,
+            &TfrmGrafyOstel::showCurrentPoint);
+    connect(m_points.get(), &core::data::Dataset::resetDone, this, &TfrmGrafyOstel::fillStopPoints);
+    connect(DBTreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+        if (item && !m_fillingPoints)
+            m_points->locate(u"Bod_ID"_s, {m_pointItems.key(item)});
+    });
     connect(collapse, &QPushButton::clicked, DBTreeView1, &QTreeWidget::collapseAll);
     connect(expand, &QPushButton::clicked, DBTreeView1, &QTreeWidget::expandAll);
     connect(DBTreeView1, &QTreeWidget::currentItemChanged, this, [this] { markChanged(); });
@@ -626,31 +646,53 @@ QHBoxLayout *TfrmGrafyOstel::machineButtons(QWidget *parent, ui::forms::DatasetG
 
 void TfrmGrafyOstel::fillStopPoints()
 {
+    // A refresh keeps the node shown; the walk over the records moves no node.
+    const qint64 shown =
+        DBTreeView1->currentItem() ? m_pointItems.key(DBTreeView1->currentItem(), -1) : -1;
+    const QSignalBlocker quiet(DBTreeView1);
+    m_fillingPoints = true;
+    const auto done = qScopeGuard([this] { m_fillingPoints = false; });
+    m_pointItems.clear();
     DBTreeView1->clear();
-    QHash<qint64, QTreeWidgetItem *> items;
     QList<std::pair<qint64, QTreeWidgetItem *>> parents;
-    try {
-        auto rows = context().connection.select(
-            u"SELECT Bod_ID, BodParent_ID, Kod, Nazev FROM BodyOdstavky ORDER BY Level, Kod"_s);
-        while (rows->next()) {
-            auto *item = new QTreeWidgetItem(
-                QStringList{rows->value(3).toString() + u" - "_s + rows->value(2).toString()});
-            item->setData(0, Qt::UserRole, rows->value(2).toString());
-            item->setData(0, Qt::UserRole + 1, rows->value(1).toLongLong());
-            items.insert(rows->value(0).toLongLong(), item);
-            parents.push_back({rows->value(1).toLongLong(), item});
+    qint64 current = -1;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        for (m_points->first(); !m_points->eof(); m_points->next()) {
+            auto *item =
+                new QTreeWidgetItem(QStringList{m_points->field(u"Nazev"_s).asString() + u" - "_s
+                                                + m_points->field(u"Kod"_s).asString()});
+            item->setData(0, Qt::UserRole, m_points->field(u"Kod"_s).asString());
+            const qint64 parent = m_points->field(u"BodParent_ID"_s).asLargeInt();
+            item->setData(0, Qt::UserRole + 1, parent);
+            m_pointItems.insert(m_points->field(u"Bod_ID"_s).asLargeInt(), item);
+            parents.push_back({parent, item});
         }
-    } catch (const core::db::DbError &error) {
-        context().prompt.error(error.userText());
-    }
+        if (shown < 0 || !m_points->locate(u"Bod_ID"_s, {shown}))
+            m_points->first();
+        if (!m_points->eof())
+            current = m_points->field(u"Bod_ID"_s).asLargeInt();
+    });
     for (const auto &[parent, item] : parents) {
-        QTreeWidgetItem *above = parent == 0 ? nullptr : items.value(parent);
+        QTreeWidgetItem *above = parent == 0 ? nullptr : m_pointItems.value(parent);
         if (above)
             above->addChild(item);
         else
             DBTreeView1->addTopLevelItem(item);
     }
     DBTreeView1->sortItems(0, Qt::AscendingOrder);
+    // The tree shows its table's record, as a bound tree does.
+    if (QTreeWidgetItem *item = m_pointItems.value(current))
+        DBTreeView1->setCurrentItem(item);
+}
+
+// The navigator moves the stop points' record; the tree shows it.
+void TfrmGrafyOstel::showCurrentPoint()
+{
+    if (m_fillingPoints || m_points->recordCount() == 0)
+        return;
+    if (QTreeWidgetItem *item = m_pointItems.value(m_points->field(u"Bod_ID"_s).asLargeInt());
+        item && item != DBTreeView1->currentItem())
+        DBTreeView1->setCurrentItem(item);
 }
 
 bool TfrmGrafyOstel::fillMachineTrend(const downtime::FillProgress &progress)

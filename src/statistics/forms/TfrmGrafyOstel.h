@@ -5,6 +5,8 @@
 #include "statistics/downtime/TrendTable.h"
 #include "statistics/forms/ChartScreen.h"
 
+#include <QHash>
+
 #include <memory>
 #include <optional>
 
@@ -101,11 +103,15 @@ private:
     QHBoxLayout *machineButtons(QWidget *parent, ui::forms::DatasetGrid &grid,
                                 const QString &suffix);
     void fillStopPoints();
+    void showCurrentPoint();
     void trendGrid(QTableWidget &grid, const downtime::TrendTable &table, int slots, bool counts);
 
     std::unique_ptr<core::data::TableDataset> m_machines1;
     std::unique_ptr<core::data::TableDataset> m_machines2;
     std::unique_ptr<core::data::TableDataset> m_machines3;
+    std::unique_ptr<core::data::TableDataset> m_points;
+    QHash<qint64, QTreeWidgetItem *> m_pointItems;
+    bool m_fillingPoints = false;
     downtime::RepairTypeQuery m_query;
     std::vector<downtime::TypeDowntime> m_bars;
     bool m_barsOpen = false;
