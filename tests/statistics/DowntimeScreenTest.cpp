@@ -51,24 +51,9 @@ protected:
         ScreenTest::SetUp();
         if (IsSkipped())
             return;
-        insertRow(u"BodyOdstavky"_s,
-                  {{u"Bod_ID"_s, 1},
-                   {u"BodParent_ID"_s, 0},
-                   {u"Kod"_s, u"S0"_s},
-                   {u"Nazev"_s, u"Závod"_s},
-                   {u"Level"_s, 0}});
-        insertRow(u"BodyOdstavky"_s,
-                  {{u"Bod_ID"_s, 2},
-                   {u"BodParent_ID"_s, 1},
-                   {u"Kod"_s, u"S1"_s},
-                   {u"Nazev"_s, u"Lisovna"_s},
-                   {u"Level"_s, 1}});
-        insertRow(u"BodyOdstavky"_s,
-                  {{u"Bod_ID"_s, 3},
-                   {u"BodParent_ID"_s, 1},
-                   {u"Kod"_s, u"S2"_s},
-                   {u"Nazev"_s, u"Sklad"_s},
-                   {u"Level"_s, 1}});
+        stopPoint(1, 0, u"S0"_s, u"Závod"_s, 0);
+        stopPoint(2, 1, u"S1"_s, u"Lisovna"_s, 1);
+        stopPoint(3, 1, u"S2"_s, u"Sklad"_s, 1);
         for (const auto &[number, point] :
              {std::pair{u"M1"_s, u"S1"_s}, {u"M2"_s, u"S1"_s}, {u"M3"_s, u"S0"_s}})
             insertRow(u"Stroje"_s,
@@ -85,6 +70,16 @@ protected:
         record(u"M1"_s, QDate(2024, 3, 17), 1, u""_s);
         record(u"M2"_s, QDate(2024, 4, 2), 4, u"A"_s);
         record(u"M3"_s, QDate(2024, 4, 3), 8, u"B"_s);
+    }
+
+    void stopPoint(int id, int parent, const QString &code, const QString &name, int level)
+    {
+        insertRow(u"BodyOdstavky"_s,
+                  {{u"Bod_ID"_s, id},
+                   {u"BodParent_ID"_s, parent},
+                   {u"Kod"_s, code},
+                   {u"Nazev"_s, name},
+                   {u"Level"_s, level}});
     }
 
     void record(const QString &machine, QDate day, double hours, const QString &type1,
@@ -452,12 +447,7 @@ TEST_P(DowntimeScreenTest, TheStopPointNavigatorMovesTheNodeAndRefreshes)
         EXPECT_EQ(screen.DBTreeView1->currentItem()->text(0), u"Sklad - S2"_s);
 
         screen.DBTreeView1->setCurrentItem(screen.DBTreeView1->topLevelItem(0)->child(0));
-        insertRow(u"BodyOdstavky"_s,
-                  {{u"Bod_ID"_s, 4},
-                   {u"BodParent_ID"_s, 2},
-                   {u"Kod"_s, u"S11"_s},
-                   {u"Nazev"_s, u"Lisy"_s},
-                   {u"Level"_s, 2}});
+        stopPoint(4, 2, u"S11"_s, u"Lisy"_s, 2);
         navigator->button(Button::Refresh)->click();
         QTreeWidgetItem *pressing = screen.DBTreeView1->currentItem();
         ASSERT_TRUE(pressing);
