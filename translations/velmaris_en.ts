@@ -31815,8 +31815,8 @@ Machine: </translation>
         <translation>Complete</translation>
     </message>
     <message>
-        <source>Zadejte '%1' !</source>
-        <translation>Enter '%1'!</translation>
+        <source>Zadejte &apos;%1&apos; !</source>
+        <translation>Enter &apos;%1&apos;!</translation>
     </message>
 </context>
 <context>
@@ -40559,6 +40559,22 @@ Machine: </translation>
 <context>
     <name>statistics::TfrmGrafyOstel</name>
     <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>tabulka</source>
+        <translation>table</translation>
+    </message>
+    <message>
+        <source>Export tabulky</source>
+        <translation>Export of the table</translation>
+    </message>
+    <message>
+        <source>Tisk tabulky</source>
+        <translation>Print of the table</translation>
+    </message>
+    <message>
         <source>Grafy prostojů</source>
         <translation>Downtime charts</translation>
     </message>
@@ -42008,7 +42024,7 @@ c) in the period from - to</translation>
     <name>statistics::workloadgrid</name>
     <message>
         <source>Export</source>
-        <translation>Export</translation>
+        <translation type="vanished">Export</translation>
     </message>
 </context>
 <context>

@@ -1,20 +1,32 @@
+#include "PdfText.h"
 #include "ScreenFixture.h"
 
 #include "statistics/forms/MtbfChartView.h"
 #include "statistics/forms/TfrmGrafyOstel.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/ExportWizard.h"
+#include "ui/forms/FilterButtons.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -39,24 +51,9 @@ protected:
         ScreenTest::SetUp();
         if (IsSkipped())
             return;
-        insertRow(u"BodyOdstavky"_s,
-                  {{u"Bod_ID"_s, 1},
-                   {u"BodParent_ID"_s, 0},
-                   {u"Kod"_s, u"S0"_s},
-                   {u"Nazev"_s, u"Závod"_s},
-                   {u"Level"_s, 0}});
-        insertRow(u"BodyOdstavky"_s,
-                  {{u"Bod_ID"_s, 2},
-                   {u"BodParent_ID"_s, 1},
-                   {u"Kod"_s, u"S1"_s},
-                   {u"Nazev"_s, u"Lisovna"_s},
-                   {u"Level"_s, 1}});
-        insertRow(u"BodyOdstavky"_s,
-                  {{u"Bod_ID"_s, 3},
-                   {u"BodParent_ID"_s, 1},
-                   {u"Kod"_s, u"S2"_s},
-                   {u"Nazev"_s, u"Sklad"_s},
-                   {u"Level"_s, 1}});
+        stopPoint(1, 0, u"S0"_s, u"Závod"_s, 0);
+        stopPoint(2, 1, u"S1"_s, u"Lisovna"_s, 1);
+        stopPoint(3, 1, u"S2"_s, u"Sklad"_s, 1);
         for (const auto &[number, point] :
              {std::pair{u"M1"_s, u"S1"_s}, {u"M2"_s, u"S1"_s}, {u"M3"_s, u"S0"_s}})
             insertRow(u"Stroje"_s,
@@ -73,6 +70,16 @@ protected:
         record(u"M1"_s, QDate(2024, 3, 17), 1, u""_s);
         record(u"M2"_s, QDate(2024, 4, 2), 4, u"A"_s);
         record(u"M3"_s, QDate(2024, 4, 3), 8, u"B"_s);
+    }
+
+    void stopPoint(int id, int parent, const QString &code, const QString &name, int level)
+    {
+        insertRow(u"BodyOdstavky"_s,
+                  {{u"Bod_ID"_s, id},
+                   {u"BodParent_ID"_s, parent},
+                   {u"Kod"_s, code},
+                   {u"Nazev"_s, name},
+                   {u"Level"_s, level}});
     }
 
     void record(const QString &machine, QDate day, double hours, const QString &type1,
@@ -110,6 +117,17 @@ protected:
         for (int row : rows)
             grid.selectionModel()->select(grid.model()->index(row, 0),
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    // The scene's shown texts that read text: the axis labels among them.
+    static int shownLabels(const statistics::MtbfChartView &chart, const QString &text)
+    {
+        int shown = 0;
+        for (const QGraphicsItem *item : chart.scene()->items())
+            if (const auto *label = dynamic_cast<const QGraphicsTextItem *>(item);
+                label && label->isVisible() && label->toPlainText() == text)
+                ++shown;
+        return shown;
     }
 
     static QStringList column(const QTableWidget &grid, int column)
@@ -264,6 +282,178 @@ TEST_P(DowntimeScreenTest, TargetLineAndStoredSettings)
         EXPECT_EQ(screen.tab(2).from->date(), QDate(2024, 3, 1));
         EXPECT_EQ(screen.tab(2).to->date(), QDate(2024, 4, 30));
         EXPECT_EQ(screen.rgSumObdobi3->checkedId(), 3);
+    });
+}
+
+// A redraw that changes the chart's frame (the legend gone, another scale)
+// shows the new axes alone, not beside the previous ones.
+TEST_P(DowntimeScreenTest, ARedrawShowsOneSetOfAxisLabels)
+{
+    withScreen([&](TfrmGrafyOstel &screen) {
+        screen.resize(1200, 800);
+        screen.tabs()->setCurrentIndex(2);
+        statistics::ChartTab &tab = screen.tab(2);
+        period(tab, QDate(2024, 3, 1), QDate(2024, 4, 30));
+        pickRows(*screen.gridStrojeAll3, {0, 1});
+        tab.recalculate->click();          // bars of M1 and M2 with the legend
+        QCoreApplication::processEvents(); // laid out and painted
+        screen.PageControl2->setCurrentIndex(1);
+        screen.DBTreeView1->setCurrentItem(screen.DBTreeView1->topLevelItem(0));
+        screen.TypGrafu3->button(1)->click(); // "spojnicový"
+        tab.recalculate->click();             // the line of all machines, no legend
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shownLabels(*tab.chart, u"2024_03"_s), 1);
+        EXPECT_EQ(shownLabels(*tab.chart, u"8.8"_s), 0) << "the bars' scale is gone";
+        EXPECT_EQ(shownLabels(*tab.chart, u"13.2"_s), 1) << "the line's scale";
+    });
+}
+
+// The first "tabulka" exports the period table under the grid's titles; the
+// second prints it under the chart's title with the machines as headings.
+TEST_P(DowntimeScreenTest, ThePeriodTableExportsAndPrintsUnderTheChartsTitle)
+{
+    withScreen([&](TfrmGrafyOstel &screen) {
+        screen.tabs()->setCurrentIndex(2);
+        statistics::ChartTab &tab = screen.tab(2);
+        period(tab, QDate(2024, 3, 1), QDate(2024, 4, 30));
+        pickRows(*screen.gridStrojeAll3, {0, 1});
+        tab.recalculate->click();
+        ASSERT_EQ(screen.gridSumPr3->rowCount(), 2);
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"trend.txt"_s);
+        whenModalShows([&](QWidget &modal) {
+            auto *wizard = qobject_cast<ui::forms::ExportWizard *>(&modal);
+            ASSERT_TRUE(wizard);
+            wizard->textFormat()->setChecked(true);
+            wizard->next();
+            wizard->fileEdit()->setText(file);
+            wizard->openBox()->setChecked(false);
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        screen.btnTabulkaExport->click();
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        QString written = QString::fromUtf8(text.readAll());
+        written.remove(QChar(0xFEFF)); // the byte-order mark
+        const QStringList lines = written.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 3) << written.toStdString();
+        EXPECT_EQ(lines[0].trimmed(), u"Měsíc;M1;M2;Sum doby prostojů"_s);
+        EXPECT_TRUE(lines[1].startsWith(u"2024_03;8"_s)) << lines[1].toStdString();
+        EXPECT_TRUE(lines[2].startsWith(u"2024_04;;4"_s)) << lines[2].toStdString();
+
+        screen.btnTabulkaTisk->click();
+        const QString printed = reportingtest::PdfText(printFile).words();
+        for (const QString &expected :
+             {u"Trend prostojů podle Strojů/Bodů odstávky"_s, u"výběr strojů celkem: 2"_s,
+              u"Měsíc M1 M2 Sum doby prostojů"_s, u"2024_03 %1 %2 %1"_s.arg(hours(8), hours(0)),
+              u"2024_04 %1 %2 %2"_s.arg(hours(0), hours(4))})
+            EXPECT_TRUE(printed.contains(expected))
+                << expected.toStdString() << " in " << printed.toStdString();
+    });
+}
+
+// The machine lists move by their navigator and find a machine from the
+// start of its number, asking again from the row found.
+TEST_P(DowntimeScreenTest, TheMachineListsMoveAndFindFromTheStartOfAValue)
+{
+    withScreen([&](TfrmGrafyOstel &screen) {
+        screen.tabs()->setCurrentIndex(2);
+        auto *navigator = screen.findChild<ui::forms::DatasetNavigator *>(u"DBNavigatorStroje3"_s);
+        ASSERT_TRUE(navigator);
+        using Button = ui::forms::DatasetNavigator::Button;
+        EXPECT_FALSE(navigator->button(Button::Insert)->isVisibleTo(navigator));
+        navigator->button(Button::Next)->click();
+        EXPECT_EQ(screen.gridStrojeAll3->currentIndex().row(), 1);
+        navigator->button(Button::Last)->click();
+        EXPECT_EQ(screen.gridStrojeAll3->currentIndex().row(), 2);
+        navigator->button(Button::First)->click();
+        EXPECT_EQ(screen.gridStrojeAll3->currentIndex().row(), 0);
+
+        const auto search = [](const QString &text, const std::function<void()> &next) {
+            whenModalShows([text, next](QWidget &dialog) {
+                dialog.findChild<QLineEdit *>(u"edtText"_s)->setText(text);
+                next();
+                dialog.findChild<QPushButton *>(u"btnFind"_s)->click();
+            });
+        };
+        search(u"3"_s, [&] {
+            search(u"m3"_s, [] {
+                whenModalShows([](QWidget &dialog) {
+                    dialog.findChild<QPushButton *>(u"btnZpet"_s)->click();
+                });
+            });
+        });
+        prompt.clear();
+        screen.findChild<QPushButton *>(u"btnNajitStroj3"_s)->click();
+        EXPECT_EQ(prompt.lastText(), u"Hledaný text \"3\" nebyl nalezen."_s)
+            << "the number does not start with it";
+        EXPECT_EQ(screen.gridStrojeAll3->currentIndex().row(), 2) << "M3, found by \"m3\"";
+
+        // The first tab's list charts the machine its navigator moves to.
+        screen.tabs()->setCurrentIndex(0);
+        statistics::ChartTab &tab = screen.tab(0);
+        period(tab, QDate(2024, 3, 1), QDate(2024, 4, 30));
+        tab.recalculate->click();
+        screen.findChild<ui::forms::DatasetNavigator *>(u"DBNavigatorStroje1"_s)
+            ->button(Button::Next)
+            ->click();
+        EXPECT_TRUE(tab.chart->picture().title.contains(u"stroj: M2"_s));
+    });
+}
+
+// A "Přepočet" refused inside the read keeps the table the chart shows with
+// its machines: a redraw, the export and the print still have them.
+TEST_P(DowntimeScreenTest, ARefusedReadKeepsTheMachinesOfTheShownTable)
+{
+    withScreen([&](TfrmGrafyOstel &screen) {
+        screen.tabs()->setCurrentIndex(2);
+        statistics::ChartTab &tab = screen.tab(2);
+        period(tab, QDate(2024, 3, 1), QDate(2024, 4, 30));
+        pickRows(*screen.gridStrojeAll3, {0, 1});
+        tab.recalculate->click();
+        ASSERT_EQ(screen.gridSumPr3->horizontalHeaderItem(1)->text(), u"M1"_s);
+
+        screen.gridStrojeAll3->clearSelection();
+        screen.cbSumGraf3->setChecked(true);
+        screen.btnFiltr3->setLit(true); // lit, but no filter holds
+        prompt.clear();
+        tab.recalculate->click();
+        EXPECT_EQ(prompt.lastText(), u"Vyberte nebo vyfiltrujte nějaké stroje!"_s);
+
+        tab.legend->toggle(); // a redraw from memory
+        EXPECT_EQ(screen.gridSumPr3->horizontalHeaderItem(1)->text(), u"M1"_s);
+        ASSERT_GE(tab.chart->picture().barSets.size(), 2U);
+        EXPECT_EQ(tab.chart->picture().barSets[1].title, u"M2"_s);
+    });
+}
+
+// The stop points' navigator moves the tree's node in the order of levels and
+// codes; "Obnovit" reads the tree again and keeps the node shown.
+TEST_P(DowntimeScreenTest, TheStopPointNavigatorMovesTheNodeAndRefreshes)
+{
+    withScreen([&](TfrmGrafyOstel &screen) {
+        screen.tabs()->setCurrentIndex(2);
+        screen.PageControl2->setCurrentIndex(1);
+        auto *navigator = screen.findChild<ui::forms::DatasetNavigator *>(u"DBNavigatorBody"_s);
+        ASSERT_TRUE(navigator);
+        using Button = ui::forms::DatasetNavigator::Button;
+        navigator->button(Button::First)->click();
+        ASSERT_TRUE(screen.DBTreeView1->currentItem());
+        EXPECT_EQ(screen.DBTreeView1->currentItem()->text(0), u"Závod - S0"_s);
+        navigator->button(Button::Next)->click();
+        EXPECT_EQ(screen.DBTreeView1->currentItem()->text(0), u"Lisovna - S1"_s);
+        navigator->button(Button::Last)->click();
+        EXPECT_EQ(screen.DBTreeView1->currentItem()->text(0), u"Sklad - S2"_s);
+
+        screen.DBTreeView1->setCurrentItem(screen.DBTreeView1->topLevelItem(0)->child(0));
+        stopPoint(4, 2, u"S11"_s, u"Lisy"_s, 2);
+        navigator->button(Button::Refresh)->click();
+        QTreeWidgetItem *pressing = screen.DBTreeView1->currentItem();
+        ASSERT_TRUE(pressing);
+        EXPECT_EQ(pressing->text(0), u"Lisovna - S1"_s) << "the node stays";
+        ASSERT_EQ(pressing->childCount(), 1);
+        EXPECT_EQ(pressing->child(0)->text(0), u"Lisy - S11"_s);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "statistics/forms/FormParts.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/MemDataset.h"
 #include "statistics/mtbf/MtbfByMachine.h"

@@ -39,7 +39,6 @@ void fillMachineChecklist(core::AppContext &context, QListWidget &list,
                           const std::optional<QSet<QString>> &only = std::nullopt);
 // The registration numbers of the ticked machines, in list order.
 QStringList checkedMachines(const QListWidget &list);
-
 // "export": the export wizard over the rows, its columns titled as the grid
 // shows them, proposing "Export" in the user's home folder and opening the
 // file afterwards.

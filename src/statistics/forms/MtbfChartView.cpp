@@ -140,7 +140,10 @@ void MtbfChartView::rebuild()
 {
     QChart *c = chart();
     c->removeAllSeries();
+    // The chart deletes a removed axis's drawing only later, in the event
+    // loop: hidden first, the old labels do not show beside the new ones.
     for (QAbstractAxis *axis : c->axes()) {
+        axis->hide();
         c->removeAxis(axis);
         delete axis;
     }

@@ -7,17 +7,13 @@
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/Dataset.h"
-#include "core/data/ErrorDisplay.h"
 #include "core/data/MemDataset.h"
 #include "core/services/forms/WaitCursor.h"
 #include "shell/Shell.h"
 #include "shell/TextServices.h"
 #include "ui/forms/EscapeWatch.h"
-#include "ui/forms/ExportWizard.h"
-#include "ui/grid/GridColumns.h"
 
 #include <QDateEdit>
-#include <QDir>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>

@@ -3,19 +3,26 @@
 #include "statistics/downtime/MachineTrend.h"
 #include "statistics/downtime/PeriodKey.h"
 #include "statistics/downtime/RepairTypeTrend.h"
+#include "statistics/forms/FormParts.h"
 #include "statistics/forms/MtbfChartView.h"
+#include "statistics/forms/TrendTablePrint.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
 #include "core/data/FilterExpression.h"
+#include "core/data/MemDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/ResultRows.h"
+#include "reporting/forms/ReportingServices.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FilterButtons.h"
+#include "ui/forms/GridFindDialog.h"
 #include "ui/overrides/StoredColour.h"
 
 #include <QButtonGroup>
@@ -30,6 +37,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -137,6 +146,11 @@ TfrmGrafyOstel::TfrmGrafyOstel(core::AppContext &context, QWidget *owner)
         (*machines)->setReadOnly(true);
         (*machines)->open();
     }
+    m_points = std::make_unique<core::data::TableDataset>(
+        context.connection, modules.context().table(u"BodyOdstavky"_s), u"tblBodyOdstavky"_s);
+    m_points->setIndexFieldNames(u"Level;Kod"_s);
+    m_points->setReadOnly(true);
+    m_points->open();
     buildRepairTypes();
     buildTypeTrend();
     buildMachineTrend();
@@ -182,6 +196,7 @@ QWidget *TfrmGrafyOstel::machinePicker(QWidget *page, ui::forms::DatasetGrid *&g
     if (filter->storedButton())
         filter->storedButton()->setToolTip(tr("Otevřít předdefinované filtry"));
     layout->addLayout(filter->row());
+    layout->addLayout(machineButtons(box, *grid, name.mid(13)));
     ui::forms::DatasetGrid *picked = grid;
     connect(filter, &ui::forms::FilterButtons::filterChosen, this, [this, picked] {
         picked->clearSelection();
@@ -264,6 +279,7 @@ void TfrmGrafyOstel::buildRepairTypes()
         {{u"EvidCislo"_s, QT_TR_NOOP("Evid.č."), 10}, {u"Nazev"_s, QT_TR_NOOP("Název"), 20}},
         "statistics::TfrmGrafyOstel");
     t.inputs->addWidget(SMDBGrid2, 1);
+    t.inputs->addLayout(machineButtons(t.page, *SMDBGrid2, u"1"_s));
     gridTypOpr = readOnlyGrid(t.page, u"gridTypOpr1"_s);
     t.below->addWidget(gridTypOpr);
     t.fill = [this](const downtime::FillProgress &) {
@@ -547,8 +563,32 @@ void TfrmGrafyOstel::buildMachineTrend()
     t.inputs->addWidget(PageControl2, 2);
     gridSumPr3 = readOnlyGrid(t.page, u"gridSumPr3"_s);
     t.below->addWidget(gridSumPr3);
+    auto *tableButtons = new QHBoxLayout;
+    btnTabulkaExport = new QPushButton(tr("tabulka"), t.page);
+    btnTabulkaExport->setObjectName(u"btnTabulkaExport"_s);
+    btnTabulkaExport->setToolTip(tr("Export tabulky"));
+    btnTabulkaTisk = new QPushButton(tr("tabulka"), t.page);
+    btnTabulkaTisk->setObjectName(u"btnTabulkaTisk"_s);
+    btnTabulkaTisk->setToolTip(tr("Tisk tabulky"));
+    tableButtons->addWidget(btnTabulkaExport);
+    tableButtons->addWidget(btnTabulkaTisk);
+    tableButtons->addStretch();
+    t.below->addLayout(tableButtons);
+    auto *pointsNavigator = new ui::forms::DatasetNavigator(*m_points, context().prompt, points);
+    pointsNavigator->setObjectName(u"DBNavigatorBody"_s);
+    using Button = ui::forms::DatasetNavigator::Button;
+    pointsNavigator->setVisibleButtons(
+        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Post, Button::Refresh});
+    pointsLayout->insertWidget(1, pointsNavigator);
     fillStopPoints();
 
+    connect(m_points.get(), &core::data::Dataset::currentChanged, this,
+            &TfrmGrafyOstel::showCurrentPoint);
+    connect(m_points.get(), &core::data::Dataset::resetDone, this, &TfrmGrafyOstel::fillStopPoints);
+    connect(DBTreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+        if (item && !m_fillingPoints)
+            m_points->locate(u"Bod_ID"_s, {m_pointItems.key(item)});
+    });
     connect(collapse, &QPushButton::clicked, DBTreeView1, &QTreeWidget::collapseAll);
     connect(expand, &QPushButton::clicked, DBTreeView1, &QTreeWidget::expandAll);
     connect(DBTreeView1, &QTreeWidget::currentItemChanged, this, [this] { markChanged(); });
@@ -568,6 +608,8 @@ void TfrmGrafyOstel::buildMachineTrend()
         markChanged();
     });
     connect(t.chart, &MtbfChartView::pointDoubleClicked, this, &TfrmGrafyOstel::showPeriodRow);
+    connect(btnTabulkaExport, &QPushButton::clicked, this, &TfrmGrafyOstel::exportPeriodTable);
+    connect(btnTabulkaTisk, &QPushButton::clicked, this, &TfrmGrafyOstel::printPeriodTable);
     t.check = [this]() -> QString {
         if (PageControl2->currentIndex() == 1)
             return DBTreeView1->currentItem() ? QString() : tr("Vyberte bod odstávky!");
@@ -582,33 +624,75 @@ void TfrmGrafyOstel::buildMachineTrend()
     t.draw = [this] { return drawMachineTrend(); };
 }
 
+QHBoxLayout *TfrmGrafyOstel::machineButtons(QWidget *parent, ui::forms::DatasetGrid &grid,
+                                            const QString &suffix)
+{
+    auto *row = new QHBoxLayout;
+    auto *navigator = new ui::forms::DatasetNavigator(grid.dataset(), context().prompt, parent);
+    navigator->setObjectName(u"DBNavigatorStroje"_s + suffix);
+    using Button = ui::forms::DatasetNavigator::Button;
+    navigator->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last});
+    row->addWidget(navigator);
+    auto *find = new QPushButton(tr("Najít"), parent);
+    find->setObjectName(u"btnNajitStroj"_s + suffix);
+    connect(find, &QPushButton::clicked, this, [this, &grid] {
+        ui::forms::GridFindDialog::run(grid, context().prompt, this,
+                                       ui::kit::GridFind::Match::Start);
+    });
+    row->addWidget(find);
+    row->addStretch();
+    return row;
+}
+
 void TfrmGrafyOstel::fillStopPoints()
 {
+    // A refresh keeps the node shown; the walk over the records moves no node.
+    const qint64 shown =
+        DBTreeView1->currentItem() ? m_pointItems.key(DBTreeView1->currentItem(), -1) : -1;
+    const QSignalBlocker quiet(DBTreeView1);
+    m_fillingPoints = true;
+    const auto done = qScopeGuard([this] { m_fillingPoints = false; });
+    m_pointItems.clear();
     DBTreeView1->clear();
-    QHash<qint64, QTreeWidgetItem *> items;
     QList<std::pair<qint64, QTreeWidgetItem *>> parents;
-    try {
-        auto rows = context().connection.select(
-            u"SELECT Bod_ID, BodParent_ID, Kod, Nazev FROM BodyOdstavky ORDER BY Level, Kod"_s);
-        while (rows->next()) {
-            auto *item = new QTreeWidgetItem(
-                QStringList{rows->value(3).toString() + u" - "_s + rows->value(2).toString()});
-            item->setData(0, Qt::UserRole, rows->value(2).toString());
-            item->setData(0, Qt::UserRole + 1, rows->value(1).toLongLong());
-            items.insert(rows->value(0).toLongLong(), item);
-            parents.push_back({rows->value(1).toLongLong(), item});
+    qint64 current = -1;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        for (m_points->first(); !m_points->eof(); m_points->next()) {
+            auto *item =
+                new QTreeWidgetItem(QStringList{m_points->field(u"Nazev"_s).asString() + u" - "_s
+                                                + m_points->field(u"Kod"_s).asString()});
+            item->setData(0, Qt::UserRole, m_points->field(u"Kod"_s).asString());
+            const qint64 parent = m_points->field(u"BodParent_ID"_s).asLargeInt();
+            item->setData(0, Qt::UserRole + 1, parent);
+            m_pointItems.insert(m_points->field(u"Bod_ID"_s).asLargeInt(), item);
+            parents.push_back({parent, item});
         }
-    } catch (const core::db::DbError &error) {
-        context().prompt.error(error.userText());
-    }
+        if (shown < 0 || !m_points->locate(u"Bod_ID"_s, {shown}))
+            m_points->first();
+        if (!m_points->eof())
+            current = m_points->field(u"Bod_ID"_s).asLargeInt();
+    });
     for (const auto &[parent, item] : parents) {
-        QTreeWidgetItem *above = parent == 0 ? nullptr : items.value(parent);
+        QTreeWidgetItem *above = parent == 0 ? nullptr : m_pointItems.value(parent);
         if (above)
             above->addChild(item);
         else
             DBTreeView1->addTopLevelItem(item);
     }
     DBTreeView1->sortItems(0, Qt::AscendingOrder);
+    // The tree shows its table's record, as a bound tree does.
+    if (QTreeWidgetItem *item = m_pointItems.value(current))
+        DBTreeView1->setCurrentItem(item);
+}
+
+// The navigator moves the stop points' record; the tree shows it.
+void TfrmGrafyOstel::showCurrentPoint()
+{
+    if (m_fillingPoints || m_points->recordCount() == 0)
+        return;
+    if (QTreeWidgetItem *item = m_pointItems.value(m_points->field(u"Bod_ID"_s).asLargeInt());
+        item && item != DBTreeView1->currentItem())
+        DBTreeView1->setCurrentItem(item);
 }
 
 bool TfrmGrafyOstel::fillMachineTrend(const downtime::FillProgress &progress)
@@ -616,8 +700,11 @@ bool TfrmGrafyOstel::fillMachineTrend(const downtime::FillProgress &progress)
     ChartTab &t = tab(2);
     downtime::MachineScope scope;
     const bool points = PageControl2->currentIndex() == 1;
-    m_perMachine3 = false;
-    m_slots3.clear();
+    // Kept as they were until the read succeeds: a refused or stopped fill
+    // leaves the previous table with its machines and title.
+    bool perMachine = false;
+    QStringList machineSlots;
+    QString lines;
     downtime::MachineTrend trend(context().connection);
     if (points) {
         QTreeWidgetItem *node = DBTreeView1->currentItem();
@@ -640,7 +727,7 @@ bool TfrmGrafyOstel::fillMachineTrend(const downtime::FillProgress &progress)
             m_trend3.reset();
             return true;
         }
-        m_trend3Lines = tr("Trend prostojů podle Bodů odstávky") + u'\n' + tr("Bod odstávky: ")
+        lines = tr("Trend prostojů podle Bodů odstávky") + u'\n' + tr("Bod odstávky: ")
             + node->text(0) + u'\n' + tr("Strojů celkem: ") + QString::number(machines);
     } else {
         const std::optional<downtime::MachineScope> picked =
@@ -648,18 +735,21 @@ bool TfrmGrafyOstel::fillMachineTrend(const downtime::FillProgress &progress)
         if (!picked)
             return false;
         scope = *picked;
-        m_perMachine3 = !cbSumGraf3->isChecked();
-        if (m_perMachine3)
-            m_slots3 = scope.machines;
-        m_trend3Lines = tr("Trend prostojů podle Strojů") + u'\n' + filterTitle(*gridStrojeAll3);
+        perMachine = !cbSumGraf3->isChecked();
+        if (perMachine)
+            machineSlots = scope.machines;
+        lines = tr("Trend prostojů podle Strojů") + u'\n' + filterTitle(*gridStrojeAll3);
     }
     try {
-        auto table = trend.read(scope, m_perMachine3, t.from->date(), t.to->date(),
+        auto table = trend.read(scope, perMachine, t.from->date(), t.to->date(),
                                 kindOf(rgSumObdobi3->checkedId(), true), progress);
         ++m_reads;
         if (!table)
             return false;
         m_trend3 = std::move(table);
+        m_perMachine3 = perMachine;
+        m_slots3 = machineSlots;
+        m_trend3Lines = lines;
     } catch (const core::db::DbError &error) {
         context().prompt.error(error.userText());
         return false;
@@ -719,6 +809,30 @@ void TfrmGrafyOstel::showPeriodRow(int point)
 {
     if (m_trend3 && point >= 0 && point < int(m_trend3->rows().size()))
         gridSumPr3->selectRow(point);
+}
+
+void TfrmGrafyOstel::exportPeriodTable()
+{
+    if (!m_trend3 || m_trend3->isEmpty())
+        return;
+    core::data::MemDataset rows(u"rxMemGraf3"_s);
+    TrendTablePrint::fillRows(rows, *m_trend3, m_perMachine3 ? int(m_slots3.size()) : 0);
+    exportRows(context(), rows, *gridSumPr3, this);
+}
+
+void TfrmGrafyOstel::printPeriodTable()
+{
+    reporting::ReportingServices *prints = reporting::printsOf(context());
+    if (!prints || !m_trend3 || m_trend3->isEmpty())
+        return;
+    core::data::MemDataset rows(u"rxMemGraf3"_s);
+    TrendTablePrint::fillRows(rows, *m_trend3, m_perMachine3 ? int(m_slots3.size()) : 0);
+    QStringList captions;
+    for (int i = 0; i < gridSumPr3->columnCount(); ++i)
+        captions << gridSumPr3->horizontalHeaderItem(i)->text();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        TrendTablePrint::print(*prints, rows, captions, tab(2).chart->picture().title);
+    });
 }
 
 void TfrmGrafyOstel::storeSettings()

@@ -5,12 +5,16 @@
 #include "statistics/downtime/TrendTable.h"
 #include "statistics/forms/ChartScreen.h"
 
+#include <QHash>
+
 #include <memory>
 #include <optional>
 
 class QButtonGroup;
 class QComboBox;
+class QHBoxLayout;
 class QListWidget;
+class QPushButton;
 class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -59,6 +63,8 @@ public:
     QButtonGroup *TypGrafu3 = nullptr;
     QCheckBox *cbSumGraf3 = nullptr;
     QTableWidget *gridSumPr3 = nullptr;
+    QPushButton *btnTabulkaExport = nullptr;
+    QPushButton *btnTabulkaTisk = nullptr;
 
     // The chart of the first tab for the machine now current.
     void fillForCurrentMachine();
@@ -68,6 +74,10 @@ public:
     int reads() const { return m_reads; }
     // A double click on a total bar of the third tab: the grid's row of it.
     void showPeriodRow(int point);
+    // The two "tabulka" of the third tab: the period table exported, or
+    // printed under the chart's title.
+    void exportPeriodTable();
+    void printPeriodTable();
 
 protected:
     void storeSettings() override;
@@ -88,12 +98,20 @@ private:
     charts::ChartPicture drawTypeTrend();
     bool fillMachineTrend(const downtime::FillProgress &progress);
     charts::ChartPicture drawMachineTrend();
+    // The machine list's record navigator and "Najít" (from the start of a
+    // value, case-insensitive, asked again from the row found).
+    QHBoxLayout *machineButtons(QWidget *parent, ui::forms::DatasetGrid &grid,
+                                const QString &suffix);
     void fillStopPoints();
+    void showCurrentPoint();
     void trendGrid(QTableWidget &grid, const downtime::TrendTable &table, int slots, bool counts);
 
     std::unique_ptr<core::data::TableDataset> m_machines1;
     std::unique_ptr<core::data::TableDataset> m_machines2;
     std::unique_ptr<core::data::TableDataset> m_machines3;
+    std::unique_ptr<core::data::TableDataset> m_points;
+    QHash<qint64, QTreeWidgetItem *> m_pointItems;
+    bool m_fillingPoints = false;
     downtime::RepairTypeQuery m_query;
     std::vector<downtime::TypeDowntime> m_bars;
     bool m_barsOpen = false;

@@ -2,12 +2,8 @@
 
 #include "core/app/AppContext.h"
 #include "core/data/MemDataset.h"
-#include "core/data/ErrorDisplay.h"
-#include "ui/forms/ExportWizard.h"
-#include "ui/grid/GridColumns.h"
+#include "statistics/forms/FormParts.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QHeaderView>
 #include <QLocale>
 #include <QTableWidget>
@@ -66,17 +62,7 @@ void exportRows(core::AppContext &context, const QTableWidget &grid, QWidget *ow
         rows.post();
     }
     rows.first();
-    ui::grid::GridColumns columns = ui::grid::GridColumns::forDataset(rows);
-    for (int i = 0; i < columns.count() && i < grid.columnCount(); ++i)
-        columns[i].title = grid.horizontalHeaderItem(i)->text();
-    ui::forms::ExportWizard::Setup setup;
-    setup.caption = QCoreApplication::translate("statistics::workloadgrid", "Export");
-    setup.preset.path = QDir::home().filePath(u"Export"_s);
-    setup.chooseColumns = false;
-    setup.openAfter = true;
-    core::data::runShowingErrors(&context.prompt, [&] {
-        ui::forms::ExportWizard::run(rows, columns, setup, context.prompt, owner);
-    });
+    statistics::exportRows(context, rows, grid, owner);
 }
 
 } // namespace statistics::workloadgrid
