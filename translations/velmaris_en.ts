@@ -40786,6 +40786,73 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>statistics::WorkerListLayout</name>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Mach.no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Hodin</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Int.náklady</source>
+        <translation>Int.costs</translation>
+    </message>
+    <message>
+        <source>celkem</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Týden</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Měsíc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Hodiny</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Počet akcí</source>
+        <translation>Number of actions</translation>
+    </message>
+    <message>
+        <source>hodin:</source>
+        <translation>hours:</translation>
+    </message>
+    <message>
+        <source>akcí:</source>
+        <translation>actions:</translation>
+    </message>
+    <message>
+        <source>int.náklady:</source>
+        <translation>int.costs:</translation>
+    </message>
+</context>
+<context>
     <name>statistics::workloadgrid</name>
     <message>
         <source>Export</source>
