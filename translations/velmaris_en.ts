@@ -39561,6 +39561,10 @@ Machine: </translation>
 <context>
     <name>statistics::TfrmGrafPomerOprav</name>
     <message>
+        <source>čekejte prosím...</source>
+        <translation>please wait...</translation>
+    </message>
+    <message>
         <source>Evid.č.</source>
         <translation>Reg. No.</translation>
     </message>

@@ -15,7 +15,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -80,6 +83,10 @@ TEST_P(WorkloadScreenTest, RepairsAgainstPreventiveFromTheMenu)
         type(*screen->cbMesicRok[1], u"2024"_s);
         screen->btnPrepocet->click();
         ASSERT_EQ(screen->SMDBGrid1->rowCount(), 2);
+        // The run went through its eight passes; the panel is gone once done.
+        EXPECT_EQ(screen->Label14->text(), u"8/8"_s);
+        EXPECT_EQ(screen->P1->value(), 100);
+        EXPECT_TRUE(screen->Panel1->isHidden());
         // "3" and "03" are the same month; "oprava" counts as preventive.
         const int m1 = column(*screen->SMDBGrid1, 0).indexOf(u"M1"_s);
         ASSERT_GE(m1, 0);
