@@ -422,8 +422,9 @@ void TfrmGrafPrac::printList()
     days.declareField(u"Hodiny"_s, FieldType::Float);
     days.declareField(u"IntNaklCalc"_s, FieldType::Float);
     days.open();
-    const QString title = measureTitle() + grdUIS->item(worker, 1)->text() + u"   "_s + tr("od : ")
-        + m_from.toString(dateFormat) + tr(" do : ") + m_to.toString(dateFormat);
+    const QString title = measureTitle() + grdUIS->item(worker, 1)->text();
+    const QString period =
+        tr("od : ") + m_from.toString(dateFormat) + tr(" do : ") + m_to.toString(dateFormat);
     core::data::runShowingErrors(&context().prompt, [&] {
         const workload::WorkerHours source(context().connection);
         // Only a day's line has time rows under it.
@@ -448,10 +449,14 @@ void TfrmGrafPrac::printList()
         report->events.beforeElement.insert(
             WorkerListLayout::internalCost,
             [cost](reporting::BandPrint &, reporting::ElementPrint &e) { e.value = cost; });
+        report->events.beforeElement.insert(
+            WorkerListLayout::periodLine,
+            [period](reporting::BandPrint &, reporting::ElementPrint &e) { e.text = period; });
         const auto putBack = qScopeGuard([report] {
             report->setData(nullptr);
             report->setSource(WorkerListLayout::dayRows, nullptr);
             report->events.beforeElement.remove(WorkerListLayout::internalCost);
+            report->events.beforeElement.remove(WorkerListLayout::periodLine);
         });
         reporting::PrintJob job;
         job.report = report;

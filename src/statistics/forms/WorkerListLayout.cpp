@@ -112,6 +112,13 @@ reporting::ReportLayout WorkerListLayout::builtIn()
                                       {u"Hodiny"_s, tr("Hodiny"), 25, u"0.00"_s, right},
                                       {u"PocAkci"_s, tr("Počet akcí"), 25, {}, right}});
     layout.detail.subreports = {dayRowsReport()};
+    ReportElement period =
+        label(periodLine, {}, 0, layout.title.height - 1, layout.page.printableWidth());
+    period.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    period.font.pointSize = 11;
+    period.font.bold = true;
+    layout.title.elements.push_back(period);
+    layout.title.height += rowHeight + 1;
 
     reporting::ReportBand &summary = layout.summary;
     summary.name = u"Summary"_s;

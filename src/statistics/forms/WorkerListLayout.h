@@ -20,6 +20,8 @@ public:
     static inline const QString dayRows = QStringLiteral("tblUdrPracDen");
     // The summary's internal cost, filled in as it prints.
     static inline const QString internalCost = QStringLiteral("varIntNaklady");
+    // The title's second line, the computed period, filled in as it prints.
+    static inline const QString periodLine = QStringLiteral("lblObdobiPrac");
 
     static reporting::ReportLayout builtIn();
 };
