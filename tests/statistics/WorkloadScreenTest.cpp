@@ -330,10 +330,10 @@ TEST_P(WorkloadScreenTest, WorkerListPrintsEachDaysRowsWithTheirInternalCost)
         auto *screen = qobject_cast<statistics::TfrmGrafPrac *>(&w);
         ASSERT_TRUE(screen);
         screen->tab(0).from->setDate(QDate(2024, 3, 4));
-        screen->tab(0).to->setDate(QDate(2024, 3, 5));
+        screen->tab(0).to->setDate(QDate(2024, 3, 6));
         screen->grdUIS->selectRow(0);
         screen->RadioGroup1->button(0)->click(); // "Den"
-        ASSERT_EQ(screen->rows().size(), 2u);
+        ASSERT_EQ(screen->rows().size(), 3u);
         screen->seznam->click();
         QString text = reportingtest::PdfText(printFile).words();
         const qsizetype first = text.indexOf(u"04.03.2024 "_s + money(2) + u" 1 "_s);
@@ -343,6 +343,8 @@ TEST_P(WorkloadScreenTest, WorkerListPrintsEachDaysRowsWithTheirInternalCost)
         EXPECT_TRUE(first >= 0 && first < lis && lis < second && second < unknown)
             << text.toStdString();
         EXPECT_TRUE(text.contains(u"int.náklady: "_s + money(700))) << text.toStdString();
+        // A day without time rows prints its date alone.
+        EXPECT_TRUE(text.contains(u"06.03.2024 celkem hodin:"_s)) << text.toStdString();
 
         // Weeks have no day rows under them; the summary still costs the hours.
         screen->RadioGroup1->button(1)->click(); // "Týden"

@@ -452,11 +452,19 @@ void TfrmGrafPrac::printList()
         report->events.beforeElement.insert(
             WorkerListLayout::periodLine,
             [period](reporting::BandPrint &, reporting::ElementPrint &e) { e.text = period; });
+        for (const QString &name : WorkerListLayout::blankWhenZero)
+            report->events.beforeElement.insert(
+                name, [](reporting::BandPrint &, reporting::ElementPrint &e) {
+                    if (e.value.toDouble() == 0)
+                        e.text.clear();
+                });
         const auto putBack = qScopeGuard([report] {
             report->setData(nullptr);
             report->setSource(WorkerListLayout::dayRows, nullptr);
             report->events.beforeElement.remove(WorkerListLayout::internalCost);
             report->events.beforeElement.remove(WorkerListLayout::periodLine);
+            for (const QString &name : WorkerListLayout::blankWhenZero)
+                report->events.beforeElement.remove(name);
         });
         reporting::PrintJob job;
         job.report = report;

@@ -3,6 +3,7 @@
 #include "reporting/engine/ReportLayout.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace statistics {
 
@@ -22,6 +23,10 @@ public:
     static inline const QString internalCost = QStringLiteral("varIntNaklady");
     // The title's second line, the computed period, filled in as it prints.
     static inline const QString periodLine = QStringLiteral("lblObdobiPrac");
+
+    // A line's hours and actions print blank when zero.
+    static inline const QStringList blankWhenZero{QStringLiteral("fldHodiny"),
+                                                  QStringLiteral("fldPocAkci")};
 
     static reporting::ReportLayout builtIn();
 };
