@@ -40134,6 +40134,10 @@ Machine: </translation>
 <context>
     <name>statistics::TfrmGrafPomerOprav</name>
     <message>
+        <source>čekejte prosím...</source>
+        <translation>please wait...</translation>
+    </message>
+    <message>
         <source>Evid.č.</source>
         <translation>Reg. No.</translation>
     </message>
@@ -42018,6 +42022,73 @@ c) in the period from - to</translation>
     <message>
         <source>Začátek období je až po jeho konci.</source>
         <translation>The period starts after its end.</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::WorkerListLayout</name>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Mach.no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Hodin</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Int.náklady</source>
+        <translation>Int.costs</translation>
+    </message>
+    <message>
+        <source>celkem</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Týden</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Měsíc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Hodiny</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Počet akcí</source>
+        <translation>Number of actions</translation>
+    </message>
+    <message>
+        <source>hodin:</source>
+        <translation>hours:</translation>
+    </message>
+    <message>
+        <source>akcí:</source>
+        <translation>actions:</translation>
+    </message>
+    <message>
+        <source>int.náklady:</source>
+        <translation>int.costs:</translation>
     </message>
 </context>
 <context>

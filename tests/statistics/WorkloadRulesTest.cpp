@@ -371,6 +371,33 @@ TEST_P(WorkloadRulesTest, RatioClassifiesByExactKindAndAnyCaseDowntime)
     EXPECT_FALSE(m2->periods[0].preventiveShare());
 }
 
+TEST_P(WorkloadRulesTest, RatioRunShowsItsEightPassesInOrder)
+{
+    record(u"M1"_s, at(2024, 3, 5), {{u"TypUdr"_s, u"Oprava"_s}});
+    record(u"M2"_s, at(2024, 3, 6), {{u"TypUdr"_s, u"Oprava"_s}});
+    record(u"M2"_s, at(2024, 3, 7), {{u"TypUdr"_s, u"Preventivní"_s}});
+    std::vector<std::pair<int, int>> shown;
+    // The second period has no records: its passes still run to their end.
+    ASSERT_TRUE(RepairPreventiveRatio(db()).compute(
+        {year("2024"), year("1999")}, {}, {}, {},
+        [&shown](int pass, int percent) { shown.emplace_back(pass, percent); }));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), std::pair(1, 0));
+    EXPECT_EQ(shown.back(), std::pair(8, 100));
+    int pass = 1;
+    int percent = 0;
+    for (const auto &[p, done] : shown) {
+        if (p != pass) {
+            EXPECT_EQ(percent, 100) << "pass " << pass << " ends at its whole";
+            EXPECT_EQ(p, pass + 1) << "no pass is skipped";
+        } else {
+            EXPECT_GE(done, percent) << "pass " << p;
+        }
+        pass = p;
+        percent = done;
+    }
+}
+
 TEST_P(WorkloadRulesTest, RatioPeriodsSelectTheirDays)
 {
     record(u"M"_s, at(2020, 12, 31), {{u"TypUdr"_s, u"Oprava"_s}});

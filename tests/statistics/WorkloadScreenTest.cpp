@@ -1,5 +1,7 @@
+#include "PdfText.h"
 #include "ScreenFixture.h"
 
+#include "core/data/DisplayFormat.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "statistics/forms/MtbfChartView.h"
@@ -13,12 +15,17 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -76,6 +83,10 @@ TEST_P(WorkloadScreenTest, RepairsAgainstPreventiveFromTheMenu)
         type(*screen->cbMesicRok[1], u"2024"_s);
         screen->btnPrepocet->click();
         ASSERT_EQ(screen->SMDBGrid1->rowCount(), 2);
+        // The run went through its eight passes; the panel is gone once done.
+        EXPECT_EQ(screen->Label14->text(), u"8/8"_s);
+        EXPECT_EQ(screen->P1->value(), 100);
+        EXPECT_TRUE(screen->Panel1->isHidden());
         // "3" and "03" are the same month; "oprava" counts as preventive.
         const int m1 = column(*screen->SMDBGrid1, 0).indexOf(u"M1"_s);
         ASSERT_GE(m1, 0);
@@ -287,6 +298,61 @@ TEST_P(WorkloadScreenTest, WorkerWeekRowOutsideTheRegistersFilterIsSaid)
             u"filtru zahrnuta!"_s))
             << prompt.texts().join(u'|').toStdString();
         EXPECT_TRUE(w.isVisible());
+    });
+}
+
+TEST_P(WorkloadScreenTest, WorkerListPrintsEachDaysRowsWithTheirInternalCost)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7},
+               {u"Prijmeni"_s, u"Novák"_s},
+               {u"Jmeno"_s, u"Jan"_s},
+               {u"JePracUdrzby"_s, true},
+               {u"HodSazba"_s, 200}});
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}, {u"NaklStredisko"_s, u"S10"_s}});
+    static int number = 0;
+    // M9 is no machine of the register: its name and cost centre stay empty.
+    for (const auto &[machine, day, hours] :
+         {std::tuple{u"M1"_s, QDate(2024, 3, 4), 2.0}, {u"M9"_s, QDate(2024, 3, 5), 1.5}})
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, machine},
+                   {u"IDprof"_s, u"O"_s},
+                   {u"ProfPC"_s, ++number},
+                   {u"OsobniCislo"_s, 7},
+                   {u"KodProfs"_s, u"E"_s},
+                   {u"Hodiny"_s, hours},
+                   {u"Datum"_s, QDateTime(day, QTime(0, 0))}});
+    const auto money = [](double value) {
+        return core::data::formatValue(value, core::schema::FieldType::Float, u"0.00"_s);
+    };
+    openFromMenu(u"Statistikypracovnkadrby1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<statistics::TfrmGrafPrac *>(&w);
+        ASSERT_TRUE(screen);
+        screen->tab(0).from->setDate(QDate(2024, 3, 4));
+        screen->tab(0).to->setDate(QDate(2024, 3, 6));
+        screen->grdUIS->selectRow(0);
+        screen->RadioGroup1->button(0)->click(); // "Den"
+        ASSERT_EQ(screen->rows().size(), 3u);
+        screen->seznam->click();
+        QString text = reportingtest::PdfText(printFile).words();
+        const qsizetype first = text.indexOf(u"04.03.2024 "_s + money(2) + u" 1 "_s);
+        const qsizetype lis = text.indexOf(u"M1 Lis O S10 "_s + money(2) + u' ' + money(400));
+        const qsizetype second = text.indexOf(u"05.03.2024 "_s + money(1.5) + u" 1 "_s);
+        const qsizetype unknown = text.indexOf(u"M9 O "_s + money(1.5) + u' ' + money(300));
+        EXPECT_TRUE(first >= 0 && first < lis && lis < second && second < unknown)
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(u"int.náklady: "_s + money(700))) << text.toStdString();
+        // A day without time rows prints its date alone.
+        EXPECT_TRUE(text.contains(u"06.03.2024 celkem hodin:"_s)) << text.toStdString();
+
+        // Weeks have no day rows under them; the summary still costs the hours.
+        screen->RadioGroup1->button(1)->click(); // "Týden"
+        screen->seznam->click();
+        text = reportingtest::PdfText(printFile).words();
+        EXPECT_FALSE(text.contains(u"Lis"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"10.týden24"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"int.náklady: "_s + money(700))) << text.toStdString();
     });
 }
 

@@ -26,7 +26,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QFrame>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QProgressBar>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -229,6 +232,20 @@ TfrmGrafPomerOprav::TfrmGrafPomerOprav(core::AppContext &context, QWidget *owner
     exportButton->setObjectName(u"LMDButton5"_s);
     sums->addWidget(exportButton);
     t.below->addLayout(sums);
+    Panel1 = new QFrame(t.page);
+    Panel1->setObjectName(u"Panel1"_s);
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    auto *panelRow = new QHBoxLayout(Panel1);
+    P1 = new QProgressBar(Panel1);
+    P1->setObjectName(u"P1"_s);
+    P1->setRange(0, 100);
+    P1->setFormat(tr("čekejte prosím...") + u" %p%"_s);
+    Label14 = new QLabel(Panel1);
+    Label14->setObjectName(u"Label14"_s);
+    panelRow->addWidget(P1, 1);
+    panelRow->addWidget(Label14);
+    Panel1->hide();
+    t.below->addWidget(Panel1);
     QStringList titles;
     for (const char *title : gridTitles)
         titles << tr(title);
@@ -411,10 +428,19 @@ void TfrmGrafPomerOprav::btnPrepocetClick()
     std::optional<workload::RatioResult> computed;
     core::data::runShowingErrors(&context().prompt, [&] {
         const core::services::WaitCursor wait;
+        P1->setValue(0);
+        Panel1->show();
+        const auto hidePanel = qScopeGuard([this] { Panel1->hide(); });
         const workload::RepairPreventiveRatio ratio(context().connection);
-        computed = ratio.compute({*first, *second},
-                                 workload::SqlCondition::ofFilter(*m_sources[0]) && rights,
-                                 workload::SqlCondition::ofFilter(*m_sources[1]) && rights);
+        computed = ratio.compute(
+            {*first, *second}, workload::SqlCondition::ofFilter(*m_sources[0]) && rights,
+            workload::SqlCondition::ofFilter(*m_sources[1]) && rights, {},
+            [this](int pass, int percent) {
+                Label14->setText(u"%1/8"_s.arg(pass));
+                P1->setValue(percent);
+                // Repaints only: a click cannot start a second run inside this one.
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
         if (computed && cbSumTyp3->isChecked())
             ratio.sumByType3(*computed);
         ++m_reads;

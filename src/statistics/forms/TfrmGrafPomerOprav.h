@@ -9,7 +9,9 @@
 
 class QButtonGroup;
 class QComboBox;
+class QFrame;
 class QLabel;
+class QProgressBar;
 class QTableWidget;
 
 namespace core::data {
@@ -56,6 +58,10 @@ public:
     QCheckBox *cbSumy = nullptr;
     QLabel *Sum1 = nullptr;
     QLabel *Sum2 = nullptr;
+    // Shown while "Přepočet" runs: the pass ("1/8" to "8/8") and its bar.
+    QFrame *Panel1 = nullptr;
+    QProgressBar *P1 = nullptr;
+    QLabel *Label14 = nullptr;
     QTableWidget *SMDBGrid1 = nullptr;
 
 protected:

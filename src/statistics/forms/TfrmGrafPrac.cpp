@@ -2,6 +2,7 @@
 
 #include "statistics/forms/FormParts.h"
 #include "statistics/forms/MtbfChartView.h"
+#include "statistics/forms/WorkerListLayout.h"
 #include "statistics/forms/WorkloadGrid.h"
 
 #include "core/app/AppContext.h"
@@ -16,6 +17,7 @@
 #include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
 #include "machines/history/RecordCall.h"
+#include "reporting/engine/DatasetReportData.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/UserPeriod.h"
 #include "shell/Shell.h"
@@ -34,6 +36,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -47,7 +50,6 @@ namespace {
 using workload::WorkerHoursRow;
 using workload::WorkGrouping;
 
-const QString listKey = u"VykPrac"_s;
 const QString maintenanceScreen = u"TfrmUdrzby"_s;
 const QString dateFormat = u"dd.MM.yyyy"_s;
 
@@ -187,12 +189,12 @@ TfrmGrafPrac::TfrmGrafPrac(core::AppContext &context, shell::Shell &shell, QWidg
             [this] { openRecord(*grdTydenMesic, true); });
     connect(seznam, &QPushButton::clicked, this, &TfrmGrafPrac::printList);
     connect(edit, &QAction::triggered, this, [this] {
-        if (reporting::ReportingServices *prints = reporting::printsOf(this->context()))
-            prints->frmTisky().editTemplate(listKey);
+        if (listReport())
+            reporting::printsOf(this->context())->frmTisky().editTemplate(WorkerListLayout::key);
     });
     connect(reset, &QAction::triggered, this, [this] {
         if (reporting::ReportingServices *prints = reporting::printsOf(this->context()))
-            prints->frmTisky().resetTemplate(listKey);
+            prints->frmTisky().resetTemplate(WorkerListLayout::key);
     });
 
     restoreSettings();
@@ -370,44 +372,104 @@ void TfrmGrafPrac::openRecord(const QTableWidget &grid, bool closeFirst)
         m_shell.screens.open(maintenanceScreen, call);
 }
 
+reporting::Report *TfrmGrafPrac::listReport() const
+{
+    reporting::ReportingServices *prints = reporting::printsOf(context());
+    if (!prints)
+        return nullptr;
+    reporting::TfrmTisky &known = prints->frmTisky();
+    if (reporting::Report *report = known.reportForKey(WorkerListLayout::key))
+        return report;
+    return &known.registerReport(u"rVykPrac"_s, WorkerListLayout::builtIn());
+}
+
 void TfrmGrafPrac::printList()
 {
     reporting::ReportingServices *prints = reporting::printsOf(context());
-    if (!prints || m_rows.empty())
+    const int worker = grdUIS->currentRow();
+    if (!prints || m_rows.empty() || worker < 0)
         return;
     using core::schema::FieldType;
     core::data::MemDataset list(u"RxMemoryData1"_s);
     list.declareField(u"CalcDen"_s, FieldType::String, 4);
-    list.declareField(u"Datum"_s, FieldType::String, 10);
+    list.declareField(u"Datum"_s, FieldType::Date);
     list.declareField(u"Tyden"_s, FieldType::String, 12);
     list.declareField(u"Mesic"_s, FieldType::String, 12);
     list.declareField(u"Hodiny"_s, FieldType::Float);
     list.declareField(u"PocAkci"_s, FieldType::Integer);
     list.open();
+    double hours = 0;
     for (int r = 0; r < DBGrid1->rowCount(); ++r) {
+        const WorkerHoursRow &row = m_rows[std::size_t(r)];
         list.append();
-        for (int c = 0; c < 4; ++c)
-            list[QStringList{u"CalcDen"_s, u"Datum"_s, u"Tyden"_s, u"Mesic"_s}[c]] =
-                DBGrid1->item(r, c)->text();
-        list[u"Hodiny"_s] = m_rows[std::size_t(r)].hours;
-        list[u"PocAkci"_s] = m_rows[std::size_t(r)].actions;
+        list[u"CalcDen"_s] = DBGrid1->item(r, 0)->text();
+        if (row.day.isValid())
+            list[u"Datum"_s] = row.day;
+        list[u"Tyden"_s] = DBGrid1->item(r, 2)->text();
+        list[u"Mesic"_s] = DBGrid1->item(r, 3)->text();
+        list[u"Hodiny"_s] = row.hours;
+        list[u"PocAkci"_s] = row.actions;
         list.post();
+        hours += row.hours;
     }
     list.first();
-    const int row = grdUIS->currentRow();
-    const QString title = measureTitle() + (row >= 0 ? grdUIS->item(row, 1)->text() : QString())
-        + u"   "_s + tr("od : ") + m_from.toString(dateFormat) + tr(" do : ")
-        + m_to.toString(dateFormat);
-    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    core::data::MemDataset days(WorkerListLayout::dayRows);
+    days.declareField(u"Datum"_s, FieldType::Date);
+    days.declareField(u"IDstroje"_s, FieldType::String, 15);
+    days.declareField(u"NazevLookUp"_s, FieldType::String, 50);
+    days.declareField(u"IDprof"_s, FieldType::String, 25);
+    days.declareField(u"StredLookUp"_s, FieldType::String, 10);
+    days.declareField(u"Hodiny"_s, FieldType::Float);
+    days.declareField(u"IntNaklCalc"_s, FieldType::Float);
+    days.open();
+    const QString title = measureTitle() + grdUIS->item(worker, 1)->text();
+    const QString period =
+        tr("od : ") + m_from.toString(dateFormat) + tr(" do : ") + m_to.toString(dateFormat);
     core::data::runShowingErrors(&context().prompt, [&] {
-        prints->printList(list, listKey, title,
-                          {{u"CalcDen"_s, QString(), 10, {}},
-                           {u"Datum"_s, tr("Datum"), 25, {}},
-                           {u"Tyden"_s, tr("Týden"), 25, {}},
-                           {u"Mesic"_s, tr("Měsíc"), 25, {}},
-                           {u"Hodiny"_s, tr("Hodiny"), 25, u"0.00"_s, right},
-                           {u"PocAkci"_s, tr("Počet akcí"), 25, {}, right}},
-                          {QPageLayout::Portrait, false, false});
+        const workload::WorkerHours source(context().connection);
+        // Only a day's line has time rows under it.
+        if (m_computedGrouping == WorkGrouping::Day)
+            for (const workload::WorkerDayRow &r : source.dayRows(this->worker(), m_from, m_to)) {
+                days.append();
+                days[u"Datum"_s] = r.day;
+                days[u"IDstroje"_s] = r.machine;
+                days[u"NazevLookUp"_s] = r.machineName;
+                days[u"IDprof"_s] = r.kind;
+                days[u"StredLookUp"_s] = r.costCentre;
+                days[u"Hodiny"_s] = r.hours;
+                days[u"IntNaklCalc"_s] = r.internalCost;
+                days.post();
+            }
+        const double cost = hours * source.hourlyRate(this->worker());
+        reporting::Report *report = listReport();
+        reporting::DatasetReportData lines(list);
+        reporting::DatasetReportData dayLines(days);
+        report->setData(&lines);
+        report->setSource(WorkerListLayout::dayRows, &dayLines);
+        report->events.beforeElement.insert(
+            WorkerListLayout::internalCost,
+            [cost](reporting::BandPrint &, reporting::ElementPrint &e) { e.value = cost; });
+        report->events.beforeElement.insert(
+            WorkerListLayout::periodLine,
+            [period](reporting::BandPrint &, reporting::ElementPrint &e) { e.text = period; });
+        for (const QString &name : WorkerListLayout::blankWhenZero)
+            report->events.beforeElement.insert(
+                name, [](reporting::BandPrint &, reporting::ElementPrint &e) {
+                    if (e.value.toDouble() == 0)
+                        e.text.clear();
+                });
+        const auto putBack = qScopeGuard([report] {
+            report->setData(nullptr);
+            report->setSource(WorkerListLayout::dayRows, nullptr);
+            report->events.beforeElement.remove(WorkerListLayout::internalCost);
+            report->events.beforeElement.remove(WorkerListLayout::periodLine);
+            for (const QString &name : WorkerListLayout::blankWhenZero)
+                report->events.beforeElement.remove(name);
+        });
+        reporting::PrintJob job;
+        job.report = report;
+        job.title = title;
+        prints->print(job);
     });
 }
 

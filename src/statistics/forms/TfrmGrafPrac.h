@@ -11,6 +11,9 @@ class QDoubleSpinBox;
 class QLineEdit;
 class QTableWidget;
 
+namespace reporting {
+class Report;
+}
 namespace shell {
 class Shell;
 }
@@ -57,6 +60,8 @@ private:
     void showDetail();
     void openRecord(const QTableWidget &grid, bool closeFirst);
     void printList();
+    // The list's report, registered under its key at first use.
+    reporting::Report *listReport() const;
     workload::WorkGrouping grouping() const;
     QString measureTitle() const;
 

@@ -116,11 +116,16 @@ RepairPreventiveRatio::read(const RatioPeriod &period, const SqlCondition &sourc
     return groups;
 }
 
-std::optional<RatioResult>
-RepairPreventiveRatio::compute(const std::array<RatioPeriod, 2> &periods,
-                               const SqlCondition &repairs, const SqlCondition &preventive,
-                               const downtime::FillProgress &progress) const
+std::optional<RatioResult> RepairPreventiveRatio::compute(const std::array<RatioPeriod, 2> &periods,
+                                                          const SqlCondition &repairs,
+                                                          const SqlCondition &preventive,
+                                                          const downtime::FillProgress &progress,
+                                                          const PassShown &shown) const
 {
+    const auto show = [&shown](int pass, int percent) {
+        if (shown)
+            shown(pass, percent);
+    };
     RatioResult result;
     QHash<QString, std::size_t> rowOf;
     QHash<QString, int> professionOf;
@@ -147,10 +152,15 @@ RepairPreventiveRatio::compute(const std::array<RatioPeriod, 2> &periods,
 
     for (int p = 0; p < 2; ++p) {
         for (const bool repairSource : {true, false}) {
+            const int collect = 1 + 4 * p + (repairSource ? 0 : 2);
+            show(collect, 0);
             const std::vector<Group> groups =
                 read(periods[std::size_t(p)], repairSource ? repairs : preventive);
+            show(collect, 100);
             if (progress && !progress())
                 return std::nullopt;
+            show(collect + 1, 0);
+            int shownPercent = 0;
             // Every collected record numbers its profession, counted or not.
             for (const Group &group : groups)
                 professionNumber(group.profession);
@@ -202,7 +212,12 @@ RepairPreventiveRatio::compute(const std::array<RatioPeriod, 2> &periods,
                         result.totals.preventiveDuration += run.duration;
                 }
                 first = end;
+                const int percent = int(100 * first / groups.size());
+                if (percent != shownPercent)
+                    show(collect + 1, shownPercent = percent);
             }
+            if (shownPercent != 100)
+                show(collect + 1, 100);
         }
     }
     return result;

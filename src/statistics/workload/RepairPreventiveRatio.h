@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -77,10 +78,16 @@ class RepairPreventiveRatio
 public:
     explicit RepairPreventiveRatio(const core::db::Connection &connection);
 
+    // Where a run stands: passes 1 to 8, four per period (collect the
+    // repairs, sum them, collect the preventive source, sum it), each with the
+    // percentage done.
+    using PassShown = std::function<void(int pass, int percent)>;
+
     // None when the progress asked to stop.
     std::optional<RatioResult> compute(const std::array<RatioPeriod, 2> &periods,
                                        const SqlCondition &repairs, const SqlCondition &preventive,
-                                       const downtime::FillProgress &progress = {}) const;
+                                       const downtime::FillProgress &progress = {},
+                                       const PassShown &shown = {}) const;
     // Rows per machine type 3 (code-list order); machines without a known
     // type drop out.
     void sumByType3(RatioResult &result) const;

@@ -124,6 +124,33 @@ std::vector<WorkerTimeRow> WorkerHours::timeRows(qint64 worker, QDate from, QDat
     return found;
 }
 
+std::vector<WorkerDayRow> WorkerHours::dayRows(qint64 worker, QDate from, QDate to) const
+{
+    std::vector<WorkerDayRow> found;
+    if (!periodRefusal(from, to).isEmpty())
+        return found;
+    auto rows = m_connection.select(
+        u"SELECT r.Datum, r.IDstroje, s.Nazev, r.IDprof, s.NaklStredisko, "
+        u"COALESCE(r.Hodiny, 0), COALESCE(p.HodSazba, 0) FROM UdrzbyPrac r "
+        u"LEFT JOIN Stroje s ON s.EvidCislo = r.IDstroje "
+        u"LEFT JOIN Pracovnici p ON p.OsobniCislo = r.OsobniCislo "
+        u"WHERE r.OsobniCislo = ? AND r.Datum >= ? AND r.Datum < ? ORDER BY r.Datum, r.CasOd"_s,
+        {worker, from.startOfDay(), to.addDays(1).startOfDay()});
+    while (rows->next()) {
+        const double hours = rows->value(5).toDouble();
+        found.push_back({downtime::PeriodKey::dayOf(rows->value(0)), rows->value(1).toString(),
+                         rows->value(2).toString(), rows->value(3).toString(),
+                         rows->value(4).toString(), hours, hours * rows->value(6).toDouble()});
+    }
+    return found;
+}
+
+double WorkerHours::hourlyRate(qint64 worker) const
+{
+    return m_connection.scalar(u"SELECT HodSazba FROM Pracovnici WHERE OsobniCislo = ?"_s, {worker})
+        .toDouble();
+}
+
 void WorkerHours::applyFilter(std::vector<WorkerHoursRow> &rows, const WorkValueFilter &filter)
 {
     std::erase_if(rows, [&filter](const WorkerHoursRow &row) { return !filter.keeps(row); });

@@ -35,6 +35,20 @@ struct WorkerTimeRow
     QString label;
 };
 
+// One time row of a day as the printed list shows it under the day: the
+// machine's name and cost centre (empty for an unknown machine) and the
+// internal cost, the hours at the worker's hourly rate.
+struct WorkerDayRow
+{
+    QDate day;
+    QString machine;     // IDstroje
+    QString machineName; // Stroje.Nazev
+    QString kind;        // IDprof
+    QString costCentre;  // Stroje.NaklStredisko
+    double hours = 0;
+    double internalCost = 0;
+};
+
 enum class WorkMeasure { Hours, Actions };
 
 // The row filter of the result: the hours rounded to one decimal (so 7.46
@@ -69,6 +83,11 @@ public:
     // in date order.
     std::vector<WorkerTimeRow> timeRows(qint64 worker, QDate from, QDate to, WorkGrouping grouping,
                                         const QString &label) const;
+
+    // Every time row of the worker in the period, by date and start time.
+    std::vector<WorkerDayRow> dayRows(qint64 worker, QDate from, QDate to) const;
+    // The worker's hourly rate; 0 without one.
+    double hourlyRate(qint64 worker) const;
 
     static void applyFilter(std::vector<WorkerHoursRow> &rows, const WorkValueFilter &filter);
 
