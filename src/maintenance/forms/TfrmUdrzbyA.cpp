@@ -14,6 +14,7 @@
 #include "maintenance/archive/ArchiveDeclaration.h"
 #include "maintenance/archive/ArchiveEdits.h"
 #include "maintenance/archive/ArchivePrintRoutes.h"
+#include "machines/forms/ReportPicker.h"
 #include "maintenance/forms/ArchiveMainTab.h"
 #include "maintenance/forms/ArchiveWorkTab.h"
 #include "maintenance/forms/ModulePicker.h"
@@ -33,6 +34,7 @@
 #include "ui/kit/ListColumn.h"
 #include "ui/kit/RegisterFilter.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -218,6 +220,35 @@ TfrmUdrzbyA::TfrmUdrzbyA(core::AppContext &context, shell::Shell &shell, QWidget
 
     buildList();
     buildOnFirstShow(Tabs::Detail, [this](QWidget &) { buildDetail(); });
+    resetBefore(listNavigator());
+    resetBefore(listFilterButtons());
+    connect(tabs(), &QTabWidget::currentChanged, this, [this](int index) {
+        if (tabs()->widget(index) == page(Tabs::List))
+            resetDetailGrids();
+    });
+}
+
+void TfrmUdrzbyA::resetBefore(QWidget *buttons)
+{
+    if (!buttons)
+        return;
+    // pressed comes before the click that moves, saves or filters.
+    for (QAbstractButton *button : buttons->findChildren<QAbstractButton *>())
+        connect(button, &QAbstractButton::pressed, this, &TfrmUdrzbyA::resetDetailGrids,
+                Qt::UniqueConnection);
+}
+
+void TfrmUdrzbyA::resetDetailGrids()
+{
+    if (m_workTab) {
+        ArchiveWorkTab::toShownColumn(*m_workTab->professions(), 0);
+        ArchiveWorkTab::toShownColumn(*m_workTab->workers(), 0);
+    }
+    // The material grid's first column is its code, whose typing opens the catalogue.
+    if (m_materialGrid)
+        ArchiveWorkTab::toShownColumn(*m_materialGrid, 1);
+    if (m_taskGrid)
+        ArchiveWorkTab::toShownColumn(*m_taskGrid, 0);
 }
 
 TfrmUdrzbyA::~TfrmUdrzbyA()
@@ -417,13 +448,16 @@ std::vector<core::data::Dataset *> TfrmUdrzbyA::pageRows(const QString &name) co
 void TfrmUdrzbyA::detailPageChanged(int index)
 {
     core::data::runShowingErrors(&context().prompt, [&] {
-        if (m_shownPage >= 0 && m_shownPage < m_detailTabs->count())
-            for (core::data::Dataset *rows :
-                 pageRows(m_detailTabs->widget(m_shownPage)->objectName()))
+        if (m_shownPage >= 0 && m_shownPage < m_detailTabs->count()) {
+            const QString hidden = m_detailTabs->widget(m_shownPage)->objectName();
+            if (hidden == Tabs::Tasks)
+                ArchiveWorkTab::toShownColumn(*m_taskGrid, 0);
+            for (core::data::Dataset *rows : pageRows(hidden))
                 if (rows->isActive()) {
                     rows->checkBrowseMode();
                     rows->close();
                 }
+        }
         m_shownPage = index;
         if (index < 0)
             return;
@@ -441,6 +475,21 @@ void TfrmUdrzbyA::detailPageChanged(int index)
         for (QWidget *page : shown->findChildren<ui::forms::FieldForm *>())
             page->setEnabled(!(analysed && role > 2));
     });
+}
+
+void TfrmUdrzbyA::pickTaskReport()
+{
+    core::modules::TDMarchiv &archive = archiveOf(context());
+    core::data::TableDataset &tasks = archive.nxUkonyUdrzbyA;
+    const core::data::TableDataset &record = archive.fftUdrzbyA;
+    if (!tasks.isActive() || tasks.isEmpty() || record.isEmpty())
+        return;
+    const QVariant chosen = machines::pickMachineReport(
+        context(), m_shell, record[u"EvidCisloStroje"_s].asString(), tasks[u"PorHlas"_s].value());
+    if (!chosen.isNull())
+        core::data::runShowingErrors(&context().prompt, [&] {
+            archive::ArchiveEdits::writeChosen(tasks, u"PorHlas"_s, chosen, true);
+        });
 }
 
 void TfrmUdrzbyA::pickMaterialField(const QString &field)
@@ -514,6 +563,7 @@ void TfrmUdrzbyA::buildDetail()
         if (const int index = material->columns().indexOfField(field); index >= 0)
             material->columns()[index].ellipsisButton = true;
     material->applyLayout();
+    m_materialGrid = material;
     connect(material, &ui::forms::TSMDBGrid::editButtonClicked, this,
             [this, material](int position) {
                 if (const ui::grid::GridColumn *c = material->columnAt(position))
@@ -561,8 +611,20 @@ void TfrmUdrzbyA::buildDetail()
 
     auto *tasks = new QWidget(m_detailTabs);
     auto *taskColumn = new QVBoxLayout(tasks);
-    auto *taskGrid = list(archive.nxUkonyUdrzbyA, u"SMDBGrid14"_s, taskColumns, true);
+    // Values are not typed into the grid; the report comes from its picker.
+    auto *taskGrid = list(archive.nxUkonyUdrzbyA, u"SMDBGrid14"_s, taskColumns, false);
     taskGrid->setParent(tasks);
+    for (ui::grid::GridColumn &each : taskGrid->columns())
+        each.designReadOnly = true;
+    if (const int report = taskGrid->columns().indexOfField(u"PorHlas"_s); report >= 0)
+        taskGrid->columns()[report].ellipsisButton = true;
+    taskGrid->applyLayout();
+    connect(taskGrid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {
+        const ui::grid::GridColumn *c = m_taskGrid->columnAt(position);
+        if (c && c->fieldName.compare(u"PorHlas"_s, Qt::CaseInsensitive) == 0)
+            pickTaskReport();
+    });
+    m_taskGrid = taskGrid;
     // The value cell that the row's format asks for shows yellow.
     taskGrid->setCellStyle([&rows = archive.nxUkonyUdrzbyA](int at, int column, int role) {
         const core::data::Field *format = rows.findField(u"Format"_s);
@@ -587,6 +649,7 @@ void TfrmUdrzbyA::buildDetail()
         m_detailTabs->indexOf(sheet),
         core::schema::ParamRow(context().connection).value(u"EWO"_s).toBool());
     connect(m_detailTabs, &QTabWidget::currentChanged, this, &TfrmUdrzbyA::detailPageChanged);
+    resetBefore(detailNavigator());
     m_shownPage = m_detailTabs->currentIndex();
 }
 
