@@ -647,7 +647,7 @@ TEST_P(ArchiveTest, PickersSaveTheDowntimeTypeAtOnceAndLeaveARepairTypeOrReportI
     a->close();
 }
 
-TEST_P(ArchiveTest, ATaskTakesAReportOfTheRecordsMachineAndIsSavedAtOnce)
+TEST_P(ArchiveTest, ATasksReportIsPickedAndSavedAtOnceAndOnlyItsNumberOrDateIsTyped)
 {
     insertRow(u"Hlaseni"_s,
               {{u"PorHlas"_s, 41},
@@ -688,6 +688,22 @@ TEST_P(ArchiveTest, ATaskTakesAReportOfTheRecordsMachineAndIsSavedAtOnce)
     EXPECT_EQ(offered, QStringList{u"41"_s}) << "only the record's machine";
     EXPECT_FALSE(archive().nxUkonyUdrzbyA.isEditing());
     EXPECT_EQ(db().scalar(u"SELECT PorHlas FROM UkonyUdrzbyA"_s).toInt(), 41);
+
+    // A number is typed into its cell; leaving the tab saves it. The task's
+    // name is not typed into.
+    const auto cell = [&](const QString &field) {
+        return grid->model()->index(0, grid->logicalIndexOf(grid->columns().indexOfField(field)));
+    };
+    grid->setFocus();
+    grid->setCurrentIndex(cell(u"NazevUkon"_s));
+    QTest::keyClicks(grid, u"X"_s);
+    EXPECT_FALSE(archive().nxUkonyUdrzbyA.isEditing());
+    grid->setCurrentIndex(cell(u"hNum"_s));
+    QTest::keyClicks(grid, u"7"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    tabs->setCurrentIndex(0);
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT hNum FROM UkonyUdrzbyA"_s).toDouble(), 7.0);
+    EXPECT_EQ(db().scalar(u"SELECT NazevUkon FROM UkonyUdrzbyA"_s).toString(), u"Tlak"_s);
     a->close();
 }
 

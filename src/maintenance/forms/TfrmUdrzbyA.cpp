@@ -65,6 +65,14 @@ std::vector<core::data::Dataset *> detailRows(core::AppContext &context)
     return {&archive.fftUdrzbyProfsA, &archive.fftUdrzbyPracA, &archive.fftUdrzbyMatA};
 }
 
+// A task's typed value waits for its save as the detail rows do.
+std::vector<core::data::Dataset *> closeAsked(core::AppContext &context)
+{
+    std::vector<core::data::Dataset *> rows = detailRows(context);
+    rows.push_back(&archiveOf(context).nxUkonyUdrzbyA);
+    return rows;
+}
+
 const ui::kit::ListColumn materialColumns[] = {
     {u"KodMat"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Kód materiálu"), 14},
     {u"NazevMatLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Název"), 30},
@@ -188,7 +196,7 @@ TfrmUdrzbyA::TfrmUdrzbyA(core::AppContext &context, shell::Shell &shell, QWidget
                  [&shell](const QString &text) { shell.filters.OnFilterRecUdrzbyA(text); },
              .storedName = [&shell] { return shell.storedFilterNames.name(u"UdrzbyA"_s); },
              .detailRows = detailRows(context),
-             .askedOnClose = detailRows(context)}),
+             .askedOnClose = closeAsked(context)}),
         context, owner)
     , m_shell(shell)
     , m_shellAlive(&shell)
@@ -465,6 +473,14 @@ void TfrmUdrzbyA::detailPageChanged(int index)
         for (core::data::Dataset *rows : pageRows(shown->objectName()))
             if (!rows->isActive())
                 rows->open();
+        if (shown->objectName() == Tabs::Tasks) {
+            // Only a task's number or date is typed into its cell.
+            core::data::TableDataset &tasks = archiveOf(context()).nxUkonyUdrzbyA;
+            for (int at = 0; at < tasks.fieldCount(); ++at) {
+                core::data::Field &field = tasks.fieldAt(at);
+                field.setReadOnly(field.name() != u"hNum"_s && field.name() != u"hDate"_s);
+            }
+        }
         if (shown->objectName() != Tabs::Ewo)
             return;
         // An analysed sheet is only read by a user below the leaders.
@@ -486,10 +502,15 @@ void TfrmUdrzbyA::pickTaskReport()
         return;
     const QVariant chosen = machines::pickMachineReport(
         context(), m_shell, record[u"EvidCisloStroje"_s].asString(), tasks[u"PorHlas"_s].value());
-    if (!chosen.isNull())
-        core::data::runShowingErrors(&context().prompt, [&] {
-            archive::ArchiveEdits::writeChosen(tasks, u"PorHlas"_s, chosen, true);
-        });
+    if (chosen.isNull())
+        return;
+    // The report is never typed, only picked.
+    core::data::Field &report = tasks[u"PorHlas"_s];
+    report.setReadOnly(false);
+    core::data::runShowingErrors(&context().prompt, [&] {
+        archive::ArchiveEdits::writeChosen(tasks, u"PorHlas"_s, chosen, true);
+    });
+    report.setReadOnly(true);
 }
 
 void TfrmUdrzbyA::pickMaterialField(const QString &field)
@@ -611,11 +632,9 @@ void TfrmUdrzbyA::buildDetail()
 
     auto *tasks = new QWidget(m_detailTabs);
     auto *taskColumn = new QVBoxLayout(tasks);
-    // Values are not typed into the grid; the report comes from its picker.
+    // The report comes from its picker.
     auto *taskGrid = list(archive.nxUkonyUdrzbyA, u"SMDBGrid14"_s, taskColumns, false);
     taskGrid->setParent(tasks);
-    for (ui::grid::GridColumn &each : taskGrid->columns())
-        each.designReadOnly = true;
     if (const int report = taskGrid->columns().indexOfField(u"PorHlas"_s); report >= 0)
         taskGrid->columns()[report].ellipsisButton = true;
     taskGrid->applyLayout();
