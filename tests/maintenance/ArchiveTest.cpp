@@ -21,6 +21,7 @@
 #include "shell/forms/WindowHost.h"
 #include "ui/filters/ListFilter.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/RegisterFilter.h"
@@ -643,6 +644,98 @@ TEST_P(ArchiveTest, PickersSaveTheDowntimeTypeAtOnceAndLeaveARepairTypeOrReportI
     Q_EMIT escape->activated();
     EXPECT_TRUE(stored(u"L-01"_s, 1, u"NaklStredisko"_s).toString().isEmpty());
     EXPECT_FALSE(list().isEditing());
+    a->close();
+}
+
+TEST_P(ArchiveTest, ATasksReportIsPickedAndSavedAtOnceAndOnlyItsNumberOrDateIsTyped)
+{
+    insertRow(u"Hlaseni"_s,
+              {{u"PorHlas"_s, 41},
+               {u"EvidCislo"_s, u"L-01"_s},
+               {u"Kdy"_s, QDateTime(QDate(2024, 12, 1), QTime(7, 0))}});
+    insertRow(u"Hlaseni"_s,
+              {{u"PorHlas"_s, 42},
+               {u"EvidCislo"_s, u"P-7"_s},
+               {u"Kdy"_s, QDateTime(QDate(2024, 12, 2), QTime(7, 0))}});
+    insertRow(u"UkonyUdrzbyA"_s,
+              {{u"IDstroje"_s, u"L-01"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 1},
+               {u"KodUkon"_s, u"U1"_s},
+               {u"NazevUkon"_s, u"Tlak"_s},
+               {u"Format"_s, u"Num"_s}});
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"L-01"_s, 1}));
+    a->showTab(maintenance::archive::ArchiveTabs::Detail);
+    QTabWidget *tabs = a->detailTabs();
+    auto *page = tabs->findChild<QWidget *>(maintenance::archive::ArchiveTabs::Tasks);
+    ASSERT_TRUE(page);
+    tabs->setCurrentWidget(page);
+    auto *grid = page->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid14"_s);
+    ASSERT_TRUE(grid);
+    const int report = grid->columns().indexOfField(u"PorHlas"_s);
+    ASSERT_GE(report, 0);
+    QStringList offered;
+    whenModalShows([&](QWidget &modal) {
+        core::data::TableDataset &reports = module<core::modules::TDMdiag>().fftHlaseniAll;
+        for (reports.first(); !reports.eof(); reports.next())
+            offered.append(reports[u"PorHlas"_s].asString());
+        ASSERT_TRUE(reports.locate(u"PorHlas"_s, {41}));
+        static_cast<QDialog &>(modal).accept();
+    });
+    Q_EMIT grid->editButtonClicked(grid->logicalIndexOf(report));
+    EXPECT_EQ(offered, QStringList{u"41"_s}) << "only the record's machine";
+    EXPECT_FALSE(archive().nxUkonyUdrzbyA.isEditing());
+    EXPECT_EQ(db().scalar(u"SELECT PorHlas FROM UkonyUdrzbyA"_s).toInt(), 41);
+
+    // A number is typed into its cell; leaving the tab saves it. The task's
+    // name is not typed into.
+    const auto cell = [&](const QString &field) {
+        return grid->model()->index(0, grid->logicalIndexOf(grid->columns().indexOfField(field)));
+    };
+    grid->setFocus();
+    grid->setCurrentIndex(cell(u"NazevUkon"_s));
+    QTest::keyClicks(grid, u"X"_s);
+    EXPECT_FALSE(archive().nxUkonyUdrzbyA.isEditing());
+    grid->setCurrentIndex(cell(u"hNum"_s));
+    QTest::keyClicks(grid, u"7"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    tabs->setCurrentIndex(0);
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT hNum FROM UkonyUdrzbyA"_s).toDouble(), 7.0);
+    EXPECT_EQ(db().scalar(u"SELECT NazevUkon FROM UkonyUdrzbyA"_s).toString(), u"Tlak"_s);
+    a->close();
+}
+
+TEST_P(ArchiveTest, TheRecordsNavigatorPutsTheDetailGridsBackOnTheirFirstColumn)
+{
+    insertRow(u"UdrzbyMatA"_s,
+              {{u"IDstroje"_s, u"P-7"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 2},
+               {u"KodMat"_s, u"A"_s},
+               {u"Mnozstvi"_s, 2.0}});
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
+    a->showTab(maintenance::archive::ArchiveTabs::Detail);
+    auto *material = a->detailTabs()->findChild<ui::forms::DatasetGrid *>(
+        maintenance::archive::ArchiveTabs::Material);
+    ASSERT_TRUE(material);
+    const int price = material->logicalIndexOf(material->columns().indexOfField(u"CenaMJ"_s));
+    const int name =
+        material->logicalIndexOf(material->columns().indexOfField(u"NazevMatLookUp"_s));
+    ASSERT_GE(price, 0);
+    ASSERT_GE(name, 0);
+    ui::forms::DatasetNavigator *navigator = a->listNavigator();
+    ASSERT_TRUE(navigator);
+    for (auto button :
+         {ui::forms::DatasetNavigator::Button::Edit, ui::forms::DatasetNavigator::Button::Cancel}) {
+        material->setCurrentIndex(material->model()->index(0, price));
+        ASSERT_EQ(material->currentIndex().column(), price);
+        navigator->button(button)->click();
+        EXPECT_EQ(material->currentIndex().column(), name) << "the second column";
+    }
     a->close();
 }
 

@@ -81,6 +81,9 @@ ArchiveWorkTab::ArchiveWorkTab(core::AppContext &context, shell::Shell &shell, Q
 
     m_professions->applyLayout();
     m_workers->applyLayout();
+    // Another profession's workers start again on the first column.
+    connect(&archive.fftUdrzbyProfsA, &core::data::Dataset::currentChanged, m_workers,
+            [this] { toShownColumn(*m_workers, 0); });
     connect(m_professions, &ui::forms::TSMDBGrid::editButtonClicked, this,
             &ArchiveWorkTab::pickProfession);
     if (const int index = m_workers->columns().indexOfField(u"TypPrace"_s); index >= 0)
@@ -96,6 +99,21 @@ ArchiveWorkTab::ArchiveWorkTab(core::AppContext &context, shell::Shell &shell, Q
         archive.fftUdrzbyPracA,
         {{u"Popis"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Popis")}}, trContext,
         context.prompt, this));
+}
+
+void ArchiveWorkTab::toShownColumn(ui::forms::DatasetGrid &grid, int nth)
+{
+    const QModelIndex current = grid.currentIndex();
+    if (!current.isValid())
+        return;
+    const ui::grid::GridColumns &columns = grid.columns();
+    for (int position = 0; position < columns.count(); ++position) {
+        const int logical = grid.logicalIndexOf(position);
+        if (logical >= 0 && columns[position].visible && nth-- == 0) {
+            grid.setCurrentIndex(grid.model()->index(current.row(), logical));
+            return;
+        }
+    }
 }
 
 void ArchiveWorkTab::pickProfession()

@@ -32,6 +32,10 @@ public:
     ui::forms::DatasetGrid *professions() const { return m_professions; }
     ui::forms::DatasetGrid *workers() const { return m_workers; }
 
+    // Puts the grid's current cell on its n-th shown column (0 the first),
+    // which closes an open cell editor.
+    static void toShownColumn(ui::forms::DatasetGrid &grid, int nth);
+
     void pickProfession();
     void pickWorker();
     // The worker row's work type from the work types, the row left in edit.

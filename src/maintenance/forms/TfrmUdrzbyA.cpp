@@ -14,6 +14,7 @@
 #include "maintenance/archive/ArchiveDeclaration.h"
 #include "maintenance/archive/ArchiveEdits.h"
 #include "maintenance/archive/ArchivePrintRoutes.h"
+#include "machines/forms/ReportPicker.h"
 #include "maintenance/forms/ArchiveMainTab.h"
 #include "maintenance/forms/ArchiveWorkTab.h"
 #include "maintenance/forms/ModulePicker.h"
@@ -33,6 +34,7 @@
 #include "ui/kit/ListColumn.h"
 #include "ui/kit/RegisterFilter.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,6 +63,14 @@ std::vector<core::data::Dataset *> detailRows(core::AppContext &context)
 {
     core::modules::TDMarchiv &archive = archiveOf(context);
     return {&archive.fftUdrzbyProfsA, &archive.fftUdrzbyPracA, &archive.fftUdrzbyMatA};
+}
+
+// A task's typed value waits for its save as the detail rows do.
+std::vector<core::data::Dataset *> closeAsked(core::AppContext &context)
+{
+    std::vector<core::data::Dataset *> rows = detailRows(context);
+    rows.push_back(&archiveOf(context).nxUkonyUdrzbyA);
+    return rows;
 }
 
 const ui::kit::ListColumn materialColumns[] = {
@@ -186,7 +196,7 @@ TfrmUdrzbyA::TfrmUdrzbyA(core::AppContext &context, shell::Shell &shell, QWidget
                  [&shell](const QString &text) { shell.filters.OnFilterRecUdrzbyA(text); },
              .storedName = [&shell] { return shell.storedFilterNames.name(u"UdrzbyA"_s); },
              .detailRows = detailRows(context),
-             .askedOnClose = detailRows(context)}),
+             .askedOnClose = closeAsked(context)}),
         context, owner)
     , m_shell(shell)
     , m_shellAlive(&shell)
@@ -218,6 +228,35 @@ TfrmUdrzbyA::TfrmUdrzbyA(core::AppContext &context, shell::Shell &shell, QWidget
 
     buildList();
     buildOnFirstShow(Tabs::Detail, [this](QWidget &) { buildDetail(); });
+    resetBefore(listNavigator());
+    resetBefore(listFilterButtons());
+    connect(tabs(), &QTabWidget::currentChanged, this, [this](int index) {
+        if (tabs()->widget(index) == page(Tabs::List))
+            resetDetailGrids();
+    });
+}
+
+void TfrmUdrzbyA::resetBefore(QWidget *buttons)
+{
+    if (!buttons)
+        return;
+    // pressed comes before the click that moves, saves or filters.
+    for (QAbstractButton *button : buttons->findChildren<QAbstractButton *>())
+        connect(button, &QAbstractButton::pressed, this, &TfrmUdrzbyA::resetDetailGrids,
+                Qt::UniqueConnection);
+}
+
+void TfrmUdrzbyA::resetDetailGrids()
+{
+    if (m_workTab) {
+        ArchiveWorkTab::toShownColumn(*m_workTab->professions(), 0);
+        ArchiveWorkTab::toShownColumn(*m_workTab->workers(), 0);
+    }
+    // The material grid's first column is its code, whose typing opens the catalogue.
+    if (m_materialGrid)
+        ArchiveWorkTab::toShownColumn(*m_materialGrid, 1);
+    if (m_taskGrid)
+        ArchiveWorkTab::toShownColumn(*m_taskGrid, 0);
 }
 
 TfrmUdrzbyA::~TfrmUdrzbyA()
@@ -417,13 +456,16 @@ std::vector<core::data::Dataset *> TfrmUdrzbyA::pageRows(const QString &name) co
 void TfrmUdrzbyA::detailPageChanged(int index)
 {
     core::data::runShowingErrors(&context().prompt, [&] {
-        if (m_shownPage >= 0 && m_shownPage < m_detailTabs->count())
-            for (core::data::Dataset *rows :
-                 pageRows(m_detailTabs->widget(m_shownPage)->objectName()))
+        if (m_shownPage >= 0 && m_shownPage < m_detailTabs->count()) {
+            const QString hidden = m_detailTabs->widget(m_shownPage)->objectName();
+            if (hidden == Tabs::Tasks)
+                ArchiveWorkTab::toShownColumn(*m_taskGrid, 0);
+            for (core::data::Dataset *rows : pageRows(hidden))
                 if (rows->isActive()) {
                     rows->checkBrowseMode();
                     rows->close();
                 }
+        }
         m_shownPage = index;
         if (index < 0)
             return;
@@ -431,6 +473,14 @@ void TfrmUdrzbyA::detailPageChanged(int index)
         for (core::data::Dataset *rows : pageRows(shown->objectName()))
             if (!rows->isActive())
                 rows->open();
+        if (shown->objectName() == Tabs::Tasks) {
+            // Only a task's number or date is typed into its cell.
+            core::data::TableDataset &tasks = archiveOf(context()).nxUkonyUdrzbyA;
+            for (int at = 0; at < tasks.fieldCount(); ++at) {
+                core::data::Field &field = tasks.fieldAt(at);
+                field.setReadOnly(field.name() != u"hNum"_s && field.name() != u"hDate"_s);
+            }
+        }
         if (shown->objectName() != Tabs::Ewo)
             return;
         // An analysed sheet is only read by a user below the leaders.
@@ -441,6 +491,26 @@ void TfrmUdrzbyA::detailPageChanged(int index)
         for (QWidget *page : shown->findChildren<ui::forms::FieldForm *>())
             page->setEnabled(!(analysed && role > 2));
     });
+}
+
+void TfrmUdrzbyA::pickTaskReport()
+{
+    core::modules::TDMarchiv &archive = archiveOf(context());
+    core::data::TableDataset &tasks = archive.nxUkonyUdrzbyA;
+    const core::data::TableDataset &record = archive.fftUdrzbyA;
+    if (!tasks.isActive() || tasks.isEmpty() || record.isEmpty())
+        return;
+    const QVariant chosen = machines::pickMachineReport(
+        context(), m_shell, record[u"EvidCisloStroje"_s].asString(), tasks[u"PorHlas"_s].value());
+    if (chosen.isNull())
+        return;
+    // The report is never typed, only picked.
+    core::data::Field &report = tasks[u"PorHlas"_s];
+    report.setReadOnly(false);
+    core::data::runShowingErrors(&context().prompt, [&] {
+        archive::ArchiveEdits::writeChosen(tasks, u"PorHlas"_s, chosen, true);
+    });
+    report.setReadOnly(true);
 }
 
 void TfrmUdrzbyA::pickMaterialField(const QString &field)
@@ -514,6 +584,7 @@ void TfrmUdrzbyA::buildDetail()
         if (const int index = material->columns().indexOfField(field); index >= 0)
             material->columns()[index].ellipsisButton = true;
     material->applyLayout();
+    m_materialGrid = material;
     connect(material, &ui::forms::TSMDBGrid::editButtonClicked, this,
             [this, material](int position) {
                 if (const ui::grid::GridColumn *c = material->columnAt(position))
@@ -561,8 +632,18 @@ void TfrmUdrzbyA::buildDetail()
 
     auto *tasks = new QWidget(m_detailTabs);
     auto *taskColumn = new QVBoxLayout(tasks);
-    auto *taskGrid = list(archive.nxUkonyUdrzbyA, u"SMDBGrid14"_s, taskColumns, true);
+    // The report comes from its picker.
+    auto *taskGrid = list(archive.nxUkonyUdrzbyA, u"SMDBGrid14"_s, taskColumns, false);
     taskGrid->setParent(tasks);
+    if (const int report = taskGrid->columns().indexOfField(u"PorHlas"_s); report >= 0)
+        taskGrid->columns()[report].ellipsisButton = true;
+    taskGrid->applyLayout();
+    connect(taskGrid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {
+        const ui::grid::GridColumn *c = m_taskGrid->columnAt(position);
+        if (c && c->fieldName.compare(u"PorHlas"_s, Qt::CaseInsensitive) == 0)
+            pickTaskReport();
+    });
+    m_taskGrid = taskGrid;
     // The value cell that the row's format asks for shows yellow.
     taskGrid->setCellStyle([&rows = archive.nxUkonyUdrzbyA](int at, int column, int role) {
         const core::data::Field *format = rows.findField(u"Format"_s);
@@ -587,6 +668,7 @@ void TfrmUdrzbyA::buildDetail()
         m_detailTabs->indexOf(sheet),
         core::schema::ParamRow(context().connection).value(u"EWO"_s).toBool());
     connect(m_detailTabs, &QTabWidget::currentChanged, this, &TfrmUdrzbyA::detailPageChanged);
+    resetBefore(detailNavigator());
     m_shownPage = m_detailTabs->currentIndex();
 }
 

@@ -62,6 +62,11 @@ public:
     ArchiveMainTab *mainTab() const { return m_mainTab; }
     ArchiveWorkTab *workTab() const { return m_workTab; }
     ui::forms::DatasetGrid *grid() const { return masterGrid(); }
+    // The task's report from the machine's failure reports, saved at once.
+    void pickTaskReport();
+    // The detail grids back on their first column (material: its second), so
+    // no cell editor stays open over a record that moves or filters away.
+    void resetDetailGrids();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -78,6 +83,8 @@ private:
     // for KodModul.
     void pickMaterialField(const QString &field);
     bool costsHidden() const;
+    // Each button under the widget resets the detail grids before it acts.
+    void resetBefore(QWidget *buttons);
     void hideCosts();
 
     shell::Shell &m_shell;
@@ -91,6 +98,8 @@ private:
     ArchiveMainTab *m_mainTab = nullptr;
     ArchiveWorkTab *m_workTab = nullptr;
     core::data::TableDataset *m_invoices = nullptr;
+    ui::forms::DatasetGrid *m_materialGrid = nullptr;
+    ui::forms::DatasetGrid *m_taskGrid = nullptr;
     std::function<QString()> m_chooseFile;
 };
 
