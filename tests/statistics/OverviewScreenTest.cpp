@@ -12,6 +12,10 @@
 #include <QDateEdit>
 #include <QMenu>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QPointer>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -137,6 +141,26 @@ TEST_P(OverviewScreenTest, TheLayoutIsKeptPerUserAndThePresentationWalksIt)
     });
 }
 
+TEST_P(OverviewScreenTest, ThePrintoutIsTheChartAreaOnOneLandscapeA4Page)
+{
+    withOverview([&](TfrmManazPrehled &screen) {
+        const QString file = folder.filePath(u"overview.pdf"_s);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        screen.setUpPrintPage(printer);
+        screen.printChartArea(printer);
+        EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+        EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+        EXPECT_EQ(printer.docName(), screen.windowTitle());
+        QFile pdf(file);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        const QByteArray text = pdf.readAll();
+        static const QRegularExpression page(u"/Type\\s*/Page[^s]"_s);
+        EXPECT_EQ(QString::fromLatin1(text).count(page), 1) << "one page high";
+    });
+}
+
 TEST_P(OverviewScreenTest, ThePictureGoesIntoTheMailQueue)
 {
     db().exec(u"UPDATE Eparam SET SMTPtype = 2, SMTPfrom1PC = ?, SMTPmail = 'udrzba@firma.cz'"_s,
@@ -176,7 +200,38 @@ TEST_P(OverviewScreenTest, AMailServerThatDoesNotAnswerIsSaid)
 }
 
 class TopTenScreenTest : public OverviewScreenTest
-{ };
+{
+protected:
+    // The screen from the menu, its opening's period dialog closed without a
+    // period, the tally done. The screen is handed over for deletion.
+    QPointer<QWidget> withTopTen(const std::function<void(TfrmTopTen &)> &check)
+    {
+        QPointer<QWidget> shown;
+        openRegisterFromMenu(u"TopTen1"_s, [&](QWidget &w) {
+            auto *screen = qobject_cast<TfrmTopTen *>(&w);
+            ASSERT_TRUE(screen);
+            shown = screen;
+            whenModalShows([](QWidget &) {});
+            QTRY_VERIFY(!screen->ranked().empty());
+            check(*screen);
+        });
+        return shown;
+    }
+
+    // A repair of M1 ("Lis") of repair type E on that day.
+    void repairOfTypeE(int number, const QDate &day, double downtime)
+    {
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"NazevStroje"_s, u"Lis"_s},
+                   {u"DruhUdrzby"_s, u"O"_s},
+                   {u"ProfPC"_s, number},
+                   {u"TypUdr"_s, u"Oprava"_s},
+                   {u"TypOpr2"_s, u"E"_s},
+                   {u"Datum"_s, QDateTime(day, QTime(0, 0))},
+                   {u"Prostoj"_s, downtime}});
+    }
+};
 
 TEST_P(TopTenScreenTest, RankingPieAndTheDrillDownOfAQuotedMachine)
 {
@@ -214,15 +269,7 @@ TEST_P(TopTenScreenTest, TheParetoOfAMonthAndAMonthThatCannotBeRead)
 {
     machine(u"M1"_s, u"Lis"_s, false);
     insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"E"_s}, {u"Nazev"_s, u"Elektro"_s}});
-    insertRow(u"Udrzby"_s,
-              {{u"EvidCisloStroje"_s, u"M1"_s},
-               {u"NazevStroje"_s, u"Lis"_s},
-               {u"DruhUdrzby"_s, u"O"_s},
-               {u"ProfPC"_s, 900},
-               {u"TypUdr"_s, u"Oprava"_s},
-               {u"TypOpr2"_s, u"E"_s},
-               {u"Datum"_s, QDateTime(QDate(2024, 12, 31), QTime(0, 0))},
-               {u"Prostoj"_s, 4.0}});
+    repairOfTypeE(900, QDate(2024, 12, 31), 4.0);
     openRegisterFromMenu(u"TopTen1"_s, [&](QWidget &w) {
         auto *screen = qobject_cast<TfrmTopTen *>(&w);
         ASSERT_TRUE(screen);
@@ -240,6 +287,55 @@ TEST_P(TopTenScreenTest, TheParetoOfAMonthAndAMonthThatCannotBeRead)
         EXPECT_DOUBLE_EQ(screen->pareto()[0].sum, 4);
         EXPECT_EQ(screen->DBGrid2()->rowCount(), 1);
         EXPECT_EQ(screen->DBGrid2()->item(0, 0)->text(), u"M1"_s);
+    });
+}
+
+TEST_P(TopTenScreenTest, TheRankedGridKeepsTheUsersColumnsWhenOpenedAnew)
+{
+    machine(u"M1"_s, u"Lis"_s, false);
+    record(u"M1"_s, u"Oprava"_s, 1);
+    const QString file = folder.filePath(u"Gridy/MASTER/TfrmTopTen.DBGrid1.grd"_s);
+    delete withTopTen([](TfrmTopTen &screen) {
+        QHeaderView &header = *screen.DBGrid1()->horizontalHeader();
+        header.resizeSection(2, 213);
+        header.moveSection(header.visualIndex(2), 0);
+        header.setSectionHidden(11, true);
+    });
+    EXPECT_TRUE(QFile::exists(file)) << "saved when the screen closed";
+
+    withTopTen([](TfrmTopTen &screen) {
+        const QHeaderView &header = *screen.DBGrid1()->horizontalHeader();
+        EXPECT_EQ(header.sectionSize(2), 213);
+        EXPECT_EQ(header.visualIndex(2), 0) << "the name column first";
+        EXPECT_EQ(header.visualIndex(0), 1);
+        EXPECT_TRUE(header.isSectionHidden(11));
+        EXPECT_FALSE(header.isSectionHidden(10));
+        EXPECT_EQ(screen.DBGrid1()->horizontalHeaderItem(2)->text(), u"Název"_s);
+    });
+}
+
+TEST_P(TopTenScreenTest, TheParetoGridKeepsTheUsersWidthsAcrossMonths)
+{
+    machine(u"M1"_s, u"Lis"_s, false);
+    insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"E"_s}, {u"Nazev"_s, u"Elektro"_s}});
+    repairOfTypeE(901, QDate(2024, 11, 5), 2.0);
+    const auto showMonth = [](TfrmTopTen &screen, const QString &month) {
+        screen.cbTypOpravy()->setCurrentIndex(1);
+        screen.cbRok()->setCurrentText(u"2024"_s);
+        screen.cbMesic()->setCurrentText(month);
+        QTest::mouseClick(screen.okButton(), Qt::LeftButton);
+    };
+    delete withTopTen([&](TfrmTopTen &screen) {
+        showMonth(screen, u"11"_s);
+        ASSERT_EQ(screen.DBGrid2()->rowCount(), 1);
+        screen.DBGrid2()->horizontalHeader()->resizeSection(1, 177);
+        showMonth(screen, u"10"_s);
+        EXPECT_EQ(screen.DBGrid2()->horizontalHeader()->sectionSize(1), 177)
+            << "another month keeps the width";
+    });
+    withTopTen([&](TfrmTopTen &screen) {
+        showMonth(screen, u"11"_s);
+        EXPECT_EQ(screen.DBGrid2()->horizontalHeader()->sectionSize(1), 177);
     });
 }
 

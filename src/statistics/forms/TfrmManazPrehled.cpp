@@ -40,6 +40,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -677,22 +678,39 @@ bool TfrmManazPrehled::btnUlozClick()
 void TfrmManazPrehled::btnTiskClick()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setPageMargins(QMarginsF(3, 3, 3, 4), QPageLayout::Millimeter);
-    printer.setDocName(windowTitle());
+    setUpPrintPage(printer);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowState(Qt::WindowMaximized);
-    const QPixmap picture = m_chartArea->grab();
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&picture](QPrinter *page) {
-        QPainter painter(page);
-        const QRect area = painter.viewport();
-        const QSize fitted = picture.size().scaled(area.size(), Qt::KeepAspectRatio);
-        painter.drawPixmap(QRect(area.x() + (area.width() - fitted.width()) / 2,
-                                 area.y() + (area.height() - fitted.height()) / 2, fitted.width(),
-                                 fitted.height()),
-                           picture);
-    });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter *page) { printChartArea(*page); });
+    if (auto *pages = preview.findChild<QPrintPreviewWidget *>())
+        pages->fitToWidth();
     preview.exec();
+}
+
+void TfrmManazPrehled::setUpPrintPage(QPrinter &printer) const
+{
+    printer.setDocName(windowTitle());
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageMargins(QMarginsF(3, 3, 3, 4), QPageLayout::Millimeter);
+}
+
+void TfrmManazPrehled::printChartArea(QPrinter &printer)
+{
+    QPainter painter(&printer);
+    const QRect area = painter.viewport();
+    const QSize source = m_chartArea->size();
+    if (source.isEmpty())
+        return;
+    // One page high, centred; the charts are drawn at the printer's
+    // resolution, not copied from the screen.
+    const double scale =
+        std::min(double(area.height()) / source.height(), double(area.width()) / source.width());
+    painter.translate(area.x() + (area.width() - source.width() * scale) / 2,
+                      area.y() + (area.height() - source.height() * scale) / 2);
+    painter.scale(scale, scale);
+    m_chartArea->render(&painter, {}, {}, QWidget::DrawChildren);
 }
 
 void TfrmManazPrehled::OdeslatMailem()

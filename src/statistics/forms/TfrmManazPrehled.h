@@ -19,6 +19,7 @@ class QFrame;
 class QGroupBox;
 class QGridLayout;
 class QMenu;
+class QPrinter;
 class QPushButton;
 class QTextEdit;
 class QTimer;
@@ -102,6 +103,10 @@ public:
 
     // Print preview, picture and mail.
     void btnTiskClick();
+    // The printout's page: A4 landscape under the window's caption.
+    void setUpPrintPage(QPrinter &printer) const;
+    // The chart area alone, centred and scaled to one page.
+    void printChartArea(QPrinter &printer);
     bool btnUlozClick();
     void OdeslatMailem();
     // Where the picture is saved; the save dialog unless replaced. Empty cancels.

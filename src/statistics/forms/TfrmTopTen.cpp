@@ -20,6 +20,7 @@
 #include "shell/Shell.h"
 #include "statistics/forms/FormParts.h"
 #include "statistics/forms/MtbfChartView.h"
+#include "statistics/forms/TableColumnLayout.h"
 #include "statistics/overview/SourceCondition.h"
 #include "statistics/topten/TopTenDrillDown.h"
 #include "ui/forms/EscapeWatch.h"
@@ -33,6 +34,7 @@
 #include <QDir>
 #include <QFontDialog>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
@@ -156,6 +158,13 @@ void TfrmTopTen::buildCharts(QWidget *left)
             [this](int row) { drawPareto(row); });
     m_grids->addWidget(m_grid);
     m_grids->addWidget(m_paretoGrid);
+    const ui::grid::GridContext layouts = ui::forms::gridContext(m_context);
+    const ui::grid::GridLayoutFolder folder(layouts.baseFolder, layouts.language, layouts.login);
+    m_gridLayout = std::make_unique<TableColumnLayout>(*m_grid, u"TfrmTopTen"_s, folder);
+    m_gridLayout->restore({u"Por"_s, u"EvidCislo"_s, u"Nazev"_s, u"PocOprav"_s, u"PocUdrzeb"_s,
+                           u"SumNaklady"_s, u"SumTrvani"_s, u"SumProstoj"_s, u"SumTrvaniMin"_s,
+                           u"SumProstojMin"_s, u"BodOdstavky"_s, u"NaklStredisko"_s});
+    m_paretoLayout = std::make_unique<TableColumnLayout>(*m_paretoGrid, u"TfrmTopTen"_s, folder);
     column->addWidget(m_grids, 1);
 
     m_charts = new QStackedWidget(left);
@@ -623,10 +632,19 @@ void TfrmTopTen::showPareto()
     for (std::size_t i = 1; i < columns.size(); ++i)
         titles << u"Typ2_"_s + columns[i].code << u"Poradi_Typ2_"_s + columns[i].code
                << u"Proc_Typ2_"_s + columns[i].code;
+    // The layout is kept by field; the translated titles name four of them.
+    QStringList fields = titles;
+    fields[0] = u"EvidCislo"_s;
+    fields[1] = u"Nazev"_s;
+    fields[9] = u"BodOdstavky"_s;
+    fields[10] = u"NaklStredisko"_s;
+    // The user's changes to the month shown so far go with the next month.
+    m_paretoLayout->save();
     m_paretoGrid->blockSignals(true);
     m_paretoGrid->clear();
     m_paretoGrid->setColumnCount(int(titles.size()));
     m_paretoGrid->setHorizontalHeaderLabels(titles);
+    m_paretoLayout->restore(fields);
     m_paretoGrid->setRowCount(int(m_pareto.size()));
     const auto percentText = [](const std::optional<double> &value) {
         return value ? figureText(*value) + u" %"_s : QString();
@@ -888,6 +906,13 @@ void TfrmTopTen::storeSettings()
     m_settings.setValue(u"cbTrvaniMin"_s, m_durationMinutes->isChecked());
     m_settings.setValue(u"cbProstojMin"_s, m_downtimeMinutes->isChecked());
     m_settings.setValue(u"cbPlusProstoj"_s, m_plusDowntime->isChecked());
+}
+
+void TfrmTopTen::hideEvent(QHideEvent *event)
+{
+    m_gridLayout->save();
+    m_paretoLayout->save();
+    QWidget::hideEvent(event);
 }
 
 void TfrmTopTen::closeEvent(QCloseEvent *event)

@@ -39,6 +39,7 @@ class SourceCondition;
 namespace statistics {
 
 class MtbfChartView;
+class TableColumnLayout;
 
 // "TopTen": which machines take the most maintenance. The report view of the
 // performed maintenance (a period, the maintenance register's filter, a filter
@@ -96,6 +97,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QWidget *buildRight();
@@ -146,6 +148,8 @@ private:
     QStackedWidget *m_charts = nullptr;
     QTableWidget *m_grid = nullptr;
     QTableWidget *m_paretoGrid = nullptr;
+    std::unique_ptr<TableColumnLayout> m_gridLayout;
+    std::unique_ptr<TableColumnLayout> m_paretoLayout;
     MtbfChartView *m_bars = nullptr;
     MtbfChartView *m_pie = nullptr;
     MtbfChartView *m_paretoChart = nullptr;
