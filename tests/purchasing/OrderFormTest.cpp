@@ -11,6 +11,7 @@
 #include "stock/forms/TfrmVyberSklad.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DocumentsTab.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/widgets/RichTextField.h"
 #include "ui/widgets/TAngleLabel.h"
@@ -19,6 +20,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QFocusEvent>
@@ -27,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -769,3 +773,67 @@ TEST_P(OrderFormTest, ABrowsingUserAddsANoteAndTheOrderStaysReadOnly)
 VELMARIS_INSTANTIATE_BACKENDS(OrderFormTest);
 
 } // namespace
+
+TEST_P(OrderFormTest, TheFirstFileOfAnOrderIsTheOrdersFileUntilItsLastEntryGoes)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    db().exec(u"UPDATE UisParam SET DocPath = ? WHERE KodUIS = 1"_s, {folder.path()});
+    const QString longName = u"nabidka-dodavatele-na-lozisko-lisu.pdf"_s;
+    for (const QString &name : {longName, u"vykres.pdf"_s}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("pdf");
+    }
+    const qint64 order = addOrder(issuing);
+    const auto headerFile = [&] {
+        return db().scalar(u"SELECT FilePath FROM ObjH WHERE CisObj = ?"_s, {order}).toString();
+    };
+    const QString stored =
+        QDir::toNativeSeparators(folder.path() + u"/OBJ/OBJ_%1/"_s.arg(order) + longName);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        form.DBEdit12Change();
+        const int index = form.tabs()->indexOf(form.page(u"TabSheet3"_s));
+        ASSERT_TRUE(form.tabs()->isTabEnabled(index));
+        EXPECT_EQ(form.tabs()->tabText(index), u"dokumenty"_s) << "no entry yet";
+        form.showTab(u"TabSheet3"_s);
+        auto *tab = form.findChild<ui::forms::DocumentsTab *>();
+        ASSERT_TRUE(tab);
+        // A web link is no file of the order.
+        tab->setLinkSource([] { return u"https://dodavatel.cz/nabidka"_s; });
+        prompt.queueAnswer(Answer::Yes);
+        tab->addLink();
+        EXPECT_TRUE(headerFile().isEmpty());
+        prompt.queueAnswer(Answer::Yes); // the unlink question
+        tab->unlinkDocument();
+
+        tab->setFileChooser([&] { return QStringList{folder.filePath(longName)}; });
+        prompt.queueAnswer(Answer::Yes); // copied into the store
+        tab->addFiles();
+        EXPECT_EQ(form.tabs()->tabText(index), u"DOKUMENTY"_s);
+        EXPECT_EQ(headerFile(), stored);
+        EXPECT_EQ(orders()[u"FilePath"_s].asString(), stored) << "the form shows it at once";
+        tab->setFileChooser([&] { return QStringList{folder.filePath(u"vykres.pdf"_s)}; });
+        prompt.queueAnswer(Answer::Yes);
+        tab->addFiles();
+        EXPECT_EQ(headerFile(), stored) << "a second file leaves the first";
+
+        db().exec(u"UPDATE Rights SET DeleteDoc = ? WHERE TYPUIS = 1"_s, {false});
+        prompt.clear();
+        tab->unlinkDocument();
+        EXPECT_EQ(prompt.lastText(), u"Požádejte správce programu o přidělení práva."_s);
+        db().exec(u"UPDATE Rights SET DeleteDoc = ? WHERE TYPUIS = 1"_s, {true});
+        for (int removal = 0; removal < 2; ++removal) {
+            EXPECT_EQ(headerFile(), stored) << "an entry is left";
+            prompt.queueAnswer(Answer::Yes);
+            tab->unlinkDocument();
+        }
+        EXPECT_TRUE(headerFile().isEmpty()) << "the last entry went";
+        EXPECT_EQ(form.tabs()->tabText(index), u"dokumenty"_s);
+    });
+    EXPECT_EQ(db().scalar(u"SELECT FileName FROM DokumentyObj WHERE CisObj = ?"_s, {order}),
+              QVariant())
+        << "no entry left";
+    EXPECT_TRUE(QFile::exists(stored)) << "removing an entry keeps its file";
+}

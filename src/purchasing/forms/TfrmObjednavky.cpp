@@ -30,6 +30,7 @@
 #include "purchasing/orders/HeaderChoices.h"
 #include "purchasing/orders/IssuerSignature.h"
 #include "purchasing/orders/ListedOrdersRecalculation.h"
+#include "purchasing/forms/DocumentHeaderPickers.h"
 #include "purchasing/forms/DocumentMailer.h"
 #include "purchasing/forms/PartnerDocumentPrint.h"
 #include "purchasing/forms/TransportNotePrint.h"
@@ -39,6 +40,7 @@
 #include "purchasing/orders/OrderMail.h"
 #include "purchasing/orders/OrderNoteAppend.h"
 #include "purchasing/orders/OrderContext.h"
+#include "purchasing/orders/OrderDocumentSummary.h"
 #include "purchasing/orders/OrderRegisterDeclaration.h"
 #include "purchasing/orders/OrderReopening.h"
 #include "purchasing/orders/OrderTotals.h"
@@ -86,6 +88,12 @@ namespace {
 using Button = ui::forms::DatasetNavigator::Button;
 using orders::Installation;
 using orders::OrderStateDisplay;
+
+core::services::DesktopOpener &desktopOpener()
+{
+    static core::services::DesktopServicesOpener desktop;
+    return desktop;
+}
 
 QColor colourOf(OrderStateDisplay::Colour colour)
 {
@@ -154,8 +162,7 @@ TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
         new OrderApprovalTab(*this, context, shell.screens, mail, [this] { DBEdit12Change(); });
     m_followUp = new OrderFollowUpTools(*this, *m_list, context, shell.screens,
                                         [this] { DBEdit12Change(); });
-    // Documents come with their own feature.
-    tabs()->setTabEnabled(behaviour().indexOfTab(orders::OrderTabs::Documents), false);
+    buildDocuments();
     applyOverrides(u"frmObjednavky"_s, u"feObjednavky"_s);
 
     core::modules::TDMobj &obj = dm();
@@ -399,6 +406,21 @@ void TfrmObjednavky::JeVzor1Click(bool ticked)
     });
 }
 
+void TfrmObjednavky::buildDocuments()
+{
+    core::modules::TDMobj &obj = dm();
+    addDocumentsTab(context(), *this, desktopOpener(), orders::OrderTabs::Documents,
+                    obj.fftDokumentyObj, obj.fftObjH, u"CisObj"_s, u"OBJ"_s, tr("č."));
+    // The header's FilePath follows the first file and the last removal.
+    const auto summary = [&obj] {
+        return orders::OrderDocumentSummary(obj.fftObjH, obj.fftDokumentyObj);
+    };
+    m_subscriptions.push_back(obj.fftDokumentyObj.events.afterPost.attach(
+        [summary](core::data::Dataset &) { summary().stored(); }));
+    m_subscriptions.push_back(obj.fftDokumentyObj.events.afterDelete.attach(
+        [summary](core::data::Dataset &) { summary().removed(); }));
+}
+
 void TfrmObjednavky::buildNote()
 {
     QWidget *page = this->page(orders::OrderTabs::Note);
@@ -490,10 +512,10 @@ void TfrmObjednavky::printTransportNote(bool toRepair)
     core::modules::TDMobj &obj = dm();
     if (!obj.fftObjH.isActive() || obj.fftObjH.isEmpty() || obj.fftObjH[u"CisObj"_s].isNull())
         return;
-    static core::services::DesktopServicesOpener desktop;
     const qint64 order = obj.fftObjH[u"CisObj"_s].asLargeInt();
     core::data::runShowingErrors(&context().prompt, [&] {
-        TransportNotePrint(context(), m_opener ? *m_opener : desktop).print(order, toRepair);
+        TransportNotePrint(context(), m_opener ? *m_opener : desktopOpener())
+            .print(order, toRepair);
     });
 }
 

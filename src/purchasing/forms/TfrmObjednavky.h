@@ -175,6 +175,7 @@ private:
     void openData();
     void buildDetail();
     void buildList();
+    void buildDocuments();
     void buildNote();
     void buildButtons();
     void buildFinishedMenu();
