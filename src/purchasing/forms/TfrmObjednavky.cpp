@@ -5,6 +5,7 @@
 #include "purchasing/approval/SendForApproval.h"
 #include "purchasing/forms/OrderApprovalTab.h"
 #include "purchasing/forms/OrderButtonBar.h"
+#include "purchasing/forms/OrderCopyTools.h"
 #include "purchasing/forms/OrderDetailTab.h"
 #include "purchasing/forms/OrderHeaderPicking.h"
 #include "purchasing/forms/OrderListTab.h"
@@ -162,6 +163,9 @@ TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
         new OrderApprovalTab(*this, context, shell.screens, mail, [this] { DBEdit12Change(); });
     m_followUp = new OrderFollowUpTools(*this, *m_list, context, shell.screens,
                                         [this] { DBEdit12Change(); });
+    m_copyTools = new OrderCopyTools(
+        *this, *m_list, context, *m_copy, [this] { storePendingEdits(); },
+        [this] { DBEdit12Change(); });
     buildDocuments();
     applyOverrides(u"frmObjednavky"_s, u"feObjednavky"_s);
 
@@ -649,8 +653,7 @@ void TfrmObjednavky::DBEdit12Change()
     QPalette palette = m_stateLabel->palette();
     palette.setColor(QPalette::WindowText, colourOf(m_state.colour));
     m_stateLabel->setPalette(palette);
-    // The series buttons follow the series and the state; the features behind
-    // them come later, so they stay off for now.
+    // The series buttons follow the series and the state.
     const bool series = m_orders.seriesButtons == orders::OrderContext::SeriesButtons::Enabled;
     for (QPushButton *b : {m_send, m_mailButton, m_copy, m_template})
         b->setVisible(m_orders.seriesButtons != orders::OrderContext::SeriesButtons::Hidden);
@@ -659,7 +662,7 @@ void TfrmObjednavky::DBEdit12Change()
     m_copy->setProperty("allowed", series);
     m_template->setProperty("allowed", series);
     m_text->setProperty("allowed", m_state.textEnabled);
-    m_copy->setEnabled(false);
+    m_copy->setEnabled(series);
     m_template->setEnabled(series && reporting::printsOf(context()) != nullptr);
     m_send->setEnabled(series && m_state.sendEnabled);
     m_mailButton->setEnabled(series && m_state.mailEnabled);
