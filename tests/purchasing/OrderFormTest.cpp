@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -986,6 +987,52 @@ TEST_P(OrderCopyTest, AFailureOnTheSecondOfThreeSelectedOrdersLeavesNoNewOrder)
     EXPECT_EQ(this->count(u"ObjR"_s), rowCount);
     EXPECT_EQ(counter(), before);
     EXPECT_DOUBLE_EQ(onOrder(u"M1"_s), onOrderBefore);
+}
+
+TEST_P(OrderCopyTest, TickedTemplatesMakeNewOrdersOfTheFormsSeriesAndAreStamped)
+{
+    const qint64 own = addSource({{u"JeVzor"_s, true}, {u"PCisZak"_s, u"Z-7"_s}}, {1, 3});
+    // A template of another series gives an order of the form's series.
+    const qint64 other = addOrder(reading, {{u"JeVzor"_s, true}, {u"ZapsalKodUis"_s, 1}});
+    addSource({}); // no template
+    const int before = counter();
+    const qint64 last = newest();
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        purchasing::OrderCopyTools &tools = *form.copyTools();
+        form.showTab(u"TabSheet1"_s);
+        tools.pmKopieObjPopup();
+        EXPECT_FALSE(tools.templatesAction()->isVisible()) << "offered on the list only";
+        form.showTab(u"TabSheet2"_s);
+        tools.pmKopieObjPopup();
+        ASSERT_TRUE(tools.templatesAction()->isVisible());
+        tools.templatesAction()->trigger();
+        ASSERT_TRUE(tools.templatePicker()->isVisible());
+        EXPECT_EQ(tools.templates().recordCount(), 2) << "the templates only";
+        for (const qint64 order : {own, other}) {
+            ASSERT_TRUE(tools.templates().locate(u"CisObj"_s, {order}));
+            tools.templateGrid()->SelectedRows().select(tools.templates().bookmark());
+        }
+        prompt.queueAnswer(Answer::Yes);
+        tools.createButton()->click();
+        EXPECT_EQ(prompt.lastText(), u"Hotovo."_s);
+        EXPECT_FALSE(tools.templatePicker()->isVisible());
+    });
+    QSqlQuery made = db().exec(u"SELECT IDradyObj, JeVzor, PCisZak, (SELECT COUNT(*) FROM ObjR r "
+                               u"WHERE r.CisObj = h.CisObj) "
+                               u"FROM ObjH h WHERE CisObj > ? ORDER BY CisObj"_s,
+                               {last});
+    std::vector<int> rowCounts;
+    while (made.next()) {
+        EXPECT_EQ(made.value(0).toInt(), issuing);
+        EXPECT_FALSE(made.value(1).toBool()) << "a copy of a template is no template";
+        EXPECT_TRUE(made.value(2).toString().isEmpty()) << "the job stays with the template";
+        rowCounts.push_back(made.value(3).toInt());
+    }
+    EXPECT_EQ(rowCounts, (std::vector<int>{2, 0})) << "one order per template, in the order ticked";
+    EXPECT_EQ(counter(), before + 2);
+    for (const qint64 order : {own, other})
+        EXPECT_EQ(header(order, u"KdyDleVzoru"_s).toDateTime(),
+                  QDateTime(QDate(2025, 1, 3), QTime(8, 0)));
 }
 
 TEST(OrderCopyDistance, WholeDaysRoundHalvesToTheEvenDay)
