@@ -67,8 +67,9 @@ OrderCopyTools::OrderCopyTools(ui::forms::RegisterWindow &owner, ui::forms::Data
 
 OrderCopyTools::~OrderCopyTools()
 {
-    // The grid leaves the template view before it goes.
-    delete m_picker;
+    // The grid leaves the template view before the view goes, unless the
+    // list's page took it first.
+    delete m_picker.data();
 }
 
 void OrderCopyTools::buildPicker()

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QGroupBox>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 
 class QAction;
-class QGroupBox;
 class QPushButton;
 
 namespace core {
@@ -76,7 +77,7 @@ private:
     QAction *m_copy = nullptr;
     QAction *m_fromTemplates = nullptr;
     std::unique_ptr<core::data::TableDataset> m_templates;
-    QGroupBox *m_picker = nullptr;
+    QPointer<QGroupBox> m_picker; // goes with the list's page or with these tools
     ui::forms::DatasetGrid *m_templateGrid = nullptr;
     QPushButton *m_create = nullptr;
 };
