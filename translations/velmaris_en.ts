@@ -34821,6 +34821,42 @@ Machine: </translation>
 <context>
     <name>purchasing::TfrmObjednavky</name>
     <message>
+        <source>Vytvořit nové dle vzorů</source>
+        <translation>Create new ones from templates</translation>
+    </message>
+    <message>
+        <source>Výběr vzoru</source>
+        <translation>Template choice</translation>
+    </message>
+    <message>
+        <source>Číslo obj.</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Zkratka</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Kdy dle vzoru</source>
+        <translation>Last used as template</translation>
+    </message>
+    <message>
+        <source>Vytvoření nové objednávky zkopírováním aktuální objednávky</source>
+        <translation>Create a new order by copying the current order</translation>
+    </message>
+    <message>
+        <source>Opravdu vytvořit kopii aktuální objednávky?</source>
+        <translation>Really create a copy of the current order?</translation>
+    </message>
+    <message>
+        <source>Opravdu naplnit?</source>
+        <translation>Really fill in?</translation>
+    </message>
+    <message>
+        <source>Tuto objednávku jste nevystavil. Nelze vytvořit kopii!</source>
+        <translation>You did not issue this order. Cannot create a copy!</translation>
+    </message>
+    <message>
         <source>Objednávky</source>
         <translation>Orders</translation>
     </message>

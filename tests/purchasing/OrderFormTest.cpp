@@ -2,8 +2,10 @@
 
 #include "core/services/Money.h"
 #include "core/modules/TDMsklad.h"
+#include "purchasing/forms/OrderCopyTools.h"
 #include "purchasing/forms/OrderFollowUpTools.h"
 #include "purchasing/forms/OrderListTab.h"
+#include "purchasing/orders/OrderCopy.h"
 #include "purchasing/orders/OrderNoteAppend.h"
 #include "purchasing/orders/OrderRegisterDeclaration.h"
 #include "stock/forms/TfrmCisMat.h"
@@ -11,6 +13,7 @@
 #include "stock/forms/TfrmVyberSklad.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DocumentsTab.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/widgets/RichTextField.h"
 #include "ui/widgets/TAngleLabel.h"
@@ -19,6 +22,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGroupBox>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QFocusEvent>
@@ -26,7 +32,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -766,6 +774,284 @@ TEST_P(OrderFormTest, ABrowsingUserAddsANoteAndTheOrderStaysReadOnly)
                     .endsWith(u"(Jana Správcová) -------------------\nReklamace"_s));
 }
 
+TEST_P(OrderFormTest, TheFirstFileOfAnOrderIsTheOrdersFileUntilItsLastEntryGoes)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    db().exec(u"UPDATE UisParam SET DocPath = ? WHERE KodUIS = 1"_s, {folder.path()});
+    const QString longName = u"nabidka-dodavatele-na-lozisko-lisu.pdf"_s;
+    for (const QString &name : {longName, u"vykres.pdf"_s}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("pdf");
+    }
+    const qint64 order = addOrder(issuing);
+    const auto headerFile = [&] {
+        return db().scalar(u"SELECT FilePath FROM ObjH WHERE CisObj = ?"_s, {order}).toString();
+    };
+    const QString stored =
+        QDir::toNativeSeparators(folder.path() + u"/OBJ/OBJ_%1/"_s.arg(order) + longName);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        form.DBEdit12Change();
+        const int index = form.tabs()->indexOf(form.page(u"TabSheet3"_s));
+        ASSERT_TRUE(form.tabs()->isTabEnabled(index));
+        EXPECT_EQ(form.tabs()->tabText(index), u"dokumenty"_s) << "no entry yet";
+        form.showTab(u"TabSheet3"_s);
+        auto *tab = form.findChild<ui::forms::DocumentsTab *>();
+        ASSERT_TRUE(tab);
+        // A web link is no file of the order.
+        tab->setLinkSource([] { return u"https://dodavatel.cz/nabidka"_s; });
+        prompt.queueAnswer(Answer::Yes);
+        tab->addLink();
+        EXPECT_TRUE(headerFile().isEmpty());
+        prompt.queueAnswer(Answer::Yes); // the unlink question
+        tab->unlinkDocument();
+
+        tab->setFileChooser([&] { return QStringList{folder.filePath(longName)}; });
+        prompt.queueAnswer(Answer::Yes); // copied into the store
+        tab->addFiles();
+        EXPECT_EQ(form.tabs()->tabText(index), u"DOKUMENTY"_s);
+        EXPECT_EQ(headerFile(), stored);
+        EXPECT_EQ(orders()[u"FilePath"_s].asString(), stored) << "the form shows it at once";
+        tab->setFileChooser([&] { return QStringList{folder.filePath(u"vykres.pdf"_s)}; });
+        prompt.queueAnswer(Answer::Yes);
+        tab->addFiles();
+        EXPECT_EQ(headerFile(), stored) << "a second file leaves the first";
+
+        db().exec(u"UPDATE Rights SET DeleteDoc = ? WHERE TYPUIS = 1"_s, {false});
+        prompt.clear();
+        tab->unlinkDocument();
+        EXPECT_EQ(prompt.lastText(), u"Požádejte správce programu o přidělení práva."_s);
+        db().exec(u"UPDATE Rights SET DeleteDoc = ? WHERE TYPUIS = 1"_s, {true});
+        for (int removal = 0; removal < 2; ++removal) {
+            EXPECT_EQ(headerFile(), stored) << "an entry is left";
+            prompt.queueAnswer(Answer::Yes);
+            tab->unlinkDocument();
+        }
+        EXPECT_TRUE(headerFile().isEmpty()) << "the last entry went";
+        EXPECT_EQ(form.tabs()->tabText(index), u"dokumenty"_s);
+    });
+    EXPECT_EQ(db().scalar(u"SELECT FileName FROM DokumentyObj WHERE CisObj = ?"_s, {order}),
+              QVariant())
+        << "no entry left";
+    EXPECT_TRUE(QFile::exists(stored)) << "removing an entry keeps its file";
+}
+
+// Orders made out of others: "Kopie obj." on the detail and on the list.
+class OrderCopyTest : public OrderFormTest
+{
+protected:
+    // A stored order of the series written by user 1 on 24 December, ten
+    // days before the test's today, with its rows numbered as given.
+    qint64 addSource(const QVariantMap &more, std::initializer_list<int> positions = {1})
+    {
+        QVariantMap values{{u"DatVyst"_s, QDateTime(QDate(2024, 12, 24), QTime(0, 0))},
+                           {u"ZapsalKodUis"_s, 1},
+                           {u"Zapsal"_s, u"puvodni"_s},
+                           {u"Zkratka"_s, u"Ložiska"_s}};
+        for (auto it = more.begin(); it != more.end(); ++it)
+            values.insert(it.key(), it.value());
+        const qint64 order = addOrder(issuing, values);
+        for (const int position : positions)
+            insertRow(u"ObjR"_s,
+                      {{u"CisObj"_s, order},
+                       {u"Por"_s, position},
+                       {u"KodMat"_s, u"M1"_s},
+                       {u"Mnozstvi"_s, 2.0},
+                       {u"MnozPrij"_s, 1.0},
+                       {u"JeSchvaleno"_s, true}});
+        return order;
+    }
+    qint64 newest() { return db().scalar(u"SELECT MAX(CisObj) FROM ObjH"_s).toLongLong(); }
+    QVariant header(qint64 order, const QString &field)
+    {
+        return db().scalar(u"SELECT "_s + field + u" FROM ObjH WHERE CisObj = ?"_s, {order});
+    }
+    void select(purchasing::TfrmObjednavky &form, const std::vector<qint64> &chosen)
+    {
+        for (const qint64 order : chosen) {
+            ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+            form.listGrid()->SelectedRows().select(orders().bookmark());
+        }
+    }
+};
+
+TEST_P(OrderCopyTest, ACopyIsANewOrderOfTodayKeepingTheDateDistancesAndTheRowNumbers)
+{
+    const qint64 source = addSource({{u"SchvalitDo"_s, QDateTime(QDate(2024, 12, 27), QTime(0, 0))},
+                                     {u"PlnitDo"_s, QDate(2025, 1, 7)},
+                                     {u"Termin"_s, QDate(2024, 12, 20)},
+                                     {u"JeOdeslano"_s, true},
+                                     {u"DatOdesl"_s, QDateTime(QDate(2024, 12, 25), QTime(9, 0))},
+                                     {u"JeVzor"_s, true},
+                                     {u"PCisZak"_s, u"Z-7"_s}},
+                                    {1, 2, 5});
+    const int before = counter();
+    const double onOrderBefore = onOrder(u"M1"_s);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {source}));
+        form.DBEdit12Change();
+        form.showTab(u"TabSheet1"_s);
+        ASSERT_TRUE(form.copyButton()->isEnabled());
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        form.copyTools()->copyAction()->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Hotovo."_s);
+        EXPECT_EQ(orders()[u"CisObj"_s].asLargeInt(), newest()) << "the copy is current";
+    });
+    const qint64 copy = newest();
+    ASSERT_NE(copy, source);
+    EXPECT_EQ(header(copy, u"DatVyst"_s).toDate(), QDate(2025, 1, 3));
+    EXPECT_EQ(header(copy, u"SchvalitDo"_s).toDate(), QDate(2025, 1, 6));
+    EXPECT_EQ(header(copy, u"PlnitDo"_s).toDate(), QDate(2025, 1, 17));
+    EXPECT_TRUE(header(copy, u"PlnitOd"_s).isNull()) << "the source had none";
+    EXPECT_EQ(header(copy, u"Termin"_s).toDate(), QDate(2024, 12, 20))
+        << "a delivery date before the issue stays";
+    EXPECT_EQ(header(copy, u"IDradyObj"_s).toInt(), issuing);
+    EXPECT_EQ(counter(), before + 1) << "the copy took the series' next number";
+    EXPECT_NE(header(copy, u"PCisObj"_s), header(source, u"PCisObj"_s));
+    for (const QString &flag : {u"JeOdeslano"_s, u"JeVzor"_s, u"JeSchvaleno"_s})
+        EXPECT_FALSE(header(copy, flag).toBool()) << flag.toStdString();
+    EXPECT_TRUE(header(copy, u"DatOdesl"_s).isNull());
+    EXPECT_EQ(header(copy, u"Zkratka"_s).toString(), u"Ložiska"_s);
+    EXPECT_EQ(header(copy, u"PCisZak"_s).toString(), u"Z-7"_s);
+    EXPECT_EQ(header(copy, u"ZapsalKodUis"_s).toInt(), 1);
+    EXPECT_NE(header(copy, u"Zapsal"_s).toString(), u"puvodni"_s) << "written by the user";
+    QSqlQuery rows = db().exec(
+        u"SELECT Por, Mnozstvi, MnozPrij, JeSchvaleno FROM ObjR WHERE CisObj = ? ORDER BY Por"_s,
+        {copy});
+    std::vector<int> positions;
+    while (rows.next()) {
+        positions.push_back(rows.value(0).toInt());
+        EXPECT_DOUBLE_EQ(rows.value(1).toDouble(), 2.0);
+        EXPECT_TRUE(rows.value(2).isNull() || rows.value(2).toDouble() == 0.0);
+        EXPECT_FALSE(rows.value(3).toBool());
+    }
+    EXPECT_EQ(positions, (std::vector<int>{1, 2, 5}));
+    EXPECT_DOUBLE_EQ(onOrder(u"M1"_s), onOrderBefore + 6.0) << "the copy's rows are on order";
+    EXPECT_TRUE(header(source, u"JeVzor"_s).toBool()) << "the source stays as it was";
+}
+
+TEST_P(OrderCopyTest, AnOrderOfAnotherWriterIsNotCopiedButInTheFreeCopyInstallation)
+{
+    const qint64 own = addSource({});
+    const qint64 foreign = addSource({{u"ZapsalKodUis"_s, 2}});
+    const qint64 count = this->count(u"ObjH"_s);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        form.showTab(u"TabSheet2"_s);
+        prompt.clear();
+        form.copyTools()->copyAction()->trigger();
+        EXPECT_TRUE(prompt.lastText().isEmpty()) << "nothing selected, nothing asked";
+        select(form, {own, foreign});
+        prompt.queueAnswer(Answer::Yes);
+        form.copyTools()->copyAction()->trigger();
+        EXPECT_EQ(prompt.lastText(),
+                  u"Tuto objednávku jste nevystavil. Nelze vytvořit kopii! (%1)"_s.arg(foreign));
+    });
+    EXPECT_EQ(this->count(u"ObjH"_s), count) << "not even the user's own";
+
+    beInstallation(u"Purchasing/FreeCopyInstallation"_s);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {foreign}));
+        form.DBEdit12Change();
+        form.showTab(u"TabSheet1"_s);
+        prompt.queueAnswer(Answer::Yes);
+        form.copyTools()->copyAction()->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Hotovo."_s);
+    });
+    EXPECT_EQ(this->count(u"ObjH"_s), count + 1);
+}
+
+TEST_P(OrderCopyTest, AFailureOnTheSecondOfThreeSelectedOrdersLeavesNoNewOrder)
+{
+    const qint64 first = addSource({}, {1, 2});
+    // Its fulfilment start lies before its issue: the copy's would lie
+    // before today, which an order refuses.
+    const qint64 second = addSource({{u"PlnitOd"_s, QDate(2024, 12, 22)}});
+    const qint64 third = addSource({});
+    const qint64 count = this->count(u"ObjH"_s);
+    const qint64 rowCount = this->count(u"ObjR"_s);
+    const int before = counter();
+    const double onOrderBefore = onOrder(u"M1"_s);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        form.showTab(u"TabSheet2"_s);
+        select(form, {first, second, third});
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        form.copyTools()->copyAction()->trigger();
+        EXPECT_TRUE(prompt.lastText().contains(u"PlnitOd < DatVyst"_s))
+            << prompt.lastText().toStdString();
+    });
+    EXPECT_EQ(this->count(u"ObjH"_s), count);
+    EXPECT_EQ(this->count(u"ObjR"_s), rowCount);
+    EXPECT_EQ(counter(), before);
+    EXPECT_DOUBLE_EQ(onOrder(u"M1"_s), onOrderBefore);
+}
+
+TEST_P(OrderCopyTest, TickedTemplatesMakeNewOrdersOfTheFormsSeriesAndAreStamped)
+{
+    const qint64 own = addSource({{u"JeVzor"_s, true}, {u"PCisZak"_s, u"Z-7"_s}}, {1, 3});
+    // A template of another series gives an order of the form's series.
+    const qint64 other = addOrder(reading, {{u"JeVzor"_s, true}, {u"ZapsalKodUis"_s, 1}});
+    addSource({}); // no template
+    const int before = counter();
+    const qint64 last = newest();
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        purchasing::OrderCopyTools &tools = *form.copyTools();
+        form.showTab(u"TabSheet1"_s);
+        tools.pmKopieObjPopup();
+        EXPECT_FALSE(tools.templatesAction()->isVisible()) << "offered on the list only";
+        form.showTab(u"TabSheet2"_s);
+        tools.pmKopieObjPopup();
+        ASSERT_TRUE(tools.templatesAction()->isVisible());
+        tools.templatesAction()->trigger();
+        ASSERT_TRUE(tools.templatePicker()->isVisible());
+        EXPECT_EQ(tools.templates().recordCount(), 2) << "the templates only";
+        for (const qint64 order : {own, other}) {
+            ASSERT_TRUE(tools.templates().locate(u"CisObj"_s, {order}));
+            tools.templateGrid()->SelectedRows().select(tools.templates().bookmark());
+        }
+        prompt.queueAnswer(Answer::Yes);
+        tools.createButton()->click();
+        EXPECT_EQ(prompt.lastText(), u"Hotovo."_s);
+        EXPECT_FALSE(tools.templatePicker()->isVisible());
+    });
+    QSqlQuery made = db().exec(u"SELECT IDradyObj, JeVzor, PCisZak, (SELECT COUNT(*) FROM ObjR r "
+                               u"WHERE r.CisObj = h.CisObj) "
+                               u"FROM ObjH h WHERE CisObj > ? ORDER BY CisObj"_s,
+                               {last});
+    std::vector<int> rowCounts;
+    while (made.next()) {
+        EXPECT_EQ(made.value(0).toInt(), issuing);
+        EXPECT_FALSE(made.value(1).toBool()) << "a copy of a template is no template";
+        EXPECT_TRUE(made.value(2).toString().isEmpty()) << "the job stays with the template";
+        rowCounts.push_back(made.value(3).toInt());
+    }
+    EXPECT_EQ(rowCounts, (std::vector<int>{2, 0})) << "one order per template, in the order ticked";
+    EXPECT_EQ(counter(), before + 2);
+    for (const qint64 order : {own, other})
+        EXPECT_EQ(header(order, u"KdyDleVzoru"_s).toDateTime(),
+                  QDateTime(QDate(2025, 1, 3), QTime(8, 0)));
+}
+
+TEST(OrderCopyDistance, WholeDaysRoundHalvesToTheEvenDay)
+{
+    const QDateTime issued(QDate(2025, 1, 1), QTime(0, 0));
+    const struct
+    {
+        QDateTime to;
+        int days;
+    } cases[] = {{issued.addSecs(60 * 60 * 60), 2},  // 2.5 days
+                 {issued.addSecs(84 * 60 * 60), 4},  // 3.5 days
+                 {issued.addSecs(-12 * 60 * 60), 0}, // half a day before
+                 {issued.addDays(3), 3}};
+    for (const auto &c : cases)
+        EXPECT_EQ(purchasing::orders::OrderCopy::daysBetween(issued, c.to), c.days)
+            << c.to.toString(Qt::ISODate).toStdString();
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(OrderFormTest);
+VELMARIS_INSTANTIATE_BACKENDS(OrderCopyTest);
 
 } // namespace

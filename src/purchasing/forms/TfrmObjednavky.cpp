@@ -5,6 +5,7 @@
 #include "purchasing/approval/SendForApproval.h"
 #include "purchasing/forms/OrderApprovalTab.h"
 #include "purchasing/forms/OrderButtonBar.h"
+#include "purchasing/forms/OrderCopyTools.h"
 #include "purchasing/forms/OrderDetailTab.h"
 #include "purchasing/forms/OrderHeaderPicking.h"
 #include "purchasing/forms/OrderListTab.h"
@@ -30,6 +31,7 @@
 #include "purchasing/orders/HeaderChoices.h"
 #include "purchasing/orders/IssuerSignature.h"
 #include "purchasing/orders/ListedOrdersRecalculation.h"
+#include "purchasing/forms/DocumentHeaderPickers.h"
 #include "purchasing/forms/DocumentMailer.h"
 #include "purchasing/forms/PartnerDocumentPrint.h"
 #include "purchasing/forms/TransportNotePrint.h"
@@ -39,6 +41,7 @@
 #include "purchasing/orders/OrderMail.h"
 #include "purchasing/orders/OrderNoteAppend.h"
 #include "purchasing/orders/OrderContext.h"
+#include "purchasing/orders/OrderDocumentSummary.h"
 #include "purchasing/orders/OrderRegisterDeclaration.h"
 #include "purchasing/orders/OrderReopening.h"
 #include "purchasing/orders/OrderTotals.h"
@@ -86,6 +89,12 @@ namespace {
 using Button = ui::forms::DatasetNavigator::Button;
 using orders::Installation;
 using orders::OrderStateDisplay;
+
+core::services::DesktopOpener &desktopOpener()
+{
+    static core::services::DesktopServicesOpener desktop;
+    return desktop;
+}
 
 QColor colourOf(OrderStateDisplay::Colour colour)
 {
@@ -154,8 +163,10 @@ TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
         new OrderApprovalTab(*this, context, shell.screens, mail, [this] { DBEdit12Change(); });
     m_followUp = new OrderFollowUpTools(*this, *m_list, context, shell.screens,
                                         [this] { DBEdit12Change(); });
-    // Documents come with their own feature.
-    tabs()->setTabEnabled(behaviour().indexOfTab(orders::OrderTabs::Documents), false);
+    m_copyTools = new OrderCopyTools(
+        *this, *m_list, context, *m_copy, [this] { storePendingEdits(); },
+        [this] { DBEdit12Change(); });
+    buildDocuments();
     applyOverrides(u"frmObjednavky"_s, u"feObjednavky"_s);
 
     core::modules::TDMobj &obj = dm();
@@ -399,6 +410,21 @@ void TfrmObjednavky::JeVzor1Click(bool ticked)
     });
 }
 
+void TfrmObjednavky::buildDocuments()
+{
+    core::modules::TDMobj &obj = dm();
+    addDocumentsTab(context(), *this, desktopOpener(), orders::OrderTabs::Documents,
+                    obj.fftDokumentyObj, obj.fftObjH, u"CisObj"_s, u"OBJ"_s, tr("č."));
+    // The header's FilePath follows the first file and the last removal.
+    const auto summary = [&obj] {
+        return orders::OrderDocumentSummary(obj.fftObjH, obj.fftDokumentyObj);
+    };
+    m_subscriptions.push_back(obj.fftDokumentyObj.events.afterPost.attach(
+        [summary](core::data::Dataset &) { summary().stored(); }));
+    m_subscriptions.push_back(obj.fftDokumentyObj.events.afterDelete.attach(
+        [summary](core::data::Dataset &) { summary().removed(); }));
+}
+
 void TfrmObjednavky::buildNote()
 {
     QWidget *page = this->page(orders::OrderTabs::Note);
@@ -490,10 +516,10 @@ void TfrmObjednavky::printTransportNote(bool toRepair)
     core::modules::TDMobj &obj = dm();
     if (!obj.fftObjH.isActive() || obj.fftObjH.isEmpty() || obj.fftObjH[u"CisObj"_s].isNull())
         return;
-    static core::services::DesktopServicesOpener desktop;
     const qint64 order = obj.fftObjH[u"CisObj"_s].asLargeInt();
     core::data::runShowingErrors(&context().prompt, [&] {
-        TransportNotePrint(context(), m_opener ? *m_opener : desktop).print(order, toRepair);
+        TransportNotePrint(context(), m_opener ? *m_opener : desktopOpener())
+            .print(order, toRepair);
     });
 }
 
@@ -627,8 +653,7 @@ void TfrmObjednavky::DBEdit12Change()
     QPalette palette = m_stateLabel->palette();
     palette.setColor(QPalette::WindowText, colourOf(m_state.colour));
     m_stateLabel->setPalette(palette);
-    // The series buttons follow the series and the state; the features behind
-    // them come later, so they stay off for now.
+    // The series buttons follow the series and the state.
     const bool series = m_orders.seriesButtons == orders::OrderContext::SeriesButtons::Enabled;
     for (QPushButton *b : {m_send, m_mailButton, m_copy, m_template})
         b->setVisible(m_orders.seriesButtons != orders::OrderContext::SeriesButtons::Hidden);
@@ -637,7 +662,7 @@ void TfrmObjednavky::DBEdit12Change()
     m_copy->setProperty("allowed", series);
     m_template->setProperty("allowed", series);
     m_text->setProperty("allowed", m_state.textEnabled);
-    m_copy->setEnabled(false);
+    m_copy->setEnabled(series);
     m_template->setEnabled(series && reporting::printsOf(context()) != nullptr);
     m_send->setEnabled(series && m_state.sendEnabled);
     m_mailButton->setEnabled(series && m_state.mailEnabled);

@@ -55,6 +55,7 @@ class OrderHeaderPicking;
 class OrderListTab;
 class OrderRowsPane;
 class OrderFollowUpTools;
+class OrderCopyTools;
 using ui::widgets::RichTextField;
 
 // "Objednávky": the purchase orders of TDMobj declared on the register piece,
@@ -124,6 +125,8 @@ public:
     void JeVzor1Click(bool ticked);
     QAction *templateAction() const { return m_markTemplate; }
     QPushButton *mailButton() const { return m_mailButton; }
+    QPushButton *copyButton() const { return m_copy; }
+    OrderCopyTools *copyTools() const { return m_copyTools; }
     QPushButton *textRowButton() const { return m_text; }
     // The text the rich-text toolbar works on.
     RichTextField *richEditor() const;
@@ -175,6 +178,7 @@ private:
     void openData();
     void buildDetail();
     void buildList();
+    void buildDocuments();
     void buildNote();
     void buildButtons();
     void buildFinishedMenu();
@@ -202,6 +206,7 @@ private:
     approval::ApprovalMail &m_approvalMail;
     OrderApprovalTab *m_approvalTab = nullptr;
     OrderFollowUpTools *m_followUp = nullptr;
+    OrderCopyTools *m_copyTools = nullptr;
     orders::OrderStateDisplay::State m_state;
     std::vector<core::data::Subscription> m_subscriptions;
     ui::forms::DatasetGrid *m_list = nullptr;

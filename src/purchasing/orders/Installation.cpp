@@ -19,6 +19,8 @@ QString settingOf(Installation installation)
     case Installation::AutoFinish: return u"Purchasing/AutoFinishInstallation"_s;
     case Installation::InvoicingTotals: return u"Purchasing/InvoicingTotalsInstallation"_s;
     case Installation::AlternateIndex: return u"Purchasing/AlternateIndexInstallation"_s;
+    case Installation::ServiceText: return u"Purchasing/ServiceTextInstallation"_s;
+    case Installation::FreeCopy: return u"Purchasing/FreeCopyInstallation"_s;
     }
     return {};
 }

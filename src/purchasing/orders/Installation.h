@@ -24,6 +24,8 @@ enum class Installation {
     AutoFinish,      // fully received orders finish on recalculation
     InvoicingTotals, // the order list sums its offered prices
     AlternateIndex,  // the follow-up lists sort partners and names newest order first
+    ServiceText,     // anyone's order may be copied (its service text is not offered)
+    FreeCopy,        // anyone's order may be copied
 };
 
 // The setting's name ("Purchasing/KorvelInstallation").

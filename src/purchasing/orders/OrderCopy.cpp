@@ -1,0 +1,177 @@
+#include "purchasing/orders/OrderCopy.h"
+
+#include "core/app/AppContext.h"
+#include "core/data/AfterRollback.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/SaveScope.h"
+#include "core/modules/TDMobj.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+#include <cmath>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace purchasing::orders {
+
+namespace {
+
+// Given by the new order's own defaults (the user, the series, its number,
+// today) or by the date distances; never copied.
+bool ownOfTheNewOrder(const QString &field)
+{
+    static const QSet<QString> names = {u"cisobj"_s,    u"datvyst"_s, u"kdovyst"_s,
+                                        u"mailvyst"_s,  u"zapsal"_s,  u"zapsalkoduis"_s,
+                                        u"idradyobj"_s, u"pcisobj"_s, u"schvalitdo"_s,
+                                        u"plnitod"_s,   u"plnitdo"_s, u"termin"_s};
+    return names.contains(field.toLower());
+}
+
+// The states, links and follow-up a new order starts without.
+bool startsEmpty(const QString &field)
+{
+    static const QSet<QString> names = {
+        u"jeschvaleno"_s, u"schvalenokc"_s, u"jeschvrizeni"_s, u"jezamitnuto"_s, u"jekon"_s,
+        u"jestorno"_s,    u"skldokh"_s,     u"porhlas"_s,      u"datkon"_s,      u"datodesl"_s,
+        u"jeodeslano"_s,  u"kdyprezkum"_s,  u"kdoprezkum"_s,   u"jevzor"_s,      u"kdydlevzoru"_s,
+        u"kcfakt"_s,      u"seznamicf"_s,   u"jecastfakt"_s,   u"jedohad"_s,     u"kcdohad"_s,
+        u"pocfakt"_s,     u"ciszadanky"_s,  u"datzadanky"_s,   u"jefakt"_s,      u"zvlpozn"_s,
+        u"kdoodesl"_s,    u"kdokon"_s};
+    return names.contains(field.toLower());
+}
+
+// What only a copy of an order takes, not an order from a template.
+bool onlyOfACopy(const QString &field)
+{
+    static const QSet<QString> names = {u"pciszak"_s, u"plandatumdodani"_s, u"datumprij"_s};
+    return names.contains(field.toLower());
+}
+
+} // namespace
+
+OrderCopy::OrderCopy(core::modules::TDMobj &dm, QDateTime now)
+    : m_dm(dm)
+    , m_now(std::move(now))
+{
+}
+
+std::optional<qint64> OrderCopy::firstForeign(const std::vector<qint64> &orders, int user) const
+{
+    const core::db::Connection &connection = m_dm.context().connection;
+    for (const qint64 order : orders) {
+        const QVariant writer = connection.scalar(
+            u"SELECT COALESCE(ZapsalKodUis, -1) FROM ObjH WHERE CisObj = ?"_s, {order});
+        if (writer.isValid() && writer.toInt() != user)
+            return order;
+    }
+    return std::nullopt;
+}
+
+QString OrderCopy::refusal(std::optional<qint64> order)
+{
+    QString text = tr("Tuto objednávku jste nevystavil. Nelze vytvořit kopii!");
+    if (order)
+        text += u" ("_s + QString::number(*order) + u")"_s;
+    return text;
+}
+
+int OrderCopy::daysBetween(const QDateTime &from, const QDateTime &to)
+{
+    const double days = double(from.msecsTo(to)) / (24.0 * 60 * 60 * 1000);
+    // The default rounding mode takes halves to the even number.
+    return int(std::nearbyint(days));
+}
+
+std::vector<qint64> OrderCopy::make(const std::vector<qint64> &sources, Source source)
+{
+    core::db::Connection &connection = m_dm.context().connection;
+    core::db::SaveScope scope(connection,
+                              core::data::rereadCursors({&m_dm.fftObjH, &m_dm.fftObjR}));
+    std::vector<qint64> made;
+    for (const qint64 order : sources)
+        if (const qint64 copy = makeOne(order, source); copy != 0)
+            made.push_back(copy);
+    scope.commit();
+    m_dm.fftObjR.refresh();
+    return made;
+}
+
+qint64 OrderCopy::makeOne(qint64 order, Source source)
+{
+    core::db::Connection &connection = m_dm.context().connection;
+    core::data::TableDataset &sources = m_dm.nxObjHdat;
+    if (!sources.isActive())
+        sources.open();
+    sources.refresh();
+    if (!sources.locate(u"CisObj"_s, {order}))
+        return 0;
+    std::vector<std::pair<QString, QVariant>> values;
+    for (int i = 0; i < sources.fieldCount(); ++i) {
+        const core::data::Field &field = sources.fieldAt(i);
+        const QString name = field.name();
+        if (field.isCalculated() || field.isReadOnly() || ownOfTheNewOrder(name)
+            || startsEmpty(name) || (source == Source::Template && onlyOfACopy(name)))
+            continue;
+        values.emplace_back(name, field.value());
+    }
+    const QDateTime issued = sources[u"DatVyst"_s].asDateTime();
+    const auto distance = [&](const QString &field) -> std::optional<int> {
+        if (sources[field].isNull() || !issued.isValid())
+            return std::nullopt;
+        return daysBetween(issued, sources[field].asDateTime());
+    };
+    const std::optional<int> deadline = distance(u"SchvalitDo"_s);
+    const std::optional<int> start = distance(u"PlnitOd"_s);
+    const std::optional<int> end = distance(u"PlnitDo"_s);
+    const std::optional<int> delivery = distance(u"Termin"_s);
+    const QVariant sourceDelivery = sources[u"Termin"_s].value();
+
+    core::data::TableDataset &orders = m_dm.fftObjH;
+    if (!orders.isActive())
+        orders.open();
+    orders.append();
+    for (const auto &[name, value] : values)
+        orders[name].setValue(value);
+    const QDate today = m_now.date();
+    orders[u"DatVyst"_s] = today.startOfDay();
+    const auto inDays = [&](std::optional<int> days) {
+        return days ? QVariant(today.addDays(*days)) : QVariant();
+    };
+    orders[u"SchvalitDo"_s] =
+        deadline ? QVariant(today.addDays(*deadline).startOfDay()) : QVariant();
+    orders[u"PlnitDo"_s] = inDays(end);
+    orders[u"PlnitOd"_s] = inDays(start);
+    if (delivery && *delivery > 0)
+        orders[u"Termin"_s] = today.addDays(*delivery);
+    orders.post();
+    const qint64 copy = orders[u"CisObj"_s].asLargeInt();
+    if (delivery && *delivery <= 0) {
+        // A delivery date not after the source's issue stays as it was,
+        // though it now lies before the new order's issue.
+        connection.exec(u"UPDATE ObjH SET Termin = ? WHERE CisObj = ?"_s, {sourceDelivery, copy});
+        orders.refresh();
+    }
+    connection.exec(u"INSERT INTO ObjR (CisObj, Por, JeNeskl, KodMat, NazevMat, DodKod, DodNazev, "
+                    u"Jednotka, Mnozstvi, NabCenaKc, NabCenaCM, Popis, JeStorno, JeKon, "
+                    u"JeSchvRizeni, JeSchvaleno, JeZamitnuto) "
+                    u"SELECT ?, Por, JeNeskl, KodMat, NazevMat, DodKod, DodNazev, Jednotka, "
+                    u"Mnozstvi, NabCenaKc, NabCenaCM, Popis, ?, ?, ?, ?, ? FROM ObjR "
+                    u"WHERE CisObj = ?"_s,
+                    {copy, false, false, false, false, false, order});
+    // The quantities on order of the catalogue's materials, as a row stored
+    // on the form adds its own.
+    connection.exec(u"UPDATE MatCis SET ObjMnoz = COALESCE(ObjMnoz, 0) + "
+                    u"(SELECT SUM(r.Mnozstvi) FROM ObjR r WHERE r.CisObj = ? "
+                    u"AND r.KodMat = MatCis.KodMat), CisObj = COALESCE(CisObj, ?) "
+                    u"WHERE KodMat IN (SELECT KodMat FROM ObjR WHERE CisObj = ?)"_s,
+                    {copy, copy, copy});
+    if (source == Source::Template)
+        connection.exec(u"UPDATE ObjH SET KdyDleVzoru = ? WHERE CisObj = ?"_s, {m_now, order});
+    return copy;
+}
+
+} // namespace purchasing::orders
