@@ -26306,10 +26306,6 @@ Machine: </translation>
         <translation>The requisition is already fixed. Cannot!</translation>
     </message>
     <message>
-        <source>Žádné položky spotřeby pro export!</source>
-        <translation type="vanished">No consumption items to export!</translation>
-    </message>
-    <message>
         <source>Spotřeba materiálu aktuální údržby</source>
         <translation>Material consumption of the current maintenance</translation>
     </message>
@@ -39671,6 +39667,47 @@ Machine: </translation>
     <message>
         <source>PC profese</source>
         <translation>Profession sequence no.</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::workerprints::CostCentrePrint</name>
+    <message>
+        <source>Nákladová střediska</source>
+        <translation>Cost centres</translation>
+    </message>
+    <message>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Název střediska</source>
+        <translation>Cost centre name</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::workerprints::CostCentreStatistic</name>
+    <message>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Celkový součet</source>
+        <translation>Grand total</translation>
+    </message>
+    <message>
+        <source>Období: </source>
+        <translation>Period: </translation>
+    </message>
+</context>
+<context>
+    <name>statistics::workerprints::WorkerPrints</name>
+    <message>
+        <source>Nákladová střediska</source>
+        <translation>Cost centres</translation>
+    </message>
+    <message>
+        <source>Statistika dle střediska a pracovníka (xlsx)</source>
+        <translation>Statistics by cost centre and worker (xlsx)</translation>
     </message>
 </context>
 <context>

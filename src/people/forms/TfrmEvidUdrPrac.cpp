@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
+#include "core/app/TabRegistry.h"
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
@@ -218,6 +219,7 @@ TfrmEvidUdrPrac::TfrmEvidUdrPrac(shell::Shell &shell, core::AppContext &context,
     bar->addWidget(totals);
     addListOutputs(*this, context, m_rows, printKey, windowTitle(), [this] { print(); });
     m_calculateTotalsButton = totals;
+    addContributedPrints();
     clearPrintPeriodOnFilter(*this, context, true);
     hideCosts();
     QMenu *popup = grid->popupMenu();
@@ -230,6 +232,22 @@ TfrmEvidUdrPrac::TfrmEvidUdrPrac(shell::Shell &shell, core::AppContext &context,
     connect(&m_rows, &core::data::Dataset::resetDone, this, &TfrmEvidUdrPrac::PrepocetFooter);
     PrepocetFooter();
     resize(1100, 600);
+}
+
+void TfrmEvidUdrPrac::addContributedPrints()
+{
+    const core::TabRegistry *contributed = core::contributedTabsOf(context());
+    auto *printMenu = findChild<QMenu *>(u"PopupMenuTisk"_s);
+    if (!contributed || !printMenu)
+        return;
+    // The statistics over these rows belong to an area above this one: it
+    // hands over a menu whose items join the list's own prints.
+    if (QWidget *prints = contributed->build<TfrmEvidUdrPrac>(u"TfrmEvidUdrPrac"_s,
+                                                              contributedPrints, *printMenu, *this);
+        prints && !prints->actions().isEmpty()) {
+        printMenu->addSeparator();
+        printMenu->addActions(prints->actions());
+    }
 }
 
 void TfrmEvidUdrPrac::PrepocetFooter()

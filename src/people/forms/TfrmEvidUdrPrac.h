@@ -25,6 +25,10 @@ class TfrmEvidUdrPrac : public ui::forms::RegisterWindow
 public:
     // Lists of this many rows or more get no footer: a total reads them all.
     static constexpr int footerLimit = 1000;
+    // The name under which an area contributes prints to the list's "Tisky"
+    // (core::TabRegistry, card: this register): a menu, made as a child of
+    // the print menu, whose items are added below the list's own prints.
+    static constexpr QLatin1StringView contributedPrints{"PopupMenuTiskStatistiky"};
 
     TfrmEvidUdrPrac(shell::Shell &shell, core::AppContext &context, QWidget *owner = nullptr);
 
@@ -48,6 +52,7 @@ private:
 
     // A user whose role hides costs sees neither the cost columns nor the prints.
     void hideCosts();
+    void addContributedPrints();
 
     shell::Shell &m_shell;
     core::data::TableDataset &m_rows;
