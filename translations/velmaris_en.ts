@@ -39709,6 +39709,10 @@ Machine: </translation>
         <source>Statistika dle střediska a pracovníka (xlsx)</source>
         <translation>Statistics by cost centre and worker (xlsx)</translation>
     </message>
+    <message>
+        <source>Produktivita práce</source>
+        <translation>Work productivity</translation>
+    </message>
 </context>
 <context>
     <name>stock::ClosingRegisterTools</name>

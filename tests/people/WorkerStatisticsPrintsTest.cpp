@@ -23,7 +23,8 @@ namespace {
 class WorkerStatisticsPrintsTest : public peopletest::PeopleTest
 {
 protected:
-    void workRow(int worker, const QString &centre, int number, QDate day, double hours)
+    void workRow(int worker, const QString &centre, int number, QDate day, double hours,
+                 const QVariant &workType = {})
     {
         insertRow(u"UdrzbyPrac"_s,
                   {{u"IDstroje"_s, u"M%1"_s.arg(number)},
@@ -36,7 +37,8 @@ protected:
                    {u"CasDo"_s, QTime(8, 0)},
                    {u"Hodiny"_s, hours},
                    {u"Minuty"_s, int(hours * 60)},
-                   {u"NaklStredisko"_s, centre}});
+                   {u"NaklStredisko"_s, centre},
+                   {u"TypPrace"_s, workType}});
     }
 
     static void trigger(QWidget &window, const QString &item)
@@ -137,6 +139,52 @@ TEST_P(WorkerStatisticsPrintsTest, TheCentreMatrixSumsTheListsHoursByCentreAndAc
         EXPECT_EQ(r.rows().indexName(), u"byOC&Datum"_s) << "the list stays as it was";
     });
     context->services.set<core::services::DesktopOpener>(nullptr);
+}
+
+TEST_P(WorkerStatisticsPrintsTest, TheProductivityPrintListsTheRowsWithAWorkTypeInItsOrder)
+{
+    const QDate monday(2024, 3, 4);
+    workRow(10, u"S1"_s, 1, monday, 1.0, u"Z"_s);
+    workRow(10, u"S1"_s, 2, monday, 1.0); // no work type
+    workRow(20, u"S1"_s, 3, monday, 1.0, u"A"_s);
+    workRow(20, u"S1"_s, 4, monday.addDays(1), 1.0, u"B"_s);
+
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        core::data::TableDataset &rows = r.rows();
+        struct Case
+        {
+            std::optional<std::pair<QDate, QDate>> period;
+            QStringList printed;
+            QStringList left;
+        };
+        // Without a period every row with a work type, the worker filter or
+        // not; with one, the list's own rows of the period.
+        for (const Case &c :
+             {Case{std::nullopt, {u"M3"_s, u"M4"_s, u"M1"_s}, {u"M2"_s}},
+              Case{std::pair{monday, monday}, {u"M3"_s}, {u"M1"_s, u"M2"_s, u"M4"_s}}}) {
+            rows.setFilterText(u"OsobniCislo = 20"_s);
+            rows.setFiltered(true);
+            QFile::remove(printFile);
+            whenModalShows(reportingtest::printPeriodAnswer(c.period));
+            trigger(r, u"Produktivitaprce1"_s);
+            ASSERT_TRUE(QFile::exists(printFile));
+            const QString words = reportingtest::PdfText(printFile).words();
+            qsizetype last = -1;
+            for (const QString &machine : c.printed) {
+                const qsizetype at = words.indexOf(machine);
+                EXPECT_GT(at, last)
+                    << machine.toStdString() << " in the work-type order: " << words.toStdString();
+                last = at;
+            }
+            for (const QString &machine : c.left)
+                EXPECT_FALSE(words.contains(machine)) << machine.toStdString();
+            EXPECT_EQ(rows.indexName(), u"byTypPrace"_s);
+            EXPECT_EQ(rows.filterText(), u"OsobniCislo = 20"_s);
+            EXPECT_TRUE(rows.isFiltered());
+            EXPECT_EQ(rows.recordCount(), 2);
+        }
+    });
 }
 
 TEST_P(WorkerStatisticsPrintsTest, EachStatisticsPrintCarriesItsLayoutItems)

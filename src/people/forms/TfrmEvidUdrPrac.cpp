@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -35,7 +36,6 @@ namespace people {
 namespace {
 
 constexpr const char *translationContext = "people::TfrmEvidUdrPrac";
-const QString printKey = QStringLiteral("UdrzbyPrac");
 using Button = ui::kit::NavigatorActions::Button;
 
 // The description without its line breaks, short enough for one grid cell.
@@ -337,26 +337,36 @@ void TfrmEvidUdrPrac::opened(const core::ScreenCall &call)
     PrepocetFooter();
 }
 
+const QString TfrmEvidUdrPrac::printKey = QStringLiteral("UdrzbyPrac");
+
+std::vector<reporting::ListColumn> TfrmEvidUdrPrac::printColumns()
+{
+    return {
+        {u"OsobniCislo"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Osobní.č."), 14},
+        {u"JmenoLookUp"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Jméno"), 20},
+        {u"PrijmeniLookUp"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Příjmení"),
+         26},
+        {u"Datum"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Datum"), 20},
+        {u"IDstroje"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Evid.č."), 22},
+        {u"NazevStrojeLookUp"_s,
+         QCoreApplication::translate("people::TfrmEvidUdrPrac", "Název stroje"), 45},
+        {u"IDprof"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Druh údržby"), 25},
+        {u"ProfPC"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "PC"), 10},
+        {u"Hodiny"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "ČlovHodin"), 15,
+         u"0.00"_s, Qt::AlignRight | Qt::AlignVCenter},
+        {u"Minuty"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Minuty"), 12},
+        {u"TypPrace"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Typ práce"), 12}};
+}
+
+reporting::ListTotals TfrmEvidUdrPrac::printTotals()
+{
+    return {u"Hodiny"_s, {u"OsobniCislo"_s}};
+}
+
 void TfrmEvidUdrPrac::print()
 {
-    const auto hours = [](const QString &field, const QString &title) {
-        return reporting::ListColumn{field, title, 15, u"0.00"_s,
-                                     Qt::AlignRight | Qt::AlignVCenter};
-    };
     reporting::printFilteredListForPeriod(context(), m_rows, u"Datum"_s, printKey, windowTitle(),
-                                          {{u"OsobniCislo"_s, tr("Osobní.č."), 14},
-                                           {u"JmenoLookUp"_s, tr("Jméno"), 20},
-                                           {u"PrijmeniLookUp"_s, tr("Příjmení"), 26},
-                                           {u"Datum"_s, tr("Datum"), 20},
-                                           {u"IDstroje"_s, tr("Evid.č."), 22},
-                                           {u"NazevStrojeLookUp"_s, tr("Název stroje"), 45},
-                                           {u"IDprof"_s, tr("Druh údržby"), 25},
-                                           {u"ProfPC"_s, tr("PC"), 10},
-                                           hours(u"Hodiny"_s, tr("ČlovHodin")),
-                                           {u"Minuty"_s, tr("Minuty"), 12},
-                                           {u"TypPrace"_s, tr("Typ práce"), 12}},
-                                          QPageLayout::Landscape,
-                                          {u"Hodiny"_s, {u"OsobniCislo"_s}});
+                                          printColumns(), QPageLayout::Landscape, printTotals());
 }
 
 } // namespace people

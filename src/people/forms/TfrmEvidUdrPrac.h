@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reporting/forms/FilteredListPrint.h"
 #include "ui/forms/RegisterWindow.h"
 
 class QPushButton;
@@ -38,6 +39,11 @@ public:
     void PrepocetFooter();
     // The list printed, narrowed to the period the print dialog asks for.
     void print();
+    // The list print's layout key, columns and sums: the prints of other
+    // areas over the same layout print the same way.
+    static const QString printKey;
+    static std::vector<reporting::ListColumn> printColumns();
+    static reporting::ListTotals printTotals();
 
     // "Refresh AktTeam dle číselníku pracovníků" (administrator): the rows of
     // the filtered list without a team take their worker's current team.

@@ -6,6 +6,7 @@
 #include "reporting/forms/FilteredListPrint.h"
 #include "statistics/workerprints/CostCentrePrint.h"
 #include "statistics/workerprints/CostCentreStatistic.h"
+#include "statistics/workerprints/ProductivityPrint.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,15 @@ void registerWorkerPrints(core::AppContext &context)
         [&context](QWidget &parent, TfrmEvidUdrPrac &workers) -> QWidget * {
             auto *prints = new QMenu(&parent);
             QPointer<TfrmEvidUdrPrac> alive(&workers);
+            prints
+                ->addAction(QCoreApplication::translate("statistics::workerprints::WorkerPrints",
+                                                        "Produktivita práce"),
+                            prints,
+                            [&context, alive] {
+                                if (alive)
+                                    printProductivity(context, *alive);
+                            })
+                ->setObjectName(u"Produktivitaprce1"_s);
             addPrintWithLayouts(
                 *prints, context, u"Nkladovstediska1"_s,
                 QCoreApplication::translate("statistics::workerprints::WorkerPrints",
