@@ -39700,6 +39700,17 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>statistics::workerprints::WorkerHoursSummary</name>
+    <message>
+        <source>Výkony pracovníků - sumář</source>
+        <translation>Worker output - summary</translation>
+    </message>
+    <message>
+        <source>[Filtr : </source>
+        <translation>[Filter : </translation>
+    </message>
+</context>
+<context>
     <name>statistics::workerprints::WorkerPrints</name>
     <message>
         <source>Nákladová střediska</source>
@@ -39712,6 +39723,10 @@ Machine: </translation>
     <message>
         <source>Produktivita práce</source>
         <translation>Work productivity</translation>
+    </message>
+    <message>
+        <source>Export - výkony pracovníků sumář</source>
+        <translation>Export - worker output summary</translation>
     </message>
 </context>
 <context>

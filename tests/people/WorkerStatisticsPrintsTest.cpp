@@ -7,9 +7,13 @@
 #include "core/services/xlsx/XlsxSheet.h"
 #include "people/forms/TfrmEvidUdrPrac.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/GridPopupMenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QTimer>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -185,6 +189,62 @@ TEST_P(WorkerStatisticsPrintsTest, TheProductivityPrintListsTheRowsWithAWorkType
             EXPECT_EQ(rows.recordCount(), 2);
         }
     });
+}
+
+TEST_P(WorkerStatisticsPrintsTest, TheWorkerSummarySumsEachWorkersHoursOfThePeriodAndTheFilter)
+{
+    const QDate monday(2024, 3, 4);
+    workRow(20, u"S1"_s, 1, monday, 1.25);
+    workRow(10, u"S1"_s, 2, monday, 0.125);
+    workRow(20, u"S2"_s, 3, monday, 0.5);
+    workRow(10, u"S2"_s, 4, monday.addDays(1), 4.0); // outside the period
+    workRow(30, u"S2"_s, 5, monday, 2.0);            // outside the filter
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(u"VykonyQVX.xlsx"_s);
+    FakeDesktopOpener opener;
+    context->services.set<core::services::DesktopOpener>(&opener);
+
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        r.rows().setFilterText(u"OsobniCislo < 30"_s);
+        r.rows().setFiltered(true);
+        QAction *summary =
+            r.masterGrid()->popupMenu()->findChild<QAction *>(u"Exportvkonypracovnksum1"_s);
+        ASSERT_TRUE(summary);
+        // The file dialog follows the print dialog: answered when it shows.
+        auto *files = new QTimer(&r);
+        QString proposed;
+        QObject::connect(files, &QTimer::timeout, files, [&, files] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                files->stop();
+                proposed = dialog->selectedFiles().value(0);
+                dialog->selectFile(file);
+                static_cast<QDialog *>(dialog)->accept();
+            }
+        });
+        files->start(20);
+        whenModalShows(reportingtest::printPeriodAnswer(std::pair{monday, monday}));
+        summary->trigger();
+        EXPECT_TRUE(proposed.endsWith(u"VykonyQVX.xlsx"_s)) << proposed.toStdString();
+        ASSERT_EQ(opener.files, QStringList{file});
+        const auto sheet = core::services::XlsxSheet::readFirst(file);
+        EXPECT_EQ(sheet.cell(1, 1), u"Výkony pracovníků - sumář"_s);
+        EXPECT_EQ(sheet.cell(2, 1),
+                  u"[Filtr : ([Datum] <= '04.03.2024' AND [Datum] >= '04.03.2024') AND "
+                  u"(OsobniCislo < 30)]"_s);
+        EXPECT_EQ(sheet.cell(3, 1), u"Osobní číslo"_s) << "the program's caption of the field";
+        EXPECT_FALSE(sheet.cell(3, 3).isEmpty());
+        EXPECT_EQ(sheet.cell(4, 1), u"10"_s);
+        EXPECT_EQ(sheet.cell(4, 2), u"Petr Adam"_s);
+        EXPECT_DOUBLE_EQ(sheet.cell(4, 3).toDouble(), 0.13)
+            << "the stored sum as the workbook rounds it";
+        EXPECT_EQ(sheet.cell(5, 1), u"20"_s);
+        EXPECT_DOUBLE_EQ(sheet.cell(5, 3).toDouble(), 1.75);
+        EXPECT_TRUE(sheet.cell(6, 1).isEmpty()) << "one line per worker";
+        EXPECT_EQ(r.rows().filterText(), u"OsobniCislo < 30"_s);
+    });
+    context->services.set<core::services::DesktopOpener>(nullptr);
 }
 
 TEST_P(WorkerStatisticsPrintsTest, EachStatisticsPrintCarriesItsLayoutItems)

@@ -219,7 +219,8 @@ TfrmEvidUdrPrac::TfrmEvidUdrPrac(shell::Shell &shell, core::AppContext &context,
     bar->addWidget(totals);
     addListOutputs(*this, context, m_rows, printKey, windowTitle(), [this] { print(); });
     m_calculateTotalsButton = totals;
-    addContributedPrints();
+    if (auto *printMenu = findChild<QMenu *>(u"PopupMenuTisk"_s))
+        addContributed(*printMenu, contributedPrints);
     clearPrintPeriodOnFilter(*this, context, true);
     hideCosts();
     QMenu *popup = grid->popupMenu();
@@ -228,25 +229,25 @@ TfrmEvidUdrPrac::TfrmEvidUdrPrac(shell::Shell &shell, core::AppContext &context,
                                       &TfrmEvidUdrPrac::refreshTeams);
     teams->setObjectName(u"RefreshAktTeam"_s);
     teams->setEnabled(isAdministrator());
+    addContributed(*popup, contributedGridItems);
     // Every new reading of the list (a filter, a refresh) recounts.
     connect(&m_rows, &core::data::Dataset::resetDone, this, &TfrmEvidUdrPrac::PrepocetFooter);
     PrepocetFooter();
     resize(1100, 600);
 }
 
-void TfrmEvidUdrPrac::addContributedPrints()
+void TfrmEvidUdrPrac::addContributed(QMenu &menu, const QString &name)
 {
     const core::TabRegistry *contributed = core::contributedTabsOf(context());
-    auto *printMenu = findChild<QMenu *>(u"PopupMenuTisk"_s);
-    if (!contributed || !printMenu)
+    if (!contributed)
         return;
     // The statistics over these rows belong to an area above this one: it
-    // hands over a menu whose items join the list's own prints.
-    if (QWidget *prints = contributed->build<TfrmEvidUdrPrac>(u"TfrmEvidUdrPrac"_s,
-                                                              contributedPrints, *printMenu, *this);
-        prints && !prints->actions().isEmpty()) {
-        printMenu->addSeparator();
-        printMenu->addActions(prints->actions());
+    // hands over a menu whose items join the register's own.
+    if (QWidget *items =
+            contributed->build<TfrmEvidUdrPrac>(u"TfrmEvidUdrPrac"_s, name, menu, *this);
+        items && !items->actions().isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(items->actions());
     }
 }
 

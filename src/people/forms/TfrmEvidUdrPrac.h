@@ -3,6 +3,7 @@
 #include "reporting/forms/FilteredListPrint.h"
 #include "ui/forms/RegisterWindow.h"
 
+class QMenu;
 class QPushButton;
 
 namespace shell {
@@ -30,6 +31,8 @@ public:
     // (core::TabRegistry, card: this register): a menu, made as a child of
     // the print menu, whose items are added below the list's own prints.
     static constexpr QLatin1StringView contributedPrints{"PopupMenuTiskStatistiky"};
+    // The same for the grid's context menu.
+    static constexpr QLatin1StringView contributedGridItems{"PopupMenuGridStatistiky"};
 
     TfrmEvidUdrPrac(shell::Shell &shell, core::AppContext &context, QWidget *owner = nullptr);
 
@@ -58,7 +61,8 @@ private:
 
     // A user whose role hides costs sees neither the cost columns nor the prints.
     void hideCosts();
-    void addContributedPrints();
+    // The items of the menu an area contributes under name, added to menu.
+    void addContributed(QMenu &menu, const QString &name);
 
     shell::Shell &m_shell;
     core::data::TableDataset &m_rows;

@@ -6,6 +6,7 @@
 #include "people/forms/TfrmEvidUdrPrac.h"
 #include "reporting/forms/FilteredListPrint.h"
 #include "reporting/forms/ReportingServices.h"
+#include "statistics/workerprints/PeriodDays.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -14,19 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace statistics::workerprints {
-
-namespace {
-
-// The rows whose day lies in the period, bounds included.
-QString daysOf(const std::pair<QDate, QDate> &period)
-{
-    const auto quoted = [](const QDate &day) -> QString {
-        return u'\'' + day.toString(u"dd.MM.yyyy"_s) + u'\'';
-    };
-    return u"[Datum] <= "_s + quoted(period.second) + u" AND [Datum] >= "_s + quoted(period.first);
-}
-
-} // namespace
 
 void printProductivity(core::AppContext &context, people::TfrmEvidUdrPrac &workers)
 {
@@ -50,7 +38,7 @@ void printProductivity(core::AppContext &context, people::TfrmEvidUdrPrac &worke
         // The user's text in parentheses, so an OR in it cannot widen the rest.
         if (period)
             condition = (filtered ? u"("_s + filterText + u") AND "_s : QString()) + u"("_s
-                + daysOf(*period) + u") AND "_s + typed;
+                + periodDays(*period) + u") AND "_s + typed;
         list.setIndexName(u"byTypPrace"_s);
         list.setFilterText(condition);
         list.setFiltered(true);

@@ -7,9 +7,13 @@
 #include "statistics/workerprints/CostCentrePrint.h"
 #include "statistics/workerprints/CostCentreStatistic.h"
 #include "statistics/workerprints/ProductivityPrint.h"
+#include "statistics/workerprints/WorkerHoursSummary.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPointer>
 
@@ -31,6 +35,16 @@ void addPrintWithLayouts(QMenu &parent, core::AppContext &context, const QString
     menu->addSeparator();
     reporting::addLayoutItems(*menu, context, key);
     parent.addMenu(menu);
+}
+
+// Runs an export with the opener the program filed in its services, else the
+// desktop's.
+void withOpener(core::AppContext &context,
+                const std::function<void(core::services::DesktopOpener &)> &run)
+{
+    core::services::DesktopServicesOpener desktop;
+    core::services::DesktopOpener *filed = context.services.get<core::services::DesktopOpener>();
+    run(filed ? *filed : desktop);
 }
 
 } // namespace
@@ -69,14 +83,36 @@ void registerWorkerPrints(core::AppContext &context)
                 prints, [&context, alive] {
                     if (!alive)
                         return;
-                    // The desktop opens the file unless the program filed an opener of its own.
-                    core::services::DesktopServicesOpener desktop;
-                    core::services::DesktopOpener *opener =
-                        context.services.get<core::services::DesktopOpener>();
-                    exportCostCentreMatrix(context, alive->rows(), opener ? *opener : desktop);
+                    withOpener(context, [&](core::services::DesktopOpener &opener) {
+                        exportCostCentreMatrix(context, alive->rows(), opener);
+                    });
                 });
             matrix->setObjectName(u"Glendor"_s);
             return prints;
+        });
+    contributed->add<TfrmEvidUdrPrac>(
+        u"TfrmEvidUdrPrac"_s, TfrmEvidUdrPrac::contributedGridItems,
+        [&context](QWidget &parent, TfrmEvidUdrPrac &workers) -> QWidget * {
+            auto *items = new QMenu(&parent);
+            QPointer<TfrmEvidUdrPrac> alive(&workers);
+            items
+                ->addAction(
+                    QCoreApplication::translate("statistics::workerprints::WorkerPrints",
+                                                "Export - výkony pracovníků sumář"),
+                    items,
+                    [&context, alive] {
+                        if (!alive)
+                            return;
+                        const auto choose = [alive](const QString &folder, const QString &name) {
+                            return QFileDialog::getSaveFileName(
+                                alive, {}, QDir(folder).filePath(name), u"Excel (*.xlsx)"_s);
+                        };
+                        withOpener(context, [&](core::services::DesktopOpener &opener) {
+                            exportWorkerHoursSummary(context, alive->rows(), choose, opener);
+                        });
+                    })
+                ->setObjectName(u"Exportvkonypracovnksum1"_s);
+            return items;
         });
 }
 
