@@ -42128,6 +42128,66 @@ c) in the period from - to</translation>
     </message>
 </context>
 <context>
+    <name>statistics::workerprints::CostCentrePrint</name>
+    <message>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Název střediska</source>
+        <translation>Cost centre name</translation>
+    </message>
+    <message>
+        <source>Nákladová střediska</source>
+        <translation>Cost centres</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::workerprints::CostCentreStatistic</name>
+    <message>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Celkový součet</source>
+        <translation>Grand total</translation>
+    </message>
+    <message>
+        <source>Období: </source>
+        <translation>Period: </translation>
+    </message>
+</context>
+<context>
+    <name>statistics::workerprints::WorkerHoursSummary</name>
+    <message>
+        <source>Výkony pracovníků - sumář</source>
+        <translation>Worker output - summary</translation>
+    </message>
+    <message>
+        <source>[Filtr : </source>
+        <translation>[Filter : </translation>
+    </message>
+</context>
+<context>
+    <name>statistics::workerprints::WorkerPrints</name>
+    <message>
+        <source>Produktivita práce</source>
+        <translation>Work productivity</translation>
+    </message>
+    <message>
+        <source>Nákladová střediska</source>
+        <translation>Cost centres</translation>
+    </message>
+    <message>
+        <source>Statistika dle střediska a pracovníka (xlsx)</source>
+        <translation>Statistics by cost centre and worker (xlsx)</translation>
+    </message>
+    <message>
+        <source>Export - výkony pracovníků sumář</source>
+        <translation>Export - worker output summary</translation>
+    </message>
+</context>
+<context>
     <name>statistics::workloadgrid</name>
     <message>
         <source>Export</source>

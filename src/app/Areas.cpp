@@ -26,6 +26,7 @@
 #include "shell/Shell.h"
 #include "shell/forms/MailScreens.h"
 #include "statistics/forms/StatisticsScreens.h"
+#include "statistics/workerprints/WorkerPrints.h"
 #include "stock/forms/StockScreens.h"
 #include "ui/forms/GridScreens.h"
 #include "ui/forms/TfrmAbout.h"
@@ -71,6 +72,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     costs::registerCostScreens(shell, context);
     stock::registerStockScreens(shell, context, std::move(stock));
     statistics::registerStatisticsScreens(shell, context);
+    statistics::workerprints::registerWorkerPrints(context);
     ui::forms::registerGridScreens(screens, context);
     admin::users::registerParameterScreens(shell, context);
     ui::forms::TfrmAbout::registerScreen(screens, context);

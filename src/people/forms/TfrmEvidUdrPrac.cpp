@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
+#include "core/app/TabRegistry.h"
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
@@ -23,6 +24,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -34,7 +36,6 @@ namespace people {
 namespace {
 
 constexpr const char *translationContext = "people::TfrmEvidUdrPrac";
-const QString printKey = QStringLiteral("UdrzbyPrac");
 using Button = ui::kit::NavigatorActions::Button;
 
 // The description without its line breaks, short enough for one grid cell.
@@ -218,6 +219,8 @@ TfrmEvidUdrPrac::TfrmEvidUdrPrac(shell::Shell &shell, core::AppContext &context,
     bar->addWidget(totals);
     addListOutputs(*this, context, m_rows, printKey, windowTitle(), [this] { print(); });
     m_calculateTotalsButton = totals;
+    if (auto *printMenu = findChild<QMenu *>(u"PopupMenuTisk"_s))
+        addContributed(*printMenu, contributedPrints);
     clearPrintPeriodOnFilter(*this, context, true);
     hideCosts();
     QMenu *popup = grid->popupMenu();
@@ -226,10 +229,26 @@ TfrmEvidUdrPrac::TfrmEvidUdrPrac(shell::Shell &shell, core::AppContext &context,
                                       &TfrmEvidUdrPrac::refreshTeams);
     teams->setObjectName(u"RefreshAktTeam"_s);
     teams->setEnabled(isAdministrator());
+    addContributed(*popup, contributedGridItems);
     // Every new reading of the list (a filter, a refresh) recounts.
     connect(&m_rows, &core::data::Dataset::resetDone, this, &TfrmEvidUdrPrac::PrepocetFooter);
     PrepocetFooter();
     resize(1100, 600);
+}
+
+void TfrmEvidUdrPrac::addContributed(QMenu &menu, const QString &name)
+{
+    const core::TabRegistry *contributed = core::contributedTabsOf(context());
+    if (!contributed)
+        return;
+    // The statistics over these rows belong to an area above this one: it
+    // hands over a menu whose items join the register's own.
+    if (QWidget *items =
+            contributed->build<TfrmEvidUdrPrac>(u"TfrmEvidUdrPrac"_s, name, menu, *this);
+        items && !items->actions().isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(items->actions());
+    }
 }
 
 void TfrmEvidUdrPrac::PrepocetFooter()
@@ -319,26 +338,36 @@ void TfrmEvidUdrPrac::opened(const core::ScreenCall &call)
     PrepocetFooter();
 }
 
+const QString TfrmEvidUdrPrac::printKey = QStringLiteral("UdrzbyPrac");
+
+std::vector<reporting::ListColumn> TfrmEvidUdrPrac::printColumns()
+{
+    return {
+        {u"OsobniCislo"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Osobní.č."), 14},
+        {u"JmenoLookUp"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Jméno"), 20},
+        {u"PrijmeniLookUp"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Příjmení"),
+         26},
+        {u"Datum"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Datum"), 20},
+        {u"IDstroje"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Evid.č."), 22},
+        {u"NazevStrojeLookUp"_s,
+         QCoreApplication::translate("people::TfrmEvidUdrPrac", "Název stroje"), 45},
+        {u"IDprof"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Druh údržby"), 25},
+        {u"ProfPC"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "PC"), 10},
+        {u"Hodiny"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "ČlovHodin"), 15,
+         u"0.00"_s, Qt::AlignRight | Qt::AlignVCenter},
+        {u"Minuty"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Minuty"), 12},
+        {u"TypPrace"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Typ práce"), 12}};
+}
+
+reporting::ListTotals TfrmEvidUdrPrac::printTotals()
+{
+    return {u"Hodiny"_s, {u"OsobniCislo"_s}};
+}
+
 void TfrmEvidUdrPrac::print()
 {
-    const auto hours = [](const QString &field, const QString &title) {
-        return reporting::ListColumn{field, title, 15, u"0.00"_s,
-                                     Qt::AlignRight | Qt::AlignVCenter};
-    };
     reporting::printFilteredListForPeriod(context(), m_rows, u"Datum"_s, printKey, windowTitle(),
-                                          {{u"OsobniCislo"_s, tr("Osobní.č."), 14},
-                                           {u"JmenoLookUp"_s, tr("Jméno"), 20},
-                                           {u"PrijmeniLookUp"_s, tr("Příjmení"), 26},
-                                           {u"Datum"_s, tr("Datum"), 20},
-                                           {u"IDstroje"_s, tr("Evid.č."), 22},
-                                           {u"NazevStrojeLookUp"_s, tr("Název stroje"), 45},
-                                           {u"IDprof"_s, tr("Druh údržby"), 25},
-                                           {u"ProfPC"_s, tr("PC"), 10},
-                                           hours(u"Hodiny"_s, tr("ČlovHodin")),
-                                           {u"Minuty"_s, tr("Minuty"), 12},
-                                           {u"TypPrace"_s, tr("Typ práce"), 12}},
-                                          QPageLayout::Landscape,
-                                          {u"Hodiny"_s, {u"OsobniCislo"_s}});
+                                          printColumns(), QPageLayout::Landscape, printTotals());
 }
 
 } // namespace people

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "reporting/forms/FilteredListPrint.h"
 #include "ui/forms/RegisterWindow.h"
 
+class QMenu;
 class QPushButton;
 
 namespace shell {
@@ -25,6 +27,12 @@ class TfrmEvidUdrPrac : public ui::forms::RegisterWindow
 public:
     // Lists of this many rows or more get no footer: a total reads them all.
     static constexpr int footerLimit = 1000;
+    // The name under which an area contributes prints to the list's "Tisky"
+    // (core::TabRegistry, card: this register): a menu, made as a child of
+    // the print menu, whose items are added below the list's own prints.
+    static constexpr QLatin1StringView contributedPrints{"PopupMenuTiskStatistiky"};
+    // The same for the grid's context menu.
+    static constexpr QLatin1StringView contributedGridItems{"PopupMenuGridStatistiky"};
 
     TfrmEvidUdrPrac(shell::Shell &shell, core::AppContext &context, QWidget *owner = nullptr);
 
@@ -34,6 +42,11 @@ public:
     void PrepocetFooter();
     // The list printed, narrowed to the period the print dialog asks for.
     void print();
+    // The list print's layout key, columns and sums: the prints of other
+    // areas over the same layout print the same way.
+    static const QString printKey;
+    static std::vector<reporting::ListColumn> printColumns();
+    static reporting::ListTotals printTotals();
 
     // "Refresh AktTeam dle číselníku pracovníků" (administrator): the rows of
     // the filtered list without a team take their worker's current team.
@@ -48,6 +61,8 @@ private:
 
     // A user whose role hides costs sees neither the cost columns nor the prints.
     void hideCosts();
+    // The items of the menu an area contributes under name, added to menu.
+    void addContributed(QMenu &menu, const QString &name);
 
     shell::Shell &m_shell;
     core::data::TableDataset &m_rows;

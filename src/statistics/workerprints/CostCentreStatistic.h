@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace core {
+struct AppContext;
+}
+
+namespace core::data {
+class TableDataset;
+}
+
+namespace core::services {
+class DesktopOpener;
+}
+
+namespace statistics::workerprints {
+
+// "Statistika dle střediska a pracovníka (xlsx)": the hours of the worker
+// rows the list holds under its filter, by cost centre and active worker,
+// written to "QVX_Strediska_Prac.xlsx" in the documents folder of the
+// parameters (else the user's own documents folder) and opened. The list
+// itself is left where it stands. Returns the file written; empty after an
+// error, which is shown.
+QString exportCostCentreMatrix(core::AppContext &context, core::data::TableDataset &list,
+                               core::services::DesktopOpener &opener);
+
+} // namespace statistics::workerprints

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace core {
+struct AppContext;
+}
+
+namespace people {
+class TfrmEvidUdrPrac;
+}
+
+namespace statistics::workerprints {
+
+// "Produktivita práce": the rows with a work type in the work-type order,
+// printed in the list print's layout. With a period from the print dialog
+// the rows are the list's own within it; without one every row with a work
+// type, whatever the list's filter. The list keeps the work-type order and
+// gets its filter back.
+void printProductivity(core::AppContext &context, people::TfrmEvidUdrPrac &workers);
+
+} // namespace statistics::workerprints

@@ -1,0 +1,119 @@
+#include "statistics/workerprints/WorkerPrints.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/TabRegistry.h"
+#include "people/forms/TfrmEvidUdrPrac.h"
+#include "reporting/forms/FilteredListPrint.h"
+#include "statistics/workerprints/CostCentrePrint.h"
+#include "statistics/workerprints/CostCentreStatistic.h"
+#include "statistics/workerprints/ProductivityPrint.h"
+#include "statistics/workerprints/WorkerHoursSummary.h"
+#include "core/services/forms/DesktopServicesOpener.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPointer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace statistics::workerprints {
+
+namespace {
+
+// A sub-menu of one print: the print, then its layout items.
+void addPrintWithLayouts(QMenu &parent, core::AppContext &context, const QString &objectName,
+                         const QString &title, const QString &key, std::function<void()> print)
+{
+    auto *menu = new QMenu(title, &parent);
+    menu->setObjectName(objectName);
+    menu->addAction(title, menu, std::move(print))->setObjectName(objectName + u"Tisk"_s);
+    menu->addSeparator();
+    reporting::addLayoutItems(*menu, context, key);
+    parent.addMenu(menu);
+}
+
+// Runs an export with the opener the program filed in its services, else the
+// desktop's.
+void withOpener(core::AppContext &context,
+                const std::function<void(core::services::DesktopOpener &)> &run)
+{
+    core::services::DesktopServicesOpener desktop;
+    core::services::DesktopOpener *filed = context.services.get<core::services::DesktopOpener>();
+    run(filed ? *filed : desktop);
+}
+
+} // namespace
+
+void registerWorkerPrints(core::AppContext &context)
+{
+    core::TabRegistry *contributed = core::contributedTabsOf(context);
+    if (!contributed)
+        return;
+    using people::TfrmEvidUdrPrac;
+    contributed->add<TfrmEvidUdrPrac>(
+        u"TfrmEvidUdrPrac"_s, TfrmEvidUdrPrac::contributedPrints,
+        [&context](QWidget &parent, TfrmEvidUdrPrac &workers) -> QWidget * {
+            auto *prints = new QMenu(&parent);
+            QPointer<TfrmEvidUdrPrac> alive(&workers);
+            prints
+                ->addAction(QCoreApplication::translate("statistics::workerprints::WorkerPrints",
+                                                        "Produktivita práce"),
+                            prints,
+                            [&context, alive] {
+                                if (alive)
+                                    printProductivity(context, *alive);
+                            })
+                ->setObjectName(u"Produktivitaprce1"_s);
+            addPrintWithLayouts(
+                *prints, context, u"Nkladovstediska1"_s,
+                QCoreApplication::translate("statistics::workerprints::WorkerPrints",
+                                            "Nákladová střediska"),
+                costCentrePrintKey, [&context, alive] {
+                    if (alive)
+                        printCostCentres(context, alive->rows());
+                });
+            QAction *matrix = prints->addAction(
+                QCoreApplication::translate("statistics::workerprints::WorkerPrints",
+                                            "Statistika dle střediska a pracovníka (xlsx)"),
+                prints, [&context, alive] {
+                    if (!alive)
+                        return;
+                    withOpener(context, [&](core::services::DesktopOpener &opener) {
+                        exportCostCentreMatrix(context, alive->rows(), opener);
+                    });
+                });
+            matrix->setObjectName(u"Glendor"_s);
+            return prints;
+        });
+    contributed->add<TfrmEvidUdrPrac>(
+        u"TfrmEvidUdrPrac"_s, TfrmEvidUdrPrac::contributedGridItems,
+        [&context](QWidget &parent, TfrmEvidUdrPrac &workers) -> QWidget * {
+            auto *items = new QMenu(&parent);
+            QPointer<TfrmEvidUdrPrac> alive(&workers);
+            items
+                ->addAction(
+                    QCoreApplication::translate("statistics::workerprints::WorkerPrints",
+                                                "Export - výkony pracovníků sumář"),
+                    items,
+                    [&context, alive] {
+                        if (!alive)
+                            return;
+                        const auto choose = [alive](const QString &folder, const QString &name) {
+                            return QFileDialog::getSaveFileName(
+                                alive, {}, QDir(folder).filePath(name), u"Excel (*.xlsx)"_s);
+                        };
+                        withOpener(context, [&](core::services::DesktopOpener &opener) {
+                            exportWorkerHoursSummary(context, alive->rows(), choose, opener);
+                        });
+                    })
+                ->setObjectName(u"Exportvkonypracovnksum1"_s);
+            return items;
+        });
+}
+
+} // namespace statistics::workerprints

@@ -1,0 +1,266 @@
+#include "FakeDesktopOpener.h"
+#include "PdfText.h"
+#include "PeopleFixture.h"
+#include "PrintPeriodAnswer.h"
+
+#include "core/data/TableDataset.h"
+#include "core/services/xlsx/XlsxSheet.h"
+#include "people/forms/TfrmEvidUdrPrac.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/GridPopupMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QTimer>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The statistics printed from the worker rows register's "Tisky", over the
+// list the register shows.
+class WorkerStatisticsPrintsTest : public peopletest::PeopleTest
+{
+protected:
+    void workRow(int worker, const QString &centre, int number, QDate day, double hours,
+                 const QVariant &workType = {})
+    {
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, u"M%1"_s.arg(number)},
+                   {u"IDprof"_s, u"OPR"_s},
+                   {u"ProfPC"_s, number},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, worker},
+                   {u"Datum"_s, day.startOfDay()},
+                   {u"CasOd"_s, QTime(6, 0)},
+                   {u"CasDo"_s, QTime(8, 0)},
+                   {u"Hodiny"_s, hours},
+                   {u"Minuty"_s, int(hours * 60)},
+                   {u"NaklStredisko"_s, centre},
+                   {u"TypPrace"_s, workType}});
+    }
+
+    static void trigger(QWidget &window, const QString &item)
+    {
+        auto *prints = window.findChild<QToolButton *>(u"btnTisk"_s);
+        ASSERT_TRUE(prints && prints->menu());
+        auto *action = prints->menu()->findChild<QAction *>(item);
+        ASSERT_TRUE(action) << item.toStdString();
+        action->trigger();
+    }
+};
+
+TEST_P(WorkerStatisticsPrintsTest, TheCostCentrePrintGroupsThePeriodsRowsByCentre)
+{
+    const QDate monday(2024, 3, 4);
+    insertRow(u"NaklStrediska"_s, {{u"Kod"_s, u"S1"_s}, {u"Nazev"_s, u"Lisovna"_s}});
+    insertRow(u"NaklStrediska"_s, {{u"Kod"_s, u"S2"_s}, {u"Nazev"_s, u"Svařovna"_s}});
+    workRow(10, u"S2"_s, 1, monday, 1.25);
+    workRow(20, u"S1"_s, 2, monday, 2.5);
+    workRow(20, u"S2"_s, 3, monday, 0.5);
+    workRow(10, u"S1"_s, 4, monday.addDays(1), 4.0);
+
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        core::data::TableDataset &rows = r.rows();
+        ui::forms::DatasetGrid &grid = *r.masterGrid();
+        Q_EMIT grid.titleClicked(grid.columns().indexOfField(u"Datum"_s));
+        ASSERT_EQ(rows.indexName(), u"byDatum"_s);
+        rows.setFilterText(u"OsobniCislo >= 10"_s);
+        rows.setFiltered(true);
+
+        QFile::remove(printFile);
+        whenModalShows(reportingtest::printPeriodAnswer(std::pair{monday, monday}));
+        trigger(r, u"Nkladovstediska1Tisk"_s);
+        ASSERT_TRUE(QFile::exists(printFile));
+        const QString words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"Nákladová střediska"_s)) << words.toStdString();
+        EXPECT_TRUE(words.contains(u"Lisovna"_s)) << words.toStdString();
+        EXPECT_FALSE(words.contains(u"M4"_s)) << "the next day's row is outside the period";
+        const qsizetype first = words.indexOf(u"M2"_s);
+        const qsizetype second = words.indexOf(u"M1"_s);
+        ASSERT_GE(first, 0);
+        ASSERT_GE(second, 0);
+        EXPECT_LT(first, second) << "the centres' order, not the workers'";
+        EXPECT_TRUE(words.contains(u"2.50"_s) || words.contains(u"2,50"_s))
+            << "the first centre's hours: " << words.toStdString();
+        EXPECT_TRUE(words.contains(u"1.75"_s) || words.contains(u"1,75"_s))
+            << "the second centre's hours: " << words.toStdString();
+
+        EXPECT_EQ(rows.indexName(), u"byOC&Datum"_s) << "the worker order again";
+        EXPECT_TRUE(rows.isFiltered());
+        EXPECT_EQ(rows.filterText(), u"OsobniCislo >= 10"_s) << "the list's own filter back";
+        EXPECT_EQ(rows.recordCount(), 4);
+    });
+}
+
+TEST_P(WorkerStatisticsPrintsTest, TheCentreMatrixSumsTheListsHoursByCentreAndActiveWorker)
+{
+    const QDate monday(2024, 3, 4);
+    workRow(20, u"S2"_s, 1, monday, 1.25);
+    workRow(10, u"S1"_s, 2, monday, 0.125);
+    workRow(30, u"S1"_s, 3, monday, 2.0); // an inactive worker
+    workRow(10, u"S2"_s, 4, monday, 3.0);
+    workRow(20, u"S1"_s, 5, monday, 8.0); // left out by the filter
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    db().exec(u"UPDATE Param SET DocPath = ?"_s, {folder.path()});
+    FakeDesktopOpener opener;
+    context->services.set<core::services::DesktopOpener>(&opener);
+
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        r.rows().setFilterText(u"Hodiny < 5"_s);
+        r.rows().setFiltered(true);
+        trigger(r, u"Glendor"_s);
+        const QString file = folder.filePath(u"QVX_Strediska_Prac.xlsx"_s);
+        ASSERT_EQ(opener.files, QStringList{file});
+        const auto sheet = core::services::XlsxSheet::readFirst(file);
+        // The header line, the titles, then S1 (first in the centres' order),
+        // S2, an empty line and the totals.
+        EXPECT_EQ(sheet.cell(1, 1), u"Období: Hodiny < 5"_s);
+        const QStringList titles{sheet.cell(2, 1), sheet.cell(2, 2), sheet.cell(2, 3),
+                                 sheet.cell(2, 4)};
+        EXPECT_EQ(titles,
+                  (QStringList{u"Středisko"_s, u"[10] P. Adam"_s, u"[20] J. Beran"_s,
+                               u"Celkový součet"_s}));
+        EXPECT_EQ(sheet.cell(3, 1), u"S1"_s);
+        EXPECT_EQ(sheet.cell(3, 2).toDouble(), 0.12) << "0.125 rounded to even";
+        EXPECT_TRUE(sheet.cell(3, 3).isEmpty()) << "no hours: an empty cell";
+        EXPECT_EQ(sheet.cell(3, 4).toDouble(), 2.12) << "the inactive worker counts in the centre";
+        EXPECT_EQ(sheet.cell(4, 1), u"S2"_s);
+        EXPECT_EQ(sheet.cell(4, 4).toDouble(), 4.25);
+        EXPECT_TRUE(sheet.cell(5, 1).isEmpty());
+        EXPECT_EQ(sheet.cell(6, 1), u"Celkový součet"_s);
+        EXPECT_EQ(sheet.cell(6, 2).toDouble(), 3.12);
+        EXPECT_EQ(sheet.cell(6, 3).toDouble(), 1.25);
+        EXPECT_EQ(sheet.cell(6, 4).toDouble(), 6.38) << "6.375 once rounded, the hidden hours too";
+        EXPECT_EQ(r.rows().indexName(), u"byOC&Datum"_s) << "the list stays as it was";
+    });
+    context->services.set<core::services::DesktopOpener>(nullptr);
+}
+
+TEST_P(WorkerStatisticsPrintsTest, TheProductivityPrintListsTheRowsWithAWorkTypeInItsOrder)
+{
+    const QDate monday(2024, 3, 4);
+    workRow(10, u"S1"_s, 1, monday, 1.0, u"Z"_s);
+    workRow(10, u"S1"_s, 2, monday, 1.0); // no work type
+    workRow(20, u"S1"_s, 3, monday, 1.0, u"A"_s);
+    workRow(20, u"S1"_s, 4, monday.addDays(1), 1.0, u"B"_s);
+
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        core::data::TableDataset &rows = r.rows();
+        struct Case
+        {
+            std::optional<std::pair<QDate, QDate>> period;
+            QStringList printed;
+            QStringList left;
+        };
+        // Without a period every row with a work type, the worker filter or
+        // not; with one, the list's own rows of the period.
+        for (const Case &c :
+             {Case{std::nullopt, {u"M3"_s, u"M4"_s, u"M1"_s}, {u"M2"_s}},
+              Case{std::pair{monday, monday}, {u"M3"_s}, {u"M1"_s, u"M2"_s, u"M4"_s}}}) {
+            rows.setFilterText(u"OsobniCislo = 20"_s);
+            rows.setFiltered(true);
+            QFile::remove(printFile);
+            whenModalShows(reportingtest::printPeriodAnswer(c.period));
+            trigger(r, u"Produktivitaprce1"_s);
+            ASSERT_TRUE(QFile::exists(printFile));
+            const QString words = reportingtest::PdfText(printFile).words();
+            qsizetype last = -1;
+            for (const QString &machine : c.printed) {
+                const qsizetype at = words.indexOf(machine);
+                EXPECT_GT(at, last)
+                    << machine.toStdString() << " in the work-type order: " << words.toStdString();
+                last = at;
+            }
+            for (const QString &machine : c.left)
+                EXPECT_FALSE(words.contains(machine)) << machine.toStdString();
+            EXPECT_EQ(rows.indexName(), u"byTypPrace"_s);
+            EXPECT_EQ(rows.filterText(), u"OsobniCislo = 20"_s);
+            EXPECT_TRUE(rows.isFiltered());
+            EXPECT_EQ(rows.recordCount(), 2);
+        }
+    });
+}
+
+TEST_P(WorkerStatisticsPrintsTest, TheWorkerSummarySumsEachWorkersHoursOfThePeriodAndTheFilter)
+{
+    const QDate monday(2024, 3, 4);
+    workRow(20, u"S1"_s, 1, monday, 1.25);
+    workRow(10, u"S1"_s, 2, monday, 0.125);
+    workRow(20, u"S2"_s, 3, monday, 0.5);
+    workRow(10, u"S2"_s, 4, monday.addDays(1), 4.0); // outside the period
+    workRow(30, u"S2"_s, 5, monday, 2.0);            // outside the filter
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(u"VykonyQVX.xlsx"_s);
+    FakeDesktopOpener opener;
+    context->services.set<core::services::DesktopOpener>(&opener);
+
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        r.rows().setFilterText(u"OsobniCislo < 30"_s);
+        r.rows().setFiltered(true);
+        QAction *summary =
+            r.masterGrid()->popupMenu()->findChild<QAction *>(u"Exportvkonypracovnksum1"_s);
+        ASSERT_TRUE(summary);
+        // The file dialog follows the print dialog: answered when it shows.
+        auto *files = new QTimer(&r);
+        QString proposed;
+        QObject::connect(files, &QTimer::timeout, files, [&, files] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                files->stop();
+                proposed = dialog->selectedFiles().value(0);
+                dialog->selectFile(file);
+                static_cast<QDialog *>(dialog)->accept();
+            }
+        });
+        files->start(20);
+        whenModalShows(reportingtest::printPeriodAnswer(std::pair{monday, monday}));
+        summary->trigger();
+        EXPECT_TRUE(proposed.endsWith(u"VykonyQVX.xlsx"_s)) << proposed.toStdString();
+        ASSERT_EQ(opener.files, QStringList{file});
+        const auto sheet = core::services::XlsxSheet::readFirst(file);
+        EXPECT_EQ(sheet.cell(1, 1), u"Výkony pracovníků - sumář"_s);
+        EXPECT_EQ(sheet.cell(2, 1),
+                  u"[Filtr : ([Datum] <= '04.03.2024' AND [Datum] >= '04.03.2024') AND "
+                  u"(OsobniCislo < 30)]"_s);
+        EXPECT_EQ(sheet.cell(3, 1), u"Osobní číslo"_s) << "the program's caption of the field";
+        EXPECT_FALSE(sheet.cell(3, 3).isEmpty());
+        EXPECT_EQ(sheet.cell(4, 1), u"10"_s);
+        EXPECT_EQ(sheet.cell(4, 2), u"Petr Adam"_s);
+        EXPECT_DOUBLE_EQ(sheet.cell(4, 3).toDouble(), 0.13)
+            << "the stored sum as the workbook rounds it";
+        EXPECT_EQ(sheet.cell(5, 1), u"20"_s);
+        EXPECT_DOUBLE_EQ(sheet.cell(5, 3).toDouble(), 1.75);
+        EXPECT_TRUE(sheet.cell(6, 1).isEmpty()) << "one line per worker";
+        EXPECT_EQ(r.rows().filterText(), u"OsobniCislo < 30"_s);
+    });
+    context->services.set<core::services::DesktopOpener>(nullptr);
+}
+
+TEST_P(WorkerStatisticsPrintsTest, EachStatisticsPrintCarriesItsLayoutItems)
+{
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto *centres = window.findChild<QMenu *>(u"Nkladovstediska1"_s);
+        ASSERT_TRUE(centres);
+        QStringList items;
+        for (QAction *action : centres->actions())
+            items << (action->isSeparator() ? u"-"_s : action->text());
+        EXPECT_EQ(items,
+                  (QStringList{u"Nákladová střediska"_s, u"-"_s, u"Editace vlastní šablony"_s,
+                               u"Nastavit zpět původní šablonu"_s}));
+    });
+}
+
+} // namespace
+
+VELMARIS_INSTANTIATE_BACKENDS(WorkerStatisticsPrintsTest);
