@@ -36,6 +36,7 @@
 #include "ui/forms/ExportWizard.h"
 #include "ui/forms/LookupDelegate.h"
 #include "ui/forms/ScreenDesigner.h"
+#include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TfrmFormCaption.h"
 #include "ui/overrides/DesignOverlay.h"
 #include "ui/kit/RegisterFilter.h"
@@ -1717,9 +1718,16 @@ TEST_P(JobRegisterTest, MaterialTotalsFollowTheListsFilter)
         EXPECT_EQ(totals->index(0, 0).data().toString(), u"PLECH"_s);
         EXPECT_DOUBLE_EQ(totals->index(0, 2).data(Qt::UserRole).toDouble(), 3.5);
         EXPECT_EQ(totals->index(1, 0).data().toString(), u"TRUBKA"_s);
+        // The locate edit finds a code among the totals.
+        EXPECT_EQ(r->locateTitle()->text(), u"Kód materiálu"_s);
+        QTest::keyClicks(r->locateEdit(), u"tru"_s);
+        EXPECT_EQ(r->totalsGrid()->currentIndex().row(), 1);
         QTest::mouseClick(r->totalsButton(), Qt::LeftButton);
         EXPECT_EQ(r->totalsButton()->text(), u"Součet za KodMat"_s);
         EXPECT_FALSE(r->totalsGrid()->isVisible());
+        EXPECT_EQ(r->locateTitle()->text(), u"Č.zak"_s) << "the list's column again";
+        EXPECT_EQ(r->locateEdit()->DataField(), u"CisZak"_s);
+        EXPECT_TRUE(r->locateEdit()->text().isEmpty());
         r->reject();
     });
     EXPECT_TRUE(shown);
