@@ -2075,8 +2075,19 @@ TEST_P(JobRegisterTest, TheJobsOrderIsShownWhenExactlyOneCarriesItsNumber)
         show->trigger();
         EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
         EXPECT_EQ(module<core::modules::TDMobj>().fftObjH[u"CisObj"_s].asLargeInt(), first);
+        // A double click on the job's row of the list leads there as well.
+        ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
+        ui::forms::DatasetGrid *list = r.listGrid();
+        const QRect row = list->visualRect(list->model()->index(zak().fftZakH.recNo(), 0));
+        prompt.clear();
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(module<core::modules::TDMobj>().fftObjH[u"CisObj"_s].asLargeInt(), first);
         order();
         show->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Není žádná navigace do objednávek!"_s);
+        prompt.clear();
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
         EXPECT_EQ(prompt.lastText(), u"Není žádná navigace do objednávek!"_s);
         r.reject();
     });
