@@ -17045,6 +17045,10 @@ Do you really want to open it?</translation>
         <translation>Drawing register</translation>
     </message>
     <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
         <source>Č.výkresu</source>
         <translation>Drawing no.</translation>
     </message>

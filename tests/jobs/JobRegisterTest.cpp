@@ -33,8 +33,10 @@
 #include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/ExportWizard.h"
 #include "ui/forms/LookupDelegate.h"
 #include "ui/forms/ScreenDesigner.h"
+#include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TfrmFormCaption.h"
 #include "ui/overrides/DesignOverlay.h"
 #include "ui/kit/RegisterFilter.h"
@@ -58,6 +60,8 @@
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -107,6 +111,24 @@ protected:
         return db().scalar(u"SELECT MAX(CisZak) FROM ZakH"_s).toInt();
     }
     core::modules::TDMzak &zak() { return module<core::modules::TDMzak>(); }
+    // A job that made drawing "V7" ("Bok", two pieces) with one welding
+    // operation of these real hours.
+    void addDrawingJob(int job, double hours)
+    {
+        insertRow(u"ZakR"_s,
+                  {{u"CisZak"_s, job},
+                   {u"Por"_s, 1},
+                   {u"CisVykres"_s, u"V7"_s},
+                   {u"NazevR"_s, u"Bok"_s},
+                   {u"PocetKs"_s, 2.0}});
+        insertRow(u"ZakOp"_s,
+                  {{u"CisZak"_s, job},
+                   {u"CisVykres"_s, u"V7"_s},
+                   {u"Por"_s, 1},
+                   {u"TypOp"_s, u"SVA"_s},
+                   {u"NazevOp"_s, u"Svařování"_s},
+                   {u"RealHodin"_s, hours}});
+    }
 
     // Opens "Zakázky" and runs use on the register; chooseFirst answers the
     // series choice when it shows.
@@ -1696,9 +1718,16 @@ TEST_P(JobRegisterTest, MaterialTotalsFollowTheListsFilter)
         EXPECT_EQ(totals->index(0, 0).data().toString(), u"PLECH"_s);
         EXPECT_DOUBLE_EQ(totals->index(0, 2).data(Qt::UserRole).toDouble(), 3.5);
         EXPECT_EQ(totals->index(1, 0).data().toString(), u"TRUBKA"_s);
+        // The locate edit finds a code among the totals.
+        EXPECT_EQ(r->locateTitle()->text(), u"Kód materiálu"_s);
+        QTest::keyClicks(r->locateEdit(), u"tru"_s);
+        EXPECT_EQ(r->totalsGrid()->currentIndex().row(), 1);
         QTest::mouseClick(r->totalsButton(), Qt::LeftButton);
         EXPECT_EQ(r->totalsButton()->text(), u"Součet za KodMat"_s);
         EXPECT_FALSE(r->totalsGrid()->isVisible());
+        EXPECT_EQ(r->locateTitle()->text(), u"Č.zak"_s) << "the list's column again";
+        EXPECT_EQ(r->locateEdit()->DataField(), u"CisZak"_s);
+        EXPECT_TRUE(r->locateEdit()->text().isEmpty());
         r->reject();
     });
     EXPECT_TRUE(shown);
@@ -1904,21 +1933,8 @@ TEST_P(JobRegisterTest, ASubAssemblyIsOrderedOnceFromItsPartner)
 TEST_P(JobRegisterTest, TheDrawingRegisterLaysTheDrawingsJobsSideBySide)
 {
     const int series = addSeries(u"Výroba"_s, true);
-    for (const int job : {addJob(series, u"První"_s), addJob(series, u"Druhá"_s)}) {
-        insertRow(u"ZakR"_s,
-                  {{u"CisZak"_s, job},
-                   {u"Por"_s, 1},
-                   {u"CisVykres"_s, u"V7"_s},
-                   {u"NazevR"_s, u"Bok"_s},
-                   {u"PocetKs"_s, 2.0}});
-        insertRow(u"ZakOp"_s,
-                  {{u"CisZak"_s, job},
-                   {u"CisVykres"_s, u"V7"_s},
-                   {u"Por"_s, 1},
-                   {u"TypOp"_s, u"SVA"_s},
-                   {u"NazevOp"_s, u"Svařování"_s},
-                   {u"RealHodin"_s, 3.0}});
-    }
+    for (const int job : {addJob(series, u"První"_s), addJob(series, u"Druhá"_s)})
+        addDrawingJob(job, 3.0);
     bool shown = false;
     openFromMenu(u"Evidencevkres1"_s, [&](QWidget &modal) {
         auto *r = qobject_cast<jobs::forms::TfrmEvidZakVykr *>(&modal);
@@ -1953,6 +1969,47 @@ TEST_P(JobRegisterTest, TheDrawingRegisterLaysTheDrawingsJobsSideBySide)
         r->reject();
     });
     EXPECT_TRUE(shown);
+}
+
+// The drawing register's export writes the shown jobs under a line naming the
+// drawing.
+TEST_P(JobRegisterTest, TheDrawingRegisterExportsItsJobsUnderTheDrawingsName)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    const int job = addJob(series, u"První"_s);
+    addDrawingJob(job, 3.5);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"vykres.txt"_s);
+    openFromMenu(u"Evidencevkres1"_s, [&](QWidget &modal) {
+        auto *r = qobject_cast<jobs::forms::TfrmEvidZakVykr *>(&modal);
+        ASSERT_TRUE(r);
+        EXPECT_FALSE(r->exportButton()->isEnabled()) << "nothing shown yet";
+        r->drawingInput()->setFocus();
+        QTest::keyClicks(r->drawingInput(), u"V7"_s);
+        QTest::keyClick(r->drawingInput(), Qt::Key_Return);
+        ASSERT_TRUE(r->exportButton()->isEnabled());
+        whenModalShows([&](QWidget &shown) {
+            auto *wizard = qobject_cast<ui::forms::ExportWizard *>(&shown);
+            ASSERT_TRUE(wizard);
+            wizard->textFormat()->setChecked(true);
+            wizard->next();
+            wizard->next();
+            wizard->fileEdit()->setText(file);
+            wizard->openBox()->setChecked(false);
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        r->exportButton()->click();
+        r->reject();
+    });
+    QFile text(file);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromUtf8(text.readAll()).remove(u'\r').split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines.at(0).endsWith(u"V7 Bok"_s)) << lines.at(0).toStdString();
+    EXPECT_TRUE(lines.at(1).startsWith(u"zakázka;ks;svařování"_s)) << lines.at(1).toStdString();
+    EXPECT_TRUE(lines.at(2).startsWith(QString::number(job) + u";2;3,5"_s))
+        << lines.at(2).toStdString();
 }
 
 // The written-off operation jumps to its performed maintenance; a record the
@@ -2018,8 +2075,19 @@ TEST_P(JobRegisterTest, TheJobsOrderIsShownWhenExactlyOneCarriesItsNumber)
         show->trigger();
         EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
         EXPECT_EQ(module<core::modules::TDMobj>().fftObjH[u"CisObj"_s].asLargeInt(), first);
+        // A double click on the job's row of the list leads there as well.
+        ASSERT_TRUE(zak().fftZakH.locate(u"CisZak"_s, {job}));
+        ui::forms::DatasetGrid *list = r.listGrid();
+        const QRect row = list->visualRect(list->model()->index(zak().fftZakH.recNo(), 0));
+        prompt.clear();
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(module<core::modules::TDMobj>().fftObjH[u"CisObj"_s].asLargeInt(), first);
         order();
         show->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Není žádná navigace do objednávek!"_s);
+        prompt.clear();
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
         EXPECT_EQ(prompt.lastText(), u"Není žádná navigace do objednávek!"_s);
         r.reject();
     });

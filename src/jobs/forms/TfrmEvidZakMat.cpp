@@ -12,10 +12,12 @@
 #include "reporting/reports/PrintPatterns.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/TDBFinderEdit.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLayout>
 #include <QLocale>
 #include <QPushButton>
@@ -101,6 +103,11 @@ TfrmEvidZakMat::TfrmEvidZakMat(core::AppContext &context, const core::ScreenRegi
     m_totalsGrid->verticalHeader()->hide();
     m_totalsGrid->hide();
     list->layout()->addWidget(m_totalsGrid);
+    m_totalCodes.declareField(u"KodMat"_s, core::data::FieldType::String, 25);
+    connect(&m_totalCodes, &core::data::Dataset::currentChanged, this, [this] {
+        if (m_totalsGrid->isVisible() && !m_totalCodes.isEmpty())
+            m_totalsGrid->selectRow(m_totalCodes.recNo());
+    });
     showTab(MaterialRegister::listTab);
 }
 
@@ -128,12 +135,48 @@ void TfrmEvidZakMat::showTotals(const std::vector<MaterialRegister::Total> &tota
     m_totalsGrid->show();
     if (currentRow >= 0)
         m_totalsGrid->selectRow(currentRow);
+    locateInTotals(totals);
+}
+
+void TfrmEvidZakMat::locateInTotals(const std::vector<MaterialRegister::Total> &totals)
+{
+    if (!m_totalCodes.isActive())
+        m_totalCodes.open();
+    m_totalCodes.emptyTable();
+    for (const MaterialRegister::Total &total : totals) {
+        m_totalCodes.append();
+        m_totalCodes[u"KodMat"_s] = total.code;
+        m_totalCodes.post();
+    }
+    ui::forms::TDBFinderEdit *locate = locateEdit();
+    if (!locate)
+        return;
+    m_listLocateField = locate->DataField();
+    m_listLocateTitle = locateTitle() ? locateTitle()->text() : QString();
+    locate->clear();
+    locate->setDataSource(&m_totalCodes);
+    locate->setDataField(u"KodMat"_s);
+    if (locateTitle())
+        locateTitle()->setText(tr("Kód materiálu"));
+}
+
+void TfrmEvidZakMat::locateInList()
+{
+    ui::forms::TDBFinderEdit *locate = locateEdit();
+    if (!locate || locate->DataSource() != &m_totalCodes)
+        return;
+    locate->clear();
+    locate->setDataSource(&m_material);
+    locate->setDataField(m_listLocateField);
+    if (locateTitle())
+        locateTitle()->setText(m_listLocateTitle);
 }
 
 void TfrmEvidZakMat::showList()
 {
     m_totalsGrid->hide();
     masterGrid()->show();
+    locateInList();
     m_allTotals->setText(tr("Součet za KodMat"));
     colour(m_allTotals, false);
     m_allTotals->setEnabled(true);

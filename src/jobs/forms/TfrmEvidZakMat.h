@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/MemDataset.h"
 #include "jobs/registers/MaterialRegister.h"
 #include "ui/forms/RegisterWindow.h"
 
@@ -42,6 +43,10 @@ private:
                    MaterialRegister::Cursors cursors, QWidget *owner);
     void showTotals(const std::vector<MaterialRegister::Total> &totals);
     void showList();
+    // The locate edit searches the totals' codes while they are shown and
+    // the list's column it searched before once the list is back.
+    void locateInTotals(const std::vector<MaterialRegister::Total> &totals);
+    void locateInList();
 
     core::data::TableDataset &m_material;
     std::unique_ptr<RecordRegisterCommands> m_commands;
@@ -49,6 +54,11 @@ private:
     QPushButton *m_codeTotal = nullptr;
     QTableView *m_totalsGrid = nullptr;
     QStandardItemModel *m_totals = nullptr;
+    // The totals' codes in the totals grid's order, which the locate edit
+    // searches.
+    core::data::MemDataset m_totalCodes{QStringLiteral("MemSoucty")};
+    QString m_listLocateField;
+    QString m_listLocateTitle;
 };
 
 } // namespace jobs::forms

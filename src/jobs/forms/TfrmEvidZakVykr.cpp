@@ -7,9 +7,10 @@
 #include "core/db/Connection.h"
 #include "core/db/QuotedSql.h"
 #include "core/data/DataModules.h"
+#include "core/data/MemDataset.h"
 #include "core/data/TableDataset.h"
-#include "jobs/registers/DrawingComparison.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/ExportWizard.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QHBoxLayout>
@@ -75,6 +76,11 @@ TfrmEvidZakVykr::TfrmEvidZakVykr(core::AppContext &context, const core::ScreenRe
     m_job->setAutoDefault(false);
     m_job->setEnabled(false);
     bar->addWidget(m_job);
+    m_export = new QPushButton(tr("export"), this);
+    m_export->setObjectName(u"BitBtn3"_s);
+    m_export->setAutoDefault(false);
+    m_export->setEnabled(false);
+    bar->addWidget(m_export);
     m_model = new QStandardItemModel(this);
     m_grid = new QTableView(this);
     m_grid->setObjectName(u"SMDBGrid1"_s);
@@ -87,6 +93,7 @@ TfrmEvidZakVykr::TfrmEvidZakVykr(core::AppContext &context, const core::ScreenRe
     connect(m_drawing, &QLineEdit::returnPressed, this, &TfrmEvidZakVykr::showDrawing);
     connect(ok, &QPushButton::clicked, this, &TfrmEvidZakVykr::showDrawing);
     connect(m_job, &QPushButton::clicked, this, &TfrmEvidZakVykr::openJob);
+    connect(m_export, &QPushButton::clicked, this, &TfrmEvidZakVykr::exportShown);
 }
 
 TfrmEvidZakVykr::~TfrmEvidZakVykr() = default;
@@ -191,6 +198,9 @@ void TfrmEvidZakVykr::showDrawing()
     if (m_model->rowCount() > 0)
         m_grid->selectRow(0);
     m_job->setEnabled(true);
+    m_export->setEnabled(true);
+    m_shownHeading = drawing + u' ' + m_name->text();
+    m_shown = std::move(result);
 }
 
 void TfrmEvidZakVykr::openJob()
@@ -201,6 +211,21 @@ void TfrmEvidZakVykr::openJob()
         return;
     const QString job = m_model->item(row, 0)->data(Qt::UserRole).toString();
     core::data::runShowingErrors(&m_context.prompt, [&] { m_screens.open(u"TfrmZakazky"_s, job); });
+}
+
+void TfrmEvidZakVykr::exportShown()
+{
+    if (!m_shown)
+        return;
+    core::data::MemDataset rows(u"RxMem"_s);
+    DrawingComparison::fill(*m_shown, rows);
+    ui::forms::ExportWizard::Setup setup;
+    setup.caption = windowTitle();
+    setup.preset.headerLines = {m_shownHeading};
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        ui::forms::ExportWizard::run(rows, ui::grid::GridColumns::forDataset(rows), setup,
+                                     m_context.prompt, this);
+    });
 }
 
 } // namespace jobs::forms

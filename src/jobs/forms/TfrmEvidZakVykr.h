@@ -1,8 +1,11 @@
 #pragma once
 
+#include "jobs/registers/DrawingComparison.h"
+
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -24,7 +27,8 @@ class DatasetGrid;
 namespace jobs::forms {
 
 // "Evidence výkresů": the jobs that made the typed drawing side by side
-// (DrawingComparison), "Zakázka" on the chosen row's job.
+// (DrawingComparison), "Zakázka" on the chosen row's job, "export" of what
+// is shown under a line naming the drawing.
 class TfrmEvidZakVykr : public QDialog
 {
     Q_OBJECT
@@ -38,11 +42,15 @@ public:
     QLabel *drawingName() const { return m_name; }
     QTableView *grid() const { return m_grid; }
     QPushButton *jobButton() const { return m_job; }
+    QPushButton *exportButton() const { return m_export; }
     // "OK": the drawing's jobs laid out afresh; the previous result stays
     // when the drawing has no operation.
     void showDrawing();
     // "Zakázka": the job register on the current row's job.
     void openJob();
+    // "export": the export wizard over the shown columns; the file starts
+    // with the drawing's number and name.
+    void exportShown();
     // The button of "Č.výkresu": every sub-assembly by drawing; the chosen
     // one's drawing is shown at once.
     void chooseDrawing();
@@ -59,6 +67,9 @@ private:
     QTableView *m_grid = nullptr;
     QStandardItemModel *m_model = nullptr;
     QPushButton *m_job = nullptr;
+    QPushButton *m_export = nullptr;
+    std::optional<DrawingComparison::Result> m_shown;
+    QString m_shownHeading;
     std::unique_ptr<core::data::TableDataset> m_drawings;
     ui::forms::DatasetGrid *m_choice = nullptr;
 };

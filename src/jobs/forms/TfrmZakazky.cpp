@@ -470,6 +470,11 @@ void TfrmZakazky::buildList()
         order->setObjectName(u"Objednavka"_s);
         m_list->addAction(order);
         connect(order, &QAction::triggered, this, &TfrmZakazky::showJobOrder);
+        // The list's double click leads there too, unless it chooses the job.
+        connect(m_list, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
+            if (!behaviour().list().doubleClickChooses())
+                showJobOrder();
+        });
     }
 
     m_finder = locateEdit();

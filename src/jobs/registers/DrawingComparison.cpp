@@ -1,5 +1,6 @@
 #include "jobs/registers/DrawingComparison.h"
 
+#include "core/data/MemDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/QuotedSql.h"
 
@@ -116,6 +117,28 @@ DrawingComparison::compare(core::db::Connection &connection, const QString &draw
         }
     }
     return result;
+}
+
+void DrawingComparison::fill(const Result &result, core::data::MemDataset &rows)
+{
+    using Kind = Column::Kind;
+    for (const Column &column : result.columns)
+        rows.declareField(column.name,
+                          column.kind == Kind::Job || column.kind == Kind::Worker
+                              ? core::data::FieldType::Integer
+                              : core::data::FieldType::Float)
+            .setDisplayLabel(column.title);
+    rows.open();
+    for (const Row &row : result.rows) {
+        rows.append();
+        rows[u"CisZak"_s] = row.job;
+        rows[u"PocetKsLookUp"_s] = row.pieces;
+        for (const auto &[name, value] : row.values)
+            if (rows.findField(name))
+                rows[name] = value;
+        rows.post();
+    }
+    rows.first();
 }
 
 } // namespace jobs

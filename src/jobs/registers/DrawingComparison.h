@@ -8,6 +8,9 @@
 #include <optional>
 #include <vector>
 
+namespace core::data {
+class MemDataset;
+}
 namespace core::db {
 class Connection;
 }
@@ -45,6 +48,9 @@ public:
     // A job only with operations of no real hours gets no row; an operation
     // type the first job has twice takes its first operation's columns.
     static std::optional<Result> compare(core::db::Connection &connection, const QString &drawing);
+    // The result as rows of a table not yet opened, one field per column
+    // (its title the field's label), for the export.
+    static void fill(const Result &result, core::data::MemDataset &rows);
 };
 
 } // namespace jobs

@@ -108,6 +108,7 @@ grid::GridExport ExportWizard::choice() const
     chosen.format =
         m_text->isChecked() ? grid::GridExport::Format::Text : grid::GridExport::Format::Xlsx;
     chosen.path = m_file->text().trimmed();
+    chosen.headerLines = m_setup.preset.headerLines;
     for (int row = 0; row < m_columns->count(); ++row)
         if (m_columns->item(row)->checkState() == Qt::Checked)
             chosen.fields.append(m_columns->item(row)->data(Qt::UserRole).toString());

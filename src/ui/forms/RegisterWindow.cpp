@@ -366,6 +366,11 @@ TDBFinderEdit *RegisterWindow::locateEdit() const
     return m_locate;
 }
 
+QLabel *RegisterWindow::locateTitle() const
+{
+    return m_locateTitle;
+}
+
 void RegisterWindow::countRecords()
 {
     if (!m_recordCounter || m_recordCounter->text() != unknownCount)

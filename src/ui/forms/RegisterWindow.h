@@ -95,6 +95,8 @@ public:
     // put elsewhere than the bar.
     QWidget *listFilterButtons() const { return m_filterButtons; }
     TDBFinderEdit *locateEdit() const;
+    // The label naming the column the locate edit searches; null without one.
+    QLabel *locateTitle() const;
     QLabel *countLabel() const;
     QLabel *recordCounter() const { return m_recordCounter; }
     // The record counter's click: the listed rows counted, unless already.

@@ -90,6 +90,7 @@ void GridExport::write(core::data::Dataset &dataset, const GridColumns &columns)
     if (format == Format::Xlsx) {
         GridExcelExport::Options options;
         options.fieldMask = false;
+        options.headerLines = headerLines;
         GridExcelExport(options).exportDataset(path, dataset, chosen);
         return;
     }
@@ -104,6 +105,8 @@ void GridExport::write(core::data::Dataset &dataset, const GridColumns &columns)
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write " + path.toStdString());
     file.write("\xEF\xBB\xBF");
+    for (const QString &line : headerLines)
+        file.write(fieldText(textOf(line, FieldType::String)).toUtf8() + "\r\n");
     file.write(titles.join(u';').toUtf8() + "\r\n");
     const core::data::Bookmark mark = dataset.bookmark();
     for (dataset.first(); !dataset.eof(); dataset.next()) {

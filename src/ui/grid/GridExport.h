@@ -30,6 +30,9 @@ struct GridExport
     // The fields of the columns written, in the columns' order; empty: every
     // visible column.
     QStringList fields;
+    // Lines written above the column titles (a workbook's merged over the
+    // columns).
+    QStringList headerLines;
 
     static QString suffixOf(Format format);
     // The path with the format's suffix in place of its own.

@@ -164,6 +164,19 @@ TEST_P(DailyReportScreensTest, DecliningTheFixingKeepsTheRowsAndDropsTheLinks)
     EXPECT_EQ(count(u"PlanPrac"_s), 0);
 }
 
+TEST_P(DailyReportScreensTest, TheEntryOpensAgainWithTheSizeItWasLeftWith)
+{
+    const QSize left(720, 520);
+    enterReport([&](TfrmDenVyk &entry) {
+        entry.resize(left);
+        prompt.queueAnswer(Answer::Yes);
+        entry.cancelButton()->click();
+        EXPECT_FALSE(entry.isVisible());
+    });
+    EXPECT_TRUE(registry->contains(u"TfrmDenVyk/Geometry"_s));
+    enterReport([&](TfrmDenVyk &entry) { EXPECT_EQ(entry.size(), left); });
+}
+
 TEST_P(DailyReportScreensTest, TheOverviewCarriesACorrectedDurationAndTheRowsShowBehindTheWorker)
 {
     enterReport([this](TfrmDenVyk &entry) {

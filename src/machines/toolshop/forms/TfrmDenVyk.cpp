@@ -13,6 +13,7 @@
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/WindowPlacement.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -61,6 +62,7 @@ TfrmDenVyk::TfrmDenVyk(core::AppContext &context, const core::ScreenRegistry &sc
     connect(m_start, &QPushButton::clicked, this, &TfrmDenVyk::startEntry);
     connect(m_cancel, &QPushButton::clicked, this, &TfrmDenVyk::cancelEntry);
     connect(m_fix, &QPushButton::clicked, this, &TfrmDenVyk::fixReport);
+    new ui::forms::WindowPlacement(*this, context.registry);
 }
 
 void TfrmDenVyk::reject()
