@@ -7,6 +7,7 @@
 #include "admin/users/forms/RightsScreens.h"
 #include "admin/users/forms/UserScreens.h"
 #include "admin/benchmark/forms/BenchmarkScreen.h"
+#include "admin/renumbering/forms/RenumberingScreens.h"
 #include "core/modules/CoreModules.h"
 #include "costs/forms/CostScreens.h"
 #include "maintenance/entry/forms/EntryScreens.h"
@@ -78,6 +79,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     ui::forms::TfrmAbout::registerScreen(screens, context);
     shell::registerMailScreens(shell);
     admin::directory::registerDirectoryScreens(shell, context, services.installationFile);
+    admin::renumbering::registerRenumberingScreens(shell, context, services.installationFile);
     admin::benchmark::registerBenchmarkScreen(shell, context, std::move(services.benchmark));
 
     screens.addCommand(u"Zmnahesla2"_s, std::move(services.changePassword));

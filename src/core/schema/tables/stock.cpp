@@ -600,7 +600,7 @@ TableDef tableSklDokRPP()
         str(u"KodMat"_s, 40),    integer(u"PrijPC"_s),        str(u"Zn"_s, 1),
         str(u"DrP"_s, 6),        str(u"SklKam"_s, 10),        dateTime(u"DatumPoh"_s),
         floating(u"Vydej"_s),    floating(u"Prevod"_s),       floating(u"Prijem"_s),
-        currency(u"CenaMJ"_s),   str(u"IDstroje"_s, 15),      str(u"IDprof"_s, 10),
+        currency(u"CenaMJ"_s),   str(u"IDstroje"_s, 15),      str(u"IDprof"_s, 25),
         word32(u"ProfPC"_s),     str(u"SklUcet"_s, 8),        str(u"NaklStred"_s, 10),
         str(u"Dim1"_s, 10),      str(u"Dim2"_s, 15),          str(u"Dim4"_s, 10),
         integer(u"StornDokl"_s), integer(u"StorDoklKdokl"_s), word16(u"Por"_s),
