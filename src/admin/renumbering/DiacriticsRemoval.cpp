@@ -96,10 +96,11 @@ void DiacriticsRemoval::stripField(const QString &table, const QString &field, b
                                                  + u" WHERE "_s + field + u" = ?"_s,
                                              {value})
                                      .toString();
-            m_connection.exec(
-                u"UPDATE "_s + table + u" SET "_s + field + u" = ?, "_s + note + u" = ? WHERE "_s
-                    + field + u" = ?"_s,
-                {stripped, QString(text + RenumberRun::noteLine(m_kind, now, value, stripped)), value});
+            m_connection.exec(u"UPDATE "_s + table + u" SET "_s + field + u" = ?, "_s + note
+                                  + u" = ? WHERE "_s + field + u" = ?"_s,
+                              {stripped,
+                               QString(text + RenumberRun::noteLine(m_kind, now, value, stripped)),
+                               value});
             continue;
         }
         m_connection.exec(u"UPDATE "_s + table + u" SET "_s + field + u" = ? WHERE "_s + field

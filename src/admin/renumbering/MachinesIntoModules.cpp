@@ -89,11 +89,11 @@ void MachinesIntoModules::moveMachine(const ModuleMove &move, const Module &modu
     const QString note =
         m_connection.scalar(u"SELECT Poznamka FROM Stroje WHERE EvidCislo = ?"_s, {move.oldKey})
             .toString();
-    m_connection.exec(u"UPDATE Stroje SET Poznamka = ?, JeMimoProvoz = ? WHERE EvidCislo = ?"_s,
-                      {QString(note + u"\n\r"_s + core::data::formatDateTime(now)
-                               + tr(" - přečíslování z : ") + move.oldKey + u" na : "_s
-                               + move.target),
-                       true, move.oldKey});
+    m_connection.exec(
+        u"UPDATE Stroje SET Poznamka = ?, JeMimoProvoz = ? WHERE EvidCislo = ?"_s,
+        {QString(note + u"\n\r"_s + core::data::formatDateTime(now) + tr(" - přečíslování z : ")
+                 + move.oldKey + u" na : "_s + move.target),
+         true, move.oldKey});
     moveMaintenance(move, module);
     for (const QString &table : {u"Hlaseni"_s, u"HlaseniA"_s})
         m_connection.exec(u"UPDATE "_s + table

@@ -25,25 +25,20 @@ RenumberList::RenumberList(KeyKind kind)
     , m_rows(u"RxMemoryData1"_s)
 {
     using core::data::FieldType;
-    const int width = KeyReferences::width(kind);
-    const FieldType keyType =
-        KeyReferences::isNumeric(kind) ? FieldType::String : FieldType::String;
-    const int keyWidth = KeyReferences::isNumeric(kind) ? 10 : width;
-    m_rows.declareField(oldField(), keyType, keyWidth).setReadOnly(true);
+    // A personal number is listed as its decimal text: the largest has ten
+    // digits.
+    const int keyWidth = KeyReferences::isNumeric(kind) ? 10 : KeyReferences::width(kind);
+    m_rows.declareField(oldField(), FieldType::String, keyWidth);
     switch (kind) {
-    case KeyKind::Machine:
-        m_rows.declareField(u"Nazev"_s, FieldType::String, 50).setReadOnly(true);
-        break;
-    case KeyKind::Material:
-        m_rows.declareField(u"NazevMat"_s, FieldType::String, 100).setReadOnly(true);
-        break;
+    case KeyKind::Machine: m_rows.declareField(u"Nazev"_s, FieldType::String, 50); break;
+    case KeyKind::Material: m_rows.declareField(u"NazevMat"_s, FieldType::String, 100); break;
     case KeyKind::Worker:
-        m_rows.declareField(u"Prijmeni"_s, FieldType::String, 20).setReadOnly(true);
-        m_rows.declareField(u"Jmeno"_s, FieldType::String, 15).setReadOnly(true);
+        m_rows.declareField(u"Prijmeni"_s, FieldType::String, 20);
+        m_rows.declareField(u"Jmeno"_s, FieldType::String, 15);
         break;
     case KeyKind::MaintenanceKind: break;
     }
-    m_rows.declareField(newField(), keyType, keyWidth);
+    m_rows.declareField(newField(), FieldType::String, keyWidth);
     if (kind == KeyKind::Machine)
         m_rows.declareField(moduleField(), FieldType::String, 25);
     m_rows.open();
