@@ -2,7 +2,9 @@
 
 #include "admin/renumbering/forms/TfrmPrecislovani.h"
 #include "core/data/MemDataset.h"
+#include "core/data/TableDataset.h"
 #include "core/db/Transaction.h"
+#include "core/modules/TDM.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "ui/forms/DatasetGrid.h"
 
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest/QTest>
 
 #include <xlsxwriter.h>
@@ -150,6 +153,8 @@ TEST_P(RenumberingScreensTest, AMachineTakesItsNewNumberInEveryReferenceAndTheNo
     addReferencedMachine(u"M'1"_s);
     const qint64 id =
         value(u"SELECT ID FROM Stroje WHERE EvidCislo = ?"_s, {u"M'1"_s}).toLongLong();
+    core::data::TableDataset &machines = module<core::modules::TDM>().fftStroje;
+    machines.open();
     withWindow(u"PeslovnEvidennhoslastroje1"_s, [&](TfrmPrecislovani &form) {
         EXPECT_EQ(form.windowTitle(), u"Přečíslování Evidenčního čísla stroje"_s);
         EXPECT_EQ(form.list().rows().recordCount(), 2);
@@ -162,6 +167,8 @@ TEST_P(RenumberingScreensTest, AMachineTakesItsNewNumberInEveryReferenceAndTheNo
     EXPECT_EQ(holding(u"M'1"_s), 0);
     EXPECT_EQ(holding(u"N-1"_s), 8);
     EXPECT_EQ(value(u"SELECT ID FROM Stroje WHERE EvidCislo = ?"_s, {u"N-1"_s}).toLongLong(), id);
+    EXPECT_TRUE(machines.locate(u"EvidCislo"_s, {u"N-1"_s}))
+        << "the open register shows the new key";
     EXPECT_EQ(value(u"SELECT Poznamka FROM Stroje WHERE EvidCislo = ?"_s, {u"N-1"_s}).toString(),
               u"stará\n\r03.01.2025 08:00:00 - změna evidenčního č. z : M'1 na :  N-1 "_s);
 }
@@ -170,7 +177,10 @@ TEST_P(RenumberingScreensTest, AFailureInTheLastStepLeavesTheDatabaseAsItWas)
 {
     addReferencedMachine(u"M1"_s);
     withWindow(u"PeslovnEvidennhoslastroje1"_s, [&](TfrmPrecislovani &form) {
-        form.setStepHook([](const RunProgress &progress) {
+        form.setStepHook([&form](const RunProgress &progress) {
+            EXPECT_FALSE(form.btnPrecislovat()->isEnabled()) << "the commands are off";
+            EXPECT_EQ(form.stepLabel()->text(),
+                      QString::number(progress.step) + u'/' + QString::number(progress.steps));
             if (progress.step == progress.steps)
                 throw std::runtime_error("forced in the last step");
         });
@@ -397,6 +407,36 @@ TEST_P(RenumberingScreensTest, MachinesBecomeModulesNumberedAfterTheTargetAllOrN
     EXPECT_TRUE(value(u"SELECT Poznamka FROM Stroje WHERE EvidCislo = 'OLD'"_s)
                     .toString()
                     .endsWith(u" - přečíslování z : OLD na : T"_s));
+}
+
+TEST_P(RenumberingScreensTest, TheInstallationsPreDeleteRuleAsksWithItsCountInTheSameRun)
+{
+    QSettings installation(folder.filePath(u"installation.ini"_s), QSettings::IniFormat);
+    installation.setValue(u"Renumbering/PreDeleteOld"_s, u"LLL020"_s);
+    installation.setValue(u"Renumbering/PreDeleteNew"_s, u"LTL400"_s);
+    installation.sync();
+    addMachine(u"LLL020"_s);
+    for (const QString &machine : {u"LLL020"_s, u"LTL400"_s})
+        add(u"Udrzby"_s,
+            {{u"EvidCisloStroje"_s, machine},
+             {u"DruhUdrzby"_s, u"R"_s},
+             {u"ProfPC"_s, machine == u"LLL020"_s ? 1 : 9}});
+    const auto renumber = [&](Answer deleting) {
+        withWindow(u"PeslovnEvidennhoslastroje1"_s, [&](TfrmPrecislovani &form) {
+            typeNewKey(form, u"LLL020"_s, u"LTL400"_s);
+            prompt.queueAnswer(Answer::Yes);
+            prompt.queueAnswer(deleting);
+            form.btnPrecislovat()->click();
+        });
+    };
+    renumber(Answer::No);
+    EXPECT_TRUE(prompt.lastText().contains(u" 1 "_s)) << prompt.lastText().toStdString();
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC = 9"_s).toInt(), 1);
+    EXPECT_EQ(count(u"Stroje"_s), 1);
+    renumber(Answer::Yes);
+    EXPECT_EQ(prompt.lastText(), u"Přečíslování proběhlo úspěšně."_s);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC = 9"_s).toInt(), 0);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Udrzby WHERE EvidCisloStroje = 'LTL400'"_s).toInt(), 1);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RenumberingScreensTest);
