@@ -44,37 +44,41 @@ DiacriticsRemoval::Check DiacriticsRemoval::check(const QStringList &keys)
 QString DiacriticsRemoval::question(KeyKind kind)
 {
     switch (kind) {
-    case KeyKind::Machine: return tr("Opravdu odstranit diakritiku ze všech evid.č.?");
-    case KeyKind::MaintenanceKind: return tr("Opravdu odstranit diakritiku ze všech druhů údržby?");
+    case KeyKind::Machine: return QStringLiteral("Opravdu odstranit diakritiku ze všech evid.č.?");
+    case KeyKind::MaintenanceKind:
+        return QStringLiteral("Opravdu odstranit diakritiku ze všech druhů údržby?");
     case KeyKind::Material:
     case KeyKind::Worker: break;
     }
-    return tr("Opravdu odstranit diakritiku ze všech kódů materiálu?");
+    return QStringLiteral("Opravdu odstranit diakritiku ze všech kódů materiálu?");
 }
 
 QString DiacriticsRemoval::nothingToDo(KeyKind kind)
 {
     switch (kind) {
-    case KeyKind::Machine: return tr("Žádné evid.č. k odstranění diakritiky.");
-    case KeyKind::MaintenanceKind: return tr("Žádný druh údržby k odstranění diakritiky.");
+    case KeyKind::Machine: return QStringLiteral("Žádné evid.č. k odstranění diakritiky.");
+    case KeyKind::MaintenanceKind:
+        return QStringLiteral("Žádný druh údržby k odstranění diakritiky.");
     case KeyKind::Material:
     case KeyKind::Worker: break;
     }
-    return tr("Žádný kód materiálu k odstranění diakritiky.");
+    return QStringLiteral("Žádný kód materiálu k odstranění diakritiky.");
 }
 
 QString DiacriticsRemoval::collisionText(KeyKind kind, const std::pair<QString, QString> &collision)
 {
     QString label;
     switch (kind) {
-    case KeyKind::Machine: label = tr("Evid.č."); break;
-    case KeyKind::MaintenanceKind: label = tr("Druh údržby"); break;
+    case KeyKind::Machine: label = QStringLiteral("Evid.č."); break;
+    case KeyKind::MaintenanceKind: label = QStringLiteral("Druh údržby"); break;
     case KeyKind::Material:
-    case KeyKind::Worker: label = tr("K´d materiálu"); break;
+    case KeyKind::Worker: label = QStringLiteral("K´d materiálu"); break;
     }
-    return tr("NELZE spustit!") + u"\n"_s + tr("Po odstranění diakritiky by vznikla duplicita!")
-        + u"\n"_s + collision.first + u" -> "_s + collision.second + u"\n"_s + label + u" \""_s
-        + collision.second + u"\" "_s + tr("již existuje! Přečíslujte a spusťte znovu.");
+    return QStringLiteral("NELZE spustit!") + u"\n"_s
+        + QStringLiteral("Po odstranění diakritiky by vznikla duplicita!") + u"\n"_s
+        + collision.first + u" -> "_s + collision.second + u"\n"_s + label + u" \""_s
+        + collision.second + u"\" "_s
+        + QStringLiteral("již existuje! Přečíslujte a spusťte znovu.");
 }
 
 void DiacriticsRemoval::stripField(const QString &table, const QString &field, bool mainKey,

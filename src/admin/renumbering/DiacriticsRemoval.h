@@ -3,7 +3,6 @@
 #include "admin/renumbering/KeyReferences.h"
 #include "admin/renumbering/RenumberRun.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -25,8 +24,6 @@ namespace admin::renumbering {
 // comparison without regard to case.
 class DiacriticsRemoval
 {
-    Q_DECLARE_TR_FUNCTIONS(admin::renumbering::DiacriticsRemoval)
-
 public:
     DiacriticsRemoval(core::db::Connection &connection, KeyKind kind);
 
@@ -41,6 +38,8 @@ public:
     // keys: every key of the main table.
     static Check check(const QStringList &keys);
 
+    // The command's texts are fixed Czech texts, the same in every interface
+    // language.
     static QString question(KeyKind kind);
     static QString nothingToDo(KeyKind kind);
     static QString collisionText(KeyKind kind, const std::pair<QString, QString> &collision);

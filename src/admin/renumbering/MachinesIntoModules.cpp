@@ -40,12 +40,13 @@ MachinesIntoModules::Check MachinesIntoModules::check(const std::vector<ModuleMo
         }
         // A target that is the old machine itself would move nothing anywhere.
         if (move.target == move.oldKey) {
-            log(tr(". Stroj nelze přečíslovat sám na sebe:") + u"\""_s + move.oldKey + u"\""_s);
+            log(QStringLiteral(". Stroj nelze přečíslovat sám na sebe:") + u"\""_s + move.oldKey
+                + u"\""_s);
             continue;
         }
         const std::optional<QString> group = groupOf(move.target);
         if (!group) {
-            log(tr(". Nové Evid.č. neexistuje:") + u"\""_s + move.target + u"\""_s);
+            log(QStringLiteral(". Nové Evid.č. neexistuje:") + u"\""_s + move.target + u"\""_s);
             continue;
         }
         bool found = false;
@@ -54,9 +55,9 @@ MachinesIntoModules::Check MachinesIntoModules::check(const std::vector<ModuleMo
         while (!found && codes.next())
             found = codes.value(0).toString().startsWith(move.moduleCode, Qt::CaseInsensitive);
         if (!found)
-            log(tr(". Pro tento SkMod neexistuje v Modulech KodModul! Doplňte. Stroj:") + u"\""_s
-                + move.target + u"\" SkMod:\""_s + *group + u"\" KodModul:\""_s + move.moduleCode
-                + u"\""_s);
+            log(QStringLiteral(". Pro tento SkMod neexistuje v Modulech KodModul! Doplňte. Stroj:")
+                + u"\""_s + move.target + u"\" SkMod:\""_s + *group + u"\" KodModul:\""_s
+                + move.moduleCode + u"\""_s);
     }
     return result;
 }
@@ -89,11 +90,11 @@ void MachinesIntoModules::moveMachine(const ModuleMove &move, const Module &modu
     const QString note =
         m_connection.scalar(u"SELECT Poznamka FROM Stroje WHERE EvidCislo = ?"_s, {move.oldKey})
             .toString();
-    m_connection.exec(
-        u"UPDATE Stroje SET Poznamka = ?, JeMimoProvoz = ? WHERE EvidCislo = ?"_s,
-        {QString(note + u"\n\r"_s + core::data::formatDateTime(now) + tr(" - přečíslování z : ")
-                 + move.oldKey + u" na : "_s + move.target),
-         true, move.oldKey});
+    m_connection.exec(u"UPDATE Stroje SET Poznamka = ?, JeMimoProvoz = ? WHERE EvidCislo = ?"_s,
+                      {QString(note + u"\n\r"_s + core::data::formatDateTime(now)
+                               + QStringLiteral(" - přečíslování z : ") + move.oldKey + u" na : "_s
+                               + move.target),
+                       true, move.oldKey});
     moveMaintenance(move, module);
     for (const QString &table : {u"Hlaseni"_s, u"HlaseniA"_s})
         m_connection.exec(u"UPDATE "_s + table

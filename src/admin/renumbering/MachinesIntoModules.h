@@ -46,7 +46,8 @@ public:
         bool incomplete = false; // a row without its old key, target or code
         QStringList log;         // the numbered findings
     };
-    // Reads the list before anything is written; firstLine numbers the log
+    // Reads the list before anything is written (its log lines are fixed
+    // Czech texts, as the note is); firstLine numbers the log
     // lines on from the lines already in the log window.
     Check check(const std::vector<ModuleMove> &moves, int firstLine = 1) const;
 

@@ -146,7 +146,7 @@ TfrmPrecislovani::TfrmPrecislovani(KeyKind kind, core::AppContext &context,
 
     m_popup = new QMenu(this);
     if (kind != KeyKind::Worker) {
-        QAction *strip = m_popup->addAction(tr("Odstranit diakritiku"));
+        QAction *strip = m_popup->addAction(QStringLiteral("Odstranit diakritiku"));
         strip->setObjectName(u"RemoveDiacritics"_s);
         connect(strip, &QAction::triggered, this, &TfrmPrecislovani::removeDiacritics);
         // The diacritics are Czech letters: the command is offered only in
@@ -193,7 +193,7 @@ TfrmPrecislovani::~TfrmPrecislovani() = default;
 
 void TfrmPrecislovani::showColumns()
 {
-    std::vector<ui::kit::ListColumn> columns{{m_list.oldField(), oldTitle(m_kind), 24}};
+    std::vector<ui::kit::ListColumn> columns{{m_list.oldField(), oldTitle(m_kind), 30}};
     if (m_kind == KeyKind::Machine)
         columns.push_back({u"Nazev"_s, QT_TR_NOOP("Název"), 48});
     else if (m_kind == KeyKind::Material)
@@ -202,7 +202,7 @@ void TfrmPrecislovani::showColumns()
         columns.push_back({u"Prijmeni"_s, QT_TR_NOOP("Příjmení"), 24});
         columns.push_back({u"Jmeno"_s, QT_TR_NOOP("Jméno"), 18});
     }
-    columns.push_back({m_list.newField(), newTitle(m_kind), 24, {}, true, QColor(Qt::red)});
+    columns.push_back({m_list.newField(), newTitle(m_kind), 30, {}, true, QColor(Qt::red)});
     if (m_modules)
         columns.push_back({RenumberList::moduleField(),
                            QT_TR_NOOP("Kód modulu (nový)"),
@@ -290,6 +290,8 @@ void TfrmPrecislovani::renumber()
     if (core::db::SaveScope::refusesRunning(m_context.connection, prompt))
         return;
 
+    // The collision texts are fixed Czech texts; the failure text has its
+    // translations.
     const RenumberPlan plan =
         RenumberPlan::make(m_kind, taking.changes, m_list.keys(), RenumberPlan::defaultFor(m_kind));
     if (!plan.collisions().empty()) {
@@ -299,15 +301,15 @@ void TfrmPrecislovani::renumber()
         if (plan.order().empty()) {
             const bool skipping =
                 RenumberPlan::defaultFor(m_kind) == RenumberPlan::OnCollision::SkipChange;
-            prompt.message((skipping ? tr("NELZE přečíslovat!") + u"\n"_s
-                                    + tr("Po přečíslování by vznikla duplicita!")
+            prompt.message((skipping ? QStringLiteral("NELZE přečíslovat!") + u"\n"_s
+                                    + QStringLiteral("Po přečíslování by vznikla duplicita!")
                                      : tr("Chyba přečíslování! Zkuste znovu."))
                                + u"\n"_s + lines.join(u"\n"_s),
                            skipping ? Icon::Information : Icon::Warning);
             return;
         }
-        prompt.message(tr("NELZE přečíslovat!") + u"\n"_s
-                           + tr("Po přečíslování by vznikla duplicita!") + u"\n"_s
+        prompt.message(QStringLiteral("NELZE přečíslovat!") + u"\n"_s
+                           + QStringLiteral("Po přečíslování by vznikla duplicita!") + u"\n"_s
                            + lines.join(u"\n"_s),
                        Icon::Information);
     }
@@ -369,13 +371,13 @@ void TfrmPrecislovani::removeDiacritics()
         removal.run(m_context.clock.now());
     } catch (const std::exception &error) {
         setBusy(false);
-        prompt.warning(tr("Chyba! Zkuste znovu.") + u"\n"_s + failureText(error));
+        prompt.warning(QStringLiteral("Chyba! Zkuste znovu.") + u"\n"_s + failureText(error));
         return;
     }
     setBusy(false);
     refreshRegisters();
     accept();
-    prompt.message(tr("OK"), Icon::Information);
+    prompt.message(QStringLiteral("OK"), Icon::Information);
 }
 
 void TfrmPrecislovani::importKeys()
@@ -422,6 +424,8 @@ void TfrmPrecislovani::switchToModules()
     showColumns();
 }
 
+// The modules mode's texts are Czech only, shown so in every interface
+// language.
 void TfrmPrecislovani::renumberIntoModules()
 {
     if (m_busy || !m_modules)
@@ -430,7 +434,7 @@ void TfrmPrecislovani::renumberIntoModules()
     const RenumberList::Changes taking = m_list.changes();
     if (taking.changes.empty())
         return;
-    if (!prompt.confirm(tr("Chcete opravdu přečíslovat vybraná evidenční čísla?")))
+    if (!prompt.confirm(QStringLiteral("Chcete opravdu přečíslovat vybraná evidenční čísla?")))
         return;
     std::vector<ModuleMove> moves;
     for (const KeyChange &change : taking.changes)
@@ -443,11 +447,11 @@ void TfrmPrecislovani::renumberIntoModules()
     const MachinesIntoModules::Check check =
         modules.check(moves, listing ? int(listing->lines().size()) + 1 : 1);
     if (check.incomplete) {
-        prompt.message(tr("Nekompletně vyplněný xls soubor"), Icon::None);
+        prompt.message(QStringLiteral("Nekompletně vyplněný xls soubor"), Icon::None);
         return;
     }
     if (!check.log.isEmpty() || (listing && !listing->isEmpty())) {
-        prompt.warning(tr("Přečíslování nelze provést, zkontrolujte výpis!"));
+        prompt.warning(QStringLiteral("Přečíslování nelze provést, zkontrolujte výpis!"));
         if (listing) {
             for (const QString &line : check.log)
                 listing->append(line);
@@ -464,7 +468,7 @@ void TfrmPrecislovani::renumberIntoModules()
         modules.run(moves, m_context.clock.now());
     } catch (const std::exception &error) {
         setBusy(false);
-        prompt.warning(tr("Chyba přečíslování!") + u"\n"_s + failureText(error));
+        prompt.warning(QStringLiteral("Chyba přečíslování!") + u"\n"_s + failureText(error));
         return;
     }
     setBusy(false);
