@@ -6,6 +6,7 @@
 #include "core/db/Transaction.h"
 #include "core/modules/TDM.h"
 #include "core/schema/tables/SchemaTables.h"
+#include "core/services/xlsx/XlsxSheet.h"
 #include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
@@ -36,6 +37,7 @@ protected:
         if (IsSkipped())
             return;
         window->shell().gates.serviceCodeDialog = [] { return true; };
+        context->baseFolder = folder.path() + u'/';
     }
 
     // Types the new key into the list row of the old key, as a user does.
@@ -437,6 +439,29 @@ TEST_P(RenumberingScreensTest, TheInstallationsPreDeleteRuleAsksWithItsCountInTh
     EXPECT_EQ(prompt.lastText(), u"Přečíslování proběhlo úspěšně."_s);
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC = 9"_s).toInt(), 0);
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM Udrzby WHERE EvidCisloStroje = 'LTL400'"_s).toInt(), 1);
+}
+
+TEST_P(RenumberingScreensTest, ADoubleClickOnTheFindPanelListsTheStoreNumberFields)
+{
+    QString opened;
+    withWindow(u"PeslovnEvidennhoslastroje1"_s, [&](TfrmPrecislovani &form) {
+        form.setFileOpener([&opened](const QString &path) { opened = path; });
+        QTest::mouseDClick(form.findPanel(), Qt::LeftButton, {}, QPoint(2, 2));
+    });
+    ASSERT_EQ(opened, folder.filePath(u"CisSklad.xlsx"_s));
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Počet souborů \"CisSklad\" celkem: "_s));
+    const core::services::XlsxSheet sheet = core::services::XlsxSheet::readFirst(opened);
+    QStringList fields;
+    int numbered = 0;
+    for (const int row : sheet.rows()) {
+        if (row == sheet.rows().first())
+            continue; // the titles
+        numbered += sheet.cell(row, 1).isEmpty() ? 0 : 1;
+        fields.append(sheet.cell(row, 2) + u'.' + sheet.cell(row, 3));
+    }
+    EXPECT_TRUE(fields.contains(u"SklDokRPP.SklKam"_s)) << fields.join(u' ').toStdString();
+    EXPECT_FALSE(fields.join(u' ').contains(u"SklDoklSAP"_s));
+    EXPECT_EQ(prompt.lastText().section(u' ', -1).toInt(), numbered);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RenumberingScreensTest);

@@ -3,6 +3,7 @@
 #include "admin/renumbering/DiacriticsRemoval.h"
 #include "admin/renumbering/MachinesIntoModules.h"
 #include "admin/renumbering/RenumberPlan.h"
+#include "admin/renumbering/StoreNumberFields.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -17,8 +18,13 @@
 #include "core/services/xlsx/XlsxSheet.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/grid/GridColumns.h"
+#include "ui/grid/GridExcelExport.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QUrl>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -121,7 +127,14 @@ TfrmPrecislovani::TfrmPrecislovani(KeyKind kind, core::AppContext &context,
 
     m_count = new QLabel(this);
     m_back = new QPushButton(tr("Zpět"), this);
-    m_find = new QPushButton(tr("Najít"), this);
+    m_findPanel = new QWidget(this);
+    m_findPanel->setObjectName(u"Panel2"_s);
+    m_find = new QPushButton(tr("Najít"), m_findPanel);
+    auto *findRow = new QHBoxLayout(m_findPanel);
+    findRow->setContentsMargins(6, 0, 6, 0);
+    findRow->addWidget(m_find);
+    if (kind == KeyKind::Machine)
+        m_findPanel->installEventFilter(this);
     m_find->setObjectName(u"LMDButton15"_s);
     m_import = new QPushButton(tr("Import"), this);
     m_import->setObjectName(u"btnImport"_s);
@@ -169,7 +182,7 @@ TfrmPrecislovani::TfrmPrecislovani(KeyKind kind, core::AppContext &context,
     buttons->addWidget(m_back);
     buttons->addWidget(m_count);
     buttons->addStretch();
-    buttons->addWidget(m_find);
+    buttons->addWidget(m_findPanel);
     buttons->addWidget(m_import);
     buttons->addWidget(m_run);
     buttons->addWidget(m_runModules);
@@ -337,6 +350,37 @@ void TfrmPrecislovani::renumber()
     refreshRegisters();
     prompt.message(tr("Přečíslování proběhlo úspěšně."), Icon::Information);
     accept();
+}
+
+bool TfrmPrecislovani::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_findPanel && event->type() == QEvent::MouseButtonDblClick && !m_busy) {
+        listStoreNumberFields();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmPrecislovani::listStoreNumberFields()
+{
+    core::data::MemDataset memVypis(u"memVypis"_s);
+    StoreNumberFields::declare(memVypis);
+    memVypis.open();
+    const int tables = StoreNumberFields::fill(memVypis);
+    m_context.prompt.message(u"Počet souborů \"CisSklad\" celkem: "_s + QString::number(tables),
+                             Icon::None);
+    const QString path = m_context.baseFolder + u"CisSklad.xlsx"_s;
+    try {
+        ui::grid::GridExcelExport({}).exportDataset(path, memVypis,
+                                                    ui::grid::GridColumns::forDataset(memVypis));
+    } catch (const std::exception &error) {
+        m_context.prompt.warning(QString::fromUtf8(error.what()));
+        return;
+    }
+    if (m_openFile)
+        m_openFile(path);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void TfrmPrecislovani::removeDiacritics()

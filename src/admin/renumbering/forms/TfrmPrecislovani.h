@@ -52,6 +52,8 @@ public:
 
     // Where the import reads from; a file dialog unless replaced.
     void setImportFileChooser(std::function<QString()> choose) { m_chooseFile = std::move(choose); }
+    // Opens a written workbook; its associated program unless replaced.
+    void setFileOpener(std::function<void(const QString &)> open) { m_openFile = std::move(open); }
     // Called before every step of a run (tests force a failure there).
     void setStepHook(std::function<void(const RunProgress &)> hook)
     {
@@ -65,6 +67,13 @@ public:
     // The modules mode: the module-code column, "Přečíslovat Solvane".
     void switchToModules();
     void renumberIntoModules();
+    // A double-click on the find panel: the fields that may hold a store
+    // number, written to "CisSklad.xlsx" in the base folder and opened.
+    void listStoreNumberFields();
+    QWidget *findPanel() const { return m_findPanel; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setBusy(bool busy);
@@ -81,6 +90,7 @@ private:
     ui::forms::DatasetGrid *m_grid = nullptr;
     QLabel *m_count = nullptr;
     QPushButton *m_back = nullptr;
+    QWidget *m_findPanel = nullptr;
     QPushButton *m_find = nullptr;
     QPushButton *m_import = nullptr;
     QPushButton *m_run = nullptr;
@@ -92,6 +102,7 @@ private:
     bool m_modules = false;
     bool m_busy = false;
     std::function<QString()> m_chooseFile;
+    std::function<void(const QString &)> m_openFile;
     std::function<void(const RunProgress &)> m_stepHook;
 };
 
