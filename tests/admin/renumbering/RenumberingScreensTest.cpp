@@ -175,6 +175,28 @@ TEST_P(RenumberingScreensTest, AMachineTakesItsNewNumberInEveryReferenceAndTheNo
               u"stará\n\r03.01.2025 08:00:00 - změna evidenčního č. z : M'1 na :  N-1 "_s);
 }
 
+TEST_P(RenumberingScreensTest, TheFourItemsOpenTheirWindowsOnlyInServiceMode)
+{
+    const struct
+    {
+        QString item;
+        QString caption;
+    } items[] = {
+        {u"PeslovnEvidennhoslastroje1"_s, u"Přečíslování Evidenčního čísla stroje"_s},
+        {u"PeslovnKdumaterilu1"_s, u"Přečíslování Kódu materiálu"_s},
+        {u"PeslovnDruhudrby1"_s, u"Přečíslování Druhu údržby"_s},
+        {u"PeslovnOsobnhoslapracovnkq1"_s, u"Přečíslování Osobního čísla pracovníka"_s},
+    };
+    for (const auto &entry : items) {
+        SCOPED_TRACE(entry.item.toStdString());
+        EXPECT_TRUE(window->shell().itemEnabled(entry.item));
+        withWindow(entry.item,
+                   [&](TfrmPrecislovani &form) { EXPECT_EQ(form.windowTitle(), entry.caption); });
+    }
+    window->shell().gates.serviceCodeDialog = [] { return false; };
+    EXPECT_FALSE(window->shell().screens.openMenuItem(items[0].item));
+}
+
 TEST_P(RenumberingScreensTest, AFailureInTheLastStepLeavesTheDatabaseAsItWas)
 {
     addReferencedMachine(u"M1"_s);
