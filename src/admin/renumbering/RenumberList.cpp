@@ -90,13 +90,12 @@ void RenumberList::fill(core::db::Connection &connection)
     m_rows.first();
 }
 
-QStringList RenumberList::keys() const
+QStringList RenumberList::keys()
 {
     QStringList result;
-    auto &rows = const_cast<core::data::MemDataset &>(m_rows);
-    for (rows.first(); !rows.eof(); rows.next())
-        result.append(rows[oldField()].asString());
-    rows.first();
+    for (m_rows.first(); !m_rows.eof(); m_rows.next())
+        result.append(m_rows[oldField()].asString());
+    m_rows.first();
     return result;
 }
 

@@ -39,7 +39,7 @@ public:
     // Reads every key of the main table again; typed new keys are lost.
     void fill(core::db::Connection &connection);
     // Every key as stored.
-    QStringList keys() const;
+    QStringList keys();
 
     // The rows that take part: the new key, blanks around it removed, is not
     // empty and differs from the old key. A worker's new number that is not

@@ -25,7 +25,6 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QUrl>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -251,10 +250,9 @@ void TfrmPrecislovani::showProgress(const RunProgress &progress)
     const int all = std::max(1, progress.changes * progress.steps);
     m_bar->setValue(int(std::lround(100.0 * done / all)));
     // The window repaints at most every 100 ms, not at every step.
-    static QElapsedTimer painted;
-    if (!painted.isValid() || painted.elapsed() >= 100) {
+    if (!m_painted.isValid() || m_painted.elapsed() >= 100) {
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        painted.restart();
+        m_painted.restart();
     }
 }
 

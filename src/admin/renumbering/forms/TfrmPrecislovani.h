@@ -5,6 +5,7 @@
 #include "admin/renumbering/RenumberRun.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <functional>
 #include <optional>
@@ -101,6 +102,7 @@ private:
     QMenu *m_popup = nullptr;
     bool m_modules = false;
     bool m_busy = false;
+    QElapsedTimer m_painted;
     std::function<QString()> m_chooseFile;
     std::function<void(const QString &)> m_openFile;
     std::function<void(const RunProgress &)> m_stepHook;
