@@ -3,7 +3,9 @@
 #include "admin/renumbering/forms/TfrmPrecislovani.h"
 #include "core/data/MemDataset.h"
 #include "core/data/TableDataset.h"
+#include "core/data/DataModules.h"
 #include "core/db/Transaction.h"
+#include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "core/services/xlsx/XlsxSheet.h"
@@ -321,6 +323,25 @@ TEST_P(RenumberingScreensTest, DiacriticsGoEverywhereUnlessTwoKeysWouldMeet)
     EXPECT_EQ(prompt.lastText(), u"Žádné evid.č. k odstranění diakritiky."_s);
 }
 
+TEST_P(RenumberingScreensTest, DiacriticsRemovalIsOfferedInTheCzechInterfaceOnly)
+{
+    add(u"StupneUdrzby"_s, {{u"Nazev"_s, u"Čištění"_s}});
+    const auto offered = [&] {
+        bool visible = false;
+        withWindow(u"PeslovnDruhudrby1"_s, [&](TfrmPrecislovani &form) {
+            QAction *strip = form.popupMenu()->findChild<QAction *>(u"RemoveDiacritics"_s);
+            ASSERT_TRUE(strip);
+            Q_EMIT form.popupMenu()->aboutToShow();
+            visible = strip->isVisible();
+        });
+        return visible;
+    };
+    EXPECT_TRUE(offered());
+    ASSERT_TRUE(context->texts.setLanguage(core::Texts::English));
+    EXPECT_FALSE(offered());
+    context->texts.setLanguage(core::Texts::Czech);
+}
+
 TEST_P(RenumberingScreensTest, KindRenamesSkipCollidingRowsAndRenameTheRestEvenInLongFields)
 {
     for (const QString &name : {u"Mazání"_s, u"Mazání týdenní"_s, u"Revize"_s})
@@ -398,6 +419,25 @@ TEST_P(RenumberingScreensTest, MachinesBecomeModulesNumberedAfterTheTargetAllOrN
         form.btnPrecislovatSolvane()->click();
     });
     EXPECT_EQ(prompt.lastText(), u"Nekompletně vyplněný xls soubor"_s);
+
+    // A target that does not exist: a numbered log line, shown, nothing written.
+    core::log::VypisLog listing;
+    context->modules->context().listing = &listing;
+    QStringList logged;
+    QObject::connect(&listing, &core::log::VypisLog::showRequested, [&] {
+        logged = listing.lines();
+        listing.clear();
+    });
+    withWindow(u"PeslovnEvidennhoslastroje1"_s, [&](TfrmPrecislovani &form) {
+        form.popupMenu()->findChild<QAction *>(u"PeslovnSolvanemoduly1"_s)->trigger();
+        form.setImportFileChooser([this] { return sheet({{u"OLD"_s, u"NOPE"_s, u"M1"_s}}); });
+        form.btnImport()->click();
+        prompt.queueAnswer(Answer::Yes);
+        form.btnPrecislovatSolvane()->click();
+    });
+    context->modules->context().listing = nullptr;
+    EXPECT_EQ(prompt.lastText(), u"Přečíslování nelze provést, zkontrolujte výpis!"_s);
+    EXPECT_EQ(logged, QStringList{u"1. Nové Evid.č. neexistuje:\"NOPE\""_s});
 
     // The second machine's module is only the start of a code: the check lets
     // it through, the run does not, and the first machine is undone too.
