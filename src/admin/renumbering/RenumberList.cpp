@@ -118,7 +118,8 @@ RenumberList::Changes RenumberList::changes()
                 result.changes.clear();
                 return result;
             }
-            result.changes.push_back({oldKey, QString::number(number), typed});
+            // The note shows both numbers in plain digits.
+            result.changes.push_back({oldKey, QString::number(number), QString::number(number)});
             continue;
         }
         result.changes.push_back({oldKey, newKey, typed});

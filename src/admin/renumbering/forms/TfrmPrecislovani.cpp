@@ -309,20 +309,15 @@ void TfrmPrecislovani::renumber()
         QStringList lines;
         for (const KeyCollision &collision : plan.collisions())
             lines.append(RenumberPlan::describe(collision));
-        if (plan.order().empty()) {
-            const bool skipping =
-                RenumberPlan::defaultFor(m_kind) == RenumberPlan::OnCollision::SkipChange;
-            prompt.message((skipping ? QStringLiteral("NELZE přečíslovat!") + u"\n"_s
-                                    + QStringLiteral("Po přečíslování by vznikla duplicita!")
-                                     : tr("Chyba přečíslování! Zkuste znovu."))
-                               + u"\n"_s + lines.join(u"\n"_s),
-                           skipping ? Icon::Information : Icon::Warning);
+        if (RenumberPlan::defaultFor(m_kind) == RenumberPlan::OnCollision::RefuseAll) {
+            prompt.warning(tr("Chyba přečíslování! Zkuste znovu.") + u"\n"_s + lines.join(u"\n"_s));
             return;
         }
-        prompt.message(QStringLiteral("NELZE přečíslovat!") + u"\n"_s
-                           + QStringLiteral("Po přečíslování by vznikla duplicita!") + u"\n"_s
+        prompt.message(QStringLiteral("NELZE přečíslovat!\nPo přečíslování by vznikla duplicita!\n")
                            + lines.join(u"\n"_s),
                        Icon::Information);
+        if (plan.order().empty())
+            return;
     }
 
     RenumberRun run(m_context.connection, m_kind);
