@@ -1,5 +1,7 @@
 #include "stock/FixRun.h"
 
+#include "stock/StockEntry.h"
+
 #include "core/app/Prompt.h"
 #include "core/db/DbError.h"
 #include "core/db/Transaction.h"
@@ -11,6 +13,8 @@ std::optional<PostingResult> FixRun::run(core::db::Connection &connection, core:
                                          const QString &loginName) const
 {
     if (fixingElsewhere && fixingElsewhere())
+        return std::nullopt;
+    if (!StockEntry(connection, prompt).mayFixDocuments())
         return std::nullopt;
     const auto setMarker = [this](bool on) {
         if (marker)
@@ -24,6 +28,8 @@ std::optional<PostingResult> FixRun::run(core::db::Connection &connection, core:
         return result;
     } catch (const core::db::DbError &error) {
         prompt.warning(error.userText());
+    } catch (const PostingRefused &refused) {
+        prompt.message(refused.message());
     } catch (const PostingFailed &failed) {
         prompt.warning(failure ? failure(failed) : failed.message());
     }

@@ -1,6 +1,7 @@
 #include "stock/IssueFix.h"
 
 #include "stock/IssueCheck.h"
+#include "stock/StockEntry.h"
 #include "stock/StockPosting.h"
 #include "stock/TemporaryNumber.h"
 #include "stock/UnderLimitMail.h"
@@ -61,6 +62,8 @@ bool IssueFix::BitBtn5Click(qint64 temporaryNumber, int kodUis, const QString &l
         return false;
     if (m_hooks.fixingElsewhere && m_hooks.fixingElsewhere())
         return false;
+    if (!StockEntry(m_connection, m_prompt).mayFixDocuments())
+        return false;
 
     const auto marker = [this](bool on) {
         if (m_hooks.marker)
@@ -79,6 +82,10 @@ bool IssueFix::BitBtn5Click(qint64 temporaryNumber, int kodUis, const QString &l
             own->commit();
     } catch (const core::db::DbError &error) {
         m_prompt.warning(error.userText());
+        marker(false);
+        return false;
+    } catch (const PostingRefused &refused) {
+        m_prompt.message(refused.message());
         marker(false);
         return false;
     } catch (const PostingFailed &failed) {

@@ -2,8 +2,7 @@
 
 #include "core/app/Prompt.h"
 #include "core/db/Connection.h"
-
-#include <QSqlQuery>
+#include "core/services/StockWorkMarks.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,19 +16,24 @@ StockEntry::StockEntry(core::db::Connection &connection, core::Prompt &prompt)
 
 bool StockEntry::mayEnterDocuments()
 {
-    QSqlQuery param =
-        m_connection.exec(u"SELECT JeInventura, JeInventuraSK, JeUzaverka FROM Param"_s);
-    if (!param.next())
-        return true;
-    if (param.value(0).toBool() || param.value(1).toBool()) {
+    const core::services::StockWorkMarks marks = core::services::StockWorkMarks::read(m_connection);
+    if (marks.stockTaking) {
         m_prompt.message(tr("Probíhá inventura. Nelze!", "IDS_165"));
         return false;
     }
-    if (param.value(2).toBool()) {
+    if (marks.closing) {
         m_prompt.message(tr("Probíhá uzávěrka. Nelze!", "IDS_166"));
         return false;
     }
     return true;
+}
+
+bool StockEntry::mayFixDocuments()
+{
+    if (!core::services::StockWorkMarks::read(m_connection).closing)
+        return true;
+    m_prompt.message(tr("Probíhá uzávěrka. Nelze!", "IDS_166"));
+    return false;
 }
 
 StockEntry::Choice StockEntry::VyberSklad(const Stores &stores,

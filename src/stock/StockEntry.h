@@ -27,7 +27,13 @@ public:
     StockEntry(core::db::Connection &connection, core::Prompt &prompt);
 
     // "Probíhá inventura. Nelze!" / "Probíhá uzávěrka. Nelze!" when one runs.
+    // Inside a posting transaction the marks are read under the settings
+    // row's lock (core::services::StockWorkMarks).
     bool mayEnterDocuments();
+    // A document's fix: "Probíhá uzávěrka. Nelze!" while a closing runs,
+    // asked before the fix's transaction; the posting reads the mark again
+    // inside it.
+    bool mayFixDocuments();
 
     // The store choice of the entries. `stores` are the stores the user may
     // work with, in the list's order; `pick` shows the picker (true: OK with

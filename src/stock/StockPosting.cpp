@@ -12,6 +12,7 @@
 #include "core/services/Money.h"
 #include "core/services/StockDocumentCounter.h"
 #include "core/services/StockQuantity.h"
+#include "core/services/StockWorkMarks.h"
 #include "core/schema/SqlNames.h"
 
 #include <QSet>
@@ -117,6 +118,10 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
     Posting p(step);
     p.temporaryNumber = temporaryNumber;
     p.number = counter.take();
+    // Under the counter's lock a closing can neither have marked unseen nor
+    // mark before this commits.
+    if (core::services::StockWorkMarks::read(m_connection).closing)
+        throw PostingRefused(step, tr("Probíhá uzávěrka. Nelze!"));
     readHead(p);
     if (m_linesWriter)
         m_linesWriter(p.number);

@@ -46,6 +46,14 @@ private:
     QString m_message;
 };
 
+// A fix refused because a closing runs ("Probíhá uzávěrka. Nelze!"), read
+// under the settings row's lock inside the fix's transaction.
+class PostingRefused : public PostingFailed
+{
+public:
+    using PostingFailed::PostingFailed;
+};
+
 // A line as the fix posted it, for what a kind of document writes beyond the
 // stock (a receipt's order, supplier and batch).
 struct PostedLine
@@ -63,7 +71,7 @@ struct PostedLine
 
 // Fixes a stock document: in one transaction (a savepoint inside the caller's,
 // as the automatic issue runs), it takes the next number of the program-wide
-// counter under its lock, stamps every line with the stock before and after,
+// counter under its lock (refused while a closing's mark is set), stamps every line with the stock before and after,
 // updates the stock per store, location and material, gives head and lines
 // the number and advances the counter. Receipts, issues and transfers share it.
 class StockPosting
@@ -102,7 +110,7 @@ public:
     void setUndoneByCaller() { m_undo = core::db::SaveScope::Undo::ByCaller; }
 
     // Fixes the unfixed document of that temporary number for the user of that
-    // login name; throws PostingFailed.
+    // login name; throws PostingFailed (PostingRefused while a closing runs).
     PostingResult fix(qint64 temporaryNumber, const QString &loginName);
 
 private:

@@ -6,6 +6,7 @@
 #include "handheld/stock/StoreChoice.h"
 #include "handheld/stock/LocalCountTable.h"
 #include "handheld/stock/TDMsklad.h"
+#include "stock/closing/ClosingMark.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -78,8 +79,10 @@ TEST_P(StockWriterTest, AReceiptIntoAStoreWithoutStockCreatesTheRowAndTakesTheNe
 
     EXPECT_EQ(stockOf(u"M1"_s, u"S1"_s), 3);
     EXPECT_EQ(value(u"SELECT Prijem FROM SkladStav WHERE KodMat = 'M1'"_s).toDouble(), 3);
-    EXPECT_EQ(money(u"SELECT PrijemKc FROM SkladStav WHERE KodMat = 'M1'"_s), Money::fromString(u"31.5"));
-    EXPECT_EQ(money(u"SELECT Cena FROM SkladStav WHERE KodMat = 'M1'"_s), Money::fromString(u"10.5"));
+    EXPECT_EQ(money(u"SELECT PrijemKc FROM SkladStav WHERE KodMat = 'M1'"_s),
+              Money::fromString(u"31.5"));
+    EXPECT_EQ(money(u"SELECT Cena FROM SkladStav WHERE KodMat = 'M1'"_s),
+              Money::fromString(u"10.5"));
     EXPECT_EQ(money(u"SELECT Cena FROM MatCis WHERE KodMat = 'M1'"_s), Money::fromString(u"10.5"));
     EXPECT_EQ(value(u"SELECT Mnozstvi FROM MatCis WHERE KodMat = 'M1'"_s).toDouble(), 3);
 
@@ -88,12 +91,15 @@ TEST_P(StockWriterTest, AReceiptIntoAStoreWithoutStockCreatesTheRowAndTakesTheNe
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM SklDokH WHERE CDokl = 500"_s).toInt(), 1);
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM SklDokH WHERE CDokl = 1230000000"_s).toInt(), 0);
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM SklDokR WHERE CDokl = 1230000000"_s).toInt(), 0);
-    EXPECT_EQ(money(u"SELECT SumFakCena FROM SklDokH WHERE CDokl = 500"_s), Money::fromString(u"33.5"));
+    EXPECT_EQ(money(u"SELECT SumFakCena FROM SklDokH WHERE CDokl = 500"_s),
+              Money::fromString(u"33.5"));
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM SklDokR WHERE CDokl = 500"_s).toInt(), 2);
     EXPECT_EQ(value(u"SELECT NaklStred FROM SklDokH WHERE CDokl = 500"_s).toString(), u"NS1"_s);
     EXPECT_EQ(value(u"SELECT Zapsal FROM SklDokH WHERE CDokl = 500"_s).toString(), u"Novak"_s);
-    EXPECT_EQ(value(u"SELECT StavPo FROM SklDokR WHERE CDokl = 500 AND KodPol = 'M1'"_s).toDouble(), 3);
-    EXPECT_EQ(value(u"SELECT DrP FROM SklDokR WHERE CDokl = 500 AND KodPol = 'M1'"_s).toString(), u"PR"_s);
+    EXPECT_EQ(value(u"SELECT StavPo FROM SklDokR WHERE CDokl = 500 AND KodPol = 'M1'"_s).toDouble(),
+              3);
+    EXPECT_EQ(value(u"SELECT DrP FROM SklDokR WHERE CDokl = 500 AND KodPol = 'M1'"_s).toString(),
+              u"PR"_s);
     EXPECT_FALSE(dm.hasRows());
 }
 
@@ -122,8 +128,9 @@ TEST_P(StockWriterTest, IssueRowsOfOneMaterialOverTheStockWriteNothingAndKeepThe
     addRow(dm, u"M1"_s, 3);
     addRow(dm, u"M1"_s, 3); // each alone would fit
     EXPECT_FALSE(save(dm, issue));
-    EXPECT_EQ(prompt.lastText().toStdString(), "Výdejka ze skladu se nezdařila!\r\nNestačí množství pro výdej. "
-                                               "[M1 : 3]\r\nMnožství na skladu:5");
+    EXPECT_EQ(prompt.lastText().toStdString(),
+              "Výdejka ze skladu se nezdařila!\r\nNestačí množství pro výdej. "
+              "[M1 : 3]\r\nMnožství na skladu:5");
     EXPECT_EQ(count(u"SklDokH"_s), 0);
     EXPECT_EQ(count(u"SklDokR"_s), 0);
     EXPECT_EQ(stockOf(u"M1"_s, u"S1"_s), 5);
@@ -153,6 +160,29 @@ TEST_P(StockWriterTest, NothingIsWrittenWhileAStockTakingRuns)
     EXPECT_EQ(count(u"SklDokH"_s), 0);
     EXPECT_EQ(count(u"SkladStav"_s), 0);
     EXPECT_TRUE(dm.hasRows());
+}
+
+TEST_P(StockWriterTest, NothingIsWrittenWhileADesktopClosingRuns)
+{
+    // The desktop's closing holds the mark in its own committed statement.
+    stock::closing::ClosingMark closing(db(), prompt, clock, 1, {});
+    ASSERT_TRUE(closing.take());
+    TDMsklad dm;
+    dm.kind = u"P"_s;
+    addRow(dm, u"M1"_s, 1, Money::fromWhole(1));
+    EXPECT_FALSE(save(dm, receipt));
+    const QStringList texts = prompt.texts();
+    ASSERT_GE(texts.size(), 2);
+    EXPECT_EQ(texts.at(texts.size() - 2), u"Probíhá uzávěrka. Nelze!"_s);
+    EXPECT_EQ(count(u"SklDokH"_s), 0);
+    EXPECT_EQ(count(u"SkladStav"_s), 0);
+    EXPECT_TRUE(dm.hasRows());
+
+    // Once it is over the same document goes in.
+    ASSERT_TRUE(closing.release());
+    prompt.clear();
+    EXPECT_TRUE(save(dm, receipt)) << prompt.texts().join(u" / "_s).toStdString();
+    EXPECT_EQ(count(u"SklDokH"_s), 1);
 }
 
 TEST_P(StockWriterTest, ATransferMovesStockAtTheSourcesAveragePriceIntoANewRow)
@@ -248,7 +278,8 @@ TEST_P(StockWriterTest, WithLotsAReceiptRowGetsTheCataloguesNextLot)
 
 TEST_P(StockWriterTest, AnIssueBelowTheMinimumQueuesOneMailToTheStoresRecipients)
 {
-    db().exec(u"UPDATE CisSklad SET Mail = ? WHERE Cislo = 'S1'"_s, {u" sklad@example.com,vedouci@example.com "_s});
+    db().exec(u"UPDATE CisSklad SET Mail = ? WHERE Cislo = 'S1'"_s,
+              {u" sklad@example.com,vedouci@example.com "_s});
     db().exec(u"UPDATE MatCis SET MinLimit = 5 WHERE KodMat = 'M1'"_s);
     db().exec(u"UPDATE MatCis SET MinLimit = 0 WHERE KodMat = 'M2'"_s);
     setStock(u"M1"_s, u"S1"_s, 5, Money::fromWhole(2));
@@ -263,7 +294,8 @@ TEST_P(StockWriterTest, AnIssueBelowTheMinimumQueuesOneMailToTheStoresRecipients
     ASSERT_EQ(count(u"Mail"_s), 1);
     EXPECT_EQ(value(u"SELECT Recipients FROM Mail"_s).toString(),
               u"sklad@example.com;vedouci@example.com"_s);
-    EXPECT_EQ(value(u"SELECT Subject FROM Mail"_s).toString(), u"Podlimitní množství výdejka č.500"_s);
+    EXPECT_EQ(value(u"SELECT Subject FROM Mail"_s).toString(),
+              u"Podlimitní množství výdejka č.500"_s);
     const QString body = value(u"SELECT Body FROM Mail"_s).toString();
     EXPECT_EQ(body.count(u"\r\n"_s), 1);
     EXPECT_TRUE(body.startsWith(u"\r\nM1 - Ložisko () : 2 [MinLimit:5]"_s)) << body.toStdString();
@@ -277,15 +309,18 @@ TEST_P(StockWriterTest, TheSecondOfTwoDevicesSavingAtOnceRollsBackAndKeepsItsDoc
 {
     const auto other = loggedIn(u"Novak"_s, u"Heslo1"_s);
     other->begin();
-    other->write(QJsonObject{{u"op"_s, u"insert"_s}, {u"table"_s, u"SklDokH"_s}, {u"key"_s, u"CDokl"_s},
-                             {u"fields"_s, QJsonArray{QJsonObject{{u"name"_s, u"CDokl"_s},
-                                                                  {u"value"_s, 1230000000}}}}});
+    other->write(QJsonObject{
+        {u"op"_s, u"insert"_s},
+        {u"table"_s, u"SklDokH"_s},
+        {u"key"_s, u"CDokl"_s},
+        {u"fields"_s, QJsonArray{QJsonObject{{u"name"_s, u"CDokl"_s}, {u"value"_s, 1230000000}}}}});
     TDMsklad dm;
     dm.kind = u"P"_s;
     addRow(dm, u"M1"_s, 1, Money::fromWhole(3));
     EXPECT_FALSE(save(dm, receipt));
-    EXPECT_EQ(prompt.lastText(), u"Příjemka ze skladu se nezdařila!\r\n"
-                                 "(někdo jiný pořizuje skladový doklad! Zkuste znovu)"_s);
+    EXPECT_EQ(prompt.lastText(),
+              u"Příjemka ze skladu se nezdařila!\r\n"
+              "(někdo jiný pořizuje skladový doklad! Zkuste znovu)"_s);
     EXPECT_TRUE(dm.hasRows());
     other->rollback();
     EXPECT_EQ(count(u"SklDokH"_s), 0);
@@ -299,7 +334,8 @@ TEST_P(StockWriterTest, TheSecondOfTwoDevicesSavingAtOnceRollsBackAndKeepsItsDoc
 TEST_P(StockWriterTest, ALeftOverTemporaryDocumentIsRemovedByTheNextWrite)
 {
     db().exec(u"INSERT INTO SklDokH (CDokl, Zn) VALUES (1230000000, 'P')"_s);
-    db().exec(u"INSERT INTO SklDokR (CDokl, Zn, Sklad, Por, KodPol) VALUES (1230000000, 'P', 'S1', 1, 'M2')"_s);
+    db().exec(
+        u"INSERT INTO SklDokR (CDokl, Zn, Sklad, Por, KodPol) VALUES (1230000000, 'P', 'S1', 1, 'M2')"_s);
     TDMsklad dm;
     dm.kind = u"P"_s;
     addRow(dm, u"M1"_s, 1, Money::fromWhole(3));
@@ -350,12 +386,19 @@ TEST_P(StockWriterTest, ADocumentBeyondTheUsersRightsStoresNothingAndShowsTheSer
         QString text;
     };
     const QList<Case> cases{
-        {"a store that is not his", {}, {u"S3"_s, {}, u"[VY] Výdej"_s, {}, {}, {}}, u"V"_s,
+        {"a store that is not his",
+         {},
+         {u"S3"_s, {}, u"[VY] Výdej"_s, {}, {}, {}},
+         u"V"_s,
          u"Výdejka ze skladu se nezdařila!\r\nNemáte právo na sklad S3"_s},
-        {"a transfer into a store that is not his", {}, {u"S1"_s, u"S3"_s, u"[PV] Převod"_s, {}, {}, {}},
-         u"M"_s, u"Převodka ze skladu se nezdařila!\r\nNemáte právo na sklad S3"_s},
-        {"without the right to issue documents", u"UPDATE Rights SET VystSklDokl = ? WHERE TYPUIS = 2"_s,
-         issue, u"V"_s, u"Výdejka ze skladu se nezdařila!\r\nNemáte přiděleno právo : VystSklDokl"_s},
+        {"a transfer into a store that is not his",
+         {},
+         {u"S1"_s, u"S3"_s, u"[PV] Převod"_s, {}, {}, {}},
+         u"M"_s,
+         u"Převodka ze skladu se nezdařila!\r\nNemáte právo na sklad S3"_s},
+        {"without the right to issue documents",
+         u"UPDATE Rights SET VystSklDokl = ? WHERE TYPUIS = 2"_s, issue, u"V"_s,
+         u"Výdejka ze skladu se nezdařila!\r\nNemáte přiděleno právo : VystSklDokl"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -398,7 +441,10 @@ TEST_P(SmallDocumentTest, AnOversizedDocumentIsRefusedBeforeAnythingIsStored)
         QString text;
     };
     const QList<Case> cases{
-        {"more rows than the service takes", 4, u"M"_s, {},
+        {"more rows than the service takes",
+         4,
+         u"M"_s,
+         {},
          u"Příjemka ze skladu se nezdařila!\r\nDoklad má 4 položek, server jich přijme nejvýše 3."_s},
         {"a request longer than the service reads", 3, QString(39, u'X'), QString(20, u'U'),
          u"Příjemka ze skladu se nezdařila!\r\nPožadavek je příliš velký"_s},

@@ -7,6 +7,7 @@
 #include "maintenance/entry/save/EntrySave.h"
 #include "maintenance/entry/save/MtbfDowntime.h"
 #include "maintenance/entry/save/PerformedSave.h"
+#include "stock/closing/ClosingMark.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -281,8 +282,9 @@ TEST_P(EntrySaveTest, AFailureBeforeTheCommitRollsEverythingBack)
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Plan WHERE PC = 7"_s).toInt(), 0);
 }
 
-// The material leaves its store within the save; during a stock-taking the
-// save stops before anything is written.
+// The material leaves its store within the save; during another
+// workstation's closing or a stock-taking the save stops before anything is
+// written.
 TEST_P(EntrySaveTest, TheMaterialIsIssuedInTheSaveAndNotDuringAStockTaking)
 {
     db().exec(u"UPDATE Param SET AutoVydej = ?, CisSkladDokl = 100, ImplDruhPohybu = 'V1'"_s,
@@ -293,6 +295,23 @@ TEST_P(EntrySaveTest, TheMaterialIsIssuedInTheSaveAndNotDuringAStockTaking)
               {{u"KodMat"_s, u"LOZ"_s}, {u"NazevMat"_s, u"Ložisko"_s}, {u"Mnozstvi"_s, 5.0}});
     insertRow(u"SkladStav"_s,
               {{u"KodMat"_s, u"LOZ"_s}, {u"CisSklad"_s, u"S1"_s}, {u"Mnozstvi"_s, 5.0}});
+    {
+        // Another workstation's closing holds its mark meanwhile.
+        const auto second = openSecond();
+        core::ScriptedPrompt theirPrompt;
+        stock::closing::ClosingMark closing(*second, theirPrompt, clock, 1, {});
+        ASSERT_TRUE(closing.take());
+        const EntryState state = setUpEntry();
+        material();
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        EXPECT_FALSE(savePerformed(state));
+        EXPECT_EQ(prompt.lastText(), u"Probíhá uzávěrka. Nelze!"_s);
+        expectNothingWritten();
+        EXPECT_EQ(count(u"SklDokH"_s), 0);
+    }
+    db().exec(u"UPDATE Plan SET JeZapis = ?"_s, {false});
+    db().exec(u"DELETE FROM Udrzby"_s);
     db().exec(u"UPDATE Param SET JeInventura = ?"_s, {true});
     {
         const EntryState state = setUpEntry();

@@ -60,31 +60,33 @@ bool AccountingClosing::UcUzaverka(bool vraceno)
     }
     if (!vraceno && !asked(period))
         return true;
+    if (core::db::SaveScope::refusesRunning(connection, m_prompt))
+        return true;
+    ClosingMark mark(connection, m_prompt, m_clock,
+                     m_modules.get<core::modules::TDM>().loggedUserCode(), m_services.mark);
+    if (!mark.take())
+        return true;
     if (const auto user = userEnteringDocument(connection)) {
+        mark.release();
         m_prompt.warning(tr("Nelze spustit, uživatel (") + *user
                          + tr(") právě pořizuje skl.doklad!"));
         return true;
     }
-    if (core::db::SaveScope::refusesRunning(connection, m_prompt))
-        return true;
     m_roundedCarry = core::modules::tdm2::installationRule(m_modules.get<core::modules::TDM>(),
                                                            roundedCarrySetting);
 
     Outcome outcome = Outcome::Closed;
     QStringList notes;
-    {
-        ClosingMark mark(connection);
-        try {
-            core::db::SaveScope scope(connection);
-            mark.set();
-            outcome = run(period, notes);
-            if (outcome == Outcome::Closed)
-                scope.commit();
-        } catch (const std::exception &error) {
-            m_prompt.warning(tr("Chyba uzávěrky!"));
-            m_prompt.error(QString::fromUtf8(error.what()));
-            return false;
-        }
+    const std::optional<QString> failure = mark.runThenRelease([&] {
+        core::db::SaveScope scope(connection);
+        outcome = run(period, notes);
+        if (outcome == Outcome::Closed)
+            scope.commit();
+    });
+    if (failure) {
+        m_prompt.warning(tr("Chyba uzávěrky!"));
+        m_prompt.error(*failure);
+        return false;
     }
     switch (outcome) {
     case Outcome::NoHeader: m_prompt.message(tr("Nenašla se hlavička uzávěrky!")); return true;

@@ -4,6 +4,7 @@
 
 #include "core/app/Prompt.h"
 #include "core/db/Connection.h"
+#include "core/db/SaveScope.h"
 
 #include <QScopeGuard>
 
@@ -17,9 +18,11 @@ const QString lineBreak = u"\n\r"_s;
 
 } // namespace
 
-ClosingRedo::ClosingRedo(core::db::Connection &connection, core::Prompt &prompt, Steps steps)
+ClosingRedo::ClosingRedo(core::db::Connection &connection, core::Prompt &prompt, ClosingMark &mark,
+                         Steps steps)
     : m_connection(connection)
     , m_prompt(prompt)
+    , m_mark(mark)
     , m_steps(std::move(steps))
 {
 }
@@ -69,7 +72,12 @@ bool ClosingRedo::run()
         != core::Prompt::Answer::Yes)
         return false;
 
-    const auto hidden = qScopeGuard([this] { showMonth(false); });
+    if (core::db::SaveScope::refusesRunning(m_connection, m_prompt) || !m_mark.take())
+        return false;
+    const auto hidden = qScopeGuard([this] {
+        showMonth(false);
+        m_mark.release();
+    });
     if (!undoTo(target))
         return false;
     if (m_prompt.ask(tr("Vrácení proběhlo úspěšně.") + lineBreak + tr("Aktuální Uco je nyní ")
@@ -80,6 +88,7 @@ bool ClosingRedo::run()
         return true;
     if (!closeUpTo(start))
         return true;
+    m_mark.release();
     m_prompt.message(tr("Vrácení + přepočet proběhly úspěšně."), core::Prompt::Icon::Information);
     m_prompt.message(tr("Hotovo. Nastaveno nové období účetní uzávěrky na ")
                          + StockPeriod::caption(current()),

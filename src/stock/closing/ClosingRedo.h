@@ -21,7 +21,9 @@ namespace stock::closing {
 // there closed again (the preliminary and the accounting closing) up to the
 // month it started from, which gets a fresh preliminary closing. Each month
 // is a transaction of its own; an end in the middle leaves the months done
-// so far, and the current period tells where it stopped.
+// so far, and the current period tells where it stopped. The closing mark is
+// held from the first undo to the end, so no document is fixed between the
+// months; the stages are made with ClosingMark::Services::heldByCaller.
 class ClosingRedo
 {
     Q_DECLARE_TR_FUNCTIONS(TfrmMain)
@@ -40,7 +42,9 @@ public:
         std::function<void(const QString &month, bool visible)> month;
     };
 
-    ClosingRedo(core::db::Connection &connection, core::Prompt &prompt, Steps steps);
+    // mark: the run's closing mark, not yet taken.
+    ClosingRedo(core::db::Connection &connection, core::Prompt &prompt, ClosingMark &mark,
+                Steps steps);
 
     // True when the months were taken back (and closed again when asked).
     bool run();
@@ -56,6 +60,7 @@ private:
 
     core::db::Connection &m_connection;
     core::Prompt &m_prompt;
+    ClosingMark &m_mark;
     Steps m_steps;
 };
 

@@ -49,6 +49,9 @@ ClosingUndo::Outcome ClosingUndo::VraceniUzaverky()
 {
     if (core::db::SaveScope::refusesRunning(m_connection, m_prompt))
         return Outcome::Refused;
+    ClosingMark mark(m_connection, m_prompt, m_clock, m_services.kodUis, m_services.mark);
+    if (!mark.take())
+        return Outcome::Refused;
     const ClosingProgress &progress = m_services.progress;
     if (progress.busy)
         progress.busy(true);
@@ -100,12 +103,14 @@ ClosingUndo::Outcome ClosingUndo::VraceniUzaverky()
     } catch (const std::exception &error) {
         if (progress.busy)
             progress.busy(false);
+        mark.release();
         m_prompt.warning(tr("Chyba! Zkuste znovu."));
         m_prompt.error(QString::fromUtf8(error.what()));
         return Outcome::Failed;
     }
     if (progress.busy)
         progress.busy(false);
+    mark.release();
     return Outcome::Done;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stock/closing/ClosingMark.h"
 #include "stock/closing/ClosingRun.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ namespace stock::closing {
 
 // The undo of the last accounting closing (`VraceniUzaverky`): every row the
 // closings stored for the current period is deleted and the period before
-// becomes current again, in one transaction, with a line in the user's login
+// becomes current again, in one transaction under the closing mark, with a line in the user's login
 // journal and a record appended to the undo file. The stock documents, the
 // running stock and the turnover period stay as they are.
 class ClosingUndo
@@ -39,6 +40,7 @@ public:
         int kodUis = 0;
         QString userName;
         ClosingProgress progress;
+        ClosingMark::Services mark;
     };
 
     ClosingUndo(core::db::Connection &connection, core::Prompt &prompt, const core::Clock &clock,

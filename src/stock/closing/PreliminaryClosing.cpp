@@ -52,39 +52,42 @@ bool PreliminaryClosing::PredUzaverka(bool vraceno)
                         StockPeriod::caption(period))
             != core::Prompt::Answer::Yes)
         return false;
+    // A stock-taking's end closes inside its own transaction.
+    if (!m_forStockTaking && core::db::SaveScope::refusesRunning(connection, m_prompt))
+        return false;
+    ClosingMark mark(connection, m_prompt, m_clock,
+                     m_modules.get<core::modules::TDM>().loggedUserCode(), m_services.mark);
+    if (!mark.take())
+        return false;
+    // Checked under the mark: no document can start being entered meanwhile.
     if (const auto user = userEnteringDocument(connection)) {
+        mark.release();
         m_prompt.warning(tr("Nelze spustit, uživatel (") + *user
                          + tr(") právě pořizuje skl.doklad!"));
         return false;
     }
-    // A stock-taking's end closes inside its own transaction.
-    if (!m_forStockTaking && core::db::SaveScope::refusesRunning(connection, m_prompt))
-        return false;
 
     Findings findings;
     bool committed = false;
     bool ownTransaction = true; // else the caller tells the failure after its own
-    {
-        ClosingMark mark(connection);
-        try {
-            core::db::SaveScope scope(connection);
-            ownTransaction = scope.ownsTransaction();
-            mark.set();
-            run(period, findings);
-            if (!m_failed || findings.inconsistent) {
-                scope.commit();
-                committed = true;
-            }
-        } catch (const std::exception &error) {
-            m_failed = true;
-            // Inside a stock-taking's end its caller tells the failure once
-            // its transaction is over.
-            if (ownTransaction) {
-                m_prompt.warning(tr("Chyba uzávěrky!"));
-                m_prompt.error(QString::fromUtf8(error.what()));
-            }
-            return false;
+    const std::optional<QString> failure = mark.runThenRelease([&] {
+        core::db::SaveScope scope(connection);
+        ownTransaction = scope.ownsTransaction();
+        run(period, findings);
+        if (!m_failed || findings.inconsistent) {
+            scope.commit();
+            committed = true;
         }
+    });
+    if (failure) {
+        m_failed = true;
+        // Inside a stock-taking's end its caller tells the failure once its
+        // transaction is over.
+        if (ownTransaction) {
+            m_prompt.warning(tr("Chyba uzávěrky!"));
+            m_prompt.error(*failure);
+        }
+        return false;
     }
     if (findings.totalsFailed && ownTransaction)
         m_prompt.message(tr("Error!"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stock/closing/ClosingMark.h"
 #include "stock/closing/ClosingRun.h"
 
 #include <QCoreApplication>
@@ -24,8 +25,8 @@ namespace stock::closing {
 // The preliminary closing of the current period (`PredUzaverka`): the FIFO
 // valuation and the monthly totals, the store (and location) states rebuilt,
 // the header stamped and re-totalled, the FIFO consistency check and the
-// re-valuation of the period's ended stock-takings, all in one transaction.
-// A refusal or a failure leaves the database as it was. No box is open while
+// re-valuation of the period's ended stock-takings, all in one transaction
+// under the closing mark (ClosingMark), taken before it. A refusal or a failure leaves the database as it was. No box is open while
 // the transaction is: the minus states, the check's warning and the
 // re-valuation's notes are shown once it is committed.
 class PreliminaryClosing
@@ -41,6 +42,7 @@ public:
         // The shared log listing of the minus states (none: not listed).
         core::log::VypisLog *listing = nullptr;
         ClosingProgress progress;
+        ClosingMark::Services mark;
     };
 
     PreliminaryClosing(core::data::DataModules &modules, core::Prompt &prompt,

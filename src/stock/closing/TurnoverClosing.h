@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stock/closing/ClosingMark.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -19,7 +21,7 @@ namespace stock::closing {
 // the accounting period's documents and answered the questions, the
 // period's header records who ran it, when, and its first and last document
 // numbers, and the period documents are entered into moves to the next month,
-// in one transaction.
+// in one transaction under the closing mark.
 class TurnoverClosing
 {
     Q_DECLARE_TR_FUNCTIONS(TfrmMain)
@@ -29,7 +31,8 @@ public:
     using Review = std::function<void(const QString &period)>;
 
     TurnoverClosing(core::db::Connection &connection, core::Prompt &prompt,
-                    const core::Clock &clock, int kodUis, Review review);
+                    const core::Clock &clock, int kodUis, Review review,
+                    ClosingMark::Services mark = {});
 
     // True when the turnover period was moved on.
     bool ObrUzaverka();
@@ -42,6 +45,7 @@ private:
     const core::Clock &m_clock;
     int m_kodUis;
     Review m_review;
+    ClosingMark::Services m_mark;
 };
 
 } // namespace stock::closing

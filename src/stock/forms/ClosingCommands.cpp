@@ -20,6 +20,9 @@
 #include "core/modules/TDM.h"
 #include "core/services/SystemCritical.h"
 #include "core/login/LoginJournal.h"
+#include "core/messaging/RegisteredClientList.h"
+#include "core/session/ClientDescription.h"
+#include "core/session/MessagingSession.h"
 #include "shell/MainMenu.h"
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
@@ -27,6 +30,7 @@
 #include <QApplication>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -67,20 +71,6 @@ closing::ClosingProgress shellProgress(shell::Shell &shell, core::AppContext &co
     return progress;
 }
 
-closing::PreliminaryClosing::Services closingServices(core::AppContext &context,
-                                                      closing::ClosingProgress progress)
-{
-    closing::PreliminaryClosing::Services services;
-    services.listing = ui::forms::dataModules(context).context().listing;
-    services.progress = std::move(progress);
-    services.revalueStockTakings = [&context](const QString &period) {
-        taking::StockTakingRevaluation revaluation(context.connection);
-        revaluation.PrepocetInventury(period);
-        return revaluation.notes();
-    };
-    return services;
-}
-
 int loggedUser(core::AppContext &context)
 {
     return ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode();
@@ -93,24 +83,73 @@ std::function<void(const QString &, const QString &)> loginJournal(core::AppCont
     };
 }
 
+// Whether the user has a desktop copy on this database among the messaging
+// server's clients; none without the server's list.
+std::optional<bool> desktopCopyConnected(core::AppContext &context, int kodUis)
+{
+    using core::session::ClientDescription;
+    core::session::MessagingSession *session = context.messaging;
+    if (!session)
+        return std::nullopt;
+    const auto clients = session->GetMessagingClients();
+    if (!clients)
+        return std::nullopt;
+    const QString alias = ClientDescription::alias(session->baseDescription());
+    for (const auto &client : clients->items()) {
+        if (ClientDescription::onAlias(client.description, alias)
+            && !ClientDescription::isHandheld(client.description)
+            && ClientDescription::userCode(client.description) == kodUis)
+            return true;
+    }
+    return false;
+}
+
+closing::ClosingMark::Services markServices(core::AppContext &context, bool heldByCaller = false)
+{
+    closing::ClosingMark::Services mark;
+    mark.ownerConnected = [&context](int kodUis) { return desktopCopyConnected(context, kodUis); };
+    mark.journal = loginJournal(context);
+    mark.heldByCaller = heldByCaller;
+    return mark;
+}
+
+closing::PreliminaryClosing::Services closingServices(core::AppContext &context,
+                                                      closing::ClosingProgress progress,
+                                                      bool markHeldByCaller = false)
+{
+    closing::PreliminaryClosing::Services services;
+    services.listing = ui::forms::dataModules(context).context().listing;
+    services.progress = std::move(progress);
+    services.mark = markServices(context, markHeldByCaller);
+    services.revalueStockTakings = [&context](const QString &period) {
+        taking::StockTakingRevaluation revaluation(context.connection);
+        revaluation.PrepocetInventury(period);
+        return revaluation.notes();
+    };
+    return services;
+}
+
 // PredUzaverka of the menu and the re-run, the timers off meanwhile;
 // `inconsistent` is told whether the consistency check failed.
 bool preliminaryClosing(shell::Shell &shell, core::AppContext &context, bool vraceno,
                         bool *inconsistent = nullptr)
 {
     const auto paused = pausedTimers(shell);
-    closing::PreliminaryClosing closing(ui::forms::dataModules(context), context.prompt,
-                                        context.clock,
-                                        closingServices(context, shellProgress(shell, context)));
+    // The re-run's stages run under its mark.
+    closing::PreliminaryClosing closing(
+        ui::forms::dataModules(context), context.prompt, context.clock,
+        closingServices(context, shellProgress(shell, context), vraceno));
     const bool done = closing.PredUzaverka(vraceno);
     if (inconsistent)
         *inconsistent = closing.ChybaUzaverky();
     return done;
 }
 
-closing::ClosingUndo undoOf(shell::Shell &shell, core::AppContext &context)
+closing::ClosingUndo undoOf(shell::Shell &shell, core::AppContext &context,
+                            bool markHeldByCaller = false)
 {
     closing::ClosingUndo::Services services;
+    services.mark = markServices(context, markHeldByCaller);
     services.journal = loginJournal(context);
     if (!context.baseFolder.isEmpty())
         services.recordFile = context.baseFolder + u"Gridy/UcoBack.txt"_s;
@@ -180,7 +219,8 @@ void registerClosingCommands(shell::Shell &shell, core::AppContext &context)
     shell.screens.addCommand(turnoverItem, [&context, &shell] {
         closing::TurnoverClosing(
             context.connection, context.prompt, context.clock, loggedUser(context),
-            [&shell, &context](const QString &period) { reviewDocuments(shell, context, period); })
+            [&shell, &context](const QString &period) { reviewDocuments(shell, context, period); },
+            markServices(context))
             .ObrUzaverka();
     });
     shell.screens.addCommand(accountingItem, [&context, &shell] {
@@ -205,10 +245,12 @@ void registerClosingCommands(shell::Shell &shell, core::AppContext &context)
     shell.screens.addCommand(redoItem, [&context, &shell] {
         if (!shell.gates.PrgServis())
             return;
-        closing::ClosingUndo undo = undoOf(shell, context);
+        closing::ClosingMark mark(context.connection, context.prompt, context.clock,
+                                  loggedUser(context), markServices(context));
+        closing::ClosingUndo undo = undoOf(shell, context, true);
         closing::AccountingClosing accounting(
             ui::forms::dataModules(context), context.prompt, context.clock,
-            closingServices(context, shellProgress(shell, context)));
+            closingServices(context, shellProgress(shell, context), true));
         bool inconsistent = false;
         closing::ClosingRedo::Steps steps;
         steps.undo = [&undo] { return undo.VraceniUzaverky(); };
@@ -223,7 +265,7 @@ void registerClosingCommands(shell::Shell &shell, core::AppContext &context)
         steps.month = [&shell](const QString &month, bool visible) {
             shell.progress.setLevel2(month, visible);
         };
-        closing::ClosingRedo(context.connection, context.prompt, std::move(steps)).run();
+        closing::ClosingRedo(context.connection, context.prompt, mark, std::move(steps)).run();
     });
     // MUZClick: the stages' captions name their periods.
     shell.openingRules.push_back([&context](shell::MainMenu &menu, const QString &submenu) {

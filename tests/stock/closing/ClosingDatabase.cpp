@@ -37,6 +37,21 @@ void ClosingDatabaseTest::addHead(qint64 number, const QString &zn, const QStrin
     insertRow(u"SklDokH"_s, head);
 }
 
+void ClosingDatabaseTest::addMarchMovements()
+{
+    insertRow(u"SkladStavUco"_s,
+              {{u"UcO"_s, u"202402"_s},
+               {u"KodMat"_s, u"LOZ"_s},
+               {u"CisSklad"_s, u"01"_s},
+               {u"PocStav"_s, 6.0},
+               {u"PocStavKc"_s, core::services::Money::fromWhole(60).toSqlValue()},
+               {u"PrumCena"_s, core::services::Money::fromWhole(10).toSqlValue()}});
+    addHead(100, u"P"_s, u"202403"_s);
+    addLine({100, u"P"_s, u"LOZ"_s, 4, core::services::Money::fromDouble(12.5)});
+    addHead(101, u"V"_s, u"202403"_s);
+    addLine({101, u"V"_s, u"LOZ"_s, 1, core::services::Money::fromWhole(10)});
+}
+
 void ClosingDatabaseTest::addLine(const Line &line)
 {
     QVariantMap row{

@@ -34,6 +34,10 @@ protected:
     };
     void addLine(const Line &line);
 
+    // February closed 6 LOZ in "01" at 60; March receives 4 at 12.5
+    // (document 100) and issues 1 (101).
+    void addMarchMovements();
+
     // Every row of a table of a period as text, in key order.
     QStringList rowsOf(const QString &table, const QString &order);
 };

@@ -74,23 +74,13 @@ protected:
         createTables({u"SkladStavUcoUmist"_s});
         makeModules();
         setParam(u"AktUcoSklDokl"_s, u"202403"_s);
-        insertRow(u"SkladStavUco"_s,
-                  {{u"UcO"_s, u"202402"_s},
-                   {u"KodMat"_s, u"LOZ"_s},
-                   {u"CisSklad"_s, u"01"_s},
-                   {u"PocStav"_s, 6.0},
-                   {u"PocStavKc"_s, Money::fromWhole(60).toSqlValue()},
-                   {u"PrumCena"_s, Money::fromWhole(10).toSqlValue()}});
+        addMarchMovements();
         insertRow(u"SkladSmStavUco"_s,
                   {{u"UcO"_s, u"202403"_s},
                    {u"KodMat"_s, u"LOZ"_s},
                    {u"PocStav"_s, 6.0},
                    {u"PocStavKc"_s, Money::fromWhole(60).toSqlValue()},
                    {u"PrumCena"_s, Money::fromWhole(10).toSqlValue()}});
-        addHead(100, u"P"_s, u"202403"_s);
-        addLine({100, u"P"_s, u"LOZ"_s, 4, Money::fromDouble(12.5)});
-        addHead(101, u"V"_s, u"202403"_s);
-        addLine({101, u"V"_s, u"LOZ"_s, 1, Money::fromWhole(10)});
         addHead(90, u"P"_s, u"202402"_s);
     }
 
@@ -98,6 +88,7 @@ protected:
     {
         stock::closing::PreliminaryClosing::Services s;
         s.listing = &listing;
+        s.mark.heldByCaller = markHeldByCaller;
         s.revalueStockTakings = [this](const QString &period) {
             revalued.append(period);
             return QStringList{u"Přepočet uzávěrkových položek inventury č.7"_s};
@@ -133,6 +124,7 @@ protected:
         s.recordFile = folder.filePath(u"UcoBack.txt"_s);
         s.kodUis = 5;
         s.userName = u"Jan Novák"_s;
+        s.mark.heldByCaller = markHeldByCaller;
         return stock::closing::ClosingUndo(db(), prompt, clock, std::move(s));
     }
 
@@ -159,6 +151,8 @@ protected:
 
     QStringList revalued, reviewed, journal;
     QTemporaryDir folder;
+    // The stages run under the mark of a multi-month run.
+    bool markHeldByCaller = false;
 };
 
 TEST_P(ClosingStagesTest, TheTurnoverClosingStampsTheHeaderAndMovesTheEntryPeriod)
@@ -495,12 +489,15 @@ protected:
     {
         stock::closing::ClosingRedo::Steps steps;
         if (!m_undo) {
+            markHeldByCaller = true;
+            m_mark.emplace(db(), prompt, clock, 5, stock::closing::ClosingMark::Services{});
             m_undo.emplace(undo());
             m_accounting.emplace(accounting());
         }
         steps.undo = [this] { return m_undo->VraceniUzaverky(); };
         steps.preliminary = [this] {
             months.append(u"P"_s + param(u"AktUcoSkl"_s));
+            marked.append(value(u"SELECT JeUzaverka FROM Param"_s).toBool());
             return preliminary();
         };
         steps.accounting = [this] {
@@ -515,12 +512,14 @@ protected:
             if (visible)
                 shownMonths.append(month);
         };
-        return stock::closing::ClosingRedo(db(), prompt, std::move(steps));
+        return stock::closing::ClosingRedo(db(), prompt, *m_mark, std::move(steps));
     }
 
     QStringList months, shownMonths;
+    QList<bool> marked;
 
 private:
+    std::optional<stock::closing::ClosingMark> m_mark;
     std::optional<stock::closing::ClosingUndo> m_undo;
     std::optional<stock::closing::AccountingClosing> m_accounting;
 };
@@ -566,6 +565,9 @@ TEST_P(ClosingRedoTest, MonthsAreTakenBackAndClosedAgainUpToTheStart)
               u"Zadejte Uco kam se vrátit a zpět přepočítat do 202405"_s);
     EXPECT_EQ(months,
               (QStringList{u"P202403"_s, u"U202403"_s, u"P202404"_s, u"U202404"_s, u"P202405"_s}));
+    // One mark from the first undo to the last closing.
+    EXPECT_EQ(marked, QList<bool>(3, true));
+    EXPECT_FALSE(value(u"SELECT JeUzaverka FROM Param"_s).toBool());
     EXPECT_EQ(shownMonths.first(), u"05/2024"_s);
     EXPECT_EQ(prompt.lastText(), u"Hotovo. Nastaveno nové období účetní uzávěrky na 05/2024"_s);
     EXPECT_EQ(param(u"AktUcoSkl"_s), u"202405"_s);

@@ -1,5 +1,6 @@
 #include "core/modules/tdm2/AutomaticIssue.h"
 
+#include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
@@ -9,6 +10,7 @@
 #include "core/modules/tdm2/SettingsRows.h"
 #include "core/modules/tdm2/StorePicker.h"
 #include "core/services/Money.h"
+#include "core/services/StockWorkMarks.h"
 
 #include <QScopeGuard>
 
@@ -42,8 +44,7 @@ bool AutomaticIssue::VyberSklad()
         chosen = true;
     } else if (count == 2 && ownOnly && !own.isEmpty() && stores.locate(u"Cislo"_s, {own})) {
         chosen = true;
-    } else if (!shell.VybranySklad.isEmpty()
-               && stores.locate(u"Cislo"_s, {shell.VybranySklad})) {
+    } else if (!shell.VybranySklad.isEmpty() && stores.locate(u"Cislo"_s, {shell.VybranySklad})) {
         chosen = true;
     } else {
         stores.first();
@@ -57,12 +58,11 @@ bool AutomaticIssue::VyberSklad()
 
 bool AutomaticIssue::stockWorkRunning()
 {
-    m_main.fftParam.isActive() ? m_main.fftParam.refresh() : m_main.fftParam.open();
-    for (const QString &flag : {u"JeInventura"_s, u"JeInventuraSK"_s, u"JeUzaverka"_s}) {
-        if (setting(m_main, flag).toBool())
-            return true;
-    }
-    return false;
+    // Inside the record save's transaction the marks are read under the
+    // settings row's lock, so no closing marks before the issue commits.
+    const services::StockWorkMarks marks =
+        services::StockWorkMarks::read(m_main.context().connection);
+    return marks.stockTaking || marks.closing;
 }
 
 bool AutomaticIssue::issue(const QString &store)

@@ -315,6 +315,10 @@ TableDef tableParam()
         boolean(u"AutoVyrHlas"_s).def(false).alsoOnChange(),
         boolean(u"fePozadavky"_s).def(false).alsoOnChange(),
         boolean(u"fePoptavky"_s).def(false).alsoOnChange(),
+        // Who holds JeUzaverka and since when, so another workstation is
+        // told whose closing runs and a mark left behind can be cleared.
+        int16(u"KdoUzaverka"_s),
+        dateTime(u"DatCasUzaverka"_s),
     };
     return t;
 }

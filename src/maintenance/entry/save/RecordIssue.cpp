@@ -14,6 +14,7 @@
 #include "core/modules/tdm2/CursorUse.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "core/services/CurlSmtpSender.h"
+#include "core/services/StockWorkMarks.h"
 #include "maintenance/entry/save/SeriesUpdate.h"
 #include "stock/UnderLimitMail.h"
 
@@ -94,18 +95,14 @@ QString RecordIssue::noMovementKindText()
 
 bool RecordIssue::stockWorkRunning()
 {
-    const QVariantList flags = [&] {
-        QSqlQuery row = m_modules.get<core::modules::TDM>().context().connection.exec(
-            u"SELECT JeInventura, JeInventuraSK, JeUzaverka FROM Param"_s);
-        if (!row.next())
-            return QVariantList{false, false, false};
-        return QVariantList{row.value(0), row.value(1), row.value(2)};
-    }();
-    if (flags.at(0).toBool() || flags.at(1).toBool()) {
+    // Inside the save's transaction under the settings row's lock.
+    const core::services::StockWorkMarks marks = core::services::StockWorkMarks::read(
+        m_modules.get<core::modules::TDM>().context().connection);
+    if (marks.stockTaking) {
         m_prompt.message(tr("Probíhá inventura. Nelze!", "IDS_68"));
         return true;
     }
-    if (flags.at(2).toBool()) {
+    if (marks.closing) {
         m_prompt.message(tr("Probíhá uzávěrka. Nelze!", "IDS_69"));
         return true;
     }

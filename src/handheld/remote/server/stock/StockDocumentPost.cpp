@@ -130,9 +130,13 @@ StockDocumentPost::StockDocumentPost(core::db::Connection &connection, const Rem
 
 StockDocumentPost::Params StockDocumentPost::readParams()
 {
+    // Read inside the document's transaction under the settings row's lock
+    // (the counter's), so a closing marks either before this read or after
+    // the commit (core::services::StockWorkMarks).
     QSqlQuery query = m_connection.exec(
         u"SELECT JeInventura, JeInventuraSK, JeUzaverka, SledSkladLokace, CisSkladDokl, JeFIFO, "
-        "PovolMinusStav, PodlimitMail, PodlimitMails, JeUcoSkl, AktUcoSklDokl FROM Param"_s);
+        "PovolMinusStav, PodlimitMail, PodlimitMails, JeUcoSkl, AktUcoSklDokl FROM Param"_s
+        + m_connection.dialect().lockRowsSql());
     Params p;
     if (!query.next())
         return p;
@@ -180,8 +184,9 @@ QJsonObject StockDocumentPost::save(StockDocument document, const UserAccess &ac
     StockLevels levels = StockLevels::read(m_connection, materials, params.sledSkladLokace);
     QString mailSklad;
     {
-        QSqlQuery stores = m_connection.exec(
-            u"SELECT Cislo, Mail FROM CisSklad WHERE Cislo IN (?, ?)"_s, {header.sklad, header.sklKam});
+        QSqlQuery stores =
+            m_connection.exec(u"SELECT Cislo, Mail FROM CisSklad WHERE Cislo IN (?, ?)"_s,
+                              {header.sklad, header.sklKam});
         while (stores.next()) {
             m_stores.insert(upper(stores.value(0).toString()));
             if (upper(stores.value(0).toString()) == upper(header.sklad))
@@ -189,8 +194,9 @@ QJsonObject StockDocumentPost::save(StockDocument document, const UserAccess &ac
         }
     }
     if (params.sledSkladLokace) {
-        QSqlQuery places = m_connection.exec(
-            u"SELECT Sklad, Kod FROM CisSklUmist WHERE Sklad IN (?, ?)"_s, {header.sklad, header.sklKam});
+        QSqlQuery places =
+            m_connection.exec(u"SELECT Sklad, Kod FROM CisSklUmist WHERE Sklad IN (?, ?)"_s,
+                              {header.sklad, header.sklKam});
         while (places.next())
             m_locations.insert(locationKey(places.value(0).toString(), places.value(1).toString()));
     }
@@ -229,9 +235,10 @@ QJsonObject StockDocumentPost::save(StockDocument document, const UserAccess &ac
 
     QJsonObject reply{{u"cDokl"_s, number}};
     if (header.zn == u"V") {
-        reply.insert(u"belowMinimum"_s, QJsonObject{{u"sklad"_s, header.sklad},
-                                                    {u"mailSklad"_s, posted.mailSklad},
-                                                    {u"text"_s, posted.text}});
+        reply.insert(u"belowMinimum"_s,
+                     QJsonObject{{u"sklad"_s, header.sklad},
+                                 {u"mailSklad"_s, posted.mailSklad},
+                                 {u"text"_s, posted.text}});
         reply.insert(u"podlimitMail"_s, params.podlimitMail);
         reply.insert(u"podlimitMails"_s, params.podlimitMails);
     }
@@ -286,7 +293,8 @@ QJsonArray StockDocumentPost::check(const DocumentHeader &header, const Document
     if (transfer && row.quantity == 0)
         failed.append(failedCheck(NuloveMnozstvi));
     if (!receipt && row.quantity < 0)
-        failed.append(failedCheck(MinusoveMnozstvi, bracket(row.kodPol + u' ' + shown(row.quantity))));
+        failed.append(
+            failedCheck(MinusoveMnozstvi, bracket(row.kodPol + u' ' + shown(row.quantity))));
     if (locations && !m_locations.contains(locationKey(header.sklad, row.umisteni)))
         failed.append(failedCheck(receipt ? UmisteniNeexistujePrijem : UmisteniNeexistuje,
                                   bracket(row.umisteni)));
@@ -345,12 +353,12 @@ void StockDocumentPost::postHeader(const DocumentHeader &header, const QList<Doc
     write.key(u"CDokl"_s, temporaryNumber).update(m_connection);
 }
 
-void StockDocumentPost::postRow(const DocumentHeader &header, const DocumentRow &row,
-                                qint64 number, const Params &params, StockLevels &levels,
-                                Posted &posted)
+void StockDocumentPost::postRow(const DocumentHeader &header, const DocumentRow &row, qint64 number,
+                                const Params &params, StockLevels &levels, Posted &posted)
 {
     // The stock as the rows before this one left it.
-    const RowCalculation calc = RowCalculation::compute(header, row, levels, params.sledSkladLokace);
+    const RowCalculation calc =
+        RowCalculation::compute(header, row, levels, params.sledSkladLokace);
     const QDateTime moved = header.datumPoh.startOfDay();
     SqlRow write(u"SklDokR"_s);
     write.set(u"CDokl"_s, number)
@@ -496,8 +504,8 @@ void StockDocumentPost::updateLocations(const DocumentHeader &header, const Docu
 }
 
 void StockDocumentPost::updateCatalogue(const DocumentHeader &header, const DocumentRow &row,
-                                        const RowCalculation &calc,
-                                        const Params &params, StockLevels &levels, Posted &posted)
+                                        const RowCalculation &calc, const Params &params,
+                                        StockLevels &levels, Posted &posted)
 {
     StockLevels::Row *material = levels.catalogue(row.kodPol);
     if (header.zn == u"M" || !material)
@@ -534,8 +542,9 @@ void StockDocumentPost::updateCatalogue(const DocumentHeader &header, const Docu
     if (header.zn != u"V" || (posted.mailSklad.isEmpty() && params.podlimitMail <= 0))
         return;
     const QVariant minLimit = material->value(u"MinLimit"_s);
-    const bool under = !minLimit.isNull() && minLimit.toDouble() == 0 ? quantity <= 0
-                                                                       : minLimit.toDouble() > quantity;
+    const bool under = !minLimit.isNull() && minLimit.toDouble() == 0
+        ? quantity <= 0
+        : minLimit.toDouble() > quantity;
     if (under) {
         const auto v = [material](const QString &field) { return shown(material->value(field)); };
         posted.text += u"\r\n"_s + material->value(u"KodMat"_s).toString() + u" - "_s
