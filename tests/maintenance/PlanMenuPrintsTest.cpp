@@ -230,6 +230,23 @@ TEST_P(PlanMenuPrintsTest, AWorkOrderShowsItsNumberAndWarnsOfWhatIsNotFixed)
     expectPlanPutBack();
 }
 
+// An item whose machine is gone prints no cost centre, not the one of the
+// order printed before it.
+TEST_P(PlanMenuPrintsTest, AWorkOrderOfAMissingMachinePrintsNoCostCentre)
+{
+    insertRow(u"NaklStrediska"_s, {{u"Kod"_s, u"S1"_s}, {u"Nazev"_s, u"Lisovna"_s}});
+    db().exec(u"UPDATE Stroje SET NaklStredisko = 'S1' WHERE EvidCislo = 'M12'"_s);
+    planRow(u"M12"_s, 3, QDate(2025, 1, 6));
+    planRow(u"M99"_s, 4, QDate(2025, 1, 7));
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    printFromMenu(u"Pracovnpkazy2"_s, QDate(2025, 1, 1), QDate(2025, 1, 31), u"btnPP"_s);
+    reportingtest::PdfText pdf(printFile);
+    ASSERT_EQ(pdf.pages(), 2);
+    EXPECT_TRUE(pdf.words(1).contains(u"Středisko : Lisovna"_s)) << pdf.words(1).toStdString();
+    EXPECT_TRUE(pdf.words(2).contains(u"M99/R1/4"_s));
+    EXPECT_FALSE(pdf.words(2).contains(u"Lisovna"_s)) << pdf.words(2).toStdString();
+}
+
 TEST_P(PlanMenuPrintsTest, AnsweringNoMarksNoWorkOrder)
 {
     planRow(u"M12"_s, 3, QDate(2025, 1, 6));

@@ -131,35 +131,37 @@ void oneLineColumns(ReportLayout &layout, const QString &hoursCaption)
     const double top = layout.pageHeader.height;
     BandWriter header(layout.pageHeader, layout.pageHeader.name, top + 7);
     const std::pair<QString, double> captions[] = {{PlanListLayouts::tr("Datum"), 0},
-                                                   {PlanListLayouts::tr("Evidenční č."), 22},
-                                                   {PlanListLayouts::tr("Název"), 42},
-                                                   {PlanListLayouts::tr("Bod odst."), 80},
-                                                   {PlanListLayouts::tr("Trvání"), 100},
-                                                   {PlanListLayouts::tr("Druh údržby"), 114},
-                                                   {PlanListLayouts::tr("Prof."), 138},
-                                                   {PlanListLayouts::tr("Prac."), 150},
-                                                   {hoursCaption, 160},
-                                                   {PlanListLayouts::tr("Typ"), 176}};
+                                                   {PlanListLayouts::tr("Evidenční č."), 21},
+                                                   {PlanListLayouts::tr("Název"), 40},
+                                                   {PlanListLayouts::tr("Bod odst."), 74},
+                                                   {PlanListLayouts::tr("Trvání"), 92},
+                                                   {PlanListLayouts::tr("Druh údržby"), 106},
+                                                   {PlanListLayouts::tr("Prof."), 130},
+                                                   {PlanListLayouts::tr("Prac."), 142},
+                                                   {hoursCaption, 150},
+                                                   {PlanListLayouts::tr("Typ"), 166}};
     for (const auto &[text, x] : captions)
-        header.label(u"lblSloupec"_s + QString::number(x), text, x, 20, top, true);
+        header.label(u"lblSloupec"_s + QString::number(x), text, x, 19, top, true).font.pointSize =
+            8;
     header.rule(top + 5.5);
     BandWriter detail(layout.detail, u"Detail"_s, 5);
     detail.field(u"DatumP"_s, 0, 14, 0, shortDay);
-    detail.field(u"calcDen"_s, 14, 8).name =
+    detail.field(u"calcDen"_s, 14, 7).name =
         layout.name == u"rPlan1r"_s ? u"ppDBText272"_s : u"ppDBText275"_s;
-    detail.field(u"EvidCisloStroje"_s, 22, 20);
-    detail.field(u"Nazev"_s, 42, 38);
-    detail.field(u"BodOdstavkyNazevLookUp"_s, 80, 20);
-    detail.field(u"TrvaniLookUp"_s, 100, 12, 0, hours, BandWriter::right);
-    detail.field(u"DruhUdrzby"_s, 114, 24);
-    detail.field(u"TypUdrLookUp"_s, 176, 14);
+    detail.field(u"EvidCisloStroje"_s, 21, 19);
+    detail.field(u"Nazev"_s, 40, 34);
+    detail.field(u"BodOdstavkyNazevLookUp"_s, 74, 18);
+    detail.field(u"TrvaniLookUp"_s, 92, 12, 0, hours, BandWriter::right);
+    detail.field(u"DruhUdrzby"_s, 106, 24);
+    detail.field(u"TypUdrLookUp"_s, 166, 24);
     ReportLayout sub;
     BandWriter sd(sub.detail, u"ProfeseDetail"_s, 4.5);
-    sd.field(u"KodProfs"_s, 138, 12);
-    sd.field(u"PocPrac"_s, 150, 10, 0, u"0"_s);
-    sd.field(u"Hodiny"_s, 160, 14, 0, hours, BandWriter::right);
+    sd.field(u"KodProfs"_s, 130, 12);
+    sd.field(u"PocPrac"_s, 142, 8, 0, u"0"_s);
+    sd.field(u"Hodiny"_s, 150, 14, 0, hours, BandWriter::right);
     BandWriter ss(sub.summary, u"ProfeseSummary"_s, 4.5);
-    ss.aggregate(u"ppDBCalc76"_s, AggregateKind::Sum, u"Hodiny"_s, {}, 160, 14, 0, hours);
+    ss.aggregate(u"ppDBCalc76"_s, AggregateKind::Sum, u"Hodiny"_s, {}, 150, 14, 0, hours)
+        .font.bold = true;
     layout.detail.subreports.push_back(
         subreport(u"PlanProfs"_s, itemFields, detailOfItem, std::move(sub)));
 }
@@ -255,20 +257,20 @@ ReportLayout oneLine()
     BandWriter footer(month.footer, u"GroupFooterMesic"_s, 7);
     footer.rule(0.5);
     footer.field(u"calcMesic"_s, 0, 40, 1).font.bold = true;
-    footer.aggregate(u"sumTrvaniMesic"_s, AggregateKind::Sum, u"TrvaniLookUp"_s, u"grpMesic"_s, 100,
+    footer.aggregate(u"sumTrvaniMesic"_s, AggregateKind::Sum, u"TrvaniLookUp"_s, u"grpMesic"_s, 92,
                      12, 1, hours);
-    footer.label(u"lblSumaMesic"_s, PlanListLayouts::tr("suma člověkohodin :"), 120, 36, 1);
-    footer.aggregate(u"ppvSumProfHod"_s, AggregateKind::Sum, u"SumaProfHod"_s, u"grpMesic"_s, 156,
+    footer.label(u"lblSumaMesic"_s, PlanListLayouts::tr("suma člověkohodin :"), 110, 36, 1);
+    footer.aggregate(u"ppvSumProfHod"_s, AggregateKind::Sum, u"SumaProfHod"_s, u"grpMesic"_s, 146,
                      18, 1, hours);
     layout.groups.push_back(std::move(month));
     BandWriter summary(layout.summary, u"Summary"_s, 8);
     summary.rule(0.5);
     summary.label(u"lblPocetUdrzeb"_s, PlanListLayouts::tr("Počet údržeb :"), 0, 26, 2, true);
     summary.aggregate(u"cntUdrzeb"_s, AggregateKind::Count, u"DatumP"_s, {}, 26, 12, 2);
-    summary.label(u"lblCelkem"_s, PlanListLayouts::tr("Celkem :"), 80, 20, 2, true);
-    summary.aggregate(u"sumTrvani"_s, AggregateKind::Sum, u"TrvaniLookUp"_s, {}, 100, 12, 2, hours);
-    summary.label(u"lblSumaCelkem"_s, PlanListLayouts::tr("suma člověkohodin :"), 120, 36, 2, true);
-    summary.aggregate(u"ppvCelkemProfHod"_s, AggregateKind::Sum, u"SumaProfHod"_s, {}, 156, 18, 2,
+    summary.label(u"lblCelkem"_s, PlanListLayouts::tr("Celkem :"), 72, 20, 2, true);
+    summary.aggregate(u"sumTrvani"_s, AggregateKind::Sum, u"TrvaniLookUp"_s, {}, 92, 12, 2, hours);
+    summary.label(u"lblSumaCelkem"_s, PlanListLayouts::tr("suma člověkohodin :"), 110, 36, 2, true);
+    summary.aggregate(u"ppvCelkemProfHod"_s, AggregateKind::Sum, u"SumaProfHod"_s, {}, 146, 18, 2,
                       hours);
     return layout;
 }
@@ -282,7 +284,7 @@ ReportLayout weekends()
     summary.rule(0.5);
     summary.label(u"lblPocetUdrzeb"_s, PlanListLayouts::tr("Počet údržeb :"), 0, 26, 2, true);
     summary.value(u"ppvCelkemVet"_s, 26, 12, 2, u"0"_s);
-    summary.value(u"ppvTrvaniSum"_s, 96, 16, 2, hours);
+    summary.value(u"ppvTrvaniSum"_s, 88, 16, 2, hours);
     return layout;
 }
 

@@ -215,11 +215,16 @@ ReportLayout professions()
     header.value(u"ppvPocetLidi"_s, 40, 12, 6, u"0"_s);
     header.label(u"lblKapacita"_s, PlanResourceLayouts::tr("možná kapacita ČlovHodin"), 60, 45, 6);
     header.value(u"ppvKapacita"_s, 105, 15, 6, hours);
-    header.label(u"lblMaxLidi"_s, PlanResourceLayouts::tr("Max. současně potřebných lidí"), 44, 36,
-                 12, true);
-    header.label(u"lblPocet"_s, PlanResourceLayouts::tr("Počet údržeb"), 80, 22, 12, true);
-    header.label(u"lblNaplanovano"_s, PlanResourceLayouts::tr("Naplánováno ČlovHodin"), 102, 38, 12,
-                 true);
+    for (const auto &[name, text, x] :
+         {std::tuple{u"lblMaxLidi"_s, PlanResourceLayouts::tr("Max. současně potřebných lidí"),
+                     30.0},
+          std::tuple{u"lblPocet"_s, PlanResourceLayouts::tr("Počet údržeb"), 66.0},
+          std::tuple{u"lblNaplanovano"_s, PlanResourceLayouts::tr("Naplánováno ČlovHodin"),
+                     90.0}}) {
+        reporting::ReportElement &caption = header.label(name, text, x, 34, 12, true);
+        caption.font.pointSize = 7;
+        caption.alignment = BandWriter::right;
+    }
     header.rule(17.5);
     BandWriter footer(profession.footer, u"GroupFooterKodProfs"_s, 13);
     footer.rule(0.5);
@@ -365,6 +370,7 @@ void attachProfessions(reporting::Report &report)
         ElementPrint &rest = band.element(u"barZbytek"_s);
         rest.text = number(bars.rest);
         rest.background = bars.overload ? overloadRed : freeLime;
+        rest.color = bars.overload ? QColor(Qt::white) : windowText;
         band.element(u"ppDBText276"_s).color = bars.overload ? overloadRed : windowText;
         ElementPrint &most = band.element(u"ppvMaxLidi"_s);
         most.color = most.value.toInt() > totals->workers ? overloadRed : windowText;
