@@ -349,6 +349,7 @@ const Entry entries[] = {
      QT_TRANSLATE_NOOP("TfrmMain", "Editace vlastní šablony")},
     {u"Nastavitzptpvodnablonu20", u"Souhrnnpracovnpkazy1",
      QT_TRANSLATE_NOOP("TfrmMain", "Nastavit zpět původní šablonu")},
+    {u"Manaerkol1", u"Pln3", QT_TRANSLATE_NOOP("TfrmMain", "Manažer úkolů (zodpovědné osoby)")},
     {u"Plnlidskchzdroj1", u"Pln3", QT_TRANSLATE_NOOP("TfrmMain", "Plán využití lidských zdrojů")},
     {u"Plnmaterilovpoteby1", u"Pln3", QT_TRANSLATE_NOOP("TfrmMain", "Plán materiálové potřeby"),
      Kind::Submenu},

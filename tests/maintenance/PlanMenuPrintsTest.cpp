@@ -278,6 +278,27 @@ TEST_P(PlanMenuPrintsTest, EveryResponsiblePersonsSummaryStartsOnAPageNumberedOn
     expectPlanPutBack();
 }
 
+TEST_P(PlanMenuPrintsTest, TheTaskListCountsEachResponsibleWorkersOwnItems)
+{
+    insertRow(u"Pracovnici"_s, {{u"OsobniCislo"_s, 100}, {u"Jmeno"_s, u"Jan"_s},
+                                {u"Prijmeni"_s, u"Beran"_s}});
+    insertRow(u"Pracovnici"_s, {{u"OsobniCislo"_s, 101}, {u"Jmeno"_s, u"Petr"_s},
+                                {u"Prijmeni"_s, u"Dub"_s}});
+    planRow(u"M12"_s, 1, QDate(2025, 1, 6), {{u"ZodOsoba"_s, 100}});
+    planRow(u"M12"_s, 2, QDate(2025, 1, 7), {{u"ZodOsoba"_s, 100}});
+    planRow(u"M2"_s, 3, QDate(2025, 1, 8), {{u"ZodOsoba"_s, 101}});
+    planRow(u"M2"_s, 4, QDate(2025, 3, 8), {{u"ZodOsoba"_s, 101}});
+    printFromMenu(u"Manaerkol1"_s, QDate(2025, 1, 1), QDate(2025, 1, 31), u"btnManazerU"_s);
+    const QString words = printed();
+    const QRegularExpression worker(u"Jméno, příjmení (\\w+ \\w+) .*?Počet údržeb : (\\d+)"_s);
+    QStringList counts;
+    for (auto it = worker.globalMatch(words); it.hasNext();) {
+        const auto match = it.next();
+        counts.append(match.captured(1) + u'=' + match.captured(2));
+    }
+    EXPECT_EQ(counts, (QStringList{u"Jan Beran=2"_s, u"Petr Dub=1"_s})) << words.toStdString();
+}
+
 TEST_P(PlanMenuPrintsTest, ResettingTheWorkOrderDeletesOnlyItsOwnLayout)
 {
     for (const QString &key : {u"PracPrikaz"_s, u"SouhrnPP"_s})

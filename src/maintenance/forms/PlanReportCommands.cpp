@@ -9,6 +9,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMplan.h"
+#include "core/modules/TDMrep.h"
 #include "core/services/forms/WaitCursor.h"
 #include "maintenance/plan/forms/PlanPrints.h"
 #include "maintenance/planprints/PlanPrintData.h"
@@ -16,6 +17,7 @@
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/ParamTisk.h"
 #include "reporting/reports/FilterCaptions.h"
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
@@ -245,6 +247,44 @@ void PlanReportCommands::printOrders(Order order)
     });
 }
 
+void PlanReportCommands::printTaskList()
+{
+    reporting::ReportingServices *prints = reporting::printsOf(m_context);
+    if (!prints)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::modules::TDM &dm = tdm(m_context);
+        auto &rep = ui::forms::dataModules(m_context).get<core::modules::TDMrep>();
+        openIfClosed(dm.fftPracovnici);
+        // The two lists follow the worker the print stands on.
+        openIfClosed(rep.fftPlanManazerU);
+        openIfClosed(rep.fftUdrzbyManazerU);
+        reporting::ParamTisk &dialog = prints->frmParamTisk();
+        dialog.registerDataset(u"DMrep.fftPlanManazerU"_s, &rep.fftPlanManazerU);
+        dialog.registerDataset(u"DMrep.fftUdrzbyManazerU"_s, &rep.fftUdrzbyManazerU);
+        reporting::Report &report =
+            prints->frmTisky().report(planprints::WorkOrderLayouts::taskListName);
+        reporting::DatasetReportData workers(dm.fftPracovnici);
+        reporting::DatasetReportData planned(rep.fftPlanManazerU);
+        reporting::DatasetReportData performed(rep.fftUdrzbyManazerU);
+        report.setData(&workers);
+        report.setSource(u"PlanManaz"_s, &planned);
+        report.setSource(u"UdrzbyManaz"_s, &performed);
+        const auto detach = qScopeGuard([&report] {
+            report.setData(nullptr);
+            report.setSource(u"PlanManaz"_s, nullptr);
+            report.setSource(u"UdrzbyManaz"_s, nullptr);
+        });
+        reporting::PrintJob job;
+        job.report = &report;
+        job.action = u"btnManazerU"_s;
+        job.cancelable = true;
+        job.storedLayouts = false;
+        core::services::WaitCursor wait;
+        prints->print(job);
+    });
+}
+
 void PlanReportCommands::editTemplate(const QString &report)
 {
     if (reporting::ReportingServices *prints = reporting::printsOf(m_context)) {
@@ -319,6 +359,8 @@ void PlanReportCommands::registerCommands(core::AppContext &context, shell::Shel
            u"Nastavitzptpvodnablonu13"_s);
     orders(u"podlenklstediska1"_s, Order::ByCostCentre, u"Editacevlastnablony19"_s,
            u"Nastavitzptpvodnablonu20"_s);
+    command(
+        u"Manaerkol1"_s, [](PlanReportCommands &c) { c.printTaskList(); }, context);
     need(u"Plnlidskchzdroj1"_s, Need::Workers);
     need(u"Plnmaterilovpoteby2"_s, Need::Material);
     templates(u"objectEditacevlastnablony2TMenuItem1"_s, u"Nastavitzptpvodnablonupracovnhopkazu3"_s,

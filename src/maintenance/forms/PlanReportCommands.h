@@ -37,6 +37,8 @@ public:
     // The work orders and summaries of the period, then the offer to mark
     // them as printed.
     void printOrders(Order order);
+    // "Manažer úkolů (zodpovědné osoby)".
+    void printTaskList();
     // "Editace vlastní šablony" and "Nastavit zpět původní šablonu" of a key.
     void editTemplate(const QString &report);
     void resetTemplate(const QString &report);

@@ -44,6 +44,13 @@ void providePlanLayouts()
                                     const reporting::FilterCaptions &) {
                                 WorkOrderLayouts::attach(report, order, state);
                             }});
+    TfrmTisky::provide(WorkOrderLayouts::taskListName,
+                       {WorkOrderLayouts::taskListName, [] { return WorkOrderLayouts::taskList(); },
+                        [](reporting::Report &report, const reporting::PrintState &state,
+                           const reporting::FilterCaptions &captions) {
+                            WorkOrderLayouts::attachTaskList(
+                                report, state, [&captions] { return captions.AktFiltrPlan; });
+                        }});
 }
 
 } // namespace maintenance::planprints

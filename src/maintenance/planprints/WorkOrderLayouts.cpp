@@ -3,6 +3,7 @@
 #include "maintenance/planprints/BandWriter.h"
 #include "maintenance/planprints/PlanBandRules.h"
 #include "reporting/engine/BandPrint.h"
+#include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
 #include "reporting/reports/PrintPatterns.h"
 #include "reporting/reports/PrintState.h"
@@ -307,7 +308,70 @@ ReportLayout summary(Order order)
     return layout;
 }
 
+// One of the task list's two lists of a worker, with its own count.
+std::shared_ptr<SubreportSpec> taskRows(const QString &source, const QString &caption,
+                                        const QString &date, const QString &day,
+                                        const QString &name, const QString &type,
+                                        const QString &description, const QString &count)
+{
+    ReportLayout rows;
+    BandWriter title(rows.title, source + u"Title"_s, 11);
+    title.label(u"lbl"_s + source, caption, 10, 60, 0.5, true);
+    const std::pair<QString, double> captions[] = {
+        {WorkOrderLayouts::tr("Datum"), 10}, {WorkOrderLayouts::tr("Evidenční č."), 34},
+        {WorkOrderLayouts::tr("Název"), 56}, {WorkOrderLayouts::tr("Druh údržby"), 96},
+        {WorkOrderLayouts::tr("Typ"), 122},  {WorkOrderLayouts::tr("popis"), 142}};
+    for (const auto &[text, x] : captions)
+        title.label(u"lbl"_s + source + QString::number(x), text, x, 22, 6, true).font.pointSize =
+            8;
+    BandWriter detail(rows.detail, source + u"Detail"_s, 5);
+    detail.field(date, 10, 14, 0, u"dd.MM.yy"_s);
+    detail.field(day, 24, 8);
+    detail.field(u"EvidCisloStroje"_s, 34, 22);
+    detail.field(name, 56, 40);
+    detail.field(u"DruhUdrzby"_s, 96, 26);
+    detail.field(type, 122, 20);
+    detail.field(description, 142, 48);
+    BandWriter summary(rows.summary, source + u"Summary"_s, 6);
+    summary.label(u"lbl"_s + count, WorkOrderLayouts::tr("Počet údržeb :"), 10, 26, 0.5, true);
+    // Restarted with every print of the list, so each worker counts his own.
+    summary.aggregate(count, reporting::AggregateKind::Count, {}, {}, 36, 12, 0.5);
+    return subreport(source, {}, {}, std::move(rows));
+}
+
 } // namespace
+
+const QString WorkOrderLayouts::taskListName = u"rManazerU"_s;
+
+reporting::ReportLayout WorkOrderLayouts::taskList()
+{
+    ReportLayout layout;
+    layout.name = taskListName;
+    layout.caption = tr("Manažer úkolů (zodpovědné osoby)");
+    reporting::ListLayout::addFrame(layout, {QPageLayout::Portrait, /*period*/ true, true});
+    BandWriter worker(layout.detail, u"Detail"_s, 8);
+    worker.rule(0.5);
+    worker.label(u"lblOsobniCislo"_s, tr("Osobní č."), 0, 20, 2, true);
+    worker.field(u"OsobniCislo"_s, 20, 20, 2).font.bold = true;
+    worker.label(u"lblJmeno"_s, tr("Jméno, příjmení"), 45, 30, 2, true);
+    worker.value(u"ppVariable17"_s, 75, 80, 2, {}, Qt::AlignLeft | Qt::AlignVCenter).font.bold =
+        true;
+    layout.detail.subreports = {
+        taskRows(u"PlanManaz"_s, tr(" Plánované akce"), u"DatumP"_s, u"calcDen"_s, u"Nazev"_s,
+                 u"TypUdrLookUp"_s, u"Popis40"_s, u"ppvPocet1"_s),
+        taskRows(u"UdrzbyManaz"_s, tr("Provedené údržby"), u"Datum"_s, u"DenCalc"_s,
+                 u"NazevStroje"_s, u"TypUdr"_s, u"PopisUdrLookUp"_s, u"ppvPocet2"_s)};
+    return layout;
+}
+
+void WorkOrderLayouts::attachTaskList(reporting::Report &report, const reporting::PrintState &state,
+                                      std::function<QString()> filterText)
+{
+    reporting::PrintPatterns::periodCaption(report, state);
+    reporting::PrintPatterns::filterMemo(report, std::move(filterText), u"memFiltr"_s,
+                                         u"lblFiltr"_s, /*keepWhenEmpty*/ true);
+    reporting::PrintPatterns::personName(report, u"ppVariable17"_s, u"Jmeno"_s, u"Prijmeni"_s);
+}
 
 QString WorkOrderLayouts::reportName(Order order)
 {

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
 namespace reporting {
 class Report;
 struct PrintState;
@@ -31,6 +33,14 @@ public:
     // The warnings of an unfixed item, the period caption of the summaries'
     // groups, the workers' names.
     static void attach(reporting::Report &report, Order order, const reporting::PrintState &state);
+
+    // "rManazerU": per worker (the workers list) the planned items he is
+    // responsible for (source "PlanManaz") and the maintenance performed
+    // under his responsibility ("UdrzbyManaz"), each counted for him alone.
+    static const QString taskListName;
+    static reporting::ReportLayout taskList();
+    static void attachTaskList(reporting::Report &report, const reporting::PrintState &state,
+                               std::function<QString()> filterText);
 };
 
 } // namespace maintenance::planprints
