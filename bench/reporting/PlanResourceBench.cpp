@@ -118,13 +118,40 @@ void layOut(benchmark::State &state, PlanResourceLayouts::Need need, const QStri
     state.counters["pages"] = pages;
 }
 
+const QString workerRows =
+    periodRows(u"SELECT d.OsobniCislo, d.Datum, d.Hodiny, w.Jmeno AS JmenoLookUp, "
+               u"w.Prijmeni AS PrijmeniLookUp FROM PlanPrac d LEFT JOIN Pracovnici w "
+               u"ON w.OsobniCislo = d.OsobniCislo"_s,
+               u"d.OsobniCislo, d.Datum"_s);
+
 void BM_PlanPrac_Report(benchmark::State &state)
 {
-    layOut(state, PlanResourceLayouts::Need::Workers,
-           periodRows(u"SELECT d.OsobniCislo, d.Datum, d.Hodiny, w.Jmeno AS JmenoLookUp, "
-                      u"w.Prijmeni AS PrijmeniLookUp FROM PlanPrac d LEFT JOIN Pracovnici w "
-                      u"ON w.OsobniCislo = d.OsobniCislo"_s,
-                      u"d.OsobniCislo, d.Datum"_s));
+    layOut(state, PlanResourceLayouts::Need::Workers, workerRows);
+}
+
+// What the report's reading alone costs: the period's rows through the
+// dataset, each field the layout prints read once.
+void BM_PlanPrac_RowsRead(benchmark::State &state)
+{
+    BenchDatabase &db = database();
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        core::data::QueryDataset list(db.connection);
+        list.setSql(workerRows);
+        list.setParams(periodValues());
+        list.open();
+        reporting::DatasetReportData data(list);
+        rows = 0;
+        double sum = 0;
+        for (data.first(); !data.eof(); data.next()) {
+            sum += data.value(u"Hodiny"_s).toDouble();
+            benchmark::DoNotOptimize(data.value(u"OsobniCislo"_s));
+            benchmark::DoNotOptimize(data.value(u"Datum"_s));
+            ++rows;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["rows"] = double(rows);
 }
 
 void BM_PlanPrac_GroupedFloor(benchmark::State &state)
@@ -181,6 +208,7 @@ void BM_PlanProfs_GroupedFloor(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_PlanPrac_Report)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlanPrac_RowsRead)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlanPrac_GroupedFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlanProfs_Report)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlanProfs_GroupedFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
