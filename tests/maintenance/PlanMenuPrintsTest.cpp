@@ -7,6 +7,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/services/Money.h"
+#include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/forms/TfrmParamTisk.h"
 #include "shell/forms/TfrmMain.h"
@@ -280,10 +281,10 @@ TEST_P(PlanMenuPrintsTest, EveryResponsiblePersonsSummaryStartsOnAPageNumberedOn
 
 TEST_P(PlanMenuPrintsTest, TheTaskListCountsEachResponsibleWorkersOwnItems)
 {
-    insertRow(u"Pracovnici"_s, {{u"OsobniCislo"_s, 100}, {u"Jmeno"_s, u"Jan"_s},
-                                {u"Prijmeni"_s, u"Beran"_s}});
-    insertRow(u"Pracovnici"_s, {{u"OsobniCislo"_s, 101}, {u"Jmeno"_s, u"Petr"_s},
-                                {u"Prijmeni"_s, u"Dub"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 100}, {u"Jmeno"_s, u"Jan"_s}, {u"Prijmeni"_s, u"Beran"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 101}, {u"Jmeno"_s, u"Petr"_s}, {u"Prijmeni"_s, u"Dub"_s}});
     planRow(u"M12"_s, 1, QDate(2025, 1, 6), {{u"ZodOsoba"_s, 100}});
     planRow(u"M12"_s, 2, QDate(2025, 1, 7), {{u"ZodOsoba"_s, 100}});
     planRow(u"M2"_s, 3, QDate(2025, 1, 8), {{u"ZodOsoba"_s, 101}});
@@ -297,6 +298,20 @@ TEST_P(PlanMenuPrintsTest, TheTaskListCountsEachResponsibleWorkersOwnItems)
         counts.append(match.captured(1) + u'=' + match.captured(2));
     }
     EXPECT_EQ(counts, (QStringList{u"Jan Beran=2"_s, u"Petr Dub=1"_s})) << words.toStdString();
+}
+
+// The report form's designers of the plan's reports open their real layouts,
+// whichever screen asks first.
+TEST_P(PlanMenuPrintsTest, TheDesignersOfThePlansReportsHaveTheirOwnLayouts)
+{
+    for (const QString &key : {u"SouhrnPP"_s, u"SouhrnPP2"_s, u"SouhrnPP3"_s, u"SouhrnPP4"_s,
+                               u"PlanMat"_s, u"PracPrikaz"_s}) {
+        SCOPED_TRACE(key.toStdString());
+        reporting::Report *report = prints->frmTisky().reportForKey(key);
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->key(), key);
+        EXPECT_FALSE(report->builtInLayout().groups.empty()) << "not the bare frame";
+    }
 }
 
 TEST_P(PlanMenuPrintsTest, ResettingTheWorkOrderDeletesOnlyItsOwnLayout)
