@@ -210,7 +210,9 @@ TEST_P(PlanMenuPrintsTest, AProfessionOfThreeWorkersShowsTheOverloadOfItsDay)
 
 TEST_P(PlanMenuPrintsTest, AWorkOrderShowsItsNumberAndWarnsOfWhatIsNotFixed)
 {
-    planRow(u"M12"_s, 3, QDate(2025, 1, 6));
+    insertRow(u"Hlaseni"_s,
+              {{u"EvidCislo"_s, u"M12"_s}, {u"PorHlas"_s, 77}, {u"Popis"_s, u"Netěsní válec"_s}});
+    planRow(u"M12"_s, 3, QDate(2025, 1, 6), {{u"PorHlas"_s, 77}});
     planRow(u"M2"_s, 4, QDate(2025, 1, 7),
             {{u"DatumZmena"_s, QDate(2025, 1, 2).startOfDay()}, {u"JeFixObs"_s, true}});
     planRow(u"M2"_s, 5, QDate(2025, 2, 7));
@@ -221,6 +223,8 @@ TEST_P(PlanMenuPrintsTest, AWorkOrderShowsItsNumberAndWarnsOfWhatIsNotFixed)
     EXPECT_TRUE(pdf.words(1).contains(u"M12/R1/3"_s)) << pdf.words(1).toStdString();
     EXPECT_TRUE(pdf.words(1).contains(u"Není fixován datum údržby!"_s));
     EXPECT_TRUE(pdf.words(1).contains(u"Není fixován obsah údržby!"_s));
+    EXPECT_TRUE(pdf.words(1).contains(u"77 Netěsní válec"_s)) << "its failure report";
+    EXPECT_FALSE(pdf.words(2).contains(u"Netěsní"_s));
     EXPECT_TRUE(pdf.words(2).contains(u"M2/R1/4"_s));
     EXPECT_FALSE(pdf.words(2).contains(u"Není fixován"_s)) << "date and content fixed";
     EXPECT_TRUE(prompt.texts().contains(u"Chcete prac.příkazy označit jako vytisknuté?"_s));

@@ -32,7 +32,7 @@ const QStringList computed = {
     u"DenCelkem"_s,   u"CELEJMENO"_s,     u"JePlan"_s,
 };
 
-const QStringList sources = {u"PlanProfs"_s, u"PlanPrac"_s, u"PlanMat"_s};
+const QStringList sources = {u"PlanProfs"_s, u"PlanPrac"_s, u"PlanMat"_s, u"HlasPP"_s};
 
 } // namespace
 
@@ -122,6 +122,13 @@ void PlanPrintData::attach(reporting::Report &report)
              " d.Mnozstvi, m.Jednotka AS JednotkaLookUp, d.Mnozstvi * m.Cena AS CenaMatCalc"
              " FROM PlanMat d LEFT JOIN MatCis m ON m.KodMat = d.KodMat"_s
                  + where + u" ORDER BY d.IDstroje, d.IDprof, d.ProfPC, d.KodMat"_s},
+            // The failure report each listed item was planned from.
+            {u"HlasPP"_s,
+             u"SELECT d.IDstroje, d.IDprof, d.ProfPC, h.PorHlas, h.Popis FROM (SELECT"
+             " EvidCisloStroje AS IDstroje, DruhUdrzby AS IDprof, PC AS ProfPC, PorHlas FROM Plan"_s
+                 + (m_shown.isEmpty() ? QString() : u" WHERE 1 = 1"_s + m_shown)
+                 + u") d JOIN Hlaseni h ON h.PorHlas = d.PorHlas"
+                   " ORDER BY d.IDstroje, d.IDprof, d.ProfPC"_s},
         };
         for (const auto &[name, sql] : queries)
             m_sources.push_back({name, std::make_unique<reporting::DatasetReportData>(query(sql))});

@@ -28,7 +28,8 @@ namespace maintenance::planprints {
 
 // What a print of the plan reads beside the plan list itself: the
 // professions, workers and material of the printed items with their names
-// (sources "PlanProfs", "PlanPrac", "PlanMat"), the day totals of the
+// (sources "PlanProfs", "PlanPrac", "PlanMat"), their failure reports
+// ("HlasPP"), the day totals of the
 // professions, and the facts of the maintenance kinds and
 // machines the items name. Read once when the print starts, limited to the
 // items the list shows where the list can say which.

@@ -168,6 +168,17 @@ ReportLayout workOrder()
     // The resources print under the item, before the description and the
     // boxes to fill in.
     item.band().subreports = resources(u"ppVariable10"_s, true);
+    ReportLayout reports;
+    BandWriter rt(reports.title, u"HlaseniTitle"_s, 6);
+    rt.label(u"lblHlaseni"_s, WorkOrderLayouts::tr("Hlášení"), 0, 20, 0.5, true).font.pointSize =
+        10;
+    rt.label(u"lblPorHlas"_s, WorkOrderLayouts::tr("Poř."), 20, 15, 0.5, true);
+    rt.label(u"lblPopisHlas"_s, WorkOrderLayouts::tr("popis"), 35, 60, 0.5, true);
+    BandWriter rd(reports.detail, u"HlaseniDetail"_s, 5);
+    rd.field(u"PorHlas"_s, 20, 15);
+    rd.memo(u"Popis"_s, 35, width - 35);
+    item.band().subreports.push_back(
+        subreport(u"HlasPP"_s, itemFields, detailOfItem, std::move(reports)));
 
     BandWriter footer(order.footer, u"ppGroupFooterBand9"_s, 96);
     footer.label(u"lblPopisUdrzby"_s, WorkOrderLayouts::tr("popis údržby :"), 0, 40, 1, true);
