@@ -215,16 +215,14 @@ ReportLayout professions()
     header.value(u"ppvPocetLidi"_s, 40, 12, 6, u"0"_s);
     header.label(u"lblKapacita"_s, PlanResourceLayouts::tr("možná kapacita ČlovHodin"), 60, 45, 6);
     header.value(u"ppvKapacita"_s, 105, 15, 6, hours);
-    for (const auto &[name, text, x] :
+    // Small captions side by side over the day line's columns.
+    for (const auto &[name, text, x, w] :
          {std::tuple{u"lblMaxLidi"_s, PlanResourceLayouts::tr("Max. současně potřebných lidí"),
-                     30.0},
-          std::tuple{u"lblPocet"_s, PlanResourceLayouts::tr("Počet údržeb"), 66.0},
-          std::tuple{u"lblNaplanovano"_s, PlanResourceLayouts::tr("Naplánováno ČlovHodin"),
-                     90.0}}) {
-        reporting::ReportElement &caption = header.label(name, text, x, 34, 12, true);
-        caption.font.pointSize = 7;
-        caption.alignment = BandWriter::right;
-    }
+                     30.0, 37.0},
+          std::tuple{u"lblPocet"_s, PlanResourceLayouts::tr("Počet údržeb"), 68.0, 21.0},
+          std::tuple{u"lblNaplanovano"_s, PlanResourceLayouts::tr("Naplánováno ČlovHodin"), 90.0,
+                     34.0}})
+        header.label(name, text, x, w, 12, true).font.pointSize = 7;
     header.rule(17.5);
     BandWriter footer(profession.footer, u"GroupFooterKodProfs"_s, 13);
     footer.rule(0.5);
