@@ -7,6 +7,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "maintenance/plan/forms/PlanPrints.h"
+#include "maintenance/planprints/PlanPrintData.h"
 #include "reporting/engine/CurrentReportData.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/ListLayout.h"
@@ -18,6 +19,8 @@
 
 #include <QHash>
 #include <QScopeGuard>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -224,11 +227,19 @@ void MaintenanceRegisterPrints::print(Print print, bool filterInForce, const Sou
         reporting::PrintJob job;
         job.report = &chosen;
         std::unique_ptr<reporting::ReportData> rows;
+        // The work order of a performed maintenance: the plan's layout with
+        // the kinds' and machines' facts, no planned details.
+        std::optional<maintenance::planprints::PlanPrintData> orderFacts;
+        std::optional<maintenance::planprints::PlanItemReportData> asOrder;
         core::data::TableDataset &ewo = modules.get<core::modules::TDM2>().nxEWO;
         bool closeEwo = false;
         switch (print) {
         case Print::Record: rows = std::make_unique<reporting::CurrentReportData>(list); break;
-        case Print::WorkOrder: rows = std::make_unique<AsPlanRow>(list); break;
+        case Print::WorkOrder:
+            rows = std::make_unique<AsPlanRow>(list);
+            orderFacts.emplace(m_context.connection);
+            asOrder.emplace(*rows, *orderFacts, /*overPlan*/ false);
+            break;
         case Print::Ewo:
             // The EWO row of the current record.
             closeEwo = !ewo.isActive();
@@ -254,7 +265,7 @@ void MaintenanceRegisterPrints::print(Print print, bool filterInForce, const Sou
                 job.wholeTime = source.filteredWithoutPeriod;
             break;
         }
-        chosen.setData(rows.get());
+        chosen.setData(asOrder ? static_cast<reporting::ReportData *>(&*asOrder) : rows.get());
         const auto putBack = qScopeGuard([&] {
             chosen.setData(nullptr);
             if (closeEwo)

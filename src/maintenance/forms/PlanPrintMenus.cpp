@@ -10,6 +10,7 @@
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "core/services/forms/WaitCursor.h"
 #include "maintenance/plan/forms/PlanPrints.h"
+#include "maintenance/planprints/WorkOrderLayouts.h"
 #include "reporting/engine/ListLayout.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/FilterCaptions.h"
@@ -71,70 +72,17 @@ core::modules::TDM &tdm(core::AppContext &context)
     return ui::forms::dataModules(context).get<core::modules::TDM>();
 }
 
-struct Summary
-{
-    const char *caption;
-    QString name;
-    QString key;
-    QString group; // the field the summary is ordered by first
-};
-
-Summary summaryOf(PlanPrintMenus::Print print)
-{
-    using P = PlanPrintMenus::Print;
-    switch (print) {
-    case P::SummaryByMachine:
-        return {
-            QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Souhrnný pracovní příkaz - podle strojů"),
-            u"rSouhrnPP2"_s, u"SouhrnPP2"_s, u"EvidCisloStroje"_s};
-    case P::SummaryByShutdown:
-        return {QT_TRANSLATE_NOOP("maintenance::TfrmPlan",
-                                  "Souhrnný pracovní příkaz - podle bodů odstávek"),
-                u"rSouhrnPP3"_s, u"SouhrnPP3"_s, u"BodOdstavky"_s};
-    case P::SummaryByCostCentre:
-        return {QT_TRANSLATE_NOOP("maintenance::TfrmPlan",
-                                  "Souhrnný pracovní příkaz - podle nákl.středisek"),
-                u"rSouhrnPP4"_s, u"SouhrnPP4"_s, u"NaklStredisko"_s};
-    default:
-        return {QT_TRANSLATE_NOOP("maintenance::TfrmPlan",
-                                  "Souhrnný pracovní příkaz - podle zodpovědné osoby"),
-                u"rSouhrnPP"_s, u"SouhrnPP"_s, u"ZodOsoba"_s};
-    }
-}
-
-// A summary work order's built-in layout: its grouping field first.
+// A summary work order's layout.
 reporting::Report &summaryReport(reporting::ReportingServices &services,
                                  PlanPrintMenus::Print print)
 {
-    const Summary summary = summaryOf(print);
-    if (reporting::Report *known = services.frmTisky().reportForKey(summary.key);
-        known && known->builtInLayout().detail.exists())
-        return *known;
-    static const char *const titles[][2] = {
-        {"ZodOsoba", QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Zod.osoba")},
-        {"EvidCisloStroje", QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Evid.číslo")},
-        {"BodOdstavky", QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Bod odstávky")},
-        {"NaklStredisko", QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Nákl.středisko")},
-    };
-    std::vector<reporting::ListColumn> columns;
-    for (const auto &title : titles)
-        if (summary.group == QLatin1StringView(title[0]))
-            columns.push_back(
-                {summary.group, QCoreApplication::translate(trContext, title[1]), 25});
-    for (const auto &[field, title, width] :
-         {std::tuple{u"DatumP"_s, "Plán.datum", 25.0},
-          std::tuple{u"EvidCisloStroje"_s, "Evid.číslo", 25.0},
-          std::tuple{u"Nazev"_s, "Název stroje", 45.0},
-          std::tuple{u"DruhUdrzby"_s, "Druh údržby", 40.0}, std::tuple{u"PC"_s, "PC", 12.0},
-          std::tuple{u"Popis40"_s, "Popis", 60.0}})
-        if (field != summary.group)
-            columns.push_back({field, QCoreApplication::translate(trContext, title), width,
-                               field == u"DatumP"_s ? u"dd.MM.yyyy"_s : QString()});
-    return services.frmTisky().registerReport(
-        summary.name,
-        reporting::ListLayout::build(summary.key,
-                                     QCoreApplication::translate(trContext, summary.caption),
-                                     columns, {QPageLayout::Landscape, false, true}));
+    using P = PlanPrintMenus::Print;
+    using Order = planprints::WorkOrderLayouts::Order;
+    const Order order = print == P::SummaryByMachine ? Order::ByMachine
+        : print == P::SummaryByShutdown              ? Order::ByShutdown
+        : print == P::SummaryByCostCentre            ? Order::ByCostCentre
+                                                     : Order::ByPerson;
+    return services.frmTisky().report(planprints::WorkOrderLayouts::reportName(order));
 }
 
 // The view's own one-line plan: its layout users may redesign ("Plan1r").
@@ -250,7 +198,7 @@ void PlanPrintMenus::print(Print print)
     core::data::runShowingErrors(&m_context.prompt, [&] {
         machines::PlanPrints(m_context, m_shell).connectDialog(*services);
         planprints::PlanPrintRoute::Services routes{
-            .print = [services](const reporting::PrintJob &job) { services->print(job); },
+            .print = [services](const reporting::PrintJob &job) { return services->print(job); },
             .recordFilter = [this](const QString &text) { m_shell.filters.OnFilterRecPlan(text); },
             .report = [services](Print p) -> reporting::Report & {
                 switch (p) {

@@ -10,11 +10,13 @@
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "core/modules/TDMrep.h"
 #include "maintenance/forms/OperatorSheetPrint.h"
+#include "maintenance/forms/PlanReportCommands.h"
 #include "maintenance/forms/TfrmCisTPMobsluha.h"
 #include "maintenance/forms/TfrmEvidPlanMat.h"
 #include "maintenance/forms/TfrmEvidPlanPrac.h"
 #include "maintenance/forms/TfrmRocniPlan.h"
 #include "maintenance/forms/TfrmUpozorneni.h"
+#include "maintenance/planprints/PlanLayoutCatalogue.h"
 #include "maintenance/planprints/PlanReminder.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
@@ -123,6 +125,9 @@ void registerPlanPrintScreens(shell::Shell &shell, core::AppContext &context)
                          return OperatorSheetPrint::print(context, QApplication::activeWindow(),
                                                           machines, nonStepped);
                      }});
+    // "Tisky/grafy" > "Plán": the plan's prints with their own layouts.
+    planprints::providePlanLayouts();
+    PlanReportCommands::registerCommands(context, shell);
     screens.add({u"TfrmRocniPlan"_s,
                  core::ScreenKind::Dialog,
                  u"Ronpln1"_s,

@@ -14,13 +14,12 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMplan.h"
 #include "core/services/forms/WaitCursor.h"
+#include "maintenance/planprints/PlanListLayouts.h"
 #include "maintenance/planview/calendar/StoredDay.h"
 #include "reporting/engine/DatasetReportData.h"
-#include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/ParamTisk.h"
-#include "reporting/reports/PrintPatterns.h"
 #include "reporting/reports/PrintSequence.h"
 #include "reporting/reports/TfrmTisky.h"
 #include "ui/filters/ListFilter.h"
@@ -148,21 +147,8 @@ void PlanShutdownsTab::print()
             shutdowns.open();
         // The print dialog's shutdown button filters the dates of its period.
         prints->frmParamTisk().registerDataset(u"DM.fftPlanOdstavky"_s, &shutdowns);
-        const QString name = u"rPlanOdst"_s;
-        reporting::Report *report = prints->frmTisky().reportForKey(name);
-        if (!report) {
-            report = &prints->frmTisky().registerReport(
-                name,
-                reporting::ListLayout::build(name, tr("Plán odstávek"),
-                                             {{u"BodOdstavky"_s, tr("Bod odstávky"), 30},
-                                              {u"BodOdstavkyNazevLookUp"_s, tr("Název"), 60},
-                                              {u"Datum"_s, tr("Datum"), 25, u"dd.mm.yyyy"_s},
-                                              {u"calcDen"_s, tr("Den"), 12},
-                                              {u"calcDniDo"_s, tr("Dní do"), 15},
-                                              {u"Prostoj"_s, tr("Prostoj (hod)"), 25}},
-                                             {.period = true}));
-            reporting::PrintPatterns::periodCaption(*report, prints->printState());
-        }
+        reporting::Report *report = &prints->frmTisky().report(
+            planprints::PlanListLayouts::reportName(planprints::PlanListLayouts::List::Shutdowns));
         reporting::DatasetReportData data(shutdowns);
         report->setData(&data);
         const auto detach = qScopeGuard([report] { report->setData(nullptr); });

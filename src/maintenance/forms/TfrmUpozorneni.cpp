@@ -8,11 +8,11 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMrep.h"
-#include "maintenance/plan/forms/PlanPrints.h"
 #include "maintenance/plan/PlanRowColours.h"
 #include "maintenance/forms/YearCalendar.h"
+#include "maintenance/planprints/PlanListLayouts.h"
+#include "maintenance/planprints/PlanPrintData.h"
 #include "reporting/engine/DatasetReportData.h"
-#include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
@@ -27,7 +27,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -253,30 +252,15 @@ void TfrmUpozorneni::printList()
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         core::data::TableDataset &plan = tdm(m_context).fftPlan;
-        reporting::Report *report = nullptr;
+        using List = planprints::PlanListLayouts::List;
+        reporting::Report *report =
+            &services->frmTisky().report(planprints::PlanListLayouts::reportName(
+                m_kind == Kind::Due ? List::Brief : List::Preparation));
         reporting::PrintJob job;
-        if (m_kind == Kind::Due) {
-            report =
-                &machines::PlanPrints::planReport(*services, machines::PlanPrints::Plan::Brief);
+        if (m_kind == Kind::Due)
             job.title = caption(m_kind);
-        } else {
-            report = services->frmTisky().reportForKey(u"rPriprava"_s);
-            if (!report)
-                report = &services->frmTisky().registerReport(
-                    u"rPriprava"_s,
-                    reporting::ListLayout::build(
-                        u"rPriprava"_s, caption(m_kind),
-                        {{u"EvidCisloStroje"_s, tr("Evidenční č."), 25},
-                         {u"Nazev"_s, tr("Název"), 50},
-                         {u"DruhUdrzby"_s, tr("Druh údržby"), 40},
-                         {u"DatumHlasit"_s, tr("Hlásit od"), 25, u"dd.MM.yyyy"_s},
-                         {u"DatumP"_s, tr("Datum"), 25, u"dd.MM.yyyy"_s},
-                         {u"calcDniDo"_s, tr("Dní do"), 15, u"0"_s,
-                          Qt::AlignRight | Qt::AlignVCenter}}));
-        }
-        reporting::DatasetReportData data(plan);
-        report->setData(&data);
-        const auto detach = qScopeGuard([report] { report->setData(nullptr); });
+        reporting::DatasetReportData rows(plan);
+        const planprints::PlanReportBinding binding(*report, m_context.connection, plan, rows);
         job.report = report;
         job.wholeTime = true;
         services->print(job);

@@ -6,15 +6,15 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
+#include "maintenance/planprints/PlanPrintData.h"
 #include "maintenance/planprints/PrintedOrderMarks.h"
 #include "reporting/engine/CurrentReportData.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/Report.h"
 #include "reporting/reports/PrintSequence.h"
 
-#include <QScopeGuard>
-
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -212,8 +212,8 @@ void PlanPrintRoute::run(Print print, bool withPeriod)
         data = std::make_unique<reporting::CurrentReportData>(plan);
     else
         data = std::make_unique<reporting::DatasetReportData>(plan);
-    report.setData(data.get());
-    const auto detach = qScopeGuard([&report] { report.setData(nullptr); });
+    // The details are read once the dialog has filtered the list.
+    std::optional<PlanReportBinding> binding;
     reporting::PrintJob job;
     job.report = &report;
     if (withPeriod)
@@ -221,14 +221,17 @@ void PlanPrintRoute::run(Print print, bool withPeriod)
     else
         job.wholeTime = true;
     job.storedLayouts = !templateKey(print).isEmpty();
-    job.setIndex = [this, print] {
+    job.cancelable = true;
+    job.setIndex = [this, print, &binding, &report, &data] {
         if (const QString index = listIndex(print); !index.isEmpty())
             m_dm.fftPlan.setIndexName(index);
         if (print == Print::OneLine || print == Print::OwnOneLine)
             m_dm.fftPlanProfsAll.setIndexName(u"byDatum&"_s);
+        binding.emplace(report, m_dm.context().connection, m_dm.fftPlan, *data,
+                        isWorkOrder(print) ? PlanPrintData::userFullName(m_dm) : QString());
     };
-    m_services.print(job);
-    offerMarking(print);
+    if (m_services.print(job))
+        offerMarking(print);
 }
 
 void PlanPrintRoute::markBriefProfessions()

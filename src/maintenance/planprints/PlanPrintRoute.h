@@ -47,8 +47,9 @@ public:
 
     struct Services
     {
-        // Runs one print through the standard print sequence.
-        std::function<void(const reporting::PrintJob &)> print;
+        // Runs one print through the standard print sequence; false when
+        // the dialog was closed.
+        std::function<bool(const reporting::PrintJob &)> print;
         // The plan's record filter: the caller's text, the user's rights
         // joined to it by the filter compiler.
         std::function<void(const QString &)> recordFilter;

@@ -49,17 +49,24 @@ void Aggregates::add(const ReportData &data)
     }
 }
 
-QString Aggregates::text(const ReportElement &element) const
+double Aggregates::value(const ReportElement &element) const
 {
     const Running r = m_running.value(&element);
-    double result = 0;
     switch (element.aggregate) {
-    case AggregateKind::Count: return QString::number(element.field.isEmpty() ? r.rows : r.count);
-    case AggregateKind::Sum: result = r.sum; break;
-    case AggregateKind::Max: result = r.max; break;
-    case AggregateKind::Average: result = r.count ? r.sum / r.count : 0; break;
+    case AggregateKind::Count: return element.field.isEmpty() ? r.rows : r.count;
+    case AggregateKind::Sum: return r.sum;
+    case AggregateKind::Max: return r.max;
+    case AggregateKind::Average: return r.count ? r.sum / r.count : 0;
     }
-    return core::data::formatValue(result, core::schema::FieldType::Float, element.displayFormat);
+    return 0;
+}
+
+QString Aggregates::text(const ReportElement &element) const
+{
+    if (element.aggregate == AggregateKind::Count)
+        return QString::number(static_cast<int>(value(element)));
+    return core::data::formatValue(value(element), core::schema::FieldType::Float,
+                                   element.displayFormat);
 }
 
 } // namespace reporting

@@ -20,6 +20,8 @@ public:
     // Adds the current row of data to every aggregate.
     void add(const ReportData &data);
     QString text(const ReportElement &element) const;
+    // The number the element shows, for callbacks that compare it.
+    double value(const ReportElement &element) const;
 
 private:
     struct Running

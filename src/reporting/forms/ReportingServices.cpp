@@ -63,9 +63,9 @@ void ReportingServices::setPickerDoubleClickBlocked(std::function<bool()> blocke
     m_pickerUi->setDoubleClickBlocked(std::move(blocked));
 }
 
-void ReportingServices::print(const PrintJob &job)
+bool ReportingServices::print(const PrintJob &job)
 {
-    m_sequence.print(job);
+    return m_sequence.print(job);
 }
 
 std::optional<std::pair<QDate, QDate>> ReportingServices::choosePeriod(const QString &action)

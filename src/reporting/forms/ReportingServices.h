@@ -68,8 +68,9 @@ public:
     // The picker ignores double clicks while this answers true.
     void setPickerDoubleClickBlocked(std::function<bool()> blocked);
 
-    // Runs the standard print sequence.
-    void print(const PrintJob &job);
+    // Runs the standard print sequence; false when a cancelable print's
+    // dialog was closed.
+    bool print(const PrintJob &job);
     // The print dialog alone with one of its buttons, for a caller that uses
     // the period itself (an export, say): the period chosen; none for the
     // whole time or when the dialog was closed.

@@ -78,6 +78,7 @@ void ParamTisk::clearPeriod()
 void ParamTisk::ParamTiskTlacFalse()
 {
     m_visible.clear();
+    m_pressed = false;
 }
 
 void ParamTisk::showButton(const QString &action)
@@ -157,6 +158,7 @@ bool ParamTisk::click(const QString &name)
             if (m_datasets.value(also.dataset))
                 applyWhole(also);
     }
+    m_pressed = true;
     return true;
 }
 

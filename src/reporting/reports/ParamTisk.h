@@ -79,6 +79,9 @@ public:
     // The click of a visible OK button: false, with a message, when the start
     // lies after the end (the dialog stays open); true closes the dialog.
     bool click(const QString &action);
+    // Whether a button ran since the buttons were last hidden: false when
+    // the dialog was closed without one.
+    bool pressed() const { return m_pressed; }
 
 private:
     void applyPeriod(const PeriodAction &action);
@@ -97,6 +100,7 @@ private:
     QHash<QString, core::data::Dataset *> m_datasets;
     QSet<QString> m_visible;
     int m_vyberObdobi = 0;
+    bool m_pressed = false;
     QDateTime m_from;
     QDateTime m_to;
 };

@@ -27,16 +27,17 @@ PrintSequence::PrintSequence(ParamTisk &dialog, ParamTiskUi &dialogUi, TemplateS
 {
 }
 
-void PrintSequence::print(const PrintJob &job)
+bool PrintSequence::print(const PrintJob &job)
 {
     Report &report = *job.report;
     std::vector<std::unique_ptr<DatasetSnapshot>> snapshots;
     for (core::data::Dataset *list : job.lists)
         snapshots.push_back(std::make_unique<DatasetSnapshot>(*list, m_base));
+    bool cancelled = false;
     const auto putBack = qScopeGuard([&] {
         if (!job.title.isEmpty())
             report.events.beforeElement.remove(u"lblTitulek"_s);
-        if (job.restore)
+        if (job.restore && !cancelled)
             job.restore();
         snapshots.clear();
         m_dialog.timesVisible = false;
@@ -59,6 +60,10 @@ void PrintSequence::print(const PrintJob &job)
         }
         m_dialog.timesVisible = job.withTimes;
         m_dialogUi.showModal(m_dialog);
+        // A dialog with no button to offer closes by itself; the print goes on.
+        cancelled = job.cancelable && !m_dialog.visibleButtons().isEmpty() && !m_dialog.pressed();
+        if (cancelled)
+            return false;
     }
     if (job.setIndex)
         job.setIndex();
@@ -66,6 +71,7 @@ void PrintSequence::print(const PrintJob &job)
         m_templates.loadTemplate(report);
     report.setPrintTime(m_clock.now());
     m_output->preview(report);
+    return true;
 }
 
 } // namespace reporting

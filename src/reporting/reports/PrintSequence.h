@@ -34,18 +34,23 @@ struct PrintJob
     std::function<void()> restore;  // further restore steps (the record filters)
     bool storedLayouts = true;      // the report keeps users' layouts under its key
     bool wholeTime = false;         // without the dialog: no period (a list printed as filtered)
+    // Closing the dialog without its button prints nothing and puts nothing
+    // back (the dialog changed nothing).
+    bool cancelable = false;
 };
 
 // The standard print sequence: period dialog with the report's one button,
 // sort order, the user's stored layout, preview, then everything the print
-// changed put back, also after an error. The dialog cannot cancel a print.
+// changed put back, also after an error. The dialog cancels only the prints
+// that ask for it (PrintJob::cancelable).
 class PrintSequence
 {
 public:
     PrintSequence(ParamTisk &dialog, ParamTiskUi &dialogUi, TemplateStore &templates,
                   ReportOutput &output, core::data::FilterCompiler base, const core::Clock &clock);
 
-    void print(const PrintJob &job);
+    // False when the dialog was closed on a cancelable print.
+    bool print(const PrintJob &job);
     void setOutput(ReportOutput &output) { m_output = &output; }
 
 private:

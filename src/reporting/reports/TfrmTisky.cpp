@@ -16,7 +16,18 @@ const QString editace = u"Editace"_s;
 const QString editaceEtiket = u"Editace Etiket"_s;
 const QString reportBuilder = u"ReportBuilder"_s;
 
+std::map<QString, TfrmTisky::Provided> &provided()
+{
+    static std::map<QString, TfrmTisky::Provided> reports;
+    return reports;
+}
+
 } // namespace
+
+void TfrmTisky::provide(const QString &report, Provided layout)
+{
+    provided()[report] = std::move(layout);
+}
 
 const std::vector<TfrmTisky::Entry> &TfrmTisky::catalogue()
 {
@@ -200,10 +211,20 @@ Report &TfrmTisky::build(const Entry &entry)
     return report;
 }
 
+Report &TfrmTisky::build(const QString &name, const Provided &layout)
+{
+    Report &report = registerReport(name, layout.layout());
+    if (layout.attach)
+        layout.attach(report, m_state, m_captions);
+    return report;
+}
+
 Report &TfrmTisky::report(const QString &name)
 {
     if (const auto it = m_reports.find(name); it != m_reports.end())
         return *it->second;
+    if (const auto it = provided().find(name); it != provided().end())
+        return build(name, it->second);
     for (const auto *entries : {&catalogue(), &mainWindowDesigners()})
         for (const Entry &entry : *entries)
             if (entry.report == name)
@@ -223,6 +244,9 @@ Report *TfrmTisky::reportForKey(const QString &key)
     for (const auto &[name, report] : m_reports)
         if (report->key() == key)
             return report.get();
+    for (const auto &[name, layout] : provided())
+        if (layout.key == key)
+            return &build(name, layout);
     for (const auto *entries : {&catalogue(), &mainWindowDesigners()})
         for (const Entry &entry : *entries)
             if (entry.key == key)

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
 #include <map>
 #include <memory>
 #include <vector>
@@ -41,6 +43,17 @@ public:
     // The designers for reports of the main window: key, designer, caption.
     static const std::vector<Entry> &mainWindowDesigners();
 
+    // A report whose built-in layout and band events an area above this one
+    // writes (the plan's prints): the form builds it from these on first use,
+    // its designer too. Provided once per program run, for every form.
+    struct Provided
+    {
+        QString key; // template key, or the report's name
+        std::function<ReportLayout()> layout;
+        std::function<void(Report &, const PrintState &, const FilterCaptions &)> attach;
+    };
+    static void provide(const QString &report, Provided provided);
+
     TfrmTisky(const PrintState &state, const FilterCaptions &captions, TemplateStore &templates,
               DesignerUi &designerUi);
     ~TfrmTisky();
@@ -62,6 +75,7 @@ public:
 
 private:
     Report &build(const Entry &entry);
+    Report &build(const QString &name, const Provided &provided);
 
     const PrintState &m_state;
     const FilterCaptions &m_captions;

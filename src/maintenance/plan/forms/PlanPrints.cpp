@@ -6,12 +6,14 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
-#include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMrep.h"
+#include "maintenance/planprints/PlanListLayouts.h"
+#include "maintenance/planprints/PlanPrintData.h"
+#include "maintenance/planprints/PrintedOrderMarks.h"
+#include "maintenance/planprints/WorkOrderLayouts.h"
 #include "reporting/engine/CurrentReportData.h"
 #include "reporting/engine/DatasetReportData.h"
-#include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/ParamTisk.h"
@@ -20,7 +22,7 @@
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
 
-#include <QScopeGuard>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -78,30 +80,11 @@ void PlanPrints::connectDialog(reporting::ReportingServices &services)
 
 reporting::Report &PlanPrints::planReport(reporting::ReportingServices &services, Plan plan)
 {
-    const QString key = reportKey(plan);
-    if (reporting::Report *known = services.frmTisky().reportForKey(key))
-        return *known;
-    std::vector<reporting::ListColumn> columns{
-        {u"DatumP"_s, tr("Plán.datum"), 30, u"dd.MM.yyyy hh:mm"_s},
-        {u"EvidCisloStroje"_s, tr("Evid.číslo"), 25},
-        {u"Nazev"_s, tr("Název stroje"), 45},
-        {u"DruhUdrzby"_s, tr("Druh údržby"), 40},
-        {u"PC"_s, tr("PC"), 12, {}, Qt::AlignRight | Qt::AlignVCenter}};
-    if (plan != Plan::OneLine) {
-        columns.push_back({u"ZodOsoba"_s, tr("Zod.osoba"), 20});
-        columns.push_back({u"Popis40"_s, tr("Popis"), 60});
-    }
-    if (plan == Plan::Detailed) {
-        columns.push_back({u"DatE"_s, tr("Tolerance od"), 25, u"dd.MM.yyyy"_s});
-        columns.push_back({u"DatO"_s, tr("Tolerance do"), 25, u"dd.MM.yyyy"_s});
-        columns.push_back(
-            {u"SumaClovHod"_s, tr("ČlovHodin"), 20, u"0.00"_s, Qt::AlignRight | Qt::AlignVCenter});
-    }
-    const QString caption = plan == Plan::OneLine ? tr("Plán údržeb") : QString();
-    return services.frmTisky().registerReport(
-        key,
-        reporting::ListLayout::build(key, caption, columns,
-                                     {QPageLayout::Landscape, /*period*/ true, false}));
+    using List = maintenance::planprints::PlanListLayouts::List;
+    const List list = plan == Plan::OneLine ? List::OneLine
+        : plan == Plan::Brief               ? List::Brief
+                                            : List::Detailed;
+    return services.frmTisky().report(maintenance::planprints::PlanListLayouts::reportName(list));
 }
 
 void PlanPrints::printPlan(Plan plan)
@@ -115,9 +98,7 @@ void PlanPrints::printPlan(Plan plan)
         reporting::Report &report = planReport(*prints, plan);
         if (!dm.fftPlan.isActive())
             dm.fftPlan.open();
-        reporting::DatasetReportData data(dm.fftPlan);
-        report.setData(&data);
-        const auto detach = qScopeGuard([&report] { report.setData(nullptr); });
+        reporting::DatasetReportData rows(dm.fftPlan);
         reporting::PrintJob job;
         job.report = &report;
         if (plan == Plan::Brief)
@@ -136,23 +117,22 @@ void PlanPrints::printPlan(Plan plan)
             else
                 dm.fftPlanProfsAll.setFiltered(false);
         };
+        job.cancelable = true;
+        // The details are read once the dialog has filtered the list.
+        std::optional<maintenance::planprints::PlanReportBinding> binding;
+        job.setIndex = [&, setIndex = job.setIndex] {
+            if (setIndex)
+                setIndex();
+            binding.emplace(report, m_context.connection, dm.fftPlan, rows);
+        };
         prints->print(job);
     });
 }
 
 reporting::Report &PlanPrints::workOrderReport(reporting::ReportingServices &services)
 {
-    if (reporting::Report *known = services.frmTisky().reportForKey(workOrderKey))
-        return *known;
-    return services.frmTisky().registerReport(
-        workOrderKey,
-        reporting::ListLayout::build(workOrderKey, tr("Pracovní příkaz"),
-                                     {{u"EvidCisloStroje"_s, tr("Evid.číslo"), 25},
-                                      {u"Nazev"_s, tr("Název stroje"), 45},
-                                      {u"DruhUdrzby"_s, tr("Druh údržby"), 40},
-                                      {u"PC"_s, tr("PC"), 12},
-                                      {u"DatumP"_s, tr("Plán.datum"), 30, u"dd.MM.yyyy hh:mm"_s},
-                                      {u"ZodOsoba"_s, tr("Zod.osoba"), 20}}));
+    return services.frmTisky().report(maintenance::planprints::WorkOrderLayouts::reportName(
+        maintenance::planprints::WorkOrderLayouts::Order::WorkOrder));
 }
 
 void PlanPrints::Pracpkaz1Click()
@@ -180,51 +160,22 @@ void PlanPrints::Pracpkaz1Click()
         // after another work order loaded a stored one.
         report.setLayout(report.builtInLayout());
         // The range is this one record for as long as the print runs.
-        reporting::CurrentReportData data(dm.fftPlan);
-        report.setData(&data);
-        const auto detach = qScopeGuard([&report] { report.setData(nullptr); });
+        reporting::CurrentReportData row(dm.fftPlan);
+        const maintenance::planprints::PlanReportBinding binding(
+            report, m_context.connection, dm.fftPlan, row,
+            maintenance::planprints::PlanPrintData::userFullName(dm));
         auto &rep = ui::forms::dataModules(m_context).get<core::modules::TDMrep>();
         if (rep.fftStrojeAll.isFiltered() && !rep.fftStrojeAll.filterText().isEmpty())
             rep.fftStrojeAll.setFilterText({});
         reporting::PrintJob job;
         job.report = &report;
         prints->print(job);
-        if (dm.fftParam.isActive())
-            dm.fftParam.refresh();
-        else
-            dm.fftParam.open();
-        if (dm.fftParam[u"PrintedPP"_s].asBool()
-            && m_context.prompt.confirm(tr("Chcete prac.příkaz označit jako vytisknutý?")))
-            markPrinted();
+        maintenance::planprints::PrintedOrderMarks marks(dm);
+        if (marks.offered()
+            && m_context.prompt.confirm(
+                maintenance::planprints::PrintedOrderMarks::currentQuestion()))
+            marks.markCurrent(dm.fftPlan);
     });
-}
-
-void PlanPrints::markPrinted()
-{
-    core::modules::TDM &dm = tdm(m_context);
-    core::data::TableDataset &plan = dm.fftPlan;
-    const bool lift = dm.loggedUserReadOnly()
-        && core::login::RoleRights::load(m_context.connection, dm.loggedUserRole())
-               .right(u"ChangeCalPlan"_s)
-        && plan.isReadOnly();
-    const auto reopen = [&plan](bool readOnly) {
-        const QVariantList key{plan[u"EvidCisloStroje"_s].value(), plan[u"DruhUdrzby"_s].value(),
-                               plan[u"PC"_s].value()};
-        plan.close();
-        plan.setReadOnly(readOnly);
-        plan.open();
-        plan.locate(planKey, key);
-    };
-    if (lift)
-        reopen(false);
-    // Read-only again however the marking ends.
-    const auto back = qScopeGuard([&] {
-        if (lift && !plan.isReadOnly())
-            reopen(true);
-    });
-    plan.edit();
-    plan[u"UisTiskPP"_s].setValue(dm.loggedUserCode());
-    plan.post();
 }
 
 } // namespace machines

@@ -17,9 +17,10 @@ class ReportingServices;
 namespace machines {
 
 // The plan tab's prints: the machine's plan on one line per item, brief or
-// detailed, through the print dialog's "btnPlan1stroj", and the work order
-// of the current plan row ("PracPrikaz", users' stored layouts), which may
-// be marked as printed (Param.PrintedPP).
+// detailed, through the print dialog's "btnPlan1stroj" (closing the dialog
+// prints nothing), and the work order of the current plan row ("PracPrikaz",
+// users' stored layouts), which may be marked as printed (Param.PrintedPP).
+// The layouts are the plan's own (maintenance::planprints).
 class PlanPrints
 {
     Q_DECLARE_TR_FUNCTIONS(machines::PlanPrints)
@@ -46,7 +47,6 @@ public:
 private:
     void printPlan(Plan plan);
     reporting::ReportingServices *services() const;
-    void markPrinted();
 
     core::AppContext &m_context;
     shell::Shell &m_shell;
