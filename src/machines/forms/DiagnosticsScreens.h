@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
 namespace core {
 struct AppContext;
 }
@@ -14,5 +18,9 @@ namespace machines {
 // of diagnostics (TfrmCisDG), the imported batches (TfrmPrehledDavek) and
 // the attended batch import, and the nightly unattended import.
 void registerDiagnosticsScreens(shell::Shell &shell, core::AppContext &context);
+// The nightly unattended batch import (JobOwners::AutoImportDavkyDG); a
+// mail that cannot be sent goes to logFailure.
+std::function<void()> unattendedBatchImport(shell::Shell &shell, core::AppContext &context,
+                                            std::function<void(const QString &)> logFailure);
 
 } // namespace machines
