@@ -9,6 +9,9 @@
 #include "machines/diagnostics/BulkReadings.h"
 #include "machines/diagnostics/ReadingRows.h"
 #include "machines/diagnostics/ReadingSave.h"
+#include "machines/diagnostics/StoredFilterReadings.h"
+#include "core/modules/NamedTable.h"
+#include "machines/forms/StoredFilterReadingsPage.h"
 #include "machines/forms/TfrmCisDG.h"
 #include "machines/forms/TfrmDenikDg.h"
 #include "machines/forms/TfrmDenikDgO.h"
@@ -402,6 +405,63 @@ TEST_P(DiagnosticsDiaryTest, TheCodeListRefusesATakenCode)
         list->reject();
     });
     EXPECT_EQ(count(u"CisDG"_s), 1);
+}
+
+TEST_P(DiagnosticsDiaryTest, StoredFilterRowsAreWrittenEachOnItsOwnAndReplanningIsOffered)
+{
+    addMachine(u"M3"_s, u"Napocet"_s, 10, false);
+    const auto storedFilter = [this](const QString &text) {
+        insertRow(u"UISFiltr"_s, {{u"User"_s, 1}, {u"File"_s, u"Stroje"_s}, {u"Filter"_s, text}});
+        return value(u"SELECT MAX(Cis) FROM UISFiltr"_s).toInt();
+    };
+    const int counting = storedFilter(u"EvidCislo = 'M1' or EvidCislo = 'M3'"_s);
+    const int mixed = storedFilter(u"JeNastroj = false"_s);
+    const int state = storedFilter(u"EvidCislo = 'M2'"_s);
+    struct Group
+    {
+        int por;
+        int filter;
+        QVariant value;
+    };
+    for (const Group &g : {Group{1, counting, 5.0}, Group{2, mixed, 7.0}, Group{3, state, 1300.0},
+                           Group{4, counting, QVariant()}, Group{5, 0, 3.0}})
+        insertRow(u"FiltrDenikDg"_s,
+                  {{u"Por"_s, g.por}, {u"Filtr"_s, g.filter}, {u"Odecet"_s, g.value}});
+    openFromMenu(u"Denkdiagnostik1"_s, [&](QWidget &modal) {
+        auto *diary = qobject_cast<machines::TfrmDenikDg *>(&modal);
+        ASSERT_TRUE(diary);
+        diary->pages()->setCurrentWidget(diary->storedFilters());
+        bool replanned = false;
+        diary->storedFilters()->replan = [&] { replanned = true; };
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        diary->findChild<QPushButton *>(u"btnFiltryHrOdecet"_s)->click();
+        EXPECT_TRUE(prompt.texts().value(0).contains(u"Poř.2 : Rozdílný typ odečtu"_s))
+            << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(prompt.lastText(), u"Chete spustit přeplánování?"_s);
+        EXPECT_TRUE(replanned);
+        diary->reject();
+    });
+    EXPECT_DOUBLE_EQ(value(u"SELECT StavDg FROM Stroje WHERE EvidCislo = 'M1'"_s).toDouble(), 1205);
+    EXPECT_DOUBLE_EQ(value(u"SELECT StavDg FROM Stroje WHERE EvidCislo = 'M3'"_s).toDouble(), 15);
+    EXPECT_DOUBLE_EQ(value(u"SELECT StavDg FROM Stroje WHERE EvidCislo = 'M2'"_s).toDouble(), 1300);
+    EXPECT_TRUE(value(u"SELECT Odecet FROM FiltrDenikDg WHERE Por = 1"_s).isNull());
+    EXPECT_DOUBLE_EQ(value(u"SELECT PoslOdecet FROM FiltrDenikDg WHERE Por = 1"_s).toDouble(), 5);
+    EXPECT_DOUBLE_EQ(value(u"SELECT Odecet FROM FiltrDenikDg WHERE Por = 2"_s).toDouble(), 7)
+        << "the mixed row keeps its value";
+    EXPECT_DOUBLE_EQ(value(u"SELECT Odecet FROM FiltrDenikDg WHERE Por = 5"_s).toDouble(), 3)
+        << "a row without a filter is skipped";
+    EXPECT_EQ(count(u"DenikDg"_s), 3);
+
+    // A state row asks before a value not above its last one.
+    EXPECT_TRUE(
+        machines::diagnostics::StoredFilterReadings::asksAboutValue(u"Stav"_s, 1000, 1000.0));
+    EXPECT_TRUE(
+        machines::diagnostics::StoredFilterReadings::asksAboutValue(u"Stav"_s, 999, 1000.0));
+    EXPECT_FALSE(
+        machines::diagnostics::StoredFilterReadings::asksAboutValue(u"Stav"_s, 1000.001, 1000.0));
+    EXPECT_FALSE(
+        machines::diagnostics::StoredFilterReadings::asksAboutValue(u"Napocet"_s, 1, 1000.0));
 }
 
 } // namespace

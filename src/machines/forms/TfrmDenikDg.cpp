@@ -28,6 +28,7 @@
 #include "machines/diagnostics/ReadingSave.h"
 #include "machines/forms/DiagnosticsPageParts.h"
 #include "machines/forms/DiaryExcelExport.h"
+#include "machines/forms/StoredFilterReadingsPage.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
@@ -38,6 +39,7 @@
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/DocumentsFolder.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -45,6 +47,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -125,6 +128,9 @@ const std::vector<FormEntry> &formFields()
 }
 
 // Shown on the entry page, never typed.
+// "Sestavit plán údržeb / odstávek".
+const QString totalPlanningItem = u"sESTAVITPLN1"_s;
+
 const QStringList displayOnly{u"NazevLookUp"_s, u"MinStavDg"_s, u"VyvolStav"_s, u"Kdo"_s,
                               u"Kdy"_s,         u"CisDavky"_s,  u"PorOdectu"_s, u"TypOdectu"_s};
 // Hidden while one value is written to many machines.
@@ -209,6 +215,17 @@ TfrmDenikDg::TfrmDenikDg(core::AppContext &context, const core::ScreenRegistry &
     m_entryPage = buildEntry();
     m_listPage = buildList();
     m_detailPage = buildDetail();
+    m_storedPage = new StoredFilterReadingsPage(context, this);
+    // The total planning starts from the main menu's command a moment after
+    // the diary closes.
+    m_storedPage->replan = [this] {
+        QObject *host = parentWidget() ? static_cast<QObject *>(parentWidget()) : qApp;
+        QTimer::singleShot(200, host, [&screens = m_screens] {
+            if (screens.hasMenuItem(totalPlanningItem))
+                screens.openMenuItem(totalPlanningItem);
+        });
+        reject();
+    };
 
     auto *buttons = new QHBoxLayout;
     m_new = DiagnosticsPageParts::button(u"btnNovyOdecet"_s, tr("Zapsat nový odečet"), this);
@@ -377,6 +394,7 @@ void TfrmDenikDg::showListMode()
     m_pages->clear();
     m_pages->addTab(m_listPage, tr("Seznam"));
     m_pages->addTab(m_detailPage, tr("Detail"));
+    m_pages->addTab(m_storedPage, tr("Hromadný odečet "));
     m_entryPage->hide();
     m_pages->setCurrentWidget(m_listPage);
     for (QPushButton *b : {m_new, m_bulk, m_card, m_find, m_close})

@@ -32,6 +32,8 @@ class FilterButtons;
 
 namespace machines {
 
+class StoredFilterReadingsPage;
+
 // "Deník odečtů diagnostik": the readings of the machines' counters
 // (DMdiag.fftDenikDgAll). In list mode it shows the list, the detail and the
 // stored-filter groups; "Zapsat nový odečet" enters one reading on the page
@@ -54,6 +56,7 @@ public:
     QTabWidget *pages() const { return m_pages; }
     ui::forms::DatasetGrid *list() const { return m_list; }
     ui::forms::FieldForm *entryForm() const { return m_entryForm; }
+    StoredFilterReadingsPage *storedFilters() const { return m_storedPage; }
     // Where the export writes: the file dialog unless a test sets it.
     std::function<QString()> chooseExportFile;
 
@@ -102,6 +105,7 @@ private:
     QWidget *m_entryPage = nullptr;
     QWidget *m_listPage = nullptr;
     QWidget *m_detailPage = nullptr;
+    StoredFilterReadingsPage *m_storedPage = nullptr;
     ui::forms::FieldForm *m_entryForm = nullptr;
     ui::forms::DatasetGrid *m_list = nullptr;
     ui::forms::FilterButtons *m_filter = nullptr;
