@@ -5,7 +5,7 @@
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/SaveScope.h"
-#include "core/schema/SqlNames.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "machines/diagnostics/BatchFile.h"
 #include "machines/diagnostics/ReadingRows.h"
 #include "machines/diagnostics/ReadingSave.h"
@@ -25,6 +25,20 @@ const QString counting = u"Napocet"_s;
 const QString production = u"Vyroba"_s;
 
 enum Col { Number = 0, Free = 1, Day = 2, Value = 3, Connected = 4, Done = 5, Product = 6 };
+
+const QString &machineIs()
+{
+    static const QString c = core::schema::keyEquals(u"Stroje"_s, u"byEvidCisloAsc"_s, 0);
+    return c;
+}
+
+// A machine's readings of a day, as the table's index by day compares them.
+const QString &readingsOnDay()
+{
+    static const QString c =
+        core::schema::keyEquals(u"DenikDg"_s, u"byDatOdectu"_s, 0) + u" AND DatOdectu = ?"_s;
+    return c;
+}
 
 QString dateText(const QVariant &day)
 {
@@ -250,13 +264,15 @@ qint64 BatchImport::write(Machine &m, const QVariantList &row, qint64 batch)
     m.state = newState;
     if (!attachedTo.isEmpty() && !m_settings.connectedNumbers)
         m.attachedTo = attachedTo;
-    m_connection.exec(
-        u"UPDATE Stroje SET StavDg = ?, DatZapDg = ?, DatCasOdectu = ?, PripojenK = ? "
-        "WHERE EvidCislo = ?"_s,
-        {newState, row.value(9), taken,
-         m.attachedTo.isEmpty() ? QVariant() : QVariant(m.attachedTo), m.number});
+    // The machine's new state, with the tool's new place when it moves, goes
+    // in one statement after the reading, which gives its number.
+    QString machineSql = u"UPDATE Stroje SET StavDg = ?, DatZapDg = ?, DatCasOdectu = ?, "
+                         "PripojenK = ?, PorOdectu = ?, PustitPlan = ?"_s;
+    QVariantList machineValues{newState, row.value(9), taken,
+                               m.attachedTo.isEmpty() ? QVariant() : QVariant(m.attachedTo)};
 
     QString movedTo;
+    QVariantList moveValues;
     QString movedCode;
     const QDate readingDay = row.value(2).toDate();
     if (m.stav != production && m_settings.movements && !m_settings.connectedNumbers
@@ -277,26 +293,14 @@ qint64 BatchImport::write(Machine &m, const QVariantList &row, qint64 batch)
             columns << u"MinDatCasPoh"_s << u"Trvani"_s;
             values << m.lastMove << ReadingSave::hoursBetween(m.lastMove, now);
         }
-        QStringList marks;
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            marks << u"?"_s;
-        const QString rowId = core::schema::sqlnames::rowId;
-        QSqlQuery inserted =
-            m_connection.exec(u"INSERT INTO PohNastr ("_s + columns.join(u", "_s) + u") VALUES ("_s
-                                  + marks.join(u", "_s) + u") RETURNING "_s + rowId,
-                              values);
-        inserted.next();
-        const QVariant id = inserted.value(0);
-        inserted.finish();
         const QVariant number =
-            m_connection.scalar(u"SELECT PorPoh FROM PohNastr WHERE "_s + rowId + u" = ?"_s, {id});
+            ReadingRows::insertInto(m_connection, u"PohNastr"_s, columns, values, u"PorPoh"_s);
         m.stav = production;
         if (!m_settings.productionState.isEmpty())
             m.stateCode = m_settings.productionState;
         m.lastMove = QDateTime(now.date(), now.time());
-        m_connection.exec(
-            u"UPDATE Stroje SET Stav = ?, KodStav = ?, PorPohybu = ?, DatCasPoh = ? WHERE EvidCislo = ?"_s,
-            {m.stav, m.stateCode, number, m.lastMove, m.number});
+        machineSql += u", Stav = ?, KodStav = ?, PorPohybu = ?, DatCasPoh = ?"_s;
+        moveValues = {m.stav, m.stateCode, number, m.lastMove};
         movedTo = production;
         movedCode = m_settings.productionState;
     }
@@ -324,8 +328,8 @@ qint64 BatchImport::write(Machine &m, const QVariantList &row, qint64 batch)
         reading.insert(u"VyvolKodStav"_s, movedCode);
     }
     const qint64 number = ReadingRows::insert(m_connection, reading);
-    m_connection.exec(u"UPDATE Stroje SET PorOdectu = ?, PustitPlan = ? WHERE EvidCislo = ?"_s,
-                      {number, true, m.number});
+    machineValues << number << true << moveValues << m.number;
+    m_connection.exec(machineSql + u" WHERE "_s + machineIs(), machineValues);
     return number;
 }
 
@@ -366,20 +370,15 @@ BatchImport::Result BatchImport::import(BatchFile &file, const Load &load, const
             throw std::runtime_error(lockedText(fileName).toStdString());
         throw;
     }
-    const QString rowId = core::schema::sqlnames::rowId;
-    QSqlQuery header = m_connection.exec(
-        u"INSERT INTO DenikDgDavH (DatCasOdectuMin, DatCasOdectuMax, Kdo, Kdy, PocV, SumDavkaDg) "
-        "VALUES (?, ?, ?, ?, ?, ?) RETURNING "_s
-            + rowId,
-        {load.first.startOfDay(), load.last.startOfDay(), m_userName, m_clock.now(),
-         int(rows.size()), load.sum});
-    header.next();
-    const QVariant headerRow = header.value(0);
-    header.finish();
-    result.batch =
-        m_connection
-            .scalar(u"SELECT CisDavky FROM DenikDgDavH WHERE "_s + rowId + u" = ?"_s, {headerRow})
-            .toLongLong();
+    result.batch = ReadingRows::insertInto(m_connection, u"DenikDgDavH"_s,
+                                           {{u"DatCasOdectuMin"_s, load.first.startOfDay()},
+                                            {u"DatCasOdectuMax"_s, load.last.startOfDay()},
+                                            {u"Kdo"_s, m_userName},
+                                            {u"Kdy"_s, m_clock.now()},
+                                            {u"PocV"_s, int(rows.size())},
+                                            {u"SumDavkaDg"_s, load.sum}},
+                                           u"CisDavky"_s)
+                       .toLongLong();
 
     QList<int> done;
     int skipped = 0;
@@ -413,10 +412,10 @@ BatchImport::Result BatchImport::import(BatchFile &file, const Load &load, const
             const double batchValue = row.value(4).toDouble();
             if (!m_settings.noRepeatTest && countingRow && batchValue > 0
                 && m_connection
-                        .scalar(
-                            u"SELECT COUNT(*) FROM DenikDg WHERE EvidCislo = ? AND DatOdectu = ? "
-                            "AND DavkaDg = ? AND (CisDavky IS NULL OR CisDavky <> ?)"_s,
-                            {number, row.value(2), batchValue, result.batch})
+                        .scalar(u"SELECT COUNT(*) FROM DenikDg WHERE "_s + readingsOnDay()
+                                    + u" AND DavkaDg = ? "
+                                      "AND (CisDavky IS NULL OR CisDavky <> ?)"_s,
+                                {number, row.value(2), batchValue, result.batch})
                         .toInt()
                     > 0) {
                 result.log << QString::number(++skipped)

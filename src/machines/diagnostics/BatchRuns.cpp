@@ -4,7 +4,7 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/tdmdiag/DiagnosticsInstallations.h"
-#include "core/schema/SqlNames.h"
+#include "machines/diagnostics/ReadingRows.h"
 #include "machines/diagnostics/BatchFile.h"
 
 #include <QDir>
@@ -236,17 +236,12 @@ void BatchRuns::report(const QStringList &log, int userCode, const Mail &mail,
         recipients << m_settings.errorRecipient;
     {
         core::db::SaveScope scope(m_connection);
-        const QString rowId = core::schema::sqlnames::rowId;
-        QSqlQuery message = m_connection.exec(
-            u"INSERT INTO Message (MsgObject, MsgText, MsgAut, MsgCreateTime) VALUES (?, ?, ?, ?) "
-            "RETURNING "_s
-                + rowId,
-            {subject.left(50), log.join(u"\r\n"_s), userCode, now});
-        message.next();
-        const QVariant row = message.value(0);
-        message.finish();
-        const QVariant id =
-            m_connection.scalar(u"SELECT MsgID FROM Message WHERE "_s + rowId + u" = ?"_s, {row});
+        const QVariant id = ReadingRows::insertInto(m_connection, u"Message"_s,
+                                                    {{u"MsgObject"_s, subject.left(50)},
+                                                     {u"MsgText"_s, log.join(u"\r\n"_s)},
+                                                     {u"MsgAut"_s, userCode},
+                                                     {u"MsgCreateTime"_s, now}},
+                                                    u"MsgID"_s);
         for (int recipient : std::as_const(recipients))
             m_connection.exec(
                 u"INSERT INTO MsgTarget (MsgID, MsgRcp, MsgCreateTime, MsgUIS, MsgAut) "

@@ -14,24 +14,32 @@ namespace machines::diagnostics {
 
 qint64 ReadingRows::insert(core::db::Connection &connection, const QVariantMap &values)
 {
-    QStringList columns;
+    return insertInto(connection, u"DenikDg"_s, values, u"PorOdectu"_s).toLongLong();
+}
+
+QVariant ReadingRows::insertInto(core::db::Connection &connection, const QString &table,
+                                 const QVariantMap &values, const QString &counter)
+{
+    return insertInto(connection, table, values.keys(), values.values(), counter);
+}
+
+QVariant ReadingRows::insertInto(core::db::Connection &connection, const QString &table,
+                                 const QStringList &columns, const QVariantList &bound,
+                                 const QString &counter)
+{
     QStringList marks;
-    QVariantList bound;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        columns << it.key();
+    for (qsizetype i = 0; i < columns.size(); ++i)
         marks << u"?"_s;
-        bound << it.value();
-    }
     const QString rowId = core::schema::sqlnames::rowId;
     QSqlQuery inserted =
-        connection.exec(u"INSERT INTO DenikDg ("_s + columns.join(u", "_s) + u") VALUES ("_s
-                            + marks.join(u", "_s) + u") RETURNING "_s + rowId,
+        connection.exec(u"INSERT INTO "_s + table + u" ("_s + columns.join(u", "_s)
+                            + u") VALUES ("_s + marks.join(u", "_s) + u") RETURNING "_s + rowId,
                         bound);
     inserted.next();
     const QVariant row = inserted.value(0);
     inserted.finish();
-    return connection.scalar(u"SELECT PorOdectu FROM DenikDg WHERE "_s + rowId + u" = ?"_s, {row})
-        .toLongLong();
+    return connection.scalar(
+        u"SELECT "_s + counter + u" FROM "_s + table + u" WHERE "_s + rowId + u" = ?"_s, {row});
 }
 
 QVariantMap ReadingRows::templateOf(const core::data::Dataset &reading)

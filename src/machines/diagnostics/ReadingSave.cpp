@@ -7,8 +7,8 @@
 #include "core/data/Field.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
-#include "core/schema/SqlNames.h"
 #include "core/schema/tables/IndexKeys.h"
+#include "machines/diagnostics/ReadingRows.h"
 
 #include <QLocale>
 #include <QSqlQuery>
@@ -223,21 +223,9 @@ std::optional<QString> ReadingSave::moveTool(qint64 readingNumber)
         columns << u"MinDatCasPoh"_s << u"Trvani"_s;
         values << lastMove << hoursBetween(lastMove, moved);
     }
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks << u"?"_s;
-
     core::db::SaveScope scope(m_connection);
-    const QString rowId = core::schema::sqlnames::rowId;
-    QSqlQuery inserted =
-        m_connection.exec(u"INSERT INTO PohNastr ("_s + columns.join(u", "_s) + u") VALUES ("_s
-                              + marks.join(u", "_s) + u") RETURNING "_s + rowId,
-                          values);
-    inserted.next();
-    const QVariant row = inserted.value(0);
-    inserted.finish();
     const QVariant number =
-        m_connection.scalar(u"SELECT PorPoh FROM PohNastr WHERE "_s + rowId + u" = ?"_s, {row});
+        ReadingRows::insertInto(m_connection, u"PohNastr"_s, columns, values, u"PorPoh"_s);
     m_connection.exec(
         u"UPDATE Stroje SET Stav = ?, KodStav = ?, PorPohybu = ?, DatCasPoh = ? WHERE "_s
             + machineIs(),

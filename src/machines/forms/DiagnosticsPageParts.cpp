@@ -1,6 +1,12 @@
 #include "machines/forms/DiagnosticsPageParts.h"
 
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/data/DataContext.h"
+#include "core/data/DataModules.h"
+#include "core/log/VypisLog.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/ScreenServices.h"
 #include "ui/forms/DatasetNavigator.h"
 
 #include <QPushButton>
@@ -37,6 +43,20 @@ ui::forms::DatasetNavigator *DiagnosticsPageParts::browsingNavigator(core::data:
     navigator->setVisibleButtons(
         {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
     return navigator;
+}
+
+void DiagnosticsPageParts::showLog(core::AppContext &context, const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    core::log::VypisLog *listing = ui::forms::dataModules(context).context().listing;
+    if (!listing) {
+        context.prompt.warning(lines.join(u'\n'));
+        return;
+    }
+    for (const QString &line : lines)
+        listing->append(line);
+    listing->showModal();
 }
 
 } // namespace machines

@@ -3,6 +3,7 @@
 #include "ui/kit/ListColumn.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -11,7 +12,8 @@ class QWidget;
 
 namespace core {
 class Prompt;
-}
+struct AppContext;
+} // namespace core
 namespace core::data {
 class Dataset;
 }
@@ -33,6 +35,9 @@ struct DiagnosticsPageParts
     static ui::forms::DatasetGrid *readOnlyList(core::data::Dataset &rows, const QString &name,
                                                 const std::vector<ui::kit::ListColumn> &columns,
                                                 core::Prompt &prompt, QWidget *parent);
+    // The lines in the shared log window, shown modally (it empties itself
+    // when closed); without that window, one warning.
+    static void showLog(core::AppContext &context, const QStringList &lines);
     // The navigator of a list the tab only reads.
     static ui::forms::DatasetNavigator *browsingNavigator(core::data::Dataset &rows,
                                                           core::Prompt &prompt, QWidget *parent);

@@ -136,18 +136,6 @@ void StoredFilterReadingsPage::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
-void StoredFilterReadingsPage::showLog(const QStringList &lines)
-{
-    core::log::VypisLog *listing = ui::forms::dataModules(m_context).context().listing;
-    if (!listing) {
-        m_context.prompt.warning(lines.join(u'\n'));
-        return;
-    }
-    for (const QString &line : lines)
-        listing->append(line);
-    listing->showModal();
-}
-
 void StoredFilterReadingsPage::chooseFilter()
 {
     core::data::TableDataset &groups = diag(m_context).nxFiltrDenikDg;
@@ -177,7 +165,7 @@ void StoredFilterReadingsPage::chooseFilter()
         groups.refresh();
         groups.locate(u"Por"_s, {row});
         if (!differences.isEmpty())
-            showLog(differences);
+            DiagnosticsPageParts::showLog(m_context, differences);
     });
 }
 
@@ -202,7 +190,7 @@ void StoredFilterReadingsPage::runReadings()
         m_context.prompt.warning(error);
     bool ask = false;
     if (!run.log.isEmpty()) {
-        showLog(run.log);
+        DiagnosticsPageParts::showLog(m_context, run.log);
         ask = run.written > 0;
     } else if (run.written > 0) {
         m_context.prompt.message(tr("Hromadný odečet proběhl v pořádku.") + u"\r\n"_s

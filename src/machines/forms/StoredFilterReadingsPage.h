@@ -47,8 +47,6 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void showLog(const QStringList &lines);
-
     core::AppContext &m_context;
     std::unique_ptr<core::modules::NamedTable> m_machines;
     ui::forms::DatasetGrid *m_grid = nullptr;

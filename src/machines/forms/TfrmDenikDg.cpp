@@ -166,20 +166,6 @@ bool hasRight(core::AppContext &context, const QString &right)
         .right(right);
 }
 
-// The lines in the shared log window, shown modally; it empties itself
-// when closed.
-void showLog(core::AppContext &context, const QStringList &lines)
-{
-    core::log::VypisLog *listing = ui::forms::dataModules(context).context().listing;
-    if (!listing) {
-        context.prompt.warning(lines.join(u'\n'));
-        return;
-    }
-    for (const QString &line : lines)
-        listing->append(line);
-    listing->showModal();
-}
-
 bool paramFlag(core::AppContext &context, const QString &name)
 {
     return context.connection.scalar(u"SELECT "_s + name + u" FROM Param"_s).toBool();
@@ -660,7 +646,7 @@ void TfrmDenikDg::prepareFilterReading()
     if (!surveyed)
         return;
     if (!survey.differences.isEmpty()) {
-        showLog(m_context, survey.differences);
+        DiagnosticsPageParts::showLog(m_context, survey.differences);
         return;
     }
     if (!m_context.prompt.confirm(tr("Filtr: ") + machines.filterText() + u"\n\r"_s

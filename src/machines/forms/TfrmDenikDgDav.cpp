@@ -149,20 +149,6 @@ void TfrmDenikDgDav::showEvent(QShowEvent *event)
     }
 }
 
-void TfrmDenikDgDav::showLog(const QStringList &lines)
-{
-    if (lines.isEmpty())
-        return;
-    core::log::VypisLog *listing = ui::forms::dataModules(m_context).context().listing;
-    if (!listing) {
-        m_context.prompt.warning(lines.join(u'\n'));
-        return;
-    }
-    for (const QString &line : lines)
-        listing->append(line);
-    listing->showModal();
-}
-
 void TfrmDenikDgDav::load()
 {
     if (!m_file)
@@ -182,7 +168,7 @@ void TfrmDenikDgDav::load()
     m_sum->setText(locale.toString(std::abs(m_load.sum), 'f', 3));
     m_import->setEnabled(!m_load.blocked && m_load.rows > 0);
     wait.restore();
-    showLog(m_load.log);
+    DiagnosticsPageParts::showLog(m_context, m_load.log);
 }
 
 void TfrmDenikDgDav::importBatch()
@@ -228,7 +214,7 @@ void TfrmDenikDgDav::importBatch()
         for (const QString &problem : problems)
             m_context.prompt.warning(problem);
     } else {
-        showLog(result.log);
+        DiagnosticsPageParts::showLog(m_context, result.log);
     }
     accept();
 }

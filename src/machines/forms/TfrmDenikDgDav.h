@@ -45,7 +45,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void showLog(const QStringList &lines);
     void cancelImport();
 
     core::AppContext &m_context;
