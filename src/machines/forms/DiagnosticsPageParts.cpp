@@ -4,6 +4,7 @@
 #include "core/app/Prompt.h"
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
 #include "core/log/VypisLog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
@@ -43,6 +44,17 @@ ui::forms::DatasetNavigator *DiagnosticsPageParts::browsingNavigator(core::data:
     navigator->setVisibleButtons(
         {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
     return navigator;
+}
+
+bool DiagnosticsPageParts::runShowingFailures(core::Prompt &prompt,
+                                              const std::function<void()> &operation)
+{
+    try {
+        return core::data::runShowingErrors(&prompt, operation);
+    } catch (const std::exception &error) {
+        prompt.warning(QString::fromUtf8(error.what()));
+        return false;
+    }
 }
 
 void DiagnosticsPageParts::showLog(core::AppContext &context, const QStringList &lines)

@@ -5,6 +5,7 @@
 #include "core/data/DataModules.h"
 #include "core/modules/TDMdiag.h"
 #include "machines/diagnostics/DiaryOpening.h"
+#include "machines/forms/DiagnosticsPageParts.h"
 #include "machines/forms/TfrmCisDG.h"
 #include "machines/forms/TfrmDenikDg.h"
 #include "machines/forms/TfrmDenikDgDav.h"
@@ -33,7 +34,7 @@ const QString batchForm = u"TfrmDenikDgDav"_s;
 // file the user picks, shown in the batch form.
 void attendedImport(shell::Shell &shell, core::AppContext &context)
 {
-    core::data::runShowingErrors(&context.prompt, [&] {
+    DiagnosticsPageParts::runShowingFailures(context.prompt, [&] {
         const diagnostics::BatchRuns runs(
             context.connection, context.clock,
             diagnostics::BatchRuns::Settings::read(context.connection, context.registry));

@@ -54,13 +54,32 @@ const std::vector<Column> &headerColumns()
 const std::vector<Column> &rowColumns()
 {
     static const std::vector<Column> columns{
-        {u"EvidCislo"_s, nullptr},    {u"JineEvCis"_s, nullptr},        {u"DatOdectu"_s, nullptr},
-        {u"TypOdectu"_s, nullptr},    {u"MinStavDg"_s, nullptr},        {u"DavkaDg"_s, nullptr},
-        {u"ZmetkyDg"_s, nullptr},     {u"NajizdeniDg"_s, nullptr},      {u"StavDg"_s, nullptr},
-        {u"PripojenK"_s, nullptr},    {u"PripojenKjineCis"_s, nullptr}, {u"KoefVyrNaDg"_s, nullptr},
-        {u"ZmetkyVyr"_s, nullptr},    {u"NajizdeniVyr"_s, nullptr},     {u"VyvolStav"_s, nullptr},
-        {u"VyvolKodStav"_s, nullptr}, {u"CisDavky"_s, nullptr},         {u"Obsluha"_s, nullptr},
-        {u"Vyrobek"_s, nullptr}};
+        {u"EvidCislo"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "Evid.č.")},
+        {u"JineEvCis"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "JinéEvid.č.")},
+        {u"DatOdectu"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "DatumOdečtu")},
+        {u"TypOdectu"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "TypOdečtu")},
+        {u"MinStavDg"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "Minul.stavDiag.")},
+        {u"DavkaDg"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "DávkaDiag.")},
+        {u"ZmetkyDg"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "ZmetkyDiag.")},
+        {u"NajizdeniDg"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "NajížděníDiag.")},
+        {u"StavDg"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "StavDiag.")},
+        {u"PripojenK"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "PřipojenK")},
+        {u"PripojenKjineCis"_s,
+         QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "PřipojenKjinéEvid.č.")},
+        {u"KoefVyrNaDg"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "Koeficient")},
+        {u"ZmetkyVyr"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "ZmetkyVýroby")},
+        {u"NajizdeniVyr"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "NajížděníVýroby")},
+        {u"VyvolStav"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "VyvolanýStav")},
+        {u"VyvolKodStav"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "VyvolanýKódStav")},
+        {u"CisDavky"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "Č.dávky")},
+        {u"Obsluha"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "Obsluha")},
+        {u"Vyrobek"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "Výrobek")},
+        // Not shown; their titles stand in the grid's column choice.
+        {u"PorOdectu"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "Poř.odečtu"), 0, {}, false},
+        {u"CasOdectu"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "ČasOdečtu"), 0, {}, false},
+        {u"Popis"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "Popis"), 0, {}, false},
+        {u"Kdo"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "Zapsal"), 0, {}, false},
+        {u"Kdy"_s, QT_TRANSLATE_NOOP("machines::TfrmDenikDgDav", "Zapsáno"), 0, {}, false}};
     return columns;
 }
 
@@ -70,7 +89,7 @@ TfrmDenikDgDav::TfrmDenikDgDav(core::AppContext &context, const QString &workFil
     : QDialog(owner)
     , m_context(context)
 {
-    setObjectName(u"frmDenikDgDav"_s);
+    setObjectName(u"TfrmDenikDgDav"_s);
     setWindowTitle(tr("Deník odečtů diagnostik - dávka"));
     core::modules::TDMdiag &dm = ui::forms::dataModules(context).get<core::modules::TDMdiag>();
     m_runs = std::make_unique<diagnostics::BatchRuns>(
@@ -80,8 +99,9 @@ TfrmDenikDgDav::TfrmDenikDgDav(core::AppContext &context, const QString &workFil
         context.connection, context.clock,
         ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserName(),
         diagnostics::BatchImport::Settings::read(context.connection));
-    core::data::runShowingErrors(
-        &context.prompt, [&] { m_file = std::make_unique<diagnostics::BatchFile>(workFile); });
+    if (!workFile.isEmpty())
+        DiagnosticsPageParts::runShowingFailures(
+            context.prompt, [&] { m_file = std::make_unique<diagnostics::BatchFile>(workFile); });
 
     auto *column = new QVBoxLayout(this);
     auto *earlier = new QGroupBox(tr("Předešlé dávky"), this);
@@ -154,7 +174,7 @@ void TfrmDenikDgDav::load()
     if (!m_file)
         return;
     core::services::WaitCursor wait;
-    core::data::runShowingErrors(&m_context.prompt, [this] {
+    DiagnosticsPageParts::runShowingFailures(m_context.prompt, [this] {
         m_load = m_batch->load(*m_file, [this](int done, int total) {
             m_progress->setValue(total > 0 ? int(std::lround(100.0 * done / total)) : 0);
         });
@@ -187,7 +207,7 @@ void TfrmDenikDgDav::importBatch()
     }
     diagnostics::BatchImport::Result result;
     m_rows->setEnabled(false);
-    const bool imported = core::data::runShowingErrors(&m_context.prompt, [&] {
+    const bool imported = DiagnosticsPageParts::runShowingFailures(m_context.prompt, [&] {
         core::services::WaitCursor wait;
         result = m_batch->import(*m_file, m_load, [this](int done, int total) {
             m_progress->setValue(total > 0 ? int(std::lround(100.0 * done / total)) : 0);

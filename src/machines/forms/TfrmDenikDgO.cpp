@@ -111,7 +111,7 @@ TfrmDenikDgO::TfrmDenikDgO(core::AppContext &context, const core::ScreenRegistry
     , m_fromCard(fromCard)
     , m_opener(std::make_unique<core::services::DesktopServicesOpener>())
 {
-    setObjectName(u"frmDenikDgO"_s);
+    setObjectName(u"TfrmDenikDgO"_s);
     setWindowTitle(tr("Deník odečtů diagnostik - ostatní DG"));
     chooseExportFile = [this] {
         return QFileDialog::getSaveFileName(this, tr("Export - Excel"),
@@ -135,6 +135,11 @@ TfrmDenikDgO::TfrmDenikDgO(core::AppContext &context, const core::ScreenRegistry
     m_card = DiagnosticsPageParts::button(u"btnNastroj"_s, tr("Karta nástroje"), this);
     m_filter = new ui::forms::FilterButtons(context, this);
     m_filter->filterButton()->setObjectName(u"btnFiltr"_s);
+    // The diary's "Filtr" is a switch of the filter builder alone.
+    for (QWidget *extra : {static_cast<QWidget *>(m_filter->storedButton()),
+                           static_cast<QWidget *>(m_filter->quickButton())})
+        if (extra)
+            extra->hide();
     m_filter->setList(m_readings, m_list);
     m_find = DiagnosticsPageParts::button(u"btnFind"_s, tr("Najít"), this);
     m_close = DiagnosticsPageParts::button(u"btnZpet"_s, tr("Zavřít"), this);

@@ -20,7 +20,7 @@ namespace machines {
 TfrmPrehledDavek::TfrmPrehledDavek(core::AppContext &context, QWidget *owner)
     : QDialog(owner)
 {
-    setObjectName(u"frmPrehledDavek"_s);
+    setObjectName(u"TfrmPrehledDavek"_s);
     setWindowTitle(tr("Přehled importovaných dávek"));
     core::data::TableDataset &headers =
         ui::forms::dataModules(context).get<core::modules::TDMdiag>().fftDenikDgDavH;
