@@ -50,6 +50,17 @@ BatchRuns::Settings BatchRuns::Settings::read(const core::db::Connection &connec
                  DiagnosticsInstallations::codesAt(registry, u"Diagnostics/BatchSpreadsheet"_s),
                  installation))
         settings.installation = Installation::Spreadsheet;
+    settings.noRepeatTest = DiagnosticsInstallations::names(
+        DiagnosticsInstallations::codesAt(registry, u"Diagnostics/BatchNoRepeatTest"_s),
+        installation);
+    return settings;
+}
+
+BatchImport::Settings
+BatchRuns::Settings::importSettings(const core::db::Connection &connection) const
+{
+    BatchImport::Settings settings = BatchImport::Settings::read(connection);
+    settings.noRepeatTest = noRepeatTest;
     return settings;
 }
 
@@ -201,7 +212,7 @@ QStringList BatchRuns::runUnattended(const QString &userName, int userCode, cons
         if (!prepared.workFile.isEmpty()) {
             BatchFile file(prepared.workFile);
             BatchImport batch(m_connection, m_clock, userName,
-                              BatchImport::Settings::read(m_connection));
+                              m_settings.importSettings(m_connection));
             const BatchImport::Load load = batch.load(file);
             log << load.log;
             if (!load.blocked && load.rows > 0) {

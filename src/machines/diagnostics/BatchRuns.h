@@ -40,6 +40,11 @@ public:
         int errorRecipient = 0;  // UisDiagErr
         QString errorMail;       // Eparam.MailDiagErr
         Installation installation = Installation::Standard;
+        // The installation that writes a reading again when its batch comes
+        // again (no test for readings imported already).
+        bool noRepeatTest = false;
+        // The import's settings with this installation's.
+        BatchImport::Settings importSettings(const core::db::Connection &connection) const;
         static Settings read(const core::db::Connection &connection, const QSettings &registry);
     };
     // Sends the program's own mail (recipients, subject, body); false when

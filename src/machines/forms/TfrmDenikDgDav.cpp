@@ -98,7 +98,7 @@ TfrmDenikDgDav::TfrmDenikDgDav(core::AppContext &context, const QString &workFil
     m_batch = std::make_unique<diagnostics::BatchImport>(
         context.connection, context.clock,
         ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserName(),
-        diagnostics::BatchImport::Settings::read(context.connection));
+        m_runs->settings().importSettings(context.connection));
     if (!workFile.isEmpty())
         DiagnosticsPageParts::runShowingFailures(
             context.prompt, [&] { m_file = std::make_unique<diagnostics::BatchFile>(workFile); });
