@@ -229,6 +229,48 @@ TEST_P(BatchImportTest, TheUnattendedRunAlwaysLeavesItsMessage)
     EXPECT_EQ(failures.size(), 1);
 }
 
+TEST_P(BatchImportTest, MultiFileSourcesArePutAsideAfterACleanImport)
+{
+    registry->setValue(u"Diagnostics/BatchMultiFile"_s, u"MF"_s);
+    db().exec(u"UPDATE Param SET AdrKod = 'MF'"_s);
+    for (const auto &[name, text] :
+         {std::pair{u"QVXDGDAV_1.txt"_s, QByteArray("N1;;1.12.2024;2,5;\n")},
+          std::pair{u"qvxdgdav2.txt"_s, QByteArray("N1;;2.12.2024;1;\n")},
+          std::pair{u"jine.txt"_s, QByteArray("N9;;2.12.2024;1;\n")}}) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    BatchRuns runs(db(), clock, BatchRuns::Settings::read(db(), *registry));
+    ASSERT_EQ(runs.settings().installation, BatchRuns::Installation::MultiFile);
+    EXPECT_TRUE(runs.runUnattended(u"admin"_s, 1, {}, {}).isEmpty());
+    EXPECT_DOUBLE_EQ(value(u"SELECT StavDg FROM Stroje WHERE EvidCislo = 'N1'"_s).toDouble(),
+                     103.5);
+    EXPECT_TRUE(QFile::exists(path(u"_QVXDGDAV_1.txt"_s)));
+    EXPECT_TRUE(QFile::exists(path(u"_qvxdgdav2.txt"_s)));
+    EXPECT_TRUE(QFile::exists(path(u"jine.txt"_s)));
+    // The next night nothing is left to read.
+    EXPECT_EQ(runs.runUnattended(u"admin"_s, 1, {}, {}),
+              QStringList{u"Žádný soubor Qvxdgdav.txt nenalezen!"_s});
+}
+
+TEST_P(BatchImportTest, TheSpreadsheetFilesSkipTheirTitleLine)
+{
+    registry->setValue(u"Diagnostics/BatchSpreadsheet"_s, u"XL"_s);
+    db().exec(u"UPDATE Param SET AdrKod = 'XL'"_s);
+    QFile hours(path(u"MOTOHODINY.csv"_s));
+    ASSERT_TRUE(hours.open(QIODevice::WriteOnly));
+    hours.write("Stroj;Text;Datum;Hodiny;\nN1;;02/01/2025;30.5;\n#N/A;;02/01/2025;3;\n");
+    hours.close();
+    BatchRuns runs(db(), clock, BatchRuns::Settings::read(db(), *registry));
+    const BatchRuns::Prepared prepared = runs.prepareAttended();
+    ASSERT_TRUE(prepared.problem.isEmpty()) << prepared.problem.toStdString();
+    BatchFile work(prepared.workFile);
+    ASSERT_EQ(work.recordCount(), 1);
+    EXPECT_EQ(work.record(0).value(0).toString(), u"N1"_s);
+    EXPECT_DOUBLE_EQ(work.record(0).value(3).toDouble(), 24) << "hours are at most 24";
+}
+
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(BatchImportTest);
