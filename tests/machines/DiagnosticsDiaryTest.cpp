@@ -22,7 +22,9 @@
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridPopupMenu.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QColor>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -440,6 +442,12 @@ TEST_P(DiagnosticsDiaryTest, StoredFilterRowsAreWrittenEachOnItsOwnAndReplanning
             << prompt.texts().join(u'|').toStdString();
         EXPECT_EQ(prompt.lastText(), u"Chete spustit přeplánování?"_s);
         EXPECT_TRUE(replanned);
+        // The rows this run wrote stand out.
+        QAbstractItemModel *rows = diary->storedFilters()->grid()->model();
+        int marked = 0;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            marked += rows->index(row, 1).data(Qt::BackgroundRole) == QVariant(QColor(Qt::green));
+        EXPECT_EQ(marked, 2);
         diary->reject();
     });
     EXPECT_DOUBLE_EQ(value(u"SELECT StavDg FROM Stroje WHERE EvidCislo = 'M1'"_s).toDouble(), 1205);

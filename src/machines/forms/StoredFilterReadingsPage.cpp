@@ -21,6 +21,7 @@
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TfrmUISfiltr.h"
 
+#include <QColor>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -72,6 +73,14 @@ StoredFilterReadingsPage::StoredFilterReadingsPage(core::AppContext &context, QW
                                                 u"PoslDatum"_s, u"Filtr"_s}
                                   : QStringList{u"Por"_s, u"Nazev"_s, u"Filtr"_s, u"Diagnostika"_s,
                                                 u"TypOdectu"_s, u"PoslOdecet"_s, u"PoslDatum"_s});
+    // The rows the last run of this page wrote stand out in lime.
+    const int stamp = groups.field(u"PoslDatum"_s).index();
+    m_grid->setCellStyle([this, &groups, stamp](int row, int, int role) -> QVariant {
+        if (role == Qt::BackgroundRole && m_lastRun.isValid()
+            && groups.valueAt(row, stamp).toDateTime() == m_lastRun)
+            return QColor(Qt::green);
+        return {};
+    });
     column->addWidget(m_grid, 1);
     auto *bar = new QHBoxLayout;
     auto *navigator = new ui::forms::DatasetNavigator(groups, context.prompt, this);
@@ -183,7 +192,12 @@ void StoredFilterReadingsPage::runReadings()
     });
     if (!ran)
         return;
-    m_lastRun = run.stamp;
+    // The stamp as the table gives it back (the time to its milliseconds).
+    m_lastRun = m_context.connection
+                    .scalar(u"SELECT MAX(PoslDatum) FROM FiltrDenikDg WHERE PoslDatum >= ?"_s,
+                            {run.stamp.addSecs(-1)})
+                    .toDateTime();
+    m_grid->viewport()->update();
     if (run.refused)
         m_context.prompt.warning(core::db::transactionRunningText());
     for (const QString &error : std::as_const(run.errors))
