@@ -23,6 +23,7 @@
 
 #include <QColor>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -143,6 +144,17 @@ void StoredFilterReadingsPage::hideEvent(QHideEvent *event)
     if (groups.isEditing())
         core::data::runShowingErrors(&m_context.prompt, [&] { groups.post(); });
     QWidget::hideEvent(event);
+}
+
+void StoredFilterReadingsPage::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QWidget::mouseDoubleClickEvent(event);
+    core::data::TableDataset &groups = diag(m_context).nxFiltrDenikDg;
+    const QLocale locale;
+    m_context.prompt.message(groups.isActive() && !groups.isEmpty() ? locale.toString(
+                                 groups[u"PoslDatum"_s].value().toDateTime(), QLocale::ShortFormat)
+                                                                    : QString());
+    m_context.prompt.message(locale.toString(m_lastRun, QLocale::ShortFormat));
 }
 
 void StoredFilterReadingsPage::chooseFilter()

@@ -45,6 +45,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // The current row's last run and this page's last run, as two messages.
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     core::AppContext &m_context;
