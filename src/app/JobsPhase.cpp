@@ -89,9 +89,10 @@ JobsPhase::JobsPhase(core::AppContext &context, LoginPhase &login, CurrentDataLa
         return std::make_shared<shell::jobs::BackgroundJobs::Pause>(m_jobs);
     };
     m_jobs.owners.autoPlanning = maintenance::automaticPlanning(frmMain.shell(), context);
-    m_jobs.owners.AutoImportDavkyDG = machines::unattendedBatchImport(
-        frmMain.shell(), context,
-        [this](const QString &line) { m_jobs.log().appendLine(QStringLiteral("AutoImportDG.log"), line); });
+    m_jobs.owners.AutoImportDavkyDG =
+        machines::unattendedBatchImport(frmMain.shell(), context, [this](const QString &line) {
+            m_jobs.log().appendLine(QStringLiteral("AutoImportDG.log"), line);
+        });
     stock::attachStockTaking(m_jobs.owners, context);
     QObject::connect(&frmMain, &shell::TfrmMain::timersStarted, &m_jobs,
                      &shell::jobs::BackgroundJobs::start);

@@ -101,17 +101,16 @@ protected:
     {
         core::ScreenRegistry &screens = window->shell().screens;
         const bool registered = screens.contains(form);
-        core::Screen screen{
-            form, core::ScreenKind::Command, {}, {}, [&](const QString &argument) {
-                 arguments << argument;
-                 row.clear();
-                 for (int i = 0; i < cursor.fieldCount(); ++i)
-                     row.insert(cursor.fieldAt(i).name(), cursor.fieldAt(i).value());
-                 row.insert(u"__inserting"_s,
-                            cursor.state() == core::data::Dataset::State::Insert);
-                 cursor.cancel();
-                 return true;
-            }};
+        core::Screen screen{form, core::ScreenKind::Command, {}, {}, [&](const QString &argument) {
+                                arguments << argument;
+                                row.clear();
+                                for (int i = 0; i < cursor.fieldCount(); ++i)
+                                    row.insert(cursor.fieldAt(i).name(), cursor.fieldAt(i).value());
+                                row.insert(u"__inserting"_s,
+                                           cursor.state() == core::data::Dataset::State::Insert);
+                                cursor.cancel();
+                                return true;
+                            }};
         registered ? screens.replace(std::move(screen)) : screens.add(std::move(screen));
     }
     void addKind(const QString &name, const QString &type, const QString &control)
