@@ -351,6 +351,29 @@ TEST_P(DiagnosticsDiaryTest, TheAttachedToolsGetTheBatchInOneSave)
     r->close();
 }
 
+TEST_P(DiagnosticsDiaryTest, AnAdministratorCorrectsTheDayOfAStoredReading)
+{
+    insertRow(u"DenikDg"_s,
+              {{u"EvidCislo"_s, u"M1"_s},
+               {u"TypOdectu"_s, u"Napocet"_s},
+               {u"DavkaDg"_s, 5.0},
+               {u"StavDg"_s, 1205.0},
+               {u"DatOdectu"_s, QDate(2025, 1, 2)}});
+    openFromMenu(u"Denkdiagnostik1"_s, [&](QWidget &modal) {
+        auto *diary = qobject_cast<machines::TfrmDenikDg *>(&modal);
+        ASSERT_TRUE(diary);
+        QWidget *detail = diary->findChild<QWidget *>(u"TabSheet3"_s);
+        ASSERT_TRUE(detail);
+        diary->pages()->setCurrentWidget(detail);
+        auto *fields = detail->findChild<ui::forms::FieldForm *>(u"detailFields"_s);
+        ASSERT_TRUE(fields);
+        EXPECT_FALSE(fields->editor(u"StavDg"_s)->isEnabled()) << "only the day and time";
+        type(*fields, u"DatOdectu"_s, u"01.01.2025"_s);
+        diary->reject();
+    });
+    EXPECT_EQ(value(u"SELECT DatOdectu FROM DenikDg"_s).toDate(), QDate(2025, 1, 1));
+}
+
 TEST_P(DiagnosticsDiaryTest, AnEmptyListIsNotExported)
 {
     openFromMenu(u"Denkdiagnostik1"_s, [&](QWidget &modal) {

@@ -741,9 +741,15 @@ void TfrmDenikDg::jumpToCard()
 
 void TfrmDenikDg::reject()
 {
-    // A reading still being entered is dropped with the form.
-    if (m_readings.isEditing())
-        m_readings.cancel();
+    // A reading still being entered is dropped with the form; an
+    // administrator's correction of a stored one is kept.
+    if (m_readings.isEditing()) {
+        const bool correction =
+            m_entry == Entry::None && m_readings.state() == core::data::Dataset::State::Edit;
+        if (!correction
+            || !core::data::runShowingErrors(&m_context.prompt, [this] { m_readings.post(); }))
+            m_readings.cancel();
+    }
     core::data::runShowingErrors(&m_context.prompt, [this] {
         m_readings.setFilterText({});
         m_readings.setFiltered(false);
