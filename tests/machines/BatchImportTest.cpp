@@ -229,6 +229,44 @@ TEST_P(BatchImportTest, TheUnattendedRunAlwaysLeavesItsMessage)
     EXPECT_EQ(failures.size(), 1);
 }
 
+TEST_P(BatchImportTest, ConnectedNumbersAttachTheToolAndKeepTheSign)
+{
+    db().exec(u"UPDATE Param SET ImpDiagPellar = ?"_s, {true});
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"LIS1"_s},
+               {u"Nazev"_s, u"Lis"_s},
+               {u"JeNastroj"_s, false},
+               {u"JineEvidCislo"_s, u"L-1"_s}});
+    writeSource("N1;a;02.01.2025;-5;;\n");
+    BatchFile blocked(prepare());
+    BatchImport import = batch();
+    EXPECT_EQ(import.load(blocked).log,
+              QStringList{u"U Nástroje není zapsán k jakému stroji je připojen! - N1"_s});
+
+    writeSource("N1;a;02.01.2025;-5;L-1;\n");
+    BatchFile file(prepare());
+    const BatchImport::Load load = import.load(file);
+    ASSERT_FALSE(load.blocked) << load.log.join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(load.sum, -5);
+    EXPECT_TRUE(import.import(file, load).log.isEmpty());
+    EXPECT_DOUBLE_EQ(value(u"SELECT DavkaDg FROM DenikDg"_s).toDouble(), -5) << "the sign is kept";
+    EXPECT_EQ(value(u"SELECT PripojenK FROM DenikDg"_s).toString(), u"LIS1"_s);
+    EXPECT_EQ(value(u"SELECT PripojenKjineCis FROM DenikDg"_s).toString(), u"L-1"_s);
+    EXPECT_TRUE(file.isDone(0));
+}
+
+TEST_P(BatchImportTest, ANegativeValueWithoutConnectedNumbersIsStoredAsItsSize)
+{
+    writeSource("N1;a;02.01.2025;-5;\n");
+    BatchFile file(prepare());
+    BatchImport import = batch();
+    const BatchImport::Load load = import.load(file);
+    EXPECT_DOUBLE_EQ(load.sum, -5) << "the batch sum keeps the sign";
+    EXPECT_TRUE(import.import(file, load).log.isEmpty()) << "the file's record is found";
+    EXPECT_DOUBLE_EQ(value(u"SELECT DavkaDg FROM DenikDg"_s).toDouble(), 5);
+    EXPECT_TRUE(file.isDone(0));
+}
+
 TEST_P(BatchImportTest, MultiFileSourcesArePutAsideAfterACleanImport)
 {
     registry->setValue(u"Diagnostics/BatchMultiFile"_s, u"MF"_s);
