@@ -1,6 +1,9 @@
 #include "ScreenFixture.h"
 
+#include "TestServers.h"
 #include "core/db/Connection.h"
+#include "core/services/CurlSmtpSender.h"
+#include "shell/jobs/GeneralMail.h"
 #include "machines/diagnostics/BatchFile.h"
 #include "machines/diagnostics/BatchImport.h"
 #include "machines/diagnostics/BatchRuns.h"
@@ -13,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -265,6 +269,30 @@ TEST_P(BatchImportTest, ANegativeValueWithoutConnectedNumbersIsStoredAsItsSize)
     EXPECT_TRUE(import.import(file, load).log.isEmpty()) << "the file's record is found";
     EXPECT_DOUBLE_EQ(value(u"SELECT DavkaDg FROM DenikDg"_s).toDouble(), 5);
     EXPECT_TRUE(file.isDone(0));
+}
+
+TEST_P(BatchImportTest, TheErrorMailOfTheUnattendedRunReachesTheMailServer)
+{
+    const std::optional<testsupport::SmtpServer> server = testsupport::smtpServer();
+    if (!server)
+        GTEST_SKIP() << "VELMARIS_TEST_SMTP not set";
+    const QString recipient =
+        u"dg-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces) + u"@example.test"_s;
+    db().exec(u"UPDATE Eparam SET SMTPtype = 2, SMTPhost = ?, SMTPport = ?, SMTPuserID = ?, "
+              "SMTPpassword = ?, SMTPmail = ?, MailDiagErr = ?"_s,
+              {u"localhost"_s, server->port, server->user, server->password,
+               u"udrzba@example.test"_s, recipient});
+    core::services::CurlSmtpSender sender;
+    shell::jobs::GeneralMail mail(db(), clock, sender, server->certificate);
+    BatchRuns runs(db(), clock, BatchRuns::Settings::read(db(), *registry));
+    // No source tonight: an error, mailed.
+    runs.runUnattended(u"admin"_s, 1,
+                       [&mail](const QString &to, const QString &subject, const QString &body) {
+                           return mail.ZaslatMailSMTPobecny(to, subject, body);
+                       });
+    const QStringList mails = testsupport::mailsTo(server->store, recipient, 1);
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_TRUE(mails.constFirst().contains(u"Chyba importu DG!!!"_s));
 }
 
 TEST_P(BatchImportTest, MultiFileSourcesArePutAsideAfterACleanImport)
