@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "TestServers.h"
+#include "core/data/RowLock.h"
 #include "core/db/Connection.h"
 #include "core/services/CurlSmtpSender.h"
 #include "shell/jobs/GeneralMail.h"
@@ -293,6 +294,33 @@ TEST_P(BatchImportTest, TheErrorMailOfTheUnattendedRunReachesTheMailServer)
     const QStringList mails = testsupport::mailsTo(server->store, recipient, 1);
     ASSERT_EQ(mails.size(), 1);
     EXPECT_TRUE(mails.constFirst().contains(u"Chyba importu DG!!!"_s));
+}
+
+TEST_P(BatchImportTest, ASecondWorkstationImportingTheSameFileIsToldAndWritesNothing)
+{
+    writeSource("N1;a;02.01.2025;5;\n");
+    BatchFile file(prepare());
+    BatchImport import = batch();
+    const BatchImport::Load load = import.load(file);
+    core::db::Connection other(u"otherWorkstation"_s);
+    other.open(testDatabase().params());
+    {
+        core::data::RowLock importing(other);
+        importing.acquire(u"DenikDgDavH"_s, {BatchRuns::workFileName.toUpper()});
+        try {
+            import.import(file, load);
+            ADD_FAILURE() << "the import went on";
+        } catch (const std::runtime_error &error) {
+            EXPECT_EQ(QString::fromUtf8(error.what()),
+                      BatchImport::lockedText(BatchRuns::workFileName));
+        }
+        EXPECT_EQ(count(u"DenikDg"_s), 0);
+        EXPECT_EQ(count(u"DenikDgDavH"_s), 0);
+        EXPECT_FALSE(file.isDone(0)) << "the record waits for the next run";
+    }
+    other.close();
+    EXPECT_TRUE(import.import(file, load).log.isEmpty());
+    EXPECT_TRUE(file.isDone(0));
 }
 
 TEST_P(BatchImportTest, MultiFileSourcesArePutAsideAfterACleanImport)
