@@ -17,6 +17,7 @@
 #include "purchasing/forms/FollowUpScreens.h"
 #include "shell/Shell.h"
 #include "stock/forms/StockTakingScreens.h"
+#include "machines/forms/DiagnosticsScreens.h"
 #include "core/session/WorkstationAddress.h"
 #include "shell/forms/TfrmJazMutUpgrade.h"
 #include "shell/forms/TfrmSplash.h"
@@ -88,6 +89,10 @@ JobsPhase::JobsPhase(core::AppContext &context, LoginPhase &login, CurrentDataLa
         return std::make_shared<shell::jobs::BackgroundJobs::Pause>(m_jobs);
     };
     m_jobs.owners.autoPlanning = maintenance::automaticPlanning(frmMain.shell(), context);
+    m_jobs.owners.AutoImportDavkyDG =
+        machines::unattendedBatchImport(frmMain.shell(), context, [this](const QString &line) {
+            m_jobs.log().appendLine(QStringLiteral("AutoImportDG.log"), line);
+        });
     stock::attachStockTaking(m_jobs.owners, context);
     QObject::connect(&frmMain, &shell::TfrmMain::timersStarted, &m_jobs,
                      &shell::jobs::BackgroundJobs::start);

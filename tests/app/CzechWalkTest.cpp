@@ -404,7 +404,8 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 const QSet<QString> &awaitingEnglish()
 {
     // New screens whose texts the English file takes with the next merge.
-    static const QSet<QString> screens{QStringLiteral("TfrmMain")};
+    static const QSet<QString> screens{u"TfrmMain"_s, u"TfrmCisDG"_s, u"TfrmDenikDg"_s, u"TfrmDenikDgDav"_s,
+                                       u"TfrmDenikDgO"_s, u"TfrmPrehledDavek"_s};
     return screens;
 }
 

@@ -93,22 +93,25 @@ protected:
     {
         return db().scalar(sql, values);
     }
-    // A stand-in for a form the card opens: notes each argument it is given
-    // and what its cursor holds then, and cancels.
+    // A stand-in for a form the card opens (in place of the registered one):
+    // notes each argument it is given and what its cursor holds then, and
+    // cancels.
     void standIn(const QString &form, core::data::Dataset &cursor, QStringList &arguments,
                  QVariantMap &row)
     {
-        window->shell().screens.add(
-            {form, core::ScreenKind::Command, {}, {}, [&](const QString &argument) {
-                 arguments << argument;
-                 row.clear();
-                 for (int i = 0; i < cursor.fieldCount(); ++i)
-                     row.insert(cursor.fieldAt(i).name(), cursor.fieldAt(i).value());
-                 row.insert(u"__inserting"_s,
-                            cursor.state() == core::data::Dataset::State::Insert);
-                 cursor.cancel();
-                 return true;
-             }});
+        core::ScreenRegistry &screens = window->shell().screens;
+        const bool registered = screens.contains(form);
+        core::Screen screen{form, core::ScreenKind::Command, {}, {}, [&](const QString &argument) {
+                                arguments << argument;
+                                row.clear();
+                                for (int i = 0; i < cursor.fieldCount(); ++i)
+                                    row.insert(cursor.fieldAt(i).name(), cursor.fieldAt(i).value());
+                                row.insert(u"__inserting"_s,
+                                           cursor.state() == core::data::Dataset::State::Insert);
+                                cursor.cancel();
+                                return true;
+                            }};
+        registered ? screens.replace(std::move(screen)) : screens.add(std::move(screen));
     }
     void addKind(const QString &name, const QString &type, const QString &control)
     {
@@ -182,7 +185,7 @@ TEST_P(MachineDiagnosticsTest, AToolShowsNeitherAttachedToolsNorTheBulkReadingAn
     auto *reading = diagTab->findChild<QPushButton *>(u"LMDButton25"_s);
     EXPECT_TRUE(attached->isVisibleTo(diagTab));
     EXPECT_TRUE(bulk->isVisibleTo(diagTab));
-    EXPECT_FALSE(reading->isEnabled()) << "no diary form registered";
+    EXPECT_TRUE(reading->isEnabled()) << "the diary form is registered";
     EXPECT_TRUE(diag().fftDenikDg.isActive());
     EXPECT_TRUE(diagTab->machineTools().isActive());
 
@@ -322,7 +325,7 @@ TEST_P(MachineDiagnosticsTest, ANewReadingIsHandedToTheDiaryPrefilledAndNoneWith
 TEST_P(MachineDiagnosticsTest, AReadOnlyUserWritesOnlyWhileTheDiaryFormIsOpen)
 {
     bool writableThere = false;
-    window->shell().screens.add(
+    window->shell().screens.replace(
         {u"TfrmDenikDg"_s, core::ScreenKind::Command, {}, {}, [&](const QString &) {
              writableThere = !diag().fftDenikDgAll.isReadOnly() && context->readOnly->ReadOnlyZrusen;
              diag().fftDenikDgAll.cancel();

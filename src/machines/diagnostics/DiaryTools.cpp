@@ -1,6 +1,7 @@
 #include "machines/diagnostics/DiaryTools.h"
 
 #include "core/db/Connection.h"
+#include "machines/diagnostics/ReadingSave.h"
 #include "core/db/SaveScope.h"
 #include "core/schema/tables/IndexKeys.h"
 
@@ -40,11 +41,6 @@ const QString &otherReadingsOf()
     static const QString c = core::schema::keyEquals(u"DGoOdecty"_s, u"byDefault"_s, 0) + u" AND "_s
         + core::schema::keyEquals(u"DGoOdecty"_s, u"byDefault"_s, 1);
     return c;
-}
-
-QDateTime readingTime(const QVariant &date, const QVariant &time)
-{
-    return QDateTime(date.toDate(), time.isNull() ? QTime(0, 0) : time.toTime());
 }
 
 } // namespace

@@ -1,6 +1,13 @@
 #include "machines/forms/DiagnosticsPageParts.h"
 
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/data/DataContext.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/log/VypisLog.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/ScreenServices.h"
 #include "ui/forms/DatasetNavigator.h"
 
 #include <QPushButton>
@@ -37,6 +44,31 @@ ui::forms::DatasetNavigator *DiagnosticsPageParts::browsingNavigator(core::data:
     navigator->setVisibleButtons(
         {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
     return navigator;
+}
+
+bool DiagnosticsPageParts::runShowingFailures(core::Prompt &prompt,
+                                              const std::function<void()> &operation)
+{
+    try {
+        return core::data::runShowingErrors(&prompt, operation);
+    } catch (const std::exception &error) {
+        prompt.warning(QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+void DiagnosticsPageParts::showLog(core::AppContext &context, const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    core::log::VypisLog *listing = ui::forms::dataModules(context).context().listing;
+    if (!listing) {
+        context.prompt.warning(lines.join(u'\n'));
+        return;
+    }
+    for (const QString &line : lines)
+        listing->append(line);
+    listing->showModal();
 }
 
 } // namespace machines

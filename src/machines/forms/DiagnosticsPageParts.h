@@ -3,7 +3,9 @@
 #include "ui/kit/ListColumn.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QPushButton;
@@ -11,7 +13,8 @@ class QWidget;
 
 namespace core {
 class Prompt;
-}
+struct AppContext;
+} // namespace core
 namespace core::data {
 class Dataset;
 }
@@ -33,6 +36,13 @@ struct DiagnosticsPageParts
     static ui::forms::DatasetGrid *readOnlyList(core::data::Dataset &rows, const QString &name,
                                                 const std::vector<ui::kit::ListColumn> &columns,
                                                 core::Prompt &prompt, QWidget *parent);
+    // Runs the operation showing its errors: the data layer's as the program
+    // shows them, any other failure (a file that cannot be read) as a
+    // warning. True when it ran through.
+    static bool runShowingFailures(core::Prompt &prompt, const std::function<void()> &operation);
+    // The lines in the shared log window, shown modally (it empties itself
+    // when closed); without that window, one warning.
+    static void showLog(core::AppContext &context, const QStringList &lines);
     // The navigator of a list the tab only reads.
     static ui::forms::DatasetNavigator *browsingNavigator(core::data::Dataset &rows,
                                                           core::Prompt &prompt, QWidget *parent);

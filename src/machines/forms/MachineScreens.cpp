@@ -4,6 +4,7 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/modules/TDM2.h"
+#include "machines/forms/DiagnosticsScreens.h"
 #include "machines/forms/MachineExtrasScreens.h"
 #include "machines/forms/MachineTypePrint.h"
 #include "machines/forms/TfrmCisBezpList.h"
@@ -61,6 +62,7 @@ void registerMachineScreens(shell::Shell &shell, core::AppContext &context)
                  {}});
     registerMachineExtrasScreens(screens, context);
     toolshop::forms::registerDailyReportScreens(shell, context);
+    registerDiagnosticsScreens(shell, context);
 }
 
 } // namespace machines

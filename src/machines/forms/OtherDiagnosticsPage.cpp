@@ -8,14 +8,12 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
-#include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMdiag.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "reporting/forms/ReportingServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/GridPopupMenu.h"
-#include "ui/forms/LookupPicker.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QHBoxLayout>
@@ -148,33 +146,14 @@ void OtherDiagnosticsPage::pickDiagnosticCode()
     core::data::runShowingErrors(&m_context.prompt, [&] {
         core::data::TableDataset &states = dm.nxDGoStavy;
         const QString current = states.isEmpty() ? QString() : states[u"Diagnostika"_s].asString();
-        QString chosen;
-        if (m_screens.contains(codePicker)) {
-            core::data::TableDataset &codes = dm.fftCisDG;
-            if (!codes.isActive())
-                codes.open();
-            if (current.isEmpty() || !codes.locate(u"Diagnostika"_s, {current}))
-                codes.first();
-            if (!m_screens.open(codePicker) || codes.isEmpty())
-                return;
-            chosen = codes[u"Diagnostika"_s].asString();
-        } else {
-            const ui::forms::CodeListDialog::Definition definition{
-                "machines::MachineDiagnosticsTab",
-                QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Diagnostiky"),
-                u"Diagnostika"_s,
-                {{u"Diagnostika"_s,
-                  QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Diagnostika")},
-                 {u"Nazev"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Název")}}};
-            core::data::TableDataset &copy =
-                ui::forms::dataModules(m_context).get<core::modules::TDMLookUp>().nxCisDGLU;
-            ui::forms::LookupPicker picker(copy, definition, m_context.prompt, this);
-            picker.setOpenedFromMenu(false);
-            picker.positionOn(current);
-            if (picker.exec() != QDialog::Accepted || picker.chosenKey().isNull())
-                return;
-            chosen = picker.chosenKey().toString();
-        }
+        core::data::TableDataset &codes = dm.fftCisDG;
+        if (!codes.isActive())
+            codes.open();
+        if (current.isEmpty() || !codes.locate(u"Diagnostika"_s, {current}))
+            codes.first();
+        if (!m_screens.open(codePicker) || codes.isEmpty())
+            return;
+        const QString chosen = codes[u"Diagnostika"_s].asString();
         if (!states.isEditing())
             states.isEmpty() ? states.append() : states.edit();
         states[u"Diagnostika"_s] = chosen;

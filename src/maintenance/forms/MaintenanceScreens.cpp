@@ -13,6 +13,10 @@
 #include "maintenance/forms/PerformedTab.h"
 #include "maintenance/plan/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
+#include "machines/forms/TfrmDenikDg.h"
+#include "core/db/SaveScope.h"
+#include "maintenance/planning/PlanRunStart.h"
+#include "maintenance/planning/PlanningRun.h"
 #include "maintenance/forms/TfrmCisZavPrVyk.h"
 #include "maintenance/forms/TfrmDialogPlan.h"
 #include "maintenance/forms/TfrmDruhyUdrA.h"
@@ -384,6 +388,34 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
     forms::TfrmDruhyUdrA::registerScreen(shell, context);
     registerPlanPrintScreens(shell, context);
     registers::registerWorkRegisters(shell, context);
+    // The diary's replanning of the card's machine after a reading, without
+    // a window: a failed run keeps the plan as it was.
+    screens.add({machines::TfrmDenikDg::replanCommand,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [&shell, &context](const QString &) {
+                     DataModules &modules = ui::forms::dataModules(context);
+                     core::modules::TDM &m = modules.get<core::modules::TDM>();
+                     if (m.fftPlanDetail.isActive() && m.fftPlanDetail.isEditing())
+                         m.fftPlanDetail.post();
+                     using planning::PlanRunStart;
+                     planning::PlanningRun run(modules);
+                     core::db::SaveScope scope(context.connection);
+                     planning::PlanningRun::Request request =
+                         PlanRunStart::forMachine(modules, PlanRunStart::read(modules),
+                                                  m.fftStroje[u"EvidCislo"_s].asString());
+                     request.markOwnerConnected = shell.planRecalculation.ownerConnected;
+                     const auto outcome = run.run(request);
+                     if (outcome.result == planning::PlanningRun::Result::Failed
+                         || outcome.result == planning::PlanningRun::Result::Refused)
+                         return false;
+                     scope.commit();
+                     m.fftStroje.refresh();
+                     if (m.fftPlanDetail.isActive())
+                         m.fftPlanDetail.refresh();
+                     return true;
+                 }});
 }
 
 std::function<void()> automaticPlanning(shell::Shell &shell, core::AppContext &context)

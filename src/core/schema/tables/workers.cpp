@@ -382,7 +382,7 @@ TableDef tableDenikDgDavH()
         memo(u"Popis"_s),
         str(u"Kdo"_s, 15),
         dateTime(u"Kdy"_s),
-        word16(u"PocV"_s),
+        word32(u"PocV"_s), // a batch may hold more rows than 16 bits count
         floating(u"SumDavkaDg"_s),
     };
     return t;
