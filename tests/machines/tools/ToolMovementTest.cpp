@@ -8,6 +8,7 @@
 #include "machines/tools/RepairFromMovement.h"
 #include "machines/tools/ToolMovementLog.h"
 #include "machines/tools/ToolMovementSave.h"
+#include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 
@@ -321,6 +322,32 @@ TEST_P(ToolMovementTest, AnUnknownKindCodeCancelsTheMovementAndAStateOutsideTheS
         kinds.post();
     });
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM CisDrPnastr WHERE KodStav = 'P'"_s).toInt(), 1);
+}
+
+TEST_P(ToolMovementTest, AMovementNumberOpensItsDetailAndTheRegisterListsEveryMovement)
+{
+    ASSERT_EQ(move(u"V"_s), ToolMovementSave::Result::Saved);
+    ASSERT_EQ(move(u"S"_s), ToolMovementSave::Result::Saved);
+    const QVariant first = value(u"SELECT MIN(PorPoh) FROM PohNastr"_s);
+    bool shown = false;
+    whenModalShows([&](QWidget &form) {
+        auto *journal = qobject_cast<machines::TfrmPohNastr *>(&form);
+        ASSERT_TRUE(journal);
+        shown = true;
+        EXPECT_EQ(journal->tabs()->currentWidget(), journal->detailPage());
+        EXPECT_EQ(movements()[u"PorPoh"_s].value(), first);
+    });
+    // As the plan's "Ukaž pohyb" opens it.
+    window->shell().screens.open(u"TfrmPohNastr"_s, first.toString());
+    EXPECT_TRUE(shown);
+
+    openRegisterFromMenu(u"EvidenceDenkupohyb1"_s, [](QWidget &shownRegister) {
+        auto *grid = shownRegister.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+        ASSERT_TRUE(grid);
+        EXPECT_EQ(grid->model()->rowCount(), 2);
+        EXPECT_EQ(grid->dataset()[u"NazevLookUp"_s].asString(), u"Forma"_s);
+        EXPECT_TRUE(grid->isReadOnly());
+    });
 }
 
 } // namespace
