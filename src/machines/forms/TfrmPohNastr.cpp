@@ -18,7 +18,16 @@
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/diagnostics/DiaryOpening.h"
 #include "machines/forms/TfrmCisDrPnastr.h"
+#include "machines/tools/MovementPrintLayouts.h"
 #include "machines/tools/ToolMovementSave.h"
+#include "machines/toolshop/forms/ToolShopReports.h"
+#include "reporting/engine/BandPrint.h"
+#include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/Report.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/PrintSequence.h"
+#include "reporting/reports/TemplateStore.h"
+#include "reporting/reports/TfrmTisky.h"
 #include "core/login/RoleRights.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -29,6 +38,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -162,6 +174,8 @@ TfrmPohNastr::TfrmPohNastr(core::AppContext &context, const core::ScreenRegistry
     m_toolCard = button(u"btnKartaNastroje"_s, tr("Karta nástroje"), m_buttons);
     connect(m_toolCard, &QPushButton::clicked, this, &TfrmPohNastr::showToolCard);
     row->addWidget(m_toolCard);
+    m_print = makePrintButton(m_buttons);
+    row->addWidget(m_print);
     row->addStretch(1);
     auto *close = button(u"btnZavrit"_s, tr("Zavřít"), m_buttons);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -467,6 +481,130 @@ void TfrmPohNastr::showToolCard()
             toolMovements.locate(u"PorPoh"_s, {movement});
     });
     accept();
+}
+
+QToolButton *TfrmPohNastr::makePrintButton(QWidget *parent)
+{
+    auto *print = new QToolButton(parent);
+    print->setObjectName(u"btnTisk"_s);
+    print->setText(tr("Tisk"));
+    print->setPopupMode(QToolButton::InstantPopup);
+    auto *prints = new QMenu(print);
+    prints->addAction(tr("Deník pohybů nástrojů"), this, &TfrmPohNastr::printList)
+        ->setObjectName(u"Denkpohybnstroj2"_s);
+    prints->addAction(tr("Dodací list"), this, &TfrmPohNastr::printDeliveryNote)
+        ->setObjectName(u"Dodacilist1"_s);
+    prints
+        ->addAction(
+            tr("Editace vlastní šablony Dodacího listu"), this,
+            [this] {
+                reporting::ReportingServices *services = reporting::printsOf(m_context);
+                if (services
+                    && toolshop::forms::toolShopReport(m_context,
+                                                       tools::MovementPrintLayouts::deliveryNoteKey,
+                                                       &tools::MovementPrintLayouts::deliveryNote))
+                    services->frmTisky().editTemplate(tools::MovementPrintLayouts::deliveryNoteKey);
+            })
+        ->setObjectName(u"EditaceDL1"_s);
+    prints
+        ->addAction(tr("Nastavit zpět původní šablonu"), this,
+                    [this] {
+                        if (reporting::ReportingServices *services = reporting::printsOf(m_context))
+                            services->templates().resetTemplate(
+                                tools::MovementPrintLayouts::deliveryNoteKey,
+                                tr("Chcete opravdu nastavit zpět původní šablonu?", "IDS_48"));
+                    })
+        ->setObjectName(u"NastavitzpetDL1"_s);
+    print->setMenu(prints);
+    return print;
+}
+
+namespace {
+
+using Band = reporting::BandPrint;
+using Element = reporting::ElementPrint;
+
+// Prints the movements as listed with the texts of the elements, which go
+// from the report once it is done.
+void printMovements(core::AppContext &context, reporting::Report &report,
+                    core::data::TableDataset &movements, const QMap<QString, QString> &texts,
+                    const QStringList &hiddenWhenEmpty = {})
+{
+    auto &events = report.events.beforeElement;
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
+        const QString text = it.value();
+        const bool hideEmpty = hiddenWhenEmpty.contains(it.key());
+        events.insert(it.key(), [text, hideEmpty](Band &, Element &e) {
+            e.text = text;
+            if (hideEmpty)
+                e.visible = !text.isEmpty();
+        });
+    }
+    reporting::DatasetReportData data(movements);
+    report.setData(&data);
+    const auto putBack = qScopeGuard([&report, &events, &texts] {
+        for (auto it = texts.begin(); it != texts.end(); ++it)
+            events.remove(it.key());
+        report.setData(nullptr);
+    });
+    reporting::PrintJob job;
+    job.report = &report;
+    job.wholeTime = true;
+    job.lists = {&movements};
+    reporting::printsOf(context)->print(job);
+}
+
+} // namespace
+
+void TfrmPohNastr::printList()
+{
+    reporting::Report *report = toolshop::forms::toolShopReport(
+        m_context, tools::MovementPrintLayouts::listKey, &tools::MovementPrintLayouts::list);
+    if (!report || m_movements.isEditing())
+        return;
+    const QString filter = m_movements.isFiltered() ? m_movements.filterText() : QString();
+    using L = tools::MovementPrintLayouts;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        printMovements(m_context, *report, m_movements,
+                       {{L::filterText, filter},
+                        {L::filterCaption, filter.isEmpty() ? QString() : tr("Filtr :")},
+                        {L::count, QString::number(m_movements.recordCount())}},
+                       {L::filterText, L::filterCaption});
+    });
+}
+
+void TfrmPohNastr::printDeliveryNote()
+{
+    reporting::Report *report =
+        toolshop::forms::toolShopReport(m_context, tools::MovementPrintLayouts::deliveryNoteKey,
+                                        &tools::MovementPrintLayouts::deliveryNote);
+    if (!report || m_movements.isEditing() || m_movements.isEmpty())
+        return;
+    using L = tools::MovementPrintLayouts;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        const core::schema::ParamRow param(m_context.connection);
+        const QString supplier = param.value(u"Nazev"_s).toString() + u'\n'
+            + param.value(u"Ulice"_s).toString() + u'\n' + param.value(u"PSC"_s).toString() + u' '
+            + param.value(u"Mesto"_s).toString();
+        const core::data::TableDataset &m = m_movements;
+        const QString customer = m[u"NazevPartnerLookUp"_s].asString() + u'\n'
+            + m[u"UliceLookUp"_s].asString() + u'\n' + m[u"PSCLookUp"_s].asString() + u' '
+            + m[u"MestoLookUp"_s].asString();
+        const auto &dm = tdmOf(m_context);
+        const QString issuer =
+            m_context.connection
+                .scalar(u"SELECT CELEJMENO FROM Uis WHERE KODUIS = ?"_s, {dm.loggedUserCode()})
+                .toString()
+            + u"  "_s + QLocale().toString(m_context.clock.today(), QLocale::ShortFormat);
+        printMovements(m_context, *report, m_movements,
+                       {{L::supplier, supplier},
+                        {L::customer, customer},
+                        {L::toolNumber, m[u"EvidCislo"_s].asString()},
+                        {L::toolName, m[u"NazevLookUp"_s].asString()},
+                        {L::toolMaker, m[u"VyrobceLookUp"_s].asString()},
+                        {L::toolWeight, m[u"HmotnostLookUp"_s].asString() + u" kg"_s},
+                        {L::issuedBy, issuer}});
+    });
 }
 
 void TfrmPohNastr::done(int result)

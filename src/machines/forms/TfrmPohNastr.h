@@ -9,6 +9,7 @@
 #include <memory>
 
 class QPushButton;
+class QToolButton;
 class QTabWidget;
 
 namespace core {
@@ -70,6 +71,11 @@ public:
     void pickRepairKind();
     // "Karta nástroje".
     void showToolCard();
+    // The print menu: the list as filtered, with its filter text, and the
+    // delivery note of the listed movements.
+    void printList();
+    void printDeliveryNote();
+    QToolButton *printButton() const { return m_print; }
 
 protected:
     void done(int result) override;
@@ -83,6 +89,7 @@ private:
     void showFields(tools::MovementEntry::Shown shown);
     void stateChanged();
     bool impliedRepairSwitch() const;
+    QToolButton *makePrintButton(QWidget *parent);
 
     core::AppContext &m_context;
     const core::ScreenRegistry &m_screens;
@@ -101,6 +108,7 @@ private:
     QPushButton *m_save = nullptr;
     QPushButton *m_cancelEntry = nullptr;
     QPushButton *m_toolCard = nullptr;
+    QToolButton *m_print = nullptr;
     tools::MovementEntry::Shown m_shown;
     bool m_closeAfterEntry = false;
     std::unique_ptr<core::data::ReadOnlyLift> m_writable;

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ScreenFixture.h"
 
 #include "core/data/TableDataset.h"
@@ -348,6 +349,39 @@ TEST_P(ToolMovementTest, AMovementNumberOpensItsDetailAndTheRegisterListsEveryMo
         EXPECT_EQ(grid->dataset()[u"NazevLookUp"_s].asString(), u"Forma"_s);
         EXPECT_TRUE(grid->isReadOnly());
     });
+}
+
+TEST_P(ToolMovementTest, TheJournalPrintsItsFilteredListAndTheDeliveryNote)
+{
+    insertRow(u"Partneri"_s,
+              {{u"Kod"_s, 9}, {u"Nazev"_s, u"Opravna forem"_s}, {u"Mesto"_s, u"Brno"_s}});
+    context->connection.exec(u"UPDATE CisDrPnastr SET JeExt = ?, Partner = 9 WHERE KodStav = 'O'"_s,
+                             {true});
+    startMovement(u"O"_s);
+    movements()[u"DruhOpravy"_s] = u"OPR-F"_s;
+    movements()[u"Partner"_s] = 9;
+    movements()[u"Popis"_s] = u"prasklá vložka"_s;
+    ASSERT_EQ(saveMovement(), ToolMovementSave::Result::Saved);
+    ASSERT_EQ(move(u"V"_s), ToolMovementSave::Result::Saved);
+    openFromMenu(u"Denkpohybnstroj1"_s, [this](QWidget &shown) {
+        auto *journal = qobject_cast<machines::TfrmPohNastr *>(&shown);
+        ASSERT_TRUE(journal);
+        movements().setFilterText(u"[Stav] = 'Oprava'"_s);
+        movements().setFiltered(true);
+        journal->printList();
+        QString printed = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(printed.contains(u"Deník pohybů nástrojů"_s)) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(u"Filtr :"_s)) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(u"CELKEM POHYBŮ : 1"_s)) << printed.toStdString();
+
+        journal->printDeliveryNote();
+        printed = reportingtest::PdfText(printFile).words();
+        for (const QString &text :
+             {u"Dodací list"_s, u"Opravna forem"_s, u"prasklá vložka"_s, u"Forma"_s, u"Převzal:"_s})
+            EXPECT_TRUE(printed.contains(text))
+                << text.toStdString() << ": " << printed.toStdString();
+    });
+    EXPECT_FALSE(movements().isFiltered()) << "the journal leaves no filter behind";
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "reporting/engine/ReportLayout.h"
+
+#include <QCoreApplication>
+
+namespace machines::tools {
+
+// The built-in layouts of the tool movement journal's prints: the list of
+// movements ("Deník pohybů nástrojů", key "PohNastr") and the delivery note
+// ("Dodací list", key "DL", which users may replace by a layout of their own).
+class MovementPrintLayouts
+{
+    Q_DECLARE_TR_FUNCTIONS(machines::TfrmPohNastr)
+
+public:
+    static inline const QString listKey = QStringLiteral("PohNastr");
+    static inline const QString deliveryNoteKey = QStringLiteral("DL");
+    // The elements a print fills in.
+    static inline const QString filterText = QStringLiteral("ppMemoFiltr");
+    static inline const QString filterCaption = QStringLiteral("ppLabelFiltr");
+    static inline const QString count = QStringLiteral("ppVarPocet");
+    static inline const QString supplier = QStringLiteral("ppMemoDodavatel");
+    static inline const QString customer = QStringLiteral("ppMemoOdberatel");
+    static inline const QString toolNumber = QStringLiteral("ppLabelCisloFormy");
+    static inline const QString toolName = QStringLiteral("ppLabelVyrobek");
+    static inline const QString toolMaker = QStringLiteral("ppLabelVyrobce");
+    static inline const QString toolWeight = QStringLiteral("ppLabelVaha");
+    static inline const QString issuedBy = QStringLiteral("ppLabelVydal");
+
+    static reporting::ReportLayout list();
+    static reporting::ReportLayout deliveryNote();
+};
+
+} // namespace machines::tools
