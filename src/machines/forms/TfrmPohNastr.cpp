@@ -140,12 +140,13 @@ QPushButton *button(const QString &name, const QString &caption, QWidget *parent
 } // namespace
 
 TfrmPohNastr::TfrmPohNastr(core::AppContext &context, const core::ScreenRegistry &screens,
-                           const QString &argument, QWidget *owner)
+                           const QString &argument, QStringList *chosen, QWidget *owner)
     : QDialog(owner)
     , m_context(context)
     , m_screens(screens)
     , m_movements(diagOf(context).fftPohNastrAll)
     , m_log(context.baseFolder)
+    , m_chosen(chosen)
 {
     setObjectName(name);
     setWindowTitle(tr("Deník pohybů nástrojů"));
@@ -177,6 +178,10 @@ TfrmPohNastr::TfrmPohNastr(core::AppContext &context, const core::ScreenRegistry
     m_print = makePrintButton(m_buttons);
     row->addWidget(m_print);
     row->addStretch(1);
+    m_ok = button(u"btnOK"_s, tr("OK"), m_buttons);
+    m_ok->hide();
+    connect(m_ok, &QPushButton::clicked, this, &TfrmPohNastr::choose);
+    row->addWidget(m_ok);
     auto *close = button(u"btnZavrit"_s, tr("Zavřít"), m_buttons);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     row->addWidget(close);
@@ -202,6 +207,10 @@ TfrmPohNastr::TfrmPohNastr(core::AppContext &context, const core::ScreenRegistry
             showEntry();
             if (ui::forms::FieldEditor *tool = m_entry->editor(u"EvidCislo"_s))
                 tool->setEnabled(false);
+            return;
+        }
+        if (argument.startsWith(u"select:"_s)) {
+            startSelection(argument.section(u':', 1));
             return;
         }
         const diagnostics::DiaryOpening opening = diagnostics::DiaryOpening::fromArgument(argument);
@@ -301,6 +310,30 @@ void TfrmPohNastr::showList()
     m_tabs->setTabVisible(m_tabs->indexOf(m_detailPage), true);
     m_tabs->setCurrentWidget(m_listPage);
     m_buttons->setVisible(true);
+}
+
+void TfrmPohNastr::startSelection(const QString &currentText)
+{
+    // An order without a movement holds none or 0.
+    const qint64 current = currentText.toLongLong();
+    showList();
+    m_newMovement->hide();
+    m_ok->show();
+    // Repair movements; without a current one only those of no order.
+    m_movements.setFilterText(current == 0 ? u"[Stav] = 'Oprava' AND [CisObj] IS NULL"_s
+                                           : u"[Stav] = 'Oprava'"_s);
+    m_movements.setFiltered(true);
+    if (current == 0 || !m_movements.locate(u"PorPoh"_s, {current}))
+        m_movements.last();
+}
+
+void TfrmPohNastr::choose()
+{
+    if (m_movements.isEmpty())
+        return;
+    if (m_chosen)
+        *m_chosen = {m_movements[u"PorPoh"_s].asString()};
+    accept();
 }
 
 void TfrmPohNastr::showEntry()
@@ -628,7 +661,8 @@ void registerToolMovementJournal(core::ScreenRegistry &screens, core::AppContext
                  core::ScreenKind::Dialog,
                  u"Denkpohybnstroj1"_s,
                  [&context, &screens](const core::ScreenCall &call) {
-                     return new TfrmPohNastr(context, screens, call.argument, call.owner);
+                     return new TfrmPohNastr(context, screens, call.argument, call.ticked,
+                                             call.owner);
                  },
                  {}});
 }

@@ -42,9 +42,11 @@ public:
     static inline const QString name = QStringLiteral("TfrmPohNastr");
 
     // argument: empty for the list; "detail:N" or N for movement N; an entry
-    // of machines::diagnostics::DiaryOpening for the row the caller inserted.
+    // of machines::diagnostics::DiaryOpening for the row the caller inserted;
+    // "select:N" to choose a repair movement (standing on N, or among those
+    // of no order without one), whose number OK hands back through chosen.
     TfrmPohNastr(core::AppContext &context, const core::ScreenRegistry &screens,
-                 const QString &argument, QWidget *owner = nullptr);
+                 const QString &argument, QStringList *chosen = nullptr, QWidget *owner = nullptr);
     ~TfrmPohNastr() override;
 
     QTabWidget *tabs() const { return m_tabs; }
@@ -56,6 +58,7 @@ public:
     QPushButton *newMovementButton() const { return m_newMovement; }
     QPushButton *saveButton() const { return m_save; }
     QPushButton *cancelEntryButton() const { return m_cancelEntry; }
+    QPushButton *okButton() const { return m_ok; }
     bool closesAfterEntry() const { return m_closeAfterEntry; }
 
     // "Zapsat nový pohyb".
@@ -87,6 +90,8 @@ private:
     void showList();
     void showEntry();
     void showFields(tools::MovementEntry::Shown shown);
+    void startSelection(const QString &currentText);
+    void choose();
     void stateChanged();
     bool impliedRepairSwitch() const;
     QToolButton *makePrintButton(QWidget *parent);
@@ -109,6 +114,8 @@ private:
     QPushButton *m_cancelEntry = nullptr;
     QPushButton *m_toolCard = nullptr;
     QToolButton *m_print = nullptr;
+    QPushButton *m_ok = nullptr;
+    QStringList *m_chosen = nullptr;
     tools::MovementEntry::Shown m_shown;
     bool m_closeAfterEntry = false;
     std::unique_ptr<core::data::ReadOnlyLift> m_writable;
