@@ -404,7 +404,11 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 const QSet<QString> &awaitingEnglish()
 {
     // New screens whose texts the English file takes with the next merge.
-    static const QSet<QString> screens;
+    static const QSet<QString> screens{
+        // The tool movement screens and the menu items that open them.
+        u"TfrmCisDrPnastr"_s,     u"TfrmEvidDenikPoh"_s, u"TfrmPohNastr"_s,
+        u"TfrmSestavyNastroju"_s, u"TfrmMain"_s,         u"TfrmMainMenu"_s,
+        u"TfrmEvidMenuRights"_s};
     return screens;
 }
 

@@ -83,7 +83,21 @@ const std::vector<Column> listColumns{
     {u"MinDatCasPoh"_s},
     {u"Trvani"_s},
     {u"KodStavNazevLookUp"_s, QT_TRANSLATE_NOOP("machines::TfrmPohNastr", "Stav název")},
-    {u"MinKodStavNazevLookUp"_s, QT_TRANSLATE_NOOP("machines::TfrmPohNastr", "Minul.stav název")}};
+    {u"MinKodStavNazevLookUp"_s, QT_TRANSLATE_NOOP("machines::TfrmPohNastr", "Minul.stav název")},
+    // Offered by the layout editor only.
+    {u"JineEvCisLookUp"_s,
+     QT_TRANSLATE_NOOP("machines::TfrmPohNastr", "Jiné Evid.č."),
+     0,
+     {},
+     false},
+    {u"VyrobceLookUp"_s, QT_TRANSLATE_NOOP("machines::TfrmPohNastr", "Výrobce"), 0, {}, false},
+    {u"HmotnostLookUp"_s, QT_TRANSLATE_NOOP("machines::TfrmPohNastr", "Hmotnost"), 0, {}, false},
+    {u"VyrCisloLookUp"_s, QT_TRANSLATE_NOOP("machines::TfrmPohNastr", "Výr.číslo"), 0, {}, false},
+    {u"NazevPohybuLookUp"_s,
+     QT_TRANSLATE_NOOP("machines::TfrmPohNastr", "Název pohybu"),
+     0,
+     {},
+     false}};
 
 const std::vector<ui::forms::FieldForm::Entry> movementFields{
     {u"EvidCislo"_s, QT_TRANSLATE_NOOP("machines::TfrmPohNastr", "Evid.č.")},
