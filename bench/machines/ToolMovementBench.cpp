@@ -76,7 +76,8 @@ void BM_RawSqliteFirstScreenful(benchmark::State &state)
     const std::string select =
         "SELECT EvidCislo, DatPoh, PorPoh, CasPoh, Kdy, Kdo, StavDg, KodStav, Stav, MinKodStav, "
         "MinStav, PripojenK, MinPripojenK, KdoPoh, CDoklPoh, DruhOpravy, PorHlas, Popis FROM "
-        "PohNastr ORDER BY EvidCislo, PorPoh LIMIT ?";
+        "PohNastr ORDER BY "
+        + bench::keyCollated("EvidCislo", u"PohNastr"_s, u"byDefault"_s) + ", PorPoh LIMIT ?";
     bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);

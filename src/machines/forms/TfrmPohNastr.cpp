@@ -14,6 +14,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/requests/KindPickerRequest.h"
 #include "core/requests/MachinePickerRequest.h"
+#include "core/requests/WorkerPickerRequest.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/diagnostics/DiaryOpening.h"
@@ -35,6 +36,7 @@
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/ListFilterButtons.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/TitleSort.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,12 +58,12 @@ constexpr const char *context = "machines::TfrmPohNastr";
 using Column = ui::kit::ListColumn;
 
 const std::vector<Column> listColumns{
-    {u"DatPoh"_s, QT_TRANSLATE_NOOP("machines::TfrmPohNastr", "Datum")},
+    {u"DatPoh"_s, QT_TRANSLATE_NOOP("machines::TfrmPohNastr", "Datum"), 10},
     {u"PorPoh"_s, QT_TRANSLATE_NOOP("machines::TfrmPohNastr", "Poř.")},
     {u"EvidCislo"_s, QT_TRANSLATE_NOOP("machines::TfrmPohNastr", "Evid.č.")},
     {u"NazevLookUp"_s, QT_TRANSLATE_NOOP("machines::TfrmPohNastr", "Název"), 25},
     {u"CasPoh"_s, QT_TRANSLATE_NOOP("machines::TfrmPohNastr", "Čas")},
-    {u"Kdy"_s, QT_TRANSLATE_NOOP("machines::TfrmPohNastr", "Zapsáno")},
+    {u"Kdy"_s, QT_TRANSLATE_NOOP("machines::TfrmPohNastr", "Zapsáno"), 15},
     {u"Kdo"_s, QT_TRANSLATE_NOOP("machines::TfrmPohNastr", "Zapsal")},
     {u"StavDg"_s},
     {u"KodStav"_s, QT_TRANSLATE_NOOP("machines::TfrmPohNastr", "KódStav")},
@@ -255,6 +257,13 @@ void TfrmPohNastr::buildList()
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setContext(ui::forms::gridContext(m_context));
     m_list->setLayoutName(name, u"SMDBGrid1"_s);
+    // A title click orders the movements by these.
+    new ui::forms::TitleSort(*m_list, m_movements,
+                             ui::kit::ListSort({{u"PorPoh"_s, u"byPorPoh"_s},
+                                                {u"EvidCislo"_s, u"byDefault"_s},
+                                                {u"PripojenK"_s, u"byPripojenK"_s},
+                                                {u"DatPoh"_s, u"byDatum"_s}}),
+                             m_context.prompt);
     column->addWidget(m_list, 1);
     auto *navigator = new ui::forms::DatasetNavigator(m_movements, m_context.prompt, m_listPage);
     using Button = ui::kit::NavigatorActions::Button;
@@ -283,6 +292,8 @@ void TfrmPohNastr::buildEntry()
             &TfrmPohNastr::pickMachine);
     connect(m_entry->addPicker(u"DruhOpravy"_s, u"btnVyberDruhOpravy"_s), &QToolButton::clicked,
             this, &TfrmPohNastr::pickRepairKind);
+    connect(m_entry->addPicker(u"KdoPoh"_s, u"btnVyberKdoPoh"_s), &QToolButton::clicked, this,
+            &TfrmPohNastr::pickWorker);
     column->addWidget(m_entry, 1);
     auto *row = new QHBoxLayout;
     m_save = button(u"LMDButton1"_s, tr("Uložit"), m_entryPage);
@@ -499,6 +510,25 @@ void TfrmPohNastr::pickRepairKind()
         if (!m_screens.open(u"TfrmStupneUdrzby"_s, request.toArgument()) || repairs.isEmpty())
             return;
         m_movements[u"DruhOpravy"_s] = repairs[u"Nazev"_s].value();
+    });
+}
+
+void TfrmPohNastr::pickWorker()
+{
+    if (m_movements.state() != core::data::Dataset::State::Insert
+        || !m_screens.contains(u"TfrmCisPrac"_s))
+        return;
+    core::requests::WorkerPickerRequest request;
+    request.filter = core::requests::WorkerPickerRequest::Filter::Rights;
+    request.text = u"JeNeaktivni=False"_s;
+    QStringList chosen;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!m_screens.open(u"TfrmCisPrac"_s, request.toArgument(), &chosen) || chosen.isEmpty())
+            return;
+        const QString worker =
+            tools::MovementEntry::workerName(m_context.connection, chosen.constFirst());
+        if (!worker.isEmpty())
+            m_movements[u"KdoPoh"_s] = worker;
     });
 }
 

@@ -72,6 +72,7 @@ public:
     void pickKind();
     void pickMachine();
     void pickRepairKind();
+    void pickWorker();
     // "Karta nástroje".
     void showToolCard();
     // The print menu: the list as filtered, with its filter text, and the

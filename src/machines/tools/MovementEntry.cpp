@@ -50,6 +50,16 @@ void MovementEntry::takeTool(core::data::Dataset &movement, core::db::Connection
     movement[u"StavDg"_s] = row->value(8);
 }
 
+QString MovementEntry::workerName(core::db::Connection &connection, const QString &personalNumber)
+{
+    const auto row =
+        connection.select(u"SELECT Jmeno, Prijmeni FROM Pracovnici WHERE OsobniCislo = ?"_s,
+                          {personalNumber.toLongLong()});
+    if (!row->next())
+        return {};
+    return row->value(0).toString() + u' ' + row->value(1).toString();
+}
+
 QString MovementEntry::toolRepairKind(core::db::Connection &connection, const QString &tool)
 {
     return connection.scalar(u"SELECT ImplOprava FROM Stroje WHERE "_s + toolKey(), {tool})

@@ -37,6 +37,9 @@ public:
     // repair without one takes the tool's.
     static void takeKind(core::data::Dataset &movement, const core::data::Dataset &kind,
                          core::db::Connection &connection);
+    // "Kdo pohyb" of a worker picked by personal number: first name, one
+    // blank, surname; empty for an unknown worker.
+    static QString workerName(core::db::Connection &connection, const QString &personalNumber);
     // The tool's implied repair kind (Stroje.ImplOprava).
     static QString toolRepairKind(core::db::Connection &connection, const QString &tool);
 

@@ -13,7 +13,9 @@
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 
+#include <QDialog>
 #include <QFile>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -53,6 +55,12 @@ protected:
                                                                 {u"PO"_s, u"Po oprave"_s}})
             insertRow(u"CisDrPnastr"_s,
                       {{u"KodStav"_s, code}, {u"Stav"_s, state}, {u"Nazev"_s, state}});
+        insertRow(u"Pracovnici"_s,
+                  {{u"OsobniCislo"_s, 7},
+                   {u"Prijmeni"_s, u"Novák"_s},
+                   {u"Jmeno"_s, u"Jan"_s},
+                   {u"KodProfs"_s, u"NAS"_s},
+                   {u"JeNeaktivni"_s, false}});
         insertRow(u"StupneUdrzby"_s,
                   {{u"Nazev"_s, u"OPR-F"_s},
                    {u"TypUdr"_s, u"Oprava"_s},
@@ -124,6 +132,10 @@ TEST_P(ToolMovementTest, TheJournalFromTheMenuSavesATypedMovementAndTheToolRowFo
         type(u"EvidCislo"_s, u"F-1"_s);
         type(u"KodStav"_s, u"V"_s);
         type(u"PripojenK"_s, u"LIS-1"_s);
+        // "Kdo pohyb" from the workers' list: first name and surname.
+        whenModalShows([](QWidget &workers) { qobject_cast<QDialog *>(&workers)->accept(); });
+        journal->entryForm()->picker(u"KdoPoh"_s)->click();
+        EXPECT_EQ(movements()[u"KdoPoh"_s].asString(), u"Jan Novák"_s);
         EXPECT_EQ(movements()[u"Stav"_s].asString(), u"Vyroba"_s);
         EXPECT_TRUE(journal->entryForm()->editor(u"PripojenK"_s)->isVisibleTo(journal));
         prompt.queueAnswer(Answer::Yes);
@@ -139,6 +151,7 @@ TEST_P(ToolMovementTest, TheJournalFromTheMenuSavesATypedMovementAndTheToolRowFo
     EXPECT_EQ(tool(u"PorPohybu"_s), number);
     EXPECT_EQ(tool(u"DatCasPoh"_s).toDateTime(), QDateTime(QDate(2025, 1, 3), QTime(0, 0)));
     EXPECT_EQ(value(u"SELECT MinStav FROM PohNastr"_s).toString(), u"Sklad"_s);
+    EXPECT_EQ(value(u"SELECT KdoPoh FROM PohNastr"_s).toString(), u"Jan Novák"_s);
     EXPECT_EQ(value(u"SELECT Kdo FROM PohNastr"_s).toString(),
               module<core::modules::TDM>().loggedUserName());
     EXPECT_TRUE(prompt.texts().contains(u"Chcete opravdu uložit daný pohyb nástroje?"_s));
