@@ -65,7 +65,7 @@ void registerMachineScreens(shell::Shell &shell, core::AppContext &context)
                  {}});
     registerMachineExtrasScreens(screens, context);
     toolshop::forms::registerDailyReportScreens(shell, context);
-    registerToolMovementJournal(screens, context);
+    registerToolMovementJournal(shell, context);
     registerToolMovementKinds(screens, context);
     registerToolSets(screens, context);
     registerMovementRegister(screens, context);

@@ -12,13 +12,16 @@
 #include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "core/requests/KindPickerRequest.h"
 #include "core/requests/MachinePickerRequest.h"
 #include "core/requests/WorkerPickerRequest.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/diagnostics/DiaryOpening.h"
+#include "machines/forms/ReportPicker.h"
 #include "machines/forms/TfrmCisDrPnastr.h"
+#include "shell/Shell.h"
 #include "machines/tools/MovementPrintLayouts.h"
 #include "machines/tools/ToolMovementSave.h"
 #include "machines/toolshop/forms/ToolShopReports.h"
@@ -134,6 +137,16 @@ core::modules::TDM &tdmOf(core::AppContext &context)
     return ui::forms::dataModules(context).get<core::modules::TDM>();
 }
 
+// The caption beside a field's editor.
+QLabel *captionOf(ui::forms::FieldForm &form, const QString &field)
+{
+    ui::forms::FieldEditor *editor = form.editor(field);
+    for (QLabel *label : form.findChildren<QLabel *>())
+        if (editor && (label->buddy() == editor || label->buddy() == editor->editor()))
+            return label;
+    return nullptr;
+}
+
 // An editor with the caption beside it, shown or hidden together.
 void setEditorShown(ui::forms::FieldForm &form, const QString &field, bool shown)
 {
@@ -141,9 +154,8 @@ void setEditorShown(ui::forms::FieldForm &form, const QString &field, bool shown
     if (!editor)
         return;
     editor->setVisible(shown);
-    for (QLabel *label : form.findChildren<QLabel *>())
-        if (label->buddy() == editor || label->buddy() == editor->editor())
-            label->setVisible(shown);
+    if (QLabel *label = captionOf(form, field))
+        label->setVisible(shown);
 }
 
 QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
@@ -155,11 +167,12 @@ QPushButton *button(const QString &name, const QString &caption, QWidget *parent
 
 } // namespace
 
-TfrmPohNastr::TfrmPohNastr(core::AppContext &context, const core::ScreenRegistry &screens,
-                           const QString &argument, QStringList *chosen, QWidget *owner)
+TfrmPohNastr::TfrmPohNastr(core::AppContext &context, shell::Shell &shell, const QString &argument,
+                           QStringList *chosen, QWidget *owner)
     : QDialog(owner)
     , m_context(context)
-    , m_screens(screens)
+    , m_shell(shell)
+    , m_screens(shell.screens)
     , m_movements(diagOf(context).fftPohNastrAll)
     , m_log(context.baseFolder)
     , m_chosen(chosen)
@@ -176,6 +189,12 @@ TfrmPohNastr::TfrmPohNastr(core::AppContext &context, const core::ScreenRegistry
     buildList();
     buildEntry();
     buildDetail();
+    // The installation whose store movements are dated by month.
+    if (core::modules::tdm2::installationRule(tdmOf(context),
+                                              tools::ToolMovementSave::documentNumberInstallation))
+        for (ui::forms::FieldForm *form : {m_entry, m_detail})
+            if (QLabel *label = captionOf(*form, u"CDoklPoh"_s))
+                label->setText(tr("Datum (1-12)"));
 
     m_buttons = new QWidget(this);
     auto *row = new QHBoxLayout(m_buttons);
@@ -294,6 +313,8 @@ void TfrmPohNastr::buildEntry()
             this, &TfrmPohNastr::pickRepairKind);
     connect(m_entry->addPicker(u"KdoPoh"_s, u"btnVyberKdoPoh"_s), &QToolButton::clicked, this,
             &TfrmPohNastr::pickWorker);
+    connect(m_entry->addPicker(u"PorHlas"_s, u"btnVyberHlaseni"_s), &QToolButton::clicked, this,
+            &TfrmPohNastr::pickReport);
     column->addWidget(m_entry, 1);
     auto *row = new QHBoxLayout;
     m_save = button(u"LMDButton1"_s, tr("Uložit"), m_entryPage);
@@ -532,6 +553,18 @@ void TfrmPohNastr::pickWorker()
     });
 }
 
+void TfrmPohNastr::pickReport()
+{
+    if (m_movements.state() != core::data::Dataset::State::Insert)
+        return;
+    const QVariant report =
+        pickMachineReport(m_context, m_shell, m_movements[u"EvidCislo"_s].asString(),
+                          m_movements[u"PorHlas"_s].value());
+    if (!report.isNull())
+        core::data::runShowingErrors(&m_context.prompt,
+                                     [&] { m_movements[u"PorHlas"_s] = report; });
+}
+
 void TfrmPohNastr::showToolCard()
 {
     if (!m_movements.isActive() || m_movements.isEmpty() || m_movements.isEditing())
@@ -699,16 +732,16 @@ void TfrmPohNastr::done(int result)
     QDialog::done(result);
 }
 
-void registerToolMovementJournal(core::ScreenRegistry &screens, core::AppContext &context)
+void registerToolMovementJournal(shell::Shell &shell, core::AppContext &context)
 {
-    screens.add({TfrmPohNastr::name,
-                 core::ScreenKind::Dialog,
-                 u"Denkpohybnstroj1"_s,
-                 [&context, &screens](const core::ScreenCall &call) {
-                     return new TfrmPohNastr(context, screens, call.argument, call.ticked,
-                                             call.owner);
-                 },
-                 {}});
+    shell.screens.add({TfrmPohNastr::name,
+                       core::ScreenKind::Dialog,
+                       u"Denkpohybnstroj1"_s,
+                       [&context, &shell](const core::ScreenCall &call) {
+                           return new TfrmPohNastr(context, shell, call.argument, call.ticked,
+                                                   call.owner);
+                       },
+                       {}});
 }
 
 } // namespace machines

@@ -16,6 +16,9 @@ namespace core {
 class ScreenRegistry;
 struct AppContext;
 } // namespace core
+namespace shell {
+class Shell;
+}
 namespace core::data {
 class ReadOnlyLift;
 class TableDataset;
@@ -45,8 +48,8 @@ public:
     // of machines::diagnostics::DiaryOpening for the row the caller inserted;
     // "select:N" to choose a repair movement (standing on N, or among those
     // of no order without one), whose number OK hands back through chosen.
-    TfrmPohNastr(core::AppContext &context, const core::ScreenRegistry &screens,
-                 const QString &argument, QStringList *chosen = nullptr, QWidget *owner = nullptr);
+    TfrmPohNastr(core::AppContext &context, shell::Shell &shell, const QString &argument,
+                 QStringList *chosen = nullptr, QWidget *owner = nullptr);
     ~TfrmPohNastr() override;
 
     QTabWidget *tabs() const { return m_tabs; }
@@ -73,6 +76,8 @@ public:
     void pickMachine();
     void pickRepairKind();
     void pickWorker();
+    // "Hlášení": one of the tool's failure reports.
+    void pickReport();
     // "Karta nástroje".
     void showToolCard();
     // The print menu: the list as filtered, with its filter text, and the
@@ -98,6 +103,7 @@ private:
     QToolButton *makePrintButton(QWidget *parent);
 
     core::AppContext &m_context;
+    shell::Shell &m_shell;
     const core::ScreenRegistry &m_screens;
     core::data::TableDataset &m_movements;
     tools::ToolMovementLog m_log;
@@ -124,6 +130,6 @@ private:
     core::data::Subscription m_toolWatch;
 };
 
-void registerToolMovementJournal(core::ScreenRegistry &screens, core::AppContext &context);
+void registerToolMovementJournal(shell::Shell &shell, core::AppContext &context);
 
 } // namespace machines

@@ -1,6 +1,7 @@
 #include "PdfText.h"
 #include "ScreenFixture.h"
 
+#include "core/data/Abort.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
@@ -15,6 +16,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QToolButton>
 #include <QPushButton>
 #include <QTabWidget>
@@ -395,6 +397,49 @@ TEST_P(ToolMovementTest, TheJournalPrintsItsFilteredListAndTheDeliveryNote)
                 << text.toStdString() << ": " << printed.toStdString();
     });
     EXPECT_FALSE(movements().isFiltered()) << "the journal leaves no filter behind";
+}
+
+TEST_P(ToolMovementTest, OneInstallationPlansTheStoreReturnKindOnceAndDatesStoreMovementsByMonth)
+{
+    registry->setValue(ToolMovementSave::documentNumberInstallation, u"K42"_s);
+    insertRow(u"Param"_s, {{u"AdrKod"_s, u"K42"_s}});
+    // The data modules read the workstation's settings as the program hands them over.
+    context->modules->context().registry = registry.get();
+    const auto storeReturn = [this](const QString &number) {
+        startMovement(u"S"_s);
+        movements()[u"CDoklPoh"_s] = number;
+        return saveMovement();
+    };
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(move(u"V"_s), ToolMovementSave::Result::Saved);
+        prompt.clear();
+        ASSERT_EQ(storeReturn(u"12"_s), ToolMovementSave::Result::Saved);
+        EXPECT_EQ(value(u"SELECT COUNT(*) FROM Plan WHERE DruhUdrzby = ?"_s,
+                        {RepairFromMovement::storeReturnKind})
+                      .toInt(),
+                  1);
+        EXPECT_TRUE(prompt.lastText().startsWith(u"V plánu je neodepsaná oprava [NS-běžUdr]"_s))
+            << prompt.lastText().toStdString();
+        EXPECT_EQ(prompt.texts().contains(u"Oprava úspěšně zařazena do plánu!"_s), round == 1);
+    }
+    ASSERT_EQ(move(u"V"_s), ToolMovementSave::Result::Saved);
+    // The field refuses other numbers as they are typed, the save an empty one.
+    for (const QString &refused : {u"01"_s, u"13"_s}) {
+        startMovement(u"S"_s);
+        EXPECT_THROW(movements()[u"CDoklPoh"_s] = refused, core::data::Abort);
+        movements().cancel();
+    }
+    startMovement(u"S"_s);
+    EXPECT_EQ(saveMovement(), ToolMovementSave::Result::DocumentNumber);
+    EXPECT_EQ(prompt.lastText(), u"Nelze!\r\nZadejte hodnotu 1-12"_s);
+    movements().cancel();
+    openFromMenu(u"Denkpohybnstroj1"_s, [](QWidget &shown) {
+        bool relabelled = false;
+        for (QLabel *label : shown.findChildren<QLabel *>())
+            relabelled = relabelled || label->text() == u"Datum (1-12)"_s;
+        EXPECT_TRUE(relabelled);
+    });
 }
 
 } // namespace
