@@ -9,12 +9,18 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/requests/KindPickerRequest.h"
+#include "machines/forms/ToolListPrint.h"
+#include "machines/tools/MovementPrintLayouts.h"
+#include "machines/toolshop/forms/ToolShopReports.h"
+#include "reporting/engine/Report.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/PickListDelegate.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/grid/GridColumn.h"
 
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -78,6 +84,10 @@ TfrmCisDrPnastr::TfrmCisDrPnastr(core::AppContext &context, const core::ScreenRe
     description->setObjectName(u"DBMemo1"_s);
     description->setMaximumHeight(120);
     body()->addWidget(description);
+    auto *print = new QPushButton(tr("Tisk"), this);
+    print->setObjectName(u"btnTisk"_s);
+    connect(print, &QPushButton::clicked, this, &TfrmCisDrPnastr::printKinds);
+    body()->addWidget(print, 0, Qt::AlignLeft);
     setSizeGripEnabled(true);
     setMinimumSize(610, 406);
 }
@@ -121,6 +131,25 @@ void TfrmCisDrPnastr::pickPartner()
             kinds.edit();
         kinds[u"Partner"_s] = partners[u"Kod"_s].value();
         kinds.post();
+    });
+}
+
+void TfrmCisDrPnastr::printKinds()
+{
+    using tools::MovementPrintLayouts;
+    reporting::Report *report = toolshop::forms::toolShopReport(
+        m_context, MovementPrintLayouts::kindsKey, &MovementPrintLayouts::kinds);
+    core::data::TableDataset &kinds = kindsOf(m_context);
+    if (!report || kinds.isEditing())
+        return;
+    const QStringList yesNo = toolshop::forms::printYesNo(*report, {u"JeExt"_s});
+    const auto putBack = qScopeGuard([report, &yesNo] {
+        for (const QString &element : yesNo)
+            report->events.beforeElement.remove(element);
+    });
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        printToolList(m_context, *report, kinds,
+                      {{MovementPrintLayouts::count, QString::number(kinds.recordCount())}});
     });
 }
 

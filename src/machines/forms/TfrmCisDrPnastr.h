@@ -29,6 +29,8 @@ public:
     void pickRepairKind();
     // Partner …: the partner register's choice, stored at once.
     void pickPartner();
+    // The print button: every kind with its description.
+    void printKinds();
 
 private:
     core::AppContext &m_context;

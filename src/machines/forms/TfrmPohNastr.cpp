@@ -20,16 +20,14 @@
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/diagnostics/DiaryOpening.h"
 #include "machines/forms/ReportPicker.h"
+#include "machines/forms/ToolListPrint.h"
 #include "machines/forms/TfrmCisDrPnastr.h"
 #include "shell/Shell.h"
 #include "machines/tools/MovementPrintLayouts.h"
 #include "machines/tools/ToolMovementSave.h"
 #include "machines/toolshop/forms/ToolShopReports.h"
-#include "reporting/engine/BandPrint.h"
-#include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
-#include "reporting/reports/PrintSequence.h"
 #include "reporting/reports/TemplateStore.h"
 #include "reporting/reports/TfrmTisky.h"
 #include "core/login/RoleRights.h"
@@ -45,7 +43,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
-#include <QScopeGuard>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -629,43 +626,6 @@ QToolButton *TfrmPohNastr::makePrintButton(QWidget *parent)
     return print;
 }
 
-namespace {
-
-using Band = reporting::BandPrint;
-using Element = reporting::ElementPrint;
-
-// Prints the movements as listed with the texts of the elements, which go
-// from the report once it is done.
-void printMovements(core::AppContext &context, reporting::Report &report,
-                    core::data::TableDataset &movements, const QMap<QString, QString> &texts,
-                    const QStringList &hiddenWhenEmpty = {})
-{
-    auto &events = report.events.beforeElement;
-    for (auto it = texts.begin(); it != texts.end(); ++it) {
-        const QString text = it.value();
-        const bool hideEmpty = hiddenWhenEmpty.contains(it.key());
-        events.insert(it.key(), [text, hideEmpty](Band &, Element &e) {
-            e.text = text;
-            if (hideEmpty)
-                e.visible = !text.isEmpty();
-        });
-    }
-    reporting::DatasetReportData data(movements);
-    report.setData(&data);
-    const auto putBack = qScopeGuard([&report, &events, &texts] {
-        for (auto it = texts.begin(); it != texts.end(); ++it)
-            events.remove(it.key());
-        report.setData(nullptr);
-    });
-    reporting::PrintJob job;
-    job.report = &report;
-    job.wholeTime = true;
-    job.lists = {&movements};
-    reporting::printsOf(context)->print(job);
-}
-
-} // namespace
-
 void TfrmPohNastr::printList()
 {
     reporting::Report *report = toolshop::forms::toolShopReport(
@@ -675,11 +635,11 @@ void TfrmPohNastr::printList()
     const QString filter = m_movements.isFiltered() ? m_movements.filterText() : QString();
     using L = tools::MovementPrintLayouts;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        printMovements(m_context, *report, m_movements,
-                       {{L::filterText, filter},
-                        {L::filterCaption, filter.isEmpty() ? QString() : tr("Filtr :")},
-                        {L::count, QString::number(m_movements.recordCount())}},
-                       {L::filterText, L::filterCaption});
+        printToolList(m_context, *report, m_movements,
+                      {{L::filterText, filter},
+                       {L::filterCaption, filter.isEmpty() ? QString() : tr("Filtr :")},
+                       {L::count, QString::number(m_movements.recordCount())}},
+                      {L::filterText, L::filterCaption});
     });
 }
 
@@ -706,14 +666,14 @@ void TfrmPohNastr::printDeliveryNote()
                 .scalar(u"SELECT CELEJMENO FROM Uis WHERE KODUIS = ?"_s, {dm.loggedUserCode()})
                 .toString()
             + u"  "_s + QLocale().toString(m_context.clock.today(), QLocale::ShortFormat);
-        printMovements(m_context, *report, m_movements,
-                       {{L::supplier, supplier},
-                        {L::customer, customer},
-                        {L::toolNumber, m[u"EvidCislo"_s].asString()},
-                        {L::toolName, m[u"NazevLookUp"_s].asString()},
-                        {L::toolMaker, m[u"VyrobceLookUp"_s].asString()},
-                        {L::toolWeight, m[u"HmotnostLookUp"_s].asString() + u" kg"_s},
-                        {L::issuedBy, issuer}});
+        printToolList(m_context, *report, m_movements,
+                      {{L::supplier, supplier},
+                       {L::customer, customer},
+                       {L::toolNumber, m[u"EvidCislo"_s].asString()},
+                       {L::toolName, m[u"NazevLookUp"_s].asString()},
+                       {L::toolMaker, m[u"VyrobceLookUp"_s].asString()},
+                       {L::toolWeight, m[u"HmotnostLookUp"_s].asString() + u" kg"_s},
+                       {L::issuedBy, issuer}});
     });
 }
 

@@ -104,4 +104,39 @@ reporting::ReportLayout MovementPrintLayouts::deliveryNote()
     return l;
 }
 
+reporting::ReportLayout MovementPrintLayouts::kinds()
+{
+    reporting::ReportLayout l;
+    l.name = kindsKey;
+    l.caption = tr("Číselník druhů pohybů nástroje");
+    l.title.name = u"ppTitleBand1"_s;
+    l.title.height = 9;
+    l.title.elements =
+        toolshop::titleLine(tr("Číselník druhů pohybů nástroje"), tr("Vyhotoveno :"), pointSize);
+    l.pageHeader.name = u"ppHeaderBand1"_s;
+    l.pageHeader.height = 12;
+    l.pageHeader.elements = {toolshop::pageNumber(pointSize)};
+    toolshop::addColumns(l,
+                         {{QT_TR_NOOP("Kód"), u"KodStav"_s, 12},
+                          {QT_TR_NOOP("Stav"), u"Stav"_s, 18},
+                          {QT_TR_NOOP("Název"), u"Nazev"_s, 50},
+                          {QT_TR_NOOP("Externí?"), u"JeExt"_s, 14, true},
+                          {QT_TR_NOOP("Druh opravy"), u"ImplOprava"_s, 30},
+                          {QT_TR_NOOP("Partner"), u"Partner"_s, 15},
+                          {QT_TR_NOOP("Název partnera"), u"PartnerNazevLookUp"_s, 56}},
+                         6, pointSize, [](const char *head) { return tr(head); });
+    // The description under each kind.
+    reporting::ReportElement note =
+        text(u"ppDBMemoPopis"_s, QRectF(12, l.detail.height, 183, 4), reporting::ElementKind::Memo);
+    note.field = u"Popis"_s;
+    l.detail.elements.push_back(note);
+    l.detail.height += 4;
+    l.summary.name = u"ppSummaryBand1"_s;
+    l.summary.height = 8;
+    l.summary.elements = {
+        label(u"ppLabelCelkem"_s, tr("CELKEM DRUHŮ POHYBŮ :"), QRectF(0, 1, 40, 5)),
+        text(count, QRectF(41, 1, 25, 5))};
+    return l;
+}
+
 } // namespace machines::tools

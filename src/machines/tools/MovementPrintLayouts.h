@@ -8,7 +8,8 @@ namespace machines::tools {
 
 // The built-in layouts of the tool movement journal's prints: the list of
 // movements ("Deník pohybů nástrojů", key "PohNastr") and the delivery note
-// ("Dodací list", key "DL", which users may replace by a layout of their own).
+// ("Dodací list", key "DL", which users may replace by a layout of their own),
+// and the list of movement kinds.
 class MovementPrintLayouts
 {
     Q_DECLARE_TR_FUNCTIONS(machines::TfrmPohNastr)
@@ -16,6 +17,7 @@ class MovementPrintLayouts
 public:
     static inline const QString listKey = QStringLiteral("PohNastr");
     static inline const QString deliveryNoteKey = QStringLiteral("DL");
+    static inline const QString kindsKey = QStringLiteral("CisDrPnastr");
     // The elements a print fills in.
     static inline const QString filterText = QStringLiteral("ppMemoFiltr");
     static inline const QString filterCaption = QStringLiteral("ppLabelFiltr");
@@ -30,6 +32,9 @@ public:
 
     static reporting::ReportLayout list();
     static reporting::ReportLayout deliveryNote();
+    // "Číselník druhů pohybů nástroje": a line per kind with its description
+    // under it, and the number of kinds.
+    static reporting::ReportLayout kinds();
 };
 
 } // namespace machines::tools

@@ -5,6 +5,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "machines/forms/TfrmCisDrPnastr.h"
 #include "machines/forms/TfrmPohNastr.h"
 #include "machines/tools/MovementEntry.h"
 #include "machines/tools/RepairFromMovement.h"
@@ -325,7 +326,7 @@ TEST_P(ToolMovementTest, AnUnknownKindCodeCancelsTheMovementAndAStateOutsideTheS
     EXPECT_EQ(prompt.lastText(), u"Kód stavu není v číselníku!"_s);
     EXPECT_NE(movements().state(), core::data::Dataset::State::Insert);
 
-    openFromMenu(u"selnkdruhpohybnstroj1"_s, [this](QWidget &) {
+    openFromMenu(u"selnkdruhpohybnstroj1"_s, [this](QWidget &shown) {
         core::data::TableDataset &kinds = diag().fftCisDrPnastr;
         kinds.append();
         kinds[u"KodStav"_s] = u"X"_s;
@@ -335,7 +336,16 @@ TEST_P(ToolMovementTest, AnUnknownKindCodeCancelsTheMovementAndAStateOutsideTheS
         kinds.append();
         kinds[u"KodStav"_s] = u"P"_s;
         kinds[u"Stav"_s] = u"Prestavba"_s;
+        kinds[u"Popis"_s] = u"přestavba na jiný výrobek"_s;
         kinds.post();
+        auto *list = qobject_cast<machines::TfrmCisDrPnastr *>(&shown);
+        ASSERT_TRUE(list);
+        list->printKinds();
+        const QString printed = reportingtest::PdfText(printFile).words();
+        for (const QString &text : {u"Číselník druhů pohybů nástroje"_s, u"Prestavba"_s,
+                                    u"přestavba na jiný výrobek"_s, u"CELKEM DRUHŮ POHYBŮ : 6"_s})
+            EXPECT_TRUE(printed.contains(text))
+                << text.toStdString() << ": " << printed.toStdString();
     });
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM CisDrPnastr WHERE KodStav = 'P'"_s).toInt(), 1);
 }
