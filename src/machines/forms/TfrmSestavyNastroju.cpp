@@ -12,7 +12,12 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/requests/MachinePickerRequest.h"
+#include "machines/forms/ToolListPrint.h"
+#include "machines/tools/MovementPrintLayouts.h"
 #include "machines/tools/ToolSets.h"
+#include "machines/toolshop/forms/ToolShopReports.h"
+#include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/Report.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
@@ -22,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -163,9 +169,15 @@ TfrmSestavyNastroju::TfrmSestavyNastroju(core::AppContext &context,
     m_journalPanel->hide();
     column->addWidget(m_journalPanel, 1);
 
+    auto *closeRow = new QHBoxLayout;
+    auto *print = button(u"btnTisk"_s, tr("Tisk"), this);
+    connect(print, &QPushButton::clicked, this, &TfrmSestavyNastroju::printSets);
+    closeRow->addWidget(print);
+    closeRow->addStretch(1);
     auto *close = button(u"btnZavrit"_s, tr("&Zavřít"), this);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    column->addWidget(close, 0, Qt::AlignRight);
+    closeRow->addWidget(close);
+    column->addLayout(closeRow);
 
     // A deleted set lets its tools go, a renamed one takes them along.
     m_beforeDelete = m_sets.events.beforeDelete.attach([this](core::data::Dataset &set) {
@@ -288,6 +300,31 @@ void TfrmSestavyNastroju::toggleJournal()
     core::data::runShowingErrors(&m_context.prompt, [this] {
         showJournal();
         m_journalPanel->setVisible(!m_changes->isEmpty());
+    });
+}
+
+void TfrmSestavyNastroju::printSets()
+{
+    using tools::MovementPrintLayouts;
+    reporting::Report *report = toolshop::forms::toolShopReport(
+        m_context, MovementPrintLayouts::setsKey, &MovementPrintLayouts::toolSets);
+    if (!report || m_sets.isEditing())
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        // Every tool of a set, for the lines under the sets.
+        const core::data::DataContext &data = ui::forms::dataModules(m_context).context();
+        core::data::TableDataset tools(m_context.connection, data.table(u"Stroje"_s),
+                                       u"tblStrojeSestav"_s);
+        tools.setIndexName(u"bySestavaNastroju"_s);
+        tools.setFilterCompiler(data.filterCompiler);
+        tools.setFilterText(u"[SestavaNastroju] IS NOT NULL"_s);
+        tools.setFiltered(true);
+        tools.open();
+        reporting::DatasetReportData toolRows(tools);
+        report->setSource(MovementPrintLayouts::setTools, &toolRows);
+        const auto putBack =
+            qScopeGuard([report] { report->setSource(MovementPrintLayouts::setTools, nullptr); });
+        printToolList(m_context, *report, m_sets, {});
     });
 }
 

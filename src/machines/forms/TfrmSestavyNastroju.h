@@ -55,6 +55,8 @@ public:
     void removeTool();
     // "Žurnál": the current set's journal shown or hidden.
     void toggleJournal();
+    // The print button: every set with its note and its tools.
+    void printSets();
 
 protected:
     void done(int result) override;

@@ -2,6 +2,8 @@
 
 #include "machines/toolshop/PrintElements.h"
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace machines::tools {
@@ -136,6 +138,46 @@ reporting::ReportLayout MovementPrintLayouts::kinds()
     l.summary.elements = {
         label(u"ppLabelCelkem"_s, tr("CELKEM DRUHŮ POHYBŮ :"), QRectF(0, 1, 40, 5)),
         text(count, QRectF(41, 1, 25, 5))};
+    return l;
+}
+
+reporting::ReportLayout MovementPrintLayouts::toolSets()
+{
+    reporting::ReportLayout l;
+    l.name = setsKey;
+    l.caption = tr("Sestavy nástrojů");
+    l.title.name = u"ppTitleBand1"_s;
+    l.title.height = 9;
+    l.title.elements = toolshop::titleLine(tr("Sestavy nástrojů"), tr("Vyhotoveno :"), pointSize);
+    l.pageHeader.name = u"ppHeaderBand1"_s;
+    l.pageHeader.height = 12;
+    l.pageHeader.elements = {toolshop::pageNumber(pointSize)};
+    toolshop::addColumns(l,
+                         {{QT_TR_NOOP("Sestava nástrojů"), u"SestavaNastroju"_s, 40},
+                          {QT_TR_NOOP("Název"), u"NazevSestavyNastr"_s, 90},
+                          {QT_TR_NOOP("Počet nástrojů"), u"DefPocetNastr"_s, 25}},
+                         6, pointSize, [](const char *head) { return tr(head); });
+    reporting::ReportElement note = text(u"ppDBMemoPoznamka"_s, QRectF(10, l.detail.height, 185, 4),
+                                         reporting::ElementKind::Memo);
+    note.field = u"Poznamka"_s;
+    l.detail.elements.push_back(note);
+    l.detail.height += 4;
+    auto tools = std::make_shared<reporting::SubreportSpec>();
+    tools->source = setTools;
+    tools->masterFields = u"SestavaNastroju"_s;
+    tools->detailFields = u"SestavaNastroju"_s;
+    tools->layout = std::make_shared<reporting::ReportLayout>();
+    tools->layout->detail.name = u"ppDetailBandNastroje"_s;
+    tools->layout->detail.height = 4;
+    for (const auto &[name, field, x, width] :
+         {std::tuple{u"ppDBEvidCislo"_s, u"EvidCislo"_s, 10.0, 35.0},
+          std::tuple{u"ppDBNazev"_s, u"Nazev"_s, 46.0, 100.0}}) {
+        reporting::ReportElement value =
+            text(name, QRectF(x, 0, width, 4), reporting::ElementKind::Field);
+        value.field = field;
+        tools->layout->detail.elements.push_back(value);
+    }
+    l.detail.subreports = {tools};
     return l;
 }
 

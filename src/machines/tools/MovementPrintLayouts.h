@@ -18,6 +18,9 @@ public:
     static inline const QString listKey = QStringLiteral("PohNastr");
     static inline const QString deliveryNoteKey = QStringLiteral("DL");
     static inline const QString kindsKey = QStringLiteral("CisDrPnastr");
+    static inline const QString setsKey = QStringLiteral("SestavyNastroju");
+    // The data source of the tools under each set.
+    static inline const QString setTools = QStringLiteral("StrojeSestavy");
     // The elements a print fills in.
     static inline const QString filterText = QStringLiteral("ppMemoFiltr");
     static inline const QString filterCaption = QStringLiteral("ppLabelFiltr");
@@ -35,6 +38,8 @@ public:
     // "Číselník druhů pohybů nástroje": a line per kind with its description
     // under it, and the number of kinds.
     static reporting::ReportLayout kinds();
+    // "Sestavy nástrojů": each set with its note and, under it, its tools.
+    static reporting::ReportLayout toolSets();
 };
 
 } // namespace machines::tools

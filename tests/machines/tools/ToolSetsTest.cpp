@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ScreenFixture.h"
 
 #include "core/data/TableDataset.h"
@@ -108,6 +109,13 @@ TEST_P(ToolSetsTest, MovingAToolBetweenSetsWritesOneJournalRowEachAndRecountsThe
         QTest::mouseClick(form->journalButton(), Qt::LeftButton);
         EXPECT_TRUE(form->journalPanel()->isVisibleTo(form));
         EXPECT_EQ(form->journal()->model()->rowCount(), 2) << "A's two changes";
+
+        form->printSets();
+        const QString printed = reportingtest::PdfText(printFile).words();
+        for (const QString &text : {u"Sestavy nástrojů"_s, u"F-1"_s, u"F-3"_s})
+            EXPECT_TRUE(printed.contains(text))
+                << text.toStdString() << ": " << printed.toStdString();
+        EXPECT_FALSE(printed.contains(u"F-2"_s)) << "F-2 left its set";
     });
 }
 
