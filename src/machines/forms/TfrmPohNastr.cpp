@@ -19,6 +19,8 @@
 #include "core/schema/upgrade/ParamRow.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/diagnostics/DiaryOpening.h"
+#include "machines/forms/MachineDiagnosticsTab.h"
+#include "machines/forms/ToolMovementsPage.h"
 #include "machines/forms/ReportPicker.h"
 #include "machines/forms/ToolListPrint.h"
 #include "machines/forms/TfrmCisDrPnastr.h"
@@ -39,6 +41,7 @@
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TitleSort.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -582,6 +585,10 @@ void TfrmPohNastr::showToolCard()
             tr("Na strojích je aplikován filtr. Tento stroj je mimo filtr.", "IDS_51"));
         return;
     }
+    // The card's "Diag." tab on its page of movements.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *diagnostics = window->findChild<MachineDiagnosticsTab *>())
+            diagnostics->pages()->setCurrentWidget(diagnostics->movementsPage());
     core::data::TableDataset &toolMovements = diagOf(m_context).fftPohNastr;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (toolMovements.isActive())

@@ -6,7 +6,11 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "machines/forms/TfrmCisDrPnastr.h"
+#include "machines/forms/MachineDiagnosticsTab.h"
+#include "machines/forms/ToolMovementsPage.h"
 #include "machines/forms/TfrmPohNastr.h"
+#include "machines/forms/TfrmStroje.h"
+#include "shell/forms/WindowHost.h"
 #include "machines/tools/MovementEntry.h"
 #include "machines/tools/RepairFromMovement.h"
 #include "machines/tools/ToolMovementLog.h"
@@ -450,6 +454,26 @@ TEST_P(ToolMovementTest, OneInstallationPlansTheStoreReturnKindOnceAndDatesStore
             relabelled = relabelled || label->text() == u"Datum (1-12)"_s;
         EXPECT_TRUE(relabelled);
     });
+}
+
+TEST_P(ToolMovementTest, TheToolCardOpensOnTheToolsMovements)
+{
+    ASSERT_EQ(move(u"V"_s), ToolMovementSave::Result::Saved);
+    openFromMenu(u"Denkpohybnstroj1"_s, [](QWidget &shown) {
+        auto *journal = qobject_cast<machines::TfrmPohNastr *>(&shown);
+        ASSERT_TRUE(journal);
+        journal->findChild<QPushButton *>(u"btnKartaNastroje"_s)->click();
+        EXPECT_FALSE(journal->isVisible()) << "the journal closes for the card";
+    });
+    auto *card =
+        qobject_cast<machines::TfrmStroje *>(window->windowHost().openRegister(u"TfrmStroje"_s));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(module<core::modules::TDM>().fftStroje[u"EvidCislo"_s].asString(), u"F-1"_s);
+    EXPECT_EQ(card->tabs()->currentWidget()->objectName(), u"TabSheet16"_s);
+    auto *diagnostics = card->findChild<machines::MachineDiagnosticsTab *>();
+    ASSERT_TRUE(diagnostics);
+    EXPECT_EQ(diagnostics->pages()->currentWidget(), diagnostics->movementsPage());
+    card->close();
 }
 
 } // namespace
