@@ -62,6 +62,12 @@ const Entry entries[] = {
     {u"ehled1", u"Pracovnvkaz1", QT_TRANSLATE_NOOP("TfrmMain", "Přehled / opravy")},
     {u"Evidencedkpracvkaz1", u"Pracovnvkaz1",
      QT_TRANSLATE_NOOP("TfrmMain", "Evidence řádků prac.výkazů")},
+    {u"Denkpohybnstroj1", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Deník pohybů nástrojů")},
+    {u"selnkdruhpohybnstroj1", u"mniStroje",
+     QT_TRANSLATE_NOOP("TfrmMain", "Číselník druhů pohybů nástrojů")},
+    {u"EvidenceDenkupohyb1", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Evidence Deníku pohybů")},
+    {u"Definicesestavnstroj1", u"mniStroje",
+     QT_TRANSLATE_NOOP("TfrmMain", "Definice sestav nástrojů ")},
 
     {u"mniPlanovani", u"", QT_TRANSLATE_NOOP("TfrmMain", "Plánování"), Kind::Submenu},
     {u"sESTAVITPLN1", u"mniPlanovani",

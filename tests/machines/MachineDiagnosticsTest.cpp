@@ -9,6 +9,7 @@
 #include "machines/diagnostics/DiaryOpening.h"
 #include "machines/diagnostics/DiaryTools.h"
 #include "machines/forms/MachineDiagnosticsTab.h"
+#include "machines/forms/TfrmPohNastr.h"
 #include "machines/forms/ToolLinksPage.h"
 #include "machines/forms/TfrmStroje.h"
 #include "core/services/xlsx/XlsxSheet.h"
@@ -49,21 +50,23 @@ protected:
             return;
         if (count(u"Param"_s) == 0)
             db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
-        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s},
-                                {u"Nazev"_s, u"Lis"_s},
-                                {u"Zkratka"_s, u"LIS"_s},
-                                {u"JeNastroj"_s, false},
-                                {u"TypOdectu"_s, u"Stav"_s},
-                                {u"StavDg"_s, 100.0},
-                                {u"Diagnostika"_s, u"HOD"_s}});
-        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"N1"_s},
-                                {u"Nazev"_s, u"Vrták"_s},
-                                {u"JeNastroj"_s, true},
-                                {u"PripojenK"_s, u"M1"_s},
-                                {u"Stav"_s, u"Vyroba"_s},
-                                {u"KodStav"_s, u"V1"_s},
-                                {u"StavDg"_s, 7.5},
-                                {u"Typ1"_s, u"T1"_s}});
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"M1"_s},
+                   {u"Nazev"_s, u"Lis"_s},
+                   {u"Zkratka"_s, u"LIS"_s},
+                   {u"JeNastroj"_s, false},
+                   {u"TypOdectu"_s, u"Stav"_s},
+                   {u"StavDg"_s, 100.0},
+                   {u"Diagnostika"_s, u"HOD"_s}});
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"N1"_s},
+                   {u"Nazev"_s, u"Vrták"_s},
+                   {u"JeNastroj"_s, true},
+                   {u"PripojenK"_s, u"M1"_s},
+                   {u"Stav"_s, u"Vyroba"_s},
+                   {u"KodStav"_s, u"V1"_s},
+                   {u"StavDg"_s, 7.5},
+                   {u"Typ1"_s, u"T1"_s}});
         insertRow(u"Stroje"_s,
                   {{u"EvidCislo"_s, u"M2"_s}, {u"Nazev"_s, u"Fréza"_s}, {u"JeNastroj"_s, false}});
     }
@@ -115,14 +118,15 @@ protected:
     }
     void addKind(const QString &name, const QString &type, const QString &control)
     {
-        insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, name},
-                                      {u"TypUdr"_s, type},
-                                      {u"RidU"_s, control},
-                                      {u"Interval"_s, 0},
-                                      {u"PeriodaDg"_s, 500.0},
-                                      {u"TolerDg"_s, 20.0},
-                                      {u"DnuNaPerDg"_s, 30},
-                                      {u"PrDenNapoc"_s, 12.5}});
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, name},
+                   {u"TypUdr"_s, type},
+                   {u"RidU"_s, control},
+                   {u"Interval"_s, 0},
+                   {u"PeriodaDg"_s, 500.0},
+                   {u"TolerDg"_s, 20.0},
+                   {u"DnuNaPerDg"_s, 30},
+                   {u"PrDenNapoc"_s, 12.5}});
     }
     // Picks the kind in the kinds picker the slot's ellipsis opens.
     void pickInSlot(machines::TfrmStroje &r, const QString &button, const QString &kind)
@@ -155,22 +159,28 @@ protected:
     void addOtherReading(const QString &number, const QString &code, const QDate &day,
                          double increment)
     {
-        insertRow(u"DGoOdecty"_s, {{u"EvidCislo"_s, number}, {u"Diagnostika"_s, code},
-                                   {u"DatOdectu"_s, day}, {u"CasOdectu"_s, QTime(7, 0)},
-                                   {u"TypOdectu"_s, u"Napocet"_s}, {u"MinStavDg"_s, 0.0},
-                                   {u"DavkaDg"_s, increment}, {u"StavDg"_s, increment}});
+        insertRow(u"DGoOdecty"_s,
+                  {{u"EvidCislo"_s, number},
+                   {u"Diagnostika"_s, code},
+                   {u"DatOdectu"_s, day},
+                   {u"CasOdectu"_s, QTime(7, 0)},
+                   {u"TypOdectu"_s, u"Napocet"_s},
+                   {u"MinStavDg"_s, 0.0},
+                   {u"DavkaDg"_s, increment},
+                   {u"StavDg"_s, increment}});
     }
     void addReading(const QString &number, const QDate &day, double start, double increment,
                     const QString &type = u"Napocet"_s)
     {
-        insertRow(u"DenikDg"_s, {{u"EvidCislo"_s, number},
-                                 {u"TypOdectu"_s, type},
-                                 {u"DatOdectu"_s, day},
-                                 {u"MinStavDg"_s, start},
-                                 {u"DavkaDg"_s, increment},
-                                 {u"StavDg"_s, start + increment},
-                                 {u"Kdy"_s, QDateTime(day, QTime(10, 0))},
-                                 {u"PripojenK"_s, u"X9"_s}});
+        insertRow(u"DenikDg"_s,
+                  {{u"EvidCislo"_s, number},
+                   {u"TypOdectu"_s, type},
+                   {u"DatOdectu"_s, day},
+                   {u"MinStavDg"_s, start},
+                   {u"DavkaDg"_s, increment},
+                   {u"StavDg"_s, start + increment},
+                   {u"Kdy"_s, QDateTime(day, QTime(10, 0))},
+                   {u"PripojenK"_s, u"X9"_s}});
     }
 };
 
@@ -210,17 +220,25 @@ TEST_P(MachineDiagnosticsTest, SlotKindsAreUniqueAndTakeTheHighestStepOfTheirMai
 {
     addKind(u"LISG1"_s, u"Stupnovita"_s, u"DG"_s);
     addKind(u"OLEJ"_s, u"Stupnovita"_s, u"DG"_s);
-    db().exec(u"UPDATE Stroje SET UdrDg1 = 'OLEJ', PerDg1 = 100, PoslPCdg2 = 6 WHERE EvidCislo = 'M1'"_s);
+    db().exec(
+        u"UPDATE Stroje SET UdrDg1 = 'OLEJ', PerDg1 = 100, PoslPCdg2 = 6 WHERE EvidCislo = 'M1'"_s);
     insertRow(u"Udrzby"_s,
-              {{u"EvidCisloStroje"_s, u"M1"_s}, {u"NazevStroje"_s, u"Lis"_s}, {u"DruhUdrzby"_s, u"LISG1"_s}, {u"ProfPC"_s, 5}});
+              {{u"EvidCisloStroje"_s, u"M1"_s},
+               {u"NazevStroje"_s, u"Lis"_s},
+               {u"DruhUdrzby"_s, u"LISG1"_s},
+               {u"ProfPC"_s, 5}});
     insertRow(u"UdrzbyA"_s,
-              {{u"EvidCisloStroje"_s, u"M1"_s}, {u"NazevStroje"_s, u"Lis"_s}, {u"DruhUdrzby"_s, u"LISG1"_s}, {u"ProfPC"_s, 7}});
+              {{u"EvidCisloStroje"_s, u"M1"_s},
+               {u"NazevStroje"_s, u"Lis"_s},
+               {u"DruhUdrzby"_s, u"LISG1"_s},
+               {u"ProfPC"_s, 7}});
     machines::TfrmStroje *r = openDiag(u"M1"_s);
     ASSERT_TRUE(r);
 
     // Slot 2 takes the implicit kind, its period and the step number 7.
     pickInSlot(*r, u"RxDBComboEdit3"_s, u"LISG1"_s);
-    EXPECT_TRUE(prompt.texts().contains(u"Změna PC z 6 na 7"_s)) << prompt.texts().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.texts().contains(u"Změna PC z 6 na 7"_s))
+        << prompt.texts().join(u'|').toStdString();
     EXPECT_EQ(value(u"SELECT UdrDg2 FROM Stroje WHERE EvidCislo = 'M1'"_s).toString(), u"LISG1"_s);
     EXPECT_EQ(value(u"SELECT PoslPCdg2 FROM Stroje WHERE EvidCislo = 'M1'"_s).toInt(), 7);
     EXPECT_DOUBLE_EQ(value(u"SELECT PerDg2 FROM Stroje WHERE EvidCislo = 'M1'"_s).toDouble(), 500);
@@ -269,7 +287,8 @@ TEST_P(MachineDiagnosticsTest, ChangingTheReadingTypeAsksOnlyWhenOneWasSet)
     Q_EMIT type->activated(type->currentIndex());
     EXPECT_EQ(prompt.lastText(), u"Chcete změnit?"_s);
     EXPECT_EQ(type->currentData().toString(), u"Stav"_s) << "No puts it back";
-    EXPECT_EQ(value(u"SELECT TypOdectu FROM Stroje WHERE EvidCislo = 'M1'"_s).toString(), u"Stav"_s);
+    EXPECT_EQ(value(u"SELECT TypOdectu FROM Stroje WHERE EvidCislo = 'M1'"_s).toString(),
+              u"Stav"_s);
 
     ASSERT_TRUE(machine().locate(u"EvidCislo"_s, {u"M2"_s}));
     r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet1"_s));
@@ -327,7 +346,8 @@ TEST_P(MachineDiagnosticsTest, AReadOnlyUserWritesOnlyWhileTheDiaryFormIsOpen)
     bool writableThere = false;
     window->shell().screens.replace(
         {u"TfrmDenikDg"_s, core::ScreenKind::Command, {}, {}, [&](const QString &) {
-             writableThere = !diag().fftDenikDgAll.isReadOnly() && context->readOnly->ReadOnlyZrusen;
+             writableThere =
+                 !diag().fftDenikDgAll.isReadOnly() && context->readOnly->ReadOnlyZrusen;
              diag().fftDenikDgAll.cancel();
              return true;
          }});
@@ -347,29 +367,38 @@ TEST_P(MachineDiagnosticsTest, AReadOnlyUserWritesOnlyWhileTheDiaryFormIsOpen)
 
 TEST_P(MachineDiagnosticsTest, ANewMovementAsksAboutUnresolvedReportsAndCarriesTheToolsState)
 {
-    QStringList arguments;
-    QVariantMap row;
-    standIn(u"TfrmPohNastr"_s, diag().fftPohNastrAll, arguments, row);
     insertRow(u"Hlaseni"_s,
               {{u"EvidCislo"_s, u"N1"_s}, {u"Popis"_s, u"tupý"_s}, {u"Vyrizeno"_s, false}});
     machines::TfrmStroje *r = openDiag(u"N1"_s);
     ASSERT_TRUE(r);
     prompt.queueAnswer(Answer::No);
     r->findChild<QPushButton *>(u"btnNovyPohyb"_s)->click();
-    EXPECT_TRUE(arguments.isEmpty());
     EXPECT_EQ(r->tabs()->currentWidget()->objectName(), u"TabSheet19"_s);
 
     r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet16"_s));
     prompt.queueAnswer(Answer::Yes);
+    bool shown = false;
+    whenModalShows([this, &shown](QWidget &form) {
+        auto *journal = qobject_cast<machines::TfrmPohNastr *>(&form);
+        ASSERT_TRUE(journal);
+        shown = true;
+        EXPECT_TRUE(journal->closesAfterEntry());
+        EXPECT_EQ(journal->tabs()->currentWidget(), journal->entryPage());
+        core::data::TableDataset &row = diag().fftPohNastrAll;
+        EXPECT_EQ(row.state(), core::data::Dataset::State::Insert);
+        EXPECT_EQ(row[u"EvidCislo"_s].asString(), u"N1"_s);
+        EXPECT_EQ(row[u"MinStav"_s].asString(), u"Vyroba"_s);
+        EXPECT_EQ(row[u"MinKodStav"_s].asString(), u"V1"_s);
+        EXPECT_EQ(row[u"MinPripojenK"_s].asString(), u"M1"_s);
+        EXPECT_DOUBLE_EQ(row[u"StavDg"_s].asFloat(), 7.5);
+        EXPECT_EQ(row[u"TypStroje1"_s].asString(), u"T1"_s);
+        EXPECT_EQ(row[u"DatPoh"_s].asDateTime().date(), QDate(2025, 1, 3));
+        prompt.queueAnswer(Answer::Yes);
+        journal->cancelEntryButton()->click();
+        EXPECT_FALSE(journal->isVisible()) << "the card's entry closes after its cancel";
+    });
     r->findChild<QPushButton *>(u"btnNovyPohyb"_s)->click();
-    ASSERT_EQ(arguments.size(), 1);
-    EXPECT_EQ(row.value(u"EvidCislo"_s).toString(), u"N1"_s);
-    EXPECT_EQ(row.value(u"MinStav"_s).toString(), u"Vyroba"_s);
-    EXPECT_EQ(row.value(u"MinKodStav"_s).toString(), u"V1"_s);
-    EXPECT_EQ(row.value(u"MinPripojenK"_s).toString(), u"M1"_s);
-    EXPECT_DOUBLE_EQ(row.value(u"StavDg"_s).toDouble(), 7.5);
-    EXPECT_EQ(row.value(u"TypStroje1"_s).toString(), u"T1"_s);
-    EXPECT_EQ(row.value(u"DatPoh"_s).toDate(), QDate(2025, 1, 3));
+    EXPECT_TRUE(shown);
     EXPECT_EQ(count(u"PohNastr"_s), 0);
     r->close();
 }
@@ -407,13 +436,14 @@ TEST_P(MachineDiagnosticsTest, TheAverageDailyIncrementLeavesOutTheStartingReadi
     addReading(u"M1"_s, {2025, 3, 1}, 0, 0);
     addReading(u"M1"_s, {2025, 3, 11}, 0, 100);
     addReading(u"M1"_s, {2025, 3, 21}, 100, 100);
-    insertRow(u"StrojeProf"_s, {{u"EvidCislostroje"_s, u"M1"_s},
-                                {u"IDstupneU"_s, u"LISG1"_s},
-                                {u"RidU"_s, u"DG"_s}});
-    insertRow(u"StrojeProf"_s, {{u"EvidCislostroje"_s, u"M1"_s},
-                                {u"IDstupneU"_s, u"JINA"_s},
-                                {u"RidU"_s, u"DG"_s},
-                                {u"Diagnostika"_s, u"CYK"_s}});
+    insertRow(
+        u"StrojeProf"_s,
+        {{u"EvidCislostroje"_s, u"M1"_s}, {u"IDstupneU"_s, u"LISG1"_s}, {u"RidU"_s, u"DG"_s}});
+    insertRow(u"StrojeProf"_s,
+              {{u"EvidCislostroje"_s, u"M1"_s},
+               {u"IDstupneU"_s, u"JINA"_s},
+               {u"RidU"_s, u"DG"_s},
+               {u"Diagnostika"_s, u"CYK"_s}});
     machines::TfrmStroje *r = openDiag(u"M1"_s);
     ASSERT_TRUE(r);
     prompt.queueAnswer(Answer::Yes);
@@ -434,12 +464,13 @@ TEST_P(MachineDiagnosticsTest, DeletingTheLastReadingDerivesTheMachinesSummaryIn
     machines::diagnostics::DiaryTools tools(db());
     ASSERT_TRUE(tools.deleteLastReading(u"M2"_s));
     EXPECT_DOUBLE_EQ(value(u"SELECT StavDg FROM Stroje WHERE EvidCislo = 'M2'"_s).toDouble(), 10);
-    EXPECT_EQ(value(u"SELECT DatCasOdectu FROM Stroje WHERE EvidCislo = 'M2'"_s).toDateTime().date(),
-              QDate(2025, 3, 1));
+    EXPECT_EQ(
+        value(u"SELECT DatCasOdectu FROM Stroje WHERE EvidCislo = 'M2'"_s).toDateTime().date(),
+        QDate(2025, 3, 1));
     EXPECT_EQ(value(u"SELECT PripojenK FROM Stroje WHERE EvidCislo = 'M2'"_s).toString(), u"X9"_s);
     ASSERT_TRUE(tools.deleteLastReading(u"M2"_s));
-    for (const QString &field : {u"DatZapDg"_s, u"DatCasOdectu"_s, u"PorOdectu"_s, u"PripojenK"_s,
-                                 u"StavDg"_s})
+    for (const QString &field :
+         {u"DatZapDg"_s, u"DatCasOdectu"_s, u"PorOdectu"_s, u"PripojenK"_s, u"StavDg"_s})
         EXPECT_TRUE(value(u"SELECT %1 FROM Stroje WHERE EvidCislo = 'M2'"_s.arg(field)).isNull())
             << field.toStdString();
     EXPECT_FALSE(tools.deleteLastReading(u"M2"_s));
@@ -462,7 +493,7 @@ TEST_P(MachineDiagnosticsTest, DeletingTheLastReadingDerivesTheMachinesSummaryIn
 TEST_P(MachineDiagnosticsTest, AChainRepairSetsTheStartOfTheRowAfterTheOneBefore)
 {
     addReading(u"M2"_s, {2025, 3, 1}, 0, 10);
-    addReading(u"M2"_s, {2025, 3, 2}, 8, 5);             // starts at 8, should at 10
+    addReading(u"M2"_s, {2025, 3, 2}, 8, 5);              // starts at 8, should at 10
     addReading(u"M2"_s, {2025, 3, 3}, 13, 20, u"Stav"_s); // state 33 read
     machines::diagnostics::DiaryTools tools(db());
     const QVariant first = value(u"SELECT MIN(PorOdectu) FROM DenikDg"_s);
@@ -472,7 +503,8 @@ TEST_P(MachineDiagnosticsTest, AChainRepairSetsTheStartOfTheRowAfterTheOneBefore
     EXPECT_DOUBLE_EQ(broken->expected, 10);
     tools.repairChain(*broken);
     EXPECT_DOUBLE_EQ(
-        value(u"SELECT StavDg FROM DenikDg WHERE PorOdectu = ?"_s, {broken->reading}).toDouble(), 15);
+        value(u"SELECT StavDg FROM DenikDg WHERE PorOdectu = ?"_s, {broken->reading}).toDouble(),
+        15);
     EXPECT_FALSE(tools.chainBreakAt(u"M2"_s, first.toLongLong()));
 
     const QVariant third = value(u"SELECT MAX(PorOdectu) FROM DenikDg"_s);
@@ -487,24 +519,38 @@ TEST_P(MachineDiagnosticsTest, AChainRepairSetsTheStartOfTheRowAfterTheOneBefore
 TEST_P(MachineDiagnosticsTest, TheChainRecalculationRepairsOnlyReadingsWrittenAfterTheCutOff)
 {
     const QDateTime cutOff(QDate(2022, 3, 24), QTime(23, 59, 59, 999));
-    insertRow(u"DenikDg"_s, {{u"EvidCislo"_s, u"M2"_s}, {u"TypOdectu"_s, u"Napocet"_s},
-                             {u"DatOdectu"_s, QDate(2022, 3, 1)}, {u"MinStavDg"_s, 0.0},
-                             {u"DavkaDg"_s, 10.0}, {u"StavDg"_s, 10.0},
-                             {u"Kdy"_s, QDateTime(QDate(2022, 3, 1), QTime(9, 0))}});
-    insertRow(u"DenikDg"_s, {{u"EvidCislo"_s, u"M2"_s}, {u"TypOdectu"_s, u"Napocet"_s},
-                             {u"DatOdectu"_s, QDate(2022, 3, 24)}, {u"MinStavDg"_s, 3.0},
-                             {u"DavkaDg"_s, 5.0}, {u"StavDg"_s, 8.0},
-                             {u"Kdy"_s, QDateTime(QDate(2022, 3, 24), QTime(12, 0))}});
-    insertRow(u"DenikDg"_s, {{u"EvidCislo"_s, u"M2"_s}, {u"TypOdectu"_s, u"Napocet"_s},
-                             {u"DatOdectu"_s, QDate(2022, 3, 25)}, {u"MinStavDg"_s, 0.0},
-                             {u"DavkaDg"_s, 2.0}, {u"StavDg"_s, 2.0},
-                             {u"Kdy"_s, QDateTime(QDate(2022, 3, 25), QTime(12, 0))}});
+    insertRow(u"DenikDg"_s,
+              {{u"EvidCislo"_s, u"M2"_s},
+               {u"TypOdectu"_s, u"Napocet"_s},
+               {u"DatOdectu"_s, QDate(2022, 3, 1)},
+               {u"MinStavDg"_s, 0.0},
+               {u"DavkaDg"_s, 10.0},
+               {u"StavDg"_s, 10.0},
+               {u"Kdy"_s, QDateTime(QDate(2022, 3, 1), QTime(9, 0))}});
+    insertRow(u"DenikDg"_s,
+              {{u"EvidCislo"_s, u"M2"_s},
+               {u"TypOdectu"_s, u"Napocet"_s},
+               {u"DatOdectu"_s, QDate(2022, 3, 24)},
+               {u"MinStavDg"_s, 3.0},
+               {u"DavkaDg"_s, 5.0},
+               {u"StavDg"_s, 8.0},
+               {u"Kdy"_s, QDateTime(QDate(2022, 3, 24), QTime(12, 0))}});
+    insertRow(u"DenikDg"_s,
+              {{u"EvidCislo"_s, u"M2"_s},
+               {u"TypOdectu"_s, u"Napocet"_s},
+               {u"DatOdectu"_s, QDate(2022, 3, 25)},
+               {u"MinStavDg"_s, 0.0},
+               {u"DavkaDg"_s, 2.0},
+               {u"StavDg"_s, 2.0},
+               {u"Kdy"_s, QDateTime(QDate(2022, 3, 25), QTime(12, 0))}});
     machines::diagnostics::DiaryTools tools(db());
     const QStringList log = tools.recalculateChains(cutOff);
     EXPECT_EQ(log, QStringList{u"M2 - nový konečný StavDg = 10"_s});
     EXPECT_DOUBLE_EQ(
-        value(u"SELECT MinStavDg FROM DenikDg WHERE DatOdectu = ?"_s, {QDate(2022, 3, 24)}).toDouble(),
-        3) << "written on the cut-off day: left";
+        value(u"SELECT MinStavDg FROM DenikDg WHERE DatOdectu = ?"_s, {QDate(2022, 3, 24)})
+            .toDouble(),
+        3)
+        << "written on the cut-off day: left";
     EXPECT_DOUBLE_EQ(
         value(u"SELECT StavDg FROM DenikDg WHERE DatOdectu = ?"_s, {QDate(2022, 3, 25)}).toDouble(),
         10);
@@ -516,12 +562,20 @@ TEST_P(MachineDiagnosticsTest, OtherDiagnosticsHandTheirStateAndDeleteTheirLastR
     QStringList arguments;
     QVariantMap row;
     standIn(u"TfrmDenikDgO"_s, diag().nxDGoOdecty, arguments, row);
-    insertRow(u"DGoStavy"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Diagnostika"_s, u"PRO"_s},
-                              {u"TypOdectu"_s, u"Napocet"_s}, {u"StavDg"_s, 40.0}});
-    insertRow(u"DGoOdecty"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Diagnostika"_s, u"PRO"_s},
-                               {u"DatOdectu"_s, QDate(2025, 1, 2)}, {u"CasOdectu"_s, QTime(7, 0)},
-                               {u"TypOdectu"_s, u"Napocet"_s}, {u"MinStavDg"_s, 0.0},
-                               {u"DavkaDg"_s, 40.0}, {u"StavDg"_s, 40.0}});
+    insertRow(u"DGoStavy"_s,
+              {{u"EvidCislo"_s, u"M1"_s},
+               {u"Diagnostika"_s, u"PRO"_s},
+               {u"TypOdectu"_s, u"Napocet"_s},
+               {u"StavDg"_s, 40.0}});
+    insertRow(u"DGoOdecty"_s,
+              {{u"EvidCislo"_s, u"M1"_s},
+               {u"Diagnostika"_s, u"PRO"_s},
+               {u"DatOdectu"_s, QDate(2025, 1, 2)},
+               {u"CasOdectu"_s, QTime(7, 0)},
+               {u"TypOdectu"_s, u"Napocet"_s},
+               {u"MinStavDg"_s, 0.0},
+               {u"DavkaDg"_s, 40.0},
+               {u"StavDg"_s, 40.0}});
     machines::TfrmStroje *r = openDiag(u"M1"_s);
     ASSERT_TRUE(r);
     r->findChild<QPushButton *>(u"LMDButton74"_s)->click();

@@ -7,7 +7,6 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/filter/LiteralReader.h"
-#include "core/modules/TDMdiag.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/forms/TfrmCisStavZak.h"
 #include "ui/forms/CodeListScreen.h"
@@ -175,18 +174,6 @@ void TfrmRozbTypZak::accept()
 
 void registerJobCodeLists(core::ScreenRegistry &screens, core::AppContext &context)
 {
-    // The tool movement kinds, which the job states and the settings pick
-    // from; the tool shop has no screen of them besides.
-    screens.add(ui::forms::codeListScreen(
-        {.formName = "TfrmCisDrPnastr",
-         .caption = QT_TRANSLATE_NOOP("TfrmCisDrPnastr", "Číselník druhů pohybu nástroje"),
-         .keyField = u"KodStav"_s,
-         .columns = {{u"KodStav"_s, QT_TRANSLATE_NOOP("TfrmCisDrPnastr", "Kód"), 6},
-                     {u"Stav"_s, QT_TRANSLATE_NOOP("TfrmCisDrPnastr", "Stav"), 9},
-                     {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmCisDrPnastr", "Název"), 30}}},
-        {}, context, [](core::data::DataModules &modules) -> core::data::Dataset & {
-            return modules.get<core::modules::TDMdiag>().fftCisDrPnastr;
-        }));
     screens.add(ui::forms::codeListScreen(
         {.formName = "TfrmRozbTypPodZak",
          .caption = QT_TRANSLATE_NOOP("TfrmRozbTypPodZak", "Číselník - rozborový typ podsestavy"),

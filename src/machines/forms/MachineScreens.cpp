@@ -8,6 +8,10 @@
 #include "machines/forms/MachineExtrasScreens.h"
 #include "machines/forms/MachineTypePrint.h"
 #include "machines/forms/TfrmCisBezpList.h"
+#include "machines/forms/TfrmCisDrPnastr.h"
+#include "machines/forms/TfrmEvidDenikPoh.h"
+#include "machines/forms/TfrmPohNastr.h"
+#include "machines/forms/TfrmSestavyNastroju.h"
 #include "machines/forms/TfrmTypyStroje.h"
 #include "machines/toolshop/forms/DailyReportScreens.h"
 #include "machines/registers/forms/MachineWorkRegisters.h"
@@ -63,6 +67,10 @@ void registerMachineScreens(shell::Shell &shell, core::AppContext &context)
     registerMachineExtrasScreens(screens, context);
     toolshop::forms::registerDailyReportScreens(shell, context);
     registerDiagnosticsScreens(shell, context);
+    registerToolMovementJournal(shell, context);
+    registerToolMovementKinds(screens, context);
+    registerToolSets(screens, context);
+    registerMovementRegister(screens, context);
 }
 
 } // namespace machines

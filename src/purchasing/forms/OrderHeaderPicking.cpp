@@ -62,6 +62,23 @@ void OrderHeaderPicking::pickPartner()
     m_changed();
 }
 
+void OrderHeaderPicking::pickMovement()
+{
+    core::data::TableDataset &order = m_dm.fftObjH;
+    if (!order.isActive() || order.isEmpty())
+        return;
+    // The journal hands back the chosen movement's number.
+    QStringList chosen;
+    if (!m_screens.open(u"TfrmPohNastr"_s, u"select:"_s + order[u"PorPoh"_s].asString(), &chosen)
+        || chosen.isEmpty())
+        return;
+    core::modules::TDM2 &dm2 = ui::forms::dataModules(m_context).get<core::modules::TDM2>();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_choices.takeMovement(chosen.constFirst().toLongLong(), dm2.fftPartneri);
+    });
+    m_changed();
+}
+
 void OrderHeaderPicking::pickFailureReport()
 {
     if (!m_screens.open(u"TfrmHlaseniVyber"_s))

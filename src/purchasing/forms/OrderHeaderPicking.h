@@ -40,6 +40,8 @@ public:
 
     void pickPartner();
     void pickFailureReport();
+    // "Poř.pohybu": a repair movement from the tool movement journal.
+    void pickMovement();
     // "Poptávka č.": the chosen enquiry taken into the order and closed.
     void pickEnquiry();
     void pickOrderType();

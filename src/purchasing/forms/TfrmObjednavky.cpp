@@ -238,7 +238,7 @@ void TfrmObjednavky::buildDetail()
          {u"PorHlas"_s, to(&OrderHeaderPicking::pickFailureReport),
           screens.contains(u"TfrmHlaseniVyber"_s)},
          {u"TypObj"_s, to(&OrderHeaderPicking::pickOrderType)},
-         {u"PorPoh"_s, {}, screens.contains(u"TfrmPohNastr"_s)},
+         {u"PorPoh"_s, to(&OrderHeaderPicking::pickMovement), screens.contains(u"TfrmPohNastr"_s)},
          {u"EvidCislo"_s, to(&OrderHeaderPicking::pickMachine),
           screens.contains(core::requests::machinePickerName)},
          {u"Doprava"_s, to(&OrderHeaderPicking::pickTransport)},

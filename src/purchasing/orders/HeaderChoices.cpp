@@ -186,6 +186,39 @@ void HeaderChoices::takeFailureReport(qint64 report)
     write.commit();
 }
 
+void HeaderChoices::takeMovement(qint64 movement, core::data::TableDataset &partners)
+{
+    core::db::Connection &connection = m_dm.context().connection;
+    QSqlQuery found =
+        connection.exec(u"SELECT P.EvidCislo, P.Partner, S.Nazev FROM PohNastr P "
+                        u"LEFT JOIN Stroje S ON S.EvidCislo = P.EvidCislo WHERE P.PorPoh = ?"_s,
+                        {movement});
+    if (!found.next())
+        return;
+    core::data::TableDataset &order = m_dm.fftObjH;
+    const qint64 partner = found.value(1).toLongLong();
+    if (partner != 0 && order[u"Partner"_s].asLargeInt() == 0) {
+        if (!partners.isActive())
+            partners.open();
+        if (partners.locate(u"Kod"_s, {partner}))
+            takePartner(partners);
+    }
+    const QVariant before = order[u"PorPoh"_s].value();
+    editHeader();
+    order[u"PorPoh"_s] = movement;
+    order[u"TxtPred"_s] = appended(
+        order[u"TxtPred"_s].asString(),
+        {tr("NÁSTROJ : (") + found.value(0).toString() + u") "_s + found.value(2).toString()});
+    if (order.state() == core::data::Dataset::State::Insert)
+        return;
+    core::db::SaveScope write(connection);
+    if (!before.isNull() && before.toLongLong() != movement)
+        connection.exec(u"UPDATE PohNastr SET CisObj = NULL WHERE PorPoh = ?"_s, {before});
+    // The order's rules give the chosen movement the order's number.
+    order.post();
+    write.commit();
+}
+
 } // namespace purchasing::orders
 
 namespace purchasing::orders {

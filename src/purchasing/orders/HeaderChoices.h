@@ -15,7 +15,8 @@ class Prompt;
 }
 namespace core::data {
 class Dataset;
-}
+class TableDataset;
+} // namespace core::data
 namespace core::modules {
 class TDMobj;
 }
@@ -53,6 +54,12 @@ public:
     // saved together (a new order's with its first save, which gives it its
     // number).
     void takeFailureReport(qint64 report);
+    // The tool movement chosen in the journal: the order's movement, a line
+    // with the tool's number and name appended to "Text před", the movement's
+    // partner when the order has none; the movement linked before lets go of
+    // the order in the header's transaction, whose rules link the chosen one
+    // (a new order's at its first save).
+    void takeMovement(qint64 movement, core::data::TableDataset &partners);
 
     // Closing the form of an order made for a failure report: the report is
     // postponed with the user's resolution type and a journal block, in one

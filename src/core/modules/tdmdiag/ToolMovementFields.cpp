@@ -17,17 +17,6 @@ namespace {
 
 constexpr int shortNoteLength = 64;
 
-void addShortNote(data::Dataset &movements)
-{
-    movements.addCalculatedField(u"ZkratkaPopisu"_s, data::FieldType::String, shortNoteLength);
-    movements.events.onCalcFields += [](Dataset &movement) {
-        QString note = movement[u"Popis"_s].asString();
-        note.remove(u'\n');
-        note.remove(u'\r');
-        movement[u"ZkratkaPopisu"_s] = note.left(shortNoteLength);
-    };
-}
-
 } // namespace
 
 ToolMovementFields::ToolMovementFields(TDMdiag &dm)
@@ -68,13 +57,24 @@ ToolMovementFields::ToolMovementFields(TDMdiag &dm)
          {u"UliceLookUp"_s, partners, u"byKod"_s, u"Partner"_s, u"Ulice"_s}});
 
     TDM &main = dm.modules().get<TDM>();
-    dm.fftPohNastrAll[u"CDoklPoh"_s].onValidate += [&main](data::Field &number,
-                                                          const QVariant &value) {
-        if (documentNumberAllowed(number.dataset()[u"Stav"_s].asString(), value.toString())
-            || !tdm2::installationRule(main, u"ToolShop/StoreDocumentNumberInstallation"_s))
-            return;
-        data::refuse(main.context().prompt,
-                     TDMdiag::tr("Nelze!") + u"\r\n"_s + TDMdiag::tr("Zadejte hodnotu 1-12"));
+    dm.fftPohNastrAll[u"CDoklPoh"_s].onValidate +=
+        [&main](data::Field &number, const QVariant &value) {
+            if (documentNumberAllowed(number.dataset()[u"Stav"_s].asString(), value.toString())
+                || !tdm2::installationRule(main, u"ToolShop/StoreDocumentNumberInstallation"_s))
+                return;
+            data::refuse(main.context().prompt,
+                         TDMdiag::tr("Nelze!") + u"\r\n"_s + TDMdiag::tr("Zadejte hodnotu 1-12"));
+        };
+}
+
+void ToolMovementFields::addShortNote(data::Dataset &movements)
+{
+    movements.addCalculatedField(u"ZkratkaPopisu"_s, data::FieldType::String, shortNoteLength);
+    movements.events.onCalcFields += [](Dataset &movement) {
+        QString note = movement[u"Popis"_s].asString();
+        note.remove(u'\n');
+        note.remove(u'\r');
+        movement[u"ZkratkaPopisu"_s] = note.left(shortNoteLength);
     };
 }
 

@@ -2,9 +2,12 @@
 
 class QString;
 
+namespace core::data {
+class Dataset;
+}
 namespace core::modules {
 class TDMdiag;
-}
+} // namespace core::modules
 
 namespace core::modules::tdmdiag {
 
@@ -18,6 +21,8 @@ public:
 
     // A store movement's document number is "1" ... "12"; others take any.
     static bool documentNumberAllowed(const QString &state, const QString &number);
+    // ZkratkaPopisu: the first 64 characters of Popis without line breaks.
+    static void addShortNote(data::Dataset &movements);
 };
 
 } // namespace core::modules::tdmdiag
