@@ -1,0 +1,117 @@
+#include "maintenance/register/RecordPersonHours.h"
+
+#include "core/app/AppContext.h"
+#include "core/data/AfterRollback.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/db/SaveScope.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance::performed {
+
+using core::data::Dataset;
+using core::data::TableDataset;
+using core::services::Money;
+
+namespace {
+
+bool sameHours(const QVariant &stored, double hours)
+{
+    return !stored.isNull() && std::abs(stored.toDouble() - hours) < 1e-9;
+}
+
+void ensureOpen(TableDataset &rows)
+{
+    if (!rows.isActive())
+        rows.open();
+}
+
+} // namespace
+
+RecordPersonHours::RecordPersonHours(core::data::DataModules &modules, core::Prompt &prompt)
+    : m_modules(modules)
+    , m_prompt(prompt)
+{
+}
+
+Money RecordPersonHours::rowCost(const Dataset &worker)
+{
+    const double hours = worker[u"Hodiny"_s].asFloat();
+    const Money own = worker[u"HodSazba"_s].asMoney();
+    if (own > Money())
+        return Money::product(hours, own);
+    if (worker[u"Pripl"_s].asString().trimmed().isEmpty())
+        return Money::product(hours, worker[u"HodSazbaLookUp"_s].asMoney());
+    return {};
+}
+
+bool RecordPersonHours::recalculate()
+{
+    auto &dm2 = m_modules.get<core::modules::TDM2>();
+    TableDataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
+    if (!record.isActive() || record.isEmpty())
+        return false;
+    return core::data::runShowingErrors(&m_prompt, [&] {
+        for (TableDataset *rows : {&dm2.fftUdrzbyPrac, &dm2.fftUdrzbyPrac2, &dm2.fftUdrzbyProfs})
+            if (rows->isActive() && rows->isEditing())
+                rows->post();
+        core::db::SaveScope scope(
+            m_modules.context().connection,
+            core::data::rereadCursors({&dm2.fftUdrzbyProfs, &dm2.fftUdrzbyPrac, &record}));
+        recalculateInScope();
+        scope.commit();
+    });
+}
+
+void RecordPersonHours::recalculateInScope()
+{
+    auto &dm2 = m_modules.get<core::modules::TDM2>();
+    TableDataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
+    TableDataset &professions = dm2.fftUdrzbyProfs;
+    TableDataset &workers = dm2.fftUdrzbyPrac;
+    ensureOpen(professions);
+    ensureOpen(workers);
+    const core::data::Bookmark profession = professions.bookmark();
+    const core::data::Bookmark worker = workers.bookmark();
+    double total = 0;
+    Money costs;
+    for (professions.first(); !professions.eof(); professions.next()) {
+        double hours = 0;
+        int count = 0;
+        for (workers.first(); !workers.eof(); workers.next()) {
+            hours += workers[u"Hodiny"_s].asFloat();
+            costs += rowCost(workers);
+            ++count;
+        }
+        total += hours;
+        if (sameHours(professions[u"Hodiny"_s].value(), hours)
+            && !professions[u"PocPrac"_s].isNull() && professions[u"PocPrac"_s].asInt() == count)
+            continue;
+        professions.edit();
+        professions[u"Hodiny"_s] = hours;
+        professions[u"PocPrac"_s] = count;
+        professions.post();
+    }
+    const bool hoursSame = sameHours(record[u"SumaClovHod"_s].value(), total);
+    const bool costsSame =
+        !record[u"IntNaklady"_s].isNull() && record[u"IntNaklady"_s].asMoney() == costs;
+    if (!hoursSame || !costsSame || record.isEditing()) {
+        if (!record.isEditing())
+            record.edit();
+        record[u"SumaClovHod"_s] = total;
+        record[u"IntNaklady"_s].setValue(costs);
+        record.post();
+    }
+    // The rows the user stood on; one gone meanwhile leaves the cursor where it is.
+    if (professions.gotoBookmark(profession))
+        workers.gotoBookmark(worker);
+}
+
+} // namespace maintenance::performed
