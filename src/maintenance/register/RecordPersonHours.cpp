@@ -6,9 +6,13 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+
+#include <QHash>
+#include <QSqlQuery>
 
 #include <cmath>
 
@@ -16,7 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace maintenance::performed {
 
-using core::data::Dataset;
 using core::data::TableDataset;
 using core::services::Money;
 
@@ -41,14 +44,13 @@ RecordPersonHours::RecordPersonHours(core::data::DataModules &modules, core::Pro
 {
 }
 
-Money RecordPersonHours::rowCost(const Dataset &worker)
+Money RecordPersonHours::rowCost(double hours, Money ownRate, const QString &surcharge,
+                                 Money standardRate)
 {
-    const double hours = worker[u"Hodiny"_s].asFloat();
-    const Money own = worker[u"HodSazba"_s].asMoney();
-    if (own > Money())
-        return Money::product(hours, own);
-    if (worker[u"Pripl"_s].asString().trimmed().isEmpty())
-        return Money::product(hours, worker[u"HodSazbaLookUp"_s].asMoney());
+    if (ownRate > Money())
+        return Money::product(hours, ownRate);
+    if (surcharge.trimmed().isEmpty())
+        return Money::product(hours, standardRate);
     return {};
 }
 
@@ -78,25 +80,40 @@ void RecordPersonHours::recalculateInScope()
     TableDataset &workers = dm2.fftUdrzbyPrac;
     ensureOpen(professions);
     ensureOpen(workers);
-    const core::data::Bookmark profession = professions.bookmark();
-    const core::data::Bookmark worker = workers.bookmark();
-    double total = 0;
-    Money costs;
-    for (professions.first(); !professions.eof(); professions.next()) {
+    struct Sum
+    {
         double hours = 0;
         int count = 0;
-        for (workers.first(); !workers.eof(); workers.next()) {
-            hours += workers[u"Hodiny"_s].asFloat();
-            costs += rowCost(workers);
-            ++count;
-        }
+    };
+    QHash<QString, Sum> sums;
+    double total = 0;
+    Money costs;
+    QSqlQuery rows = m_modules.context().connection.exec(
+        u"SELECT p.KodProfs, p.Hodiny, p.HodSazba, p.Pripl, w.HodSazba FROM UdrzbyPrac p "
+        u"LEFT JOIN Pracovnici w ON w.OsobniCislo = p.OsobniCislo "
+        u"WHERE p.IDstroje = ? AND p.IDprof = ? AND p.ProfPC = ?"_s,
+        {record[u"EvidCisloStroje"_s].value(), record[u"DruhUdrzby"_s].value(),
+         record[u"ProfPC"_s].value()});
+    while (rows.next()) {
+        const double hours = rows.value(1).toDouble();
+        Sum &sum = sums[rows.value(0).toString().trimmed().toUpper()];
+        sum.hours += hours;
+        ++sum.count;
         total += hours;
-        if (sameHours(professions[u"Hodiny"_s].value(), hours)
-            && !professions[u"PocPrac"_s].isNull() && professions[u"PocPrac"_s].asInt() == count)
+        costs += rowCost(hours, Money::fromSqlValue(rows.value(2)), rows.value(3).toString(),
+                         Money::fromSqlValue(rows.value(4)));
+    }
+    const core::data::Bookmark profession = professions.bookmark();
+    const core::data::Bookmark worker = workers.bookmark();
+    for (professions.first(); !professions.eof(); professions.next()) {
+        const Sum sum = sums.value(professions[u"KodProfs"_s].asString().trimmed().toUpper());
+        if (sameHours(professions[u"Hodiny"_s].value(), sum.hours)
+            && !professions[u"PocPrac"_s].isNull()
+            && professions[u"PocPrac"_s].asInt() == sum.count)
             continue;
         professions.edit();
-        professions[u"Hodiny"_s] = hours;
-        professions[u"PocPrac"_s] = count;
+        professions[u"Hodiny"_s] = sum.hours;
+        professions[u"PocPrac"_s] = sum.count;
         professions.post();
     }
     const bool hoursSame = sameHours(record[u"SumaClovHod"_s].value(), total);

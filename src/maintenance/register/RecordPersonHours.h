@@ -9,8 +9,7 @@ class Prompt;
 }
 namespace core::data {
 class DataModules;
-class Dataset;
-} // namespace core::data
+}
 
 namespace maintenance::performed {
 
@@ -29,10 +28,14 @@ public:
     // What a worker row costs: its own rate × hours when it has one, else the
     // worker's standard rate × hours when it has no surcharge, else nothing
     // (a surcharged row without a rate of its own).
-    static core::services::Money rowCost(const core::data::Dataset &worker);
+    static core::services::Money rowCost(double hours, core::services::Money ownRate,
+                                         const QString &surcharge,
+                                         core::services::Money standardRate);
 
-    // Writes only what changed; the cursors come back to their rows. False
-    // when refused (the refusal was shown once).
+    // The stored worker rows are summed (pending edits are posted first),
+    // whichever cursor wrote them; only what changed is written and the
+    // cursors come back to their rows. False when refused (the refusal was
+    // shown once).
     bool recalculate();
 
 private:
