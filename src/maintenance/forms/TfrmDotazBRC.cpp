@@ -110,7 +110,7 @@ TfrmDotazBRC::TfrmDotazBRC(core::AppContext &context, const QString &argument, Q
     , m_context(context)
     , m_checklists(ui::forms::dataModules(context), context.prompt)
 {
-    setObjectName(u"frmDotazBRC"_s);
+    setObjectName(u"TfrmDotazBRC"_s);
     setWindowTitle(tr("Dotazník BRC"));
     setMinimumSize(697, 600);
     core::modules::TDMdiag &diag = diagOf(context);
@@ -178,13 +178,38 @@ void TfrmDotazBRC::buildList()
          {u"NazevStrojeLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Název"), 25},
          {u"IDprof"_s, QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Druh údržby"), 15},
          {u"ProfPC"_s, QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "PC"), 6},
-         {u"JeDotazBRC"_s, nullptr, 6},
+         {u"JeDotazBRC"_s, QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "BRC"), 6},
          {u"Popis40Calc"_s, QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Popis40"), 30},
          {u"OsobniCislo"_s, QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Osobní č."), 8},
          {u"PrijmeniLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Příjmení"), 15},
          {u"JmenoLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Jméno"), 12},
          {u"KodProfs"_s, nullptr, 6},
-         {u"Hodiny"_s, QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "ČlovHodin"), 8}},
+         {u"Hodiny"_s, QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "ČlovHodin"), 8},
+         // Offered by the layout only.
+         {u"KodProfsPrac"_s,
+          QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Vlastní profese"),
+          6,
+          {},
+          false},
+         {u"MaxBodu"_s, QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Max. bodů"), 6, {}, false},
+         {u"DosBodu"_s, QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Dos. bodů"), 6, {}, false},
+         {u"RizikoS"_s, QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Riziko"), 8, {}, false},
+         {u"HodSazbaLookUp"_s,
+          QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Hod.sazba"),
+          8,
+          {},
+          false},
+         {u"ZacatekLookUp"_s,
+          QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Začátek"),
+          8,
+          {},
+          false},
+         {u"KonecLookUp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Konec"), 8, {}, false},
+         {u"TypUdrCalc"_s,
+          QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Typ údržby"),
+          10,
+          {},
+          false}},
         formContext);
     column->addWidget(m_list);
     auto *buttons = new QHBoxLayout;
