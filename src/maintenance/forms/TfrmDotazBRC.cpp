@@ -216,6 +216,10 @@ void TfrmDotazBRC::buildList()
     auto *navigator =
         new ui::forms::DatasetNavigator(diag.fftUdrzbyPrac, m_context.prompt, m_listPage);
     navigator->setObjectName(u"DBNavigator1"_s);
+    // The worker rows are the register's: the list only moves over them.
+    using Button = ui::forms::DatasetNavigator::Button;
+    navigator->setVisibleButtons(
+        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
     buttons->addWidget(navigator);
     m_create = new QPushButton(tr("Dotazník BRC"), m_listPage);
     m_create->setObjectName(u"btnDotazBRC"_s);
