@@ -6,6 +6,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/services/Money.h"
 #include "maintenance/entry/forms/EntryTasksPage.h"
+#include "maintenance/entry/forms/EntryWorkersPage.h"
 #include "maintenance/forms/RecordWorkerTabs.h"
 #include "maintenance/forms/TfrmCisUkony.h"
 #include "maintenance/forms/TfrmDotazBRC.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -176,6 +178,53 @@ TEST_P(RegisterRecordWorkersTest, RecountSumsPersonHoursAndInternalCosts)
     EXPECT_DOUBLE_EQ(stored(u"SumaClovHod"_s).toDouble(), 3.0);
     EXPECT_DOUBLE_EQ(db().scalar(u"SELECT Hodiny FROM UdrzbyProfs WHERE ProfPC = 3"_s).toDouble(),
                      3.0);
+}
+
+// Workers ticked in the picker on "Profese/Prac" give a stored row each
+// under the profession; one worker chosen goes into the current row, left
+// for the user to finish.
+TEST_P(RegisterRecordWorkersTest, PickedWorkersGiveARowEachOrFillTheCurrentRow)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 12},
+               {u"Prijmeni"_s, u"Malý"_s},
+               {u"Jmeno"_s, u"Petr"_s},
+               {u"KodProfs"_s, u"EL"_s}});
+    TfrmUdrzby *r = openDetail(u"TabSheet2"_s);
+    ASSERT_TRUE(r);
+    auto *tab = r->findChild<maintenance::RecordProfessionsTab *>();
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(r->registerTab(), TfrmUdrzby::Tab::ProfessionWorkers);
+    core::data::TableDataset &workers = module<core::modules::TDM>().fftPracovnici;
+    whenModalShows([&](QWidget &modal) {
+        ui::forms::DatasetGrid *grid = nullptr;
+        for (auto *found : modal.findChildren<ui::forms::DatasetGrid *>())
+            if (&found->dataset() == &workers)
+                grid = found;
+        ASSERT_TRUE(grid);
+        for (const int number : {10, 11, 12}) {
+            ASSERT_TRUE(workers.locate(u"OsobniCislo"_s, {number}));
+            grid->SelectedRows().select(workers.bookmark());
+        }
+        static_cast<QDialog &>(modal).accept();
+    });
+    tab->page()->SMDBGrid1EditButtonClick(u"OsobniCislo"_s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE ProfPC = 3"_s).toInt(), 3)
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT PocPrac FROM UdrzbyProfs WHERE ProfPC = 3"_s).toInt(), 3)
+        << "the sums follow the stored rows";
+
+    core::data::TableDataset &rows = module<core::modules::TDM2>().fftUdrzbyPrac;
+    ASSERT_TRUE(rows.locate(u"OsobniCislo"_s, {12}));
+    whenModalShows([&](QWidget &modal) {
+        ASSERT_TRUE(workers.locate(u"OsobniCislo"_s, {11}));
+        static_cast<QDialog &>(modal).accept();
+    });
+    tab->page()->SMDBGrid1EditButtonClick(u"OsobniCislo"_s);
+    EXPECT_TRUE(rows.isEditing()) << "left open";
+    EXPECT_EQ(rows[u"OsobniCislo"_s].asInt(), 11);
+    rows.cancel();
 }
 
 // A worker row stored on "Pracovníci" ending after the record: the question,

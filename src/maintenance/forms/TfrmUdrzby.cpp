@@ -819,7 +819,15 @@ bool TfrmUdrzby::VydejViceSkladu()
 
 bool TfrmUdrzby::registerActive() const
 {
-    return isVisible() && isActiveWindow();
+    if (!isVisible())
+        return false;
+    if (isActiveWindow())
+        return true;
+    // A picker of the register has just closed: the window system gives the
+    // activation back to the register only later, and the rows the picker's
+    // choice stores are the register's.
+    const QWidget *active = QApplication::activeWindow();
+    return !active || !active->isVisible();
 }
 
 core::modules::tdm2::MaintenanceScreens::Tab TfrmUdrzby::registerTab() const
