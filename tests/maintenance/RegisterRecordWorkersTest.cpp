@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -225,6 +226,38 @@ TEST_P(RegisterRecordWorkersTest, PickedWorkersGiveARowEachOrFillTheCurrentRow)
     EXPECT_TRUE(rows.isEditing()) << "left open";
     EXPECT_EQ(rows[u"OsobniCislo"_s].asInt(), 11);
     rows.cancel();
+}
+
+// A worker's hours typed as a time on "Profese/Prac": 01:20 is 80 minutes.
+TEST_P(RegisterRecordWorkersTest, HoursTypedAsATimeGiveTheMinutes)
+{
+    worker(10, 2, 200, QTime(8, 0), QTime(10, 0));
+    TfrmUdrzby *r = openDetail(u"TabSheet2"_s);
+    ASSERT_TRUE(r);
+    auto *tab = r->findChild<maintenance::RecordProfessionsTab *>();
+    ASSERT_TRUE(tab);
+    ui::forms::DatasetGrid *grid = tab->page()->workerGrid();
+    core::data::TableDataset &rows = module<core::modules::TDM2>().fftUdrzbyPrac;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(r));
+    const QModelIndex hours = grid->model()->index(rows.recNo(), grid->columnOf(u"Hodiny"_s));
+    grid->setCurrentIndex(hours);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto *time = qobject_cast<QDateTimeEdit *>(grid->indexWidget(hours));
+    ASSERT_TRUE(time) << "hours up to a day are edited as a time";
+    time->setSelectedSection(QDateTimeEdit::HourSection);
+    QTest::keyClicks(time, u"01"_s);
+    time->setSelectedSection(QDateTimeEdit::MinuteSection);
+    QTest::keyClicks(time, u"20"_s);
+    QTest::keyClick(time, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+    if (rows.isEditing())
+        rows.post();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(db().scalar(u"SELECT Minuty FROM UdrzbyPrac WHERE OsobniCislo = 10"_s).toInt(), 80)
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_NEAR(db().scalar(u"SELECT Hodiny FROM UdrzbyPrac WHERE OsobniCislo = 10"_s).toDouble(),
+                80.0 / 60, 1e-9);
 }
 
 // A worker row stored on "Pracovníci" ending after the record: the question,

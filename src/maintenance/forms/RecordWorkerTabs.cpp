@@ -16,6 +16,7 @@
 #include "maintenance/register/RecordPersonHours.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/HoursDelegate.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QHBoxLayout>
@@ -109,6 +110,13 @@ RecordProfessionsTab::RecordProfessionsTab(core::AppContext &context, shell::She
     connect(checklist, &QPushButton::clicked, this, &RecordProfessionsTab::btnDotaznikBRCClick);
     row->addStretch(1);
     column->addLayout(row);
+    // A worker's hours up to a day as a time ("hh:mm"), above as a number.
+    ui::forms::DatasetGrid *workers = m_page->workerGrid();
+    if (const int hours = workers->columnOf(u"Hodiny"_s); hours >= 0)
+        workers->setItemDelegateForColumn(
+            hours,
+            new ui::forms::HoursDelegate(tdm2(context).fftUdrzbyPrac[u"Hodiny"_s], context.prompt,
+                                         ui::forms::HoursDelegate::Minutes::FollowByRule, workers));
     // The tool-shop report rows charged to the worker's plan item.
     connect(m_page->workerGrid(), &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
         if (m_shell.screens.contains(u"TfrmZplanDoDenVyk"_s))
