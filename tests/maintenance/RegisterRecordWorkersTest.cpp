@@ -297,6 +297,45 @@ TEST_P(RegisterRecordWorkersTest, AWorkerEndingLaterMovesTheRecordsEnd)
     EXPECT_EQ(stored(u"Konec"_s).toTime(), QTime(14, 30));
 }
 
+// With the check of other maintenance on, a worker booked elsewhere at the
+// time is refused and nothing is stored.
+TEST_P(RegisterRecordWorkersTest, AWorkerBookedOnAnotherMaintenanceIsRefused)
+{
+    db().exec(u"UPDATE Param SET KontrUdrzbyPrac = ?"_s, {true});
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"L-02"_s},
+               {u"NazevStroje"_s, u"Vrtačka"_s},
+               {u"DruhUdrzby"_s, u"K"_s},
+               {u"ProfPC"_s, 4},
+               {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))}});
+    insertRow(u"UdrzbyPrac"_s,
+              {{u"IDstroje"_s, u"L-02"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 4},
+               {u"KodProfs"_s, u"EL"_s},
+               {u"OsobniCislo"_s, 10},
+               {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))},
+               {u"CasOd"_s, QTime(9, 0)},
+               {u"CasDo"_s, QTime(11, 0)}});
+    TfrmUdrzby *r = openDetail(u"TabSheet20"_s);
+    ASSERT_TRUE(r);
+    core::data::TableDataset &rows = module<core::modules::TDM2>().fftUdrzbyPrac2;
+    prompt.clear();
+    rows.append();
+    rows[u"OsobniCislo"_s] = 10;
+    rows[u"KodProfs"_s] = u"EL"_s;
+    rows[u"Datum"_s] = QDateTime(QDate(2025, 1, 2), QTime(0, 0));
+    rows[u"CasOd"_s] = QTime(10, 0);
+    rows[u"CasDo"_s] = QTime(11, 30);
+    EXPECT_ANY_THROW(rows.post());
+    rows.cancel();
+    ASSERT_FALSE(prompt.texts().isEmpty());
+    EXPECT_TRUE(prompt.texts().join(u'|').contains(
+        u"POZOR! V této době je již pracovník zapsán na jiné údržbě"_s))
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE ProfPC = 3"_s).toInt(), 0);
+}
+
 // A record from 22:00 to 02:00 the next day fills its worker with two day
 // rows; filling again adds none.
 TEST_P(RegisterRecordWorkersTest, FillingOverMidnightGivesARowADayOnce)

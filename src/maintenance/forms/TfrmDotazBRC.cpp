@@ -239,6 +239,18 @@ void TfrmDotazBRC::buildList()
     connect(all, &QAction::triggered, this, [this] { applyFilter(QString()); });
     filters->setMenu(menu);
     buttons->addWidget(filters);
+    auto *exportList = new QPushButton(tr("export"), m_listPage);
+    exportList->setObjectName(u"BitBtn3"_s);
+    exportList->setToolTip(tr("Export do excelu"));
+    connect(exportList, &QPushButton::clicked, this, [this] {
+        const core::data::TableDataset &rows = diagOf(m_context).fftUdrzbyPrac;
+        if (!rows.isActive() || rows.isEmpty()) {
+            m_context.prompt.warning(tr("Žádné položky pro export!", "IDS_11"));
+            return;
+        }
+        Q_EMIT m_list->exportRequested();
+    });
+    buttons->addWidget(exportList);
     buttons->addStretch(1);
     column->addLayout(buttons);
     QAction *checkers = m_list->popupMenu()->addAction(tr("Naplnění 6. (Kdo kontroloval)"));
