@@ -409,6 +409,41 @@ TEST_P(RegisterRecordWorkersTest, FixingAndCancellingAChecklistMovesHoursAndCost
         db().scalar(u"SELECT JeDotazBRC FROM UdrzbyPrac WHERE OsobniCislo = 10"_s).toBool());
 }
 
+// A checklist made and not fixed is discarded only when the user says so at
+// the closing; "Naplnění 6." fills only the checklists without a checker.
+TEST_P(RegisterRecordWorkersTest, AnUnfixedChecklistIsDiscardedAtTheClosingAfterTheQuestion)
+{
+    db().exec(u"UPDATE Rights SET MenitBRC = ? WHERE TYPUIS = 2"_s, {true});
+    worker(10, 3, 200, QTime(8, 0), QTime(11, 0));
+    worker(11, 1, 150, QTime(8, 0), QTime(9, 0));
+    maintenance::TfrmDotazBRC form(*context, QString(), window.get());
+    form.show();
+    core::data::TableDataset &list = module<core::modules::TDMdiag>().fftUdrzbyPrac;
+    ASSERT_TRUE(list.locate(u"OsobniCislo"_s, {10}));
+    click(form, u"btnDotazBRC"_s);
+    ASSERT_EQ(count(u"DotazBRC"_s), 1);
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    form.reject();
+    EXPECT_TRUE(form.isVisible()) << "No keeps the form open";
+    EXPECT_EQ(count(u"DotazBRC"_s), 1);
+
+    db().exec(u"UPDATE DotazBRC SET KontrOsCis = 0"_s);
+    db().exec(u"INSERT INTO DotazBRC (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, "
+              u"KontrOsCis) VALUES ('L-01', 'K', 3, 'EL', 11, 555555)"_s);
+    form.Naplnn1a5a1Click();
+    EXPECT_EQ(prompt.lastText(), u"Hotovo."_s);
+    EXPECT_EQ(db().scalar(u"SELECT KontrOsCis FROM DotazBRC WHERE OsobniCislo = 10"_s).toInt(), 10);
+    EXPECT_EQ(db().scalar(u"SELECT KontrOsCis FROM DotazBRC WHERE OsobniCislo = 11"_s).toInt(),
+              555555);
+
+    ASSERT_TRUE(list.locate(u"OsobniCislo"_s, {10}));
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    form.reject();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM DotazBRC WHERE OsobniCislo = 10"_s).toInt(), 0);
+}
+
 // The register's "Dotazník BRC" shows the row's checklist to look at only.
 TEST_P(RegisterRecordWorkersTest, TheRegistersChecklistButtonOnlyShows)
 {
