@@ -4,6 +4,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/tdmdiag/DiagnosticsInstallations.h"
 #include "core/services/Money.h"
 #include "maintenance/entry/forms/EntryTasksPage.h"
 #include "maintenance/entry/forms/EntryWorkersPage.h"
@@ -442,6 +443,46 @@ TEST_P(RegisterRecordWorkersTest, AnUnfixedChecklistIsDiscardedAtTheClosingAfter
     form.reject();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM DotazBRC WHERE OsobniCislo = 10"_s).toInt(), 0);
+}
+
+// Where the installation keeps the Slovak checklist, a repair's checklist
+// names the report's author as its checker and has no lubricant yet; a
+// read-only user only looks at it.
+TEST_P(RegisterRecordWorkersTest, TheSlovakChecklistIsMadeByItsOwnRules)
+{
+    db().exec(u"UPDATE Rights SET MenitBRC = ? WHERE TYPUIS = 2"_s, {true});
+    db().exec(u"UPDATE Param SET AdrKod = 'SK1'"_s);
+    db().exec(u"UPDATE Udrzby SET Popis40 = 'Výmena ložiska'"_s);
+    if (module<core::modules::TDM>().fftParam.isActive())
+        module<core::modules::TDM>().fftParam.refresh();
+    auto &diag = module<core::modules::TDMdiag>();
+    core::modules::tdmdiag::DiagnosticsInstallations installations;
+    installations.questionnaireLubricant = {u"SK1"_s};
+    diag.setInstallations(installations);
+    worker(10, 3, 200, QTime(8, 0), QTime(11, 0));
+    {
+        maintenance::TfrmDotazBRC form(*context, QString(), window.get());
+        ASSERT_TRUE(form.slovak());
+        EXPECT_TRUE(form.findChild<QPushButton *>(u"BitBtn2"_s)) << "the Slovak page's Uložit";
+        ASSERT_TRUE(diag.fftUdrzbyPrac.locate(u"OsobniCislo"_s, {10}));
+        click(form, u"btnDotazBRC"_s);
+    }
+    QSqlQuery made =
+        db().exec(u"SELECT KontrOsCis, Mazivo, NazTypPr FROM DotazBRC WHERE OsobniCislo = 10"_s);
+    ASSERT_TRUE(made.next());
+    EXPECT_EQ(made.value(0).toInt(), 555555);
+    EXPECT_TRUE(made.value(1).toString().isEmpty());
+    EXPECT_EQ(made.value(2).toString(), u"Výmena ložiska"_s);
+
+    db().exec(u"UPDATE Uis SET ReadOnly = ? WHERE KODUIS = 5"_s, {true});
+    module<core::modules::TDM>().copyLoggedUser(5);
+    data->readOnly.setUserReadOnly(true);
+    data->readOnly.NastavReadOnly();
+    maintenance::TfrmDotazBRC look(*context, QString(), window.get());
+    ASSERT_TRUE(diag.fftUdrzbyPrac.locate(u"OsobniCislo"_s, {10}));
+    look.pages()->setCurrentIndex(1);
+    EXPECT_FALSE(look.checklistForm()->isEnabled()) << "a read-only user only looks";
+    EXPECT_FALSE(look.findChild<QPushButton *>(u"BitBtn2"_s)->isEnabled());
 }
 
 // The register's "Dotazník BRC" shows the row's checklist to look at only.

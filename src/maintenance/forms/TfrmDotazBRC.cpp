@@ -290,13 +290,17 @@ void TfrmDotazBRC::buildChecklist()
     std::vector<ui::forms::FieldForm::Entry> entries;
     for (const Question &question : questions) {
         const char *caption = m_slovak ? question.slovak : question.czech;
+        QString field = QString::fromLatin1(question.field);
+        // The Slovak checklist names the kind of work as the record describes it.
+        if (m_slovak && field == u"TypPr"_s)
+            field = u"NazTypPr"_s;
         if (caption)
-            entries.push_back({QString::fromLatin1(question.field), caption});
+            entries.push_back({field, caption});
     }
     m_form = new ui::forms::FieldForm(diag.fftDotazBRC, entries, formContext, m_context.prompt,
                                       m_checklistPage);
     m_form->setObjectName(u"ChecklistFields"_s);
-    for (const QString &fixed : {u"Jmeno"_s, u"Datum"_s, u"KontrOsLookUp"_s})
+    for (const QString &fixed : {u"Jmeno"_s, u"Datum"_s, u"KontrOsLookUp"_s, u"NazTypPr"_s})
         if (ui::forms::FieldEditor *editor = m_form->editor(fixed))
             editor->setEnabled(false);
     column->addWidget(m_form);
@@ -420,7 +424,7 @@ void TfrmDotazBRC::btnDotazBRCClick()
         if (m_checklists.exists(*key))
             throw std::runtime_error(
                 tr("K dané větě je vyplněn dotazník BRC. Nelze změnit!").toStdString());
-        m_checklists.create(*key);
+        m_checklists.create(*key, m_slovak);
     });
     if (!made)
         return;

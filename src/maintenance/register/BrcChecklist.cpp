@@ -23,6 +23,9 @@ using core::services::Money;
 
 namespace {
 
+// The checker that stands for the author of the record's failure report.
+constexpr qint64 reportAuthor = 555555;
+
 const QString checklistWhere =
     u" WHERE IDstroje = ? AND IDprof = ? AND ProfPC = ? AND KodProfs = ? AND OsobniCislo = ?"_s;
 
@@ -134,31 +137,44 @@ bool BrcChecklist::isFixed(const Key &key) const
         .toBool();
 }
 
-void BrcChecklist::create(const Key &key)
+void BrcChecklist::create(const Key &key, bool slovak)
 {
     if (exists(key))
         return;
     const core::db::Connection &connection = m_modules.context().connection;
-    QSqlQuery record = connection.exec(u"SELECT Zacatek, Konec FROM Udrzby WHERE EvidCisloStroje "
-                                       u"= ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
-                                       {key.machine, key.kind, key.number});
-    QVariant start;
-    QVariant end;
-    if (record.next()) {
-        start = record.value(0);
-        end = record.value(1);
-    }
+    QSqlQuery record = connection.exec(
+        u"SELECT u.Zacatek, u.Konec, u.TypUdr, u.Popis40, s.ZodOsobaSafety FROM Udrzby u "
+        u"LEFT JOIN Stroje s ON s.EvidCislo = u.EvidCisloStroje "
+        u"WHERE u.EvidCisloStroje = ? AND u.DruhUdrzby = ? AND u.ProfPC = ?"_s,
+        {key.machine, key.kind, key.number});
+    QVariantList recordValues(5);
+    if (record.next())
+        for (int at = 0; at < 5; ++at)
+            recordValues[at] = record.value(at);
     QSqlQuery worker = connection.exec(
         u"SELECT Jmeno, Prijmeni FROM Pracovnici WHERE OsobniCislo = ?"_s, {key.worker});
     const QString name =
         worker.next() ? worker.value(0).toString() + u' ' + worker.value(1).toString() : QString();
+    QString columns = u"IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, Jmeno, Datum, CasOd, "
+                      u"CasDo, KontrOsCis"_s;
+    QVariantList values = checklistKey(key)
+        + QVariantList{name.left(35), key.day.isValid() ? QVariant(key.day) : QVariant(),
+                       recordValues[0], recordValues[1], key.worker};
+    if (slovak) {
+        const bool repair = recordValues[2].toString().trimmed() == u"Oprava"_s;
+        values.last() = repair ? QVariant(reportAuthor) : recordValues[4];
+        columns += u", NazTypPr"_s;
+        values << recordValues[3].toString().left(50);
+    }
+    QStringList marks;
+    for (qsizetype at = 0; at < values.size(); ++at)
+        marks << u"?"_s;
     core::db::SaveScope scope(m_modules.context().connection);
-    connection.exec(
-        u"INSERT INTO DotazBRC (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, "
-        u"Jmeno, Datum, CasOd, CasDo, KontrOsCis) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-        checklistKey(key)
-            + QVariantList{name.left(35), key.day.isValid() ? QVariant(key.day) : QVariant(), start,
-                           end, key.worker});
+    connection.exec(u"INSERT INTO DotazBRC (%1) VALUES (%2)"_s.arg(columns, marks.join(u", "_s)),
+                    values);
+    // The table gives an empty lubricant its default; the Slovak one is chosen later.
+    if (slovak)
+        connection.exec(u"UPDATE DotazBRC SET Mazivo = NULL"_s + checklistWhere, checklistKey(key));
     scope.commit();
 }
 
@@ -190,13 +206,17 @@ bool BrcChecklist::fix(const Key &key)
         u"SELECT Hodiny FROM UdrzbyPrac"_s + workerRowWhere(key), workerRowKey(key));
     auto &dm = m_modules.get<core::modules::TDM>();
     core::db::SaveScope scope(m_modules.context().connection);
-    connection.exec(u"UPDATE DotazBRC SET CelkCas = ?, NazTypPr = ?, CasVypl = ?, KdoVypln = ?, "
-                    u"HodinyPred = ?"_s
-                        + checklistWhere,
-                    QVariantList{hours, workName.toString().left(50), m_modules.context().now(),
-                                 dm.loggedUserName().left(15),
-                                 before.isNull() ? QVariant(0.0) : before}
-                        + checklistKey(key));
+    connection.exec(
+        u"UPDATE DotazBRC SET CelkCas = ?, NazTypPr = COALESCE(?, NazTypPr), CasVypl = ?, "
+        u"KdoVypln = ?, "
+        u"HodinyPred = ?"_s
+            + checklistWhere,
+        // A checklist without a work type keeps the kind of work it was made with.
+        QVariantList{hours,
+                     workName.toString().isEmpty() ? QVariant() : workName.toString().left(50),
+                     m_modules.context().now(), dm.loggedUserName().left(15),
+                     before.isNull() ? QVariant(0.0) : before}
+            + checklistKey(key));
     applyHours(key, hours, true);
     scope.commit();
     return true;

@@ -56,8 +56,11 @@ public:
     bool isFixed(const Key &key) const;
 
     // A checklist for the worker row that has none: its day, the worker's
-    // name, the record's start and end as its times, the worker as checker.
-    void create(const Key &key);
+    // name, the record's start and end as its times. The Czech checklist
+    // names the worker as checker; the Slovak one the failure report's
+    // author (555555) on a repair, else the machine's safety person, with no
+    // lubricant and the record's short description as the kind of work.
+    void create(const Key &key, bool slovak = false);
     // The checklist's working time from its times, to 0.01 h (an end of
     // 00:00 is midnight).
     static double workingHours(const QTime &from, const QTime &to);
