@@ -485,6 +485,42 @@ TEST_P(RegisterRecordWorkersTest, TheSlovakChecklistIsMadeByItsOwnRules)
     EXPECT_FALSE(look.findChild<QPushButton *>(u"BitBtn2"_s)->isEnabled());
 }
 
+// The list's two filter items show the rows without or with a fixed
+// checklist and light the lamp; "Vše" drops the filter.
+TEST_P(RegisterRecordWorkersTest, TheChecklistListFiltersByTheFixedMark)
+{
+    worker(10, 3, 200, QTime(8, 0), QTime(11, 0));
+    worker(11, 1, 150, QTime(8, 0), QTime(9, 0));
+    db().exec(u"UPDATE UdrzbyPrac SET JeDotazBRC = ? WHERE OsobniCislo = 11"_s, {true});
+    maintenance::TfrmDotazBRC form(*context, QString(), window.get());
+    form.show();
+    core::data::TableDataset &list = module<core::modules::TDMdiag>().fftUdrzbyPrac;
+    const auto shown = [&] {
+        QList<int> numbers;
+        for (list.first(); !list.eof(); list.next())
+            numbers << list[u"OsobniCislo"_s].asInt();
+        return numbers;
+    };
+    auto *lamp = form.findChild<QPushButton *>(u"btnFiltr"_s);
+    ASSERT_TRUE(lamp);
+    const struct
+    {
+        const char16_t *item;
+        QList<int> rows;
+        bool lit;
+    } cases[] = {{u"pouzenstroje1", {10}, true},
+                 {u"pouzenevyplnndotaznkyBRC1", {11}, true},
+                 {u"vse1", {10, 11}, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.item).toStdString());
+        auto *item = form.findChild<QAction *>(QString::fromUtf16(c.item));
+        ASSERT_TRUE(item);
+        item->trigger();
+        EXPECT_EQ(shown(), c.rows);
+        EXPECT_EQ(lamp->isChecked(), c.lit);
+    }
+}
+
 // The register's "Dotazník BRC" shows the row's checklist to look at only.
 TEST_P(RegisterRecordWorkersTest, TheRegistersChecklistButtonOnlyShows)
 {

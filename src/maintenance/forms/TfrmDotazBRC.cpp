@@ -7,10 +7,14 @@
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMdiag.h"
+#include "ui/filters/ListFilter.h"
+#include "ui/kit/GridFind.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
+#include "ui/forms/FilterButtons.h"
+#include "ui/forms/GridFindDialog.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -137,11 +141,14 @@ TfrmDotazBRC::TfrmDotazBRC(core::AppContext &context, const QString &argument, Q
             rows.open();
         if (!diag.fftDotazBRC.isActive())
             diag.fftDotazBRC.open();
-        if (key || mode == u"view"_s) {
+        if (key || mode == u"view"_s)
             rows.setFiltered(false);
-        } else
-            rows.last();
     });
+    // The user's start filter of the list, then its last row.
+    if (!key && mode != u"view"_s) {
+        m_filters->applyInputFilter();
+        core::data::runShowingErrors(&context.prompt, [&] { diag.fftUdrzbyPrac.last(); });
+    }
     if (key && standOn(*key)) {
         m_pages->setTabVisible(m_pages->indexOf(m_listPage), false);
         m_cancel->setVisible(!m_fill && !m_viewOnly);
@@ -225,7 +232,25 @@ void TfrmDotazBRC::buildList()
     m_create->setObjectName(u"btnDotazBRC"_s);
     connect(m_create, &QPushButton::clicked, this, &TfrmDotazBRC::btnDotazBRCClick);
     buttons->addWidget(m_create);
-    auto *filters = new QPushButton(tr("Filtr"), m_listPage);
+    // "Filtr" and the stored filters narrow the preset filter, never widen it.
+    m_filters = new ui::forms::FilterButtons(
+        m_context, m_listPage,
+        {.stored = u"LMDButton44"_s, .storedCaption = tr("Otevřít předdefinované filtry")});
+    core::data::TableDataset &rows = diag.fftUdrzbyPrac;
+    m_filters->setList(
+        rows, m_list,
+        [this, &rows](const ui::filters::FilterResult &chosen) {
+            ui::filters::FilterResult combined = chosen;
+            if (!m_preset.isEmpty() && !chosen.Filter.isEmpty())
+                combined.Filter = u"("_s + m_preset + u") AND ("_s + chosen.Filter + u')';
+            else if (!m_preset.isEmpty())
+                combined.Filter = m_preset;
+            combined.Filtered = !combined.Filter.isEmpty();
+            return ui::filters::ListFilter::dataset(rows, m_context.prompt)(combined);
+        },
+        [this] { applyFilter(QString()); });
+    buttons->addLayout(m_filters->row());
+    auto *filters = new QPushButton(tr("Dotazníky"), m_listPage);
     filters->setObjectName(u"LMDButton33"_s);
     auto *menu = new QMenu(filters);
     QAction *without = menu->addAction(tr("pouze nevyplněné dotazníky BRC"));
@@ -236,7 +261,7 @@ void TfrmDotazBRC::buildList()
     connect(with, &QAction::triggered, this, [this] { showFixed(true); });
     QAction *all = menu->addAction(tr("Vše"));
     all->setObjectName(u"vse1"_s);
-    connect(all, &QAction::triggered, this, [this] { applyFilter(QString()); });
+    connect(all, &QAction::triggered, this, [this] { m_filters->drop(); });
     filters->setMenu(menu);
     buttons->addWidget(filters);
     auto *exportList = new QPushButton(tr("export"), m_listPage);
@@ -251,6 +276,13 @@ void TfrmDotazBRC::buildList()
         Q_EMIT m_list->exportRequested();
     });
     buttons->addWidget(exportList);
+    auto *find = new QPushButton(tr("Najít"), m_listPage);
+    find->setObjectName(u"LMDButton15"_s);
+    connect(find, &QPushButton::clicked, this, [this] {
+        ui::forms::GridFindDialog::run(*m_list, m_context.prompt, this,
+                                       ui::kit::GridFind::Match::Start);
+    });
+    buttons->addWidget(find);
     buttons->addStretch(1);
     column->addLayout(buttons);
     QAction *checkers = m_list->popupMenu()->addAction(tr("Naplnění 6. (Kdo kontroloval)"));
@@ -413,6 +445,7 @@ void TfrmDotazBRC::applyFilter(const QString &own)
 void TfrmDotazBRC::showFixed(bool fixed)
 {
     applyFilter(fixed ? u"JeDotazBRC = true"_s : u"[JeDotazBRC] = false"_s);
+    m_filters->setLit(true);
 }
 
 void TfrmDotazBRC::btnDotazBRCClick()

@@ -17,6 +17,7 @@ struct AppContext;
 namespace ui::forms {
 class DatasetGrid;
 class FieldForm;
+class FilterButtons;
 } // namespace ui::forms
 
 namespace maintenance {
@@ -79,6 +80,7 @@ private:
     QWidget *m_listPage = nullptr;
     QWidget *m_checklistPage = nullptr;
     ui::forms::DatasetGrid *m_list = nullptr;
+    ui::forms::FilterButtons *m_filters = nullptr;
     ui::forms::FieldForm *m_form = nullptr;
     QLabel *m_caption = nullptr;
     QLabel *m_state = nullptr;
