@@ -511,6 +511,10 @@ TEST_P(RegisterRecordWorkersTest, TheChecklistListFiltersByTheFixedMark)
     } cases[] = {{u"pouzenstroje1", {10}, true},
                  {u"pouzenevyplnndotaznkyBRC1", {11}, true},
                  {u"vse1", {10, 11}, false}};
+    // A title click sorts by the machine.
+    ui::forms::DatasetGrid *grid = form.list();
+    Q_EMIT grid->titleClicked(grid->columns().indexOfField(u"IDstroje"_s));
+    EXPECT_EQ(list.indexName(), u"byStroj"_s);
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.item).toStdString());
         auto *item = form.findChild<QAction *>(QString::fromUtf16(c.item));

@@ -15,6 +15,7 @@
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/GridFindDialog.h"
+#include "ui/forms/TitleSort.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -219,6 +220,12 @@ void TfrmDotazBRC::buildList()
           false}},
         formContext);
     column->addWidget(m_list);
+    // A title click sorts by the date, the machine or the worker.
+    new ui::forms::TitleSort(*m_list, diag.fftUdrzbyPrac,
+                             ui::kit::ListSort({{u"Datum"_s, u"byDatum"_s},
+                                                {u"IDstroje"_s, u"byStroj"_s},
+                                                {u"OsobniCislo"_s, u"byOC&Datum"_s}}),
+                             m_context.prompt);
     auto *buttons = new QHBoxLayout;
     auto *navigator =
         new ui::forms::DatasetNavigator(diag.fftUdrzbyPrac, m_context.prompt, m_listPage);
