@@ -386,6 +386,11 @@ TEST_P(RegisterRecordWorkersTest, FixingAndCancellingAChecklistMovesHoursAndCost
     EXPECT_EQ(costs(), Money::fromWhole(800));
     EXPECT_TRUE(
         db().scalar(u"SELECT JeDotazBRC FROM UdrzbyPrac WHERE OsobniCislo = 10"_s).toBool());
+    // A lower part someone is to fill shows on the page.
+    db().exec(u"UPDATE DotazBRC SET KdoVypln2 = 'SVOBODA'"_s);
+    ASSERT_TRUE(list.locate(u"OsobniCislo"_s, {10}));
+    form.pages()->setCurrentIndex(1);
+    EXPECT_EQ(form.stateLabel()->text(), u"Dotazník nevyplněn ve spodní části"_s);
 
     // The register's worker row with a checklist keeps its hours.
     TfrmUdrzby *r = openDetail(u"TabSheet20"_s);

@@ -405,8 +405,19 @@ void TfrmDotazBRC::showChecklist()
                            + rows[u"NazevStrojeLookUp"_s].asString()
                            + tr("     Druh údržby: ", "IDS_10") + key->kind);
     }
-    m_state->setText(exists ? QString() : tr("Dotazník nevyplněn!"));
-    m_state->setVisible(!exists);
+    auto part = performed::BrcChecklist::Part::None;
+    if (key && exists)
+        core::data::runShowingErrors(&m_context.prompt,
+                                     [&] { part = m_checklists.unfilledPart(*key); });
+    using Part = performed::BrcChecklist::Part;
+    const QString state = !exists ? tr("Dotazník nevyplněn!")
+        : part == Part::Upper     ? tr("Dotazník nevyplněn v horní části")
+        : part == Part::Lower     ? tr("Dotazník nevyplněn ve spodní části")
+                                  : QString();
+    m_state->setText(state);
+    m_state->setStyleSheet(exists ? u"color: red; font-style: italic; font-size: 12pt;"_s
+                                  : u"color: red; font-style: italic; font-size: 20pt;"_s);
+    m_state->setVisible(!state.isEmpty());
     m_form->setEnabled(exists && !m_viewOnly && !fixed);
     m_save->setEnabled(exists && !m_viewOnly && !fixed);
     m_cancel->setEnabled(exists && !m_viewOnly);

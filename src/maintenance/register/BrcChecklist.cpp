@@ -137,6 +137,25 @@ bool BrcChecklist::isFixed(const Key &key) const
         .toBool();
 }
 
+BrcChecklist::Part BrcChecklist::unfilledPart(const Key &key) const
+{
+    if (!isFixed(key))
+        return Part::None;
+    QSqlQuery row = m_modules.context().connection.exec(
+        u"SELECT KdoVypln, CasVypl, KdoVypln2, CasVypl2 FROM DotazBRC"_s + checklistWhere,
+        checklistKey(key));
+    if (!row.next())
+        return Part::None;
+    const auto open = [&row](int who, int when) {
+        return !row.value(who).toString().trimmed().isEmpty() && row.value(when).isNull();
+    };
+    if (open(0, 1))
+        return Part::Upper;
+    if (open(2, 3))
+        return Part::Lower;
+    return Part::None;
+}
+
 void BrcChecklist::create(const Key &key, bool slovak)
 {
     if (exists(key))

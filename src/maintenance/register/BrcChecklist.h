@@ -54,6 +54,10 @@ public:
     bool workerRowExists(const Key &key) const;
     bool exists(const Key &key) const;
     bool isFixed(const Key &key) const;
+    // A fixed checklist whose upper part (KdoVypln without CasVypl) or lower
+    // part (KdoVypln2 without CasVypl2) is still to be filled.
+    enum class Part { None, Upper, Lower };
+    Part unfilledPart(const Key &key) const;
 
     // A checklist for the worker row that has none: its day, the worker's
     // name, the record's start and end as its times. The Czech checklist
