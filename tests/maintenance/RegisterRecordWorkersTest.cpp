@@ -602,6 +602,24 @@ TEST_P(RegisterRecordWorkersTest, TaskNamesComeBackFromTheBackups)
               u"INTEGER, KodUkon VARCHAR(14), NazevUkon VARCHAR(255))"_s);
     ASSERT_TRUE(repair.available());
     EXPECT_TRUE(repair.run().isEmpty()) << "no differences";
+    {
+        maintenance::TfrmCisUkony list(*context, window.get());
+        EXPECT_FALSE(list.procedureItem()->isVisible()) << "for administrators only";
+    }
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 9},
+               {u"JMENOUIS"_s, u"SPRAVCE"_s},
+               {u"CELEJMENO"_s, u"SPRAVCE"_s},
+               {u"TypUIS"_s, 1}});
+    module<core::modules::TDM>().copyLoggedUser(9);
+    window->login(9, 1);
+    {
+        maintenance::TfrmCisUkony list(*context, window.get());
+        EXPECT_TRUE(list.procedureItem()->isVisible());
+        prompt.clear();
+        list.procedureItem()->trigger();
+        EXPECT_EQ(prompt.lastText(), u"OK"_s);
+    }
 
     insertRow(u"UkonyDrUdr"_s,
               {{u"IDprof"_s, u"K"_s},
