@@ -229,7 +229,8 @@ TEST_P(RegisterRecordWorkersTest, PickedWorkersGiveARowEachOrFillTheCurrentRow)
     rows.cancel();
 }
 
-// A worker's hours typed as a time on "Profese/Prac": 01:20 is 80 minutes.
+// A worker's hours typed as a time on "Profese/Prac": 01:20 is 80 minutes;
+// 90 minutes typed are 1.50 hours.
 TEST_P(RegisterRecordWorkersTest, HoursTypedAsATimeGiveTheMinutes)
 {
     worker(10, 2, 200, QTime(8, 0), QTime(10, 0));
@@ -259,6 +260,23 @@ TEST_P(RegisterRecordWorkersTest, HoursTypedAsATimeGiveTheMinutes)
         << prompt.texts().join(u'|').toStdString();
     EXPECT_NEAR(db().scalar(u"SELECT Hodiny FROM UdrzbyPrac WHERE OsobniCislo = 10"_s).toDouble(),
                 80.0 / 60, 1e-9);
+
+    // 90 typed as minutes give 1.50 hours.
+    const QModelIndex minutes = grid->model()->index(rows.recNo(), grid->columnOf(u"Minuty"_s));
+    grid->setCurrentIndex(minutes);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget *editor = grid->indexWidget(minutes);
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, u"90"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+    if (rows.isEditing())
+        rows.post();
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Hodiny FROM UdrzbyPrac WHERE OsobniCislo = 10"_s).toDouble(), 1.5);
 }
 
 // A worker row stored on "Pracovníci" ending after the record: the question,

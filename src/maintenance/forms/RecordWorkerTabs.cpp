@@ -12,6 +12,7 @@
 #include "maintenance/entry/forms/EntryMainPage.h"
 #include "maintenance/entry/forms/EntryWorkerTools.h"
 #include "maintenance/entry/forms/EntryWorkersPage.h"
+#include "maintenance/entry/forms/WorkerMinutesDelegate.h"
 #include "maintenance/register/BrcChecklist.h"
 #include "maintenance/register/RecordPersonHours.h"
 #include "shell/Shell.h"
@@ -110,13 +111,19 @@ RecordProfessionsTab::RecordProfessionsTab(core::AppContext &context, shell::She
     connect(checklist, &QPushButton::clicked, this, &RecordProfessionsTab::btnDotaznikBRCClick);
     row->addStretch(1);
     column->addLayout(row);
-    // A worker's hours up to a day as a time ("hh:mm"), above as a number.
+    // A worker's hours up to a day as a time ("hh:mm"), above as a number;
+    // minutes typed give the hours.
     ui::forms::DatasetGrid *workers = m_page->workerGrid();
     if (const int hours = workers->columnOf(u"Hodiny"_s); hours >= 0)
         workers->setItemDelegateForColumn(
             hours,
             new ui::forms::HoursDelegate(tdm2(context).fftUdrzbyPrac[u"Hodiny"_s], context.prompt,
                                          ui::forms::HoursDelegate::Minutes::FollowByRule, workers));
+    if (const int minutes = workers->columnOf(u"Minuty"_s); minutes >= 0)
+        workers->setItemDelegateForColumn(
+            minutes,
+            new entry::WorkerMinutesDelegate(tdm2(context).fftUdrzbyPrac[u"Minuty"_s],
+                                             context.prompt, workers));
     // The tool-shop report rows charged to the worker's plan item.
     connect(m_page->workerGrid(), &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
         if (m_shell.screens.contains(u"TfrmZplanDoDenVyk"_s))
