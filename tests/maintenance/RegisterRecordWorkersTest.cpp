@@ -241,40 +241,38 @@ TEST_P(RegisterRecordWorkersTest, HoursTypedAsATimeGiveTheMinutes)
     ui::forms::DatasetGrid *grid = tab->page()->workerGrid();
     core::data::TableDataset &rows = module<core::modules::TDM2>().fftUdrzbyPrac;
     ASSERT_TRUE(QTest::qWaitForWindowActive(r));
-    const QModelIndex hours = grid->model()->index(rows.recNo(), grid->columnOf(u"Hodiny"_s));
-    grid->setCurrentIndex(hours);
-    grid->setFocus();
-    QTest::keyClick(grid, Qt::Key_F2);
-    auto *time = qobject_cast<QDateTimeEdit *>(grid->indexWidget(hours));
+    // The cell's editor opened as F2 opens it; Return leaves it and the row is stored.
+    const auto editCell = [&](const QString &field) {
+        const QModelIndex cell = grid->model()->index(rows.recNo(), grid->columnOf(field));
+        grid->setCurrentIndex(cell);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_F2);
+        return grid->indexWidget(cell);
+    };
+    const auto leave = [&](QWidget *editor) {
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents();
+        if (rows.isEditing())
+            rows.post();
+        QCoreApplication::processEvents();
+    };
+    auto *time = qobject_cast<QDateTimeEdit *>(editCell(u"Hodiny"_s));
     ASSERT_TRUE(time) << "hours up to a day are edited as a time";
     time->setSelectedSection(QDateTimeEdit::HourSection);
     QTest::keyClicks(time, u"01"_s);
     time->setSelectedSection(QDateTimeEdit::MinuteSection);
     QTest::keyClicks(time, u"20"_s);
-    QTest::keyClick(time, Qt::Key_Return);
-    QCoreApplication::sendPostedEvents();
-    if (rows.isEditing())
-        rows.post();
-    QCoreApplication::processEvents();
+    leave(time);
     EXPECT_EQ(db().scalar(u"SELECT Minuty FROM UdrzbyPrac WHERE OsobniCislo = 10"_s).toInt(), 80)
         << prompt.texts().join(u'|').toStdString();
     EXPECT_NEAR(db().scalar(u"SELECT Hodiny FROM UdrzbyPrac WHERE OsobniCislo = 10"_s).toDouble(),
                 80.0 / 60, 1e-9);
 
-    // 90 typed as minutes give 1.50 hours.
-    const QModelIndex minutes = grid->model()->index(rows.recNo(), grid->columnOf(u"Minuty"_s));
-    grid->setCurrentIndex(minutes);
-    grid->setFocus();
-    QTest::keyClick(grid, Qt::Key_F2);
-    QWidget *editor = grid->indexWidget(minutes);
+    QWidget *editor = editCell(u"Minuty"_s);
     ASSERT_TRUE(editor);
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, u"90"_s);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::sendPostedEvents();
-    if (rows.isEditing())
-        rows.post();
-    QCoreApplication::processEvents();
+    leave(editor);
     EXPECT_DOUBLE_EQ(
         db().scalar(u"SELECT Hodiny FROM UdrzbyPrac WHERE OsobniCislo = 10"_s).toDouble(), 1.5);
 }
