@@ -364,6 +364,13 @@ TEST_P(RegisterRecordWorkersTest, FillingOverMidnightGivesARowADayOnce)
     ASSERT_TRUE(r);
     auto *tab = r->findChild<maintenance::RecordWorkersTab *>();
     ASSERT_TRUE(tab);
+    // The description's caption tells the grid's fonts on a double click.
+    auto *caption = tab->findChild<QLabel *>(u"Label79"_s);
+    ASSERT_TRUE(caption);
+    prompt.clear();
+    QTest::mouseDClick(caption, Qt::LeftButton);
+    ASSERT_EQ(prompt.texts().size(), 6);
+    EXPECT_TRUE(prompt.texts().at(3).startsWith(u"GRID Font.Size :"_s));
     const auto rowsStored = [&] {
         return db().scalar(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE ProfPC = 3"_s).toInt();
     };

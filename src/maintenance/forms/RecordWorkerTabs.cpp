@@ -20,7 +20,10 @@
 #include "ui/forms/HoursDelegate.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -76,6 +79,45 @@ void showChecklist(core::AppContext &context, shell::Shell &shell, core::data::T
         shell.screens.open(u"TfrmDotazBRC"_s, u"view\t"_s + key.toArgument());
     });
 }
+
+// The caption "Popis" of the row's description; a double click on it tells
+// the fonts the workers' grid draws with (a display check).
+class DescriptionCaption : public QLabel
+{
+public:
+    DescriptionCaption(ui::forms::DatasetGrid &grid, core::Prompt &prompt, QWidget *parent)
+        : QLabel(RecordWorkersTab::tr("Popis"), parent)
+        , m_grid(grid)
+        , m_prompt(prompt)
+    {
+        setObjectName(u"Label79"_s);
+    }
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        QLabel::mouseDoubleClickEvent(event);
+        QFont column = m_grid.font();
+        if (const QModelIndex cell = m_grid.model()->index(0, 1); cell.isValid())
+            if (const QVariant font = cell.data(Qt::FontRole); font.canConvert<QFont>())
+                column = font.value<QFont>();
+        const QFontMetrics columnMetrics(column);
+        const QFontMetrics gridMetrics(m_grid.font());
+        const auto tell = [this](const QString &what, const QString &value) {
+            m_prompt.message(what + value, core::Prompt::Icon::None);
+        };
+        tell(u"Font.Size :"_s, QString::number(column.pointSize()));
+        tell(u"Font.Name :"_s, column.family());
+        tell(u"Font.Height :"_s, QString::number(columnMetrics.height()));
+        tell(u"GRID Font.Size :"_s, QString::number(m_grid.font().pointSize()));
+        tell(u"GRID Font.Name :"_s, m_grid.font().family());
+        tell(u"GRID Font.Height :"_s, QString::number(gridMetrics.height()));
+    }
+
+private:
+    ui::forms::DatasetGrid &m_grid;
+    core::Prompt &m_prompt;
+};
 
 QPushButton *button(QBoxLayout &row, QWidget *page, const QString &name, const QString &caption)
 {
@@ -175,6 +217,11 @@ RecordWorkersTab::RecordWorkersTab(core::AppContext &context, shell::Shell &shel
     column->setContentsMargins(0, 0, 0, 0);
     m_page = new entry::EntryAllWorkersPage(context, shell, *m_tools, this);
     column->addWidget(m_page);
+    // "Popis" over the row's description.
+    if (QWidget *description = m_page->findChild<QWidget *>(u"DBMemo7"_s))
+        if (auto *around = qobject_cast<QBoxLayout *>(description->parentWidget()->layout()))
+            around->insertWidget(around->indexOf(description),
+                                 new DescriptionCaption(*m_page->grid(), context.prompt, m_page));
     // The register knows the current worker's fill under this name.
     if (auto *current = m_page->findChild<QPushButton *>(u"LMDButton9"_s))
         current->setObjectName(u"LMDButton2"_s);
