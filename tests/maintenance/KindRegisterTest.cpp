@@ -49,7 +49,7 @@
 #include "ui/forms/FindTextDialog.h"
 #include "ui/forms/LimitedLineEdit.h"
 #include "ui/forms/GridPopupMenu.h"
-#include "ui/forms/LookupPicker.h"
+#include "maintenance/forms/TfrmCisUkony.h"
 #include "ui/forms/TDBFinderEdit.h"
 
 #include <QAbstractItemDelegate>
@@ -1119,7 +1119,7 @@ TEST_P(KindRegisterTest, SeveralTasksAreTakenAtOnceAndScrollingZoomsTheTaskPictu
         core::data::TableDataset &catalogue = module<core::modules::TDM>().nxCisUkony;
         tasks.append(); // the row being inserted takes the first ticked task
         whenModalShows([&](QWidget &modal) {
-            auto *picker = qobject_cast<ui::forms::LookupPicker *>(&modal);
+            auto *picker = qobject_cast<maintenance::TfrmCisUkony *>(&modal);
             ASSERT_TRUE(picker);
             for (const QString &code : {u"U2"_s, u"U3"_s}) {
                 ASSERT_TRUE(catalogue.locate(u"KodUkon"_s, {code}));

@@ -17,7 +17,9 @@
 #include "core/db/SaveScope.h"
 #include "maintenance/planning/PlanRunStart.h"
 #include "maintenance/planning/PlanningRun.h"
+#include "maintenance/forms/TfrmCisUkony.h"
 #include "maintenance/forms/TfrmCisZavPrVyk.h"
+#include "maintenance/forms/TfrmDotazBRC.h"
 #include "maintenance/forms/TfrmDialogPlan.h"
 #include "maintenance/forms/TfrmDruhyUdrA.h"
 #include "maintenance/forms/TfrmEvidUdrStroje.h"
@@ -181,6 +183,34 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
     screens.add(ui::forms::codeListScreen(
         TfrmCisProstoje, QString(), context,
         [](DataModules & m) -> auto & { return m.get<TDMdiag>().fftCisProstoj; }));
+    // The task code list: edited, or a picker whose caller may ask for ticks.
+    screens.add({u"TfrmCisUkony"_s,
+                 core::ScreenKind::CodeList,
+                 {},
+                 [&context](const core::ScreenCall &call) {
+                     auto *list = new TfrmCisUkony(context, call.owner);
+                     list->setOpenedFromMenu(call.fromMenu);
+                     if (!call.argument.isEmpty())
+                         list->positionOn(call.argument);
+                     if (QStringList *ticked = call.ticked) {
+                         ui::forms::DatasetGrid *grid = list->grid();
+                         grid->setTickable(true);
+                         QObject::connect(list, &QDialog::accepted, grid, [grid, ticked] {
+                             *ticked = grid->tickedValues(u"KodUkon"_s);
+                         });
+                     }
+                     return list;
+                 },
+                 {}});
+    // The BRC checklists; a caller hands "view\t<worker row>" or
+    // "fill\t<worker row>" (maintenance::performed::BrcChecklist::Key).
+    screens.add({u"TfrmDotazBRC"_s,
+                 core::ScreenKind::Dialog,
+                 {},
+                 [&context](const core::ScreenCall &call) -> QWidget * {
+                     return new TfrmDotazBRC(context, call.argument, call.owner);
+                 },
+                 {}});
     screens.add({u"TfrmCisZavPrVyk"_s,
                  core::ScreenKind::CodeList,
                  u"selnkzvad1"_s,

@@ -5,6 +5,8 @@
 #include "maintenance/forms/RecordInvoicesTab.h"
 #include "maintenance/forms/RecordMaterialTab.h"
 #include "maintenance/forms/RecordPartnerTab.h"
+#include "maintenance/forms/RecordWorkerTabs.h"
+#include "maintenance/entry/forms/EntryTasksPage.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
 #include "shell/Shell.h"
@@ -20,6 +22,18 @@ void registerRecordTabs(shell::Shell &shell, core::AppContext &context)
         return;
     using Tabs = performed::MaintenanceTabs;
     const QString form = u"frmUdrzby"_s;
+    tabs->add<TfrmUdrzby>(form, Tabs::Professions,
+                          [&context, &shell](QWidget &parent, TfrmUdrzby &) -> QWidget * {
+                              return new RecordProfessionsTab(context, shell, &parent);
+                          });
+    tabs->add<TfrmUdrzby>(form, Tabs::Workers,
+                          [&context, &shell](QWidget &parent, TfrmUdrzby &) -> QWidget * {
+                              return new RecordWorkersTab(context, shell, &parent);
+                          });
+    tabs->add<TfrmUdrzby>(form, Tabs::Tasks,
+                          [&context, &shell](QWidget &parent, TfrmUdrzby &) -> QWidget * {
+                              return new entry::EntryTasksPage(context, shell, &parent);
+                          });
     tabs->add<TfrmUdrzby>(
         form, Tabs::Material, [&context, &shell](QWidget &parent, TfrmUdrzby &card) -> QWidget * {
             return new RecordMaterialTab(

@@ -5,9 +5,9 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "maintenance/forms/TfrmCisUkony.h"
 #include "maintenance/kinds/KindTasks.h"
 #include "ui/forms/DatasetGrid.h"
-#include "ui/forms/LookupPicker.h"
 #include "ui/forms/ScreenServices.h"
 
 using namespace Qt::StringLiterals;
@@ -26,14 +26,8 @@ TaskChoice pickTasks(core::AppContext &context, const QVariant &current, QWidget
     });
     if (!ready)
         return {};
-    static const ui::forms::CodeListDialog::Definition definition{
-        "maintenance::forms::KindTasksTab",
-        QT_TRANSLATE_NOOP("maintenance::forms::KindTasksTab", "Číselník úkonů"),
-        u"KodUkon"_s,
-        {{u"KodUkon"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindTasksTab", "Úkon"), 14},
-         {u"NazevUkon"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindTasksTab", "Název"), 40},
-         {u"Format"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindTasksTab", "Format"), 8}}};
-    ui::forms::LookupPicker picker(catalogue, definition, context.prompt, owner);
+    TfrmCisUkony picker(context, owner);
+    picker.setOpenedFromMenu(false);
     // Several tasks can be ticked and taken at once.
     picker.grid()->setTickable(true);
     if (picker.exec() != QDialog::Accepted || catalogue.isEmpty())

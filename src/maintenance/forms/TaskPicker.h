@@ -11,9 +11,9 @@ struct AppContext;
 
 namespace maintenance::forms {
 
-// The task code list (TDM.nxCisUkony, seeded from the kinds' tasks when
-// empty) as a picker standing on a task's code (its first row for a code it
-// lacks), several rows tickable. After a choice the list stands on the chosen
+// The task code list TfrmCisUkony (TDM.nxCisUkony, seeded from the kinds'
+// tasks when empty) as a picker standing on a task's code (its first row for
+// a code it lacks, case aside), several rows tickable. After a choice the list stands on the chosen
 // row; ticked holds the ticked codes in the order ticked.
 struct TaskChoice
 {

@@ -30,6 +30,8 @@
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
 #include "maintenance/register/MultiStoreIssue.h"
 #include "maintenance/register/RecordMachineMove.h"
+#include "maintenance/register/RecordPersonHours.h"
+#include "maintenance/register/WorkerEndCheck.h"
 #include "maintenance/register/WorkerRecords.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/ParamTisk.h"
@@ -56,6 +58,7 @@
 #include <QSqlQuery>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -506,10 +509,7 @@ void TfrmUdrzby::buildDetail()
     }
     m_detailTabs = new QTabWidget(page);
     m_detailTabs->setObjectName(u"JvPageControl1"_s);
-    core::modules::TDM2 &rows = tdm2(context());
-    // The record's professions with their workers, all its workers, its
-    // material, documents, external invoices and tasks, to look at; their
-    // editing belongs to the tabs' own work.
+    // The record's documents, to look at.
     const auto rowsGrid = [this](core::data::TableDataset &dataset, const QString &name,
                                  QWidget *parent) {
         auto *view = new ui::forms::DatasetGrid(dataset, context().prompt, parent);
@@ -535,27 +535,11 @@ void TfrmUdrzby::buildDetail()
             m_mainForm = new RecordMainTab(
                 context(), m_shell, [this] { showDetailPage(Tabs::Professions); }, m_detailTabs);
             sheet = m_mainForm;
-        } else if (name == Tabs::Professions) {
-            sheet = new QWidget(m_detailTabs);
-            auto *column = new QVBoxLayout(sheet);
-            column->addWidget(rowsGrid(rows.fftUdrzbyProfs, u"SMDBGrid3"_s, sheet));
-            auto *workers = rowsGrid(rows.fftUdrzbyPrac, u"SMDBGrid1"_s, sheet);
-            column->addWidget(workers);
-            // The tool-shop report rows charged to the worker's plan item.
-            connect(workers, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
-                if (m_shell.screens.contains(u"TfrmZplanDoDenVyk"_s))
-                    core::data::runShowingErrors(&context().prompt, [this] {
-                        m_shell.screens.open(u"TfrmZplanDoDenVyk"_s, u"record"_s);
-                    });
-            });
-        } else if (name == Tabs::Workers) {
-            sheet = rowsGrid(rows.fftUdrzbyPrac2, u"SMDBGrid8"_s, m_detailTabs);
         } else if (name == Tabs::Documents) {
             sheet = listGrid(tdm(context()).nxDokProvUdr, u"RxDBGrid5"_s, documentColumns);
-        } else if (name == Tabs::Tasks) {
-            sheet = rowsGrid(rows.fftUkonyUdrzby, u"SMDBGrid14"_s, m_detailTabs);
         } else if (const core::TabRegistry *contributed = core::contributedTabsOf(context())) {
-            // Material, outside invoices and partner are made of the entry's pieces.
+            // Workers, material, outside invoices, tasks and partner are made
+            // of the entry's pieces.
             sheet = contributed->build<TfrmUdrzby>(u"frmUdrzby"_s, name, *m_detailTabs, *this);
         }
         const bool built = sheet != nullptr;
@@ -835,7 +819,48 @@ bool TfrmUdrzby::VydejViceSkladu()
 
 bool TfrmUdrzby::registerActive() const
 {
-    return isVisible() && isActiveWindow();
+    if (!isVisible())
+        return false;
+    if (isActiveWindow())
+        return true;
+    // A picker of the register has just closed: the window system gives the
+    // activation back to the register only later, and the rows the picker's
+    // choice stores are the register's.
+    const QWidget *active = QApplication::activeWindow();
+    return !active || !active->isVisible();
+}
+
+core::modules::tdm2::MaintenanceScreens::Tab TfrmUdrzby::registerTab() const
+{
+    // The detail's tabs show only while its page does.
+    if (!m_detailTabs || !m_detailTabs->isVisible())
+        return Tab::Other;
+    const QString shown = m_detailTabs->currentWidget()->objectName();
+    if (shown == Tabs::Professions)
+        return Tab::ProfessionWorkers;
+    if (shown == Tabs::Workers)
+        return Tab::Workers;
+    return Tab::Other;
+}
+
+void TfrmUdrzby::workerRowStored()
+{
+    const auto check = [this] {
+        m_workersPending = false;
+        core::data::DataModules &modules = ui::forms::dataModules(context());
+        core::data::runShowingErrors(
+            &context().prompt, [&] { performed::WorkerEndCheck(modules, context().prompt).run(); });
+        performed::RecordPersonHours(modules, context().prompt).recalculate();
+    };
+    // No question while a transaction is open: the fill that stores rows
+    // inside one is answered once it is done.
+    if (!context().connection.inTransaction()) {
+        check();
+        return;
+    }
+    if (std::exchange(m_workersPending, true))
+        return;
+    QTimer::singleShot(0, this, check);
 }
 
 void TfrmUdrzby::clearMaintenanceFilter()

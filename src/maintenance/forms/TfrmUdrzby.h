@@ -85,12 +85,15 @@ public:
     ui::forms::ScreenDesigner *designer() const { return m_designer; }
     ui::forms::DatasetGrid *grid() const { return masterGrid(); }
 
-    // tdm2::MaintenanceScreens: only the register's own part; the worker and
-    // material tabs that react to stored rows are not on this register yet.
+    // tdm2::MaintenanceScreens.
     bool registerActive() const override;
-    Tab registerTab() const override { return Tab::Other; }
+    // "Profese/Prac" or "Pracovníci" while the detail shows it.
+    Tab registerTab() const override;
     bool registerMovingRecord() const override { return false; }
-    void workerRowStored() override { }
+    // The record's end checked against its workers' work, then its
+    // person-hours and costs recalculated; a row stored inside a running
+    // transaction (a fill) is answered once that work is done.
+    void workerRowStored() override;
     void setCostsChanged() override { m_costsChanged = true; }
     // A material row was stored since the last asking; the mark goes.
     bool takeCostsChanged() { return std::exchange(m_costsChanged, false); }
@@ -151,6 +154,7 @@ private:
     QWidget *m_rightsNote = nullptr;
     std::function<QString()> m_chooseFile;
     bool m_costsChanged = false;
+    bool m_workersPending = false;
 };
 
 } // namespace maintenance

@@ -543,6 +543,8 @@ TableDef tableDotazBRC()
         boolean(u"JeMazivo"_s).def(false),
         dateTime(u"CasVypl2"_s),
         str(u"KdoVypln2"_s, 30),
+        // The worker row's hours before the fix, given back when it is cancelled.
+        floating(u"HodinyPred"_s),
     };
     t.indices = {
         unique(u"byDefault"_s,

@@ -1,5 +1,6 @@
 #include "maintenance/entry/forms/EntryAllWorkersPage.h"
 #include "maintenance/entry/forms/EntryWorkerTools.h"
+#include "maintenance/entry/forms/WorkerMinutesDelegate.h"
 #include "ui/forms/FocusWatch.h"
 
 #include "core/app/AppContext.h"
@@ -15,11 +16,9 @@
 #include "maintenance/plan/forms/PlanResourceList.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
-#include "ui/forms/FieldDelegate.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/HoursDelegate.h"
 #include "ui/forms/ScreenServices.h"
-#include "ui/kit/FieldEditorSpec.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,35 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace maintenance::entry {
-
-namespace {
-
-// The minutes cell of a worker row: minutes typed give the hours.
-class MinutesDelegate : public ui::forms::FieldDelegate
-{
-public:
-    MinutesDelegate(core::data::Field &minutes, core::Prompt &prompt, QObject *parent)
-        : FieldDelegate(ui::kit::FieldEditorSpec::of(minutes), parent)
-        , m_rows(minutes.dataset())
-        , m_prompt(prompt)
-    {
-    }
-
-    void setModelData(QWidget *editor, QAbstractItemModel *model,
-                      const QModelIndex &index) const override
-    {
-        if (!isEdited(editor) || !model->setData(index, editedValue(editor)))
-            return;
-        core::data::runShowingErrors(&m_prompt,
-                                     [this] { WorkerRowEditing::hoursFromMinutes(m_rows); });
-    }
-
-private:
-    core::data::Dataset &m_rows;
-    core::Prompt &m_prompt;
-};
-
-} // namespace
 
 EntryAllWorkersPage::EntryAllWorkersPage(core::AppContext &context, shell::Shell &shell,
                                          EntryWorkerTools &tools, QWidget *parent)
@@ -83,7 +53,7 @@ EntryAllWorkersPage::EntryAllWorkersPage(core::AppContext &context, shell::Shell
     if (const int minutes = m_grid->columnOf(u"Minuty"_s); minutes >= 0)
         m_grid->setItemDelegateForColumn(
             minutes,
-            new MinutesDelegate(dm2.fftUdrzbyPrac2[u"Minuty"_s], m_context.prompt, m_grid));
+            new WorkerMinutesDelegate(dm2.fftUdrzbyPrac2[u"Minuty"_s], m_context.prompt, m_grid));
     for (const QString &name : {u"OsobniCislo"_s, u"TypPrace"_s, u"Pripl"_s, u"DPH"_s})
         if (const int index = m_grid->columns().indexOfField(name); index >= 0)
             m_grid->columns()[index].ellipsisButton = true;

@@ -67,7 +67,7 @@ constexpr DomainCounts expectedDomains[] = {
     {"ui", 17, 197, 38, 1},
     {"machines", 28, 297, 84, 0},
     {"maintenanceKinds", 19, 309, 76, 7},
-    {"performedMaintenance", 20, 352, 91, 6},
+    {"performedMaintenance", 20, 353, 91, 6},
     {"failureReports", 17, 442, 63, 0},
     {"workPermits", 6, 394, 6, 0},
     {"stock", 26, 443, 74, 2},
@@ -118,7 +118,7 @@ TEST(SchemaTables, wholeSchemaHasTheStatedTotals)
         }
     }
     EXPECT_EQ(allTables().size(), 310u);
-    EXPECT_EQ(fields, 5581);
+    EXPECT_EQ(fields, 5582);
     EXPECT_EQ(indices, 853);
     EXPECT_EQ(cascades, 19);
     EXPECT_EQ(owners, 12);
@@ -133,7 +133,7 @@ TEST(SchemaTables, fieldTypesHaveTheStatedCounts)
         {FieldType::String, 2310},    {FieldType::WideString, 3}, {FieldType::NullString, 2},
         {FieldType::Boolean, 826},    {FieldType::Byte, 205},     {FieldType::Int8, 1},
         {FieldType::Int16, 112},      {FieldType::Word16, 135},   {FieldType::Integer, 152},
-        {FieldType::Word32, 302},     {FieldType::AutoInc, 43},   {FieldType::Float, 408},
+        {FieldType::Word32, 302},     {FieldType::AutoInc, 43},   {FieldType::Float, 409},
         {FieldType::Currency, 257},   {FieldType::Date, 128},     {FieldType::Time, 112},
         {FieldType::DateTime, 387},   {FieldType::Memo, 174},     {FieldType::Blob, 8},
         {FieldType::GraphicBlob, 16},

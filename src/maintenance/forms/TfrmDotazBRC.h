@@ -1,0 +1,92 @@
+#pragma once
+
+#include "maintenance/register/BrcChecklist.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+
+namespace core {
+struct AppContext;
+}
+namespace ui::forms {
+class DatasetGrid;
+class FieldForm;
+class FilterButtons;
+} // namespace ui::forms
+
+namespace maintenance {
+
+// "Dotazník BRC": the BRC hygiene checklists of the worker rows of
+// performed maintenance. The list page ("Údržby") shows every worker row
+// (DMdiag.fftUdrzbyPrac) with its mark, filters to the rows with or without
+// a fixed checklist, makes a checklist for a row and fills missing checkers;
+// the checklist page (Czech, or Slovak by the installation) fixes and
+// cancels it. A read-only user and a user without the right "Měnit BRC" only
+// look. Opened with "view\t<worker row>" it shows that row's checklist to
+// look at only, with "fill\t<worker row>" to fill it, "Uložit" closing it
+// with OK.
+class TfrmDotazBRC : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmDotazBRC(core::AppContext &context, const QString &argument, QWidget *owner = nullptr);
+    ~TfrmDotazBRC() override;
+
+    ui::forms::DatasetGrid *list() const { return m_list; }
+    QTabWidget *pages() const { return m_pages; }
+    ui::forms::FieldForm *checklistForm() const { return m_form; }
+    QLabel *stateLabel() const { return m_state; }
+    bool slovak() const { return m_slovak; }
+
+    // The list's preset filter, which its own filters narrow.
+    void setPresetFilter(const QString &filter);
+    // The list on one worker row and the checklist page shown.
+    bool standOn(const performed::BrcChecklist::Key &key);
+
+    void btnDotazBRCClick();
+    void BitBtn5Click(); // "Uložit"
+    void BitBtn4Click(); // "Zrušit zápis"
+    // The two items of the filter menu: rows without or with a fixed checklist.
+    void showFixed(bool fixed);
+    void Naplnn1a5a1Click();
+
+protected:
+    void done(int result) override;
+
+private:
+    void buildList();
+    void buildChecklist();
+    void showChecklist();
+    void showList();
+    std::optional<performed::BrcChecklist::Key> currentKey() const;
+    void applyFilter(const QString &own);
+    void reread();
+
+    core::AppContext &m_context;
+    performed::BrcChecklist m_checklists;
+    bool m_slovak = false;
+    bool m_mayChange = false;
+    bool m_viewOnly = false;
+    bool m_fill = false;
+    QString m_preset;
+    QTabWidget *m_pages = nullptr;
+    QWidget *m_listPage = nullptr;
+    QWidget *m_checklistPage = nullptr;
+    ui::forms::DatasetGrid *m_list = nullptr;
+    ui::forms::FilterButtons *m_filters = nullptr;
+    ui::forms::FieldForm *m_form = nullptr;
+    QLabel *m_caption = nullptr;
+    QLabel *m_state = nullptr;
+    QPushButton *m_create = nullptr;
+    QPushButton *m_save = nullptr;
+    QPushButton *m_cancel = nullptr;
+};
+
+} // namespace maintenance
