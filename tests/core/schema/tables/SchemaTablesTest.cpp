@@ -62,7 +62,7 @@ struct DomainCounts
 // The figures the definitions were written from, per domain; stock has one
 // field more, the split rows' line number `Por` that their key needs.
 constexpr DomainCounts expectedDomains[] = {
-    {"settings", 12, 459, 4, 0},
+    {"settings", 12, 461, 4, 0},
     {"users", 22, 320, 33, 0},
     {"ui", 17, 197, 38, 1},
     {"machines", 28, 297, 84, 0},
@@ -118,7 +118,7 @@ TEST(SchemaTables, wholeSchemaHasTheStatedTotals)
         }
     }
     EXPECT_EQ(allTables().size(), 310u);
-    EXPECT_EQ(fields, 5582);
+    EXPECT_EQ(fields, 5584);
     EXPECT_EQ(indices, 853);
     EXPECT_EQ(cascades, 19);
     EXPECT_EQ(owners, 12);
@@ -132,10 +132,10 @@ TEST(SchemaTables, fieldTypesHaveTheStatedCounts)
     const std::map<FieldType, int> expected{
         {FieldType::String, 2310},    {FieldType::WideString, 3}, {FieldType::NullString, 2},
         {FieldType::Boolean, 826},    {FieldType::Byte, 205},     {FieldType::Int8, 1},
-        {FieldType::Int16, 112},      {FieldType::Word16, 135},   {FieldType::Integer, 152},
-        {FieldType::Word32, 302},     {FieldType::AutoInc, 43},   {FieldType::Float, 409},
+        {FieldType::Int16, 113},      {FieldType::Word16, 134},   {FieldType::Integer, 152},
+        {FieldType::Word32, 303},     {FieldType::AutoInc, 43},   {FieldType::Float, 409},
         {FieldType::Currency, 257},   {FieldType::Date, 128},     {FieldType::Time, 112},
-        {FieldType::DateTime, 387},   {FieldType::Memo, 174},     {FieldType::Blob, 8},
+        {FieldType::DateTime, 388},   {FieldType::Memo, 174},     {FieldType::Blob, 8},
         {FieldType::GraphicBlob, 16},
     };
     std::map<FieldType, int> counted;
@@ -217,7 +217,7 @@ TEST(SchemaTables, findTableIgnoresCaseAndRejectsUnknownNames)
 
 TEST(SchemaTables, knownFacts)
 {
-    EXPECT_EQ(table(u"Param"_s).fields.size(), 276u);
+    EXPECT_EQ(table(u"Param"_s).fields.size(), 278u);
     EXPECT_EQ(table(u"UisParam"_s).fields.size(), 172u);
     EXPECT_EQ(table(u"Param"_s).blockSize, 8192);
     EXPECT_EQ(table(u"Eparam"_s).blockSize, 4096);
