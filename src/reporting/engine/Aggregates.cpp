@@ -49,6 +49,18 @@ void Aggregates::add(const ReportData &data)
     }
 }
 
+QVariant Aggregates::value(const ReportElement &element) const
+{
+    const Running r = m_running.value(&element);
+    switch (element.aggregate) {
+    case AggregateKind::Count: return element.field.isEmpty() ? r.rows : r.count;
+    case AggregateKind::Sum: return r.sum;
+    case AggregateKind::Max: return r.max;
+    case AggregateKind::Average: return r.count ? r.sum / r.count : 0.0;
+    }
+    return {};
+}
+
 QString Aggregates::text(const ReportElement &element) const
 {
     const Running r = m_running.value(&element);

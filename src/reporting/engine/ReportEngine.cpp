@@ -215,8 +215,10 @@ BandPrint ReportEngine::prepare(const ReportBand &band, ReportData *data, Aggreg
         case ElementKind::Line: break;
         case ElementKind::Variable: setPageVariable(ep); break;
         case ElementKind::Aggregate:
-            if (aggregates)
+            if (aggregates) {
                 ep.text = aggregates->text(e);
+                ep.value = aggregates->value(e);
+            }
             break;
         }
         print.elements.push_back(std::move(ep));
