@@ -47,7 +47,7 @@ protected:
         for (const QString &machine : {u"M1"_s, u"M2"_s})
             insertRow(u"Stroje"_s,
                       {{u"EvidCislo"_s, machine},
-                       {u"Nazev"_s, u"Stroj "_s + machine},
+                       {u"Nazev"_s, QString(u"Stroj "_s + machine)},
                        {u"NaklStredisko"_s, u"K01"_s}});
         insertRow(u"Stroje"_s,
                   {{u"EvidCislo"_s, u"M3"_s},
@@ -144,7 +144,7 @@ TEST_P(ComparativeScreenTest, FiltrujShowsTheMonthTypedWithOrWithoutItsZero)
             QTest::keyClicks(screen.cbMesic, typed);
             filter->click();
             ASSERT_EQ(screen.dataset().recordCount(), 1) << typed.toStdString();
-            EXPECT_EQ(screen.dataset().value(u"EvidCislo"_s).toString(), u"M1"_s);
+            EXPECT_EQ(screen.dataset()[u"EvidCislo"_s].asString(), u"M1"_s);
             EXPECT_TRUE(screen.filterButtons()->lit());
         }
         screen.cbMesic->setCurrentText(u"3' OR 1=1"_s);
@@ -164,7 +164,7 @@ TEST_P(ComparativeScreenTest, RepairTypeStatisticsPrintFromTheMenu)
           std::tuple{u"A"_s, u"M2"_s, 2.0}})
         insertRow(u"Udrzby"_s,
                   {{u"EvidCisloStroje"_s, machine},
-                   {u"NazevStroje"_s, u"Stroj "_s + machine},
+                   {u"NazevStroje"_s, QString(u"Stroj "_s + machine)},
                    {u"DruhUdrzby"_s, u"K1"_s},
                    {u"ProfPC"_s, ++number},
                    {u"Datum"_s, QDateTime(QDate(2024, 12, 2), QTime(0, 0))},
