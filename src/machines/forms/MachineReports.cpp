@@ -55,14 +55,14 @@ ReportLayout labelLayout()
         const double left = (slot - 1) * labelWidth + 2;
         const QString n = QString::number(slot);
         layout.detail.elements.push_back(
-            field(u"EvidCislo"_s + n, QRectF(left, 2, labelWidth - 28, 8), 12, true));
+            field(u"EvidCislo"_s + n, QRectF(left, 2, labelWidth - 32, 8), 12, true));
         layout.detail.elements.push_back(
-            field(u"Nazev"_s + n, QRectF(left, 11, labelWidth - 28, 14), 8));
+            field(u"Nazev"_s + n, QRectF(left, 11, labelWidth - 32, 14), 8));
         ReportElement code;
         code.kind = ElementKind::QrCode;
         code.name = u"qrEvidCislo"_s + n;
         code.field = u"EvidCislo"_s + n;
-        code.rect = QRectF(left + labelWidth - 26, 2, 22, 22);
+        code.rect = QRectF(left + labelWidth - 30, 2, 22, 22);
         layout.detail.elements.push_back(code);
     }
     return layout;
