@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <stdexcept>
@@ -112,10 +111,17 @@ QString TerminalExport::valueText(const QVariant &value)
     switch (value.typeId()) {
     case QMetaType::Bool: return value.toBool() ? u"True"_s : u"False"_s;
     case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(value.toDouble(), 'f', 6)
-            .remove(QRegularExpression(u"\\.?0+$"_s))
-            .replace(u'.', u',');
+    case QMetaType::Float: {
+        // Six decimals at most, without trailing zeros; "0" for zero.
+        QString text = QString::number(value.toDouble(), 'f', 6);
+        qsizetype end = text.size();
+        while (text.at(end - 1) == u'0')
+            --end;
+        if (text.at(end - 1) == u'.')
+            --end;
+        text.truncate(end);
+        return text.replace(u'.', u',');
+    }
     case QMetaType::QDate: return value.toDate().toString(u"d.M.yyyy"_s);
     case QMetaType::QDateTime: return value.toDateTime().toString(u"d.M.yyyy H:mm:ss"_s);
     default: return value.toString();
@@ -140,7 +146,8 @@ TerminalExport::Outcome TerminalExport::write(const QString &folder) const
     };
 
     {
-        // The stock rows, then the catalogue's materials that have none.
+        // The stock rows, then the catalogue's materials that have none (the
+        // stock's codes read once, not searched again for each material).
         LineFile cards(dir.filePath(u"KARTY.TXT"_s));
         run(cards,
             u"SELECT s.KodMat, m.NazevMat, m.Jednotka, s.Mnozstvi, s.CisSklad, m.Specifikace, "
@@ -150,7 +157,8 @@ TerminalExport::Outcome TerminalExport::write(const QString &folder) const
              from(3), from(4, 10), from(5, 50), from(6, 40)});
         run(cards,
             u"SELECT m.KodMat, m.NazevMat, m.Jednotka, m.Mnozstvi, m.Specifikace, m.JinyKodMat "
-            u"FROM MatCis m WHERE NOT EXISTS (SELECT 1 FROM SkladStav s WHERE s.KodMat = m.KodMat) "
+            u"FROM MatCis m WHERE m.KodMat NOT IN "
+            u"(SELECT s.KodMat FROM SkladStav s WHERE s.KodMat IS NOT NULL) "
             u"ORDER BY m.KodMat"_s,
             {from(0, 40), from(0, 40), fixed(u"1"_s), from(1, 100), from(2, 10), fixed(u"1"_s),
              from(3), fixed(u"MatCis"_s), from(4, 50), from(5, 40)});
