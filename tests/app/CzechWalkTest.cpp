@@ -88,6 +88,13 @@ const QSet<QString> &sameInCzech()
         u"MTBF"_s,
         // The order list's template mark, the menu item named as its field.
         u"JeVzor"_s,
+        // The repair-type statistics items, named as the classifications.
+        u"Typ1"_s,
+        u"Typ2"_s,
+        u"Typ3"_s,
+        u"Typ4"_s,
+        u"Typ5"_s,
+        u"Typ6"_s,
         // A colour setting's word for the text colour, Czech as well.
         u"Font"_s,
         // The closing files' items, named so in both.

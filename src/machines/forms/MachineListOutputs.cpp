@@ -17,6 +17,7 @@
 #include "machines/forms/WeeklyOverviewPrint.h"
 #include "reporting/engine/CurrentReportData.h"
 #include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/LabelRows.h"
 #include "reporting/forms/ReportingServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/RegisterWindow.h"
@@ -246,7 +247,8 @@ void MachineListOutputs::Etikety1Click()
 {
     printFollowingList([](reporting::ReportingServices &prints, core::data::TableDataset &rows) {
         reporting::DatasetReportData data(rows);
-        MachineReports::print(prints, MachineReports::labels, data);
+        reporting::LabelRows sheet(data, MachineReports::labelsAcross);
+        MachineReports::print(prints, MachineReports::labels, sheet);
     });
 }
 

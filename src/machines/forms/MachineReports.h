@@ -24,6 +24,7 @@ public:
     static inline const QString card = QStringLiteral("rKartaS");
     static inline const QString labels = QStringLiteral("rEtiketyS");
     static inline const QString weekly = QStringLiteral("rHarnikprehled");
+    static constexpr int labelsAcross = 3;
 
     static reporting::Report &report(reporting::TfrmTisky &form, const QString &name);
     // Prints the rows through the standard sequence; the title replaces the

@@ -191,8 +191,9 @@ reporting::Report &MaintenanceRegisterPrints::report(Print print)
         return machines::PlanPrints::workOrderReport(m_prints);
     const PrintEntry &e = entry(print);
     reporting::TfrmTisky &form = m_prints.frmTisky();
+    // A report the form gives a body of its own (lines or group lines).
     if (reporting::Report *known = form.reportForKey(e.key);
-        known && known->builtInLayout().detail.exists())
+        known && (known->builtInLayout().detail.exists() || !known->builtInLayout().groups.empty()))
         return *known;
     reporting::ListLayout::Options options;
     options.orientation = e.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;

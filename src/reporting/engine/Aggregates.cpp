@@ -49,23 +49,23 @@ void Aggregates::add(const ReportData &data)
     }
 }
 
-double Aggregates::value(const ReportElement &element) const
+QVariant Aggregates::value(const ReportElement &element) const
 {
     const Running r = m_running.value(&element);
     switch (element.aggregate) {
     case AggregateKind::Count: return element.field.isEmpty() ? r.rows : r.count;
     case AggregateKind::Sum: return r.sum;
     case AggregateKind::Max: return r.max;
-    case AggregateKind::Average: return r.count ? r.sum / r.count : 0;
+    case AggregateKind::Average: return r.count ? r.sum / r.count : 0.0;
     }
-    return 0;
+    return {};
 }
 
 QString Aggregates::text(const ReportElement &element) const
 {
     if (element.aggregate == AggregateKind::Count)
-        return QString::number(static_cast<int>(value(element)));
-    return core::data::formatValue(value(element), core::schema::FieldType::Float,
+        return QString::number(value(element).toLongLong());
+    return core::data::formatValue(value(element).toDouble(), core::schema::FieldType::Float,
                                    element.displayFormat);
 }
 

@@ -3,6 +3,7 @@
 #include "reporting/engine/ReportLayout.h"
 
 #include <QHash>
+#include <QVariant>
 
 namespace reporting {
 
@@ -20,8 +21,8 @@ public:
     // Adds the current row of data to every aggregate.
     void add(const ReportData &data);
     QString text(const ReportElement &element) const;
-    // The number the element shows, for callbacks that compare it.
-    double value(const ReportElement &element) const;
+    // The figure text() prints, as a number (a count as an integer).
+    QVariant value(const ReportElement &element) const;
 
 private:
     struct Running

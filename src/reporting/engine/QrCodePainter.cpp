@@ -31,13 +31,16 @@ bool QrCodePainter::paint(QPainter &painter, const QRectF &rect, const QString &
         return false;
     const double side = std::min(rect.width(), rect.height());
     const double module = side / (count + 2);
+    // Filled as they are: merging the squares into one outline lost whole
+    // module rows at some positions on the page, and the code did not scan.
     QPainterPath dark;
+    dark.setFillRule(Qt::WindingFill);
     for (int y = 0; y < count; ++y)
         for (int x = 0; x < count; ++x)
             if (modules.get(x, y))
                 dark.addRect(rect.left() + (x + 1) * module, rect.top() + (y + 1) * module, module,
                              module);
-    painter.fillPath(dark.simplified(), color);
+    painter.fillPath(dark, color);
     return true;
 }
 

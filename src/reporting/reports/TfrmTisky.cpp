@@ -1,6 +1,7 @@
 #include "reporting/reports/TfrmTisky.h"
 
 #include "reporting/engine/ListLayout.h"
+#include "reporting/layouts/CatalogueLayouts.h"
 #include "reporting/reports/FilterCaptions.h"
 #include "reporting/reports/PrintPatterns.h"
 #include "reporting/reports/ReportOutput.h"
@@ -203,11 +204,14 @@ Report &TfrmTisky::build(const Entry &entry)
     layout.name = entry.key.isEmpty() ? entry.report : entry.key;
     layout.caption = tr(entry.title);
     ListLayout::addFrame(layout, options);
+    const bool withBody = CatalogueLayouts::addBands(entry.report, layout);
     Report &report = registerReport(entry.report, std::move(layout));
     if (entry.filterLine)
         PrintPatterns::filterMemo(report, [this] { return m_captions.AktFiltrUdrzby; });
     if (entry.periodLine)
         PrintPatterns::periodCaption(report, m_state);
+    if (withBody)
+        CatalogueLayouts::attachRules(entry.report, report);
     return report;
 }
 

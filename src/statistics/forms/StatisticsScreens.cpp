@@ -6,6 +6,7 @@
 #include "statistics/planfulfilment/PlanFulfilmentRun.h"
 #include "shell/Shell.h"
 #include "statistics/forms/PlanPrints.h"
+#include "statistics/forms/RepairTypePrints.h"
 #include "statistics/forms/TfrmGrafHlas.h"
 #include "statistics/forms/TfrmGrafPomerOprav.h"
 #include "statistics/forms/TfrmGrafPrac.h"
@@ -14,6 +15,7 @@
 #include "statistics/forms/TfrmGrafyPlneniPlanu.h"
 #include "statistics/forms/TfrmMTBF.h"
 #include "statistics/forms/TfrmMTBFnapln.h"
+#include "statistics/forms/TfrmSumProstoje.h"
 #include "statistics/forms/TfrmManazPrehled.h"
 #include "statistics/forms/TfrmTopTen.h"
 
@@ -64,6 +66,13 @@ void registerStatisticsScreens(shell::Shell &shell, core::AppContext &context)
                            return new TfrmGrafyOstel(context, call.owner);
                        },
                        {}});
+    shell.screens.add({u"TfrmSumProstoje"_s,
+                       core::ScreenKind::Dialog,
+                       u"Srovnvacprostoje1"_s,
+                       [&context](const core::ScreenCall &call) -> QWidget * {
+                           return new TfrmSumProstoje(context, call.owner);
+                       },
+                       {}});
     shell.screens.add({u"TfrmGrafyPlneniPlanu"_s,
                        core::ScreenKind::Dialog,
                        u"Grafyplnnplnu1"_s,
@@ -111,6 +120,36 @@ void registerStatisticsScreens(shell::Shell &shell, core::AppContext &context)
     command(u"EditKritDily"_s, u"Editacevlastnablony7"_s, templates(PlanPrints::partsKey, true));
     command(u"ResetKritDily"_s, u"Nastavitzptpvodnablonu8"_s,
             templates(PlanPrints::partsKey, false));
+    // "Tisky/grafy" > "Údržby" > "Statistika údržeb dle Typu opravy".
+    struct RepairTypeItem
+    {
+        const char *report;
+        const char *print;
+        const char *edit;
+        const char *reset;
+    };
+    static const RepairTypeItem repairTypeItems[] = {
+        {"rTypOpr1", "yp11", "Editacevlastnablony16", "Nastavitzptpvodnablonu17"},
+        {"rTypOpr1Stroj", "StrojTyp12", "Editacevlastnablony17", "Nastavitzptpvodnablonu18"},
+        {"rTypOpr2", "yp21", "EditaceTypOpr2", "ResetTypOpr2"},
+        {"rTypOpr2Stroj", "StrojTyp22", "EditaceStrojTyp2", "ResetStrojTyp2"},
+        {"rTypOpr3Stroj", "StrojTyp31", nullptr, nullptr},
+        {"rTypOpr3", "yp31", nullptr, nullptr},
+        {"rTypOpr4", "yp41", nullptr, nullptr},
+        {"rTypOpr5", "yp51", nullptr, nullptr},
+        {"rTypOpr6", "yp61", nullptr, nullptr},
+    };
+    for (const RepairTypeItem &item : repairTypeItems) {
+        const QString report = QString::fromLatin1(item.report);
+        command(u"Print"_s + report, QString::fromLatin1(item.print),
+                [&context, report] { RepairTypePrints(context).print(report); });
+        if (item.edit)
+            command(u"Edit"_s + report, QString::fromLatin1(item.edit),
+                    [&context, report] { RepairTypePrints(context).editTemplate(report); });
+        if (item.reset)
+            command(u"Reset"_s + report, QString::fromLatin1(item.reset),
+                    [&context, report] { RepairTypePrints(context).resetTemplate(report); });
+    }
     // The machine register's weekly overview counts each machine's plan
     // fulfilment through the same run, one machine at a time.
     new PlanFulfilmentService(context, &shell);

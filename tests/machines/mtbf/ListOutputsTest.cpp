@@ -1,3 +1,4 @@
+#include "PdfQrCodes.h"
 #include "MtbfScreenFixture.h"
 
 #include "PdfText.h"
@@ -118,6 +119,13 @@ TEST_P(ListOutputsTest, ListAndLabelsPrintExactlyTheFilteredMachinesInListOrder)
     action(u"Etikety1"_s)->trigger();
     EXPECT_EQ(printed(all), order);
     EXPECT_EQ(listed(), order) << "the list keeps its filter and order";
+    EXPECT_TRUE(reportingtest::PdfText(printFile).words().startsWith(order.join(u' ')))
+        << "three labels a row";
+    QStringList codes = reportingtest::qrCodesOf(printFile, folder.path());
+    codes.sort();
+    QStringList sorted = order;
+    sorted.sort();
+    EXPECT_EQ(codes, sorted) << "each label's QR code reads back as its number";
 
     r->findChild<QAction *>(u"MenuItem4"_s)->trigger();
     r->filterClicked(); // the lamp lit: a click drops the filter
