@@ -217,6 +217,7 @@ void TfrmVicedenniUdrPanel::btnKonecPraceClick()
         break;
     case Outcome::FieldsMissing: m_host.showInRegister(Tabs::Main); break;
     case Outcome::TasksMissing: m_host.showInRegister(Tabs::Tasks); break;
+    case Outcome::MaterialWanted: m_host.showInRegister(Tabs::Material); break;
     case Outcome::Finished:
     case Outcome::OwnRowClosed:
     case Outcome::Stopped: m_host.refresh(); break;
