@@ -11,13 +11,13 @@
 #include "core/modules/TDMdiag.h"
 #include "failures/forms/ReportNavigationMenu.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "maintenance/forms/WorkPanelControls.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,44 +78,15 @@ TfrmHlaseniPanel2::TfrmHlaseniPanel2(TfrmHlaseni &form)
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     setFixedSize(392, 300);
-    auto *grid = new QGridLayout(this);
-    auto *title = new QLabel(tr("Zápis opravy"), this);
-    title->setObjectName(u"LMDDockLabel2"_s);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    auto *close = new QPushButton(tr("X"), this);
-    close->setObjectName(u"Label1"_s);
-    close->setFlat(true);
-    close->setFixedWidth(24);
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    grid->addWidget(title, 0, 0, 1, 2);
-    grid->addWidget(close, 0, 2, Qt::AlignRight);
-    m_worker = new QLabel(this);
-    m_worker->setObjectName(u"lPracovnik"_s);
-    grid->addWidget(m_worker, 1, 0, 1, 3);
-    m_reader = new QLineEdit(this);
-    m_reader->setObjectName(u"MemoSnimacHlaseni"_s);
-    m_reader->setMaxLength(WorkerIdentity::maxCardText);
-    m_reader->setEchoMode(QLineEdit::Password);
-    m_reader->installEventFilter(this);
-    grid->addWidget(m_reader, 2, 0, 1, 3);
-    auto *logOff = new QPushButton(tr("RFID (přihlášení / odhlášení pracovníka)"), this);
-    logOff->setObjectName(u"btnRFID"_s);
-    logOff->setVisible(!installationA);
-    logOff->setAutoDefault(false);
-    connect(logOff, &QPushButton::clicked, this, &TfrmHlaseniPanel2::btnRFIDClick);
-    grid->addWidget(logOff, 3, 0, 1, 3);
+    m_controls = new maintenance::WorkPanelControls(*this, tr("Zápis opravy"), !installationA);
+    connect(m_controls->logOff(), &QPushButton::clicked, this, &TfrmHlaseniPanel2::btnRFIDClick);
+    connect(m_controls, &maintenance::WorkPanelControls::readerEntered, this,
+            &TfrmHlaseniPanel2::MemoSnimacHlaseniKeyUp);
+    QGridLayout *grid = m_controls->grid();
     const auto action = [&](const QString &name, const QString &caption, int row, int column,
                             void (TfrmHlaseniPanel2::*handler)()) {
-        auto *button = new QPushButton(caption, this);
-        button->setObjectName(name);
-        button->setMinimumHeight(36);
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, handler);
-        grid->addWidget(button, row, column);
-        m_actions.push_back(button);
+        connect(m_controls->addAction(name, caption, row, column), &QPushButton::clicked, this,
+                handler);
     };
     action(u"btnZacatekPrace"_s, tr("začátek"), 4, 0, &TfrmHlaseniPanel2::btnZacatekPraceClick);
     action(u"btnPreruseniPrace"_s, tr("přerušení"), 4, 1,
@@ -182,43 +153,24 @@ void TfrmHlaseniPanel2::placeAtCorner()
 void TfrmHlaseniPanel2::showEvent(QShowEvent *event)
 {
     QFrame::showEvent(event);
-    m_reader->clear();
-    m_reader->setFocus();
-}
-
-bool TfrmHlaseniPanel2::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_reader && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            MemoSnimacHlaseniKeyUp();
-            return true;
-        }
-    }
-    return QFrame::eventFilter(watched, event);
+    m_controls->readyReader();
 }
 
 void TfrmHlaseniPanel2::showWorker()
 {
-    const bool identified = m_identity.identified();
-    m_worker->setText(m_identity.label());
-    m_worker->setStyleSheet(identified ? u"color: palette(highlight); font-weight: bold;"_s
-                                       : u"color: red; font-weight: bold;"_s);
-    for (QPushButton *button : m_actions)
-        button->setEnabled(identified);
+    m_controls->showWorker(m_identity);
 }
 
 void TfrmHlaseniPanel2::MemoSnimacHlaseniKeyUp()
 {
-    const QString text = m_reader->text();
+    const QString text = m_controls->reader()->text();
     core::AppContext &context = m_form.appContext();
     core::data::runShowingErrors(&context.prompt, [&] {
         if (const std::optional<QString> refused = m_identity.identify(text))
             context.prompt.message(*refused, core::Prompt::Icon::None);
     });
     showWorker();
-    m_reader->clear();
-    m_reader->setFocus();
+    m_controls->readyReader();
 }
 
 void TfrmHlaseniPanel2::btnRFIDClick()
@@ -227,7 +179,7 @@ void TfrmHlaseniPanel2::btnRFIDClick()
         return;
     m_identity.logOff();
     showWorker();
-    m_reader->setFocus();
+    m_controls->readyReader();
 }
 
 core::data::TableDataset &TfrmHlaseniPanel2::reports() const

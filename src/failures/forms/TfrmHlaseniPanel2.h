@@ -11,10 +11,9 @@
 
 #include <vector>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
+namespace maintenance {
+class WorkPanelControls;
+}
 namespace core::data {
 class TableDataset;
 }
@@ -55,7 +54,6 @@ public:
     panel::ReportWorkPanel &logic() { return m_logic; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -73,9 +71,7 @@ private:
     panel::ReportWorkPanel m_logic;
     maintenance::workpanel::WorkerIdentity m_identity;
     std::vector<panel::PlannedRepair> m_planned;
-    QLabel *m_worker = nullptr;
-    QLineEdit *m_reader = nullptr;
-    std::vector<QPushButton *> m_actions;
+    maintenance::WorkPanelControls *m_controls = nullptr;
     QPointer<QWidget> m_choice;
     QTableWidget *m_plan = nullptr;
     QPointer<QTableWidget> m_workers;
