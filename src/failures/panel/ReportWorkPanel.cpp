@@ -396,6 +396,7 @@ ReportWorkPanel::Outcome ReportWorkPanel::end(qint64 report, quint32 worker)
     variant.endQuestion = tr("Opravdu chcete ukončit opravu?");
     variant.othersLine = tr("Na opravu jsou přihlášeni další pracovníci:");
     variant.finished = tr("Oprava ukončena a hlášení vyřízeno");
+    variant.refreshesMachine = false;
     if (m_installations.a) {
         variant.checks = [this](const RecordKey &) -> std::optional<Outcome> {
             maintenance::workpanel::EndChecks checks(*m_context.modules, m_context.prompt,

@@ -339,8 +339,9 @@ void MultiDayEnd::resolveReport(Run &run)
 
     auto &dm = m_context.modules->get<core::modules::TDM>();
     // The machine's flags count this report as still unresolved.
-    core::modules::tdmdiag::MachineStopFlags(m_context.modules->get<core::modules::TDMdiag>())
-        .RefreshStavuStroje(machine, stop, warning, false, false);
+    if (m_variant.refreshesMachine)
+        core::modules::tdmdiag::MachineStopFlags(m_context.modules->get<core::modules::TDMdiag>())
+            .RefreshStavuStroje(machine, stop, warning, false, false);
     const QString fullName =
         db.scalar(u"SELECT CELEJMENO FROM Uis WHERE KODUIS = ?"_s, {dm.loggedUserCode()})
             .toString();

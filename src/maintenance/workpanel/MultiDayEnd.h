@@ -54,6 +54,8 @@ public:
         QString endQuestion; // "really end?"
         QString othersLine;  // the line before the other workers' names
         QString finished;    // the closing message; empty: the report's number
+        // The resolved report's machine flags counted again.
+        bool refreshesMachine = true;
         std::function<std::optional<Outcome>(const RecordKey &)> checks;
         std::function<void(const RecordKey &)> completing;
         std::function<void(const RecordKey &)> afterCommit;

@@ -1,4 +1,5 @@
 #include "ReportRegisterFixture.h"
+#include "Screenshot.h"
 
 #include "core/data/DatasetError.h"
 #include "core/data/TableDataset.h"
@@ -203,6 +204,7 @@ TEST_P(ReportWorkPanelTest, TwoPlannedRepairsAreChosenAndTheChosenOneLeavesThePl
               u"V plánu již existují opravy [2] s daným hlášením č.1\r\n"
               "Vyberte požadovanou opravu ze seznamu."_s);
     ASSERT_TRUE(panel->PanelVyberOprZplanu()->isVisible());
+    shelltest::saveScreenshot(*panel->parentWidget(), u"report-work-panel-choice"_s);
     ASSERT_EQ(panel->gridPlan()->rowCount(), 2);
     EXPECT_EQ(panel->gridPlan()->item(1, 0)->text(), u"SERIZENI"_s);
     panel->gridPlan()->selectRow(1);

@@ -3,6 +3,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMdiag.h"
 #include "machines/forms/TfrmUdrSprostojem.h"
+#include "Screenshot.h"
 #include "machines/forms/DowntimeGridTools.h"
 #include "machines/forms/FailureRecountBox.h"
 #include "machines/forms/MtbfTab.h"
@@ -227,6 +228,7 @@ TEST_P(MtbfTabTest, DowntimeFromRecordedMaintenanceThroughTheTickedList)
         const QModelIndex negative = choice->grid()->model()->index(1, 0);
         EXPECT_EQ(negative.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
         EXPECT_TRUE(list[u"JePoruchaLookUp"_s].isNull()) << "no downtime type";
+        shelltest::saveScreenshot(*choice, u"downtime-selection"_s);
         // The fill takes the record's date where a downtime date is empty only.
         choice->findChild<QPushButton *>(u"LMDButton38"_s)->click();
         EXPECT_EQ(list[u"DatZacatekP"_s].asDateTime().date(), QDate(2025, 5, 19));
