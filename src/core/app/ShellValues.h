@@ -46,6 +46,7 @@ struct ShellValues
     bool PozadHEditZKodu = false;   // a screen edits a request header itself
     int PanelKodUIS = 0;            // the worker identified at a work panel, 0: none
     PanelWorker multiDayPanel;      // the worker of the multi-day maintenance panel
+    PanelWorker reportPanel;        // the worker of the failure report's work panel
     QString VybranySklad;           // a store chosen in advance for the store choice
     QString VydejSklad;             // the store of the automatic issue's store mode
     bool JeVydejSklad = false;      // the automatic issue takes only VydejSklad's rows

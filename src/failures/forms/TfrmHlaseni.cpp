@@ -24,6 +24,7 @@
 #include "failures/forms/ReportMaintenanceTab.h"
 #include "failures/forms/ReportMaterialPage.h"
 #include "failures/forms/ReportPanelPlus.h"
+#include "failures/forms/TfrmHlaseniPanel2.h"
 #include "failures/forms/ReportPrintMenu.h"
 #include "failures/forms/ReportRepairButton.h"
 #include "failures/forms/ReportWallPicture.h"
@@ -284,6 +285,10 @@ void TfrmHlaseni::buildList()
     row->addWidget((new ReportPrintMenu(*this, bar))->button());
     m_panelPlus = new ReportPanelPlus(*this, bar);
     row->addWidget(m_panelPlus->label());
+    auto *repairPanel = new QPushButton(tr("Zápis opravy"), bar);
+    repairPanel->setObjectName(u"btnZapisOpravyBrixom"_s);
+    connect(repairPanel, &QPushButton::clicked, this, &TfrmHlaseni::btnZapisOpravyBrixomClick);
+    row->addWidget(repairPanel);
     row->addStretch();
     listBarRow()->addStretch();
 }
@@ -938,6 +943,26 @@ void TfrmHlaseni::followAnalysisSheet(int porHlas)
     const QString follow = u"TfrmEvidUdrEWONastavBarvyHlas"_s;
     if (m_shell.screens.contains(follow))
         m_shell.screens.open(follow, QString::number(porHlas));
+}
+
+void TfrmHlaseni::btnZapisOpravyBrixomClick()
+{
+    core::AppContext &ctx = context();
+    const auto &dm = ctx.modules->get<core::modules::TDM>();
+    if (!core::login::RoleRights::load(ctx.connection, dm.loggedUserRole())
+             .right(u"HlasZapOpr"_s)) {
+        ctx.prompt.warning(tr("Nemáte přiděleno právo na zápis opravy z hlášení.", "IDS_24") + u'\n'
+                           + tr("Požádejte správce programu o přidělení práva.", "IDS_12"));
+        return;
+    }
+    if (!m_repairPanel) {
+        m_repairPanel = new TfrmHlaseniPanel2(*this);
+        m_repairPanel->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_repairPanel, &QObject::destroyed, this, [this] { m_repairPanel = nullptr; });
+    }
+    m_repairPanel->placeAtCorner();
+    m_repairPanel->show();
+    m_repairPanel->raise();
 }
 
 void TfrmHlaseni::showSaved(int porHlas)

@@ -42,6 +42,7 @@ class ReportFilterMenu;
 class ReportMaintenanceTab;
 class ReportMaterialPage;
 class ReportPanelPlus;
+class TfrmHlaseniPanel2;
 class ReportRepairButton;
 class ReportEwoPage;
 class ReportEntry;
@@ -156,6 +157,10 @@ public:
     ReportNavigationMenu &navigation() { return *m_navigation; }
     // "Panel+" and the summary lists the cost print reads.
     ReportPanelPlus &panelPlus() { return *m_panelPlus; }
+    // "Zápis opravy": the work panel on the current report, with the right
+    // HlasZapOpr; none while closed.
+    void btnZapisOpravyBrixomClick();
+    TfrmHlaseniPanel2 *repairPanel() const { return m_repairPanel; }
     void btnNoveHlaseniClick();
     // The resolve panel on "Vyřízení" ("Vyřídit", its save, the bulk resolve).
     ResolvePanel &resolvePanel() { return *m_resolve; }
@@ -267,6 +272,7 @@ private:
     QList<QPointer<QWidget>> m_hiddenForEwo;
     ReportNavigationMenu *m_navigation = nullptr;
     ReportPanelPlus *m_panelPlus = nullptr;
+    TfrmHlaseniPanel2 *m_repairPanel = nullptr; // cleared as it goes
     ResolvePanel *m_resolve = nullptr;
     TakeOverPanel *m_takeOver = nullptr;
     bool m_picking = false;

@@ -9,9 +9,9 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
-#include "machines/forms/DowntimeChoiceDialog.h"
 #include "machines/forms/DowntimeRowPickers.h"
 #include "machines/forms/MtbfTab.h"
+#include "machines/forms/TfrmUdrSprostojem.h"
 #include "machines/mtbf/DowntimeFromMaintenance.h"
 #include "machines/mtbf/FailureFlagCheck.h"
 #include "shell/Shell.h"
@@ -19,6 +19,8 @@
 #include "ui/forms/ScreenServices.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QMenu>
 
 using namespace Qt::StringLiterals;
@@ -72,24 +74,28 @@ void DowntimeGridTools::LMDButton38Click()
     const QString number = writable.isEmpty() ? QString() : writable.first();
     if (number.isEmpty() || !m_tab.settle())
         return;
-    mtbf::DowntimeFromMaintenance transfer(m_context.connection);
-    std::vector<mtbf::DowntimeFromMaintenance::Record> records;
-    if (!core::data::runShowingErrors(&m_context.prompt,
-                                      [&] { records = transfer.records(number); }))
-        return;
-    if (records.empty()) {
-        m_context.prompt.message(tr("Žádná údržba s prostojem!"), core::Prompt::Icon::None);
-        return;
-    }
-    std::vector<mtbf::DowntimeFromMaintenance::Record> chosen;
+    std::vector<std::pair<QString, quint32>> ticked;
     {
-        DowntimeChoiceDialog choice(std::move(records), m_context.prompt, &m_grid);
+        TfrmUdrSprostojem choice(m_context, number, &m_grid);
+        if (choice.isEmpty()) {
+            m_context.prompt.message(tr("Žádná údržba s prostojem!"), core::Prompt::Icon::None);
+            return;
+        }
         if (choice.exec() != QDialog::Accepted)
             return;
-        chosen = choice.chosen();
+        ticked = choice.chosen();
     }
-    if (chosen.empty()
+    if (ticked.empty()
         || !m_context.prompt.confirm(tr("Opravdu naplnit prostoje vybraných údržeb?")))
+        return;
+    // The records as the dialog left them, corrections included.
+    mtbf::DowntimeFromMaintenance transfer(m_context.connection);
+    std::vector<mtbf::DowntimeFromMaintenance::Record> chosen;
+    if (!core::data::runShowingErrors(&m_context.prompt, [&] {
+            for (mtbf::DowntimeFromMaintenance::Record &record : transfer.records(number))
+                if (std::ranges::find(ticked, std::pair{record.kind, record.step}) != ticked.end())
+                    chosen.push_back(std::move(record));
+        }))
         return;
     {
         core::services::WaitCursor wait;

@@ -8,9 +8,11 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/forms/MachineCardScreens.h"
 #include "machines/forms/TfrmStroje.h"
+#include "machines/nonstepped/RepairRows.h"
 #include "machines/nonstepped/ReportRepairRow.h"
 #include "machines/nonstepped/forms/RepairsTab.h"
 #include "shell/Shell.h"
@@ -61,6 +63,56 @@ bool writeReportRepair(shell::Shell &shell, core::AppContext &context,
     core::data::runShowingErrors(&context.prompt, [&] {
         written =
             nonstepped::ReportRepairRow(modules, context.prompt, std::move(hooks)).run(*request);
+    });
+    return written;
+}
+
+// "<machine>\t<kind>": the toolbar's personal repair as a repair row of the
+// kind on the machine's repairs tab, the register made without showing it,
+// written as the tab's "Zapsat" writes it; true when the row was handed to
+// the write.
+bool writePersonalRepair(shell::Shell &shell, core::AppContext &context,
+                         const QPointer<TfrmStroje> &instance, const QString &argument)
+{
+    const QStringList parts = argument.split(u'\t');
+    if (parts.size() != 2 || parts[0].isEmpty() || parts[1].isEmpty())
+        return false;
+    auto &dm = ui::forms::dataModules(context).get<core::modules::TDM>();
+    bool written = false;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        if (!instance && !shell.screens.create(u"TfrmStroje"_s))
+            return;
+        if (!instance || !instance->repairsTab())
+            return;
+        core::data::TableDataset &machines = dm.fftStroje;
+        if (!machines.isActive())
+            machines.open();
+        if (!machines.locate(u"EvidCislo"_s, {parts[0]}, core::data::LocateOptions{true, false})) {
+            context.prompt.message(TfrmStroje::tr("Stroj nenalezen!", "IDS_1245"),
+                                   core::Prompt::Icon::None);
+            return;
+        }
+        if (instance->tblStrojeHier().isActive())
+            instance->LocateHier(machines[u"ID"_s].value().toLongLong());
+        instance->showTab(MachineTabs::Repairs);
+        nonstepped::RepairsTab &tab = *instance->repairsTab();
+        tab.TabSheet22Show();
+        core::data::TableDataset &repairs =
+            ui::forms::dataModules(context).get<core::modules::TDM2>().fftStrojeProf;
+        if (repairs.isEditing())
+            repairs.post();
+        repairs.append();
+        const std::optional<QString> control = tab.rows().fillFromKind(parts[1]);
+        if (!control) {
+            repairs.cancel();
+            return;
+        }
+        // A calendar kind planned for the plan view's chosen day starts there.
+        if (*control == u"KAL"_s && shell.state.DatumPlanOpravy)
+            repairs[u"PoslUdrzba"_s] = shell.state.DatumPlanOpravy->startOfDay();
+        repairs.post();
+        tab.rows().btnOpravaZapisClick();
+        written = true;
     });
     return written;
 }
@@ -166,6 +218,14 @@ void registerMachineRegister(shell::Shell &shell, core::AppContext &context)
                        {},
                        [&shell, &context, instance](const QString &argument) {
                            return writeReportPrevention(shell, context, *instance, argument);
+                       }});
+    // The toolbar's personal repair on a picked machine.
+    shell.screens.add({u"TfrmStrojeOsobniOprava"_s,
+                       core::ScreenKind::Command,
+                       {},
+                       {},
+                       [&shell, &context, instance](const QString &argument) {
+                           return writePersonalRepair(shell, context, *instance, argument);
                        }});
     // The job register's "Zapsat údržbu" of a planned work report or operation.
     shell.screens.add({u"TfrmStrojeZapisZeZakazky"_s,

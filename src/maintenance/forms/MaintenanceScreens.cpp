@@ -8,6 +8,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
+#include "core/requests/MachinePickerRequest.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "maintenance/forms/PerformedTab.h"
@@ -37,6 +38,7 @@
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
 #include "maintenance/forms/TfrmVyberRok.h"
 #include "maintenance/forms/TfrmZkrOprava.h"
+#include "maintenance/personal/PersonalRepair.h"
 #include "maintenance/planning/AutomaticPlanning.h"
 #include "maintenance/planview/PlanViewDeclaration.h"
 #include "maintenance/registers/forms/WorkRegisterScreens.h"
@@ -47,6 +49,8 @@
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/RegisterFilter.h"
 
+#include <QSettings>
+#include <QUrl>
 #include <QPointer>
 
 #include <memory>
@@ -446,6 +450,33 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                          m.fftPlanDetail.refresh();
                      return true;
                  }});
+    // The toolbar's "Osobní oprava".
+    screens.add(
+        {u"tbOsobniOprava"_s,
+         core::ScreenKind::Command,
+         u"tbOsobniOprava"_s,
+         {},
+         [&shell, &context](const QString &) {
+             personal::PersonalRepair::Hooks hooks;
+             hooks.pickMachine = [&shell](const QString &caption) -> std::optional<QString> {
+                 core::requests::MachinePickerRequest request;
+                 request.caption = caption;
+                 QStringList chosen;
+                 if (!shell.screens.open(core::requests::machinePickerName, request.toArgument(),
+                                         &chosen))
+                     return std::nullopt;
+                 return core::requests::MachinePickerAnswer::fromList(chosen).current;
+             };
+             hooks.writeRepair = [&shell](const QString &machine, const QString &kind) {
+                 return shell.screens.open(u"TfrmStrojeOsobniOprava"_s, machine + u'\t' + kind);
+             };
+             hooks.openHelp = [&context] {
+                 const QString address = context.registry.value(u"PersonalRepairHelp"_s).toString();
+                 if (!address.isEmpty())
+                     core::services::DesktopServicesOpener().openUrl(QUrl(address));
+             };
+             return personal::PersonalRepair(context, std::move(hooks)).run();
+         }});
 }
 
 std::function<void()> automaticPlanning(shell::Shell &shell, core::AppContext &context)

@@ -7,6 +7,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "maintenance/forms/TfrmUdrzby.h"
+#include "maintenance/forms/WorkPanelControls.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
 #include "maintenance/workpanel/MultiDayEnd.h"
 #include "ui/forms/FieldEditor.h"
@@ -56,46 +57,15 @@ TfrmVicedenniUdrPanel::TfrmVicedenniUdrPanel(core::AppContext &context, Host hos
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     setFixedSize(392, 261);
-    auto *grid = new QGridLayout(this);
-    auto *title = new QLabel(tr("Zápis práce"), this);
-    title->setObjectName(u"LMDDockLabel2"_s);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    auto *close = new QPushButton(tr("X"), this);
-    close->setObjectName(u"Label1"_s);
-    close->setFlat(true);
-    close->setFixedWidth(24);
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    grid->addWidget(title, 0, 0, 1, 2);
-    grid->addWidget(close, 0, 2, Qt::AlignRight);
-    m_worker = new QLabel(this);
-    m_worker->setObjectName(u"lPracovnik"_s);
-    grid->addWidget(m_worker, 1, 0, 1, 3);
-    m_reader = new QLineEdit(this);
-    m_reader->setObjectName(u"MemoSnimacHlaseni"_s);
-    m_reader->setMaxLength(workpanel::WorkerIdentity::maxCardText);
-    m_reader->setEchoMode(QLineEdit::Password);
-    // The reader's Enter ends the card's text; the window around never sees it.
-    m_reader->installEventFilter(this);
-    grid->addWidget(m_reader, 2, 0, 1, 3);
-    m_logOff = new QPushButton(tr("RFID (přihlášení / odhlášení pracovníka)"), this);
-    m_logOff->setObjectName(u"btnRFID"_s);
-    m_logOff->setVisible(!m_installationA);
-    // The reader's Enter identifies; inside a dialog it must press no button.
-    m_logOff->setAutoDefault(false);
-    connect(m_logOff, &QPushButton::clicked, this, &TfrmVicedenniUdrPanel::btnRFIDClick);
-    grid->addWidget(m_logOff, 3, 0, 1, 3);
+    m_controls = new WorkPanelControls(*this, tr("Zápis práce"), !m_installationA);
+    connect(m_controls->logOff(), &QPushButton::clicked, this,
+            &TfrmVicedenniUdrPanel::btnRFIDClick);
+    connect(m_controls, &WorkPanelControls::readerEntered, this,
+            &TfrmVicedenniUdrPanel::MemoSnimacHlaseniKeyUp);
     const auto action = [&](const QString &name, const QString &caption, int row, int column,
                             void (TfrmVicedenniUdrPanel::*handler)()) {
-        auto *button = new QPushButton(caption, this);
-        button->setObjectName(name);
-        button->setMinimumHeight(36);
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, handler);
-        grid->addWidget(button, row, column);
-        m_actions.push_back(button);
+        connect(m_controls->addAction(name, caption, row, column), &QPushButton::clicked, this,
+                handler);
     };
     action(u"btnZacatekPrace"_s, tr("začátek"), 4, 0, &TfrmVicedenniUdrPanel::btnZacatekPraceClick);
     action(u"btnPreruseniPrace"_s, tr("přerušení"), 4, 1,
@@ -111,36 +81,18 @@ TfrmVicedenniUdrPanel::~TfrmVicedenniUdrPanel() = default;
 
 void TfrmVicedenniUdrPanel::showWorker()
 {
-    const bool identified = m_identity.identified();
-    m_worker->setText(m_identity.label());
-    m_worker->setStyleSheet(identified ? u"color: palette(highlight); font-weight: bold;"_s
-                                       : u"color: red; font-weight: bold;"_s);
-    for (QPushButton *button : m_actions)
-        button->setEnabled(identified);
+    m_controls->showWorker(m_identity);
 }
 
 void TfrmVicedenniUdrPanel::readyReader()
 {
-    m_reader->clear();
-    m_reader->setFocus();
+    m_controls->readyReader();
 }
 
 void TfrmVicedenniUdrPanel::showEvent(QShowEvent *event)
 {
     QFrame::showEvent(event);
     readyReader();
-}
-
-bool TfrmVicedenniUdrPanel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_reader && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            MemoSnimacHlaseniKeyUp();
-            return true;
-        }
-    }
-    return QFrame::eventFilter(watched, event);
 }
 
 void TfrmVicedenniUdrPanel::mouseDoubleClickEvent(QMouseEvent *event)
@@ -151,7 +103,7 @@ void TfrmVicedenniUdrPanel::mouseDoubleClickEvent(QMouseEvent *event)
 
 void TfrmVicedenniUdrPanel::MemoSnimacHlaseniKeyUp()
 {
-    const QString text = m_reader->text();
+    const QString text = m_controls->reader()->text();
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (const std::optional<QString> refused = m_identity.identify(text))
             m_context.prompt.message(*refused, core::Prompt::Icon::None);
@@ -217,6 +169,7 @@ void TfrmVicedenniUdrPanel::btnKonecPraceClick()
         break;
     case Outcome::FieldsMissing: m_host.showInRegister(Tabs::Main); break;
     case Outcome::TasksMissing: m_host.showInRegister(Tabs::Tasks); break;
+    case Outcome::MaterialWanted: m_host.showInRegister(Tabs::Material); break;
     case Outcome::Finished:
     case Outcome::OwnRowClosed:
     case Outcome::Stopped: m_host.refresh(); break;

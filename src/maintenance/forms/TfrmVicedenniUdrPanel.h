@@ -9,15 +9,13 @@
 #include <memory>
 #include <optional>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace core {
 struct AppContext;
 }
 
 namespace maintenance {
+
+class WorkPanelControls;
 
 // "Panel+": the shop-floor panel of the multi-day list, where a worker
 // identified by his card starts, interrupts and ends his work on the record
@@ -54,7 +52,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
@@ -66,10 +63,7 @@ private:
     Host m_host;
     bool m_installationA = false;
     workpanel::WorkerIdentity m_identity;
-    QLabel *m_worker = nullptr;
-    QLineEdit *m_reader = nullptr;
-    QPushButton *m_logOff = nullptr;
-    std::vector<QPushButton *> m_actions;
+    WorkPanelControls *m_controls = nullptr;
 };
 
 } // namespace maintenance

@@ -52,10 +52,22 @@ struct MultiDayEnd::Run
     qint64 report = 0;
 };
 
-MultiDayEnd::MultiDayEnd(core::AppContext &context, bool installationA)
+MultiDayEnd::MultiDayEnd(core::AppContext &context, bool installationA, Variant variant)
     : m_context(context)
     , m_installationA(installationA)
+    , m_variant(std::move(variant))
 {
+}
+
+MultiDayEnd::Variant MultiDayEnd::multiDay()
+{
+    Variant texts;
+    texts.notFound = tr("Údržba nenalezena!");
+    texts.notWorker = tr("Na údržbě nejste přihlášen jako pracovník!") + lineBreak
+        + tr("Opravdu chcete ukončit tuto údržbu?");
+    texts.endQuestion = tr("Opravdu chcete ukončit tuto údržbu?");
+    texts.othersLine = tr("Na údržbě jsou přihlášeni další pracovníci:");
+    return texts;
 }
 
 double MultiDayEnd::duration(const QDateTime &start, const QDateTime &end)
@@ -90,14 +102,16 @@ MultiDayEnd::Outcome MultiDayEnd::run(const RecordKey &record, quint32 worker)
         && !db.exec(u"SELECT 1 FROM UdrzbyPrac WHERE "_s + rowsWhere + u" AND OsobniCislo = ?"_s,
                     record.values() << worker)
                 .next()
-        && !prompt.confirm(tr("Na údržbě nejste přihlášen jako pracovník!") + lineBreak
-                           + tr("Opravdu chcete ukončit tuto údržbu?")))
+        && !prompt.confirm(m_variant.notWorker))
         return Outcome::Stopped;
     if (!locate(record)) {
-        prompt.warning(tr("Údržba nenalezena!"));
+        prompt.warning(m_variant.notFound);
         return Outcome::Stopped;
     }
-    if (m_installationA) {
+    if (m_variant.checks) {
+        if (const std::optional<Outcome> stop = m_variant.checks(record))
+            return *stop;
+    } else if (m_installationA) {
         EndChecks checks(modules, prompt, m_context.clock);
         if (db.scalar(u"SELECT PovUkony FROM Param"_s).toBool() && !checks.tasks(record))
             return Outcome::TasksMissing;
@@ -125,9 +139,8 @@ MultiDayEnd::Outcome MultiDayEnd::run(const RecordKey &record, quint32 worker)
                                : QString::number(row.worker));
     }
     if (!others.isEmpty()) {
-        if (!prompt.confirm(tr("Opravdu chcete ukončit tuto údržbu?") + lineBreak
-                            + tr("Na údržbě jsou přihlášeni další pracovníci:") + others.join(u';')
-                            + lineBreak
+        if (!prompt.confirm(m_variant.endQuestion + lineBreak + m_variant.othersLine
+                            + others.join(u';') + lineBreak
                             + tr("Pokud odpovíte NE, bude ukončena pouze příp. vaše započatá "
                                  "práce."))) {
             if (!mine)
@@ -141,7 +154,7 @@ MultiDayEnd::Outcome MultiDayEnd::run(const RecordKey &record, quint32 worker)
             });
             return closed ? Outcome::OwnRowClosed : Outcome::Stopped;
         }
-    } else if (mine && !prompt.confirm(tr("Opravdu chcete ukončit tuto údržbu?"))) {
+    } else if (mine && !prompt.confirm(m_variant.endQuestion)) {
         return Outcome::Stopped;
     }
     // "Transakce je již jednou spuštěna! Zkuste znovu."
@@ -153,7 +166,7 @@ MultiDayEnd::Outcome MultiDayEnd::run(const RecordKey &record, quint32 worker)
         // Lifting the read-only mode opens the tables again: the record is found anew.
         const core::data::ReadOnlyLift lift(m_context.readOnly);
         if (!locate(record)) {
-            prompt.warning(tr("Údržba nenalezena!"));
+            prompt.warning(m_variant.notFound);
             return Outcome::Stopped;
         }
         run.now = rows.now();
@@ -176,6 +189,12 @@ MultiDayEnd::Outcome MultiDayEnd::run(const RecordKey &record, quint32 worker)
     if (outcome != Outcome::Finished)
         return outcome;
     core::data::runShowingErrors(&prompt, [&] { run.issue->afterCommit(); });
+    if (m_variant.afterCommit)
+        m_variant.afterCommit(record);
+    if (!m_variant.finished.isEmpty()) {
+        prompt.message(m_variant.finished, core::Prompt::Icon::Information);
+        return Outcome::Finished;
+    }
     prompt.message(run.report > 0 ? tr("Údržba ukončena a hlášení č.") + QString::number(run.report)
                            + tr(" vyřízeno.")
                                   : tr("Údržba ukončena."),
@@ -200,6 +219,8 @@ MultiDayEnd::Outcome MultiDayEnd::write(Run &run)
         const qint64 number = run.issue->post();
         enter(Record);
         completeRecord(run, number);
+        if (m_variant.completing)
+            m_variant.completing(run.key);
         enter(ReportMaterial);
         reportMaterial(run);
         enter(Report);
@@ -257,7 +278,7 @@ void MultiDayEnd::completeRecord(Run &run, qint64 issueNumber)
     QSqlQuery header = db.exec(u"SELECT Datum, Zacatek, SklDokl FROM Udrzby WHERE "_s + recordWhere,
                                run.key.values());
     if (!header.next())
-        throw core::data::DatasetError(tr("Údržba nenalezena!"));
+        throw core::data::DatasetError(m_variant.notFound);
     QDateTime start(header.value(0).toDateTime().date(),
                     header.value(1).isNull() ? QTime(0, 0) : header.value(1).toTime());
     if (earliest)
@@ -318,8 +339,9 @@ void MultiDayEnd::resolveReport(Run &run)
 
     auto &dm = m_context.modules->get<core::modules::TDM>();
     // The machine's flags count this report as still unresolved.
-    core::modules::tdmdiag::MachineStopFlags(m_context.modules->get<core::modules::TDMdiag>())
-        .RefreshStavuStroje(machine, stop, warning, false, false);
+    if (m_variant.refreshesMachine)
+        core::modules::tdmdiag::MachineStopFlags(m_context.modules->get<core::modules::TDMdiag>())
+            .RefreshStavuStroje(machine, stop, warning, false, false);
     const QString fullName =
         db.scalar(u"SELECT CELEJMENO FROM Uis WHERE KODUIS = ?"_s, {dm.loggedUserCode()})
             .toString();

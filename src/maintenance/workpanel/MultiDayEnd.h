@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace core {
 struct AppContext;
@@ -35,16 +36,35 @@ public:
     // How a run ended; the panel acts on the ones that ask for the register.
     enum class Outcome {
         Finished,
-        Stopped,       // declined, refused or failed; its message shown
-        OwnRowClosed,  // the others work on: only the caller's stretch closed
-        NoteWanted,    // the user wants to add a note in the register first
-        TasksMissing,  // the register should show the record's tasks
-        FieldsMissing, // the register should show the record
+        Stopped,        // declined, refused or failed; its message shown
+        OwnRowClosed,   // the others work on: only the caller's stretch closed
+        NoteWanted,     // the user wants to add a note in the register first
+        TasksMissing,   // the register should show the record's tasks
+        FieldsMissing,  // the register should show the record
+        MaterialWanted, // the register should show the record's material
     };
+
+    // What another panel's end does differently: its texts, its own checks
+    // in place of the installation's, what it adds to the record inside the
+    // transaction and what it writes after the commit.
+    struct Variant
+    {
+        QString notFound;    // the record is gone
+        QString notWorker;   // installation A: the caller has no row on it
+        QString endQuestion; // "really end?"
+        QString othersLine;  // the line before the other workers' names
+        QString finished;    // the closing message; empty: the report's number
+        // The resolved report's machine flags counted again.
+        bool refreshesMachine = true;
+        std::function<std::optional<Outcome>(const RecordKey &)> checks;
+        std::function<void(const RecordKey &)> completing;
+        std::function<void(const RecordKey &)> afterCommit;
+    };
+    static Variant multiDay();
 
     // installationA: the worker check and the checks before the end, and no
     // note question.
-    MultiDayEnd(core::AppContext &context, bool installationA);
+    MultiDayEnd(core::AppContext &context, bool installationA, Variant variant = multiDay());
 
     // Told each step as it starts (tests make a step fail).
     void setStepHook(std::function<void(Step)> hook) { m_stepHook = std::move(hook); }
@@ -67,6 +87,7 @@ private:
 
     core::AppContext &m_context;
     bool m_installationA;
+    Variant m_variant;
     std::function<void(Step)> m_stepHook;
 };
 

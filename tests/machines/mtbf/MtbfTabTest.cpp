@@ -2,7 +2,8 @@
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMdiag.h"
-#include "machines/forms/DowntimeChoiceDialog.h"
+#include "machines/forms/TfrmUdrSprostojem.h"
+#include "Screenshot.h"
 #include "machines/forms/DowntimeGridTools.h"
 #include "machines/forms/FailureRecountBox.h"
 #include "machines/forms/MtbfTab.h"
@@ -10,6 +11,7 @@
 #include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
+#include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -201,23 +203,50 @@ TEST_P(MtbfTabTest, DowntimeFromRecordedMaintenanceThroughTheTickedList)
                {u"DruhUdrzby"_s, u"R1"_s},
                {u"ProfPC"_s, 1},
                {u"Datum"_s, QDateTime(QDate(2025, 5, 10), QTime(0, 0))},
-               {u"DatZacatekP"_s, QDateTime(QDate(2025, 5, 10), QTime(0, 0))},
                {u"ZacatekP"_s, QTime(22, 0)},
                {u"DatKonecP"_s, QDateTime(QDate(2025, 5, 12), QTime(0, 0))},
                {u"KonecP"_s, QTime(6, 0)},
                {u"Prostoj"_s, 32.0},
                {u"TypProstoje"_s, u"P"_s}});
+    // A negative downtime shows red; it is left unticked here.
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"M1"_s},
+               {u"NazevStroje"_s, u"Lis"_s},
+               {u"DruhUdrzby"_s, u"R1"_s},
+               {u"ProfPC"_s, 2},
+               {u"Datum"_s, QDateTime(QDate(2025, 5, 20), QTime(0, 0))},
+               {u"DatZacatekP"_s, QDateTime(QDate(2025, 5, 19), QTime(0, 0))},
+               {u"ZacatekP"_s, QTime(8, 0)},
+               {u"Prostoj"_s, -2.0}});
     whenModalShows([](QWidget &screen) {
-        auto *choice = qobject_cast<machines::DowntimeChoiceDialog *>(&screen);
+        auto *choice = qobject_cast<machines::TfrmUdrSprostojem *>(&screen);
         ASSERT_TRUE(choice);
         EXPECT_EQ(choice->windowTitle(), u"Zapsané údržby s prostojem"_s);
-        choice->findChild<QPushButton *>(u"btnOznacitVse"_s)->click();
+        core::data::TableDataset &list = choice->tblUdrzby();
+        ASSERT_EQ(list.recordCount(), 2);
+        EXPECT_EQ(list[u"ProfPC"_s].asInt(), 2) << "shown on the last row";
+        const QModelIndex negative = choice->grid()->model()->index(1, 0);
+        EXPECT_EQ(negative.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+        EXPECT_TRUE(list[u"JePoruchaLookUp"_s].isNull()) << "no downtime type";
+        shelltest::saveScreenshot(*choice, u"downtime-selection"_s);
+        // The fill takes the record's date where a downtime date is empty only.
+        choice->findChild<QPushButton *>(u"LMDButton38"_s)->click();
+        EXPECT_EQ(list[u"DatZacatekP"_s].asDateTime().date(), QDate(2025, 5, 19));
+        EXPECT_EQ(list[u"DatKonecP"_s].asDateTime().date(), QDate(2025, 5, 20));
+        list.first();
+        EXPECT_EQ(list[u"DatZacatekP"_s].asDateTime().date(), QDate(2025, 5, 10));
+        EXPECT_EQ(list[u"DatKonecP"_s].asDateTime().date(), QDate(2025, 5, 12));
+        choice->findChild<QPushButton *>(u"lOznac"_s)->click();
+        choice->findChild<QPushButton *>(u"lOdznac"_s)->click();
+        EXPECT_TRUE(choice->chosen().empty());
+        choice->grid()->SelectedRows().toggle(list.bookmark());
         choice->findChild<QPushButton *>(u"btnOK"_s)->click();
     });
     prompt.clear();
     prompt.queueAnswer(Answer::Yes);
     click(*tab, u"LMDButton38"_s);
-    EXPECT_EQ(prompt.texts(), QStringList{u"Opravdu naplnit prostoje vybraných údržeb?"_s});
+    EXPECT_EQ(prompt.texts(),
+              (QStringList{u"Hotovo"_s, u"Opravdu naplnit prostoje vybraných údržeb?"_s}));
     EXPECT_EQ(rows(u"StrSledPro"_s, u"M1"_s), 3);
     EXPECT_EQ(diag().fftStrSledPro.recordCount(), 3) << "the list read again";
 }

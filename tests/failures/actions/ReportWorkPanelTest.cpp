@@ -1,0 +1,322 @@
+#include "ReportRegisterFixture.h"
+#include "Screenshot.h"
+
+#include "core/data/DatasetError.h"
+#include "core/data/TableDataset.h"
+#include "failures/forms/TfrmHlaseni.h"
+#include "failures/forms/TfrmHlaseniPanel2.h"
+#include "shell/Shell.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace Qt::StringLiterals;
+using Answer = core::Prompt::Answer;
+using failures::TfrmHlaseni;
+
+namespace {
+
+// "Zápis opravy" on the register's report 1 of P-7: the worker Jan Novák
+// (100) is the logged user's; the personal repair kind "OSOBNI" is a repair.
+class ReportWorkPanelTest : public failuretest::ReportRegisterTest
+{
+protected:
+    void SetUp() override
+    {
+        ReportRegisterTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db().exec(u"UPDATE Param SET AdrKod = ?, KopieDoPozn = ?"_s, {u"X1"_s, true});
+        context->modules->context().registry = registry.get();
+        db().exec(u"UPDATE Rights SET HlasZapOpr = ?, mniUdrzba = ? WHERE TYPUIS = 1"_s,
+                  {true, true});
+        insertRow(u"Pracovnici"_s,
+                  {{u"OsobniCislo"_s, 100},
+                   {u"Jmeno"_s, u"Jan"_s},
+                   {u"Prijmeni"_s, u"Novák"_s},
+                   {u"HodSazba"_s, 300}});
+        db().exec(u"UPDATE Uis SET OsCis = 100 WHERE KODUIS = 1"_s);
+        kind(u"OSOBNI"_s);
+        kind(u"VYMENA"_s);
+        kind(u"SERIZENI"_s);
+        db().exec(u"DELETE FROM UisParam WHERE KodUIS = 1"_s);
+        insertRow(u"UisParam"_s, {{u"KodUIS"_s, 1}, {u"ImplOsOpr"_s, u"OSOBNI"_s}});
+        report(1, {{u"Popis"_s, u"Pila drhne"_s}});
+        clock.set(QDateTime(QDate(2025, 3, 10), QTime(8, 30)));
+    }
+    void kind(const QString &name)
+    {
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, name},
+                   {u"TypUdr"_s, u"Oprava"_s},
+                   {u"RidU"_s, u"KAL"_s},
+                   {u"Interval"_s, 0}});
+    }
+    failures::TfrmHlaseniPanel2 *openPanel()
+    {
+        TfrmHlaseni *r = openRegister(1);
+        if (!r)
+            return nullptr;
+        auto *button = r->findChild<QPushButton *>(u"btnZapisOpravyBrixom"_s);
+        if (!button)
+            return nullptr;
+        button->click();
+        return r->repairPanel();
+    }
+    static void press(QWidget &panel, const QString &name)
+    {
+        auto *button = panel.findChild<QPushButton *>(name);
+        ASSERT_TRUE(button && button->isEnabled()) << name.toStdString();
+        button->click();
+    }
+    int rows(const QString &sql, const QVariantList &values = {})
+    {
+        return db().scalar(sql, values).toInt();
+    }
+    void planned(const QString &kind, int pc, QDate day)
+    {
+        insertRow(u"Plan"_s,
+                  {{u"EvidCisloStroje"_s, u"P-7"_s},
+                   {u"Nazev"_s, u"Pila"_s},
+                   {u"DruhUdrzby"_s, kind},
+                   {u"PC"_s, pc},
+                   {u"TypUdr"_s, u"Oprava"_s},
+                   {u"JeVynech"_s, false},
+                   {u"PorHlas"_s, 1},
+                   {u"Datum"_s, QDateTime(day, QTime(0, 0))},
+                   {u"DatumP"_s, QDateTime(day, QTime(0, 0))}});
+        insertRow(u"StrojeProf"_s,
+                  {{u"EvidCislostroje"_s, u"P-7"_s},
+                   {u"IDstupneU"_s, kind},
+                   {u"TypUdr"_s, u"Oprava"_s},
+                   {u"PoslPC"_s, pc - 1},
+                   {u"Zamek"_s, true},
+                   {u"PoslUdrzba"_s, QDateTime(day, QTime(0, 0))}});
+    }
+};
+
+TEST_P(ReportWorkPanelTest, TheFirstStartMakesTheUnfinishedRepairAndStartsTheReport)
+{
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"P-7"_s},
+               {u"NazevStroje"_s, u"Pila"_s},
+               {u"DruhUdrzby"_s, u"OSOBNI"_s},
+               {u"ProfPC"_s, 2},
+               {u"Datum"_s, QDateTime(QDate(2025, 1, 5), QTime(0, 0))}});
+    failures::TfrmHlaseniPanel2 *panel = openPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isVisible());
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes); // a new unfinished repair
+    prompt.queueAnswer(Answer::No);  // stays logged
+    press(*panel, u"btnZacatekPrace"_s);
+    ASSERT_EQ(prompt.texts().size(), 2) << prompt.texts().join(u" | ").toStdString();
+    EXPECT_EQ(prompt.texts().first(), u"Chcete zapsat novou nedokončenou opravu k hlášení č.1 ?"_s);
+    EXPECT_TRUE(prompt.texts().last().startsWith(u"Oprava zapsána.\r\nJste nově veden jako "
+                                                 "pracovník opravy u hlášení č. 1 na stroji "
+                                                 "evid.č. P-7"_s))
+        << prompt.texts().last().toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM Udrzby WHERE PorHlas = 1 AND JeNP = ?"_s, {true}), 1);
+    EXPECT_EQ(db().scalar(u"SELECT CisPracPri FROM Udrzby WHERE PorHlas = 1"_s).toString(),
+              u"P-7/OSOBNI/3"_s);
+    EXPECT_EQ(db().scalar(u"SELECT Poznamka FROM Udrzby WHERE PorHlas = 1"_s).toString(),
+              u"Pila drhne"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE IDprof = 'OSOBNI' AND ProfPC = 3 AND "
+                   "OsobniCislo = 100 AND CasDo IS NULL"_s),
+              1);
+    EXPECT_EQ(db().scalar(u"SELECT KodProfs FROM UdrzbyProfs WHERE ProfPC = 3"_s).toString(),
+              u"XXX"_s)
+        << "a worker without profession on a kind without professions";
+    EXPECT_TRUE(stored(u"Odsunuto"_s).toBool());
+    EXPECT_EQ(stored(u"TypRes"_s).toString(), u"ZahPra"_s);
+    EXPECT_TRUE(stored(u"Popis"_s).toString().contains(u"[Zahájení práce]"_s));
+
+    // An interrupt closes the row; a second start in one minute is refused.
+    clock.set(QDateTime(QDate(2025, 3, 10), QTime(10, 0)));
+    prompt.clear();
+    press(*panel, u"btnPreruseniPrace"_s);
+    EXPECT_EQ(prompt.lastText(), u"Na této opravě bylo zapsáno přerušení vaší započaté práce"_s);
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT Hodiny FROM UdrzbyProfs WHERE ProfPC = 3"_s).toDouble(),
+                     1.5);
+    prompt.queueAnswer(Answer::No);
+    press(*panel, u"btnZacatekPrace"_s);
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes); // interrupt the running one
+    press(*panel, u"btnZacatekPrace"_s);
+    EXPECT_EQ(prompt.lastText(), u"Nelze, v tento čas již máte zapsanou práci!"_s)
+        << prompt.texts().join(u" | ").toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE CasDo IS NULL"_s), 0);
+}
+
+TEST_P(ReportWorkPanelTest, NoRepairIsWrittenWithoutAKnownPersonalKind)
+{
+    struct Case
+    {
+        const char *name;
+        QString kind;
+        QString message;
+    };
+    const Case cases[] = {
+        {"no personal kind", QString(), u"Osobní kód opravy není v uživ.parametrech zadán!!!"_s},
+        {"unknown kind", u"NEZNAMY"_s, u"Druh údržby nenalezen"_s},
+    };
+    failures::TfrmHlaseniPanel2 *panel = openPanel();
+    ASSERT_TRUE(panel);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"UPDATE UisParam SET ImplOsOpr = ? WHERE KodUIS = 1"_s, {c.kind});
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        press(*panel, u"btnZacatekPrace"_s);
+        EXPECT_EQ(prompt.lastText(), c.message);
+        EXPECT_FALSE(prompt.texts().join(u'|').contains(u"Oprava zapsána."_s));
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM Udrzby"_s), 0);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM UdrzbyPrac"_s), 0);
+        EXPECT_FALSE(stored(u"Odsunuto"_s).toBool());
+    }
+}
+
+TEST_P(ReportWorkPanelTest, AFailureAfterTheWorkerRowLeavesNeitherRepairNorStartedReport)
+{
+    failures::TfrmHlaseniPanel2 *panel = openPanel();
+    ASSERT_TRUE(panel);
+    panel->logic().setAfterWorkerRow([] { throw core::data::DatasetError(u"Disk je plný"_s); });
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes);
+    press(*panel, u"btnZacatekPrace"_s);
+    EXPECT_EQ(prompt.lastText(), u"Disk je plný"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM Udrzby"_s), 0);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM UdrzbyProfs"_s), 0);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM UdrzbyPrac"_s), 0);
+    EXPECT_FALSE(stored(u"Odsunuto"_s).toBool());
+    EXPECT_NE(stored(u"TypRes"_s).toString(), u"ZahPra"_s);
+}
+
+TEST_P(ReportWorkPanelTest, TwoPlannedRepairsAreChosenAndTheChosenOneLeavesThePlan)
+{
+    planned(u"VYMENA"_s, 4, QDate(2025, 3, 11));
+    planned(u"SERIZENI"_s, 2, QDate(2025, 3, 12));
+    failures::TfrmHlaseniPanel2 *panel = openPanel();
+    ASSERT_TRUE(panel);
+    prompt.clear();
+    press(*panel, u"btnZacatekPrace"_s);
+    EXPECT_EQ(prompt.lastText(),
+              u"V plánu již existují opravy [2] s daným hlášením č.1\r\n"
+              "Vyberte požadovanou opravu ze seznamu."_s);
+    ASSERT_TRUE(panel->PanelVyberOprZplanu()->isVisible());
+    shelltest::saveScreenshot(*panel->parentWidget(), u"report-work-panel-choice"_s);
+    ASSERT_EQ(panel->gridPlan()->rowCount(), 2);
+    EXPECT_EQ(panel->gridPlan()->item(1, 0)->text(), u"SERIZENI"_s);
+    panel->gridPlan()->selectRow(1);
+    prompt.clear();
+    prompt.queueAnswer(Answer::No); // stays logged
+    press(*panel->PanelVyberOprZplanu(), u"btnOK"_s);
+    EXPECT_TRUE(prompt.lastText().startsWith(
+        u"Oprava byla zapsána a vymazána z plánu i ze záložky oprav stroje."_s))
+        << prompt.lastText().toStdString();
+    EXPECT_FALSE(panel->PanelVyberOprZplanu()->isVisible());
+    EXPECT_EQ(db().scalar(u"SELECT ProfPC FROM Udrzby WHERE PorHlas = 1 AND DruhUdrzby = "
+                          "'SERIZENI'"_s)
+                  .toInt(),
+              2);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM Plan WHERE DruhUdrzby = 'SERIZENI'"_s), 0);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM StrojeProf WHERE IDstupneU = 'SERIZENI'"_s), 0);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM Plan WHERE DruhUdrzby = 'VYMENA'"_s), 1);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM StrojeProf WHERE IDstupneU = 'VYMENA'"_s), 1);
+}
+
+TEST_P(ReportWorkPanelTest, APlannedNumberBelowTheMachinesRecordsTakesTheNextOne)
+{
+    for (int pc : {5, 6})
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"P-7"_s},
+                   {u"NazevStroje"_s, u"Pila"_s},
+                   {u"DruhUdrzby"_s, u"VYMENA"_s},
+                   {u"ProfPC"_s, pc},
+                   {u"Datum"_s, QDateTime(QDate(2025, 1, pc), QTime(0, 0))}});
+    planned(u"VYMENA"_s, 4, QDate(2025, 3, 11));
+    failures::TfrmHlaseniPanel2 *panel = openPanel();
+    ASSERT_TRUE(panel);
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes); // the report already has records, finished
+    prompt.queueAnswer(Answer::Yes); // record the planned one
+    prompt.queueAnswer(Answer::No);
+    db().exec(u"UPDATE Udrzby SET PorHlas = 1"_s);
+    press(*panel, u"btnZacatekPrace"_s);
+    EXPECT_EQ(prompt.texts().value(1),
+              u"V plánu již existuje oprava [VYMENA] s daným hlášením "
+              "č.1\r\nChcete nyní provést zápis této opravy?"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC = 7 AND JeNP = ?"_s, {true}), 1);
+}
+
+TEST_P(ReportWorkPanelTest, TheGuardAndTheMarkOfTheRunningPanel)
+{
+    failures::TfrmHlaseniPanel2 *panel = openPanel();
+    ASSERT_TRUE(panel);
+    reports().edit();
+    prompt.clear();
+    press(*panel, u"btnZacatekPrace"_s);
+    EXPECT_EQ(prompt.lastText(), u"Nejprve uložte rozpracované hlášení!"_s);
+    reports().cancel();
+    bool seen = false;
+    panel->logic().setAfterWorkerRow([&] { seen = window->shell().state.PanelHlasBezi; });
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes);
+    prompt.queueAnswer(Answer::No);
+    press(*panel, u"btnZacatekPrace"_s);
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(window->shell().state.PanelHlasBezi);
+    prompt.clear();
+    press(*panel, u"btnKonecPrace"_s);
+    prompt.clear();
+    db().exec(u"UPDATE Udrzby SET JeNP = ?"_s, {false});
+    press(*panel, u"btnPreruseniPrace"_s);
+    EXPECT_EQ(prompt.lastText(), u"Žádná nedokončená oprava k hlášení č.1"_s);
+}
+
+// Installation A ends a failure ("PORUCHA") with the machine's downtime from
+// the report's time, one row a day.
+TEST_P(ReportWorkPanelTest, TheEndOfAFailureWritesOneDowntimeRowADay)
+{
+    registry->setValue(u"WorkPanel/InstallationA"_s, u"X1"_s);
+    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"Porucha"_s}, {u"Nazev"_s, u"Porucha"_s}});
+    insertRow(u"CisProstoj"_s,
+              {{u"Typ"_s, u"POR"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"JePorucha"_s, true}});
+    report(2,
+           {{u"TypHlas"_s, u"Porucha"_s}, {u"Kdy"_s, QDateTime(QDate(2025, 5, 10), QTime(20, 0))}});
+    // A row of the machine, day and start there already is not written twice.
+    insertRow(u"StrSledPro"_s,
+              {{u"EvidCisStroje"_s, u"P-7"_s},
+               {u"VyrDat"_s, QDate(2025, 5, 11)},
+               {u"CasProstOd"_s, QTime(0, 0)},
+               {u"CasProstDo"_s, QTime(23, 59, 59)},
+               {u"TypProstoje"_s, u"POR"_s}});
+    clock.set(QDateTime(QDate(2025, 5, 10), QTime(20, 30)));
+    TfrmHlaseni *r = openRegister(2);
+    ASSERT_TRUE(r);
+    r->findChild<QPushButton *>(u"btnZapisOpravyBrixom"_s)->click();
+    failures::TfrmHlaseniPanel2 *panel = r->repairPanel();
+    ASSERT_TRUE(panel);
+    prompt.clear();
+    press(*panel, u"btnZacatekPrace"_s);
+    ASSERT_EQ(rows(u"SELECT COUNT(*) FROM Udrzby WHERE PorHlas = 2"_s), 1)
+        << prompt.texts().join(u" | ").toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT TypOpr5 FROM Udrzby WHERE PorHlas = 2"_s).toString(), u"OPR"_s);
+    clock.set(QDateTime(QDate(2025, 5, 12), QTime(6, 0)));
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes); // end it
+    press(*panel, u"btnKonecPrace"_s);
+    EXPECT_EQ(prompt.lastText(), u"Oprava ukončena a hlášení vyřízeno"_s)
+        << prompt.texts().join(u" | ").toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT TypProstoje FROM Udrzby WHERE PorHlas = 2"_s).toString(),
+              u"POR"_s);
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT Prostoj FROM Udrzby WHERE PorHlas = 2"_s).toDouble(),
+                     34.0);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM StrSledPro WHERE EvidCisStroje = 'P-7'"_s), 3);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM StrSledPro WHERE PorHlas = 2"_s), 2);
+    EXPECT_TRUE(stored(u"Vyrizeno"_s, 2).toBool());
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(ReportWorkPanelTest);
+
+} // namespace
