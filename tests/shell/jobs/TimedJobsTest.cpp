@@ -111,12 +111,9 @@ TEST_P(TimedJobsTest, TheSynchronisationRunsOnlyWhereItsUserIsLoggedIn)
         QVariant user;
         int minutes;
     } cases[] = {
-        {"this user", true, 15, 5, 15},
-        {"once a day", true, 1440, 5, 1440},
-        {"switched off", false, 15, 5, 0},
-        {"no user", true, 15, QVariant(), 0},
-        {"another user", true, 15, 6, 0},
-        {"no interval", true, 0, 5, 0},
+        {"this user", true, 15, 5, 15},    {"once a day", true, 1440, 5, 1440},
+        {"switched off", false, 15, 5, 0}, {"no user", true, 15, QVariant(), 0},
+        {"another user", true, 15, 6, 0},  {"no interval", true, 0, 5, 0},
     };
     db().exec(u"INSERT INTO LUDROWparam (AutoStart) VALUES (?)"_s, {false});
     for (const Case &c : cases) {
