@@ -5,6 +5,7 @@
 #include "core/data/DataModules.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
+#include "failures/sync/ExchangeTable.h"
 #include "failures/sync/ExternalDatabase.h"
 #include "failures/sync/SyncRun.h"
 #include "ui/forms/ScreenServices.h"
@@ -23,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -145,6 +147,13 @@ TfrmBrenta::TfrmBrenta(core::AppContext &context, std::shared_ptr<sync::SyncRun>
     connection->addRow(u"User"_s, m_user);
     connection->addRow(u"Password"_s, m_password);
     connection->addRow(u"Port"_s, m_port);
+    m_table = edit(u"eTableName"_s);
+    m_table->setText(context.registry.value(tableNameKey).toString());
+    m_table->setPlaceholderText(sync::ExchangeTable::defaultTable);
+    connection->addRow(tr("Table:"), m_table);
+    const bool exchange = m_sync.mode && m_sync.mode() == sync::SyncRun::Mode::ExchangeTable;
+    m_table->setVisible(exchange);
+    connection->labelForField(m_table)->setVisible(exchange);
     auto *test = new QPushButton(tr("Test"), first);
     test->setObjectName(u"Button2"_s);
     connection->addRow(QString(), test);
@@ -196,6 +205,8 @@ TfrmBrenta::TfrmBrenta(core::AppContext &context, std::shared_ptr<sync::SyncRun>
         });
     connect(m_interval, &QSpinBox::valueChanged, this, &TfrmBrenta::save);
     connect(m_port, &QSpinBox::valueChanged, this, &TfrmBrenta::save);
+    connect(m_table, &QLineEdit::editingFinished, this,
+            [this] { m_context.registry.setValue(tableNameKey, m_table->text().trimmed()); });
     for (QLineEdit *line : {m_driver, m_host, m_database, m_user, m_password})
         connect(line, &QLineEdit::editingFinished, this, &TfrmBrenta::save);
     connect(m_running, &QPushButton::clicked, this, &TfrmBrenta::releaseClick);
@@ -334,7 +345,21 @@ void TfrmBrenta::showOutsideRows(const sync::SyncSettings &settings)
         if (!m_outside->open())
             return;
     }
-    m_rows->setQuery(u"SELECT * FROM EXP_FAILURES ORDER BY ID"_s, m_outside->database());
+    if (m_sync.mode && m_sync.mode() == sync::SyncRun::Mode::ExchangeTable) {
+        // The exchange table's name goes into the statement as it stands.
+        try {
+            sync::ExchangeTable(m_context.connection, m_outside->database(), m_table->text());
+        } catch (const std::exception &) {
+            return;
+        }
+        const QString table = m_table->text().trimmed().isEmpty()
+            ? sync::ExchangeTable::defaultTable
+            : m_table->text().trimmed();
+        m_rows->setQuery(u"SELECT * FROM "_s + table, m_outside->database());
+        m_tabs->setTabText(1, table);
+    } else {
+        m_rows->setQuery(u"SELECT * FROM EXP_FAILURES ORDER BY ID"_s, m_outside->database());
+    }
     while (m_rows->canFetchMore())
         m_rows->fetchMore();
     m_tabs->setCurrentWidget(m_grid);

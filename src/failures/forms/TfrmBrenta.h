@@ -36,6 +36,9 @@ class TfrmBrenta : public QWidget
     Q_OBJECT
 
 public:
+    // The exchange table's name, kept per workstation.
+    static inline const QString tableNameKey = QStringLiteral("TfrmBrenta/TableName");
+
     // The window keeps the run it shows: the run outlives it.
     TfrmBrenta(core::AppContext &context, std::shared_ptr<sync::SyncRun> run,
                QWidget *parent = nullptr);
@@ -85,6 +88,7 @@ private:
     QLineEdit *m_user = nullptr;
     QLineEdit *m_password = nullptr;
     QSpinBox *m_port = nullptr;
+    QLineEdit *m_table = nullptr;
     QPlainTextEdit *m_history = nullptr;
     QPushButton *m_running = nullptr;
     QPushButton *m_run = nullptr;

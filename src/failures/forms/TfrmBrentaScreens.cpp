@@ -25,6 +25,7 @@ namespace {
 
 const QString formName = QStringLiteral("TfrmBrenta");
 const QString timerRun = QStringLiteral("TfrmBrentaAuto");
+const QString exchangeInstallations = QStringLiteral("Synchronisation/ExchangeTableInstallations");
 
 // The one run (its flag guards the button and the timer alike) and the one
 // window over it.
@@ -49,6 +50,22 @@ struct Synchronisation
                 context.connection
                     .scalar(u"SELECT ImplOsOpr FROM UisParam WHERE KodUIS = ?"_s, {code})
                     .toString()};
+        };
+        // The installations of the exchange table, by their codes
+        // (Param.AdrKod) in the workstation's settings.
+        run->mode = [&context] {
+            const QString installation =
+                context.connection.scalar(u"SELECT AdrKod FROM Param"_s).toString().trimmed();
+            const QStringList codes = context.registry.value(exchangeInstallations)
+                                          .toString()
+                                          .split(u',', Qt::SkipEmptyParts);
+            for (const QString &code : codes)
+                if (!installation.isEmpty() && code.trimmed() == installation)
+                    return sync::SyncRun::Mode::ExchangeTable;
+            return sync::SyncRun::Mode::Mes;
+        };
+        run->exchangeTable = [&context] {
+            return context.registry.value(TfrmBrenta::tableNameKey).toString();
         };
     }
 

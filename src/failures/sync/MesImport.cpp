@@ -6,6 +6,7 @@
 #include "core/db/SaveScope.h"
 #include "core/schema/SqlNames.h"
 #include "failures/sync/MesRepairWriter.h"
+#include "failures/sync/OutsideReport.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -217,45 +218,28 @@ qint64 MesImport::writeReport(const Row &row, const QList<qint64> &workers) cons
     if (row.failureTime.isNull() || row.createdOn.isNull() || !failed.isValid()
         || !created.isValid())
         throw core::data::DatasetError(tr("Čas poruchy nebo opravy chybí."));
-    QSqlQuery machine = m_connection.exec(
-        u"SELECT JineEvidCislo, BodOdstavky, NaklStredisko, Umisteni, JeNastroj, Utvar, Typ1, "
-        u"Typ2, Typ3, Typ4, Riziko, Nazev, SkMod, ZodOsobaSafety FROM Stroje WHERE EvidCislo = "
-        u"?"_s,
-        {row.machine});
-    if (!machine.next())
-        throw core::data::DatasetError(tr("Stroj č. %1 v Velmarisu neexistuje.").arg(row.machine));
     const QString description = row.description.isNull()
         ? QString(u"IDalarmu: "_s + row.idText())
         : QString(u"IDalarmu "_s + row.idText() + u" : "_s + row.description.toString());
     const QString who = author(workers);
     const double repairHours = double(failed.secsTo(created)) / 3600.0;
-    const QString skMod = machine.value(12).toString();
-    const qint64 safety = machine.value(13).toLongLong();
-    QVariantList values{
-        row.id,      row.machine,
-        description, withoutLineBreaks(description.left(shortTextWidth)).left(shortTextWidth),
-        row.type(),  who,
-        failed,      failed};
-    for (int i = 0; i < 12; ++i)
-        values.append(machine.value(i));
-    values << (skMod.isEmpty() ? QVariant() : QVariant(skMod))
-           << (safety != 0 ? QVariant(safety) : QVariant()) << true << false << who << created
-           << created << repairHours << repairHours;
-    QSqlQuery inserted = m_connection.exec(
-        u"INSERT INTO Hlaseni (IDalarmu, EvidCislo, Popis, ZkratkaHlas, TypHlas, Kdo, Kdy, "
-        u"ProstojOd, JineEvidCislo, BodOdstavky, NaklStredisko, Umisteni, JeNastroj, Utvar, Typ1, "
-        u"Typ2, Typ3, Typ4, Riziko, Nazev, SkMod, ZodOsobaSafety, Vyrizeno, Odsunuto, KdoVyr, "
-        u"KdyVyr, Dat1Reakce, ReDoba, DobaStart) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        u"?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING "_s
-            + core::schema::sqlnames::rowId,
-        values);
-    inserted.next();
-    const QVariant identity = inserted.value(0);
-    inserted.finish();
-    return m_connection
-        .scalar(u"SELECT PorHlas FROM Hlaseni WHERE "_s + core::schema::sqlnames::rowId + u" = ?"_s,
-                {identity})
-        .toLongLong();
+    return insertOutsideReport(
+        m_connection, row.machine,
+        {{u"IDalarmu"_s, row.id},
+         {u"Popis"_s, description},
+         {u"ZkratkaHlas"_s,
+          withoutLineBreaks(description.left(shortTextWidth)).left(shortTextWidth)},
+         {u"TypHlas"_s, row.type()},
+         {u"Kdo"_s, who},
+         {u"Kdy"_s, failed},
+         {u"ProstojOd"_s, failed},
+         {u"Vyrizeno"_s, true},
+         {u"Odsunuto"_s, false},
+         {u"KdoVyr"_s, who},
+         {u"KdyVyr"_s, created},
+         {u"Dat1Reakce"_s, created},
+         {u"ReDoba"_s, repairHours},
+         {u"DobaStart"_s, repairHours}});
 }
 
 } // namespace failures::sync

@@ -1,6 +1,7 @@
 #include "failures/sync/SyncRun.h"
 
 #include "core/app/Clock.h"
+#include "failures/sync/ExchangeTable.h"
 #include "failures/sync/ExternalDatabase.h"
 #include "failures/sync/SyncMessage.h"
 
@@ -43,14 +44,18 @@ void SyncRun::release()
     setRunning(false);
 }
 
-void SyncRun::tell(const SyncSettings &settings, const User &user, const QStringList &lines)
+void SyncRun::tell(const SyncSettings &settings, const User &user, Mode mode,
+                   const QStringList &lines)
 {
     if (lines.isEmpty())
         return;
     m_history.append(lines);
+    const bool exchange = mode == Mode::ExchangeTable;
     SyncMessage(m_connection, user.code)
         .send(settings.recipients,
-              {tr("Chyba Importu Kalmer!!!"), lines.join(u"\r\n"_s), u"KALMER"_s}, m_clock.now());
+              {exchange ? tr("Chyba Importu DAQIS!!!") : tr("Chyba Importu Kalmer!!!"),
+               lines.join(u"\r\n"_s), exchange ? u"DAQIS"_s : u"KALMER"_s},
+              m_clock.now());
 }
 
 SyncRun::Report SyncRun::run()
@@ -63,6 +68,7 @@ SyncRun::Report SyncRun::run()
 
     const User who = user ? user() : User{};
     const SyncSettings settings = m_settings.load();
+    const Mode chosen = mode ? mode() : Mode::Mes;
     m_history.append(
         {u"=== Import "_s + timeText(m_clock.now()) + u" ("_s + who.login + u")"_s + rule});
     try {
@@ -72,6 +78,15 @@ SyncRun::Report SyncRun::run()
             report.error = outside.error();
             m_history.append({u"!!! "_s + timeText(m_clock.now()) + u" Connecting fail ...! ["_s
                               + outside.error() + u"]"_s});
+            return report;
+        }
+        if (chosen == Mode::ExchangeTable) {
+            ExchangeTable table(m_connection, outside.database(),
+                                exchangeTable ? exchangeTable() : QString());
+            report.outcome.lines = table.run(m_clock.now());
+            report.result = Result::Done;
+            tell(settings, who, chosen, report.outcome.lines);
+            m_history.countRun();
             return report;
         }
         MesImport import(m_connection, m_modules(), outside.database(),
@@ -86,14 +101,14 @@ SyncRun::Report SyncRun::run()
             m_history.append(lines);
             return report;
         }
-        tell(settings, who, report.outcome.lines);
+        tell(settings, who, chosen, report.outcome.lines);
     } catch (const std::exception &error) {
         report.result = Result::Failed;
         report.error = QString::fromUtf8(error.what());
         const QStringList lines{u"!!! "_s + timeText(m_clock.now()) + u" "_s
                                 + tr("Synchronizace skončila chybou: %1").arg(report.error)};
         try {
-            tell(settings, who, report.outcome.lines + lines);
+            tell(settings, who, chosen, report.outcome.lines + lines);
         } catch (const std::exception &) {
             // The history is in our own database: when that fails too,
             // the caller shows the error.

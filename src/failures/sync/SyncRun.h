@@ -35,6 +35,11 @@ public:
         QString login;
         QString repairKind;
     };
+    // The installation's mode.
+    enum class Mode {
+        Mes,           // the MES table EXP_FAILURES
+        ExchangeTable, // the two-way exchange table
+    };
     enum class Result {
         Ignored,       // another run was running
         ConnectFailed, // the outside database did not open
@@ -56,6 +61,10 @@ public:
 
     // The user a run works for (asked at every run, a re-login changes it).
     std::function<User()> user;
+    // The mode of the installation, asked at every run (MES without it).
+    std::function<Mode()> mode;
+    // The exchange table's name on this workstation (its default when empty).
+    std::function<QString()> exchangeTable;
     // Called before each outside row, with the share done in percent.
     std::function<void(int)> progress;
     // Told when a run starts and ends (the window's blinking label).
@@ -78,7 +87,7 @@ public:
 
 private:
     void setRunning(bool running);
-    void tell(const SyncSettings &settings, const User &user, const QStringList &lines);
+    void tell(const SyncSettings &settings, const User &user, Mode mode, const QStringList &lines);
 
     core::db::Connection &m_connection;
     Modules m_modules;

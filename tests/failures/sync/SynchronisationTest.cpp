@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "failures/forms/TfrmBrenta.h"
+#include "failures/sync/ExchangeTable.h"
 #include "failures/sync/MesImport.h"
 #include "failures/sync/MesRepairWriter.h"
 
@@ -341,6 +342,88 @@ TEST_P(SynchronisationTest, ASecondClickDuringARunIsIgnored)
     EXPECT_EQ(form->historyMemo()->toPlainText().count(u"=== Import "_s), 1);
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM Udrzby"_s).toInt(), 3);
     form->close();
+}
+
+// On an installation of the exchange table: tags become open reports and
+// hear of them back.
+TEST_P(SynchronisationTest, TheExchangeTableHandsTagsOverBothWays)
+{
+    db().exec(u"UPDATE Param SET AdrKod = 'SLV'"_s);
+    registry->setValue(u"Synchronisation/ExchangeTableInstallations"_s, u"ABC,SLV"_s);
+    outside(u"CREATE TABLE ETAG_DAQIS_VELMARIS (ETAG_CODE TEXT, ETAG_STATE TEXT, MACHP TEXT, "
+            u"ABNORMALITY TEXT, DESCRIPTION TEXT, USER_CREATE TEXT, DATE_CREATED TEXT, "
+            u"VELMARIS_CODE TEXT, VELMARIS_DATE TEXT, VELMARIS_STATE TEXT, VELMARIS_USER TEXT)"_s);
+    const auto tag = [&](const QString &code, const QString &machine) {
+        outside(u"INSERT INTO ETAG_DAQIS_VELMARIS (ETAG_CODE, ETAG_STATE, MACHP, ABNORMALITY, "
+                u"DESCRIPTION, USER_CREATE, DATE_CREATED) VALUES (?, 'CREATED', ?, 'Únik', "
+                u"'Kape olej', 'Jana Správcová', '2025-01-02T07:00:00')"_s,
+                {code, machine});
+    };
+    const auto row = [&](const QString &code) {
+        QSqlQuery query = outside(u"SELECT ETAG_STATE, VELMARIS_CODE, VELMARIS_STATE, "
+                                  u"VELMARIS_USER FROM ETAG_DAQIS_VELMARIS WHERE ETAG_CODE = ?"_s,
+                                  {code});
+        return query.next() ? QStringList{query.value(0).toString(), query.value(1).toString(),
+                                          query.value(2).toString(), query.value(3).toString()}
+                            : QStringList{};
+    };
+    tag(u"T-1"_s, u"L-01"_s);
+    tag(u"T-2"_s, u"X-99"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    runByHand(*form);
+    const QString porHlas = value(u"SELECT PorHlas FROM Hlaseni WHERE Zdroj = 'T-1'"_s).toString();
+    ASSERT_FALSE(porHlas.isEmpty());
+    EXPECT_EQ(row(u"T-1"_s), (QStringList{u"CHANGED"_s, porHlas, u"Zalozeno"_s, u""_s}));
+    EXPECT_EQ(value(u"SELECT Kdo FROM Hlaseni"_s).toString(), u"MASTER"_s);
+    EXPECT_FALSE(value(u"SELECT Vyrizeno FROM Hlaseni"_s).toBool());
+    EXPECT_EQ(row(u"T-2"_s).value(0), u"CREATED"_s);
+    EXPECT_TRUE(form->historyMemo()->toPlainText().contains(
+        u"ETAG_CODE:T-2 nebyl přijat! Stroj č. (X-99) neexistuje v Velmarisu!!!"_s));
+
+    // The same tag again gets no second report; the failed one is tried again.
+    tag(u"T-1"_s, u"L-01"_s);
+    outside(u"UPDATE ETAG_DAQIS_VELMARIS SET ETAG_STATE = 'SAVED' WHERE ETAG_STATE = 'CHANGED'"_s);
+    runByHand(*form);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Hlaseni"_s).toInt(), 1);
+    EXPECT_EQ(form->historyMemo()->toPlainText().count(u"ETAG_CODE:T-2 nebyl"_s), 2);
+
+    // Resolved: told once, then deleted when DAQIS has saved it.
+    db().exec(u"UPDATE Hlaseni SET Vyrizeno = ?, KdoVyr = 'MASTER', KdyVyr = ?"_s,
+              {true, clock.now()});
+    outside(u"UPDATE ETAG_DAQIS_VELMARIS SET ETAG_STATE = 'SAVED' WHERE ETAG_CODE = 'T-1'"_s);
+    runByHand(*form);
+    EXPECT_EQ(row(u"T-1"_s),
+              (QStringList{u"CHANGED"_s, porHlas, u"Vyrizeno"_s, u"Jana Správcová"_s}));
+    outside(u"UPDATE ETAG_DAQIS_VELMARIS SET ETAG_STATE = 'SAVED' WHERE ETAG_CODE = 'T-1'"_s);
+    runByHand(*form);
+    EXPECT_TRUE(row(u"T-1"_s).isEmpty());
+    EXPECT_EQ(
+        value(u"SELECT COUNT(*) FROM Message WHERE MsgObject = 'Chyba Importu DAQIS!!!'"_s).toInt(),
+        0)
+        << "nobody chosen";
+    form->close();
+}
+
+TEST(ExchangeTableStates, TheReportsStateIsToldByItsTransitions)
+{
+    using failures::sync::ExchangeTable;
+    struct Case
+    {
+        const char *told;
+        bool postponed, resolved, accepted;
+        const char *next;
+    } cases[] = {
+        {"Zalozeno", true, false, false, "Odsunuto"}, {"Zalozeno", false, true, false, "Vyrizeno"},
+        {"Odsunuto", true, true, false, "Vyrizeno"},  {"Vyrizeno", false, true, true, "Prevzato"},
+        {"Zalozeno", false, true, true, ""},          {"Odsunuto", true, false, false, ""},
+        {"Prevzato", false, true, true, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ExchangeTable::nextState(QString::fromLatin1(c.told), c.postponed, c.resolved,
+                                           c.accepted),
+                  QString::fromLatin1(c.next))
+            << c.told << c.postponed << c.resolved << c.accepted;
 }
 
 // The worker rows of a repair by calendar day.
