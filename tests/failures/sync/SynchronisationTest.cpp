@@ -265,6 +265,23 @@ TEST_P(SynchronisationTest, ARowWhoseReportExistsGetsNoSecondReportOrRepair)
     form->close();
 }
 
+TEST_P(SynchronisationTest, WithoutARepairKindNothingIsReadOrMarked)
+{
+    db().exec(u"UPDATE UisParam SET ImplOsOpr = NULL WHERE KodUIS = 1"_s);
+    addRow(1, 1, u"L-01"_s, u"EL"_s, QVariant(), u"2025-01-02T08:00:00"_s, u"2025-01-02T09:00:00"_s,
+           u"7"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    chooseUser(*form, u"MessageUIS1"_s, 1);
+    runByHand(*form);
+    EXPECT_TRUE(form->historyMemo()->toPlainText().contains(
+        u"03.01.2025 08:00:00 Osobní kód opravy není v uživ.parametrech zadán!!!"_s));
+    EXPECT_EQ(stateOf(1), 1);
+    EXPECT_EQ(count(u"Hlaseni"_s), 0);
+    EXPECT_EQ(count(u"Message"_s), 0);
+    form->close();
+}
+
 TEST_P(SynchronisationTest, AFailedConnectionIsLoggedAndTheNextRunTriesAgain)
 {
     QPointer<TfrmBrenta> form = openWindow(u"QNOSUCHDRIVER"_s);
