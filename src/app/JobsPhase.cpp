@@ -12,6 +12,7 @@
 #include "core/schema/SchemaCheck.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "core/startup/ServerClockCheck.h"
+#include "failures/forms/TfrmBrentaScreens.h"
 #include "maintenance/forms/MaintenanceScreens.h"
 #include "purchasing/forms/ApprovalScreens.h"
 #include "purchasing/forms/FollowUpScreens.h"
@@ -94,6 +95,7 @@ JobsPhase::JobsPhase(core::AppContext &context, LoginPhase &login, CurrentDataLa
             m_jobs.log().appendLine(QStringLiteral("AutoImportDG.log"), line);
         });
     stock::attachStockTaking(m_jobs.owners, context);
+    failures::attachSynchronisation(m_jobs.owners, frmMain.shell().screens);
     QObject::connect(&frmMain, &shell::TfrmMain::timersStarted, &m_jobs,
                      &shell::jobs::BackgroundJobs::start);
     QObject::connect(&frmMain, &shell::TfrmMain::timersStopped, &m_jobs,

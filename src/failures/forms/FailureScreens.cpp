@@ -12,6 +12,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "failures/aftersave/ReportEntrySteps.h"
+#include "failures/forms/TfrmBrentaScreens.h"
 #include "failures/forms/TfrmCisCin.h"
 #include "failures/forms/TfrmCisEwoKdy.h"
 #include "failures/forms/TfrmCisTypRes.h"
@@ -465,6 +466,7 @@ void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
     registerPermitRegister(shell, context, registerReportRegister(shell, context));
     registerEwoRegister(shell, context);
     registerReportPrints(screens, context);
+    registerSynchronisation(shell, context);
     // The picture store, non-modal; the start-up shows it for a user with a
     // webcam folder.
     screens.add({u"TfrmThumbnail"_s,

@@ -27,10 +27,15 @@ BackgroundJobs::BackgroundJobs(core::AppContext &context, Shell &shell, QObject 
     , m_downtimes({context, shell, owners, m_log, m_daily})
 {
     const std::pair<QTimer *, const char *> names[] = {
-        {&m_timer1, "Timer1"},         {&m_pustPlan, "PustPlan"},
-        {&m_pustInv, "PustInv"},       {&m_hlasDenniTest, "HlasDenniTest"},
-        {&m_hlasExp, "HlasExp"},       {&m_expProstoj, "ExpProstoj"},
-        {&m_hlasPellar, "HlasPellar"}, {&m_ravellaImport, "RavellaImport"},
+        {&m_timer1, "Timer1"},
+        {&m_pustPlan, "PustPlan"},
+        {&m_pustInv, "PustInv"},
+        {&m_hlasDenniTest, "HlasDenniTest"},
+        {&m_hlasExp, "HlasExp"},
+        {&m_expProstoj, "ExpProstoj"},
+        {&m_hlasPellar, "HlasPellar"},
+        {&m_ravellaImport, "RavellaImport"},
+        {&m_synchronizace, "Synchronizace"},
     };
     for (const auto &[timer, name] : names)
         timer->setObjectName(QString::fromLatin1(name));
@@ -51,6 +56,8 @@ BackgroundJobs::BackgroundJobs(core::AppContext &context, Shell &shell, QObject 
     connect(&m_hlasPellar, &QTimer::timeout, this, [this] { m_dispatched.HlasPellarTimer(); });
     connect(&m_ravellaImport, &QTimer::timeout, this,
             [this] { m_dispatched.RavellaImportTimer(); });
+    connect(&m_synchronizace, &QTimer::timeout, this,
+            [this] { m_dispatched.SynchronizaceTimer(); });
 
     owners.openMail = [this] {
         if (m_shell.screens.hasMenuItem(u"Zpravy1"_s))
@@ -86,6 +93,7 @@ void BackgroundJobs::start()
     };
     every(m_hlasExp, m_dispatched.HlasExpMinutes());
     every(m_hlasPellar, m_dispatched.HlasPellarMinutes());
+    every(m_synchronizace, m_dispatched.SynchronizaceMinutes());
 }
 
 void BackgroundJobs::stop()
@@ -98,8 +106,8 @@ void BackgroundJobs::stop()
 
 QList<QTimer *> BackgroundJobs::timers()
 {
-    return {&m_timer1,  &m_pustPlan,   &m_pustInv,    &m_hlasDenniTest,
-            &m_hlasExp, &m_expProstoj, &m_hlasPellar, &m_ravellaImport};
+    return {&m_timer1,     &m_pustPlan,   &m_pustInv,       &m_hlasDenniTest, &m_hlasExp,
+            &m_expProstoj, &m_hlasPellar, &m_ravellaImport, &m_synchronizace};
 }
 
 BackgroundJobs::Pause::Pause(BackgroundJobs &jobs)

@@ -79,6 +79,7 @@ public:
     QTimer &ExpProstoj() { return m_expProstoj; }
     QTimer &HlasPellar() { return m_hlasPellar; }
     QTimer &RavellaImport() { return m_ravellaImport; }
+    QTimer &Synchronizace() { return m_synchronizace; }
 
     PeriodicNotices &notices() { return m_notices; }
     NewReportsNotice &newReports() { return m_newReports; }
@@ -112,6 +113,7 @@ private:
     QTimer m_expProstoj;
     QTimer m_hlasPellar;
     QTimer m_ravellaImport;
+    QTimer m_synchronizace;
     QTimer *m_timerHlas = nullptr;
     QTimer *m_timerMail = nullptr;
     bool m_running = false;

@@ -8,6 +8,7 @@
 #include "shell/jobs/JobOwners.h"
 
 #include <QFileInfo>
+#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +33,17 @@ int DispatchedJobs::HlasPellarMinutes() const
         return 0;
     return std::max(
         0, core::schema::ParamRow(m_env.context.connection).value(u"InterHlasPellar"_s).toInt());
+}
+
+int DispatchedJobs::SynchronizaceMinutes() const
+{
+    const int user = m_env.shell.userCode();
+    QSqlQuery row =
+        m_env.context.connection.exec(u"SELECT AutoStart, AutoInt, AutoUIS FROM LUDROWparam"_s);
+    if (user <= 0 || !row.next() || !row.value(0).toBool() || row.value(2).toInt() != user)
+        return 0;
+    const int minutes = row.value(1).toInt();
+    return minutes >= 1 && minutes <= 1440 ? minutes : 0;
 }
 
 bool DispatchedJobs::PustInvTimer()
@@ -79,6 +91,13 @@ bool DispatchedJobs::RavellaImportTimer()
         || !QFileInfo::exists(file))
         return false;
     return m_env.log.run(u"RavellaImport"_s, m_env.owners.RavellaImport);
+}
+
+bool DispatchedJobs::SynchronizaceTimer()
+{
+    if (SynchronizaceMinutes() <= 0)
+        return false;
+    return m_env.log.run(u"Synchronizace"_s, m_env.owners.Synchronizace);
 }
 
 bool DispatchedJobs::isUser(const QString &field) const

@@ -19,6 +19,9 @@ public:
     // Minutes of the interval jobs; 0 switches the job's timer off.
     int HlasExpMinutes() const;
     int HlasPellarMinutes() const;
+    // The customer synchronisation's `AutoInt`, on the workstation of
+    // `AutoUIS` only, while `AutoStart` is set.
+    int SynchronizaceMinutes() const;
 
     // Each answers whether it called its owner.
     // 59-s tick: the automatic stock-taking at `SpustAutoInvV`, once a day.
@@ -31,6 +34,8 @@ public:
     bool HlasPellarTimer();
     // Hourly: the spare-parts import when its file exists.
     bool RavellaImportTimer();
+    // Every `SynchronizaceMinutes`: the customer synchronisation.
+    bool SynchronizaceTimer();
 
 private:
     bool isUser(const QString &field) const;

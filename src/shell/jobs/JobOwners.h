@@ -20,6 +20,7 @@ struct JobOwners
     std::function<void()> HlasExp;       // export of the failure reports
     std::function<void()> HlasPellar;    // alarm import
     std::function<void()> RavellaImport; // spare-parts import
+    std::function<void()> Synchronizace; // the customer synchronisation
     // Orders waiting for the user: whether their list shows, and showing it
     // (the approval queue answers false when it holds nothing).
     std::function<bool()> approvalQueueShown;

@@ -15,7 +15,7 @@ void JobsDatabaseTest::SetUp()
     createTables({u"Param"_s, u"Uis"_s, u"UisParam"_s, u"UiStRightFiltry"_s, u"Rights"_s,
                   u"MenuRights"_s, u"Hlaseni"_s, u"Message"_s, u"MsgTarget"_s, u"MsgGroup"_s,
                   u"MsgGroupRcp"_s, u"ZamekG"_s, u"StrSledPro"_s, u"CisProstoj"_s, u"Stroje"_s,
-                  u"Mail"_s, u"Eparam"_s});
+                  u"Mail"_s, u"Eparam"_s, u"LUDROWparam"_s});
     db().exec(
         u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (5, 'novak', 'Jan Novák', 3)"_s);
     db().exec(

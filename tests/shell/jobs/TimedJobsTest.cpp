@@ -97,6 +97,40 @@ TEST_P(TimedJobsTest, DispatchedJobsRunForTheirUserOnlyAndLogWhatFails)
     EXPECT_TRUE(calls.isEmpty());
 }
 
+// The customer synchronisation runs every AutoInt minutes on the workstation
+// of AutoUIS only, while AutoStart is set.
+TEST_P(TimedJobsTest, TheSynchronisationRunsOnlyWhereItsUserIsLoggedIn)
+{
+    int runs = 0;
+    jobs->owners.Synchronizace = [&] { ++runs; };
+    struct Case
+    {
+        const char *name;
+        bool autoStart;
+        int interval;
+        QVariant user;
+        int minutes;
+    } cases[] = {
+        {"this user", true, 15, 5, 15},    {"once a day", true, 1440, 5, 1440},
+        {"switched off", false, 15, 5, 0}, {"no user", true, 15, QVariant(), 0},
+        {"another user", true, 15, 6, 0},  {"no interval", true, 0, 5, 0},
+    };
+    db().exec(u"INSERT INTO LUDROWparam (AutoStart) VALUES (?)"_s, {false});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"UPDATE LUDROWparam SET AutoStart = ?, AutoInt = ?, AutoUIS = ?"_s,
+                  {c.autoStart, c.interval, c.user});
+        jobs->start();
+        EXPECT_EQ(jobs->Synchronizace().isActive(), c.minutes > 0);
+        if (c.minutes > 0)
+            EXPECT_EQ(jobs->Synchronizace().interval(), c.minutes * 60000);
+        runs = 0;
+        jobs->dispatched().SynchronizaceTimer();
+        EXPECT_EQ(runs, c.minutes > 0 ? 1 : 0);
+    }
+    jobs->stop();
+}
+
 // A tick while the job's own work still runs (waiting in a dialog) does nothing.
 TEST_P(TimedJobsTest, AJobNeverRunsInsideItself)
 {

@@ -441,6 +441,7 @@ TableDef tableLUDROWparam()
         int16(u"MessageUIS1"_s),
         int16(u"MessageUIS2"_s),
         int16(u"MessageUIS3"_s),
+        str(u"Driver"_s, 20).def(u"QODBC"_s),
     };
     return t;
 }

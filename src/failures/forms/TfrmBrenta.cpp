@@ -1,0 +1,410 @@
+#include "failures/forms/TfrmBrenta.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
+#include "core/db/Connection.h"
+#include "core/modules/TDM.h"
+#include "failures/sync/ExchangeTable.h"
+#include "failures/sync/ExternalDatabase.h"
+#include "failures/sync/SyncRun.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace failures {
+
+namespace {
+
+// The outside rows painted by their state: taken lime green, refused red.
+class StateColouredRows : public QSqlQueryModel
+{
+public:
+    using QSqlQueryModel::QSqlQueryModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::BackgroundRole)
+            return QSqlQueryModel::data(index, role);
+        const int column = record().indexOf(u"STATE"_s);
+        if (column < 0)
+            return {};
+        switch (QSqlQueryModel::data(this->index(index.row(), column)).toInt()) {
+        case 2: return QColor(Qt::green);
+        case 3: return QColor(Qt::red);
+        default: return {};
+        }
+    }
+};
+
+void fillUsers(QComboBox &box, core::db::Connection &connection)
+{
+    box.addItem(QString(), 0);
+    QSqlQuery users = connection.exec(u"SELECT KODUIS, JMENOUIS FROM Uis ORDER BY KODUIS"_s);
+    while (users.next())
+        box.addItem(u"%1 - %2"_s.arg(users.value(0).toInt()).arg(users.value(1).toString()),
+                    users.value(0).toInt());
+}
+
+void choose(QComboBox &box, int code)
+{
+    const int at = box.findData(code);
+    box.setCurrentIndex(at < 0 ? 0 : at);
+}
+
+} // namespace
+
+TfrmBrenta::TfrmBrenta(core::AppContext &context, std::shared_ptr<sync::SyncRun> run,
+                       QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_context(context)
+    , m_kept(std::move(run))
+    , m_sync(*m_kept)
+{
+    setObjectName(u"TfrmBrenta"_s);
+    setWindowTitle(tr("BRENTA"));
+    resize(920, 450);
+    setMinimumSize(696, 480);
+    auto *layout = new QVBoxLayout(this);
+    m_tabs = new QTabWidget(this);
+    layout->addWidget(m_tabs);
+
+    auto *first = new QWidget(m_tabs);
+    auto *firstLayout = new QVBoxLayout(first);
+    m_brenta = new QCheckBox(tr("Synchronizace BRENTA <-> QVX"), first);
+    m_brenta->setObjectName(u"DBCheckBox1"_s);
+    m_brenta->setStyleSheet(u"color: red; font-weight: bold;"_s);
+    firstLayout->addWidget(m_brenta);
+
+    auto *automatic = new QHBoxLayout;
+    m_autoStart = new QCheckBox(tr("Automaticky spouštět synchronizaci každých"), first);
+    m_autoStart->setObjectName(u"DBCheckBox6"_s);
+    automatic->addWidget(m_autoStart);
+    m_interval = new QSpinBox(first);
+    m_interval->setObjectName(u"AutoInt"_s);
+    m_interval->setRange(sync::SyncSettings::minInterval, sync::SyncSettings::maxInterval);
+    automatic->addWidget(m_interval);
+    automatic->addWidget(new QLabel(tr("min uživatelem"), first));
+    m_autoUser = new QComboBox(first);
+    m_autoUser->setObjectName(u"AutoUIS"_s);
+    fillUsers(*m_autoUser, context.connection);
+    automatic->addWidget(m_autoUser, 1);
+    firstLayout->addLayout(automatic);
+
+    auto *messages = new QGroupBox(tr("Zpráva o chybách"), first);
+    auto *messagesLayout = new QHBoxLayout(messages);
+    for (int i = 0; i < 3; ++i) {
+        messagesLayout->addWidget(new QLabel(u"Uis%1"_s.arg(i + 1), messages));
+        m_recipients[i] = new QComboBox(messages);
+        m_recipients[i]->setObjectName(u"MessageUIS%1"_s.arg(i + 1));
+        fillUsers(*m_recipients[i], context.connection);
+        messagesLayout->addWidget(m_recipients[i], 1);
+    }
+    firstLayout->addWidget(messages);
+
+    auto *connection = new QFormLayout;
+    const auto edit = [first](const QString &name) {
+        auto *line = new QLineEdit(first);
+        line->setObjectName(name);
+        return line;
+    };
+    m_driver = edit(u"Driver"_s);
+    m_host = edit(u"HostName"_s);
+    m_database = edit(u"Database"_s);
+    m_user = edit(u"User"_s);
+    m_password = edit(u"Password"_s);
+    m_password->setEchoMode(QLineEdit::Password);
+    m_port = new QSpinBox(first);
+    m_port->setObjectName(u"Port"_s);
+    m_port->setRange(0, 65535);
+    m_port->setSpecialValueText(tr("výchozí"));
+    connection->addRow(tr("Ovladač"), m_driver);
+    connection->addRow(u"HostName"_s, m_host);
+    connection->addRow(u"Database"_s, m_database);
+    connection->addRow(u"User"_s, m_user);
+    connection->addRow(u"Password"_s, m_password);
+    connection->addRow(u"Port"_s, m_port);
+    m_table = edit(u"eTableName"_s);
+    m_table->setText(context.registry.value(tableNameKey).toString());
+    m_table->setPlaceholderText(sync::ExchangeTable::defaultTable);
+    connection->addRow(tr("Table:"), m_table);
+    const bool exchange = m_sync.mode && m_sync.mode() == sync::SyncRun::Mode::ExchangeTable;
+    m_table->setVisible(exchange);
+    connection->labelForField(m_table)->setVisible(exchange);
+    auto *test = new QPushButton(tr("Test"), first);
+    test->setObjectName(u"Button2"_s);
+    connection->addRow(QString(), test);
+    firstLayout->addLayout(connection);
+
+    m_history = new QPlainTextEdit(first);
+    m_history->setObjectName(u"Memo1"_s);
+    m_history->setReadOnly(true);
+    firstLayout->addWidget(m_history, 1);
+
+    auto *buttons = new QHBoxLayout;
+    auto *clear = new QPushButton(tr("Clear"), first);
+    clear->setObjectName(u"btnClear"_s);
+    buttons->addWidget(clear);
+    m_running = new QPushButton(tr("! probíhá synchronizace !"), first);
+    m_running->setObjectName(u"JvBlinkingLabel1"_s);
+    m_running->setFlat(true);
+    m_running->setStyleSheet(u"color: red; font-weight: bold;"_s);
+    m_running->hide();
+    buttons->addWidget(m_running, 1);
+    m_run = new QPushButton(tr("Synchronizace BRENTA <-> QVX"), first);
+    m_run->setObjectName(u"btnSynch"_s);
+    m_run->setStyleSheet(u"background-color: lime;"_s);
+    buttons->addWidget(m_run);
+    firstLayout->addLayout(buttons);
+    m_tabs->addTab(first, tr("BRENTA"));
+
+    m_grid = new QTableView(m_tabs);
+    m_grid->setObjectName(u"SMDBGrid4"_s);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_rows = new StateColouredRows(this);
+    m_grid->setModel(m_rows);
+    m_tabs->addTab(m_grid, u"EXP_FAILURES"_s);
+
+    load();
+    connect(m_run, &QPushButton::clicked, this, &TfrmBrenta::btnSynchClick);
+    connect(test, &QPushButton::clicked, this, &TfrmBrenta::testClick);
+    connect(clear, &QPushButton::clicked, this, &TfrmBrenta::clearClick);
+    connect(m_brenta, &QCheckBox::toggled, this,
+            [this](bool on) { m_context.connection.exec(u"UPDATE Param SET Brenta = ?"_s, {on}); });
+    connect(m_autoStart, &QCheckBox::toggled, this, [this] {
+        save();
+        updateButtons();
+    });
+    for (QComboBox *box : {m_autoUser, m_recipients[0], m_recipients[1], m_recipients[2]})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            save();
+            updateButtons();
+        });
+    connect(m_interval, &QSpinBox::valueChanged, this, &TfrmBrenta::save);
+    connect(m_port, &QSpinBox::valueChanged, this, &TfrmBrenta::save);
+    connect(m_table, &QLineEdit::editingFinished, this,
+            [this] { m_context.registry.setValue(tableNameKey, m_table->text().trimmed()); });
+    for (QLineEdit *line : {m_driver, m_host, m_database, m_user, m_password})
+        connect(line, &QLineEdit::editingFinished, this, &TfrmBrenta::save);
+    connect(m_running, &QPushButton::clicked, this, &TfrmBrenta::releaseClick);
+    m_sync.runningChanged = [label = QPointer<QPushButton>(m_running)](bool running) {
+        if (label)
+            label->setVisible(running);
+    };
+    // The window stays live during a run; the running flag keeps a second
+    // click or tick from starting another.
+    m_sync.progress = [](int) { QCoreApplication::processEvents(); };
+    m_sync.setAutomaticStopped(false);
+}
+
+TfrmBrenta::~TfrmBrenta()
+{
+    m_sync.runningChanged = {};
+    m_sync.progress = {};
+    dropOutside();
+}
+
+void TfrmBrenta::setVariant(const QString &name)
+{
+    setWindowTitle(name);
+    m_tabs->setTabText(0, name);
+    const QString caption = tr("Synchronizace %1 <-> QVX").arg(name);
+    m_brenta->setText(caption);
+    m_run->setText(caption);
+}
+
+void TfrmBrenta::load()
+{
+    m_loading = true;
+    const sync::SyncSettings s = m_sync.settings().load();
+    m_brenta->setChecked(m_context.connection.scalar(u"SELECT Brenta FROM Param"_s).toBool());
+    m_autoStart->setChecked(s.autoStart);
+    m_interval->setValue(s.autoInterval);
+    choose(*m_autoUser, s.autoUser);
+    for (int i = 0; i < 3; ++i)
+        choose(*m_recipients[i], s.recipients[size_t(i)]);
+    m_driver->setText(s.driver);
+    m_host->setText(s.hostName);
+    m_database->setText(s.database);
+    m_user->setText(s.user);
+    m_password->setText(s.password);
+    m_port->setValue(s.port);
+    m_loading = false;
+    updateButtons();
+    showHistory();
+}
+
+void TfrmBrenta::save()
+{
+    if (m_loading)
+        return;
+    sync::SyncSettings s;
+    s.driver = m_driver->text().trimmed();
+    s.hostName = m_host->text();
+    s.database = m_database->text();
+    s.user = m_user->text();
+    s.password = m_password->text();
+    s.port = m_port->value();
+    s.autoStart = m_autoStart->isChecked();
+    s.autoInterval = m_interval->value();
+    s.autoUser = m_autoUser->currentData().toInt();
+    for (int i = 0; i < 3; ++i)
+        s.recipients[size_t(i)] = m_recipients[i]->currentData().toInt();
+    m_sync.settings().save(s);
+}
+
+void TfrmBrenta::updateButtons()
+{
+    // With automatic runs set, only the timer runs: the button is off on
+    // every workstation.
+    m_run->setEnabled(!(m_autoStart->isChecked() && m_interval->value() > 0
+                        && m_autoUser->currentData().toInt() > 0));
+}
+
+void TfrmBrenta::showHistory()
+{
+    m_history->setPlainText(m_sync.history().text());
+    m_history->moveCursor(QTextCursor::End);
+    m_history->verticalScrollBar()->setValue(m_history->verticalScrollBar()->maximum());
+}
+
+void TfrmBrenta::btnSynchClick()
+{
+    if (m_sync.running() || !m_run->isEnabled())
+        return;
+    save();
+    if (!m_autoStart->isChecked() && !m_context.prompt.confirm(tr("Chcete opravdu spustit?")))
+        return;
+    const sync::SyncRun::Report report = m_sync.run();
+    showHistory();
+    using Result = sync::SyncRun::Result;
+    switch (report.result) {
+    case Result::Ignored: return;
+    case Result::ConnectFailed:
+        m_context.prompt.warning(tr("Connecting fail ...!") + u"\n"_s + report.error);
+        return;
+    case Result::Failed: m_context.prompt.error(report.error); return;
+    case Result::Done:
+        showOutsideRows(m_sync.settings().load());
+        m_context.prompt.message(tr("Hotovo!"));
+        return;
+    }
+}
+
+void TfrmBrenta::runFromTimer()
+{
+    if (m_sync.running())
+        return;
+    m_sync.run();
+    showHistory();
+}
+
+void TfrmBrenta::testClick()
+{
+    save();
+    const sync::SyncSettings settings = m_sync.settings().load();
+    dropOutside();
+    m_outside = std::make_unique<sync::ExternalDatabase>(settings);
+    if (!m_outside->open()) {
+        m_context.prompt.warning(tr("Connecting fail..! ") + u"\n\r"_s + m_outside->error());
+        m_outside.reset();
+        return;
+    }
+    showOutsideRows(settings);
+    m_context.prompt.message(tr("Connecting OK..."));
+}
+
+void TfrmBrenta::showOutsideRows(const sync::SyncSettings &settings)
+{
+    m_rows->setQuery(QSqlQuery());
+    if (!m_outside || !m_outside->isOpen()) {
+        m_outside = std::make_unique<sync::ExternalDatabase>(settings);
+        if (!m_outside->open())
+            return;
+    }
+    if (m_sync.mode && m_sync.mode() == sync::SyncRun::Mode::ExchangeTable) {
+        // The exchange table's name goes into the statement as it stands.
+        try {
+            sync::ExchangeTable(m_context.connection, m_outside->database(), m_table->text());
+        } catch (const std::exception &) {
+            return;
+        }
+        const QString table = m_table->text().trimmed().isEmpty()
+            ? sync::ExchangeTable::defaultTable
+            : m_table->text().trimmed();
+        m_rows->setQuery(u"SELECT * FROM "_s + table, m_outside->database());
+        m_tabs->setTabText(1, table);
+    } else {
+        m_rows->setQuery(u"SELECT * FROM EXP_FAILURES ORDER BY ID"_s, m_outside->database());
+    }
+    while (m_rows->canFetchMore())
+        m_rows->fetchMore();
+    m_tabs->setCurrentWidget(m_grid);
+    m_grid->scrollToBottom();
+}
+
+void TfrmBrenta::dropOutside()
+{
+    // The rows' query must let go of the connection's driver before the
+    // connection goes.
+    m_rows->setQuery(QSqlQuery());
+    m_outside.reset();
+}
+
+void TfrmBrenta::clearClick()
+{
+    if (!m_context.prompt.confirm(tr("Chcete opravdu smazat předchozí historii synchronizace?")))
+        return;
+    m_sync.history().clear();
+    showHistory();
+}
+
+void TfrmBrenta::releaseClick()
+{
+    if (!m_sync.running()
+        || !m_context.prompt.confirm(tr("Opravdu odblokovat probíhající synchronizaci?")))
+        return;
+    m_sync.release();
+}
+
+void TfrmBrenta::closeEvent(QCloseEvent *event)
+{
+    save();
+    const sync::SyncSettings settings = m_sync.settings().load();
+    const int user = ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserCode();
+    if (settings.runsTimerFor(user)
+        && !m_context.prompt.confirm(
+            tr("Chcete opravdu ukončit automatickou synchronizaci požadavků?"))) {
+        event->ignore();
+        return;
+    }
+    // Closed on its workstation: the timer's runs wait until it opens again.
+    m_sync.setAutomaticStopped(settings.runsTimerFor(user));
+    dropOutside();
+    QWidget::closeEvent(event);
+}
+
+} // namespace failures

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QSqlQueryModel;
+class QTabWidget;
+class QTableView;
+
+namespace core {
+struct AppContext;
+}
+
+namespace failures::sync {
+class ExternalDatabase;
+class SyncRun;
+struct SyncSettings;
+} // namespace failures::sync
+
+namespace failures {
+
+// "BRENTA": the customer synchronisation. The outside database and its
+// test, the automatic run with its user and interval, the users told of
+// problems, the run history and the run button; the second tab shows the
+// outside rows coloured by their state.
+class TfrmBrenta : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The exchange table's name, kept per workstation.
+    static inline const QString tableNameKey = QStringLiteral("TfrmBrenta/TableName");
+
+    // The window keeps the run it shows: the run outlives it.
+    TfrmBrenta(core::AppContext &context, std::shared_ptr<sync::SyncRun> run,
+               QWidget *parent = nullptr);
+    ~TfrmBrenta() override;
+
+    // The captions of the installation the opener names ("TAMSEN",
+    // "Solvane"); the run itself follows the installation.
+    void setVariant(const QString &name);
+
+    // The run button: asks first unless runs are automatic.
+    void btnSynchClick();
+    // The timer's run: no question, nothing shown.
+    void runFromTimer();
+    void testClick();
+    void clearClick();
+    // The blinking label: releases a run that never ended.
+    void releaseClick();
+
+    QPushButton *runButton() const { return m_run; }
+    QPlainTextEdit *historyMemo() const { return m_history; }
+    QPushButton *runningLabel() const { return m_running; }
+    QTableView *outsideGrid() const { return m_grid; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void load();
+    void save();
+    void showHistory();
+    void updateButtons();
+    void showOutsideRows(const sync::SyncSettings &settings);
+    void dropOutside();
+
+    core::AppContext &m_context;
+    std::shared_ptr<sync::SyncRun> m_kept;
+    sync::SyncRun &m_sync;
+    QTabWidget *m_tabs = nullptr;
+    QCheckBox *m_brenta = nullptr;
+    QCheckBox *m_autoStart = nullptr;
+    QSpinBox *m_interval = nullptr;
+    QComboBox *m_autoUser = nullptr;
+    QComboBox *m_recipients[3] = {};
+    QLineEdit *m_driver = nullptr;
+    QLineEdit *m_host = nullptr;
+    QLineEdit *m_database = nullptr;
+    QLineEdit *m_user = nullptr;
+    QLineEdit *m_password = nullptr;
+    QSpinBox *m_port = nullptr;
+    QLineEdit *m_table = nullptr;
+    QPlainTextEdit *m_history = nullptr;
+    QPushButton *m_running = nullptr;
+    QPushButton *m_run = nullptr;
+    QTableView *m_grid = nullptr;
+    QSqlQueryModel *m_rows = nullptr;
+    std::unique_ptr<sync::ExternalDatabase> m_outside;
+    bool m_loading = false;
+};
+
+} // namespace failures

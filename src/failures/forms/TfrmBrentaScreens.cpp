@@ -1,0 +1,126 @@
+#include "failures/forms/TfrmBrentaScreens.h"
+
+#include "admin/directory/InstallationSettings.h"
+#include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/db/Connection.h"
+#include "core/modules/TDM.h"
+#include "failures/forms/TfrmBrenta.h"
+#include "failures/sync/SyncRun.h"
+#include "shell/Shell.h"
+#include "shell/jobs/JobOwners.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QPointer>
+#include <QSettings>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace failures {
+
+namespace {
+
+const QString formName = QStringLiteral("TfrmBrenta");
+const QString timerRun = QStringLiteral("TfrmBrentaAuto");
+const QString exchangeInstallations = QStringLiteral("Synchronisation/ExchangeTableInstallations");
+
+// The one run (its flag guards the button and the timer alike) and the one
+// window over it.
+struct Synchronisation
+{
+    explicit Synchronisation(core::AppContext &context)
+        : run(std::make_shared<sync::SyncRun>(
+            context.connection,
+            [&context]() -> core::data::DataModules & { return ui::forms::dataModules(context); },
+            context.clock,
+            sync::SyncSettingsStore(context.connection,
+                                    admin::directory::InstallationSettings(
+                                        admin::directory::InstallationSettings::besideStore(
+                                            context.registry.fileName()))),
+            sync::SyncHistory(context.connection, context.baseFolder)))
+    {
+        run->user = [&context] {
+            const auto &dm = ui::forms::dataModules(context).get<core::modules::TDM>();
+            const int code = dm.loggedUserCode();
+            return sync::SyncRun::User{
+                code, dm.loggedUserName(),
+                context.connection
+                    .scalar(u"SELECT ImplOsOpr FROM UisParam WHERE KodUIS = ?"_s, {code})
+                    .toString()};
+        };
+        // The installations of the exchange table, by their codes
+        // (Param.AdrKod) in the workstation's settings.
+        run->mode = [&context] {
+            const QString installation =
+                context.connection.scalar(u"SELECT AdrKod FROM Param"_s).toString().trimmed();
+            const QStringList codes = context.registry.value(exchangeInstallations)
+                                          .toString()
+                                          .split(u',', Qt::SkipEmptyParts);
+            for (const QString &code : codes)
+                if (!installation.isEmpty() && code.trimmed() == installation)
+                    return sync::SyncRun::Mode::ExchangeTable;
+            return sync::SyncRun::Mode::Mes;
+        };
+        run->exchangeTable = [&context] {
+            return context.registry.value(TfrmBrenta::tableNameKey).toString();
+        };
+    }
+
+    std::shared_ptr<sync::SyncRun> run;
+    QPointer<TfrmBrenta> window;
+};
+
+// Opens the window; a window made by this opening gets the variant's captions.
+TfrmBrenta *open(core::ScreenRegistry &screens, Synchronisation &sync, const QString &variant)
+{
+    const bool made = !sync.window;
+    if (!screens.open(formName) || !sync.window)
+        return nullptr;
+    if (made && !variant.isEmpty())
+        sync.window->setVariant(variant);
+    return sync.window.data();
+}
+
+} // namespace
+
+void registerSynchronisation(shell::Shell &shell, core::AppContext &context)
+{
+    core::ScreenRegistry &screens = shell.screens;
+    auto sync = std::make_shared<Synchronisation>(context);
+    screens.add({formName,
+                 core::ScreenKind::EntityRegister,
+                 u"BRENTA1"_s,
+                 [&context, sync](const core::ScreenCall &call) -> QWidget * {
+                     auto *window = new TfrmBrenta(context, sync->run, call.owner);
+                     sync->window = window;
+                     return window;
+                 },
+                 {}});
+    for (const auto &[item, variant] :
+         {std::pair{u"TAMSEN1"_s, u"TAMSEN"_s}, std::pair{u"Solvane1"_s, u"Solvane"_s}})
+        screens.add({formName + variant,
+                     core::ScreenKind::Command,
+                     item,
+                     {},
+                     [&screens, sync, variant](const QString &) {
+                         return open(screens, *sync, variant) != nullptr;
+                     }});
+    screens.add({timerRun, core::ScreenKind::Command, {}, {}, [&screens, sync](const QString &) {
+                     if (sync->run->automaticStopped())
+                         return false;
+                     TfrmBrenta *window = open(screens, *sync, {});
+                     if (window)
+                         window->runFromTimer();
+                     return window != nullptr;
+                 }});
+}
+
+void attachSynchronisation(shell::jobs::JobOwners &owners, core::ScreenRegistry &screens)
+{
+    owners.Synchronizace = [&screens] { screens.open(timerRun); };
+}
+
+} // namespace failures

@@ -1,0 +1,249 @@
+#include "failures/sync/MesRepairWriter.h"
+
+#include "core/data/DatasetError.h"
+#include "core/db/Connection.h"
+#include "core/db/Dialect.h"
+#include "core/db/SaveScope.h"
+#include "core/modules/MaintenanceCostBatch.h"
+#include "core/modules/MaintenanceCosts.h"
+#include "core/schema/SqlNames.h"
+#include "core/services/MaintenanceRecordNumber.h"
+#include "core/services/Money.h"
+#include "machines/mtbf/DowntimeFromMaintenance.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace failures::sync {
+
+namespace {
+
+QDateTime toMinute(const QDateTime &at)
+{
+    return QDateTime(at.date(), QTime(at.time().hour(), at.time().minute()));
+}
+
+QVariant orNull(qint64 value)
+{
+    return value != 0 ? QVariant(value) : QVariant();
+}
+
+QDateTime dayOf(const QDate &day)
+{
+    return QDateTime(day, QTime(0, 0));
+}
+
+} // namespace
+
+MesRepairWriter::MesRepairWriter(core::db::SaveScope &scope, core::data::DataModules &modules)
+    : m_scope(scope)
+    , m_modules(modules)
+{
+}
+
+double MesRepairWriter::hours(const QDateTime &from, const QDateTime &to)
+{
+    const double seconds = double(toMinute(from).secsTo(toMinute(to)));
+    return std::round(seconds / 36.0) / 100.0;
+}
+
+QList<MesRepairWriter::WorkerRow> MesRepairWriter::workerRows(const QDateTime &from,
+                                                              const QDateTime &to)
+{
+    const QDateTime start = toMinute(from);
+    const QDateTime end = toMinute(to);
+    const QTime midnight(0, 0);
+    const qint64 days = start.date().daysTo(end.date());
+    if (days <= 0 || (days == 1 && end.time() == midnight))
+        return {{start.date(), start.time(), end.time()}};
+    const qint64 last = end.time() == midnight ? days - 1 : days;
+    QList<WorkerRow> rows;
+    for (qint64 i = 0; i <= last; ++i) {
+        const QDate day = start.date().addDays(i);
+        if (i == 0)
+            rows.append({day, start.time(), midnight});
+        else if (i < last)
+            rows.append({day, midnight, midnight});
+        else
+            rows.append({day, midnight, end.time()});
+    }
+    return rows;
+}
+
+qint64 MesRepairWriter::write(const Repair &repair) const
+{
+    core::db::Connection &db = m_scope.connection();
+    const QDateTime from = toMinute(repair.from);
+    const QDateTime to = toMinute(repair.to);
+    if (to < from)
+        throw core::data::DatasetError(tr("Konec opravy je před jejím začátkem."));
+    const double h = hours(from, to);
+
+    const QString toColumn = db.dialect().identifier(u"To"_s);
+    QSqlQuery kind =
+        db.exec(u"SELECT Nazev, TypUdr, Interval, Te, %1, TypProstoje, RidU, "
+                u"ZodOsoba, ZodProfese FROM StupneUdrzby WHERE Nazev = ?"_s.arg(toColumn),
+                {repair.kind});
+    if (!kind.next())
+        throw core::data::DatasetError(
+            tr("Druh údržby \"%1\" v Velmarisu neexistuje.").arg(repair.kind));
+    QSqlQuery machine = db.exec(
+        u"SELECT Nazev, NaklStredisko, BodOdstavky, Umisteni, Utvar, CenaProstoje, JeNastroj, "
+        u"SkMod, Riziko, Typ1, Typ2, Typ3, Typ4, ZodOsobaStroj FROM Stroje WHERE EvidCislo = ?"_s,
+        {repair.machine});
+    if (!machine.next())
+        throw core::data::DatasetError(
+            tr("Stroj č. %1 v Velmarisu neexistuje.").arg(repair.machine));
+
+    const qint64 pc =
+        core::services::MaintenanceRecordNumber(m_scope).next(repair.machine, repair.kind);
+
+    // Who wrote it: the user of the first worker, else the worker's surname.
+    QString writer;
+    if (!repair.workers.isEmpty()) {
+        writer = db.scalar(u"SELECT JMENOUIS FROM Uis WHERE OsCis = ?"_s, {repair.workers.first()})
+                     .toString();
+        if (writer.isEmpty())
+            writer = db.scalar(u"SELECT Prijmeni FROM Pracovnici WHERE OsobniCislo = ?"_s,
+                               {repair.workers.first()})
+                         .toString();
+    }
+    const QString costCentre = machine.value(1).toString();
+    const QString unit = machine.value(4).toString();
+    const QString downtimeType = kind.value(5).toString();
+    const QDate startDay = from.date();
+    const QDate endDay = to.date();
+    const QVariantList values{repair.machine,
+                              machine.value(0),
+                              dayOf(startDay),
+                              dayOf(endDay),
+                              from.time(),
+                              to.time(),
+                              repair.kind,
+                              kind.value(1),
+                              kind.value(2),
+                              kind.value(3),
+                              kind.value(4),
+                              dayOf(startDay),
+                              dayOf(endDay),
+                              from.time(),
+                              to.time(),
+                              kind.value(5),
+                              h,
+                              pc,
+                              0,
+                              kind.value(7),
+                              kind.value(8),
+                              costCentre,
+                              machine.value(2),
+                              machine.value(3),
+                              unit,
+                              machine.value(5),
+                              h,
+                              kind.value(6),
+                              orNull(repair.report),
+                              machine.value(6),
+                              machine.value(8),
+                              machine.value(9),
+                              machine.value(10),
+                              machine.value(11),
+                              machine.value(12),
+                              repair.note,
+                              orNull(machine.value(13).toLongLong()),
+                              writer,
+                              u"%1/%2/%3"_s.arg(repair.machine, repair.kind).arg(pc),
+                              machine.value(7),
+                              repair.written,
+                              repair.failureType};
+    QSqlQuery record = db.exec(
+        u"INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, Datum, DatKonec, Zacatek, Konec, "
+        u"DruhUdrzby, TypUdr, Interval, Te, %1, DatZacatekP, DatKonecP, ZacatekP, KonecP, "
+        u"TypProstoje, Prostoj, ProfPC, Stupen, ZodOsoba, ZodProfese, NaklStredisko, BodOdstavky, "
+        u"Umisteni, Utvar, CenaProstoje, Trvani, RidU, PorHlas, JeNastroj, RizikoS, Typ1S, Typ2S, "
+        u"Typ3S, Typ4S, Poznamka, ZodOsobaStroj, Zapsal, CisPracPri, SkMod, DatumZapisu, TypOpr2) "
+        u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        u"?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING %2"_s.arg(
+            toColumn, core::schema::sqlnames::rowId),
+        values);
+    record.next();
+    const QVariant identity = record.value(0);
+    record.finish();
+
+    // The kind's professions, then one for each worker's own.
+    QStringList professions;
+    const auto addProfession = [&](const QString &code, const QVariant &count) {
+        db.exec(u"INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac, "
+                u"Datum) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+                {repair.machine, repair.kind, pc, code, h, count, dayOf(startDay)});
+        professions.append(code);
+    };
+    QSqlQuery templates = db.exec(
+        u"SELECT KodProfs, PocPrac FROM StupneUdrzbyProfs WHERE IDprof = ? ORDER BY KodProfs"_s,
+        {repair.kind});
+    while (templates.next())
+        addProfession(templates.value(0).toString(), templates.value(1));
+
+    const QList<WorkerRow> rows = workerRows(from, to);
+    for (qint64 worker : repair.workers) {
+        QSqlQuery person =
+            db.exec(u"SELECT KodProfs, HodSazba FROM Pracovnici WHERE OsobniCislo = ?"_s, {worker});
+        const bool known = person.next();
+        const QString own = known ? person.value(0).toString().trimmed() : QString();
+        const QVariant rate = known ? person.value(1) : QVariant();
+        QString profession;
+        if (!own.isEmpty()) {
+            const auto found =
+                std::find_if(professions.begin(), professions.end(), [&](const QString &code) {
+                    return code.compare(own, Qt::CaseInsensitive) == 0;
+                });
+            if (found == professions.end())
+                addProfession(own, 1);
+            profession = found == professions.end() ? own : *found;
+        } else if (!professions.isEmpty()) {
+            profession = professions.first();
+        } else {
+            continue; // no profession row to belong to
+        }
+        for (const WorkerRow &row : rows) {
+            const double rowHours =
+                rows.size() == 1 ? h : core::modules::MaintenanceCosts::spanHours(row.from, row.to);
+            db.exec(
+                u"INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, "
+                u"Datum, CasOd, CasDo, Hodiny, HodSazba, NaklStredisko, Utvar) VALUES (?, ?, ?, "
+                u"?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                {repair.machine, repair.kind, pc, profession, worker, dayOf(row.day), row.from,
+                 row.to, rowHours, rate, costCentre,
+                 rows.size() == 1 ? QVariant() : QVariant(unit)});
+        }
+    }
+
+    // The journal requires a downtime type: a kind without one has no
+    // downtime rows.
+    if (!downtimeType.isEmpty()) {
+        machines::mtbf::DowntimeFromMaintenance::Record downtime;
+        downtime.kind = repair.kind;
+        downtime.step = quint32(pc);
+        downtime.date = dayOf(startDay);
+        downtime.startDay = dayOf(startDay);
+        downtime.start = from.time();
+        downtime.endDay = dayOf(endDay);
+        downtime.end = to.time();
+        downtime.hours = h;
+        downtime.type = downtimeType;
+        downtime.report = quint32(repair.report);
+        const bool failure =
+            db.scalar(u"SELECT JePorucha FROM CisProstoj WHERE Typ = ?"_s, {downtimeType}).toBool();
+        machines::mtbf::DowntimeFromMaintenance(db).writeNew(repair.machine, downtime, failure);
+    }
+
+    core::modules::MaintenanceCosts costs(m_modules);
+    core::modules::MaintenanceCostBatch(m_modules, costs)
+        .run({identity}, {{repair.machine, core::services::Money::fromSqlValue(machine.value(5))}});
+    return pc;
+}
+
+} // namespace failures::sync

@@ -1,0 +1,487 @@
+#include "ScreenFixture.h"
+
+#include "failures/forms/TfrmBrenta.h"
+#include "failures/sync/ExchangeTable.h"
+#include "failures/sync/MesImport.h"
+#include "failures/sync/MesRepairWriter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using failures::TfrmBrenta;
+
+namespace {
+
+const QString outsideName = u"mes-peer"_s;
+
+// The MES table of a customer in a second SQLite file, filled by the test
+// as the MES does; machine L-01, worker 7 (profession ELE, rate 200), the
+// administrator's repair kind OPR (profession MECH, downtime type PO).
+class SynchronisationTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (count(u"Param"_s) == 0)
+            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"L-01"_s},
+                   {u"Nazev"_s, u"Lis"_s},
+                   {u"NaklStredisko"_s, u"S1"_s},
+                   {u"CenaProstoje"_s, 100}});
+        insertRow(u"Pracovnici"_s,
+                  {{u"OsobniCislo"_s, 7},
+                   {u"Prijmeni"_s, u"Dvořák"_s},
+                   {u"Jmeno"_s, u"Petr"_s},
+                   {u"KodProfs"_s, u"ELE"_s},
+                   {u"HodSazba"_s, 200}});
+        insertRow(u"CisProstoj"_s,
+                  {{u"Typ"_s, u"PO"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"JePorucha"_s, true}});
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, u"OPR"_s},
+                   {u"Interval"_s, 0},
+                   {u"RidU"_s, u"O"_s},
+                   {u"TypProstoje"_s, u"PO"_s},
+                   {u"ZodProfese"_s, u"MECH"_s}});
+        insertRow(u"StupneUdrzbyProfs"_s,
+                  {{u"IDprof"_s, u"OPR"_s}, {u"KodProfs"_s, u"MECH"_s}, {u"PocPrac"_s, 1}});
+        insertRow(u"TypHlas"_s, {{u"Typ"_s, u"EL"_s}, {u"Nazev"_s, u"Elektro"_s}});
+        if (db().scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = 1"_s).toInt() == 0)
+            insertRow(u"UisParam"_s, {{u"KodUIS"_s, 1}});
+        db().exec(u"UPDATE UisParam SET ImplOsOpr = 'OPR' WHERE KodUIS = 1"_s);
+
+        outsideFile = folder.filePath(u"mes.sqlite"_s);
+        QSqlDatabase peer = QSqlDatabase::addDatabase(u"QSQLITE"_s, outsideName);
+        peer.setDatabaseName(outsideFile);
+        ASSERT_TRUE(peer.open());
+        outside(u"CREATE TABLE EXP_FAILURES (ID INTEGER PRIMARY KEY, STATE INTEGER, MACHINE_ID "
+                u"TEXT, FAILURE_ID TEXT, FAILURE_DESC TEXT, FAILURE_TIME TEXT, CREATEDON TEXT, "
+                u"PERSON_ID TEXT, MODIFIEDON TEXT)"_s);
+    }
+
+    void TearDown() override
+    {
+        if (QSqlDatabase::contains(outsideName)) {
+            QSqlDatabase::database(outsideName, false).close();
+            QSqlDatabase::removeDatabase(outsideName);
+        }
+        ScreenTest::TearDown();
+    }
+
+    QSqlQuery outside(const QString &sql, const QVariantList &values = {})
+    {
+        QSqlQuery query(QSqlDatabase::database(outsideName));
+        query.prepare(sql);
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        EXPECT_TRUE(query.exec()) << sql.toStdString();
+        return query;
+    }
+    void addRow(int id, int state, const QString &machine, const QString &type,
+                const QVariant &description, const QString &from, const QString &to,
+                const QString &persons)
+    {
+        outside(u"INSERT INTO EXP_FAILURES (ID, STATE, MACHINE_ID, FAILURE_ID, FAILURE_DESC, "
+                u"FAILURE_TIME, CREATEDON, PERSON_ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                {id, state, machine, type, description, from, to, persons});
+    }
+    int stateOf(int id)
+    {
+        QSqlQuery query = outside(u"SELECT STATE FROM EXP_FAILURES WHERE ID = ?"_s, {id});
+        return query.next() ? query.value(0).toInt() : -1;
+    }
+    QVariant value(const QString &sql, const QVariantList &values = {})
+    {
+        return db().scalar(sql, values);
+    }
+
+    // Opens "BRENTA" from the menu and types the outside database into it.
+    QPointer<TfrmBrenta> openWindow(const QString &driver = u"QSQLITE"_s)
+    {
+        QAction *action = window->menuAction(u"BRENTA1"_s);
+        EXPECT_TRUE(action && action->isEnabled());
+        if (!action)
+            return {};
+        action->trigger();
+        QPointer<TfrmBrenta> shown =
+            qobject_cast<TfrmBrenta *>(window->windowHost().openRegister(u"TfrmBrenta"_s));
+        EXPECT_TRUE(shown && shown->isVisible());
+        if (!shown)
+            return {};
+        type(*shown, u"Driver"_s, driver);
+        type(*shown, u"Database"_s, outsideFile);
+        return shown;
+    }
+    static void type(QWidget &form, const QString &name, const QString &text)
+    {
+        auto *edit = form.findChild<QLineEdit *>(name);
+        ASSERT_TRUE(edit) << name.toStdString();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        Q_EMIT edit->editingFinished();
+    }
+    static void chooseUser(QWidget &form, const QString &name, int code)
+    {
+        auto *box = form.findChild<QComboBox *>(name);
+        ASSERT_TRUE(box) << name.toStdString();
+        box->setCurrentIndex(box->findData(code));
+    }
+    // A manual run: "Chcete opravdu spustit?" answered Yes.
+    void runByHand(TfrmBrenta &form)
+    {
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        form.runButton()->click();
+    }
+
+    QString outsideFile;
+};
+
+TEST_P(SynchronisationTest, NewRowsBecomeResolvedReportsWithRepairsOrAreRefusedWithTheirLine)
+{
+    addRow(1, 1, u"L-01"_s, u"EL"_s, u"Teče olej"_s, u"2025-01-02T22:30:00"_s,
+           u"2025-01-03T06:15:00"_s, u"7"_s);
+    addRow(2, 1, u"X-99"_s, u"NEW"_s, QVariant(), u"2025-01-02T08:00:00"_s,
+           u"2025-01-02T09:00:00"_s, u"7"_s);
+    addRow(3, 1, u"L-01"_s, u"EL"_s, QVariant(), u"2025-01-02T08:00:00"_s, u"2025-01-02T09:00:00"_s,
+           u"7;A12"_s);
+    addRow(4, 2, u"L-01"_s, u"EL"_s, QVariant(), u"2025-01-02T08:00:00"_s, u"2025-01-02T09:00:00"_s,
+           u"7"_s);
+    addRow(5, 1, u"L-01"_s, u"EL"_s, QVariant(), u"2025-01-02T10:00:00"_s, u"2025-01-02T09:00:00"_s,
+           u"7"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    chooseUser(*form, u"MessageUIS1"_s, 1);
+    runByHand(*form);
+
+    EXPECT_EQ(stateOf(1), 2);
+    EXPECT_EQ(stateOf(2), 3);
+    EXPECT_EQ(stateOf(3), 3);
+    EXPECT_EQ(stateOf(4), 2);
+    EXPECT_EQ(stateOf(5), 3);
+    // The taken row: a resolved report of the machine with its repair.
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Hlaseni"_s).toInt(), 1);
+    QSqlQuery report = db().exec(
+        u"SELECT PorHlas, Popis, ZkratkaHlas, TypHlas, Kdo, Vyrizeno, Nazev FROM Hlaseni WHERE "
+        u"IDalarmu = 1"_s);
+    ASSERT_TRUE(report.next());
+    EXPECT_EQ(report.value(1).toString(), u"IDalarmu 1 : Teče olej"_s);
+    EXPECT_EQ(report.value(2).toString(), u"IDalarmu 1 : Teče olej"_s);
+    EXPECT_EQ(report.value(3).toString(), u"EL"_s);
+    EXPECT_EQ(report.value(4).toString(), u"Dvořák"_s);
+    EXPECT_TRUE(report.value(5).toBool());
+    EXPECT_EQ(report.value(6).toString(), u"Lis"_s);
+    const int porHlas = report.value(0).toInt();
+    QSqlQuery repair = db().exec(
+        u"SELECT DruhUdrzby, ProfPC, Prostoj, PorHlas, Zapsal, IntNaklady, TypOpr2 FROM Udrzby"_s);
+    ASSERT_TRUE(repair.next());
+    EXPECT_EQ(repair.value(0).toString(), u"OPR"_s);
+    EXPECT_EQ(repair.value(1).toInt(), 1);
+    EXPECT_DOUBLE_EQ(repair.value(2).toDouble(), 7.75);
+    EXPECT_EQ(repair.value(3).toInt(), porHlas);
+    EXPECT_EQ(repair.value(4).toString(), u"Dvořák"_s);
+    // 7.75 h at 200.
+    EXPECT_DOUBLE_EQ(repair.value(5).toDouble(), 1550.0);
+    EXPECT_EQ(repair.value(6).toString(), u"EL"_s);
+    EXPECT_FALSE(repair.next());
+    // The worker's own profession beside the kind's; split at midnight.
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM UdrzbyProfs"_s).toInt(), 2);
+    QSqlQuery rows =
+        db().exec(u"SELECT KodProfs, CasOd, CasDo, Hodiny FROM UdrzbyPrac ORDER BY Datum"_s);
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(0).toString(), u"ELE"_s);
+    EXPECT_EQ(rows.value(1).toTime(), QTime(22, 30));
+    EXPECT_EQ(rows.value(2).toTime(), QTime(0, 0));
+    EXPECT_DOUBLE_EQ(rows.value(3).toDouble(), 1.5);
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(1).toTime(), QTime(0, 0));
+    EXPECT_EQ(rows.value(2).toTime(), QTime(6, 15));
+    EXPECT_DOUBLE_EQ(rows.value(3).toDouble(), 6.25);
+    EXPECT_FALSE(rows.next());
+    QSqlQuery downtime =
+        db().exec(u"SELECT CasProstOd, CasProstDo, PorHlas FROM StrSledPro ORDER BY VyrDat"_s);
+    ASSERT_TRUE(downtime.next());
+    EXPECT_EQ(downtime.value(0).toTime(), QTime(22, 30));
+    EXPECT_EQ(downtime.value(1).toTime(), QTime(23, 59, 59));
+    EXPECT_EQ(downtime.value(2).toInt(), porHlas);
+    ASSERT_TRUE(downtime.next());
+    EXPECT_EQ(downtime.value(0).toTime(), QTime(0, 0));
+    EXPECT_EQ(downtime.value(1).toTime(), QTime(6, 15));
+    EXPECT_FALSE(downtime.next());
+    // Rolled-back rows leave no report type behind.
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM TypHlas WHERE Typ = 'NEW'"_s).toInt(), 0);
+
+    // The lines of the run in the history, one message to the chosen user.
+    const QString history = form->historyMemo()->toPlainText();
+    EXPECT_TRUE(history.contains(u"=== Import "_s));
+    EXPECT_TRUE(
+        history.contains(u"ID:2 nebyla přijata! Stroj č. - X-99 neexistuje v Velmarisu!!!"_s));
+    EXPECT_TRUE(
+        history.contains(u"ID:3 nebyla přijata! Pracovník -  nemá číselný formát PERSON_ID!"_s));
+    EXPECT_TRUE(history.contains(u"ID:5. Chyba založení Opravy : "_s));
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Message WHERE MsgObject = 'Chyba Importu Kalmer!!!'"_s)
+                  .toInt(),
+              1);
+    EXPECT_EQ(value(u"SELECT MsgAut FROM MsgTarget WHERE MsgRcp = 1"_s).toString(), u"KALMER"_s);
+    EXPECT_TRUE(prompt.texts().contains(u"Hotovo!"_s));
+
+    // A rerun takes nothing.
+    runByHand(*form);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Hlaseni"_s).toInt(), 1);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Udrzby"_s).toInt(), 1);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Message"_s).toInt(), 1);
+    form->close();
+}
+
+TEST_P(SynchronisationTest, ARowWhoseReportExistsGetsNoSecondReportOrRepair)
+{
+    insertRow(u"Hlaseni"_s,
+              {{u"EvidCislo"_s, u"L-01"_s},
+               {u"IDalarmu"_s, 8},
+               {u"Kdy"_s, clock.now()},
+               {u"Vyrizeno"_s, true}});
+    addRow(8, 1, u"L-01"_s, u"EL"_s, QVariant(), u"2025-01-02T08:00:00"_s, u"2025-01-02T09:00:00"_s,
+           u""_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    runByHand(*form);
+    EXPECT_EQ(stateOf(8), 2);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Hlaseni"_s).toInt(), 1);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Udrzby"_s).toInt(), 0);
+    form->close();
+}
+
+TEST_P(SynchronisationTest, WithoutARepairKindNothingIsReadOrMarked)
+{
+    db().exec(u"UPDATE UisParam SET ImplOsOpr = NULL WHERE KodUIS = 1"_s);
+    addRow(1, 1, u"L-01"_s, u"EL"_s, QVariant(), u"2025-01-02T08:00:00"_s, u"2025-01-02T09:00:00"_s,
+           u"7"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    chooseUser(*form, u"MessageUIS1"_s, 1);
+    runByHand(*form);
+    EXPECT_TRUE(form->historyMemo()->toPlainText().contains(
+        u"03.01.2025 08:00:00 Osobní kód opravy není v uživ.parametrech zadán!!!"_s));
+    EXPECT_EQ(stateOf(1), 1);
+    EXPECT_EQ(count(u"Hlaseni"_s), 0);
+    EXPECT_EQ(count(u"Message"_s), 0);
+    form->close();
+}
+
+TEST_P(SynchronisationTest, AFailedConnectionIsLoggedAndTheNextRunTriesAgain)
+{
+    QPointer<TfrmBrenta> form = openWindow(u"QNOSUCHDRIVER"_s);
+    ASSERT_TRUE(form);
+    runByHand(*form);
+    EXPECT_TRUE(form->historyMemo()->toPlainText().contains(u" Connecting fail ...! ["_s));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->runningLabel()->isVisible());
+    // Mended, the next run takes the row.
+    addRow(1, 1, u"L-01"_s, u"EL"_s, QVariant(), u"2025-01-02T08:00:00"_s, u"2025-01-02T09:00:00"_s,
+           u"7"_s);
+    type(*form, u"Driver"_s, u"QSQLITE"_s);
+    runByHand(*form);
+    EXPECT_EQ(stateOf(1), 2);
+    form->close();
+}
+
+TEST_P(SynchronisationTest, AnErrorInsideTheModeClearsTheFlagAndIsReported)
+{
+    outside(u"DROP TABLE EXP_FAILURES"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    chooseUser(*form, u"MessageUIS1"_s, 1);
+    runByHand(*form);
+    EXPECT_TRUE(form->historyMemo()->toPlainText().contains(u"Synchronizace skončila chybou"_s));
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM MsgTarget WHERE MsgRcp = 1"_s).toInt(), 1);
+    EXPECT_TRUE(form->runButton()->isEnabled());
+    EXPECT_FALSE(form->runningLabel()->isVisible());
+    // A later run starts again (and fails again the same way).
+    runByHand(*form);
+    EXPECT_EQ(form->historyMemo()->toPlainText().count(u"=== Import "_s), 2);
+    form->close();
+}
+
+TEST_P(SynchronisationTest, AutomaticRunsDisableTheButtonAndRunOnlyForTheirUser)
+{
+    addRow(1, 1, u"L-01"_s, u"EL"_s, QVariant(), u"2025-01-02T08:00:00"_s, u"2025-01-02T09:00:00"_s,
+           u"7"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    auto *automatic = form->findChild<QCheckBox *>(u"DBCheckBox6"_s);
+    ASSERT_TRUE(automatic);
+    automatic->click();
+    // Ticked without a user: no workstation runs the timer.
+    EXPECT_TRUE(form->runButton()->isEnabled());
+    EXPECT_EQ(window->shell().screens.open(u"TfrmBrentaAuto"_s), true);
+    chooseUser(*form, u"AutoUIS"_s, 1);
+    EXPECT_FALSE(form->runButton()->isEnabled());
+    // The timer's run: no question.
+    prompt.clear();
+    EXPECT_TRUE(window->shell().screens.open(u"TfrmBrentaAuto"_s));
+    EXPECT_EQ(stateOf(1), 2);
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    // Closed on its workstation after Yes: the timer waits for the window.
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    form->close();
+    EXPECT_FALSE(window->shell().screens.open(u"TfrmBrentaAuto"_s));
+}
+
+TEST_P(SynchronisationTest, ASecondClickDuringARunIsIgnored)
+{
+    for (int id = 1; id <= 3; ++id)
+        addRow(id, 1, u"L-01"_s, u"EL"_s, QVariant(), u"2025-01-02T08:00:00"_s,
+               u"2025-01-02T09:00:00"_s, u"7"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    bool clicked = false;
+    // The run lets the window process its events before each row.
+    QTimer::singleShot(0, form, [&] {
+        clicked = true;
+        form->runButton()->click();
+    });
+    runByHand(*form);
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(form->historyMemo()->toPlainText().count(u"=== Import "_s), 1);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Udrzby"_s).toInt(), 3);
+    form->close();
+}
+
+// On an installation of the exchange table: tags become open reports and
+// hear of them back.
+TEST_P(SynchronisationTest, TheExchangeTableHandsTagsOverBothWays)
+{
+    db().exec(u"UPDATE Param SET AdrKod = 'SLV'"_s);
+    registry->setValue(u"Synchronisation/ExchangeTableInstallations"_s, u"ABC,SLV"_s);
+    outside(u"CREATE TABLE ETAG_DAQIS_VELMARIS (ETAG_CODE TEXT, ETAG_STATE TEXT, MACHP TEXT, "
+            u"ABNORMALITY TEXT, DESCRIPTION TEXT, USER_CREATE TEXT, DATE_CREATED TEXT, "
+            u"VELMARIS_CODE TEXT, VELMARIS_DATE TEXT, VELMARIS_STATE TEXT, VELMARIS_USER TEXT)"_s);
+    const auto tag = [&](const QString &code, const QString &machine) {
+        outside(u"INSERT INTO ETAG_DAQIS_VELMARIS (ETAG_CODE, ETAG_STATE, MACHP, ABNORMALITY, "
+                u"DESCRIPTION, USER_CREATE, DATE_CREATED) VALUES (?, 'CREATED', ?, 'Únik', "
+                u"'Kape olej', 'Jana Správcová', '2025-01-02T07:00:00')"_s,
+                {code, machine});
+    };
+    const auto row = [&](const QString &code) {
+        QSqlQuery query = outside(u"SELECT ETAG_STATE, VELMARIS_CODE, VELMARIS_STATE, "
+                                  u"VELMARIS_USER FROM ETAG_DAQIS_VELMARIS WHERE ETAG_CODE = ?"_s,
+                                  {code});
+        return query.next() ? QStringList{query.value(0).toString(), query.value(1).toString(),
+                                          query.value(2).toString(), query.value(3).toString()}
+                            : QStringList{};
+    };
+    tag(u"T-1"_s, u"L-01"_s);
+    tag(u"T-2"_s, u"X-99"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    runByHand(*form);
+    const QString porHlas = value(u"SELECT PorHlas FROM Hlaseni WHERE Zdroj = 'T-1'"_s).toString();
+    ASSERT_FALSE(porHlas.isEmpty());
+    EXPECT_EQ(row(u"T-1"_s), (QStringList{u"CHANGED"_s, porHlas, u"Zalozeno"_s, u""_s}));
+    EXPECT_EQ(value(u"SELECT Kdo FROM Hlaseni"_s).toString(), u"MASTER"_s);
+    EXPECT_FALSE(value(u"SELECT Vyrizeno FROM Hlaseni"_s).toBool());
+    EXPECT_EQ(row(u"T-2"_s).value(0), u"CREATED"_s);
+    EXPECT_TRUE(form->historyMemo()->toPlainText().contains(
+        u"ETAG_CODE:T-2 nebyl přijat! Stroj č. (X-99) neexistuje v Velmarisu!!!"_s));
+
+    // The same tag again gets no second report; the failed one is tried again.
+    tag(u"T-1"_s, u"L-01"_s);
+    outside(u"UPDATE ETAG_DAQIS_VELMARIS SET ETAG_STATE = 'SAVED' WHERE ETAG_STATE = 'CHANGED'"_s);
+    runByHand(*form);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Hlaseni"_s).toInt(), 1);
+    EXPECT_EQ(form->historyMemo()->toPlainText().count(u"ETAG_CODE:T-2 nebyl"_s), 2);
+
+    // Resolved: told once, then deleted when DAQIS has saved it.
+    db().exec(u"UPDATE Hlaseni SET Vyrizeno = ?, KdoVyr = 'MASTER', KdyVyr = ?"_s,
+              {true, clock.now()});
+    outside(u"UPDATE ETAG_DAQIS_VELMARIS SET ETAG_STATE = 'SAVED' WHERE ETAG_CODE = 'T-1'"_s);
+    runByHand(*form);
+    EXPECT_EQ(row(u"T-1"_s),
+              (QStringList{u"CHANGED"_s, porHlas, u"Vyrizeno"_s, u"Jana Správcová"_s}));
+    outside(u"UPDATE ETAG_DAQIS_VELMARIS SET ETAG_STATE = 'SAVED' WHERE ETAG_CODE = 'T-1'"_s);
+    runByHand(*form);
+    EXPECT_TRUE(row(u"T-1"_s).isEmpty());
+    EXPECT_EQ(
+        value(u"SELECT COUNT(*) FROM Message WHERE MsgObject = 'Chyba Importu DAQIS!!!'"_s).toInt(),
+        0)
+        << "nobody chosen";
+    form->close();
+}
+
+TEST(ExchangeTableStates, TheReportsStateIsToldByItsTransitions)
+{
+    using failures::sync::ExchangeTable;
+    struct Case
+    {
+        const char *told;
+        bool postponed, resolved, accepted;
+        const char *next;
+    } cases[] = {
+        {"Zalozeno", true, false, false, "Odsunuto"}, {"Zalozeno", false, true, false, "Vyrizeno"},
+        {"Odsunuto", true, true, false, "Vyrizeno"},  {"Vyrizeno", false, true, true, "Prevzato"},
+        {"Zalozeno", false, true, true, ""},          {"Odsunuto", true, false, false, ""},
+        {"Prevzato", false, true, true, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ExchangeTable::nextState(QString::fromLatin1(c.told), c.postponed, c.resolved,
+                                           c.accepted),
+                  QString::fromLatin1(c.next))
+            << c.told << c.postponed << c.resolved << c.accepted;
+}
+
+// The worker rows of a repair by calendar day.
+TEST(MesRepairWriterRows, SplitAtMidnight)
+{
+    using Writer = failures::sync::MesRepairWriter;
+    const QDate day(2025, 3, 1);
+    const auto at = [&](int days, int h, int m) {
+        return QDateTime(day.addDays(days), QTime(h, m));
+    };
+    struct Case
+    {
+        QDateTime from, to;
+        int rows;
+        QTime lastFrom, lastTo;
+    } cases[] = {
+        {at(0, 8, 0), at(0, 9, 30), 1, QTime(8, 0), QTime(9, 30)},
+        {at(0, 22, 30), at(1, 6, 15), 2, QTime(0, 0), QTime(6, 15)},
+        {at(0, 22, 30), at(1, 0, 0), 1, QTime(22, 30), QTime(0, 0)},
+        {at(0, 22, 30), at(2, 6, 15), 3, QTime(0, 0), QTime(6, 15)},
+        {at(0, 22, 30), at(2, 0, 0), 2, QTime(0, 0), QTime(0, 0)},
+    };
+    for (const Case &c : cases) {
+        const QList<Writer::WorkerRow> rows = Writer::workerRows(c.from, c.to);
+        ASSERT_EQ(rows.size(), c.rows) << c.to.toString().toStdString();
+        EXPECT_EQ(rows.last().from, c.lastFrom);
+        EXPECT_EQ(rows.last().to, c.lastTo);
+    }
+}
+
+TEST(MesImportWorkers, PersonIdsAreNumbersPartedBySemicolons)
+{
+    using failures::sync::MesImport;
+    EXPECT_TRUE(MesImport::parseWorkers(u""_s).numbers.isEmpty());
+    EXPECT_EQ(MesImport::parseWorkers(u"7"_s).numbers, (QList<qint64>{7}));
+    EXPECT_EQ(MesImport::parseWorkers(u"7;12;"_s).numbers, (QList<qint64>{7, 12}));
+    EXPECT_TRUE(MesImport::parseWorkers(u"7;A12"_s).badPart.has_value());
+    EXPECT_TRUE(MesImport::parseWorkers(u";7"_s).badPart.has_value());
+    EXPECT_TRUE(MesImport::parseWorkers(u"7;;8"_s).badPart.has_value());
+}
+
+} // namespace
+
+VELMARIS_INSTANTIATE_BACKENDS(SynchronisationTest);
