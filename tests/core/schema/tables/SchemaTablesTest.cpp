@@ -62,7 +62,7 @@ struct DomainCounts
 // The figures the definitions were written from, per domain; stock has one
 // field more, the split rows' line number `Por` that their key needs.
 constexpr DomainCounts expectedDomains[] = {
-    {"settings", 12, 461, 4, 0},
+    {"settings", 12, 462, 4, 0},
     {"users", 22, 320, 33, 0},
     {"ui", 17, 197, 38, 1},
     {"machines", 28, 297, 84, 0},
@@ -118,11 +118,11 @@ TEST(SchemaTables, wholeSchemaHasTheStatedTotals)
         }
     }
     EXPECT_EQ(allTables().size(), 310u);
-    EXPECT_EQ(fields, 5584);
+    EXPECT_EQ(fields, 5585);
     EXPECT_EQ(indices, 853);
     EXPECT_EQ(cascades, 19);
     EXPECT_EQ(owners, 12);
-    EXPECT_EQ(defaults, 1040);
+    EXPECT_EQ(defaults, 1041);
     EXPECT_EQ(required, 423);
     EXPECT_EQ(autoIncs, 43);
 }
@@ -130,7 +130,7 @@ TEST(SchemaTables, wholeSchemaHasTheStatedTotals)
 TEST(SchemaTables, fieldTypesHaveTheStatedCounts)
 {
     const std::map<FieldType, int> expected{
-        {FieldType::String, 2310},    {FieldType::WideString, 3}, {FieldType::NullString, 2},
+        {FieldType::String, 2311},    {FieldType::WideString, 3}, {FieldType::NullString, 2},
         {FieldType::Boolean, 826},    {FieldType::Byte, 205},     {FieldType::Int8, 1},
         {FieldType::Int16, 113},      {FieldType::Word16, 134},   {FieldType::Integer, 152},
         {FieldType::Word32, 303},     {FieldType::AutoInc, 43},   {FieldType::Float, 409},
