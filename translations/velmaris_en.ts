@@ -2413,19 +2413,19 @@ Save a new number formula in the series.</translation>
     <name>TfrmCisDrPnastr</name>
     <message>
         <source>Číselník druhů pohybu nástroje</source>
-        <translation>Tool movement kinds</translation>
+        <translation type="vanished">Tool movement kinds</translation>
     </message>
     <message>
         <source>Kód</source>
-        <translation>Code</translation>
+        <translation type="vanished">Code</translation>
     </message>
     <message>
         <source>Stav</source>
-        <translation>State</translation>
+        <translation type="vanished">State</translation>
     </message>
     <message>
         <source>Název</source>
-        <translation>Name</translation>
+        <translation type="vanished">Name</translation>
     </message>
 </context>
 <context>
@@ -2729,6 +2729,156 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Název</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDenikDg</name>
+    <message>
+        <source>Rozdílný typ odečtu u stroje : </source>
+        <translation>Different reading type at machine : </translation>
+    </message>
+    <message>
+        <source>Rozdílná DG u stroje : </source>
+        <translation>Different diagnostic at machine : </translation>
+    </message>
+    <message>
+        <source>Není zadán typ odečtu nástroje!(doplňte na kartě)</source>
+        <translation>The tool&apos;s reading type is not set! (fill it in on the card)</translation>
+    </message>
+    <message>
+        <source>Odečet tohoto nástroje nelze zapsat!</source>
+        <translation>A reading of this tool cannot be entered!</translation>
+    </message>
+    <message>
+        <source>V </source>
+        <translation>On </translation>
+    </message>
+    <message>
+        <source> byl zaznamenán pohyb nástroje do stavu </source>
+        <translation> a tool movement was recorded into the state </translation>
+    </message>
+    <message>
+        <source>Skutečně dát do stavu </source>
+        <translation>Really put into the state </translation>
+    </message>
+    <message>
+        <source>Navozen odečtem č.</source>
+        <translation>Induced by reading no.</translation>
+    </message>
+    <message>
+        <source>Zapsán automatický pohyb nástroje do stavu </source>
+        <translation>An automatic tool movement was written into the state </translation>
+    </message>
+    <message>
+        <source>Odečet [</source>
+        <translation>The reading [</translation>
+    </message>
+    <message>
+        <source>] je menší nebo stejný než Poslední odečet [</source>
+        <translation>] is less than or equal to the last reading [</translation>
+    </message>
+    <message>
+        <source>] diagnostiky.</source>
+        <translation>] of the diagnostic.</translation>
+    </message>
+    <message>
+        <source>Opravdu zapsat?</source>
+        <translation>Really write it?</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>No.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDenikDgDav</name>
+    <message>
+        <source>Soubor %1 nelze vytvořit.</source>
+        <translation>The file %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>soubor je příliš velký</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>poškozená hlavička</source>
+        <translation>damaged header</translation>
+    </message>
+    <message>
+        <source>Dávku %1 právě importuje jiná stanice. Zkuste to později.</source>
+        <translation>Another workstation is importing the batch %1 right now. Try again later.</translation>
+    </message>
+    <message>
+        <source>U Nástroje nejsou zapsány všechny údaje! - </source>
+        <translation>Not all data are entered for the tool! - </translation>
+    </message>
+    <message>
+        <source>U Nástroje není zapsán k jakému stroji je připojen! - </source>
+        <translation>The tool does not say which machine it is attached to! - </translation>
+    </message>
+    <message>
+        <source>Stroj neexistuje - </source>
+        <translation>Machine does not exist - </translation>
+    </message>
+    <message>
+        <source>Nástroj neexistuje - </source>
+        <translation>Tool does not exist - </translation>
+    </message>
+    <message>
+        <source>U Nástroje není zapsán Typ odečtu! - </source>
+        <translation>The tool has no reading type! - </translation>
+    </message>
+    <message>
+        <source>U Nástroje je zapsán Typ odečtu STAVOVÝ!!! - </source>
+        <translation>The tool&apos;s reading type is STATE!!! - </translation>
+    </message>
+    <message>
+        <source>Výrobek neexistuje - </source>
+        <translation>Product does not exist - </translation>
+    </message>
+    <message>
+        <source>Kombinace Výrobek - Nástroj neexistuje : </source>
+        <translation>Product - tool combination does not exist : </translation>
+    </message>
+    <message>
+        <source>Navozen dávkou č.</source>
+        <translation>Induced by batch no.</translation>
+    </message>
+    <message>
+        <source>Věta v dbf souboru nenalezena!!! : </source>
+        <translation>Record not found in the dbf file!!! : </translation>
+    </message>
+    <message>
+        <source>Vytiskněte si vážnou chybu při importu a předejte servisu</source>
+        <translation>Print this serious import error and hand it to the service</translation>
+    </message>
+    <message>
+        <source> VOLEJTE SERVIS!</source>
+        <translation> CALL SERVICE!</translation>
+    </message>
+    <message>
+        <source>. Neimportováno! Dávka již existuje - </source>
+        <translation>. Not imported! The batch already exists - </translation>
+    </message>
+    <message>
+        <source>Aktuální dávka je pravděpodobně již naimportována!</source>
+        <translation>The current batch has probably been imported already!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; není platná hodnota</source>
+        <translation>&apos;%1&apos; is not a valid value</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze otevřít.</source>
+        <translation>The file %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 je příliš velký.</source>
+        <translation>The file %1 is too large.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 má příliš mnoho řádků.</source>
+        <translation>The file %1 has too many lines.</translation>
     </message>
 </context>
 <context>
@@ -5234,6 +5384,230 @@ Save a new number formula in the series.</translation>
         <source>Poměr oprav a preventivních údržeb (srovnání dvou období)</source>
         <translation>Ratio of repairs to preventive maintenance (comparison of two periods)</translation>
     </message>
+    <message>
+        <source>File Qvxdgdav.dbf not found!</source>
+        <translation>File Qvxdgdav.dbf not found!</translation>
+    </message>
+    <message>
+        <source>Žádný soubor Qvxdgdav.txt nenalezen!</source>
+        <translation>No file Qvxdgdav.txt found!</translation>
+    </message>
+    <message>
+        <source>Chyba importu: </source>
+        <translation>Import error: </translation>
+    </message>
+    <message>
+        <source>Soubor MOTOHODINY.csv nebo ZDVIHY.csv nenalezen!</source>
+        <translation>File MOTOHODINY.csv or ZDVIHY.csv not found!</translation>
+    </message>
+    <message>
+        <source>Error import: </source>
+        <translation>Error import: </translation>
+    </message>
+    <message>
+        <source>File Qvxdgdav.txt not found!</source>
+        <translation>File Qvxdgdav.txt not found!</translation>
+    </message>
+    <message>
+        <source>Soubor </source>
+        <translation>File </translation>
+    </message>
+    <message>
+        <source> se nepodařilo smazat!</source>
+        <translation> could not be deleted!</translation>
+    </message>
+    <message>
+        <source> se nepodařilo přejmenovat!</source>
+        <translation> could not be renamed!</translation>
+    </message>
+    <message>
+        <source>Soubor Qvxdgdav.txt se nepodařilo smazat!</source>
+        <translation>The file Qvxdgdav.txt could not be deleted!</translation>
+    </message>
+    <message>
+        <source>Auto Import DG error - </source>
+        <translation>Auto Import DG error - </translation>
+    </message>
+    <message>
+        <source>Chyba!!!</source>
+        <translation>Error!!!</translation>
+    </message>
+    <message>
+        <source>Chyba importu DG!!!</source>
+        <translation>DG import error!!!</translation>
+    </message>
+    <message>
+        <source>Mail o chybě importu DG se nepodařilo odeslat: </source>
+        <translation>The mail about the DG import error could not be sent: </translation>
+    </message>
+    <message>
+        <source>Otevřít soubor dávky *.dbf</source>
+        <translation>Open batch file *.dbf</translation>
+    </message>
+    <message>
+        <source>Deník pohybů nástrojů</source>
+        <translation>Tool movement journal</translation>
+    </message>
+    <message>
+        <source>Číselník druhů pohybů nástrojů</source>
+        <translation>Tool movement kinds</translation>
+    </message>
+    <message>
+        <source>Evidence Deníku pohybů</source>
+        <translation>Register of movements</translation>
+    </message>
+    <message>
+        <source>Definice sestav nástrojů </source>
+        <translation>Tool set definitions </translation>
+    </message>
+    <message>
+        <source>Statistika údržeb dle Typu opravy</source>
+        <translation>Maintenance statistics by repair type</translation>
+    </message>
+    <message>
+        <source>Typ1</source>
+        <translation>Typ1</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore the original template</translation>
+    </message>
+    <message>
+        <source>Stroj -&gt; Typ1</source>
+        <translation>Machine -&gt; Typ1</translation>
+    </message>
+    <message>
+        <source>Typ2</source>
+        <translation>Typ2</translation>
+    </message>
+    <message>
+        <source>Stroj -&gt; Typ2</source>
+        <translation>Machine -&gt; Typ2</translation>
+    </message>
+    <message>
+        <source>Stroj -&gt; Typ3</source>
+        <translation>Machine -&gt; Typ3</translation>
+    </message>
+    <message>
+        <source>Typ3</source>
+        <translation>Typ3</translation>
+    </message>
+    <message>
+        <source>Typ4</source>
+        <translation>Typ4</translation>
+    </message>
+    <message>
+        <source>Typ5</source>
+        <translation>Typ5</translation>
+    </message>
+    <message>
+        <source>Typ6</source>
+        <translation>Typ6</translation>
+    </message>
+    <message>
+        <source>Srovnávací prostoje</source>
+        <translation>Comparative downtime</translation>
+    </message>
+    <message>
+        <source>Plán údržeb - jednořádkový</source>
+        <translation>Maintenance plan - one line</translation>
+    </message>
+    <message>
+        <source>Plán údržeb - stručný</source>
+        <translation>Maintenance plan - brief</translation>
+    </message>
+    <message>
+        <source>Plán údržeb - podrobný</source>
+        <translation>Maintenance plan - detailed</translation>
+    </message>
+    <message>
+        <source>Plán údržeb - víkendy</source>
+        <translation>Maintenance plan - weekends</translation>
+    </message>
+    <message>
+        <source>Plán odstávek</source>
+        <translation>Shutdown plan</translation>
+    </message>
+    <message>
+        <source>podle dnů</source>
+        <translation>by days</translation>
+    </message>
+    <message>
+        <source>podle bodů odstávek a dnů</source>
+        <translation>by shutdown points and days</translation>
+    </message>
+    <message>
+        <source>Pracovní příkazy</source>
+        <translation>Work orders</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony pracovního příkazu</source>
+        <translation>Edit own template of the work order</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu pracovního příkazu</source>
+        <translation>Set back the original template of the work order</translation>
+    </message>
+    <message>
+        <source>Souhrnné pracovní příkazy</source>
+        <translation>Summary work orders</translation>
+    </message>
+    <message>
+        <source>podle zodpovědné osoby</source>
+        <translation>by responsible person</translation>
+    </message>
+    <message>
+        <source>podle strojů</source>
+        <translation>by machines</translation>
+    </message>
+    <message>
+        <source>podle bodů odstávek</source>
+        <translation>by shutdown points</translation>
+    </message>
+    <message>
+        <source>podle nákl.středisek</source>
+        <translation>by cost centres</translation>
+    </message>
+    <message>
+        <source>Manažer úkolů (zodpovědné osoby)</source>
+        <translation>Task manager (responsible persons)</translation>
+    </message>
+    <message>
+        <source>Plán využití lidských zdrojů</source>
+        <translation>Human resources plan</translation>
+    </message>
+    <message>
+        <source>Plán materiálové potřeby</source>
+        <translation>Material need plan</translation>
+    </message>
+    <message>
+        <source>Plán materiálové potřeby - sumář</source>
+        <translation>Material need plan - summary</translation>
+    </message>
+    <message>
+        <source>Plán využití profesí</source>
+        <translation>Profession use plan</translation>
+    </message>
+    <message>
+        <source>Plán využití profesí - sumář</source>
+        <translation>Profession use plan - summary</translation>
+    </message>
+    <message>
+        <source>Speciální importy / exporty</source>
+        <translation>Special imports / exports</translation>
+    </message>
+    <message>
+        <source>BRENTA</source>
+        <translation>BRENTA</translation>
+    </message>
+    <message>
+        <source>TAMSEN</source>
+        <translation>TAMSEN</translation>
+    </message>
+    <message>
+        <source>Solvane</source>
+        <translation>Solvane</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain|Storno</name>
@@ -6380,6 +6754,207 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Zpět</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>admin::renumbering::MachinesIntoModules</name>
+    <message>
+        <source>Modul &quot;%1&quot; stroje &quot;%2&quot; nenalezen.</source>
+        <translation>Module &quot;%1&quot; of machine &quot;%2&quot; not found.</translation>
+    </message>
+</context>
+<context>
+    <name>admin::renumbering::RenumberList</name>
+    <message>
+        <source>Osobní číslo &quot;%1&quot; není platné číslo.</source>
+        <translation>Personal number &quot;%1&quot; is not a valid number.</translation>
+    </message>
+</context>
+<context>
+    <name>admin::renumbering::RenumberPlan</name>
+    <message>
+        <source>&quot;%1&quot; již existuje!</source>
+        <translation>&quot;%1&quot; already exists!</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; dostává už &quot;%2&quot;!</source>
+        <translation>&quot;%1&quot; is already given to &quot;%2&quot;!</translation>
+    </message>
+    <message>
+        <source>Kruhové přečíslování: &quot;%1&quot; se teprve uvolní.</source>
+        <translation>Circular renumbering: &quot;%1&quot; is not free yet.</translation>
+    </message>
+</context>
+<context>
+    <name>admin::renumbering::RenumberRun</name>
+    <message>
+        <source> - změna evidenčního č. z : </source>
+        <translation> - change of machine number from: </translation>
+    </message>
+    <message>
+        <source> - změna kódu z : </source>
+        <translation> - change of code from: </translation>
+    </message>
+    <message>
+        <source> - změna osobního čísla z : </source>
+        <translation> - personal number change from number: </translation>
+    </message>
+    <message>
+        <source> na : </source>
+        <translation> for : </translation>
+    </message>
+</context>
+<context>
+    <name>admin::renumbering::StoreNumberFields</name>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Údaj</source>
+        <translation>Item</translation>
+    </message>
+</context>
+<context>
+    <name>admin::renumbering::TfrmPrecislovani</name>
+    <message>
+        <source>Evidenční číslo (původní)</source>
+        <translation>Machine number (original)</translation>
+    </message>
+    <message>
+        <source>Druh údržby (původní)</source>
+        <translation>Maintenance kind (original)</translation>
+    </message>
+    <message>
+        <source>Kód materiálu (původní)</source>
+        <translation>Material code (original)</translation>
+    </message>
+    <message>
+        <source>Osobní číslo (původní)</source>
+        <translation>Personal number (original)</translation>
+    </message>
+    <message>
+        <source>Evidenční číslo (nové)</source>
+        <translation>Machine number (new)</translation>
+    </message>
+    <message>
+        <source>Druh údržby (nový)</source>
+        <translation>Maintenance kind (new)</translation>
+    </message>
+    <message>
+        <source>Kód materiálu (nový)</source>
+        <translation>Material code (new)</translation>
+    </message>
+    <message>
+        <source>Osobní číslo (nové)</source>
+        <translation>Personal number (new)</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu přečíslovat vybrané materiály?</source>
+        <comment>IDS_0</comment>
+        <translation>Do you really want to renumber selected materials?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu přečíslovat vybrané pracovníky?</source>
+        <comment>IDS_0</comment>
+        <translation>Do you really want to change personal numbers?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu přečíslovat?</source>
+        <comment>IDS_0</comment>
+        <translation>Do you really want to renumber?</translation>
+    </message>
+    <message>
+        <source>Přečíslování Evidenčního čísla stroje</source>
+        <translation>Machine number renumbering</translation>
+    </message>
+    <message>
+        <source>Přečíslování Kódu materiálu</source>
+        <translation>Material code renumbering</translation>
+    </message>
+    <message>
+        <source>Přečíslování Druhu údržby</source>
+        <translation>Maintenance kind renumbering</translation>
+    </message>
+    <message>
+        <source>Přečíslování Osobního čísla pracovníka</source>
+        <translation>Worker personal number renumbering</translation>
+    </message>
+    <message>
+        <source>Před přečíslováním doporučujeme nejprve uzamknout Velmaris a odhlásit všechny uživatele!!!</source>
+        <translation>Before renumbering we recommend to lock Velmaris and logout all users!!!</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Přečíslovat</source>
+        <translation>Renumber</translation>
+    </message>
+    <message>
+        <source>Přečíslovat Solvane</source>
+        <translation>Renumber Solvane</translation>
+    </message>
+    <message>
+        <source>čekejte prosím...</source>
+        <translation>please wait...</translation>
+    </message>
+    <message>
+        <source>Přečíslování Solvane (moduly)</source>
+        <translation>Renumbering Solvane (modules)</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Kód modulu (nový)</source>
+        <translation>Module code (new)</translation>
+    </message>
+    <message>
+        <source>Chyba přečíslování! Zkuste znovu.</source>
+        <translation>Error in renumbering! Please try again.</translation>
+    </message>
+    <message>
+        <source>Pod novým číslem je %1 řádků, které se před přečíslováním smažou. Pokračovat?</source>
+        <translation>%1 rows filed under the new number will be deleted before the renumbering. Continue?</translation>
+    </message>
+    <message>
+        <source>Přečíslování proběhlo úspěšně.</source>
+        <translation>Renumbering was successful.</translation>
+    </message>
+    <message>
+        <source>Sešit Excelu (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Hledat:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Hledaný text nebyl nalezen.</source>
+        <translation>The text was not found.</translation>
+    </message>
+    <message>
+        <source>Import Solvane</source>
+        <translation>Import Solvane</translation>
     </message>
 </context>
 <context>
@@ -11181,6 +11756,89 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>failures::TfrmBrenta</name>
+    <message>
+        <source>BRENTA</source>
+        <translation>BRENTA</translation>
+    </message>
+    <message>
+        <source>Synchronizace BRENTA &lt;-&gt; QVX</source>
+        <translation>Synchronisation BRENTA &lt;-&gt; QVX</translation>
+    </message>
+    <message>
+        <source>Automaticky spouštět synchronizaci každých</source>
+        <translation>Run the synchronisation automatically every</translation>
+    </message>
+    <message>
+        <source>min uživatelem</source>
+        <translation>min by user</translation>
+    </message>
+    <message>
+        <source>Zpráva o chybách</source>
+        <translation>Error message</translation>
+    </message>
+    <message>
+        <source>výchozí</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>Ovladač</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Table:</source>
+        <translation>Table:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>! probíhá synchronizace !</source>
+        <translation>! synchronisation running !</translation>
+    </message>
+    <message>
+        <source>Synchronizace %1 &lt;-&gt; QVX</source>
+        <translation>Synchronisation %1 &lt;-&gt; QVX</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu spustit?</source>
+        <translation>Do you really want to start?</translation>
+    </message>
+    <message>
+        <source>Connecting fail ...!</source>
+        <translation>Connecting fail ...!</translation>
+    </message>
+    <message>
+        <source>Hotovo!</source>
+        <translation>Done!</translation>
+    </message>
+    <message>
+        <source>Connecting fail..! </source>
+        <translation>Connecting fail..! </translation>
+    </message>
+    <message>
+        <source>Connecting OK...</source>
+        <translation>Connecting OK...</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu smazat předchozí historii synchronizace?</source>
+        <translation>Do you really want to delete the previous synchronisation history?</translation>
+    </message>
+    <message>
+        <source>Opravdu odblokovat probíhající synchronizaci?</source>
+        <translation>Really unblock the running synchronisation?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu ukončit automatickou synchronizaci požadavků?</source>
+        <translation>Do you really want to end the automatic synchronisation of requests?</translation>
+    </message>
+</context>
+<context>
     <name>failures::TfrmCisCin</name>
     <message>
         <source>Činnosti na zakázce (Ludrow)</source>
@@ -12633,6 +13291,10 @@ Do you really want to open it?</translation>
         <source>Excel soubory (*.xlsx)</source>
         <translation>Excel files (*.xlsx)</translation>
     </message>
+    <message>
+        <source>Zápis opravy</source>
+        <translation>Repair recording</translation>
+    </message>
 </context>
 <context>
     <name>failures::TfrmHlaseniPanel</name>
@@ -12699,6 +13361,245 @@ Do you really want to open it?</translation>
     <message>
         <source>Název</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>failures::TfrmHlaseniPanel2</name>
+    <message>
+        <source>Panel+</source>
+        <translation>Panel+</translation>
+    </message>
+    <message>
+        <source>Zápis opravy</source>
+        <translation>Repair recording</translation>
+    </message>
+    <message>
+        <source>začátek</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>přerušení</source>
+        <translation>interruption</translation>
+    </message>
+    <message>
+        <source>ukončení</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>editace opravy</source>
+        <translation>edit repair</translation>
+    </message>
+    <message>
+        <source>Pracovníci na opravě</source>
+        <translation>Workers on repairs</translation>
+    </message>
+    <message>
+        <source>Hlášení č.</source>
+        <translation>Report no.</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Čas od</source>
+        <translation>Time from</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Oprava</source>
+        <translation>Repair</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>zapsat opravu</source>
+        <translation>record repair</translation>
+    </message>
+    <message>
+        <source>Druh údržby nenalezen</source>
+        <translation>Maintenance kind not found</translation>
+    </message>
+    <message>
+        <source>Hlášení č. %1 nenalezeno!</source>
+        <translation>Report no. %1 not found!</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo na tento druh údržby!</source>
+        <translation>You are not authorized for this maintenance kind!</translation>
+    </message>
+    <message>
+        <source>Žádná nedokončená oprava k hlášení č.</source>
+        <translation>No unfinished repair for report no.</translation>
+    </message>
+    <message>
+        <source>Osobní kód opravy není v uživ.parametrech zadán!!!</source>
+        <translation>The personal repair code is not set in the user parameters!!!</translation>
+    </message>
+    <message>
+        <source>Nejprve uložte rozpracované hlášení!</source>
+        <translation>Save the report being edited first!</translation>
+    </message>
+    <message>
+        <source>Oprava:</source>
+        <translation>Repair:</translation>
+    </message>
+    <message>
+        <source>Čas od:</source>
+        <translation>Time from:</translation>
+    </message>
+    <message>
+        <source>Máte započaté jiné nedokončené práce. Nelze.</source>
+        <translation>You have other unfinished jobs started. Not possible.</translation>
+    </message>
+    <message>
+        <source>Máte započatou jinou nedokončenou práci.</source>
+        <translation>You have another unfinished job started.</translation>
+    </message>
+    <message>
+        <source>Chcete přerušit tuto vaší předchozí práci a začít novou?</source>
+        <translation>Do you want to interrupt your previous work and start a new one?</translation>
+    </message>
+    <message>
+        <source>[Zahájení práce]</source>
+        <translation>[Work started]</translation>
+    </message>
+    <message>
+        <source>Změna Typu řešení z : </source>
+        <translation>Change of the resolution type from : </translation>
+    </message>
+    <message>
+        <source> na : </source>
+        <translation> for : </translation>
+    </message>
+    <message>
+        <source>Chcete se odhlásit pro možnost přihlášení dalšího pracovníka?</source>
+        <translation>Do you want to log off so that another worker can log on?</translation>
+    </message>
+    <message>
+        <source>Na toto hlášení je již zapsaná a ukončená oprava.</source>
+        <translation>A finished repair is already recorded for this report.</translation>
+    </message>
+    <message>
+        <source>Opravdu chcete zapsat další opravu?</source>
+        <translation>Do you really want to record another repair?</translation>
+    </message>
+    <message>
+        <source>Jste nově veden jako pracovník opravy u hlášení č. </source>
+        <translation>You are now recorded as a worker of the repair of report no. </translation>
+    </message>
+    <message>
+        <source>na stroji evid.č.</source>
+        <translation>on the machine reg. no.</translation>
+    </message>
+    <message>
+        <source>Nelze, v tento čas již máte zapsanou práci!</source>
+        <translation>Not possible, you already have work recorded at this time!</translation>
+    </message>
+    <message>
+        <source>Chcete zapsat novou nedokončenou opravu k hlášení č.</source>
+        <translation>Do you want to record a new unfinished repair for report no.</translation>
+    </message>
+    <message>
+        <source>Oprava zapsána.</source>
+        <translation>Repair recorded.</translation>
+    </message>
+    <message>
+        <source>V plánu již existuje oprava [</source>
+        <translation>The plan already holds the repair [</translation>
+    </message>
+    <message>
+        <source>] s daným hlášením č.</source>
+        <translation>] with report no.</translation>
+    </message>
+    <message>
+        <source>Chcete nyní provést zápis této opravy?</source>
+        <translation>Do you want to record this repair now?</translation>
+    </message>
+    <message>
+        <source>V plánu již existují opravy [</source>
+        <translation>The plan already holds repairs [</translation>
+    </message>
+    <message>
+        <source>Vyberte požadovanou opravu ze seznamu.</source>
+        <translation>Choose the repair from the list.</translation>
+    </message>
+    <message>
+        <source>Opravu z plánu se nepodařilo zapsat!</source>
+        <translation>The planned repair could not be recorded!</translation>
+    </message>
+    <message>
+        <source>Oprava byla zapsána a vymazána z plánu i ze záložky oprav stroje.</source>
+        <translation>The repair was recorded and removed from the plan and from the machine&apos;s repairs tab.</translation>
+    </message>
+    <message>
+        <source>Jste nově veden jako pracovník opravy [</source>
+        <translation>You are now recorded as a worker of the repair [</translation>
+    </message>
+    <message>
+        <source>] u hlášení č.</source>
+        <translation>] of report no.</translation>
+    </message>
+    <message>
+        <source>Na této opravě nemáte žádnou započatou práci k přerušení</source>
+        <translation>You have no started work to interrupt on this repair</translation>
+    </message>
+    <message>
+        <source>Na této opravě bylo zapsáno přerušení vaší započaté práce</source>
+        <translation>The interruption of your started work was recorded on this repair</translation>
+    </message>
+    <message>
+        <source>Vyplňte Typ opravy 1-5</source>
+        <translation>Fill in repair types 1-5</translation>
+    </message>
+    <message>
+        <source>Použil jste náhradní díl?</source>
+        <translation>Did you use a spare part?</translation>
+    </message>
+    <message>
+        <source>Přidat poznámku?</source>
+        <translation>Add a note?</translation>
+    </message>
+    <message>
+        <source>Oprava nenalezena!</source>
+        <translation>Repair not found!</translation>
+    </message>
+    <message>
+        <source>Na opravě nejste přihlášen jako pracovník!</source>
+        <translation>You are not logged on the repair as a worker!</translation>
+    </message>
+    <message>
+        <source>Opravdu chcete ukončit tuto opravu?</source>
+        <translation>Do you really want to end this repair?</translation>
+    </message>
+    <message>
+        <source>Opravdu chcete ukončit opravu?</source>
+        <translation>Do you really want to end the repair?</translation>
+    </message>
+    <message>
+        <source>Na opravu jsou přihlášeni další pracovníci:</source>
+        <translation>Other workers are logged on the repair:</translation>
+    </message>
+    <message>
+        <source>Oprava ukončena a hlášení vyřízeno</source>
+        <translation>Repair finished and report resolved</translation>
     </message>
 </context>
 <context>
@@ -13569,6 +14470,113 @@ Do you really want to open it?</translation>
         <source>Nulová zpráva na SMS!!!</source>
         <comment>IDS_163</comment>
         <translation>Zero SMS message!!!</translation>
+    </message>
+</context>
+<context>
+    <name>failures::sync::ExchangeTable</name>
+    <message>
+        <source>Název tabulky &quot;%1&quot; není platný.</source>
+        <translation>The table name &quot;%1&quot; is not valid.</translation>
+    </message>
+    <message>
+        <source> nebyl přijat! Stroj č. (%1) neexistuje v Velmarisu!!!</source>
+        <translation> was not taken! Machine no. (%1) does not exist in Velmaris!!!</translation>
+    </message>
+    <message>
+        <source>. Transakce je již jednou spuštěna!</source>
+        <translation>. A transaction is already running!</translation>
+    </message>
+    <message>
+        <source>. Chyba založení Hlášení : %1</source>
+        <translation>. Error creating the report : %1</translation>
+    </message>
+    <message>
+        <source>. Stav řádku nelze zapsat : %1</source>
+        <translation>. The row&apos;s state cannot be written : %1</translation>
+    </message>
+</context>
+<context>
+    <name>failures::sync::ExternalDatabase</name>
+    <message>
+        <source>Ovladač databáze &quot;%1&quot; není k dispozici.</source>
+        <translation>The database driver &quot;%1&quot; is not available.</translation>
+    </message>
+</context>
+<context>
+    <name>failures::sync::MesImport</name>
+    <message>
+        <source>Osobní kód opravy není v uživ.parametrech zadán!!!</source>
+        <translation>The personal repair code is not set in the user parameters!!!</translation>
+    </message>
+    <message>
+        <source>ID:%1. Stav řádku nelze zapsat : %2</source>
+        <translation>ID:%1. The row&apos;s state cannot be written : %2</translation>
+    </message>
+    <message>
+        <source>ID:%1. Transakce je již jednou spuštěna!</source>
+        <translation>ID:%1. A transaction is already running!</translation>
+    </message>
+    <message>
+        <source>ID:%1 nebyla přijata! Stroj č. - %2 neexistuje v Velmarisu!!!</source>
+        <translation>ID:%1 was not taken! Machine no. - %2 does not exist in Velmaris!!!</translation>
+    </message>
+    <message>
+        <source>ID:%1 přijata s chybou. Přidán nový Typ hlášení - %2 neexistoval v Velmarisu! Upravte si na obecnější popis.</source>
+        <translation>ID:%1 taken with an error. New report type added - %2 did not exist in Velmaris! Change it to a more general description.</translation>
+    </message>
+    <message>
+        <source>ID:%1 nebyla přijata! Pracovník - %2 nemá číselný formát PERSON_ID!</source>
+        <translation>ID:%1 was not taken! Worker - %2 has no numeric PERSON_ID format!</translation>
+    </message>
+    <message>
+        <source>ID:%1 přijata s chybou. Přidán nový Pracovník - %2 neexistoval v Velmarisu! Přepište si jméno v číselníku Pracovnici.</source>
+        <translation>ID:%1 taken with an error. New worker added - %2 did not exist in Velmaris! Correct the name in the Workers code list.</translation>
+    </message>
+    <message>
+        <source>ID:%1. Chyba založení Hlášení : %2</source>
+        <translation>ID:%1. Error creating the report : %2</translation>
+    </message>
+    <message>
+        <source>ID:%1. Chyba založení Opravy : %2</source>
+        <translation>ID:%1. Error creating the repair : %2</translation>
+    </message>
+    <message>
+        <source>Čas poruchy nebo opravy chybí.</source>
+        <translation>The failure or repair time is missing.</translation>
+    </message>
+    <message>
+        <source>Stroj č. %1 v Velmarisu neexistuje.</source>
+        <translation>Machine no. %1 does not exist in Velmaris.</translation>
+    </message>
+</context>
+<context>
+    <name>failures::sync::MesRepairWriter</name>
+    <message>
+        <source>Konec opravy je před jejím začátkem.</source>
+        <translation>The repair ends before it starts.</translation>
+    </message>
+    <message>
+        <source>Druh údržby &quot;%1&quot; v Velmarisu neexistuje.</source>
+        <translation>Maintenance kind &quot;%1&quot; does not exist in Velmaris.</translation>
+    </message>
+    <message>
+        <source>Stroj č. %1 v Velmarisu neexistuje.</source>
+        <translation>Machine no. %1 does not exist in Velmaris.</translation>
+    </message>
+</context>
+<context>
+    <name>failures::sync::SyncRun</name>
+    <message>
+        <source>Chyba Importu DAQIS!!!</source>
+        <translation>DAQIS import error!!!</translation>
+    </message>
+    <message>
+        <source>Chyba Importu Kalmer!!!</source>
+        <translation>Kalmer import error!!!</translation>
+    </message>
+    <message>
+        <source>Synchronizace skončila chybou: %1</source>
+        <translation>The synchronisation ended with an error: %1</translation>
     </message>
 </context>
 <context>
@@ -18195,59 +19203,59 @@ Do you really want to open it?</translation>
     <name>machines::DowntimeChoiceDialog</name>
     <message>
         <source>Zapsané údržby s prostojem</source>
-        <translation>Recorded maintenance with downtime</translation>
+        <translation type="vanished">Recorded maintenance with downtime</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation>Date</translation>
+        <translation type="vanished">Date</translation>
     </message>
     <message>
         <source>Druh údržby</source>
-        <translation>Maintenance kind</translation>
+        <translation type="vanished">Maintenance kind</translation>
     </message>
     <message>
         <source>PC</source>
-        <translation>Seq. no.</translation>
+        <translation type="vanished">Seq. no.</translation>
     </message>
     <message>
         <source>Začátek prostoje</source>
-        <translation>Downtime start</translation>
+        <translation type="vanished">Downtime start</translation>
     </message>
     <message>
         <source>Od</source>
-        <translation>From</translation>
+        <translation type="vanished">From</translation>
     </message>
     <message>
         <source>Konec prostoje</source>
-        <translation>Downtime end</translation>
+        <translation type="vanished">Downtime end</translation>
     </message>
     <message>
         <source>Do</source>
-        <translation>To</translation>
+        <translation type="vanished">To</translation>
     </message>
     <message>
         <source>Prostoj(hod)</source>
-        <translation>Downtime (h)</translation>
+        <translation type="vanished">Downtime (h)</translation>
     </message>
     <message>
         <source>Typ prostoje</source>
-        <translation>Downtime type</translation>
+        <translation type="vanished">Downtime type</translation>
     </message>
     <message>
         <source>Označit vše</source>
-        <translation>Select all</translation>
+        <translation type="vanished">Select all</translation>
     </message>
     <message>
         <source>Odznačit vše</source>
-        <translation>Deselect all</translation>
+        <translation type="vanished">Deselect all</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="vanished">OK</translation>
     </message>
     <message>
         <source>Zpět</source>
-        <translation>Back</translation>
+        <translation type="vanished">Back</translation>
     </message>
 </context>
 <context>
@@ -18951,7 +19959,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Diagnostiky</source>
-        <translation>Diagnostics</translation>
+        <translation type="vanished">Diagnostics</translation>
     </message>
     <message>
         <source>Chcete spustit výpočet pro nastavený filtr na strojích?</source>
@@ -20312,47 +21320,47 @@ Do you really want to open it?</translation>
     <name>machines::PlanPrints</name>
     <message>
         <source>Plán.datum</source>
-        <translation>Plan.date</translation>
+        <translation type="vanished">Plan.date</translation>
     </message>
     <message>
         <source>Evid.číslo</source>
-        <translation>Machine no.</translation>
+        <translation type="vanished">Machine no.</translation>
     </message>
     <message>
         <source>Název stroje</source>
-        <translation>Machine name</translation>
+        <translation type="vanished">Machine name</translation>
     </message>
     <message>
         <source>Druh údržby</source>
-        <translation>Maintenance kind</translation>
+        <translation type="vanished">Maintenance kind</translation>
     </message>
     <message>
         <source>PC</source>
-        <translation>PC</translation>
+        <translation type="vanished">PC</translation>
     </message>
     <message>
         <source>Zod.osoba</source>
-        <translation>Resp.person</translation>
+        <translation type="vanished">Resp.person</translation>
     </message>
     <message>
         <source>Popis</source>
-        <translation>Description</translation>
+        <translation type="vanished">Description</translation>
     </message>
     <message>
         <source>Tolerance od</source>
-        <translation>Tolerance from</translation>
+        <translation type="vanished">Tolerance from</translation>
     </message>
     <message>
         <source>Tolerance do</source>
-        <translation>Tolerance to</translation>
+        <translation type="vanished">Tolerance to</translation>
     </message>
     <message>
         <source>ČlovHodin</source>
-        <translation>Man-hours</translation>
+        <translation type="vanished">Man-hours</translation>
     </message>
     <message>
         <source>Plán údržeb</source>
-        <translation>Maintenance plan</translation>
+        <translation type="vanished">Maintenance plan</translation>
     </message>
     <message>
         <source>Plán údržeb - stručný</source>
@@ -20364,11 +21372,11 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Pracovní příkaz</source>
-        <translation>Work order</translation>
+        <translation type="vanished">Work order</translation>
     </message>
     <message>
         <source>Chcete prac.příkaz označit jako vytisknutý?</source>
-        <translation>Do you wish to mark work order as printed?</translation>
+        <translation type="vanished">Do you wish to mark work order as printed?</translation>
     </message>
 </context>
 <context>
@@ -21258,6 +22266,33 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::StoredFilterReadingsPage</name>
+    <message>
+        <source>Filtr...</source>
+        <translation>Filter...</translation>
+    </message>
+    <message>
+        <source>Zapsat hromadný odečet</source>
+        <translation>Write the bulk reading</translation>
+    </message>
+    <message>
+        <source>Hromadný odečet proběhl v pořádku.</source>
+        <translation>The bulk reading went through fine.</translation>
+    </message>
+    <message>
+        <source>Zpracováno</source>
+        <translation>Processed</translation>
+    </message>
+    <message>
+        <source>Nic k hromadnému odečtu!</source>
+        <translation>Nothing to read in bulk!</translation>
+    </message>
+    <message>
+        <source>Chete spustit přeplánování?</source>
+        <translation>Do you want to start the replanning?</translation>
+    </message>
+</context>
+<context>
     <name>machines::SubtreeView</name>
     <message>
         <source> [strojů </source>
@@ -21684,6 +22719,64 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::TfrmCisDG</name>
+    <message>
+        <source>Číselník diagnostik</source>
+        <translation>Diagnostics code list</translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmCisDrPnastr</name>
+    <message>
+        <source>Číselník druhů pohybů nástroje</source>
+        <translation>Tool movement kinds</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Externí?</source>
+        <translation>External?</translation>
+    </message>
+    <message>
+        <source>Druh opravy</source>
+        <translation>Repair kind</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Název partnera</source>
+        <translation>Partner name</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+</context>
+<context>
     <name>machines::TfrmCisSkupStroj</name>
     <message>
         <source>Číslovací skupina stroje</source>
@@ -21841,6 +22934,647 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::TfrmDenikDg</name>
+    <message>
+        <source>Žádné věty pro export!</source>
+        <translation>No records to export!</translation>
+    </message>
+    <message>
+        <source>Deník diagnostik</source>
+        <translation>Diagnostics diary</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Typ odečtu</source>
+        <translation>Reading type</translation>
+    </message>
+    <message>
+        <source>Odečet</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Poslední odečet diagnostiky</source>
+        <translation>Last diagnostic reading</translation>
+    </message>
+    <message>
+        <source>Datum posledního odeštu</source>
+        <translation>Date of the last reading</translation>
+    </message>
+    <message>
+        <source>Poř.odečtu</source>
+        <translation>Reading no.</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>JinéEvid.č.</source>
+        <translation>OtherReg.No.</translation>
+    </message>
+    <message>
+        <source>DatumOdečtu</source>
+        <translation>ReadingDate</translation>
+    </message>
+    <message>
+        <source>ČasOdečtu</source>
+        <translation>ReadingTime</translation>
+    </message>
+    <message>
+        <source>TypOdečtu</source>
+        <translation>ReadingType</translation>
+    </message>
+    <message>
+        <source>StavDiag.</source>
+        <translation>DiagReading</translation>
+    </message>
+    <message>
+        <source>Minul.stavDiag.</source>
+        <translation>PrevDiagState</translation>
+    </message>
+    <message>
+        <source>DávkaDiag.</source>
+        <translation>DiagBatch</translation>
+    </message>
+    <message>
+        <source>ZmetkyDiag.</source>
+        <translation>DiagScrap</translation>
+    </message>
+    <message>
+        <source>NajížděníDiag.</source>
+        <translation>DiagRunIn</translation>
+    </message>
+    <message>
+        <source>PřipojenK</source>
+        <translation>AttachedTo</translation>
+    </message>
+    <message>
+        <source>PřipojenKjinéEvid.č.</source>
+        <translation>AttachedToOtherReg.no.</translation>
+    </message>
+    <message>
+        <source>Koeficient</source>
+        <translation>Coefficient</translation>
+    </message>
+    <message>
+        <source>ZmetkyVýroby</source>
+        <translation>ProductionScrap</translation>
+    </message>
+    <message>
+        <source>NajížděníVýroby</source>
+        <translation>ProductionRunIn</translation>
+    </message>
+    <message>
+        <source>VyvolanýStav</source>
+        <translation>InducedState</translation>
+    </message>
+    <message>
+        <source>VyvolanýKódStav</source>
+        <translation>InducedStateCode</translation>
+    </message>
+    <message>
+        <source>Č.dávky</source>
+        <translation>Batch no.</translation>
+    </message>
+    <message>
+        <source>Zapsal</source>
+        <translation>Written by</translation>
+    </message>
+    <message>
+        <source>Zapsáno</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Výrobek</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Obsluha</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Jiné evid.č.</source>
+        <translation>Other reg.no.</translation>
+    </message>
+    <message>
+        <source>Minul.stav diag.</source>
+        <translation>Prev. diag. state</translation>
+    </message>
+    <message>
+        <source>Stav diagnostiky</source>
+        <translation>Diagnostic reading</translation>
+    </message>
+    <message>
+        <source>Dávka</source>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <source>Zmetky</source>
+        <translation>Scrap</translation>
+    </message>
+    <message>
+        <source>Najíždění</source>
+        <translation>Run-in</translation>
+    </message>
+    <message>
+        <source>Připojen k</source>
+        <translation>Attached to</translation>
+    </message>
+    <message>
+        <source>Připojen k jiné</source>
+        <translation>Attached to (other no.)</translation>
+    </message>
+    <message>
+        <source>Zmetky výroby</source>
+        <translation>Production scrap</translation>
+    </message>
+    <message>
+        <source>Najíždění výroby</source>
+        <translation>Production run-in</translation>
+    </message>
+    <message>
+        <source>Vyvolaný Kód stavu</source>
+        <translation>Induced state code</translation>
+    </message>
+    <message>
+        <source>Vyvolaný stav</source>
+        <translation>Induced state</translation>
+    </message>
+    <message>
+        <source>Datum odečtu</source>
+        <translation>Reading date</translation>
+    </message>
+    <message>
+        <source>Čas odečtu</source>
+        <translation>Reading time</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Deník odečtů diagnostik</source>
+        <translation>Diagnostic readings diary</translation>
+    </message>
+    <message>
+        <source>Export - Excel</source>
+        <translation>Export - Excel</translation>
+    </message>
+    <message>
+        <source>Excel soubory (*.xlsx)</source>
+        <translation>Excel files (*.xlsx)</translation>
+    </message>
+    <message>
+        <source> Odečty diagnostik</source>
+        <translation> Diagnostic readings</translation>
+    </message>
+    <message>
+        <source>Zapsat nový odečet</source>
+        <translation>Enter a new reading</translation>
+    </message>
+    <message>
+        <source>Hromadný odečet pro filtr nástrojů a strojů</source>
+        <translation>Bulk reading for the filter of tools and machines</translation>
+    </message>
+    <message>
+        <source>Karta nástroje</source>
+        <translation>Tool card</translation>
+    </message>
+    <message>
+        <source>Odskok na kartu nástroje</source>
+        <translation>Jump to the tool card</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Hromadný odečet</source>
+        <translation>Bulk reading</translation>
+    </message>
+    <message>
+        <source>Zrušit zápis</source>
+        <translation>Cancel entry</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Hromadný odečet </source>
+        <translation>Bulk reading </translation>
+    </message>
+    <message>
+        <source>Zápis</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine selection</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu uložit nový odečet diagnostiky nástroje?</source>
+        <translation>Do you really want to save the new diagnostic reading of the tool?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zrušit zápis odečtu diagnostiky nástroje?</source>
+        <translation>Do you really want to cancel the entry of the tool&apos;s diagnostic reading?</translation>
+    </message>
+    <message>
+        <source>Není zadána dávka odečtu!</source>
+        <translation>The reading batch is not entered!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu uložit hromadný odečet diagnostiky pro všechny připojené nástroje?</source>
+        <translation>Do you really want to save the bulk diagnostic reading for all attached tools?</translation>
+    </message>
+    <message>
+        <source>Filtr nenastaven!</source>
+        <translation>No filter set!</translation>
+    </message>
+    <message>
+        <source>Filtr: </source>
+        <translation>Filter: </translation>
+    </message>
+    <message>
+        <source>Počet entit: </source>
+        <translation>Number of entities: </translation>
+    </message>
+    <message>
+        <source>Pokračovat?</source>
+        <translation>Continue?</translation>
+    </message>
+    <message>
+        <source>Filtr : </source>
+        <translation>Filter : </translation>
+    </message>
+    <message>
+        <source>Entit pro hromadný odečet : </source>
+        <translation>Entities for the bulk reading : </translation>
+    </message>
+    <message>
+        <source>Není zadán stav odečtu!</source>
+        <translation>The reading state is not entered!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu uložit hromadný odečet diagnostiky pro všechny stroje a nástroje ve filtru?</source>
+        <translation>Do you really want to save the bulk diagnostic reading for all machines and tools in the filter?</translation>
+    </message>
+    <message>
+        <source>Hromadný odečet proběhl v pořádku.</source>
+        <translation>The bulk reading went through fine.</translation>
+    </message>
+    <message>
+        <source>Na strojích je aplikován filtr. Tento stroj je mimo filtr.</source>
+        <translation>A filter is applied to the machines. This machine is outside the filter.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmDenikDgDav</name>
+    <message>
+        <source>Č.dávky</source>
+        <translation>Batch no.</translation>
+    </message>
+    <message>
+        <source>DatumMin</source>
+        <translation>DateMin</translation>
+    </message>
+    <message>
+        <source>DatumMax</source>
+        <translation>DateMax</translation>
+    </message>
+    <message>
+        <source>Kdo</source>
+        <translation>Who</translation>
+    </message>
+    <message>
+        <source>Kdy</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>PočetVět</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>SumaDávky</source>
+        <translation>BatchSum</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>JinéEvid.č.</source>
+        <translation>OtherReg.No.</translation>
+    </message>
+    <message>
+        <source>DatumOdečtu</source>
+        <translation>ReadingDate</translation>
+    </message>
+    <message>
+        <source>TypOdečtu</source>
+        <translation>ReadingType</translation>
+    </message>
+    <message>
+        <source>Minul.stavDiag.</source>
+        <translation>PrevDiagState</translation>
+    </message>
+    <message>
+        <source>DávkaDiag.</source>
+        <translation>DiagBatch</translation>
+    </message>
+    <message>
+        <source>ZmetkyDiag.</source>
+        <translation>DiagScrap</translation>
+    </message>
+    <message>
+        <source>NajížděníDiag.</source>
+        <translation>DiagRunIn</translation>
+    </message>
+    <message>
+        <source>StavDiag.</source>
+        <translation>DiagReading</translation>
+    </message>
+    <message>
+        <source>PřipojenK</source>
+        <translation>AttachedTo</translation>
+    </message>
+    <message>
+        <source>PřipojenKjinéEvid.č.</source>
+        <translation>AttachedToOtherReg.no.</translation>
+    </message>
+    <message>
+        <source>Koeficient</source>
+        <translation>Coefficient</translation>
+    </message>
+    <message>
+        <source>ZmetkyVýroby</source>
+        <translation>ProductionScrap</translation>
+    </message>
+    <message>
+        <source>NajížděníVýroby</source>
+        <translation>ProductionRunIn</translation>
+    </message>
+    <message>
+        <source>VyvolanýStav</source>
+        <translation>InducedState</translation>
+    </message>
+    <message>
+        <source>VyvolanýKódStav</source>
+        <translation>InducedStateCode</translation>
+    </message>
+    <message>
+        <source>Obsluha</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Výrobek</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Poř.odečtu</source>
+        <translation>Reading no.</translation>
+    </message>
+    <message>
+        <source>ČasOdečtu</source>
+        <translation>ReadingTime</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Zapsal</source>
+        <translation>Written by</translation>
+    </message>
+    <message>
+        <source>Zapsáno</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Deník odečtů diagnostik - dávka</source>
+        <translation>Diagnostic readings diary - batch</translation>
+    </message>
+    <message>
+        <source>Předešlé dávky</source>
+        <translation>Previous batches</translation>
+    </message>
+    <message>
+        <source> Aktuální dávka</source>
+        <translation> Current batch</translation>
+    </message>
+    <message>
+        <source>Hlavička dávky</source>
+        <translation>Batch header</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Počet vět</source>
+        <translation>Number of records</translation>
+    </message>
+    <message>
+        <source>Suma dávky</source>
+        <translation>Batch sum</translation>
+    </message>
+    <message>
+        <source>Storno importu</source>
+        <translation>Cancel import</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Aktuální dávka je pravděpodobně již naimportována!</source>
+        <translation>The current batch has probably been imported already!</translation>
+    </message>
+    <message>
+        <source>Chcete přesto importovat?</source>
+        <translation>Do you want to import it anyway?</translation>
+    </message>
+    <message>
+        <source>Opravdu naimportovat?</source>
+        <translation>Really import?</translation>
+    </message>
+    <message>
+        <source>Import proběhl v pořádku.</source>
+        <translation>The import went through fine.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmDenikDgO</name>
+    <message>
+        <source>Poř.odečtu</source>
+        <translation>Reading no.</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>DatumOdečtu</source>
+        <translation>ReadingDate</translation>
+    </message>
+    <message>
+        <source>ČasOdečtu</source>
+        <translation>ReadingTime</translation>
+    </message>
+    <message>
+        <source>TypOdečtu</source>
+        <translation>ReadingType</translation>
+    </message>
+    <message>
+        <source>StavDiag.</source>
+        <translation>DiagReading</translation>
+    </message>
+    <message>
+        <source>Minul.stavDiag.</source>
+        <translation>PrevDiagState</translation>
+    </message>
+    <message>
+        <source>DávkaDiag.</source>
+        <translation>DiagBatch</translation>
+    </message>
+    <message>
+        <source>Č.dávky</source>
+        <translation>Batch no.</translation>
+    </message>
+    <message>
+        <source>Zapsal</source>
+        <translation>Written by</translation>
+    </message>
+    <message>
+        <source>Zapsáno</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Typ odečtu</source>
+        <translation>Reading type</translation>
+    </message>
+    <message>
+        <source>Minul.stav diag.</source>
+        <translation>Prev. diag. state</translation>
+    </message>
+    <message>
+        <source>Stav diagnostiky</source>
+        <translation>Diagnostic reading</translation>
+    </message>
+    <message>
+        <source>Dávka</source>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <source>Datum odečtu</source>
+        <translation>Reading date</translation>
+    </message>
+    <message>
+        <source>Čas odečtu</source>
+        <translation>Reading time</translation>
+    </message>
+    <message>
+        <source>Deník odečtů diagnostik - ostatní DG</source>
+        <translation>Diagnostic readings diary - other diagnostics</translation>
+    </message>
+    <message>
+        <source>Export - Excel</source>
+        <translation>Export - Excel</translation>
+    </message>
+    <message>
+        <source>Excel soubory (*.xlsx)</source>
+        <translation>Excel files (*.xlsx)</translation>
+    </message>
+    <message>
+        <source> Odečty diagnostik</source>
+        <translation> Diagnostic readings</translation>
+    </message>
+    <message>
+        <source>Zapsat nový odečet</source>
+        <translation>Enter a new reading</translation>
+    </message>
+    <message>
+        <source>Karta nástroje</source>
+        <translation>Tool card</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zrušit zápis</source>
+        <translation>Cancel entry</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Zápis</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu uložit nový odečet diagnostiky nástroje?</source>
+        <translation>Do you really want to save the new diagnostic reading of the tool?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zrušit zápis odečtu diagnostiky nástroje?</source>
+        <translation>Do you really want to cancel the entry of the tool&apos;s diagnostic reading?</translation>
+    </message>
+    <message>
+        <source>Na strojích je aplikován filtr. Tento stroj je mimo filtr.</source>
+        <translation>A filter is applied to the machines. This machine is outside the filter.</translation>
+    </message>
+</context>
+<context>
     <name>machines::TfrmDoc</name>
     <message>
         <source>Dokumenty</source>
@@ -21956,6 +23690,105 @@ Do you really want to open it?</translation>
     <message>
         <source>Název</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmEvidDenikPoh</name>
+    <message>
+        <source>Evidence Deníku pohybů</source>
+        <translation>Register of movements</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Čas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Zapsáno</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Zapsal</source>
+        <translation>Written by</translation>
+    </message>
+    <message>
+        <source>StavDiag.</source>
+        <translation>DiagReading</translation>
+    </message>
+    <message>
+        <source>KódStav</source>
+        <translation>StateCode</translation>
+    </message>
+    <message>
+        <source>Stav název</source>
+        <translation>State name</translation>
+    </message>
+    <message>
+        <source>Minul.KódStav</source>
+        <translation>Prev.StateCode</translation>
+    </message>
+    <message>
+        <source>Minul.Stav</source>
+        <translation>Prev.State</translation>
+    </message>
+    <message>
+        <source>Minul.stav název</source>
+        <translation>Prev. state name</translation>
+    </message>
+    <message>
+        <source>PřipojenK</source>
+        <translation>AttachedTo</translation>
+    </message>
+    <message>
+        <source>Minul.PřipojenK</source>
+        <translation>Prev.AttachedTo</translation>
+    </message>
+    <message>
+        <source>KdoPohyb</source>
+        <translation>MovedBy</translation>
+    </message>
+    <message>
+        <source>Č.dokladu</source>
+        <translation>Doc.no.</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Název PřipojenK</source>
+        <translation>Name AttachedTo</translation>
+    </message>
+    <message>
+        <source>Název Minul.PřipojenK</source>
+        <translation>Name Prev.AttachedTo</translation>
+    </message>
+    <message>
+        <source>Deník pohybů</source>
+        <translation>Movement journal</translation>
+    </message>
+    <message>
+        <source>Poř</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -22163,6 +23996,445 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::TfrmPohNastr</name>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Čas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Zapsáno</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Zapsal</source>
+        <translation>Written by</translation>
+    </message>
+    <message>
+        <source>KódStav</source>
+        <translation>StateCode</translation>
+    </message>
+    <message>
+        <source>Minul.KódStav</source>
+        <translation>Prev.StateCode</translation>
+    </message>
+    <message>
+        <source>Minul.Stav</source>
+        <translation>Prev.State</translation>
+    </message>
+    <message>
+        <source>Externí?</source>
+        <translation>External?</translation>
+    </message>
+    <message>
+        <source>PřipojenK</source>
+        <translation>AttachedTo</translation>
+    </message>
+    <message>
+        <source>Minul.PřipojenK</source>
+        <translation>Prev.AttachedTo</translation>
+    </message>
+    <message>
+        <source>KdoPohyb</source>
+        <translation>MovedBy</translation>
+    </message>
+    <message>
+        <source>Č.dokladu</source>
+        <translation>Doc.no.</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Název PřipojenK</source>
+        <translation>Name AttachedTo</translation>
+    </message>
+    <message>
+        <source>Název Minul.PřipojenK</source>
+        <translation>Name Prev.AttachedTo</translation>
+    </message>
+    <message>
+        <source>Stav název</source>
+        <translation>State name</translation>
+    </message>
+    <message>
+        <source>Minul.stav název</source>
+        <translation>Prev. state name</translation>
+    </message>
+    <message>
+        <source>Jiné Evid.č.</source>
+        <translation>Other reg.no.</translation>
+    </message>
+    <message>
+        <source>Výrobce</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>Hmotnost</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Výr.číslo</source>
+        <translation>Serial no.</translation>
+    </message>
+    <message>
+        <source>Název pohybu</source>
+        <translation>Movement name</translation>
+    </message>
+    <message>
+        <source>Kód stavu</source>
+        <translation>State code</translation>
+    </message>
+    <message>
+        <source>Název druhu</source>
+        <translation>Kind name</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Připojen k</source>
+        <translation>Attached to</translation>
+    </message>
+    <message>
+        <source>Datum pohybu</source>
+        <translation>Movement date</translation>
+    </message>
+    <message>
+        <source>Čas pohybu</source>
+        <translation>Movement time</translation>
+    </message>
+    <message>
+        <source>Stav diagnostiky</source>
+        <translation>Diagnostic reading</translation>
+    </message>
+    <message>
+        <source>Druh opravy</source>
+        <translation>Repair kind</translation>
+    </message>
+    <message>
+        <source>Kdo pohyb</source>
+        <translation>Moved by</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Předešlý stav</source>
+        <translation>Previous state</translation>
+    </message>
+    <message>
+        <source>Předešlý kód stavu</source>
+        <translation>Previous state code</translation>
+    </message>
+    <message>
+        <source>Předešle připojen k</source>
+        <translation>Previously attached to</translation>
+    </message>
+    <message>
+        <source>Deník pohybů nástrojů</source>
+        <translation>Tool movement journal</translation>
+    </message>
+    <message>
+        <source>Datum (1-12)</source>
+        <translation>Date (1-12)</translation>
+    </message>
+    <message>
+        <source>Zapsat nový pohyb</source>
+        <translation>Write a new movement</translation>
+    </message>
+    <message>
+        <source>Karta nástroje</source>
+        <translation>Tool card</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zrušit zápis</source>
+        <translation>Cancel entry</translation>
+    </message>
+    <message>
+        <source>Zápis</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zrušit zápis pohybu nástroje?</source>
+        <comment>IDS_47</comment>
+        <translation>Do you really want to cancel the tool movement entry?</translation>
+    </message>
+    <message>
+        <source>Výběr nástroje</source>
+        <translation>Tool selection</translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <comment>IDS_0</comment>
+        <translation>Machine selection</translation>
+    </message>
+    <message>
+        <source>Na strojích je aplikován filtr. Tento stroj je mimo filtr.</source>
+        <comment>IDS_51</comment>
+        <translation>A filter is applied to the machines. This machine is outside the filter.</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Dodací list</source>
+        <translation>Delivery note</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony Dodacího listu</source>
+        <translation>Edit own delivery note template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore the original template</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu nastavit zpět původní šablonu?</source>
+        <comment>IDS_48</comment>
+        <translation>Do you really want to restore the original template?</translation>
+    </message>
+    <message>
+        <source>Filtr :</source>
+        <translation>Filter :</translation>
+    </message>
+    <message>
+        <source>Vyhotoveno :</source>
+        <translation>Made :</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>MinStav</source>
+        <translation>PrevState</translation>
+    </message>
+    <message>
+        <source>MinKód</source>
+        <translation>PrevCode</translation>
+    </message>
+    <message>
+        <source>CELKEM POHYBŮ :</source>
+        <translation>TOTAL MOVEMENTS :</translation>
+    </message>
+    <message>
+        <source>Dodavatel:</source>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <source>Odběratel:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>číslo formy</source>
+        <translation>mould number</translation>
+    </message>
+    <message>
+        <source>výrobek</source>
+        <translation>product</translation>
+    </message>
+    <message>
+        <source>výrobce formy</source>
+        <translation>mould maker</translation>
+    </message>
+    <message>
+        <source>váha formy</source>
+        <translation>mould weight</translation>
+    </message>
+    <message>
+        <source>Poř.pohybu</source>
+        <translation>Movement no.</translation>
+    </message>
+    <message>
+        <source>Důvod</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Převzal:</source>
+        <translation>Received by:</translation>
+    </message>
+    <message>
+        <source>Dne</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Vydal:</source>
+        <translation>Issued by:</translation>
+    </message>
+    <message>
+        <source>Číselník druhů pohybů nástroje</source>
+        <translation>Tool movement kinds</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Název partnera</source>
+        <translation>Partner name</translation>
+    </message>
+    <message>
+        <source>CELKEM DRUHŮ POHYBŮ :</source>
+        <translation>TOTAL MOVEMENT KINDS :</translation>
+    </message>
+    <message>
+        <source>Sestavy nástrojů</source>
+        <translation>Tool sets</translation>
+    </message>
+    <message>
+        <source>Sestava nástrojů</source>
+        <translation>Tool set</translation>
+    </message>
+    <message>
+        <source>Počet nástrojů</source>
+        <translation>Tool count</translation>
+    </message>
+    <message>
+        <source>V plánu je neodepsaná oprava [</source>
+        <translation>The plan holds an unwritten-off repair [</translation>
+    </message>
+    <message>
+        <source>] ze dne </source>
+        <translation>] of </translation>
+    </message>
+    <message>
+        <source>Odepište tl. &quot;Zapsat údržbu&quot;</source>
+        <translation>Write it off with the &quot;Zapsat údržbu&quot; button</translation>
+    </message>
+    <message>
+        <source>Oprava úspěšně zařazena do plánu!</source>
+        <comment>IDS_11</comment>
+        <translation>The repair was put into the plan!</translation>
+    </message>
+    <message>
+        <source>Tato oprava je již v plánu zařazena.</source>
+        <comment>IDS_14</comment>
+        <translation>This repair is already in the plan.</translation>
+    </message>
+    <message>
+        <source>Tento stroj je mimo provoz. Nelze plánovat.</source>
+        <comment>IDS_2</comment>
+        <translation>This machine is out of operation. It cannot be planned.</translation>
+    </message>
+    <message>
+        <source>Aktuální Stav nástroje ÚDRŽBA je shodný se zapisovaným pohybem.</source>
+        <comment>IDS_20</comment>
+        <translation>The tool&apos;s current state MAINTENANCE equals the movement being written.</translation>
+    </message>
+    <message>
+        <source>Pohyb ÚDRŽBA nelze zapsat!</source>
+        <comment>IDS_21</comment>
+        <translation>The MAINTENANCE movement cannot be written!</translation>
+    </message>
+    <message>
+        <source>Aktuální Stav nástroje PO OPRAVĚ je shodný se zapisovaným pohybem.</source>
+        <comment>IDS_28</comment>
+        <translation>The tool&apos;s current state AFTER REPAIR equals the movement being written.</translation>
+    </message>
+    <message>
+        <source>Pohyb PO OPRAVĚ nelze zapsat!</source>
+        <comment>IDS_29</comment>
+        <translation>The AFTER REPAIR movement cannot be written!</translation>
+    </message>
+    <message>
+        <source>Není vyplněn Druh opravy! Vyplňte a uložte znovu.</source>
+        <comment>IDS_31</comment>
+        <translation>The repair kind is not filled in! Fill it in and save again.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu uložit daný pohyb nástroje?</source>
+        <comment>IDS_15</comment>
+        <translation>Do you really want to save this tool movement?</translation>
+    </message>
+    <message>
+        <source>Nelze!</source>
+        <translation>Not possible!</translation>
+    </message>
+    <message>
+        <source>Zadejte hodnotu 1-12</source>
+        <translation>Enter a value 1-12</translation>
+    </message>
+    <message>
+        <source>Karta nenalezena! </source>
+        <translation>Card not found! </translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmPrehledDavek</name>
+    <message>
+        <source>Přehled importovaných dávek</source>
+        <translation>Imported batches overview</translation>
+    </message>
+    <message>
+        <source>Č.dávky</source>
+        <translation>Batch no.</translation>
+    </message>
+    <message>
+        <source>DatumMin</source>
+        <translation>DateMin</translation>
+    </message>
+    <message>
+        <source>DatumMax</source>
+        <translation>DateMax</translation>
+    </message>
+    <message>
+        <source>Kdo</source>
+        <translation>Who</translation>
+    </message>
+    <message>
+        <source>Kdy</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>PočetVět</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>SumaDávky</source>
+        <translation>BatchSum</translation>
+    </message>
+</context>
+<context>
     <name>machines::TfrmPripojNastroje</name>
     <message>
         <source>Připojené nástroje</source>
@@ -22211,6 +24483,97 @@ Do you really want to open it?</translation>
     <message>
         <source>Na strojích je aplikován filtr. Tento stroj je mimo filtr.</source>
         <translation>A filter is applied to the machines. This machine is outside the filter.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmSestavyNastroju</name>
+    <message>
+        <source>Sestava nástrojů</source>
+        <translation>Tool set</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Počet nástrojů</source>
+        <translation>Tool count</translation>
+    </message>
+    <message>
+        <source>Akt.počet nástrojů</source>
+        <translation>Current tool count</translation>
+    </message>
+    <message>
+        <source>Změna</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Kód Stavu</source>
+        <translation>State code</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Kdy</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Původní</source>
+        <translation>Former</translation>
+    </message>
+    <message>
+        <source>Nová</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Sestavy nástrojů</source>
+        <translation>Tool sets</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Odebrat</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Žurnál</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>žurnál</source>
+        <translation>journal</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Výběr nástroje</source>
+        <translation>Tool selection</translation>
+    </message>
+    <message>
+        <source>Opravdu odstranit?</source>
+        <translation>Really remove?</translation>
     </message>
 </context>
 <context>
@@ -22897,6 +25260,11 @@ Do you really want to open it?</translation>
         <source> nenalezen!</source>
         <translation> not found!</translation>
     </message>
+    <message>
+        <source>Stroj nenalezen!</source>
+        <comment>IDS_1245</comment>
+        <translation>Machine not found!</translation>
+    </message>
 </context>
 <context>
     <name>machines::TfrmStrojeRadyStup</name>
@@ -22998,6 +25366,81 @@ Do you really want to open it?</translation>
     <message>
         <source>Zpět</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmUdrSprostojem</name>
+    <message>
+        <source>Zapsané údržby s prostojem</source>
+        <translation>Recorded maintenance with downtime</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Typ údržby</source>
+        <translation>Maintenance type</translation>
+    </message>
+    <message>
+        <source>Trvání</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Prostoj</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Datum začátku prostoje</source>
+        <translation>Downtime start date</translation>
+    </message>
+    <message>
+        <source>Čas začátku prostoje</source>
+        <translation>Downtime start time</translation>
+    </message>
+    <message>
+        <source>Datum konce prostoje</source>
+        <translation>Downtime end date</translation>
+    </message>
+    <message>
+        <source>čas konce prostoje</source>
+        <translation>downtime end time</translation>
+    </message>
+    <message>
+        <source>Typ prostoje</source>
+        <translation>Downtime type</translation>
+    </message>
+    <message>
+        <source>Zpětně naplnit datumy prostoje</source>
+        <translation>Fill in the downtime dates afterwards</translation>
+    </message>
+    <message>
+        <source>Označit vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Odznačit vše</source>
+        <translation>Select none</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Hotovo</source>
+        <translation>Finished</translation>
     </message>
 </context>
 <context>
@@ -25041,6 +27484,54 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::PersonalRepair</name>
+    <message>
+        <source>Výběr stroje</source>
+        <comment>IDS_1234</comment>
+        <translation>Machine selection</translation>
+    </message>
+    <message>
+        <source>Tento stroj je mimo provoz. Nelze plánovat.</source>
+        <comment>IDS_1764</comment>
+        <translation>This machine is out of operation. It cannot be planned.</translation>
+    </message>
+    <message>
+        <source>Osobní kód opravy &quot;</source>
+        <comment>IDS_1625</comment>
+        <translation>Personal repair code &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; není v druzích údržby. Opravte!</source>
+        <comment>IDS_1626</comment>
+        <translation>&quot; is not in the maintenance kind. Correct it!</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo na tento druh údržby!</source>
+        <comment>IDS_1235</comment>
+        <translation>You are not authorized for this maintenance kind!</translation>
+    </message>
+    <message>
+        <source>Oprava: </source>
+        <translation>Repair: </translation>
+    </message>
+    <message>
+        <source>Čas od:</source>
+        <translation>Time from:</translation>
+    </message>
+    <message>
+        <source>Máte započatou jinou nedokončenou práci. Nelze.</source>
+        <translation>You have another unfinished job started. Not possible.</translation>
+    </message>
+    <message>
+        <source>Máte započatou jinou nedokončenou práci.</source>
+        <translation>You have another unfinished job started.</translation>
+    </message>
+    <message>
+        <source>Chcete přerušit tuto vaší předchozí práci?</source>
+        <translation>Do you want to interrupt your previous work?</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::PlanPrintMenus</name>
     <message>
         <source>Export do Excelu</source>
@@ -25128,6 +27619,17 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::PlanReportCommands</name>
+    <message>
+        <source>Plán údržeb - stručný</source>
+        <translation>Maintenance plan - brief</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu nastavit zpět původní šablonu pracovního příkazu?</source>
+        <translation>Do you really want to set back the original template of the work order?</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::RecordMaterialTab</name>
     <message>
         <source>Snímač</source>
@@ -25140,6 +27642,44 @@ Machine: </translation>
     <message>
         <source>Materiál</source>
         <translation>Material</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::RecordProfessionsTab</name>
+    <message>
+        <source>Přepočet</source>
+        <translation>Recount</translation>
+    </message>
+    <message>
+        <source>Přepočet člověko hodin a interních nákladů</source>
+        <translation>Recount of man-hours and internal costs</translation>
+    </message>
+    <message>
+        <source>Dotazník BRC</source>
+        <translation>BRC questionnaire</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::RecordWorkersTab</name>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Nastavit vzor</source>
+        <translation>Set pattern</translation>
+    </message>
+    <message>
+        <source>Dotazník BRC</source>
+        <translation>BRC questionnaire</translation>
+    </message>
+    <message>
+        <source>Přepočet</source>
+        <translation>Recount</translation>
+    </message>
+    <message>
+        <source>Přepočet člověko hodin a interních nákladů</source>
+        <translation>Recount of man-hours and internal costs</translation>
     </message>
 </context>
 <context>
@@ -25302,6 +27842,37 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::TfrmCisUkony</name>
+    <message>
+        <source>Číselník úkonů</source>
+        <translation>Code book of operations</translation>
+    </message>
+    <message>
+        <source>Úkon</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Formát</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Plán.trvání (min)</source>
+        <translation>Planned duration (min)</translation>
+    </message>
+    <message>
+        <source>Procedure</source>
+        <translation>Procedure</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::TfrmCisZavPrVyk</name>
     <message>
         <source>Číselník závad pracovního výkazu</source>
@@ -25361,6 +27932,318 @@ Machine: </translation>
     <message>
         <source>Staré plánování</source>
         <translation>Old planning</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::TfrmDotazBRC</name>
+    <message>
+        <source>Dotazník nenalezen.</source>
+        <comment>IDS_79</comment>
+        <translation>Questionnaire not found.</translation>
+    </message>
+    <message>
+        <source>Jméno:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Meno:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Dátum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Čas od:</source>
+        <translation>Time from:</translation>
+    </message>
+    <message>
+        <source>do:</source>
+        <translation>to:</translation>
+    </message>
+    <message>
+        <source>1. Druh práce:</source>
+        <translation>1. Kind of work:</translation>
+    </message>
+    <message>
+        <source>1a. Druh použitého maziva:</source>
+        <translation>1a. Kind of lubricant used:</translation>
+    </message>
+    <message>
+        <source>2a. Byly odstraněny nějaké součásti?</source>
+        <translation>2a. Were any parts removed?</translation>
+    </message>
+    <message>
+        <source>2a. Boli odstránené nejaké súčiastky?</source>
+        <translation>2a. Were any parts removed?</translation>
+    </message>
+    <message>
+        <source>2b. Můžete doložit všechny odstraněné součásti?</source>
+        <translation>2b. Can you account for all removed parts?</translation>
+    </message>
+    <message>
+        <source>2b. Môžete doložiť všetky odstránené súčiastky?</source>
+        <translation>2b. Can you account for all removed parts?</translation>
+    </message>
+    <message>
+        <source>3. Můžete doložit všechno použité nářadí? Tzn., že vše co máte ve své odpovědnosti, máte u sebe?</source>
+        <translation>3. Can you account for all tools used? That is, do you have with you everything you are responsible for?</translation>
+    </message>
+    <message>
+        <source>3. Môžete doložiť všetko použité náradie? Tzn., že všetko náradie, za ktoré ste zodpovený máte u seba?</source>
+        <translation>3. Can you account for all tools used? That is, do you have with you all the tools you are responsible for?</translation>
+    </message>
+    <message>
+        <source>4a. Pracovali jste se sklem?</source>
+        <translation>4a. Did you work with glass?</translation>
+    </message>
+    <message>
+        <source>4a. Pracovali ste zo sklom?</source>
+        <translation>4a. Did you work with glass?</translation>
+    </message>
+    <message>
+        <source>4b. Došlo k rozbití skla?</source>
+        <translation>4b. Was any glass broken?</translation>
+    </message>
+    <message>
+        <source>4b. Došlo k rozbitiu skla?</source>
+        <translation>4b. Was any glass broken?</translation>
+    </message>
+    <message>
+        <source>5. Bylo pracoviště po ukončení činnosti zcela uklizeno?</source>
+        <translation>5. Was the workplace completely cleaned after the work?</translation>
+    </message>
+    <message>
+        <source>5. Bolo pracovisko po ukončení práce dôkladne upratané?</source>
+        <translation>5. Was the workplace thoroughly cleaned after the work?</translation>
+    </message>
+    <message>
+        <source>5a. P3 Alcodes (utěrky z Job boxů)</source>
+        <translation>5a. P3 Alcodes (wipes from Job boxes)</translation>
+    </message>
+    <message>
+        <source>5a. Bola vykonaná údržba tých častí technologického zariadenia, ktoré prichádzajú do priameho  styku s fóliou ?</source>
+        <translation>5a. Was maintenance done on parts of the equipment that come into direct contact with the foil?</translation>
+    </message>
+    <message>
+        <source>SRC 50 2-5% (pěnivý zás.des.prostředek)</source>
+        <translation>SRC 50 2-5% (foaming alkaline disinfectant)</translation>
+    </message>
+    <message>
+        <source>Použitá aplikační koncentrace:</source>
+        <translation>Applied concentration:</translation>
+    </message>
+    <message>
+        <source>6. Kontroloval někdo z odpovědných pracovníků provedenou práci? Kdo?</source>
+        <translation>6. Did any of the responsible persons check the work? Who?</translation>
+    </message>
+    <message>
+        <source>6. Kontrola prevedenej práce (poriadku)? Kontroloval</source>
+        <translation>6. Check of the work done (tidiness)? Checked by</translation>
+    </message>
+    <message>
+        <source>7. Dodatečné poznámky / připomínky</source>
+        <translation>7. Additional notes / remarks</translation>
+    </message>
+    <message>
+        <source>7. Poznámky / pripomienky</source>
+        <translation>7. Notes / remarks</translation>
+    </message>
+    <message>
+        <source>Dotazník BRC</source>
+        <translation>BRC questionnaire</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Evid.č.stroje</source>
+        <translation>Machine no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>BRC</source>
+        <translation>BRC</translation>
+    </message>
+    <message>
+        <source>Popis40</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>ČlovHodin</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>Vlastní profese</source>
+        <translation>Own profession</translation>
+    </message>
+    <message>
+        <source>Max. bodů</source>
+        <translation>Max. points</translation>
+    </message>
+    <message>
+        <source>Dos. bodů</source>
+        <translation>Points reached</translation>
+    </message>
+    <message>
+        <source>Riziko</source>
+        <translation>Risk</translation>
+    </message>
+    <message>
+        <source>Hod.sazba</source>
+        <translation>Hourly rate</translation>
+    </message>
+    <message>
+        <source>Začátek</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Typ údržby</source>
+        <translation>Maintenance type</translation>
+    </message>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <source>Dotazníky</source>
+        <translation>Questionnaires</translation>
+    </message>
+    <message>
+        <source>pouze nevyplněné dotazníky BRC</source>
+        <translation>only BRC questionnaires not filled in</translation>
+    </message>
+    <message>
+        <source>pouze vyplněné dotazníky BRC</source>
+        <translation>only BRC questionnaires filled in</translation>
+    </message>
+    <message>
+        <source>Vše</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Export do excelu</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Žádné položky pro export!</source>
+        <comment>IDS_11</comment>
+        <translation>No items for export!</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Naplnění 6. (Kdo kontroloval)</source>
+        <translation>Fill 6. (Who checked)</translation>
+    </message>
+    <message>
+        <source>Údržby</source>
+        <translation>Maintenances</translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zrušit zápis</source>
+        <translation>Cancel entry</translation>
+    </message>
+    <message>
+        <source>     Ev.č.: </source>
+        <comment>IDS_9</comment>
+        <translation>     Reg. no.: </translation>
+    </message>
+    <message>
+        <source>     Druh údržby: </source>
+        <comment>IDS_10</comment>
+        <translation>     Maintenance kind: </translation>
+    </message>
+    <message>
+        <source>Dotazník nevyplněn!</source>
+        <translation>Questionnaire not filled in!</translation>
+    </message>
+    <message>
+        <source>Dotazník nevyplněn v horní části</source>
+        <translation>Questionnaire not filled in the upper part</translation>
+    </message>
+    <message>
+        <source>Dotazník nevyplněn ve spodní části</source>
+        <translation>Questionnaire not filled in the lower part</translation>
+    </message>
+    <message>
+        <source>K dané větě je vyplněn dotazník BRC. Nelze změnit!</source>
+        <translation>BRC questionnaire was completed for the given line. Cannot be changed!</translation>
+    </message>
+    <message>
+        <source>Hotovo.</source>
+        <comment>IDS_12</comment>
+        <translation>Done.</translation>
+    </message>
+    <message>
+        <source>Ve formuláři jsou nepotvrzené změny v datech.</source>
+        <translation>There are unconfirmed changes of data in the form.</translation>
+    </message>
+    <message>
+        <source> Chcete je uložit ?</source>
+        <translation> Do you want to save them?</translation>
+    </message>
+    <message>
+        <source>Ve formuláři jsou nepotvrzené změny v datech.</source>
+        <comment>IDS_30</comment>
+        <translation>There are unconfirmed changes of data in the form.</translation>
+    </message>
+    <message>
+        <source> Chcete je zrušit ?</source>
+        <comment>IDS_31</comment>
+        <translation> Do you want to discard them?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu fixovat zápis dotazníku BRC?</source>
+        <comment>IDS_6</comment>
+        <translation>Do you really want to fix the BRC questionnaire entry?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zrušit zápis dotazníku BRC?</source>
+        <comment>IDS_0</comment>
+        <translation>Do you really want to cancel the BRC questionnaire entry?</translation>
     </message>
 </context>
 <context>
@@ -25929,19 +28812,19 @@ Machine: </translation>
     </message>
     <message>
         <source>Souhrnný pracovní příkaz - podle strojů</source>
-        <translation>Summary work order - by machines</translation>
+        <translation type="vanished">Summary work order - by machines</translation>
     </message>
     <message>
         <source>Souhrnný pracovní příkaz - podle bodů odstávek</source>
-        <translation>Summary work order - by shutdown points</translation>
+        <translation type="vanished">Summary work order - by shutdown points</translation>
     </message>
     <message>
         <source>Souhrnný pracovní příkaz - podle nákl.středisek</source>
-        <translation>Summary work order - by cost centres</translation>
+        <translation type="vanished">Summary work order - by cost centres</translation>
     </message>
     <message>
         <source>Souhrnný pracovní příkaz - podle zodpovědné osoby</source>
-        <translation>Summary work order - by responsible person</translation>
+        <translation type="vanished">Summary work order - by responsible person</translation>
     </message>
     <message>
         <source>Plánování pracovníků</source>
@@ -26994,6 +29877,14 @@ Machine: </translation>
         <source>Jednotka</source>
         <translation>Unit</translation>
     </message>
+    <message>
+        <source>Čas pracovníka [%1] přesahuje čas konce údržby!</source>
+        <translation>Time of worker [%1] exceeds the end time of the maintenance!</translation>
+    </message>
+    <message>
+        <source>Chcete nastavit konec trvání údržby na %1 ?</source>
+        <translation>Do you want to set the end of the maintenance to %1 ?</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::TfrmUdrzbyA</name>
@@ -27554,7 +30445,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Hlásit od</source>
-        <translation>Report from</translation>
+        <translation type="vanished">Report from</translation>
     </message>
     <message>
         <source>Kalendář - upozornění na plánované údržby</source>
@@ -30372,19 +33263,19 @@ Machine: </translation>
     <name>maintenance::forms::KindTasksTab</name>
     <message>
         <source>Číselník úkonů</source>
-        <translation>Task code list</translation>
+        <translation type="vanished">Task code list</translation>
     </message>
     <message>
         <source>Úkon</source>
-        <translation>Task</translation>
+        <translation type="vanished">Task</translation>
     </message>
     <message>
         <source>Název</source>
-        <translation>Name</translation>
+        <translation type="vanished">Name</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Format</translation>
+        <translation type="vanished">Format</translation>
     </message>
     <message>
         <source>Could not load image</source>
@@ -30690,15 +33581,15 @@ Machine: </translation>
     </message>
     <message>
         <source>Plán odstávek</source>
-        <translation>Shutdown plan</translation>
+        <translation type="vanished">Shutdown plan</translation>
     </message>
     <message>
         <source>Prostoj (hod)</source>
-        <translation>Downtime (h)</translation>
+        <translation type="vanished">Downtime (h)</translation>
     </message>
     <message>
         <source>Název</source>
-        <translation>Name</translation>
+        <translation type="vanished">Name</translation>
     </message>
 </context>
 <context>
@@ -31983,6 +34874,523 @@ Machine: </translation>
     <message>
         <source>Plánování stupňovité údržby přerušeno po %1 položkách - %2: %3 [%4]</source>
         <translation>Stepped maintenance planning stopped after %1 items - %2: %3 [%4]</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::planprints::PlanListLayouts</name>
+    <message>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>Pracovníků</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <source>ČlovHod</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>Profese :</source>
+        <translation>Professions :</translation>
+    </message>
+    <message>
+        <source>Pracovníků :</source>
+        <translation>Workers :</translation>
+    </message>
+    <message>
+        <source>Hodin :</source>
+        <translation>Hours :</translation>
+    </message>
+    <message>
+        <source>=&gt; Pracovníci</source>
+        <translation>=&gt; Workers</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Jméno, příjmení</source>
+        <translation>First name, surname</translation>
+    </message>
+    <message>
+        <source>Hodin</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Evidenční č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Bod odst.</source>
+        <translation>Shutdown pt.</translation>
+    </message>
+    <message>
+        <source>Trvání</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Prof.</source>
+        <translation>Prof.</translation>
+    </message>
+    <message>
+        <source>Prac.</source>
+        <translation>Work.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Upozornění na včasnou přípravu plánovaných údržeb</source>
+        <translation>Notice of timely preparation of planned maintenance</translation>
+    </message>
+    <message>
+        <source>Plán údržeb</source>
+        <translation>Maintenance plan</translation>
+    </message>
+    <message>
+        <source>Dní do</source>
+        <translation>Days to</translation>
+    </message>
+    <message>
+        <source>popis</source>
+        <translation>description</translation>
+    </message>
+    <message>
+        <source>Celkem dne </source>
+        <translation>Total of day </translation>
+    </message>
+    <message>
+        <source>Popis přípravy :</source>
+        <translation>Preparation :</translation>
+    </message>
+    <message>
+        <source>Plán údržeb - podrobný</source>
+        <translation>Maintenance plan - detailed</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Plán údržeb - jednořádkový</source>
+        <translation>Maintenance plan - one line</translation>
+    </message>
+    <message>
+        <source>suma člověkohodin :</source>
+        <translation>sum of man-hours :</translation>
+    </message>
+    <message>
+        <source>Počet údržeb :</source>
+        <translation>Maintenance count :</translation>
+    </message>
+    <message>
+        <source>Celkem :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Plán údržeb - víkendy</source>
+        <translation>Maintenance plan - weekends</translation>
+    </message>
+    <message>
+        <source>Hod</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Plán odstávek</source>
+        <translation>Shutdown plan</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Prostoj (hod)</source>
+        <translation>Downtime (h)</translation>
+    </message>
+    <message>
+        <source>Plán odstávek - podle bodů odstávek a dnů</source>
+        <translation>Shutdown plan - by shutdown points and days</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::planprints::PlanResourceLayouts</name>
+    <message>
+        <source>Plán využití lidských zdrojů</source>
+        <translation>Human resources plan</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Jméno, příjmení</source>
+        <translation>First name, surname</translation>
+    </message>
+    <message>
+        <source>ČlovHod</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>Počet údržeb</source>
+        <translation>Maintenance count</translation>
+    </message>
+    <message>
+        <source>Celkem :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>více jak 8 hod!</source>
+        <translation>more than 8 hours!</translation>
+    </message>
+    <message>
+        <source>Množství na skladu nestačí! Stav na skladu : </source>
+        <translation>Stock quantity is not enough! Stock : </translation>
+    </message>
+    <message>
+        <source>Plán materiálové potřeby</source>
+        <translation>Material need plan</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název materiálu</source>
+        <translation>Material name</translation>
+    </message>
+    <message>
+        <source>Celkem potřeba</source>
+        <translation>Total need</translation>
+    </message>
+    <message>
+        <source>Stav na skladu</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Sum :</source>
+        <translation>Sum :</translation>
+    </message>
+    <message>
+        <source>Plán materiálové potřeby - sumář</source>
+        <translation>Material need plan - summary</translation>
+    </message>
+    <message>
+        <source>Celkem potřeba:</source>
+        <translation>Total need:</translation>
+    </message>
+    <message>
+        <source>Počet údržeb:</source>
+        <translation>Maintenance count:</translation>
+    </message>
+    <message>
+        <source>Stav na skladu:</source>
+        <translation>Stock:</translation>
+    </message>
+    <message>
+        <source>Plán využití profesí</source>
+        <translation>Profession use plan</translation>
+    </message>
+    <message>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>pracovníků v databázi</source>
+        <translation>workers in the database</translation>
+    </message>
+    <message>
+        <source>možná kapacita ČlovHodin</source>
+        <translation>possible capacity in man-hours</translation>
+    </message>
+    <message>
+        <source>Max. současně potřebných lidí</source>
+        <translation>Max. people needed at once</translation>
+    </message>
+    <message>
+        <source>Naplánováno ČlovHodin</source>
+        <translation>Planned man-hours</translation>
+    </message>
+    <message>
+        <source>Celkem dní :</source>
+        <translation>Total days :</translation>
+    </message>
+    <message>
+        <source>číselníková kapacita :</source>
+        <translation>code-list capacity :</translation>
+    </message>
+    <message>
+        <source>rozdíl :</source>
+        <translation>difference :</translation>
+    </message>
+    <message>
+        <source>Plán využití profesí - sumář</source>
+        <translation>Profession use plan - summary</translation>
+    </message>
+    <message>
+        <source>Pracovníků</source>
+        <translation>Workers</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::planprints::WorkOrderLayouts</name>
+    <message>
+        <source>=&gt; Pracovníci</source>
+        <translation>=&gt; Workers</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Jméno, příjmení</source>
+        <translation>First name, surname</translation>
+    </message>
+    <message>
+        <source>ČlovHod</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>Skutečný počet odprac. ČlovHodin</source>
+        <translation>Actual man-hours worked</translation>
+    </message>
+    <message>
+        <source>popis :</source>
+        <translation>note :</translation>
+    </message>
+    <message>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Pracovníků</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Skutečně spotřeb.</source>
+        <translation>Actually used</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Pracovní příkaz</source>
+        <translation>Work order</translation>
+    </message>
+    <message>
+        <source>Vyhotoveno :</source>
+        <translation>Made :</translation>
+    </message>
+    <message>
+        <source>Strana:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>Evidenční č. :</source>
+        <translation>Reg. no. :</translation>
+    </message>
+    <message>
+        <source>Název :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Datum :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Druh údržby :</source>
+        <translation>Maintenance kind :</translation>
+    </message>
+    <message>
+        <source>Typ údržby :</source>
+        <translation>Maintenance type :</translation>
+    </message>
+    <message>
+        <source>Středisko :</source>
+        <translation>Cost centre :</translation>
+    </message>
+    <message>
+        <source>zakázka č.  ...............................</source>
+        <translation>job no.  ...............................</translation>
+    </message>
+    <message>
+        <source>Zod.osoba :</source>
+        <translation>Resp. person :</translation>
+    </message>
+    <message>
+        <source>Od : ...............</source>
+        <translation>From : ...............</translation>
+    </message>
+    <message>
+        <source>Do : ...............</source>
+        <translation>To : ...............</translation>
+    </message>
+    <message>
+        <source>Není fixován datum údržby!</source>
+        <translation>The maintenance date is not fixed!</translation>
+    </message>
+    <message>
+        <source>Není fixován obsah údržby!</source>
+        <translation>The maintenance content is not fixed!</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>popis</source>
+        <translation>description</translation>
+    </message>
+    <message>
+        <source>popis údržby :</source>
+        <translation>maintenance description :</translation>
+    </message>
+    <message>
+        <source>ostatní doplňující záznamy :</source>
+        <translation>other additional records :</translation>
+    </message>
+    <message>
+        <source>Jiné profese</source>
+        <translation>Other professions</translation>
+    </message>
+    <message>
+        <source>Pracovníci</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <source>Spotřeba</source>
+        <translation>Consumption</translation>
+    </message>
+    <message>
+        <source>Jiné záznamy :</source>
+        <translation>Other records :</translation>
+    </message>
+    <message>
+        <source>pracovní příkaz vydal</source>
+        <translation>work order issued by</translation>
+    </message>
+    <message>
+        <source>pracovní příkaz vyplnil</source>
+        <translation>work order filled in by</translation>
+    </message>
+    <message>
+        <source>provedení údržby potvrdil</source>
+        <translation>maintenance confirmed by</translation>
+    </message>
+    <message>
+        <source>provedenou údržbu zadal do PC</source>
+        <translation>maintenance entered into the PC by</translation>
+    </message>
+    <message>
+        <source>Souhrnný pracovní příkaz</source>
+        <translation>Summary work order</translation>
+    </message>
+    <message>
+        <source>období :</source>
+        <translation>period :</translation>
+    </message>
+    <message>
+        <source>od :</source>
+        <translation>from :</translation>
+    </message>
+    <message>
+        <source>do :</source>
+        <translation>to :</translation>
+    </message>
+    <message>
+        <source>Stroj č. :</source>
+        <translation>Machine no. :</translation>
+    </message>
+    <message>
+        <source>Bod odstávky :</source>
+        <translation>Shutdown point :</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Evidenční č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Počet údržeb :</source>
+        <translation>Maintenance count :</translation>
+    </message>
+    <message>
+        <source>Manažer úkolů (zodpovědné osoby)</source>
+        <translation>Task manager (responsible persons)</translation>
+    </message>
+    <message>
+        <source> Plánované akce</source>
+        <translation> Planned actions</translation>
+    </message>
+    <message>
+        <source>Provedené údržby</source>
+        <translation>Performed maintenance</translation>
     </message>
 </context>
 <context>
@@ -35708,6 +39116,10 @@ Machine: </translation>
         <source>Nelze!</source>
         <translation>Not possible!</translation>
     </message>
+    <message>
+        <source>NÁSTROJ : (</source>
+        <translation>TOOL : (</translation>
+    </message>
 </context>
 <context>
     <name>purchasing::TfrmPartHod</name>
@@ -37392,6 +40804,65 @@ Machine: </translation>
     <message>
         <source>Celkem</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::CatalogueLayouts</name>
+    <message>
+        <source>Počet poruch</source>
+        <translation>Number of failures</translation>
+    </message>
+    <message>
+        <source>Prostoj</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Celk.cena</source>
+        <translation>Total cost</translation>
+    </message>
+    <message>
+        <source>Evidenční č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>CELKEM TYP%1=</source>
+        <translation>TOTAL TYPE%1=</translation>
+    </message>
+    <message>
+        <source>Celkem s nenulovým OprTyp%1</source>
+        <translation>Total with a non-empty repair type %1</translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Typ údržby</source>
+        <translation>Maintenance type</translation>
+    </message>
+    <message>
+        <source>Prům.trvání (min)</source>
+        <translation>Avg. duration (min)</translation>
+    </message>
+    <message>
+        <source>Trvání (min)</source>
+        <translation>Duration (min)</translation>
+    </message>
+    <message>
+        <source>Plán.trvání (min)</source>
+        <translation>Planned duration (min)</translation>
+    </message>
+    <message>
+        <source>Poměr</source>
+        <translation>Ratio</translation>
     </message>
 </context>
 <context>
@@ -41796,6 +45267,85 @@ c) in the period from - to</translation>
     </message>
 </context>
 <context>
+    <name>statistics::TfrmSumProstoje</name>
+    <message>
+        <source>Srovnávací prostoje</source>
+        <translation>Comparative downtime</translation>
+    </message>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Registration number</translation>
+    </message>
+    <message>
+        <source>Rok</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Měsíc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Srov. prostoj (min)</source>
+        <translation>Comp. downtime (min)</translation>
+    </message>
+    <message>
+        <source>Výrobní čas (min)</source>
+        <translation>Production time (min)</translation>
+    </message>
+    <message>
+        <source>Srov. prostoj (hod)</source>
+        <translation>Comp. downtime (h)</translation>
+    </message>
+    <message>
+        <source>Výrobní čas (hod)</source>
+        <translation>Production time (h)</translation>
+    </message>
+    <message>
+        <source>Filtruj</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Zadejte rok a měsíc 1 až 12.</source>
+        <translation>Enter a year and a month from 1 to 12.</translation>
+    </message>
+    <message>
+        <source>Otevřít soubor ImportM.csv</source>
+        <translation>Open file ImportM.csv</translation>
+    </message>
+    <message>
+        <source>Chyba! Soubor neexistuje.</source>
+        <translation>Error! The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Chyba! K souboru není přiřazena aplikace.</source>
+        <translation>Error! No application is associated with the file.</translation>
+    </message>
+    <message>
+        <source>Máte naplněn a připraven soubor csv pro import?</source>
+        <translation>Is the csv file filled in and ready for import?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu spustit import?</source>
+        <translation>Do you really want to start the import?</translation>
+    </message>
+    <message>
+        <source>Import neproběhl v pořádku!</source>
+        <translation>The import did not complete correctly!</translation>
+    </message>
+    <message>
+        <source>Import proběhl v pořádku.</source>
+        <translation>The import went through fine.</translation>
+    </message>
+</context>
+<context>
     <name>statistics::TfrmTopTen</name>
     <message>
         <source>TopTen</source>
@@ -42132,6 +45682,37 @@ c) in the period from - to</translation>
     </message>
 </context>
 <context>
+    <name>statistics::comparative::ComparativeDowntimeFile</name>
+    <message>
+        <source>Řádek %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; není počet minut.</source>
+        <translation>&quot;%1&quot; is not a number of minutes.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; není počet hodin.</source>
+        <translation>&quot;%1&quot; is not a number of hours.</translation>
+    </message>
+    <message>
+        <source>Soubor csv je otevřen.</source>
+        <translation>The csv file is open.</translation>
+    </message>
+    <message>
+        <source>Soubor csv je příliš velký.</source>
+        <translation>The csv file is too large.</translation>
+    </message>
+    <message>
+        <source>řádek je delší než %1 znaků.</source>
+        <translation>the line is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; není období RRRRMM.</source>
+        <translation>&quot;%1&quot; is not a period YYYYMM.</translation>
+    </message>
+</context>
+<context>
     <name>statistics::workerprints::CostCentrePrint</name>
     <message>
         <source>Středisko</source>
@@ -42447,6 +46028,10 @@ c) in the period from - to</translation>
     <message>
         <source>s rozdílným skladem!</source>
         <translation>with a different store!</translation>
+    </message>
+    <message>
+        <source>Probíhá uzávěrka. Nelze!</source>
+        <translation>Stock closing in progress. Not possible!</translation>
     </message>
 </context>
 <context>
@@ -46955,6 +50540,33 @@ c) in the period from - to</translation>
     <message>
         <source>Smazat záznam?</source>
         <translation>Delete record?</translation>
+    </message>
+</context>
+<context>
+    <name>stock::closing::ClosingMark</name>
+    <message>
+        <source>Probíhá uzávěrka. Nelze!</source>
+        <translation>Stock closing in progress. Not possible!</translation>
+    </message>
+    <message>
+        <source>Uzávěrku spustil uživatel %1 v %2.</source>
+        <translation>The closing was started by user %1 at %2.</translation>
+    </message>
+    <message>
+        <source>Uzávěrku spustil uživatel %1 v %2 a jeho program mezitím skončil; značka probíhající uzávěrky po něm zůstala.</source>
+        <translation>The closing was started by user %1 at %2 and his program has ended since; the mark of a running closing was left behind.</translation>
+    </message>
+    <message>
+        <source>Zrušit ji a pokračovat?</source>
+        <translation>Clear it and continue?</translation>
+    </message>
+    <message>
+        <source> Zrušena značka uzávěrky, kterou zanechal uživatel </source>
+        <translation> Cleared the closing mark left behind by user </translation>
+    </message>
+    <message>
+        <source>Značku probíhající uzávěrky se nepodařilo zrušit; ostatní stanice nemohou fixovat skladové doklady. Zruší ji další uzávěrka, až se znovu přihlásíte.</source>
+        <translation>The mark of the running closing could not be cleared; other workstations cannot fix stock documents. The next closing clears it once you log in again.</translation>
     </message>
 </context>
 <context>

@@ -411,13 +411,7 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 const QSet<QString> &awaitingEnglish()
 {
     // New screens whose texts the English file takes with the next merge.
-    static const QSet<QString> screens{u"TfrmMain"_s, u"TfrmMainMenu"_s, u"TfrmEvidMenuRights"_s,
-                                       // The diagnostics screens.
-                                       u"TfrmCisDG"_s, u"TfrmDenikDg"_s, u"TfrmDenikDgDav"_s,
-                                       u"TfrmDenikDgO"_s, u"TfrmPrehledDavek"_s,
-                                       // The tool movement screens.
-                                       u"TfrmCisDrPnastr"_s, u"TfrmEvidDenikPoh"_s,
-                                       u"TfrmPohNastr"_s, u"TfrmSestavyNastroju"_s};
+    static const QSet<QString> screens;
     return screens;
 }
 
