@@ -1,0 +1,316 @@
+#include "ScreenFixture.h"
+
+#include "admin/archiving/forms/TfrmArchivH.h"
+#include "admin/archiving/forms/TfrmArchivU.h"
+#include "ui/forms/DatasetGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using Answer = core::Prompt::Answer;
+
+namespace {
+
+class ArchivingFormsTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped())
+            return;
+        allowArchiving(true);
+    }
+
+    void allowArchiving(bool allowed)
+    {
+        db().exec(u"UPDATE Rights SET Archivace = ? WHERE TYPUIS = 1"_s, {allowed});
+    }
+
+    void addReport(int number)
+    {
+        insertRow(
+            u"Hlaseni"_s,
+            {{u"PorHlas"_s, number}, {u"EvidCislo"_s, u"M1"_s}, {u"Popis"_s, u"Únik oleje"_s}});
+        insertRow(u"EWOhlas"_s, {{u"PorHlas"_s, number}, {u"EvidCisloStroje"_s, u"M1"_s}});
+        insertRow(u"DokumentyHla"_s,
+                  {{u"PorHlas"_s, number}, {u"FileName"_s, u"f%1.pdf"_s.arg(number)}});
+        insertRow(u"HlaseniMat"_s, {{u"PorHlas"_s, number}, {u"KodMat"_s, u"MAT"_s}});
+    }
+
+    QList<int> numbers(const QString &table)
+    {
+        QList<int> found;
+        auto rows = db().select(u"SELECT PorHlas FROM %1 ORDER BY PorHlas"_s.arg(table));
+        while (rows->next())
+            found.append(rows->value(0).toInt());
+        return found;
+    }
+
+    void addRecord(const QString &kind, int number, const QDateTime &when)
+    {
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"DruhUdrzby"_s, kind},
+                   {u"ProfPC"_s, number},
+                   {u"NazevStroje"_s, u"Lis"_s},
+                   {u"Datum"_s, when}});
+    }
+
+    void addDetails(const QString &kind, int number, const QDateTime &rowsDated)
+    {
+        const QVariantMap key{{u"IDstroje"_s, u"M1"_s}, {u"IDprof"_s, kind}, {u"ProfPC"_s, number}};
+        QVariantMap profession = key;
+        profession.insert(u"KodProfs"_s, u"EL"_s);
+        profession.insert(u"Datum"_s, rowsDated);
+        insertRow(u"UdrzbyProfs"_s, profession);
+        QVariantMap worker = profession;
+        worker.insert(u"OsobniCislo"_s, 7);
+        insertRow(u"UdrzbyPrac"_s, worker);
+        QVariantMap material = key;
+        material.insert(u"KodMat"_s, u"MAT"_s);
+        material.insert(u"Datum"_s, rowsDated);
+        insertRow(u"UdrzbyMat"_s, material);
+        QVariantMap document = key;
+        document.insert(u"FileName"_s, u"a.pdf"_s);
+        insertRow(u"DokProvUdr"_s, document);
+        QVariantMap task = key;
+        task.insert(u"KodUkon"_s, u"U1"_s);
+        task.insert(u"NazevUkon"_s, u"Tlak"_s);
+        task.insert(u"Format"_s, u"Num"_s);
+        insertRow(u"UkonyUdrzby"_s, task);
+        insertRow(
+            u"EWO"_s,
+            {{u"EvidCisloStroje"_s, u"M1"_s}, {u"DruhUdrzby"_s, kind}, {u"ProfPC"_s, number}});
+        insertRow(u"StrSledPro"_s,
+                  {{u"EvidCisStroje"_s, u"M1"_s},
+                   {u"IDprof"_s, kind},
+                   {u"ProfPC"_s, number},
+                   {u"VyrDat"_s, rowsDated.date()},
+                   {u"CasProstOd"_s, QTime(8, number)},
+                   {u"CasProstDo"_s, QTime(9, 0)},
+                   {u"TypProstoje"_s, u"P"_s}});
+    }
+
+    int rowsOf(const QString &table, const QString &kind, int number)
+    {
+        const bool record = table.startsWith(u"Udrzby"_s) && !table.contains(u"Profs"_s)
+            && !table.contains(u"Prac"_s) && !table.contains(u"Mat"_s);
+        const bool ewo = table.compare(u"EWO"_s, Qt::CaseInsensitive) == 0
+            || table.compare(u"EwoA"_s, Qt::CaseInsensitive) == 0;
+        const QString sql = record || ewo
+            ? u"SELECT COUNT(*) FROM %1 WHERE DruhUdrzby = ? AND ProfPC = ?"_s
+            : u"SELECT COUNT(*) FROM %1 WHERE IDprof = ? AND ProfPC = ?"_s;
+        return db().scalar(sql.arg(table), {kind, number}).toInt();
+    }
+
+    static inline const QStringList detailTables{u"UdrzbyProfs"_s, u"UdrzbyPrac"_s,
+                                                 u"UdrzbyMat"_s,   u"DokProvUdr"_s,
+                                                 u"EWO"_s,         u"UkonyUdrzby"_s};
+};
+
+TEST_P(ArchivingFormsTest, WithoutTheRightNeitherFormOpens)
+{
+    allowArchiving(false);
+    for (const QString &item : {u"ArchivaceHl83en91"_s, u"Archivace1"_s}) {
+        prompt.clear();
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                opened = true;
+                modal->close();
+            }
+        });
+        ASSERT_TRUE(window->menuAction(item));
+        window->menuAction(item)->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(opened) << item.toStdString();
+        EXPECT_EQ(prompt.lastText(),
+                  u"Nemáte přiděleno právo Archivace\n\r"
+                  "Požádejte správce programu o přidělení práva."_s);
+    }
+}
+
+TEST_P(ArchivingFormsTest, ARangeOfReportsMovesWithExactlyItsRows)
+{
+    for (int number : {1, 2, 3, 4})
+        addReport(number);
+    openFromMenu(u"ArchivaceHl83en91"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::archiving::TfrmArchivH &>(screen);
+        EXPECT_EQ(form.windowTitle(), u"Archivace Hlášení"_s);
+        EXPECT_EQ(form.fromEdit()->value(), 1);
+        EXPECT_EQ(form.toEdit()->value(), 4);
+        form.fromEdit()->setValue(2);
+        form.toEdit()->setValue(3);
+        form.okButton()->click();
+        EXPECT_EQ(form.grid()->dataset().recordCount(), 2);
+
+        prompt.queueAnswer(Answer::No);
+        form.archiveButton()->click();
+        EXPECT_EQ(numbers(u"HlaseniA"_s), QList<int>{}) << "No moves nothing";
+
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::Yes);
+        form.archiveButton()->click();
+        EXPECT_EQ(prompt.lastText(), u"Archivace proběhla úspěšně."_s);
+        EXPECT_EQ(form.grid()->dataset().recordCount(), 0);
+    });
+    EXPECT_TRUE(prompt.texts().contains(
+        u"Chcete opravdu archivovat vybraná hlášení?\n\rpočet vět ve výběru : 2"_s));
+    for (const QString &live : {u"Hlaseni"_s, u"EWOhlas"_s, u"DokumentyHla"_s, u"HlaseniMat"_s}) {
+        EXPECT_EQ(numbers(live), (QList<int>{1, 4})) << live.toStdString();
+        EXPECT_EQ(numbers(live + u'A'), (QList<int>{2, 3})) << live.toStdString();
+    }
+    EXPECT_EQ(db().scalar(u"SELECT FileName FROM DokumentyHlaA WHERE PorHlas = 3"_s).toString(),
+              u"f3.pdf"_s);
+}
+
+TEST_P(ArchivingFormsTest, AFailedReportArchivingMovesNothing)
+{
+    for (int number : {1, 2})
+        addReport(number);
+    // Report 2 is in the archive already: its copy fails on the key.
+    insertRow(u"HlaseniA"_s, {{u"PorHlas"_s, 2}, {u"EvidCislo"_s, u"M1"_s}});
+    openFromMenu(u"ArchivaceHl83en91"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::archiving::TfrmArchivH &>(screen);
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::Yes);
+        form.archiveButton()->click();
+    });
+    EXPECT_TRUE(prompt.texts().contains(u"Chyba archivace! Zkuste znovu."_s));
+    EXPECT_FALSE(prompt.texts().contains(u"Archivace proběhla úspěšně."_s));
+    EXPECT_EQ(numbers(u"Hlaseni"_s), (QList<int>{1, 2}));
+    EXPECT_EQ(numbers(u"EWOhlas"_s), (QList<int>{1, 2}));
+    EXPECT_EQ(numbers(u"HlaseniA"_s), QList<int>{2});
+    EXPECT_EQ(numbers(u"EWOhlasA"_s), QList<int>{});
+    EXPECT_FALSE(db().inTransaction());
+}
+
+TEST_P(ArchivingFormsTest, RemovingAReportDeletesItsRowsOnly)
+{
+    for (int number : {1, 2})
+        addReport(number);
+    openFromMenu(u"ArchivaceHl83en91"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::archiving::TfrmArchivH &>(screen);
+        form.grid()->dataset().last();
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::Yes);
+        form.removeButton()->click();
+        EXPECT_EQ(prompt.lastText(), u"Odstranění proběhlo úspěšně."_s);
+    });
+    EXPECT_TRUE(prompt.texts().contains(u"Chcete opravdu odstranit hlášení poř. 2 ?"_s));
+    for (const QString &live : {u"Hlaseni"_s, u"EWOhlas"_s, u"DokumentyHla"_s, u"HlaseniMat"_s})
+        EXPECT_EQ(numbers(live), QList<int>{1}) << live.toStdString();
+    EXPECT_EQ(numbers(u"HlaseniA"_s), QList<int>{});
+}
+
+TEST_P(ArchivingFormsTest, APeriodMovesEachRecordWithAllItsRowsAndKeepsDowntime)
+{
+    const QDateTime inside(QDate(2024, 3, 10), QTime(14, 30));
+    const QDateTime before(QDate(2024, 2, 1), QTime(8, 0));
+    addRecord(u"Mazání"_s, 1, inside);
+    // Rows dated outside the period belong to the record all the same.
+    addDetails(u"Mazání"_s, 1, before);
+    addRecord(u"Mazání"_s, 2, before);
+    // Rows dated inside the period stay with their record outside it.
+    addDetails(u"Mazání"_s, 2, inside);
+    openFromMenu(u"Archivace1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::archiving::TfrmArchivU &>(screen);
+        EXPECT_FALSE(form.archiveButton()->isEnabled());
+        form.fromEdit()->setDate(QDate(2024, 3, 1));
+        form.toEdit()->setDate(QDate(2024, 3, 10));
+        form.okButton()->click();
+        EXPECT_EQ(form.grid()->dataset().recordCount(), 1);
+        ASSERT_TRUE(form.archiveButton()->isEnabled());
+
+        for (int yeses = 0; yeses < 3; ++yeses) {
+            for (int i = 0; i < yeses; ++i)
+                prompt.queueAnswer(Answer::Yes);
+            prompt.queueAnswer(Answer::No);
+            form.archiveButton()->click();
+            EXPECT_EQ(count(u"UdrzbyA"_s), 0) << "No at question " << yeses + 1;
+        }
+        for (int i = 0; i < 3; ++i)
+            prompt.queueAnswer(Answer::Yes);
+        form.archiveButton()->click();
+        EXPECT_EQ(prompt.lastText(), u"Archivace proběhla úspěšně."_s);
+        EXPECT_FALSE(form.archiveButton()->isEnabled());
+    });
+    EXPECT_EQ(rowsOf(u"Udrzby"_s, u"Mazání"_s, 1), 0);
+    EXPECT_EQ(rowsOf(u"UdrzbyA"_s, u"Mazání"_s, 1), 1);
+    EXPECT_EQ(rowsOf(u"Udrzby"_s, u"Mazání"_s, 2), 1);
+    for (const QString &table : detailTables) {
+        const QString archive = table == u"EWO"_s ? u"EwoA"_s : table + u'A';
+        EXPECT_EQ(rowsOf(table, u"Mazání"_s, 1), 0) << table.toStdString();
+        EXPECT_EQ(rowsOf(archive, u"Mazání"_s, 1), 1) << table.toStdString();
+        EXPECT_EQ(rowsOf(table, u"Mazání"_s, 2), 1) << table.toStdString();
+        EXPECT_EQ(rowsOf(archive, u"Mazání"_s, 2), 0) << table.toStdString();
+    }
+    EXPECT_EQ(count(u"StrSledPro"_s), 2);
+}
+
+TEST_P(ArchivingFormsTest, AClashWithTheArchiveIsRenumberedAndListed)
+{
+    const QDateTime when(QDate(2024, 3, 10), QTime(8, 0));
+    addRecord(u"Mazání"_s, 5, when);
+    addDetails(u"Mazání"_s, 5, when);
+    insertRow(u"UdrzbyA"_s,
+              {{u"EvidCisloStroje"_s, u"M1"_s},
+               {u"DruhUdrzby"_s, u"Mazání"_s},
+               {u"ProfPC"_s, 5},
+               {u"NazevStroje"_s, u"Lis"_s},
+               {u"Datum"_s, when.addYears(-3)}});
+    insertRow(u"UdrzbyMatA"_s,
+              {{u"IDstroje"_s, u"M1"_s},
+               {u"IDprof"_s, u"Mazání"_s},
+               {u"ProfPC"_s, 5},
+               {u"KodMat"_s, u"OLD"_s}});
+    openFromMenu(u"Archivace1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::archiving::TfrmArchivU &>(screen);
+        form.okButton()->click();
+        for (int i = 0; i < 3; ++i)
+            prompt.queueAnswer(Answer::Yes);
+        form.archiveButton()->click();
+    });
+    EXPECT_TRUE(prompt.texts().contains(u"Archivace proběhla úspěšně."_s));
+    EXPECT_TRUE(prompt.lastText().endsWith(u"M1 / Mazání: 5 -> 100000"_s))
+        << prompt.lastText().toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT OldProfPC FROM UdrzbyA WHERE ProfPC = 100000"_s).toInt(), 5);
+    EXPECT_EQ(db().scalar(u"SELECT KodMat FROM UdrzbyMatA WHERE ProfPC = 100000"_s).toString(),
+              u"OLD"_s);
+    EXPECT_EQ(rowsOf(u"UdrzbyA"_s, u"Mazání"_s, 5), 1);
+    EXPECT_EQ(rowsOf(u"UdrzbyMatA"_s, u"Mazání"_s, 5), 1);
+    EXPECT_EQ(count(u"Udrzby"_s), 0);
+}
+
+TEST_P(ArchivingFormsTest, RemovingARecordTakesItsRowsAndDowntime)
+{
+    const QDateTime when(QDate(2024, 3, 10), QTime(8, 0));
+    addRecord(u"Mazání"_s, 1, when);
+    addDetails(u"Mazání"_s, 1, when);
+    addRecord(u"Mazání"_s, 2, when.addDays(1));
+    addDetails(u"Mazání"_s, 2, when);
+    openFromMenu(u"Archivace1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::archiving::TfrmArchivU &>(screen);
+        form.grid()->dataset().first();
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::Yes);
+        form.removeButton()->click();
+        EXPECT_EQ(prompt.lastText(), u"Odstranění proběhlo úspěšně."_s);
+    });
+    for (const QString &table : detailTables + QStringList{u"Udrzby"_s}) {
+        EXPECT_EQ(rowsOf(table, u"Mazání"_s, 1), 0) << table.toStdString();
+        EXPECT_EQ(rowsOf(table, u"Mazání"_s, 2), 1) << table.toStdString();
+    }
+    EXPECT_EQ(count(u"StrSledPro"_s), 1);
+    EXPECT_EQ(count(u"UdrzbyA"_s), 0);
+}
+
+} // namespace
+
+VELMARIS_INSTANTIATE_BACKENDS(ArchivingFormsTest);
