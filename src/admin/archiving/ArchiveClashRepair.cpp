@@ -2,11 +2,11 @@
 
 #include "admin/archiving/MaintenanceKeyTables.h"
 #include "core/db/Connection.h"
+#include "core/db/DbError.h"
 #include "core/db/QuotedSql.h"
 
 #include <QCoreApplication>
 
-#include <stdexcept>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -60,12 +60,12 @@ void ArchiveClashRepair::repairZeroNumbers()
         bool ok = false;
         const qint64 number = part.toLongLong(&ok);
         if (!ok)
-            throw std::runtime_error(
+            throw core::db::DbError(
+                core::db::DbError::Kind::Other,
                 QCoreApplication::translate("admin::archiving::ArchiveClashRepair",
                                             "Číslo pracovního příkazu %1 neobsahuje pořadové "
                                             "číslo údržby.")
-                    .arg(record.workOrder)
-                    .toStdString());
+                    .arg(record.workOrder));
         m_connection.exec(
             core::db::quotedSql(m_connection, u"UPDATE {UdrzbyA} SET {ProfPC} = ?"_s + key),
             QVariantList{number} + keyValues);

@@ -2,9 +2,11 @@
 
 #include "admin/archiving/ArchiveMove.h"
 #include "core/db/Connection.h"
+#include "core/db/DbError.h"
 #include "core/db/QuotedSql.h"
 #include "core/db/SaveScope.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QVariantList>
 
@@ -82,6 +84,18 @@ int ReportArchive::restore(const QList<qint64> &numbers)
         for (qint64 number : chunk)
             values.append(number);
         const QString condition = numbersIn(chunk.size());
+        // The live table does not keep its numbers unique by itself: a
+        // number given out again would stand twice.
+        const QVariant live = m_connection.scalar(
+            core::db::quotedSql(m_connection,
+                                u"SELECT MIN({PorHlas}) FROM {Hlaseni} WHERE "_s + condition),
+            values);
+        if (!live.isNull())
+            throw core::db::DbError(
+                core::db::DbError::Kind::DuplicateKey,
+                QCoreApplication::translate("admin::archiving::ReportArchive",
+                                            "Hlášení poř. %1 již v ostrých datech je.")
+                    .arg(live.toLongLong()));
         // Only rows of a report still archived go back: details left behind
         // by an earlier deletion of their report stay where they are.
         const QString ofArchived =

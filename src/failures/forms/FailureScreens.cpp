@@ -20,6 +20,7 @@
 #include "failures/forms/ReportPrints.h"
 #include "failures/forms/ResolvePanel.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "failures/forms/TfrmHlaseniA.h"
 #include "failures/forms/TfrmPovolenky.h"
 #include "failures/permits/PermitAttachments.h"
 #include "failures/forms/TfrmThumbnail.h"
@@ -464,6 +465,7 @@ void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
         aftersave::fillEntrySteps(*steps);
     registerPermitRegister(shell, context, registerReportRegister(shell, context));
     registerEwoRegister(shell, context);
+    addKeptRegister<TfrmHlaseniA>(shell, context, TfrmHlaseniA::formName, TfrmHlaseniA::menuItem);
     registerReportPrints(screens, context);
     // The picture store, non-modal; the start-up shows it for a user with a
     // webcam folder.

@@ -311,6 +311,45 @@ TEST_P(ArchivingFormsTest, RemovingARecordTakesItsRowsAndDowntime)
     EXPECT_EQ(count(u"UdrzbyA"_s), 0);
 }
 
+TEST_P(ArchivingFormsTest, ArchivedRecordsWithoutANumberTakeItFromTheirWorkOrder)
+{
+    struct Case
+    {
+        QString kind;
+        QString workOrder;
+        std::optional<int> numberAfter; // none: deleted
+    };
+    const Case cases[] = {
+        {u"K1"_s, u"M1/K1/12"_s, 12},
+        {u"K2"_s, QString(), std::nullopt},
+        {u"K3"_s, u"M1/K3/"_s, 0},
+    };
+    for (const Case &c : cases)
+        insertRow(u"UdrzbyA"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"DruhUdrzby"_s, c.kind},
+                   {u"ProfPC"_s, 0},
+                   {u"NazevStroje"_s, u"Lis"_s},
+                   {u"CisPracPri"_s, c.workOrder}});
+    addRecord(u"Mazání"_s, 1, QDateTime(QDate(2024, 3, 10), QTime(8, 0)));
+    openFromMenu(u"Archivace1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::archiving::TfrmArchivU &>(screen);
+        form.okButton()->click();
+        for (int i = 0; i < 3; ++i)
+            prompt.queueAnswer(Answer::Yes);
+        form.archiveButton()->click();
+    });
+    EXPECT_TRUE(prompt.texts().contains(u"Archivace proběhla úspěšně."_s));
+    for (const Case &c : cases) {
+        const QVariant number =
+            db().scalar(u"SELECT ProfPC FROM UdrzbyA WHERE DruhUdrzby = ?"_s, {c.kind});
+        if (c.numberAfter)
+            EXPECT_EQ(number.toInt(), *c.numberAfter) << c.kind.toStdString();
+        else
+            EXPECT_TRUE(number.isNull()) << c.kind.toStdString();
+    }
+}
+
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(ArchivingFormsTest);

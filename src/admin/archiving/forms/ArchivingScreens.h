@@ -13,7 +13,4 @@ namespace admin::archiving {
 // for a role with the right to archive.
 void registerArchivingScreens(shell::Shell &shell, core::AppContext &context);
 
-// Whether the logged-on user's role may archive; tells him otherwise.
-bool mayArchive(core::AppContext &context);
-
 } // namespace admin::archiving

@@ -1,7 +1,7 @@
 #include "admin/archiving/forms/TfrmArchivH.h"
 
 #include "admin/archiving/ReportArchive.h"
-#include "admin/archiving/forms/ArchivingRun.h"
+#include "admin/archiving/ArchivingRun.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"

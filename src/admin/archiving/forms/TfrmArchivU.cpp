@@ -1,7 +1,7 @@
 #include "admin/archiving/forms/TfrmArchivU.h"
 
 #include "admin/archiving/MaintenanceArchive.h"
-#include "admin/archiving/forms/ArchivingRun.h"
+#include "admin/archiving/ArchivingRun.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"

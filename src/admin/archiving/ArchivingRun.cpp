@@ -1,4 +1,4 @@
-#include "admin/archiving/forms/ArchivingRun.h"
+#include "admin/archiving/ArchivingRun.h"
 
 #include "core/app/Prompt.h"
 #include "core/data/ErrorDisplay.h"
