@@ -3,6 +3,7 @@
 #include "admin/archiving/ArchiveRight.h"
 #include "admin/archiving/ArchivingRun.h"
 #include "admin/archiving/ReportArchive.h"
+#include "admin/archiving/ReportColumns.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
@@ -127,19 +128,7 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &, QWidget
     m_grid = new ui::forms::DatasetGrid(reports, prompt, list);
     m_grid->setObjectName(u"SMDBGrid8"_s);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setColumns(
-        {{u"PorHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Poř.")},
-         {u"Kdy"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Kdy_zapsáno")},
-         {u"Kdo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Kdo_zapsal")},
-         {u"EvidCislo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Evid.č.")},
-         {u"ZkratkaHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "ZkratkaHlášení")},
-         {u"TypHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Typ_hlášení")},
-         {u"Vyrizeno"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Vyřízeno?")},
-         {u"Odsunuto"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Odsunuto?")},
-         {u"Prevzato"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Převzato?")},
-         {u"KdyVyr"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Kdy_vyřízeno")},
-         {u"KdoVyr"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Kdo_vyřídil")}},
-        trContext);
+    m_grid->setColumns(admin::archiving::reportColumns(), admin::archiving::reportColumnsContext);
     listColumn->addWidget(m_grid, 1);
     using Button = ui::forms::DatasetNavigator::Button;
     auto *navigator = new ui::forms::DatasetNavigator(reports, prompt, list);

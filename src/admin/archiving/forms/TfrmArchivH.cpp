@@ -1,6 +1,7 @@
 #include "admin/archiving/forms/TfrmArchivH.h"
 
 #include "admin/archiving/ReportArchive.h"
+#include "admin/archiving/ReportColumns.h"
 #include "admin/archiving/ArchivingRun.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
@@ -21,8 +22,6 @@ using namespace Qt::StringLiterals;
 namespace admin::archiving {
 
 namespace {
-
-constexpr const char *trContext = "admin::archiving::TfrmArchivH";
 
 QSpinBox *numberEdit(QWidget *parent, const QString &name)
 {
@@ -45,19 +44,7 @@ TfrmArchivH::TfrmArchivH(core::AppContext &appContext, QWidget *owner)
     selectionBar()->addWidget(new QLabel(tr("do"), this));
     m_to = numberEdit(this, u"edDo"_s);
     selectionBar()->addWidget(m_to);
-    setListColumns(
-        {{u"PorHlas"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivH", "Poř.")},
-         {u"Kdy"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivH", "Kdy_zapsáno")},
-         {u"Kdo"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivH", "Kdo_zapsal")},
-         {u"EvidCislo"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivH", "Evid.č.")},
-         {u"ZkratkaHlas"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivH", "ZkratkaHlášení")},
-         {u"TypHlas"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivH", "Typ_hlášení")},
-         {u"Vyrizeno"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivH", "Vyřízeno?")},
-         {u"Odsunuto"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivH", "Odsunuto?")},
-         {u"Prevzato"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivH", "Převzato?")},
-         {u"KdyVyr"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivH", "Kdy_vyřízeno")},
-         {u"KdoVyr"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivH", "Kdo_vyřídil")}},
-        trContext);
+    setListColumns(reportColumns(), reportColumnsContext);
 
     // The range starts as every report there is.
     core::data::TableDataset &reports = rows();
