@@ -243,7 +243,9 @@ const Entry entries[] = {
     {u"selnkt1", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Číselník účtů")},
     {u"Typyobjednvek1", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Číselník typy objednávek")},
     {u"selnktypyoperac1", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Číselník typy operací")},
-    {u"Archivace2", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Archivace")},
+    {u"ARCHIV2", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "ARCHIV"), Kind::Submenu},
+    {u"Archivace2", u"ARCHIV2", QT_TRANSLATE_NOOP("TfrmMain", "Archivace")},
+    {u"ARCHIV3", u"ARCHIV2", QT_TRANSLATE_NOOP("TfrmMain", "ARCHIV")},
 
     {u"mniZakazky", u"", QT_TRANSLATE_NOOP("TfrmMain", "Zakázky"), Kind::Submenu},
     {u"Zakzky2", u"mniZakazky", QT_TRANSLATE_NOOP("TfrmMain", "Zakázky")},

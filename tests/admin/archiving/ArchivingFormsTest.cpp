@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "admin/archiving/forms/TfrmArchivH.h"
+#include "admin/archiving/forms/TfrmArchivObj.h"
 #include "admin/archiving/forms/TfrmArchivU.h"
 #include "ui/forms/DatasetGrid.h"
 
@@ -348,6 +349,85 @@ TEST_P(ArchivingFormsTest, ArchivedRecordsWithoutANumberTakeItFromTheirWorkOrder
         else
             EXPECT_TRUE(number.isNull()) << c.kind.toStdString();
     }
+}
+
+TEST_P(ArchivingFormsTest, OrdersGoToTheArchiveAndBackWithTheirRows)
+{
+    for (int number : {1, 2, 3}) {
+        insertRow(u"ObjH"_s,
+                  {{u"CisObj"_s, number}, {u"PCisObj"_s, u"P%1"_s.arg(number)}, {u"Partner"_s, 1}});
+        insertRow(u"ObjR"_s,
+                  {{u"CisObj"_s, number},
+                   {u"Por"_s, 1},
+                   {u"KodMat"_s, u"MAT"_s},
+                   {u"Mnozstvi"_s, 1.0},
+                   {u"JeNeskl"_s, false},
+                   {u"Jednotka"_s, u"ks"_s}});
+        insertRow(u"DokumentyObj"_s, {{u"CisObj"_s, number}, {u"FileName"_s, u"o.pdf"_s}});
+        insertRow(u"SchvalObj"_s,
+                  {{u"IDobj"_s, number},
+                   {u"SchUis"_s, 1},
+                   {u"KdoVyst"_s, 1},
+                   {u"KdyVyst"_s, QDateTime(QDate(2024, 1, 2), QTime(8, 0))},
+                   {u"DoKdySchv"_s, QDateTime(QDate(2024, 1, 9), QTime(8, 0))}});
+    }
+    const auto orderNumbers = [this](const QString &table, const QString &column) {
+        QList<int> found;
+        auto rows = db().select(u"SELECT %1 FROM %2 ORDER BY %1"_s.arg(column, table));
+        while (rows->next())
+            found.append(rows->value(0).toInt());
+        return found;
+    };
+    const auto expectSides = [&](const QList<int> &live, const QList<int> &archived) {
+        for (const auto &[table, column] :
+             {std::pair{u"ObjH"_s, u"CisObj"_s}, std::pair{u"ObjR"_s, u"CisObj"_s},
+              std::pair{u"DokumentyObj"_s, u"CisObj"_s}, std::pair{u"SchvalObj"_s, u"IDobj"_s}}) {
+            EXPECT_EQ(orderNumbers(table, column), live) << table.toStdString();
+            const QString archive =
+                table == u"ObjH"_s || table == u"ObjR"_s ? table + u'a' : table + u'A';
+            EXPECT_EQ(orderNumbers(archive, column), archived) << archive.toStdString();
+        }
+    };
+    openFromMenu(u"Archivace2"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::archiving::TfrmArchivObj &>(screen);
+        EXPECT_EQ(form.toEdit()->value(), 3);
+        form.fromEdit()->setValue(1);
+        form.toEdit()->setValue(2);
+        form.okButton()->click();
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::Yes);
+        form.archiveButton()->click();
+        EXPECT_EQ(prompt.lastText(), u"Archivace proběhla úspěšně."_s);
+    });
+    expectSides({3}, {1, 2});
+
+    // A number given out meanwhile is not one of the archived ones.
+    db().exec(u"INSERT INTO ObjH (PCisObj, Partner) VALUES ('N', 1)"_s);
+    EXPECT_EQ(db().scalar(u"SELECT CisObj FROM ObjH WHERE PCisObj = 'N'"_s).toInt(), 4);
+    db().exec(u"DELETE FROM ObjH WHERE PCisObj = 'N'"_s);
+
+    // Order 2 is live again under its number: the return moves nothing.
+    insertRow(u"ObjH"_s, {{u"CisObj"_s, 2}, {u"PCisObj"_s, u"X"_s}, {u"Partner"_s, 1}});
+    openFromMenu(u"ARCHIV3"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::archiving::TfrmArchivObj &>(screen);
+        EXPECT_EQ(form.archiveButton()->text(), u"Dearchivace"_s);
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::Yes);
+        form.archiveButton()->click();
+    });
+    EXPECT_TRUE(prompt.texts().contains(u"Chyba dearchivace! Zkuste znovu."_s));
+    EXPECT_EQ(orderNumbers(u"ObjHa"_s, u"CisObj"_s), (QList<int>{1, 2}));
+    EXPECT_EQ(orderNumbers(u"ObjRa"_s, u"CisObj"_s), (QList<int>{1, 2}));
+
+    db().exec(u"DELETE FROM ObjH WHERE CisObj = 2"_s);
+    openFromMenu(u"ARCHIV3"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::archiving::TfrmArchivObj &>(screen);
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::Yes);
+        form.archiveButton()->click();
+        EXPECT_EQ(prompt.lastText(), u"Dearchivace proběhla úspěšně."_s);
+    });
+    expectSides({1, 2, 3}, {});
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 #include "admin/archiving/ArchiveRight.h"
 
 #include "admin/archiving/forms/TfrmArchivH.h"
+#include "admin/archiving/forms/TfrmArchivObj.h"
 #include "admin/archiving/forms/TfrmArchivU.h"
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "shell/Shell.h"
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +32,17 @@ void registerArchivingScreens(shell::Shell &shell, core::AppContext &context)
          [&context](const core::ScreenCall &call) { return new TfrmArchivU(context, call.owner); },
          {},
          mayOpen});
+    using Direction = TfrmArchivObj::Direction;
+    for (const auto &[item, direction] : {std::pair{u"Archivace2"_s, Direction::Archive},
+                                          std::pair{u"ARCHIV3"_s, Direction::Restore}})
+        shell.screens.add({u"TfrmArchivObj"_s + item,
+                           core::ScreenKind::Dialog,
+                           item,
+                           [&context, direction](const core::ScreenCall &call) {
+                               return new TfrmArchivObj(context, direction, call.owner);
+                           },
+                           {},
+                           mayOpen});
 }
 
 } // namespace admin::archiving
