@@ -273,6 +273,7 @@ const Entry entries[] = {
     {u"OperMesOperDny1", u"Dornfeld", QT_TRANSLATE_NOOP("TfrmMain", "Evidence OperDny/OperMes")},
     {u"KalPrac1", u"Dornfeld", QT_TRANSLATE_NOOP("TfrmMain", "Kalendář pracovních dnů")},
     {u"UzvrkaUco1", u"Dornfeld", QT_TRANSLATE_NOOP("TfrmMain", "Uzávěrka Uco")},
+    {u"Archivace3", u"Dornfeld", QT_TRANSLATE_NOOP("TfrmMain", "Archivace / Archiv")},
     {u"Evidence2", u"mniZakazky", QT_TRANSLATE_NOOP("TfrmMain", "Evidence"), Kind::Submenu},
     {u"Evidenceoperac1", u"Evidence2", QT_TRANSLATE_NOOP("TfrmMain", "Evidence operací")},
     {u"Evidencevkaz1", u"Evidence2", QT_TRANSLATE_NOOP("TfrmMain", "Evidence výkazů")},

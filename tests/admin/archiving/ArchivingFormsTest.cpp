@@ -3,6 +3,7 @@
 #include "admin/archiving/forms/TfrmArchivH.h"
 #include "admin/archiving/forms/TfrmArchivObj.h"
 #include "admin/archiving/forms/TfrmArchivU.h"
+#include "admin/archiving/forms/TfrmArchivZak.h"
 #include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
@@ -428,6 +429,77 @@ TEST_P(ArchivingFormsTest, OrdersGoToTheArchiveAndBackWithTheirRows)
         EXPECT_EQ(prompt.lastText(), u"Dearchivace proběhla úspěšně."_s);
     });
     expectSides({1, 2, 3}, {});
+}
+
+TEST_P(ArchivingFormsTest, FinishedJobsMoveWithTheirRowsAndTheCapacityOfTheirMonths)
+{
+    // The first period closing sets the open job period.
+    if (count(u"Param"_s) == 0)
+        insertRow(u"Param"_s, {{u"ZakUco"_s, u"202412"_s}});
+    db().exec(u"UPDATE Param SET ZakUco = '202412'"_s);
+    const auto addJob = [this](int number, const QVariant &end) {
+        insertRow(u"ZakH"_s,
+                  {{u"CisZak"_s, number},
+                   {u"PocetKs"_s, 1},
+                   {u"AktTermin"_s, QDate(2024, 5, 1)},
+                   {u"UcoEnd"_s, end}});
+        insertRow(u"ZakR"_s, {{u"CisZak"_s, number}, {u"Por"_s, 1}});
+        insertRow(u"ZakOp"_s,
+                  {{u"CisZak"_s, number},
+                   {u"CisVykres"_s, u"V1"_s},
+                   {u"Por"_s, 1},
+                   {u"TypOp"_s, u"SOUS"_s}});
+        insertRow(u"ZakVyk"_s,
+                  {{u"CisZak"_s, number},
+                   {u"CisVykres"_s, u"V1"_s},
+                   {u"OsobniCislo"_s, 7},
+                   {u"Datum"_s, QDate(2024, 5, 2)},
+                   {u"Hodin"_s, 2.0}});
+        insertRow(u"ZakMat"_s,
+                  {{u"CisZak"_s, number}, {u"CisVykres"_s, u"V1"_s}, {u"KodMat"_s, u"MAT"_s}});
+    };
+    addJob(1, u"202405"_s);
+    addJob(2, u"202408"_s);
+    addJob(3, QVariant());
+    for (const QString &month : {u"202405"_s, u"202409"_s}) {
+        insertRow(u"OperDny"_s,
+                  {{u"Datum"_s, QDate::fromString(month + u"01"_s, u"yyyyMMdd"_s)},
+                   {u"TypOp"_s, u"SOUS"_s},
+                   {u"Uco"_s, month}});
+        insertRow(u"OperMes"_s, {{u"TypOp"_s, u"SOUS"_s}, {u"Uco"_s, month}});
+    }
+    openFromMenu(u"Archivace3"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::archiving::TfrmArchivZak &>(screen);
+        form.yearEdit()->setValue(2024);
+        form.monthEdit()->setValue(12);
+        form.okButton()->click();
+        EXPECT_EQ(prompt.lastText(), u"Zadané Uco archivace musí být < PARAM.ZakUco! (202412)"_s);
+        EXPECT_FALSE(form.archiveButton()->isEnabled());
+
+        form.monthEdit()->setValue(8);
+        form.okButton()->click();
+        EXPECT_EQ(form.grid()->dataset().recordCount(), 2);
+        ASSERT_TRUE(form.archiveButton()->isEnabled());
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::Yes);
+        form.archiveButton()->click();
+        EXPECT_EQ(prompt.lastText(), u"Archivace proběhla úspěšně."_s);
+        EXPECT_FALSE(form.archiveButton()->isEnabled());
+    });
+    EXPECT_TRUE(prompt.texts().contains(
+        u"Chcete opravdu archivovat vybrané zakázky?\n\rpočet vět ve výběru : 2"_s));
+    for (const QString &table : {u"ZakH"_s, u"ZakR"_s, u"ZakOp"_s, u"ZakVyk"_s, u"ZakMat"_s}) {
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM %1"_s.arg(table)).toInt(), 1)
+            << table.toStdString();
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM %1A"_s.arg(table)).toInt(), 2)
+            << table.toStdString();
+        EXPECT_EQ(db().scalar(u"SELECT MIN(CisZak) FROM %1"_s.arg(table)).toInt(), 3)
+            << "a job without an end period stays: " << table.toStdString();
+    }
+    for (const QString &table : {u"OperDny"_s, u"OperMes"_s}) {
+        EXPECT_EQ(db().scalar(u"SELECT Uco FROM %1"_s.arg(table)).toString(), u"202409"_s);
+        EXPECT_EQ(db().scalar(u"SELECT Uco FROM %1A"_s.arg(table)).toString(), u"202405"_s);
+    }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "admin/archiving/forms/ArchiveSelectionDialog.h"
 
 #include "core/app/AppContext.h"
+#include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/ScreenServices.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -23,6 +25,7 @@ ArchiveSelectionDialog::ArchiveSelectionDialog(core::AppContext &appContext, con
 {
     setModal(true);
     resize(900, 560);
+    m_rows->setFilterCompiler(ui::forms::dataModules(appContext).context().filterCompiler);
     m_rows->setIndexName(index);
     m_rows->open();
 

@@ -5,6 +5,7 @@
 #include "admin/archiving/forms/TfrmArchivH.h"
 #include "admin/archiving/forms/TfrmArchivObj.h"
 #include "admin/archiving/forms/TfrmArchivU.h"
+#include "admin/archiving/forms/TfrmArchivZak.h"
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "shell/Shell.h"
@@ -43,6 +44,14 @@ void registerArchivingScreens(shell::Shell &shell, core::AppContext &context)
                            },
                            {},
                            mayOpen});
+    // The jobs' archive asks for no right: the tool shop's menu alone offers it.
+    shell.screens.add({u"TfrmArchivZak"_s,
+                       core::ScreenKind::Dialog,
+                       u"Archivace3"_s,
+                       [&context](const core::ScreenCall &call) {
+                           return new TfrmArchivZak(context, call.owner);
+                       },
+                       {}});
 }
 
 } // namespace admin::archiving
