@@ -81,9 +81,8 @@ QList<ArchiveClashRepair::Renumbering> ArchiveClashRepair::renumberClashes(const
             core::db::quotedSql(m_connection,
                                 u"SELECT r.{EvidCisloStroje}, r.{DruhUdrzby}, r.{ProfPC} "
                                 "FROM {Udrzby} r WHERE r.{Datum} >= ? AND r.{Datum} < ? "
-                                "AND EXISTS (SELECT 1 FROM {UdrzbyA} a "
-                                "WHERE a.{EvidCisloStroje} = r.{EvidCisloStroje} "
-                                "AND a.{DruhUdrzby} = r.{DruhUdrzby} AND a.{ProfPC} = r.{ProfPC}) "
+                                "AND (r.{EvidCisloStroje}, r.{DruhUdrzby}, r.{ProfPC}) IN "
+                                "(SELECT {EvidCisloStroje}, {DruhUdrzby}, {ProfPC} FROM {UdrzbyA}) "
                                 "ORDER BY r.{EvidCisloStroje}, r.{DruhUdrzby}, r.{ProfPC}"_s),
             {from, to});
         while (rows->next())

@@ -20,12 +20,13 @@ QVariantList period(const QDate &first, const QDate &last)
 
 const QString inPeriod = u"{Datum} >= ? AND {Datum} < ?"_s;
 
-// Rows of a detail table whose record lies in the period.
+// Rows of a detail table whose record lies in the period: the records' keys
+// are read once into a set (a correlated look-up per row would compare keys
+// of differing collations and read the records again for every row).
 QString ofRecordsInPeriod(const MaintenanceKeyTable &detail)
 {
-    return u"EXISTS (SELECT 1 FROM {Udrzby} r WHERE r.{EvidCisloStroje} = {%1}.{%2} "
-           "AND r.{DruhUdrzby} = {%1}.{%3} AND r.{ProfPC} = {%1}.{ProfPC} "
-           "AND r.{Datum} >= ? AND r.{Datum} < ?)"_s.arg(detail.live, detail.machine, detail.kind);
+    return u"({%1}, {%2}, {ProfPC}) IN (SELECT {EvidCisloStroje}, {DruhUdrzby}, {ProfPC} "
+           "FROM {Udrzby} WHERE {Datum} >= ? AND {Datum} < ?)"_s.arg(detail.machine, detail.kind);
 }
 
 } // namespace
