@@ -6,6 +6,7 @@
 #include "admin/users/forms/ParameterScreens.h"
 #include "admin/users/forms/RightsScreens.h"
 #include "admin/users/forms/UserScreens.h"
+#include "admin/archiving/forms/ArchivingScreens.h"
 #include "admin/benchmark/forms/BenchmarkScreen.h"
 #include "admin/renumbering/forms/RenumberingScreens.h"
 #include "core/modules/CoreModules.h"
@@ -81,6 +82,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     admin::directory::registerDirectoryScreens(shell, context, services.installationFile);
     admin::renumbering::registerRenumberingScreens(shell, context, services.installationFile);
     admin::benchmark::registerBenchmarkScreen(shell, context, std::move(services.benchmark));
+    admin::archiving::registerArchivingScreens(shell, context);
 
     screens.addCommand(u"Zmnahesla2"_s, std::move(services.changePassword));
     screens.addCommand(u"Zjitnnovchverz1"_s, std::move(services.checkForUpdates));

@@ -249,7 +249,9 @@ const Entry entries[] = {
     {u"selnkt1", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Číselník účtů")},
     {u"Typyobjednvek1", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Číselník typy objednávek")},
     {u"selnktypyoperac1", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Číselník typy operací")},
-    {u"Archivace2", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Archivace")},
+    {u"ARCHIV2", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "ARCHIV"), Kind::Submenu},
+    {u"Archivace2", u"ARCHIV2", QT_TRANSLATE_NOOP("TfrmMain", "Archivace")},
+    {u"ARCHIV3", u"ARCHIV2", QT_TRANSLATE_NOOP("TfrmMain", "ARCHIV")},
 
     {u"mniZakazky", u"", QT_TRANSLATE_NOOP("TfrmMain", "Zakázky"), Kind::Submenu},
     {u"Zakzky2", u"mniZakazky", QT_TRANSLATE_NOOP("TfrmMain", "Zakázky")},
@@ -277,6 +279,7 @@ const Entry entries[] = {
     {u"OperMesOperDny1", u"Dornfeld", QT_TRANSLATE_NOOP("TfrmMain", "Evidence OperDny/OperMes")},
     {u"KalPrac1", u"Dornfeld", QT_TRANSLATE_NOOP("TfrmMain", "Kalendář pracovních dnů")},
     {u"UzvrkaUco1", u"Dornfeld", QT_TRANSLATE_NOOP("TfrmMain", "Uzávěrka Uco")},
+    {u"Archivace3", u"Dornfeld", QT_TRANSLATE_NOOP("TfrmMain", "Archivace / Archiv")},
     {u"Evidence2", u"mniZakazky", QT_TRANSLATE_NOOP("TfrmMain", "Evidence"), Kind::Submenu},
     {u"Evidenceoperac1", u"Evidence2", QT_TRANSLATE_NOOP("TfrmMain", "Evidence operací")},
     {u"Evidencevkaz1", u"Evidence2", QT_TRANSLATE_NOOP("TfrmMain", "Evidence výkazů")},

@@ -21,6 +21,7 @@
 #include "failures/forms/ReportPrints.h"
 #include "failures/forms/ResolvePanel.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "failures/forms/TfrmHlaseniA.h"
 #include "failures/forms/TfrmPovolenky.h"
 #include "failures/permits/PermitAttachments.h"
 #include "failures/forms/TfrmThumbnail.h"
@@ -465,6 +466,7 @@ void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
         aftersave::fillEntrySteps(*steps);
     registerPermitRegister(shell, context, registerReportRegister(shell, context));
     registerEwoRegister(shell, context);
+    addKeptRegister<TfrmHlaseniA>(shell, context, TfrmHlaseniA::formName, TfrmHlaseniA::menuItem);
     registerReportPrints(screens, context);
     registerSynchronisation(shell, context);
     // The picture store, non-modal; the start-up shows it for a user with a

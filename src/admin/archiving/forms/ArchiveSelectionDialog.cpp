@@ -1,0 +1,87 @@
+#include "admin/archiving/forms/ArchiveSelectionDialog.h"
+
+#include "core/app/AppContext.h"
+#include "core/data/DataModules.h"
+#include "core/data/TableDataset.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace admin::archiving {
+
+ArchiveSelectionDialog::ArchiveSelectionDialog(core::AppContext &appContext, const QString &table,
+                                               const QString &index, QWidget *owner)
+    : QDialog(owner)
+    , m_context(appContext)
+    , m_rows(std::make_unique<core::data::TableDataset>(
+          appContext.connection, *core::schema::findTable(table), u"tbl"_s + table))
+{
+    setModal(true);
+    resize(900, 560);
+    m_rows->setFilterCompiler(ui::forms::dataModules(appContext).context().filterCompiler);
+    m_rows->setIndexName(index);
+    m_rows->open();
+
+    auto *column = new QVBoxLayout(this);
+    m_selection = new QHBoxLayout;
+    m_ok = new QPushButton(tr("OK"), this);
+    m_ok->setObjectName(u"LMDButton2"_s);
+    auto *top = new QHBoxLayout;
+    top->addLayout(m_selection);
+    top->addWidget(m_ok);
+    top->addStretch();
+    column->addLayout(top);
+
+    m_grid = new ui::forms::DatasetGrid(*m_rows, appContext.prompt, this);
+    m_grid->setObjectName(u"SMDBGrid1"_s);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    column->addWidget(m_grid, 1);
+    using Button = ui::forms::DatasetNavigator::Button;
+    auto *navigator = new ui::forms::DatasetNavigator(*m_rows, appContext.prompt, this);
+    navigator->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last});
+    column->addWidget(navigator);
+
+    auto *buttons = new QHBoxLayout;
+    m_archive = new QPushButton(tr("Archivace"), this);
+    m_archive->setObjectName(u"btnArchivace"_s);
+    m_archive->setStyleSheet(u"background-color: #7fd37f"_s);
+    m_remove = new QPushButton(tr("Odstranit vybranou "), this);
+    m_remove->setObjectName(u"btnOdstranit"_s);
+    m_remove->setStyleSheet(u"background-color: #f08080"_s);
+    auto *close = new QPushButton(tr("Zavřít"), this);
+    close->setObjectName(u"btnZpet"_s);
+    buttons->addWidget(m_archive);
+    buttons->addWidget(m_remove);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    column->addLayout(buttons);
+
+    connect(m_ok, &QPushButton::clicked, this, [this] { applySelection(); });
+    connect(m_archive, &QPushButton::clicked, this, [this] { archiveSelection(); });
+    connect(m_remove, &QPushButton::clicked, this, [this] { removeCurrent(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+ArchiveSelectionDialog::~ArchiveSelectionDialog() = default;
+
+void ArchiveSelectionDialog::setListColumns(const std::vector<ui::kit::ListColumn> &columns,
+                                            const char *context)
+{
+    m_grid->setColumns(columns, context);
+}
+
+void ArchiveSelectionDialog::refreshAfterRun(core::data::TableDataset &shared)
+{
+    m_rows->refresh();
+    if (shared.isActive())
+        shared.refresh();
+}
+
+} // namespace admin::archiving

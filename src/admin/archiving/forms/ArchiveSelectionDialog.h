@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ui/kit/ListColumn.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <vector>
+
+class QHBoxLayout;
+class QPushButton;
+
+namespace core {
+struct AppContext;
+}
+namespace core::data {
+class TableDataset;
+}
+namespace ui::forms {
+class DatasetGrid;
+}
+
+namespace admin::archiving {
+
+// The frame of an archiving form: the selection's editors with "OK" above,
+// the read-only list of the selected live rows with its navigator, the green
+// "Archivace" and the red "Odstranit vybranou " below. The form fills the
+// selection bar and the list's columns and answers the three buttons.
+class ArchiveSelectionDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ~ArchiveSelectionDialog() override;
+
+    QPushButton *okButton() const { return m_ok; }
+    QPushButton *archiveButton() const { return m_archive; }
+    QPushButton *removeButton() const { return m_remove; }
+    ui::forms::DatasetGrid *grid() const { return m_grid; }
+
+protected:
+    // The list shows table in the order of index.
+    ArchiveSelectionDialog(core::AppContext &context, const QString &table, const QString &index,
+                           QWidget *owner);
+
+    // Where the form puts the editors of its selection, before "OK".
+    QHBoxLayout *selectionBar() const { return m_selection; }
+    void setListColumns(const std::vector<ui::kit::ListColumn> &columns, const char *context);
+    core::data::TableDataset &rows() const { return *m_rows; }
+    core::AppContext &context() const { return m_context; }
+    // The list and the program's shared view of the same table read again
+    // after a run (the shared one only when open).
+    void refreshAfterRun(core::data::TableDataset &shared);
+
+    virtual void applySelection() = 0;
+    virtual void archiveSelection() = 0;
+    virtual void removeCurrent() = 0;
+
+private:
+    core::AppContext &m_context;
+    std::unique_ptr<core::data::TableDataset> m_rows;
+    QHBoxLayout *m_selection = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_archive = nullptr;
+    QPushButton *m_remove = nullptr;
+    ui::forms::DatasetGrid *m_grid = nullptr;
+};
+
+} // namespace admin::archiving

@@ -1,0 +1,57 @@
+#include "admin/archiving/forms/ArchivingScreens.h"
+
+#include "admin/archiving/ArchiveRight.h"
+
+#include "admin/archiving/forms/TfrmArchivH.h"
+#include "admin/archiving/forms/TfrmArchivObj.h"
+#include "admin/archiving/forms/TfrmArchivU.h"
+#include "admin/archiving/forms/TfrmArchivZak.h"
+#include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
+#include "shell/Shell.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace admin::archiving {
+
+void registerArchivingScreens(shell::Shell &shell, core::AppContext &context)
+{
+    const auto mayOpen = [&context](const core::ScreenCall &) { return mayArchive(context); };
+    shell.screens.add(
+        {u"TfrmArchivH"_s,
+         core::ScreenKind::Dialog,
+         u"ArchivaceHl83en91"_s,
+         [&context](const core::ScreenCall &call) { return new TfrmArchivH(context, call.owner); },
+         {},
+         mayOpen});
+    shell.screens.add(
+        {u"TfrmArchivU"_s,
+         core::ScreenKind::Dialog,
+         u"Archivace1"_s,
+         [&context](const core::ScreenCall &call) { return new TfrmArchivU(context, call.owner); },
+         {},
+         mayOpen});
+    using Direction = TfrmArchivObj::Direction;
+    for (const auto &[item, direction] : {std::pair{u"Archivace2"_s, Direction::Archive},
+                                          std::pair{u"ARCHIV3"_s, Direction::Restore}})
+        shell.screens.add({u"TfrmArchivObj"_s + item,
+                           core::ScreenKind::Dialog,
+                           item,
+                           [&context, direction](const core::ScreenCall &call) {
+                               return new TfrmArchivObj(context, direction, call.owner);
+                           },
+                           {},
+                           mayOpen});
+    // The jobs' archive asks for no right: the tool shop's menu alone offers it.
+    shell.screens.add({u"TfrmArchivZak"_s,
+                       core::ScreenKind::Dialog,
+                       u"Archivace3"_s,
+                       [&context](const core::ScreenCall &call) {
+                           return new TfrmArchivZak(context, call.owner);
+                       },
+                       {}});
+}
+
+} // namespace admin::archiving

@@ -1,0 +1,115 @@
+#include "admin/archiving/forms/TfrmArchivH.h"
+
+#include "admin/archiving/ReportArchive.h"
+#include "admin/archiving/ReportColumns.h"
+#include "admin/archiving/ArchivingRun.h"
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMdiag.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace admin::archiving {
+
+namespace {
+
+QSpinBox *numberEdit(QWidget *parent, const QString &name)
+{
+    auto *edit = new QSpinBox(parent);
+    edit->setObjectName(name);
+    edit->setRange(0, std::numeric_limits<int>::max());
+    return edit;
+}
+
+} // namespace
+
+TfrmArchivH::TfrmArchivH(core::AppContext &appContext, QWidget *owner)
+    : ArchiveSelectionDialog(appContext, u"Hlaseni"_s, u"byPorHlas"_s, owner)
+{
+    setObjectName(u"TfrmArchivH"_s);
+    setWindowTitle(tr("Archivace Hlášení"));
+    selectionBar()->addWidget(new QLabel(tr("Poř. hlášení od"), this));
+    m_from = numberEdit(this, u"edOd"_s);
+    selectionBar()->addWidget(m_from);
+    selectionBar()->addWidget(new QLabel(tr("do"), this));
+    m_to = numberEdit(this, u"edDo"_s);
+    selectionBar()->addWidget(m_to);
+    setListColumns(reportColumns(), reportColumnsContext);
+
+    // The range starts as every report there is.
+    core::data::TableDataset &reports = rows();
+    if (!reports.isEmpty()) {
+        reports.first();
+        m_from->setValue(reports[u"PorHlas"_s].asInt());
+        reports.last();
+        m_to->setValue(reports[u"PorHlas"_s].asInt());
+        reports.first();
+    }
+}
+
+void TfrmArchivH::applySelection()
+{
+    rows().setRange({m_from->value()}, {m_to->value()});
+    m_ranged = true;
+    context().prompt.message(tr("OK"));
+}
+
+void TfrmArchivH::archiveSelection()
+{
+    core::data::TableDataset &reports = rows();
+    if (reports.isEmpty())
+        return;
+    core::Prompt &prompt = context().prompt;
+    if (!prompt.confirm(tr("Chcete opravdu archivovat vybraná hlášení?", "IDS_19") + u"\n\r"_s
+                        + tr("počet vět ve výběru : ", "IDS_21")
+                        + QString::number(reports.recordCount()))
+        || !prompt.confirm(tr("Opravdu provést?", "IDS_23")))
+        return;
+    std::optional<ReportArchive::Range> range;
+    if (m_ranged)
+        range = ReportArchive::Range{m_from->value(), m_to->value()};
+    core::db::Connection &connection = context().connection;
+    const bool done =
+        runArchiving(connection, prompt, tr("Chyba archivace! Zkuste znovu.", "IDS_26"),
+                     [&] { ReportArchive(connection).archive(range); });
+    refreshShared();
+    if (done)
+        prompt.message(tr("Archivace proběhla úspěšně.", "IDS_25"));
+}
+
+void TfrmArchivH::removeCurrent()
+{
+    core::data::TableDataset &reports = rows();
+    if (reports.isEmpty())
+        return;
+    core::Prompt &prompt = context().prompt;
+    const qint64 number = reports[u"PorHlas"_s].asInt();
+    if (!prompt.confirm(tr("Chcete opravdu odstranit hlášení poř. ", "IDS_14")
+                        + reports[u"PorHlas"_s].displayText() + u" ?"_s)
+        || !prompt.confirm(tr("Opravdu provést? Nevratná akce!", "IDS_15")))
+        return;
+    core::db::Connection &connection = context().connection;
+    const bool done = runArchiving(connection, prompt,
+                                   tr("Chyba při pokusu o odstranění! Zkuste znovu.", "IDS_17"),
+                                   [&] { ReportArchive(connection).removeLive(number); });
+    refreshShared();
+    if (done)
+        prompt.message(tr("Odstranění proběhlo úspěšně.", "IDS_16"));
+}
+
+void TfrmArchivH::refreshShared()
+{
+    refreshAfterRun(ui::forms::dataModules(context()).get<core::modules::TDMdiag>().fftHlaseniAll);
+}
+
+} // namespace admin::archiving

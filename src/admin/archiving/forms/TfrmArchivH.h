@@ -1,0 +1,39 @@
+#pragma once
+
+#include "admin/archiving/forms/ArchiveSelectionDialog.h"
+
+class QSpinBox;
+
+namespace admin::archiving {
+
+// "Archivace Hlášení": the live failure reports of a range of numbers moved
+// with their EWO sheets, document links and material rows into the archive,
+// or the current report deleted with its rows.
+class TfrmArchivH : public ArchiveSelectionDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmArchivH(core::AppContext &context, QWidget *owner = nullptr);
+
+    QSpinBox *fromEdit() const { return m_from; }
+    QSpinBox *toEdit() const { return m_to; }
+
+protected:
+    // "OK": the list shows the reports of the range.
+    void applySelection() override;
+    // After two questions, the listed reports into the archive.
+    void archiveSelection() override;
+    // The current report deleted, not archived.
+    void removeCurrent() override;
+
+private:
+    void refreshShared();
+
+    // Until "OK" the selection is every report.
+    bool m_ranged = false;
+    QSpinBox *m_from = nullptr;
+    QSpinBox *m_to = nullptr;
+};
+
+} // namespace admin::archiving

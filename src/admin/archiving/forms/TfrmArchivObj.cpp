@@ -1,0 +1,116 @@
+#include "admin/archiving/forms/TfrmArchivObj.h"
+
+#include "admin/archiving/ArchivingRun.h"
+#include "admin/archiving/OrderArchive.h"
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMarchiv.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace admin::archiving {
+
+namespace {
+
+QSpinBox *numberEdit(QWidget *parent, const QString &name)
+{
+    auto *edit = new QSpinBox(parent);
+    edit->setObjectName(name);
+    edit->setRange(0, std::numeric_limits<int>::max());
+    return edit;
+}
+
+} // namespace
+
+TfrmArchivObj::TfrmArchivObj(core::AppContext &appContext, Direction direction, QWidget *owner)
+    : ArchiveSelectionDialog(appContext, direction == Direction::Archive ? u"ObjH"_s : u"ObjHa"_s,
+                             u"byDefault"_s, owner)
+    , m_direction(direction)
+{
+    setObjectName(u"TfrmArchivObj"_s);
+    setWindowTitle(tr("Archivace"));
+    setMinimumSize(694, 482);
+    selectionBar()->addWidget(new QLabel(tr("Objednávka č."), this));
+    m_from = numberEdit(this, u"edOd"_s);
+    selectionBar()->addWidget(m_from);
+    selectionBar()->addWidget(new QLabel(tr("-"), this));
+    m_to = numberEdit(this, u"edDo"_s);
+    selectionBar()->addWidget(m_to);
+    setListColumns(
+        {{u"CisObj"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "č.")},
+         {u"PCisObj"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "Podnik.č.obj.")},
+         {u"CisPopt"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "Č.poptávky")},
+         {u"CisPozad"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "Č.požadavku")},
+         {u"Partner"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "Partner")},
+         {u"Nazev"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "Název")},
+         {u"PlatebPodm"_s,
+          QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "Platební podmínky")},
+         {u"KdoVyst"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "Vystavil")},
+         {u"DatVyst"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "Vystaveno")}},
+        "admin::archiving::TfrmArchivObj");
+    removeButton()->hide();
+    if (direction == Direction::Restore)
+        archiveButton()->setText(tr("Dearchivace"));
+
+    // The range starts as every order of the side shown.
+    core::data::TableDataset &orders = rows();
+    if (!orders.isEmpty()) {
+        orders.first();
+        m_from->setValue(orders[u"CisObj"_s].asInt());
+        orders.last();
+        m_to->setValue(orders[u"CisObj"_s].asInt());
+        orders.first();
+    }
+}
+
+void TfrmArchivObj::applySelection()
+{
+    rows().setRange({m_from->value()}, {m_to->value()});
+    m_ranged = true;
+    context().prompt.message(tr("OK"));
+}
+
+void TfrmArchivObj::archiveSelection()
+{
+    core::data::TableDataset &orders = rows();
+    if (orders.isEmpty())
+        return;
+    core::Prompt &prompt = context().prompt;
+    const bool archiving = m_direction == Direction::Archive;
+    const QString question = archiving
+        ? tr("Chcete opravdu archivovat vybrané objednávky?", "IDS_0")
+        : tr("Chcete opravdu dearchivovat (vrátit z archivu do ostrých dat)?", "IDS_29");
+    if (!prompt.confirm(question + u"\n\r"_s + tr("počet vět ve výběru : ", "IDS_1")
+                        + QString::number(orders.recordCount()))
+        || !prompt.confirm(tr("Opravdu provést?", "IDS_3")))
+        return;
+    std::optional<OrderArchive::Range> range;
+    if (m_ranged)
+        range = OrderArchive::Range{m_from->value(), m_to->value()};
+    core::db::Connection &connection = context().connection;
+    const bool done =
+        runArchiving(connection, prompt,
+                     archiving ? tr("Chyba archivace! Zkuste znovu.", "IDS_10")
+                               : tr("Chyba dearchivace! Zkuste znovu.", "IDS_39"),
+                     [&] {
+                         OrderArchive orderArchive(connection);
+                         archiving ? orderArchive.archive(range) : orderArchive.restore(range);
+                     });
+    refreshAfterRun(ui::forms::dataModules(context()).get<core::modules::TDMarchiv>().nxObjHa);
+    if (done)
+        prompt.message(archiving ? tr("Archivace proběhla úspěšně.", "IDS_8")
+                                 : tr("Dearchivace proběhla úspěšně.", "IDS_37"));
+}
+
+} // namespace admin::archiving

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui/kit/DescriptionFind.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+
+namespace core {
+struct AppContext;
+}
+namespace shell {
+class Shell;
+}
+namespace ui::forms {
+class DatasetGrid;
+class FilterButtons;
+class FindTextDialog;
+} // namespace ui::forms
+
+namespace failures {
+
+// "ARCHIV Hlášení": the archived failure reports, read-only, with their
+// description and document links; filters, a search in the descriptions,
+// and the de-archiving of the listed reports. One instance, hidden when
+// closed, so its filter and search go on at the next opening.
+class TfrmHlaseniA : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static inline const QString formName = QStringLiteral("TfrmHlaseniA");
+    static inline const QString menuItem = QStringLiteral("ARCHIVHlen1");
+
+    TfrmHlaseniA(core::AppContext &context, shell::Shell &shell, QWidget *owner = nullptr);
+    ~TfrmHlaseniA() override;
+
+    QLabel *countLabel() const { return m_count; }
+    ui::forms::DatasetGrid *grid() const { return m_grid; }
+    ui::forms::FilterButtons *filters() const { return m_filters; }
+    QPushButton *restoreButton() const { return m_restore; }
+    QTextEdit *description() const { return m_description; }
+    QTabWidget *pages() const { return m_pages; }
+    ui::forms::FindTextDialog *findDialog() const { return m_findDialog; }
+
+    // "Najít text v popisu hlášení": the find dialog with the selected text.
+    void startFind();
+    // The find dialog's button: the next listed report whose description holds it.
+    void findInDescriptions(const QString &text, bool matchCase);
+    // "Dearchivace": the listed reports back into the live data.
+    void restoreListed();
+    // "( n )" of the listed reports.
+    void showCount();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void showDescription();
+
+    core::AppContext &m_context;
+    QTabWidget *m_pages = nullptr;
+    QLabel *m_count = nullptr;
+    ui::forms::DatasetGrid *m_grid = nullptr;
+    ui::forms::FilterButtons *m_filters = nullptr;
+    QPushButton *m_restore = nullptr;
+    QTextEdit *m_description = nullptr;
+    ui::forms::FindTextDialog *m_findDialog = nullptr;
+    ui::kit::DescriptionFind m_find;
+};
+
+} // namespace failures
