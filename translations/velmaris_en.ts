@@ -5608,6 +5608,24 @@ Save a new number formula in the series.</translation>
         <source>Solvane</source>
         <translation>Solvane</translation>
     </message>
+    <message>
+        <source>Nemáte přiděleno právo Archivace</source>
+        <comment>IDS_364</comment>
+        <translation>You are not authorized to Archive</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <comment>IDS_365</comment>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <source>ARCHIV</source>
+        <translation>ARCHIVE</translation>
+    </message>
+    <message>
+        <source>Archivace / Archiv</source>
+        <translation>Archiving / Archive</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain|Storno</name>
@@ -6417,6 +6435,443 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Nenalezen soubor </source>
         <translation>File not found </translation>
+    </message>
+</context>
+<context>
+    <name>admin::archiving::ArchiveClashRepair</name>
+    <message>
+        <source>Číslo pracovního příkazu %1 neobsahuje pořadové číslo údržby.</source>
+        <translation>The work order %1 holds no maintenance sequence number.</translation>
+    </message>
+</context>
+<context>
+    <name>admin::archiving::ArchiveSelectionDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Archivace</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Odstranit vybranou </source>
+        <translation>Remove selected </translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>admin::archiving::JobArchive</name>
+    <message>
+        <source>Zadané Uco archivace musí být &lt; PARAM.ZakUco! (</source>
+        <translation>The archiving Uco must be &lt; PARAM.ZakUco! (</translation>
+    </message>
+</context>
+<context>
+    <name>admin::archiving::ReportArchive</name>
+    <message>
+        <source>Hlášení poř. %1 již v ostrých datech je.</source>
+        <translation>Report No. %1 is in the live data already.</translation>
+    </message>
+</context>
+<context>
+    <name>admin::archiving::ReportColumns</name>
+    <message>
+        <source>Poř.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Kdy_zapsáno</source>
+        <translation>When_entered</translation>
+    </message>
+    <message>
+        <source>Kdo_zapsal</source>
+        <translation>Entered_by</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>ZkratkaHlášení</source>
+        <translation>ReportAbbreviation</translation>
+    </message>
+    <message>
+        <source>Typ_hlášení</source>
+        <translation>Report_type</translation>
+    </message>
+    <message>
+        <source>Vyřízeno?</source>
+        <translation>Resolved?</translation>
+    </message>
+    <message>
+        <source>Odsunuto?</source>
+        <translation>Postponed?</translation>
+    </message>
+    <message>
+        <source>Převzato?</source>
+        <translation>Accepted?</translation>
+    </message>
+    <message>
+        <source>Kdy_vyřízeno</source>
+        <translation>When_resolved</translation>
+    </message>
+    <message>
+        <source>Kdo_vyřídil</source>
+        <translation>Resolved_by</translation>
+    </message>
+    <message>
+        <source>Reakční doba(hod)</source>
+        <translation>Reaction time(h)</translation>
+    </message>
+    <message>
+        <source>JinéEvid.č.</source>
+        <translation>OtherReg.No.</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Typ řešení</source>
+        <translation>Solution type</translation>
+    </message>
+</context>
+<context>
+    <name>admin::archiving::TfrmArchivH</name>
+    <message>
+        <source>Archivace Hlášení</source>
+        <translation>Archive reports</translation>
+    </message>
+    <message>
+        <source>Poř. hlášení od</source>
+        <translation>Report No. from</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu archivovat vybraná hlášení?</source>
+        <comment>IDS_19</comment>
+        <translation>Do you really wish to archive chosen reports?</translation>
+    </message>
+    <message>
+        <source>počet vět ve výběru : </source>
+        <comment>IDS_21</comment>
+        <translation>No. of lines in selection : </translation>
+    </message>
+    <message>
+        <source>Opravdu provést?</source>
+        <comment>IDS_23</comment>
+        <translation>Really perform?</translation>
+    </message>
+    <message>
+        <source>Chyba archivace! Zkuste znovu.</source>
+        <comment>IDS_26</comment>
+        <translation>Archiving error! Try again.</translation>
+    </message>
+    <message>
+        <source>Archivace proběhla úspěšně.</source>
+        <comment>IDS_25</comment>
+        <translation>Archiving completed successfully.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu odstranit hlášení poř. </source>
+        <comment>IDS_14</comment>
+        <translation>Do you really wish to remove report No. </translation>
+    </message>
+    <message>
+        <source>Opravdu provést? Nevratná akce!</source>
+        <comment>IDS_15</comment>
+        <translation>Really perform? Irreversible action!</translation>
+    </message>
+    <message>
+        <source>Chyba při pokusu o odstranění! Zkuste znovu.</source>
+        <comment>IDS_17</comment>
+        <translation>Attempt to remove failed! Try again.</translation>
+    </message>
+    <message>
+        <source>Odstranění proběhlo úspěšně.</source>
+        <comment>IDS_16</comment>
+        <translation>Removal was successful.</translation>
+    </message>
+</context>
+<context>
+    <name>admin::archiving::TfrmArchivObj</name>
+    <message>
+        <source>Archivace</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Objednávka č.</source>
+        <translation>Order No.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Podnik.č.obj.</source>
+        <translation>Company order No.</translation>
+    </message>
+    <message>
+        <source>Č.poptávky</source>
+        <translation>Enquiry No.</translation>
+    </message>
+    <message>
+        <source>Č.požadavku</source>
+        <translation>Request No.</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Platební podmínky</source>
+        <translation>Payment terms</translation>
+    </message>
+    <message>
+        <source>Vystavil</source>
+        <translation>Issued by</translation>
+    </message>
+    <message>
+        <source>Vystaveno</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>Dearchivace</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu archivovat vybrané objednávky?</source>
+        <comment>IDS_0</comment>
+        <translation>Do you really wish to archive chosen orders?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu dearchivovat (vrátit z archivu do ostrých dat)?</source>
+        <comment>IDS_29</comment>
+        <translation>Do you really wish to restore (return from archive to real data)?</translation>
+    </message>
+    <message>
+        <source>počet vět ve výběru : </source>
+        <comment>IDS_1</comment>
+        <translation>No. of lines in selection : </translation>
+    </message>
+    <message>
+        <source>Opravdu provést?</source>
+        <comment>IDS_3</comment>
+        <translation>Really perform?</translation>
+    </message>
+    <message>
+        <source>Chyba archivace! Zkuste znovu.</source>
+        <comment>IDS_10</comment>
+        <translation>Archiving error! Try again.</translation>
+    </message>
+    <message>
+        <source>Chyba dearchivace! Zkuste znovu.</source>
+        <comment>IDS_39</comment>
+        <translation>Restoring error! Try again.</translation>
+    </message>
+    <message>
+        <source>Archivace proběhla úspěšně.</source>
+        <comment>IDS_8</comment>
+        <translation>Archiving completed successfully.</translation>
+    </message>
+    <message>
+        <source>Dearchivace proběhla úspěšně.</source>
+        <comment>IDS_37</comment>
+        <translation>Restoring was completed succesfully.</translation>
+    </message>
+</context>
+<context>
+    <name>admin::archiving::TfrmArchivU</name>
+    <message>
+        <source>Archivace provedených údržeb</source>
+        <translation>Archive performed maintenance</translation>
+    </message>
+    <message>
+        <source>Období od</source>
+        <translation>Period from</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Prac.příkaz</source>
+        <translation>Work order</translation>
+    </message>
+    <message>
+        <source>Poř.hlášení</source>
+        <translation>Report No.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu archivovat vybrané údržby?</source>
+        <comment>IDS_6</comment>
+        <translation>Do you really wish to archive chosen maintenance?</translation>
+    </message>
+    <message>
+        <source>počet vět ve výběru : </source>
+        <comment>IDS_7</comment>
+        <translation>No. of lines in selection : </translation>
+    </message>
+    <message>
+        <source>Opravdu provést?</source>
+        <comment>IDS_9</comment>
+        <translation>Really perform?</translation>
+    </message>
+    <message>
+        <source>Jednou zaarchivované údržby již nelze dearchivovat!</source>
+        <comment>IDS_4</comment>
+        <translation>Archived maintenance cannot be restored!</translation>
+    </message>
+    <message>
+        <source>Nevratná akce, opravdu provést?</source>
+        <comment>IDS_8</comment>
+        <translation>Irreversible action, really perform?</translation>
+    </message>
+    <message>
+        <source>Chyba archivace! Zkuste znovu.</source>
+        <comment>IDS_20</comment>
+        <translation>Archiving error! Try again.</translation>
+    </message>
+    <message>
+        <source>Archivace proběhla úspěšně.</source>
+        <comment>IDS_18</comment>
+        <translation>Archiving completed successfully.</translation>
+    </message>
+    <message>
+        <source>Přečíslované záznamy archivu (stroj / druh údržby: původní PC -&gt; nové PC):</source>
+        <translation>Renumbered archive records (machine / maintenance kind: old No. -&gt; new No.):</translation>
+    </message>
+    <message>
+        <source>Údržba obsahuje výdejku č.</source>
+        <translation>The maintenance holds issue document No.</translation>
+    </message>
+    <message>
+        <source>, kterou můžete ve skladu vystornovat.</source>
+        <translation>, which you can cancel in the store.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu odstranit vybranou údržbu?</source>
+        <comment>IDS_14</comment>
+        <translation>Do you really wish to remove the chosen maintenance?</translation>
+    </message>
+    <message>
+        <source>Opravdu provést? Nevratná akce!</source>
+        <comment>IDS_40</comment>
+        <translation>Really perform? Irreversible action!</translation>
+    </message>
+    <message>
+        <source>Chyba při pokusu o odstranění! Zkuste znovu.</source>
+        <comment>IDS_46</comment>
+        <translation>Attempt to remove failed! Try again.</translation>
+    </message>
+    <message>
+        <source>Odstranění proběhlo úspěšně.</source>
+        <comment>IDS_44</comment>
+        <translation>Removal was successful.</translation>
+    </message>
+</context>
+<context>
+    <name>admin::archiving::TfrmArchivZak</name>
+    <message>
+        <source>Archivace</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Zakázky UcoEnd &lt;=</source>
+        <translation>Jobs UcoEnd &lt;=</translation>
+    </message>
+    <message>
+        <source>Č.zakázky</source>
+        <translation>Job No.</translation>
+    </message>
+    <message>
+        <source>Podnik.č.zak.</source>
+        <translation>Company job No.</translation>
+    </message>
+    <message>
+        <source>UcoStart</source>
+        <translation>UcoStart</translation>
+    </message>
+    <message>
+        <source>UcoEnd</source>
+        <translation>UcoEnd</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu archivovat vybrané zakázky?
+<byte value="xd"/>počet vět ve výběru : </source>
+        <translation>Do you really wish to archive chosen jobs?
+<byte value="xd"/>No. of lines in selection : </translation>
+    </message>
+    <message>
+        <source>Opravdu provést?</source>
+        <translation>Really perform?</translation>
+    </message>
+    <message>
+        <source>Chyba archivace! Zkuste znovu.</source>
+        <translation>Archiving error! Try again.</translation>
+    </message>
+    <message>
+        <source>Archivace proběhla úspěšně.</source>
+        <translation>Archiving completed successfully.</translation>
     </message>
 </context>
 <context>
@@ -13294,6 +13749,94 @@ Do you really want to open it?</translation>
     <message>
         <source>Zápis opravy</source>
         <translation>Repair recording</translation>
+    </message>
+</context>
+<context>
+    <name>failures::TfrmHlaseniA</name>
+    <message>
+        <source>pouze Nevyřízené</source>
+        <translation>only Unresolved</translation>
+    </message>
+    <message>
+        <source>pouze Vyřízené nepřevzaté</source>
+        <translation>only Resolved not accepted</translation>
+    </message>
+    <message>
+        <source>bez Převzatých</source>
+        <translation>without Accepted</translation>
+    </message>
+    <message>
+        <source>ARCHIV Hlášení</source>
+        <translation>ARCHIVE Reports</translation>
+    </message>
+    <message>
+        <source> Hlášení ke strojům</source>
+        <translation> Machine reports</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Najít text v popisu hlášení</source>
+        <translation>Find text in report description</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Popis souboru</source>
+        <translation>File description</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Dearchivace</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu dearchivovat (vrátit z archivu do ostrých dat) vybraná hlášení?</source>
+        <comment>IDS_88</comment>
+        <translation>Do you really wish to restore (return from archive to real data) chosen reports?</translation>
+    </message>
+    <message>
+        <source>počet vět ve výběru : </source>
+        <comment>IDS_89</comment>
+        <translation>No. of lines in selection : </translation>
+    </message>
+    <message>
+        <source>Opravdu provést?</source>
+        <comment>IDS_90</comment>
+        <translation>Really perform?</translation>
+    </message>
+    <message>
+        <source>Chyba dearchivace! Zkuste znovu.</source>
+        <comment>IDS_93</comment>
+        <translation>Restoring error! Try again.</translation>
+    </message>
+    <message>
+        <source>Dearchivace proběhla úspěšně.</source>
+        <comment>IDS_92</comment>
+        <translation>Restoring was completed succesfully.</translation>
     </message>
 </context>
 <context>
