@@ -6845,11 +6845,11 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>UcoStart</source>
-        <translation>UcoStart</translation>
+        <translation type="vanished">UcoStart</translation>
     </message>
     <message>
         <source>UcoEnd</source>
-        <translation>UcoEnd</translation>
+        <translation type="vanished">UcoEnd</translation>
     </message>
     <message>
         <source>OK</source>
@@ -6872,6 +6872,14 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Archivace proběhla úspěšně.</source>
         <translation>Archiving completed successfully.</translation>
+    </message>
+    <message>
+        <source>Období od</source>
+        <translation>Period from</translation>
+    </message>
+    <message>
+        <source>Období do</source>
+        <translation>Period to</translation>
     </message>
 </context>
 <context>
@@ -56042,6 +56050,34 @@ c) in the period from - to</translation>
     <message>
         <source>Kontrola výdejů Kč (FIFO)</source>
         <translation>Issues check CZK (FIFO)</translation>
+    </message>
+    <message>
+        <source>Je mimo provoz</source>
+        <translation>Out of operation</translation>
+    </message>
+    <message>
+        <source>Nahlásil</source>
+        <translation>Reported by</translation>
+    </message>
+    <message>
+        <source>Kód stavu</source>
+        <translation>State code</translation>
+    </message>
+    <message>
+        <source>Název typu hláš.</source>
+        <translation>Report type name</translation>
+    </message>
+    <message>
+        <source>Název typu řeš.</source>
+        <translation>Resolution type name</translation>
+    </message>
+    <message>
+        <source>Num02</source>
+        <translation>Num02</translation>
+    </message>
+    <message>
+        <source>SMS?</source>
+        <translation>SMS?</translation>
     </message>
 </context>
 <context>

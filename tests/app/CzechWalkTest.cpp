@@ -118,6 +118,15 @@ const QSet<QString> &sameInCzech()
         u"Rotate Right"_s,
         u"Rotate Left"_s,
         u"Reverse Direction"_s,
+        // The synchronisation window's connection labels and history button,
+        // named so in both.
+        u"Database"_s,
+        u"User"_s,
+        u"Password"_s,
+        u"Clear"_s,
+        u"Solvane"_s, // the installation the menu item is for
+        u"Max"_s,     // the batch header's last date, beside "DatumMin"
+        u"-"_s,
         u"SMS"_s,
         u"SMS?"_s,
         u"E-mail"_s,
@@ -411,7 +420,9 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 const QSet<QString> &awaitingEnglish()
 {
     // New screens whose texts the English file takes with the next merge.
-    static const QSet<QString> screens;
+    // Their grids show the schema's Czech labels in English too.
+    static const QSet<QString> screens{u"TfrmCisUkony"_s, u"TfrmDotazBRC"_s,
+                                       u"TfrmSestavyNastroju"_s};
     return screens;
 }
 

@@ -65,12 +65,12 @@ void ProgramTest::SetUp()
         u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (1, 'MASTER', 'Jana Správcová', 1)"_s);
     db().exec(u"INSERT INTO UisParam (KodUIS) VALUES (1)"_s);
     // The administrator's role opens every area of the menu (the rights named
-    // after menu items, and the stock menu's stock-taking); its other rights
-    // keep their defaults.
+    // after menu items, the stock menu's stock-taking and the archiving); its
+    // other rights keep their defaults.
     QVariantMap rights{{u"TYPUIS"_s, 1}};
     for (const core::schema::FieldDef &field : core::schema::findTable(u"Rights"_s)->fields) {
         if (field.name.startsWith(u"mni"_s) || field.name == u"MUZ"_s
-            || field.name == u"Inventura"_s)
+            || field.name == u"Inventura"_s || field.name == u"Archivace"_s)
             rights.insert(field.name, true);
     }
     insertRow(u"Rights"_s, rights);

@@ -177,8 +177,16 @@ TEST_P(ScreensTest, TheMenuAndTheRegistryAgreeBothWays)
     db().exec(u"INSERT INTO Param (JeUcoSkl, AktUcoSkl) VALUES (?, '202501')"_s, {true});
     window->login(1, 1);
     const shell::Shell &shell = window->shell();
+    // A toolbar button's own command ("tbOsobniOprava") has no menu line: its
+    // button runs it.
+    const auto toolbarCommand = [&](const QString &item) {
+        for (const shell::ToolbarLayout::Button &button : shell.toolbar.buttons())
+            if (button.field == item && button.command == item)
+                return true;
+        return false;
+    };
     for (const core::Screen &screen : shell.screens.screens()) {
-        if (screen.menuItem.isEmpty())
+        if (screen.menuItem.isEmpty() || toolbarCommand(screen.menuItem))
             continue;
         SCOPED_TRACE(screen.menuItem.toStdString());
         EXPECT_TRUE(shell.menu.find(screen.menuItem))

@@ -20,7 +20,7 @@ class JobsWindowTest : public shelltest::ShellDatabaseTest
 TEST_P(JobsWindowTest, TheWindowsTimersSwitchTheJobs)
 {
     createTables({u"Param"_s, u"Uis"_s, u"UisParam"_s, u"UiStRightFiltry"_s, u"Rights"_s,
-                  u"MenuRights"_s, u"Hlaseni"_s});
+                  u"MenuRights"_s, u"Hlaseni"_s, u"LUDROWparam"_s});
     db().exec(u"UPDATE Param SET HlasExp = ?, HlasExpUIS = 1, HlasExpInt = 30"_s, {true});
     QTemporaryDir folder;
     QSettings registry(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);

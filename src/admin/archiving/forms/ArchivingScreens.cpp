@@ -36,14 +36,17 @@ void registerArchivingScreens(shell::Shell &shell, core::AppContext &context)
     using Direction = TfrmArchivObj::Direction;
     for (const auto &[item, direction] : {std::pair{u"Archivace2"_s, Direction::Archive},
                                           std::pair{u"ARCHIV3"_s, Direction::Restore}})
-        shell.screens.add({u"TfrmArchivObj"_s + item,
-                           core::ScreenKind::Dialog,
-                           item,
-                           [&context, direction](const core::ScreenCall &call) {
-                               return new TfrmArchivObj(context, direction, call.owner);
-                           },
-                           {},
-                           mayOpen});
+        // The window names itself "TfrmArchivObj": the archiving direction
+        // carries that name, the return its own.
+        shell.screens.add(
+            {direction == Direction::Archive ? u"TfrmArchivObj"_s : u"TfrmArchivObj"_s + item,
+             core::ScreenKind::Dialog,
+             item,
+             [&context, direction](const core::ScreenCall &call) {
+                 return new TfrmArchivObj(context, direction, call.owner);
+             },
+             {},
+             mayOpen});
     // The jobs' archive asks for no right: the tool shop's menu alone offers it.
     shell.screens.add({u"TfrmArchivZak"_s,
                        core::ScreenKind::Dialog,

@@ -40,8 +40,8 @@ TfrmArchivZak::TfrmArchivZak(core::AppContext &appContext, QWidget *owner)
     setListColumns(
         {{u"CisZak"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivZak", "Č.zakázky")},
          {u"PCisZak"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivZak", "Podnik.č.zak.")},
-         {u"UcoStart"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivZak", "UcoStart")},
-         {u"UcoEnd"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivZak", "UcoEnd")}},
+         {u"UcoStart"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivZak", "Období od")},
+         {u"UcoEnd"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivZak", "Období do")}},
         "admin::archiving::TfrmArchivZak");
     removeButton()->hide();
     archiveButton()->setEnabled(false);
