@@ -25126,6 +25126,10 @@ Do you really want to open it?</translation>
         <source>Opravdu odstranit?</source>
         <translation>Really remove?</translation>
     </message>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
 </context>
 <context>
     <name>machines::TfrmSkMod</name>

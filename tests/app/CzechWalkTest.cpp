@@ -420,9 +420,7 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 const QSet<QString> &awaitingEnglish()
 {
     // New screens whose texts the English file takes with the next merge.
-    // Their grids show the schema's Czech labels in English too.
-    static const QSet<QString> screens{u"TfrmCisUkony"_s, u"TfrmDotazBRC"_s,
-                                       u"TfrmSestavyNastroju"_s};
+    static const QSet<QString> screens;
     return screens;
 }
 

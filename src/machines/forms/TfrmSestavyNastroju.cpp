@@ -46,7 +46,7 @@ const std::vector<Column> setColumns{
     {u"DefPocetNastr"_s, QT_TRANSLATE_NOOP("machines::TfrmSestavyNastroju", "Počet nástrojů")},
     {u"AktPocetNastr"_s, QT_TRANSLATE_NOOP("machines::TfrmSestavyNastroju", "Akt.počet nástrojů")},
     {u"PoslZmenaDef"_s, QT_TRANSLATE_NOOP("machines::TfrmSestavyNastroju", "Změna")},
-    {u"Stav"_s},
+    {u"Stav"_s, QT_TRANSLATE_NOOP("machines::TfrmSestavyNastroju", "Stav")},
     {u"KodStav"_s, QT_TRANSLATE_NOOP("machines::TfrmSestavyNastroju", "Kód Stavu")},
     {u"PripojenK"_s}};
 

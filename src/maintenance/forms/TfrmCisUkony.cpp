@@ -59,6 +59,8 @@ TfrmCisUkony::TfrmCisUkony(core::AppContext &context, QWidget *owner)
             tasks.cancel();
         tasks.setReadOnly(readOnly);
     });
+    // The user's layout goes to his own folder of the program's.
+    grid()->setContext(ui::forms::gridContext(context));
     grid()->setLayoutName(u"TfrmCisUkony"_s, u"SMDBGrid14"_s);
     // The value cell of the task's format in yellow.
     const int format = tasks.field(u"Format"_s).index();

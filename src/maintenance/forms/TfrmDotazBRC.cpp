@@ -179,6 +179,8 @@ void TfrmDotazBRC::buildList()
     m_list = new ui::forms::DatasetGrid(diag.fftUdrzbyPrac, m_context.prompt, m_listPage);
     m_list->setObjectName(u"SMDBGrid6"_s);
     m_list->setReadOnly(true);
+    // The user's layout goes to his own folder of the program's.
+    m_list->setContext(ui::forms::gridContext(m_context));
     m_list->setLayoutName(u"TfrmDotazBRC"_s, u"SMDBGrid6"_s);
     m_list->setColumns(
         {{u"Datum"_s, QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Datum"), 10},
