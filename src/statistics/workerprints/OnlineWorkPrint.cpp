@@ -1,6 +1,7 @@
 #include "statistics/workerprints/OnlineWorkPrint.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
