@@ -6,6 +6,7 @@
 #include "core/data/TableDataset.h"
 #include "core/services/xlsx/XlsxSheet.h"
 #include "people/forms/TfrmEvidUdrPrac.h"
+#include "people/time/DayNightSplit.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
 
@@ -15,6 +16,7 @@
 #include <QFileDialog>
 #include <QTimer>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -54,6 +56,110 @@ protected:
         action->trigger();
     }
 };
+
+TEST(DayNightSplitTest, ARowLeavesTheSumOfTheShiftItDoesNotTouch)
+{
+    using people::time::WorkShift;
+    struct Case
+    {
+        QTime from, to;
+        WorkShift shift;
+    };
+    for (const Case &c : {
+             Case{QTime(6, 0), QTime(18, 0), WorkShift::Day},
+             Case{QTime(8, 0), QTime(12, 30), WorkShift::Day},
+             Case{QTime(18, 0), QTime(22, 0), WorkShift::Night},
+             Case{QTime(22, 0), QTime(2, 0), WorkShift::Night},
+             Case{QTime(0, 0), QTime(6, 0), WorkShift::Night},
+             Case{QTime(5, 0), QTime(7, 0), WorkShift::Both},
+             Case{QTime(17, 0), QTime(19, 0), WorkShift::Both},
+             Case{QTime(10, 0), QTime(8, 0), WorkShift::Both}, // over a whole night
+             Case{QTime(), QTime(), WorkShift::Both},
+         }) {
+        EXPECT_EQ(people::time::shiftOfWorkRow(c.from, c.to), c.shift)
+            << c.from.toString().toStdString() << "-" << c.to.toString().toStdString();
+    }
+    const people::time::ShiftHours night =
+        people::time::shiftHoursOfWorkRow(QTime(18, 0), QTime(22, 0), 4);
+    EXPECT_EQ(night.day, 0);
+    EXPECT_EQ(night.night, 4);
+    const people::time::ShiftHours both =
+        people::time::shiftHoursOfWorkRow(QTime(5, 0), QTime(7, 0), 2);
+    EXPECT_EQ(both.day, 2);
+    EXPECT_EQ(both.night, 2);
+}
+
+TEST_P(WorkerStatisticsPrintsTest, TheListPrintSplitsEachWorkersHoursIntoTheDayAndTheNightShift)
+{
+    const QDate monday(2024, 3, 4);
+    const auto timedRow = [&](int worker, int number, QTime from, QTime to, double hours) {
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, u"M%1"_s.arg(number)},
+                   {u"IDprof"_s, u"OPR"_s},
+                   {u"ProfPC"_s, number},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, worker},
+                   {u"Datum"_s, monday.startOfDay()},
+                   {u"CasOd"_s, from},
+                   {u"CasDo"_s, to},
+                   {u"Hodiny"_s, hours}});
+    };
+    timedRow(10, 1, QTime(18, 0), QTime(22, 0), 4.25); // the night only
+    timedRow(10, 2, QTime(5, 0), QTime(7, 0), 2.0);    // both shifts
+    timedRow(10, 3, QTime(8, 0), QTime(9, 30), 1.5);   // the day only
+    timedRow(20, 4, QTime(19, 0), QTime(21, 0), 0.75);
+
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        QFile::remove(printFile);
+        whenModalShows(reportingtest::printPeriodAnswer(std::pair{monday, monday}));
+        trigger(window, u"Tisk1"_s);
+        ASSERT_TRUE(QFile::exists(printFile));
+        const QString words = reportingtest::PdfText(printFile).words();
+        const auto printed = [&](const QString &caption, const QString &amount) {
+            const QString pattern = QRegularExpression::escape(caption) + u"\\s+"_s
+                + QString(amount).replace(u'.', u"[.,]"_s);
+            return words.contains(QRegularExpression(pattern));
+        };
+        EXPECT_TRUE(printed(u"směna1"_s, u"3.50"_s)) << words.toStdString();
+        EXPECT_TRUE(printed(u"směna2"_s, u"6.25"_s)) << words.toStdString();
+        EXPECT_TRUE(printed(u"směna1"_s, u"0.00"_s)) << "the second worker worked at night only";
+        EXPECT_TRUE(printed(u"směna2"_s, u"0.75"_s)) << words.toStdString();
+    });
+}
+
+TEST_P(WorkerStatisticsPrintsTest, TheOnlineWorkListsEveryMaintenanceWorkersRowsOfThePeriod)
+{
+    const QDate monday(2024, 3, 4);
+    workRow(10, u"S1"_s, 1, monday, 1.25);
+    workRow(20, u"S1"_s, 2, monday, 2.5);
+    workRow(10, u"S1"_s, 3, monday.addDays(1), 4.0);
+    db().exec(u"UPDATE Pracovnici SET JePracUdrzby = ? WHERE OsobniCislo = 20"_s, {false});
+
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        r.rows().setFilterText(u"OsobniCislo = 20"_s);
+        r.rows().setFiltered(true);
+
+        // Without a period nothing prints.
+        QFile::remove(printFile);
+        prompt.clear();
+        whenModalShows(reportingtest::printPeriodAnswer(std::nullopt));
+        trigger(window, u"Onlinepraceodsunutahlaseni1Tisk"_s);
+        EXPECT_EQ(prompt.lastText(), u"Vyberte datum a čas!"_s);
+        EXPECT_FALSE(QFile::exists(printFile));
+
+        whenModalShows(reportingtest::printPeriodAnswer(std::pair{monday, monday}));
+        trigger(window, u"Onlinepraceodsunutahlaseni1Tisk"_s);
+        ASSERT_TRUE(QFile::exists(printFile));
+        const QString words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"M1"_s))
+            << "read beyond the list's filter: " << words.toStdString();
+        EXPECT_FALSE(words.contains(u"M2"_s)) << "not a maintenance worker";
+        EXPECT_FALSE(words.contains(u"M3"_s)) << "the next day's row is outside the period";
+        EXPECT_TRUE(words.contains(u"18:00 - 06:00"_s)) << words.toStdString();
+        EXPECT_EQ(r.rows().filterText(), u"OsobniCislo = 20"_s) << "the list as it was";
+    });
+}
 
 TEST_P(WorkerStatisticsPrintsTest, TheCostCentrePrintGroupsThePeriodsRowsByCentre)
 {

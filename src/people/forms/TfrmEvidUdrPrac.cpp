@@ -16,6 +16,7 @@
 #include "ui/forms/GridPopupMenu.h"
 #include "core/services/Money.h"
 #include "people/forms/FilterClearsPrintPeriod.h"
+#include "people/time/DayNightSplit.h"
 #include "people/forms/RegisterListOutputs.h"
 #include "reporting/forms/FilteredListPrint.h"
 #include "ui/forms/DatasetGrid.h"
@@ -91,7 +92,17 @@ std::unique_ptr<core::data::TableDataset> listOf(core::AppContext &context)
     rows->addCalculatedField(u"PopisCalc"_s, FieldType::String, 255);
     rows->addCalculatedField(u"CelkemKcCalc"_s, FieldType::Float);
     rows->field(u"CelkemKcCalc"_s).setDisplayFormat(u"0.00"_s);
+    // The row's hours in its worker's day and night sum of the list print.
+    for (const QString &shift : {u"Smena1Calc"_s, u"Smena2Calc"_s}) {
+        rows->addCalculatedField(shift, FieldType::Float);
+        rows->field(shift).setDisplayFormat(u"0.00"_s);
+    }
     rows->events.onCalcFields += [](core::data::Dataset &row) {
+        const people::time::ShiftHours shifts = people::time::shiftHoursOfWorkRow(
+            row.field(u"CasOd"_s).asTime(), row.field(u"CasDo"_s).asTime(),
+            row.field(u"Hodiny"_s).value().toDouble());
+        row.field(u"Smena1Calc"_s).setValue(shifts.day);
+        row.field(u"Smena2Calc"_s).setValue(shifts.night);
         row.field(u"PopisCalc"_s).setValue(oneLine(row.field(u"Popis"_s).asString()));
         row.field(u"CelkemKcCalc"_s)
             .setValue(row.field(u"HodSazba"_s).asMoney().toDouble()
@@ -361,7 +372,15 @@ std::vector<reporting::ListColumn> TfrmEvidUdrPrac::printColumns()
 
 reporting::ListTotals TfrmEvidUdrPrac::printTotals()
 {
-    return {u"Hodiny"_s, {u"OsobniCislo"_s}};
+    return {u"Hodiny"_s,
+            {u"OsobniCislo"_s},
+            {{u"Smena1Calc"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "směna1")},
+             {u"Smena2Calc"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "směna2")}}};
+}
+
+std::unique_ptr<core::data::TableDataset> TfrmEvidUdrPrac::workRows(core::AppContext &context)
+{
+    return listOf(context);
 }
 
 void TfrmEvidUdrPrac::print()

@@ -47,6 +47,9 @@ public:
     static const QString printKey;
     static std::vector<reporting::ListColumn> printColumns();
     static reporting::ListTotals printTotals();
+    // A list of its own over every worker row, with the register's look-ups
+    // and calculated fields, for prints that read beyond the register's filter.
+    static std::unique_ptr<core::data::TableDataset> workRows(core::AppContext &context);
 
     // "Refresh AktTeam dle číselníku pracovníků" (administrator): the rows of
     // the filtered list without a team take their worker's current team.

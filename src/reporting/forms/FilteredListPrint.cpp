@@ -11,11 +11,43 @@
 #include <QScopeGuard>
 #include <QMenu>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace reporting {
 
 namespace {
+
+// Each sum below the band's last line, as the band's first sum is printed.
+void addGroupSums(ReportBand &band, const std::vector<std::pair<QString, QString>> &sums,
+                  const QString &group)
+{
+    const auto first =
+        std::ranges::find(band.elements, ElementKind::Aggregate, &ReportElement::kind);
+    if (first == band.elements.end())
+        return;
+    const ReportElement amount = *first;
+    const double lineHeight = 5;
+    for (const auto &[field, caption] : sums) {
+        const double top = band.height;
+        ReportElement label;
+        label.kind = ElementKind::Label;
+        label.name = u"lbl"_s + band.name + field;
+        label.text = caption;
+        label.font.bold = true;
+        label.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        label.rect = QRectF(std::max(amount.rect.left() - 30, 0.0), top, 29, lineHeight);
+        ReportElement sum = amount;
+        sum.name = u"sum"_s + band.name + field;
+        sum.field = field;
+        sum.resetGroup = group;
+        sum.rect.moveTop(top);
+        band.elements.push_back(std::move(label));
+        band.elements.push_back(std::move(sum));
+        band.height += lineHeight + 0.5;
+    }
+}
 
 void addTotals(ReportLayout &layout, const ListTotals &totals)
 {
@@ -29,6 +61,7 @@ void addTotals(ReportLayout &layout, const ListTotals &totals)
         group.field = field;
         group.footer = ListLayout::sumBand(layout, u"GroupFooter"_s + field, caption, totals.amount,
                                            group.name);
+        addGroupSums(group.footer, totals.groupSums, group.name);
         layout.groups.push_back(std::move(group));
     }
     layout.summary = ListLayout::sumBand(layout, u"Summary"_s, caption, totals.amount, {});

@@ -27,6 +27,9 @@ struct ListTotals
 {
     QString amount; // empty: no sums
     QStringList groups = {};
+    // Further sums in each group's footer, a line each under the amount's
+    // sum: a field of the list (a calculated one, too) and its caption.
+    std::vector<std::pair<QString, QString>> groupSums = {};
 };
 
 // The report of a list with its layout key: the user's stored layout, else

@@ -6,6 +6,7 @@
 #include "reporting/forms/FilteredListPrint.h"
 #include "statistics/workerprints/CostCentrePrint.h"
 #include "statistics/workerprints/CostCentreStatistic.h"
+#include "statistics/workerprints/OnlineWorkPrint.h"
 #include "statistics/workerprints/ProductivityPrint.h"
 #include "statistics/workerprints/WorkerHoursSummary.h"
 #include "core/services/forms/DesktopServicesOpener.h"
@@ -69,6 +70,11 @@ void registerWorkerPrints(core::AppContext &context)
                                     printProductivity(context, *alive);
                             })
                 ->setObjectName(u"Produktivitaprce1"_s);
+            addPrintWithLayouts(
+                *prints, context, u"Onlinepraceodsunutahlaseni1"_s,
+                QCoreApplication::translate("statistics::workerprints::WorkerPrints",
+                                            "+ Online práce (odsunutá hlášení)"),
+                onlineWorkPrintKey, [&context] { printOnlineWork(context); });
             addPrintWithLayouts(
                 *prints, context, u"Nkladovstediska1"_s,
                 QCoreApplication::translate("statistics::workerprints::WorkerPrints",
