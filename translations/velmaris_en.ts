@@ -36780,6 +36780,14 @@ Machine: </translation>
         <source>Smena</source>
         <translation>Shift</translation>
     </message>
+    <message>
+        <source>směna1</source>
+        <translation>shift1</translation>
+    </message>
+    <message>
+        <source>směna2</source>
+        <translation>shift2</translation>
+    </message>
 </context>
 <context>
     <name>people::TfrmKalPrac</name>
@@ -46268,6 +46276,25 @@ c) in the period from - to</translation>
     </message>
 </context>
 <context>
+    <name>statistics::workerprints</name>
+    <message>
+        <source>Vyberte datum a čas!</source>
+        <translation>Choose the date and time!</translation>
+    </message>
+    <message>
+        <source>06:00 - 18:00</source>
+        <translation>06:00 - 18:00</translation>
+    </message>
+    <message>
+        <source>18:00 - 06:00</source>
+        <translation>18:00 - 06:00</translation>
+    </message>
+    <message>
+        <source>Online práce (odsunutá hlášení)</source>
+        <translation>Online work (postponed reports)</translation>
+    </message>
+</context>
+<context>
     <name>statistics::workerprints::CostCentrePrint</name>
     <message>
         <source>Středisko</source>
@@ -46325,6 +46352,10 @@ c) in the period from - to</translation>
     <message>
         <source>Export - výkony pracovníků sumář</source>
         <translation>Export - worker output summary</translation>
+    </message>
+    <message>
+        <source>+ Online práce (odsunutá hlášení)</source>
+        <translation>+ Online work (postponed reports)</translation>
     </message>
 </context>
 <context>
