@@ -56114,6 +56114,14 @@ c) in the period from - to</translation>
         <source>SMS?</source>
         <translation>SMS?</translation>
     </message>
+    <message>
+        <source>směna1</source>
+        <translation>shift1</translation>
+    </message>
+    <message>
+        <source>směna2</source>
+        <translation>shift2</translation>
+    </message>
 </context>
 <context>
     <name>ui::kit::NavigatorActions</name>

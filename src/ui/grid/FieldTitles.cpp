@@ -349,6 +349,8 @@ const QHash<QString, const char *> &titles()
         {u"SklUmist"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Skladové umístění")},
         {u"SkupinaOprav"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Skupina oprav")},
         {u"SkupUdaju"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Skupina údajů")},
+        {u"Smena1Calc"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "směna1")},
+        {u"Smena2Calc"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "směna2")},
         {u"SMSLookUp"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "SMS?")},
         {u"SpecifikaceCalc"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Specifikace")},
         {u"StartTime"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Čas začátku")},
