@@ -6564,7 +6564,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="vanished">OK</translation>
     </message>
     <message>
         <source>Chcete opravdu archivovat vybraná hlášení?</source>
@@ -6668,7 +6668,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="vanished">OK</translation>
     </message>
     <message>
         <source>Chcete opravdu archivovat vybrané objednávky?</source>

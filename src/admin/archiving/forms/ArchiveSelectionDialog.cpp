@@ -1,7 +1,9 @@
 #include "admin/archiving/forms/ArchiveSelectionDialog.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
+#include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "ui/forms/DatasetGrid.h"
@@ -9,8 +11,12 @@
 #include "ui/forms/ScreenServices.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -70,6 +76,46 @@ ArchiveSelectionDialog::ArchiveSelectionDialog(core::AppContext &appContext, con
 }
 
 ArchiveSelectionDialog::~ArchiveSelectionDialog() = default;
+
+void ArchiveSelectionDialog::addKeyRange(const QString &label, const QString &separator,
+                                         const QString &keyField)
+{
+    const auto numberEdit = [this](const QString &name) {
+        auto *edit = new QSpinBox(this);
+        edit->setObjectName(name);
+        edit->setRange(0, std::numeric_limits<int>::max());
+        return edit;
+    };
+    m_selection->addWidget(new QLabel(label, this));
+    m_rangeFrom = numberEdit(u"edOd"_s);
+    m_selection->addWidget(m_rangeFrom);
+    m_selection->addWidget(new QLabel(separator, this));
+    m_rangeTo = numberEdit(u"edDo"_s);
+    m_selection->addWidget(m_rangeTo);
+    // The range starts as every row there is.
+    core::data::TableDataset &list = rows();
+    if (!list.isEmpty()) {
+        list.first();
+        m_rangeFrom->setValue(list[keyField].asInt());
+        list.last();
+        m_rangeTo->setValue(list[keyField].asInt());
+        list.first();
+    }
+}
+
+void ArchiveSelectionDialog::applyKeyRange()
+{
+    rows().setRange({m_rangeFrom->value()}, {m_rangeTo->value()});
+    m_ranged = true;
+    m_context.prompt.message(tr("OK"));
+}
+
+std::optional<std::pair<int, int>> ArchiveSelectionDialog::chosenKeyRange() const
+{
+    if (!m_ranged)
+        return std::nullopt;
+    return std::pair{m_rangeFrom->value(), m_rangeTo->value()};
+}
 
 void ArchiveSelectionDialog::setListColumns(const std::vector<ui::kit::ListColumn> &columns,
                                             const char *context)

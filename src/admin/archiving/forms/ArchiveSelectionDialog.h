@@ -5,10 +5,13 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QHBoxLayout;
 class QPushButton;
+class QSpinBox;
 
 namespace core {
 struct AppContext;
@@ -52,6 +55,17 @@ protected:
     // after a run (the shared one only when open).
     void refreshAfterRun(core::data::TableDataset &shared);
 
+    // A selection by a range of key numbers: the label, the "from" editor, the
+    // separator and the "to" editor in the selection bar, preset to the first
+    // and the last key of the list.
+    void addKeyRange(const QString &label, const QString &separator, const QString &keyField);
+    QSpinBox *rangeFrom() const { return m_rangeFrom; }
+    QSpinBox *rangeTo() const { return m_rangeTo; }
+    // "OK" of a key range: the list shows the rows of the range.
+    void applyKeyRange();
+    // The range "OK" chose; none before it (every row).
+    std::optional<std::pair<int, int>> chosenKeyRange() const;
+
     virtual void applySelection() = 0;
     virtual void archiveSelection() = 0;
     virtual void removeCurrent() = 0;
@@ -64,6 +78,9 @@ private:
     QPushButton *m_archive = nullptr;
     QPushButton *m_remove = nullptr;
     ui::forms::DatasetGrid *m_grid = nullptr;
+    QSpinBox *m_rangeFrom = nullptr;
+    QSpinBox *m_rangeTo = nullptr;
+    bool m_ranged = false;
 };
 
 } // namespace admin::archiving

@@ -12,56 +12,24 @@
 #include "ui/forms/ScreenServices.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QSpinBox>
-
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
 namespace admin::archiving {
-
-namespace {
-
-QSpinBox *numberEdit(QWidget *parent, const QString &name)
-{
-    auto *edit = new QSpinBox(parent);
-    edit->setObjectName(name);
-    edit->setRange(0, std::numeric_limits<int>::max());
-    return edit;
-}
-
-} // namespace
 
 TfrmArchivH::TfrmArchivH(core::AppContext &appContext, QWidget *owner)
     : ArchiveSelectionDialog(appContext, u"Hlaseni"_s, u"byPorHlas"_s, owner)
 {
     setObjectName(u"TfrmArchivH"_s);
     setWindowTitle(tr("Archivace Hlášení"));
-    selectionBar()->addWidget(new QLabel(tr("Poř. hlášení od"), this));
-    m_from = numberEdit(this, u"edOd"_s);
-    selectionBar()->addWidget(m_from);
-    selectionBar()->addWidget(new QLabel(tr("do"), this));
-    m_to = numberEdit(this, u"edDo"_s);
-    selectionBar()->addWidget(m_to);
+    addKeyRange(tr("Poř. hlášení od"), tr("do"), u"PorHlas"_s);
     setListColumns(reportColumns(), reportColumnsContext);
-
-    // The range starts as every report there is.
-    core::data::TableDataset &reports = rows();
-    if (!reports.isEmpty()) {
-        reports.first();
-        m_from->setValue(reports[u"PorHlas"_s].asInt());
-        reports.last();
-        m_to->setValue(reports[u"PorHlas"_s].asInt());
-        reports.first();
-    }
 }
 
 void TfrmArchivH::applySelection()
 {
-    rows().setRange({m_from->value()}, {m_to->value()});
-    m_ranged = true;
-    context().prompt.message(tr("OK"));
+    applyKeyRange();
 }
 
 void TfrmArchivH::archiveSelection()
@@ -76,8 +44,8 @@ void TfrmArchivH::archiveSelection()
         || !prompt.confirm(tr("Opravdu provést?", "IDS_23")))
         return;
     std::optional<ReportArchive::Range> range;
-    if (m_ranged)
-        range = ReportArchive::Range{m_from->value(), m_to->value()};
+    if (const auto chosen = chosenKeyRange())
+        range = ReportArchive::Range{chosen->first, chosen->second};
     core::db::Connection &connection = context().connection;
     const bool done =
         runArchiving(connection, prompt, tr("Chyba archivace! Zkuste znovu.", "IDS_26"),

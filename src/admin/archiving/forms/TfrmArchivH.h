@@ -16,8 +16,8 @@ class TfrmArchivH : public ArchiveSelectionDialog
 public:
     explicit TfrmArchivH(core::AppContext &context, QWidget *owner = nullptr);
 
-    QSpinBox *fromEdit() const { return m_from; }
-    QSpinBox *toEdit() const { return m_to; }
+    QSpinBox *fromEdit() const { return rangeFrom(); }
+    QSpinBox *toEdit() const { return rangeTo(); }
 
 protected:
     // "OK": the list shows the reports of the range.
@@ -29,11 +29,6 @@ protected:
 
 private:
     void refreshShared();
-
-    // Until "OK" the selection is every report.
-    bool m_ranged = false;
-    QSpinBox *m_from = nullptr;
-    QSpinBox *m_to = nullptr;
 };
 
 } // namespace admin::archiving

@@ -11,27 +11,12 @@
 #include "ui/forms/ScreenServices.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
 namespace admin::archiving {
-
-namespace {
-
-QSpinBox *numberEdit(QWidget *parent, const QString &name)
-{
-    auto *edit = new QSpinBox(parent);
-    edit->setObjectName(name);
-    edit->setRange(0, std::numeric_limits<int>::max());
-    return edit;
-}
-
-} // namespace
 
 TfrmArchivObj::TfrmArchivObj(core::AppContext &appContext, Direction direction, QWidget *owner)
     : ArchiveSelectionDialog(appContext, direction == Direction::Archive ? u"ObjH"_s : u"ObjHa"_s,
@@ -41,12 +26,7 @@ TfrmArchivObj::TfrmArchivObj(core::AppContext &appContext, Direction direction, 
     setObjectName(u"TfrmArchivObj"_s);
     setWindowTitle(tr("Archivace"));
     setMinimumSize(694, 482);
-    selectionBar()->addWidget(new QLabel(tr("Objednávka č."), this));
-    m_from = numberEdit(this, u"edOd"_s);
-    selectionBar()->addWidget(m_from);
-    selectionBar()->addWidget(new QLabel(tr("-"), this));
-    m_to = numberEdit(this, u"edDo"_s);
-    selectionBar()->addWidget(m_to);
+    addKeyRange(tr("Objednávka č."), tr("-"), u"CisObj"_s);
     setListColumns(
         {{u"CisObj"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "č.")},
          {u"PCisObj"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "Podnik.č.obj.")},
@@ -62,23 +42,11 @@ TfrmArchivObj::TfrmArchivObj(core::AppContext &appContext, Direction direction, 
     removeButton()->hide();
     if (direction == Direction::Restore)
         archiveButton()->setText(tr("Dearchivace"));
-
-    // The range starts as every order of the side shown.
-    core::data::TableDataset &orders = rows();
-    if (!orders.isEmpty()) {
-        orders.first();
-        m_from->setValue(orders[u"CisObj"_s].asInt());
-        orders.last();
-        m_to->setValue(orders[u"CisObj"_s].asInt());
-        orders.first();
-    }
 }
 
 void TfrmArchivObj::applySelection()
 {
-    rows().setRange({m_from->value()}, {m_to->value()});
-    m_ranged = true;
-    context().prompt.message(tr("OK"));
+    applyKeyRange();
 }
 
 void TfrmArchivObj::archiveSelection()
@@ -96,8 +64,8 @@ void TfrmArchivObj::archiveSelection()
         || !prompt.confirm(tr("Opravdu provést?", "IDS_3")))
         return;
     std::optional<OrderArchive::Range> range;
-    if (m_ranged)
-        range = OrderArchive::Range{m_from->value(), m_to->value()};
+    if (const auto chosen = chosenKeyRange())
+        range = OrderArchive::Range{chosen->first, chosen->second};
     core::db::Connection &connection = context().connection;
     const bool done =
         runArchiving(connection, prompt,

@@ -18,8 +18,8 @@ public:
 
     TfrmArchivObj(core::AppContext &context, Direction direction, QWidget *owner = nullptr);
 
-    QSpinBox *fromEdit() const { return m_from; }
-    QSpinBox *toEdit() const { return m_to; }
+    QSpinBox *fromEdit() const { return rangeFrom(); }
+    QSpinBox *toEdit() const { return rangeTo(); }
 
 protected:
     void applySelection() override;
@@ -30,9 +30,6 @@ protected:
 
 private:
     Direction m_direction;
-    bool m_ranged = false;
-    QSpinBox *m_from = nullptr;
-    QSpinBox *m_to = nullptr;
 };
 
 } // namespace admin::archiving
