@@ -45,6 +45,14 @@ std::optional<QDateTime> LoginRecord::lastLogin(int userCode) const
     return row->od.toDateTime();
 }
 
+std::optional<bool> LoginRecord::loggedOut(int userCode) const
+{
+    const auto row = last(userCode);
+    if (!row)
+        return std::nullopt;
+    return row->closed;
+}
+
 void LoginRecord::open(int userCode, const QString &fullName, const QDateTime &now,
                        const QString &note)
 {

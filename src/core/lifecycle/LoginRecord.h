@@ -21,6 +21,8 @@ public:
 
     // The `Od` of the user's last row, shown as the last login.
     std::optional<QDateTime> lastLogin(int userCode) const;
+    // Whether the user's last row has its logout; none when he has no row.
+    std::optional<bool> loggedOut(int userCode) const;
     // A new row for this login.
     void open(int userCode, const QString &fullName, const QDateTime &now,
               const QString &note = {});

@@ -8,6 +8,7 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -61,6 +62,8 @@ ClosingUndo::Outcome ClosingUndo::VraceniUzaverky()
         if (progress.fill)
             progress.fill(percent);
     };
+    // The record is written once the undo stands, so a rolled-back one leaves none.
+    std::function<bool()> record;
     try {
         core::db::SaveScope scope(m_connection);
         const QString old = m_connection.scalar(u"SELECT AktUcoSkl FROM Param"_s).toString();
@@ -98,8 +101,8 @@ ClosingUndo::Outcome ClosingUndo::VraceniUzaverky()
         step({}, 100);
         if (m_services.journal)
             m_services.journal(tr(" Vrácení účetní skladové uzávěrky z : "), old + u" na "_s + now);
-        appendRecord(old, now, prev, counts);
         scope.commit();
+        record = [this, old, now, prev, counts] { return appendRecord(old, now, prev, counts); };
     } catch (const std::exception &error) {
         if (progress.busy)
             progress.busy(false);
@@ -111,18 +114,21 @@ ClosingUndo::Outcome ClosingUndo::VraceniUzaverky()
     if (progress.busy)
         progress.busy(false);
     mark.release();
+    if (!record())
+        m_prompt.warning(tr("Záznam o vrácení se nepodařilo zapsat do souboru ")
+                         + QDir::toNativeSeparators(m_services.recordFile));
     return Outcome::Done;
 }
 
-void ClosingUndo::appendRecord(const QString &old, const QString &now, const QString &prev,
+bool ClosingUndo::appendRecord(const QString &old, const QString &now, const QString &prev,
                                const QList<int> &counts) const
 {
     if (m_services.recordFile.isEmpty())
-        return;
+        return true;
     QFile file(m_services.recordFile);
     // A folder that cannot be written leaves the undo itself alone.
     if (!file.open(QIODevice::Append))
-        return;
+        return false;
     const QStringList items{
         tr("Dne: ") + core::data::formatDateTime(m_clock.now())
             + tr(" vrácení účetní skladové uzávěrky") + tr(" z Uco: ") + old + u" na "_s + now
@@ -133,7 +139,8 @@ void ClosingUndo::appendRecord(const QString &old, const QString &now, const QSt
         u"SkladStavUcoH delete: "_s + QString::number(counts.value(2)),
         u"SkladStavUcoU delete: "_s + QString::number(counts.value(3)),
     };
-    file.write((items.join(lineBreak) + lineBreak + u"\r\n"_s).toLocal8Bit());
+    const QByteArray text = (items.join(lineBreak) + lineBreak + u"\r\n"_s).toLocal8Bit();
+    return file.write(text) == text.size() && file.flush();
 }
 
 } // namespace stock::closing

@@ -21,7 +21,8 @@ namespace stock::closing {
 // The undo of the last accounting closing (`VraceniUzaverky`): every row the
 // closings stored for the current period is deleted and the period before
 // becomes current again, in one transaction under the closing mark, with a line in the user's login
-// journal and a record appended to the undo file. The stock documents, the
+// journal; once it is committed, a record is appended to the undo file (a
+// file that cannot be written is told). The stock documents, the
 // running stock and the turnover period stay as they are.
 class ClosingUndo
 {
@@ -54,7 +55,8 @@ public:
     Outcome VraceniUzaverky();
 
 private:
-    void appendRecord(const QString &old, const QString &now, const QString &prev,
+    // False when the file could not be written.
+    bool appendRecord(const QString &old, const QString &now, const QString &prev,
                       const QList<int> &counts) const;
 
     core::db::Connection &m_connection;

@@ -119,8 +119,9 @@ bool RunningStockRecalculation::run()
                                  "aktuálního účetního období :")
                             + u" "_s,
                         period);
-    if (!m_unattended && m_hooks.preliminaryClosing)
-        m_hooks.preliminaryClosing();
+    // The states are set from the period's closing rows: not from stale ones.
+    if (!m_unattended && m_hooks.preliminaryClosing && !m_hooks.preliminaryClosing())
+        return false;
     if (core::db::SaveScope::refusesRunning(m_connection, m_prompt))
         return false;
 

@@ -25,9 +25,9 @@ class RunningStockRecalculation
 public:
     struct Hooks
     {
-        // The preliminary closing with its own question; its outcome is not
-        // looked at.
-        std::function<void()> preliminaryClosing;
+        // The preliminary closing with its own question; false when it was
+        // declined, refused or failed (it has told why), which ends the run.
+        std::function<bool()> preliminaryClosing;
         // A line of the user's login journal (the text, then the period).
         std::function<void(const QString &text, const QString &period)> journal;
     };

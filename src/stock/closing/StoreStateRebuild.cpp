@@ -7,6 +7,7 @@
 #include "core/services/StockQuantity.h"
 #include "stock/closing/BatchWrite.h"
 #include "stock/closing/CodeKey.h"
+#include "stock/closing/NumberText.h"
 
 #include <QHash>
 
@@ -136,11 +137,6 @@ double locationClosing(const core::db::ResultRows &row)
     return core::services::roundQuantity(row.value(3).toDouble() + row.value(4).toDouble()
                                          + row.value(5).toDouble() - row.value(6).toDouble()
                                          - row.value(7).toDouble());
-}
-
-QString quantityText(double quantity)
-{
-    return QString::number(quantity, 'g', 15);
 }
 
 } // namespace
@@ -328,7 +324,7 @@ QStringList StoreStateRebuild::minusStores(const QString &p) const
         if (quantity < 0)
             lines.append(tr("Mínusový stav! KodMat : ") + rows->value(0).toString()
                          + u" CisSklad : "_s + rows->value(1).toString() + u" Stav : "_s
-                         + quantityText(quantity));
+                         + numberText(quantity));
     }
     return lines;
 }
@@ -344,7 +340,7 @@ QStringList StoreStateRebuild::minusLocations(const QString &p) const
         if (quantity < 0)
             lines.append(tr("Mínusový stav! KodMat : ") + rows->value(0).toString()
                          + u" CisSklad : "_s + rows->value(1).toString() + u" Umisteni : "_s
-                         + rows->value(2).toString() + u" Stav : "_s + quantityText(quantity));
+                         + rows->value(2).toString() + u" Stav : "_s + numberText(quantity));
     }
     return lines;
 }

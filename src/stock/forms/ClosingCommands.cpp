@@ -1,22 +1,31 @@
 #include "stock/forms/ClosingCommands.h"
 
 #include "stock/closing/AccountingClosing.h"
+#include "stock/closing/CatalogueSums.h"
+#include "stock/closing/CatalogueZeroing.h"
 #include "stock/closing/ClosingRedo.h"
 #include "stock/closing/ClosingUndo.h"
+#include "stock/closing/OrderDates.h"
 #include "stock/closing/PreliminaryClosing.h"
 #include "stock/closing/RunningStockRecalculation.h"
 #include "stock/closing/StockPeriod.h"
 #include "stock/closing/TurnoverClosing.h"
+#include "stock/closing/UnfinishedDocuments.h"
 #include "stock/forms/TfrmEvidPohybu.h"
 #include "stock/forms/TfrmToleranceFIFO.h"
 #include "stock/registers/DocumentRegisterOpening.h"
 #include "stock/taking/StockTakingRevaluation.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
+#include "core/db/SaveScope.h"
+#include "core/log/VypisLog.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "core/modules/TDM.h"
 #include "core/services/SystemCritical.h"
 #include "core/login/LoginJournal.h"
@@ -47,6 +56,14 @@ const QString recalculationItem = u"PepoetprbnchSkladStavaMatCisnapotekaktulnho1
 const QString undoItem = u"Vracenetnskladovuzvrky1"_s;
 const QString redoItem = u"ovceUco1"_s;
 const QString toleranceItem = u"olerannmezFIFOkonzistence1"_s;
+const QString existenceItem = u"kontrolaexistenceMatCisprovechnypolokySkladStav1"_s;
+const QString sumItem = u"SumacestavuzSkladStavdoMAtCis1"_s;
+const QString orderDatesItem = u"Naplnitdatumposlobjednvkyapoptvkydosmaterilu1"_s;
+const QString cleanupItem = u"Kontrolakonzistenceskladovchdoklad1"_s;
+const QString zeroingItem = u"VynulovnmnostvmateriluvMATCIS1"_s;
+// Names the installation whose sum of stock rebuilds the store rows from
+// their documents first.
+const QString storeRowRebuildSetting = u"StockClosing/StoreRowRebuildInstallation"_s;
 
 // The timers are held off for one closing (none before the jobs exist).
 std::shared_ptr<void> pausedTimers(shell::Shell &shell)
@@ -163,6 +180,134 @@ closing::ClosingUndo undoOf(shell::Shell &shell, core::AppContext &context,
                                 std::move(services));
 }
 
+// The repairs' texts are the main window's.
+class RepairText
+{
+    Q_DECLARE_TR_FUNCTIONS(TfrmMain)
+};
+
+// The log lines of a repair, shown once its transaction has ended: "V
+// pořádku." when there are none, else the log window.
+void showLog(core::AppContext &context, const QStringList &lines, bool okWhenEmpty)
+{
+    core::log::VypisLog *listing = ui::forms::dataModules(context).context().listing;
+    if (lines.isEmpty() || !listing) {
+        if (okWhenEmpty && lines.isEmpty())
+            context.prompt.message(RepairText::tr("V pořádku."));
+        return;
+    }
+    for (const QString &line : lines)
+        listing->append(line);
+    listing->showModal();
+}
+
+// A repair's run in its own transaction: refused while one is open, the
+// failure (or Esc) told after its rollback. False when it did not commit.
+bool repairRun(core::AppContext &context, const std::function<void()> &run)
+{
+    if (core::db::SaveScope::refusesRunning(context.connection, context.prompt))
+        return false;
+    try {
+        run();
+        return true;
+    } catch (const std::exception &error) {
+        context.prompt.warning(RepairText::tr("Chyba! Zkuste znovu."));
+        context.prompt.error(QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+// The shared material list shows what a repair wrote to the catalogue.
+void refreshCatalogue(core::AppContext &context)
+{
+    auto &catalogue = ui::forms::dataModules(context).get<core::modules::TDM2>().fftMatCis;
+    if (catalogue.isActive())
+        catalogue.refresh();
+}
+
+void registerRepairCommands(shell::Shell &shell, core::AppContext &context)
+{
+    shell.screens.addCommand(existenceItem, [&context] {
+        if (!context.prompt.confirm(RepairText::tr("Chcete opravdu spustit?")))
+            return;
+        closing::ClosingProgress progress =
+            closing::busyProgress(ui::forms::dataModules(context).context().busy);
+        QStringList lines;
+        {
+            const auto busy = progress.busy;
+            if (busy)
+                busy(true);
+            lines = closing::CatalogueSums(context.connection, progress).missingMaterials();
+            if (busy)
+                busy(false);
+        }
+        showLog(context, lines, true);
+    });
+    shell.screens.addCommand(sumItem, [&context, &shell] {
+        if (!context.prompt.confirm(
+                RepairText::tr("Před provedením doporučujeme zazálohovat aktuální data.")
+                + u"\n\r"_s + RepairText::tr("Chcete opravdu spustit?")))
+            return;
+        const closing::ClosingProgress progress = shellProgress(shell, context);
+        closing::CatalogueSums sums(context.connection, progress);
+        sums.setRebuildStoreRows(core::modules::tdm2::installationRule(
+            ui::forms::dataModules(context).get<core::modules::TDM>(), storeRowRebuildSetting));
+        QStringList lines;
+        if (progress.busy)
+            progress.busy(true);
+        const bool done = repairRun(context, [&] { lines = sums.run(); });
+        if (progress.busy)
+            progress.busy(false);
+        if (!done)
+            return;
+        refreshCatalogue(context);
+        showLog(context, lines, true);
+    });
+    shell.screens.addCommand(orderDatesItem, [&context] {
+        if (!context.prompt.confirm(RepairText::tr("Chcete opravdu spustit?")))
+            return;
+        const auto busy = ui::forms::dataModules(context).context().busy;
+        const auto progress = closing::busyProgress(busy);
+        if (progress.busy)
+            progress.busy(true);
+        const bool done =
+            repairRun(context, [&context] { closing::OrderDates(context.connection).run(); });
+        if (progress.busy)
+            progress.busy(false);
+        if (!done)
+            return;
+        refreshCatalogue(context);
+        context.prompt.message(RepairText::tr("Hotovo"));
+    });
+    shell.screens.addCommand(cleanupItem, [&context, &shell] {
+        if (!shell.gates.PrgServis() || !shell.gates.ServisniProcedura(cleanupItem)
+            || !context.prompt.confirm(RepairText::tr("Chcete opravdu provést?")))
+            return;
+        const closing::ClosingProgress progress = shellProgress(shell, context);
+        QStringList lines;
+        if (progress.busy)
+            progress.busy(true);
+        const bool done = repairRun(context, [&] {
+            lines = closing::UnfinishedDocuments(context.connection, progress).run();
+        });
+        if (progress.busy)
+            progress.busy(false);
+        if (!done)
+            return;
+        context.prompt.message(RepairText::tr("Hotovo"));
+        showLog(context, lines, false);
+    });
+    shell.screens.addCommand(zeroingItem, [&context, &shell] {
+        if (!shell.gates.PrgServis()
+            || !context.prompt.confirm(RepairText::tr("Nevratná akce! Chcete opravdu provést?")))
+            return;
+        if (!repairRun(context, [&context] { closing::zeroCatalogue(context.connection); }))
+            return;
+        refreshCatalogue(context);
+        context.prompt.message(RepairText::tr("Hotovo"));
+    });
+}
+
 void reviewDocuments(shell::Shell &shell, core::AppContext &context, const QString &period)
 {
     const QString turnover =
@@ -190,7 +335,7 @@ bool runPreliminaryClosing(core::AppContext &context, bool forStockTaking)
 bool runRunningStockRecalculation(core::AppContext &context, bool unattended)
 {
     closing::RunningStockRecalculation::Hooks hooks;
-    hooks.preliminaryClosing = [&context] { runPreliminaryClosing(context, false); };
+    hooks.preliminaryClosing = [&context] { return runPreliminaryClosing(context, false); };
     hooks.journal = loginJournal(context);
     closing::RunningStockRecalculation recalculation(context.connection, context.prompt,
                                                      std::move(hooks));
@@ -267,6 +412,7 @@ void registerClosingCommands(shell::Shell &shell, core::AppContext &context)
         };
         closing::ClosingRedo(context.connection, context.prompt, mark, std::move(steps)).run();
     });
+    registerRepairCommands(shell, context);
     // MUZClick: the stages' captions name their periods.
     shell.openingRules.push_back([&context](shell::MainMenu &menu, const QString &submenu) {
         if (submenu.compare(u"MUZ"_s, Qt::CaseInsensitive) != 0)

@@ -228,7 +228,10 @@ protected:
     stock::closing::RunningStockRecalculation recalculation()
     {
         stock::closing::RunningStockRecalculation::Hooks hooks;
-        hooks.preliminaryClosing = [this] { ++preliminaryRuns; };
+        hooks.preliminaryClosing = [this] {
+            ++preliminaryRuns;
+            return preliminaryDone;
+        };
         hooks.journal = [this](const QString &text, const QString &period) {
             journal.append(text + period);
         };
@@ -236,6 +239,7 @@ protected:
     }
 
     int preliminaryRuns = 0;
+    bool preliminaryDone = true;
     QStringList journal;
 };
 
