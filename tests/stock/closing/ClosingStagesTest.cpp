@@ -10,6 +10,7 @@
 #include "stock/closing/StockPeriod.h"
 #include "stock/closing/TurnoverClosing.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -121,7 +122,7 @@ protected:
         s.journal = [this](const QString &text, const QString &periods) {
             journal.append(text + periods);
         };
-        s.recordFile = folder.filePath(u"UcoBack.txt"_s);
+        s.recordFile = recordFile.isEmpty() ? folder.filePath(u"UcoBack.txt"_s) : recordFile;
         s.kodUis = 5;
         s.userName = u"Jan Novák"_s;
         s.mark.heldByCaller = markHeldByCaller;
@@ -151,6 +152,7 @@ protected:
 
     QStringList revalued, reviewed, journal;
     QTemporaryDir folder;
+    QString recordFile; // the undo file when not in folder
     // The stages run under the mark of a multi-month run.
     bool markHeldByCaller = false;
 };
@@ -480,6 +482,41 @@ TEST_P(ClosingStagesTest, TheUndoIsRefusedInsideATransactionAndRolledBackOnAFail
     EXPECT_TRUE(prompt.texts().contains(u"Chyba! Zkuste znovu."_s));
     EXPECT_EQ(param(u"AktUcoSkl"_s), u"202404"_s);
     EXPECT_EQ(rowsOfPeriod(u"SkladSmStavUco"_s, u"202404"_s), 1);
+    // An undo rolled back leaves no record.
+    EXPECT_FALSE(QFile::exists(folder.filePath(u"UcoBack.txt"_s)));
+}
+
+TEST_P(ClosingStagesTest, TheUndoAsksWithBothPeriodsAcrossTheYear)
+{
+    struct Case
+    {
+        const char *current, *next, *before;
+    };
+    const Case cases[] = {{"202401", "202312", "202311"}, {"202410", "202409", "202408"}};
+    for (const Case &c : cases) {
+        setParam(u"AktUcoSkl"_s, QString::fromLatin1(c.current));
+        prompt.clear();
+        prompt.queueAnswer(Prompt::Answer::No);
+        EXPECT_FALSE(undo().run());
+        EXPECT_EQ(prompt.texts(),
+                  QStringList{u"Aktuální Uco : %1\n\rBude nastaveno :\n\rNové Uco : %2\n\rMinulé "
+                              u"Uco : %3\n\rChcete opravdu provést?"_s.arg(
+                                  QString::fromLatin1(c.current), QString::fromLatin1(c.next),
+                                  QString::fromLatin1(c.before))});
+        EXPECT_EQ(param(u"AktUcoSkl"_s), QString::fromLatin1(c.current));
+    }
+}
+
+TEST_P(ClosingStagesTest, AnUndoFileThatCannotBeWrittenIsToldAndTheUndoStands)
+{
+    closeMonth();
+    recordFile = folder.filePath(u"missing/UcoBack.txt"_s);
+    prompt.clear();
+    EXPECT_EQ(undo().VraceniUzaverky(), stock::closing::ClosingUndo::Outcome::Done);
+    EXPECT_EQ(param(u"AktUcoSkl"_s), u"202403"_s);
+    EXPECT_EQ(prompt.texts(),
+              QStringList{u"Záznam o vrácení se nepodařilo zapsat do souboru "_s
+                          + QDir::toNativeSeparators(recordFile)});
 }
 
 class ClosingRedoTest : public ClosingStagesTest
@@ -569,7 +606,9 @@ TEST_P(ClosingRedoTest, MonthsAreTakenBackAndClosedAgainUpToTheStart)
     EXPECT_EQ(marked, QList<bool>(3, true));
     EXPECT_FALSE(value(u"SELECT JeUzaverka FROM Param"_s).toBool());
     EXPECT_EQ(shownMonths.first(), u"05/2024"_s);
-    EXPECT_EQ(prompt.lastText(), u"Hotovo. Nastaveno nové období účetní uzávěrky na 05/2024"_s);
+    EXPECT_EQ(prompt.texts().mid(prompt.texts().size() - 2),
+              (QStringList{u"Vrácení + přepočet proběhly úspěšně."_s,
+                           u"Hotovo. Nastaveno nové období účetní uzávěrky na 05/2024"_s}));
     EXPECT_EQ(param(u"AktUcoSkl"_s), u"202405"_s);
     EXPECT_EQ(param(u"MinUcoSkl"_s), u"202404"_s);
     EXPECT_EQ(journal.size(), 2);

@@ -267,6 +267,19 @@ TEST_P(RunningStockRecalculationTest, TheRunningRowsTakeThePeriodsStates)
     EXPECT_TRUE(prompt.texts().isEmpty());
 }
 
+TEST_P(RunningStockRecalculationTest, AFailedPreliminaryClosingEndsTheRun)
+{
+    const QStringList before = rowsOf(u"SkladStav"_s, u"KodMat, CisSklad"_s);
+    preliminaryDone = false;
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    EXPECT_FALSE(recalculation().run());
+    EXPECT_EQ(preliminaryRuns, 1);
+    EXPECT_EQ(rowsOf(u"SkladStav"_s, u"KodMat, CisSklad"_s), before);
+    EXPECT_TRUE(value(u"SELECT UcoMatcis FROM Param"_s).toString().isEmpty());
+    // The START line only; no KONEC.
+    EXPECT_EQ(journal.size(), 1);
+}
+
 TEST_P(RunningStockRecalculationTest, RefusalsChangeNothing)
 {
     struct Case
