@@ -47,9 +47,36 @@ Money averagePrice(Money value, double quantity)
     return Money::fromDouble(value.toDouble() / quantity);
 }
 
+// Codes folded as the keys compare them; the few store codes and a run of
+// one material's rows are folded once.
+class KeyCache
+{
+public:
+    const QString &store(const QString &code)
+    {
+        auto found = m_stores.find(code);
+        if (found == m_stores.end())
+            found = m_stores.insert(code, codeKey(code));
+        return *found;
+    }
+    const QString &material(const QString &code)
+    {
+        if (code != m_lastCode) {
+            m_lastCode = code;
+            m_lastKey = codeKey(code);
+        }
+        return m_lastKey;
+    }
+
+private:
+    QHash<QString, QString> m_stores;
+    QString m_lastCode, m_lastKey;
+};
+
 QHash<QString, std::vector<RunningStoreRow>> readStoreRows(const core::db::Connection &connection)
 {
     QHash<QString, std::vector<RunningStoreRow>> stores;
+    KeyCache keys;
     const auto rows = connection.select(
         u"SELECT %1, KodMat, CisSklad, Mnozstvi, Cena, PocStav, PocStavKc, Prijem, PrijemKc, "
         u"Vydej, VydejKc, PrevodVyd, PrevodPrij, PrijemBezPrevodekKc, VydejBezPrevodekKc "
@@ -61,6 +88,7 @@ QHash<QString, std::vector<RunningStoreRow>> readStoreRows(const core::db::Conne
         row.id = rows->value(0).toLongLong();
         row.material = rows->value(1).toString();
         row.store = rows->value(2).toString();
+        row.storeKey = keys.store(row.store);
         row.mnozstvi = rows->value(3).toDouble();
         row.cena = Money::fromSqlValue(rows->value(4));
         row.pocStav = rows->value(5).toDouble();
@@ -73,36 +101,45 @@ QHash<QString, std::vector<RunningStoreRow>> readStoreRows(const core::db::Conne
         row.prevodPrij = rows->value(12).toDouble();
         row.prijemBezPrevodekKc = rows->value(13);
         row.vydejBezPrevodekKc = rows->value(14);
-        stores[codeKey(row.material)].push_back(std::move(row));
+        stores[keys.material(row.material)].push_back(std::move(row));
     }
     return stores;
 }
 
-// The document rows per material in document order: receipts and issues,
-// and transfers too where the store rows are rebuilt.
+// The document rows per material: receipts and issues, and, where the store
+// rows are rebuilt, transfers too with the stock before and after each row,
+// in document order.
 QHash<QString, std::vector<MovementRow>> readMovements(const core::db::Connection &connection,
                                                        bool withTransfers)
 {
     QHash<QString, std::vector<MovementRow>> movements;
+    KeyCache keys;
     const auto rows = connection.select(
-        u"SELECT %1, KodPol, Sklad, SklKam, Zn, Prijem, Vydej, Prevod, FakCena, CenaMJ, "
-        u"StavPred, StavPo, StavPredKam FROM SklDokR WHERE Zn IN (%2) ORDER BY CDokl, %1"_s.arg(
-            rowId, withTransfers ? u"'P', 'V', 'M'"_s : u"'P', 'V'"_s));
+        withTransfers
+            ? u"SELECT %1, KodPol, Sklad, SklKam, Zn, Prijem, Vydej, Prevod, FakCena, CenaMJ, "
+              u"StavPred, StavPo, StavPredKam FROM SklDokR WHERE Zn IN ('P', 'V', 'M') "
+              u"ORDER BY CDokl, %1"_s.arg(rowId)
+            : u"SELECT %1, KodPol, Sklad, NULL, Zn, Prijem, Vydej, NULL, FakCena, CenaMJ "
+              u"FROM SklDokR WHERE Zn IN ('P', 'V')"_s.arg(rowId));
     while (rows->next()) {
         MovementRow row;
         row.id = rows->value(0).toLongLong();
         row.store = rows->value(2).toString();
         row.target = rows->value(3).toString();
+        row.storeKey = keys.store(row.store);
+        row.targetKey = row.target.isEmpty() ? QString() : keys.store(row.target);
         row.zn = rows->value(4).toString();
         row.prijem = rows->value(5).toDouble();
         row.vydej = rows->value(6).toDouble();
         row.prevod = rows->value(7).toDouble();
         row.fakCena = Money::fromSqlValue(rows->value(8));
         row.cenaMJ = Money::fromSqlValue(rows->value(9));
-        row.stavPred = rows->value(10).toDouble();
-        row.stavPo = rows->value(11).toDouble();
-        row.stavPredKam = rows->value(12).toDouble();
-        movements[codeKey(rows->value(1).toString())].push_back(std::move(row));
+        if (withTransfers) {
+            row.stavPred = rows->value(10).toDouble();
+            row.stavPo = rows->value(11).toDouble();
+            row.stavPredKam = rows->value(12).toDouble();
+        }
+        movements[keys.material(rows->value(1).toString())].push_back(std::move(row));
     }
     return movements;
 }
@@ -179,7 +216,7 @@ QStringList CatalogueSums::run()
     int steps = 0;
     ClosingRun progress(m_progress, steps, 1);
     progress.beginLabelled(QString(), int(catalogue.size()));
-    QList<QVariantList> storeUpdates, movementUpdates, catalogueUpdates;
+    QList<QVariantList> rebuiltStores, summedStores, movementUpdates, catalogueUpdates;
     for (CatalogueRow &material : catalogue) {
         progress.row();
         const QString key = codeKey(material.material);
@@ -199,13 +236,12 @@ QStringList CatalogueSums::run()
         } else {
             MaterialSums sums;
             for (RunningStoreRow &store : *storesOf) {
-                const QString here = codeKey(store.store);
+                const QString &here = store.storeKey;
                 if (m_rebuildStoreRows) {
                     std::vector<MovementRow *> ofStore;
                     if (moves)
                         for (MovementRow &row : *moves)
-                            if (codeKey(row.store) == here
-                                || (row.zn == u"M"_s && codeKey(row.target) == here))
+                            if (row.storeKey == here || (row.zn == u"M"_s && row.targetKey == here))
                                 ofStore.push_back(&row);
                     StoreRowRebuild::rebuild(store, ofStore, log);
                 }
@@ -215,7 +251,7 @@ QStringList CatalogueSums::run()
                 Money receiptValue, issueValue;
                 if (moves)
                     for (const MovementRow &row : *moves) {
-                        if (codeKey(row.store) != here)
+                        if (row.storeKey != here)
                             continue;
                         if (row.zn == u"P"_s)
                             receiptValue += Money::product(row.prijem, row.fakCena);
@@ -226,17 +262,21 @@ QStringList CatalogueSums::run()
                     || storedDiffers(store.vydejBezPrevodekKc, issueValue)) {
                     store.prijemBezPrevodekKc = storedMoney(receiptValue);
                     store.vydejBezPrevodekKc = storedMoney(issueValue);
-                    store.changed = true;
+                    store.summed = true;
                 }
                 sums.receiptValue += receiptValue;
                 sums.issueValue += issueValue;
                 sums.stockValue += Money::product(store.mnozstvi, store.cena);
-                if (store.changed)
-                    storeUpdates.append({store.id, store.mnozstvi, store.cena.toSqlValue(),
-                                         store.prijem, store.prijemKc.toSqlValue(), store.vydej,
-                                         store.vydejKc.toSqlValue(), store.prevodVyd,
-                                         store.prevodPrij, store.prijemBezPrevodekKc,
-                                         store.vydejBezPrevodekKc});
+                // A row only summed writes its two values, a rebuilt one all.
+                if (store.rebuilt)
+                    rebuiltStores.append({store.id, store.mnozstvi, store.cena.toSqlValue(),
+                                          store.prijem, store.prijemKc.toSqlValue(), store.vydej,
+                                          store.vydejKc.toSqlValue(), store.prevodVyd,
+                                          store.prevodPrij, store.prijemBezPrevodekKc,
+                                          store.vydejBezPrevodekKc});
+                else if (store.summed)
+                    summedStores.append(
+                        {store.id, store.prijemBezPrevodekKc, store.vydejBezPrevodekKc});
             }
             const double quantity = roundQuantity(sums.quantity);
             const double receipts = roundQuantity(sums.receipts);
@@ -305,7 +345,11 @@ QStringList CatalogueSums::run()
                  {u"PrevodPrij"_s, BatchType::Real},
                  {u"PrijemBezPrevodekKc"_s, BatchType::Integer},
                  {u"VydejBezPrevodekKc"_s, BatchType::Integer}},
-                storeUpdates);
+                rebuiltStores);
+    updateByKey(m_connection, u"SkladStav"_s, rowId,
+                {{u"PrijemBezPrevodekKc"_s, BatchType::Integer},
+                 {u"VydejBezPrevodekKc"_s, BatchType::Integer}},
+                summedStores);
     updateByKey(m_connection, u"SklDokR"_s, rowId,
                 {{u"StavPred"_s, BatchType::Real}, {u"StavPo"_s, BatchType::Real}},
                 movementUpdates);

@@ -14,6 +14,7 @@ struct RunningStoreRow
     qint64 id = 0;
     QString material;
     QString store;
+    QString storeKey; // the store as the key compares it
     double mnozstvi = 0;
     double pocStav = 0;
     double prijem = 0;
@@ -28,7 +29,9 @@ struct RunningStoreRow
     // when never summed).
     QVariant prijemBezPrevodekKc;
     QVariant vydejBezPrevodekKc;
-    bool changed = false;
+    // Changed beyond those two values (the rebuild of one installation).
+    bool rebuilt = false;
+    bool summed = false; // the two values changed
 };
 
 // A stock document row (SklDokR) of a material.
@@ -36,8 +39,9 @@ struct MovementRow
 {
     qint64 id = 0;
     QString zn;
-    QString store;  // Sklad: the store, a transfer's source
-    QString target; // SklKam: a transfer's target
+    QString store;               // Sklad: the store, a transfer's source
+    QString target;              // SklKam: a transfer's target
+    QString storeKey, targetKey; // both as the keys compare them
     double prijem = 0;
     double vydej = 0;
     double prevod = 0;

@@ -1,6 +1,5 @@
 #include "stock/closing/StoreRowRebuild.h"
 
-#include "stock/closing/CodeKey.h"
 #include "stock/closing/NumberText.h"
 
 #include "core/services/StockQuantity.h"
@@ -23,8 +22,9 @@ bool differs(double a, double b)
 bool StoreRowRebuild::rebuild(RunningStoreRow &store, const std::vector<MovementRow *> &rows,
                               QStringList &log)
 {
-    const QString here = codeKey(store.store);
-    const auto outOfStore = [&here](const MovementRow &row) { return codeKey(row.store) == here; };
+    const auto outOfStore = [&store](const MovementRow &row) {
+        return row.storeKey == store.storeKey;
+    };
     double receipts = 0, issues = 0, transfersOut = 0, transfersIn = 0;
     Money receiptValue, issueValue;
     for (const MovementRow *row : rows) {
@@ -87,7 +87,7 @@ bool StoreRowRebuild::rebuild(RunningStoreRow &store, const std::vector<Movement
         openingValueOnly ? store.pocStav + store.prijem - store.vydej : store.prijem - store.vydej);
     if (divisor != 0)
         setMoney(store.cena, Money::fromDouble(value.toDouble() / divisor), tr(" změna Cena z : "));
-    store.changed = true;
+    store.rebuilt = true;
 
     // The stock before and after each row, chained from the first row's.
     if (rows.empty())

@@ -5,8 +5,10 @@
 #include "core/db/Connection.h"
 #include "core/log/VypisLog.h"
 #include "core/services/Money.h"
+#include "stock/forms/TfrmEvidPohybu.h"
 
 #include <QAction>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +190,26 @@ TEST_P(ClosingRepairsScreenTest, TheCleanUpAndTheZeroingNeedTheServiceMode)
     EXPECT_EQ(value(u"SELECT Mnozstvi FROM MatCis"_s).toDouble(), 0);
     EXPECT_EQ(value(u"SELECT Cena FROM MatCis"_s).toLongLong(), 0);
     EXPECT_EQ(value(u"SELECT Mnozstvi FROM SkladStav"_s).toDouble(), 5);
+}
+
+TEST_P(ClosingRepairsScreenTest, ThePeriodChangesOfferFourteenPeriodsFromTheCurrentOne)
+{
+    db().exec(u"UPDATE Param SET AktUcoSkl = '202401', JeUcoSkl = ?"_s, {true});
+    // The menu follows the settings at the next login.
+    window->login(1, 1);
+    QStringList offered;
+    QString caption;
+    openFromMenu(u"N112Zmnyetnchobdobnaskladovchdokladech1"_s, [&](QWidget &modal) {
+        auto &documents = dynamic_cast<stock::TfrmEvidPohybu &>(modal);
+        caption = documents.windowTitle();
+        for (QAction *action : documents.periodMenu()->actions())
+            offered.append(action->text());
+    });
+    EXPECT_EQ(caption, u"Změny účetních období 01/2024"_s);
+    ASSERT_GE(offered.size(), 14);
+    EXPECT_EQ(offered.first(), u"202401"_s);
+    EXPECT_EQ(offered.at(11), u"202412"_s);
+    EXPECT_EQ(offered.at(13), u"202502"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ClosingRepairsScreenTest);

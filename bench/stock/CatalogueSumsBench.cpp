@@ -1,0 +1,149 @@
+// The sum of stock into the catalogue on SQLite: 100,000 materials with
+// 300,000 store rows (three stores each) and 300,000 receipt lines (one per
+// store row). Every tenth material's catalogue quantity has drifted from its
+// stores; the store rows already carry their receipts' values (as after an
+// earlier sum), except in the first run (*_FirstRun), which writes all
+// 300,000 of them. Each iteration runs inside a transaction the benchmark
+// rolls back afterwards. Beside it, in the same run, its floor: one
+// set-based UPDATE of the catalogue from the store rows' grouped sums
+// through the SQLite C API (*_SetBased), which writes every material.
+#include "BenchMain.h"
+#include "RawSqlite.h"
+#include "RolledBack.h"
+#include "RowSeeder.h"
+#include "SeededDatabase.h"
+
+#include "core/db/Connection.h"
+#include "stock/closing/CatalogueSums.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int materials = 100000;
+constexpr int storesEach = 3;
+constexpr qint64 unitsPerWhole = 10000;
+const char *const stores[storesEach] = {"01", "02", "03"};
+
+qint64 priceOf(int material)
+{
+    return (10 + material % 90) * unitsPerWhole;
+}
+
+void fill(const QString &file, bool summedBefore)
+{
+    // The catalogue holds its stores' 30 pieces, every tenth material 31.
+    bench::seedRows(file, "MatCis",
+                    "INSERT INTO \"MatCis\" (\"KodMat\", \"NazevMat\", \"Mnozstvi\", \"Cena\", "
+                    "\"Prijem\", \"PrijemKc\", \"Vydej\", \"VydejKc\") "
+                    "VALUES (?, 'Díl', ?, ?, 30, ?, 0, 0)",
+                    materials, [](sqlite3_stmt *insert, int m) {
+                        bench::bindText(insert, 1, bench::materialCode(m));
+                        sqlite3_bind_double(insert, 2, m % 10 == 0 ? 31 : 30);
+                        sqlite3_bind_int64(insert, 3, priceOf(m));
+                        sqlite3_bind_int64(insert, 4, 30 * priceOf(m));
+                    });
+    bench::seedRows(file, "SkladStav",
+                    "INSERT INTO \"SkladStav\" (\"KodMat\", \"CisSklad\", \"Mnozstvi\", "
+                    "\"Cena\", \"Prijem\", \"PrijemKc\", \"Vydej\", \"VydejKc\", \"PrevodVyd\", "
+                    "\"PrevodPrij\", \"PrijemBezPrevodekKc\", \"VydejBezPrevodekKc\") "
+                    "VALUES (?, ?, 10, ?, 10, ?, 0, 0, 0, 0, ?, ?)",
+                    materials * storesEach, [summedBefore](sqlite3_stmt *insert, int i) {
+                        const int m = i / storesEach;
+                        bench::bindText(insert, 1, bench::materialCode(m));
+                        bench::bindText(insert, 2, stores[i % storesEach]);
+                        sqlite3_bind_int64(insert, 3, priceOf(m));
+                        sqlite3_bind_int64(insert, 4, 10 * priceOf(m));
+                        if (summedBefore) {
+                            sqlite3_bind_int64(insert, 5, 10 * priceOf(m));
+                            sqlite3_bind_int64(insert, 6, 0);
+                        } else {
+                            sqlite3_bind_null(insert, 5);
+                            sqlite3_bind_null(insert, 6);
+                        }
+                    });
+    bench::seedRows(file, "SklDokR",
+                    "INSERT INTO \"SklDokR\" (\"CDokl\", \"Zn\", \"Sklad\", \"Por\", "
+                    "\"KodPol\", \"Prijem\", \"Vydej\", \"Prevod\", \"FakCena\", \"CenaMJ\", "
+                    "\"Uco\", \"DrP\") "
+                    "VALUES (?, 'P', ?, ?, ?, 10, 0, 0, ?, ?, '202403', 'P1')",
+                    materials * storesEach, [](sqlite3_stmt *insert, int i) {
+                        const int m = i / storesEach;
+                        sqlite3_bind_int(insert, 1, i / 100 + 1);
+                        bench::bindText(insert, 2, stores[i % storesEach]);
+                        sqlite3_bind_int(insert, 3, i % 100 + 1);
+                        bench::bindText(insert, 4, bench::materialCode(m));
+                        sqlite3_bind_int64(insert, 5, priceOf(m));
+                        sqlite3_bind_int64(insert, 6, priceOf(m));
+                    });
+    bench::RawSqlite raw(file);
+    raw.exec("ANALYZE");
+}
+
+bench::SeededDatabase &database(bool summedBefore)
+{
+    const QStringList tables{u"Param"_s, u"MatCis"_s, u"SkladStav"_s, u"SklDokR"_s};
+    if (summedBefore) {
+        static bench::SeededDatabase summed(u"sums.sqlite"_s, tables,
+                                            [](const QString &file) { fill(file, true); });
+        return summed;
+    }
+    static bench::SeededDatabase first(u"sums-first.sqlite"_s, tables,
+                                       [](const QString &file) { fill(file, false); });
+    return first;
+}
+
+void sumOf(benchmark::State &state, bool summedBefore)
+{
+    core::db::Connection &connection = database(summedBefore).connection;
+    bench::inRolledBackTransaction(state, connection, [&] {
+        const stock::closing::ClosingProgress progress;
+        const QStringList log = stock::closing::CatalogueSums(connection, progress).run();
+        if (log.size() != materials / 10)
+            state.SkipWithError("not every drifted material was corrected");
+    });
+}
+
+void BM_CatalogueSums(benchmark::State &state)
+{
+    sumOf(state, true);
+}
+
+void BM_CatalogueSums_FirstRun(benchmark::State &state)
+{
+    sumOf(state, false);
+}
+
+// The catalogue's quantity, movements and price from its store rows' sums
+// in one UPDATE, every material written.
+void BM_CatalogueSums_SetBased(benchmark::State &state)
+{
+    const std::string ofMaterial = " FROM \"SkladStav\" s WHERE "
+        + bench::keyCollated("s.\"KodMat\"", u"SkladStav"_s, u"byKodMat"_s, 0)
+        + " = \"MatCis\".\"KodMat\")";
+    bench::rawInRolledBackTransaction(
+        state, *database(true).raw,
+        {"UPDATE \"MatCis\" SET (\"Mnozstvi\", \"Prijem\", \"Vydej\", \"Cena\") = (SELECT "
+         "TOTAL(s.\"Mnozstvi\"), TOTAL(s.\"Prijem\" - s.\"PrevodPrij\"), TOTAL(s.\"Vydej\" - "
+         "s.\"PrevodVyd\"), CAST(TOTAL(ROUND(s.\"Mnozstvi\" * s.\"Cena\")) / "
+         "NULLIF(TOTAL(s.\"Mnozstvi\"), 0) AS INTEGER)"
+         + ofMaterial});
+}
+
+BENCHMARK(BM_CatalogueSums)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CatalogueSums_FirstRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CatalogueSums_SetBased)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return bench::runBenchmarks(argc, argv);
+}
