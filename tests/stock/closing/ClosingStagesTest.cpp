@@ -612,6 +612,10 @@ TEST_P(ClosingRedoTest, MonthsAreTakenBackAndClosedAgainUpToTheStart)
     EXPECT_EQ(param(u"AktUcoSkl"_s), u"202405"_s);
     EXPECT_EQ(param(u"MinUcoSkl"_s), u"202404"_s);
     EXPECT_EQ(journal.size(), 2);
+    // One record per month taken back.
+    QFile record(folder.filePath(u"UcoBack.txt"_s));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLocal8Bit(record.readAll()).count(u"Dne: "_s), 2);
     EXPECT_EQ(rowsOf(u"(SELECT UcO, KodMat, PocStav, PocStavKc, Prijem, Vydej FROM "
                      u"SkladSmStavUco) x"_s,
                      u"1, 2"_s),
