@@ -29,7 +29,7 @@ public:
         // Shows the waiting window modally; answers whether anyone is still
         // listed when the user closed it.
         std::function<bool()> wait;
-        // The consistency check of stock documents; none while not built.
+        // The consistency check of stock documents.
         std::function<void()> checkConsistency;
     };
 

@@ -26,7 +26,7 @@ std::function<bool()> fixGuard(core::AppContext &context, const StockServices &s
                             window.exec();
                             return window.listed();
                         },
-                        {}});
+                        services.checkDocuments});
         return guard.JePorizovanSklDokl();
     };
 }

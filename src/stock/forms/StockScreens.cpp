@@ -614,6 +614,10 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
     core::ScreenRegistry &screens = shell.screens;
     if (!services.sap)
         services.sap = std::make_shared<sap::UnavailableSapRfc>(context.prompt);
+    if (!services.checkDocuments)
+        services.checkDocuments = [&shell] {
+            shell.screens.openMenuItem(u"Kontrolakonzistenceskladovchdoklad1"_s);
+        };
 
     screens.add(ui::forms::codeListScreen(
         TfrmCisMJ, u"selnkMJ1"_s, context,

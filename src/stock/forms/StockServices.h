@@ -39,6 +39,9 @@ struct StockServices
     // What a receipt from an order leaves to purchasing: the order's totals
     // and its finishing rules (none: the order is left as it is).
     std::function<void(qint64 order)> recomputeOrder;
+    // The consistency check of stock documents the fix's guard offers
+    // (the service menu's clean-up of unfinished documents).
+    std::function<void()> checkDocuments;
 };
 
 } // namespace stock
