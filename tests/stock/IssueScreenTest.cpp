@@ -555,6 +555,28 @@ TEST_P(IssueScreenTest, TheGuardListsAWorkstationFixingElsewhereUntilItIsDone)
     EXPECT_EQ(value(u"SELECT CisSkladDokl FROM Param"_s).toInt(), 501);
 }
 
+TEST_P(IssueScreenTest, ATakenNumberOffersTheCleanUpOfUnfinishedDocuments)
+{
+    // The next number is held by a document begun and never finished.
+    insertRow(u"SklDokH"_s,
+              {{u"CDokl"_s, 500},
+               {u"Zn"_s, u"V"_s},
+               {u"Sklad"_s, u"01"_s},
+               {u"CreateUIS"_s, u"NIKDO"_s}});
+    window->shell().gates.serviceCodeDialog = [] { return true; };
+    openIssue([&](stock::TfrmVydejka &form) {
+        addLine(u"LOZ"_s, 1);
+        for (int answer = 0; answer < 4; ++answer)
+            prompt.queueAnswer(Prompt::Answer::Yes);
+        form.fixButton()->click();
+    });
+    EXPECT_TRUE(prompt.texts().contains(u"Chcete opravdu provést?"_s))
+        << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM SklDokH WHERE CDokl = 500"_s).toInt(), 0);
+    // This fix waits for the next one.
+    EXPECT_EQ(value(u"SELECT CisSkladDokl FROM Param"_s).toInt(), 500);
+}
+
 // The materials left below their minimum reach the local SMTP server.
 TEST_P(IssueScreenTest, TheUnderLimitMailReachesTheSmtpServer)
 {
