@@ -6,7 +6,9 @@
 // 300,000 of them. Each iteration runs inside a transaction the benchmark
 // rolls back afterwards. Beside it, in the same run, its floor: one
 // set-based UPDATE of the catalogue from the store rows' grouped sums
-// through the SQLite C API (*_SetBased), which writes every material.
+// through the SQLite C API (*_SetBased), which writes every material; the
+// first run's floor writes the store rows' values by one UPDATE before it
+// (*_FirstRun_SetBased).
 #include "BenchMain.h"
 #include "RawSqlite.h"
 #include "RolledBack.h"
@@ -137,9 +139,33 @@ void BM_CatalogueSums_SetBased(benchmark::State &state)
          + ofMaterial});
 }
 
+// The first sum's floor: the store rows' receipt and issue values from their
+// document rows in one UPDATE, then the catalogue's as above.
+void BM_CatalogueSums_FirstRun_SetBased(benchmark::State &state)
+{
+    const std::string ofStore = " FROM \"SklDokR\" r WHERE "
+        + bench::keyCollated("r.\"KodPol\"", u"SklDokR"_s, u"byKodPol&Uco"_s, 0)
+        + " = \"SkladStav\".\"KodMat\" AND r.\"Sklad\" = \"SkladStav\".\"CisSklad\")";
+    const std::string ofMaterial = " FROM \"SkladStav\" s WHERE "
+        + bench::keyCollated("s.\"KodMat\"", u"SkladStav"_s, u"byKodMat"_s, 0)
+        + " = \"MatCis\".\"KodMat\")";
+    bench::rawInRolledBackTransaction(
+        state, *database(false).raw,
+        {"UPDATE \"SkladStav\" SET (\"PrijemBezPrevodekKc\", \"VydejBezPrevodekKc\") = (SELECT "
+         "TOTAL(CASE WHEN r.\"Zn\" = 'P' THEN ROUND(r.\"Prijem\" * r.\"FakCena\") END), "
+         "TOTAL(CASE WHEN r.\"Zn\" = 'V' THEN ROUND(r.\"Vydej\" * r.\"CenaMJ\") END)"
+             + ofStore,
+         "UPDATE \"MatCis\" SET (\"Mnozstvi\", \"Prijem\", \"Vydej\", \"Cena\") = (SELECT "
+         "TOTAL(s.\"Mnozstvi\"), TOTAL(s.\"Prijem\" - s.\"PrevodPrij\"), TOTAL(s.\"Vydej\" - "
+         "s.\"PrevodVyd\"), CAST(TOTAL(ROUND(s.\"Mnozstvi\" * s.\"Cena\")) / "
+         "NULLIF(TOTAL(s.\"Mnozstvi\"), 0) AS INTEGER)"
+             + ofMaterial});
+}
+
 BENCHMARK(BM_CatalogueSums)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CatalogueSums_FirstRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CatalogueSums_SetBased)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CatalogueSums_FirstRun_SetBased)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
