@@ -322,6 +322,7 @@ void TfrmSQLeditor::makeNavigator()
     m_navigator->setVisibleButtons(
         {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
     m_bar->insertWidget(0, m_navigator);
+    m_navigator->show();
 }
 
 void TfrmSQLeditor::closeResult()

@@ -210,6 +210,7 @@ void TfrmSQLskript::openTable(const QString &name, const QString &field)
     m_navigator->setVisibleButtons(buttons);
     m_navigator->setDeleteAsked(true);
     m_right->insertWidget(m_right->indexOf(m_grid) + 1, m_navigator);
+    m_navigator->show();
     m_table = std::move(table);
     m_filters->setList(*m_table, m_grid);
     m_caption->setText(u" Table "_s + def->name);
