@@ -92,6 +92,46 @@ QVariant colour(JournalCellColours::Colour colour)
     return {};
 }
 
+// Titles of the journals' columns that would show as bare field names.
+const std::pair<QStringView, const char *> columnTitles[] = {
+    {u"ID", QT_TRANSLATE_NOOP("admin::service::TfrmJournal", "Číslo")},
+    {u"State", QT_TRANSLATE_NOOP("admin::service::TfrmJournal", "Změna")},
+    {u"Stav", QT_TRANSLATE_NOOP("admin::service::TfrmJournal", "Řádek")},
+    {u"KodUIS", QT_TRANSLATE_NOOP("admin::service::TfrmJournal", "Kód uživatele")},
+    {u"Kdo", QT_TRANSLATE_NOOP("admin::service::TfrmJournal", "Kdo")},
+    {u"Kdy", QT_TRANSLATE_NOOP("admin::service::TfrmJournal", "Kdy")},
+    {u"EvidCislo", QT_TRANSLATE_NOOP("admin::service::TfrmJournal", "Evid. číslo")},
+    {u"KodMat", QT_TRANSLATE_NOOP("admin::service::TfrmJournal", "Kód materiálu")},
+    {u"Nazev", QT_TRANSLATE_NOOP("admin::service::TfrmJournal", "Název")},
+    {u"Kod", QT_TRANSLATE_NOOP("admin::service::TfrmJournal", "Kód")},
+    {u"Umisteni", QT_TRANSLATE_NOOP("admin::service::TfrmJournal", "Umístění")},
+    {u"Foto", QT_TRANSLATE_NOOP("admin::service::TfrmJournal", "Fotografie")},
+    {u"Ulice", QT_TRANSLATE_NOOP("admin::service::TfrmJournal", "Ulice")},
+    {u"Pozn", QT_TRANSLATE_NOOP("admin::service::TfrmJournal", "Poznámka")},
+    {u"Mobil", QT_TRANSLATE_NOOP("admin::service::TfrmJournal", "Mobil")},
+    {u"Zkratka", QT_TRANSLATE_NOOP("admin::service::TfrmJournal", "Zkratka")},
+    {u"Smlouva", QT_TRANSLATE_NOOP("admin::service::TfrmJournal", "Smlouva")},
+    {u"Sleva", QT_TRANSLATE_NOOP("admin::service::TfrmJournal", "Sleva")},
+    {u"Skupina", QT_TRANSLATE_NOOP("admin::service::TfrmJournal", "Skupina")},
+    {u"Sklad", QT_TRANSLATE_NOOP("admin::service::TfrmJournal", "Sklad")},
+    {u"Uco", QT_TRANSLATE_NOOP("admin::service::TfrmJournal", "Účet")},
+};
+
+// Every field of the journal in its order, titled where it has a title.
+std::vector<ui::kit::ListColumn> journalColumns(const core::data::Dataset &journal)
+{
+    std::vector<ui::kit::ListColumn> columns;
+    for (int i = 0; i < journal.fieldCount(); ++i) {
+        const QString &name = journal.fieldAt(i).name();
+        const char *title = nullptr;
+        for (const auto &[field, caption] : columnTitles)
+            if (name.compare(field, Qt::CaseInsensitive) == 0)
+                title = caption;
+        columns.push_back({.field = name, .title = title});
+    }
+    return columns;
+}
+
 ServiceActor actorOf(core::AppContext &context)
 {
     const auto &dm = ui::forms::dataModules(context).get<core::modules::TDM>();
@@ -104,7 +144,7 @@ TfrmJournal::TfrmJournal(core::AppContext &context, const QString &argument, QWi
     : QDialog(owner)
     , m_context(context)
 {
-    setObjectName(u"frmJournal"_s);
+    setObjectName(u"TfrmJournal"_s);
     setWindowTitle(tr("Žurnál změn"));
     setMinimumSize(928, 480);
     new ui::forms::WindowPlacement(*this, context.registry);
@@ -210,6 +250,7 @@ void TfrmJournal::addTab(const JournalKind &kind, core::data::TableDataset &jour
     tab.grid->setObjectName(u"SMDBGrid"_s + QString::number(number));
     tab.grid->setDesignReadOnly(true);
     tab.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tab.grid->setColumns(journalColumns(journal), "admin::service::TfrmJournal");
     column->addWidget(tab.grid, 1);
     auto *row = new QHBoxLayout;
     using Button = ui::forms::DatasetNavigator::Button;

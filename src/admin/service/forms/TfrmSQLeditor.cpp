@@ -97,7 +97,7 @@ TfrmSQLeditor::TfrmSQLeditor(core::AppContext &context, shell::ServiceGates &gat
     , m_gates(gates)
     , m_rows(std::make_unique<core::data::MemDataset>(u"Query"_s))
 {
-    setObjectName(u"frmSQLeditor"_s);
+    setObjectName(u"TfrmSQLeditor"_s);
     setWindowTitle(u"SQL editor"_s);
     setMinimumSize(933, 444);
     new ui::forms::WindowPlacement(*this, context.registry);

@@ -54,7 +54,7 @@ TfrmSQLskript::TfrmSQLskript(core::AppContext &context, QWidget *owner)
     , m_tables(std::make_unique<core::data::MemDataset>(u"Query"_s))
     , m_none(std::make_unique<core::data::MemDataset>(u"Table"_s))
 {
-    setObjectName(u"frmSQLskript"_s);
+    setObjectName(u"TfrmSQLskript"_s);
     setWindowTitle(u"Table editor"_s);
     setMinimumSize(900, 480);
     new ui::forms::WindowPlacement(*this, context.registry);
