@@ -15,6 +15,8 @@
 #include "ui/forms/GridPopupMenu.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QColor>
 #include <QLabel>
@@ -32,6 +34,16 @@ using Answer = core::Prompt::Answer;
 using admin::service::TfrmJournal;
 using admin::service::TfrmSQLeditor;
 using admin::service::TfrmSQLskript;
+
+// With VELMARIS_SCREENSHOTS set, the screen as the user sees it, to look at.
+void saveScreenshot(QWidget &screen, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("VELMARIS_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QApplication::processEvents();
+    EXPECT_TRUE(screen.grab().save(QDir(folder).filePath(name + u".png"_s), "PNG"));
+}
 
 class ServiceScreensTest : public apptest::ScreenTest
 {
@@ -116,6 +128,7 @@ TEST_P(ServiceScreensTest, AMachinesJournalOpensFilteredToItColouredAndWithoutDe
         EXPECT_EQ(cell(1, u"Nazev"_s, Qt::BackgroundRole), QColor(Qt::yellow));
         EXPECT_EQ(cell(2, u"Nazev"_s, Qt::ForegroundRole), QColor(0, 128, 0));
         EXPECT_EQ(cell(2, u"EvidCislo"_s, Qt::BackgroundRole), QColor(Qt::white));
+        saveScreenshot(screen, u"journal-machine"_s);
     });
     screens.open(u"TfrmJournal"_s, u"JouStroje\tM1"_s);
     EXPECT_TRUE(shown);
@@ -131,6 +144,7 @@ TEST_P(ServiceScreensTest, AnAdministratorDeletesTheFilteredJournalRowsAndTheDel
     openFromMenu(u"urnlzmn1"_s, [&](QWidget &shown) {
         auto &journal = dynamic_cast<TfrmJournal &>(shown);
         EXPECT_EQ(journal.pages()->count(), 4);
+        saveScreenshot(shown, u"journal-menu"_s);
         QAction *remove = journal.deleteItem(u"JouStroje"_s);
         ASSERT_TRUE(remove);
         journal.current().setFilterText(u"[EvidCislo] = 'M1'"_s);
@@ -179,6 +193,7 @@ TEST_P(ServiceScreensTest, TheSqlEditorShowsRowsButNeverAPassword)
         EXPECT_FALSE(fieldNames(editor.result()).contains(u"HESLO"_s));
         EXPECT_FALSE(fieldNames(editor.result()).contains(u"HESLOKON"_s));
         EXPECT_TRUE(fieldNames(editor.result()).contains(u"JMENOUIS"_s));
+        saveScreenshot(shown, u"sql-editor"_s);
 
         for (const QString &text : {u"SELECT Heslo FROM Uis"_s, u"SELECT upper(Heslo) FROM Uis"_s,
                                     u"SELECT Heslo x FROM Uis"_s, u"SELECT Heslo as x FROM Uis"_s,
@@ -286,6 +301,7 @@ TEST_P(ServiceScreensTest, TheTableEditorOpensTheRequestedTableAndField)
                       || editor.grid()->isColumnHidden(editor.grid()->columnOf(u"HESLO"_s)),
                   true);
         EXPECT_TRUE(editor.table()->field(u"HESLO"_s).isNull()) << "never even read";
+        saveScreenshot(shown, u"table-editor"_s);
 
         type(editor.requestEdit(), u"select * from PARAM"_s);
         editor.executeButton()->click();

@@ -1,5 +1,6 @@
 #include "admin/service/forms/TfrmJournal.h"
 
+#include "admin/service/forms/CurrentActor.h"
 #include "admin/service/JournalDeletion.h"
 #include "admin/service/ServiceAccess.h"
 #include "core/app/AppContext.h"
@@ -130,12 +131,6 @@ std::vector<ui::kit::ListColumn> journalColumns(const core::data::Dataset &journ
         columns.push_back({.field = name, .title = title});
     }
     return columns;
-}
-
-ServiceActor actorOf(core::AppContext &context)
-{
-    const auto &dm = ui::forms::dataModules(context).get<core::modules::TDM>();
-    return {dm.loggedUserCode(), dm.loggedUserName(), context.clock.now()};
 }
 
 } // namespace
@@ -353,8 +348,8 @@ void TfrmJournal::deleteRows(Tab &tab)
         || !m_context.prompt.confirm(tr("Opravdu smazat %1 záznamů žurnálu?").arg(rows),
                                      core::Prompt::Icon::Warning))
         return;
-    core::data::runShowingErrors(&m_context.prompt,
-                                 [&] { JournalDeletion(actorOf(m_context)).run(*tab.journal); });
+    core::data::runShowingErrors(
+        &m_context.prompt, [&] { JournalDeletion(currentActor(m_context)).run(*tab.journal); });
     showCount(tab);
 }
 

@@ -1,5 +1,6 @@
 #include "admin/service/forms/TfrmSQLeditor.h"
 
+#include "admin/service/forms/CurrentActor.h"
 #include "admin/service/ChangeStatement.h"
 #include "admin/service/QueryRefused.h"
 #include "admin/service/ReadOnlyQuery.h"
@@ -13,6 +14,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/MemDataset.h"
 #include "core/modules/TDM.h"
+#include "core/schema/SqlNames.h"
 #include "shell/ServiceGates.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -240,8 +242,7 @@ void TfrmSQLeditor::runQuery(const QString &text)
 void TfrmSQLeditor::runChange(const QString &text)
 {
     closeResult();
-    const auto &dm = ui::forms::dataModules(m_context).get<core::modules::TDM>();
-    const ServiceActor actor{dm.loggedUserCode(), dm.loggedUserName(), m_context.clock.now()};
+    const ServiceActor actor = currentActor(m_context);
     const auto confirm = [this](int rows) {
         return m_context.prompt.confirm(
             u"The statement changed %1 rows. Commit the change?"_s.arg(rows),
@@ -270,7 +271,10 @@ void TfrmSQLeditor::showResult(const QueryResult &result)
     QStringList names;
     std::vector<int> shown;
     for (int i = 0; i < int(result.columns.size()); ++i) {
-        if (result.secret.at(i))
+        // The engine's own insertion order is no column of the user's.
+        if (result.secret.at(i)
+            || result.columns.at(i).compare(core::schema::sqlnames::rowId, Qt::CaseInsensitive)
+                == 0)
             continue;
         QString name = result.columns.at(i);
         for (int n = 2; names.contains(name, Qt::CaseInsensitive); ++n)
@@ -291,6 +295,8 @@ void TfrmSQLeditor::showResult(const QueryResult &result)
     }
     rows.setReadOnly(true);
     rows.first();
+    // The grid takes its columns from the fields the result brought.
+    m_grid->setDataset(&rows);
     m_count->setText(u"( "_s + QString::number(result.rows.size())
                      + (result.truncated ? u"+ )"_s : u" )"_s));
 }

@@ -1,5 +1,6 @@
 #include "admin/service/forms/TfrmSQLskript.h"
 
+#include "admin/service/forms/CurrentActor.h"
 #include "admin/service/ServiceAudit.h"
 #include "admin/service/TableEditorPolicy.h"
 #include "core/app/AppContext.h"
@@ -39,12 +40,6 @@ namespace {
 
 // The table list's row standing first when the editor opens.
 constexpr int firstListed = 113;
-
-ServiceActor actorOf(core::AppContext &context)
-{
-    const auto &dm = ui::forms::dataModules(context).get<core::modules::TDM>();
-    return {dm.loggedUserCode(), dm.loggedUserName(), context.clock.now()};
-}
 
 } // namespace
 
@@ -250,15 +245,15 @@ void TfrmSQLskript::guardWrites(core::data::TableDataset &table)
     }));
     m_guards.push_back(table.events.afterPost.attach([this, name](core::data::Dataset &row) {
         ServiceAudit::record(
-            m_context.connection, actorOf(m_context), ServiceAudit::tablePost, name,
+            m_context.connection, currentActor(m_context), ServiceAudit::tablePost, name,
             u"Old:\n"_s + m_oldRow + u"\nNew:\n"_s + TableEditorPolicy::rowText(row, false), 1);
     }));
     m_guards.push_back(table.events.beforeDelete.attach([this](core::data::Dataset &row) {
         m_removedRow = TableEditorPolicy::rowText(row, false);
     }));
     m_guards.push_back(table.events.afterDelete.attach([this, name](core::data::Dataset &) {
-        ServiceAudit::record(m_context.connection, actorOf(m_context), ServiceAudit::tableDelete,
-                             name, u"Old:\n"_s + m_removedRow, 1);
+        ServiceAudit::record(m_context.connection, currentActor(m_context),
+                             ServiceAudit::tableDelete, name, u"Old:\n"_s + m_removedRow, 1);
     }));
 }
 
