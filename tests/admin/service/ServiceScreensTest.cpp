@@ -348,6 +348,70 @@ TEST_P(ServiceScreensTest, ANonAdministratorCannotOpenTheTableEditor)
     EXPECT_EQ(prompt.lastText(), u"Editor tabulek smí otevřít jen správce."_s);
 }
 
+TEST_P(ServiceScreensTest, FromTheToolbarTheStoredTextRunsUnlessItIsBareOrChangesData)
+{
+    const core::Screen *screen = window->shell().screens.find(u"TfrmSQLeditor"_s);
+    ASSERT_TRUE(screen);
+    const struct
+    {
+        QString stored;
+        TfrmSQLeditor::Status after;
+    } cases[] = {
+        {u"SELECT * FROM"_s, TfrmSQLeditor::Status::Idle},
+        {u"select * from CisMJ"_s, TfrmSQLeditor::Status::Done},
+        {u"select * from CisMJ where MJ = 'delete'"_s, TfrmSQLeditor::Status::Idle},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        registry->setValue(u"frmSQLeditor/SQL"_s, QStringList{c.stored});
+        core::ScreenCall call{.owner = window.get(), .argument = u"toolbar"_s};
+        std::unique_ptr<TfrmSQLeditor> editor(dynamic_cast<TfrmSQLeditor *>(screen->create(call)));
+        ASSERT_TRUE(editor);
+        QTest::qWait(300);
+        EXPECT_EQ(editor->status(), c.after);
+    }
+}
+
+TEST_P(ServiceScreensTest, ATextSavedToAFileComesBackAndRuns)
+{
+    const QString file = folder.filePath(u"Gridy/dotaz.sql"_s);
+    openFromMenu(u"SQLeditor1"_s, [&](QWidget &shown) {
+        auto &editor = dynamic_cast<TfrmSQLeditor &>(shown);
+        type(editor.textEdit(), u"  select * from CisMJ  "_s);
+        ASSERT_TRUE(editor.saveFile(file));
+        type(editor.textEdit(), u"select 1"_s);
+        editor.loadFile(file);
+        EXPECT_EQ(editor.textEdit()->toPlainText(), u"select * from CisMJ"_s);
+        EXPECT_EQ(editor.fileLabel()->text(), u"SQL: dotaz.sql"_s);
+        EXPECT_EQ(editor.status(), TfrmSQLeditor::Status::Done);
+    });
+}
+
+TEST_P(ServiceScreensTest, SelectFieldColoursTheNamedColumnOrSaysItIsNotThere)
+{
+    openFromMenu(u"SQLskript1"_s, [&](QWidget &shown) {
+        auto &editor = dynamic_cast<TfrmSQLskript &>(shown);
+        type(editor.requestEdit(), u"select * from Udrzby"_s);
+        editor.executeButton()->click();
+        ASSERT_TRUE(editor.table());
+        insertRow(u"Udrzby"_s, {{u"EvidCisloStroje"_s, u"M1"_s}, {u"NazevStroje"_s, u"Lis"_s}});
+        editor.table()->refresh();
+        prompt.queueInput(u" datum "_s);
+        editor.selectField();
+        const int datum = editor.grid()->columnOf(u"Datum"_s);
+        const int machine = editor.grid()->columnOf(u"EvidCisloStroje"_s);
+        const auto background = [&](int column) {
+            return editor.grid()->model()->index(0, column).data(Qt::BackgroundRole);
+        };
+        EXPECT_EQ(background(datum).value<QColor>(), QColor(Qt::yellow));
+        EXPECT_NE(background(machine).value<QColor>(), QColor(Qt::yellow));
+        prompt.queueInput(u"Neni"_s);
+        editor.selectField();
+        EXPECT_EQ(prompt.lastText(), u"Field \"Neni\" not found!"_s);
+        EXPECT_NE(background(datum).value<QColor>(), QColor(Qt::yellow));
+    });
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ServiceScreensTest);
 
 } // namespace
