@@ -412,6 +412,39 @@ TEST_P(ServiceScreensTest, SelectFieldColoursTheNamedColumnOrSaysItIsNotThere)
     });
 }
 
+TEST_P(ServiceScreensTest, APartnersAndAMaterialsJournalShowTheirTabsOnTheirRows)
+{
+    insertRow(u"JouPartneri"_s, {{u"Kod"_s, 5}, {u"State"_s, u"Insert"_s}, {u"Stav"_s, u"New"_s}});
+    insertRow(u"JouPartneri"_s, {{u"Kod"_s, 6}, {u"State"_s, u"Insert"_s}, {u"Stav"_s, u"New"_s}});
+    insertRow(u"JouMatCis"_s,
+              {{u"KodMat"_s, u"A'1"_s}, {u"State"_s, u"Edit"_s}, {u"Stav"_s, u"Old"_s}});
+    const core::ScreenRegistry &screens = window->shell().screens;
+    const struct
+    {
+        QString argument;
+        QStringList tabs;
+        int rows;
+    } cases[] = {
+        {u"JouPartneri\t5"_s, {u"Partneři"_s}, 1},
+        {u"JouMatCis\tA'1"_s, {u"Číselník materiálu"_s, u"SklDokR"_s}, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.argument.toStdString());
+        bool shown = false;
+        whenModalShows([&](QWidget &screen) {
+            shown = true;
+            auto &journal = dynamic_cast<TfrmJournal &>(screen);
+            QStringList tabs;
+            for (int i = 0; i < journal.pages()->count(); ++i)
+                tabs.append(journal.pages()->tabText(i));
+            EXPECT_EQ(tabs, c.tabs);
+            EXPECT_EQ(journal.current().recordCount(), c.rows);
+        });
+        screens.open(u"TfrmJournal"_s, c.argument);
+        EXPECT_TRUE(shown);
+    }
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ServiceScreensTest);
 
 } // namespace
