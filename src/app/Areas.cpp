@@ -9,6 +9,7 @@
 #include "admin/archiving/forms/ArchivingScreens.h"
 #include "admin/benchmark/forms/BenchmarkScreen.h"
 #include "admin/renumbering/forms/RenumberingScreens.h"
+#include "admin/service/forms/ServiceScreens.h"
 #include "core/modules/CoreModules.h"
 #include "costs/forms/CostScreens.h"
 #include "maintenance/entry/forms/EntryScreens.h"
@@ -83,6 +84,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     admin::renumbering::registerRenumberingScreens(shell, context, services.installationFile);
     admin::benchmark::registerBenchmarkScreen(shell, context, std::move(services.benchmark));
     admin::archiving::registerArchivingScreens(shell, context);
+    admin::service::registerServiceScreens(shell, context);
 
     screens.addCommand(u"Zmnahesla2"_s, std::move(services.changePassword));
     screens.addCommand(u"Zjitnnovchverz1"_s, std::move(services.checkForUpdates));

@@ -102,6 +102,10 @@ const QSet<QString> &sameInCzech()
         u"Empty PrevodPrij, PrevodVyd"_s,
         u"Export SkladStavUcoAll"_s,
         u"Main"_s, // the first tab of the available-time dialog
+        // The SQL editor's and the table editor's fixed English texts.
+        u"SQL editor"_s,
+        u"Load"_s,
+        u"Save"_s,
         // The chart popup's items of the chart screens, named so in both.
         u"Title Font"_s,
         u"Label Font"_s,
@@ -420,7 +424,7 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 const QSet<QString> &awaitingEnglish()
 {
     // New screens whose texts the English file takes with the next merge.
-    static const QSet<QString> screens;
+    static const QSet<QString> screens{u"TfrmJournal"_s, u"TfrmJournalSklDokR"_s};
     return screens;
 }
 

@@ -892,7 +892,7 @@ TEST_P(ListToolsTest, NameCleaningJoinsBrokenNamesAndCountsTheFixes)
 TEST_P(ListToolsTest, TheJournalOpensOnlyForAMachineWithJournalRows)
 {
     QStringList opened;
-    window->shell().screens.add(
+    window->shell().screens.replace(
         {u"TfrmJournal"_s, core::ScreenKind::Command, {}, {}, [&opened](const QString &argument) {
              opened.append(argument);
              return true;
@@ -902,7 +902,7 @@ TEST_P(ListToolsTest, TheJournalOpensOnlyForAMachineWithJournalRows)
     ASSERT_TRUE(r);
     EXPECT_FALSE(tools(*r)->showJournal(u"M1"_s));
     EXPECT_TRUE(tools(*r)->showJournal(u"M2"_s));
-    EXPECT_EQ(opened, QStringList{u"M2"_s});
+    EXPECT_EQ(opened, QStringList{u"JouStroje\tM2"_s});
 }
 
 TEST_P(ListToolsTest, TheCardPrintsTheBuiltInCardAndAStoredLayout)

@@ -1184,7 +1184,7 @@ TEST_P(MaterialCardTest, TheJournalOpensOnlyOnAMaterialWithJournalRows)
     db().exec(u"UPDATE Param SET JouMatCis = ?"_s, {true});
     insertRow(u"JouMatCis"_s, {{u"KodMat"_s, u"A"_s}, {u"NazevMat"_s, u"Díl A"_s}});
     QStringList opened;
-    window->shell().screens.add(
+    window->shell().screens.replace(
         {u"TfrmJournal"_s, core::ScreenKind::Command, {}, {}, [&opened](const QString &argument) {
              opened.append(argument);
              return true;

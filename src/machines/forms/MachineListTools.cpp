@@ -242,7 +242,7 @@ bool MachineListTools::showJournal(const QString &machine)
                          .toInt();
     if (rows == 0)
         return false;
-    m_shell.screens.open(u"TfrmJournal"_s, machine);
+    m_shell.screens.open(u"TfrmJournal"_s, u"JouStroje\t"_s + machine);
     return true;
 }
 

@@ -11,7 +11,6 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
-#include "core/modules/TDMarchiv.h"
 #include "core/modules/TDMobj.h"
 #include "purchasing/forms/PartnerCodeLists.h"
 #include "purchasing/forms/PartnerEvaluationPanel.h"
@@ -23,7 +22,6 @@
 #include "purchasing/forms/TfrmARES.h"
 #include "purchasing/partners/PartnerEvaluation.h"
 #include "core/app/Clock.h"
-#include "purchasing/forms/TfrmJouPartneri.h"
 #include "purchasing/partners/AresClient.h"
 #include "purchasing/partners/AresComparison.h"
 #include "purchasing/partners/AresPages.h"
@@ -320,7 +318,7 @@ void TfrmPartneri::buildListMenu()
             param.isActive() ? param.refresh() : param.open();
             on = !param.isEmpty() && param[u"JouPartneri"_s].asBool();
         });
-        m_journal->setEnabled(on);
+        m_journal->setEnabled(on && m_shell.screens.contains(u"TfrmJournal"_s));
     });
 }
 
@@ -587,10 +585,11 @@ void TfrmPartneri::showJournal()
     core::data::TableDataset &list = partners();
     if (!list.isActive() || list.isEmpty())
         return;
-    auto &journal = ui::forms::dataModules(context()).get<core::modules::TDMarchiv>().nxJouPartneri;
-    TfrmJouPartneri view(journal, list.field(u"Kod"_s).asInt(), context(), this);
-    if (view.hasRows())
-        view.exec();
+    // The viewer shows the partner journal alone, on the partner's rows, and
+    // only when it has some.
+    if (m_shell.screens.contains(u"TfrmJournal"_s))
+        m_shell.screens.open(u"TfrmJournal"_s,
+                             u"JouPartneri\t"_s + QString::number(list.field(u"Kod"_s).asInt()));
 }
 
 void TfrmPartneri::chooseGroup()

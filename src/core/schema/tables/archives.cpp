@@ -432,6 +432,30 @@ TableDef tableJouStroje()
     return t;
 }
 
+TableDef tableServisAudit()
+{
+    TableDef t;
+    t.name = u"ServisAudit"_s;
+    t.description = u"Service actions that changed data past the screens: a changing SQL "
+                    u"statement, a bulk deletion from a change journal, a row posted in the "
+                    u"table editor; who, when, what and how many rows."_s;
+    t.fields = {
+        autoInc(u"ID"_s),
+        int16(u"KodUIS"_s),
+        str(u"Kdo"_s, 15),
+        dateTime(u"Kdy"_s).required(),
+        str(u"Akce"_s, 20).required(),
+        str(u"Tabulka"_s, 40),
+        memo(u"Text"_s),
+        integer(u"Pocet"_s),
+    };
+    t.indices = {
+        unique(u"byDefault"_s, {key(u"ID"_s)}),
+        duplicates(u"byKdy"_s, {key(u"Kdy"_s)}),
+    };
+    return t;
+}
+
 } // namespace
 
 std::vector<TableDef> archivesTables()
@@ -470,6 +494,7 @@ std::vector<TableDef> archivesTables()
     tables.push_back(tableJouMatCis());
     tables.push_back(tableJouPartneri());
     tables.push_back(tableJouStroje());
+    tables.push_back(tableServisAudit());
     return tables;
 }
 
