@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPercentBarSeries>
 #include <QStackedBarSeries>
 #include <QToolButton>
 #include <QValueAxis>
@@ -228,7 +229,11 @@ void MtbfChartView::rebuild()
         series->attachAxis(y);
     }
     if (!m_picture.barSets.empty()) {
-        auto *series = new QBarSeries(c);
+        QAbstractBarSeries *series = m_picture.stackedSets
+            ? static_cast<QAbstractBarSeries *>(new QPercentBarSeries(c))
+            : new QBarSeries(c);
+        if (m_picture.setWidth > 0)
+            series->setBarWidth(m_picture.setWidth);
         for (const charts::ChartBarSet &source : m_picture.barSets) {
             auto *set = new QBarSet(source.title, series);
             for (int i = first; i < end && i < int(source.values.size()); ++i)
@@ -236,9 +241,9 @@ void MtbfChartView::rebuild()
             set->setColor(source.colour);
             series->append(set);
         }
-        connect(series, &QBarSeries::doubleClicked, this,
+        connect(series, &QAbstractBarSeries::doubleClicked, this,
                 [this, first](int index) { Q_EMIT pointDoubleClicked(first + index); });
-        connect(series, &QBarSeries::clicked, this,
+        connect(series, &QAbstractBarSeries::clicked, this,
                 [this, first](int index) { Q_EMIT pointClicked(first + index); });
         c->addSeries(series);
         series->attachAxis(x);

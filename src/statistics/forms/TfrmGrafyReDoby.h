@@ -1,0 +1,37 @@
+#pragma once
+
+#include "statistics/charts/ReactionTime.h"
+#include "statistics/forms/ChartScreen.h"
+
+class QComboBox;
+class QTableWidget;
+
+namespace statistics {
+
+// "Grafy reakční doby Ostel": the time from failure reports to the start of
+// their repair, split along the shift calendar, and the average reaction time
+// per team. Every "Přepočet" reads again.
+class TfrmGrafyReDoby : public ChartScreen
+{
+    Q_OBJECT
+
+public:
+    TfrmGrafyReDoby(core::AppContext &context, QWidget *owner);
+
+    QComboBox *cbRok = nullptr;
+    QComboBox *cbMesic = nullptr;
+    QTableWidget *gridReDobaSmen = nullptr;
+    QTableWidget *gridSumReDobaSmen = nullptr;
+    const charts::ReactionResult &result() const { return m_result; }
+
+protected:
+    void storeSettings() override;
+
+private:
+    bool fill();
+    charts::ChartPicture draw() const;
+
+    charts::ReactionResult m_result;
+};
+
+} // namespace statistics
