@@ -5,6 +5,8 @@
 #include "statistics/forms/TfrmGrafyDispDoby.h"
 #include "statistics/forms/TfrmGrafyKestra.h"
 #include "statistics/forms/TfrmGrafyReDoby.h"
+#include "core/data/TableDataset.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/DatasetGrid.h"
 
 #include <QAbstractButton>
@@ -226,6 +228,14 @@ TEST_P(ChartScreensTest, ReactionTimePerTeam)
         EXPECT_EQ(teams.item(0, 4)->text(), QLocale().toString(1.0, 'f', 2));
         EXPECT_EQ(screen->tab(0).chart->picture().title,
                   u"Graf průměrné reakční doby podle teamu"_s);
+        // The report filter joins the period.
+        screen->reports().setFilterText(u"EvidCislo = 'M2'"_s);
+        screen->reports().setFiltered(true);
+        screen->btnFiltr->setLit(true);
+        prompt.queueAnswer(Answer::Yes);
+        screen->tab(0).recalculate->click();
+        EXPECT_EQ(teams.rowCount(), 0);
+        screen->btnFiltr->drop();
         // November holds no report.
         type(*screen->cbMesic, u"11"_s);
         prompt.queueAnswer(Answer::Yes);

@@ -127,7 +127,9 @@ ReactionResult ReactionTime::compute(const ReportSelection &selection) const
         values << selection.period->first << selection.period->second;
     }
     if (!selection.condition.isEmpty()) {
-        where += u" AND ("_s + selection.condition + u')';
+        // The filter names the columns of the reports alone.
+        where +=
+            u" AND h.PorHlas IN (SELECT PorHlas FROM Hlaseni WHERE "_s + selection.condition + u')';
         values << selection.values;
     }
     // Each report with the first of its maintenance records (the order of

@@ -5,7 +5,10 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/MemDataset.h"
 #include "statistics/mtbf/MtbfByMachine.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ExportWizard.h"
+#include "ui/forms/GridFindDialog.h"
 #include "ui/grid/GridColumns.h"
 
 #include <QButtonGroup>
@@ -15,6 +18,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -97,6 +101,28 @@ void exportRows(core::AppContext &context, core::data::MemDataset &rows, const Q
     core::data::runShowingErrors(&context.prompt, [&] {
         ui::forms::ExportWizard::run(rows, columns, setup, context.prompt, owner);
     });
+}
+
+QHBoxLayout *machineListButtons(core::AppContext &context, QWidget *parent,
+                                ui::forms::DatasetGrid &grid, const QString &suffix)
+{
+    auto *row = new QHBoxLayout;
+    auto *navigator = new ui::forms::DatasetNavigator(grid.dataset(), context.prompt, parent);
+    navigator->setObjectName(u"DBNavigatorStroje"_s + suffix);
+    using Button = ui::forms::DatasetNavigator::Button;
+    navigator->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last});
+    row->addWidget(navigator);
+    // The text the downtime charts gave it first.
+    auto *find =
+        new QPushButton(QCoreApplication::translate("statistics::TfrmGrafyOstel", "Najít"), parent);
+    find->setObjectName(u"btnNajitStroj"_s + suffix);
+    QObject::connect(find, &QPushButton::clicked, parent, [&context, &grid, parent] {
+        ui::forms::GridFindDialog::run(grid, context.prompt, parent->window(),
+                                       ui::kit::GridFind::Match::Start);
+    });
+    row->addWidget(find);
+    row->addStretch();
+    return row;
 }
 
 } // namespace statistics

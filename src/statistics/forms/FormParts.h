@@ -7,6 +7,7 @@
 
 class QButtonGroup;
 class QDateEdit;
+class QHBoxLayout;
 class QListWidget;
 class QTableWidget;
 class QVBoxLayout;
@@ -17,6 +18,9 @@ struct AppContext;
 }
 namespace core::data {
 class MemDataset;
+}
+namespace ui::forms {
+class DatasetGrid;
 }
 
 namespace statistics {
@@ -39,6 +43,11 @@ void fillMachineChecklist(core::AppContext &context, QListWidget &list,
                           const std::optional<QSet<QString>> &only = std::nullopt);
 // The registration numbers of the ticked machines, in list order.
 QStringList checkedMachines(const QListWidget &list);
+// The record navigator (first, previous, next, last) and "Najít" of a
+// machine list; the find matches from the start of a value, case-insensitive,
+// and asks again from the row found. Object names end with suffix.
+QHBoxLayout *machineListButtons(core::AppContext &context, QWidget *parent,
+                                ui::forms::DatasetGrid &grid, const QString &suffix);
 // "export": the export wizard over the rows, its columns titled as the grid
 // shows them, proposing "Export" in the user's home folder and opening the
 // file afterwards.

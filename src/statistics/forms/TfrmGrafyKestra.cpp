@@ -175,6 +175,7 @@ QWidget *TfrmGrafyKestra::machinePicker(QWidget *page)
     if (btnFiltr->storedButton())
         btnFiltr->storedButton()->setToolTip(tr("Otevřít předdefinované filtry"));
     layout->addLayout(btnFiltr->row());
+    layout->addLayout(machineListButtons(context(), box, *gridStrojeAll, {}));
     connect(btnFiltr, &ui::forms::FilterButtons::filterChosen, this, [this] {
         gridStrojeAll->clearSelection();
         markChanged();

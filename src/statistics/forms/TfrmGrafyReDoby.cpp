@@ -7,7 +7,11 @@
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/TableDataset.h"
 #include "core/db/DbError.h"
+#include "ui/forms/FilterButtons.h"
+#include "ui/forms/ScreenServices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,6 +67,22 @@ TfrmGrafyReDoby::TfrmGrafyReDoby(core::AppContext &context, QWidget *owner)
     cbMesic = periodList(t.page, u"cbMesic"_s, months);
     period->addWidget(cbMesic);
     t.inputs->addLayout(period);
+    // The filter builder over the failure reports.
+    core::data::DataModules &modules = ui::forms::dataModules(context);
+    m_reports = std::make_unique<core::data::TableDataset>(
+        context.connection, modules.context().table(u"Hlaseni"_s), u"tblHlaseni"_s);
+    m_reports->setIndexName(u"byPorHlas"_s);
+    m_reports->setFilterCompiler(modules.context().filterCompiler);
+    m_reports->setReadOnly(true);
+    m_reports->open();
+    btnFiltr = new ui::forms::FilterButtons(context, t.page,
+                                            {.lamp = u"btnFiltr"_s,
+                                             .stored = {},
+                                             .storedCaption = {},
+                                             .withStored = false,
+                                             .inputFiltersOffered = false});
+    btnFiltr->setList(*m_reports, nullptr);
+    t.inputs->addLayout(btnFiltr->row());
     t.inputs->addStretch();
     gridReDobaSmen =
         workloadgrid::make(t.page, u"gridReDobaSmen"_s,
@@ -83,9 +103,23 @@ TfrmGrafyReDoby::TfrmGrafyReDoby(core::AppContext &context, QWidget *owner)
     cbMesic->setCurrentText(settings().value(u"cbMesic"_s, QString()).toString());
 }
 
+TfrmGrafyReDoby::~TfrmGrafyReDoby() = default;
+
 bool TfrmGrafyReDoby::fill()
 {
     charts::ReportSelection selection;
+    if (btnFiltr->lit() && m_reports->isFiltered()
+        && !m_reports->filterText().trimmed().isEmpty()) {
+        try {
+            const auto compiled = m_reports->filterCompiler()(m_reports->filterText(), *m_reports,
+                                                              m_reports->filterOptions());
+            selection.condition = compiled->sql();
+            selection.values = compiled->values();
+        } catch (const std::exception &error) {
+            context().prompt.error(QString::fromUtf8(error.what()));
+            return false;
+        }
+    }
     const bool both =
         !cbRok->currentText().trimmed().isEmpty() && !cbMesic->currentText().trimmed().isEmpty();
     if (both && context().prompt.confirm(tr("Připojit k filtru zadané období?"))) {

@@ -3,8 +3,17 @@
 #include "statistics/charts/ReactionTime.h"
 #include "statistics/forms/ChartScreen.h"
 
+#include <memory>
+
 class QComboBox;
 class QTableWidget;
+
+namespace core::data {
+class TableDataset;
+}
+namespace ui::forms {
+class FilterButtons;
+}
 
 namespace statistics {
 
@@ -17,9 +26,12 @@ class TfrmGrafyReDoby : public ChartScreen
 
 public:
     TfrmGrafyReDoby(core::AppContext &context, QWidget *owner);
+    ~TfrmGrafyReDoby() override;
 
     QComboBox *cbRok = nullptr;
     QComboBox *cbMesic = nullptr;
+    ui::forms::FilterButtons *btnFiltr = nullptr;
+    core::data::TableDataset &reports() const { return *m_reports; }
     QTableWidget *gridReDobaSmen = nullptr;
     QTableWidget *gridSumReDobaSmen = nullptr;
     const charts::ReactionResult &result() const { return m_result; }
@@ -31,6 +43,7 @@ private:
     bool fill();
     charts::ChartPicture draw() const;
 
+    std::unique_ptr<core::data::TableDataset> m_reports;
     charts::ReactionResult m_result;
 };
 
