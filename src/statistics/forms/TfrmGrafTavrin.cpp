@@ -239,6 +239,8 @@ charts::ChartPicture TfrmGrafTavrin::draw() const
         picture.barSets.push_back(std::move(set));
     }
     picture.stackedSets = true;
+    picture.axisMin = 0;
+    picture.axisMax = 100;
     if (type == 0)
         picture.perPage = 1;
     return picture;
