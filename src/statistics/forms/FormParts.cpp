@@ -12,11 +12,13 @@
 #include "ui/grid/GridColumns.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -101,6 +103,41 @@ void exportRows(core::AppContext &context, core::data::MemDataset &rows, const Q
     core::data::runShowingErrors(&context.prompt, [&] {
         ui::forms::ExportWizard::run(rows, columns, setup, context.prompt, owner);
     });
+}
+
+QComboBox *periodList(QWidget *parent, const QString &name, const QStringList &items)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setEditable(true);
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+    return list;
+}
+
+QColor ownBarColour(int index)
+{
+    static const QList<QColor> colours = {
+        Qt::red,     Qt::green,    Qt::blue, Qt::magenta,
+        Qt::yellow,  Qt::cyan,     Qt::gray, QColor(0xFF, 0x80, 0),
+        Qt::darkRed, Qt::darkGreen};
+    return colours[index % colours.size()];
+}
+
+QStringList numberItems(int from, int to, int width)
+{
+    QStringList items;
+    for (int i = from; i <= to; ++i)
+        items << QString::number(i).rightJustified(width, u'0');
+    return items;
+}
+
+void hidePeriodDates(QDateEdit &from, QDateEdit &to)
+{
+    from.hide();
+    to.hide();
+    for (QLabel *label : from.parentWidget()->findChildren<QLabel *>())
+        label->hide();
 }
 
 QHBoxLayout *machineListButtons(core::AppContext &context, QWidget *parent,

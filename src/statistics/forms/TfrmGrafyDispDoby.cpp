@@ -1,5 +1,6 @@
 #include "statistics/forms/TfrmGrafyDispDoby.h"
 
+#include "statistics/forms/FormParts.h"
 #include "statistics/forms/MtbfChartView.h"
 #include "statistics/forms/WorkloadGrid.h"
 
@@ -29,33 +30,6 @@ QString percentText(const std::optional<double> &value)
     return value ? QLocale().toString(*value, 'f', 2) + u" %"_s : QString();
 }
 
-// The frame's date edits are not this screen's period: its month is.
-void hideDates(ChartTab &t)
-{
-    for (QWidget *edit : {static_cast<QWidget *>(t.from), static_cast<QWidget *>(t.to)})
-        edit->hide();
-    for (QLabel *label : t.from->parentWidget()->findChildren<QLabel *>())
-        label->hide();
-}
-
-QComboBox *periodList(QWidget *parent, const QString &name, const QStringList &items)
-{
-    auto *list = new QComboBox(parent);
-    list->setObjectName(name);
-    list->setEditable(true);
-    list->addItems(items);
-    list->setCurrentIndex(-1);
-    return list;
-}
-
-QStringList months()
-{
-    QStringList list;
-    for (int m = 1; m <= 12; ++m)
-        list << u"%1"_s.arg(m, 2, 10, QChar(u'0'));
-    return list;
-}
-
 } // namespace
 
 TfrmGrafyDispDoby::TfrmGrafyDispDoby(core::AppContext &context, QWidget *owner)
@@ -80,7 +54,7 @@ void TfrmGrafyDispDoby::buildTab(int index)
     t.readsEveryTime = true;
     t.targetUp->setVisible(true);
     t.targetDown->setVisible(false);
-    hideDates(t);
+    hidePeriodDates(*t.from, *t.to);
     Side &s = side[index];
     const QString n = workers ? QString() : u"2"_s;
     auto *period = new QHBoxLayout;
@@ -89,7 +63,7 @@ void TfrmGrafyDispDoby::buildTab(int index)
                          charts::AvailableTimeUse::years(context().clock.now().date()));
     period->addWidget(s.cbRok);
     period->addWidget(new QLabel(tr("měsíc"), t.page));
-    s.cbMesic = periodList(t.page, u"cbMesic"_s + n, months());
+    s.cbMesic = periodList(t.page, u"cbMesic"_s + n, numberItems(1, 12, 2));
     period->addWidget(s.cbMesic);
     t.inputs->addLayout(period);
     if (workers) {
@@ -242,10 +216,6 @@ charts::ChartPicture TfrmGrafyDispDoby::draw(int index) const
     charts::ChartPicture picture;
     picture.title = index == 0 ? tr("Graf využití disponibilní doby za měsíc a pracovníka")
                                : tr("Graf využití disponibilní doby za měsíc a team");
-    static const QList<QColor> colours = {
-        Qt::red,     Qt::green,    Qt::blue, Qt::magenta,
-        Qt::yellow,  Qt::cyan,     Qt::gray, QColor(0xFF, 0x80, 0),
-        Qt::darkRed, Qt::darkGreen};
     for (const charts::UseRow &row : s.table.rows) {
         const std::optional<double> percent = row.percent();
         if (!percent)
@@ -253,7 +223,7 @@ charts::ChartPicture TfrmGrafyDispDoby::draw(int index) const
         picture.labels << row.label();
         picture.bars.push_back(*percent);
         picture.marks << percentText(percent);
-        picture.barColours << colours[picture.barColours.size() % colours.size()];
+        picture.barColours << ownBarColour(int(picture.barColours.size()));
     }
     picture.legend = tab(index).legend->isChecked();
     return picture;

@@ -1,6 +1,7 @@
 #include "statistics/forms/TfrmGrafyReDoby.h"
 
 #include "statistics/charts/AvailableTimeUse.h"
+#include "statistics/forms/FormParts.h"
 #include "statistics/forms/MtbfChartView.h"
 #include "statistics/forms/WorkloadGrid.h"
 
@@ -27,16 +28,6 @@ namespace statistics {
 
 namespace {
 
-QComboBox *periodList(QWidget *parent, const QString &name, const QStringList &items)
-{
-    auto *list = new QComboBox(parent);
-    list->setObjectName(name);
-    list->setEditable(true);
-    list->addItems(items);
-    list->setCurrentIndex(-1);
-    return list;
-}
-
 QString moment(const QDateTime &value)
 {
     return value.isValid() ? QLocale().toString(value, QLocale::ShortFormat) : QString();
@@ -51,20 +42,14 @@ TfrmGrafyReDoby::TfrmGrafyReDoby(core::AppContext &context, QWidget *owner)
     ChartTab &t = addTab(tr("Grafy reakční doby Ostel"), 10, {}, false);
     t.readsEveryTime = true;
     t.legend->setVisible(false);
-    t.from->hide();
-    t.to->hide();
-    for (QLabel *label : t.from->parentWidget()->findChildren<QLabel *>())
-        label->hide();
+    hidePeriodDates(*t.from, *t.to);
     auto *period = new QHBoxLayout;
     period->addWidget(new QLabel(tr("rok"), t.page));
     cbRok =
         periodList(t.page, u"cbRok"_s, charts::AvailableTimeUse::years(context.clock.now().date()));
     period->addWidget(cbRok);
     period->addWidget(new QLabel(tr("měsíc"), t.page));
-    QStringList months;
-    for (int m = 1; m <= 12; ++m)
-        months << u"%1"_s.arg(m, 2, 10, QChar(u'0'));
-    cbMesic = periodList(t.page, u"cbMesic"_s, months);
+    cbMesic = periodList(t.page, u"cbMesic"_s, numberItems(1, 12, 2));
     period->addWidget(cbMesic);
     t.inputs->addLayout(period);
     // The filter builder over the failure reports.
@@ -165,14 +150,12 @@ charts::ChartPicture TfrmGrafyReDoby::draw() const
 {
     charts::ChartPicture picture;
     picture.title = tr("Graf průměrné reakční doby podle teamu");
-    static const QList<QColor> colours = {Qt::red,    Qt::green, Qt::blue, Qt::magenta,
-                                          Qt::yellow, Qt::cyan,  Qt::gray, QColor(0xFF, 0x80, 0)};
     for (const charts::TeamReaction &team : m_result.teams) {
         const double average = team.average().value_or(0);
         picture.labels << team.label();
         picture.bars.push_back(average);
         picture.marks << QLocale().toString(average, 'f', 2);
-        picture.barColours << colours[picture.barColours.size() % colours.size()];
+        picture.barColours << ownBarColour(int(picture.barColours.size()));
     }
     picture.legend = false;
     return picture;
