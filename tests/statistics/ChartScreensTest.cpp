@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ScreenFixture.h"
 
 #include "statistics/forms/MtbfChartView.h"
@@ -263,6 +264,11 @@ TEST_P(ChartScreensTest, PmCmCiHoursFillTheCategoriesOnce)
         EXPECT_EQ(screen->gridGraf->item(0, 4)->text(),
                   QLocale().toString(100.0, 'f', 2) + u" %"_s);
         EXPECT_EQ(screen->gridGraf->item(0, 6)->text(), QLocale().toString(0.0, 'f', 2) + u" %"_s);
+        // "seznam" prints the rows with the period.
+        screen->btnSeznam->click();
+        const QString printed = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(printed.contains(u"1 Novák Jan"_s)) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(u"od : "_s)) << printed.toStdString();
         // The pie of the department.
         screen->rgGraf->button(2)->click();
         ASSERT_EQ(screen->slices().size(), 1u);

@@ -234,6 +234,11 @@ void MtbfChartView::rebuild()
             : new QBarSeries(c);
         if (m_picture.setWidth > 0)
             series->setBarWidth(m_picture.setWidth);
+        if (m_picture.setValuesShown) {
+            series->setLabelsVisible(true);
+            series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+            series->setLabelsPrecision(6);
+        }
         for (const charts::ChartBarSet &source : m_picture.barSets) {
             auto *set = new QBarSet(source.title, series);
             for (int i = first; i < end && i < int(source.values.size()); ++i)

@@ -7,15 +7,25 @@
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/MemDataset.h"
 #include "core/db/DbError.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
+#include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/ListLayout.h"
+#include "reporting/engine/Report.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/PrintSequence.h"
+#include "reporting/reports/TfrmTisky.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -64,6 +74,55 @@ QString share(double value)
     return QLocale().toString(value, 'f', 2) + u" %"_s;
 }
 
+const QString listKey = u"rGrafTavrin"_s;
+const QString periodMemo = u"memObdobi"_s;
+
+// The list of "seznam": the grid's columns, the period under the title.
+reporting::Report &listReport(reporting::ReportingServices &prints)
+{
+    reporting::TfrmTisky &form = prints.frmTisky();
+    if (reporting::Report *known = form.reportForKey(listKey);
+        known && known->builtInLayout().detail.exists())
+        return *known;
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    const auto heading = [](const char *text) {
+        return QCoreApplication::translate("statistics::TfrmGrafTavrin", text);
+    };
+    const std::vector<reporting::ListColumn> columns{
+        {u"OsobniCislo"_s, heading("Osobní č."), 14, {}, right},
+        {u"Jmeno"_s, heading("Jméno"), 34},
+        {u"Profese"_s, heading("Profese"), 26},
+        {u"TypOpr10"_s, u"PM"_s, 13, {}, right},
+        {u"TypOpr20"_s, u"CM"_s, 13, {}, right},
+        {u"TypOpr30"_s, u"CI"_s, 13, {}, right},
+        {u"ProcTypOpr10"_s, u"% PM"_s, 15, {}, right},
+        {u"ProcTypOpr20"_s, u"% CM"_s, 15, {}, right},
+        {u"ProcTypOpr30"_s, u"% CI"_s, 15, {}, right},
+        {u"TypOpr1"_s, u"TypOpr1"_s, 14},
+        {u"Hodiny"_s, heading("Hodiny"), 14, {}, right},
+        {u"ProcTypOpr1"_s, u"%"_s, 15, {}, right}};
+    reporting::ListLayout::Options options;
+    options.orientation = QPageLayout::Landscape;
+    reporting::ReportLayout layout =
+        reporting::ListLayout::build(listKey, heading("Maintenance department"), columns, options);
+    reporting::ReportElement memo;
+    memo.kind = reporting::ElementKind::Memo;
+    memo.name = periodMemo;
+    memo.rect = QRectF(0, layout.title.height, layout.page.printableWidth(), 5);
+    memo.alignment = Qt::AlignLeft | Qt::AlignTop;
+    layout.title.elements.push_back(memo);
+    layout.title.height += 7;
+    return form.registerReport(listKey, std::move(layout));
+}
+
+// A figure of the list; zero prints blank.
+QString listNumber(double value, bool percent = false)
+{
+    if (value == 0)
+        return {};
+    return percent ? share(value) : QLocale().toString(value, 'f', 2);
+}
+
 } // namespace
 
 TfrmGrafTavrin::TfrmGrafTavrin(core::AppContext &context, QWidget *owner)
@@ -81,6 +140,13 @@ TfrmGrafTavrin::TfrmGrafTavrin(core::AppContext &context, QWidget *owner)
                                    u"CM"_s, u"% CM"_s, u"CI"_s, u"% CI"_s, u"TypOpr1"_s,
                                    tr("Hodiny"), u"%"_s});
     t.below->addWidget(gridGraf, 1);
+    auto *buttons = new QHBoxLayout;
+    btnSeznam = new QPushButton(tr("seznam"), t.page);
+    btnSeznam->setObjectName(u"btnSeznam"_s);
+    buttons->addWidget(btnSeznam);
+    buttons->addStretch();
+    t.below->addLayout(buttons);
+    connect(btnSeznam, &QPushButton::clicked, this, &TfrmGrafTavrin::printList);
     t.check = [this]() -> QString {
         // Without a period nothing happens, as the dates say nothing yet.
         return tab(0).from->date() > tab(0).to->date() ? tr("Zadejte datum od - do!") : QString();
@@ -244,6 +310,75 @@ charts::ChartPicture TfrmGrafTavrin::draw() const
     if (type == 0)
         picture.perPage = 1;
     return picture;
+}
+
+QString TfrmGrafTavrin::listTitle() const
+{
+    switch (rgGraf->checkedId()) {
+    case 1: return tr("PM, CM, CI – Údržba po odděleních");
+    case 2: return tr("Rozložení času stráveného opravami");
+    default: return tr("Maintenance department");
+    }
+}
+
+void TfrmGrafTavrin::printList()
+{
+    reporting::ReportingServices *prints = reporting::printsOf(context());
+    if (!prints)
+        return;
+    using core::data::FieldType;
+    core::data::MemDataset rows(u"RxMemoryData1"_s);
+    for (const char *field :
+         {"OsobniCislo", "Jmeno", "Profese", "TypOpr10", "TypOpr20", "TypOpr30", "ProcTypOpr10",
+          "ProcTypOpr20", "ProcTypOpr30", "TypOpr1", "Hodiny", "ProcTypOpr1"})
+        rows.declareField(QString::fromLatin1(field), FieldType::String, 70);
+    rows.open();
+    const bool professions = rgGraf->checkedId() == 1;
+    if (rgGraf->checkedId() == 2) {
+        for (const charts::CategorySlice &slice : m_slices) {
+            rows.append();
+            rows[u"TypOpr1"_s] = PmCmCiHours::categoryText(slice.category);
+            rows[u"Hodiny"_s] = listNumber(slice.hours);
+            rows[u"ProcTypOpr1"_s] = listNumber(slice.share, true);
+            rows.post();
+        }
+    } else {
+        for (const charts::CategoryRow &row : m_rows) {
+            rows.append();
+            if (!professions) {
+                rows[u"OsobniCislo"_s] = QString::number(row.worker);
+                rows[u"Jmeno"_s] = row.name;
+            }
+            rows[u"Profese"_s] = professions ? row.profession : row.currentProfession;
+            const char *hours[] = {"TypOpr10", "TypOpr20", "TypOpr30"};
+            const char *shares[] = {"ProcTypOpr10", "ProcTypOpr20", "ProcTypOpr30"};
+            for (HoursCategory category :
+                 {HoursCategory::PM, HoursCategory::CM, HoursCategory::CI}) {
+                const auto i = std::size_t(category);
+                rows[QString::fromLatin1(hours[i])] = listNumber(row.hours[i]);
+                rows[QString::fromLatin1(shares[i])] = listNumber(row.share(category), true);
+            }
+            rows.post();
+        }
+    }
+    rows.first();
+    const QString period = tr("od : ")
+        + QLocale().toString(tab(0).from->date(), QLocale::ShortFormat) + tr(" do : ")
+        + QLocale().toString(tab(0).to->date(), QLocale::ShortFormat);
+    core::data::runShowingErrors(&context().prompt, [&] {
+        reporting::Report &report = listReport(*prints);
+        report.events.beforeElement.insert(
+            periodMemo, [period](reporting::BandPrint &, reporting::ElementPrint &element) {
+                element.text = period;
+            });
+        reporting::DatasetReportData data(rows);
+        report.setData(&data);
+        const auto putBack = qScopeGuard([&report] { report.setData(nullptr); });
+        reporting::PrintJob job;
+        job.report = &report;
+        job.title = listTitle();
+        prints->print(job);
+    });
 }
 
 } // namespace statistics

@@ -23,6 +23,7 @@ public:
 
     QButtonGroup *rgGraf = nullptr; // chart types 1 to 4 as 0 to 3
     QTableWidget *gridGraf = nullptr;
+    QPushButton *btnSeznam = nullptr; // "seznam": the list printed
     const std::vector<charts::CategoryRow> &rows() const { return m_rows; }
     const std::vector<charts::CategorySlice> &slices() const { return m_slices; }
 
@@ -32,6 +33,8 @@ private:
     charts::ChartPicture draw() const;
     void fillGrid();
     QString periodText() const;
+    QString listTitle() const;
+    void printList();
 
     std::vector<charts::CategoryHours> m_hours;
     std::vector<charts::CategoryRow> m_rows;

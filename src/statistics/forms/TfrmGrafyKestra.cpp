@@ -378,6 +378,7 @@ charts::ChartPicture TfrmGrafyKestra::draw(int index)
         picture.barSets.push_back(std::move(set));
     }
     picture.setWidth = s.cbSumGraf->isChecked() ? 1.0 : 0.95;
+    picture.setValuesShown = true;
     picture.legend = t.legend->isChecked();
     return picture;
 }
