@@ -102,6 +102,7 @@ const QSet<QString> &sameInCzech()
         u"Empty PrevodPrij, PrevodVyd"_s,
         u"Export SkladStavUcoAll"_s,
         u"Main"_s, // the first tab of the available-time dialog
+        u"%"_s,    // the share column of the PM/CM/CI charts
         // The chart popup's items of the chart screens, named so in both.
         u"Title Font"_s,
         u"Label Font"_s,
@@ -420,7 +421,10 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 const QSet<QString> &awaitingEnglish()
 {
     // New screens whose texts the English file takes with the next merge.
-    static const QSet<QString> screens;
+    static const QSet<QString> screens = {
+        u"TfrmMain"_s, u"TfrmMainMenu"_s, u"TfrmEvidMenuRights"_s,
+        // The comparison, available-time, reaction-time and PM/CM/CI charts.
+        u"TfrmGrafyKestra"_s, u"TfrmGrafyDispDoby"_s, u"TfrmGrafyReDoby"_s, u"TfrmGrafTavrin"_s};
     return screens;
 }
 
