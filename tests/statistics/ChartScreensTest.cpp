@@ -159,6 +159,18 @@ TEST_P(ChartScreensTest, ComparisonOfMachinesAndTyp3ByPeriod)
         screen->tab(1).recalculate->click();
         ASSERT_EQ(screen->side[1].gridGraf->rowCount(), 1);
         EXPECT_EQ(screen->side[1].gridGraf->item(0, 0)->text(), u"L"_s);
+        screen->side[1].rgSumObdobi->button(0)->click();
+        screen->side[1].rgYvalue->button(1)->click();
+    });
+    // The Typ3 tab keeps its choices; the machines tab starts afresh.
+    openFromMenu(u"GrafyKestra1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<statistics::TfrmGrafyKestra *>(&w);
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(screen->side[1].rgSumObdobi->button(0)->isChecked());
+        EXPECT_TRUE(screen->side[1].rgYvalue->button(1)->isChecked());
+        EXPECT_TRUE(screen->side[0].rgSumObdobi->button(1)->isChecked());
+        EXPECT_TRUE(screen->side[0].rgYvalue->button(0)->isChecked());
+        EXPECT_EQ(screen->tab(0).from->date(), QDate(2023, 1, 31));
     });
 }
 
