@@ -8,6 +8,7 @@
 #include "statistics/forms/TfrmGrafyReDoby.h"
 #include "core/data/TableDataset.h"
 #include "ui/forms/FilterButtons.h"
+#include "core/modules/TDM.h"
 #include "ui/forms/DatasetGrid.h"
 
 #include <QAbstractButton>
@@ -293,6 +294,20 @@ TEST_P(ChartScreensTest, PmCmCiHoursFillTheCategoriesOnce)
     };
     EXPECT_EQ(druh("02"), u"PM"_s);
     EXPECT_EQ(druh("03"), u"CM"_s);
+}
+
+TEST_P(ChartScreensTest, AReadOnlyUserSeesTheCategoriesWithoutAFill)
+{
+    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"02"_s}});
+    core::modules::TDM &dm = module<core::modules::TDM>();
+    // The logged user's row as the login copied it, made read-only.
+    dm.fftUISall.edit();
+    dm.fftUISall[u"ReadOnly"_s] = true;
+    dm.fftUISall.post();
+    ASSERT_TRUE(dm.loggedUserReadOnly());
+    openFromMenu(u"GrafTAVRIN1"_s,
+                 [&](QWidget &w) { ASSERT_TRUE(qobject_cast<statistics::TfrmGrafTavrin *>(&w)); });
+    EXPECT_TRUE(context->connection.scalar(u"SELECT Druh FROM TypOpr1"_s).toString().isEmpty());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ChartScreensTest);
