@@ -242,6 +242,8 @@ TEST_P(ChartScreensTest, ReactionTimePerTeam)
         EXPECT_EQ(teams.item(0, 4)->text(), QLocale().toString(1.0, 'f', 2));
         EXPECT_EQ(screen->tab(0).chart->picture().title,
                   u"Graf průměrné reakční doby podle teamu"_s);
+        EXPECT_TRUE(screen->tab(0).chart->isVisible());
+        EXPECT_FALSE(screen->tab(0).legend->isVisible());
         // The report filter joins the period.
         screen->reports().setFilterText(u"EvidCislo = 'M2'"_s);
         screen->reports().setFiltered(true);

@@ -41,7 +41,6 @@ TfrmGrafyReDoby::TfrmGrafyReDoby(core::AppContext &context, QWidget *owner)
     setWindowTitle(tr("Grafy reakční doby Ostel"));
     ChartTab &t = addTab(tr("Grafy reakční doby Ostel"), 10, {}, false);
     t.readsEveryTime = true;
-    t.legend->setVisible(false);
     hidePeriodDates(*t.from, *t.to);
     auto *period = new QHBoxLayout;
     period->addWidget(new QLabel(tr("rok"), t.page));
@@ -148,6 +147,7 @@ bool TfrmGrafyReDoby::fill()
 
 charts::ChartPicture TfrmGrafyReDoby::draw() const
 {
+    tab(0).legend->hide(); // the screen has no legend
     charts::ChartPicture picture;
     picture.title = tr("Graf průměrné reakční doby podle teamu");
     for (const charts::TeamReaction &team : m_result.teams) {
