@@ -244,6 +244,8 @@ void MtbfChartView::rebuild()
             for (int i = first; i < end && i < int(source.values.size()); ++i)
                 *set << source.values[std::size_t(i)];
             set->setColor(source.colour);
+            set->setLabelColor(Qt::black);
+            set->setLabelFont(m_labelFont);
             series->append(set);
         }
         connect(series, &QAbstractBarSeries::doubleClicked, this,
