@@ -1,6 +1,7 @@
 #include "statistics/charts/AvailableTimeUse.h"
 
 #include "statistics/downtime/PeriodKey.h"
+#include "statistics/planfulfilment/SourceFilter.h"
 
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
@@ -123,16 +124,11 @@ std::vector<WorkRow> AvailableTimeUse::workRows(qint64 worker, const UseMonth &m
         u"WHERE p.OsobniCislo = ? AND p.Datum >= ? AND p.Datum < ? "
         u"ORDER BY p.TypOpr1, p.Hodiny, p.Datum"_s,
         {worker, month.from.startOfDay(), month.to.startOfDay()});
-    while (result->next()) {
-        const QVariant day = result->value(3);
+    while (result->next())
         rows.push_back({result->value(0).toString(), result->value(1).toString(),
-                        result->value(2).toDouble(),
-                        day.typeId() == QMetaType::QString
-                            ? QDateTime::fromString(day.toString(), Qt::ISODateWithMs)
-                            : day.toDateTime(),
+                        result->value(2).toDouble(), planfulfilment::dateTimeOf(result->value(3)),
                         result->value(4).toString(), result->value(5).toString(),
                         result->value(6).toLongLong()});
-    }
     return rows;
 }
 

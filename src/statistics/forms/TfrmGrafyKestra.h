@@ -4,7 +4,6 @@
 #include "statistics/forms/ChartScreen.h"
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QButtonGroup;
