@@ -136,6 +136,18 @@ TEST_P(ChartScreensTest, ComparisonOfMachinesAndTyp3ByPeriod)
         EXPECT_TRUE(t.chart->picture().title.startsWith(u"Porovnání strojů - Trvání"_s));
         EXPECT_DOUBLE_EQ(t.chart->picture().barSets[2].values[0], 1.0);
 
+        // Without a selection the machine filter decides.
+        core::data::Dataset &list = screen->gridStrojeAll->dataset();
+        list.setFilterText(u"EvidCislo = 'M2'"_s);
+        list.setFiltered(true);
+        Q_EMIT screen->btnFiltr->filterChosen(true); // as the filter dialog's OK
+        t.recalculate->click();
+        ASSERT_EQ(grid.rowCount(), 1);
+        EXPECT_EQ(grid.item(0, 0)->text(), u"M2"_s);
+        EXPECT_TRUE(t.chart->picture().title.contains(u"\nfiltr stroje: EvidCislo = 'M2'\n"_s))
+            << t.chart->picture().title.toStdString();
+        list.setFiltered(false);
+        Q_EMIT screen->btnFiltr->filterChosen(false);
         // "Vše" sums the chosen machines.
         machines.cbSumGraf->click();
         screen->gridStrojeAll->selectionModel()->select(screen->gridStrojeAll->model()->index(0, 0),
@@ -145,7 +157,7 @@ TEST_P(ChartScreensTest, ComparisonOfMachinesAndTyp3ByPeriod)
                                                         QItemSelectionModel::Select
                                                             | QItemSelectionModel::Rows);
         t.recalculate->click();
-        EXPECT_EQ(screen->reads(), 2);
+        EXPECT_EQ(screen->reads(), 3);
         ASSERT_EQ(grid.rowCount(), 1);
         EXPECT_EQ(grid.item(0, 0)->text(), u"Vše"_s);
         EXPECT_EQ(grid.item(0, 39)->text(), u"3"_s);
