@@ -150,12 +150,11 @@ TEST_P(ChartScreensTest, ComparisonOfMachinesAndTyp3ByPeriod)
         Q_EMIT screen->btnFiltr->filterChosen(false);
         // "Vše" sums the chosen machines.
         machines.cbSumGraf->click();
-        screen->gridStrojeAll->selectionModel()->select(screen->gridStrojeAll->model()->index(0, 0),
-                                                        QItemSelectionModel::Select
-                                                            | QItemSelectionModel::Rows);
-        screen->gridStrojeAll->selectionModel()->select(screen->gridStrojeAll->model()->index(1, 0),
-                                                        QItemSelectionModel::Select
-                                                            | QItemSelectionModel::Rows);
+        for (int row : {0, 1}) { // ticked one by one
+            screen->gridStrojeAll->selectRow(row);
+            screen->gridStrojeAll->ToggleRowSelection();
+        }
+        EXPECT_EQ(machines.counter->text(), u" Stroje [2]"_s);
         t.recalculate->click();
         EXPECT_EQ(screen->reads(), 3);
         ASSERT_EQ(grid.rowCount(), 1);

@@ -19,7 +19,6 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -88,8 +87,6 @@ TfrmGrafyKestra::TfrmGrafyKestra(core::AppContext &context, QWidget *owner)
     }
     tab(1).from->setDate(tab(0).from->date());
     tab(1).to->setDate(tab(0).to->date());
-    // The grid marks its current row when it opens: nothing is picked yet.
-    gridStrojeAll->clearSelection();
     markChanged();
 }
 
@@ -137,7 +134,7 @@ void TfrmGrafyKestra::buildTab(int index)
             return;
         markChanged();
         if (index == 0)
-            gridStrojeAll->clearSelection();
+            gridStrojeAll->UnSelectAllClick();
         else
             gridTyp3all->clearSelection();
     });
@@ -162,8 +159,7 @@ QWidget *TfrmGrafyKestra::machinePicker(QWidget *page)
                                {u"Nazev"_s, QT_TR_NOOP("Název"), 20},
                                {u"JineEvidCislo"_s, QT_TR_NOOP("Jiné Evid.č."), 10}},
                               "statistics::TfrmGrafyKestra");
-    gridStrojeAll->setSelectionMode(QAbstractItemView::MultiSelection);
-    gridStrojeAll->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gridStrojeAll->setTickable(true);
     layout->addWidget(gridStrojeAll, 1);
     btnFiltr = new ui::forms::FilterButtons(context(), box,
                                             {.lamp = u"btnFiltr"_s,
@@ -177,10 +173,10 @@ QWidget *TfrmGrafyKestra::machinePicker(QWidget *page)
     layout->addLayout(btnFiltr->row());
     layout->addLayout(machineListButtons(context(), box, *gridStrojeAll, {}));
     connect(btnFiltr, &ui::forms::FilterButtons::filterChosen, this, [this] {
-        gridStrojeAll->clearSelection();
+        gridStrojeAll->UnSelectAllClick();
         markChanged();
     });
-    connect(gridStrojeAll->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    connect(gridStrojeAll, &ui::forms::TSMDBGrid::changeSelection, this, [this] {
         side[0].counter->setText(tr(" Stroje [%1]").arg(picked(0).size()));
         markChanged();
     });
@@ -224,9 +220,7 @@ QStringList TfrmGrafyKestra::picked(int index) const
 {
     QStringList keys;
     if (index == 0) {
-        const int field = m_machines->field(u"EvidCislo"_s).index();
-        for (const QModelIndex &row : gridStrojeAll->selectionModel()->selectedRows())
-            keys << m_machines->valueAt(row.row(), field).toString();
+        keys = gridStrojeAll->tickedValues(u"EvidCislo"_s);
     } else {
         for (QListWidgetItem *item : gridTyp3all->selectedItems())
             keys << item->data(Qt::UserRole).toString();
