@@ -2,13 +2,15 @@
 // records of 1,000 machines in one year, summed by month, through the
 // program's rule (the grouped read by machine and day, bucketed by period in
 // memory), beside its floor in the same run: the bare grouped query read row
-// by row.
+// by row. The comparison of the machines over the twelve months of the same
+// records ("Grafy Kestra") beside its own grouped query.
 #include "BenchMain.h"
 #include "ProgramDatabase.h"
 
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/db/Transaction.h"
+#include "statistics/charts/PeriodComparison.h"
 #include "statistics/downtime/MachineTrend.h"
 
 #include <QTemporaryDir>
@@ -41,8 +43,10 @@ struct BenchDatabase
         connection.exec(
             u"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
             u"INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, DruhUdrzby, ProfPC, Datum, "
-            u"Prostoj) SELECT printf('M%05d', i % ?), 'Stroj', 'O', i, "
+            u"Prostoj, IntNaklady, MatNaklady, Trvani) SELECT printf('M%05d', i % ?), 'Stroj', "
+            u"'O', i, "
             u"strftime('%Y-%m-%dT00:00:00.000', '2024-01-01', '+' || (i / ? % 366) || ' days'), "
+            u"(i % 7) * 0.5, (i % 13) * 10000, CASE WHEN i % 5 = 0 THEN NULL ELSE 20000 END, "
             u"(i % 7) * 0.5 FROM n"_s,
             {recordCount, machineCount, machineCount});
         seed.commit();
@@ -89,8 +93,44 @@ void BM_MachineTrend_GroupedReadFloor(benchmark::State &state)
     state.counters["rows"] = double(rows);
 }
 
+void BM_Comparison_Recalculation(benchmark::State &state)
+{
+    BenchDatabase &db = database();
+    std::size_t rows = 0;
+    for (auto _ : state)
+        rows =
+            statistics::charts::PeriodComparison(db.connection).read({}, first, last, true)->size();
+    state.counters["rows"] = double(rows);
+}
+
+// Floor: the comparison's grouped query, its rows only read.
+void BM_Comparison_GroupedReadFloor(benchmark::State &state)
+{
+    BenchDatabase &db = database();
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        auto read = db.connection.select(
+            u"SELECT EvidCisloStroje, Datum, SUM(COALESCE(IntNaklady, 0) + COALESCE(ExtNaklady, "
+            u"0) + COALESCE(MatNaklady, 0) + COALESCE(ProstojNaklady, 0)), "
+            u"SUM(COALESCE(Trvani, 0)), COUNT(*) FROM Udrzby WHERE Datum >= ? AND Datum < ? "
+            u"GROUP BY EvidCisloStroje, Datum"_s,
+            {first.startOfDay(), last.addDays(1).startOfDay()});
+        rows = 0;
+        double sum = 0;
+        while (read->next()) {
+            sum += read->value(2).toDouble() + read->value(3).toDouble();
+            benchmark::DoNotOptimize(read->value(4));
+            ++rows;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["rows"] = double(rows);
+}
+
 BENCHMARK(BM_MachineTrend_Recalculation)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MachineTrend_GroupedReadFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Comparison_Recalculation)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Comparison_GroupedReadFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

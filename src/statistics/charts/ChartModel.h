@@ -43,6 +43,9 @@ struct ChartPicture
     QStringList marks;                // the bars' value marks
     QList<QColor> barColours;         // per bar; missing or invalid: the chart's colour
     std::vector<ChartBarSet> barSets; // bars of several series side by side
+    bool stackedSets = false;         // the series' bars stacked to 100 % instead
+    double setWidth = 0;              // the width of a point's bars, 0 to 1; 0: the chart's
+    bool setValuesShown = false;      // each of those bars shows its value above it
     std::vector<ChartLine> lines;
     QString rightTitle;
     TargetLine target;

@@ -5,16 +5,22 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/MemDataset.h"
 #include "statistics/mtbf/MtbfByMachine.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ExportWizard.h"
+#include "ui/forms/GridFindDialog.h"
 #include "ui/grid/GridColumns.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -97,6 +103,63 @@ void exportRows(core::AppContext &context, core::data::MemDataset &rows, const Q
     core::data::runShowingErrors(&context.prompt, [&] {
         ui::forms::ExportWizard::run(rows, columns, setup, context.prompt, owner);
     });
+}
+
+QComboBox *periodList(QWidget *parent, const QString &name, const QStringList &items)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setEditable(true);
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+    return list;
+}
+
+QColor ownBarColour(int index)
+{
+    static const QList<QColor> colours = {
+        Qt::red,     Qt::green,    Qt::blue, Qt::magenta,
+        Qt::yellow,  Qt::cyan,     Qt::gray, QColor(0xFF, 0x80, 0),
+        Qt::darkRed, Qt::darkGreen};
+    return colours[index % colours.size()];
+}
+
+QStringList numberItems(int from, int to, int width)
+{
+    QStringList items;
+    for (int i = from; i <= to; ++i)
+        items << QString::number(i).rightJustified(width, u'0');
+    return items;
+}
+
+void hidePeriodDates(QDateEdit &from, QDateEdit &to)
+{
+    from.hide();
+    to.hide();
+    for (QLabel *label : from.parentWidget()->findChildren<QLabel *>())
+        label->hide();
+}
+
+QHBoxLayout *machineListButtons(core::AppContext &context, QWidget *parent,
+                                ui::forms::DatasetGrid &grid, const QString &suffix)
+{
+    auto *row = new QHBoxLayout;
+    auto *navigator = new ui::forms::DatasetNavigator(grid.dataset(), context.prompt, parent);
+    navigator->setObjectName(u"DBNavigatorStroje"_s + suffix);
+    using Button = ui::forms::DatasetNavigator::Button;
+    navigator->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last});
+    row->addWidget(navigator);
+    // The text the downtime charts gave it first.
+    auto *find =
+        new QPushButton(QCoreApplication::translate("statistics::TfrmGrafyOstel", "Najít"), parent);
+    find->setObjectName(u"btnNajitStroj"_s + suffix);
+    QObject::connect(find, &QPushButton::clicked, parent, [&context, &grid, parent] {
+        ui::forms::GridFindDialog::run(grid, context.prompt, parent->window(),
+                                       ui::kit::GridFind::Match::Start);
+    });
+    row->addWidget(find);
+    row->addStretch();
+    return row;
 }
 
 } // namespace statistics

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QColor>
 #include <QSet>
 #include <QStringList>
 
 #include <optional>
 
 class QButtonGroup;
+class QComboBox;
 class QDateEdit;
+class QHBoxLayout;
 class QListWidget;
 class QTableWidget;
 class QVBoxLayout;
@@ -17,6 +20,9 @@ struct AppContext;
 }
 namespace core::data {
 class MemDataset;
+}
+namespace ui::forms {
+class DatasetGrid;
 }
 
 namespace statistics {
@@ -39,6 +45,20 @@ void fillMachineChecklist(core::AppContext &context, QListWidget &list,
                           const std::optional<QSet<QString>> &only = std::nullopt);
 // The registration numbers of the ticked machines, in list order.
 QStringList checkedMachines(const QListWidget &list);
+// An editable list of a year or a month of a chart's period, nothing chosen.
+QComboBox *periodList(QWidget *parent, const QString &name, const QStringList &items);
+// The colour of the bar at index where each bar has its own.
+QColor ownBarColour(int index);
+// The numbers from to to, padded with zeros to width.
+QStringList numberItems(int from, int to, int width = 1);
+// Hides a chart tab's date edits with their labels where a month is the
+// period.
+void hidePeriodDates(QDateEdit &from, QDateEdit &to);
+// The record navigator (first, previous, next, last) and "Najít" of a
+// machine list; the find matches from the start of a value, case-insensitive,
+// and asks again from the row found. Object names end with suffix.
+QHBoxLayout *machineListButtons(core::AppContext &context, QWidget *parent,
+                                ui::forms::DatasetGrid &grid, const QString &suffix);
 // "export": the export wizard over the rows, its columns titled as the grid
 // shows them, proposing "Export" in the user's home folder and opening the
 // file afterwards.

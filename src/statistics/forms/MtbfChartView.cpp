@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPercentBarSeries>
 #include <QStackedBarSeries>
 #include <QToolButton>
 #include <QValueAxis>
@@ -228,17 +229,28 @@ void MtbfChartView::rebuild()
         series->attachAxis(y);
     }
     if (!m_picture.barSets.empty()) {
-        auto *series = new QBarSeries(c);
+        QAbstractBarSeries *series = m_picture.stackedSets
+            ? static_cast<QAbstractBarSeries *>(new QPercentBarSeries(c))
+            : new QBarSeries(c);
+        if (m_picture.setWidth > 0)
+            series->setBarWidth(m_picture.setWidth);
+        if (m_picture.setValuesShown) {
+            series->setLabelsVisible(true);
+            series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+            series->setLabelsPrecision(6);
+        }
         for (const charts::ChartBarSet &source : m_picture.barSets) {
             auto *set = new QBarSet(source.title, series);
             for (int i = first; i < end && i < int(source.values.size()); ++i)
                 *set << source.values[std::size_t(i)];
             set->setColor(source.colour);
+            set->setLabelColor(Qt::black);
+            set->setLabelFont(m_labelFont);
             series->append(set);
         }
-        connect(series, &QBarSeries::doubleClicked, this,
+        connect(series, &QAbstractBarSeries::doubleClicked, this,
                 [this, first](int index) { Q_EMIT pointDoubleClicked(first + index); });
-        connect(series, &QBarSeries::clicked, this,
+        connect(series, &QAbstractBarSeries::clicked, this,
                 [this, first](int index) { Q_EMIT pointClicked(first + index); });
         c->addSeries(series);
         series->attachAxis(x);

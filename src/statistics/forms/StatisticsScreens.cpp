@@ -11,6 +11,10 @@
 #include "statistics/forms/TfrmGrafPomerOprav.h"
 #include "statistics/forms/TfrmGrafPrac.h"
 #include "statistics/forms/TfrmGrafSeriz.h"
+#include "statistics/forms/TfrmGrafTavrin.h"
+#include "statistics/forms/TfrmGrafyDispDoby.h"
+#include "statistics/forms/TfrmGrafyKestra.h"
+#include "statistics/forms/TfrmGrafyReDoby.h"
 #include "statistics/forms/TfrmGrafyOstel.h"
 #include "statistics/forms/TfrmGrafyPlneniPlanu.h"
 #include "statistics/forms/TfrmMTBF.h"
@@ -186,6 +190,23 @@ void registerStatisticsScreens(shell::Shell &shell, core::AppContext &context)
          },
          {},
          [&context](const core::ScreenCall &) { return TfrmGrafSeriz::mayOpen(context); }});
+    // The comparison, available-time, reaction-time and PM/CM/CI charts.
+    const auto chart = [&shell, &context](const QString &name, const QString &item,
+                                          std::function<QWidget *(QWidget *)> make) {
+        shell.screens.add({name,
+                           core::ScreenKind::Dialog,
+                           item,
+                           [make](const core::ScreenCall &call) { return make(call.owner); },
+                           {}});
+    };
+    chart(u"TfrmGrafyKestra"_s, u"GrafyKestra1"_s,
+          [&context](QWidget *owner) { return new TfrmGrafyKestra(context, owner); });
+    chart(u"TfrmGrafyDispDoby"_s, u"Grafyvyuitdisponibilndoby1"_s,
+          [&context](QWidget *owner) { return new TfrmGrafyDispDoby(context, owner); });
+    chart(u"TfrmGrafyReDoby"_s, u"GrafyreakndobyOstel1"_s,
+          [&context](QWidget *owner) { return new TfrmGrafyReDoby(context, owner); });
+    chart(u"TfrmGrafTavrin"_s, u"GrafTAVRIN1"_s,
+          [&context](QWidget *owner) { return new TfrmGrafTavrin(context, owner); });
     shell.screens.add({u"TfrmManazPrehled"_s,
                        core::ScreenKind::EntityRegister,
                        u"ManazerskyPrehled"_s,

@@ -50,24 +50,6 @@ using workload::RatioPeriodKind;
 using workload::RatioRow;
 using workload::RatioView;
 
-QComboBox *periodList(QWidget *parent, const QString &name, const QStringList &items)
-{
-    auto *list = new QComboBox(parent);
-    list->setObjectName(name);
-    list->setEditable(true);
-    list->addItems(items);
-    list->setCurrentIndex(-1);
-    return list;
-}
-
-QStringList numbers(int from, int to, int width = 1)
-{
-    QStringList items;
-    for (int i = from; i <= to; ++i)
-        items << QString::number(i).rightJustified(width, u'0');
-    return items;
-}
-
 const char *const gridTitles[] = {
     QT_TRANSLATE_NOOP("statistics::TfrmGrafPomerOprav", "Evid.č."),
     QT_TRANSLATE_NOOP("statistics::TfrmGrafPomerOprav", "Název"),
@@ -307,21 +289,21 @@ void TfrmGrafPomerOprav::buildPeriods(QVBoxLayout *into)
         grid->addWidget(button, k, 0);
     }
     Obdobi->button(0)->setChecked(true);
-    const QStringList years = numbers(2006, 2030);
+    const QStringList years = numberItems(2006, 2030);
     for (int p = 0; p < 2; ++p) {
         const QString n = QString::number(p + 1);
         const int column = 1 + p * 3;
         cbRok[p] = periodList(box, u"cbRok"_s + n, years);
         grid->addWidget(cbRok[p], 0, column, 1, 2);
-        cbCtvrtleti[p] = periodList(box, u"cbCtvrtleti"_s + n, numbers(1, 4));
+        cbCtvrtleti[p] = periodList(box, u"cbCtvrtleti"_s + n, numberItems(1, 4));
         cbCtvrtletiRok[p] = periodList(box, u"cbCtvrtletiRok"_s + n, years);
         grid->addWidget(cbCtvrtleti[p], 1, column);
         grid->addWidget(cbCtvrtletiRok[p], 1, column + 1);
-        cbMesic[p] = periodList(box, u"cbMesic"_s + n, numbers(1, 12, 2));
+        cbMesic[p] = periodList(box, u"cbMesic"_s + n, numberItems(1, 12, 2));
         cbMesicRok[p] = periodList(box, u"cbMesicRok"_s + n, years);
         grid->addWidget(cbMesic[p], 2, column);
         grid->addWidget(cbMesicRok[p], 2, column + 1);
-        cbTyden[p] = periodList(box, u"cbTyden"_s + n, numbers(1, 53));
+        cbTyden[p] = periodList(box, u"cbTyden"_s + n, numberItems(1, 53));
         cbTydenRok[p] = periodList(box, u"cbTydenRok"_s + n, years);
         grid->addWidget(cbTyden[p], 3, column);
         grid->addWidget(cbTydenRok[p], 3, column + 1);

@@ -22,7 +22,6 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FilterButtons.h"
-#include "ui/forms/GridFindDialog.h"
 #include "ui/overrides/StoredColour.h"
 
 #include <QButtonGroup>
@@ -196,7 +195,7 @@ QWidget *TfrmGrafyOstel::machinePicker(QWidget *page, ui::forms::DatasetGrid *&g
     if (filter->storedButton())
         filter->storedButton()->setToolTip(tr("Otevřít předdefinované filtry"));
     layout->addLayout(filter->row());
-    layout->addLayout(machineButtons(box, *grid, name.mid(13)));
+    layout->addLayout(machineListButtons(context(), box, *grid, name.mid(13)));
     ui::forms::DatasetGrid *picked = grid;
     connect(filter, &ui::forms::FilterButtons::filterChosen, this, [this, picked] {
         picked->clearSelection();
@@ -279,7 +278,7 @@ void TfrmGrafyOstel::buildRepairTypes()
         {{u"EvidCislo"_s, QT_TR_NOOP("Evid.č."), 10}, {u"Nazev"_s, QT_TR_NOOP("Název"), 20}},
         "statistics::TfrmGrafyOstel");
     t.inputs->addWidget(SMDBGrid2, 1);
-    t.inputs->addLayout(machineButtons(t.page, *SMDBGrid2, u"1"_s));
+    t.inputs->addLayout(machineListButtons(context(), t.page, *SMDBGrid2, u"1"_s));
     gridTypOpr = readOnlyGrid(t.page, u"gridTypOpr1"_s);
     t.below->addWidget(gridTypOpr);
     t.fill = [this](const downtime::FillProgress &) {
@@ -622,26 +621,6 @@ void TfrmGrafyOstel::buildMachineTrend()
     };
     t.fill = [this](const downtime::FillProgress &progress) { return fillMachineTrend(progress); };
     t.draw = [this] { return drawMachineTrend(); };
-}
-
-QHBoxLayout *TfrmGrafyOstel::machineButtons(QWidget *parent, ui::forms::DatasetGrid &grid,
-                                            const QString &suffix)
-{
-    auto *row = new QHBoxLayout;
-    auto *navigator = new ui::forms::DatasetNavigator(grid.dataset(), context().prompt, parent);
-    navigator->setObjectName(u"DBNavigatorStroje"_s + suffix);
-    using Button = ui::forms::DatasetNavigator::Button;
-    navigator->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last});
-    row->addWidget(navigator);
-    auto *find = new QPushButton(tr("Najít"), parent);
-    find->setObjectName(u"btnNajitStroj"_s + suffix);
-    connect(find, &QPushButton::clicked, this, [this, &grid] {
-        ui::forms::GridFindDialog::run(grid, context().prompt, this,
-                                       ui::kit::GridFind::Match::Start);
-    });
-    row->addWidget(find);
-    row->addStretch();
-    return row;
 }
 
 void TfrmGrafyOstel::fillStopPoints()

@@ -98,10 +98,6 @@ private:
     charts::ChartPicture drawTypeTrend();
     bool fillMachineTrend(const downtime::FillProgress &progress);
     charts::ChartPicture drawMachineTrend();
-    // The machine list's record navigator and "Najít" (from the start of a
-    // value, case-insensitive, asked again from the row found).
-    QHBoxLayout *machineButtons(QWidget *parent, ui::forms::DatasetGrid &grid,
-                                const QString &suffix);
     void fillStopPoints();
     void showCurrentPoint();
     void trendGrid(QTableWidget &grid, const downtime::TrendTable &table, int slots, bool counts);
