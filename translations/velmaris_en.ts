@@ -5626,6 +5626,146 @@ Save a new number formula in the series.</translation>
         <source>Archivace / Archiv</source>
         <translation>Archiving / Archive</translation>
     </message>
+    <message>
+        <source>Kontrola konzistence </source>
+        <translation>Consistency check </translation>
+    </message>
+    <message>
+        <source>kontrola existence MatCis pro všechny položky SkladStav</source>
+        <translation>check that MatCis exists for all SkladStav items</translation>
+    </message>
+    <message>
+        <source>sumace stavu z SkladStav do MatCis</source>
+        <translation>sum of stock from SkladStav into MatCis</translation>
+    </message>
+    <message>
+        <source>Naplnit datum posl.obj. a popt. do čís.materiálu</source>
+        <translation>Fill last order and enquiry dates into the material catalogue</translation>
+    </message>
+    <message>
+        <source>Grafy Kestra</source>
+        <translation>Kestra charts</translation>
+    </message>
+    <message>
+        <source>Grafy reakční doby Ostel</source>
+        <translation>Ostel reaction time charts</translation>
+    </message>
+    <message>
+        <source>Grafy TAVRIN</source>
+        <translation>TAVRIN charts</translation>
+    </message>
+    <message>
+        <source>Kontrola konzistence skladových dokladů</source>
+        <translation>Consistency check of stock documents</translation>
+    </message>
+    <message>
+        <source>Vynulování množství materiálu a ceny v MATCIS</source>
+        <translation>Zeroing of material quantity and price in MATCIS</translation>
+    </message>
+    <message>
+        <source>Položka </source>
+        <translation>Item </translation>
+    </message>
+    <message>
+        <source> na místním skladu </source>
+        <translation> in local store </translation>
+    </message>
+    <message>
+        <source> se stavem </source>
+        <translation> with stock </translation>
+    </message>
+    <message>
+        <source> na umístění </source>
+        <translation> at location </translation>
+    </message>
+    <message>
+        <source> nemá větu v hlavním číselníku. Doplňte!</source>
+        <translation> has no record in the main catalogue. Add it!</translation>
+    </message>
+    <message>
+        <source>U položky </source>
+        <translation>For item </translation>
+    </message>
+    <message>
+        <source> změněno množství z : </source>
+        <translation> quantity changed from : </translation>
+    </message>
+    <message>
+        <source> na 0 z důvodu nenalezení položky v místních skladech</source>
+        <translation> to 0 because the item was not found in the local stores</translation>
+    </message>
+    <message>
+        <source> na : </source>
+        <translation> to : </translation>
+    </message>
+    <message>
+        <source> dle stavu v SkladStav</source>
+        <translation> according to the stock in SkladStav</translation>
+    </message>
+    <message>
+        <source> změna ceny z 0  na : </source>
+        <translation> price changed from 0  to : </translation>
+    </message>
+    <message>
+        <source> změna údajů o příjmu a výdeji</source>
+        <translation> receipt and issue data changed</translation>
+    </message>
+    <message>
+        <source>Záznam o vrácení se nepodařilo zapsat do souboru </source>
+        <translation>The undo record could not be written to the file </translation>
+    </message>
+    <message>
+        <source> dle SklDokR</source>
+        <translation> according to SklDokR</translation>
+    </message>
+    <message>
+        <source> změna Prijem z : </source>
+        <translation> change of Prijem from : </translation>
+    </message>
+    <message>
+        <source> změna PrijemKc z : </source>
+        <translation> change of PrijemKc from : </translation>
+    </message>
+    <message>
+        <source> změna Vydej z : </source>
+        <translation> change of Vydej from : </translation>
+    </message>
+    <message>
+        <source> změna VydejKc z : </source>
+        <translation> change of VydejKc from : </translation>
+    </message>
+    <message>
+        <source> změna PrevodV z : </source>
+        <translation> change of PrevodV from : </translation>
+    </message>
+    <message>
+        <source> změna PrevodP z : </source>
+        <translation> change of PrevodP from : </translation>
+    </message>
+    <message>
+        <source> změna Cena z : </source>
+        <translation> change of Cena from : </translation>
+    </message>
+    <message>
+        <source>Vymazán nedofixovaný doklad č.</source>
+        <translation>Deleted unfinished document no.</translation>
+    </message>
+    <message>
+        <source>V pořádku.</source>
+        <translation>OK.</translation>
+    </message>
+    <message>
+        <source>Před provedením doporučujeme zazálohovat aktuální data.</source>
+        <translation>We recommend backing up the current data before running it.</translation>
+    </message>
+    <message>
+        <source>Hotovo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Nevratná akce! Chcete opravdu provést?</source>
+        <translation>Irreversible action! Do you really want to do it?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain|Storno</name>
@@ -7418,6 +7558,132 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Import Solvane</source>
         <translation>Import Solvane</translation>
+    </message>
+</context>
+<context>
+    <name>admin::service::TfrmJournal</name>
+    <message>
+        <source>Číslo</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Změna</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Řádek</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Kód uživatele</source>
+        <translation>User code</translation>
+    </message>
+    <message>
+        <source>Kdo</source>
+        <translation>Who</translation>
+    </message>
+    <message>
+        <source>Kdy</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Evid. číslo</source>
+        <translation>Machine No.</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Fotografie</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Ulice</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Mobil</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Zkratka</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Smlouva</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>Sleva</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Účet</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Žurnál změn</source>
+        <translation>Change journal</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Opravdu smazat %1 záznamů žurnálu?</source>
+        <translation>Do you really want to delete %1 journal records?</translation>
+    </message>
+    <message>
+        <source>Stroje</source>
+        <translation>Machines</translation>
+    </message>
+    <message>
+        <source>Číselník materiálu</source>
+        <translation>Material catalogue</translation>
+    </message>
+    <message>
+        <source>Partneři</source>
+        <translation>Partners</translation>
+    </message>
+    <message>
+        <source>SklDokR</source>
+        <translation>SklDokR</translation>
+    </message>
+</context>
+<context>
+    <name>admin::service::TfrmSQLskript</name>
+    <message>
+        <source>Editor tabulek smí otevřít jen správce.</source>
+        <translation>Only an administrator may open the table editor.</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
     </message>
 </context>
 <context>
@@ -38450,11 +38716,11 @@ Machine: </translation>
     <name>purchasing::TfrmJouPartneri</name>
     <message>
         <source>Žurnál změn</source>
-        <translation>Change journal</translation>
+        <translation type="vanished">Change journal</translation>
     </message>
     <message>
         <source>Zavřít</source>
-        <translation>Close</translation>
+        <translation type="vanished">Close</translation>
     </message>
 </context>
 <context>
@@ -44635,6 +44901,307 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>statistics::TfrmGrafTavrin</name>
+    <message>
+        <source>Grafy Tavrin</source>
+        <translation>Tavrin charts</translation>
+    </message>
+    <message>
+        <source>Graf</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>Hodiny</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>seznam</source>
+        <translation>list</translation>
+    </message>
+    <message>
+        <source>Zadejte datum od - do!</source>
+        <translation>Enter the date from - to!</translation>
+    </message>
+    <message>
+        <source>Rozložení času stráveného opravami (</source>
+        <translation>Distribution of time spent on repairs (</translation>
+    </message>
+    <message>
+        <source>TypOpr1 %1: Druh = %2</source>
+        <translation>TypOpr1 %1: category = %2</translation>
+    </message>
+    <message>
+        <source>Preventivní údržba (PM), Reaktivní údržba (CM), Kontinuální zlepšování (CI)</source>
+        <translation>Preventive maintenance (PM), Corrective maintenance (CM), Continuous improvement (CI)</translation>
+    </message>
+    <message>
+        <source>Maintenance department (</source>
+        <translation>Maintenance department (</translation>
+    </message>
+    <message>
+        <source>PM, CM, CI – Údržba po odděleních (</source>
+        <translation>PM, CM, CI – Maintenance by department (</translation>
+    </message>
+    <message>
+        <source>PM, CM, CI – Údržba po odděleních</source>
+        <translation>PM, CM, CI – Maintenance by department</translation>
+    </message>
+    <message>
+        <source>Rozložení času stráveného opravami</source>
+        <translation>Distribution of time spent on repairs</translation>
+    </message>
+    <message>
+        <source>Maintenance department</source>
+        <translation>Maintenance department</translation>
+    </message>
+    <message>
+        <source>od : </source>
+        <translation>from : </translation>
+    </message>
+    <message>
+        <source> do : </source>
+        <translation> to : </translation>
+    </message>
+</context>
+<context>
+    <name>statistics::TfrmGrafyDispDoby</name>
+    <message>
+        <source>Zadejte období</source>
+        <translation>Enter the period</translation>
+    </message>
+    <message>
+        <source>Zadejte rok a měsíc (1 až 12) číslem!</source>
+        <translation>Enter the year and the month (1 to 12) as numbers!</translation>
+    </message>
+    <message>
+        <source>Grafy využití disponibilní doby</source>
+        <translation>Available time use charts</translation>
+    </message>
+    <message>
+        <source>za měsíc a pracovníka</source>
+        <translation>per month and worker</translation>
+    </message>
+    <message>
+        <source>za měsíc a team</source>
+        <translation>per month and team</translation>
+    </message>
+    <message>
+        <source>rok</source>
+        <translation>year</translation>
+    </message>
+    <message>
+        <source>měsíc</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>koláčový graf sum TypOpr1</source>
+        <translation>pie chart of TypOpr1 sums</translation>
+    </message>
+    <message>
+        <source>procento</source>
+        <translation>percentage</translation>
+    </message>
+    <message>
+        <source>Osobní.č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Pracovník</source>
+        <translation>Worker</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Disponibilní čas</source>
+        <translation>Available time</translation>
+    </message>
+    <message>
+        <source>Odpracovaný čas</source>
+        <translation>Worked time</translation>
+    </message>
+    <message>
+        <source>% využití disp.doby</source>
+        <translation>% of available time used</translation>
+    </message>
+    <message>
+        <source>Název TypOpr1</source>
+        <translation>TypOpr1 name</translation>
+    </message>
+    <message>
+        <source>Hodiny</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Vynecháno (konec před začátkem): </source>
+        <translation>Left out (end before start): </translation>
+    </message>
+    <message>
+        <source>Graf využití disponibilní doby za měsíc a pracovníka</source>
+        <translation>Use of available time per month and worker</translation>
+    </message>
+    <message>
+        <source>Graf využití disponibilní doby za měsíc a team</source>
+        <translation>Use of available time per month and team</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::TfrmGrafyKestra</name>
+    <message>
+        <source>Zadejte datum od - do!</source>
+        <translation>Enter the date from - to!</translation>
+    </message>
+    <message>
+        <source>Vyberte Typ3!</source>
+        <translation>Select Typ3!</translation>
+    </message>
+    <message>
+        <source>Vyberte max 12 měsíců!</source>
+        <translation>Select at most 12 months!</translation>
+    </message>
+    <message>
+        <source>Vyberte max 12 roků!</source>
+        <translation>Select at most 12 years!</translation>
+    </message>
+    <message>
+        <source>Grafy Kestra</source>
+        <translation>Kestra charts</translation>
+    </message>
+    <message>
+        <source>Graf (porovnání - Stroje)</source>
+        <translation>Chart (comparison - Machines)</translation>
+    </message>
+    <message>
+        <source>Graf (porovnání - Typ3)</source>
+        <translation>Chart (comparison - Typ3)</translation>
+    </message>
+    <message>
+        <source>sumarizační období</source>
+        <translation>summary period</translation>
+    </message>
+    <message>
+        <source>Měsíc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Rok</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Náklady</source>
+        <translation>Costs</translation>
+    </message>
+    <message>
+        <source>Trvání</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Počet údržeb</source>
+        <translation>Number of maintenances</translation>
+    </message>
+    <message>
+        <source>sumarizační graf</source>
+        <translation>summary chart</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Jiné Evid.č.</source>
+        <translation>Other reg. no.</translation>
+    </message>
+    <message>
+        <source> Stroje [0]</source>
+        <translation> Machines [0]</translation>
+    </message>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <source> Stroje [%1]</source>
+        <translation> Machines [%1]</translation>
+    </message>
+    <message>
+        <source> Typ3 [0]</source>
+        <translation> Typ3 [0]</translation>
+    </message>
+    <message>
+        <source>Označit vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source> Typ3 [%1]</source>
+        <translation> Typ3 [%1]</translation>
+    </message>
+    <message>
+        <source>filtr stroje: </source>
+        <translation>machine filter: </translation>
+    </message>
+    <message>
+        <source>výběr strojů celkem: Vše</source>
+        <translation>machines selected in total: All</translation>
+    </message>
+    <message>
+        <source>výběr strojů celkem: </source>
+        <translation>machines selected in total: </translation>
+    </message>
+    <message>
+        <source>výběr Typ3 celkem: Vše</source>
+        <translation>Typ3 selected in total: All</translation>
+    </message>
+    <message>
+        <source>výběr Typ3 celkem: </source>
+        <translation>Typ3 selected in total: </translation>
+    </message>
+    <message>
+        <source>Náklady[%1]</source>
+        <translation>Costs[%1]</translation>
+    </message>
+    <message>
+        <source>Trvání[%1]</source>
+        <translation>Duration[%1]</translation>
+    </message>
+    <message>
+        <source>Počet údržeb[%1]</source>
+        <translation>Number of maintenances[%1]</translation>
+    </message>
+    <message>
+        <source>Porovnání strojů - </source>
+        <translation>Machine comparison - </translation>
+    </message>
+    <message>
+        <source>Porovnání Typ3 - </source>
+        <translation>Typ3 comparison - </translation>
+    </message>
+</context>
+<context>
     <name>statistics::TfrmGrafyOstel</name>
     <message>
         <source>Najít</source>
@@ -44898,6 +45465,53 @@ Machine: </translation>
     <message>
         <source>Chcete nastavit filtr prov.údržeb a plánu?</source>
         <translation>Do you want to set a filter of performed maintenance and of the plan?</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::TfrmGrafyReDoby</name>
+    <message>
+        <source>Grafy reakční doby Ostel</source>
+        <translation>Ostel reaction time charts</translation>
+    </message>
+    <message>
+        <source>rok</source>
+        <translation>year</translation>
+    </message>
+    <message>
+        <source>měsíc</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Team název</source>
+        <translation>Team name</translation>
+    </message>
+    <message>
+        <source>Suma reakční doby</source>
+        <translation>Sum of reaction time</translation>
+    </message>
+    <message>
+        <source>Počet akcí</source>
+        <translation>Number of actions</translation>
+    </message>
+    <message>
+        <source>Průměrná reakční doba</source>
+        <translation>Average reaction time</translation>
+    </message>
+    <message>
+        <source>Připojit k filtru zadané období?</source>
+        <translation>Add the entered period to the filter?</translation>
+    </message>
+    <message>
+        <source>Zadejte rok a měsíc (1 až 12) číslem!</source>
+        <translation>Enter the year and the month (1 to 12) as numbers!</translation>
+    </message>
+    <message>
+        <source>Graf průměrné reakční doby podle teamu</source>
+        <translation>Average reaction time by team</translation>
     </message>
 </context>
 <context>
