@@ -3,6 +3,7 @@
 #include "reporting/engine/ListLayout.h"
 #include "reporting/layouts/CatalogueLayouts.h"
 #include "reporting/reports/FilterCaptions.h"
+#include "reporting/reports/MaintenanceListLayouts.h"
 #include "reporting/reports/PrintPatterns.h"
 #include "reporting/reports/ReportOutput.h"
 #include "reporting/reports/TemplateStore.h"
@@ -14,6 +15,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString editace = u"Editace"_s;
+const QString editaceSablony = u"Editace šablony"_s;
 const QString editaceEtiket = u"Editace Etiket"_s;
 const QString reportBuilder = u"ReportBuilder"_s;
 
@@ -175,9 +177,30 @@ const std::vector<TfrmTisky::Entry> &TfrmTisky::mainWindowDesigners()
         {u"rKartaS"_s, "", u"KartaS"_s, u"dKartaS"_s, editace},
         {u"rStupneU"_s, "", u"StupneU"_s, u"dStupneU"_s, editace},
         {u"rDudrzby"_s, "", u"Dudrzby"_s, u"dDudrzby"_s, editace},
-        {u"rUdrzby"_s, "", u"Udrzby1r"_s, u"dUdrzby1r"_s, editace},
-        {u"rUdrzbySum"_s, "", u"UdrzbySum"_s, u"dUdrzbySum"_s, editace},
-        {u"rUdrzbySum2"_s, "", u"UdrzbySum2"_s, u"dUdrzbySum2"_s, editace},
+        {u"rUdrzby"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Soupis provedených údržeb"),
+         u"Udrzby1r"_s, u"dUdrzby1r"_s, editace, true, true, true},
+        {u"rUdrzbySum"_s,
+         QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Provedené údržby - sumář podle strojů"),
+         u"UdrzbySum"_s, u"dUdrzbySum"_s, editace, true, true, true},
+        {u"rUdrzbySum2"_s,
+         QT_TRANSLATE_NOOP("reporting::TfrmTisky",
+                           "Provedené údržby - sumář podle strojů a kódů údržeb"),
+         u"UdrzbySum2"_s, u"dUdrzbySum2"_s, editace, true, true, true},
+        // The detailed list in the editable and in the standard layout.
+        {u"rUdrzbyPodr"_s,
+         QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Soupis provedených údržeb - podrobný"),
+         u"UdrzbyPodr"_s, u"dUdrzbyPodr"_s, editaceSablony, true, true, true},
+        {u"rUdrzbyPodrStd"_s,
+         QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Soupis provedených údržeb - podrobný"),
+         u"UdrPodrStd"_s, u"dUdrPodrStd"_s, editaceSablony, true, true, true},
+        {u"rUdrzbyPrac"_s,
+         QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Soupis provedených údržeb - pracovníci"),
+         {},
+         {},
+         {},
+         true,
+         true,
+         true},
         {u"rUdrPrac2"_s, "", u"UdrPrac2"_s, u"dUdrPrac2"_s, editace},
     };
     return entries;
@@ -205,13 +228,18 @@ Report &TfrmTisky::build(const Entry &entry)
     layout.caption = tr(entry.title);
     ListLayout::addFrame(layout, options);
     const bool withBody = CatalogueLayouts::addBands(entry.report, layout);
+    const QString bodyName = entry.report == u"rUdrzbyPodrStd" ? u"rUdrzbyPodr"_s : entry.report;
+    const bool withListBody = !withBody && MaintenanceListLayouts::addBands(bodyName, layout);
     Report &report = registerReport(entry.report, std::move(layout));
     if (entry.filterLine)
-        PrintPatterns::filterMemo(report, [this] { return m_captions.AktFiltrUdrzby; });
+        PrintPatterns::filterMemo(report,
+                                  [this, text = entry.filterText] { return m_captions.*text; });
     if (entry.periodLine)
         PrintPatterns::periodCaption(report, m_state);
     if (withBody)
         CatalogueLayouts::attachRules(entry.report, report);
+    if (withListBody)
+        MaintenanceListLayouts::attachRules(bodyName, report, m_state);
     return report;
 }
 

@@ -1,0 +1,101 @@
+#include "reporting/forms/ReportMenuCommands.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/MaintenanceListPrints.h"
+#include "reporting/reports/ReportCommandContext.h"
+#include "shell/Shell.h"
+#include "ui/forms/ScreenServices.h"
+
+using namespace Qt::StringLiterals;
+
+namespace reporting {
+
+namespace {
+
+// Runs a command with the program's printing; nothing while the data modules
+// are rebuilt.
+void withPrints(core::AppContext &context, const std::function<void(ReportCommandContext &)> &run)
+{
+    ReportingServices *prints = printsOf(context);
+    if (!prints)
+        return;
+    ReportCommandContext commands{ui::forms::dataModules(context),
+                                  prints->frmTisky(),
+                                  prints->frmParamTisk(),
+                                  prints->templates(),
+                                  prints->filterCaptions(),
+                                  [prints](const PrintJob &job) { return prints->print(job); }};
+    core::data::runShowingErrors(&context.prompt, [&] { run(commands); });
+}
+
+// The print dialog's maintenance route over the register's records under the
+// user's record filter, as the open register offers it too.
+void offerMaintenanceRoute(shell::Shell &shell, ReportCommandContext &prints)
+{
+    core::data::TableDataset &records = prints.modules.get<core::modules::TDM>().fftUdrzbyAll;
+    if (!shell.filters.lists.udrzby)
+        shell.filters.lists.udrzby = &records;
+    if (!prints.frmParamTisk.OnFilterRecUdrzby)
+        prints.frmParamTisk.OnFilterRecUdrzby = [&shell](const QString &text) {
+            shell.filters.OnFilterRecUdrzby(text);
+        };
+    prints.frmParamTisk.registerDataset(u"DM.fftUdrzbyAll"_s, &records);
+}
+
+} // namespace
+
+void registerReportCommands(shell::Shell &shell, core::AppContext &context)
+{
+    core::ScreenRegistry &screens = shell.screens;
+    const auto templates = [&screens, &context](const QString &edit, const QString &reset,
+                                                const QString &report) {
+        screens.addCommand(edit, [&context, report] {
+            withPrints(context, [&](ReportCommandContext &prints) {
+                prints.frmTisky.editTemplate(prints.frmTisky.report(report).key());
+            });
+        });
+        screens.addCommand(reset, [&context, report] {
+            withPrints(context, [&](ReportCommandContext &prints) {
+                prints.frmTisky.resetTemplate(prints.frmTisky.report(report).key());
+            });
+        });
+    };
+
+    // "Údržby": the lists of performed maintenance.
+    using List = MaintenanceListPrints::List;
+    const std::pair<const char16_t *, List> maintenanceLists[] = {
+        {u"Soupisprovedenchdrebjednodkov1", List::OneLine},
+        {u"JenOpravy1", List::RepairsOnly},
+        {u"standard1", List::DetailedStandard},
+        {u"Soupisprovedenchdrebpodrobn3", List::Detailed},
+        {u"Soupisprovedenchdrebpodrobn2", List::WithWorkers},
+        {u"Sumdrebdlestroj2", List::PerMachine},
+        {u"Sumdrebdlestrojakddreb2", List::PerMachineAndKind},
+    };
+    // The repairs-only list is kept for installations that show it.
+    shell.menuRules.push_back(
+        [](shell::MainMenu &menu, int, int) { menu.setVisible(u"JenOpravy1"_s, false); });
+    for (const auto &[item, list] : maintenanceLists)
+        screens.addCommand(QString::fromUtf16(item), [&shell, &context, list] {
+            withPrints(context, [&shell, list](ReportCommandContext &prints) {
+                offerMaintenanceRoute(shell, prints);
+                MaintenanceListPrints(prints).print(list);
+            });
+        });
+    templates(u"Editacevlastnablony11"_s, u"Nastavitzptpvodnablonu12"_s,
+              MaintenanceListPrints::reportOf(List::OneLine));
+    templates(u"Editacevlastnablony2"_s, u"Nastavitzptpvodnablonu2"_s,
+              MaintenanceListPrints::reportOf(List::Detailed));
+    templates(u"Editacevlastnablony13"_s, u"Nastavitzptpvodnablonu14"_s,
+              MaintenanceListPrints::reportOf(List::PerMachine));
+    templates(u"Editacevlastnablony14"_s, u"Nastavitzptpvodnablonu15"_s,
+              MaintenanceListPrints::reportOf(List::PerMachineAndKind));
+}
+
+} // namespace reporting

@@ -1,0 +1,181 @@
+#include "PdfText.h"
+#include "PrintPeriodAnswer.h"
+#include "ScreenFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/modules/TDM.h"
+#include "maintenance/forms/TfrmUdrzby.h"
+#include "ui/kit/RegisterFilter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The prints of "Tisky/grafy" as a user starts them from the main menu, each
+// read back from its PDF.
+class ReportMenuTest : public apptest::ScreenTest
+{
+protected:
+    void performed(const QString &machine, const QDateTime &day, const QString &type, double hours,
+                   double cost = 0)
+    {
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, machine},
+                   {u"NazevStroje"_s, QString(u"Stroj "_s + machine)},
+                   {u"DruhUdrzby"_s, type == u"Oprava" ? u"OPR"_s : u"P1"_s},
+                   {u"ProfPC"_s, ++m_number},
+                   {u"Datum"_s, day},
+                   {u"TypUdr"_s, type},
+                   {u"Trvani"_s, hours},
+                   {u"IntNaklady"_s, qint64(cost * 10000)}}); // stored in 1/10,000
+    }
+    static QDateTime at(int day, int hour = 0) { return {QDate(2024, 12, day), QTime(hour, 0)}; }
+
+    core::data::TableDataset &records() const { return module<core::modules::TDM>().fftUdrzbyAll; }
+    int shown() const
+    {
+        int count = 0;
+        for (records().first(); !records().eof(); records().next())
+            ++count;
+        return count;
+    }
+
+    // Runs the menu item; the print dialog, when it shows, gets the period
+    // (none: "vše") and the button, or is closed without one.
+    QString print(const QString &item, std::optional<std::pair<QDate, QDate>> period = {},
+                  const QString &button = u"btnUdrzby"_s, bool close = false)
+    {
+        QFile::remove(printFile);
+        m_dialogShown = false;
+        QTimer answer;
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto *dialog =
+                qobject_cast<reporting::TfrmParamTisk *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            answer.stop();
+            m_dialogShown = true;
+            if (close)
+                dialog->close();
+            else
+                reportingtest::printPeriodAnswer(period, button)(*dialog);
+        });
+        answer.start();
+        window->menuAction(item)->trigger();
+        return QFile::exists(printFile) ? reportingtest::PdfText(printFile).words() : QString();
+    }
+
+    bool m_dialogShown = false;
+
+private:
+    int m_number = 0;
+};
+
+TEST_P(ReportMenuTest, TheOneLineListOfAFilteredRegisterPrintsItsRecordsWithoutAPeriod)
+{
+    performed(u"M1"_s, at(2), u"Stupnovita"_s, 1);
+    performed(u"M1"_s, at(3), u"Oprava"_s, 2);
+    performed(u"M2"_s, at(4), u"Oprava"_s, 3);
+    openRegisterFromMenu(u"PrUdrzby"_s, [&](QWidget &opened) {
+        auto &r = dynamic_cast<maintenance::TfrmUdrzby &>(opened);
+        r.filter()->applyText(u"[EvidCisloStroje] = 'M1'"_s);
+        ASSERT_TRUE(r.filter()->lit());
+
+        const QString text = print(u"Soupisprovedenchdrebjednodkov1"_s);
+        EXPECT_FALSE(m_dialogShown) << "no period is asked";
+        EXPECT_TRUE(text.contains(u"Soupis provedených údržeb"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"Filtr : [EvidCisloStroje] = 'M1'"_s)) << text.toStdString();
+        EXPECT_FALSE(text.contains(u"období"_s)) << "no period caption";
+        EXPECT_TRUE(text.contains(u"Stroj M1"_s));
+        EXPECT_FALSE(text.contains(u"Stroj M2"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"CELKEM ÚDRŽEB : 2"_s)) << text.toStdString();
+        EXPECT_TRUE(r.filter()->lit()) << "the register keeps its filter";
+        EXPECT_EQ(shown(), 2);
+    });
+}
+
+TEST_P(ReportMenuTest, WithoutAFilterThePeriodChoosesTheRecordsByDayAndTheRegisterGetsThemBack)
+{
+    performed(u"M1"_s, at(2), u"Stupnovita"_s, 1);
+    performed(u"M2"_s, at(10, 23), u"Oprava"_s, 2);
+    performed(u"M3"_s, at(11), u"Oprava"_s, 3);
+    records().open();
+    const QString index = records().indexName();
+
+    const QString text = print(u"Soupisprovedenchdrebjednodkov1"_s,
+                               std::pair{QDate(2024, 12, 1), QDate(2024, 12, 10)});
+    EXPECT_TRUE(m_dialogShown);
+    EXPECT_TRUE(text.contains(u"Stroj M1"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Stroj M2"_s)) << "late on the last day is inside";
+    EXPECT_FALSE(text.contains(u"Stroj M3"_s));
+    EXPECT_TRUE(text.contains(u"období : od : 1.12.2024 do : 10.12.2024"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"CELKEM ÚDRŽEB : 2"_s)) << text.toStdString();
+    EXPECT_EQ(shown(), 3) << "the register's records are all back";
+    EXPECT_EQ(records().indexName(), index);
+
+    // A closed dialog prints nothing.
+    EXPECT_TRUE(print(u"Sumdrebdlestroj2"_s, {}, {}, /*close*/ true).isEmpty());
+    EXPECT_TRUE(m_dialogShown);
+    EXPECT_EQ(shown(), 3);
+    EXPECT_EQ(records().indexName(), index) << "the order is back after a closed dialog";
+}
+
+TEST_P(ReportMenuTest, TheSummaryPerMachineCountsTheRecordsOfEachType)
+{
+    performed(u"M1"_s, at(2), u"Stupnovita"_s, 1.5, 100);
+    performed(u"M1"_s, at(3), u"Stupnovita"_s, 1.5, 50);
+    performed(u"M1"_s, at(4), u"Oprava"_s, 2);
+    performed(u"M2"_s, at(5), u"Jina"_s, 4);
+    records().open();
+    const QString index = records().indexName();
+
+    const QString text = print(u"Sumdrebdlestroj2"_s);
+    EXPECT_TRUE(text.contains(u"Provedené údržby - sumář podle strojů"_s)) << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(u"Počet údržeb : 3 stupňovitých 2 3,0h nestupňovitých 0 0,0h oprav 1 2,0h"_s))
+        << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(u"Počet údržeb : 1 stupňovitých 0 0,0h nestupňovitých 0 0,0h oprav 0 0,0h"_s))
+        << "another type counts in none: " << text.toStdString();
+    EXPECT_TRUE(text.contains(u"150,0"_s)) << text.toStdString();
+    EXPECT_EQ(records().indexName(), index);
+
+    const QString kinds = print(u"Sumdrebdlestrojakddreb2"_s);
+    EXPECT_TRUE(kinds.contains(u"Provedené údržby - sumář podle strojů a kódů údržeb"_s));
+    EXPECT_TRUE(kinds.contains(u"z toho stupňovitých 2 nestupňovitých 0 oprav 1"_s))
+        << kinds.toStdString();
+}
+
+TEST_P(ReportMenuTest, TheStandardDetailedListStoresItsLayoutOnlyOnTheFirstPrint)
+{
+    performed(u"M1"_s, at(2), u"Stupnovita"_s, 1.5);
+    const auto stored = [this] {
+        return context->connection
+            .scalar(u"SELECT COUNT(*) FROM Template WHERE Name = 'UdrPodrStd'"_s)
+            .toInt();
+    };
+    EXPECT_EQ(stored(), 0);
+    QString text = print(u"standard1"_s);
+    EXPECT_TRUE(text.contains(u"Soupis provedených údržeb - podrobný"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Stroj M1"_s));
+    EXPECT_EQ(stored(), 1);
+    text = print(u"standard1"_s);
+    EXPECT_TRUE(text.contains(u"Stroj M1"_s));
+    EXPECT_EQ(stored(), 1) << "stored once";
+
+    text = print(u"Soupisprovedenchdrebpodrobn2"_s);
+    EXPECT_TRUE(text.contains(u"Soupis provedených údržeb - pracovníci"_s)) << text.toStdString();
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(ReportMenuTest);
+
+} // namespace
