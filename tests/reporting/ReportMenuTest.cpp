@@ -5,12 +5,15 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "shell/Shell.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -174,6 +177,66 @@ TEST_P(ReportMenuTest, TheStandardDetailedListStoresItsLayoutOnlyOnTheFirstPrint
 
     text = print(u"Soupisprovedenchdrebpodrobn2"_s);
     EXPECT_TRUE(text.contains(u"Soupis provedených údržeb - pracovníci"_s)) << text.toStdString();
+}
+
+TEST_P(ReportMenuTest, WorkerHoursPrintPerDayAndWorkerInTheOrderEachPrintSets)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Jmeno"_s, u"Jan"_s}, {u"Prijmeni"_s, u"Novák"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 8}, {u"Jmeno"_s, u"Eva"_s}, {u"Prijmeni"_s, u"Malá"_s}});
+    int number = 0;
+    for (const auto &[worker, profession, day, hours] :
+         {std::tuple{7, u"ZAM"_s, 2, 2.0}, std::tuple{7, u"ELE"_s, 2, 1.5},
+          std::tuple{8, u"ZAM"_s, 2, 1.0}, std::tuple{7, u"ZAM"_s, 3, 4.0}})
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"P1"_s},
+                   {u"ProfPC"_s, ++number},
+                   {u"KodProfs"_s, profession},
+                   {u"OsobniCislo"_s, worker},
+                   {u"Datum"_s, at(day)},
+                   {u"Hodiny"_s, hours}});
+
+    QString text = print(u"Vkonypracovnk1"_s, {}, u"btnUdrPrac"_s);
+    EXPECT_TRUE(m_dialogShown);
+    EXPECT_TRUE(text.contains(u"Výkony pracovníků - sumář"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Osobní č. 7 Jméno, příjmení Jan Novák"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"02.12.2024 Celkem hodin : 3,50 Počet údržeb : 2"_s));
+    EXPECT_TRUE(text.contains(u"03.12.2024 Celkem hodin : 4,00 Počet údržeb : 1"_s));
+    EXPECT_TRUE(text.contains(u"Celkem : 7,50 Počet údržeb : 3"_s)) << "the worker's sum";
+    EXPECT_TRUE(text.contains(u"Celkem : 8,50 Počet údržeb : 4"_s)) << "the report's sum";
+
+    text = print(u"VykonyProfesiSumar"_s, {}, u"btnUdrPrac"_s);
+    EXPECT_TRUE(text.contains(u"Výkony profesí - sumář"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"ZAM Profese"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Celkem : 7,00 Počet údržeb : 3"_s)) << text.toStdString();
+
+    text = print(u"Vkonypracovnk3"_s, {}, u"btnUdrPrac"_s);
+    EXPECT_TRUE(text.contains(u"Osobní č. 7 Jméno, příjmení Jan Novák"_s))
+        << "grouped by worker again: " << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Celkem : 7,50 Počet údržeb : 3"_s)) << text.toStdString();
+    EXPECT_FALSE(module<core::modules::TDM2>().UdrzbyPracStat.isFiltered());
+
+    EXPECT_TRUE(print(u"Vkonypracovnk1"_s, {}, {}, /*close*/ true).isEmpty())
+        << "a closed dialog prints nothing";
+}
+
+TEST_P(ReportMenuTest, TheProfessionsSummaryIsOfferedInCzechOnly)
+{
+    const auto offered = [this] {
+        auto *menu = window->findChild<QMenu *>(u"Statistika1"_s);
+        Q_EMIT menu->aboutToShow();
+        return window->menuAction(u"VykonyProfesiSumar"_s)->isVisible();
+    };
+    EXPECT_TRUE(offered());
+    window->menuAction(u"Anglictina"_s)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->shell().language.current(), 2) << "English is on";
+    EXPECT_FALSE(offered());
+    window->menuAction(u"Cestina"_s)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(offered());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ReportMenuTest);

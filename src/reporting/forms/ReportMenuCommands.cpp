@@ -9,6 +9,7 @@
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/MaintenanceListPrints.h"
 #include "reporting/reports/ReportCommandContext.h"
+#include "reporting/reports/WorkStatisticsPrints.h"
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -17,6 +18,8 @@ using namespace Qt::StringLiterals;
 namespace reporting {
 
 namespace {
+
+constexpr int czech = 1; // the language switch's number of Czech
 
 // Runs a command with the program's printing; nothing while the data modules
 // are rebuilt.
@@ -96,6 +99,28 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
               MaintenanceListPrints::reportOf(List::PerMachine));
     templates(u"Editacevlastnablony14"_s, u"Nastavitzptpvodnablonu15"_s,
               MaintenanceListPrints::reportOf(List::PerMachineAndKind));
+
+    // "Statistika": work done in a period.
+    using Statistic = WorkStatisticsPrints::Statistic;
+    const std::pair<const char16_t *, Statistic> statistics[] = {
+        {u"Statistikavyuitmaterilu1", Statistic::Material},
+        {u"Vkonypracovnk3", Statistic::WorkerHours},
+        {u"Vkonypracovnk1", Statistic::WorkerHoursSummary},
+        {u"VykonyProfesiSumar", Statistic::ProfessionHours},
+    };
+    for (const auto &[item, statistic] : statistics)
+        screens.addCommand(QString::fromUtf16(item), [&context, statistic] {
+            withPrints(context, [statistic](ReportCommandContext &prints) {
+                WorkStatisticsPrints(prints).print(statistic);
+            });
+        });
+    templates(u"Editacevlastnablony22"_s, u"Nastavitzptpvodnablonu23"_s,
+              WorkStatisticsPrints::reportOf(Statistic::WorkerHours));
+    // The professions' summary is offered in Czech only.
+    shell.openingRules.push_back([&shell](shell::MainMenu &menu, const QString &submenu) {
+        if (submenu.compare(u"Statistika1"_s, Qt::CaseInsensitive) == 0)
+            menu.setVisible(u"VykonyProfesiSumar"_s, shell.language.current() == czech);
+    });
 }
 
 } // namespace reporting

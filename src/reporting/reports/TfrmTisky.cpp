@@ -7,6 +7,7 @@
 #include "reporting/reports/PrintPatterns.h"
 #include "reporting/reports/ReportOutput.h"
 #include "reporting/reports/TemplateStore.h"
+#include "reporting/reports/WorkStatisticsLayouts.h"
 
 namespace reporting {
 
@@ -201,7 +202,32 @@ const std::vector<TfrmTisky::Entry> &TfrmTisky::mainWindowDesigners()
          true,
          true,
          true},
-        {u"rUdrPrac2"_s, "", u"UdrPrac2"_s, u"dUdrPrac2"_s, editace},
+        {u"rUdrPrac2"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Výkony pracovníků"),
+         u"UdrPrac2"_s, u"dUdrPrac2"_s, editace, false, false, true},
+        {u"rUdrPrac"_s,
+         QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Výkony pracovníků - sumář"),
+         {},
+         {},
+         {},
+         false,
+         false,
+         true},
+        {u"rUdrPrac3"_s,
+         QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Výkony profesí - sumář"),
+         {},
+         {},
+         {},
+         false,
+         false,
+         true},
+        {u"rUdrMat"_s,
+         QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Statistika spotřeby materiálu"),
+         {},
+         {},
+         {},
+         false,
+         false,
+         true},
     };
     return entries;
 }
@@ -230,6 +256,8 @@ Report &TfrmTisky::build(const Entry &entry)
     const bool withBody = CatalogueLayouts::addBands(entry.report, layout);
     const QString bodyName = entry.report == u"rUdrzbyPodrStd" ? u"rUdrzbyPodr"_s : entry.report;
     const bool withListBody = !withBody && MaintenanceListLayouts::addBands(bodyName, layout);
+    const bool withStatistics =
+        !withBody && !withListBody && WorkStatisticsLayouts::addBands(entry.report, layout);
     Report &report = registerReport(entry.report, std::move(layout));
     if (entry.filterLine)
         PrintPatterns::filterMemo(report,
@@ -240,6 +268,8 @@ Report &TfrmTisky::build(const Entry &entry)
         CatalogueLayouts::attachRules(entry.report, report);
     if (withListBody)
         MaintenanceListLayouts::attachRules(bodyName, report, m_state);
+    if (withStatistics)
+        WorkStatisticsLayouts::attachRules(entry.report, report);
     return report;
 }
 

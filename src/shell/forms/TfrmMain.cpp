@@ -248,16 +248,14 @@ void TfrmMain::login(int kodUis, int typUis)
             QAction *newReports = notices->addAction(tr("Nové hlášení"));
             newReports->setObjectName(TrayNotices::TrayNewHlas);
             newReports->setVisible(false);
-            connect(newReports, &QAction::triggered, &m_shell.tray,
-                    &TrayNotices::TrayNewHlasClick);
+            connect(newReports, &QAction::triggered, &m_shell.tray, &TrayNotices::TrayNewHlasClick);
             m_tray->setContextMenu(notices);
             const QIcon still = m_tray->icon();
             connect(&m_shell.tray, &TrayNotices::changed, m_tray, [this, newReports, still] {
                 newReports->setVisible(m_shell.tray.isShown(TrayNotices::TrayNewHlas));
-                m_tray->setIcon(m_shell.tray.blinkPhase()
-                                    ? QApplication::style()->standardIcon(
-                                          QStyle::SP_MessageBoxInformation)
-                                    : still);
+                m_tray->setIcon(m_shell.tray.blinkPhase() ? QApplication::style()->standardIcon(
+                                    QStyle::SP_MessageBoxInformation)
+                                                          : still);
             });
         }
         m_tray->setToolTip(m_shell.trayHint());
@@ -382,6 +380,8 @@ void TfrmMain::buildMenu()
                     return;
                 for (const auto &rule : m_shell.openingRules)
                     rule(m_shell.menu, name);
+                // A rule may show, hide or switch items as well as name them.
+                updateStates();
                 updateTexts();
             });
             m_menus.insert(item.name, menu);
