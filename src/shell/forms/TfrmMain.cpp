@@ -248,14 +248,16 @@ void TfrmMain::login(int kodUis, int typUis)
             QAction *newReports = notices->addAction(tr("Nové hlášení"));
             newReports->setObjectName(TrayNotices::TrayNewHlas);
             newReports->setVisible(false);
-            connect(newReports, &QAction::triggered, &m_shell.tray, &TrayNotices::TrayNewHlasClick);
+            connect(newReports, &QAction::triggered, &m_shell.tray,
+                    &TrayNotices::TrayNewHlasClick);
             m_tray->setContextMenu(notices);
             const QIcon still = m_tray->icon();
             connect(&m_shell.tray, &TrayNotices::changed, m_tray, [this, newReports, still] {
                 newReports->setVisible(m_shell.tray.isShown(TrayNotices::TrayNewHlas));
-                m_tray->setIcon(m_shell.tray.blinkPhase() ? QApplication::style()->standardIcon(
-                                    QStyle::SP_MessageBoxInformation)
-                                                          : still);
+                m_tray->setIcon(m_shell.tray.blinkPhase()
+                                    ? QApplication::style()->standardIcon(
+                                          QStyle::SP_MessageBoxInformation)
+                                    : still);
             });
         }
         m_tray->setToolTip(m_shell.trayHint());
