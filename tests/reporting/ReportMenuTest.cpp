@@ -6,6 +6,9 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "reporting/engine/BandPrint.h"
+#include "reporting/engine/Report.h"
+#include "reporting/engine/ReportData.h"
 #include "shell/Shell.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "ui/kit/RegisterFilter.h"
@@ -21,6 +24,30 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// One row of fields, as a band reads it.
+class OneRow final : public reporting::ReportData
+{
+public:
+    explicit OneRow(QVariantMap values)
+        : m_values(std::move(values))
+    {
+    }
+    void first() override { m_row = 0; }
+    void next() override { ++m_row; }
+    bool eof() const override { return m_row > 0; }
+    int row() const override { return m_row; }
+    void seek(int row) override { m_row = row; }
+    QVariant value(const QString &field) const override { return m_values.value(field); }
+    QString displayText(const QString &field, const QString &) const override
+    {
+        return value(field).toString();
+    }
+
+private:
+    QVariantMap m_values;
+    int m_row = 0;
+};
 
 // The prints of "Tisky/grafy" as a user starts them from the main menu, each
 // read back from its PDF.
@@ -237,6 +264,59 @@ TEST_P(ReportMenuTest, TheProfessionsSummaryIsOfferedInCzechOnly)
     window->menuAction(u"Cestina"_s)->trigger();
     QCoreApplication::processEvents();
     EXPECT_TRUE(offered());
+}
+
+TEST_P(ReportMenuTest, MachineCardsPrintOneCardAFilteredMachineAndOnlyExistingKindsResources)
+{
+    insertRow(u"StupneUdrzby"_s,
+              {{u"Nazev"_s, u"P1"_s}, {u"TypUdr"_s, u"Stupnovita"_s}, {u"Interval"_s, 30}});
+    insertRow(u"StupneUdrzbyProfs"_s,
+              {{u"IDprof"_s, u"P1"_s}, {u"KodProfs"_s, u"ELEKT"_s}, {u"Hodiny"_s, 2.5}});
+    // A resource row of a kind deleted meanwhile.
+    insertRow(u"StupneUdrzbyProfs"_s,
+              {{u"IDprof"_s, u"GONE"_s}, {u"KodProfs"_s, u"ZAMEC"_s}, {u"Hodiny"_s, 1}});
+    for (const auto &[machine, level1, level3, tool] :
+         {std::tuple{u"S1"_s, u"P1"_s, u"GONE"_s, true}, std::tuple{u"S2"_s, u""_s, u""_s, false},
+          std::tuple{u"X9"_s, u""_s, u""_s, true}})
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, machine},
+                   {u"Nazev"_s, QString(u"Stroj "_s + machine)},
+                   {u"NazevUdrzba1"_s, level1},
+                   {u"NazevUdrzba3"_s, level3},
+                   {u"JeNastroj"_s, tool}});
+    core::data::TableDataset &machines = module<core::modules::TDM>().fftStroje;
+    if (!machines.isActive())
+        machines.open();
+    machines.setFilterText(u"[EvidCislo] < 'X'"_s);
+    machines.setFiltered(true);
+
+    QString text = print(u"KartaStroje2"_s);
+    EXPECT_FALSE(m_dialogShown);
+    EXPECT_EQ(reportingtest::PdfText(printFile).words().count(u"Evidenční číslo"_s), 2)
+        << "one card a filtered machine: " << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Stroj S1"_s) && text.contains(u"Stroj S2"_s));
+    EXPECT_FALSE(text.contains(u"Stroj X9"_s));
+    EXPECT_TRUE(text.contains(u"Údržba 1 název P1"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"ELEKT 2,50"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Údržba 3 název GONE"_s)) << "the level prints";
+    EXPECT_FALSE(text.contains(u"ZAMEC"_s)) << "without its deleted kind's professions";
+
+    text = print(u"Seznamnstroj2"_s);
+    EXPECT_TRUE(text.contains(u"Seznam nástrojů"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 2"_s)) << text.toStdString();
+    const reporting::Report &tools = prints->frmTisky().report(u"rSeznamN"_s);
+    const reporting::ReportElement *number = tools.builtInLayout().detail.element(u"ppDBText372"_s);
+    ASSERT_TRUE(number);
+    // The struck-through number, as the tool list's line prints it.
+    const reporting::PrintInfo info;
+    for (const auto &[isTool, struck] : {std::pair{true, false}, std::pair{false, true}}) {
+        OneRow row({{u"JeNastroj"_s, isTool}});
+        reporting::BandPrint line(tools.builtInLayout().detail, &row, info);
+        reporting::ElementPrint e;
+        e.layout = number;
+        tools.events.beforeElement.value(u"ppDBText372"_s)(line, e);
+        EXPECT_EQ(e.font.strikeOut, struck) << "a tool: " << isTool;
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ReportMenuTest);

@@ -7,6 +7,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/MachinePrints.h"
 #include "reporting/reports/MaintenanceListPrints.h"
 #include "reporting/reports/ReportCommandContext.h"
 #include "reporting/reports/WorkStatisticsPrints.h"
@@ -116,6 +117,24 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
         });
     templates(u"Editacevlastnablony22"_s, u"Nastavitzptpvodnablonu23"_s,
               WorkStatisticsPrints::reportOf(Statistic::WorkerHours));
+    // "Stroje": the machine register's machines as filtered.
+    using Machines = MachinePrints::Print;
+    const std::pair<const char16_t *, Machines> machinePrints[] = {
+        {u"KartaStroje2", Machines::Cards},
+        {u"Seznamnstroj2", Machines::Tools},
+        {u"Strojedlerizikapiporue1", Machines::ByRisk},
+    };
+    for (const auto &[item, print] : machinePrints)
+        screens.addCommand(QString::fromUtf16(item), [&context, print] {
+            withPrints(context, [print](ReportCommandContext &prints) {
+                MachinePrints(prints).print(print);
+            });
+        });
+    templates(u"Editacevlastnablony6"_s, u"Nastavitzptpvodnablonu6"_s,
+              MachinePrints::reportOf(Machines::Cards));
+    templates(u"Editacevlastnablonypracovnhopkazu2"_s, u"Nastavitzptpvodnablonupracovnhopkazu2"_s,
+              MachinePrints::reportOf(Machines::Tools));
+
     // The professions' summary is offered in Czech only.
     shell.openingRules.push_back([&shell](shell::MainMenu &menu, const QString &submenu) {
         if (submenu.compare(u"Statistika1"_s, Qt::CaseInsensitive) == 0)

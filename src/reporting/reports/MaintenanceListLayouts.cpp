@@ -398,7 +398,7 @@ bool MaintenanceListLayouts::addBands(const QString &report, ReportLayout &layou
     return true;
 }
 
-void MaintenanceListLayouts::attachRules(const QString &report, Report &printed, const PrintState &)
+void MaintenanceListLayouts::attachRules(const QString &report, Report &printed)
 {
     if (report == u"rUdrzby") {
         for (const QString &field : {u"Trvani"_s, u"CelkNakladyCalc"_s, u"IntNaklady"_s,

@@ -8,8 +8,6 @@
 namespace reporting {
 
 class Report;
-struct PrintState;
-struct FilterCaptions;
 
 // The bodies of the lists of performed maintenance in the standard frame:
 // the one-line list "rUdrzby", the summaries per machine "rUdrzbySum" and per
@@ -23,7 +21,7 @@ class MaintenanceListLayouts
 public:
     // Adds the report's bands to its framed layout; false for another report.
     static bool addBands(const QString &report, ReportLayout &layout);
-    static void attachRules(const QString &report, Report &printed, const PrintState &state);
+    static void attachRules(const QString &report, Report &printed);
 
     // The per-type figures the summaries sum: 1 and the hours of a record
     // whose TypUdr is that type, else 0 (a record of another type counts in

@@ -3,6 +3,7 @@
 #include "reporting/engine/ListLayout.h"
 #include "reporting/layouts/CatalogueLayouts.h"
 #include "reporting/reports/FilterCaptions.h"
+#include "reporting/reports/MachineListLayouts.h"
 #include "reporting/reports/MaintenanceListLayouts.h"
 #include "reporting/reports/PrintPatterns.h"
 #include "reporting/reports/ReportOutput.h"
@@ -175,7 +176,20 @@ const std::vector<TfrmTisky::Entry> &TfrmTisky::mainWindowDesigners()
         {u"rSouhrnPP4"_s, "", u"SouhrnPP4"_s, u"dSouhrnPP4"_s, reportBuilder},
         {u"rPlanMat"_s, "", u"PlanMat"_s, u"dPlanMat"_s, reportBuilder},
         {u"rSklDokl"_s, "", u"SklDokl"_s, u"dSklDokl"_s, editace},
-        {u"rKartaS"_s, "", u"KartaS"_s, u"dKartaS"_s, editace},
+        {u"rKartaS"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Karta stroje"), u"KartaS"_s,
+         u"dKartaS"_s, editace},
+        {u"rSeznamN"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Seznam nástrojů"),
+         u"SeznamNast"_s, u"dSeznamN"_s, editace, true, true, false,
+         &FilterCaptions::AktFiltrStroje},
+        {u"rStrojeDleRiz"_s,
+         QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Seznam strojů dle rizika při poruše"),
+         {},
+         {},
+         {},
+         false,
+         true,
+         false,
+         &FilterCaptions::AktFiltrStroje},
         {u"rStupneU"_s, "", u"StupneU"_s, u"dStupneU"_s, editace},
         {u"rDudrzby"_s, "", u"Dudrzby"_s, u"dDudrzby"_s, editace},
         {u"rUdrzby"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Soupis provedených údržeb"),
@@ -253,23 +267,26 @@ Report &TfrmTisky::build(const Entry &entry)
     layout.name = entry.key.isEmpty() ? entry.report : entry.key;
     layout.caption = tr(entry.title);
     ListLayout::addFrame(layout, options);
-    const bool withBody = CatalogueLayouts::addBands(entry.report, layout);
+    // The bodies by area; the standard detailed list is the detailed one.
     const QString bodyName = entry.report == u"rUdrzbyPodrStd" ? u"rUdrzbyPodr"_s : entry.report;
-    const bool withListBody = !withBody && MaintenanceListLayouts::addBands(bodyName, layout);
-    const bool withStatistics =
-        !withBody && !withListBody && WorkStatisticsLayouts::addBands(entry.report, layout);
+    using Rules = std::function<void(Report &)>;
+    Rules rules;
+    if (CatalogueLayouts::addBands(entry.report, layout))
+        rules = [name = entry.report](Report &r) { CatalogueLayouts::attachRules(name, r); };
+    else if (MaintenanceListLayouts::addBands(bodyName, layout))
+        rules = [bodyName](Report &r) { MaintenanceListLayouts::attachRules(bodyName, r); };
+    else if (WorkStatisticsLayouts::addBands(entry.report, layout))
+        rules = [name = entry.report](Report &r) { WorkStatisticsLayouts::attachRules(name, r); };
+    else if (MachineListLayouts::addBands(entry.report, layout))
+        rules = [name = entry.report](Report &r) { MachineListLayouts::attachRules(name, r); };
     Report &report = registerReport(entry.report, std::move(layout));
     if (entry.filterLine)
         PrintPatterns::filterMemo(report,
                                   [this, text = entry.filterText] { return m_captions.*text; });
     if (entry.periodLine)
         PrintPatterns::periodCaption(report, m_state);
-    if (withBody)
-        CatalogueLayouts::attachRules(entry.report, report);
-    if (withListBody)
-        MaintenanceListLayouts::attachRules(bodyName, report, m_state);
-    if (withStatistics)
-        WorkStatisticsLayouts::attachRules(entry.report, report);
+    if (rules)
+        rules(report);
     return report;
 }
 
