@@ -301,6 +301,10 @@ TEST_P(ReportMenuTest, MachineCardsPrintOneCardAFilteredMachineAndOnlyExistingKi
     EXPECT_TRUE(text.contains(u"Údržba 3 název GONE"_s)) << "the level prints";
     EXPECT_FALSE(text.contains(u"ZAMEC"_s)) << "without its deleted kind's professions";
 
+    text = print(u"Seznamstroj1"_s);
+    EXPECT_TRUE(text.contains(u"Seznam strojů"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 2"_s)) << "the register's machines";
+
     text = print(u"Seznamnstroj2"_s);
     EXPECT_TRUE(text.contains(u"Seznam nástrojů"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 2"_s)) << text.toStdString();
@@ -317,6 +321,31 @@ TEST_P(ReportMenuTest, MachineCardsPrintOneCardAFilteredMachineAndOnlyExistingKi
         tools.events.beforeElement.value(u"ppDBText372"_s)(line, e);
         EXPECT_EQ(e.font.strikeOut, struck) << "a tool: " << isTool;
     }
+}
+
+TEST_P(ReportMenuTest, TheBriefKindsListOfRepairsPrintsRepairsAndTheKindsListShowsAllAgain)
+{
+    for (const auto &[kind, type] :
+         {std::pair{u"P1"_s, u"Stupnovita"_s}, std::pair{u"OPR"_s, u"Oprava"_s}})
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, kind}, {u"TypUdr"_s, type}, {u"Interval"_s, 30}});
+    core::data::TableDataset &kinds = module<core::modules::TDM>().fftStupneUdrzby;
+    const auto count = [&kinds] {
+        int n = 0;
+        for (kinds.first(); !kinds.eof(); kinds.next())
+            ++n;
+        return n;
+    };
+
+    QString text = print(u"Opravy1"_s);
+    EXPECT_TRUE(text.contains(u"Druhy údržby (stručně) - Opravy"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"OPR Oprava"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Stupnovita"_s));
+    EXPECT_TRUE(text.contains(u"CELKEM STUPŇŮ : 1"_s)) << text.toStdString();
+    EXPECT_EQ(count(), 2) << "every kind again";
+
+    text = print(u"Vechny1"_s);
+    EXPECT_TRUE(text.contains(u"CELKEM STUPŇŮ : 2"_s)) << text.toStdString();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ReportMenuTest);

@@ -7,6 +7,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/CodeListPrints.h"
 #include "reporting/reports/MachinePrints.h"
 #include "reporting/reports/MaintenanceListPrints.h"
 #include "reporting/reports/ReportCommandContext.h"
@@ -120,6 +121,7 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
     // "Stroje": the machine register's machines as filtered.
     using Machines = MachinePrints::Print;
     const std::pair<const char16_t *, Machines> machinePrints[] = {
+        {u"Seznamstroj1", Machines::List},
         {u"KartaStroje2", Machines::Cards},
         {u"Seznamnstroj2", Machines::Tools},
         {u"Strojedlerizikapiporue1", Machines::ByRisk},
@@ -130,10 +132,38 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
                 MachinePrints(prints).print(print);
             });
         });
+    templates(u"Editacevlastnablony18"_s, u"Nastavitzptpvodnablonu19"_s,
+              MachinePrints::reportOf(Machines::List));
     templates(u"Editacevlastnablony6"_s, u"Nastavitzptpvodnablonu6"_s,
               MachinePrints::reportOf(Machines::Cards));
     templates(u"Editacevlastnablonypracovnhopkazu2"_s, u"Nastavitzptpvodnablonupracovnhopkazu2"_s,
               MachinePrints::reportOf(Machines::Tools));
+
+    // Code lists: the maintenance kinds in brief, workers, professions, partners.
+    using Codes = CodeListPrints::List;
+    const struct
+    {
+        const char16_t *item;
+        Codes list;
+        const char16_t *type;
+    } codeLists[] = {
+        {u"Vechny1", Codes::KindsBrief, u""},
+        {u"Stupovit1", Codes::KindsBrief, u"Stupnovita"},
+        {u"Nestupovit1", Codes::KindsBrief, u"Nestupnovita"},
+        {u"Opravy1", Codes::KindsBrief, u"Oprava"},
+        {u"seznampraconvk1", Codes::Workers, u""},
+        {u"Profese2", Codes::Professions, u""},
+        {u"Seznampartner1", Codes::Partners, u""},
+    };
+    for (const auto &code : codeLists)
+        screens.addCommand(QString::fromUtf16(code.item),
+                           [&context, list = code.list, type = QString::fromUtf16(code.type)] {
+                               withPrints(context, [&](ReportCommandContext &prints) {
+                                   CodeListPrints(prints).print(list, type);
+                               });
+                           });
+    templates(u"Editacevlastnablony8"_s, u"Nastavitzptpvodnablonu9"_s,
+              CodeListPrints::reportOf(Codes::KindsBrief));
 
     // The professions' summary is offered in Czech only.
     shell.openingRules.push_back([&shell](shell::MainMenu &menu, const QString &submenu) {

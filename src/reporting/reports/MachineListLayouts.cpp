@@ -162,11 +162,26 @@ void addCard(ReportLayout &layout)
     detail.subreports = {level};
 }
 
+// The machine list, in the register's order.
+void addMachineList(ReportLayout &layout)
+{
+    layout = ListLayout::build(layout.name, layout.caption,
+                               {{u"EvidCislo"_s, tr("Evidenční č."), 30},
+                                {u"Nazev"_s, tr("Název"), 60},
+                                {u"BodOdstavkyNazevLookUp"_s, tr("Bod odstávky"), 35},
+                                {u"NaklStredNazevLookup"_s, tr("Středisko"), 35},
+                                {u"Cena"_s, tr("Cena"), 25, u",0.00"_s, rightAligned}},
+                               optionsOf(layout));
+    addMachineCount(layout);
+}
+
 } // namespace
 
 bool MachineListLayouts::addBands(const QString &report, ReportLayout &layout)
 {
-    if (report == u"rKartaS")
+    if (report == u"rSeznamS")
+        addMachineList(layout);
+    else if (report == u"rKartaS")
         addCard(layout);
     else if (report == u"rSeznamN")
         addToolList(layout);

@@ -43,6 +43,7 @@ MachinePrints::MachinePrints(ReportCommandContext &context)
 QString MachinePrints::reportOf(Print print)
 {
     switch (print) {
+    case Print::List: return u"rSeznamS"_s;
     case Print::Cards: return u"rKartaS"_s;
     case Print::Tools: return u"rSeznamN"_s;
     case Print::ByRisk: return u"rStrojeDleRiz"_s;

@@ -16,7 +16,7 @@ class MachinePrints
     Q_DECLARE_TR_FUNCTIONS(reporting::MachinePrints)
 
 public:
-    enum class Print { Cards, Tools, ByRisk };
+    enum class Print { List, Cards, Tools, ByRisk };
 
     explicit MachinePrints(ReportCommandContext &context);
 

@@ -2,6 +2,7 @@
 
 #include "reporting/engine/ListLayout.h"
 #include "reporting/layouts/CatalogueLayouts.h"
+#include "reporting/reports/CodeListPrints.h"
 #include "reporting/reports/FilterCaptions.h"
 #include "reporting/reports/MachineListLayouts.h"
 #include "reporting/reports/MaintenanceListLayouts.h"
@@ -190,7 +191,13 @@ const std::vector<TfrmTisky::Entry> &TfrmTisky::mainWindowDesigners()
          true,
          false,
          &FilterCaptions::AktFiltrStroje},
-        {u"rStupneU"_s, "", u"StupneU"_s, u"dStupneU"_s, editace},
+        {u"rStupneU"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Druhy údržby (stručně)"),
+         u"StupneU"_s, u"dStupneU"_s, editace},
+        {u"rSeznamP"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Seznam pracovníků")},
+        {u"rProfese"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Seznam profesí")},
+        {u"rPartneri"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Seznam Partnerů")},
+        {u"rSeznamS"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Seznam strojů"), u"SeznamS"_s,
+         u"dSeznamS"_s, editace, false, true, false, &FilterCaptions::AktFiltrStroje},
         {u"rDudrzby"_s, "", u"Dudrzby"_s, u"dDudrzby"_s, editace},
         {u"rUdrzby"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Soupis provedených údržeb"),
          u"Udrzby1r"_s, u"dUdrzby1r"_s, editace, true, true, true},
@@ -279,6 +286,8 @@ Report &TfrmTisky::build(const Entry &entry)
         rules = [name = entry.report](Report &r) { WorkStatisticsLayouts::attachRules(name, r); };
     else if (MachineListLayouts::addBands(entry.report, layout))
         rules = [name = entry.report](Report &r) { MachineListLayouts::attachRules(name, r); };
+    else if (CodeListPrints::addBands(entry.report, layout))
+        rules = [name = entry.report](Report &r) { CodeListPrints::attachRules(name, r); };
     Report &report = registerReport(entry.report, std::move(layout));
     if (entry.filterLine)
         PrintPatterns::filterMemo(report,

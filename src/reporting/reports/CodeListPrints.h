@@ -1,0 +1,37 @@
+#pragma once
+
+#include "reporting/engine/ReportLayout.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace reporting {
+
+class Report;
+struct ReportCommandContext;
+
+// Code lists of "Tisky/grafy": the maintenance kinds in brief (all, or one
+// type: "Stupnovita", "Nestupnovita", "Oprava"), the workers, the
+// professions and the active partners. A type's filter is the print's only:
+// the kinds list shows every kind again afterwards.
+class CodeListPrints
+{
+    Q_DECLARE_TR_FUNCTIONS(reporting::CodeListPrints)
+
+public:
+    enum class List { KindsBrief, Workers, Professions, Partners };
+
+    explicit CodeListPrints(ReportCommandContext &context);
+
+    // type: the kinds' TypUdr; empty for all.
+    void print(List list, const QString &type = {});
+    static QString reportOf(List list);
+
+    static bool addBands(const QString &report, ReportLayout &layout);
+    static void attachRules(const QString &report, Report &printed);
+
+private:
+    ReportCommandContext &m_context;
+};
+
+} // namespace reporting
