@@ -5,6 +5,8 @@
 // read once.
 #include "ProgramDatabase.h"
 
+#include "core/app/Clock.h"
+#include "core/data/DatasetFilter.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
@@ -57,36 +59,68 @@ BenchDatabase &database()
     return db;
 }
 
-// The register's records under its filter, in its order.
-void openFiltered(core::data::TableDataset &records)
+// The register's records under its filter (compiled as the program
+// compiles it), in its order.
+void openFiltered(core::data::TableDataset &records, const core::db::Connection &connection)
 {
+    static const core::SystemClock clock;
+    records.setFilterCompiler(core::data::DatasetFilter::compiler(connection.dialect(), clock));
     records.setIndexName(u"byDatumAsc"_s);
     records.setFilterText(u"[TypUdr] = 'Oprava'"_s);
     records.setFiltered(true);
     records.open();
 }
 
+reporting::Report &oneLineList()
+{
+    static reporting::Report report = [] {
+        reporting::ReportLayout layout;
+        layout.name = u"Udrzby1r"_s;
+        layout.caption = u"Soupis provedených údržeb"_s;
+        reporting::ListLayout::addFrame(layout, {QPageLayout::Landscape, true, true});
+        reporting::MaintenanceListLayouts::addBands(u"rUdrzby"_s, layout);
+        return reporting::Report(layout);
+    }();
+    static const bool rules = [] {
+        reporting::MaintenanceListLayouts::attachRules(u"rUdrzby"_s, report);
+        return true;
+    }();
+    Q_UNUSED(rules);
+    return report;
+}
+
+// Laid out on pages (the counting pass).
 void BM_OneLineList_Report(benchmark::State &state)
 {
     BenchDatabase &db = database();
-    reporting::ReportLayout layout;
-    layout.name = u"Udrzby1r"_s;
-    layout.caption = u"Soupis provedených údržeb"_s;
-    reporting::ListLayout::addFrame(layout, {QPageLayout::Landscape, true, true});
-    reporting::MaintenanceListLayouts::addBands(u"rUdrzby"_s, layout);
-    reporting::Report report(layout);
-    reporting::MaintenanceListLayouts::attachRules(u"rUdrzby"_s, report);
+    reporting::Report &report = oneLineList();
     int pages = 0;
     for (auto _ : state) {
         core::data::TableDataset records(db.connection, *core::schema::findTable(u"Udrzby"_s),
                                          u"fftUdrzbyAll"_s);
-        openFiltered(records);
+        openFiltered(records, db.connection);
         reporting::DatasetReportData rows(records);
         report.setData(&rows);
         pages = report.pageCount();
         report.setData(nullptr);
     }
     state.counters["pages"] = pages;
+}
+
+// The whole print: counted, then painted into a PDF file.
+void BM_OneLineList_Pdf(benchmark::State &state)
+{
+    BenchDatabase &db = database();
+    reporting::Report &report = oneLineList();
+    for (auto _ : state) {
+        core::data::TableDataset records(db.connection, *core::schema::findTable(u"Udrzby"_s),
+                                         u"fftUdrzbyAll"_s);
+        openFiltered(records, db.connection);
+        reporting::DatasetReportData rows(records);
+        report.setData(&rows);
+        report.writePdf(db.dir.filePath(u"list.pdf"_s));
+        report.setData(nullptr);
+    }
 }
 
 void BM_OneLineList_RowsRead(benchmark::State &state)
@@ -96,7 +130,7 @@ void BM_OneLineList_RowsRead(benchmark::State &state)
     for (auto _ : state) {
         core::data::TableDataset records(db.connection, *core::schema::findTable(u"Udrzby"_s),
                                          u"fftUdrzbyAll"_s);
-        openFiltered(records);
+        openFiltered(records, db.connection);
         reporting::DatasetReportData data(records);
         rows = 0;
         for (data.first(); !data.eof(); data.next()) {
@@ -111,6 +145,7 @@ void BM_OneLineList_RowsRead(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_OneLineList_Report)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OneLineList_Pdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OneLineList_RowsRead)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
