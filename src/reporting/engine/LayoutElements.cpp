@@ -74,4 +74,11 @@ ReportElement horizontalRule(double y, double width)
     return e;
 }
 
+void smallCaptions(ReportBand &pageHeader, double pointSize)
+{
+    for (ReportElement &e : pageHeader.elements)
+        if (e.kind == ElementKind::Label && e.name.startsWith(u"lblSloupec"_s))
+            e.font.pointSize = pointSize;
+}
+
 } // namespace reporting::elements

@@ -24,6 +24,9 @@ ReportElement aggregate(const QString &name, AggregateKind kind, const QString &
 // A value a callback of the report gives, right-aligned and bold.
 ReportElement variable(const QString &name, const QRectF &rect, const QString &format = {});
 ReportElement horizontalRule(double y, double width = 190);
+// The column captions of a page header (labels named lblSloupec...) in a
+// smaller type, so long captions fit narrow number columns.
+void smallCaptions(ReportBand &pageHeader, double pointSize = 7);
 
 } // namespace elements
 } // namespace reporting

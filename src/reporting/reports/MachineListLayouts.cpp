@@ -50,6 +50,7 @@ void addToolList(ReportLayout &layout)
                                 {u"PripojenK"_s, tr("PřipojenK"), 22},
                                 {u"PripojenKjine"_s, tr("PřipojenK Jiné ev.č."), 22}},
                                optionsOf(layout));
+    smallCaptions(layout.pageHeader);
     // The machine number's element keeps its old name, which stored layouts use.
     layout.detail.element(u"fldEvidCislo"_s)->name = u"ppDBText372"_s;
     addMachineCount(layout);

@@ -72,6 +72,7 @@ void addOneLine(ReportLayout &layout)
         {u"ProstojNaklady"_s, tr("Prostoj náklady"), 23, money, rightAligned},
     };
     layout = ListLayout::build(layout.name, layout.caption, columns, optionsOf(layout));
+    smallCaptions(layout.pageHeader);
     ReportBand &summary = layout.summary;
     summary.name = u"Summary"_s;
     summary.height = 13;
@@ -102,6 +103,7 @@ void addSumCaptions(ReportLayout &layout, double x, const std::vector<QString> &
     }
     layout.pageHeader.elements.push_back(horizontalRule(top + 5.5, layout.page.printableWidth()));
     layout.pageHeader.height = top + 7;
+    smallCaptions(layout.pageHeader);
 }
 
 // The sums of a group: the five costs, the downtime and (when asked) the
@@ -256,7 +258,8 @@ void addRecordBlock(ReportBand &detail, double width)
                                         QRectF(c.x, c.y, 22, 5), true));
     detail.elements.insert(
         detail.elements.end(),
-        {formatted(u"fldDatum"_s, u"Datum"_s, QRectF(14, 1, 18, 5), shortDay, Qt::AlignLeft),
+        {formatted(u"fldDatum"_s, u"Datum"_s, QRectF(14, 1, 18, 5), shortDay,
+                   Qt::AlignLeft | Qt::AlignVCenter),
          field(u"fldDenCalc"_s, u"DenCalc"_s, QRectF(33, 1, 10, 5)),
          field(u"fldEvidCisloStroje"_s, u"EvidCisloStroje"_s, QRectF(68, 1, 25, 5), true),
          field(u"fldNazevStroje"_s, u"NazevStroje"_s, QRectF(94, 1, 64, 5)),
