@@ -305,6 +305,16 @@ TEST_P(ReportMenuTest, MachineCardsPrintOneCardAFilteredMachineAndOnlyExistingKi
     EXPECT_TRUE(text.contains(u"Seznam strojů"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 2"_s)) << "the register's machines";
 
+    insertRow(
+        u"Soucasti"_s,
+        {{u"EvidCisloStroje"_s, u"S1"_s}, {u"EvidCislo"_s, u"D1"_s}, {u"Nazev"_s, u"Ložisko"_s}});
+    text = print(u"Pouzestrojebezdlu1"_s);
+    EXPECT_TRUE(text.contains(u"Stroj S2 0"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Stroj S1"_s)) << "only machines without parts";
+    text = print(u"Poetdlustroje2"_s);
+    EXPECT_TRUE(text.contains(u"Stroj S1 1"_s)) << "all machines again: " << text.toStdString();
+    EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 2"_s));
+
     text = print(u"Seznamnstroj2"_s);
     EXPECT_TRUE(text.contains(u"Seznam nástrojů"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 2"_s)) << text.toStdString();

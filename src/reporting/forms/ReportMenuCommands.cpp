@@ -83,9 +83,6 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
         {u"Sumdrebdlestroj2", List::PerMachine},
         {u"Sumdrebdlestrojakddreb2", List::PerMachineAndKind},
     };
-    // The repairs-only list is kept for installations that show it.
-    shell.menuRules.push_back(
-        [](shell::MainMenu &menu, int, int) { menu.setVisible(u"JenOpravy1"_s, false); });
     for (const auto &[item, list] : maintenanceLists)
         screens.addCommand(QString::fromUtf16(item), [&shell, &context, list] {
             withPrints(context, [&shell, list](ReportCommandContext &prints) {
@@ -121,10 +118,9 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
     // "Stroje": the machine register's machines as filtered.
     using Machines = MachinePrints::Print;
     const std::pair<const char16_t *, Machines> machinePrints[] = {
-        {u"Seznamstroj1", Machines::List},
-        {u"KartaStroje2", Machines::Cards},
-        {u"Seznamnstroj2", Machines::Tools},
-        {u"Strojedlerizikapiporue1", Machines::ByRisk},
+        {u"Seznamstroj1", Machines::List},    {u"KartaStroje2", Machines::Cards},
+        {u"Seznamnstroj2", Machines::Tools},  {u"Strojedlerizikapiporue1", Machines::ByRisk},
+        {u"Poetdlustroje2", Machines::Parts}, {u"Pouzestrojebezdlu1", Machines::PartsMissing},
     };
     for (const auto &[item, print] : machinePrints)
         screens.addCommand(QString::fromUtf16(item), [&context, print] {

@@ -176,12 +176,26 @@ void addMachineList(ReportLayout &layout)
     addMachineCount(layout);
 }
 
+// Spare parts per machine.
+void addPartsCount(ReportLayout &layout)
+{
+    layout = ListLayout::build(layout.name, layout.caption,
+                               {{u"EvidCislo"_s, tr("Evidenční č."), 30},
+                                {u"Nazev"_s, tr("Název"), 90},
+                                {u"PocetDilu"_s, tr("Počet dílů"), 25, {}, rightAligned}},
+                               optionsOf(layout));
+    addMachineCount(layout);
+    layout.summary.element(u"cntStroju"_s)->name = u"ppPocetStrojuDily"_s;
+}
+
 } // namespace
 
 bool MachineListLayouts::addBands(const QString &report, ReportLayout &layout)
 {
     if (report == u"rSeznamS")
         addMachineList(layout);
+    else if (report == u"rDilyS")
+        addPartsCount(layout);
     else if (report == u"rKartaS")
         addCard(layout);
     else if (report == u"rSeznamN")
@@ -199,6 +213,27 @@ void MachineListLayouts::attachRules(const QString &report, Report &printed)
         printed.events.beforeElement.insert(u"ppDBText372"_s, [](BandPrint &band, ElementPrint &e) {
             e.font.strikeOut = !band.value(u"JeNastroj"_s).toBool();
         });
+}
+
+int MachinePartCounts::count() const
+{
+    return m_counts.value(m_machines.value(u"EvidCislo"_s).toString());
+}
+
+void MachinePartCounts::skip()
+{
+    while (m_withoutPartsOnly && !m_machines.eof() && count() > 0)
+        m_machines.next();
+}
+
+QVariant MachinePartCounts::value(const QString &field) const
+{
+    return field == u"PocetDilu" ? QVariant(count()) : m_machines.value(field);
+}
+
+QString MachinePartCounts::displayText(const QString &field, const QString &format) const
+{
+    return field == u"PocetDilu" ? QString::number(count()) : m_machines.displayText(field, format);
 }
 
 void MachineLevels::first()

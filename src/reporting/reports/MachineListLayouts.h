@@ -4,6 +4,7 @@
 #include "reporting/engine/ReportLayout.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 
 namespace reporting {
@@ -51,6 +52,42 @@ private:
     const ReportData &m_machine;
     QSet<QString> m_kinds;
     int m_level = 1;
+};
+
+// The machines with the count of their spare parts (PocetDilu); with
+// withoutPartsOnly, only the machines that have none.
+class MachinePartCounts final : public ReportData
+{
+public:
+    MachinePartCounts(ReportData &machines, QHash<QString, int> counts, bool withoutPartsOnly)
+        : m_machines(machines)
+        , m_counts(std::move(counts))
+        , m_withoutPartsOnly(withoutPartsOnly)
+    {
+    }
+    void first() override
+    {
+        m_machines.first();
+        skip();
+    }
+    void next() override
+    {
+        m_machines.next();
+        skip();
+    }
+    bool eof() const override { return m_machines.eof(); }
+    int row() const override { return m_machines.row(); }
+    void seek(int row) override { m_machines.seek(row); }
+    QVariant value(const QString &field) const override;
+    QString displayText(const QString &field, const QString &format) const override;
+
+private:
+    int count() const;
+    void skip();
+
+    ReportData &m_machines;
+    QHash<QString, int> m_counts;
+    bool m_withoutPartsOnly;
 };
 
 } // namespace reporting

@@ -33,6 +33,17 @@ QSet<QString> kindNames(const core::db::Connection &connection)
     return names;
 }
 
+// Spare parts per machine number.
+QHash<QString, int> partCounts(const core::db::Connection &connection)
+{
+    QHash<QString, int> counts;
+    const auto rows = connection.select(
+        u"SELECT EvidCisloStroje, COUNT(*) FROM Soucasti GROUP BY EvidCisloStroje"_s);
+    while (rows->next())
+        counts.insert(rows->value(0).toString(), rows->value(1).toInt());
+    return counts;
+}
+
 } // namespace
 
 MachinePrints::MachinePrints(ReportCommandContext &context)
@@ -47,6 +58,8 @@ QString MachinePrints::reportOf(Print print)
     case Print::Cards: return u"rKartaS"_s;
     case Print::Tools: return u"rSeznamN"_s;
     case Print::ByRisk: return u"rStrojeDleRiz"_s;
+    case Print::Parts:
+    case Print::PartsMissing: return u"rDilyS"_s;
     }
     return {};
 }
@@ -63,7 +76,11 @@ void MachinePrints::print(Print print)
     });
     Report &report = m_context.frmTisky.report(reportOf(print));
     DatasetReportData rows(machines);
-    report.setData(&rows);
+    std::optional<MachinePartCounts> withParts;
+    if (print == Print::Parts || print == Print::PartsMissing)
+        withParts.emplace(rows, partCounts(m_context.modules.context().connection),
+                          print == Print::PartsMissing);
+    report.setData(withParts ? static_cast<ReportData *>(&*withParts) : &rows);
     const auto release = qScopeGuard([&report] { report.setData(nullptr); });
 
     // The card's levels and their kinds' professions and material.

@@ -16,7 +16,9 @@ class MachinePrints
     Q_DECLARE_TR_FUNCTIONS(reporting::MachinePrints)
 
 public:
-    enum class Print { List, Cards, Tools, ByRisk };
+    // Parts: the machines with their spare parts count; PartsMissing: only
+    // the machines without any (the choice is made again by every print).
+    enum class Print { List, Cards, Tools, ByRisk, Parts, PartsMissing };
 
     explicit MachinePrints(ReportCommandContext &context);
 
