@@ -130,6 +130,17 @@ TEST_P(ReportMenuTest, TheOneLineListOfAFilteredRegisterPrintsItsRecordsWithoutA
         EXPECT_TRUE(text.contains(u"CELKEM ÚDRŽEB : 2"_s)) << text.toStdString();
         EXPECT_TRUE(r.filter()->lit()) << "the register keeps its filter";
         EXPECT_EQ(shown(), 2);
+
+        // The repairs of a period, then the register's own filter again.
+        const QString repairs = print(
+            u"JenOpravy1"_s, std::pair{QDate(2024, 12, 1), QDate(2024, 12, 31)}, u"btnUdrOpravy"_s);
+        EXPECT_TRUE(m_dialogShown);
+        EXPECT_TRUE(repairs.contains(u"Soupis provedených údržeb - pouze OPRAVY"_s))
+            << repairs.toStdString();
+        EXPECT_TRUE(repairs.contains(u"Stroj M2"_s)) << "the period's repairs";
+        EXPECT_FALSE(repairs.contains(u"Stupnovita"_s));
+        EXPECT_TRUE(r.filter()->lit());
+        EXPECT_EQ(shown(), 2) << "the register's filter is back";
     });
 }
 

@@ -58,23 +58,27 @@ const ListEntry &entryOf(List list)
 }
 
 // The register's own filter: its text in the filter line, or the lamp of
-// the open register.
+// the open register with the user's filter text, which it gets back after a
+// print that filtered its records by a period.
 struct RegisterFilter
 {
     bool inForce = false;
-    QString text;
+    QString caption;
+    QString userFilter;
 };
 
 RegisterFilter registerFilter(const ReportCommandContext &context)
 {
-    if (!context.captions.AktFiltrUdrzby.isEmpty())
-        return {true, context.captions.AktFiltrUdrzby};
+    RegisterFilter filter;
     if (auto *jobs = context.modules.find<core::modules::TDMzak>())
-        if (const auto *view = jobs->maintenanceFilter()) {
-            const auto filter = view->maintenanceUserFilter();
-            return {filter.lit, filter.lit ? filter.text : QString()};
-        }
-    return {};
+        if (const auto *view = jobs->maintenanceFilter())
+            if (const auto own = view->maintenanceUserFilter(); own.lit)
+                filter = {true, own.text, own.text};
+    if (!context.captions.AktFiltrUdrzby.isEmpty()) {
+        filter.inForce = true;
+        filter.caption = context.captions.AktFiltrUdrzby;
+    }
+    return filter;
 }
 
 void openWhenClosed(core::data::Dataset &dataset)
@@ -149,7 +153,7 @@ bool MaintenanceListPrints::print(List list)
     // The filter line shows the open register's filter while it prints.
     std::optional<QString> borrowedLine;
     if (filter.inForce && m_context.captions.AktFiltrUdrzby.isEmpty())
-        borrowedLine = std::exchange(m_context.captions.AktFiltrUdrzby, filter.text);
+        borrowedLine = std::exchange(m_context.captions.AktFiltrUdrzby, filter.caption);
     const auto lineBack = qScopeGuard([&] {
         if (borrowedLine)
             m_context.captions.AktFiltrUdrzby = *borrowedLine;
@@ -164,10 +168,10 @@ bool MaintenanceListPrints::print(List list)
     job.cancelable = true;
     ParamTisk &dialog = m_context.frmParamTisk;
     if (dialog.OnFilterRecUdrzby) {
-        // Back to the register's own filter: the user's rights alone.
-        job.restore = [&records, &dialog] {
+        // Back to the register's own filter under the user's rights.
+        job.restore = [&records, &dialog, text = filter.userFilter] {
             records.setFilterOptions({});
-            dialog.OnFilterRecUdrzby(QString());
+            dialog.OnFilterRecUdrzby(text);
             if (!records.isFiltered())
                 records.setFiltered(true);
         };
