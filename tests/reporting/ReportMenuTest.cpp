@@ -369,6 +369,17 @@ TEST_P(ReportMenuTest, TheBriefKindsListOfRepairsPrintsRepairsAndTheKindsListSho
     EXPECT_TRUE(text.contains(u"CELKEM STUPŇŮ : 2"_s)) << text.toStdString();
 }
 
+TEST_P(ReportMenuTest, TypeOneKeepsTheRegistersOrderAndMachineTypeOneLeavesItsOwn)
+{
+    performed(u"M1"_s, at(2), u"Oprava"_s, 1);
+    records().open();
+    records().setIndexName(u"byEvidCisloStroje"_s);
+    EXPECT_FALSE(print(u"yp11"_s).isEmpty());
+    EXPECT_EQ(records().indexName(), u"byEvidCisloStroje"_s);
+    EXPECT_FALSE(print(u"StrojTyp12"_s).isEmpty());
+    EXPECT_EQ(records().indexName(), u"byTypOpr1Stroj"_s);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ReportMenuTest);
 
 } // namespace
