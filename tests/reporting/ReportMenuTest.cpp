@@ -6,6 +6,7 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMsklad.h"
 #include "reporting/engine/BandPrint.h"
 #include "reporting/engine/Report.h"
 #include "reporting/engine/ReportData.h"
@@ -367,6 +368,37 @@ TEST_P(ReportMenuTest, TheBriefKindsListOfRepairsPrintsRepairsAndTheKindsListSho
 
     text = print(u"Vechny1"_s);
     EXPECT_TRUE(text.contains(u"CELKEM STUPŇŮ : 2"_s)) << text.toStdString();
+}
+
+TEST_P(ReportMenuTest, TheBelowMinimumListWarnsOnlyUnderTheLimit)
+{
+    const auto material = [this](const QString &code, double minimum, double stock) {
+        insertRow(u"MatCis"_s,
+                  {{u"KodMat"_s, code},
+                   {u"NazevMat"_s, QString(u"Materiál "_s + code)},
+                   {u"MinLimit"_s, minimum},
+                   {u"Mnozstvi"_s, stock}});
+    };
+    material(u"A"_s, 5, 5);
+    material(u"B"_s, 5, 4);
+    const QString text = print(u"Vpispodlimitnchpoloekskladu1"_s);
+    EXPECT_TRUE(text.contains(u"Podlimitní položky skladu"_s)) << text.toStdString();
+    EXPECT_EQ(text.count(u"podlimitní množství!"_s), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Materiál B"_s));
+    EXPECT_FALSE(module<core::modules::TDMsklad>().fftMatCisPodlimit.isActive())
+        << "read for the print only";
+
+    // The rule itself: an equal stock is no warning.
+    const reporting::Report &list = prints->frmTisky().report(u"rMatCisPodlimit"_s);
+    const reporting::PrintInfo info;
+    for (const auto &[stock, warned] : {std::pair{5.0, false}, std::pair{4.0, true}}) {
+        OneRow row({{u"MinLimit"_s, 5.0}, {u"Mnozstvi"_s, stock}});
+        reporting::BandPrint line(list.builtInLayout().detail, &row, info);
+        reporting::ElementPrint e;
+        e.layout = list.builtInLayout().detail.element(u"ppLpodlimitem"_s);
+        list.events.beforeElement.value(u"ppLpodlimitem"_s)(line, e);
+        EXPECT_EQ(e.visible, warned) << "stock " << stock;
+    }
 }
 
 TEST_P(ReportMenuTest, TypeOneKeepsTheRegistersOrderAndMachineTypeOneLeavesItsOwn)

@@ -150,6 +150,7 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
         {u"seznampraconvk1", Codes::Workers, u""},
         {u"Profese2", Codes::Professions, u""},
         {u"Seznampartner1", Codes::Partners, u""},
+        {u"Vpispodlimitnchpoloekskladu1", Codes::BelowMinimum, u""},
     };
     for (const auto &code : codeLists)
         screens.addCommand(QString::fromUtf16(code.item),

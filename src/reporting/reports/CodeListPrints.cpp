@@ -5,6 +5,7 @@
 #include "core/filter/LiteralReader.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMsklad.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/LayoutElements.h"
 #include "reporting/engine/ListLayout.h"
@@ -66,6 +67,7 @@ QString CodeListPrints::reportOf(List list)
     case List::Workers: return u"rSeznamP"_s;
     case List::Professions: return u"rProfese"_s;
     case List::Partners: return u"rPartneri"_s;
+    case List::BelowMinimum: return u"rMatCisPodlimit"_s;
     }
     return {};
 }
@@ -102,8 +104,21 @@ bool CodeListPrints::addBands(const QString &report, ReportLayout &layout)
                  {u"PSC"_s, tr("PSČ :"), 15},
                  {u"Mail"_s, tr("E-mail :"), 30}},
                 tr("CELKEM PARTNERŮ :"));
-    else
+    else if (report == u"rMatCisPodlimit") {
+        addList(layout,
+                {{u"KodMat"_s, tr("Kód"), 30},
+                 {u"NazevMat"_s, tr("Název"), 80},
+                 {u"KdeMat"_s, tr("Umístění"), 30},
+                 {u"MinLimit"_s, tr("Min.limit"), 20, u"0.00##"_s, right},
+                 {u"Mnozstvi"_s, tr("Množství"), 20, u"0.00##"_s, right},
+                 {u"Jednotka"_s, tr("Jednotka"), 18},
+                 {u"DoobjednatCalc"_s, tr("Doobjednat"), 30}},
+                tr("CELKEM MATERIÁLU :"));
+        layout.detail.elements.push_back(
+            label(u"ppLpodlimitem"_s, tr("podlimitní množství!"), QRectF(232, 0, 40, 5), true));
+    } else {
         return false;
+    }
     if (report == u"rSeznamP")
         layout.detail.element(u"fldPrijmeni"_s)->name = u"ppVariable1"_s;
     return true;
@@ -113,6 +128,14 @@ void CodeListPrints::attachRules(const QString &report, Report &printed)
 {
     if (report == u"rSeznamP")
         PrintPatterns::personName(printed, u"ppVariable1"_s, u"Jmeno"_s, u"Prijmeni"_s);
+    // Only a stock under the minimum; an equal one is no warning.
+    if (report == u"rMatCisPodlimit")
+        printed.events.beforeElement.insert(
+            u"ppLpodlimitem"_s, [](BandPrint &band, ElementPrint &e) {
+                const QVariant limit = band.value(u"MinLimit"_s);
+                e.visible =
+                    !limit.isNull() && limit.toDouble() > band.value(u"Mnozstvi"_s).toDouble();
+            });
 }
 
 void CodeListPrints::print(List list, const QString &type)
@@ -125,9 +148,18 @@ void CodeListPrints::print(List list, const QString &type)
     case List::Workers: rows = &dm.fftPracovnici; break;
     case List::Professions: rows = &dm2.fftProfese; break;
     case List::Partners: rows = &dm2.fftPartneri; break;
+    case List::BelowMinimum:
+        rows = &m_context.modules.get<core::modules::TDMsklad>().fftMatCisPodlimit;
+        break;
     }
+    // The materials to order are read for this print only.
+    const bool closeAfter = list == List::BelowMinimum && !rows->isActive();
     if (!rows->isActive())
         rows->open();
+    const auto closeBack = qScopeGuard([rows, closeAfter] {
+        if (closeAfter)
+            rows->close();
+    });
     Report &report = m_context.frmTisky.report(reportOf(list));
     PrintJob job;
     job.report = &report;

@@ -13,13 +13,15 @@ struct ReportCommandContext;
 // Code lists of "Tisky/grafy": the maintenance kinds in brief (all, or one
 // type: "Stupnovita", "Nestupnovita", "Oprava"), the workers, the
 // professions and the active partners. A type's filter is the print's only:
-// the kinds list shows every kind again afterwards.
+// the kinds list shows every kind again afterwards. The materials below their
+// minimum stock mark a quantity under the limit "podlimitní množství!".
 class CodeListPrints
 {
     Q_DECLARE_TR_FUNCTIONS(reporting::CodeListPrints)
 
 public:
-    enum class List { KindsBrief, Workers, Professions, Partners };
+    // BelowMinimum: the materials to order (DMsklad.fftMatCisPodlimit).
+    enum class List { KindsBrief, Workers, Professions, Partners, BelowMinimum };
 
     explicit CodeListPrints(ReportCommandContext &context);
 
