@@ -28,6 +28,7 @@
 #include "purchasing/orders/OrderTotals.h"
 #include "shell/Shell.h"
 #include "shell/forms/MailScreens.h"
+#include "reporting/forms/ReportMenuCommands.h"
 #include "statistics/forms/StatisticsScreens.h"
 #include "statistics/workerprints/WorkerPrints.h"
 #include "stock/forms/StockScreens.h"
@@ -76,6 +77,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     stock::registerStockScreens(shell, context, std::move(stock));
     statistics::registerStatisticsScreens(shell, context);
     statistics::workerprints::registerWorkerPrints(context);
+    reporting::registerReportCommands(shell, context);
     ui::forms::registerGridScreens(screens, context);
     admin::users::registerParameterScreens(shell, context);
     ui::forms::TfrmAbout::registerScreen(screens, context);

@@ -1211,8 +1211,8 @@ TEST_P(MaintenanceRegisterTest, AListPrintWithoutAFilterAsksForThePeriodAndPutsT
     const QString words = reportingtest::PdfText(printFile).words();
     EXPECT_TRUE(words.contains(u"L-01"_s)) << words.toStdString();
     EXPECT_FALSE(words.contains(u"P-7"_s)) << "the rights hold in the print too";
-    EXPECT_TRUE(words.contains(u"01.12.2024"_s));
-    EXPECT_FALSE(words.contains(u"31.12.2024"_s)) << "outside the period";
+    EXPECT_TRUE(words.contains(u"01.12.24"_s));
+    EXPECT_FALSE(words.contains(u"31.12.24"_s)) << "outside the period";
     EXPECT_EQ(shown(), own) << "the list as it was";
     EXPECT_FALSE(r->filter()->lit());
     r->close();

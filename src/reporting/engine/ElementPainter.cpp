@@ -52,6 +52,7 @@ const QFont &ElementPainter::font(const FontSpec &spec)
     f.setBold(spec.bold);
     f.setItalic(spec.italic);
     f.setUnderline(spec.underline);
+    f.setStrikeOut(spec.strikeOut);
     m_fonts.emplace_back(spec, f);
     return m_fonts.back().second;
 }

@@ -88,7 +88,8 @@ QJsonObject elementToJson(const ReportElement &e)
                          {u"size"_s, e.font.pointSize},
                          {u"bold"_s, e.font.bold},
                          {u"italic"_s, e.font.italic},
-                         {u"underline"_s, e.font.underline}});
+                         {u"underline"_s, e.font.underline},
+                         {u"strikeOut"_s, e.font.strikeOut}});
     o.insert(u"align"_s, int(e.alignment));
     o.insert(u"color"_s, e.color.name());
     if (e.background.isValid())
@@ -122,6 +123,7 @@ ReportElement elementFromJson(const QJsonObject &o)
     e.font.bold = f.value(u"bold"_s).toBool();
     e.font.italic = f.value(u"italic"_s).toBool();
     e.font.underline = f.value(u"underline"_s).toBool();
+    e.font.strikeOut = f.value(u"strikeOut"_s).toBool();
     e.alignment = Qt::Alignment(o.value(u"align"_s).toInt(int(e.alignment)));
     e.color = QColor(o.value(u"color"_s).toString(u"#000000"_s));
     if (o.contains(u"background"_s))

@@ -1,6 +1,7 @@
 #include "reporting/layouts/CatalogueLayouts.h"
 
 #include "core/data/DisplayFormat.h"
+#include "reporting/engine/LayoutElements.h"
 #include "reporting/engine/Report.h"
 
 #include <QRegularExpression>
@@ -16,66 +17,14 @@ namespace {
 constexpr auto right = Qt::AlignRight | Qt::AlignVCenter;
 const QString hundredths = u"0.00"_s;
 
-ReportElement label(const QString &name, const QString &text, const QRectF &rect, bool bold = false,
-                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    ReportElement e;
-    e.kind = ElementKind::Label;
-    e.name = name;
-    e.text = text;
-    e.rect = rect;
-    e.font.bold = bold;
-    e.alignment = alignment;
-    return e;
-}
-
-ReportElement field(const QString &name, const QString &source, const QRectF &rect,
-                    bool bold = false)
-{
-    ReportElement e;
-    e.kind = ElementKind::Field;
-    e.name = name;
-    e.field = source;
-    e.rect = rect;
-    e.font.bold = bold;
-    return e;
-}
-
-ReportElement aggregate(const QString &name, AggregateKind kind, const QString &source,
-                        const QString &resetGroup, const QRectF &rect, bool bold = false)
-{
-    ReportElement e;
-    e.kind = ElementKind::Aggregate;
-    e.name = name;
-    e.aggregate = kind;
-    e.field = source;
-    e.resetGroup = resetGroup;
-    e.displayFormat = kind == AggregateKind::Count ? QString() : hundredths;
-    e.rect = rect;
-    e.font.bold = bold;
-    e.alignment = right;
-    return e;
-}
-
-ReportElement variable(const QString &name, const QRectF &rect, const QString &format = {})
-{
-    ReportElement e;
-    e.kind = ElementKind::Variable;
-    e.variable = VariableKind::Callback;
-    e.name = name;
-    e.rect = rect;
-    e.displayFormat = format;
-    e.font.bold = true;
-    e.alignment = right;
-    return e;
-}
+using elements::aggregate;
+using elements::field;
+using elements::label;
+using elements::variable;
 
 ReportElement rule(double y)
 {
-    ReportElement e;
-    e.kind = ElementKind::Line;
-    e.rect = QRectF(0, y, 190, 0.2);
-    return e;
+    return elements::horizontalRule(y);
 }
 
 // The three figures of a line: count, downtime and cost.

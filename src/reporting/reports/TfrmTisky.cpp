@@ -2,10 +2,14 @@
 
 #include "reporting/engine/ListLayout.h"
 #include "reporting/layouts/CatalogueLayouts.h"
+#include "reporting/reports/CodeListPrints.h"
 #include "reporting/reports/FilterCaptions.h"
+#include "reporting/reports/MachineListLayouts.h"
+#include "reporting/reports/MaintenanceListLayouts.h"
 #include "reporting/reports/PrintPatterns.h"
 #include "reporting/reports/ReportOutput.h"
 #include "reporting/reports/TemplateStore.h"
+#include "reporting/reports/WorkStatisticsLayouts.h"
 
 namespace reporting {
 
@@ -14,6 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString editace = u"Editace"_s;
+const QString editaceSablony = u"Editace šablony"_s;
 const QString editaceEtiket = u"Editace Etiket"_s;
 const QString reportBuilder = u"ReportBuilder"_s;
 
@@ -142,7 +147,8 @@ const std::vector<TfrmTisky::Entry> &TfrmTisky::catalogue()
          {},
          false,
          true,
-         false},
+         false,
+         &FilterCaptions::AktFiltrStroje},
         {u"rHlaseni"_s,
          QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Hlášení"),
          {},
@@ -172,13 +178,78 @@ const std::vector<TfrmTisky::Entry> &TfrmTisky::mainWindowDesigners()
         {u"rSouhrnPP4"_s, "", u"SouhrnPP4"_s, u"dSouhrnPP4"_s, reportBuilder},
         {u"rPlanMat"_s, "", u"PlanMat"_s, u"dPlanMat"_s, reportBuilder},
         {u"rSklDokl"_s, "", u"SklDokl"_s, u"dSklDokl"_s, editace},
-        {u"rKartaS"_s, "", u"KartaS"_s, u"dKartaS"_s, editace},
-        {u"rStupneU"_s, "", u"StupneU"_s, u"dStupneU"_s, editace},
+        {u"rKartaS"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Karta stroje"), u"KartaS"_s,
+         u"dKartaS"_s, editace},
+        {u"rSeznamN"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Seznam nástrojů"),
+         u"SeznamNast"_s, u"dSeznamN"_s, editace, true, true, false,
+         &FilterCaptions::AktFiltrStroje},
+        {u"rStrojeDleRiz"_s,
+         QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Seznam strojů dle rizika při poruše"),
+         {},
+         {},
+         {},
+         false,
+         true,
+         false,
+         &FilterCaptions::AktFiltrStroje},
+        {u"rStupneU"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Druhy údržby (stručně)"),
+         u"StupneU"_s, u"dStupneU"_s, editace},
+        {u"rSeznamP"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Seznam pracovníků")},
+        {u"rProfese"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Seznam profesí")},
+        {u"rPartneri"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Seznam Partnerů")},
+        {u"rSeznamS"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Seznam strojů"), u"SeznamS"_s,
+         u"dSeznamS"_s, editace, false, true, false, &FilterCaptions::AktFiltrStroje},
         {u"rDudrzby"_s, "", u"Dudrzby"_s, u"dDudrzby"_s, editace},
-        {u"rUdrzby"_s, "", u"Udrzby1r"_s, u"dUdrzby1r"_s, editace},
-        {u"rUdrzbySum"_s, "", u"UdrzbySum"_s, u"dUdrzbySum"_s, editace},
-        {u"rUdrzbySum2"_s, "", u"UdrzbySum2"_s, u"dUdrzbySum2"_s, editace},
-        {u"rUdrPrac2"_s, "", u"UdrPrac2"_s, u"dUdrPrac2"_s, editace},
+        {u"rUdrzby"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Soupis provedených údržeb"),
+         u"Udrzby1r"_s, u"dUdrzby1r"_s, editace, true, true, true},
+        {u"rUdrzbySum"_s,
+         QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Provedené údržby - sumář podle strojů"),
+         u"UdrzbySum"_s, u"dUdrzbySum"_s, editace, true, true, true},
+        {u"rUdrzbySum2"_s,
+         QT_TRANSLATE_NOOP("reporting::TfrmTisky",
+                           "Provedené údržby - sumář podle strojů a kódů údržeb"),
+         u"UdrzbySum2"_s, u"dUdrzbySum2"_s, editace, true, true, true},
+        // The detailed list in the editable and in the standard layout.
+        {u"rUdrzbyPodr"_s,
+         QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Soupis provedených údržeb - podrobný"),
+         u"UdrzbyPodr"_s, u"dUdrzbyPodr"_s, editaceSablony, true, true, true},
+        {u"rUdrzbyPodrStd"_s,
+         QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Soupis provedených údržeb - podrobný"),
+         u"UdrPodrStd"_s, u"dUdrPodrStd"_s, editaceSablony, true, true, true},
+        {u"rUdrzbyPrac"_s,
+         QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Soupis provedených údržeb - pracovníci"),
+         {},
+         {},
+         {},
+         true,
+         true,
+         true},
+        {u"rUdrPrac2"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Výkony pracovníků"),
+         u"UdrPrac2"_s, u"dUdrPrac2"_s, editace, false, false, true},
+        {u"rUdrPrac"_s,
+         QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Výkony pracovníků - sumář"),
+         {},
+         {},
+         {},
+         false,
+         false,
+         true},
+        {u"rUdrPrac3"_s,
+         QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Výkony profesí - sumář"),
+         {},
+         {},
+         {},
+         false,
+         false,
+         true},
+        {u"rUdrMat"_s,
+         QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Statistika spotřeby materiálu"),
+         {},
+         {},
+         {},
+         false,
+         false,
+         true},
     };
     return entries;
 }
@@ -204,14 +275,28 @@ Report &TfrmTisky::build(const Entry &entry)
     layout.name = entry.key.isEmpty() ? entry.report : entry.key;
     layout.caption = tr(entry.title);
     ListLayout::addFrame(layout, options);
-    const bool withBody = CatalogueLayouts::addBands(entry.report, layout);
+    // The bodies by area; the standard detailed list is the detailed one.
+    const QString bodyName = entry.report == u"rUdrzbyPodrStd" ? u"rUdrzbyPodr"_s : entry.report;
+    using Rules = std::function<void(Report &)>;
+    Rules rules;
+    if (CatalogueLayouts::addBands(entry.report, layout))
+        rules = [name = entry.report](Report &r) { CatalogueLayouts::attachRules(name, r); };
+    else if (MaintenanceListLayouts::addBands(bodyName, layout))
+        rules = [bodyName](Report &r) { MaintenanceListLayouts::attachRules(bodyName, r); };
+    else if (WorkStatisticsLayouts::addBands(entry.report, layout))
+        rules = [name = entry.report](Report &r) { WorkStatisticsLayouts::attachRules(name, r); };
+    else if (MachineListLayouts::addBands(entry.report, layout))
+        rules = [name = entry.report](Report &r) { MachineListLayouts::attachRules(name, r); };
+    else if (CodeListPrints::addBands(entry.report, layout))
+        rules = [name = entry.report](Report &r) { CodeListPrints::attachRules(name, r); };
     Report &report = registerReport(entry.report, std::move(layout));
     if (entry.filterLine)
-        PrintPatterns::filterMemo(report, [this] { return m_captions.AktFiltrUdrzby; });
+        PrintPatterns::filterMemo(report,
+                                  [this, text = entry.filterText] { return m_captions.*text; });
     if (entry.periodLine)
         PrintPatterns::periodCaption(report, m_state);
-    if (withBody)
-        CatalogueLayouts::attachRules(entry.report, report);
+    if (rules)
+        rules(report);
     return report;
 }
 

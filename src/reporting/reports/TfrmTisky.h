@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reporting/engine/Report.h"
+#include "reporting/reports/FilterCaptions.h"
 #include "reporting/reports/ReportOutput.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 
 namespace reporting {
 
-struct FilterCaptions;
 struct PrintState;
 class TemplateStore;
 
@@ -37,6 +37,8 @@ public:
         bool landscape = false;
         bool filterLine = false; // "Filtr :" with the maintenance filter
         bool periodLine = false; // "Datum : od : do :" when a period was chosen
+        // The list whose filter text the "Filtr :" line shows.
+        QString FilterCaptions::*filterText = &FilterCaptions::AktFiltrUdrzby;
     };
     // The form's own reports.
     static const std::vector<Entry> &catalogue();

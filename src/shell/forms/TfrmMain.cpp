@@ -382,6 +382,8 @@ void TfrmMain::buildMenu()
                     return;
                 for (const auto &rule : m_shell.openingRules)
                     rule(m_shell.menu, name);
+                // A rule may show, hide or switch items as well as name them.
+                updateStates();
                 updateTexts();
             });
             m_menus.insert(item.name, menu);

@@ -1,0 +1,172 @@
+#include "reporting/forms/ReportMenuCommands.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/CodeListPrints.h"
+#include "reporting/reports/MachinePrints.h"
+#include "reporting/reports/MaintenanceListPrints.h"
+#include "reporting/reports/ReportCommandContext.h"
+#include "reporting/reports/WorkStatisticsPrints.h"
+#include "shell/Shell.h"
+#include "ui/forms/ScreenServices.h"
+
+using namespace Qt::StringLiterals;
+
+namespace reporting {
+
+namespace {
+
+constexpr int czech = 1; // the language switch's number of Czech
+
+// Runs a command with the program's printing; nothing while the data modules
+// are rebuilt.
+void withPrints(core::AppContext &context, const std::function<void(ReportCommandContext &)> &run)
+{
+    ReportingServices *prints = printsOf(context);
+    if (!prints)
+        return;
+    ReportCommandContext commands{ui::forms::dataModules(context),
+                                  prints->frmTisky(),
+                                  prints->frmParamTisk(),
+                                  prints->templates(),
+                                  prints->filterCaptions(),
+                                  [prints](const PrintJob &job) { return prints->print(job); }};
+    core::data::runShowingErrors(&context.prompt, [&] { run(commands); });
+}
+
+// The print dialog's maintenance route over the register's records under the
+// user's record filter, as the open register offers it too.
+void offerMaintenanceRoute(shell::Shell &shell, ReportCommandContext &prints)
+{
+    core::data::TableDataset &records = prints.modules.get<core::modules::TDM>().fftUdrzbyAll;
+    if (!shell.filters.lists.udrzby)
+        shell.filters.lists.udrzby = &records;
+    if (!prints.frmParamTisk.OnFilterRecUdrzby)
+        prints.frmParamTisk.OnFilterRecUdrzby = [&shell](const QString &text) {
+            shell.filters.OnFilterRecUdrzby(text);
+        };
+    prints.frmParamTisk.registerDataset(u"DM.fftUdrzbyAll"_s, &records);
+}
+
+} // namespace
+
+void registerReportCommands(shell::Shell &shell, core::AppContext &context)
+{
+    core::ScreenRegistry &screens = shell.screens;
+    const auto templates = [&screens, &context](const QString &edit, const QString &reset,
+                                                const QString &report) {
+        screens.addCommand(edit, [&context, report] {
+            withPrints(context, [&](ReportCommandContext &prints) {
+                prints.frmTisky.editTemplate(prints.frmTisky.report(report).key());
+            });
+        });
+        screens.addCommand(reset, [&context, report] {
+            withPrints(context, [&](ReportCommandContext &prints) {
+                prints.frmTisky.resetTemplate(prints.frmTisky.report(report).key());
+            });
+        });
+    };
+
+    // "Údržby": the lists of performed maintenance.
+    using List = MaintenanceListPrints::List;
+    const std::pair<const char16_t *, List> maintenanceLists[] = {
+        {u"Soupisprovedenchdrebjednodkov1", List::OneLine},
+        {u"JenOpravy1", List::RepairsOnly},
+        {u"standard1", List::DetailedStandard},
+        {u"Soupisprovedenchdrebpodrobn3", List::Detailed},
+        {u"Soupisprovedenchdrebpodrobn2", List::WithWorkers},
+        {u"Sumdrebdlestroj2", List::PerMachine},
+        {u"Sumdrebdlestrojakddreb2", List::PerMachineAndKind},
+    };
+    for (const auto &[item, list] : maintenanceLists)
+        screens.addCommand(QString::fromUtf16(item), [&shell, &context, list] {
+            withPrints(context, [&shell, list](ReportCommandContext &prints) {
+                offerMaintenanceRoute(shell, prints);
+                MaintenanceListPrints(prints).print(list);
+            });
+        });
+    templates(u"Editacevlastnablony11"_s, u"Nastavitzptpvodnablonu12"_s,
+              MaintenanceListPrints::reportOf(List::OneLine));
+    templates(u"Editacevlastnablony2"_s, u"Nastavitzptpvodnablonu2"_s,
+              MaintenanceListPrints::reportOf(List::Detailed));
+    templates(u"Editacevlastnablony13"_s, u"Nastavitzptpvodnablonu14"_s,
+              MaintenanceListPrints::reportOf(List::PerMachine));
+    templates(u"Editacevlastnablony14"_s, u"Nastavitzptpvodnablonu15"_s,
+              MaintenanceListPrints::reportOf(List::PerMachineAndKind));
+
+    // "Statistika": work done in a period.
+    using Statistic = WorkStatisticsPrints::Statistic;
+    const std::pair<const char16_t *, Statistic> statistics[] = {
+        {u"Statistikavyuitmaterilu1", Statistic::Material},
+        {u"Vkonypracovnk3", Statistic::WorkerHours},
+        {u"Vkonypracovnk1", Statistic::WorkerHoursSummary},
+        {u"VykonyProfesiSumar", Statistic::ProfessionHours},
+    };
+    for (const auto &[item, statistic] : statistics)
+        screens.addCommand(QString::fromUtf16(item), [&context, statistic] {
+            withPrints(context, [statistic](ReportCommandContext &prints) {
+                WorkStatisticsPrints(prints).print(statistic);
+            });
+        });
+    templates(u"Editacevlastnablony22"_s, u"Nastavitzptpvodnablonu23"_s,
+              WorkStatisticsPrints::reportOf(Statistic::WorkerHours));
+    // "Stroje": the machine register's machines as filtered.
+    using Machines = MachinePrints::Print;
+    const std::pair<const char16_t *, Machines> machinePrints[] = {
+        {u"Seznamstroj1", Machines::List},    {u"KartaStroje2", Machines::Cards},
+        {u"Seznamnstroj2", Machines::Tools},  {u"Strojedlerizikapiporue1", Machines::ByRisk},
+        {u"Poetdlustroje2", Machines::Parts}, {u"Pouzestrojebezdlu1", Machines::PartsMissing},
+    };
+    for (const auto &[item, print] : machinePrints)
+        screens.addCommand(QString::fromUtf16(item), [&context, print] {
+            withPrints(context, [print](ReportCommandContext &prints) {
+                MachinePrints(prints).print(print);
+            });
+        });
+    templates(u"Editacevlastnablony18"_s, u"Nastavitzptpvodnablonu19"_s,
+              MachinePrints::reportOf(Machines::List));
+    templates(u"Editacevlastnablony6"_s, u"Nastavitzptpvodnablonu6"_s,
+              MachinePrints::reportOf(Machines::Cards));
+    templates(u"Editacevlastnablonypracovnhopkazu2"_s, u"Nastavitzptpvodnablonupracovnhopkazu2"_s,
+              MachinePrints::reportOf(Machines::Tools));
+
+    // Code lists: the maintenance kinds in brief, workers, professions, partners.
+    using Codes = CodeListPrints::List;
+    const struct
+    {
+        const char16_t *item;
+        Codes list;
+        const char16_t *type;
+    } codeLists[] = {
+        {u"Vechny1", Codes::KindsBrief, u""},
+        {u"Stupovit1", Codes::KindsBrief, u"Stupnovita"},
+        {u"Nestupovit1", Codes::KindsBrief, u"Nestupnovita"},
+        {u"Opravy1", Codes::KindsBrief, u"Oprava"},
+        {u"seznampraconvk1", Codes::Workers, u""},
+        {u"Profese2", Codes::Professions, u""},
+        {u"Seznampartner1", Codes::Partners, u""},
+        {u"Vpispodlimitnchpoloekskladu1", Codes::BelowMinimum, u""},
+    };
+    for (const auto &code : codeLists)
+        screens.addCommand(QString::fromUtf16(code.item),
+                           [&context, list = code.list, type = QString::fromUtf16(code.type)] {
+                               withPrints(context, [&](ReportCommandContext &prints) {
+                                   CodeListPrints(prints).print(list, type);
+                               });
+                           });
+    templates(u"Editacevlastnablony8"_s, u"Nastavitzptpvodnablonu9"_s,
+              CodeListPrints::reportOf(Codes::KindsBrief));
+
+    // The professions' summary is offered in Czech only.
+    shell.openingRules.push_back([&shell](shell::MainMenu &menu, const QString &submenu) {
+        if (submenu.compare(u"Statistika1"_s, Qt::CaseInsensitive) == 0)
+            menu.setVisible(u"VykonyProfesiSumar"_s, shell.language.current() == czech);
+    });
+}
+
+} // namespace reporting

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "reporting/engine/ReportLayout.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace reporting {
+
+class Report;
+struct ReportCommandContext;
+
+// Code lists of "Tisky/grafy": the maintenance kinds in brief (all, or one
+// type: "Stupnovita", "Nestupnovita", "Oprava"), the workers, the
+// professions and the active partners. A type's filter is the print's only:
+// the kinds list shows every kind again afterwards. The materials below their
+// minimum stock mark a quantity under the limit "podlimitní množství!".
+class CodeListPrints
+{
+    Q_DECLARE_TR_FUNCTIONS(reporting::CodeListPrints)
+
+public:
+    // BelowMinimum: the materials to order (DMsklad.fftMatCisPodlimit).
+    enum class List { KindsBrief, Workers, Professions, Partners, BelowMinimum };
+
+    explicit CodeListPrints(ReportCommandContext &context);
+
+    // type: the kinds' TypUdr; empty for all.
+    void print(List list, const QString &type = {});
+    static QString reportOf(List list);
+
+    static bool addBands(const QString &report, ReportLayout &layout);
+    static void attachRules(const QString &report, Report &printed);
+
+private:
+    ReportCommandContext &m_context;
+};
+
+} // namespace reporting

@@ -1,0 +1,286 @@
+#include "reporting/reports/MachineListLayouts.h"
+
+#include "core/data/DisplayFormat.h"
+#include "reporting/engine/LayoutElements.h"
+#include "reporting/engine/ListLayout.h"
+#include "reporting/engine/Report.h"
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace reporting {
+
+namespace {
+
+using namespace elements;
+
+QString tr(const char *text)
+{
+    return MachineListLayouts::tr(text);
+}
+
+ListLayout::Options optionsOf(const ReportLayout &layout)
+{
+    return {layout.page.orientation, layout.element(u"varOd"_s) != nullptr,
+            layout.element(u"memFiltr"_s) != nullptr};
+}
+
+void addMachineCount(ReportLayout &layout)
+{
+    layout.summary.name = u"Summary"_s;
+    layout.summary.height = 8;
+    layout.summary.elements = {
+        horizontalRule(0.5, layout.page.printableWidth()),
+        label(u"lblCelkemStroju"_s, tr("CELKEM STROJŮ :"), QRectF(0, 2, 40, 5), true),
+        aggregate(u"cntStroju"_s, AggregateKind::Count, {}, {}, QRectF(40, 2, 20, 5), true)};
+}
+
+void addToolList(ReportLayout &layout)
+{
+    layout = ListLayout::build(layout.name, layout.caption,
+                               {{u"EvidCislo"_s, tr("Evidenční č."), 25},
+                                {u"Nazev"_s, tr("Název"), 55},
+                                {u"Hmotnost"_s, tr("Hmotnost formy"), 22, u"0.00"_s, rightAligned},
+                                {u"KodStav"_s, tr("Kód stavu"), 18},
+                                {u"KodStavNazevLookUp"_s, tr("Název stavu"), 35},
+                                {u"DatCasPoh"_s, tr("Datum poh."), 22, u"dd.mm.yyyy"_s},
+                                {u"ZapsalPoh"_s, tr("Zapsal poh."), 25},
+                                {u"DuvodPoh"_s, tr("Důvod poh."), 30},
+                                {u"PripojenK"_s, tr("PřipojenK"), 22},
+                                {u"PripojenKjine"_s, tr("PřipojenK Jiné ev.č."), 22}},
+                               optionsOf(layout));
+    smallCaptions(layout.pageHeader);
+    // The machine number's element keeps its old name, which stored layouts use.
+    layout.detail.element(u"fldEvidCislo"_s)->name = u"ppDBText372"_s;
+    addMachineCount(layout);
+}
+
+void addRiskList(ReportLayout &layout)
+{
+    layout = ListLayout::build(layout.name, layout.caption,
+                               {{u"EvidCislo"_s, tr("Evidenční č."), 30},
+                                {u"Nazev"_s, tr("Název"), 60},
+                                {u"BodOdstavkyNazevLookUp"_s, tr("Bod odstávky"), 35},
+                                {u"NaklStredNazevLookup"_s, tr("Středisko"), 35},
+                                {u"Cena"_s, tr("Cena"), 25, u",0.00"_s, rightAligned}},
+                               optionsOf(layout));
+    ReportGroup risk;
+    risk.name = u"grpRiziko"_s;
+    risk.field = u"Riziko"_s;
+    risk.keepTogether = true;
+    risk.header.name = u"RizikoHeader"_s;
+    risk.header.height = 7;
+    risk.header.elements = {label(u"lblRiziko"_s, tr("Riziko"), QRectF(0, 1, 18, 5), true),
+                            field(u"fldRiziko"_s, u"Riziko"_s, QRectF(19, 1, 30, 5), true)};
+    layout.groups = {risk};
+    addMachineCount(layout);
+}
+
+// A table under a level: its kind's professions or material.
+std::shared_ptr<SubreportSpec> levelResources(const QString &source, const QString &title,
+                                              const QString &code, const QString &quantity,
+                                              const QString &quantityCaption)
+{
+    auto spec = std::make_shared<SubreportSpec>();
+    spec->source = source;
+    spec->masterFields = u"NazevDruhu"_s;
+    spec->detailFields = u"IDprof"_s;
+    spec->layout = std::make_shared<ReportLayout>();
+    ReportLayout &sub = *spec->layout;
+    sub.title.name = source + u"Title"_s;
+    sub.title.height = 5.5;
+    sub.title.elements = {label(u"lbl"_s + source, title, QRectF(15, 0.5, 40, 5), true),
+                          label(u"lbl"_s + source + u"Mnozstvi"_s, quantityCaption,
+                                QRectF(90, 0.5, 25, 5), true, rightAligned)};
+    sub.detail.name = source + u"Detail"_s;
+    sub.detail.height = 5;
+    sub.detail.elements = {
+        field(u"fld"_s + source + code, code, QRectF(55, 0, 30, 5)),
+        formatted(u"fld"_s + source + quantity, quantity, QRectF(90, 0, 25, 5), u"0.00"_s)};
+    return spec;
+}
+
+void addCard(ReportLayout &layout)
+{
+    ReportBand &detail = layout.detail;
+    detail.name = u"Detail"_s;
+    const struct
+    {
+        const char *caption;
+        const char *field;
+    } lines[] = {
+        {QT_TR_NOOP("Evidenční číslo"), "EvidCislo"},
+        {QT_TR_NOOP("Název"), "Nazev"},
+        {QT_TR_NOOP("Výrobní číslo"), "VyrCislo"},
+        {QT_TR_NOOP("Výrobce"), "Vyrobce"},
+        {QT_TR_NOOP("Nákl. středisko"), "NaklStredisko"},
+        {QT_TR_NOOP("Bod odstávky"), "BodOdstavky"},
+        {QT_TR_NOOP("Umístění"), "Umisteni"},
+        {QT_TR_NOOP("Riziko"), "Riziko"},
+        {QT_TR_NOOP("Datum instalace"), "DatumInstalace"},
+        {QT_TR_NOOP("Údržba 1"), "NazevUdrzba1"},
+        {QT_TR_NOOP("Údržba 2"), "NazevUdrzba2"},
+        {QT_TR_NOOP("Údržba 3"), "NazevUdrzba3"},
+        {QT_TR_NOOP("Údržba 4"), "NazevUdrzba4"},
+        {QT_TR_NOOP("Údržba 5"), "NazevUdrzba5"},
+    };
+    double top = 0;
+    for (const auto &line : lines) {
+        detail.elements.push_back(label(u"lbl"_s + QString::fromLatin1(line.field),
+                                        tr(line.caption), QRectF(0, top, 50, 5.5), true));
+        detail.elements.push_back(field(QString::fromLatin1(line.field),
+                                        QString::fromLatin1(line.field),
+                                        QRectF(55, top, 130, 5.5)));
+        top += 6;
+    }
+    detail.height = top + 2;
+
+    // A level, then its kind's professions and material.
+    auto level = std::make_shared<SubreportSpec>();
+    level->source = u"StrojeUrovne"_s;
+    level->layout = std::make_shared<ReportLayout>();
+    ReportBand &line = level->layout->detail;
+    line.name = u"UrovenDetail"_s;
+    line.height = 12;
+    line.elements = {label(u"lblUdrzba"_s, tr("Údržba"), QRectF(0, 1, 15, 5), true),
+                     field(u"fldUroven"_s, u"Uroven"_s, QRectF(15, 1, 5, 5), true),
+                     label(u"lblNazevUrovne"_s, tr("název"), QRectF(22, 1, 14, 5)),
+                     field(u"fldNazevUrovne"_s, u"Nazev"_s, QRectF(36, 1, 50, 5), true),
+                     label(u"lblInterval"_s, tr("interval"), QRectF(88, 1, 16, 5)),
+                     field(u"fldInterval"_s, u"Interval"_s, QRectF(104, 1, 12, 5)),
+                     label(u"lblPosledni"_s, tr("posl. "), QRectF(118, 1, 12, 5)),
+                     formatted(u"fldPosledni"_s, u"Posledni"_s, QRectF(130, 1, 22, 5),
+                               u"dd.mm.yyyy"_s, Qt::AlignLeft | Qt::AlignVCenter),
+                     label(u"lblTolerance"_s, tr("tol.pole"), QRectF(22, 6.5, 16, 5)),
+                     label(u"lblPred"_s, tr("před:"), QRectF(38, 6.5, 10, 5)),
+                     field(u"fldPred"_s, u"Pred"_s, QRectF(48, 6.5, 10, 5)),
+                     label(u"lblPo"_s, tr("po:"), QRectF(60, 6.5, 8, 5)),
+                     field(u"fldPo"_s, u"Po"_s, QRectF(68, 6.5, 10, 5))};
+    line.subreports = {
+        levelResources(u"Uprofese"_s, tr("Profese"), u"KodProfs"_s, u"Hodiny"_s, tr("Hodin")),
+        levelResources(u"Umat"_s, tr("Materiál"), u"KodMat"_s, u"Mnozstvi"_s, tr("Množství"))};
+    detail.subreports = {level};
+}
+
+// The machine list, in the register's order.
+void addMachineList(ReportLayout &layout)
+{
+    layout = ListLayout::build(layout.name, layout.caption,
+                               {{u"EvidCislo"_s, tr("Evidenční č."), 30},
+                                {u"Nazev"_s, tr("Název"), 60},
+                                {u"BodOdstavkyNazevLookUp"_s, tr("Bod odstávky"), 35},
+                                {u"NaklStredNazevLookup"_s, tr("Středisko"), 35},
+                                {u"Cena"_s, tr("Cena"), 25, u",0.00"_s, rightAligned}},
+                               optionsOf(layout));
+    addMachineCount(layout);
+}
+
+// Spare parts per machine.
+void addPartsCount(ReportLayout &layout)
+{
+    layout = ListLayout::build(layout.name, layout.caption,
+                               {{u"EvidCislo"_s, tr("Evidenční č."), 30},
+                                {u"Nazev"_s, tr("Název"), 90},
+                                {u"PocetDilu"_s, tr("Počet dílů"), 25, {}, rightAligned}},
+                               optionsOf(layout));
+    addMachineCount(layout);
+    layout.summary.element(u"cntStroju"_s)->name = u"ppPocetStrojuDily"_s;
+}
+
+} // namespace
+
+bool MachineListLayouts::addBands(const QString &report, ReportLayout &layout)
+{
+    if (report == u"rSeznamS")
+        addMachineList(layout);
+    else if (report == u"rDilyS")
+        addPartsCount(layout);
+    else if (report == u"rKartaS")
+        addCard(layout);
+    else if (report == u"rSeznamN")
+        addToolList(layout);
+    else if (report == u"rStrojeDleRiz")
+        addRiskList(layout);
+    else
+        return false;
+    return true;
+}
+
+void MachineListLayouts::attachRules(const QString &report, Report &printed)
+{
+    if (report == u"rSeznamN")
+        printed.events.beforeElement.insert(u"ppDBText372"_s, [](BandPrint &band, ElementPrint &e) {
+            e.font.strikeOut = !band.value(u"JeNastroj"_s).toBool();
+        });
+}
+
+int MachinePartCounts::count() const
+{
+    return m_counts.value(m_machines.value(u"EvidCislo"_s).toString());
+}
+
+void MachinePartCounts::skip()
+{
+    while (m_withoutPartsOnly && !m_machines.eof() && count() > 0)
+        m_machines.next();
+}
+
+QVariant MachinePartCounts::value(const QString &field) const
+{
+    return field == u"PocetDilu" ? QVariant(count()) : m_machines.value(field);
+}
+
+QString MachinePartCounts::displayText(const QString &field, const QString &format) const
+{
+    return field == u"PocetDilu" ? QString::number(count()) : m_machines.displayText(field, format);
+}
+
+void MachineLevels::first()
+{
+    m_level = 1;
+    skipEmpty();
+}
+
+void MachineLevels::next()
+{
+    ++m_level;
+    skipEmpty();
+}
+
+void MachineLevels::skipEmpty()
+{
+    while (!eof() && m_machine.value(u"NazevUdrzba%1"_s.arg(m_level)).toString().isEmpty())
+        ++m_level;
+}
+
+QVariant MachineLevels::value(const QString &field) const
+{
+    const int n = m_level;
+    if (field == u"Uroven")
+        return n;
+    const QString name = m_machine.value(u"NazevUdrzba%1"_s.arg(n)).toString();
+    if (field == u"Nazev")
+        return name;
+    if (field == u"NazevDruhu")
+        return m_kinds.contains(name) ? QVariant(name) : QVariant(QString());
+    if (field == u"Interval")
+        return m_machine.value(u"Interval%1"_s.arg(n));
+    if (field == u"Posledni")
+        return m_machine.value(u"DatumUdrzba%1"_s.arg(n));
+    if (field == u"Pred")
+        return m_machine.value(u"T%1e"_s.arg(n));
+    if (field == u"Po")
+        return m_machine.value(u"T%1o"_s.arg(n));
+    return {};
+}
+
+QString MachineLevels::displayText(const QString &field, const QString &format) const
+{
+    const QVariant v = value(field);
+    const auto type = v.typeId() == QMetaType::QDateTime ? core::schema::FieldType::DateTime
+                                                         : core::schema::FieldType::String;
+    return core::data::formatValue(v, type, format);
+}
+
+} // namespace reporting

@@ -1,0 +1,112 @@
+#include "reporting/reports/MachinePrints.h"
+
+#include "core/data/DataModules.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/ResultRows.h"
+#include "core/modules/TDM.h"
+#include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/Report.h"
+#include "reporting/reports/MachineListLayouts.h"
+#include "reporting/reports/PrintSequence.h"
+#include "reporting/reports/ReportCommandContext.h"
+#include "reporting/reports/TfrmTisky.h"
+
+#include <QScopeGuard>
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace reporting {
+
+namespace {
+
+// The kinds that exist now, by name.
+QSet<QString> kindNames(const core::db::Connection &connection)
+{
+    QSet<QString> names;
+    const auto rows = connection.select(u"SELECT Nazev FROM StupneUdrzby"_s);
+    while (rows->next())
+        names.insert(rows->value(0).toString());
+    return names;
+}
+
+// Spare parts per machine number.
+QHash<QString, int> partCounts(const core::db::Connection &connection)
+{
+    QHash<QString, int> counts;
+    const auto rows = connection.select(
+        u"SELECT EvidCisloStroje, COUNT(*) FROM Soucasti GROUP BY EvidCisloStroje"_s);
+    while (rows->next())
+        counts.insert(rows->value(0).toString(), rows->value(1).toInt());
+    return counts;
+}
+
+} // namespace
+
+MachinePrints::MachinePrints(ReportCommandContext &context)
+    : m_context(context)
+{
+}
+
+QString MachinePrints::reportOf(Print print)
+{
+    switch (print) {
+    case Print::List: return u"rSeznamS"_s;
+    case Print::Cards: return u"rKartaS"_s;
+    case Print::Tools: return u"rSeznamN"_s;
+    case Print::ByRisk: return u"rStrojeDleRiz"_s;
+    case Print::Parts:
+    case Print::PartsMissing: return u"rDilyS"_s;
+    }
+    return {};
+}
+
+void MachinePrints::print(Print print)
+{
+    core::data::TableDataset &machines = m_context.modules.get<core::modules::TDM>().fftStroje;
+    if (!machines.isActive())
+        machines.open();
+    const QString index = machines.indexName();
+    const auto orderBack = qScopeGuard([&machines, index] {
+        if (machines.indexName() != index)
+            machines.setIndexName(index);
+    });
+    Report &report = m_context.frmTisky.report(reportOf(print));
+    DatasetReportData rows(machines);
+    std::optional<MachinePartCounts> withParts;
+    if (print == Print::Parts || print == Print::PartsMissing)
+        withParts.emplace(rows, partCounts(m_context.modules.context().connection),
+                          print == Print::PartsMissing);
+    report.setData(withParts ? static_cast<ReportData *>(&*withParts) : &rows);
+    const auto release = qScopeGuard([&report] { report.setData(nullptr); });
+
+    // The card's levels and their kinds' professions and material.
+    core::data::DataContext &data = m_context.modules.context();
+    std::optional<MachineLevels> levels;
+    std::vector<std::unique_ptr<core::data::TableDataset>> resources;
+    std::vector<std::unique_ptr<DatasetReportData>> sources;
+    if (print == Print::Cards) {
+        levels.emplace(rows, kindNames(data.connection));
+        report.setSource(u"StrojeUrovne"_s, &*levels);
+        for (const auto &[source, table] : {std::pair{u"Uprofese"_s, u"StupneUdrzbyProfs"_s},
+                                            std::pair{u"Umat"_s, u"StupneUdrzbyMat"_s}}) {
+            resources.push_back(std::make_unique<core::data::TableDataset>(
+                data.connection, data.table(table), source));
+            resources.back()->open();
+            sources.push_back(std::make_unique<DatasetReportData>(*resources.back()));
+            report.setSource(source, sources.back().get());
+        }
+    }
+
+    PrintJob job;
+    job.report = &report;
+    job.storedLayouts = !report.key().isEmpty() && report.key() != reportOf(print);
+    if (print == Print::ByRisk)
+        job.setIndex = [&machines] { machines.setIndexName(u"byRiziko"_s); };
+    m_context.print(job);
+}
+
+} // namespace reporting

@@ -1,0 +1,94 @@
+#include "reporting/reports/WorkStatisticsPrints.h"
+
+#include "core/data/DataModules.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM2.h"
+#include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/Report.h"
+#include "reporting/reports/ParamTisk.h"
+#include "reporting/reports/PrintSequence.h"
+#include "reporting/reports/ReportCommandContext.h"
+#include "reporting/reports/TfrmTisky.h"
+
+#include <QScopeGuard>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace reporting {
+
+namespace {
+
+using Statistic = WorkStatisticsPrints::Statistic;
+
+struct StatisticEntry
+{
+    Statistic statistic;
+    const char16_t *report;
+    const char16_t *order; // index fields; empty: the list's own
+    bool material;
+};
+
+const StatisticEntry statistics[] = {
+    {Statistic::WorkerHours, u"rUdrPrac2", u"OsobniCislo;Datum", false},
+    {Statistic::WorkerHoursSummary, u"rUdrPrac", u"OsobniCislo;Datum", false},
+    {Statistic::ProfessionHours, u"rUdrPrac3", u"KodProfs;Datum", false},
+    {Statistic::Material, u"rUdrMat", u"", true},
+};
+
+const StatisticEntry &entryOf(Statistic statistic)
+{
+    for (const StatisticEntry &entry : statistics)
+        if (entry.statistic == statistic)
+            return entry;
+    return statistics[0];
+}
+
+} // namespace
+
+WorkStatisticsPrints::WorkStatisticsPrints(ReportCommandContext &context)
+    : m_context(context)
+{
+}
+
+QString WorkStatisticsPrints::reportOf(Statistic statistic)
+{
+    return QString::fromUtf16(entryOf(statistic).report);
+}
+
+bool WorkStatisticsPrints::print(Statistic statistic)
+{
+    const StatisticEntry &entry = entryOf(statistic);
+    auto &dm2 = m_context.modules.get<core::modules::TDM2>();
+    core::data::TableDataset &rows = entry.material ? dm2.UdrzbyMatStat : dm2.UdrzbyPracStat;
+    if (!rows.isActive())
+        rows.open();
+    // The dialog's button filters the list it knows by this name.
+    m_context.frmParamTisk.registerDataset(
+        entry.material ? u"DM2.UdrzbyMatStat"_s : u"DM2.UdrzbyPracStat"_s, &rows);
+    if (const QString order = QString::fromUtf16(entry.order); !order.isEmpty())
+        rows.setIndexFieldNames(order);
+
+    Report &report = m_context.frmTisky.report(reportOf(statistic));
+    DatasetReportData data(rows);
+    report.setData(&data);
+    std::optional<DatasetReportData> records;
+    if (statistic == Statistic::WorkerHours) {
+        if (!dm2.PracUdzbyStat.isActive())
+            dm2.PracUdzbyStat.open();
+        records.emplace(dm2.PracUdzbyStat);
+        report.setSource(u"PracUdrStat"_s, &*records);
+    }
+    const auto release = qScopeGuard([&report] { report.setData(nullptr); });
+
+    PrintJob job;
+    job.report = &report;
+    job.action = entry.material ? u"btnUdrMat"_s : u"btnUdrPrac"_s;
+    job.cancelable = true;
+    job.storedLayouts = !report.key().isEmpty() && report.key() != reportOf(statistic);
+    job.restore = [&rows] { rows.setFiltered(false); };
+    return m_context.print(job);
+}
+
+} // namespace reporting

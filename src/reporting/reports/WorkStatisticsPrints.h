@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace reporting {
+
+struct ReportCommandContext;
+
+// "Tisky/grafy" > "Statistika": what was really done in a period, from the
+// hours of the workers on performed maintenance (DM2.UdrzbyPracStat) and the
+// material used on it (DM2.UdrzbyMatStat). Each print sets the order it
+// groups by itself, asks for the period (and, for the hours, the workers),
+// prints nothing when the dialog is closed and leaves its list unfiltered.
+class WorkStatisticsPrints
+{
+    Q_DECLARE_TR_FUNCTIONS(reporting::WorkStatisticsPrints)
+
+public:
+    enum class Statistic {
+        WorkerHours,        // "Výkony pracovníků" with the records behind them
+        WorkerHoursSummary, // "Výkony pracovníků - sumář"
+        ProfessionHours,    // "Výkony profesí - sumář"
+        Material,           // "Statistika spotřeby materiálu"
+    };
+
+    explicit WorkStatisticsPrints(ReportCommandContext &context);
+
+    bool print(Statistic statistic);
+    static QString reportOf(Statistic statistic);
+
+private:
+    ReportCommandContext &m_context;
+};
+
+} // namespace reporting

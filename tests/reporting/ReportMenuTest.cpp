@@ -1,0 +1,417 @@
+#include "PdfText.h"
+#include "PrintPeriodAnswer.h"
+#include "ScreenFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMsklad.h"
+#include "reporting/engine/BandPrint.h"
+#include "reporting/engine/Report.h"
+#include "reporting/engine/ReportData.h"
+#include "shell/Shell.h"
+#include "maintenance/forms/TfrmUdrzby.h"
+#include "ui/kit/RegisterFilter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One row of fields, as a band reads it.
+class OneRow final : public reporting::ReportData
+{
+public:
+    explicit OneRow(QVariantMap values)
+        : m_values(std::move(values))
+    {
+    }
+    void first() override { m_row = 0; }
+    void next() override { ++m_row; }
+    bool eof() const override { return m_row > 0; }
+    int row() const override { return m_row; }
+    void seek(int row) override { m_row = row; }
+    QVariant value(const QString &field) const override { return m_values.value(field); }
+    QString displayText(const QString &field, const QString &) const override
+    {
+        return value(field).toString();
+    }
+
+private:
+    QVariantMap m_values;
+    int m_row = 0;
+};
+
+// The prints of "Tisky/grafy" as a user starts them from the main menu, each
+// read back from its PDF.
+class ReportMenuTest : public apptest::ScreenTest
+{
+protected:
+    void performed(const QString &machine, const QDateTime &day, const QString &type, double hours,
+                   double cost = 0)
+    {
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, machine},
+                   {u"NazevStroje"_s, QString(u"Stroj "_s + machine)},
+                   {u"DruhUdrzby"_s, type == u"Oprava" ? u"OPR"_s : u"P1"_s},
+                   {u"ProfPC"_s, ++m_number},
+                   {u"Datum"_s, day},
+                   {u"TypUdr"_s, type},
+                   {u"Trvani"_s, hours},
+                   {u"IntNaklady"_s, qint64(cost * 10000)}}); // stored in 1/10,000
+    }
+    static QDateTime at(int day, int hour = 0) { return {QDate(2024, 12, day), QTime(hour, 0)}; }
+
+    core::data::TableDataset &records() const { return module<core::modules::TDM>().fftUdrzbyAll; }
+    int shown() const
+    {
+        int count = 0;
+        for (records().first(); !records().eof(); records().next())
+            ++count;
+        return count;
+    }
+
+    // Runs the menu item; the print dialog, when it shows, gets the period
+    // (none: "vše") and the button, or is closed without one.
+    QString print(const QString &item, std::optional<std::pair<QDate, QDate>> period = {},
+                  const QString &button = u"btnUdrzby"_s, bool close = false)
+    {
+        QFile::remove(printFile);
+        m_dialogShown = false;
+        QTimer answer;
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto *dialog =
+                qobject_cast<reporting::TfrmParamTisk *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            answer.stop();
+            m_dialogShown = true;
+            if (close)
+                dialog->close();
+            else
+                reportingtest::printPeriodAnswer(period, button)(*dialog);
+        });
+        answer.start();
+        window->menuAction(item)->trigger();
+        return QFile::exists(printFile) ? reportingtest::PdfText(printFile).words() : QString();
+    }
+
+    bool m_dialogShown = false;
+
+private:
+    int m_number = 0;
+};
+
+TEST_P(ReportMenuTest, TheOneLineListOfAFilteredRegisterPrintsItsRecordsWithoutAPeriod)
+{
+    performed(u"M1"_s, at(2), u"Stupnovita"_s, 1);
+    performed(u"M1"_s, at(3), u"Oprava"_s, 2);
+    performed(u"M2"_s, at(4), u"Oprava"_s, 3);
+    openRegisterFromMenu(u"PrUdrzby"_s, [&](QWidget &opened) {
+        auto &r = dynamic_cast<maintenance::TfrmUdrzby &>(opened);
+        r.filter()->applyText(u"[EvidCisloStroje] = 'M1'"_s);
+        ASSERT_TRUE(r.filter()->lit());
+
+        const QString text = print(u"Soupisprovedenchdrebjednodkov1"_s);
+        EXPECT_FALSE(m_dialogShown) << "no period is asked";
+        EXPECT_TRUE(text.contains(u"Soupis provedených údržeb"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"Filtr : [EvidCisloStroje] = 'M1'"_s)) << text.toStdString();
+        EXPECT_FALSE(text.contains(u"období"_s)) << "no period caption";
+        EXPECT_TRUE(text.contains(u"Stroj M1"_s));
+        EXPECT_FALSE(text.contains(u"Stroj M2"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"CELKEM ÚDRŽEB : 2"_s)) << text.toStdString();
+        EXPECT_TRUE(r.filter()->lit()) << "the register keeps its filter";
+        EXPECT_EQ(shown(), 2);
+
+        // The repairs of a period, then the register's own filter again.
+        const QString repairs = print(
+            u"JenOpravy1"_s, std::pair{QDate(2024, 12, 1), QDate(2024, 12, 31)}, u"btnUdrOpravy"_s);
+        EXPECT_TRUE(m_dialogShown);
+        EXPECT_TRUE(repairs.contains(u"Soupis provedených údržeb - pouze OPRAVY"_s))
+            << repairs.toStdString();
+        EXPECT_TRUE(repairs.contains(u"Stroj M2"_s)) << "the period's repairs";
+        EXPECT_FALSE(repairs.contains(u"Stupnovita"_s));
+        EXPECT_TRUE(r.filter()->lit());
+        EXPECT_EQ(shown(), 2) << "the register's filter is back";
+    });
+}
+
+TEST_P(ReportMenuTest, WithoutAFilterThePeriodChoosesTheRecordsByDayAndTheRegisterGetsThemBack)
+{
+    performed(u"M1"_s, at(2), u"Stupnovita"_s, 1);
+    performed(u"M2"_s, at(10, 23), u"Oprava"_s, 2);
+    performed(u"M3"_s, at(11), u"Oprava"_s, 3);
+    records().open();
+    const QString index = records().indexName();
+
+    const QString text = print(u"Soupisprovedenchdrebjednodkov1"_s,
+                               std::pair{QDate(2024, 12, 1), QDate(2024, 12, 10)});
+    EXPECT_TRUE(m_dialogShown);
+    EXPECT_TRUE(text.contains(u"Stroj M1"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Stroj M2"_s)) << "late on the last day is inside";
+    EXPECT_FALSE(text.contains(u"Stroj M3"_s));
+    EXPECT_TRUE(text.contains(u"období : od : 1.12.2024 do : 10.12.2024"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"CELKEM ÚDRŽEB : 2"_s)) << text.toStdString();
+    EXPECT_EQ(shown(), 3) << "the register's records are all back";
+    EXPECT_EQ(records().indexName(), index);
+
+    // A closed dialog prints nothing.
+    EXPECT_TRUE(print(u"Sumdrebdlestroj2"_s, {}, {}, /*close*/ true).isEmpty());
+    EXPECT_TRUE(m_dialogShown);
+    EXPECT_EQ(shown(), 3);
+    EXPECT_EQ(records().indexName(), index) << "the order is back after a closed dialog";
+}
+
+TEST_P(ReportMenuTest, TheSummaryPerMachineCountsTheRecordsOfEachType)
+{
+    performed(u"M1"_s, at(2), u"Stupnovita"_s, 1.5, 100);
+    performed(u"M1"_s, at(3), u"Stupnovita"_s, 1.5, 50);
+    performed(u"M1"_s, at(4), u"Oprava"_s, 2);
+    performed(u"M2"_s, at(5), u"Jina"_s, 4);
+    records().open();
+    const QString index = records().indexName();
+
+    const QString text = print(u"Sumdrebdlestroj2"_s);
+    EXPECT_TRUE(text.contains(u"Provedené údržby - sumář podle strojů"_s)) << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(u"Počet údržeb : 3 stupňovitých 2 3,0h nestupňovitých 0 0,0h oprav 1 2,0h"_s))
+        << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(u"Počet údržeb : 1 stupňovitých 0 0,0h nestupňovitých 0 0,0h oprav 0 0,0h"_s))
+        << "another type counts in none: " << text.toStdString();
+    EXPECT_TRUE(text.contains(u"150,0"_s)) << text.toStdString();
+    EXPECT_EQ(records().indexName(), index);
+
+    const QString kinds = print(u"Sumdrebdlestrojakddreb2"_s);
+    EXPECT_TRUE(kinds.contains(u"Provedené údržby - sumář podle strojů a kódů údržeb"_s));
+    EXPECT_TRUE(kinds.contains(u"z toho stupňovitých 2 nestupňovitých 0 oprav 1"_s))
+        << kinds.toStdString();
+}
+
+TEST_P(ReportMenuTest, TheStandardDetailedListStoresItsLayoutOnlyOnTheFirstPrint)
+{
+    performed(u"M1"_s, at(2), u"Stupnovita"_s, 1.5);
+    const auto stored = [this] {
+        return context->connection
+            .scalar(u"SELECT COUNT(*) FROM Template WHERE Name = 'UdrPodrStd'"_s)
+            .toInt();
+    };
+    EXPECT_EQ(stored(), 0);
+    QString text = print(u"standard1"_s);
+    EXPECT_TRUE(text.contains(u"Soupis provedených údržeb - podrobný"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Stroj M1"_s));
+    EXPECT_EQ(stored(), 1);
+    text = print(u"standard1"_s);
+    EXPECT_TRUE(text.contains(u"Stroj M1"_s));
+    EXPECT_EQ(stored(), 1) << "stored once";
+
+    text = print(u"Soupisprovedenchdrebpodrobn2"_s);
+    EXPECT_TRUE(text.contains(u"Soupis provedených údržeb - pracovníci"_s)) << text.toStdString();
+}
+
+TEST_P(ReportMenuTest, WorkerHoursPrintPerDayAndWorkerInTheOrderEachPrintSets)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Jmeno"_s, u"Jan"_s}, {u"Prijmeni"_s, u"Novák"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 8}, {u"Jmeno"_s, u"Eva"_s}, {u"Prijmeni"_s, u"Malá"_s}});
+    int number = 0;
+    for (const auto &[worker, profession, day, hours] :
+         {std::tuple{7, u"ZAM"_s, 2, 2.0}, std::tuple{7, u"ELE"_s, 2, 1.5},
+          std::tuple{8, u"ZAM"_s, 2, 1.0}, std::tuple{7, u"ZAM"_s, 3, 4.0}})
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"P1"_s},
+                   {u"ProfPC"_s, ++number},
+                   {u"KodProfs"_s, profession},
+                   {u"OsobniCislo"_s, worker},
+                   {u"Datum"_s, at(day)},
+                   {u"Hodiny"_s, hours}});
+
+    QString text = print(u"Vkonypracovnk1"_s, {}, u"btnUdrPrac"_s);
+    EXPECT_TRUE(m_dialogShown);
+    EXPECT_TRUE(text.contains(u"Výkony pracovníků - sumář"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Osobní č. 7 Jméno, příjmení Jan Novák"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"02.12.2024 Celkem hodin : 3,50 Počet údržeb : 2"_s));
+    EXPECT_TRUE(text.contains(u"03.12.2024 Celkem hodin : 4,00 Počet údržeb : 1"_s));
+    EXPECT_TRUE(text.contains(u"Celkem : 7,50 Počet údržeb : 3"_s)) << "the worker's sum";
+    EXPECT_TRUE(text.contains(u"Celkem : 8,50 Počet údržeb : 4"_s)) << "the report's sum";
+
+    text = print(u"VykonyProfesiSumar"_s, {}, u"btnUdrPrac"_s);
+    EXPECT_TRUE(text.contains(u"Výkony profesí - sumář"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"ZAM Profese"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Celkem : 7,00 Počet údržeb : 3"_s)) << text.toStdString();
+
+    text = print(u"Vkonypracovnk3"_s, {}, u"btnUdrPrac"_s);
+    EXPECT_TRUE(text.contains(u"Osobní č. 7 Jméno, příjmení Jan Novák"_s))
+        << "grouped by worker again: " << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Celkem : 7,50 Počet údržeb : 3"_s)) << text.toStdString();
+    EXPECT_FALSE(module<core::modules::TDM2>().UdrzbyPracStat.isFiltered());
+
+    EXPECT_TRUE(print(u"Vkonypracovnk1"_s, {}, {}, /*close*/ true).isEmpty())
+        << "a closed dialog prints nothing";
+}
+
+TEST_P(ReportMenuTest, TheProfessionsSummaryIsOfferedInCzechOnly)
+{
+    const auto offered = [this] {
+        auto *menu = window->findChild<QMenu *>(u"Statistika1"_s);
+        Q_EMIT menu->aboutToShow();
+        return window->menuAction(u"VykonyProfesiSumar"_s)->isVisible();
+    };
+    EXPECT_TRUE(offered());
+    window->menuAction(u"Anglictina"_s)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->shell().language.current(), 2) << "English is on";
+    EXPECT_FALSE(offered());
+    window->menuAction(u"Cestina"_s)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(offered());
+}
+
+TEST_P(ReportMenuTest, MachineCardsPrintOneCardAFilteredMachineAndOnlyExistingKindsResources)
+{
+    insertRow(u"StupneUdrzby"_s,
+              {{u"Nazev"_s, u"P1"_s}, {u"TypUdr"_s, u"Stupnovita"_s}, {u"Interval"_s, 30}});
+    insertRow(u"StupneUdrzbyProfs"_s,
+              {{u"IDprof"_s, u"P1"_s}, {u"KodProfs"_s, u"ELEKT"_s}, {u"Hodiny"_s, 2.5}});
+    // A resource row of a kind deleted meanwhile.
+    insertRow(u"StupneUdrzbyProfs"_s,
+              {{u"IDprof"_s, u"GONE"_s}, {u"KodProfs"_s, u"ZAMEC"_s}, {u"Hodiny"_s, 1}});
+    for (const auto &[machine, level1, level3, tool] :
+         {std::tuple{u"S1"_s, u"P1"_s, u"GONE"_s, true}, std::tuple{u"S2"_s, u""_s, u""_s, false},
+          std::tuple{u"X9"_s, u""_s, u""_s, true}})
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, machine},
+                   {u"Nazev"_s, QString(u"Stroj "_s + machine)},
+                   {u"NazevUdrzba1"_s, level1},
+                   {u"NazevUdrzba3"_s, level3},
+                   {u"JeNastroj"_s, tool}});
+    core::data::TableDataset &machines = module<core::modules::TDM>().fftStroje;
+    if (!machines.isActive())
+        machines.open();
+    machines.setFilterText(u"[EvidCislo] < 'X'"_s);
+    machines.setFiltered(true);
+
+    QString text = print(u"KartaStroje2"_s);
+    EXPECT_FALSE(m_dialogShown);
+    EXPECT_EQ(reportingtest::PdfText(printFile).words().count(u"Evidenční číslo"_s), 2)
+        << "one card a filtered machine: " << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Stroj S1"_s) && text.contains(u"Stroj S2"_s));
+    EXPECT_FALSE(text.contains(u"Stroj X9"_s));
+    EXPECT_TRUE(text.contains(u"Údržba 1 název P1"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"ELEKT 2,50"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Údržba 3 název GONE"_s)) << "the level prints";
+    EXPECT_FALSE(text.contains(u"ZAMEC"_s)) << "without its deleted kind's professions";
+
+    text = print(u"Seznamstroj1"_s);
+    EXPECT_TRUE(text.contains(u"Seznam strojů"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 2"_s)) << "the register's machines";
+
+    insertRow(
+        u"Soucasti"_s,
+        {{u"EvidCisloStroje"_s, u"S1"_s}, {u"EvidCislo"_s, u"D1"_s}, {u"Nazev"_s, u"Ložisko"_s}});
+    text = print(u"Pouzestrojebezdlu1"_s);
+    EXPECT_TRUE(text.contains(u"Stroj S2 0"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Stroj S1"_s)) << "only machines without parts";
+    text = print(u"Poetdlustroje2"_s);
+    EXPECT_TRUE(text.contains(u"Stroj S1 1"_s)) << "all machines again: " << text.toStdString();
+    EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 2"_s));
+
+    text = print(u"Seznamnstroj2"_s);
+    EXPECT_TRUE(text.contains(u"Seznam nástrojů"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 2"_s)) << text.toStdString();
+    const reporting::Report &tools = prints->frmTisky().report(u"rSeznamN"_s);
+    const reporting::ReportElement *number = tools.builtInLayout().detail.element(u"ppDBText372"_s);
+    ASSERT_TRUE(number);
+    // The struck-through number, as the tool list's line prints it.
+    const reporting::PrintInfo info;
+    for (const auto &[isTool, struck] : {std::pair{true, false}, std::pair{false, true}}) {
+        OneRow row({{u"JeNastroj"_s, isTool}});
+        reporting::BandPrint line(tools.builtInLayout().detail, &row, info);
+        reporting::ElementPrint e;
+        e.layout = number;
+        tools.events.beforeElement.value(u"ppDBText372"_s)(line, e);
+        EXPECT_EQ(e.font.strikeOut, struck) << "a tool: " << isTool;
+    }
+}
+
+TEST_P(ReportMenuTest, TheBriefKindsListOfRepairsPrintsRepairsAndTheKindsListShowsAllAgain)
+{
+    for (const auto &[kind, type] :
+         {std::pair{u"P1"_s, u"Stupnovita"_s}, std::pair{u"OPR"_s, u"Oprava"_s}})
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, kind}, {u"TypUdr"_s, type}, {u"Interval"_s, 30}});
+    core::data::TableDataset &kinds = module<core::modules::TDM>().fftStupneUdrzby;
+    const auto count = [&kinds] {
+        int n = 0;
+        for (kinds.first(); !kinds.eof(); kinds.next())
+            ++n;
+        return n;
+    };
+
+    QString text = print(u"Opravy1"_s);
+    EXPECT_TRUE(text.contains(u"Druhy údržby (stručně) - Opravy"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"OPR Oprava"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Stupnovita"_s));
+    EXPECT_TRUE(text.contains(u"CELKEM STUPŇŮ : 1"_s)) << text.toStdString();
+    EXPECT_EQ(count(), 2) << "every kind again";
+
+    text = print(u"Vechny1"_s);
+    EXPECT_TRUE(text.contains(u"CELKEM STUPŇŮ : 2"_s)) << text.toStdString();
+}
+
+TEST_P(ReportMenuTest, TheBelowMinimumListWarnsOnlyUnderTheLimit)
+{
+    const auto material = [this](const QString &code, double minimum, double stock) {
+        insertRow(u"MatCis"_s,
+                  {{u"KodMat"_s, code},
+                   {u"NazevMat"_s, QString(u"Materiál "_s + code)},
+                   {u"MinLimit"_s, minimum},
+                   {u"Mnozstvi"_s, stock}});
+    };
+    material(u"A"_s, 5, 5);
+    material(u"B"_s, 5, 4);
+    const QString text = print(u"Vpispodlimitnchpoloekskladu1"_s);
+    EXPECT_TRUE(text.contains(u"Podlimitní položky skladu"_s)) << text.toStdString();
+    EXPECT_EQ(text.count(u"podlimitní množství!"_s), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Materiál B"_s));
+    EXPECT_FALSE(module<core::modules::TDMsklad>().fftMatCisPodlimit.isActive())
+        << "read for the print only";
+
+    // The rule itself: an equal stock is no warning.
+    const reporting::Report &list = prints->frmTisky().report(u"rMatCisPodlimit"_s);
+    const reporting::PrintInfo info;
+    for (const auto &[stock, warned] : {std::pair{5.0, false}, std::pair{4.0, true}}) {
+        OneRow row({{u"MinLimit"_s, 5.0}, {u"Mnozstvi"_s, stock}});
+        reporting::BandPrint line(list.builtInLayout().detail, &row, info);
+        reporting::ElementPrint e;
+        e.layout = list.builtInLayout().detail.element(u"ppLpodlimitem"_s);
+        list.events.beforeElement.value(u"ppLpodlimitem"_s)(line, e);
+        EXPECT_EQ(e.visible, warned) << "stock " << stock;
+    }
+}
+
+TEST_P(ReportMenuTest, TypeOneKeepsTheRegistersOrderAndMachineTypeOneLeavesItsOwn)
+{
+    performed(u"M1"_s, at(2), u"Oprava"_s, 1);
+    records().open();
+    records().setIndexName(u"byEvidCisloStroje"_s);
+    EXPECT_FALSE(print(u"yp11"_s).isEmpty());
+    EXPECT_EQ(records().indexName(), u"byEvidCisloStroje"_s);
+    EXPECT_FALSE(print(u"StrojTyp12"_s).isEmpty());
+    EXPECT_EQ(records().indexName(), u"byTypOpr1Stroj"_s);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(ReportMenuTest);
+
+} // namespace
