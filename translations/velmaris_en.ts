@@ -5766,6 +5766,110 @@ Save a new number formula in the series.</translation>
         <source>Nevratná akce! Chcete opravdu provést?</source>
         <translation>Irreversible action! Do you really want to do it?</translation>
     </message>
+    <message>
+        <source>Soupis provedených údržeb - jednořádkový</source>
+        <translation>List of performed maintenance - one line</translation>
+    </message>
+    <message>
+        <source>Soupis provedených údržeb - pouze OPRAVY</source>
+        <translation>List of performed maintenance - REPAIRS only</translation>
+    </message>
+    <message>
+        <source>Soupis provedených údržeb - podrobný</source>
+        <translation>List of performed maintenance - detailed</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>upravovatelný</source>
+        <translation>editable</translation>
+    </message>
+    <message>
+        <source>Soupis provedených údržeb - pracovníci</source>
+        <translation>List of performed maintenance - workers</translation>
+    </message>
+    <message>
+        <source>Sumář údržeb dle strojů</source>
+        <translation>Maintenance summary by machine</translation>
+    </message>
+    <message>
+        <source>Sumář údržeb dle strojů a kódů údržeb</source>
+        <translation>Maintenance summary by machine and maintenance code</translation>
+    </message>
+    <message>
+        <source>Statistika</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Statistika spotřeby materiálu</source>
+        <translation>Material consumption statistics</translation>
+    </message>
+    <message>
+        <source>Výkony pracovníků</source>
+        <translation>Worker performance</translation>
+    </message>
+    <message>
+        <source>Výkony pracovníků - sumář</source>
+        <translation>Worker performance - summary</translation>
+    </message>
+    <message>
+        <source>Výkony profesí - sumář</source>
+        <translation>Profession performance - summary</translation>
+    </message>
+    <message>
+        <source>Seznam strojů</source>
+        <translation>Machine list</translation>
+    </message>
+    <message>
+        <source>Počet dílů u stroje</source>
+        <translation>Parts count per machine</translation>
+    </message>
+    <message>
+        <source>Pouze stroje bez dílu</source>
+        <translation>Only machines without parts</translation>
+    </message>
+    <message>
+        <source>Seznam strojů dle rizika při poruše</source>
+        <translation>Machines by failure risk</translation>
+    </message>
+    <message>
+        <source>Seznam nástrojů</source>
+        <translation>Tool list</translation>
+    </message>
+    <message>
+        <source>Druhy údržby</source>
+        <translation>Maintenance kinds</translation>
+    </message>
+    <message>
+        <source>Stručně</source>
+        <translation>Brief</translation>
+    </message>
+    <message>
+        <source>Stupňovité</source>
+        <translation>Stepped</translation>
+    </message>
+    <message>
+        <source>Nestupňovité</source>
+        <translation>Non-stepped</translation>
+    </message>
+    <message>
+        <source>Opravy</source>
+        <translation>Repairs</translation>
+    </message>
+    <message>
+        <source>Seznam pracovníků</source>
+        <translation>Worker list</translation>
+    </message>
+    <message>
+        <source>Seznam partnerů</source>
+        <translation>Partner list</translation>
+    </message>
+    <message>
+        <source>Výpis podlimitních položek skladu</source>
+        <translation>List of stock items below minimum</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain|Storno</name>
@@ -41634,6 +41738,214 @@ Machine: </translation>
         <source>Celkem</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>CELKEM STROJŮ :</source>
+        <translation>TOTAL MACHINES :</translation>
+    </message>
+    <message>
+        <source>Evidenční č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Hmotnost formy</source>
+        <translation>Mould weight</translation>
+    </message>
+    <message>
+        <source>Kód stavu</source>
+        <translation>State code</translation>
+    </message>
+    <message>
+        <source>Název stavu</source>
+        <translation>State name</translation>
+    </message>
+    <message>
+        <source>Datum poh.</source>
+        <translation>Movement date</translation>
+    </message>
+    <message>
+        <source>Zapsal poh.</source>
+        <translation>Movement by</translation>
+    </message>
+    <message>
+        <source>Důvod poh.</source>
+        <translation>Movement reason</translation>
+    </message>
+    <message>
+        <source>PřipojenK</source>
+        <translation>Attached to</translation>
+    </message>
+    <message>
+        <source>PřipojenK Jiné ev.č.</source>
+        <translation>Attached to, other reg. no.</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Riziko</source>
+        <translation>Risk</translation>
+    </message>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Registration number</translation>
+    </message>
+    <message>
+        <source>Výrobní číslo</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Výrobce</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Nákl. středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Datum instalace</source>
+        <translation>Installation date</translation>
+    </message>
+    <message>
+        <source>Údržba 1</source>
+        <translation>Maintenance 1</translation>
+    </message>
+    <message>
+        <source>Údržba 2</source>
+        <translation>Maintenance 2</translation>
+    </message>
+    <message>
+        <source>Údržba 3</source>
+        <translation>Maintenance 3</translation>
+    </message>
+    <message>
+        <source>Údržba 4</source>
+        <translation>Maintenance 4</translation>
+    </message>
+    <message>
+        <source>Údržba 5</source>
+        <translation>Maintenance 5</translation>
+    </message>
+    <message>
+        <source>Údržba</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>název</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>interval</translation>
+    </message>
+    <message>
+        <source>posl. </source>
+        <translation>last </translation>
+    </message>
+    <message>
+        <source>tol.pole</source>
+        <translation>tolerance</translation>
+    </message>
+    <message>
+        <source>před:</source>
+        <translation>before:</translation>
+    </message>
+    <message>
+        <source>po:</source>
+        <translation>after:</translation>
+    </message>
+    <message>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>Hodin</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Počet dílů</source>
+        <translation>Parts count</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Celkem náklady</source>
+        <translation>Total costs</translation>
+    </message>
+    <message>
+        <source>Int. náklady</source>
+        <translation>Int. costs</translation>
+    </message>
+    <message>
+        <source>Ext. náklady</source>
+        <translation>Ext. costs</translation>
+    </message>
+    <message>
+        <source>Mat. náklady</source>
+        <translation>Mat. costs</translation>
+    </message>
+    <message>
+        <source>Trvání</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Typ údržby</source>
+        <translation>Maintenance type</translation>
+    </message>
+    <message>
+        <source>Prostoj náklady</source>
+        <translation>Downtime costs</translation>
+    </message>
+    <message>
+        <source>Celkem :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>CELKEM ÚDRŽEB :</source>
+        <translation>TOTAL MAINTENANCE :</translation>
+    </message>
+    <message>
+        <source>Prostoj</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Počet údržeb :</source>
+        <translation>Maintenance count :</translation>
+    </message>
+    <message>
+        <source>z toho</source>
+        <translation>of which</translation>
+    </message>
+    <message>
+        <source>Pracovníků</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <source>ČlovHod</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>Pracovníci</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Jméno, příjmení</source>
+        <translation>First name, surname</translation>
+    </message>
+    <message>
+        <source>Popis - 1ř.</source>
+        <translation>Description - 1 line</translation>
+    </message>
 </context>
 <context>
     <name>reporting::CatalogueLayouts</name>
@@ -41695,6 +42007,129 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>reporting::CodeListPrints</name>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>interval</translation>
+    </message>
+    <message>
+        <source>Hlásit předem (dny)</source>
+        <translation>Notify in advance (days)</translation>
+    </message>
+    <message>
+        <source>před</source>
+        <translation>before</translation>
+    </message>
+    <message>
+        <source>po</source>
+        <translation>after</translation>
+    </message>
+    <message>
+        <source>Obvyklá délka trvání (hod)</source>
+        <translation>Usual duration (h)</translation>
+    </message>
+    <message>
+        <source>CELKEM STUPŇŮ :</source>
+        <translation>TOTAL KINDS :</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Jméno, příjmení</source>
+        <translation>First name, surname</translation>
+    </message>
+    <message>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>Hod. sazba</source>
+        <translation>Hourly rate</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>CELKEM KÓDŮ :</source>
+        <translation>TOTAL CODES :</translation>
+    </message>
+    <message>
+        <source>Ulice :</source>
+        <translation>Street :</translation>
+    </message>
+    <message>
+        <source>Město :</source>
+        <translation>Town :</translation>
+    </message>
+    <message>
+        <source>PSČ :</source>
+        <translation>Postcode :</translation>
+    </message>
+    <message>
+        <source>E-mail :</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>CELKEM PARTNERŮ :</source>
+        <translation>TOTAL PARTNERS :</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Min.limit</source>
+        <translation>Min. limit</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Doobjednat</source>
+        <translation>To order</translation>
+    </message>
+    <message>
+        <source>CELKEM MATERIÁLU :</source>
+        <translation>TOTAL MATERIAL :</translation>
+    </message>
+    <message>
+        <source>podlimitní množství!</source>
+        <translation>quantity below minimum!</translation>
+    </message>
+    <message>
+        <source>Druhy údržby (stručně) - Stupňovité</source>
+        <translation>Maintenance kinds (brief) - Stepped</translation>
+    </message>
+    <message>
+        <source>Druhy údržby (stručně) - Nestupňovité</source>
+        <translation>Maintenance kinds (brief) - Non-stepped</translation>
+    </message>
+    <message>
+        <source>Druhy údržby (stručně) - Opravy</source>
+        <translation>Maintenance kinds (brief) - Repairs</translation>
+    </message>
+    <message>
+        <source>Druhy údržby (stručně) - všechny</source>
+        <translation>Maintenance kinds (brief) - all</translation>
+    </message>
+</context>
+<context>
     <name>reporting::ListLayout</name>
     <message>
         <source>Vyhotoveno :</source>
@@ -41727,6 +42162,84 @@ Machine: </translation>
     <message>
         <source>Velmaris – evidence a plánování údržby</source>
         <translation>Velmaris – maintenance records and planning</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::MaintenanceListLayouts</name>
+    <message>
+        <source>stupňovitých </source>
+        <translation>stepped </translation>
+    </message>
+    <message>
+        <source>nestupňovitých </source>
+        <translation>non-stepped </translation>
+    </message>
+    <message>
+        <source>oprav</source>
+        <translation>repairs</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Evidenční č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Zod.osoba</source>
+        <translation>Resp. person</translation>
+    </message>
+    <message>
+        <source>Prostoj</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Trvání</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>od - do</source>
+        <translation>from - to</translation>
+    </message>
+    <message>
+        <source>Celkem náklady</source>
+        <translation>Total costs</translation>
+    </message>
+    <message>
+        <source>Int. nákl.</source>
+        <translation>Int. costs</translation>
+    </message>
+    <message>
+        <source>Ext. nákl.</source>
+        <translation>Ext. costs</translation>
+    </message>
+    <message>
+        <source>Mat. nákl.</source>
+        <translation>Mat. costs</translation>
+    </message>
+    <message>
+        <source>Prostoj náklady</source>
+        <translation>Downtime costs</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::MaintenanceListPrints</name>
+    <message>
+        <source>Soupis provedených údržeb</source>
+        <translation>List of performed maintenance</translation>
+    </message>
+    <message>
+        <source>Soupis provedených údržeb - pouze OPRAVY</source>
+        <translation>List of performed maintenance - REPAIRS only</translation>
     </message>
 </context>
 <context>
@@ -42016,6 +42529,74 @@ Machine: </translation>
         <source>Stroje v hierarchii</source>
         <translation>Machines in the hierarchy</translation>
     </message>
+    <message>
+        <source>Karta stroje</source>
+        <translation>Machine card</translation>
+    </message>
+    <message>
+        <source>Seznam nástrojů</source>
+        <translation>Tool list</translation>
+    </message>
+    <message>
+        <source>Seznam strojů dle rizika při poruše</source>
+        <translation>Machines by failure risk</translation>
+    </message>
+    <message>
+        <source>Druhy údržby (stručně)</source>
+        <translation>Maintenance kinds (brief)</translation>
+    </message>
+    <message>
+        <source>Seznam pracovníků</source>
+        <translation>Worker list</translation>
+    </message>
+    <message>
+        <source>Seznam profesí</source>
+        <translation>Profession list</translation>
+    </message>
+    <message>
+        <source>Seznam Partnerů</source>
+        <translation>Partner list</translation>
+    </message>
+    <message>
+        <source>Seznam strojů</source>
+        <translation>Machine list</translation>
+    </message>
+    <message>
+        <source>Soupis provedených údržeb</source>
+        <translation>List of performed maintenance</translation>
+    </message>
+    <message>
+        <source>Provedené údržby - sumář podle strojů</source>
+        <translation>Performed maintenance - summary by machine</translation>
+    </message>
+    <message>
+        <source>Provedené údržby - sumář podle strojů a kódů údržeb</source>
+        <translation>Performed maintenance - summary by machine and maintenance code</translation>
+    </message>
+    <message>
+        <source>Soupis provedených údržeb - podrobný</source>
+        <translation>List of performed maintenance - detailed</translation>
+    </message>
+    <message>
+        <source>Soupis provedených údržeb - pracovníci</source>
+        <translation>List of performed maintenance - workers</translation>
+    </message>
+    <message>
+        <source>Výkony pracovníků</source>
+        <translation>Worker performance</translation>
+    </message>
+    <message>
+        <source>Výkony pracovníků - sumář</source>
+        <translation>Worker performance - summary</translation>
+    </message>
+    <message>
+        <source>Výkony profesí - sumář</source>
+        <translation>Profession performance - summary</translation>
+    </message>
+    <message>
+        <source>Statistika spotřeby materiálu</source>
+        <translation>Material consumption statistics</translation>
+    </message>
 </context>
 <context>
     <name>reporting::TfrmVyberTemplate</name>
@@ -42042,6 +42623,33 @@ Machine: </translation>
     <message>
         <source>Opravdu odstranit?</source>
         <translation>Really remove?</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::WorkStatisticsLayouts</name>
+    <message>
+        <source>Celkem hodin :</source>
+        <translation>Total hours :</translation>
+    </message>
+    <message>
+        <source>Hodin :</source>
+        <translation>Hours :</translation>
+    </message>
+    <message>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>Celkem spotřeba :</source>
+        <translation>Total consumption :</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název materiálu</source>
+        <translation>Material name</translation>
     </message>
 </context>
 <context>
