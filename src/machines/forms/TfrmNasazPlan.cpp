@@ -37,6 +37,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -58,18 +59,18 @@ std::vector<ui::kit::ListColumn> planColumns()
             {u"NazevNastrojeCalc"_s, NP("Název nástroje"), 25},
             {u"EvcStroj"_s, NP("Stroj"), 15},
             {u"NazevStrojeCalc"_s, NP("Název stroje"), 25},
-            {u"DemNastr"_s},
-            {u"NazevDemNastrCalc"_s},
-            {u"DemVyr"_s},
-            {u"NazevDemVyrLookUp"_s},
+            {u"DemNastr"_s, NP("Demont. nástroj"), 15},
+            {u"NazevDemNastrCalc"_s, NP("Název demont. nástroje"), 25},
+            {u"DemVyr"_s, NP("Výrobek demont. nástroje"), 15},
+            {u"NazevDemVyrLookUp"_s, NP("Název výrobku demont. nástroje"), 25},
             {u"NatopitTime"_s, NP("Čas natopení"), 8},
             {u"Smena"_s, NP("Směna"), 6},
             {u"PorPoh"_s, NP("Poř.pohybu"), 8},
             {u"DenniPoradi"_s, NP("Denní poř."), 8},
             {u"Kdo"_s},
             {u"Kdy"_s},
-            {u"ZmenaKdo"_s},
-            {u"ZmenaKdy"_s},
+            {u"ZmenaKdo"_s, NP("Změnil"), 10},
+            {u"ZmenaKdy"_s, NP("Změněno"), 16},
             {u"PredbezneTrvani"_s, NP("Predběžné trvání nasazení"), 10},
             {u"ZodpOsoba"_s, NP("Zodp.pracovník"), 8},
             {u"JmenoZodpOsobyLookUp"_s, NP("Jméno zodp.pracovníka"), 15},
@@ -77,8 +78,8 @@ std::vector<ui::kit::ListColumn> planColumns()
             {u"JePlan"_s, NP("V plánu"), 6},
             {u"JeUdrzba"_s, NP("Zaps.údržba"), 6},
             {u"DuvodNenasazeni"_s, NP("Důvod nenasazení"), 25},
-            {u"AktKodStavNastroje"_s},
-            {u"AktPripojenK"_s},
+            {u"AktKodStavNastroje"_s, NP("Akt. stav nástroje"), 8},
+            {u"AktPripojenK"_s, NP("Akt. připojen k"), 15},
             {u"TypPrestavby"_s, NP("Typ přestavby"), 7},
             {u"MinTypPrestavby"_s, NP("Min.typ přestavby"), 7},
             {u"JePrestavba"_s, NP("Přestavba?"), 6},
@@ -342,6 +343,15 @@ void TfrmNasazPlan::chooseDay(QDate day)
     });
 }
 
+void TfrmNasazPlan::setWritable(bool writable)
+{
+    // The plan stays on its row: only its read-only switch turns.
+    core::data::TableDataset &rows = plan();
+    if (rows.isEditing())
+        rows.post();
+    rows.setReadOnly(!writable);
+}
+
 void TfrmNasazPlan::asResponsible(const std::function<void()> &work)
 {
     core::data::TableDataset &rows = plan();
@@ -349,28 +359,16 @@ void TfrmNasazPlan::asResponsible(const std::function<void()> &work)
         work();
         return;
     }
-    // Reopened on the same row, writable for the work and read only after.
-    const QVariantList key{rows[u"Datum"_s].value(), rows[u"KodVyr"_s].value(),
-                           rows[u"EvcNastroj"_s].value(), rows[u"EvcStroj"_s].value(),
-                           rows[u"DemNastr"_s].value()};
-    const auto reopen = [&](bool readOnly) {
-        rows.close();
-        rows.setReadOnly(readOnly);
-        rows.open();
-        rows.locate(u"Datum;KodVyr;EvcNastroj;EvcStroj;DemNastr"_s, key);
-    };
-    reopen(false);
-    try {
-        work();
-        if (rows.isEditing())
-            rows.post();
-    } catch (...) {
+    setWritable(true);
+    // Read only again after the work, also when it failed.
+    const auto readOnlyAgain = qScopeGuard([&] {
         if (rows.isEditing())
             rows.cancel();
-        reopen(true);
-        throw;
-    }
-    reopen(true);
+        rows.setReadOnly(true);
+    });
+    work();
+    if (rows.isEditing())
+        rows.post();
 }
 
 void TfrmNasazPlan::reasonColumnEntered(bool entered)
@@ -378,18 +376,7 @@ void TfrmNasazPlan::reasonColumnEntered(bool entered)
     if (entered == m_inReason || !hasRow())
         return;
     m_inReason = entered;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        core::data::TableDataset &rows = plan();
-        const QVariantList key{rows[u"Datum"_s].value(), rows[u"KodVyr"_s].value(),
-                               rows[u"EvcNastroj"_s].value(), rows[u"EvcStroj"_s].value(),
-                               rows[u"DemNastr"_s].value()};
-        if (!entered && rows.isEditing())
-            rows.post();
-        rows.close();
-        rows.setReadOnly(!entered);
-        rows.open();
-        rows.locate(u"Datum;KodVyr;EvcNastroj;EvcStroj;DemNastr"_s, key);
-    });
+    core::data::runShowingErrors(&m_context.prompt, [&] { setWritable(entered); });
 }
 
 void TfrmNasazPlan::updateNoteCaptions()
@@ -553,11 +540,7 @@ void TfrmNasazPlan::pickTool()
         const core::data::TableDataset &triple = diagOf(m_context).nxVyrNastrojStr;
         rows[u"EvcNastroj"_s] = triple[u"EvcNastroj"_s].value();
         rows[u"EvcStroj"_s] = triple[u"EvcStroj"_s].value();
-        rows[u"PredbezneTrvani"_s] = deployment::DeploymentRowDefaults::duration(
-            triple[u"PrumTrvaniNasaz"_s].asFloat(), rows[u"PredbezneTrvani"_s].value());
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        deployment::DeploymentRowDefaults(m_context.connection).fillAfterMachine(rows);
-        QApplication::restoreOverrideCursor();
+        takeCombination(triple, true);
     });
 }
 
@@ -577,8 +560,7 @@ void TfrmNasazPlan::pickMachine()
             const core::data::TableDataset &triple = diagOf(m_context).nxVyrNastrojStr;
             rows[u"KodVyr"_s] = triple[u"KodVyr"_s].value();
             rows[u"EvcNastroj"_s] = triple[u"EvcNastroj"_s].value();
-            rows[u"PredbezneTrvani"_s] = deployment::DeploymentRowDefaults::duration(
-                triple[u"PrumTrvaniNasaz"_s].asFloat(), rows[u"PredbezneTrvani"_s].value());
+            takeCombination(triple, false);
             return;
         }
         AssignmentList::Request request{
@@ -587,12 +569,20 @@ void TfrmNasazPlan::pickMachine()
             return;
         const core::data::TableDataset &pair = diagOf(m_context).nxNastrStroj;
         rows[u"EvcStroj"_s] = pair[u"EvcStroj"_s].value();
-        rows[u"PredbezneTrvani"_s] = deployment::DeploymentRowDefaults::duration(
-            pair[u"PrumTrvaniNasaz"_s].asFloat(), rows[u"PredbezneTrvani"_s].value());
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        deployment::DeploymentRowDefaults(m_context.connection).fillAfterMachine(rows);
-        QApplication::restoreOverrideCursor();
+        takeCombination(pair, true);
     });
+}
+
+void TfrmNasazPlan::takeCombination(const core::data::Dataset &chosen, bool machineKnown)
+{
+    core::data::TableDataset &rows = plan();
+    rows[u"PredbezneTrvani"_s] = deployment::DeploymentRowDefaults::duration(
+        chosen[u"PrumTrvaniNasaz"_s].asFloat(), rows[u"PredbezneTrvani"_s].value());
+    if (!machineKnown)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    deployment::DeploymentRowDefaults(m_context.connection).fillAfterMachine(rows);
 }
 
 QString TfrmNasazPlan::machineChosen(const QString &caption, const QString &condition,

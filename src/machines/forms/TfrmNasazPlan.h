@@ -14,8 +14,9 @@ class ScreenRegistry;
 struct AppContext;
 } // namespace core
 namespace core::data {
+class Dataset;
 class TableDataset;
-}
+} // namespace core::data
 namespace ui::forms {
 class ListFilterButtons;
 }
@@ -87,6 +88,11 @@ private:
     // opened for writing around the work and read only again after it.
     void asResponsible(const std::function<void()> &work);
     void reasonColumnEntered(bool entered);
+    // A pending change posted and the plan made writable or read only.
+    void setWritable(bool writable);
+    // The chosen combination's average duration and, once the machine is
+    // known, what follows from it.
+    void takeCombination(const core::data::Dataset &chosen, bool machineKnown);
     void updateNoteCaptions();
     void openCard(const QString &machine, bool planTab);
     QString machineChosen(const QString &caption, const QString &condition,

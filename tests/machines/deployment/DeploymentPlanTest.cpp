@@ -13,6 +13,7 @@
 #include "ui/forms/GridPopupMenu.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -56,8 +57,12 @@ protected:
                    {u"Prijmeni"_s, u"Malá"_s},
                    {u"Jmeno"_s, u"Eva"_s},
                    {u"KodProfs"_s, u"NAS"_s}});
+        if (count(u"Param"_s) == 0)
+            insertRow(u"Param"_s, {{u"NasazPlanDruhUdr"_s, u"NASAZ"_s}});
         db().exec(u"UPDATE Param SET NasazPlanDruhUdr = ?"_s, {u"NASAZ"_s});
         db().exec(u"UPDATE Rights SET PlanNasaz = ?"_s, {true});
+        if (module<core::modules::TDM>().fftParam.isActive())
+            module<core::modules::TDM>().fftParam.refresh();
     }
 
     void deployment(QDate day, const QString &tool, const QVariantMap &more = {})
@@ -82,6 +87,24 @@ protected:
                 return;
             }
         FAIL() << caption.toStdString();
+    }
+    // The "…" of a column of the plan's grid.
+    static void pressCell(machines::TfrmNasazPlan &form, const QString &field)
+    {
+        ui::forms::DatasetGrid *grid = form.grid();
+        Q_EMIT grid->editButtonClicked(grid->logicalIndexOf(grid->columns().indexOfField(field)));
+    }
+    // The next list shown stands on the row whose field holds value, and OK.
+    static void chooseInList(const QString &field, const QString &value, bool *shown = nullptr)
+    {
+        whenModalShows([field, value, shown](QWidget &list) {
+            auto *codes = qobject_cast<ui::forms::CodeListDialog *>(&list);
+            ASSERT_TRUE(codes) << list.objectName().toStdString();
+            ASSERT_TRUE(codes->dataset().locate(field, {value})) << value.toStdString();
+            if (shown)
+                *shown = true;
+            codes->accept();
+        });
     }
     void onPlan(const std::function<void(machines::TfrmNasazPlan &)> &check)
     {
@@ -336,6 +359,126 @@ TEST_P(DeploymentPlanTest, TheFirstFillJoinsThePairsAndRollsBackWhole)
         EXPECT_NE(prompt.lastText(), u"OK"_s);
         EXPECT_EQ(count(u"VyrNastrojStr"_s), 2);
     });
+}
+
+TEST_P(DeploymentPlanTest, ChoosingAToolFillsTheMachineAndWhatFollowsFromIt)
+{
+    db().exec(u"UPDATE Stroje SET PripojenK = 'LIS1' WHERE EvidCislo IN ('F-3', 'F-2')"_s);
+    for (const auto &[tool, reading, product] :
+         {std::tuple{u"F-2"_s, 1, u"V7"_s}, std::tuple{u"F-1"_s, 1, u"V5"_s}})
+        insertRow(u"DenikDg"_s,
+                  {{u"EvidCislo"_s, tool},
+                   {u"PorOdectu"_s, reading},
+                   {u"Vyrobek"_s, product},
+                   {u"TypOdectu"_s, u"Napocet"_s},
+                   {u"DavkaDg"_s, 1.0},
+                   {u"StavDg"_s, 1.0},
+                   {u"DatOdectu"_s, march(1)}});
+    insertRow(u"VyrNastrojStr"_s,
+              {{u"KodVyr"_s, u"V1"_s},
+               {u"EvcNastroj"_s, u"F-1"_s},
+               {u"EvcStroj"_s, u"LIS1"_s},
+               {u"PrumTrvaniNasaz"_s, 2.5}});
+    insertRow(u"VyrNastrojStr"_s,
+              {{u"KodVyr"_s, u"V2"_s}, {u"EvcNastroj"_s, u"F-2"_s}, {u"EvcStroj"_s, u"LIS1"_s}});
+    insertRow(u"Vyrobky"_s, {{u"KodVyr"_s, u"V1"_s}, {u"TypPrestavby"_s, u"DLOUHYTYP"_s}});
+    deployment(march(10), QString(), {{u"EvcStroj"_s, QVariant()}});
+    onPlan([&](machines::TfrmNasazPlan &form) {
+        chooseInList(u"KodVyr"_s, u"V1"_s);
+        pressCell(form, u"KodVyr"_s);
+        EXPECT_EQ(plan()[u"TypPrestavby"_s].asString(), u"DLOUHYT"_s);
+        bool offered = false;
+        whenModalShows([&](QWidget &list) {
+            auto *triples = qobject_cast<ui::forms::CodeListDialog *>(&list);
+            ASSERT_TRUE(triples);
+            offered = true;
+            EXPECT_EQ(triples->dataset().recordCount(), 1) << "the product's combinations only";
+            ASSERT_TRUE(triples->dataset().locate(u"EvcNastroj"_s, {u"F-1"_s}));
+            triples->accept();
+        });
+        pressCell(form, u"EvcNastroj"_s);
+        EXPECT_TRUE(offered);
+        EXPECT_EQ(plan()[u"EvcNastroj"_s].asString(), u"F-1"_s);
+        EXPECT_EQ(plan()[u"EvcStroj"_s].asString(), u"LIS1"_s);
+        EXPECT_EQ(plan()[u"PredbezneTrvani"_s].asFloat(), 2.5);
+        EXPECT_EQ(plan()[u"DemNastr"_s].asString(), u"F-2"_s) << "the lower code";
+        EXPECT_EQ(plan()[u"DemVyr"_s].asString(), u"V7"_s);
+        EXPECT_EQ(plan()[u"KodVyrPred"_s].asString(), u"V5"_s);
+        plan().post();
+    });
+    EXPECT_EQ(scalar(u"SELECT DemNastr FROM NasazPlan"_s).toString(), u"F-2"_s);
+}
+
+TEST_P(DeploymentPlanTest, TheResponsibleWorkerRightWritesOnlyTheReasonAndTheWorker)
+{
+    deployment(march(10), u"F-1"_s);
+    db().exec(u"UPDATE Rights SET PlanNasaz = ?, PlanNasazZodpOsoba = ?"_s, {false, true});
+    onPlan([&](machines::TfrmNasazPlan &form) {
+        ui::forms::DatasetGrid *grid = form.grid();
+        const auto column = [grid](const QString &field) {
+            return grid->logicalIndexOf(grid->columns().indexOfField(field));
+        };
+        EXPECT_TRUE(plan().isReadOnly());
+        grid->setCurrentIndex(grid->model()->index(0, column(u"DuvodNenasazeni"_s)));
+        EXPECT_FALSE(plan().isReadOnly());
+        plan().edit();
+        plan()[u"DuvodNenasazeni"_s] = u"porucha lisu"_s;
+        grid->setCurrentIndex(grid->model()->index(0, column(u"Smena"_s)));
+        EXPECT_TRUE(plan().isReadOnly());
+
+        whenModalShows([](QWidget &workers) {
+            auto *list = qobject_cast<QDialog *>(&workers);
+            ASSERT_TRUE(list);
+            list->accept();
+        });
+        pressCell(form, u"ZodpOsoba"_s);
+        EXPECT_TRUE(plan().isReadOnly());
+        EXPECT_ANY_THROW(plan().edit());
+    });
+    EXPECT_EQ(scalar(u"SELECT DuvodNenasazeni FROM NasazPlan"_s).toString(), u"porucha lisu"_s);
+    EXPECT_EQ(scalar(u"SELECT ZodpOsoba FROM NasazPlan"_s).toInt(), 500);
+}
+
+TEST_P(DeploymentPlanTest, ANewRowTakesTheDayChosenInTheCalendar)
+{
+    onPlan([&](machines::TfrmNasazPlan &form) {
+        // The day is kept from an earlier opening: another one is chosen first.
+        form.dayFilter()->setDate(march(11));
+        form.dayFilter()->setDate(march(12));
+        EXPECT_TRUE(plan().isFiltered());
+        plan().append();
+        EXPECT_EQ(plan()[u"Datum"_s].asDate(), march(12));
+        EXPECT_EQ(plan()[u"IDprof"_s].asString(), u"NASAZ"_s);
+    });
+    EXPECT_EQ(count(u"NasazPlan"_s), 1);
+}
+
+TEST_P(DeploymentPlanTest, ThePreferenceJournalAndTheJumpToThePlan)
+{
+    insertRow(u"VyrNastrojStr"_s,
+              {{u"KodVyr"_s, u"V1"_s},
+               {u"EvcNastroj"_s, u"F-1"_s},
+               {u"EvcStroj"_s, u"LIS1"_s},
+               {u"Prior"_s, 3}});
+    deployment(march(10), u"F-1"_s);
+    deployment(march(10), u"F-2"_s);
+    openFromMenu(u"VyrNastrojStr1"_s, [&](QWidget &shown) {
+        auto &list = static_cast<ui::forms::CodeListDialog &>(shown);
+        core::data::Dataset &triples = list.dataset();
+        triples.edit();
+        triples[u"Prior"_s] = 1;
+        triples.post();
+        bool narrowed = false;
+        whenModalShows([&](QWidget &planShown) {
+            narrowed = qobject_cast<machines::TfrmNasazPlan *>(&planShown) != nullptr
+                && plan().recordCount() == 1 && plan()[u"EvcNastroj"_s].asString() == u"F-1"_s;
+        });
+        run(list.grid()->popupMenu(), u"do plánu nasazování nástroje"_s);
+        EXPECT_TRUE(narrowed);
+    });
+    const QString journal = scalar(u"SELECT ZmenyPrefer FROM VyrNastrojStr"_s).toString();
+    EXPECT_TRUE(journal.endsWith(u" změna preference z 3 na 1"_s)) << journal.toStdString();
+    EXPECT_TRUE(journal.contains(u"MASTER(Jana Správcová)"_s)) << journal.toStdString();
 }
 
 } // namespace
