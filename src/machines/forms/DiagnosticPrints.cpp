@@ -70,10 +70,9 @@ void DiagnosticPrints::printLinks(core::data::Dataset &links, const QString &mac
     reporting::Report *report = m_services.frmTisky().reportForKey(linksKey);
     if (!report)
         report = &m_services.frmTisky().registerReport(
-            linksKey,
-            reporting::ListLayout::build(linksKey, tr("Stroj -> Nástroj"),
-                                         {{u"EvcNastroj"_s, tr("Nástroj"), 40},
-                                          {u"NazevNastrojeCalc"_s, tr("Název"), 100}}));
+            linksKey, reporting::ListLayout::build(linksKey, tr("Stroj -> Nástroj"),
+                                                   {{u"EvcNastroj"_s, tr("Nástroj"), 40},
+                                                    {u"NazevNastrojeCalc"_s, tr("Název"), 100}}));
     reporting::DatasetReportData data(links);
     report->setData(&data);
     const auto putBack = qScopeGuard([report] { report->setData(nullptr); });
@@ -120,8 +119,8 @@ void DiagnosticPrints::printReadings(const QStringList &machines, bool withSums)
     // The period the dialog is left with; all readings without one.
     const auto period = m_services.choosePeriod(u"btnObecnyVyber"_s);
     // No machine in the list prints an empty report.
-    QString where =
-        machines.isEmpty() ? u"1 = 0"_s : u"o.EvidCislo IN (%1)"_s.arg(marks(machines.size()));
+    QString where = machines.isEmpty() ? u"1 = 0"_s
+                                       : u"o.EvidCislo IN (%1)"_s.arg(marks(machines.size()));
     QVariantList values;
     for (const QString &m : machines)
         values << m;

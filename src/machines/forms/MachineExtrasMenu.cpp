@@ -49,8 +49,7 @@ MachineExtrasMenu::MachineExtrasMenu(ui::forms::RegisterWindow &machineRegister,
     item(u"Upozorovacexte1"_s, tr("Upozorňovací externí údaje"),
          &MachineExtrasMenu::showWarningValues);
     item(u"btnSpravceDok"_s, tr("Dokumenty - správce"), &MachineExtrasMenu::showDocuments);
-    item(u"LMDButton34"_s, tr("Definice názvu volných údajů"),
-         &MachineExtrasMenu::defineFreeFields);
+    item(u"LMDButton34"_s, tr("Definice názvu volných údajů"), &MachineExtrasMenu::defineFreeFields);
     item(u"SkupUdaju1"_s, tr("Skupina údajů stroje"), &MachineExtrasMenu::chooseDataGroup);
     item(u"CountGrp1"_s, tr("Číslovací skupina stroje"), &MachineExtrasMenu::chooseNumberingGroup);
     setMenu(menu);

@@ -44,11 +44,10 @@ const ui::forms::CodeListDialog::Definition TfrmRizika{
 
 // A code list with a class of its own, from its menu item or as a picker.
 template<typename List>
-core::Screen listScreen(const QString &formName, const QString &menuItem, core::AppContext &context)
+core::Screen listScreen(const QString &formName, const QString &menuItem,
+                        core::AppContext &context)
 {
-    return {formName,
-            core::ScreenKind::CodeList,
-            menuItem,
+    return {formName, core::ScreenKind::CodeList, menuItem,
             [&context](const core::ScreenCall &call) -> QWidget * {
                 auto *list = new List(context, call.owner);
                 list->setOpenedFromMenu(call.fromMenu);
@@ -68,48 +67,40 @@ void registerMachineExtrasScreens(core::ScreenRegistry &screens, core::AppContex
     screens.add(listScreen<TfrmStrExVybSkup>(u"TfrmStrExVybSkup"_s, u"StrExVybSkup1"_s, context));
     // The machine register picks a machine's numbering group here.
     screens.add(listScreen<TfrmCisSkupStroj>(u"TfrmCisSkupStroj"_s, {}, context));
-    screens.add(ui::forms::codeListScreen(
-        TfrmRizika, u"Rizika1"_s, context, [](core::data::DataModules & m) -> auto & {
-            return m.get<core::modules::TDM2>().fftRizika;
-        }));
-    screens.add(
-        {u"TfrmVyrobky"_s,
-         core::ScreenKind::CodeList,
-         u"Vyrobky1"_s,
-         [&context](const core::ScreenCall &call) -> QWidget * {
-             core::modules::TDM &dm = ui::forms::dataModules(context).get<core::modules::TDM>();
-             core::data::TableDataset &products =
-                 ui::forms::dataModules(context).get<core::modules::TDMdiag>().nxVyrobky;
-             const bool wasReadOnly = products.isReadOnly();
-             if (call.fromMenu && !products.isEditing()
-                 && !core::login::RoleRights::load(context.connection, dm.loggedUserRole())
-                         .right(u"PlanNasaz"_s))
-                 products.setReadOnly(true);
-             auto *list = new TfrmVyrobky(context, call.owner);
-             list->setOpenedFromMenu(call.fromMenu);
-             if (!call.argument.isEmpty())
-                 list->positionOn(call.argument);
-             QObject::connect(list, &QObject::destroyed, &products, [&products, wasReadOnly] {
-                 if (!products.isEditing())
-                     products.setReadOnly(wasReadOnly);
-             });
-             return list;
-         },
-         {}});
-    screens.add({u"TfrmDefVolUdaje"_s,
-                 core::ScreenKind::Dialog,
-                 {},
+    screens.add(ui::forms::codeListScreen(TfrmRizika, u"Rizika1"_s, context,
+                                          [](core::data::DataModules &m) -> auto & {
+                                              return m.get<core::modules::TDM2>().fftRizika;
+                                          }));
+    screens.add({u"TfrmVyrobky"_s, core::ScreenKind::CodeList, u"Vyrobky1"_s,
+                 [&context](const core::ScreenCall &call) -> QWidget * {
+                     core::modules::TDM &dm = ui::forms::dataModules(context).get<core::modules::TDM>();
+                     core::data::TableDataset &products =
+                         ui::forms::dataModules(context).get<core::modules::TDMdiag>().nxVyrobky;
+                     const bool wasReadOnly = products.isReadOnly();
+                     if (call.fromMenu && !products.isEditing()
+                         && !core::login::RoleRights::load(context.connection, dm.loggedUserRole())
+                                 .right(u"PlanNasaz"_s))
+                         products.setReadOnly(true);
+                     auto *list = new TfrmVyrobky(context, call.owner);
+                     list->setOpenedFromMenu(call.fromMenu);
+                     if (!call.argument.isEmpty())
+                         list->positionOn(call.argument);
+                     QObject::connect(list, &QObject::destroyed, &products, [&products, wasReadOnly] {
+                         if (!products.isEditing())
+                             products.setReadOnly(wasReadOnly);
+                     });
+                     return list;
+                 },
+                 {}});
+    screens.add({u"TfrmDefVolUdaje"_s, core::ScreenKind::Dialog, {},
                  [&context](const core::ScreenCall &call) -> QWidget * {
                      auto *names = new TfrmDefVolUdaje(
-                         context, call.argument.isEmpty() ? u"Stroje"_s : call.argument,
-                         call.owner);
+                         context, call.argument.isEmpty() ? u"Stroje"_s : call.argument, call.owner);
                      names->setOpenedFromMenu(false);
                      return names;
                  },
                  {}});
-    screens.add({u"TfrmFiltExtStr"_s,
-                 core::ScreenKind::Dialog,
-                 {},
+    screens.add({u"TfrmFiltExtStr"_s, core::ScreenKind::Dialog, {},
                  [&context](const core::ScreenCall &call) -> QWidget * {
                      // The register's filter when it is open, else only the marks.
                      TfrmFiltExtStr::ApplyFilter apply;
@@ -125,9 +116,7 @@ void registerMachineExtrasScreens(core::ScreenRegistry &screens, core::AppContex
                      return new TfrmFiltExtStr(context, std::move(apply), call.owner);
                  },
                  {}});
-    screens.add({u"TfrmDoc"_s,
-                 core::ScreenKind::Dialog,
-                 u"Dokumenty1"_s,
+    screens.add({u"TfrmDoc"_s, core::ScreenKind::Dialog, u"Dokumenty1"_s,
                  [&context, &screens](const core::ScreenCall &call) -> QWidget * {
                      static core::services::DesktopServicesOpener opener;
                      return new TfrmDoc(context, screens, opener,
@@ -155,9 +144,7 @@ void registerMachineExtrasScreens(core::ScreenRegistry &screens, core::AppContex
                      (*warnings)->raise();
                      return true;
                  }});
-    screens.add({u"TfrmVyberStroj"_s,
-                 core::ScreenKind::Dialog,
-                 {},
+    screens.add({u"TfrmVyberStroj"_s, core::ScreenKind::Dialog, {},
                  [&context](const core::ScreenCall &call) -> QWidget * {
                      return new TfrmVyberStroj(context, call.owner);
                  },

@@ -20,8 +20,7 @@ const ui::forms::CodeListDialog::Definition TfrmCisSkupStroj::definition{
     {{u"Skupina"_s, QT_TRANSLATE_NOOP("machines::TfrmCisSkupStroj", "Skupina"), 9},
      {u"Nazev"_s, QT_TRANSLATE_NOOP("machines::TfrmCisSkupStroj", "Název"), 40},
      {u"JeAutomatKod"_s, QT_TRANSLATE_NOOP("machines::TfrmCisSkupStroj", "Automatický Kód?"), 8},
-     {u"Vzorec"_s, QT_TRANSLATE_NOOP("machines::TfrmCisSkupStroj", "Vzorec pro číslování řady"),
-      20},
+     {u"Vzorec"_s, QT_TRANSLATE_NOOP("machines::TfrmCisSkupStroj", "Vzorec pro číslování řady"), 20},
      {u"DalsiIntCis"_s, QT_TRANSLATE_NOOP("machines::TfrmCisSkupStroj", "Další interní č."), 10}},
 };
 

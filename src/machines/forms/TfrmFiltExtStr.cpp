@@ -137,10 +137,9 @@ void TfrmFiltExtStr::applyCombination()
         // With no combination the register shows the marks, now none.
         if (!none && !marked)
             return;
-        const extras::ExtendedDataFilter::MachineFilter machines =
-            filter.machineFilter(none ? 0 : m_combinations->field(u"FilterStr"_s).asInt());
-        machineFilter = ui::filters::FilterResult{machines.text, machines.options, true,
-                                                  machines.options.sqlWhere};
+        const extras::ExtendedDataFilter::MachineFilter machines = filter.machineFilter(
+            none ? 0 : m_combinations->field(u"FilterStr"_s).asInt());
+        machineFilter = ui::filters::FilterResult{machines.text, machines.options, true, machines.options.sqlWhere};
     });
     wait.restore();
     if (!done)

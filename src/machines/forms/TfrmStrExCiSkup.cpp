@@ -24,8 +24,8 @@ TfrmStrExCiSkup::TfrmStrExCiSkup(core::AppContext &context, QWidget *owner)
     : CodeListDialog(ui::forms::dataModules(context).get<core::modules::TDMdiag>().nxStrExCiSkup,
                      definition, context.prompt, owner)
 {
-    auto *description =
-        new ui::forms::FieldEditor(dataset().field(u"PopisSkupUdaju"_s), context.prompt, this);
+    auto *description = new ui::forms::FieldEditor(dataset().field(u"PopisSkupUdaju"_s),
+                                                   context.prompt, this);
     description->setObjectName(u"DBMemo1"_s);
     description->setAccessibleName(tr("Popis"));
     description->setMaximumHeight(120);

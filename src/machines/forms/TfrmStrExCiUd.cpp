@@ -21,8 +21,7 @@ namespace machines {
 
 const ui::forms::CodeListDialog::Definition TfrmStrExCiUd::definition{
     "machines::TfrmStrExCiUd",
-    QT_TRANSLATE_NOOP("machines::TfrmStrExCiUd",
-                      "Číselník údajů evidovaných v podniku (StrExCiUd)"),
+    QT_TRANSLATE_NOOP("machines::TfrmStrExCiUd", "Číselník údajů evidovaných v podniku (StrExCiUd)"),
     u"KodUdaje"_s,
     {{u"KodUdaje"_s, QT_TRANSLATE_NOOP("machines::TfrmStrExCiUd", "Kód údaje"), 20},
      {u"NazevUdaje"_s, QT_TRANSLATE_NOOP("machines::TfrmStrExCiUd", "Název údaje"), 40},

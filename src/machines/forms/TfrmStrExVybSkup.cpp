@@ -23,12 +23,10 @@ namespace machines {
 
 const ui::forms::CodeListDialog::Definition TfrmStrExVybSkup::definition{
     "machines::TfrmStrExVybSkup",
-    QT_TRANSLATE_NOOP("machines::TfrmStrExVybSkup",
-                      "Definice výběrů údajů podle skupin (StrExVybSkup)"),
+    QT_TRANSLATE_NOOP("machines::TfrmStrExVybSkup", "Definice výběrů údajů podle skupin (StrExVybSkup)"),
     u"SkupUdaju"_s,
     {{u"SkupUdaju"_s, QT_TRANSLATE_NOOP("machines::TfrmStrExVybSkup", "Skupina údajů"), 10},
-     {u"NazSkupUdajuLookUp"_s,
-      QT_TRANSLATE_NOOP("machines::TfrmStrExVybSkup", "Název skupiny údajů"), 30},
+     {u"NazSkupUdajuLookUp"_s, QT_TRANSLATE_NOOP("machines::TfrmStrExVybSkup", "Název skupiny údajů"), 30},
      {u"KodUdaje"_s, QT_TRANSLATE_NOOP("machines::TfrmStrExVybSkup", "Kód údaje"), 20},
      {u"NazevUdajeLookUp"_s, QT_TRANSLATE_NOOP("machines::TfrmStrExVybSkup", "Název údaje"), 30}},
 };
@@ -89,8 +87,7 @@ void TfrmStrExVybSkup::write(const QString &field, const QString &value)
 
 void TfrmStrExVybSkup::chooseGroup()
 {
-    const QString current =
-        dataset().isEmpty() ? QString() : dataset().field(u"SkupUdaju"_s).asString();
+    const QString current = dataset().isEmpty() ? QString() : dataset().field(u"SkupUdaju"_s).asString();
     if (const std::optional<QString> group = TfrmStrExCiSkup::pick(m_context, current, this))
         write(u"SkupUdaju"_s, *group);
 }
