@@ -22,8 +22,11 @@
 #include "machines/deployment/CombinationCondition.h"
 #include "machines/deployment/DeploymentCopy.h"
 #include "machines/deployment/DeploymentIntoPlan.h"
+#include "machines/deployment/DeploymentPrintLayout.h"
 #include "machines/deployment/DeploymentRowDefaults.h"
 #include "machines/forms/AssignmentList.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/forms/StoredReport.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/GridPopupMenu.h"
@@ -226,6 +229,22 @@ TfrmNasazPlan::TfrmNasazPlan(core::AppContext &context, const core::ScreenRegist
     navigation->setMenu(navigationMenu);
     navigation->setEnabled(rights.right(u"mniStroje"_s));
     bar->addWidget(navigation);
+
+    auto *prints = new QPushButton(tr("Tisky"), this);
+    prints->setObjectName(u"btnTisky"_s);
+    auto *printsMenu = new QMenu(prints);
+    printsMenu->addAction(tr("Plán nasazování nástrojů"), this, &TfrmNasazPlan::printPlan);
+    printsMenu->addAction(tr("Editace vlastní šablony"), this, [this] {
+        if (reporting::StoredReport *report = storedReport())
+            report->editTemplate();
+    });
+    printsMenu->addAction(tr("Nastavit zpět původní šablonu"), this, [this] {
+        if (reporting::StoredReport *report = storedReport())
+            report->resetTemplate();
+    });
+    prints->setMenu(printsMenu);
+    prints->setEnabled(reporting::printsOf(context) != nullptr);
+    bar->addWidget(prints);
 
     m_planButton = new QPushButton(tr("Plán údržeb"), this);
     m_planButton->setObjectName(u"btnPlanUdrzeb"_s);
@@ -442,6 +461,28 @@ void TfrmNasazPlan::fillChangeoverTypes()
     });
     core::data::runShowingErrors(&m_context.prompt, [this] { plan().refresh(); });
     QApplication::restoreOverrideCursor();
+}
+
+reporting::StoredReport *TfrmNasazPlan::storedReport()
+{
+    if (!m_report)
+        if (reporting::ReportingServices *services = reporting::printsOf(m_context))
+            m_report = std::make_unique<reporting::StoredReport>(
+                *services, deployment::DeploymentPrintLayout::key,
+                &deployment::DeploymentPrintLayout::builtIn);
+    return m_report.get();
+}
+
+void TfrmNasazPlan::printPlan()
+{
+    reporting::StoredReport *report = storedReport();
+    if (!report)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (plan().isEditing())
+            plan().post();
+        report->print(plan());
+    });
 }
 
 void TfrmNasazPlan::putIntoPlan()

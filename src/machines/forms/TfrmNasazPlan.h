@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+#include <memory>
+
 class QDateEdit;
 class QMenu;
 class QTabWidget;
@@ -17,6 +19,9 @@ namespace core::data {
 class Dataset;
 class TableDataset;
 } // namespace core::data
+namespace reporting {
+class StoredReport;
+}
 namespace ui::forms {
 class ListFilterButtons;
 }
@@ -55,6 +60,8 @@ public:
     // The day filter of the small calendar.
     void chooseDay(QDate day);
 
+    // "Tisky" > "Plán nasazování nástrojů": the rows as filtered and sorted.
+    void printPlan();
     void copyToAnotherDay();
     void fillChangeoverTypes();
     void putIntoPlan();
@@ -95,6 +102,7 @@ private:
     void takeCombination(const core::data::Dataset &chosen, bool machineKnown);
     void updateNoteCaptions();
     void openCard(const QString &machine, bool planTab);
+    reporting::StoredReport *storedReport();
     QString machineChosen(const QString &caption, const QString &condition,
                           const QString &position);
 
@@ -109,6 +117,7 @@ private:
     QTabWidget *m_notes = nullptr;
     QDateEdit *m_day = nullptr;
     ui::forms::ListFilterButtons *m_filters = nullptr;
+    std::unique_ptr<reporting::StoredReport> m_report;
 };
 
 void registerDeploymentScreens(core::ScreenRegistry &screens, core::AppContext &context);

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ScreenFixture.h"
 
 #include "core/data/TableDataset.h"
@@ -479,6 +480,18 @@ TEST_P(DeploymentPlanTest, ThePreferenceJournalAndTheJumpToThePlan)
     const QString journal = scalar(u"SELECT ZmenyPrefer FROM VyrNastrojStr"_s).toString();
     EXPECT_TRUE(journal.endsWith(u" změna preference z 3 na 1"_s)) << journal.toStdString();
     EXPECT_TRUE(journal.contains(u"MASTER(Jana Správcová)"_s)) << journal.toStdString();
+}
+
+TEST_P(DeploymentPlanTest, ThePlanPrintsEachDaysWorkOrder)
+{
+    deployment(march(10), u"F-1"_s,
+               {{u"DemNastr"_s, u"F-2"_s}, {u"Pozn"_s, u"vyměnit těsnění"_s},
+                {u"NatopitTime"_s, QTime(6, 30)}});
+    onPlan([&](machines::TfrmNasazPlan &form) { form.printPlan(); });
+    const QString printed = reportingtest::PdfText(printFile).words();
+    for (const QString &text : {u"Pracovní příkaz"_s, u"10.03.2025"_s, u"montáž"_s, u"F-1"_s,
+                                u"F-2"_s, u"Forma F-2"_s, u"vyměnit těsnění"_s, u"06:30"_s})
+        EXPECT_TRUE(printed.contains(text)) << text.toStdString() << ": " << printed.toStdString();
 }
 
 } // namespace
