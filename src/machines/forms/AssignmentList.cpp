@@ -1,6 +1,7 @@
 #include "machines/forms/AssignmentList.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
@@ -11,6 +12,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/requests/MachinePickerRequest.h"
+#include "machines/deployment/AssignmentFill.h"
 #include "machines/deployment/CombinationCondition.h"
 #include "machines/forms/TfrmVyrNastrojStr.h"
 #include "ui/forms/DatasetGrid.h"
@@ -19,6 +21,7 @@
 #include "ui/forms/ScreenServices.h"
 #include "ui/grid/GridColumn.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -87,6 +90,7 @@ QString AssignmentList::Request::toArgument() const
         narrowed.append(QJsonArray{field, code});
     return QString::fromUtf8(QJsonDocument(QJsonObject{{u"codes"_s, narrowed},
                                                        {u"positionField"_s, positionField},
+                                                       {u"preset"_s, preset},
                                                        {u"position"_s, position}})
                                  .toJson(QJsonDocument::Compact));
 }
@@ -100,6 +104,7 @@ AssignmentList::Request AssignmentList::Request::fromArgument(const QString &arg
                                    code.toArray().at(1).toString());
     request.positionField = object.value(u"positionField"_s).toString();
     request.position = object.value(u"position"_s).toString();
+    request.preset = object.value(u"preset"_s).toBool();
     return request;
 }
 
@@ -133,6 +138,34 @@ AssignmentList::AssignmentList(core::AppContext &context, const core::ScreenRegi
     if (list.findField(u"EvcStroj"_s))
         cells.emplace_back(u"EvcStroj"_s, [this] { pickMachine(u"EvcStroj"_s); });
     attachCells(std::move(cells));
+    if (&list == &diagOf(context).nxNastrStroj) {
+        m_gridMenu->addSeparator();
+        m_gridMenu->addAction(tr("Naplnit Posl. V-pohyb"), this, [this] {
+            bool done = false;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            core::data::runShowingErrors(&m_context.prompt, [&] {
+                if (m_list.isEditing())
+                    m_list.post();
+                deployment::AssignmentFill(m_context.connection).latestProductionMoves();
+                m_list.refresh();
+                done = true;
+            });
+            QApplication::restoreOverrideCursor();
+            if (done)
+                m_context.prompt.message(u"OK"_s);
+        });
+    } else if (&list == &diagOf(context).nxVyrNastroj) {
+        m_gridMenu->addSeparator();
+        m_gridMenu->addAction(tr("do číselníku Výrobek - Nástroj - Stroj"), this, [this] {
+            if (!m_list.isActive() || m_list.isEmpty())
+                return;
+            Request request{{{u"KodVyr"_s, m_list[u"KodVyr"_s].asString()},
+                             {u"EvcNastroj"_s, m_list[u"EvcNastroj"_s].asString()}}};
+            // New rows there start with this product and tool.
+            request.preset = true;
+            m_screens.open(TfrmVyrNastrojStr::name, request.toArgument());
+        });
+    }
     QObject::connect(rows, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {
         const ui::grid::GridColumn *column = grid()->columnAt(position);
         if (!column)
@@ -169,6 +202,8 @@ void AssignmentList::attachCells(std::vector<std::pair<QString, std::function<vo
 
 void AssignmentList::narrow(const Request &request)
 {
+    if (request.preset)
+        presetNewRows(request.codes);
     if (!request.codes.empty()) {
         m_list.setRequiredCondition(std::make_shared<deployment::CombinationCondition>(
             m_context.connection.dialect(), request.codes));
@@ -181,6 +216,8 @@ void AssignmentList::narrow(const Request &request)
         || !m_list.locate(request.positionField, {request.position}))
         m_list.first();
 }
+
+void AssignmentList::presetNewRows(const std::vector<std::pair<QString, QString>> &) { }
 
 void AssignmentList::pickProduct()
 {

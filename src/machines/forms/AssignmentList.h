@@ -39,6 +39,8 @@ public:
         std::vector<std::pair<QString, QString>> codes; // field, code
         QString positionField;
         QString position;
+        // New rows of the list start with the codes.
+        bool preset = false;
         QString toArgument() const;
         static Request fromArgument(const QString &argument);
     };
@@ -63,6 +65,8 @@ protected:
     core::AppContext &context() const { return m_context; }
     const core::ScreenRegistry &screens() const { return m_screens; }
     core::data::TableDataset &list() const { return m_list; }
+    // A list that starts new rows with the caller's codes takes them here.
+    virtual void presetNewRows(const std::vector<std::pair<QString, QString>> &codes);
     // Adds the "…" of the named cells to the pickers of the base.
     void attachCells(std::vector<std::pair<QString, std::function<void()>>> cells);
 

@@ -31,13 +31,16 @@
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ListFilterButtons.h"
+#include "ui/forms/ListLocate.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/TDBFinderEdit.h"
 #include "ui/grid/GridColumn.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -212,6 +215,16 @@ TfrmNasazPlan::TfrmNasazPlan(core::AppContext &context, const core::ScreenRegist
     m_day->setDate(lastChosenDay().isValid() ? lastChosenDay() : context.clock.today());
     connect(m_day, &QDateEdit::dateChanged, this, &TfrmNasazPlan::chooseDay);
     bar->addWidget(m_day);
+
+    auto *finderField = new QLabel(tr("Kód výrobku"), this);
+    finderField->setObjectName(u"FinderField"_s);
+    auto *finder = new ui::forms::TDBFinderEdit(this);
+    finder->setObjectName(u"DBFinderEdit"_s);
+    finder->setDataSource(&rows);
+    finder->setDataField(u"KodVyr"_s);
+    bar->addWidget(finderField);
+    bar->addWidget(finder);
+    (new ui::forms::ListLocate(*finder, finderField, this))->follow(*cells);
 
     auto *navigation = new QPushButton(tr("Navigace"), this);
     navigation->setObjectName(u"btnNavigace"_s);

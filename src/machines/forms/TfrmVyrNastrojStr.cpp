@@ -5,6 +5,7 @@
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
+#include "core/data/DatasetEvents.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -125,7 +127,33 @@ TfrmVyrNastrojStr::TfrmVyrNastrojStr(core::AppContext &context, const core::Scre
     // Each change of the preference goes into the journal.
     m_preference = list()[u"Prior"_s].onChange.attach(
         [this](core::data::Field &prior) { writeJournalEntry(prior.oldValue(), prior.value()); });
+    m_newRow = list().events.onNewRecord.attach([this](core::data::Dataset &row) { newRow(row); });
     core::data::runShowingErrors(&context.prompt, [this] { applyOwnTitles(); });
+}
+
+void TfrmVyrNastrojStr::presetNewRows(const std::vector<std::pair<QString, QString>> &codes)
+{
+    for (const auto &[field, code] : codes) {
+        if (field == u"KodVyr"_s)
+            m_presetProduct = code;
+        else if (field == u"EvcNastroj"_s)
+            m_presetTool = code;
+    }
+}
+
+void TfrmVyrNastrojStr::newRow(core::data::Dataset &row)
+{
+    if (m_presetProduct.isEmpty() || m_presetTool.isEmpty())
+        return;
+    row[u"KodVyr"_s] = m_presetProduct;
+    row[u"EvcNastroj"_s] = m_presetTool;
+    // The machine is what is left to choose: its column and its picker, once
+    // the row is started.
+    QTimer::singleShot(0, this, [this] {
+        const int column = grid()->logicalIndexOf(grid()->columns().indexOfField(u"EvcStroj"_s));
+        grid()->setCurrentIndex(grid()->model()->index(grid()->currentIndex().row(), column));
+        core::data::runShowingErrors(&context().prompt, [this] { pickMachine(u"EvcStroj"_s); });
+    });
 }
 
 TfrmVyrNastrojStr::~TfrmVyrNastrojStr() = default;

@@ -39,12 +39,20 @@ public:
     QTabWidget *tabs() const { return m_tabs; }
     QPlainTextEdit *remarkBox() const { return m_remark; }
 
+protected:
+    void presetNewRows(const std::vector<std::pair<QString, QString>> &codes) override;
+
 private:
+    void newRow(core::data::Dataset &row);
     void writeJournalEntry(const QVariant &oldValue, const QVariant &newValue);
 
     QTabWidget *m_tabs = nullptr;
     QPlainTextEdit *m_remark = nullptr;
     core::data::Subscription m_preference;
+    core::data::Subscription m_newRow;
+    // The product and tool a new row starts with, from the product-tool list.
+    QString m_presetProduct;
+    QString m_presetTool;
 };
 
 } // namespace machines

@@ -10,6 +10,7 @@
 #include "machines/deployment/DeploymentRowDefaults.h"
 #include "machines/deployment/PreferenceJournal.h"
 #include "machines/forms/TfrmNasazPlan.h"
+#include "machines/forms/TfrmVyberNastroj.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
 
@@ -485,13 +486,67 @@ TEST_P(DeploymentPlanTest, ThePreferenceJournalAndTheJumpToThePlan)
 TEST_P(DeploymentPlanTest, ThePlanPrintsEachDaysWorkOrder)
 {
     deployment(march(10), u"F-1"_s,
-               {{u"DemNastr"_s, u"F-2"_s}, {u"Pozn"_s, u"vyměnit těsnění"_s},
+               {{u"DemNastr"_s, u"F-2"_s},
+                {u"Pozn"_s, u"vyměnit těsnění"_s},
                 {u"NatopitTime"_s, QTime(6, 30)}});
     onPlan([&](machines::TfrmNasazPlan &form) { form.printPlan(); });
     const QString printed = reportingtest::PdfText(printFile).words();
     for (const QString &text : {u"Pracovní příkaz"_s, u"10.03.2025"_s, u"montáž"_s, u"F-1"_s,
                                 u"F-2"_s, u"Forma F-2"_s, u"vyměnit těsnění"_s, u"06:30"_s})
         EXPECT_TRUE(printed.contains(text)) << text.toStdString() << ": " << printed.toStdString();
+}
+
+TEST_P(DeploymentPlanTest, FromAProductToolPairNewTriplesStartWithItAndAskForTheMachine)
+{
+    insertRow(u"VyrNastroj"_s, {{u"KodVyr"_s, u"V1"_s}, {u"EvcNastroj"_s, u"F-1"_s}});
+    openFromMenu(u"VyrNastroj1"_s, [&](QWidget &shown) {
+        auto &pairs = static_cast<ui::forms::CodeListDialog &>(shown);
+        bool asked = false;
+        whenModalShows([&](QWidget &triplesShown) {
+            auto &triples = static_cast<ui::forms::CodeListDialog &>(triplesShown);
+            triples.dataset().append();
+            // The picker opens once the row is started.
+            whenModalShows([&](QWidget &picker) {
+                auto *machines = qobject_cast<machines::TfrmVyberNastroj *>(&picker);
+                ASSERT_TRUE(machines);
+                asked = true;
+                ASSERT_TRUE(machines->machines().locate(u"EvidCislo"_s, {u"LIS1"_s}));
+                machines->accept();
+            });
+            QTest::qWait(50);
+            EXPECT_TRUE(asked) << "the machine picker opens at once";
+            try {
+                triples.dataset().post();
+            } catch (const std::exception &e) {
+                ADD_FAILURE() << e.what();
+            }
+        });
+        run(pairs.grid()->popupMenu(), u"do číselníku Výrobek - Nástroj - Stroj"_s);
+    });
+    const auto triple = db().select(u"SELECT KodVyr, EvcNastroj, EvcStroj FROM VyrNastrojStr"_s);
+    ASSERT_TRUE(triple->next());
+    EXPECT_EQ(triple->value(0).toString(), u"V1"_s);
+    EXPECT_EQ(triple->value(1).toString(), u"F-1"_s);
+    EXPECT_EQ(triple->value(2).toString(), u"LIS1"_s);
+}
+
+TEST_P(DeploymentPlanTest, ThePairsTakeTheLastProductionMoveOfTheirTool)
+{
+    insertRow(u"NastrStroj"_s, {{u"EvcNastroj"_s, u"F-1"_s}, {u"EvcStroj"_s, u"LIS1"_s}});
+    for (const auto &[day, state] : {std::pair{1, u"Vyroba"_s}, std::pair{5, u"Vyroba"_s},
+                                     std::pair{7, u"Sklad"_s}, std::pair{3, u"Vyroba"_s}})
+        insertRow(u"PohNastr"_s,
+                  {{u"EvidCislo"_s, u"F-1"_s},
+                   {u"PripojenK"_s, u"LIS1"_s},
+                   {u"Stav"_s, state},
+                   {u"DatPoh"_s, march(day)}});
+    openFromMenu(u"NastrStroj1"_s, [&](QWidget &shown) {
+        run(static_cast<ui::forms::CodeListDialog &>(shown).grid()->popupMenu(),
+            u"Naplnit Posl. V-pohyb"_s);
+        EXPECT_EQ(prompt.lastText(), u"OK"_s);
+    });
+    EXPECT_EQ(scalar(u"SELECT DatPosl FROM NastrStroj"_s).toDateTime().date(), march(3))
+        << "the last written";
 }
 
 } // namespace
