@@ -11,6 +11,8 @@
 #include "machines/deployment/PreferenceJournal.h"
 #include "machines/forms/TfrmNasazPlan.h"
 #include "machines/forms/TfrmVyberNastroj.h"
+#include "maintenance/entry/save/JobRowsUpdate.h"
+#include "maintenance/entry/save/SaveRecord.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
 
@@ -547,6 +549,32 @@ TEST_P(DeploymentPlanTest, ThePairsTakeTheLastProductionMoveOfTheirTool)
     });
     EXPECT_EQ(scalar(u"SELECT DatPosl FROM NastrStroj"_s).toDateTime().date(), march(3))
         << "the last written";
+}
+
+TEST_P(DeploymentPlanTest, SavingTheDeploymentsMaintenanceMarksItsRowsOnTheirTool)
+{
+    deployment(march(10), u"F-1"_s, {{u"ProfPC"_s, 4}, {u"JePlan"_s, true}});
+    // A row that only takes F-2 off keeps its item under F-2.
+    deployment(march(10), QString(),
+               {{u"DemNastr"_s, u"F-2"_s},
+                {u"ProfPC"_s, 4},
+                {u"JePlan"_s, true},
+                {u"EvcNastroj"_s, QVariant()}});
+    deployment(march(11), u"F-3"_s, {{u"ProfPC"_s, 4}, {u"JePlan"_s, true}});
+    for (const QString &tool : {u"F-1"_s, u"F-2"_s}) {
+        maintenance::entry::SaveRecord record;
+        record.machine = tool;
+        record.kind = u"NASAZ"_s;
+        record.pc = 4;
+        record.type = u"Nasazovani"_s;
+        maintenance::entry::JobRowsUpdate(*context->modules, 0).run(record, {});
+    }
+    EXPECT_EQ(count(u"NasazPlan"_s), 3);
+    EXPECT_EQ(
+        scalar(u"SELECT COUNT(*) FROM NasazPlan WHERE JeUdrzba = ? AND JePlan = ?"_s, {true, false})
+            .toInt(),
+        2);
+    EXPECT_TRUE(scalar(u"SELECT JePlan FROM NasazPlan WHERE EvcNastroj = 'F-3'"_s).toBool());
 }
 
 } // namespace
