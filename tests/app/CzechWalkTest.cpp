@@ -95,6 +95,18 @@ const QSet<QString> &sameInCzech()
         u"Typ4"_s,
         u"Typ5"_s,
         u"Typ6"_s,
+        // The free columns of the product-tool-machine list, titled by the
+        // user ("Definovat vlastní názvy") and by their names until then.
+        u"Str01"_s,
+        u"Str02"_s,
+        u"Str03"_s,
+        u"Str04"_s,
+        u"Str05"_s,
+        u"Str06"_s,
+        u"Num01"_s,
+        u"Num02"_s,
+        u"Num03"_s,
+        u"Num04"_s,
         // A colour setting's word for the text colour, Czech as well.
         u"Font"_s,
         // The closing files' items, named so in both.

@@ -60,7 +60,11 @@ const ui::forms::CodeListDialog::Definition AssignmentList::productTools{
      {u"DatPosl"_s, QT_TRANSLATE_NOOP("machines::TfrmVyrNastroj", "Posl.zaplánování"), 12},
      {u"SkupinaV"_s, QT_TRANSLATE_NOOP("machines::TfrmVyrNastroj", "Skupina"), 15},
      {u"TypPrestavby"_s, QT_TRANSLATE_NOOP("machines::TfrmVyrNastroj", "Typ přestavby"), 15},
-     {u"Pozn"_s, QT_TRANSLATE_NOOP("machines::TfrmVyrNastroj", "Popis"), 30}},
+     {u"Pozn"_s, QT_TRANSLATE_NOOP("machines::TfrmVyrNastroj", "Popis"), 30},
+     {u"KodStavCalc"_s, QT_TRANSLATE_NOOP("machines::TfrmVyrNastroj", "Kód stavu"), 8},
+     {u"PripojenKcalc"_s, QT_TRANSLATE_NOOP("machines::TfrmVyrNastroj", "PřipojenK"), 15},
+     {u"JeVystrahaCalc"_s, QT_TRANSLATE_NOOP("machines::TfrmVyrNastroj", "Výstraha nástroje"), 6},
+     {u"JeStopCalc"_s, QT_TRANSLATE_NOOP("machines::TfrmVyrNastroj", "Stop nástroje"), 6}},
 };
 
 const ui::forms::CodeListDialog::Definition AssignmentList::toolMachines{
@@ -76,7 +80,10 @@ const ui::forms::CodeListDialog::Definition AssignmentList::toolMachines{
       10},
      {u"DatPosl"_s, QT_TRANSLATE_NOOP("machines::TfrmNastrStroj", "Posl. V-pohyb"), 12},
      {u"SumaDg"_s},
-     {u"Pozn"_s, QT_TRANSLATE_NOOP("machines::TfrmNastrStroj", "Popis"), 30}},
+     {u"Pozn"_s, QT_TRANSLATE_NOOP("machines::TfrmNastrStroj", "Popis"), 30},
+     {u"JeVystrahaStrojCalc"_s, QT_TRANSLATE_NOOP("machines::TfrmNastrStroj", "Výstraha stroje"),
+      6},
+     {u"JeStopStrojCalc"_s, QT_TRANSLATE_NOOP("machines::TfrmNastrStroj", "Stop stroje"), 6}},
     {},
     {{u"EvcNastroj"_s, u"byDefault"_s},
      {u"Prior"_s, u"byPrior"_s},

@@ -93,7 +93,16 @@ std::vector<ui::kit::ListColumn> planColumns()
             {u"KodVyrPred"_s, NP("Kód předchozího výrobku"), 15},
             {u"NazevVyrPredLookUp"_s, NP("Název předchozího výrobku"), 25},
             {u"Datum12"_s, NP("Datum (1-12)"), 4},
-            {u"StavDleDatumu"_s, NP("Stav dle datumu"), 10}};
+            {u"StavDleDatumu"_s, NP("Stav dle datumu"), 10},
+            // Offered by the layout editor; the notes show on their tabs.
+            {u"KodProfsLookUp"_s, NP("Profese zodp.pracovníka"), 8, {}, false},
+            {u"Pozn"_s, NP("Popis montáž"), 30, {}, false},
+            {u"PoznDem"_s, NP("Popis demontáž"), 30, {}, false},
+            {u"PoznVyrCalc"_s, NP("Popis výrobku"), 30, {}, false},
+            {u"PoznVyrNastrStrCalc"_s, NP("Popis výrobek - nástroj - stroj"), 30, {}, false},
+            {u"PoznNastrCalc"_s, NP("Popis nástroje"), 30, {}, false},
+            {u"PoznNastrStrCalc"_s, NP("Popis nástroj - stroj"), 30, {}, false},
+            {u"PoznStrCalc"_s, NP("Popis stroje"), 30, {}, false}};
 }
 
 // The note tabs: the field shown, the caption with a note and without.

@@ -58,6 +58,12 @@ std::vector<ui::kit::ListColumn> tripleColumns()
     };
     for (const QString &field : freeFields)
         columns.push_back({field});
+    // The journal shows on its tab.
+    columns.push_back({u"ZmenyPrefer"_s,
+                       QT_TRANSLATE_NOOP("machines::TfrmVyrNastrojStr", "Změny preference"),
+                       30,
+                       {},
+                       false});
     return columns;
 }
 
