@@ -22,6 +22,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
 
@@ -575,6 +579,35 @@ TEST_P(DeploymentPlanTest, SavingTheDeploymentsMaintenanceMarksItsRowsOnTheirToo
             .toInt(),
         2);
     EXPECT_TRUE(scalar(u"SELECT JePlan FROM NasazPlan WHERE EvcNastroj = 'F-3'"_s).toBool());
+}
+
+TEST_P(DeploymentPlanTest, TwoWorkstationsPlanningOneToolTakeDifferentNumbers)
+{
+    if (GetParam() == core::db::Backend::Sqlite)
+        GTEST_SKIP() << "one program holds the embedded file";
+    deployment(march(10), u"F-1"_s);
+    // The other workstation plans F-1 and commits a little later.
+    std::promise<void> holding;
+    std::thread other([this, &holding] {
+        std::unique_ptr<core::db::Connection> second = openSecond();
+        second->beginTransaction();
+        second->exec(u"SELECT EvidCislo FROM Stroje WHERE EvidCislo = ?"_s
+                         + second->dialect().lockRowsSql(),
+                     {u"F-1"_s});
+        second->exec(u"INSERT INTO Plan (EvidCisloStroje, Nazev, DruhUdrzby, PC) "
+                     "VALUES (?, ?, ?, ?)"_s,
+                     {u"F-1"_s, u"F"_s, u"NASAZ"_s, 1});
+        holding.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        second->commit();
+        second->close();
+    });
+    holding.get_future().wait();
+    onPlan([&](machines::TfrmNasazPlan &form) { run(form.planMenu(), u"vložit do plánu"_s); });
+    other.join();
+    EXPECT_EQ(prompt.lastText(), u"Nasazovaní(demontáž) úspěšně zařazeno do plánu!"_s);
+    EXPECT_EQ(scalar(u"SELECT ProfPC FROM NasazPlan"_s).toInt(), 2);
+    EXPECT_EQ(count(u"Plan"_s), 2);
 }
 
 } // namespace
