@@ -610,6 +610,18 @@ TEST_P(DeploymentPlanTest, TwoWorkstationsPlanningOneToolTakeDifferentNumbers)
     EXPECT_EQ(count(u"Plan"_s), 2);
 }
 
+TEST_P(DeploymentPlanTest, WritingTheMaintenanceOpensTheEntryOfThePlanItem)
+{
+    deployment(QDate(2025, 1, 2), u"F-1"_s, {{u"ZodpOsoba"_s, 500}});
+    QString entry;
+    onPlan([&](machines::TfrmNasazPlan &form) {
+        run(form.planMenu(), u"vložit do plánu"_s);
+        whenModalShows([&](QWidget &shown) { entry = shown.objectName(); });
+        run(form.planMenu(), u"Zapsat údržbu"_s);
+    });
+    EXPECT_EQ(entry, u"TfrmZapisUdrzby"_s) << prompt.texts().join(u" | "_s).toStdString();
+}
+
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(DeploymentPlanTest);
