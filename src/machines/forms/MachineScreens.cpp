@@ -72,7 +72,7 @@ void registerMachineScreens(shell::Shell &shell, core::AppContext &context)
     registerToolMovementKinds(screens, context);
     registerToolSets(screens, context);
     registerMovementRegister(screens, context);
-    registerDeploymentScreens(screens, context);
+    registerDeploymentScreens(shell, context);
 }
 
 } // namespace machines

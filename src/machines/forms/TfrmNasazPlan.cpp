@@ -26,6 +26,8 @@
 #include "machines/deployment/DeploymentRowDefaults.h"
 #include "machines/forms/AssignmentList.h"
 #include "reporting/forms/ReportingServices.h"
+#include "shell/ProgressPanel.h"
+#include "shell/Shell.h"
 #include "reporting/forms/StoredReport.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
@@ -165,10 +167,11 @@ QDate &TfrmNasazPlan::lastChosenDay()
 }
 
 TfrmNasazPlan::TfrmNasazPlan(core::AppContext &context, const core::ScreenRegistry &screens,
-                             QWidget *owner)
+                             shell::ProgressPanel *progress, QWidget *owner)
     : CodeListDialog(diagOf(context).nxNasazPlan, definition, context.prompt, owner)
     , m_context(context)
     , m_screens(screens)
+    , m_progress(progress)
 {
     setObjectName(name);
     setMinimumSize(886, 461);
@@ -478,11 +481,21 @@ void TfrmNasazPlan::fillChangeoverTypes()
     }
     settings.setValue(key, *answer);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (m_progress)
+        m_progress->ProgressPanelShow();
+    const auto done = qScopeGuard([this] {
+        if (m_progress)
+            m_progress->ProgressPanelHide();
+        QApplication::restoreOverrideCursor();
+    });
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        deployment::ChangeoverTypes(m_context.connection).recalculate(from);
+        deployment::ChangeoverTypes(m_context.connection).recalculate(from, [this](int percent) {
+            if (m_progress)
+                m_progress->setPosition(percent);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
     });
     core::data::runShowingErrors(&m_context.prompt, [this] { plan().refresh(); });
-    QApplication::restoreOverrideCursor();
 }
 
 reporting::StoredReport *TfrmNasazPlan::storedReport()
@@ -748,13 +761,15 @@ void TfrmNasazPlan::pickResponsible()
     });
 }
 
-void registerDeploymentScreens(core::ScreenRegistry &screens, core::AppContext &context)
+void registerDeploymentScreens(shell::Shell &shell, core::AppContext &context)
 {
+    core::ScreenRegistry &screens = shell.screens;
     screens.add({TfrmNasazPlan::name,
                  core::ScreenKind::Dialog,
                  u"Plnnasazovnnstroj1"_s,
-                 [&context, &screens](const core::ScreenCall &call) -> QWidget * {
-                     auto *plan = new TfrmNasazPlan(context, screens, call.owner);
+                 [&context, &shell](const core::ScreenCall &call) -> QWidget * {
+                     auto *plan =
+                         new TfrmNasazPlan(context, shell.screens, &shell.progress, call.owner);
                      plan->setOpenedFromMenu(true);
                      if (!call.argument.isEmpty()) {
                          const AssignmentList::Request request =

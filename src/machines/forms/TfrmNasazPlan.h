@@ -22,6 +22,10 @@ class TableDataset;
 namespace reporting {
 class StoredReport;
 }
+namespace shell {
+class ProgressPanel;
+class Shell;
+} // namespace shell
 namespace ui::forms {
 class ListFilterButtons;
 }
@@ -45,8 +49,9 @@ public:
     static inline const QString name = QStringLiteral("TfrmNasazPlan");
     static const Definition definition;
 
+    // progress: the main window's progress panel, for the recalculation.
     TfrmNasazPlan(core::AppContext &context, const core::ScreenRegistry &screens,
-                  QWidget *owner = nullptr);
+                  shell::ProgressPanel *progress, QWidget *owner = nullptr);
     ~TfrmNasazPlan() override;
 
     // The last day chosen in the day filter or the date cell, kept until the
@@ -108,6 +113,7 @@ private:
 
     core::AppContext &m_context;
     const core::ScreenRegistry &m_screens;
+    shell::ProgressPanel *m_progress = nullptr;
     bool m_mayEdit = false;
     bool m_responsibleOnly = false;
     bool m_inReason = false;
@@ -120,6 +126,6 @@ private:
     std::unique_ptr<reporting::StoredReport> m_report;
 };
 
-void registerDeploymentScreens(core::ScreenRegistry &screens, core::AppContext &context);
+void registerDeploymentScreens(shell::Shell &shell, core::AppContext &context);
 
 } // namespace machines
