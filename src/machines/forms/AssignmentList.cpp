@@ -148,18 +148,7 @@ AssignmentList::AssignmentList(core::AppContext &context, const core::ScreenRegi
     if (&list == &diagOf(context).nxNastrStroj) {
         m_gridMenu->addSeparator();
         m_gridMenu->addAction(tr("Naplnit Posl. V-pohyb"), this, [this] {
-            bool done = false;
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            core::data::runShowingErrors(&m_context.prompt, [&] {
-                if (m_list.isEditing())
-                    m_list.post();
-                deployment::AssignmentFill(m_context.connection).latestProductionMoves();
-                m_list.refresh();
-                done = true;
-            });
-            QApplication::restoreOverrideCursor();
-            if (done)
-                m_context.prompt.message(u"OK"_s);
+            runFill([](deployment::AssignmentFill &fill) { fill.latestProductionMoves(); });
         });
     } else if (&list == &diagOf(context).nxVyrNastroj) {
         m_gridMenu->addSeparator();
@@ -222,6 +211,24 @@ void AssignmentList::narrow(const Request &request)
     if (request.positionField.isEmpty()
         || !m_list.locate(request.positionField, {request.position}))
         m_list.first();
+}
+
+void AssignmentList::runFill(const std::function<void(deployment::AssignmentFill &)> &work)
+{
+    bool done = false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (m_list.isEditing())
+            m_list.post();
+        deployment::AssignmentFill fill(m_context.connection);
+        work(fill);
+        done = true;
+    });
+    core::data::runShowingErrors(&m_context.prompt, [this] { m_list.refresh(); });
+    QApplication::restoreOverrideCursor();
+    // A failed fill showed its error instead.
+    if (done)
+        m_context.prompt.message(u"OK"_s);
 }
 
 void AssignmentList::presetNewRows(const std::vector<std::pair<QString, QString>> &) { }

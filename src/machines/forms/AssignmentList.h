@@ -21,6 +21,10 @@ class ListFilterButtons;
 
 namespace machines {
 
+namespace deployment {
+class AssignmentFill;
+}
+
 // A list of approved combinations ("Číselník Výrobek - Nástroj", "Číselník
 // Nástroj - Stroj" and, as a subclass, the product-tool-machine list): its
 // filter, the product and tool or machine pickers of its cells, and the
@@ -65,6 +69,9 @@ protected:
     core::AppContext &context() const { return m_context; }
     const core::ScreenRegistry &screens() const { return m_screens; }
     core::data::TableDataset &list() const { return m_list; }
+    // A bulk fill of the lists, one transaction: the list read again, "OK"
+    // when it ran through.
+    void runFill(const std::function<void(deployment::AssignmentFill &)> &work);
     // A list that starts new rows with the caller's codes takes them here.
     virtual void presetNewRows(const std::vector<std::pair<QString, QString>> &codes);
     // Adds the "…" of the named cells to the pickers of the base.

@@ -21,7 +21,6 @@
 #include "ui/forms/ScreenServices.h"
 #include "ui/grid/GridColumn.h"
 
-#include <QApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -221,37 +220,12 @@ void TfrmVyrNastrojStr::fillFromPairs()
         return;
     if (list().isActive() && !list().isEmpty() && !prompt.confirm(tr("Opravdu spustit???")))
         return;
-    bool done = false;
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        core::data::runShowingErrors(&prompt, [&] {
-            if (list().isEditing())
-                list().post();
-            deployment::AssignmentFill(context().connection).triplesFromPairs();
-            done = true;
-        });
-        QApplication::restoreOverrideCursor();
-    }
-    core::data::runShowingErrors(&prompt, [this] { list().refresh(); });
-    if (done)
-        prompt.message(u"OK"_s);
+    runFill([](deployment::AssignmentFill &fill) { fill.triplesFromPairs(); });
 }
 
 void TfrmVyrNastrojStr::fillLatestDeployments()
 {
-    core::Prompt &prompt = context().prompt;
-    bool done = false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    core::data::runShowingErrors(&prompt, [&] {
-        if (list().isEditing())
-            list().post();
-        deployment::AssignmentFill(context().connection).latestDeployments();
-        list().refresh();
-        done = true;
-    });
-    QApplication::restoreOverrideCursor();
-    if (done)
-        prompt.message(u"OK"_s);
+    runFill([](deployment::AssignmentFill &fill) { fill.latestDeployments(); });
 }
 
 void TfrmVyrNastrojStr::openPlan()
