@@ -95,18 +95,6 @@ const QSet<QString> &sameInCzech()
         u"Typ4"_s,
         u"Typ5"_s,
         u"Typ6"_s,
-        // The free columns of the product-tool-machine list, titled by the
-        // user ("Definovat vlastní názvy") and by their names until then.
-        u"Str01"_s,
-        u"Str02"_s,
-        u"Str03"_s,
-        u"Str04"_s,
-        u"Str05"_s,
-        u"Str06"_s,
-        u"Num01"_s,
-        u"Num02"_s,
-        u"Num03"_s,
-        u"Num04"_s,
         // A colour setting's word for the text colour, Czech as well.
         u"Font"_s,
         // The closing files' items, named so in both.
@@ -432,7 +420,10 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 const QSet<QString> &awaitingEnglish()
 {
     // New screens whose texts the English file takes with the next merge.
-    static const QSet<QString> screens;
+    // The deployment plan's screens, and the main menu with its new lines.
+    static const QSet<QString> screens{
+        u"TfrmNasazPlan"_s, u"TfrmVyrNastroj"_s, u"TfrmNastrStroj"_s,    u"TfrmVyrNastrojStr"_s,
+        u"TfrmMain"_s,      u"TfrmMainMenu"_s,   u"TfrmEvidMenuRights"_s};
     return screens;
 }
 

@@ -31,6 +31,7 @@
 #include "reporting/forms/StoredReport.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/GridFindDialog.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ListFilterButtons.h"
 #include "ui/forms/ListLocate.h"
@@ -237,6 +238,7 @@ TfrmNasazPlan::TfrmNasazPlan(core::AppContext &context, const core::ScreenRegist
     bar->addWidget(finderField);
     bar->addWidget(finder);
     (new ui::forms::ListLocate(*finder, finderField, this))->follow(*cells);
+    bar->addWidget(ui::forms::GridFindDialog::button(*cells, context.prompt, u"btnNajit"_s, this));
 
     auto *navigation = new QPushButton(tr("Navigace"), this);
     navigation->setObjectName(u"btnNavigace"_s);

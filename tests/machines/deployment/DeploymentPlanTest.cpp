@@ -15,6 +15,8 @@
 #include "maintenance/entry/save/SaveRecord.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/grid/GridColumn.h"
+#include "ui/grid/GridColumns.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -620,6 +622,19 @@ TEST_P(DeploymentPlanTest, WritingTheMaintenanceOpensTheEntryOfThePlanItem)
         run(form.planMenu(), u"Zapsat údržbu"_s);
     });
     EXPECT_EQ(entry, u"TfrmZapisUdrzby"_s) << prompt.texts().join(u" | "_s).toStdString();
+}
+
+TEST_P(DeploymentPlanTest, TheFreeColumnsTakeTheUsersTitles)
+{
+    insertRow(
+        u"VolUdaje"_s,
+        {{u"Soubor"_s, u"VyrNastrojStr"_s}, {u"Udaj"_s, u"Str01"_s}, {u"Nazev"_s, u"Barva"_s}});
+    openFromMenu(u"VyrNastrojStr1"_s, [&](QWidget &shown) {
+        const ui::grid::GridColumns &columns =
+            static_cast<ui::forms::CodeListDialog &>(shown).grid()->columns();
+        EXPECT_EQ(columns[columns.indexOfField(u"Str01"_s)].title, u"Barva"_s);
+        EXPECT_EQ(columns[columns.indexOfField(u"Str02"_s)].title, u"Volitelný text 2"_s);
+    });
 }
 
 } // namespace
