@@ -134,6 +134,13 @@ AssignmentList::AssignmentList(core::AppContext &context, const core::ScreenRegi
     m_filters->setList(list, rows);
     tools->addWidget(m_filters->filterButton());
     tools->addWidget(m_filters->storedButton());
+    // The pair lists export their rows.
+    if (&list != &diagOf(context).nxVyrNastrojStr) {
+        auto *exportRows = new QPushButton(tr("export"), this);
+        exportRows->setObjectName(u"btnExport"_s);
+        connect(exportRows, &QPushButton::clicked, this, [rows] { rows->exportToChosenFile(); });
+        tools->addWidget(exportRows);
+    }
     tools->addStretch(1);
     body()->addLayout(tools);
     m_gridMenu = rows->popupMenu();

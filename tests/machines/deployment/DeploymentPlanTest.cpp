@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -635,6 +636,20 @@ TEST_P(DeploymentPlanTest, TheFreeColumnsTakeTheUsersTitles)
         EXPECT_EQ(columns[columns.indexOfField(u"Str01"_s)].title, u"Barva"_s);
         EXPECT_EQ(columns[columns.indexOfField(u"Str02"_s)].title, u"Volitelný text 2"_s);
     });
+}
+
+TEST_P(DeploymentPlanTest, ThePairListsExportTheirRows)
+{
+    insertRow(u"NastrStroj"_s, {{u"EvcNastroj"_s, u"F-1"_s}, {u"EvcStroj"_s, u"LIS1"_s}});
+    const QString file = folder.filePath(u"pary.xlsx"_s);
+    openFromMenu(u"NastrStroj1"_s, [&](QWidget &shown) {
+        static_cast<ui::forms::CodeListDialog &>(shown).grid()->setExportFileChooser(
+            [file] { return file; });
+        auto *exportRows = shown.findChild<QPushButton *>(u"btnExport"_s);
+        ASSERT_TRUE(exportRows);
+        QTest::mouseClick(exportRows, Qt::LeftButton);
+    });
+    EXPECT_TRUE(QFileInfo::exists(file));
 }
 
 } // namespace
