@@ -452,16 +452,20 @@ TEST_P(DeploymentPlanTest, TheResponsibleWorkerRightWritesOnlyTheReasonAndTheWor
 
 TEST_P(DeploymentPlanTest, ANewRowTakesTheDayChosenInTheCalendar)
 {
+    deployment(march(12), u"F-1"_s);
+    deployment(march(13), u"F-2"_s);
     onPlan([&](machines::TfrmNasazPlan &form) {
         // The day is kept from an earlier opening: another one is chosen first.
         form.dayFilter()->setDate(march(11));
         form.dayFilter()->setDate(march(12));
         EXPECT_TRUE(plan().isFiltered());
+        EXPECT_EQ(plan().recordCount(), 1) << "the day's rows only";
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u" | "_s).toStdString();
         plan().append();
         EXPECT_EQ(plan()[u"Datum"_s].asDate(), march(12));
         EXPECT_EQ(plan()[u"IDprof"_s].asString(), u"NASAZ"_s);
     });
-    EXPECT_EQ(count(u"NasazPlan"_s), 1);
+    EXPECT_EQ(count(u"NasazPlan"_s), 3);
 }
 
 TEST_P(DeploymentPlanTest, ThePreferenceJournalAndTheJumpToThePlan)
