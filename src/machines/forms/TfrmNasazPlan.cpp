@@ -7,6 +7,8 @@
 #include "core/data/DataModules.h"
 #include "core/data/DisplayFormat.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/DataContext.h"
+#include "core/data/DatasetEvents.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
@@ -24,7 +26,10 @@
 #include "machines/deployment/DeploymentIntoPlan.h"
 #include "machines/deployment/DeploymentPrintLayout.h"
 #include "machines/deployment/DeploymentRowDefaults.h"
+#include "machines/deployment/FreeFieldTitles.h"
 #include "machines/forms/AssignmentList.h"
+#include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/ProgressPanel.h"
 #include "shell/Shell.h"
@@ -516,9 +521,44 @@ void TfrmNasazPlan::printPlan()
     if (!report)
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (plan().isEditing())
-            plan().post();
-        report->print(plan());
+        core::data::TableDataset &rows = plan();
+        if (rows.isEditing())
+            rows.post();
+        // Beside the rows a layout may print the settings and the current
+        // row's product-tool-machine row with the free fields' titles.
+        core::data::TableDataset &settings =
+            ui::forms::dataModules(m_context).get<core::modules::TDM>().fftParam;
+        if (!settings.isActive())
+            settings.open();
+        const core::data::DataContext &data = ui::forms::dataModules(m_context).context();
+        core::data::TableDataset triple(m_context.connection, data.table(u"VyrNastrojStr"_s),
+                                        u"tblVyrNastrojStrTisk"_s);
+        const QHash<QString, QString> titles =
+            deployment::FreeFieldTitles::read(m_context.connection);
+        for (const QString &field : deployment::FreeFieldTitles::fields())
+            triple.addCalculatedField(field + u"Nazev"_s, core::data::FieldType::String, 20);
+        triple.events.onCalcFields += [&titles](core::data::Dataset &row) {
+            for (const QString &field : deployment::FreeFieldTitles::fields())
+                row[field + u"Nazev"_s] = titles.value(field);
+        };
+        triple.setRequiredCondition(std::make_shared<deployment::CombinationCondition>(
+            m_context.connection.dialect(),
+            deployment::CombinationCondition::Codes{
+                {u"KodVyr"_s, rows.isEmpty() ? QString() : rows[u"KodVyr"_s].asString()},
+                {u"EvcNastroj"_s, rows.isEmpty() ? QString() : rows[u"EvcNastroj"_s].asString()},
+                {u"EvcStroj"_s, rows.isEmpty() ? QString() : rows[u"EvcStroj"_s].asString()}}));
+        triple.setFiltered(true);
+        triple.open();
+        reporting::DatasetReportData tripleRows(triple);
+        reporting::DatasetReportData settingsRow(settings);
+        reporting::Report &layout = report->report();
+        layout.setSource(u"VyrNastrojStr"_s, &tripleRows);
+        layout.setSource(u"Param"_s, &settingsRow);
+        const auto putBack = qScopeGuard([&layout] {
+            layout.setSource(u"VyrNastrojStr"_s, nullptr);
+            layout.setSource(u"Param"_s, nullptr);
+        });
+        report->print(rows);
     });
 }
 

@@ -10,10 +10,10 @@
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
-#include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "machines/deployment/AssignmentFill.h"
+#include "machines/deployment/FreeFieldTitles.h"
 #include "machines/deployment/PreferenceJournal.h"
 #include "machines/forms/TfrmNasazPlan.h"
 #include "ui/forms/DatasetGrid.h"
@@ -36,9 +36,6 @@ namespace {
 
 constexpr const char *context = "machines::TfrmVyrNastrojStr";
 
-const QStringList freeFields{u"Str01"_s, u"Str02"_s, u"Str03"_s, u"Str04"_s, u"Str05"_s,
-                             u"Str06"_s, u"Num01"_s, u"Num02"_s, u"Num03"_s, u"Num04"_s};
-
 std::vector<ui::kit::ListColumn> tripleColumns()
 {
     std::vector<ui::kit::ListColumn> columns{
@@ -55,7 +52,7 @@ std::vector<ui::kit::ListColumn> tripleColumns()
         {u"SumaDg"_s},
         {u"Typ"_s},
     };
-    for (const QString &field : freeFields)
+    for (const QString &field : deployment::FreeFieldTitles::fields())
         columns.push_back({field});
     // The journal shows on its tab.
     columns.push_back({u"ZmenyPrefer"_s,
@@ -117,7 +114,7 @@ TfrmVyrNastrojStr::TfrmVyrNastrojStr(core::AppContext &context, const core::Scre
                     &TfrmVyrNastrojStr::fillFromPairs);
     menu->addAction(tr("Definovat vlastní názvy"), this, [this, &screens] {
         if (screens.contains(u"TfrmDefVolUdaje"_s)
-            && screens.open(u"TfrmDefVolUdaje"_s, u"VyrNastrojStr"_s))
+            && screens.open(u"TfrmDefVolUdaje"_s, deployment::FreeFieldTitles::file))
             applyOwnTitles();
     });
     menu->addAction(tr("do plánu nasazování nástroje"), this, &TfrmVyrNastrojStr::openPlan);
@@ -165,15 +162,11 @@ TfrmVyrNastrojStr::~TfrmVyrNastrojStr() = default;
 
 void TfrmVyrNastrojStr::applyOwnTitles()
 {
-    const auto rows = context().connection.select(
-        u"SELECT Udaj, Nazev FROM VolUdaje WHERE Soubor = ?"_s, {u"VyrNastrojStr"_s});
-    QHash<QString, QString> titles;
-    while (rows->next())
-        titles.insert(rows->value(0).toString().toLower(), rows->value(1).toString());
+    const QHash<QString, QString> titles = deployment::FreeFieldTitles::read(context().connection);
     ui::grid::GridColumns &columns = grid()->columns();
-    for (const QString &field : freeFields) {
+    for (const QString &field : deployment::FreeFieldTitles::fields()) {
         const int at = columns.indexOfField(field);
-        const QString title = titles.value(field.toLower());
+        const QString title = titles.value(field);
         if (at >= 0 && !title.isEmpty())
             columns[at].title = title;
     }
