@@ -279,7 +279,7 @@ void AssignmentList::pickMachine(const QString &field)
 
 namespace {
 
-// The list from the menu read only without the plan right, as it was again
+// The list read only without the plan right, as it was again
 // once it closes.
 template<typename List, typename Make>
 core::Screen assignmentScreen(const QString &formName, const QString &menuItem,
@@ -291,7 +291,7 @@ core::Screen assignmentScreen(const QString &formName, const QString &menuItem,
             [&context, make](const core::ScreenCall &call) -> QWidget * {
                 core::data::TableDataset &list = make.dataset(context);
                 const bool wasReadOnly = list.isReadOnly();
-                if (call.fromMenu && !list.isEditing() && !mayEditPlan(context))
+                if (!list.isEditing() && !mayEditPlan(context))
                     list.setReadOnly(true);
                 List *made = make.list(call.owner);
                 made->setOpenedFromMenu(call.fromMenu);

@@ -29,8 +29,7 @@ class AssignmentFill;
 // Nástroj - Stroj" and, as a subclass, the product-tool-machine list): its
 // filter, the product and tool or machine pickers of its cells, and the
 // narrowing a caller asks for, with the codes bound, never quoted into a
-// filter text. Opened from the main menu without the plan right it is read
-// only.
+// filter text. Without the plan right it is read only.
 class AssignmentList : public ui::forms::CodeListDialog
 {
     Q_OBJECT

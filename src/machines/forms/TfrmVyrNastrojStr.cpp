@@ -21,6 +21,7 @@
 #include "ui/forms/ScreenServices.h"
 #include "ui/grid/GridColumn.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -117,7 +118,11 @@ TfrmVyrNastrojStr::TfrmVyrNastrojStr(core::AppContext &context, const core::Scre
             && screens.open(u"TfrmDefVolUdaje"_s, deployment::FreeFieldTitles::file))
             applyOwnTitles();
     });
-    menu->addAction(tr("do plánu nasazování nástroje"), this, &TfrmVyrNastrojStr::openPlan);
+    QAction *toPlan =
+        menu->addAction(tr("do plánu nasazování nástroje"), this, &TfrmVyrNastrojStr::openPlan);
+    // A picker of the plan does not open another plan.
+    connect(menu, &QMenu::aboutToShow, toPlan,
+            [this, toPlan] { toPlan->setEnabled(openedFromMenu()); });
     menu->addAction(tr("do číselníku Výrobek - Nástroj"), this, [this, &screens] {
         if (list().isEmpty())
             return;
@@ -223,7 +228,7 @@ void TfrmVyrNastrojStr::fillLatestDeployments()
 
 void TfrmVyrNastrojStr::openPlan()
 {
-    if (!list().isActive() || list().isEmpty())
+    if (!openedFromMenu() || !list().isActive() || list().isEmpty())
         return;
     Request request{{{u"KodVyr"_s, list()[u"KodVyr"_s].asString()},
                      {u"EvcNastroj"_s, list()[u"EvcNastroj"_s].asString()},

@@ -291,6 +291,12 @@ TEST_P(DeploymentPlanTest, WithoutThePlanRightNothingChanges)
         EXPECT_FALSE(form.planButton()->isEnabled());
         EXPECT_ANY_THROW(plan().edit());
     });
+    for (const QString &item : {u"VyrNastroj1"_s, u"NastrStroj1"_s, u"VyrNastrojStr1"_s})
+        openFromMenu(item, [&](QWidget &shown) {
+            EXPECT_TRUE(static_cast<ui::forms::CodeListDialog &>(shown).dataset().isReadOnly())
+                << item.toStdString();
+        });
+    EXPECT_FALSE(module<core::modules::TDMdiag>().nxVyrNastrojStr.isReadOnly()) << "as it was";
 }
 
 TEST_P(DeploymentPlanTest, ChangeoverTypesFollowTheToolsDeployments)
