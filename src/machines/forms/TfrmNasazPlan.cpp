@@ -323,6 +323,11 @@ TfrmNasazPlan::TfrmNasazPlan(core::AppContext &context, const core::ScreenRegist
                     const ui::grid::GridColumn *column = grid()->columnAt(current.column());
                     reasonColumnEntered(column && column->fieldName == u"DuvodNenasazeni"_s);
                 });
+    // A day typed into a row is the day of the next new row too.
+    m_dayTyped = rows[u"Datum"_s].onChange.attach([](core::data::Field &day) {
+        if (day.asDate().isValid())
+            lastChosenDay() = day.asDate();
+    });
     diagOf(context).setDeploymentScreen(this);
 }
 

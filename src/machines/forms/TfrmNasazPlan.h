@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/EventListeners.h"
 #include "core/modules/tdmdiag/DeploymentScreen.h"
 #include "ui/forms/CodeListDialog.h"
 
@@ -124,6 +125,7 @@ private:
     QDateEdit *m_day = nullptr;
     ui::forms::ListFilterButtons *m_filters = nullptr;
     std::unique_ptr<reporting::StoredReport> m_report;
+    core::data::Subscription m_dayTyped;
 };
 
 void registerDeploymentScreens(shell::Shell &shell, core::AppContext &context);

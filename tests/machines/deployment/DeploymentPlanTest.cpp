@@ -470,6 +470,11 @@ TEST_P(DeploymentPlanTest, ANewRowTakesTheDayChosenInTheCalendar)
         plan().append();
         EXPECT_EQ(plan()[u"Datum"_s].asDate(), march(12));
         EXPECT_EQ(plan()[u"IDprof"_s].asString(), u"NASAZ"_s);
+        // A day typed into a row is the next one's too.
+        plan().edit();
+        plan()[u"Datum"_s] = march(20);
+        plan().post();
+        EXPECT_EQ(form.selectedDay(), march(20));
     });
     EXPECT_EQ(count(u"NasazPlan"_s), 3);
 }
