@@ -65,6 +65,8 @@ const ui::forms::CodeListDialog::Definition AssignmentList::productTools{
      {u"PripojenKcalc"_s, QT_TRANSLATE_NOOP("machines::TfrmVyrNastroj", "PřipojenK"), 15},
      {u"JeVystrahaCalc"_s, QT_TRANSLATE_NOOP("machines::TfrmVyrNastroj", "Výstraha nástroje"), 6},
      {u"JeStopCalc"_s, QT_TRANSLATE_NOOP("machines::TfrmVyrNastroj", "Stop nástroje"), 6}},
+    // The filter row under the titles applies as typed.
+    ui::forms::TSMDBGrid::eoShowFilterBar | ui::forms::TSMDBGrid::eoFilterAutoApply,
 };
 
 const ui::forms::CodeListDialog::Definition AssignmentList::toolMachines{
@@ -159,6 +161,7 @@ AssignmentList::AssignmentList(core::AppContext &context, const core::ScreenRegi
         });
     } else if (&list == &diagOf(context).nxVyrNastroj) {
         m_gridMenu->addSeparator();
+        m_gridMenu->addAction(u"Clear FilterBar"_s, rows, &ui::forms::TSMDBGrid::ClearFilter);
         m_gridMenu->addAction(tr("do číselníku Výrobek - Nástroj - Stroj"), this, [this] {
             if (!m_list.isActive() || m_list.isEmpty())
                 return;

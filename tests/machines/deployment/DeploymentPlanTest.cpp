@@ -667,6 +667,21 @@ TEST_P(DeploymentPlanTest, ThePairListsExportTheirRows)
     EXPECT_TRUE(QFileInfo::exists(file));
 }
 
+TEST_P(DeploymentPlanTest, TheProductToolFilterBarIsClearedFromTheMenu)
+{
+    for (const QString &product : {u"V1"_s, u"V2"_s})
+        insertRow(u"VyrNastroj"_s, {{u"KodVyr"_s, product}, {u"EvcNastroj"_s, u"F-1"_s}});
+    openFromMenu(u"VyrNastroj1"_s, [&](QWidget &shown) {
+        auto &pairs = static_cast<ui::forms::CodeListDialog &>(shown);
+        ui::grid::GridColumns &columns = pairs.grid()->columns();
+        columns[columns.indexOfField(u"KodVyr"_s)].filterValue = u"V1"_s;
+        pairs.grid()->ApplyFilter();
+        EXPECT_EQ(pairs.dataset().recordCount(), 1);
+        run(pairs.grid()->popupMenu(), u"Clear FilterBar"_s);
+        EXPECT_EQ(pairs.dataset().recordCount(), 2);
+    });
+}
+
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(DeploymentPlanTest);
