@@ -68,6 +68,12 @@ const Entry entries[] = {
     {u"EvidenceDenkupohyb1", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Evidence Deníku pohybů")},
     {u"Definicesestavnstroj1", u"mniStroje",
      QT_TRANSLATE_NOOP("TfrmMain", "Definice sestav nástrojů ")},
+    {u"Plnnasazovnnstroj1", u"mniStroje",
+     QT_TRANSLATE_NOOP("TfrmMain", "Plán nasazování nástrojů")},
+    {u"VyrNastroj1", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Číselník Výrobek - Nástroj")},
+    {u"NastrStroj1", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Číselník Nástroj - Stroj")},
+    {u"VyrNastrojStr1", u"mniStroje",
+     QT_TRANSLATE_NOOP("TfrmMain", "Číselník Výrobek - Nástroj - Stroj")},
 
     {u"mniPlanovani", u"", QT_TRANSLATE_NOOP("TfrmMain", "Plánování"), Kind::Submenu},
     {u"sESTAVITPLN1", u"mniPlanovani",

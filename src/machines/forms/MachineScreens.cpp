@@ -10,6 +10,7 @@
 #include "machines/forms/TfrmCisBezpList.h"
 #include "machines/forms/TfrmCisDrPnastr.h"
 #include "machines/forms/TfrmEvidDenikPoh.h"
+#include "machines/forms/TfrmNasazPlan.h"
 #include "machines/forms/TfrmPohNastr.h"
 #include "machines/forms/TfrmSestavyNastroju.h"
 #include "machines/forms/TfrmTypyStroje.h"
@@ -71,6 +72,7 @@ void registerMachineScreens(shell::Shell &shell, core::AppContext &context)
     registerToolMovementKinds(screens, context);
     registerToolSets(screens, context);
     registerMovementRegister(screens, context);
+    registerDeploymentScreens(shell, context);
 }
 
 } // namespace machines

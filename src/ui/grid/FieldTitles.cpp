@@ -374,6 +374,7 @@ const QHash<QString, const char *> &titles()
         {u"Str03"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Volitelný text 3")},
         {u"Str04"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Volitelný text 4")},
         {u"Str05"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Volitelný text 5")},
+        {u"Str06"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Volitelný text 6")},
         {u"StrDispHodin"_s,
          QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Disponibilní hodiny stroje")},
         {u"StrM01"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Volitelný text 1")},

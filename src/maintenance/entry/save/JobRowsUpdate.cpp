@@ -32,9 +32,11 @@ void JobRowsUpdate::run(const SaveRecord &record, const Worker &worker)
     const QVariantList key{record.machine, record.kind, record.pc};
     core::db::Connection &db = m_modules.context().connection;
     if (record.type == u"Nasazovani"_s) {
-        db.exec(u"UPDATE NasazPlan SET JePlan = ?, JeUdrzba = ? "
-                "WHERE EvcStroj = ? AND IDprof = ? AND ProfPC = ?"_s,
-                QVariantList{false, true} + key);
+        // The item is kept under the mounted tool, or under the removed one
+        // on a row that only takes a tool off.
+        db.exec(u"UPDATE NasazPlan SET JePlan = ?, JeUdrzba = ? WHERE (EvcNastroj = ? OR "
+                "(COALESCE(EvcNastroj, '') = '' AND DemNastr = ?)) AND IDprof = ? AND ProfPC = ?"_s,
+                QVariantList{false, true, record.machine} + key);
         return;
     }
     if (record.type != u"Zakazka"_s)
