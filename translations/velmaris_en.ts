@@ -5870,6 +5870,22 @@ Save a new number formula in the series.</translation>
         <source>Výpis podlimitních položek skladu</source>
         <translation>List of stock items below minimum</translation>
     </message>
+    <message>
+        <source>Plán nasazování nástrojů</source>
+        <translation>Tool deployment plan</translation>
+    </message>
+    <message>
+        <source>Číselník Výrobek - Nástroj</source>
+        <translation>Product - Tool code list</translation>
+    </message>
+    <message>
+        <source>Číselník Nástroj - Stroj</source>
+        <translation>Tool - Machine code list</translation>
+    </message>
+    <message>
+        <source>Číselník Výrobek - Nástroj - Stroj</source>
+        <translation>Product - Tool - Machine code list</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain|Storno</name>
@@ -19880,6 +19896,29 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::AssignmentList</name>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Naplnit Posl. V-pohyb</source>
+        <translation>Fill last production move</translation>
+    </message>
+    <message>
+        <source>do číselníku Výrobek - Nástroj - Stroj</source>
+        <translation>to the Product - Tool - Machine code list</translation>
+    </message>
+    <message>
+        <source>Výběr nástroje</source>
+        <translation>Tool selection</translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine selection</translation>
+    </message>
+</context>
+<context>
     <name>machines::CodeTreePanel</name>
     <message>
         <source>Přidat      položku</source>
@@ -24917,6 +24956,412 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::TfrmNasazPlan</name>
+    <message>
+        <source>Plán nasazování nástrojů</source>
+        <translation>Tool deployment plan</translation>
+    </message>
+    <message>
+        <source>Pracovní příkaz</source>
+        <translation>Work order</translation>
+    </message>
+    <message>
+        <source>Montáže a demontáže forem</source>
+        <translation>Mould mounting and dismounting</translation>
+    </message>
+    <message>
+        <source>Číslo lisu</source>
+        <translation>Press number</translation>
+    </message>
+    <message>
+        <source>Natopit</source>
+        <translation>Heat up</translation>
+    </message>
+    <message>
+        <source>Činnost</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Název nástroje</source>
+        <translation>Tool name</translation>
+    </message>
+    <message>
+        <source>Evid.č. nástroje</source>
+        <translation>Tool no.</translation>
+    </message>
+    <message>
+        <source>montáž</source>
+        <translation>mounting</translation>
+    </message>
+    <message>
+        <source>demontáž</source>
+        <translation>dismounting</translation>
+    </message>
+    <message>
+        <source>Poznámka montáž :</source>
+        <translation>Mounting note :</translation>
+    </message>
+    <message>
+        <source>Poznámka demontáž :</source>
+        <translation>Dismounting note :</translation>
+    </message>
+    <message>
+        <source>Kód výrobku</source>
+        <translation>Product code</translation>
+    </message>
+    <message>
+        <source>Navigace</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>do karty stroje</source>
+        <translation>to the machine&apos;s card</translation>
+    </message>
+    <message>
+        <source>do karty nástroje</source>
+        <translation>to the tool&apos;s card</translation>
+    </message>
+    <message>
+        <source>do karty nástroje - plán</source>
+        <translation>to the tool&apos;s card - plan</translation>
+    </message>
+    <message>
+        <source>do karty demontovaného  nástroje</source>
+        <translation>to the removed tool&apos;s card</translation>
+    </message>
+    <message>
+        <source>do karty demontovaného  nástroje - plán</source>
+        <translation>to the removed tool&apos;s card - plan</translation>
+    </message>
+    <message>
+        <source>Tisky</source>
+        <translation>Prints</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore the original template</translation>
+    </message>
+    <message>
+        <source>Plán údržeb</source>
+        <translation>Maintenance plan</translation>
+    </message>
+    <message>
+        <source>vložit do plánu</source>
+        <translation>put into the plan</translation>
+    </message>
+    <message>
+        <source>odstranit z plánu</source>
+        <translation>remove from the plan</translation>
+    </message>
+    <message>
+        <source>Zapsat údržbu</source>
+        <translation>Record maintenance</translation>
+    </message>
+    <message>
+        <source>Číselník nástroje</source>
+        <translation>Tool code list</translation>
+    </message>
+    <message>
+        <source>Kopírovat do jiného dne</source>
+        <translation>Copy to another day</translation>
+    </message>
+    <message>
+        <source>Naplnit MinTypPrestavby</source>
+        <translation>Fill MinTypPrestavby</translation>
+    </message>
+    <message>
+        <source>Zadejte datum</source>
+        <translation>Enter the date</translation>
+    </message>
+    <message>
+        <source>Nové datum : </source>
+        <translation>New date : </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; není platné datum</source>
+        <translation>&apos;%1&apos; is not a valid date</translation>
+    </message>
+    <message>
+        <source>Zadejte</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Datum začátku přepočtu: </source>
+        <translation>Start date of the recalculation: </translation>
+    </message>
+    <message>
+        <source>Nesprávný formát datumu!</source>
+        <translation>Incorrect date format!</translation>
+    </message>
+    <message>
+        <source>Na strojích je aplikován filtr. Tento stroj je mimo filtr.</source>
+        <translation>A filter is applied to the machines. This machine is outside the filter.</translation>
+    </message>
+    <message>
+        <source>Nelze zapsat! Chcete zrušit filtr na strojích?</source>
+        <translation>Cannot record! Do you want to cancel the machine filter?</translation>
+    </message>
+    <message>
+        <source>Nemáte právo na stroj!</source>
+        <translation>You have no right to the machine!</translation>
+    </message>
+    <message>
+        <source>Nelze zapsat!</source>
+        <translation>Cannot record!</translation>
+    </message>
+    <message>
+        <source>Žádné připojené nástroje.</source>
+        <translation>No attached tools.</translation>
+    </message>
+    <message>
+        <source>Výběr nástroje</source>
+        <translation>Tool selection</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Název výrobku</source>
+        <translation>Product name</translation>
+    </message>
+    <message>
+        <source>Nástroj</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Demont. nástroj</source>
+        <translation>Removed tool</translation>
+    </message>
+    <message>
+        <source>Název demont. nástroje</source>
+        <translation>Removed tool name</translation>
+    </message>
+    <message>
+        <source>Výrobek demont. nástroje</source>
+        <translation>Removed tool&apos;s product</translation>
+    </message>
+    <message>
+        <source>Název výrobku demont. nástroje</source>
+        <translation>Removed tool&apos;s product name</translation>
+    </message>
+    <message>
+        <source>Čas natopení</source>
+        <translation>Heating time</translation>
+    </message>
+    <message>
+        <source>Směna</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Poř.pohybu</source>
+        <translation>Movement no.</translation>
+    </message>
+    <message>
+        <source>Denní poř.</source>
+        <translation>Daily order</translation>
+    </message>
+    <message>
+        <source>Změnil</source>
+        <translation>Changed by</translation>
+    </message>
+    <message>
+        <source>Změněno</source>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>Predběžné trvání nasazení</source>
+        <translation>Preliminary deployment duration</translation>
+    </message>
+    <message>
+        <source>Zodp.pracovník</source>
+        <translation>Resp. worker</translation>
+    </message>
+    <message>
+        <source>Jméno zodp.pracovníka</source>
+        <translation>Responsible worker&apos;s first name</translation>
+    </message>
+    <message>
+        <source>Příjmení zodp.pracovníka</source>
+        <translation>Responsible worker&apos;s surname</translation>
+    </message>
+    <message>
+        <source>V plánu</source>
+        <translation>In plan</translation>
+    </message>
+    <message>
+        <source>Zaps.údržba</source>
+        <translation>Maint. recorded</translation>
+    </message>
+    <message>
+        <source>Důvod nenasazení</source>
+        <translation>Reason for non-deployment</translation>
+    </message>
+    <message>
+        <source>Akt. stav nástroje</source>
+        <translation>Current tool state</translation>
+    </message>
+    <message>
+        <source>Akt. připojen k</source>
+        <translation>Currently attached to</translation>
+    </message>
+    <message>
+        <source>Typ přestavby</source>
+        <translation>Changeover type</translation>
+    </message>
+    <message>
+        <source>Min.typ přestavby</source>
+        <translation>Prev. changeover type</translation>
+    </message>
+    <message>
+        <source>Přestavba?</source>
+        <translation>Changeover?</translation>
+    </message>
+    <message>
+        <source>Shoda výrobků?</source>
+        <translation>Products match?</translation>
+    </message>
+    <message>
+        <source>Kód předchozího výrobku</source>
+        <translation>Previous product code</translation>
+    </message>
+    <message>
+        <source>Název předchozího výrobku</source>
+        <translation>Previous product name</translation>
+    </message>
+    <message>
+        <source>Datum (1-12)</source>
+        <translation>Date (1-12)</translation>
+    </message>
+    <message>
+        <source>Stav dle datumu</source>
+        <translation>State by date</translation>
+    </message>
+    <message>
+        <source>Profese zodp.pracovníka</source>
+        <translation>Responsible worker&apos;s profession</translation>
+    </message>
+    <message>
+        <source>Popis montáž</source>
+        <translation>Mounting description</translation>
+    </message>
+    <message>
+        <source>Popis demontáž</source>
+        <translation>Dismounting description</translation>
+    </message>
+    <message>
+        <source>Popis výrobku</source>
+        <translation>Product note</translation>
+    </message>
+    <message>
+        <source>Popis výrobek - nástroj - stroj</source>
+        <translation>Product - tool - machine note</translation>
+    </message>
+    <message>
+        <source>Popis nástroje</source>
+        <translation>Tool note</translation>
+    </message>
+    <message>
+        <source>Popis nástroj - stroj</source>
+        <translation>Tool - machine note</translation>
+    </message>
+    <message>
+        <source>Popis stroje</source>
+        <translation>Machine note</translation>
+    </message>
+    <message>
+        <source>[Výrobek]</source>
+        <translation>[Product]</translation>
+    </message>
+    <message>
+        <source>Výrobek</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>[Výrobek - nástroj - stroj]</source>
+        <translation>[Product - tool - machine]</translation>
+    </message>
+    <message>
+        <source>Výrobek - nástroj - stroj</source>
+        <translation>Product - tool - machine</translation>
+    </message>
+    <message>
+        <source>[Nástroj]</source>
+        <translation>[Tool]</translation>
+    </message>
+    <message>
+        <source>[Nástroj - stroj]</source>
+        <translation>[Tool - machine]</translation>
+    </message>
+    <message>
+        <source>Nástroj - stroj</source>
+        <translation>Tool - machine</translation>
+    </message>
+    <message>
+        <source>[Stroj]</source>
+        <translation>[Machine]</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmNastrStroj</name>
+    <message>
+        <source>Číselník Nástroj - Stroj</source>
+        <translation>Tool - Machine code list</translation>
+    </message>
+    <message>
+        <source>Nástroj</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>Název nástroje</source>
+        <translation>Tool name</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Preference</source>
+        <translation>Preference</translation>
+    </message>
+    <message>
+        <source>Prům.trvání nasazení</source>
+        <translation>Avg. deployment duration</translation>
+    </message>
+    <message>
+        <source>Posl. V-pohyb</source>
+        <translation>Last production move</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Výstraha stroje</source>
+        <translation>Machine warning</translation>
+    </message>
+    <message>
+        <source>Stop stroje</source>
+        <translation>Machine stop</translation>
+    </message>
+</context>
+<context>
     <name>machines::TfrmPohNastr</name>
     <message>
         <source>Datum</source>
@@ -26576,6 +27021,144 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::TfrmVyrNastroj</name>
+    <message>
+        <source>Číselník Výrobek - Nástroj</source>
+        <translation>Product - Tool code list</translation>
+    </message>
+    <message>
+        <source>Kód výrobku</source>
+        <translation>Product code</translation>
+    </message>
+    <message>
+        <source>Název výrobku</source>
+        <translation>Product name</translation>
+    </message>
+    <message>
+        <source>Nástroj</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>Název nástroje</source>
+        <translation>Tool name</translation>
+    </message>
+    <message>
+        <source>Preference</source>
+        <translation>Preference</translation>
+    </message>
+    <message>
+        <source>Posl.zaplánování</source>
+        <translation>Last scheduling</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Typ přestavby</source>
+        <translation>Changeover type</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Kód stavu</source>
+        <translation>State code</translation>
+    </message>
+    <message>
+        <source>PřipojenK</source>
+        <translation>AttachedTo</translation>
+    </message>
+    <message>
+        <source>Výstraha nástroje</source>
+        <translation>Tool warning</translation>
+    </message>
+    <message>
+        <source>Stop nástroje</source>
+        <translation>Tool stop</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmVyrNastrojStr</name>
+    <message>
+        <source>Kód výrobku</source>
+        <translation>Product code</translation>
+    </message>
+    <message>
+        <source>Název výrobku</source>
+        <translation>Product name</translation>
+    </message>
+    <message>
+        <source>Nástroj</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Preference</source>
+        <translation>Preference</translation>
+    </message>
+    <message>
+        <source>Prům.trvání nasazení</source>
+        <translation>Avg. deployment duration</translation>
+    </message>
+    <message>
+        <source>Posl.plán nasazování</source>
+        <translation>Last deployment plan</translation>
+    </message>
+    <message>
+        <source>Změny preference</source>
+        <translation>Preference changes</translation>
+    </message>
+    <message>
+        <source>Číselník Výrobek - Nástroj - Stroj</source>
+        <translation>Product - Tool - Machine code list</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Přidat text do změny preference</source>
+        <translation>Add text to the preference changes</translation>
+    </message>
+    <message>
+        <source>Naplnit Posl. plán nasazování</source>
+        <translation>Fill last deployment plan</translation>
+    </message>
+    <message>
+        <source>Prvotní naplnění číselníku (z Výrobek - Nástroj a Nástroj - Stroj)</source>
+        <translation>Initial fill of the code list (from Product - Tool and Tool - Machine)</translation>
+    </message>
+    <message>
+        <source>Definovat vlastní názvy</source>
+        <translation>Define own names</translation>
+    </message>
+    <message>
+        <source>do plánu nasazování nástroje</source>
+        <translation>to the tool deployment plan</translation>
+    </message>
+    <message>
+        <source>do číselníku Výrobek - Nástroj</source>
+        <translation>to the Product - Tool code list</translation>
+    </message>
+    <message>
+        <source>Opravdu přidat text do změny preference?</source>
+        <translation>Really add the text to the preference changes?</translation>
+    </message>
+    <message>
+        <source>Chcete spustit?</source>
+        <translation>Do you want to start?</translation>
+    </message>
+    <message>
+        <source>Opravdu spustit???</source>
+        <translation>Really start???</translation>
+    </message>
+</context>
+<context>
     <name>machines::TfrmVyrobky</name>
     <message>
         <source>Číselník Výrobků</source>
@@ -26985,6 +27568,48 @@ Do you really want to open it?</translation>
     <message>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>machines::deployment::DeploymentIntoPlan</name>
+    <message>
+        <source>Nastavte Druh údržby pro plán nasazování (Glob.parametry -&gt; Diagnostika)</source>
+        <translation>Set the maintenance kind for the deployment plan (Global parameters -&gt; Diagnostics)</translation>
+    </message>
+    <message>
+        <source>Nástroj nenalezen. Nelze zaplánovat!</source>
+        <translation>Tool not found. Cannot plan!</translation>
+    </message>
+    <message>
+        <source>Toto Nasazovaní(demontáž) je již v plánu zařazeno.</source>
+        <translation>This deployment (dismounting) is already in the plan.</translation>
+    </message>
+    <message>
+        <source>Nasazovaní(demontáž) úspěšně zařazeno do plánu!</source>
+        <translation>Deployment (dismounting) successfully put into the plan!</translation>
+    </message>
+    <message>
+        <source>Nasazovaní(demontáž) z plánu odstraněno.</source>
+        <translation>Deployment (dismounting) removed from the plan.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::deployment::PreferenceJournal</name>
+    <message>
+        <source> změna preference z </source>
+        <translation> preference changed from </translation>
+    </message>
+    <message>
+        <source> na </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source> změna preference na </source>
+        <translation> preference changed to </translation>
+    </message>
+    <message>
+        <source>) doplněná poznámka:</source>
+        <translation>) added remark:</translation>
     </message>
 </context>
 <context>
@@ -57343,6 +57968,10 @@ c) in the period from - to</translation>
     <message>
         <source>směna2</source>
         <translation>shift2</translation>
+    </message>
+    <message>
+        <source>Volitelný text 6</source>
+        <translation>Optional text 6</translation>
     </message>
 </context>
 <context>

@@ -425,10 +425,7 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 const QSet<QString> &awaitingEnglish()
 {
     // New screens whose texts the English file takes with the next merge.
-    // The deployment plan's screens, and the main menu with its new lines.
-    static const QSet<QString> screens{
-        u"TfrmNasazPlan"_s, u"TfrmVyrNastroj"_s, u"TfrmNastrStroj"_s,    u"TfrmVyrNastrojStr"_s,
-        u"TfrmMain"_s,      u"TfrmMainMenu"_s,   u"TfrmEvidMenuRights"_s};
+    static const QSet<QString> screens;
     return screens;
 }
 
