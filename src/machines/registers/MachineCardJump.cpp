@@ -28,6 +28,35 @@ QString MachineCardJump::pageFor(const QString &kindOfMaintenance)
     return kindOfMaintenance == u"Oprava"_s ? MachineTabs::Repairs : MachineTabs::Unstaged;
 }
 
+bool MachineCardJump::reach(const QVariant &machine, const QString &tab) const
+{
+    core::Jump toMachine{.key = machine, .tab = tab, .asMenuItem = true};
+    bool opened = false;
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { opened = m_screens.jump(machineRegisterName, toMachine); });
+    if (!opened)
+        return false;
+    if (!toMachine.reached) {
+        m_context.prompt.warning(QCoreApplication::translate(
+            "machines::registers::MachineCardJump",
+            "Na strojích je aplikován filtr. Tento stroj je mimo filtr."));
+        return false;
+    }
+    return true;
+}
+
+void MachineCardJump::runToMachine(const core::data::Dataset &row,
+                                   const QString &machineField) const
+{
+    const auto &dm = m_context.modules->get<core::modules::TDM>();
+    if (!core::login::RoleRights::load(m_context.connection, dm.loggedUserRole())
+             .right(u"mniStroje"_s))
+        return;
+    if (!row.isActive() || row.isEmpty())
+        return;
+    reach(row[machineField].value(), {});
+}
+
 void MachineCardJump::run(const core::data::Dataset &row) const
 {
     const auto &dm = m_context.modules->get<core::modules::TDM>();
@@ -38,19 +67,8 @@ void MachineCardJump::run(const core::data::Dataset &row) const
         return;
     const QVariantList kindKey{row[u"EvidCislostroje"_s].value(), row[u"IDstupneU"_s].value(),
                                row[u"PoslPC"_s].value()};
-    core::Jump toMachine{
-        .key = kindKey[0], .tab = pageFor(row[u"TypUdr"_s].asString()), .asMenuItem = true};
-    bool opened = false;
-    core::data::runShowingErrors(&m_context.prompt,
-                                 [&] { opened = m_screens.jump(machineRegisterName, toMachine); });
-    if (!opened)
+    if (!reach(kindKey[0], pageFor(row[u"TypUdr"_s].asString())))
         return;
-    if (!toMachine.reached) {
-        m_context.prompt.warning(QCoreApplication::translate(
-            "machines::registers::MachineCardJump",
-            "Na strojích je aplikován filtr. Tento stroj je mimo filtr."));
-        return;
-    }
     core::data::TableDataset &kinds = m_context.modules->get<core::modules::TDM2>().fftStrojeProf;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (kinds.isActive())

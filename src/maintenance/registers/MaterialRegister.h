@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/kit/RegisterDeclaration.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace core {
+struct AppContext;
+}
+namespace core::data {
+class TableDataset;
+}
+
+namespace maintenance::registers {
+
+// "Evidence provedených údržeb - MATERIÁL": the material used on performed
+// maintenance (UdrzbyMat) over every record, with the material's, machine's,
+// record's and issue document's data looked up beside each row and its cost
+// MatNaklCalc = Mnozstvi x CenaMJ; simple or SQL filters, the user's input
+// filters, quick periods on Datum, the print for a period, export and the
+// jump to the maintenance record.
+class MaterialRegister
+{
+public:
+    static inline const QString formName = QStringLiteral("TfrmEvidUdrMat");
+    static inline const QString menuItem = QStringLiteral("MATERIL1");
+    static inline const QString reportKey = QStringLiteral("UdrzbyMat");
+    static inline const QString listTab = QStringLiteral("tsMaterial");
+
+    static std::unique_ptr<core::data::TableDataset> rows(core::AppContext &context);
+    static ui::kit::RegisterDeclaration declaration(core::data::TableDataset &rows,
+                                                    std::function<void()> jump);
+};
+
+} // namespace maintenance::registers
