@@ -74,7 +74,8 @@ performed::RunOutcome MaterialRowRefresh::run(const performed::RunPace &pace)
                 wanted[1] = rows.value(10);
                 wanted[2] = rows.value(11);
             }
-            if (rows.value(5).toString().isEmpty() && !rows.value(12).toString().isEmpty())
+            // No issue document: none or 0, which no document carries.
+            if (rows.value(5).toLongLong() == 0 && !rows.value(12).toString().isEmpty())
                 wanted[3] = rows.value(12);
         }
         if (!rows.value(6).toString().isEmpty() && rows.value(14).toInt() > 0)
