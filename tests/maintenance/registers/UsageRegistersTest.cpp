@@ -13,6 +13,13 @@
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/RegisterWindow.h"
 
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimeEdit>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -349,6 +356,67 @@ TEST_P(UsageRegistersTest, TheRegistersOpenFromTheMaintenanceMenu)
         item(r, u"RefreshJePoruchadleselnkuprostoj1"_s)->trigger();
         EXPECT_EQ(prompt.lastText(), u"Nastavte filtr."_s);
     });
+}
+
+TEST_P(UsageRegistersTest, TheMaterialRefreshIsRefusedToAUserWhoIsNoAdministrator)
+{
+    record(u"M1"_s, 1, {{u"TypOpr1"_s, u"02"_s}});
+    material(u"M1"_s, 1, u"A1"_s);
+    core::modules::TDM &dm = module<core::modules::TDM>();
+    dm.fftUISall.edit();
+    dm.fftUISall[u"TypUIS"_s] = 2;
+    dm.fftUISall.post();
+    ASSERT_FALSE(dm.loggedUserIsAdministrator());
+    openRegisterFromMenu(u"MATERIL1"_s, [&](QWidget &screen) {
+        auto &r = dynamic_cast<ui::forms::RegisterWindow &>(screen);
+        QMenu *popup = r.masterGrid()->popupMenu();
+        Q_EMIT popup->aboutToShow();
+        EXPECT_FALSE(item(r, u"Refreshuloenchdaj1"_s)->isEnabled());
+        EXPECT_FALSE(item(r, u"NaplnnselnkuDlyustroje1"_s)->isEnabled());
+        prompt.clear();
+        item(r, u"Refreshuloenchdaj1"_s)->trigger();
+        EXPECT_TRUE(prompt.texts().isEmpty()) << "not even the service confirmation";
+        EXPECT_TRUE(value(u"SELECT TypOpr1 FROM UdrzbyMat"_s).isNull());
+    });
+}
+
+TEST_P(UsageRegistersTest, TheAutomaticExportKeepsTheFolderAtOnceAndTheTimesOnOk)
+{
+    const int user = module<core::modules::TDM>().loggedUserCode();
+    openRegisterFromMenu(u"PROSTOJE1"_s, [&](QWidget &screen) {
+        auto &r = dynamic_cast<ui::forms::RegisterWindow &>(screen);
+        // The folder typed is kept even when the dialog is then closed.
+        whenModalShows([](QWidget &dialog) {
+            auto *folder = dialog.findChild<QLineEdit *>(u"cesta"_s);
+            ASSERT_TRUE(folder);
+            folder->setFocus();
+            QTest::keyClicks(folder, u"/srv/prostoje"_s);
+            QTest::keyClick(folder, Qt::Key_Enter);
+            dialog.close();
+        });
+        item(r, u"Exportautomatick1"_s)->trigger();
+        EXPECT_EQ(value(u"SELECT ExpProstojPath FROM UisParam WHERE KodUIS = ?"_s, {user})
+                      .toString(),
+                  u"/srv/prostoje"_s);
+        EXPECT_TRUE(value(u"SELECT ExpProstojCas1 FROM UisParam WHERE KodUIS = ?"_s, {user})
+                        .isNull());
+        // Opened again it shows the folder; OK keeps the day and the times.
+        whenModalShows([](QWidget &dialog) {
+            EXPECT_EQ(dialog.findChild<QLineEdit *>(u"cesta"_s)->text(), u"/srv/prostoje"_s);
+            dialog.findChild<QDateEdit *>(u"prostojeOd"_s)->setDate(QDate(2024, 12, 1));
+            dialog.findChild<QTimeEdit *>(u"cas1"_s)->setTime(QTime(6, 30));
+            dialog.findChild<QTimeEdit *>(u"cas2"_s)->setTime(QTime(14, 0));
+            dialog.findChild<QPushButton *>(u"btnOK"_s)->click();
+        });
+        item(r, u"Exportautomatick1"_s)->trigger();
+    });
+    QSqlQuery row = context->connection.exec(
+        u"SELECT ExpProstojDat, ExpProstojCas1, ExpProstojCas2 FROM UisParam WHERE KodUIS = ?"_s,
+        {user});
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value(0).toDate(), QDate(2024, 12, 1));
+    EXPECT_EQ(row.value(1).toTime(), QTime(6, 30));
+    EXPECT_EQ(row.value(2).toTime(), QTime(14, 0));
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(UsageRegistersTest);
