@@ -41,10 +41,11 @@ struct DowntimeRow
 class DowntimeRows
 {
 public:
-    // list: the register's list (null: every downtime).
+    // list: the register's list (null: every downtime); machineData: with
+    // the machine's name and cost centre.
     static std::vector<DowntimeRow> read(const core::db::Connection &connection,
                                          const core::data::TableDataset *list, QDate first,
-                                         QDate last);
+                                         QDate last, bool machineData = true);
     // The header line of an export: "[Filtr : " the list's filter, the period
     // joined to it "]".
     static QString filterLine(const core::data::TableDataset *list, QDate first, QDate last);

@@ -5,7 +5,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -36,13 +35,9 @@ std::vector<Span> uncovered(const Span &span, const std::vector<Span> &covered)
     return left;
 }
 
-// The union of the stretches' spans, sorted.
-std::vector<Span> unionOf(const std::vector<const UnifiedStretch *> &stretches)
+// The union of the spans, sorted.
+std::vector<Span> joined(std::vector<Span> spans)
 {
-    std::vector<Span> spans;
-    for (const UnifiedStretch *s : stretches)
-        if (s->from <= s->to)
-            spans.emplace_back(s->from, s->to);
     std::sort(spans.begin(), spans.end());
     std::vector<Span> joined;
     for (const Span &span : spans) {
@@ -68,15 +63,21 @@ std::vector<UnifiedStretch> DowntimeUnification::run(const std::vector<DowntimeR
 {
     std::vector<UnifiedStretch> collected;
     const QLocale locale;
+    // The rows come machine by machine: each machine is looked up once.
+    QString machine;
+    bool selected = false;
     for (const DowntimeRow &row : rows) {
         if (row.to < row.from)
             reported << u"!!! Stroj : "_s + row.machine + u" - "_s
                     + locale.toString(row.day, QLocale::ShortFormat) + u" od:"_s
                     + row.from.toString(u"HH:mm"_s) + u" do:"_s + row.to.toString(u"HH:mm"_s);
-        if (!m_machines.contains(row.machine.toCaseFolded()))
-            continue;
-        collected.push_back({m_selection, row.day, row.from, row.to, std::max(row.priority, 0),
-                             row.type, row.typeName});
+        if (collected.empty() || row.machine != machine) {
+            machine = row.machine;
+            selected = m_machines.contains(machine.toCaseFolded());
+        }
+        if (selected)
+            collected.push_back({m_selection, row.day, row.from, row.to, std::max(row.priority, 0),
+                                 row.type, row.typeName});
     }
     return unify(std::move(collected));
 }
@@ -84,62 +85,60 @@ std::vector<UnifiedStretch> DowntimeUnification::run(const std::vector<DowntimeR
 std::vector<UnifiedStretch> DowntimeUnification::unify(std::vector<UnifiedStretch> collected)
 {
     // Day, then the more important first, then the earlier.
-    std::stable_sort(collected.begin(), collected.end(), [](const auto &a, const auto &b) {
+    std::sort(collected.begin(), collected.end(), [](const auto &a, const auto &b) {
         return std::tie(a.day, a.priority, a.from) < std::tie(b.day, b.priority, b.from);
     });
     std::vector<UnifiedStretch> result;
-    std::map<QDate, std::vector<size_t>> ofDay; // result rows of each day
+    std::vector<UnifiedStretch> day; // the result of the day being unified
+    const auto endDay = [&] {
+        std::erase_if(day, [](const UnifiedStretch &s) { return !s.day.isValid(); });
+        std::sort(day.begin(), day.end(), [](const auto &a, const auto &b) {
+            return std::tie(a.from, a.priority) < std::tie(b.from, b.priority);
+        });
+        result.insert(result.end(), day.begin(), day.end());
+        day.clear();
+    };
+    std::vector<Span> moreImportant;
+    QDate current;
     for (const UnifiedStretch &n : collected) {
-        std::vector<size_t> &day = ofDay[n.day];
+        if (n.day != current)
+            endDay();
+        current = n.day;
         if (n.to < n.from) {
             // Told already; kept whole so its length shows as it was entered.
-            day.push_back(result.size());
-            result.push_back(n);
+            day.push_back(n);
             continue;
         }
-        std::vector<const UnifiedStretch *> moreImportant;
-        for (size_t i : day)
-            if (result[i].priority < n.priority)
-                moreImportant.push_back(&result[i]);
-        for (const Span &piece : uncovered({n.from, n.to}, unionOf(moreImportant))) {
-            UnifiedStretch joined = n;
-            joined.from = piece.first;
-            joined.to = piece.second;
+        moreImportant.clear();
+        for (const UnifiedStretch &e : day)
+            if (e.priority < n.priority && e.day.isValid() && e.from <= e.to)
+                moreImportant.emplace_back(e.from, e.to);
+        for (const Span &piece : uncovered({n.from, n.to}, joined(moreImportant))) {
+            UnifiedStretch piecewise = n;
+            piecewise.from = piece.first;
+            piecewise.to = piece.second;
             // Stretches of the same priority it touches or overlaps join it:
             // the first keeps its type, the others go.
-            std::optional<size_t> keeper;
-            for (auto it = day.begin(); it != day.end();) {
-                UnifiedStretch &e = result[*it];
-                if (e.priority != n.priority || e.to < e.from || e.to < joined.from
-                    || joined.to < e.from) {
-                    ++it;
+            UnifiedStretch *keeper = nullptr;
+            for (UnifiedStretch &e : day) {
+                if (!e.day.isValid() || e.priority != n.priority || e.to < e.from
+                    || e.to < piecewise.from || piecewise.to < e.from)
                     continue;
-                }
                 if (!keeper) {
-                    keeper = *it;
-                    e.from = std::min(e.from, joined.from);
-                    e.to = std::max(e.to, joined.to);
-                    joined = e;
-                    ++it;
+                    keeper = &e;
                 } else {
-                    UnifiedStretch &kept = result[*keeper];
-                    kept.from = std::min(kept.from, e.from);
-                    kept.to = std::max(kept.to, e.to);
-                    joined = kept;
-                    e.day = QDate(); // dropped below
-                    it = day.erase(it);
+                    e.day = QDate(); // joined into the keeper, dropped at the day's end
                 }
+                keeper->from = std::min({keeper->from, e.from, piecewise.from});
+                keeper->to = std::max({keeper->to, e.to, piecewise.to});
+                piecewise.from = keeper->from;
+                piecewise.to = keeper->to;
             }
-            if (!keeper) {
-                day.push_back(result.size());
-                result.push_back(joined);
-            }
+            if (!keeper)
+                day.push_back(piecewise);
         }
     }
-    std::erase_if(result, [](const UnifiedStretch &s) { return !s.day.isValid(); });
-    std::stable_sort(result.begin(), result.end(), [](const auto &a, const auto &b) {
-        return std::tie(a.day, a.from, a.priority) < std::tie(b.day, b.from, b.priority);
-    });
+    endDay();
     return result;
 }
 

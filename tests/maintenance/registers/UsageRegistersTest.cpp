@@ -72,6 +72,10 @@ TEST(DowntimeUnificationTest, NoMinuteCountsTwiceAndTheMoreImportantKeepsTheOver
         {"three overlapping of one priority become one",
          {stretch(at(8), at(9), 2), stretch(at(10), at(11), 2), stretch(at(8, 30), at(10, 30), 2)},
          {stretch(at(8), at(11), 2)}},
+        {"a later one joins two of its priority, the first of them dropped",
+         {stretch(at(10), at(11), 2), stretch(at(7), at(8), 1), stretch(at(8), at(9), 2),
+          stretch(at(8, 30), at(10, 30), 2), stretch(at(12), at(13), 2)},
+         {stretch(at(7), at(8), 1), stretch(at(8), at(11), 2), stretch(at(12), at(13), 2)}},
         {"no priority is the most important",
          {stretch(at(9), at(11), 1), stretch(at(8), at(10), 0)},
          {stretch(at(8), at(10), 0), stretch(at(10), at(11), 1)}},
@@ -395,11 +399,11 @@ TEST_P(UsageRegistersTest, TheAutomaticExportKeepsTheFolderAtOnceAndTheTimesOnOk
             dialog.close();
         });
         item(r, u"Exportautomatick1"_s)->trigger();
-        EXPECT_EQ(value(u"SELECT ExpProstojPath FROM UisParam WHERE KodUIS = ?"_s, {user})
-                      .toString(),
-                  u"/srv/prostoje"_s);
-        EXPECT_TRUE(value(u"SELECT ExpProstojCas1 FROM UisParam WHERE KodUIS = ?"_s, {user})
-                        .isNull());
+        EXPECT_EQ(
+            value(u"SELECT ExpProstojPath FROM UisParam WHERE KodUIS = ?"_s, {user}).toString(),
+            u"/srv/prostoje"_s);
+        EXPECT_TRUE(
+            value(u"SELECT ExpProstojCas1 FROM UisParam WHERE KodUIS = ?"_s, {user}).isNull());
         // Opened again it shows the folder; OK keeps the day and the times.
         whenModalShows([](QWidget &dialog) {
             EXPECT_EQ(dialog.findChild<QLineEdit *>(u"cesta"_s)->text(), u"/srv/prostoje"_s);

@@ -240,7 +240,8 @@ void unify(shell::Shell &shell, core::AppContext &context, QWidget *parent,
         const DowntimeUnification unification(selected, shell.storedFilterNames.name(u"Stroje"_s));
         DowntimeUnification::fill(
             sheet,
-            unification.run(DowntimeRows::read(context.connection, &rows, first, last), reported));
+            unification.run(DowntimeRows::read(context.connection, &rows, first, last, false),
+                            reported));
     });
     if (!done)
         return;
