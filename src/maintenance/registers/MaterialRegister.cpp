@@ -135,18 +135,6 @@ ui::kit::RegisterDeclaration MaterialRegister::declaration(core::data::TableData
     });
     d.frame = {
         .periodField = u"Datum"_s,
-        .reportKey = reportKey,
-        .printTitle = MAT("Spotřeba materiálu podle stroje"),
-        .print = ui::kit::FramePrint::ForPeriod,
-        .printPeriodField = u"Datum"_s,
-        .printColumns = {{u"IDstroje"_s, MAT("Evid.č."), 22},
-                         {u"NazevStrojeLookUp"_s, MAT("Název stroje"), 45},
-                         {u"KodMat"_s, MAT("Kód materiálu"), 30},
-                         {u"NazevMatLookUp"_s, MAT("Název"), 60},
-                         {u"Mnozstvi"_s, MAT("Množství"), 20},
-                         {u"JednotkaLookUp"_s, MAT("Jednotka"), 15},
-                         {u"MatNaklCalc"_s, MAT("Mat.náklady"), 25},
-                         {u"Datum"_s, MAT("Datum"), 22}},
         .columnFind = true,
         .exports = true,
         .closeButton = true,

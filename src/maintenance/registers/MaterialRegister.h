@@ -20,8 +20,8 @@ namespace maintenance::registers {
 // maintenance (UdrzbyMat) over every record, with the material's, machine's,
 // record's and issue document's data looked up beside each row and its cost
 // MatNaklCalc = Mnozstvi x CenaMJ; simple or SQL filters, the user's input
-// filters, quick periods on Datum, the print for a period, export and the
-// jump to the maintenance record.
+// filters, quick periods on Datum, export and the jump to the maintenance
+// record (its seven reports are the form's).
 class MaterialRegister
 {
 public:

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ScreenFixture.h"
 
 #include "core/data/MemDataset.h"
@@ -421,6 +422,32 @@ TEST_P(UsageRegistersTest, TheAutomaticExportKeepsTheFolderAtOnceAndTheTimesOnOk
     EXPECT_EQ(row.value(0).toDate(), QDate(2024, 12, 1));
     EXPECT_EQ(row.value(1).toTime(), QTime(6, 30));
     EXPECT_EQ(row.value(2).toTime(), QTime(14, 0));
+}
+
+TEST_P(UsageRegistersTest, TheMaterialReportsPrintInTheirOrderWithTheirSums)
+{
+    insertRow(u"MatCis"_s, {{u"KodMat"_s, u"A1"_s}, {u"NazevMat"_s, u"Ložisko"_s}});
+    material(u"M2"_s, 1, u"A1"_s, {{u"TypOpr1"_s, u"02"_s}});
+    material(u"M1"_s, 1, u"A1"_s, {{u"TypOpr1"_s, u"01"_s}});
+    material(u"M1"_s, 2, u"B7"_s, {{u"TypOpr1"_s, u"01"_s}});
+    openRegisterFromMenu(u"MATERIL1"_s, [&](QWidget &screen) {
+        auto &r = dynamic_cast<ui::forms::RegisterWindow &>(screen);
+        auto &rows = dynamic_cast<core::data::TableDataset &>(r.behaviour().master());
+        auto *report = r.findChild<QAction *>(u"SumamatnakladudleTypOpr11"_s);
+        ASSERT_TRUE(report);
+        QFile::remove(printFile);
+        whenModalShows([](QWidget &dialog) { dialog.close(); }); // the whole time
+        report->trigger();
+        ASSERT_TRUE(QFile::exists(printFile));
+        const QString words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"Suma mat.nákladů dle TypOpr1"_s)) << words.toStdString();
+        // 01: two rows of 21.00; 02: one; all: 63.00.
+        EXPECT_TRUE(words.contains(u"42,00"_s)) << words.toStdString();
+        EXPECT_TRUE(words.contains(u"63,00"_s)) << words.toStdString();
+        EXPECT_EQ(rows.indexName(), u"byTypOpr1"_s) << "the report's order stays";
+        EXPECT_FALSE(rows.isFiltered());
+        EXPECT_TRUE(r.findChild<QAction *>(u"IndikacevmnydiluPREVENCEPORUCHA1"_s));
+    });
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(UsageRegistersTest);

@@ -27,6 +27,7 @@
 #include "maintenance/registers/MaterialRegister.h"
 #include "maintenance/registers/MaterialRowRefresh.h"
 #include "maintenance/registers/PartsFromMaterial.h"
+#include "maintenance/registers/forms/MaterialPrints.h"
 #include "maintenance/registers/forms/TfrmEvidSoucastiAll.h"
 #include "maintenance/registers/forms/TfrmEvidUdrMat.h"
 #include "maintenance/registers/forms/TfrmEvidUdrProstoj.h"
@@ -212,6 +213,7 @@ QWidget *material(shell::Shell &shell, core::AppContext &context, QWidget *owner
         QCoreApplication::translate("maintenance::registers::MaterialRegister",
                                     "Evidence provedených údržeb - MATERIÁL"),
         context, owner);
+    MaterialPrints::add(*window, context, *shown);
     addMaterialCommands(shell, context, *window, *shown);
     window->setMinimumSize(702, 486);
     window->resize(1100, 600);
