@@ -10,6 +10,7 @@
 #include "maintenance/registers/HybridStoreExport.h"
 #include "maintenance/registers/MaterialRowRefresh.h"
 #include "maintenance/registers/PartsFromMaterial.h"
+#include "maintenance/registers/ZeroQuantityRows.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/RegisterWindow.h"
@@ -448,6 +449,26 @@ TEST_P(UsageRegistersTest, TheMaterialReportsPrintInTheirOrderWithTheirSums)
         EXPECT_FALSE(rows.isFiltered());
         EXPECT_TRUE(r.findChild<QAction *>(u"IndikacevmnydiluPREVENCEPORUCHA1"_s));
     });
+}
+
+TEST_P(UsageRegistersTest, RowsOfNoQuantityGoOnlyWithTheRightAndAfterTheQuestion)
+{
+    material(u"M1"_s, 1, u"A1"_s, {{u"Mnozstvi"_s, 0.0}});
+    material(u"M1"_s, 1, u"A2"_s, {{u"Mnozstvi"_s, 0.0}});
+    material(u"M1"_s, 1, u"A3"_s);
+    ZeroQuantityRows zero(context->connection, prompt);
+    EXPECT_EQ(zero.remove(false), 0);
+    EXPECT_EQ(prompt.lastText(), u"Nemáte právo!"_s);
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    EXPECT_EQ(zero.remove(true), 0);
+    EXPECT_EQ(prompt.lastText(), u"Chcete smazat celkem 2 vět?"_s);
+    EXPECT_EQ(count(u"UdrzbyMat"_s), 3);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    EXPECT_EQ(zero.remove(true), 2);
+    EXPECT_EQ(count(u"UdrzbyMat"_s), 1);
+    prompt.clear();
+    EXPECT_EQ(zero.remove(true), 0);
+    EXPECT_TRUE(prompt.texts().isEmpty()) << "nothing to delete, nothing asked";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(UsageRegistersTest);

@@ -10,7 +10,9 @@
 #include "core/data/TableDataset.h"
 #include "core/data/WalkPace.h"
 #include "core/log/VypisLog.h"
+#include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "core/services/ExportedFileOpening.h"
 #include "core/services/forms/DesktopServicesOpener.h"
@@ -27,6 +29,7 @@
 #include "maintenance/registers/MaterialRegister.h"
 #include "maintenance/registers/MaterialRowRefresh.h"
 #include "maintenance/registers/PartsFromMaterial.h"
+#include "maintenance/registers/ZeroQuantityRows.h"
 #include "maintenance/registers/forms/MaterialPrints.h"
 #include "maintenance/registers/forms/TfrmEvidSoucastiAll.h"
 #include "maintenance/registers/forms/TfrmEvidUdrMat.h"
@@ -170,9 +173,22 @@ void addMaterialCommands(shell::Shell &shell, core::AppContext &context,
         return mainModule(context).loggedUserIsAdministrator()
             && !mainModule(context).loggedUserReadOnly();
     };
-    QObject::connect(&popup, &QMenu::aboutToShow, &window, [=] {
+    QAction *zero = addItem(popup, u"Ravella"_s, tr("Smazat řádky s Množstvím=0"));
+    QObject::connect(&popup, &QMenu::aboutToShow, &window, [=, &context] {
         refresh->setEnabled(administrator());
         parts->setEnabled(administrator());
+        zero->setVisible(core::modules::tdm2::installationRule(mainModule(context),
+                                                               ZeroQuantityRows::installation));
+    });
+    QObject::connect(zero, &QAction::triggered, &window, [&context, &rows] {
+        core::data::runShowingErrors(&context.prompt, [&] {
+            const core::modules::TDM &dm = mainModule(context);
+            const bool mayEdit = !dm.loggedUserReadOnly()
+                && core::login::RoleRights::load(context.connection, dm.loggedUserRole())
+                       .right(u"EditUdrMat"_s);
+            if (ZeroQuantityRows(context.connection, context.prompt).remove(mayEdit) > 0)
+                rows.refresh();
+        });
     });
     QObject::connect(refresh, &QAction::triggered, &window, [&shell, &context, &rows] {
         if (runService(shell, context, MaterialRowRefresh::action,
