@@ -123,6 +123,37 @@ TEST(DowntimeUnificationTest, OnlyTheSelectedMachinesCountAndABackwardsDowntimeI
     EXPECT_TRUE(told[0].startsWith(u"!!! Stroj : b - "_s)) << told[0].toStdString();
 }
 
+// One machine's day: W, W, a third type, P, and then more: one line.
+TEST(DowntimeOneLineTest, AStopsPhasesMakeOneLine)
+{
+    const auto row = [](QTime from, QTime to, const char *type) {
+        return DowntimeRow{.machine = u"M1"_s,
+                           .day = QDate(2025, 1, 2),
+                           .from = from,
+                           .to = to,
+                           .type = QString::fromLatin1(type),
+                           .machineName = u"Lis"_s};
+    };
+    core::data::MemDataset line;
+    DowntimeOneLine::fill(line,
+                          {row(at(8), at(8, 30), "W"), row(at(8, 30), at(9), "W"),
+                           row(at(9), at(9, 20), "X"), row(at(9, 20), at(9, 40), "P"),
+                           row(at(9, 40), at(10), "Y"), row(at(10), at(10, 30), "W")});
+    ASSERT_EQ(line.recordCount(), 2) << "a W after another type starts a line";
+    line.first();
+    const auto minutes = [&line](const char *field) {
+        return line[QString::fromLatin1(field)].asFloat();
+    };
+    EXPECT_EQ(line[u"Wod"_s].asDateTime().time(), at(8));
+    EXPECT_EQ(line[u"Wdo"_s].asDateTime().time(), at(9));
+    EXPECT_DOUBLE_EQ(minutes("Wprostoj"), 60);
+    EXPECT_EQ(line[u"2od"_s].asDateTime().time(), at(9));
+    EXPECT_EQ(line[u"2do"_s].asDateTime().time(), at(9, 20)) << "rows after P leave it";
+    EXPECT_DOUBLE_EQ(minutes("2prostoj"), 20);
+    EXPECT_EQ(line[u"Pod"_s].asDateTime().time(), at(9, 20));
+    EXPECT_DOUBLE_EQ(minutes("Pprostoj"), 20);
+}
+
 // A prompt that lets something happen while its question is open.
 class MeanwhilePrompt : public core::ScriptedPrompt
 {
@@ -469,6 +500,31 @@ TEST_P(UsageRegistersTest, RowsOfNoQuantityGoOnlyWithTheRightAndAfterTheQuestion
     prompt.clear();
     EXPECT_EQ(zero.remove(true), 0);
     EXPECT_TRUE(prompt.texts().isEmpty()) << "nothing to delete, nothing asked";
+}
+
+TEST_P(UsageRegistersTest, APartJumpsToTheCardOfItsMachine)
+{
+    for (const QString &number : {u"M1"_s, u"M2"_s})
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, number},
+                   {u"Nazev"_s, QString(u"Stroj "_s + number)},
+                   {u"JeNastroj"_s, false}});
+    insertRow(u"Soucasti"_s,
+              {{u"EvidCisloStroje"_s, u"M2"_s}, {u"EvidCislo"_s, u"A1"_s}, {u"Nazev"_s, u"Díl"_s}});
+    openRegisterFromMenu(u"EvidenceStrojeDly1"_s, [&](QWidget &screen) {
+        auto &r = dynamic_cast<ui::forms::RegisterWindow &>(screen);
+        EXPECT_EQ(r.behaviour().master()[u"NazevStrojeLookUp"_s].asString(), u"Stroj M2"_s);
+        auto *jump = r.findChild<QPushButton *>(u"LMDButton1"_s);
+        ASSERT_TRUE(jump);
+        jump->click();
+        ui::forms::RegisterWindow *card = nullptr;
+        for (QWidget *shown : QApplication::topLevelWidgets())
+            if (shown->objectName() == u"TfrmStroje"_s && shown->isVisible())
+                card = dynamic_cast<ui::forms::RegisterWindow *>(shown);
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->behaviour().master()[u"EvidCislo"_s].asString(), u"M2"_s);
+        card->close();
+    });
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(UsageRegistersTest);
