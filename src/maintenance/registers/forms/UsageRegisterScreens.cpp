@@ -41,6 +41,7 @@
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/EscapeWatch.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/RegisterWindow.h"
 #include "ui/grid/GridColumns.h"
@@ -128,6 +129,14 @@ std::pair<QDate, QDate> exportPeriod(core::AppContext &context)
         if (const auto days = prints->choosePeriod(u"btnObecnyVyber"_s))
             return *days;
     return {};
+}
+
+// The stored filters of a register without input filters show no input column.
+void withoutInputFilters(ui::forms::RegisterWindow &window)
+{
+    if (QWidget *bar = window.listFilterButtons())
+        if (auto *buttons = bar->findChild<ui::forms::FilterButtons *>())
+            buttons->setInputFiltersOffered(false);
 }
 
 QAction *addItem(QMenu &menu, const QString &name, const QString &caption)
@@ -377,6 +386,7 @@ QWidget *downtimes(shell::Shell &shell, core::AppContext &context, QWidget *owne
                                     "Evidence provedených údržeb - PROSTOJE"),
         context, owner);
     window->masterGrid()->setSelectionBehavior(QAbstractItemView::SelectRows);
+    withoutInputFilters(*window);
     addDowntimeCommands(shell, context, *window, *shown);
     window->setMinimumSize(702, 486);
     window->resize(1100, 600);
@@ -395,6 +405,7 @@ QWidget *parts(shell::Shell &shell, core::AppContext &context, QWidget *owner)
         QCoreApplication::translate("maintenance::registers::PartsRegister",
                                     "Evidence Stroje - Díly"),
         context, owner);
+    withoutInputFilters(*window);
     window->masterGrid()->setSelectionBehavior(QAbstractItemView::SelectRows);
     window->setMinimumSize(702, 486);
     window->resize(1100, 600);
