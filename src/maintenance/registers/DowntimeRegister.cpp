@@ -55,7 +55,7 @@ ui::kit::RegisterDeclaration DowntimeRegister::declaration(core::data::TableData
                     {u"PorHlas"_s, DOWN("Hlášení"), 8},
                     {u"JePorucha"_s, DOWN("Je porucha?"), 5},
                     {u"DelkaProstoje"_s, DOWN("Délka prostoje"), 8},
-                    {u"Popis"_s, nullptr, 25},
+                    {u"Popis"_s, DOWN("Popis"), 25},
                     {u"IDprof"_s, DOWN("Druh údržby"), 15},
                     {u"ProfPC"_s, nullptr, 5},
                     {u"NazevStrojeCalc"_s, nullptr, 25},

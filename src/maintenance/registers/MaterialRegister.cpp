@@ -48,7 +48,9 @@ std::unique_ptr<core::data::TableDataset> MaterialRegister::rows(core::AppContex
     rows->addLookupField(u"TypOpr1NazevLookUp"_s, FieldType::String, 100, lookUp.nxTypOpr1,
                          u"TypOpr1"_s, u"Nazev"_s);
     rows->addLookupField(u"Typ3SNazevLookUp"_s, FieldType::String, 100, lookUp.nxTyp3, u"Typ3S"_s,
-                         u"Nazev"_s);
+                         u"Nazev"_s)
+        .setDisplayLabel(
+            QCoreApplication::translate("maintenance::registers::MaterialRegister", "Název Typ3"));
     for (const auto &[field, size, source] : {std::tuple{u"Dim1LookUp"_s, 10, u"Dim1"_s},
                                               {u"Dim2LookUp"_s, 15, u"Dim2"_s},
                                               {u"Dim4LookUp"_s, 10, u"Dim4"_s},
@@ -58,7 +60,9 @@ std::unique_ptr<core::data::TableDataset> MaterialRegister::rows(core::AppContex
     rows->addLookupField(u"UcoCalc"_s, FieldType::String, 6, lookUp.nxSklDokHLU, u"CisVyd"_s,
                          u"Uco"_s);
     rows->addLookupField(u"NaklStediskoNazevCalc"_s, FieldType::String, 100,
-                         lookUp.fftNaklStrediskaLU, u"NaklStredisko"_s, u"Nazev"_s);
+                         lookUp.fftNaklStrediskaLU, u"NaklStredisko"_s, u"Nazev"_s)
+        .setDisplayLabel(QCoreApplication::translate("maintenance::registers::MaterialRegister",
+                                                     "Název střediska"));
     rows->addCalculatedField(u"MatNaklCalc"_s, FieldType::Currency);
     rows->events.onCalcFields += [](core::data::Dataset &row) {
         // The plain product, no VAT or conversion.
@@ -91,7 +95,7 @@ ui::kit::RegisterDeclaration MaterialRegister::declaration(core::data::TableData
                     {u"NaklStred"_s, MAT("Nákl.středisko calc"), 8},
                     {u"IDprof"_s, MAT("Druh údržby"), 15},
                     {u"ProfPC"_s, MAT("PC"), 5},
-                    {u"SklDokLookUp"_s, nullptr, 8},
+                    {u"SklDokLookUp"_s, MAT("Výdejka údržby"), 8},
                     {u"Dim1LookUp"_s, nullptr, 8},
                     {u"Dim2LookUp"_s, nullptr, 8},
                     {u"NaklStredLookUp"_s, nullptr, 8},
@@ -104,26 +108,26 @@ ui::kit::RegisterDeclaration MaterialRegister::declaration(core::data::TableData
                     {u"SAP"_s, nullptr, 4},
                     {u"Objednat"_s, nullptr, 4},
                     {u"ZbytekNaSkl"_s, nullptr, 8},
-                    {u"Pozn"_s, nullptr, 20},
+                    {u"Pozn"_s, MAT("Poznámka"), 20},
                     {u"HybridSklad"_s, nullptr, 8},
                     {u"DavkaHybrSklad"_s, nullptr, 6},
                     {u"SpecifikaceCalc"_s, nullptr, 20},
                     {u"JinyKodMatCalc"_s, nullptr, 12},
-                    {u"StrM01Calc"_s, nullptr, 12},
-                    {u"StrM02Calc"_s, nullptr, 12},
-                    {u"StrM03Calc"_s, nullptr, 12},
+                    {u"StrM01Calc"_s, MAT("Text 1 mat."), 12},
+                    {u"StrM02Calc"_s, MAT("Text 2 mat."), 12},
+                    {u"StrM03Calc"_s, MAT("Text 3 mat."), 12},
                     {u"SkMod"_s, nullptr, 8},
                     {u"CisVyd"_s, nullptr, 8},
-                    {u"UcoCalc"_s, nullptr, 6},
+                    {u"UcoCalc"_s, MAT("Účetní kód"), 6},
                     {u"DPH"_s, nullptr, 5},
                     {u"Riziko"_s, nullptr, 8},
                     {u"CisZadanky"_s, MAT("Žádanka"), 8},
-                    {u"Umisteni"_s, nullptr, 10},
+                    {u"Umisteni"_s, MAT("Umístění"), 10},
                     {u"NaklStredisko"_s, MAT("Nákl.středisko"), 8},
                     {u"Dim4"_s, nullptr, 8},
-                    {u"ZodProfeseCalc"_s, nullptr, 6},
-                    {u"Str01calc"_s, nullptr, 12},
-                    {u"Str05calc"_s, nullptr, 12},
+                    {u"ZodProfeseCalc"_s, MAT("Odpovědná profese"), 6},
+                    {u"Str01calc"_s, MAT("Str01"), 12},
+                    {u"Str05calc"_s, MAT("Str05"), 12},
                     {u"JineEvidCisloCalc"_s, MAT("Jiné evid.č."), 12}},
         .designReadOnly = true,
         .sort = {{u"IDstroje"_s, u"byDefault"_s},
