@@ -3,7 +3,9 @@
 #include "core/app/AppContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "ui/kit/FrameRegister.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,12 @@ std::unique_ptr<core::data::TableDataset> MaterialRegister::rows(core::AppContex
     auto &lookUp = context.modules->get<core::modules::TDMLookUp>();
     auto rows = ui::kit::FrameRegister::rows(context, u"UdrzbyMat"_s, u"tblUdrzbyMatAll"_s,
                                              u"byKodMat&Datum"_s);
+    // Two installations open on the newest rows first.
+    auto &main = context.modules->get<core::modules::TDM>();
+    if (core::modules::tdm2::installationRule(main, newestPerMaterialInstallation))
+        rows->setIndexName(u"byKodMat&DatumDesc"_s);
+    else if (core::modules::tdm2::installationRule(main, newestFirstInstallation))
+        rows->setIndexName(u"byDatumDes"_s);
     core::data::TableDataset &machines = lookUp.fftStrojeLU;
     rows->addLookupField(u"NazevStrojeLookUp"_s, FieldType::String, 50, machines, u"IDstroje"_s,
                          u"Nazev"_s);

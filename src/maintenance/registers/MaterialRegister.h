@@ -29,6 +29,12 @@ public:
     static inline const QString menuItem = QStringLiteral("MATERIL1");
     static inline const QString reportKey = QStringLiteral("UdrzbyMat");
     static inline const QString listTab = QStringLiteral("tsMaterial");
+    // The workstation settings naming the installations whose list opens on
+    // each material's newest rows first, or on the newest rows first.
+    static inline const QString newestPerMaterialInstallation =
+        QStringLiteral("MaterialRegister/NewestPerMaterialInstallation");
+    static inline const QString newestFirstInstallation =
+        QStringLiteral("MaterialRegister/NewestFirstInstallation");
 
     static std::unique_ptr<core::data::TableDataset> rows(core::AppContext &context);
     static ui::kit::RegisterDeclaration declaration(core::data::TableDataset &rows,

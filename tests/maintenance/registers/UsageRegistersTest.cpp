@@ -8,6 +8,7 @@
 #include "maintenance/registers/DowntimeSummary.h"
 #include "maintenance/registers/DowntimeUnification.h"
 #include "maintenance/registers/HybridStoreExport.h"
+#include "maintenance/registers/MaterialRegister.h"
 #include "maintenance/registers/MaterialRowRefresh.h"
 #include "maintenance/registers/PartsFromMaterial.h"
 #include "maintenance/registers/ZeroQuantityRows.h"
@@ -208,6 +209,14 @@ protected:
     QVariant value(const QString &sql, const QVariantList &values = {})
     {
         return context->connection.scalar(sql, values);
+    }
+    void installation(const QString &setting)
+    {
+        if (count(u"Param"_s) == 0)
+            insertRow(u"Param"_s, {{u"AdrKod"_s, u"X1"_s}});
+        db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"X1"_s});
+        context->modules->context().registry = registry.get();
+        registry->setValue(setting, u"X1"_s);
     }
     static QAction *item(ui::forms::RegisterWindow &r, const QString &name)
     {
@@ -524,6 +533,22 @@ TEST_P(UsageRegistersTest, APartJumpsToTheCardOfItsMachine)
         ASSERT_TRUE(card);
         EXPECT_EQ(card->behaviour().master()[u"EvidCislo"_s].asString(), u"M2"_s);
         card->close();
+    });
+}
+
+TEST_P(UsageRegistersTest, AnInstallationOpensTheMaterialOnTheNewestRowsWithItsDeleteItem)
+{
+    material(u"M1"_s, 1, u"A1"_s, {{u"Datum"_s, QDate(2024, 1, 5).startOfDay()}});
+    material(u"M1"_s, 2, u"B1"_s, {{u"Datum"_s, QDate(2024, 3, 5).startOfDay()}});
+    installation(maintenance::registers::MaterialRegister::newestFirstInstallation);
+    registry->setValue(ZeroQuantityRows::installation, u"X1"_s);
+    openRegisterFromMenu(u"MATERIL1"_s, [&](QWidget &screen) {
+        auto &r = dynamic_cast<ui::forms::RegisterWindow &>(screen);
+        core::data::Dataset &rows = r.behaviour().master();
+        rows.first();
+        EXPECT_EQ(rows[u"KodMat"_s].asString(), u"B1"_s);
+        Q_EMIT r.masterGrid()->popupMenu()->aboutToShow();
+        EXPECT_TRUE(item(r, u"Ravella"_s)->isVisible());
     });
 }
 
