@@ -2,6 +2,7 @@
 #include "ScreenFixture.h"
 
 #include "core/data/MemDataset.h"
+#include "core/services/xlsx/XlsxSheet.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "maintenance/registers/DowntimeRows.h"
@@ -14,9 +15,12 @@
 #include "maintenance/registers/ZeroQuantityRows.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "reporting/forms/TfrmParamTisk.h"
 #include "ui/forms/RegisterWindow.h"
 
 #include <QDateEdit>
+#include <QFileDialog>
+#include <QRadioButton>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -550,6 +554,47 @@ TEST_P(UsageRegistersTest, AnInstallationOpensTheMaterialOnTheNewestRowsWithItsD
         Q_EMIT r.masterGrid()->popupMenu()->aboutToShow();
         EXPECT_TRUE(item(r, u"Ravella"_s)->isVisible());
     });
+}
+
+TEST_P(UsageRegistersTest, TheSummaryExportWritesTheListedDowntimesOfThePeriod)
+{
+    insertRow(u"CisProstoj"_s, {{u"Typ"_s, u"W"_s}, {u"Nazev"_s, u"Čekání"_s}});
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}});
+    downtime(u"M1"_s, QDate(2024, 12, 30), at(8), at(9), u"W"_s);
+    downtime(u"M1"_s, QDate(2025, 1, 2), at(8), at(9, 30), u"W"_s);
+    downtime(u"M2"_s, QDate(2025, 1, 2), at(8), at(9), u"W"_s);
+    const QString file = QDir(folder.path()).filePath(u"souhrn.xlsx"_s);
+    openRegisterFromMenu(u"PROSTOJE1"_s, [&](QWidget &screen) {
+        auto &r = dynamic_cast<ui::forms::RegisterWindow &>(screen);
+        core::data::Dataset &rows = r.behaviour().master();
+        r.filter()->apply({.Filter = u"EvidCisStroje = 'M1'"_s, .Filtered = true, .SQL = true});
+        whenModalShows([&](QWidget &shown) {
+            auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&shown);
+            ASSERT_TRUE(dialog);
+            dialog->odDo()->click();
+            dialog->datumOD()->setDate(QDate(2025, 1, 1));
+            dialog->datumDO()->setDate(QDate(2025, 1, 31));
+            whenModalShows([&](QWidget &next) {
+                auto *files = qobject_cast<QFileDialog *>(&next);
+                ASSERT_TRUE(files);
+                files->selectFile(file);
+                static_cast<QDialog *>(files)->accept();
+            });
+            dialog->button(u"btnObecnyVyber"_s)->click();
+        });
+        item(r, u"Exportprostojestrojedletypuprostoje1"_s)->trigger();
+        EXPECT_EQ(rows.filterText(), u"EvidCisStroje = 'M1'"_s) << "the list keeps its filter";
+    });
+    ASSERT_TRUE(QFile::exists(file));
+    const auto sheet = core::services::XlsxSheet::readFirst(file);
+    EXPECT_EQ(sheet.cell(1, 1), u"Prostoje stroje dle typu prostoje - sumář"_s);
+    EXPECT_TRUE(sheet.cell(2, 1).contains(u"EvidCisStroje = 'M1'"_s))
+        << sheet.cell(2, 1).toStdString();
+    EXPECT_EQ(sheet.cell(3, 4), u"Prostoj_W"_s);
+    EXPECT_EQ(sheet.cell(4, 1), u"M1"_s);
+    EXPECT_EQ(sheet.cell(4, 2), u"Lis"_s);
+    EXPECT_DOUBLE_EQ(sheet.cell(4, 4).toDouble(), 1.5) << "only 2 January";
+    EXPECT_EQ(sheet.lastRow(), 4);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(UsageRegistersTest);
