@@ -597,6 +597,53 @@ TEST_P(UsageRegistersTest, TheSummaryExportWritesTheListedDowntimesOfThePeriod)
     EXPECT_EQ(sheet.lastRow(), 4);
 }
 
+TEST_P(UsageRegistersTest, TheUnificationWritesOneTimelineOfTheFilteredMachines)
+{
+    insertRow(u"CisProstoj"_s,
+              {{u"Typ"_s, u"A"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"Priorita"_s, 1}});
+    insertRow(u"CisProstoj"_s,
+              {{u"Typ"_s, u"B"_s}, {u"Nazev"_s, u"Seřízení"_s}, {u"Priorita"_s, 2}});
+    for (const QString &number : {u"M1"_s, u"M2"_s, u"M3"_s})
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, number}, {u"Nazev"_s, number}, {u"JeNastroj"_s, false}});
+    const QDate day(2025, 1, 2);
+    downtime(u"M1"_s, day, at(8), at(10), u"A"_s);
+    downtime(u"M2"_s, day, at(9), at(11), u"B"_s);
+    downtime(u"M3"_s, day, at(6), at(12), u"A"_s); // outside the machine filter
+    core::data::TableDataset &machines = module<core::modules::TDM>().fftStroje;
+    machines.setFilterText(u"EvidCislo <> 'M3'"_s);
+    machines.setFiltered(true);
+    const QString file = QDir(folder.path()).filePath(u"sjednoceni.xlsx"_s);
+    openRegisterFromMenu(u"PROSTOJE1"_s, [&](QWidget &screen) {
+        auto &r = dynamic_cast<ui::forms::RegisterWindow &>(screen);
+        whenModalShows([&](QWidget &period) {
+            // The whole time.
+            whenModalShows([&](QWidget &next) {
+                auto *files = qobject_cast<QFileDialog *>(&next);
+                ASSERT_TRUE(files);
+                files->selectFile(file);
+                static_cast<QDialog *>(files)->accept();
+            });
+            period.close();
+        });
+        item(r, u"Exportsjednocenprostojdlepriority1"_s)->trigger();
+    });
+    ASSERT_TRUE(QFile::exists(file));
+    const auto sheet = core::services::XlsxSheet::readFirst(file);
+    EXPECT_EQ(sheet.cell(1, 1), u"Export - sjednocení prostojů dle priority"_s);
+    int titles = 0;
+    for (int row : sheet.rows())
+        if (sheet.cell(row, 1) == u"Vyber"_s)
+            titles = row;
+    ASSERT_GT(titles, 0);
+    EXPECT_EQ(sheet.lastRow(), titles + 2);
+    EXPECT_EQ(sheet.cell(titles, 8), u"Minuty"_s);
+    EXPECT_EQ(sheet.cell(titles + 1, 5), u"1"_s);
+    EXPECT_DOUBLE_EQ(sheet.cell(titles + 1, 8).toDouble(), 120);
+    EXPECT_EQ(sheet.cell(titles + 2, 5), u"2"_s);
+    EXPECT_DOUBLE_EQ(sheet.cell(titles + 2, 8).toDouble(), 60);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(UsageRegistersTest);
 
 } // namespace
