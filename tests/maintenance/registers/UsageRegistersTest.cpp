@@ -5,6 +5,7 @@
 #include "core/services/xlsx/XlsxSheet.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "maintenance/registers/DowntimeRefreshes.h"
 #include "maintenance/registers/DowntimeRows.h"
 #include "maintenance/registers/DowntimeSummary.h"
 #include "maintenance/registers/DowntimeUnification.h"
@@ -642,6 +643,35 @@ TEST_P(UsageRegistersTest, TheUnificationWritesOneTimelineOfTheFilteredMachines)
     EXPECT_DOUBLE_EQ(sheet.cell(titles + 1, 8).toDouble(), 120);
     EXPECT_EQ(sheet.cell(titles + 2, 5), u"2"_s);
     EXPECT_DOUBLE_EQ(sheet.cell(titles + 2, 8).toDouble(), 60);
+}
+
+TEST_P(UsageRegistersTest, TheDowntimeRefreshesWriteOnlyWhatChanges)
+{
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}, {u"Riziko"_s, u"R2"_s}});
+    insertRow(u"CisProstoj"_s,
+              {{u"Typ"_s, u"P"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"JePorucha"_s, true}});
+    downtime(u"M1"_s, QDate(2025, 1, 2), at(8), at(9), u"P"_s);
+    downtime(u"M1"_s, QDate(2025, 1, 3), at(8), at(9), u"Z"_s); // a type not listed
+    downtime(u"M9"_s, QDate(2025, 1, 2), at(8), at(9), u"P"_s); // a machine gone
+    DowntimeRefreshes refreshes(context->connection);
+    EXPECT_EQ(refreshes.risksFromMachines(), 2);
+    EXPECT_EQ(refreshes.risksFromMachines(), 0);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM StrSledPro WHERE Riziko = 'R2'"_s).toInt(), 2);
+
+    // Only the listed rows: M1's.
+    core::data::TableDataset list(context->connection,
+                                  *context->modules->context().tables(u"StrSledPro"_s));
+    list.setFilterCompiler(context->modules->context().filterCompiler);
+    list.setFilterText(u"EvidCisStroje = 'M1'"_s);
+    list.setFilterOptions({.sqlWhere = true});
+    list.setFiltered(true);
+    list.open();
+    EXPECT_EQ(refreshes.failureFlagsFromTypes(list), 1);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM StrSledPro WHERE JePorucha = ?"_s, {true}).toInt(), 1);
+    EXPECT_EQ(
+        value(u"SELECT EvidCisStroje FROM StrSledPro WHERE JePorucha = ?"_s, {true}).toString(),
+        u"M1"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(UsageRegistersTest);
