@@ -674,6 +674,30 @@ TEST_P(UsageRegistersTest, TheDowntimeRefreshesWriteOnlyWhatChanges)
         u"M1"_s);
 }
 
+TEST_P(UsageRegistersTest, TheHybridStoreExportRunsFromTheRegistersExportMenu)
+{
+    material(u"M1"_s, 1, u"A1"_s);
+    if (count(u"Param"_s) == 0)
+        insertRow(u"Param"_s, {{u"AdrKod"_s, u"X1"_s}});
+    context->connection.exec(u"UPDATE Param SET JeHybrSklad = ?, HybrPath = ?"_s,
+                             {false, folder.path()});
+    openRegisterFromMenu(u"MATERIL1"_s, [&](QWidget &screen) {
+        auto &r = dynamic_cast<ui::forms::RegisterWindow &>(screen);
+        auto *hybrid = r.findChild<QAction *>(u"ExporthybridnskladSAP1"_s);
+        ASSERT_TRUE(hybrid);
+        Q_EMIT qobject_cast<QMenu *>(hybrid->parent())->aboutToShow();
+        EXPECT_FALSE(hybrid->isEnabled()) << "without the hybrid store";
+        context->connection.exec(u"UPDATE Param SET JeHybrSklad = ?"_s, {true});
+        Q_EMIT qobject_cast<QMenu *>(hybrid->parent())->aboutToShow();
+        ASSERT_TRUE(hybrid->isEnabled());
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        hybrid->trigger();
+        EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(u"ExportQVX_SAP_1.xlsx"_s)));
+        EXPECT_EQ(r.behaviour().master()[u"DavkaHybrSklad"_s].asInt(), 1)
+            << "the list shows the batch";
+    });
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(UsageRegistersTest);
 
 } // namespace

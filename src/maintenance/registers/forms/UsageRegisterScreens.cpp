@@ -164,8 +164,10 @@ void addMaterialCommands(shell::Shell &shell, core::AppContext &context,
     });
     QObject::connect(hybrid, &QAction::triggered, &window, [&context, &rows] {
         core::data::runShowingErrors(&context.prompt, [&] {
-            const QString folder =
-                core::schema::ParamRow(context.connection).value(u"HybrPath"_s).toString();
+            const core::schema::ParamRow param(context.connection);
+            if (!param.value(u"JeHybrSklad"_s).toBool())
+                return;
+            const QString folder = param.value(u"HybrPath"_s).toString();
             const HybridStoreExport::Outcome outcome =
                 HybridStoreExport(context.connection, context.prompt).run(folder);
             if (outcome.marked)
