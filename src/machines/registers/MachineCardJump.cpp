@@ -45,25 +45,24 @@ bool MachineCardJump::reach(const QVariant &machine, const QString &tab) const
     return true;
 }
 
+bool MachineCardJump::mayJump(const core::data::Dataset &row) const
+{
+    const auto &dm = m_context.modules->get<core::modules::TDM>();
+    return core::login::RoleRights::load(m_context.connection, dm.loggedUserRole())
+               .right(u"mniStroje"_s)
+        && row.isActive() && !row.isEmpty();
+}
+
 void MachineCardJump::runToMachine(const core::data::Dataset &row,
                                    const QString &machineField) const
 {
-    const auto &dm = m_context.modules->get<core::modules::TDM>();
-    if (!core::login::RoleRights::load(m_context.connection, dm.loggedUserRole())
-             .right(u"mniStroje"_s))
-        return;
-    if (!row.isActive() || row.isEmpty())
-        return;
-    reach(row[machineField].value(), {});
+    if (mayJump(row))
+        reach(row[machineField].value(), {});
 }
 
 void MachineCardJump::run(const core::data::Dataset &row) const
 {
-    const auto &dm = m_context.modules->get<core::modules::TDM>();
-    if (!core::login::RoleRights::load(m_context.connection, dm.loggedUserRole())
-             .right(u"mniStroje"_s))
-        return;
-    if (!row.isActive() || row.isEmpty())
+    if (!mayJump(row))
         return;
     const QVariantList kindKey{row[u"EvidCislostroje"_s].value(), row[u"IDstupneU"_s].value(),
                                row[u"PoslPC"_s].value()};

@@ -31,6 +31,8 @@ public:
     void runToMachine(const core::data::Dataset &row, const QString &machineField) const;
 
 private:
+    // The right to machines and a row to jump from.
+    bool mayJump(const core::data::Dataset &row) const;
     // False when refused, or when the machine is outside the register's filter (told).
     bool reach(const QVariant &machine, const QString &tab) const;
 
