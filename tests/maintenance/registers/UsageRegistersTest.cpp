@@ -632,6 +632,7 @@ TEST_P(UsageRegistersTest, TheUnificationWritesOneTimelineOfTheFilteredMachines)
     ASSERT_TRUE(QFile::exists(file));
     const auto sheet = core::services::XlsxSheet::readFirst(file);
     EXPECT_EQ(sheet.cell(1, 1), u"Export - sjednocení prostojů dle priority"_s);
+    EXPECT_EQ(sheet.cell(2, 1), u"[Filtr : EvidCislo <> 'M3']"_s);
     int titles = 0;
     for (int row : sheet.rows())
         if (sheet.cell(row, 1) == u"Vyber"_s)

@@ -279,9 +279,12 @@ void unify(shell::Shell &shell, core::AppContext &context, QWidget *parent,
             log->append(line);
         log->showModal();
     }
-    const QString description = reporting::printsOf(context)
+    // The machine register's own description of its filter, else the filter.
+    QString description = reporting::printsOf(context)
         ? reporting::printsOf(context)->filterCaptions().AktFiltrStroje
-        : machines.filterText();
+        : QString();
+    if (description.isEmpty())
+        description = machines.filterText();
     const QString format = QLocale().dateFormat(QLocale::ShortFormat);
     const QString period = DowntimeRows::hasPeriod(first, last)
         ? u"[od '"_s + first.toString(format) + u"' do '"_s + last.toString(format) + u"']"_s
