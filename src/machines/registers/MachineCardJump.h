@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 namespace core {
 class ScreenRegistry;
@@ -26,8 +27,15 @@ public:
     // The card's page for a kind of maintenance: "Opravy" only for exactly "Oprava".
     static QString pageFor(const QString &kindOfMaintenance);
     void run(const core::data::Dataset &row) const;
+    // The card of the row's machine (its field machineField) on its first page.
+    void runToMachine(const core::data::Dataset &row, const QString &machineField) const;
 
 private:
+    // The right to machines and a row to jump from.
+    bool mayJump(const core::data::Dataset &row) const;
+    // False when refused, or when the machine is outside the register's filter (told).
+    bool reach(const QVariant &machine, const QString &tab) const;
+
     core::AppContext &m_context;
     const core::ScreenRegistry &m_screens;
 };

@@ -42,6 +42,7 @@
 #include "maintenance/planning/AutomaticPlanning.h"
 #include "maintenance/planview/PlanViewDeclaration.h"
 #include "maintenance/registers/forms/WorkRegisterScreens.h"
+#include "maintenance/registers/forms/UsageRegisterScreens.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/CodeListDialog.h"
@@ -422,6 +423,7 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
     forms::TfrmDruhyUdrA::registerScreen(shell, context);
     registerPlanPrintScreens(shell, context);
     registers::registerWorkRegisters(shell, context);
+    registers::registerUsageRegisters(shell, context);
     // The diary's replanning of the card's machine after a reading, without
     // a window: a failed run keeps the plan as it was.
     screens.add({machines::TfrmDenikDg::replanCommand,
