@@ -29920,6 +29920,29 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::TfrmExpProstoj</name>
+    <message>
+        <source>Export - automatický</source>
+        <translation>Export - automatic</translation>
+    </message>
+    <message>
+        <source>cesta</source>
+        <translation>path</translation>
+    </message>
+    <message>
+        <source>prostoje od</source>
+        <translation>downtimes from</translation>
+    </message>
+    <message>
+        <source>čas1</source>
+        <translation>time1</translation>
+    </message>
+    <message>
+        <source>čas2</source>
+        <translation>time2</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::TfrmKalVyj</name>
     <message>
         <source>Kalendář výjimek plánu</source>
@@ -36944,6 +36967,172 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::registers</name>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Export hybridní sklad SAP</source>
+        <translation>Export to the SAP hybrid store</translation>
+    </message>
+    <message>
+        <source>Refresh uložených údajů</source>
+        <translation>Refresh stored data</translation>
+    </message>
+    <message>
+        <source>Naplnění číselníku Díly u stroje</source>
+        <translation>Fill the code list Parts of a machine</translation>
+    </message>
+    <message>
+        <source>Smazat řádky s Množstvím=0</source>
+        <translation>Delete rows with Quantity=0</translation>
+    </message>
+    <message>
+        <source>Hotovo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Export - prostoje stroje dle typu prostoje sumář</source>
+        <translation>Export - machine downtimes by downtime type, summary</translation>
+    </message>
+    <message>
+        <source>Export - prostoj 1 věta (Dornfeld)</source>
+        <translation>Export - downtime as one line (Dornfeld)</translation>
+    </message>
+    <message>
+        <source>Export - sjednocení prostojů dle priority</source>
+        <translation>Export - downtimes unified by priority</translation>
+    </message>
+    <message>
+        <source>Export - automatický</source>
+        <translation>Export - automatic</translation>
+    </message>
+    <message>
+        <source>Refresh JePorucha dle číselníku prostojů</source>
+        <translation>Refresh JePorucha from the downtime types</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu provést?</source>
+        <translation>Do you really want to run it?</translation>
+    </message>
+    <message>
+        <source>Nastavte filtr.</source>
+        <translation>Set a filter.</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::registers::DowntimeOneLine</name>
+    <message>
+        <source>Export - prostoj 1 věta (Dornfeld)</source>
+        <translation>Export - downtime as one line (Dornfeld)</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::registers::DowntimeRegister</name>
+    <message>
+        <source>Evidence provedených údržeb - PROSTOJE</source>
+        <translation>Performed maintenance register - DOWNTIMES</translation>
+    </message>
+    <message>
+        <source> Prostoje</source>
+        <translation> Downtimes</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Čas od</source>
+        <translation>Time from</translation>
+    </message>
+    <message>
+        <source>Čas do</source>
+        <translation>Time to</translation>
+    </message>
+    <message>
+        <source>Směna</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Typ prostoje</source>
+        <translation>Downtime type</translation>
+    </message>
+    <message>
+        <source>Operátor</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Je porucha?</source>
+        <translation>Is failure?</translation>
+    </message>
+    <message>
+        <source>Délka prostoje</source>
+        <translation>Downtime length</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Jiné evid.č.</source>
+        <translation>Other reg. no.</translation>
+    </message>
+    <message>
+        <source>Údržby</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Odskok na podrobný zápis provedené údržby</source>
+        <translation>Jump to the detailed record of the performed maintenance</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::registers::DowntimeSummary</name>
+    <message>
+        <source>Prostoje stroje dle typu prostoje - sumář</source>
+        <translation>Machine downtimes by downtime type - summary</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::registers::DowntimeUnification</name>
+    <message>
+        <source>Export - sjednocení prostojů dle priority</source>
+        <translation>Export - downtimes unified by priority</translation>
+    </message>
+    <message>
+        <source>Na strojích není nastaven filtr!</source>
+        <translation>No filter is set on the machines!</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::registers::HybridStoreExport</name>
+    <message>
+        <source>Zadejte adresář pro import a export v glob.parametrech -&gt; Sklad</source>
+        <translation>Enter the import and export folder in the global parameters -&gt; Stock</translation>
+    </message>
+    <message>
+        <source>Označit exportované věty dávkou č.</source>
+        <translation>Mark the exported rows with batch no. </translation>
+    </message>
+</context>
+<context>
     <name>maintenance::registers::MaintenanceRecordJump</name>
     <message>
         <source>Na provedených údržbách je aplikován filtr.</source>
@@ -36952,6 +37141,302 @@ Machine: </translation>
     <message>
         <source>Požadovaná údržba není v tomto filtru zahrnuta!</source>
         <translation>The requested maintenance is not included in this filter!</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::registers::MaterialPrints</name>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>TypOpr1</source>
+        <translation>TypOpr1</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Cena MJ</source>
+        <translation>Unit price</translation>
+    </message>
+    <message>
+        <source>Mat.náklady</source>
+        <translation>Material costs</translation>
+    </message>
+    <message>
+        <source>Typ3</source>
+        <translation>Typ3</translation>
+    </message>
+    <message>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Spotřeba materiálu podle stroje</source>
+        <translation>Material consumption by machine</translation>
+    </message>
+    <message>
+        <source>Spotřeba materiálu podle stroje a TypOpr1</source>
+        <translation>Material consumption by machine and TypOpr1</translation>
+    </message>
+    <message>
+        <source>Indikace výměny dílu PREVENCE - PORUCHA</source>
+        <translation>Part replacement indication PREVENTION - FAILURE</translation>
+    </message>
+    <message>
+        <source>Suma mat.nákladů dle Typ3 stroje, strojů a TypOpr1</source>
+        <translation>Material costs by machine Typ3, machines and TypOpr1</translation>
+    </message>
+    <message>
+        <source>Suma mat.nákladů dle Typ3 stroje a TypOpr1</source>
+        <translation>Material costs by machine Typ3 and TypOpr1</translation>
+    </message>
+    <message>
+        <source>Suma mat.nákladů dle TypOpr1</source>
+        <translation>Material costs by TypOpr1</translation>
+    </message>
+    <message>
+        <source>Suma mat.nákladů dle Střediska</source>
+        <translation>Material costs by cost centre</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::registers::MaterialRegister</name>
+    <message>
+        <source>Evidence provedených údržeb - MATERIÁL</source>
+        <translation>Performed maintenance register - MATERIAL</translation>
+    </message>
+    <message>
+        <source>Název Typ3</source>
+        <translation>Typ3 name</translation>
+    </message>
+    <message>
+        <source>Název střediska</source>
+        <translation>Cost centre name</translation>
+    </message>
+    <message>
+        <source> Materiál</source>
+        <translation> Material</translation>
+    </message>
+    <message>
+        <source>Kód mat.</source>
+        <translation>Mat. code</translation>
+    </message>
+    <message>
+        <source>Název mat.</source>
+        <translation>Mat. name</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko calc</source>
+        <translation>Cost centre calc</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Výdejka údržby</source>
+        <translation>Maintenance issue note</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Mat.náklady</source>
+        <translation>Material costs</translation>
+    </message>
+    <message>
+        <source>Typ3 stroje</source>
+        <translation>Machine Typ3</translation>
+    </message>
+    <message>
+        <source>Název Modulu</source>
+        <translation>Module name</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Text 1 mat.</source>
+        <translation>Mat. text 1</translation>
+    </message>
+    <message>
+        <source>Text 2 mat.</source>
+        <translation>Mat. text 2</translation>
+    </message>
+    <message>
+        <source>Text 3 mat.</source>
+        <translation>Mat. text 3</translation>
+    </message>
+    <message>
+        <source>Účetní kód</source>
+        <translation>Accounting code</translation>
+    </message>
+    <message>
+        <source>Žádanka</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Odpovědná profese</source>
+        <translation>Responsible profession</translation>
+    </message>
+    <message>
+        <source>Str01</source>
+        <translation>Str01</translation>
+    </message>
+    <message>
+        <source>Str05</source>
+        <translation>Str05</translation>
+    </message>
+    <message>
+        <source>Jiné evid.č.</source>
+        <translation>Other reg. no.</translation>
+    </message>
+    <message>
+        <source>Údržby</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Odskok na podrobný zápis provedené údržby</source>
+        <translation>Jump to the detailed record of the performed maintenance</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::registers::PartsFromMaterial</name>
+    <message>
+        <source>U stroje </source>
+        <translation>Machine </translation>
+    </message>
+    <message>
+        <source> doplněn díl : </source>
+        <translation> got the part : </translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::registers::PartsRegister</name>
+    <message>
+        <source>Evidence Stroje - Díly</source>
+        <translation>Machines - parts register</translation>
+    </message>
+    <message>
+        <source> Materiál</source>
+        <translation> Material</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Kód mat.</source>
+        <translation>Mat. code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Potřeba</source>
+        <translation>Need</translation>
+    </message>
+    <message>
+        <source>Kritický?</source>
+        <translation>Critical?</translation>
+    </message>
+    <message>
+        <source>Skl.cena</source>
+        <translation>Stock price</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Skupina materiálu</source>
+        <translation>Material group</translation>
+    </message>
+    <message>
+        <source>Gen.umístění</source>
+        <translation>General location</translation>
+    </message>
+    <message>
+        <source>Min.limit</source>
+        <translation>Min. limit</translation>
+    </message>
+    <message>
+        <source>Max.limit</source>
+        <translation>Max. limit</translation>
+    </message>
+    <message>
+        <source>Stroje - Díly</source>
+        <translation>Machines - parts</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Karta stroje</source>
+        <translation>Machine card</translation>
+    </message>
+    <message>
+        <source>Odskok na kartu stroje</source>
+        <translation>Jump to the machine card</translation>
     </message>
 </context>
 <context>
@@ -37102,6 +37587,21 @@ Machine: </translation>
     <message>
         <source>Priorita</source>
         <translation>Priority</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::registers::ZeroQuantityRows</name>
+    <message>
+        <source>Nemáte právo!</source>
+        <translation>You have no right to do this!</translation>
+    </message>
+    <message>
+        <source>Chcete smazat celkem </source>
+        <translation>Do you want to delete </translation>
+    </message>
+    <message>
+        <source> vět?</source>
+        <translation> rows in total?</translation>
     </message>
 </context>
 <context>

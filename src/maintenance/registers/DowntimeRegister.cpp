@@ -10,9 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-#define DOWN(text) QT_TRANSLATE_NOOP("maintenance::registers::DowntimeRegister", text)
-#define PART(text) QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", text)
-
 namespace maintenance::registers {
 
 std::unique_ptr<core::data::TableDataset> DowntimeRegister::rows(core::AppContext &context)
@@ -40,34 +37,50 @@ ui::kit::RegisterDeclaration DowntimeRegister::declaration(core::data::TableData
     d.master = &rows;
     d.keyField = u"EvidCisStroje"_s;
     d.context = "maintenance::registers::DowntimeRegister";
-    d.tabs = {
-        ui::kit::RegisterTab{.name = listTab, .caption = DOWN(" Prostoje"), .datasets = {&rows}}};
+    d.tabs = {ui::kit::RegisterTab{
+        .name = listTab,
+        .caption = QT_TRANSLATE_NOOP("maintenance::registers::DowntimeRegister", " Prostoje"),
+        .datasets = {&rows}}};
     d.list = ui::kit::FrameRegister::withBar({
         .page = listTab,
         .grid = u"SMDBGrid2"_s,
-        .columns = {{u"EvidCisStroje"_s, DOWN("Evid.č."), 12},
-                    {u"VyrDat"_s, DOWN("Datum"), 10},
-                    {u"CasProstOd"_s, DOWN("Čas od"), 8},
-                    {u"CasProstDo"_s, DOWN("Čas do"), 8},
-                    {u"Smena"_s, DOWN("Směna"), 5},
-                    {u"TypProstoje"_s, DOWN("Typ prostoje"), 8},
-                    {u"OsCis"_s, DOWN("Operátor"), 8},
-                    {u"PorHlas"_s, DOWN("Hlášení"), 8},
-                    {u"JePorucha"_s, DOWN("Je porucha?"), 5},
-                    {u"DelkaProstoje"_s, DOWN("Délka prostoje"), 8},
-                    {u"Popis"_s, DOWN("Popis"), 25},
-                    {u"IDprof"_s, DOWN("Druh údržby"), 15},
-                    {u"ProfPC"_s, nullptr, 5},
-                    {u"NazevStrojeCalc"_s, nullptr, 25},
-                    {u"ZkratkaHlasCalc"_s, nullptr, 20},
-                    {u"JineEvidCisloCalc"_s, DOWN("Jiné evid.č."), 12},
-                    {u"Riziko"_s, nullptr, 8},
-                    {u"Str01calc"_s, nullptr, 12},
-                    {u"Str05calc"_s, nullptr, 12}},
+        .columns =
+            {{u"EvidCisStroje"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::DowntimeRegister", "Evid.č."), 12},
+             {u"VyrDat"_s, QT_TRANSLATE_NOOP("maintenance::registers::DowntimeRegister", "Datum"),
+              10},
+             {u"CasProstOd"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::DowntimeRegister", "Čas od"), 8},
+             {u"CasProstDo"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::DowntimeRegister", "Čas do"), 8},
+             {u"Smena"_s, QT_TRANSLATE_NOOP("maintenance::registers::DowntimeRegister", "Směna"),
+              5},
+             {u"TypProstoje"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::DowntimeRegister", "Typ prostoje"), 8},
+             {u"OsCis"_s, QT_TRANSLATE_NOOP("maintenance::registers::DowntimeRegister", "Operátor"),
+              8},
+             {u"PorHlas"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::DowntimeRegister", "Hlášení"), 8},
+             {u"JePorucha"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::DowntimeRegister", "Je porucha?"), 5},
+             {u"DelkaProstoje"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::DowntimeRegister", "Délka prostoje"), 8},
+             {u"Popis"_s, QT_TRANSLATE_NOOP("maintenance::registers::DowntimeRegister", "Popis"),
+              25},
+             {u"IDprof"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::DowntimeRegister", "Druh údržby"), 15},
+             {u"ProfPC"_s, nullptr, 5},
+             {u"NazevStrojeCalc"_s, nullptr, 25},
+             {u"ZkratkaHlasCalc"_s, nullptr, 20},
+             {u"JineEvidCisloCalc"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::DowntimeRegister", "Jiné evid.č."), 12},
+             {u"Riziko"_s, nullptr, 8},
+             {u"Str01calc"_s, nullptr, 12},
+             {u"Str05calc"_s, nullptr, 12}},
         .designReadOnly = true,
         .sort = {{u"EvidCisStroje"_s, u"byVyrDat"_s}, {u"VyrDat"_s, u"byDatum"_s}},
         .locateField = u"EvidCisStroje"_s,
-        .locateTitle = DOWN("Evid.č."),
+        .locateTitle = QT_TRANSLATE_NOOP("maintenance::registers::DowntimeRegister", "Evid.č."),
         .okInPicker = false,
     });
     d.frame = {
@@ -76,8 +89,9 @@ ui::kit::RegisterDeclaration DowntimeRegister::declaration(core::data::TableData
         .exports = true,
         .closeButton = true,
         .jump = {.button = u"LMDButton1"_s,
-                 .caption = DOWN("Údržby"),
-                 .hint = DOWN("Odskok na podrobný zápis provedené údržby"),
+                 .caption = QT_TRANSLATE_NOOP("maintenance::registers::DowntimeRegister", "Údržby"),
+                 .hint = QT_TRANSLATE_NOOP("maintenance::registers::DowntimeRegister",
+                                           "Odskok na podrobný zápis provedené údržby"),
                  .run = std::move(jump)},
     };
     return d;
@@ -110,49 +124,72 @@ ui::kit::RegisterDeclaration PartsRegister::declaration(core::data::TableDataset
     d.master = &rows;
     d.keyField = u"EvidCislo"_s;
     d.context = "maintenance::registers::PartsRegister";
-    d.tabs = {
-        ui::kit::RegisterTab{.name = listTab, .caption = PART(" Materiál"), .datasets = {&rows}}};
+    d.tabs = {ui::kit::RegisterTab{
+        .name = listTab,
+        .caption = QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", " Materiál"),
+        .datasets = {&rows}}};
     d.list = ui::kit::FrameRegister::withBar({
         .page = listTab,
         .grid = u"SMDBGrid2"_s,
-        .columns = {{u"EvidCisloStroje"_s, PART("Evid.č."), 12},
-                    {u"NazevStrojeLookUp"_s, PART("Název stroje"), 25},
-                    {u"EvidCislo"_s, PART("Kód mat."), 15},
-                    {u"Nazev"_s, PART("Název"), 30},
-                    {u"Potreba"_s, PART("Potřeba"), 8},
-                    {u"KodModul"_s, nullptr, 10},
-                    {u"JeKriticky"_s, PART("Kritický?"), 5},
-                    {u"CenaMatCalc"_s, PART("Skl.cena"), 10},
-                    {u"MnozstviMatLookUp"_s, PART("Množství"), 8},
-                    {u"SkupMatLookUp"_s, PART("Skupina materiálu"), 10},
-                    {u"UmisteniCalc"_s, PART("Gen.umístění"), 12},
-                    {u"MinLimitCalc"_s, PART("Min.limit"), 8},
-                    {u"MaxLimitCalc"_s, PART("Max.limit"), 8}},
+        .columns =
+            {{u"EvidCisloStroje"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Evid.č."), 12},
+             {u"NazevStrojeLookUp"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Název stroje"), 25},
+             {u"EvidCislo"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Kód mat."), 15},
+             {u"Nazev"_s, QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Název"), 30},
+             {u"Potreba"_s, QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Potřeba"),
+              8},
+             {u"KodModul"_s, nullptr, 10},
+             {u"JeKriticky"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Kritický?"), 5},
+             {u"CenaMatCalc"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Skl.cena"), 10},
+             {u"MnozstviMatLookUp"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Množství"), 8},
+             {u"SkupMatLookUp"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Skupina materiálu"), 10},
+             {u"UmisteniCalc"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Gen.umístění"), 12},
+             {u"MinLimitCalc"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Min.limit"), 8},
+             {u"MaxLimitCalc"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Max.limit"), 8}},
         .designReadOnly = true,
         .sort = {{u"EvidCisloStroje"_s, u"byEvidCislo"_s},
                  {u"EvidCislo"_s, u"byKodMat"_s},
                  {u"Nazev"_s, u"byNazevMat"_s}},
         .locateField = u"EvidCislo"_s,
-        .locateTitle = PART("Kód mat."),
+        .locateTitle = QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Kód mat."),
         .okInPicker = false,
     });
     d.frame = {
         .reportKey = reportKey,
-        .printTitle = PART("Stroje - Díly"),
+        .printTitle = QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Stroje - Díly"),
         .print = ui::kit::FramePrint::AsFiltered,
-        .printColumns = {{u"EvidCisloStroje"_s, PART("Evid.č."), 22},
-                         {u"NazevStrojeLookUp"_s, PART("Název"), 50},
-                         {u"EvidCislo"_s, PART("Kód mat."), 30},
-                         {u"Nazev"_s, PART("Název"), 70},
-                         {u"Potreba"_s, PART("Potřeba"), 18},
-                         {u"KodModul"_s, PART("Modul"), 25},
-                         {u"JeKriticky"_s, PART("Kritický?"), 18}},
+        .printColumns =
+            {{u"EvidCisloStroje"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Evid.č."), 22},
+             {u"NazevStrojeLookUp"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Název"), 50},
+             {u"EvidCislo"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Kód mat."), 30},
+             {u"Nazev"_s, QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Název"), 70},
+             {u"Potreba"_s, QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Potřeba"),
+              18},
+             {u"KodModul"_s, QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Modul"),
+              25},
+             {u"JeKriticky"_s,
+              QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Kritický?"), 18}},
         .columnFind = true,
         .exports = true,
         .closeButton = true,
         .jump = {.button = u"LMDButton1"_s,
-                 .caption = PART("Karta stroje"),
-                 .hint = PART("Odskok na kartu stroje"),
+                 .caption =
+                     QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister", "Karta stroje"),
+                 .hint = QT_TRANSLATE_NOOP("maintenance::registers::PartsRegister",
+                                           "Odskok na kartu stroje"),
                  .run = std::move(jump)},
     };
     return d;

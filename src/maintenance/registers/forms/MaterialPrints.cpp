@@ -16,8 +16,6 @@
 
 using namespace Qt::StringLiterals;
 
-#define PRINT(text) QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints", text)
-
 namespace maintenance::registers {
 
 namespace {
@@ -45,65 +43,88 @@ struct MaterialReport
     bool marker = false; // a mark green for the repair type "02", red otherwise
 };
 
-const Column machine{"IDstroje", PRINT("Evid.č."), 20};
-const Column machineName{"NazevStrojeLookUp", PRINT("Název stroje"), 40};
-const Column repairType{"TypOpr1", PRINT("TypOpr1"), 14};
-const Column repairName{"TypOpr1NazevLookUp", PRINT("Název"), 35};
-const Column material{"KodMat", PRINT("Kód materiálu"), 28};
-const Column materialName{"NazevMatLookUp", PRINT("Název"), 50};
-const Column date{"Datum", PRINT("Datum"), 20};
-const Column unit{"JednotkaLookUp", PRINT("MJ"), 10};
-const Column quantity{"Mnozstvi", PRINT("Množství"), 18};
-const Column price{"CenaMJ", PRINT("Cena MJ"), 18};
-const Column cost{"MatNaklCalc", PRINT("Mat.náklady"), 22};
-const Column machineType{"Typ3S", PRINT("Typ3"), 12};
-const Column machineTypeName{"Typ3SNazevLookUp", PRINT("Název"), 35};
-const Column centre{"NaklStredisko", PRINT("Středisko"), 18};
-const Column centreName{"NaklStediskoNazevCalc", PRINT("Název"), 50};
+const Column machine{"IDstroje",
+                     QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints", "Evid.č."), 20};
+const Column machineName{
+    "NazevStrojeLookUp",
+    QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints", "Název stroje"), 40};
+const Column repairType{"TypOpr1",
+                        QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints", "TypOpr1"), 14};
+const Column repairName{"TypOpr1NazevLookUp",
+                        QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints", "Název"), 35};
+const Column material{
+    "KodMat", QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints", "Kód materiálu"), 28};
+const Column materialName{"NazevMatLookUp",
+                          QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints", "Název"), 50};
+const Column date{"Datum", QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints", "Datum"),
+                  20};
+const Column unit{"JednotkaLookUp",
+                  QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints", "MJ"), 10};
+const Column quantity{"Mnozstvi",
+                      QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints", "Množství"), 18};
+const Column price{"CenaMJ", QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints", "Cena MJ"),
+                   18};
+const Column cost{"MatNaklCalc",
+                  QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints", "Mat.náklady"), 22};
+const Column machineType{"Typ3S",
+                         QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints", "Typ3"), 12};
+const Column machineTypeName{
+    "Typ3SNazevLookUp", QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints", "Název"), 35};
+const Column centre{"NaklStredisko",
+                    QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints", "Středisko"), 18};
+const Column centreName{"NaklStediskoNazevCalc",
+                        QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints", "Název"), 50};
 
 const std::vector<MaterialReport> &reports()
 {
     static const std::vector<MaterialReport> all = {
         {"SpotrebaMaterialu1",
-         PRINT("Spotřeba materiálu podle stroje"),
+         QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints",
+                           "Spotřeba materiálu podle stroje"),
          "byEvidCislo&KodMat",
          "UdrzbyMat",
          {"IDstroje", "KodMat"},
          {machine, machineName, material, materialName, quantity, unit, cost}},
         {"StrojTypOpr1spoteba1",
-         PRINT("Spotřeba materiálu podle stroje a TypOpr1"),
+         QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints",
+                           "Spotřeba materiálu podle stroje a TypOpr1"),
          "byEvidCislo&TypOpr1",
          "UdrMr1",
          {"IDstroje", "TypOpr1"},
          {machine, repairType, repairName, material, materialName, date, unit, quantity, price,
           cost}},
         {"IndikacevmnydiluPREVENCEPORUCHA1",
-         PRINT("Indikace výměny dílu PREVENCE - PORUCHA"),
+         QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints",
+                           "Indikace výměny dílu PREVENCE - PORUCHA"),
          "byEvidCislo&KodMat",
          "UdrMr2",
          {},
          {machine, repairType, repairName, material, materialName, date, unit, quantity},
          true},
         {"SumamatnakladudleTyp3strojestrojuaTypOpr11",
-         PRINT("Suma mat.nákladů dle Typ3 stroje, strojů a TypOpr1"),
+         QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints",
+                           "Suma mat.nákladů dle Typ3 stroje, strojů a TypOpr1"),
          "byTyp3S&IDstroje",
          "UdrMr3",
          {"Typ3S", "IDstroje", "TypOpr1"},
          {machineType, machineTypeName, machine, machineName, repairType, repairName, cost}},
         {"SumamatnakladudleTyp3strojeaTypOpr11",
-         PRINT("Suma mat.nákladů dle Typ3 stroje a TypOpr1"),
+         QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints",
+                           "Suma mat.nákladů dle Typ3 stroje a TypOpr1"),
          "byTyp3S",
          "UdrMr4",
          {"Typ3S", "TypOpr1"},
          {machineType, machineTypeName, repairType, repairName, cost}},
         {"SumamatnakladudleTypOpr11",
-         PRINT("Suma mat.nákladů dle TypOpr1"),
+         QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints",
+                           "Suma mat.nákladů dle TypOpr1"),
          "byTypOpr1",
          "UdrMr5",
          {"TypOpr1"},
          {repairType, repairName, cost}},
         {"SumamatnakladudleStrediska1",
-         PRINT("Suma mat.nákladů dle Střediska"),
+         QT_TRANSLATE_NOOP("maintenance::registers::MaterialPrints",
+                           "Suma mat.nákladů dle Střediska"),
          "byNaklStredisko",
          "UdrMr6",
          {"NaklStredisko"},
