@@ -68,6 +68,7 @@ const Entry entries[] = {
     {u"EvidenceDenkupohyb1", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Evidence Deníku pohybů")},
     {u"Definicesestavnstroj1", u"mniStroje",
      QT_TRANSLATE_NOOP("TfrmMain", "Definice sestav nástrojů ")},
+    {u"Refreshstavustroj1", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Refresh stavu strojů")},
 
     {u"mniPlanovani", u"", QT_TRANSLATE_NOOP("TfrmMain", "Plánování"), Kind::Submenu},
     {u"sESTAVITPLN1", u"mniPlanovani",
@@ -506,6 +507,14 @@ const Entry entries[] = {
      QT_TRANSLATE_NOOP("TfrmMain", "Kontrola konzistence skladových dokladů")},
     {u"VynulovnmnostvmateriluvMATCIS1", u"Programtorskservis1",
      QT_TRANSLATE_NOOP("TfrmMain", "Vynulování množství materiálu a ceny v MATCIS")},
+    {u"Kontrolakonzistecedruhdreb1", u"Programtorskservis1",
+     QT_TRANSLATE_NOOP("TfrmMain", "Kontrola konzistence druhů  údržeb")},
+    {u"Kontrolakonzistenceprovedenchdreb1", u"Programtorskservis1",
+     QT_TRANSLATE_NOOP("TfrmMain", "Kontrola konzistence provedených údržeb")},
+    {u"Vpisnadmrnchfotoustroj1", u"Programtorskservis1",
+     QT_TRANSLATE_NOOP("TfrmMain", "Výpis nadměrných foto")},
+    {u"Nahraditcestukdokumentm1", u"Programtorskservis1",
+     QT_TRANSLATE_NOOP("TfrmMain", "Nahradit část řetězce cesty k dokumentům")},
 
     {u"mniJazyk", u"", QT_TRANSLATE_NOOP("TfrmMain", "Jazyk"), Kind::Submenu},
     {u"Cestina", u"mniJazyk", QT_TRANSLATE_NOOP("TfrmMain", "Čeština"), Kind::Language},
