@@ -443,6 +443,8 @@ const Entry entries[] = {
 
     {u"mniParam", u"", QT_TRANSLATE_NOOP("TfrmMain", "Parametry"), Kind::Submenu},
     {u"mniUISparam", u"mniParam", QT_TRANSLATE_NOOP("TfrmMain", "Uživatelské parametry")},
+    {u"Doplky1", u"mniParam", QT_TRANSLATE_NOOP("TfrmMain", "Doplňky"), Kind::Submenu},
+    {u"Benchmark2", u"Doplky1", QT_TRANSLATE_NOOP("TfrmMain", "BENCHMARK")},
 
     {u"mniServis", u"", QT_TRANSLATE_NOOP("TfrmMain", "Servis"), Kind::Submenu},
     {u"Uivatel1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Uživatelé")},

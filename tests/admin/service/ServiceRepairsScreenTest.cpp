@@ -435,6 +435,20 @@ TEST_P(ServiceRepairsScreenTest, APathPartIsReplacedWhateverItsCaseInEveryDocume
     EXPECT_EQ(logShown, 1);
 }
 
+TEST_P(ServiceRepairsScreenTest, TheDescribedBenchmarkRunsOnlyWithADescription)
+{
+    prompt.queueInput(u""_s);
+    click(u"Benchmark2"_s);
+    prompt.queueInput(std::nullopt);
+    click(u"Benchmark2"_s);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM TestZaznam"_s).toInt(), 0);
+
+    prompt.queueInput(u"Po výměně serveru"_s);
+    click(u"Benchmark2"_s);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM TestZaznam"_s).toInt(), 1);
+    EXPECT_EQ(value(u"SELECT PopisTestu FROM TestZaznam"_s).toString(), u"Po výměně serveru"_s);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ServiceRepairsScreenTest);
 
 } // namespace
