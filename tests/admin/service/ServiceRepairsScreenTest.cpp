@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QImage>
@@ -23,6 +25,16 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// With VELMARIS_SCREENSHOTS set, the screen as the user sees it, to look at.
+void saveScreenshot(QWidget &screen, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("VELMARIS_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QApplication::processEvents();
+    EXPECT_TRUE(screen.grab().save(QDir(folder).filePath(name + u".png"_s), "PNG"));
+}
 
 using Answer = core::Prompt::Answer;
 using admin::service::PhotoShrink;
@@ -365,6 +377,7 @@ TEST_P(ServiceRepairsScreenTest, OversizedPhotosAreListedAndShrunkToTheChosenBox
     whenModalShows([](QWidget &screen) {
         auto &resolution = dynamic_cast<admin::service::TfrmZmenaRozliseni &>(screen);
         resolution.rgResolution()->button(1)->click();
+        saveScreenshot(screen, u"photo-resolution"_s);
         resolution.findChild<QPushButton *>(u"btnOK"_s)->click();
     });
     click(u"Vpisnadmrnchfotoustroj1"_s);
@@ -410,6 +423,7 @@ TEST_P(ServiceRepairsScreenTest, APathPartIsReplacedWhateverItsCaseInEveryDocume
         auto &dialog = dynamic_cast<admin::service::TfrmNahraditCestu &>(screen);
         QTest::keyClicks(dialog.findEdit(), u"old"_s);
         QTest::keyClicks(dialog.replaceEdit(), u"New"_s);
+        saveScreenshot(screen, u"document-paths"_s);
         dialog.replaceButton()->click();
     });
     click(u"Nahraditcestukdokumentm1"_s);
