@@ -5,10 +5,12 @@
 #include "admin/service/forms/TfrmZmenaRozliseni.h"
 #include "core/data/DataModules.h"
 #include "core/db/Connection.h"
+#include "core/modules/TDM.h"
 #include "core/log/VypisLog.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QScopeGuard>
 #include <QApplication>
 #include <QDir>
 #include <QBuffer>
@@ -21,6 +23,7 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+#include <xlsxwriter.h>
 
 using namespace Qt::StringLiterals;
 
@@ -305,6 +308,46 @@ TEST_P(ServiceRepairsScreenTest, TheStateRefreshSetsTheFlagsByTheOpenReportsAndT
     EXPECT_EQ(flags(), expected);
     run(u"Refreshstavustroj1"_s, 1);
     EXPECT_EQ(flags(), expected) << "a second run gives the same flags";
+}
+
+TEST_P(ServiceRepairsScreenTest, TheClassificationInstallationMarksTheMachinesTheSheetMisses)
+{
+    if (count(u"Param"_s) == 0)
+        db().exec(u"INSERT INTO Param (Nazev) VALUES ('Závod')"_s);
+    db().exec(u"UPDATE Param SET AdrKod = 'KLAS'"_s);
+    // The data modules read the test's settings.
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    const auto restore = qScopeGuard([&] { settings = before; });
+    registry->setValue(u"MachineStateRefresh/ClassificationInstallation"_s, u"KLAS"_s);
+    context->baseFolder = folder.path() + u"/"_s;
+    for (const QString &number : {u"M1"_s, u"M2"_s})
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, number}, {u"Nazev"_s, number}});
+
+    // Without the workbook nothing is marked.
+    run(u"Refreshstavustroj1"_s, 1);
+    EXPECT_EQ(prompt.texts().value(1),
+              u"Klasifikace strojů nenaimportována, soubor nenalezen!\r\n"_s + folder.path()
+                  + u"/Machine_classification.xlsx"_s);
+    EXPECT_EQ(prompt.lastText(), u"Strojů klasifikováno : 0\r\nStrojů Bez klasifikace : 0"_s);
+
+    lxw_workbook *book =
+        workbook_new(folder.filePath(u"Machine_classification.xlsx"_s).toUtf8().constData());
+    lxw_worksheet *page = workbook_add_worksheet(book, nullptr);
+    const char *names[] = {"EvidCislo", "B", "C", "D", "Str02", "Str03"};
+    for (int c = 0; c < 6; ++c)
+        worksheet_write_string(page, 6, lxw_col_t(c), names[c], nullptr);
+    worksheet_write_string(page, 7, 0, "M1", nullptr);
+    worksheet_write_string(page, 7, 4, "A", nullptr);
+    worksheet_write_string(page, 7, 5, "Kritický", nullptr);
+    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+
+    run(u"Refreshstavustroj1"_s, 1);
+    EXPECT_EQ(prompt.lastText(), u"Strojů klasifikováno : 1\r\nStrojů Bez klasifikace : 1"_s);
+    EXPECT_EQ(value(u"SELECT Str03 FROM Stroje WHERE EvidCislo = 'M1'"_s).toString(),
+              u"Kritický"_s);
+    EXPECT_EQ(value(u"SELECT Str02 FROM Stroje WHERE EvidCislo = 'M2'"_s).toString(),
+              u"POZOR NENÍ KLASIFIKOVÁNO"_s);
 }
 
 // A photo of noise, which JPEG cannot squeeze much.
