@@ -74,6 +74,7 @@ const Entry entries[] = {
     {u"NastrStroj1", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Číselník Nástroj - Stroj")},
     {u"VyrNastrojStr1", u"mniStroje",
      QT_TRANSLATE_NOOP("TfrmMain", "Číselník Výrobek - Nástroj - Stroj")},
+    {u"Refreshstavustroj1", u"mniStroje", QT_TRANSLATE_NOOP("TfrmMain", "Refresh stavu strojů")},
 
     {u"mniPlanovani", u"", QT_TRANSLATE_NOOP("TfrmMain", "Plánování"), Kind::Submenu},
     {u"sESTAVITPLN1", u"mniPlanovani",
@@ -558,6 +559,8 @@ const Entry entries[] = {
 
     {u"mniParam", u"", QT_TRANSLATE_NOOP("TfrmMain", "Parametry"), Kind::Submenu},
     {u"mniUISparam", u"mniParam", QT_TRANSLATE_NOOP("TfrmMain", "Uživatelské parametry")},
+    {u"Doplky1", u"mniParam", QT_TRANSLATE_NOOP("TfrmMain", "Doplňky"), Kind::Submenu},
+    {u"Benchmark2", u"Doplky1", QT_TRANSLATE_NOOP("TfrmMain", "BENCHMARK")},
 
     {u"mniServis", u"", QT_TRANSLATE_NOOP("TfrmMain", "Servis"), Kind::Submenu},
     {u"Uivatel1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Uživatelé")},
@@ -622,6 +625,14 @@ const Entry entries[] = {
      QT_TRANSLATE_NOOP("TfrmMain", "Kontrola konzistence skladových dokladů")},
     {u"VynulovnmnostvmateriluvMATCIS1", u"Programtorskservis1",
      QT_TRANSLATE_NOOP("TfrmMain", "Vynulování množství materiálu a ceny v MATCIS")},
+    {u"Kontrolakonzistecedruhdreb1", u"Programtorskservis1",
+     QT_TRANSLATE_NOOP("TfrmMain", "Kontrola konzistence druhů  údržeb")},
+    {u"Kontrolakonzistenceprovedenchdreb1", u"Programtorskservis1",
+     QT_TRANSLATE_NOOP("TfrmMain", "Kontrola konzistence provedených údržeb")},
+    {u"Vpisnadmrnchfotoustroj1", u"Programtorskservis1",
+     QT_TRANSLATE_NOOP("TfrmMain", "Výpis nadměrných foto")},
+    {u"Nahraditcestukdokumentm1", u"Programtorskservis1",
+     QT_TRANSLATE_NOOP("TfrmMain", "Nahradit část řetězce cesty k dokumentům")},
 
     {u"mniJazyk", u"", QT_TRANSLATE_NOOP("TfrmMain", "Jazyk"), Kind::Submenu},
     {u"Cestina", u"mniJazyk", QT_TRANSLATE_NOOP("TfrmMain", "Čeština"), Kind::Language},

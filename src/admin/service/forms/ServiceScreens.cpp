@@ -1,6 +1,7 @@
 #include "admin/service/forms/ServiceScreens.h"
 
 #include "admin/service/ServiceAccess.h"
+#include "admin/service/forms/ServiceCommands.h"
 #include "admin/service/forms/TfrmJournal.h"
 #include "admin/service/forms/TfrmSQLeditor.h"
 #include "admin/service/forms/TfrmSQLskript.h"
@@ -67,6 +68,8 @@ void registerServiceScreens(shell::Shell &shell, core::AppContext &context)
         return shell.gates.PrgServis();
     };
     shell.screens.add(std::move(tables));
+
+    registerServiceCommands(shell, context);
 }
 
 } // namespace admin::service
