@@ -5886,6 +5886,122 @@ Save a new number formula in the series.</translation>
         <source>Číselník Výrobek - Nástroj - Stroj</source>
         <translation>Product - Tool - Machine code list</translation>
     </message>
+    <message>
+        <source>Popis testu</source>
+        <translation>Test description</translation>
+    </message>
+    <message>
+        <source>Změna u stroje č. - </source>
+        <translation>Change in machine No. - </translation>
+    </message>
+    <message>
+        <source> Pův. Interval </source>
+        <translation> Orig. Interval </translation>
+    </message>
+    <message>
+        <source> Nový Interval </source>
+        <translation> New Interval </translation>
+    </message>
+    <message>
+        <source>Nová cesta by byla delší než %1 znaků, ponechána: [%2]</source>
+        <translation>The new path would be longer than %1 characters, kept: [%2]</translation>
+    </message>
+    <message>
+        <source>Opravné procedury smí spouštět jen správce.</source>
+        <translation>Only an administrator may run the repair procedures.</translation>
+    </message>
+    <message>
+        <source>Přerušeno, změny byly vráceny zpět.</source>
+        <translation>Stopped, the changes were undone.</translation>
+    </message>
+    <message>
+        <source>Klasifikace strojů nenaimportována, soubor nenalezen!</source>
+        <translation>Machine classification not imported, file not found!</translation>
+    </message>
+    <message>
+        <source>Strojů klasifikováno : </source>
+        <translation>Machines classified : </translation>
+    </message>
+    <message>
+        <source>Strojů Bez klasifikace : </source>
+        <translation>Machines without classification : </translation>
+    </message>
+    <message>
+        <source>Zadejte</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Limit v kB </source>
+        <translation>Limit in kB </translation>
+    </message>
+    <message>
+        <source>Limit musí být celé číslo kB.</source>
+        <translation>The limit must be a whole number of kB.</translation>
+    </message>
+    <message>
+        <source>Nadlimitních foto: %1. Chcete automaticky zmenšit velikost nadlimitních foto?</source>
+        <translation>Oversized photos: %1. Do you want to shrink the oversized photos automatically?</translation>
+    </message>
+    <message>
+        <source>Vše OK</source>
+        <translation>All OK</translation>
+    </message>
+    <message>
+        <source>Hotovo!</source>
+        <translation>Finished!</translation>
+    </message>
+    <message>
+        <source>Celkem nahrazen řetězec cesty k souboru u </source>
+        <translation>Total replacement of destination string to file for </translation>
+    </message>
+    <message>
+        <source> dokumentů</source>
+        <translation> documents</translation>
+    </message>
+    <message>
+        <source> : foto velikosti </source>
+        <translation> : photo of size </translation>
+    </message>
+    <message>
+        <source>Foto nelze načíst jako obrázek.</source>
+        <translation>The photo cannot be read as an image.</translation>
+    </message>
+    <message>
+        <source>CELKEM : </source>
+        <translation>TOTAL : </translation>
+    </message>
+    <message>
+        <source>Doplněna věta UdrzbyProfs, pro kterou byla nalezena věta UdrzbyPrac : OsobniCislo </source>
+        <translation>MaintenanceProfs line added for which line MaintenanceWork : Personal Number was found </translation>
+    </message>
+    <message>
+        <source>Vymazána věta UdrzbyPrac, pro kterou se nenalezla věta Udrzby : OsobniCislo </source>
+        <translation>Sentence WorkMaint deleted, for which sentence Maintenance : PersonalNumber was not found </translation>
+    </message>
+    <message>
+        <source>Refresh stavu strojů</source>
+        <translation>Machine state refresh</translation>
+    </message>
+    <message>
+        <source>Doplňky</source>
+        <translation>Add-ons</translation>
+    </message>
+    <message>
+        <source>Kontrola konzistence druhů  údržeb</source>
+        <translation>Maintenance kind consistency check</translation>
+    </message>
+    <message>
+        <source>Kontrola konzistence provedených údržeb</source>
+        <translation>Performed maintenance consistency check</translation>
+    </message>
+    <message>
+        <source>Výpis nadměrných foto</source>
+        <translation>List of oversized photos</translation>
+    </message>
+    <message>
+        <source>Nahradit část řetězce cesty k dokumentům</source>
+        <translation>Replace part of the document path</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain|Storno</name>
@@ -7681,6 +7797,17 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>admin::service::ServiceRun</name>
+    <message>
+        <source>Přerušeno klávesou Esc: všechny změny výše byly vráceny zpět.</source>
+        <translation>Stopped with Esc: all changes listed above were undone.</translation>
+    </message>
+    <message>
+        <source>Chyba: všechny změny výše byly vráceny zpět.</source>
+        <translation>Error: all changes listed above were undone.</translation>
+    </message>
+</context>
+<context>
     <name>admin::service::TfrmJournal</name>
     <message>
         <source>Číslo</source>
@@ -7793,6 +7920,41 @@ Save a new number formula in the series.</translation>
     <message>
         <source>SklDokR</source>
         <translation>SklDokR</translation>
+    </message>
+</context>
+<context>
+    <name>admin::service::TfrmNahraditCestu</name>
+    <message>
+        <source>Nahradit</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Najít:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Nahradit čím:</source>
+        <translation>Replace with:</translation>
+    </message>
+    <message>
+        <source>Nahradit vše</source>
+        <translation>Replace all</translation>
+    </message>
+    <message>
+        <source>Zadejte hledaný řetězec.</source>
+        <translation>Enter the text to find.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu nahradit u všech dokumentů řetězec v cestě k dokumentu?</source>
+        <translation>Do you really wish to replace the path string to documents for all documents?</translation>
+    </message>
+    <message>
+        <source>najít : </source>
+        <translation>find : </translation>
+    </message>
+    <message>
+        <source>nahradit : </source>
+        <translation>replace : </translation>
     </message>
 </context>
 <context>
