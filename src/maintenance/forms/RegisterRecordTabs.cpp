@@ -2,6 +2,8 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/TabRegistry.h"
+#include "core/services/forms/DesktopServicesOpener.h"
+#include "maintenance/forms/RecordDocumentsTab.h"
 #include "maintenance/forms/RecordInvoicesTab.h"
 #include "maintenance/forms/RecordMaterialTab.h"
 #include "maintenance/forms/RecordPartnerTab.h"
@@ -43,6 +45,14 @@ void registerRecordTabs(shell::Shell &shell, core::AppContext &context)
                           [&context, &shell](QWidget &parent, TfrmUdrzby &) -> QWidget * {
                               return new RecordInvoicesTab(context, shell.screens, &parent);
                           });
+    tabs->add<TfrmUdrzby>(
+        form, Tabs::Documents, [&context](QWidget &parent, TfrmUdrzby &) -> QWidget * {
+            // The program's opener when it filed one, else the desktop's.
+            static core::services::DesktopServicesOpener desktop;
+            core::services::DesktopOpener *filed =
+                context.services.get<core::services::DesktopOpener>();
+            return new RecordDocumentsTab(context, filed ? *filed : desktop, &parent);
+        });
     tabs->add<TfrmUdrzby>(form, Tabs::Partner,
                           [&context, &shell](QWidget &parent, TfrmUdrzby &) -> QWidget * {
                               return new RecordPartnerTab(context, shell.screens, &parent);
