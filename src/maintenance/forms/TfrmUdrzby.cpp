@@ -17,6 +17,7 @@
 #include "core/modules/tdm2/InstallationRule.h"
 #include "ui/forms/VisibilityDesignerMenu.h"
 #include "core/requests/MachinePickerRequest.h"
+#include "maintenance/forms/CostSummaryPage.h"
 #include "maintenance/forms/MaintenanceServiceMenu.h"
 #include "maintenance/forms/MassLockItem.h"
 #include "maintenance/forms/MaterialConsumptionExport.h"
@@ -159,6 +160,10 @@ TfrmUdrzby::TfrmUdrzby(core::AppContext &context, shell::Shell &shell, QWidget *
         buildDetail();
         applyDetailState();
     });
+    if (!costsHidden())
+        buildOnFirstShow(Tabs::CostSummary, [this](QWidget &page) {
+            page.layout()->addWidget(new CostSummaryPage(this->context(), m_shell, &page));
+        });
     applyOverrides(u"frmUdrzby"_s, u"feUdrzby"_s);
     new ui::forms::VisibilityDesignerMenu(*this, context, u"frmUdrzby"_s);
     m_designer =

@@ -19,6 +19,8 @@ struct MaintenanceTabs
 {
     static inline const QString List = QStringLiteral("TabSeznam");
     static inline const QString Detail = QStringLiteral("TabDetail");
+    // "Náklady - sumáře", not for a user whose costs are hidden.
+    static inline const QString CostSummary = QStringLiteral("TabSheet19");
     // Inside "Detail":
     static inline const QString Main = QStringLiteral("TabSheet1");
     static inline const QString Professions = QStringLiteral("TabSheet2");
