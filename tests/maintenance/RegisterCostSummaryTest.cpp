@@ -4,6 +4,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/services/DesktopOpener.h"
+#include "core/services/Money.h"
 #include "maintenance/forms/CostSummaryPage.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/register/CostSummary.h"
@@ -88,10 +89,10 @@ protected:
                    {u"DruhUdrzby"_s, kind},
                    {u"ProfPC"_s, number},
                    {u"TypUdr"_s, type},
-                   {u"IntNaklady"_s, costs[0]},
-                   {u"ExtNaklady"_s, costs[1]},
-                   {u"MatNaklady"_s, costs[2]},
-                   {u"ProstojNaklady"_s, costs[3]},
+                   {u"IntNaklady"_s, core::services::Money::fromDouble(costs[0]).toSqlValue()},
+                   {u"ExtNaklady"_s, core::services::Money::fromDouble(costs[1]).toSqlValue()},
+                   {u"MatNaklady"_s, core::services::Money::fromDouble(costs[2]).toSqlValue()},
+                   {u"ProstojNaklady"_s, core::services::Money::fromDouble(costs[3]).toSqlValue()},
                    {u"SumaClovHod"_s, 0.025},
                    {u"Datum"_s, day}});
     }

@@ -180,12 +180,15 @@ CostSummary::query(const Choice &choice, const Period &period,
     for (qsizetype level = 0; level < fields.size(); ++level)
         query->declareField(u"Klic"_s + QString::number(level + 1), core::data::FieldType::String,
                             50);
-    for (const QString &column : sumColumns())
+    // Money sums stay money (stored in ten-thousandths).
+    for (const QString &column : sumColumns()) {
+        const bool count =
+            column == u"Akci"_s || column == u"Oprav"_s || column == u"TrvaniMinPlan"_s;
         query->declareField(column,
-                            column == u"Akci"_s || column == u"Oprav"_s
-                                    || column == u"TrvaniMinPlan"_s
-                                ? core::data::FieldType::Integer
-                                : core::data::FieldType::Float);
+                            column.endsWith(u"Naklady"_s) ? core::data::FieldType::Currency
+                                : count                   ? core::data::FieldType::Integer
+                                                          : core::data::FieldType::Float);
+    }
     for (const QString &column : calculatedColumns())
         query->addCalculatedField(column,
                                   column == u"Nazev"_s ? core::data::FieldType::String
