@@ -105,6 +105,8 @@ const DetailTab detailTabsInOrder[] = {
     {Tabs::Invoices, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Externí faktury")},
     {Tabs::Tasks, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Úkony")},
     {Tabs::Partner, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Partner")},
+    {Tabs::Ewo, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "EWO")},
+    {Tabs::PmCard, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "PM karta")},
 };
 
 bool hiddenCosts(core::AppContext &context)
@@ -571,6 +573,12 @@ void TfrmUdrzby::followLock()
 void TfrmUdrzby::applyDetailState()
 {
     applyDetailRights();
+    // The PM card is kept by one installation only.
+    const bool pmCards =
+        core::modules::tdm2::installationRule(tdm(context()), u"EntryPmCardInstallation"_s);
+    for (int at = 0; at < m_detailTabs->count(); ++at)
+        if (m_detailTabs->widget(at)->objectName() == Tabs::PmCard && !pmCards)
+            m_detailTabs->setTabVisible(at, false);
     // One installation keeps the record's date and start as written for
     // everybody but an administrator.
     const bool fixedTimes = !isAdministrator()

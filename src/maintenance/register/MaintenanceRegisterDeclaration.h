@@ -30,6 +30,8 @@ struct MaintenanceTabs
     static inline const QString Invoices = QStringLiteral("TabSheet9");
     static inline const QString Tasks = QStringLiteral("TabSheet13");
     static inline const QString Partner = QStringLiteral("TabSheet18");
+    static inline const QString Ewo = QStringLiteral("TabSheet10");
+    static inline const QString PmCard = QStringLiteral("tabPMcard");
 };
 
 // The costs a user with hidden costs never sees.

@@ -1,0 +1,220 @@
+#include "ScreenFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
+#include "maintenance/entry/forms/PmCardPage.h"
+#include "maintenance/forms/RecordEwoTab.h"
+#include "maintenance/forms/RecordPmCardTab.h"
+#include "maintenance/forms/TfrmUdrzby.h"
+#include "shell/forms/WindowHost.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using maintenance::TfrmUdrzby;
+
+namespace {
+
+// The breakdown analysis and the PM card of the repair L/12 / Oprava / 7 on
+// the register's tabs "EWO" and "PM karta".
+class RegisterAnalysisTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (count(u"Param"_s) == 0)
+            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L/12"_s}, {u"Nazev"_s, u"Lis"_s}});
+        for (int number : {7, 8})
+            insertRow(u"Udrzby"_s,
+                      {{u"EvidCisloStroje"_s, u"L/12"_s},
+                       {u"NazevStroje"_s, u"Lis"_s},
+                       {u"DruhUdrzby"_s, u"Oprava"_s},
+                       {u"ProfPC"_s, number},
+                       {u"TypUdr"_s, u"Oprava"_s},
+                       {u"BoolSAP"_s, false}});
+        if (db().scalar(u"SELECT COUNT(*) FROM Rights WHERE TYPUIS = 2"_s).toInt() == 0)
+            insertRow(u"Rights"_s,
+                      {{u"TYPUIS"_s, 2}, {u"Nazev"_s, u"Údržba"_s}, {u"mniUdrzba"_s, true}});
+        insertRow(u"Uis"_s,
+                  {{u"KODUIS"_s, 5},
+                   {u"JMENOUIS"_s, u"PAVEL"_s},
+                   {u"CELEJMENO"_s, u"Pavel Novák"_s},
+                   {u"TypUIS"_s, 2}});
+    }
+
+    void analysis(const QVariant &dated)
+    {
+        insertRow(u"EWO"_s,
+                  {{u"EvidCisloStroje"_s, u"L/12"_s},
+                   {u"DruhUdrzby"_s, u"Oprava"_s},
+                   {u"ProfPC"_s, 7},
+                   {u"List2"_s, u"ložisko"_s},
+                   {u"List4"_s, u"mazání"_s},
+                   {u"DatumAna"_s, dated}});
+    }
+
+    QWidget *openPage(const QString &page, int number = 7)
+    {
+        module<core::modules::TDM>().copyLoggedUser(5);
+        window->login(5, 2);
+        QAction *item = window->menuAction(u"PrUdrzby"_s);
+        EXPECT_TRUE(item && item->isEnabled());
+        if (!item)
+            return nullptr;
+        item->trigger();
+        auto *r = qobject_cast<TfrmUdrzby *>(window->windowHost().openRegister(u"TfrmUdrzby"_s));
+        if (!r)
+            return nullptr;
+        m_register = r;
+        EXPECT_TRUE(module<core::modules::TDM>().fftUdrzbyAll.locate(u"EvidCisloStroje;ProfPC"_s,
+                                                                     {u"L/12"_s, number}));
+        r->showTab(u"TabDetail"_s);
+        QApplication::setActiveWindow(r);
+        QTabWidget *tabs = r->detailTabs();
+        for (int at = 0; at < tabs->count(); ++at)
+            if (tabs->widget(at)->objectName() == page && tabs->isTabVisible(at))
+                tabs->setCurrentIndex(at);
+        QCoreApplication::processEvents();
+        return tabs->currentWidget()->objectName() == page ? tabs->currentWidget() : nullptr;
+    }
+
+    QVariant stored(const QString &field)
+    {
+        return db().scalar(
+            u"SELECT %1 FROM EWO WHERE ProfPC = 7"_s.arg(db().dialect().identifier(field)));
+    }
+
+    static void click(QCheckBox *box)
+    {
+        ASSERT_TRUE(box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        QCoreApplication::processEvents();
+    }
+
+    TfrmUdrzby *m_register = nullptr;
+};
+
+// Causes 4 and then 2 marked as the cause: the first in order, cause 2,
+// becomes "Možná příčina :"; marking it "není příčinou" clears its mark.
+TEST_P(RegisterAnalysisTest, TheFirstCauseMarkedGoesIntoTheFiveWhys)
+{
+    analysis({});
+    auto *tab = qobject_cast<maintenance::RecordEwoTab *>(openPage(u"TabSheet10"_s));
+    ASSERT_TRUE(tab);
+    EXPECT_FALSE(tab->readOnly()) << "an undated analysis is editable";
+    click(tab->causeBox(4, true));
+    EXPECT_EQ(stored(u"Ana5proc1"_s).toString(), u"mazání"_s);
+    click(tab->causeBox(2, true));
+    EXPECT_EQ(stored(u"Ana5proc1"_s).toString(), u"ložisko"_s);
+    EXPECT_TRUE(stored(u"OK2"_s).toBool());
+    click(tab->causeBox(2, false));
+    EXPECT_TRUE(stored(u"OK2A"_s).toBool());
+    EXPECT_FALSE(stored(u"OK2"_s).toBool()) << "a cause is either or";
+}
+
+// A dated analysis is read-only for a user without the right; a record
+// without an analysis hides the tab.
+TEST_P(RegisterAnalysisTest, ADatedAnalysisNeedsTheRightAndNoAnalysisHidesTheTab)
+{
+    analysis(QDateTime(QDate(2025, 1, 2), QTime(0, 0)));
+    auto *tab = qobject_cast<maintenance::RecordEwoTab *>(openPage(u"TabSheet10"_s));
+    ASSERT_TRUE(tab);
+    EXPECT_TRUE(tab->readOnly());
+    db().exec(u"UPDATE Rights SET EditEWO = ? WHERE TYPUIS = 2"_s, {true});
+    tab->hidden();
+    tab->shown();
+    EXPECT_FALSE(tab->readOnly());
+
+    ASSERT_TRUE(module<core::modules::TDM>().fftUdrzbyAll.locate(u"ProfPC"_s, {8}));
+    QCoreApplication::processEvents();
+    QTabWidget *tabs = m_register->detailTabs();
+    EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(tab))) << "no analysis: the tab is gone";
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    // Back on the record with one, it is there again.
+    ASSERT_TRUE(module<core::modules::TDM>().fftUdrzbyAll.locate(u"ProfPC"_s, {7}));
+    EXPECT_TRUE(tabs->isTabVisible(tabs->indexOf(tab)));
+}
+
+// The PM card of the installation that keeps it: made from the menu, not
+// finished while incomplete (the first missing entry red), the first
+// finished card numbered 1; a portrait picture stored 120 × 240.
+TEST_P(RegisterAnalysisTest, APmCardIsFinishedOnlyWhenComplete)
+{
+    db().exec(u"UPDATE Param SET AdrKod = 'P1'"_s);
+    registry->setValue(u"EntryPmCardInstallation"_s, u"P1"_s);
+    data->modules.context().registry = registry.get();
+    db().exec(u"UPDATE Rights SET EditEWO = ? WHERE TYPUIS = 2"_s, {true});
+    auto *tab = qobject_cast<maintenance::RecordPmCardTab *>(openPage(u"tabPMcard"_s));
+    ASSERT_TRUE(tab);
+    Q_EMIT tab->menu()->aboutToShow();
+    QAction *fill = tab->menu()->findChild<QAction *>(u"VyplnitPMkartu"_s);
+    ASSERT_TRUE(fill && fill->isVisible());
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    fill->trigger();
+    EXPECT_EQ(prompt.texts().value(0), u"Chcete vyplnit PM kartu?"_s);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM PMcard"_s).toInt(), 1);
+    EXPECT_TRUE(db().scalar(u"SELECT BoolSAP FROM Udrzby WHERE ProfPC = 7"_s).toBool());
+    Q_EMIT tab->menu()->aboutToShow();
+    EXPECT_FALSE(fill->isVisible()) << "the card shows";
+
+    // A sixth damage code is refused.
+    for (int item = 0; item < 6; ++item) {
+        prompt.clear();
+        click(tab->card()->findChild<QCheckBox *>(u"cgKodPoskozeni_%1"_s.arg(item)));
+    }
+    EXPECT_EQ(prompt.texts(), QStringList{u"Vyberte max 5 položek"_s});
+    EXPECT_EQ(db().scalar(u"SELECT KodPoskozeni FROM PMcard"_s).toString(), u";0,1,2,3,4"_s);
+
+    // A portrait picture of 1000 × 2000 is stored 120 × 240.
+    QTemporaryDir pictures;
+    const QString portrait = pictures.filePath(u"foto.jpg"_s);
+    QImage(1000, 2000, QImage::Format_RGB32).save(portrait, "JPEG");
+    ASSERT_TRUE(tab->card()->loadPhoto(portrait));
+    QImage stored;
+    stored.loadFromData(db().scalar(u"SELECT Foto FROM PMcard"_s).toByteArray());
+    EXPECT_EQ(stored.size(), QSize(120, 240));
+
+    prompt.clear();
+    click(tab->finishedBox());
+    EXPECT_EQ(prompt.texts().value(0),
+              u"Nejsou vyplněny všechny požadované údaje v PM kartě!\n\rZkontrolujte a doplňte."_s)
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_FALSE(db().scalar(u"SELECT Dokonceno FROM PMcard"_s).toBool());
+    EXPECT_TRUE(tab->card()->isMarked(u"cxDBDateEdit10"_s));
+
+    // Complete, the two questions answered Yes: number 1.
+    const QDateTime at(QDate(2025, 1, 2), QTime(8, 0));
+    db().exec(u"UPDATE PMcard SET DatPoruchy = ?, ZacatekPoruchy = ?, KonecPoruchy = ?, "
+              "ZacatekOpravy = ?, KonecOpravy = ?, NazevPoruchy = 'únik', ZpusobOpravy = ';1', "
+              "PoruchaDil = ';2', KodPoskozeni = ';3', KodPriciny = ';4', SloPredejit = ?, "
+              "ZjistilaPricina = ?, NutnaKontrola = ?, DilySklad = ?, PopisPoruchy = 'a', "
+              "PopisOpravy = 'b', Komponent = 'c', Analyza = ?"_s,
+              {at, at, at.addSecs(3600), at, at.addSecs(1800), false, true, false, false, false});
+    tab->shown();
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    click(tab->finishedBox());
+    EXPECT_EQ(prompt.texts().value(0), u"Opravdu je PM karta dokončena?"_s)
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(db().scalar(u"SELECT Dokonceno FROM PMcard"_s).toBool());
+    EXPECT_EQ(db().scalar(u"SELECT CisloPM FROM PMcard"_s).toInt(), 1);
+    EXPECT_EQ(db().scalar(u"SELECT DokoncenoKdo FROM PMcard"_s).toString(), u"Pavel Novák"_s);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(RegisterAnalysisTest);
+
+} // namespace
