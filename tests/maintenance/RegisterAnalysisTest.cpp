@@ -1,4 +1,6 @@
 #include "ScreenFixture.h"
+#include "Screenshot.h"
+#include "Screenshot.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
@@ -118,6 +120,8 @@ TEST_P(RegisterAnalysisTest, TheFirstCauseMarkedGoesIntoTheFiveWhys)
     EXPECT_EQ(stored(u"Ana5proc1"_s).toString(), u"mazání"_s);
     click(tab->causeBox(2, true));
     EXPECT_EQ(stored(u"Ana5proc1"_s).toString(), u"ložisko"_s);
+    tab->pages()->setCurrentIndex(2);
+    shelltest::saveScreenshot(*tab->window(), u"register-ewo-causes"_s);
     EXPECT_TRUE(stored(u"OK2"_s).toBool());
     click(tab->causeBox(2, false));
     EXPECT_TRUE(stored(u"OK2A"_s).toBool());
@@ -194,6 +198,7 @@ TEST_P(RegisterAnalysisTest, APmCardIsFinishedOnlyWhenComplete)
         << prompt.texts().join(u" | "_s).toStdString();
     EXPECT_FALSE(db().scalar(u"SELECT Dokonceno FROM PMcard"_s).toBool());
     EXPECT_TRUE(tab->card()->isMarked(u"cxDBDateEdit10"_s));
+    shelltest::saveScreenshot(*tab->window(), u"register-pm-card"_s);
 
     // Complete, the two questions answered Yes: number 1.
     const QDateTime at(QDate(2025, 1, 2), QTime(8, 0));

@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "Screenshot.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
@@ -153,6 +154,8 @@ TEST_P(RegisterCompletionTest, AnUnansweredTaskKeepsTheRecordMultiDay)
     EXPECT_TRUE(stored(u"JeNP"_s).toBool());
     EXPECT_TRUE(multiDayBox(*r)->isChecked());
     EXPECT_EQ(r->detailTabs()->currentWidget()->objectName(), u"TabSheet13"_s);
+    r->detailTabs()->setCurrentIndex(0);
+    shelltest::saveScreenshot(*r, u"register-main-multi-day"_s);
 
     // Answered, the completion asks; No keeps it multi-day and saved.
     db().exec(u"UPDATE UkonyUdrzby SET hBool = ? WHERE KodUkon = '2'"_s, {true});

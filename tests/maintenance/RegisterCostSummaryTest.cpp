@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "Screenshot.h"
 
 #include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
@@ -197,6 +198,7 @@ TEST_P(RegisterCostSummaryTest, TheTwoLevelSummaryTotalsEachGroup)
     EXPECT_EQ(grid->columns()[0].title, u"Evid.č."_s);
     EXPECT_EQ(grid->columns()[1].title, u"Druh údržby"_s);
     EXPECT_EQ(grid->columns()[2].fieldName, u"Nazev"_s);
+    shelltest::saveScreenshot(*page->window(), u"register-cost-summary"_s);
 
     // Only one date: the whole register.
     page->dateTo()->setDate(page->dateTo()->minimumDate());

@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "Screenshot.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
@@ -164,6 +165,7 @@ TEST_P(RegisterDocumentsTest, OpeningAHandheldPhotoFetchesItIntoTheRecordsFolder
 
     QTest::mouseClick(open, Qt::LeftButton);
     EXPECT_EQ(opener.files.size(), 2);
+    shelltest::saveScreenshot(*tab->window(), u"register-documents"_s);
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{u"foto3.jpg"_s});
 }
 

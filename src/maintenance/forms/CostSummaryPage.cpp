@@ -299,6 +299,9 @@ void CostSummaryPage::ComboBox1Change()
         rows->addWidget(m_grid, 1);
         auto *navigator = new ui::forms::DatasetNavigator(*m_summary, m_context.prompt, m_result);
         navigator->setObjectName(u"DBNavigator8"_s);
+        using Button = ui::forms::DatasetNavigator::Button;
+        navigator->setVisibleButtons(
+            {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
         rows->addWidget(navigator);
         m_gridPlace->addWidget(m_result);
         titleColumns(choice);

@@ -3,6 +3,7 @@
 #include "core/data/Field.h"
 #include "core/data/QueryDataset.h"
 #include "core/db/Connection.h"
+#include "core/services/Money.h"
 
 #include <QSqlQuery>
 
@@ -13,6 +14,8 @@ using namespace Qt::StringLiterals;
 namespace maintenance::performed {
 
 namespace {
+
+using core::services::Money;
 
 // The sums of the statement in the order of Sums; a repair is TypUdr "Oprava".
 const char *const sumExpressions[] = {
@@ -189,13 +192,16 @@ CostSummary::query(const Choice &choice, const Period &period,
                                 : count                   ? core::data::FieldType::Integer
                                                           : core::data::FieldType::Float);
     }
-    for (const QString &column : calculatedColumns())
+    for (const QString &column : calculatedColumns()) {
+        const bool money = column.startsWith(u"Sum"_s);
         query->addCalculatedField(column,
                                   column == u"Nazev"_s ? core::data::FieldType::String
+                                      : money          ? core::data::FieldType::Currency
                                       : column == u"ClovMinCelkem"_s
                                       ? core::data::FieldType::Integer
                                       : core::data::FieldType::Float,
                                   column == u"Nazev"_s ? 50 : 0);
+    }
     // The machine's name when a level is the machine.
     const int machineLevel = int(fields.indexOf(u"EvidCisloStroje"_s)) + 1;
     if (machineLevel > 0 && m_machineNames.isEmpty()) {
@@ -223,10 +229,10 @@ CostSummary::query(const Choice &choice, const Period &period,
         s.repairDuration = number(row, u"OprTrvani"_s);
         s.repairs = row[u"Oprav"_s].asInt();
         const Derived d = derive(s);
-        row[u"Sum1"_s] = d.sum1;
-        row[u"Sum2"_s] = d.sum2;
-        row[u"SumOpr1"_s] = d.repairSum1;
-        row[u"SumOpr2"_s] = d.repairSum2;
+        row[u"Sum1"_s] = QVariant::fromValue(Money::fromDouble(d.sum1));
+        row[u"Sum2"_s] = QVariant::fromValue(Money::fromDouble(d.sum2));
+        row[u"SumOpr1"_s] = QVariant::fromValue(Money::fromDouble(d.repairSum1));
+        row[u"SumOpr2"_s] = QVariant::fromValue(Money::fromDouble(d.repairSum2));
         for (std::size_t at = 0; at < d.shares.size(); ++at)
             row[u"ProcOpr"_s + QString::number(at + 1)] =
                 d.shares[at] ? QVariant(*d.shares[at]) : QVariant();
