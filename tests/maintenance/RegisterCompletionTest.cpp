@@ -4,6 +4,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/tdm2/StorePicker.h"
 #include "maintenance/forms/RecordMainTab.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/register/RecordCompletion.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QTabWidget>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <stdexcept>
@@ -24,6 +26,13 @@ using maintenance::TfrmUdrzby;
 using maintenance::performed::RecordCompletion;
 
 namespace {
+
+// The user confirms the store the picker stands on.
+class FirstStore : public core::modules::tdm2::StorePicker
+{
+public:
+    bool pick(core::data::TableDataset &stores) override { return !stores.isEmpty(); }
+};
 
 // The multi-day record L/12 / Oprava / 7 completed from "Provedené údržby",
 // page "Detail", by clearing "Vícedenní (nedokončená) ?" on "Hlavní".
@@ -271,6 +280,66 @@ TEST_P(RegisterCompletionTest, AFailedStepLeavesEverythingAsBefore)
         EXPECT_EQ(report(u"Popis"_s).toString(), u"teče olej"_s);
         EXPECT_TRUE(list()[u"JeNP"_s].asBool());
     }
+}
+
+// The record's material leaves the store with the completion; a failure after
+// the slip was filed takes the slip, the stock and the record back with it.
+TEST_P(RegisterCompletionTest, TheStockIssueIsPartOfTheCompletion)
+{
+    settings();
+    db().exec(u"UPDATE Param SET AutoVydej = ?, CisSkladDokl = 100, ImplDruhPohybu = 'V1', "
+              "PovolMinusStav = ?"_s,
+              {true, false});
+    insertRow(u"DruhyPoh"_s, {{u"Zn"_s, u"V"_s}, {u"DrP"_s, u"V1"_s}});
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"S1"_s}, {u"Nazev"_s, u"S1"_s}});
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"A100"_s}, {u"NazevMat"_s, u"A100"_s}, {u"Mnozstvi"_s, 5.0}});
+    insertRow(u"SkladStav"_s,
+              {{u"KodMat"_s, u"A100"_s}, {u"CisSklad"_s, u"S1"_s}, {u"Mnozstvi"_s, 5.0}});
+    insertRow(u"UdrzbyMat"_s,
+              {{u"IDstroje"_s, u"L/12"_s},
+               {u"IDprof"_s, u"Oprava"_s},
+               {u"ProfPC"_s, 7},
+               {u"KodMat"_s, u"A100"_s},
+               {u"Mnozstvi"_s, 2.0},
+               {u"Sklad"_s, u"S1"_s}});
+    insertRow(u"SkladRights"_s, {{u"CisSklad"_s, u"S1"_s}, {u"KodUIS"_s, 5}});
+    TfrmUdrzby *r = openDetail();
+    ASSERT_TRUE(r);
+    FirstStore picker;
+    module<core::modules::TDM2>().setStorePicker(&picker);
+    const auto unplug =
+        qScopeGuard([this] { module<core::modules::TDM2>().setStorePicker(nullptr); });
+    const auto stock = [this] {
+        return db().scalar(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'A100'"_s).toDouble();
+    };
+    {
+        RecordCompletion completion(ui::forms::dataModules(*context), prompt, clock);
+        completion.setStepHook([](RecordCompletion::Step at) {
+            if (at == RecordCompletion::Step::Costs)
+                throw std::runtime_error("Přepočet selhal");
+        });
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        EXPECT_EQ(completion.boxClicked(false), RecordCompletion::Outcome::Refused)
+            << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_TRUE(prompt.texts().contains(u"Přepočet selhal"_s))
+            << "the slip was filed before the failure: "
+            << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(count(u"SklDokH"_s), 0);
+        EXPECT_DOUBLE_EQ(stock(), 5.0);
+        EXPECT_TRUE(stored(u"JeNP"_s).toBool());
+        EXPECT_TRUE(stored(u"Konec"_s).isNull());
+        EXPECT_FALSE(report(u"Vyrizeno"_s).toBool());
+    }
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    clickBox(*r);
+    EXPECT_FALSE(stored(u"JeNP"_s).toBool()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(count(u"SklDokH"_s), 1);
+    EXPECT_EQ(stored(u"SklDokl"_s).toInt(), 100);
+    EXPECT_DOUBLE_EQ(stock(), 3.0);
+    EXPECT_TRUE(report(u"Vyrizeno"_s).toBool());
 }
 
 // The worker-duration installation sums the workers' times with overlaps
