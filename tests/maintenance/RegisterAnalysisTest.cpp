@@ -8,12 +8,14 @@
 #include "maintenance/entry/forms/PmCardPage.h"
 #include "maintenance/forms/RecordEwoTab.h"
 #include "maintenance/forms/RecordPmCardTab.h"
+#include "maintenance/forms/TfrmTWAIN.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "shell/forms/WindowHost.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QMenu>
 #include <QTabWidget>
@@ -218,6 +220,31 @@ TEST_P(RegisterAnalysisTest, APmCardIsFinishedOnlyWhenComplete)
     EXPECT_TRUE(db().scalar(u"SELECT Dokonceno FROM PMcard"_s).toBool());
     EXPECT_EQ(db().scalar(u"SELECT CisloPM FROM PMcard"_s).toInt(), 1);
     EXPECT_EQ(db().scalar(u"SELECT DokoncenoKdo FROM PMcard"_s).toString(), u"Pavel Novák"_s);
+}
+
+// The scanning parameters are stored as they change and cannot be closed
+// without a local temporary folder.
+TEST_P(RegisterAnalysisTest, TheScanningParametersNeedATemporaryFolder)
+{
+    insertRow(u"UisParam"_s, {{u"KodUIS"_s, 5}, {u"TWAINparam"_s, true}});
+    module<core::modules::TDM>().copyLoggedUser(5);
+    window->login(5, 2);
+    EXPECT_TRUE(maintenance::TfrmTWAIN::wanted(*context));
+    maintenance::TfrmTWAIN parameters(*context);
+    parameters.show();
+    parameters.fileType()->setCurrentText(u"JPG"_s);
+    EXPECT_EQ(db().scalar(u"SELECT TWAINfile FROM UisParam WHERE KodUIS = 5"_s).toString(),
+              u"JPG"_s);
+    prompt.clear();
+    parameters.accept();
+    EXPECT_EQ(prompt.texts(), QStringList{u"Zadejte Temp adresář na lokáním disku!"_s});
+    EXPECT_TRUE(parameters.isVisible());
+    QTemporaryDir temp;
+    parameters.setTempFolder(temp.path());
+    parameters.accept();
+    EXPECT_FALSE(parameters.isVisible());
+    EXPECT_EQ(db().scalar(u"SELECT TWAINtemp FROM UisParam WHERE KodUIS = 5"_s).toString(),
+              temp.path());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RegisterAnalysisTest);

@@ -1,4 +1,5 @@
 #include "maintenance/forms/RecordEwoTab.h"
+#include "maintenance/forms/TfrmTWAIN.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
@@ -304,6 +305,11 @@ void RecordEwoTab::scanSketch()
 {
     if (m_readOnly)
         return;
+    // The scanning parameters first, when the user wants them.
+    if (TfrmTWAIN::wanted(m_context)) {
+        TfrmTWAIN parameters(m_context, this);
+        parameters.exec();
+    }
     core::data::runShowingErrors(&m_context.prompt, [&] {
         entry::followups::EwoSketch(ui::forms::dataModules(m_context), m_context.prompt, m_scanner)
             .scan();
