@@ -1,4 +1,4 @@
-#include "ScreenFixture.h"
+#include "RegisterScreenTest.h"
 #include "Screenshot.h"
 #include "Screenshot.h"
 
@@ -29,16 +29,14 @@ namespace {
 
 // The breakdown analysis and the PM card of the repair L/12 / Oprava / 7 on
 // the register's tabs "EWO" and "PM karta".
-class RegisterAnalysisTest : public apptest::ScreenTest
+class RegisterAnalysisTest : public apptest::RegisterScreenTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        RegisterScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (count(u"Param"_s) == 0)
-            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
         insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L/12"_s}, {u"Nazev"_s, u"Lis"_s}});
         for (int number : {7, 8})
             insertRow(u"Udrzby"_s,
@@ -48,14 +46,6 @@ protected:
                        {u"ProfPC"_s, number},
                        {u"TypUdr"_s, u"Oprava"_s},
                        {u"BoolSAP"_s, false}});
-        if (db().scalar(u"SELECT COUNT(*) FROM Rights WHERE TYPUIS = 2"_s).toInt() == 0)
-            insertRow(u"Rights"_s,
-                      {{u"TYPUIS"_s, 2}, {u"Nazev"_s, u"Údržba"_s}, {u"mniUdrzba"_s, true}});
-        insertRow(u"Uis"_s,
-                  {{u"KODUIS"_s, 5},
-                   {u"JMENOUIS"_s, u"PAVEL"_s},
-                   {u"CELEJMENO"_s, u"Pavel Novák"_s},
-                   {u"TypUIS"_s, 2}});
     }
 
     void analysis(const QVariant &dated)
@@ -71,27 +61,9 @@ protected:
 
     QWidget *openPage(const QString &page, int number = 7)
     {
-        module<core::modules::TDM>().copyLoggedUser(5);
-        window->login(5, 2);
-        QAction *item = window->menuAction(u"PrUdrzby"_s);
-        EXPECT_TRUE(item && item->isEnabled());
-        if (!item)
-            return nullptr;
-        item->trigger();
-        auto *r = qobject_cast<TfrmUdrzby *>(window->windowHost().openRegister(u"TfrmUdrzby"_s));
-        if (!r)
-            return nullptr;
-        m_register = r;
-        EXPECT_TRUE(module<core::modules::TDM>().fftUdrzbyAll.locate(u"EvidCisloStroje;ProfPC"_s,
-                                                                     {u"L/12"_s, number}));
-        r->showTab(u"TabDetail"_s);
-        QApplication::setActiveWindow(r);
-        QTabWidget *tabs = r->detailTabs();
-        for (int at = 0; at < tabs->count(); ++at)
-            if (tabs->widget(at)->objectName() == page && tabs->isTabVisible(at))
-                tabs->setCurrentIndex(at);
-        QCoreApplication::processEvents();
-        return tabs->currentWidget()->objectName() == page ? tabs->currentWidget() : nullptr;
+        logIn();
+        m_register = openRegister();
+        return m_register ? openDetailPage(*m_register, u"L/12"_s, number, page) : nullptr;
     }
 
     QVariant stored(const QString &field)
@@ -143,13 +115,13 @@ TEST_P(RegisterAnalysisTest, ADatedAnalysisNeedsTheRightAndNoAnalysisHidesTheTab
     tab->shown();
     EXPECT_FALSE(tab->readOnly());
 
-    ASSERT_TRUE(module<core::modules::TDM>().fftUdrzbyAll.locate(u"ProfPC"_s, {8}));
+    ASSERT_TRUE(records().locate(u"ProfPC"_s, {8}));
     QCoreApplication::processEvents();
     QTabWidget *tabs = m_register->detailTabs();
     EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(tab))) << "no analysis: the tab is gone";
     EXPECT_EQ(tabs->currentIndex(), 0);
     // Back on the record with one, it is there again.
-    ASSERT_TRUE(module<core::modules::TDM>().fftUdrzbyAll.locate(u"ProfPC"_s, {7}));
+    ASSERT_TRUE(records().locate(u"ProfPC"_s, {7}));
     EXPECT_TRUE(tabs->isTabVisible(tabs->indexOf(tab)));
 }
 
@@ -227,8 +199,7 @@ TEST_P(RegisterAnalysisTest, APmCardIsFinishedOnlyWhenComplete)
 TEST_P(RegisterAnalysisTest, TheScanningParametersNeedATemporaryFolder)
 {
     insertRow(u"UisParam"_s, {{u"KodUIS"_s, 5}, {u"TWAINparam"_s, true}});
-    module<core::modules::TDM>().copyLoggedUser(5);
-    window->login(5, 2);
+    logIn();
     EXPECT_TRUE(maintenance::TfrmTWAIN::wanted(*context));
     maintenance::TfrmTWAIN parameters(*context);
     parameters.show();

@@ -1,4 +1,4 @@
-#include "ScreenFixture.h"
+#include "RegisterScreenTest.h"
 #include "Screenshot.h"
 
 #include "core/data/TableDataset.h"
@@ -36,16 +36,14 @@ public:
 
 // The multi-day record L/12 / Oprava / 7 completed from "Provedené údržby",
 // page "Detail", by clearing "Vícedenní (nedokončená) ?" on "Hlavní".
-class RegisterCompletionTest : public apptest::ScreenTest
+class RegisterCompletionTest : public apptest::RegisterScreenTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        RegisterScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (count(u"Param"_s) == 0)
-            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
         insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L/12"_s}, {u"Nazev"_s, u"Lis"_s}});
         insertRow(u"Udrzby"_s,
                   {{u"EvidCisloStroje"_s, u"L/12"_s},
@@ -65,33 +63,15 @@ protected:
                    {u"Odsunuto"_s, true},
                    {u"Vyrizeno"_s, false},
                    {u"Popis"_s, u"teče olej"_s}});
-        if (db().scalar(u"SELECT COUNT(*) FROM Rights WHERE TYPUIS = 2"_s).toInt() == 0)
-            insertRow(u"Rights"_s,
-                      {{u"TYPUIS"_s, 2}, {u"Nazev"_s, u"Údržba"_s}, {u"mniUdrzba"_s, true}});
-        insertRow(u"Uis"_s,
-                  {{u"KODUIS"_s, 5},
-                   {u"JMENOUIS"_s, u"PAVEL"_s},
-                   {u"CELEJMENO"_s, u"Pavel Novák"_s},
-                   {u"TypUIS"_s, 2}});
-        module<core::modules::TDM>().copyLoggedUser(5);
-        window->login(5, 2);
+        logIn();
         clock.set(QDateTime(QDate(2025, 1, 3), QTime(14, 37, 52)));
     }
 
     TfrmUdrzby *openDetail()
     {
-        QAction *item = window->menuAction(u"PrUdrzby"_s);
-        EXPECT_TRUE(item && item->isEnabled());
-        if (!item)
-            return nullptr;
-        item->trigger();
-        auto *r = qobject_cast<TfrmUdrzby *>(window->windowHost().openRegister(u"TfrmUdrzby"_s));
-        if (!r)
-            return nullptr;
-        EXPECT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"L/12"_s, 7}));
-        r->showTab(u"TabDetail"_s);
-        QApplication::setActiveWindow(r);
-        QCoreApplication::processEvents();
+        TfrmUdrzby *r = openRegister();
+        if (r)
+            openDetailPage(*r, u"L/12"_s, 7);
         return r;
     }
 

@@ -1,4 +1,4 @@
-#include "ScreenFixture.h"
+#include "RegisterScreenTest.h"
 #include "Screenshot.h"
 
 #include "core/data/QueryDataset.h"
@@ -42,16 +42,14 @@ public:
 
 // The page "Náklady - sumáře" of "Provedené údržby" over records of the
 // machines A and B.
-class RegisterCostSummaryTest : public apptest::ScreenTest
+class RegisterCostSummaryTest : public apptest::RegisterScreenTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        RegisterScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (count(u"Param"_s) == 0)
-            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
         for (const auto &[machine, name] :
              {std::pair{u"A"_s, u"Lis"_s}, std::pair{u"B"_s, u"Pila"_s}})
             insertRow(u"Stroje"_s, {{u"EvidCislo"_s, machine}, {u"Nazev"_s, name}});
@@ -63,14 +61,6 @@ protected:
                QDateTime(QDate(2025, 1, 2), QTime(0, 0)));
         record(u"A"_s, u"K1"_s, 4, u"Oprava"_s, {1000, 0, 0, 0},
                QDateTime(QDate(2025, 1, 3), QTime(0, 0)));
-        if (db().scalar(u"SELECT COUNT(*) FROM Rights WHERE TYPUIS = 2"_s).toInt() == 0)
-            insertRow(u"Rights"_s,
-                      {{u"TYPUIS"_s, 2}, {u"Nazev"_s, u"Údržba"_s}, {u"mniUdrzba"_s, true}});
-        insertRow(u"Uis"_s,
-                  {{u"KODUIS"_s, 5},
-                   {u"JMENOUIS"_s, u"PAVEL"_s},
-                   {u"CELEJMENO"_s, u"Pavel"_s},
-                   {u"TypUIS"_s, 2}});
         context->services.set<core::services::DesktopOpener>(&opener);
     }
 
@@ -100,18 +90,11 @@ protected:
 
     CostSummaryPage *openSummary()
     {
-        module<core::modules::TDM>().copyLoggedUser(5);
-        window->login(5, 2);
-        QAction *item = window->menuAction(u"PrUdrzby"_s);
-        EXPECT_TRUE(item && item->isEnabled());
-        if (!item)
-            return nullptr;
-        item->trigger();
-        auto *r = qobject_cast<TfrmUdrzby *>(window->windowHost().openRegister(u"TfrmUdrzby"_s));
+        logIn();
+        TfrmUdrzby *r = openRegister();
         if (!r)
             return nullptr;
         r->showTab(u"TabSheet19"_s);
-        QApplication::setActiveWindow(r);
         QCoreApplication::processEvents();
         return r->findChild<CostSummaryPage *>();
     }

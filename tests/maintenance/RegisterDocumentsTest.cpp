@@ -1,4 +1,4 @@
-#include "ScreenFixture.h"
+#include "RegisterScreenTest.h"
 #include "Screenshot.h"
 
 #include "core/data/TableDataset.h"
@@ -42,17 +42,15 @@ public:
 
 // The documents of the record L/12 / Oprava / 7 on the register's tab
 // "Dokumenty", with the handheld's photos waiting in Pocketa.
-class RegisterDocumentsTest : public apptest::ScreenTest
+class RegisterDocumentsTest : public apptest::RegisterScreenTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        RegisterScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(m_root.isValid());
-        if (count(u"Param"_s) == 0)
-            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
         db().exec(u"UPDATE Param SET DocPath = ?"_s, {m_root.path()});
         insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L/12"_s}, {u"Nazev"_s, u"Lis"_s}});
         insertRow(u"Udrzby"_s,
@@ -61,17 +59,8 @@ protected:
                    {u"DruhUdrzby"_s, u"Oprava"_s},
                    {u"ProfPC"_s, 7},
                    {u"TypUdr"_s, u"Oprava"_s}});
-        if (db().scalar(u"SELECT COUNT(*) FROM Rights WHERE TYPUIS = 2"_s).toInt() == 0)
-            insertRow(u"Rights"_s,
-                      {{u"TYPUIS"_s, 2}, {u"Nazev"_s, u"Údržba"_s}, {u"mniUdrzba"_s, true}});
         db().exec(u"UPDATE Rights SET DeleteDoc = ? WHERE TYPUIS = 2"_s, {true});
-        insertRow(u"Uis"_s,
-                  {{u"KODUIS"_s, 5},
-                   {u"JMENOUIS"_s, u"PAVEL"_s},
-                   {u"CELEJMENO"_s, u"Pavel"_s},
-                   {u"TypUIS"_s, 2}});
-        module<core::modules::TDM>().copyLoggedUser(5);
-        window->login(5, 2);
+        logIn();
         context->services.set<core::services::DesktopOpener>(&opener);
     }
 
@@ -84,28 +73,12 @@ protected:
 
     maintenance::RecordDocumentsTab *openDocuments()
     {
-        QAction *item = window->menuAction(u"PrUdrzby"_s);
-        EXPECT_TRUE(item && item->isEnabled());
-        if (!item)
-            return nullptr;
-        item->trigger();
-        auto *r = qobject_cast<TfrmUdrzby *>(window->windowHost().openRegister(u"TfrmUdrzby"_s));
-        if (!r)
-            return nullptr;
-        EXPECT_TRUE(documentsOwner().locate(u"EvidCisloStroje;ProfPC"_s, {u"L/12"_s, 7}));
-        r->showTab(u"TabDetail"_s);
-        QApplication::setActiveWindow(r);
-        QTabWidget *tabs = r->detailTabs();
-        for (int at = 0; at < tabs->count(); ++at)
-            if (tabs->widget(at)->objectName() == u"TabSheet8"_s) {
-                EXPECT_TRUE(tabs->isTabEnabled(at));
-                tabs->setCurrentIndex(at);
-            }
-        QCoreApplication::processEvents();
-        return qobject_cast<maintenance::RecordDocumentsTab *>(tabs->currentWidget());
+        TfrmUdrzby *r = openRegister();
+        return r ? qobject_cast<maintenance::RecordDocumentsTab *>(
+                   openDetailPage(*r, u"L/12"_s, 7, u"TabSheet8"_s))
+                 : nullptr;
     }
 
-    core::data::TableDataset &documentsOwner() { return module<core::modules::TDM>().fftUdrzbyAll; }
     core::data::TableDataset &rows() { return module<core::modules::TDM>().nxDokProvUdr; }
 
     QString folder() const { return m_root.path() + u"/UDR/STROJ_L_12/Oprava_7/"_s; }
