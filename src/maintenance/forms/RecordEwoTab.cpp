@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace maintenance {
@@ -130,7 +132,9 @@ RecordEwoTab::RecordEwoTab(core::AppContext &context, entry::followups::ScannerS
     core::data::TableDataset &record =
         ui::forms::dataModules(context).get<core::modules::TDM>().fftUdrzbyAll;
     connect(&record, &core::data::Dataset::currentChanged, this, [this] {
-        setTabShown(true);
+        // Only a tab this one hid comes back (the user's tab rights stay).
+        if (std::exchange(m_hiddenWithoutAnalysis, false))
+            setTabShown(true);
         if (isVisible()) {
             hidden();
             shown();
@@ -358,7 +362,10 @@ void RecordEwoTab::shown()
     });
     if (analysis.isActive() && analysis.isEmpty()) {
         // No analysis: the tab goes until another record is chosen.
-        QTimer::singleShot(0, this, [this] { setTabShown(false); });
+        QTimer::singleShot(0, this, [this] {
+            m_hiddenWithoutAnalysis = true;
+            setTabShown(false);
+        });
         return;
     }
     for (QPushButton *button : {m_addSketch, m_removeSketch, m_scan})

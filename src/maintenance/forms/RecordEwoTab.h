@@ -68,6 +68,7 @@ private:
     QPushButton *m_removeSketch = nullptr;
     QPushButton *m_scan = nullptr;
     bool m_readOnly = false;
+    bool m_hiddenWithoutAnalysis = false;
 };
 
 } // namespace maintenance
