@@ -10,6 +10,8 @@
 #include "maintenance/forms/RecordPmCardTab.h"
 #include "maintenance/forms/TfrmTWAIN.h"
 #include "maintenance/forms/TfrmUdrzby.h"
+#include "maintenance/register/PmCardFinish.h"
+#include "core/db/SaveScope.h"
 #include "shell/forms/WindowHost.h"
 
 #include <QAction>
@@ -192,6 +194,41 @@ TEST_P(RegisterAnalysisTest, APmCardIsFinishedOnlyWhenComplete)
     EXPECT_TRUE(db().scalar(u"SELECT Dokonceno FROM PMcard"_s).toBool());
     EXPECT_EQ(db().scalar(u"SELECT CisloPM FROM PMcard"_s).toInt(), 1);
     EXPECT_EQ(db().scalar(u"SELECT DokoncenoKdo FROM PMcard"_s).toString(), u"Pavel Novák"_s);
+}
+
+// Two workstations finishing cards of one machine: the number another card
+// took since this one was numbered is replaced at the post.
+TEST_P(RegisterAnalysisTest, ANumberTakenMeanwhileIsReplacedAtTheFinish)
+{
+    db().exec(u"UPDATE Param SET AdrKod = 'P1'"_s);
+    registry->setValue(u"EntryPmCardInstallation"_s, u"P1"_s);
+    data->modules.context().registry = registry.get();
+    db().exec(u"UPDATE Rights SET EditEWO = ? WHERE TYPUIS = 2"_s, {true});
+    db().exec(u"UPDATE Udrzby SET BoolSAP = ? WHERE ProfPC = 7"_s, {true});
+    const auto card = [this](int number, const QVariant &cardNumber, bool finished) {
+        insertRow(u"PMcard"_s,
+                  {{u"EvidCisloStroje"_s, u"L/12"_s},
+                   {u"DruhUdrzby"_s, u"Oprava"_s},
+                   {u"ProfPC"_s, number},
+                   {u"CisloPM"_s, cardNumber},
+                   {u"Analyza"_s, false},
+                   {u"Dokonceno"_s, finished}});
+    };
+    card(7, {}, false);
+    card(8, 1, true);
+    ASSERT_TRUE(openPage(u"tabPMcard"_s));
+    core::data::TableDataset &rows = module<core::modules::TDMdiag>().nxPMcard;
+    ASSERT_TRUE(rows.isActive() && !rows.isEmpty());
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    rows.edit();
+    rows[u"Dokonceno"_s] = true;
+    EXPECT_EQ(rows[u"CisloPM"_s].asInt(), 2);
+    card(9, 2, true); // finished on another workstation meanwhile
+    core::db::SaveScope scope(db());
+    maintenance::performed::postFinishedCard(db(), rows);
+    scope.commit();
+    EXPECT_EQ(db().scalar(u"SELECT CisloPM FROM PMcard WHERE ProfPC = 7"_s).toInt(), 3);
 }
 
 // The scanning parameters are stored as they change and cannot be closed

@@ -15,6 +15,7 @@
 #include "maintenance/entry/checks/PmCardCheck.h"
 #include "maintenance/entry/followups/PmCardCreation.h"
 #include "maintenance/entry/forms/PmCardPage.h"
+#include "maintenance/register/PmCardFinish.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -188,7 +189,7 @@ void RecordPmCardTab::finishedClicked()
         if (!card.isActive() || !card.isEditing())
             return;
         core::db::SaveScope scope(m_context.connection, core::data::rereadCursors({&card}));
-        card.post();
+        performed::postFinishedCard(m_context.connection, card);
         scope.commit();
     });
     shown();
