@@ -322,6 +322,24 @@ TEST_P(RegisterCompletionTest, TheStockIssueIsPartOfTheCompletion)
     EXPECT_TRUE(report(u"Vyrizeno"_s).toBool());
 }
 
+// The work-panel installation hands the completion to the multi-day list's
+// panel: its end of work asks its own questions and finishes the record.
+TEST_P(RegisterCompletionTest, TheWorkPanelInstallationEndsOnThePanel)
+{
+    db().exec(u"UPDATE Param SET AdrKod = 'W1'"_s);
+    registry->setValue(RecordCompletion::workPanelSetting, u"W1"_s);
+    registry->setValue(u"WorkPanel/ListPanelInstallation"_s, u"W1"_s);
+    data->modules.context().registry = registry.get();
+    TfrmUdrzby *r = openDetail();
+    ASSERT_TRUE(r);
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    clickBox(*r);
+    EXPECT_EQ(prompt.texts(),
+              (QStringList{u"Přidat poznámku?"_s, u"Údržba ukončena a hlášení č.40 vyřízeno."_s}));
+    EXPECT_FALSE(stored(u"JeNP"_s).toBool());
+}
+
 // The worker-duration installation sums the workers' times with overlaps
 // counted once.
 TEST_P(RegisterCompletionTest, TheDurationSumCountsOverlapsOnce)
