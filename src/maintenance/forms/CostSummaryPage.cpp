@@ -107,7 +107,8 @@ CostSummaryPage::CostSummaryPage(core::AppContext &context, shell::Shell &shell,
     setObjectName(u"TabSheet19"_s);
     auto *column = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    auto *grouping = new QGroupBox(translated("Sumarizace"), this);
+    auto *grouping =
+        new QGroupBox(translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Sumarizace")), this);
     auto *groupingLine = new QHBoxLayout(grouping);
     m_first = new QComboBox(grouping);
     m_first->setObjectName(u"ComboBox1"_s);
@@ -127,7 +128,8 @@ CostSummaryPage::CostSummaryPage(core::AppContext &context, shell::Shell &shell,
     groupingLine->addWidget(m_second, 1);
     top->addWidget(grouping, 2);
 
-    auto *selection = new QGroupBox(translated("Výběr"), this);
+    auto *selection =
+        new QGroupBox(translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Výběr")), this);
     auto *selectionLine = new QHBoxLayout(selection);
     m_from = new ui::forms::NullableDateTimeEdit<QDateEdit>(selection);
     m_from->setObjectName(u"DatumOD"_s);
@@ -139,7 +141,8 @@ CostSummaryPage::CostSummaryPage(core::AppContext &context, shell::Shell &shell,
         edit->setDate(edit->minimumDate());
         selectionLine->addWidget(edit);
     }
-    auto *clear = new QPushButton(translated("Vymazat"), selection);
+    auto *clear = new QPushButton(
+        translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Vymazat")), selection);
     clear->setObjectName(u"LMDButton11"_s);
     selectionLine->addWidget(clear);
     top->addWidget(selection, 1);
@@ -151,12 +154,13 @@ CostSummaryPage::CostSummaryPage(core::AppContext &context, shell::Shell &shell,
     column->addLayout(m_gridPlace, 1);
 
     auto *buttons = new QHBoxLayout;
-    auto *exportButton = new QPushButton(translated("Export"), this);
+    auto *exportButton =
+        new QPushButton(translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Export")), this);
     exportButton->setObjectName(u"LMDButton10"_s);
     buttons->addWidget(exportButton);
     auto *print = new QToolButton(this);
     print->setObjectName(u"LMDButton12"_s);
-    print->setText(translated("Tisk"));
+    print->setText(translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Tisk")));
     print->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(print);
     menu->setObjectName(u"PopupMenuTisk2"_s);
@@ -195,8 +199,11 @@ CostSummaryPage::CostSummaryPage(core::AppContext &context, shell::Shell &shell,
     connect(clear, &QPushButton::clicked, this, &CostSummaryPage::LMDButton11Click);
     connect(exportButton, &QPushButton::clicked, this, &CostSummaryPage::LMDButton10Click);
     m_chooseFile = [this] {
-        return QFileDialog::getSaveFileName(this, translated("Export"), u"SumarUdr.xlsx"_s,
-                                            translated("Excel soubory") + u" (*.xlsx)"_s);
+        return QFileDialog::getSaveFileName(
+            this, translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Export")),
+            u"SumarUdr.xlsx"_s,
+            translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Excel soubory"))
+                + u" (*.xlsx)"_s);
     };
 }
 
@@ -228,9 +235,10 @@ performed::CostSummary::Period CostSummaryPage::period() const
 
 QString CostSummaryPage::selectionText() const
 {
-    const QString label = translated("Výběr") + u" : "_s;
+    const QString label =
+        translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Výběr")) + u" : "_s;
     if (period().whole())
-        return label + translated(" vše");
+        return label + translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", " vše"));
     return label + m_from->text() + u" - "_s + m_to->text();
 }
 
@@ -354,7 +362,10 @@ void CostSummaryPage::LMDButton10Click()
         return;
     ui::grid::GridExcelExport::Options options;
     options.fieldMask = false;
-    options.headerLines = {selectionText(), groupingText(translated("Sumarizace")), QString()};
+    options.headerLines = {
+        selectionText(),
+        groupingText(translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Sumarizace"))),
+        QString()};
     const bool written = core::data::runShowingErrors(&m_context.prompt, [&] {
         ui::grid::GridExcelExport(options).exportDataset(path, *m_summary, m_grid->columns());
     });
@@ -371,15 +382,18 @@ void CostSummaryPage::registerReport()
     if (prints.reportForKey(reportKey))
         return;
     std::vector<reporting::ListColumn> columns{
-        {u"Klic1"_s, translated("Sumarizace") + u" 1."_s, 30},
-        {u"Klic2"_s, translated("Sumarizace") + u" 2."_s, 30}};
+        {u"Klic1"_s,
+         translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Sumarizace")) + u" 1."_s, 30},
+        {u"Klic2"_s,
+         translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Sumarizace")) + u" 2."_s, 30}};
     for (const Title &title : titles)
         columns.push_back({QString::fromUtf16(title.field), translated(title.title), 18, u"0.00"_s,
                            Qt::AlignRight | Qt::AlignVCenter});
-    prints.registerReport(reportKey,
-                          reporting::ListLayout::build(reportKey, translated("Náklady - sumář"),
-                                                       columns,
-                                                       {.orientation = QPageLayout::Landscape}));
+    prints.registerReport(
+        reportKey,
+        reporting::ListLayout::build(
+            reportKey, translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Náklady - sumář")),
+            columns, {.orientation = QPageLayout::Landscape}));
 }
 
 void CostSummaryPage::MenuItem1Click()
@@ -388,8 +402,9 @@ void CostSummaryPage::MenuItem1Click()
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         registerReport();
-        reporting::printsOf(m_context)->printList(*m_summary, reportKey,
-                                                  translated("Náklady - sumář"), {});
+        reporting::printsOf(m_context)->printList(
+            *m_summary, reportKey,
+            translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Náklady - sumář")), {});
     });
 }
 

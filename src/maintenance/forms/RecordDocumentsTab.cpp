@@ -60,8 +60,8 @@ RecordDocumentsTab::RecordDocumentsTab(core::AppContext &context,
     core::data::TableDataset &rows = rowsOf(context);
     auto *column = new QVBoxLayout(this);
     m_grid = machines::addResourceList(
-        column, this, QCoreApplication::translate(trContext, "Dokumenty"), rows, u"RxDBGrid5"_s,
-        u"DBNavigator7"_s,
+        column, this, QCoreApplication::translate("maintenance::TfrmUdrzby", "Dokumenty"), rows,
+        u"RxDBGrid5"_s, u"DBNavigator7"_s,
         {{u"FileName"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Soubor"), 30},
          {u"FilePath"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Cesta"), 40},
          {u"FilePopis"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Popis souboru"), 40}},
@@ -88,7 +88,8 @@ RecordDocumentsTab::RecordDocumentsTab(core::AppContext &context,
             &RecordDocumentsTab::btnFileOpenClick);
 
     auto *line = new QHBoxLayout;
-    auto *open = new QPushButton(QCoreApplication::translate(trContext, "Otevřít"), this);
+    auto *open =
+        new QPushButton(QCoreApplication::translate("maintenance::TfrmUdrzby", "Otevřít"), this);
     open->setObjectName(u"btnFileOpen"_s);
     connect(open, &QPushButton::clicked, this, &RecordDocumentsTab::btnFileOpenClick);
     line->addWidget(open);

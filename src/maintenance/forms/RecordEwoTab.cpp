@@ -95,25 +95,32 @@ RecordEwoTab::RecordEwoTab(core::AppContext &context, entry::followups::ScannerS
         {u"Provizorni"_s, nullptr},
         {u"ProstojMin"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Prostoj (min) :")},
         {u"Rozjezd"_s, nullptr}};
-    m_pages->addTab(page(description), translated("Popis poruchy a zásahu"));
+    m_pages->addTab(
+        page(description),
+        translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Popis poruchy a zásahu")));
     m_pages->addTab(page({{u"Ana1"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Co :")},
                           {u"Ana2"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Kdy :")},
                           {u"Ana3"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Kde :")},
                           {u"Ana4"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Kdo :")},
                           {u"Ana5"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Jaké :")},
                           {u"Ana6"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Jak :")}}),
-                    translated("Analýza 5W + 1H"));
-    m_pages->addTab(buildCauses(), translated("Analýza hlavních příčin"));
+                    translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Analýza 5W + 1H")));
+    m_pages->addTab(
+        buildCauses(),
+        translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Analýza hlavních příčin")));
     std::vector<std::pair<QString, const char *>> why{
         {u"Ana5proc1"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Možná příčina :")}};
     for (int n = 2; n <= 6; ++n)
         why.emplace_back(u"Ana5proc%1"_s.arg(n), nullptr);
-    m_pages->addTab(page(why), translated("Analýza 5 Proč"));
+    m_pages->addTab(page(why),
+                    translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Analýza 5 Proč")));
     std::vector<std::pair<QString, const char *>> measures;
     for (int n = 1; n <= 6; ++n)
         for (const QString &pattern : {u"OpaPro%1"_s, u"OpaProKdo%1"_s, u"OpaProKdy%1"_s})
             measures.emplace_back(pattern.arg(n), nullptr);
-    m_pages->addTab(page(measures), translated("Opatření proti opakování se poruchy"));
+    m_pages->addTab(page(measures),
+                    translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby",
+                                                 "Opatření proti opakování se poruchy")));
     std::vector<std::pair<QString, const char *>> types = numbered(u"TypHlPric%1"_s, 1, 6);
     for (const QString &mark :
          {u"TypHlPric1A"_s, u"TypHlPric2A"_s, u"TypHlPric2B"_s, u"TypHlPric3A"_s, u"TypHlPric4A"_s,
@@ -121,8 +128,10 @@ RecordEwoTab::RecordEwoTab(core::AppContext &context, entry::followups::ScannerS
         types.emplace_back(mark, nullptr);
     types.emplace_back(u"Vysledek"_s,
                        QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Vyčíslení přínosů / nákladů"));
-    m_pages->addTab(page(types), translated("Typ hlavní příčiny"));
-    m_pages->addTab(buildSketch(), translated("Náčrtek"));
+    m_pages->addTab(page(types),
+                    translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Typ hlavní příčiny")));
+    m_pages->addTab(buildSketch(),
+                    translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Náčrtek")));
     column->addWidget(m_pages, 1);
     connect(m_pages, &QTabWidget::currentChanged, this, [this] {
         if (m_pages->currentWidget() && m_pages->currentWidget()->objectName() == u"TabSheet21"_s)
@@ -163,12 +172,22 @@ QWidget *RecordEwoTab::buildCauses()
     auto *sheet = new QWidget(this);
     sheet->setObjectName(u"TabSheet14"_s);
     auto *grid = new QGridLayout(sheet);
-    grid->addWidget(new QLabel(translated("Seznam možných příčin"), sheet), 0, 0);
+    grid->addWidget(new QLabel(translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby",
+                                                            "Seznam možných příčin")),
+                               sheet),
+                    0, 0);
+    grid->addWidget(new QLabel(translated(QT_TRANSLATE_NOOP(
+                                   "maintenance::TfrmUdrzby",
+                                   "Kontroly a prošetření provedené k ověření možných příčin")),
+                               sheet),
+                    0, 1);
     grid->addWidget(
-        new QLabel(translated("Kontroly a prošetření provedené k ověření možných příčin"), sheet),
-        0, 1);
-    grid->addWidget(new QLabel(translated("je příčinou"), sheet), 0, 2);
-    grid->addWidget(new QLabel(translated("není příčinou"), sheet), 0, 3);
+        new QLabel(translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "je příčinou")), sheet),
+        0, 2);
+    grid->addWidget(
+        new QLabel(translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "není příčinou")),
+                   sheet),
+        0, 3);
     for (int n = 1; n <= 6; ++n) {
         for (const auto &[field, at] : {std::pair{u"List%1"_s, 0}, std::pair{u"ListKontr%1"_s, 1}})
             if (analysis.findField(field.arg(n)))
@@ -228,19 +247,22 @@ QWidget *RecordEwoTab::buildSketch()
     sheet->setObjectName(u"TabSheet21"_s);
     auto *column = new QVBoxLayout(sheet);
     auto *buttons = new QHBoxLayout;
-    m_addSketch = new QPushButton(translated("Přidat"), sheet);
+    m_addSketch =
+        new QPushButton(translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Přidat")), sheet);
     m_addSketch->setObjectName(u"btnAddFile2"_s);
     connect(m_addSketch, &QPushButton::clicked, this, [this] {
-        const QString file =
-            QFileDialog::getOpenFileName(this, translated("Náčrtek"), QString(),
-                                         u"Image Files (*.jpg *.jpeg *.png *.gif *.tif *.bmp)"_s);
+        const QString file = QFileDialog::getOpenFileName(
+            this, translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Náčrtek")), QString(),
+            u"Image Files (*.jpg *.jpeg *.png *.gif *.tif *.bmp)"_s);
         if (!file.isEmpty())
             addSketch(file);
     });
-    m_removeSketch = new QPushButton(translated("Vymazat"), sheet);
+    m_removeSketch =
+        new QPushButton(translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Vymazat")), sheet);
     m_removeSketch->setObjectName(u"btnCancelFile2"_s);
     connect(m_removeSketch, &QPushButton::clicked, this, &RecordEwoTab::removeSketch);
-    m_scan = new QPushButton(translated("skenovat"), sheet);
+    m_scan = new QPushButton(translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "skenovat")),
+                             sheet);
     m_scan->setObjectName(u"btnSkenovat"_s);
     connect(m_scan, &QPushButton::clicked, this, &RecordEwoTab::scanSketch);
     for (QPushButton *button : {m_addSketch, m_removeSketch, m_scan})
@@ -293,10 +315,12 @@ void RecordEwoTab::removeSketch()
 {
     // The sketch goes only with the right to edit the analysis, after a question.
     if (m_readOnly || !mayEdit()) {
-        m_context.prompt.warning(translated("Požádejte správce programu o přidělení práva."));
+        m_context.prompt.warning(translated(QT_TRANSLATE_NOOP(
+            "maintenance::TfrmUdrzby", "Požádejte správce programu o přidělení práva.")));
         return;
     }
-    if (!m_context.prompt.confirm(translated("Chcete opravdu vymazat náčrtek?")))
+    if (!m_context.prompt.confirm(translated(
+            QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Chcete opravdu vymazat náčrtek?"))))
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         entry::followups::EwoSketch(ui::forms::dataModules(m_context), m_context.prompt, m_scanner)

@@ -70,7 +70,7 @@ RecordPmCardTab::RecordPmCardTab(core::AppContext &context, QWidget *parent)
     finished->setObjectName(u"DBCheckBox33"_s);
     m_finished = qobject_cast<QCheckBox *>(finished->editor());
     if (m_finished) {
-        m_finished->setText(translated("Dokončeno?"));
+        m_finished->setText(translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Dokončeno?")));
         m_finished->installEventFilter(this);
         // After the editor has written the click.
         connect(m_finished, &QCheckBox::clicked, this,
@@ -90,7 +90,8 @@ RecordPmCardTab::RecordPmCardTab(core::AppContext &context, QWidget *parent)
 
     m_menu = new QMenu(this);
     m_menu->setObjectName(u"pmPMcard"_s);
-    m_fill = m_menu->addAction(translated("Vyplnit PM kartu"));
+    m_fill = m_menu->addAction(
+        translated(QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Vyplnit PM kartu")));
     m_fill->setObjectName(u"VyplnitPMkartu"_s);
     connect(m_fill, &QAction::triggered, this, &RecordPmCardTab::VyplnitPMkartuClick);
     connect(m_menu, &QMenu::aboutToShow, this,
