@@ -365,12 +365,13 @@ TEST_P(EntryFormSaveTest, MaterialLeftInTheStoreIsSaidAtTheSaveAndShownInTheRegi
     EXPECT_EQ(grid->model()->index(0, grid->columnOf(u"KodMat"_s)).data().toString(), u"LOZ"_s);
     EXPECT_EQ(grid->model()->headerData(grid->columnOf(u"KodMat"_s), Qt::Horizontal).toString(),
               u"Kód materiálu"_s);
-    // Its documents are listed to look at too, its tasks and external
+    // Its documents are listed too, its tasks and external
     // invoices on their own tabs.
     for (const QString &tab : {u"TabSheet8"_s, u"TabSheet9"_s, u"TabSheet13"_s}) {
         QWidget *list = tabs->findChild<QWidget *>(tab);
         ASSERT_TRUE(list) << tab.toStdString();
         EXPECT_TRUE(qobject_cast<ui::forms::DatasetGrid *>(list)
+                    || list->findChild<ui::forms::DatasetGrid *>(u"RxDBGrid5"_s)
                     || list->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid5"_s)
                     || list->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid14"_s))
             << tab.toStdString();

@@ -541,6 +541,7 @@ TEST_P(MaintenanceRegisterTest, TheDetailTabsKeepTheOrderOfTheTabRightsAndTheirS
         {u"TabSheet20"_s, u"Pracovníci"_s}, {u"TabSheet3"_s, u"Materiál"_s},
         {u"TabSheet8"_s, u"Dokumenty"_s},   {u"TabSheet9"_s, u"Externí faktury"_s},
         {u"TabSheet13"_s, u"Úkony"_s},      {u"TabSheet18"_s, u"Partner"_s},
+        {u"TabSheet10"_s, u"EWO"_s},        {u"tabPMcard"_s, u"PM karta"_s},
     };
     ASSERT_EQ(r->detailTabs()->count(), int(std::size(tabs)));
     for (int at = 0; at < r->detailTabs()->count(); ++at) {

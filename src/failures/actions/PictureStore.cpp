@@ -4,6 +4,7 @@
 #include "core/data/DataModules.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
+#include "ui/kit/PictureDrag.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,7 +51,7 @@ QStringList PictureStore::pictures(const QString &folder)
 
 QString PictureStore::dragFormat()
 {
-    return u"application/x-velmaris-picture-store"_s;
+    return ui::kit::pictureDragFormat();
 }
 
 } // namespace failures::actions

@@ -123,6 +123,12 @@ void EntryDocuments::unlink()
     const bool mayDelete =
         core::login::RoleRights::load(m_modules.context().connection, dm.loggedUserRole())
             .right(u"DeleteDoc"_s);
+    // The signature a worker gave on the handheld stays with the record.
+    if (mayDelete && !documents.isEmpty()
+        && documents[u"FileName"_s].asString().contains(u"PodpisPocketa"_s)) {
+        m_prompt.warning(tr("Nelze!"));
+        return;
+    }
     ui::kit::RecordDocuments(documents, m_opener, m_prompt).unlink(mayDelete);
 }
 

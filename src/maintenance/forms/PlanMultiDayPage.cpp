@@ -124,6 +124,9 @@ bool PlanMultiDayPage::openRecord(const QString &machine, const QString &kind, i
         return false;
     m_refresh = true;
     m_shell.screens.open(u"TfrmUdrzby"_s);
+    // Completing the record there brings the user back here.
+    if (TfrmUdrzby *opened = TfrmUdrzby::of(m_context))
+        opened->setOpenedFromPlan(true);
     const bool narrowed = core::data::runShowingErrors(&m_context.prompt, [&] {
         if (m.loggedUserReadOnly())
             narrowRegister(machine, kind, pc);

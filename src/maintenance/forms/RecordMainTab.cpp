@@ -17,6 +17,7 @@
 #include "maintenance/forms/ModulePicker.h"
 #include "maintenance/forms/RecordEditorHooks.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
+#include "maintenance/register/RecordCompletion.h"
 #include "maintenance/register/RecordDowntimeRows.h"
 #include "maintenance/register/RecordMainEdits.h"
 #include "maintenance/register/RecordTimes.h"
@@ -35,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -223,6 +225,19 @@ QWidget *RecordMainTab::buildTimes(QWidget *parent)
     };
     for (const QString &field : {u"DatKonec"_s, u"Zacatek"_s, u"Konec"_s})
         whenLeft(field, [this, times] { run([&] { times().workIntervalLeft(); }); });
+    // Clearing "Vícedenní (nedokončená) ?" completes the record.
+    column->addWidget(fields(
+        box, u"Vicedenni"_s,
+        {{u"JeNP"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Vícedenní (nedokončená) ?")}}));
+    if (ui::forms::FieldEditor *multiDay = editor(u"JeNP"_s)) {
+        multiDay->setObjectName(u"DBCheckBox1"_s);
+        multiDay->setToolTip(tr("Nepotvrzená údržba?"));
+        if (auto *check = qobject_cast<QCheckBox *>(multiDay->editor()))
+            // After the editor has written the click.
+            connect(check, &QCheckBox::clicked, this, [this](bool ticked) {
+                QTimer::singleShot(0, this, [this, ticked] { DBCheckBox1MouseUp(ticked); });
+            });
+    }
     whenLeft(u"TrvaniMin"_s, [this, times] { run([&] { times().minutesLeft(false); }); });
     auto *copy = new QPushButton(tr("kopie do prostoje"), box);
     copy->setObjectName(u"JvLabel1"_s);
@@ -362,6 +377,25 @@ QWidget *RecordMainTab::buildPanelPlus(QWidget *parent)
                       }));
     column->addLayout(links);
     return panel;
+}
+
+void RecordMainTab::DBCheckBox1MouseUp(bool ticked)
+{
+    using Completion = performed::RecordCompletion;
+    Completion::Outcome outcome = Completion::Outcome::Refused;
+    run([&] {
+        outcome = Completion(ui::forms::dataModules(m_context), m_context.prompt, m_context.clock)
+                      .boxClicked(ticked);
+    });
+    const std::function<void()> *then = nullptr;
+    switch (outcome) {
+    case Completion::Outcome::TasksMissing: then = &m_completion.tasksWanted; break;
+    case Completion::Outcome::WorkPanel: then = &m_completion.workPanel; break;
+    case Completion::Outcome::Completed: then = &m_completion.completed; break;
+    default: break;
+    }
+    if (then && *then)
+        (*then)();
 }
 
 void RecordMainTab::pickRepairType(int level)

@@ -53,6 +53,19 @@ public:
     // "Další prostoje".
     void furtherDowntimes();
 
+    // What the register does after "Vícedenní (nedokončená) ?" was clicked:
+    // the tasks shown when an unanswered one stopped the completion, the
+    // work panel's end run, the register closed after a completion.
+    struct CompletionHooks
+    {
+        std::function<void()> tasksWanted;
+        std::function<void()> workPanel;
+        std::function<void()> completed;
+    };
+    void setCompletionHooks(CompletionHooks hooks) { m_completion = std::move(hooks); }
+    // DBCheckBox1MouseUp: the box shows ticked after the click.
+    void DBCheckBox1MouseUp(bool ticked);
+
 private:
     QWidget *buildRepairTypes(QWidget *parent);
     QWidget *buildCosts(QWidget *parent);
@@ -79,6 +92,7 @@ private:
     std::vector<ui::forms::FieldForm *> m_forms;
     std::vector<ui::forms::FieldEditor *> m_codeEditors;
     QWidget *m_panelPlus = nullptr;
+    CompletionHooks m_completion;
 };
 
 } // namespace maintenance

@@ -17,6 +17,7 @@
 #include "core/modules/tdm2/InstallationRule.h"
 #include "ui/forms/VisibilityDesignerMenu.h"
 #include "core/requests/MachinePickerRequest.h"
+#include "maintenance/forms/CostSummaryPage.h"
 #include "maintenance/forms/MaintenanceServiceMenu.h"
 #include "maintenance/forms/MassLockItem.h"
 #include "maintenance/forms/MaterialConsumptionExport.h"
@@ -25,6 +26,8 @@
 #include "maintenance/forms/RecordJumps.h"
 #include "maintenance/forms/RecordMainTab.h"
 #include "maintenance/forms/RegisterListOutputs.h"
+#include "maintenance/forms/TfrmVicedenniUdr.h"
+#include "maintenance/forms/TfrmVicedenniUdrPanel.h"
 #include "maintenance/register/DetailTabRights.h"
 #include "maintenance/register/ListRowColour.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
@@ -102,12 +105,8 @@ const DetailTab detailTabsInOrder[] = {
     {Tabs::Invoices, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Externí faktury")},
     {Tabs::Tasks, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Úkony")},
     {Tabs::Partner, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Partner")},
-};
-
-const ui::kit::ListColumn documentColumns[] = {
-    {u"FileName"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Soubor"), 30},
-    {u"FilePath"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Cesta"), 40},
-    {u"FilePopis"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Popis souboru"), 40},
+    {Tabs::Ewo, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "EWO")},
+    {Tabs::PmCard, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "PM karta")},
 };
 
 bool hiddenCosts(core::AppContext &context)
@@ -163,6 +162,10 @@ TfrmUdrzby::TfrmUdrzby(core::AppContext &context, shell::Shell &shell, QWidget *
         buildDetail();
         applyDetailState();
     });
+    if (!costsHidden())
+        buildOnFirstShow(Tabs::CostSummary, [this](QWidget &page) {
+            page.layout()->addWidget(new CostSummaryPage(this->context(), m_shell, &page));
+        });
     applyOverrides(u"frmUdrzby"_s, u"feUdrzby"_s);
     new ui::forms::VisibilityDesignerMenu(*this, context, u"frmUdrzby"_s);
     m_designer =
@@ -509,37 +512,23 @@ void TfrmUdrzby::buildDetail()
     }
     m_detailTabs = new QTabWidget(page);
     m_detailTabs->setObjectName(u"JvPageControl1"_s);
-    // The record's documents, to look at.
-    const auto rowsGrid = [this](core::data::TableDataset &dataset, const QString &name,
-                                 QWidget *parent) {
-        auto *view = new ui::forms::DatasetGrid(dataset, context().prompt, parent);
-        view->setObjectName(name);
-        view->setReadOnly(true);
-        return view;
-    };
-    // A tab's list under its captions, of the columns its dataset has.
-    const auto listGrid = [this, &rowsGrid](core::data::TableDataset &dataset, const QString &name,
-                                            const auto &declared) {
-        auto *view = rowsGrid(dataset, name, m_detailTabs);
-        std::vector<ui::kit::ListColumn> columns;
-        for (const ui::kit::ListColumn &column : declared)
-            if (dataset.findField(column.field))
-                columns.push_back(column);
-        view->setColumns(columns, trContext);
-        return view;
-    };
     for (const DetailTab &tab : detailTabsInOrder) {
         const QString &name = tab.name;
         QWidget *sheet = nullptr;
         if (name == Tabs::Main) {
             m_mainForm = new RecordMainTab(
                 context(), m_shell, [this] { showDetailPage(Tabs::Professions); }, m_detailTabs);
+            m_mainForm->setCompletionHooks({.tasksWanted = [this] { showDetailPage(Tabs::Tasks); },
+                                            .workPanel = [this] { endOnWorkPanel(); },
+                                            .completed =
+                                                [this] {
+                                                    if (std::exchange(m_openedFromPlan, false))
+                                                        close();
+                                                }});
             sheet = m_mainForm;
-        } else if (name == Tabs::Documents) {
-            sheet = listGrid(tdm(context()).nxDokProvUdr, u"RxDBGrid5"_s, documentColumns);
         } else if (const core::TabRegistry *contributed = core::contributedTabsOf(context())) {
-            // Workers, material, outside invoices, tasks and partner are made
-            // of the entry's pieces.
+            // Workers, material, documents, outside invoices, tasks and
+            // partner are made of the entry's pieces.
             sheet = contributed->build<TfrmUdrzby>(u"frmUdrzby"_s, name, *m_detailTabs, *this);
         }
         const bool built = sheet != nullptr;
@@ -584,6 +573,12 @@ void TfrmUdrzby::followLock()
 void TfrmUdrzby::applyDetailState()
 {
     applyDetailRights();
+    // The PM card is kept by one installation only.
+    const bool pmCards =
+        core::modules::tdm2::installationRule(tdm(context()), u"EntryPmCardInstallation"_s);
+    for (int at = 0; at < m_detailTabs->count(); ++at)
+        if (m_detailTabs->widget(at)->objectName() == Tabs::PmCard && !pmCards)
+            m_detailTabs->setTabVisible(at, false);
     // One installation keeps the record's date and start as written for
     // everybody but an administrator.
     const bool fixedTimes = !isAdministrator()
@@ -656,6 +651,8 @@ bool TfrmUdrzby::eventFilter(QObject *watched, QEvent *event)
 void TfrmUdrzby::hideEvent(QHideEvent *event)
 {
     qApp->removeEventFilter(this);
+    if (!event->spontaneous())
+        m_openedFromPlan = false;
     // Closed, not minimised: a report's filter goes with it.
     if (m_reportFilter && !event->spontaneous()) {
         m_reportFilter = false;
@@ -815,6 +812,34 @@ bool TfrmUdrzby::VydejViceSkladu()
 {
     return performed::MultiStoreIssue(ui::forms::dataModules(context()), context().prompt)
         .VydejViceSkladu();
+}
+
+void TfrmUdrzby::endOnWorkPanel()
+{
+    const core::data::TableDataset &record = tdm(context()).fftUdrzbyAll;
+    if (!record.isActive() || record.isEmpty())
+        return;
+    const QVariantList key{record[u"EvidCisloStroje"_s].value(), record[u"DruhUdrzby"_s].value(),
+                           record[u"ProfPC"_s].value()};
+    // The list stays hidden; its panel works on the record it stands on.
+    if (!m_multiDayList)
+        m_multiDayList = new TfrmVicedenniUdr(context(), m_shell, this);
+    bool found = false;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        core::data::TableDataset &rows = m_multiDayList->tblUdrzby();
+        if (!rows.isActive())
+            rows.open();
+        rows.refresh();
+        found = rows.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, key);
+    });
+    if (!found) {
+        context().prompt.warning(tr("Vícedenní údržba nenalezena!") + u"\r\n"_s + key[0].toString()
+                                 + u'/' + key[1].toString() + u'/' + key[2].toString());
+        return;
+    }
+    m_multiDayList->showPanel();
+    if (TfrmVicedenniUdrPanel *panel = m_multiDayList->panel())
+        panel->btnKonecPraceClick();
 }
 
 bool TfrmUdrzby::registerActive() const

@@ -27,6 +27,7 @@ namespace maintenance {
 
 class MaintenanceServiceMenu;
 class RecordMainTab;
+class TfrmVicedenniUdr;
 
 // The register of performed maintenance ("Provedené údržby"): the list of
 // DM.fftUdrzbyAll under the user's rights with the filter lamp, stored filters
@@ -101,6 +102,12 @@ public:
     // slip per store, for the completion of a multi-day record.
     bool VydejViceSkladu();
     bool invoiceBreakdownRunning() const override { return false; }
+    // The plan's view opened the register on its record: a completion there
+    // closes the register, back to the plan. Cleared when the register hides.
+    void setOpenedFromPlan(bool opened) { m_openedFromPlan = opened; }
+    // The installation whose work panel ends a multi-day record: the
+    // record's end run on the multi-day list's panel.
+    void endOnWorkPanel();
 
     // tdmzak::MaintenanceFilterView: the list was unfiltered for planning or
     // a write-off.
@@ -155,6 +162,8 @@ private:
     std::function<QString()> m_chooseFile;
     bool m_costsChanged = false;
     bool m_workersPending = false;
+    bool m_openedFromPlan = false;
+    QPointer<TfrmVicedenniUdr> m_multiDayList; // the work panel's list, hidden
 };
 
 } // namespace maintenance

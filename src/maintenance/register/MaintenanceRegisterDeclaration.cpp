@@ -99,6 +99,11 @@ ui::kit::RegisterDeclaration maintenanceRegisterDeclaration(core::modules::TDM &
             .datasets = std::move(wiring.detailRows),
             .resets = true},
     };
+    if (!wiring.costsHidden)
+        d.tabs.push_back(
+            Tab{.name = MaintenanceTabs::CostSummary,
+                .caption = QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Náklady - sumáře"),
+                .resets = true});
     d.firstTab = 0;
     d.context = trContext;
     d.list = {

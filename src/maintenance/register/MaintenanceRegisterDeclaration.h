@@ -19,6 +19,8 @@ struct MaintenanceTabs
 {
     static inline const QString List = QStringLiteral("TabSeznam");
     static inline const QString Detail = QStringLiteral("TabDetail");
+    // "Náklady - sumáře", not for a user whose costs are hidden.
+    static inline const QString CostSummary = QStringLiteral("TabSheet19");
     // Inside "Detail":
     static inline const QString Main = QStringLiteral("TabSheet1");
     static inline const QString Professions = QStringLiteral("TabSheet2");
@@ -28,6 +30,8 @@ struct MaintenanceTabs
     static inline const QString Invoices = QStringLiteral("TabSheet9");
     static inline const QString Tasks = QStringLiteral("TabSheet13");
     static inline const QString Partner = QStringLiteral("TabSheet18");
+    static inline const QString Ewo = QStringLiteral("TabSheet10");
+    static inline const QString PmCard = QStringLiteral("tabPMcard");
 };
 
 // The costs a user with hidden costs never sees.

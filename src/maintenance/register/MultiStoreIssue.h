@@ -1,5 +1,7 @@
 #pragma once
 
+#include "maintenance/entry/save/RecordIssue.h"
+
 #include <QCoreApplication>
 
 namespace core {
@@ -29,9 +31,24 @@ public:
     // when the user cancelled or a slip failed (its message shown).
     bool VydejViceSkladu();
 
+    // The same issue as one part of the caller's transaction: prepare() asks
+    // every question first (false when the user cancelled or a check
+    // refused, its message shown); post() files the slips inside the
+    // transaction without a dialog (throwing when one fails) and gives the
+    // record's SklDokl the first slip's number; mailUnderLimit() after the
+    // commit.
+    bool prepare(entry::RecordIssue::Plan &plan);
+    void post(const entry::RecordIssue::Plan &plan);
+    void mailUnderLimit() { m_issue.mailUnderLimit(); }
+
 private:
+    // The stores' questions: a run per store.
+    bool chooseStores(entry::RecordIssue::Plan &plan);
+    void numberRecord(qint64 number);
+
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;
+    entry::RecordIssue m_issue;
 };
 
 } // namespace maintenance::performed
