@@ -30849,6 +30849,45 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::TfrmTWAIN</name>
+    <message>
+        <source>Parametry skenování</source>
+        <translation>Scanning parameters</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>Typ souboru</source>
+        <translation>File type</translation>
+    </message>
+    <message>
+        <source>Rozlišení DPI</source>
+        <translation>Resolution DPI</translation>
+    </message>
+    <message>
+        <source>Typ skenování</source>
+        <translation>Scan type</translation>
+    </message>
+    <message>
+        <source>Temp adresář (lokální)</source>
+        <translation>Temp folder (local)</translation>
+    </message>
+    <message>
+        <source>Zobrazit parametry skenování</source>
+        <translation>Show scanning parameters</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zadejte Temp adresář na lokáním disku!</source>
+        <translation>Enter a temp folder on a local disk!</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::TfrmTypOprVazba</name>
     <message>
         <source>Seznam</source>
@@ -31619,6 +31658,383 @@ Machine: </translation>
     <message>
         <source>Chcete nastavit konec trvání údržby na %1 ?</source>
         <translation>Do you want to set the end of the maintenance to %1 ?</translation>
+    </message>
+    <message>
+        <source>Náklady celkem</source>
+        <translation>Total costs</translation>
+    </message>
+    <message>
+        <source>Náklady celkem bez prostojů</source>
+        <translation>Total costs without downtime</translation>
+    </message>
+    <message>
+        <source>Prostoj náklady</source>
+        <translation>Downtime costs</translation>
+    </message>
+    <message>
+        <source>Akcí celkem</source>
+        <translation>Actions total</translation>
+    </message>
+    <message>
+        <source>Náklady na opravy celkem</source>
+        <translation>Repair costs total</translation>
+    </message>
+    <message>
+        <source>Náklady na opravy bez prostojů</source>
+        <translation>Repair costs without downtime</translation>
+    </message>
+    <message>
+        <source>Int.náklady na opravy</source>
+        <translation>Int. repair costs</translation>
+    </message>
+    <message>
+        <source>Ext.náklady na opravy</source>
+        <translation>Ext. repair costs</translation>
+    </message>
+    <message>
+        <source>Mat.náklady na opravy</source>
+        <translation>Mat. repair costs</translation>
+    </message>
+    <message>
+        <source>Prostoj náklady na opravy</source>
+        <translation>Downtime costs of repairs</translation>
+    </message>
+    <message>
+        <source>Prostoj na opravy</source>
+        <translation>Downtime of repairs</translation>
+    </message>
+    <message>
+        <source>Trvání oprav</source>
+        <translation>Duration of repairs</translation>
+    </message>
+    <message>
+        <source>Oprav celkem</source>
+        <translation>Repairs total</translation>
+    </message>
+    <message>
+        <source>% nákladů na opravy</source>
+        <translation>% of costs on repairs</translation>
+    </message>
+    <message>
+        <source>% nákladů na opravy bez nákladů na prostoje</source>
+        <translation>% of costs on repairs without downtime costs</translation>
+    </message>
+    <message>
+        <source>% int.nákladů na opravy</source>
+        <translation>% of int. costs on repairs</translation>
+    </message>
+    <message>
+        <source>% ext.nákladů na opravy</source>
+        <translation>% of ext. costs on repairs</translation>
+    </message>
+    <message>
+        <source>% mat.nákladů na opravy</source>
+        <translation>% of mat. costs on repairs</translation>
+    </message>
+    <message>
+        <source>% prostoj nákladů na opravy</source>
+        <translation>% of downtime costs on repairs</translation>
+    </message>
+    <message>
+        <source>% prostojů na opravy</source>
+        <translation>% of downtime on repairs</translation>
+    </message>
+    <message>
+        <source>% trvání oprav</source>
+        <translation>% duration of repairs</translation>
+    </message>
+    <message>
+        <source>% počet oprav</source>
+        <translation>% number of repairs</translation>
+    </message>
+    <message>
+        <source>ČlovMin celkem</source>
+        <translation>Man-minutes total</translation>
+    </message>
+    <message>
+        <source>PlanMin celkem</source>
+        <translation>Planned minutes total</translation>
+    </message>
+    <message>
+        <source>PlanHod celkem</source>
+        <translation>Planned hours total</translation>
+    </message>
+    <message>
+        <source>Sumarizace</source>
+        <translation>Summarization</translation>
+    </message>
+    <message>
+        <source>Výběr</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Náklady - sumář</source>
+        <translation>Costs - summary</translation>
+    </message>
+    <message>
+        <source>Excel soubory</source>
+        <translation>Excel files</translation>
+    </message>
+    <message>
+        <source> vše</source>
+        <translation> all</translation>
+    </message>
+    <message>
+        <source>Otevřít</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Analýzu provedl :</source>
+        <translation>Analysis made by :</translation>
+    </message>
+    <message>
+        <source>Schválil :</source>
+        <translation>Approved by :</translation>
+    </message>
+    <message>
+        <source>Datum :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Prověřil :</source>
+        <translation>Verified by :</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Prostoj (min) :</source>
+        <translation>Downtime (min) :</translation>
+    </message>
+    <message>
+        <source>Popis poruchy a zásahu</source>
+        <translation>Description of failure and intervention</translation>
+    </message>
+    <message>
+        <source>Co :</source>
+        <translation>What :</translation>
+    </message>
+    <message>
+        <source>Kdy :</source>
+        <translation>When :</translation>
+    </message>
+    <message>
+        <source>Kde :</source>
+        <translation>Where :</translation>
+    </message>
+    <message>
+        <source>Kdo :</source>
+        <translation>Who :</translation>
+    </message>
+    <message>
+        <source>Jaké :</source>
+        <translation>Which :</translation>
+    </message>
+    <message>
+        <source>Jak :</source>
+        <translation>How :</translation>
+    </message>
+    <message>
+        <source>Analýza 5W + 1H</source>
+        <translation>Analysis 5W + 1H</translation>
+    </message>
+    <message>
+        <source>Analýza hlavních příčin</source>
+        <translation>Root cause analysis</translation>
+    </message>
+    <message>
+        <source>Možná příčina :</source>
+        <translation>Possible cause :</translation>
+    </message>
+    <message>
+        <source>Analýza 5 Proč</source>
+        <translation>5 Why analysis</translation>
+    </message>
+    <message>
+        <source>Opatření proti opakování se poruchy</source>
+        <translation>Measures against recurrence of the failure</translation>
+    </message>
+    <message>
+        <source>Vyčíslení přínosů / nákladů</source>
+        <translation>Quantification of benefits / costs</translation>
+    </message>
+    <message>
+        <source>Typ hlavní příčiny</source>
+        <translation>Root cause type</translation>
+    </message>
+    <message>
+        <source>Náčrtek</source>
+        <translation>Sketch</translation>
+    </message>
+    <message>
+        <source>Seznam možných příčin</source>
+        <translation>List of possible causes</translation>
+    </message>
+    <message>
+        <source>Kontroly a prošetření provedené k ověření možných příčin</source>
+        <translation>Checks and investigations made to verify the possible causes</translation>
+    </message>
+    <message>
+        <source>je příčinou</source>
+        <translation>is the cause</translation>
+    </message>
+    <message>
+        <source>není příčinou</source>
+        <translation>is not the cause</translation>
+    </message>
+    <message>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>skenovat</source>
+        <translation>scan</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask the program administrator to grant the right.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vymazat náčrtek?</source>
+        <translation>Do you really want to delete the sketch?</translation>
+    </message>
+    <message>
+        <source>Nepotvrzená údržba?</source>
+        <translation>Unconfirmed maintenance?</translation>
+    </message>
+    <message>
+        <source>Dokončeno?</source>
+        <translation>Finished?</translation>
+    </message>
+    <message>
+        <source>Vyplnit PM kartu</source>
+        <translation>Fill in the PM card</translation>
+    </message>
+    <message>
+        <source>EWO</source>
+        <translation>EWO</translation>
+    </message>
+    <message>
+        <source>PM karta</source>
+        <translation>PM card</translation>
+    </message>
+    <message>
+        <source>Vícedenní údržba nenalezena!</source>
+        <translation>Multi-day maintenance not found!</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Nákladové středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Útvar</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Riziko</source>
+        <translation>Risk</translation>
+    </message>
+    <message>
+        <source>Typ1 stroje</source>
+        <translation>Machine type 1</translation>
+    </message>
+    <message>
+        <source>Typ2 stroje</source>
+        <translation>Machine type 2</translation>
+    </message>
+    <message>
+        <source>Typ3 stroje</source>
+        <translation>Machine Typ3</translation>
+    </message>
+    <message>
+        <source>Typ4 stroje</source>
+        <translation>Machine type 4</translation>
+    </message>
+    <message>
+        <source>AutomotiveTyp</source>
+        <translation>AutomotiveType</translation>
+    </message>
+    <message>
+        <source>TpOpr1</source>
+        <translation>RepType1</translation>
+    </message>
+    <message>
+        <source>TpOpr2</source>
+        <translation>RepType2</translation>
+    </message>
+    <message>
+        <source>TpOpr3</source>
+        <translation>RepType3</translation>
+    </message>
+    <message>
+        <source>TpOpr4</source>
+        <translation>RepType4</translation>
+    </message>
+    <message>
+        <source>TpOpr5</source>
+        <translation>RepType5</translation>
+    </message>
+    <message>
+        <source>TpOpr6</source>
+        <translation>RepType6</translation>
+    </message>
+    <message>
+        <source>Náklady - sumáře</source>
+        <translation>Costs - summaries</translation>
+    </message>
+    <message>
+        <source>Vyplňte úkony!</source>
+        <translation>Fill in the tasks!</translation>
+    </message>
+    <message>
+        <source>Vyplňte Modul!</source>
+        <translation>Fill in the module!</translation>
+    </message>
+    <message>
+        <source>Tímto ukončujete vícedenní (nedokončenou) údržbu!</source>
+        <comment>IDS_40</comment>
+        <translation>You are finishing a multi-day (unfinished) maintenance!</translation>
+    </message>
+    <message>
+        <source>Provést?</source>
+        <comment>IDS_41</comment>
+        <translation>Proceed?</translation>
+    </message>
+    <message>
+        <source>Není vyplněna Poznámka!</source>
+        <comment>IDS_340</comment>
+        <translation>The note is not filled in!</translation>
+    </message>
+    <message>
+        <source>Zkontrolujte a opravte.</source>
+        <comment>IDS_341</comment>
+        <translation>Check and repair.</translation>
+    </message>
+    <message>
+        <source>Výdejku se nepodařilo vystavit!</source>
+        <translation>The issue slip could not be made!</translation>
+    </message>
+    <message>
+        <source>Hlášení vyřízeno ukončením vícedenní údržby</source>
+        <translation>Report resolved by finishing the multi-day maintenance</translation>
+    </message>
+    <message>
+        <source>Chcete sumarizovat?</source>
+        <comment>IDS_82</comment>
+        <translation>Do you wish to summarize?</translation>
     </message>
 </context>
 <context>
@@ -32567,6 +32983,10 @@ Machine: </translation>
     <message>
         <source>Nelze vytvořit adresář</source>
         <translation>Cannot create the folder</translation>
+    </message>
+    <message>
+        <source>Nelze!</source>
+        <translation>Not possible!</translation>
     </message>
 </context>
 <context>
