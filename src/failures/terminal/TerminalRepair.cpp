@@ -113,13 +113,15 @@ TerminalRepair::Record TerminalRepair::write(const QString &kind, qint64 report,
     Record record;
     record.machine = machine.value(0).toString();
     record.kind = kindRow.value(0).toString();
-    record.number =
-        core::services::MaintenanceRecordNumber(m_scope).next(record.machine, record.kind);
     record.duration = hours(start, end);
     record.costCentre = machine.value(2).toString();
     record.unit = machine.value(5).toString();
     record.startDay = start.date();
     m_downtimePrices.insert(record.machine, machine.value(6));
+    if (bookedBefore(record, start, report))
+        return record;
+    record.number =
+        core::services::MaintenanceRecordNumber(m_scope).next(record.machine, record.kind);
 
     QSqlQuery inserted = db.exec(
         u"INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, Datum, DatKonec, Zacatek, Konec, "
@@ -192,6 +194,39 @@ TerminalRepair::Record TerminalRepair::write(const QString &kind, qint64 report,
     return record;
 }
 
+bool TerminalRepair::bookedBefore(Record &record, const QDateTime &start, qint64 report)
+{
+    core::db::Connection &db = m_scope.connection();
+    QSqlQuery earlier =
+        db.exec(u"SELECT %1, ProfPC FROM Udrzby WHERE EvidCisloStroje = ? AND DruhUdrzby = ? AND "
+                u"Datum = ? AND Zacatek = ? AND COALESCE(PorHlas, 0) = ? AND Poznamka = ? ORDER BY "
+                u"ProfPC"_s.arg(core::schema::sqlnames::rowId),
+                {record.machine, record.kind, dayOf(start.date()), toMinute(start.time()), report,
+                 tr("Automatický zápis opravy při importu")});
+    if (!earlier.next())
+        return false;
+    record.identity = earlier.value(0);
+    record.number = earlier.value(1).toLongLong();
+    record.earlier = true;
+    earlier.finish();
+    QSqlQuery professions = db.exec(
+        u"SELECT p.KodProfs, (SELECT COALESCE(SUM(w.Hodiny), 0) FROM UdrzbyPrac w WHERE "
+        u"w.IDstroje = p.IDstroje AND w.IDprof = p.IDprof AND w.ProfPC = p.ProfPC AND "
+        u"w.KodProfs = p.KodProfs), (SELECT COUNT(*) FROM UdrzbyPrac w WHERE w.IDstroje = "
+        u"p.IDstroje AND w.IDprof = p.IDprof AND w.ProfPC = p.ProfPC AND w.KodProfs = "
+        u"p.KodProfs) FROM UdrzbyProfs p WHERE p.IDstroje = ? AND p.IDprof = ? AND p.ProfPC = ? "
+        u"ORDER BY p.KodProfs"_s,
+        {record.machine, record.kind, record.number});
+    while (professions.next())
+        record.professions.push_back({professions.value(0).toString(),
+                                      professions.value(1).toDouble(),
+                                      professions.value(2).toInt()});
+    if (record.professions.empty())
+        throw core::data::DatasetError(
+            tr("Oprava %1 nemá profesi: číselník profesí je prázdný.").arg(record.key()));
+    return true;
+}
+
 void TerminalRepair::addWorker(Record &record, qint64 workerNumber, const QDateTime &start,
                                const QDateTime &end, ImportLines &lines)
 {
@@ -210,6 +245,15 @@ void TerminalRepair::addWorker(Record &record, qint64 workerNumber, const QDateT
                            u"OsobniCislo, Datum, CasOd, CasDo, Hodiny, HodSazba, NaklStredisko, "
                            u"Utvar) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
     for (const WorkerRow &row : rows) {
+        if (record.earlier
+            && m_scope.connection()
+                    .scalar(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE IDstroje = ? AND IDprof = ? "
+                            u"AND ProfPC = ? AND OsobniCislo = ? AND Datum = ? AND CasOd = ?"_s,
+                            {record.machine, record.kind, record.number, workerNumber,
+                             dayOf(row.day), row.from})
+                    .toInt()
+                > 0)
+            continue;
         const bool single = rows.size() == 1;
         const double rowHours = single
             ? hours(start, end)

@@ -28,7 +28,9 @@ namespace failures::terminal {
 // after the machine's plan and records, with the kind's professions (or the
 // worker's, or the first of the profession list), the workers' rows split by
 // calendar day, and at the end of the run the costs of every record written.
-// Writes inside the run's scope; a kind or machine that is not there throws
+// A pair booked by an earlier run whose event marks were lost finds its
+// record and rows again rather than writing them twice. Writes inside the
+// run's scope; a kind or machine that is not there throws
 // DatasetError, and the run rolls back whole.
 class TerminalRepair
 {
@@ -53,6 +55,8 @@ public:
         QString unit;
         QDate startDay;
         std::vector<Profession> professions;
+        // Booked by an earlier run whose event marks were lost: taken again.
+        bool earlier = false;
 
         QString key() const;
     };
@@ -91,6 +95,8 @@ private:
         QVariant rate;
     };
     const Worker &worker(qint64 number);
+    // The record this pair booked before, with its professions' hours.
+    bool bookedBefore(Record &record, const QDateTime &start, qint64 report);
     Profession &professionRow(Record &record, const QString &code, double hours, int count);
     void insertProfession(const Record &record, const QString &code, double hours,
                           const QVariant &count);

@@ -279,11 +279,15 @@ TEST_P(TerminalImportTest, AReportedWindowBooksTheRepairResolvesTheReportAndType
     EXPECT_TRUE(eventField(2, u"JeOprava"_s).toBool());
     EXPECT_TRUE(shownLines.contains(u"Vyřízeno hlášení č.%1"_s.arg(report)));
 
-    // The same data again: nothing new.
+    // The same data again, the events' marks lost but the request's report
+    // kept: nothing new.
     const QList<int> once = written();
-    db().exec(u"UPDATE ImpTerminal SET JeHotovo = ?, JeZpracovano = ?"_s, {false, false});
+    db().exec(u"UPDATE ImpTerminal SET JeHotovo = ?, JeZpracovano = ?, JeOprava = ?"_s,
+              {false, false, false});
+    db().exec(u"UPDATE ImpTerminal SET JeZpracovano = ? WHERE TypHlas = ?"_s, {true, u"PNU"_s});
     import(*form);
     EXPECT_EQ(written(), once);
+    EXPECT_TRUE(eventField(2, u"JeHotovo"_s).toBool());
 }
 
 TEST_P(TerminalImportTest, AWindowWithoutARequestIsPlainDowntimePerProductionDay)
