@@ -1,17 +1,24 @@
+#include "PdfText.h"
 #include "ScreenFixture.h"
 
 #include "core/data/DataContext.h"
 #include "core/data/TableDataset.h"
 #include "core/log/VypisLog.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "shell/MainMenu.h"
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
 #include "failures/forms/TfrmDornfeld.h"
 #include "failures/terminal/TerminalRepair.h"
+#include "maintenance/forms/TfrmStupneUdrzby.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFont>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -451,6 +458,61 @@ TEST_P(TerminalImportTest, RowsShowTheirStateAndAreClosedOrDeletedByHand)
     form->findChild<QAction *>(u"Smazatvechnyaktulnvty1"_s)->trigger();
     EXPECT_TRUE(prompt.texts().contains(u"Chcete opravdu vymazat všechno? 2 vět ve výběru!"_s));
     EXPECT_EQ(count(u"ImpTerminal"_s), 1);
+    events.setFiltered(false);
+}
+
+TEST_P(TerminalImportTest, TheKindsAreChosenInThePickerAndKeptInTheSettings)
+{
+    db().exec(u"UPDATE Param SET MetalOpr1 = ?, MetalOpr2 = ?"_s, {QVariant(), QVariant()});
+    insertRow(u"StupneUdrzby"_s,
+              {{u"Nazev"_s, u"KONTROLA"_s},
+               {u"TypUdr"_s, u"Preventivní"_s},
+               {u"Interval"_s, 30},
+               {u"RidU"_s, u"D"_s}});
+    QPointer<TfrmDornfeld> form = openScreen();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->kindEdit(0)->text().isEmpty());
+    for (const auto &[button, kind] : {std::pair{u"RxDBComboEdit2Button"_s, u"PREV"_s},
+                                       std::pair{u"JvDBComboEdit1Button"_s, u"OPR"_s}}) {
+        SCOPED_TRACE(button.toStdString());
+        QStringList offered;
+        whenModalShows([&, kind](QWidget &modal) {
+            auto *picker = qobject_cast<maintenance::forms::TfrmStupneUdrzby *>(&modal);
+            ASSERT_TRUE(picker);
+            core::data::TableDataset &kinds = module<core::modules::TDM>().fftStupneUdrzby;
+            for (kinds.first(); !kinds.eof(); kinds.next())
+                offered.append(kinds[u"Nazev"_s].asString());
+            ASSERT_TRUE(kinds.locate(u"Nazev"_s, {kind}));
+            Q_EMIT picker->kindsGrid()->rowDoubleClicked(kinds.recNo());
+        });
+        form->findChild<QToolButton *>(button)->click();
+        EXPECT_EQ(offered, (QStringList{u"OPR"_s, u"PREV"_s})) << "repair kinds only";
+    }
+    EXPECT_EQ(value(u"SELECT MetalOpr1 FROM Param"_s).toString(), u"PREV"_s);
+    EXPECT_EQ(value(u"SELECT MetalOpr2 FROM Param"_s).toString(), u"OPR"_s);
+    form->close();
+    form = openScreen();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->kindEdit(0)->text(), u"PREV"_s);
+    EXPECT_EQ(form->kindEdit(1)->text(), u"OPR"_s);
+}
+
+TEST_P(TerminalImportTest, ThePrintListsTheFilteredEvents)
+{
+    event(11, u"ZO"_s, at(3, 8), 7);
+    event(12, u"KO"_s, at(3, 9), 7, u"T2"_s);
+    QPointer<TfrmDornfeld> form = openScreen();
+    ASSERT_TRUE(form);
+    core::data::TableDataset &events = module<core::modules::TDMdiag>().nxImpTerminal;
+    events.setFilterText(u"JineEvidCislo = 'T2'"_s);
+    events.setFiltered(true);
+    QFile::remove(printFile);
+    form->findChild<QAction *>(u"Tisk1"_s)->trigger();
+    ASSERT_TRUE(QFile::exists(printFile));
+    const QString words = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(words.contains(u"ImpTerminal"_s)) << words.toStdString();
+    EXPECT_TRUE(words.contains(u"T2"_s)) << words.toStdString();
+    EXPECT_FALSE(words.contains(u"T1X01"_s)) << words.toStdString();
     events.setFiltered(false);
 }
 
