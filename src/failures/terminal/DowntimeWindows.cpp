@@ -1,6 +1,7 @@
 #include "failures/terminal/DowntimeWindows.h"
 
 #include "core/db/Connection.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "failures/terminal/TerminalMachines.h"
 
 #include <QSqlQuery>
@@ -257,6 +258,21 @@ void DowntimeWindows::typedDowntimes(const QString &machine, const Window &windo
         span(window.latestEnd, window.endAt, u"P"_s, 4);
 }
 
+std::set<std::pair<QDate, QTime>> &DowntimeWindows::startsOf(const QString &machine)
+{
+    auto found = m_starts.find(machine);
+    if (found != m_starts.end())
+        return *found;
+    std::set<std::pair<QDate, QTime>> starts;
+    QSqlQuery rows =
+        m_connection.exec(u"SELECT VyrDat, CasProstOd FROM StrSledPro WHERE "_s
+                              + core::schema::keyEquals(u"StrSledPro"_s, u"byVyrDat"_s),
+                          {machine});
+    while (rows.next())
+        starts.insert({rows.value(0).toDate(), rows.value(1).toTime()});
+    return *m_starts.insert(machine, std::move(starts));
+}
+
 void DowntimeWindows::writeDowntime(const QString &machineCode, const QDateTime &from,
                                     const QDateTime &to, const QString &type, bool failure,
                                     const QString &trace, const QString &logLine)
@@ -271,12 +287,7 @@ void DowntimeWindows::writeDowntime(const QString &machineCode, const QDateTime 
         const QDateTime day(from.date().addDays(i), midnight);
         const QTime start = i == 0 ? toSecond(from.time()) : midnight;
         const QTime stop = days > 0 && i < days ? QTime(23, 59, 59) : toSecond(to.time());
-        if (m_connection
-                .scalar(u"SELECT COUNT(*) FROM StrSledPro WHERE EvidCisStroje = ? AND VyrDat = ? "
-                        u"AND CasProstOd = ?"_s,
-                        {machine->number, day, start})
-                .toInt()
-            > 0)
+        if (!startsOf(machine->number).insert({day.date(), start}).second)
             continue;
         m_lines.trace.append(trace);
         m_lines.listing.append(logLine);

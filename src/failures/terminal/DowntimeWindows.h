@@ -7,7 +7,10 @@
 #include <QDateTime>
 #include <QString>
 
+#include <QHash>
+
 #include <functional>
+#include <set>
 #include <optional>
 
 namespace core::db {
@@ -53,12 +56,17 @@ private:
     void resolve(const Window &window);
     void typedDowntimes(const QString &machine, const Window &window, const TerminalEvent &end);
 
+    // The production days and starts of a machine's downtime rows, read once
+    // a machine and kept with the rows this run writes.
+    std::set<std::pair<QDate, QTime>> &startsOf(const QString &machine);
+
     core::db::Connection &m_connection;
     TerminalEvents &m_events;
     TerminalMachines &m_machines;
     TerminalRepair &m_repairs;
     ImportLines &m_lines;
     QString m_kind;
+    QHash<QString, std::set<std::pair<QDate, QTime>>> m_starts;
 };
 
 } // namespace failures::terminal

@@ -59,17 +59,38 @@ void TerminalEvents::read(core::db::Connection &connection)
 
 void TerminalEvents::write(core::db::Connection &connection) const
 {
-    const QString update =
-        u"UPDATE ImpTerminal SET TypPracovnika = ?, JeHotovo = ?, PorHlas = ?, ChybaZprac = ?, "
-        u"JeZpracovano = ?, JeOprava = ? WHERE %1 = ?"_s.arg(core::schema::sqlnames::rowId);
+    // Events with the same marks are written together, a chunk of rows a
+    // statement.
+    constexpr qsizetype chunk = 500;
+    QHash<QString, std::pair<QVariantList, QVariantList>> groups; // marks: values, rows
     for (const TerminalEvent &event : m_events) {
         if (!event.changed)
             continue;
-        connection.exec(update,
-                        {event.workerType.isNull() ? QVariant() : QVariant(event.workerType),
-                         event.done, event.report != 0 ? QVariant(event.report) : QVariant(),
-                         event.error.isEmpty() ? QVariant() : QVariant(event.error),
-                         event.processed, event.repaired, event.rowId});
+        const QVariantList marks{event.workerType.isNull() ? QVariant()
+                                                           : QVariant(event.workerType),
+                                 event.done,
+                                 event.report != 0 ? QVariant(event.report) : QVariant(),
+                                 event.error.isEmpty() ? QVariant() : QVariant(event.error),
+                                 event.processed,
+                                 event.repaired};
+        QString key;
+        for (const QVariant &mark : marks)
+            key += (mark.isNull() ? u"\x01"_s : mark.toString()) + u'\x02';
+        auto &group = groups[key];
+        if (group.first.isEmpty())
+            group.first = marks;
+        group.second.append(event.rowId);
+    }
+    for (const auto &[marks, rows] : std::as_const(groups)) {
+        for (qsizetype from = 0; from < rows.size(); from += chunk) {
+            const QVariantList part = rows.mid(from, chunk);
+            QStringList places(part.size(), u"?"_s);
+            connection.exec(
+                u"UPDATE ImpTerminal SET TypPracovnika = ?, JeHotovo = ?, PorHlas = ?, "
+                u"ChybaZprac = ?, JeZpracovano = ?, JeOprava = ? WHERE %1 IN (%2)"_s.arg(
+                    core::schema::sqlnames::rowId, places.join(u", "_s)),
+                marks + part);
+        }
     }
 }
 

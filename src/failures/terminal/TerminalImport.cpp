@@ -4,6 +4,7 @@
 #include "core/data/DatasetError.h"
 #include "core/data/TableWrites.h"
 #include "core/db/Connection.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "core/db/SaveScope.h"
 #include "core/log/VypisLog.h"
 #include "core/schema/SqlNames.h"
@@ -107,7 +108,9 @@ QStringList TerminalImport::validate()
             found = machines.insert(
                 code,
                 m_connection
-                        .scalar(u"SELECT COUNT(*) FROM Stroje WHERE JineEvidCislo = ?"_s, {code})
+                        .scalar(u"SELECT COUNT(*) FROM Stroje WHERE "_s
+                                    + core::schema::keyEquals(u"Stroje"_s, u"byJineEvidCislo"_s),
+                                {code})
                         .toInt()
                     > 0);
         return *found;

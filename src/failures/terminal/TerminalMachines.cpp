@@ -1,6 +1,7 @@
 #include "failures/terminal/TerminalMachines.h"
 
 #include "core/db/Connection.h"
+#include "core/schema/tables/IndexKeys.h"
 
 #include <QSqlQuery>
 
@@ -19,8 +20,8 @@ std::optional<TerminalMachines::Machine> TerminalMachines::find(const QString &c
     if (found != m_read.cend())
         return *found;
     QSqlQuery row = m_connection.exec(
-        u"SELECT EvidCislo, BodOdstavky, NaklStredisko, Umisteni FROM Stroje WHERE "
-        u"JineEvidCislo = ?"_s,
+        u"SELECT EvidCislo, BodOdstavky, NaklStredisko, Umisteni FROM Stroje WHERE "_s
+            + core::schema::keyEquals(u"Stroje"_s, u"byJineEvidCislo"_s),
         {code});
     std::optional<Machine> machine;
     if (row.next())

@@ -7,10 +7,12 @@
 #include "core/modules/MaintenanceCostBatch.h"
 #include "core/modules/MaintenanceCosts.h"
 #include "core/schema/SqlNames.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "core/services/MaintenanceRecordNumber.h"
 #include "core/services/Money.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <cmath>
 
@@ -96,32 +98,34 @@ TerminalRepair::Record TerminalRepair::write(const QString &kind, qint64 report,
 {
     core::db::Connection &db = m_scope.connection();
     const QString toColumn = db.dialect().identifier(u"To"_s);
-    QSqlQuery kindRow = db.exec(u"SELECT Nazev, TypUdr, Interval, Te, %1, RidU, ZodOsoba, "
-                                u"ZodProfese FROM StupneUdrzby WHERE Nazev = ?"_s.arg(toColumn),
-                                {kind});
-    if (!kindRow.next())
+    const QVariantList kindRow =
+        cachedRow(m_kinds,
+                  u"SELECT Nazev, TypUdr, Interval, Te, %1, RidU, ZodOsoba, ZodProfese FROM "
+                  u"StupneUdrzby WHERE Nazev = ?"_s.arg(toColumn),
+                  kind);
+    if (kindRow.isEmpty())
         throw core::data::DatasetError(tr("Druh opravy \"%1\" neexistuje.").arg(kind));
-    QSqlQuery machine =
-        db.exec(u"SELECT EvidCislo, Nazev, NaklStredisko, BodOdstavky, Umisteni, Utvar, "
-                u"CenaProstoje, JeNastroj, Riziko, Typ1, Typ2, Typ3, Typ4, SkMod, ZodOsobaStroj "
-                u"FROM Stroje WHERE JineEvidCislo = ?"_s,
-                {machineCode});
-    if (!machine.next())
+    const QVariantList machine = cachedRow(
+        m_machines,
+        u"SELECT EvidCislo, Nazev, NaklStredisko, BodOdstavky, Umisteni, Utvar, CenaProstoje, "
+        u"JeNastroj, Riziko, Typ1, Typ2, Typ3, Typ4, SkMod, ZodOsobaStroj FROM Stroje WHERE "_s
+            + core::schema::keyEquals(u"Stroje"_s, u"byJineEvidCislo"_s),
+        machineCode);
+    if (machine.isEmpty())
         throw core::data::DatasetError(
             tr("Stroj v QVX neexistuje. JineEvidCislo = %1").arg(machineCode));
 
     Record record;
-    record.machine = machine.value(0).toString();
-    record.kind = kindRow.value(0).toString();
+    record.machine = machine[0].toString();
+    record.kind = kindRow[0].toString();
     record.duration = hours(start, end);
-    record.costCentre = machine.value(2).toString();
-    record.unit = machine.value(5).toString();
+    record.costCentre = machine[2].toString();
+    record.unit = machine[5].toString();
     record.startDay = start.date();
-    m_downtimePrices.insert(record.machine, machine.value(6));
+    m_downtimePrices.insert(record.machine, machine[6]);
     if (bookedBefore(record, start, report))
         return record;
-    record.number =
-        core::services::MaintenanceRecordNumber(m_scope).next(record.machine, record.kind);
+    record.number = nextNumber(record);
 
     QSqlQuery inserted = db.exec(
         u"INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, Datum, DatKonec, Zacatek, Konec, "
@@ -132,33 +136,33 @@ TerminalRepair::Record TerminalRepair::write(const QString &kind, qint64 report,
         u"?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING %2"_s.arg(
             toColumn, core::schema::sqlnames::rowId),
         {record.machine,
-         machine.value(1),
+         machine[1],
          dayOf(start.date()),
          dayOf(end.date()),
          toMinute(start.time()),
          toMinute(end.time()),
          record.kind,
-         kindRow.value(1),
-         kindRow.value(2),
-         kindRow.value(3),
-         kindRow.value(4),
-         kindRow.value(5),
-         kindRow.value(6),
-         kindRow.value(7),
+         kindRow[1],
+         kindRow[2],
+         kindRow[3],
+         kindRow[4],
+         kindRow[5],
+         kindRow[6],
+         kindRow[7],
          record.number,
-         machine.value(2),
-         machine.value(3),
-         machine.value(4),
-         machine.value(5),
-         machine.value(6),
-         machine.value(7),
-         machine.value(8),
-         machine.value(9),
-         machine.value(10),
-         machine.value(11),
-         machine.value(12),
-         machine.value(13),
-         orNull(machine.value(14).toLongLong()),
+         machine[2],
+         machine[3],
+         machine[4],
+         machine[5],
+         machine[6],
+         machine[7],
+         machine[8],
+         machine[9],
+         machine[10],
+         machine[11],
+         machine[12],
+         machine[13],
+         orNull(machine[14].toLongLong()),
          0,
          record.duration,
          orNull(report),
@@ -171,14 +175,7 @@ TerminalRepair::Record TerminalRepair::write(const QString &kind, qint64 report,
     inserted.finish();
     m_written.append(record.identity);
 
-    QSqlQuery templates = db.exec(
-        u"SELECT KodProfs, PocPrac FROM StupneUdrzbyProfs WHERE IDprof = ? ORDER BY KodProfs"_s,
-        {record.kind});
-    std::vector<std::pair<QString, QVariant>> kindProfessions;
-    while (templates.next())
-        kindProfessions.emplace_back(templates.value(0).toString(), templates.value(1));
-    templates.finish();
-    for (const auto &[code, count] : kindProfessions) {
+    for (const auto &[code, count] : kindProfessions(record.kind)) {
         insertProfession(record, code, record.duration, count);
         record.professions.push_back({code, 0, 0});
     }
@@ -194,14 +191,72 @@ TerminalRepair::Record TerminalRepair::write(const QString &kind, qint64 report,
     return record;
 }
 
+QVariantList TerminalRepair::cachedRow(QHash<QString, QVariantList> &cache, const QString &sql,
+                                       const QString &key) const
+{
+    auto found = cache.find(key);
+    if (found != cache.end())
+        return *found;
+    QSqlQuery row = m_scope.connection().exec(sql, {key});
+    QVariantList values;
+    if (row.next())
+        for (int i = 0; i < row.record().count(); ++i)
+            values.append(row.value(i));
+    return *cache.insert(key, values);
+}
+
+const std::vector<std::pair<QString, QVariant>> &
+TerminalRepair::kindProfessions(const QString &kind)
+{
+    auto found = m_kindProfessions.find(kind);
+    if (found != m_kindProfessions.end())
+        return *found;
+    std::vector<std::pair<QString, QVariant>> rows;
+    QSqlQuery templates = m_scope.connection().exec(
+        u"SELECT KodProfs, PocPrac FROM StupneUdrzbyProfs WHERE IDprof = ? ORDER BY KodProfs"_s,
+        {kind});
+    while (templates.next())
+        rows.emplace_back(templates.value(0).toString(), templates.value(1));
+    return *m_kindProfessions.insert(kind, rows);
+}
+
+qint64 TerminalRepair::nextNumber(const Record &record)
+{
+    // The first number of a machine's kind takes the lock its numbering holds
+    // until the run commits; the run's later records follow on from it.
+    const QString key = record.machine + u'\n' + record.kind;
+    auto last = m_numbers.find(key);
+    if (last == m_numbers.end())
+        last = m_numbers.insert(
+            key,
+            core::services::MaintenanceRecordNumber(m_scope).next(record.machine, record.kind) - 1);
+    return ++*last;
+}
+
 bool TerminalRepair::bookedBefore(Record &record, const QDateTime &start, qint64 report)
 {
     core::db::Connection &db = m_scope.connection();
+    // Only a machine's kind that holds automatic records can hold this one.
+    const QString key = record.machine + u'\n' + record.kind;
+    auto automatic = m_automatic.find(key);
+    if (automatic == m_automatic.end())
+        automatic = m_automatic.insert(
+            key,
+            db.scalar(u"SELECT COUNT(*) FROM Udrzby WHERE "_s
+                          + core::schema::keyEquals(u"Udrzby"_s, u"byMDplanDes"_s, 0) + u" AND "_s
+                          + core::schema::keyEquals(u"Udrzby"_s, u"byMDplanDes"_s, 1)
+                          + u" AND Poznamka = ?"_s,
+                      {record.machine, record.kind, tr("Automatický zápis opravy při importu")})
+                    .toInt()
+                > 0);
+    if (!*automatic)
+        return false;
     QSqlQuery earlier =
-        db.exec(u"SELECT %1, ProfPC FROM Udrzby WHERE EvidCisloStroje = ? AND DruhUdrzby = ? AND "
-                u"Datum = ? AND Zacatek = ? AND COALESCE(PorHlas, 0) = ? AND Poznamka = ? ORDER BY "
-                u"ProfPC"_s.arg(core::schema::sqlnames::rowId),
-                {record.machine, record.kind, dayOf(start.date()), toMinute(start.time()), report,
+        db.exec(u"SELECT %1, ProfPC FROM Udrzby WHERE Datum = ? AND %2 AND DruhUdrzby = ? AND "
+                u"Zacatek = ? AND COALESCE(PorHlas, 0) = ? AND Poznamka = ? ORDER BY ProfPC"_s.arg(
+                    core::schema::sqlnames::rowId,
+                    core::schema::keyEquals(u"Udrzby"_s, u"byDatum&EC"_s, 1)),
+                {dayOf(start.date()), record.machine, record.kind, toMinute(start.time()), report,
                  tr("Automatický zápis opravy při importu")});
     if (!earlier.next())
         return false;
@@ -209,13 +264,18 @@ bool TerminalRepair::bookedBefore(Record &record, const QDateTime &start, qint64
     record.number = earlier.value(1).toLongLong();
     record.earlier = true;
     earlier.finish();
+    // The worker rows of a profession row, through their key.
+    const QString own =
+        u"%1 = p.IDstroje AND %2 = p.IDprof AND w.ProfPC = p.ProfPC AND %3 = "
+        u"p.KodProfs"_s.arg(core::schema::keyColumn(u"UdrzbyPrac"_s, u"byDefault"_s, 0, u"w"_s),
+                            core::schema::keyColumn(u"UdrzbyPrac"_s, u"byDefault"_s, 1, u"w"_s),
+                            core::schema::keyColumn(u"UdrzbyPrac"_s, u"byDefault"_s, 3, u"w"_s));
     QSqlQuery professions = db.exec(
-        u"SELECT p.KodProfs, (SELECT COALESCE(SUM(w.Hodiny), 0) FROM UdrzbyPrac w WHERE "
-        u"w.IDstroje = p.IDstroje AND w.IDprof = p.IDprof AND w.ProfPC = p.ProfPC AND "
-        u"w.KodProfs = p.KodProfs), (SELECT COUNT(*) FROM UdrzbyPrac w WHERE w.IDstroje = "
-        u"p.IDstroje AND w.IDprof = p.IDprof AND w.ProfPC = p.ProfPC AND w.KodProfs = "
-        u"p.KodProfs) FROM UdrzbyProfs p WHERE p.IDstroje = ? AND p.IDprof = ? AND p.ProfPC = ? "
-        u"ORDER BY p.KodProfs"_s,
+        u"SELECT p.KodProfs, (SELECT COALESCE(SUM(w.Hodiny), 0) FROM UdrzbyPrac w WHERE %1), "
+        u"(SELECT COUNT(*) FROM UdrzbyPrac w WHERE %1) FROM UdrzbyProfs p WHERE %2 AND %3 AND "
+        u"p.ProfPC = ? ORDER BY p.KodProfs"_s.arg(
+            own, core::schema::keyEquals(u"UdrzbyProfs"_s, u"byDefault"_s, 0, u"p"_s),
+            core::schema::keyEquals(u"UdrzbyProfs"_s, u"byDefault"_s, 1, u"p"_s)),
         {record.machine, record.kind, record.number});
     while (professions.next())
         record.professions.push_back({professions.value(0).toString(),
@@ -247,8 +307,12 @@ void TerminalRepair::addWorker(Record &record, qint64 workerNumber, const QDateT
     for (const WorkerRow &row : rows) {
         if (record.earlier
             && m_scope.connection()
-                    .scalar(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE IDstroje = ? AND IDprof = ? "
-                            u"AND ProfPC = ? AND OsobniCislo = ? AND Datum = ? AND CasOd = ?"_s,
+                    .scalar(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE "_s
+                                + core::schema::keyEquals(u"UdrzbyPrac"_s, u"byDefault"_s, 0)
+                                + u" AND "_s
+                                + core::schema::keyEquals(u"UdrzbyPrac"_s, u"byDefault"_s, 1)
+                                + u" AND ProfPC = ? AND OsobniCislo = ? AND Datum = ? AND "
+                                  u"CasOd = ?"_s,
                             {record.machine, record.kind, record.number, workerNumber,
                              dayOf(row.day), row.from})
                     .toInt()
@@ -285,8 +349,8 @@ double TerminalRepair::recountProfessions(Record &record)
     for (const Profession &row : record.professions) {
         const double rowHours = std::round(row.hours * 100.0) / 100.0;
         m_scope.connection().exec(
-            u"UPDATE UdrzbyProfs SET Hodiny = ?, PocPrac = ? WHERE "
-            u"IDstroje = ? AND IDprof = ? AND ProfPC = ? AND KodProfs = ?"_s,
+            u"UPDATE UdrzbyProfs SET Hodiny = ?, PocPrac = ? WHERE "_s
+                + core::schema::keyCondition(u"UdrzbyProfs"_s, u"byDefault"_s),
             {rowHours, row.workers, record.machine, record.kind, record.number, row.code});
         total += rowHours;
     }

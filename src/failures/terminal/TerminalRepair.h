@@ -95,6 +95,12 @@ private:
         QVariant rate;
     };
     const Worker &worker(qint64 number);
+    // A row's values read once a key (the kinds, the machines); empty when
+    // there is none.
+    QVariantList cachedRow(QHash<QString, QVariantList> &cache, const QString &sql,
+                           const QString &key) const;
+    const std::vector<std::pair<QString, QVariant>> &kindProfessions(const QString &kind);
+    qint64 nextNumber(const Record &record);
     // The record this pair booked before, with its professions' hours.
     bool bookedBefore(Record &record, const QDateTime &start, qint64 report);
     Profession &professionRow(Record &record, const QString &code, double hours, int count);
@@ -105,6 +111,11 @@ private:
     QString m_writer;
     QDateTime m_now;
     QHash<qint64, Worker> m_workers;
+    QHash<QString, QVariantList> m_kinds;
+    QHash<QString, QVariantList> m_machines;
+    QHash<QString, std::vector<std::pair<QString, QVariant>>> m_kindProfessions;
+    QHash<QString, qint64> m_numbers; // the last number of a machine's kind
+    QHash<QString, bool> m_automatic; // a machine's kind holds automatic records
     QVariantList m_written;
     QHash<QString, QVariant> m_downtimePrices;
 };
