@@ -267,6 +267,7 @@ void TfrmDornfeld::btnImportClick()
                                      listing ? *listing : own);
         run.hold = [this] { return holdControls(); };
         run.beforeStep = beforeStep;
+        run.busy = modules.context().busy;
         run.progress = [this](int percent, const QString &stage) {
             if (!stage.isEmpty())
                 m_shell.progress.setLevel(stage);

@@ -8,6 +8,7 @@
 #include "core/db/SaveScope.h"
 #include "core/log/VypisLog.h"
 #include "core/schema/SqlNames.h"
+#include "core/services/BusyScope.h"
 #include "failures/terminal/DowntimeWindows.h"
 #include "failures/terminal/RepairsWithoutDowntime.h"
 #include "failures/terminal/TerminalMachines.h"
@@ -162,6 +163,7 @@ TerminalImport::Result TerminalImport::run(const Settings &settings)
         return Result::Refused;
     std::optional<Run> run;
     try {
+        const core::services::BusyScope busyRun(busy);
         run.emplace(m_connection, settings);
         importAll(settings, *run);
     } catch (const std::exception &error) {

@@ -23,6 +23,9 @@ class Connection;
 namespace core::log {
 class VypisLog;
 }
+namespace core::services {
+class BusyIndicator;
+}
 
 namespace failures::terminal {
 
@@ -67,6 +70,8 @@ public:
     std::function<std::shared_ptr<void>()> hold;
     // The share done in percent and the step label ("3/5").
     std::function<void(int percent, const QString &stage)> progress;
+    // Shown busy while the transaction runs.
+    core::services::BusyIndicator *busy = nullptr;
     // Called before each step inside the transaction.
     std::function<void(Step)> beforeStep;
 

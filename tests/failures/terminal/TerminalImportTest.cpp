@@ -421,6 +421,20 @@ TEST_P(TerminalImportTest, AnEmptyOrUnknownKindRefusesTheRun)
     }
 }
 
+TEST_P(TerminalImportTest, ARunningTransactionRefusesTheRunAndGivesTheControlsBack)
+{
+    event(1, u"PNU"_s, at(3, 8), 7);
+    QPointer<TfrmDornfeld> form = openScreen();
+    ASSERT_TRUE(form);
+    db().beginTransaction();
+    import(*form);
+    db().rollback();
+    EXPECT_EQ(prompt.lastText(), u"Transakce je již jednou spuštěna! Zkuste znovu."_s);
+    EXPECT_EQ(count(u"Hlaseni"_s), 0);
+    EXPECT_TRUE(form->importButton()->isEnabled());
+    EXPECT_TRUE(form->listBar()->isEnabled());
+}
+
 TEST_P(TerminalImportTest, RowsShowTheirStateAndAreClosedOrDeletedByHand)
 {
     event(1, u"ZO"_s, at(3, 8), 7);
