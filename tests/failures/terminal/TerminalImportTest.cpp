@@ -371,6 +371,33 @@ TEST_P(TerminalImportTest, PairsOutsideWindowsAreBookedUpToThirteenHours)
     EXPECT_TRUE(shownLines.contains(closed + u"6"_s));
 }
 
+TEST_P(TerminalImportTest, ARepairIsNumberedAfterThePlanAndTheRecordsOfItsKind)
+{
+    for (int pc = 1; pc <= 5; ++pc)
+        insertRow(u"Plan"_s,
+                  {{u"EvidCisloStroje"_s, u"M2"_s},
+                   {u"Nazev"_s, u"Pila"_s},
+                   {u"DruhUdrzby"_s, u"PREV"_s},
+                   {u"PC"_s, pc},
+                   {u"JeVynech"_s, false}});
+    for (int pc : {6, 7})
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"M2"_s},
+                   {u"NazevStroje"_s, u"Pila"_s},
+                   {u"DruhUdrzby"_s, u"PREV"_s},
+                   {u"ProfPC"_s, pc},
+                   {u"Datum"_s, at(1, 8)}});
+    event(1, u"ZO"_s, at(3, 8), 7, u"T2"_s);
+    event(2, u"KO"_s, at(3, 9), 7, u"T2"_s);
+    QPointer<TfrmDornfeld> form = openScreen();
+    ASSERT_TRUE(form);
+    import(*form);
+    EXPECT_EQ(value(u"SELECT MAX(ProfPC) FROM Udrzby WHERE PorHlas IS NULL AND Poznamka = ?"_s,
+                    {u"Automatický zápis opravy při importu"_s})
+                  .toInt(),
+              8);
+}
+
 TEST_P(TerminalImportTest, AFailureAnywhereInTheRunLeavesNothingWritten)
 {
     event(1, u"ZVP"_s, at(3, 8), 7);
