@@ -150,6 +150,9 @@ TerminalImport::Result TerminalImport::run(const Settings &settings)
         m_prompt.message(*problem, core::Prompt::Icon::Warning);
         return Result::NoKind;
     }
+    // The code corrections are a transaction of their own, as the run is.
+    if (core::db::SaveScope::refusesRunning(m_connection, m_prompt))
+        return Result::Refused;
     const QStringList problems = validate();
     if (!problems.isEmpty()) {
         for (const QString &line : problems)
@@ -159,8 +162,6 @@ TerminalImport::Result TerminalImport::run(const Settings &settings)
     }
     // Every way out below gives the controls and timers back.
     const std::shared_ptr<void> held = hold ? hold() : nullptr;
-    if (core::db::SaveScope::refusesRunning(m_connection, m_prompt))
-        return Result::Refused;
     std::optional<Run> run;
     try {
         const core::services::BusyScope busyRun(busy);
