@@ -157,6 +157,7 @@ const QSet<QString> &sameInCzech()
         u"Refresh 'JeDok'"_s,     // names the flag it refreshes
         u"Export Barcode1.dbf"_s, // names the file
         u"Dornfeld"_s,            // the installation the tool-shop menu is for
+        u"ImpTerminal"_s,         // the terminal events' print, named as its report
         u"Import"_s,
         u"Import xls"_s,
         u"+DG"_s,
@@ -354,6 +355,7 @@ protected:
             insertRow(u"CisSklad"_s, {{u"Cislo"_s, store}, {u"Nazev"_s, store}});
         // The job planning's gate finds its horizon.
         addJobPlanningCalendar();
+        showInstallationMenus();
         const core::ScreenRegistry &screens = window->shell().screens;
         check(u"TfrmMain"_s, *window);
         for (const core::Screen &screen : screens.screens()) {

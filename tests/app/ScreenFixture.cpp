@@ -145,6 +145,15 @@ void ScreenTest::TearDown()
     ProgramTest::TearDown();
 }
 
+void ScreenTest::showInstallationMenus()
+{
+    if (count(u"Param"_s) == 0)
+        db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"TEST"_s});
+    registry->setValue(u"Terminals/Installation"_s, u"TEST"_s);
+    window->login(1, 1);
+}
+
 void ScreenTest::addJobPlanningCalendar()
 {
     // The settings' row, as the program's first start makes it; a screen

@@ -75,6 +75,9 @@ protected:
     // planning a horizon of five working days, entered through the
     // working-day calendar and the global parameters.
     void addJobPlanningCalendar();
+    // The workstation named as the installation whose own menu lines show
+    // (the terminal events), and the user logged in again to see them.
+    void showInstallationMenus();
     // Opens the register (a non-modal screen) of a main-menu item as a user
     // does and runs check on it while it shows; the register is closed and
     // freed afterwards, as the user's closing does.

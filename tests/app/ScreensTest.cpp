@@ -102,6 +102,7 @@ TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnE
     addOrderSeries(u"Nákup"_s);
     // The job planning's gate finds its horizon.
     addJobPlanningCalendar();
+    showInstallationMenus();
     // Two stores: a stock document opens through the store picker.
     for (const QString &store : {u"01"_s, u"02"_s})
         insertRow(u"CisSklad"_s, {{u"Cislo"_s, store}, {u"Nazev"_s, store}});
@@ -176,6 +177,7 @@ TEST_P(ScreensTest, TheMenuAndTheRegistryAgreeBothWays)
     // The stores keep accounting periods, so their closing commands are open.
     db().exec(u"INSERT INTO Param (JeUcoSkl, AktUcoSkl) VALUES (?, '202501')"_s, {true});
     window->login(1, 1);
+    showInstallationMenus();
     const shell::Shell &shell = window->shell();
     // A toolbar button's own command ("tbOsobniOprava") has no menu line: its
     // button runs it.

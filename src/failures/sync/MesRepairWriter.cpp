@@ -54,24 +54,7 @@ double MesRepairWriter::hours(const QDateTime &from, const QDateTime &to)
 QList<MesRepairWriter::WorkerRow> MesRepairWriter::workerRows(const QDateTime &from,
                                                               const QDateTime &to)
 {
-    const QDateTime start = toMinute(from);
-    const QDateTime end = toMinute(to);
-    const QTime midnight(0, 0);
-    const qint64 days = start.date().daysTo(end.date());
-    if (days <= 0 || (days == 1 && end.time() == midnight))
-        return {{start.date(), start.time(), end.time()}};
-    const qint64 last = end.time() == midnight ? days - 1 : days;
-    QList<WorkerRow> rows;
-    for (qint64 i = 0; i <= last; ++i) {
-        const QDate day = start.date().addDays(i);
-        if (i == 0)
-            rows.append({day, start.time(), midnight});
-        else if (i < last)
-            rows.append({day, midnight, midnight});
-        else
-            rows.append({day, midnight, end.time()});
-    }
-    return rows;
+    return core::services::splitByDay(toMinute(from), toMinute(to));
 }
 
 qint64 MesRepairWriter::write(const Repair &repair) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/services/DaySplit.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
@@ -39,12 +41,7 @@ public:
         QDateTime written;   // DatumZapisu
     };
     // One worker row as written.
-    struct WorkerRow
-    {
-        QDate day;
-        QTime from;
-        QTime to; // 00:00: the end of the day
-    };
+    using WorkerRow = core::services::DaySpan;
 
     MesRepairWriter(core::db::SaveScope &scope, core::data::DataModules &modules);
 
