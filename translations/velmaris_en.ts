@@ -6002,6 +6002,10 @@ Save a new number formula in the series.</translation>
         <source>Nahradit část řetězce cesty k dokumentům</source>
         <translation>Replace part of the document path</translation>
     </message>
+    <message>
+        <source>Dornfeld (terminály ICZ)</source>
+        <translation>Dornfeld (ICZ terminals)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain|Storno</name>
@@ -12926,6 +12930,105 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>failures::TfrmDornfeld</name>
+    <message>
+        <source>Události terminálů</source>
+        <translation>Terminal events</translation>
+    </message>
+    <message>
+        <source>Jiné evid.č.</source>
+        <translation>Other reg. no.</translation>
+    </message>
+    <message>
+        <source>Událost</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Čas události</source>
+        <translation>Event time</translation>
+    </message>
+    <message>
+        <source>Os.č.</source>
+        <translation>Pers.no.</translation>
+    </message>
+    <message>
+        <source>Typ pracovníka</source>
+        <translation>Worker type</translation>
+    </message>
+    <message>
+        <source>Typ přerušení</source>
+        <translation>Interruption type</translation>
+    </message>
+    <message>
+        <source>Hotovo</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Č.hlášení</source>
+        <translation>Report no.</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>ID transakce</source>
+        <translation>Transaction ID</translation>
+    </message>
+    <message>
+        <source>Zpracováno</source>
+        <translation>Processed</translation>
+    </message>
+    <message>
+        <source>Oprava zapsána</source>
+        <translation>Repair written</translation>
+    </message>
+    <message>
+        <source>ImpTerminal</source>
+        <translation>ImpTerminal</translation>
+    </message>
+    <message>
+        <source>Dornfeld (terminály ICZ)</source>
+        <translation>Dornfeld (ICZ terminals)</translation>
+    </message>
+    <message>
+        <source>Označit jako hotové</source>
+        <translation>Mark as done</translation>
+    </message>
+    <message>
+        <source>Smazat všechny aktuální věty</source>
+        <translation>Delete all current rows</translation>
+    </message>
+    <message>
+        <source>Druh opravy s výrobním prostojem (oprava)</source>
+        <translation>Repair kind with production downtime (repair)</translation>
+    </message>
+    <message>
+        <source>Druh opravy bez výrobního prostoje (prevence)</source>
+        <translation>Repair kind without production downtime (prevention)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu označit aktuální větu jako hotovou?</source>
+        <translation>Do you really want to mark the current row as done?</translation>
+    </message>
+    <message>
+        <source>Opravdu označit?</source>
+        <translation>Really mark it?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vymazat všechno? %1 vět ve výběru!</source>
+        <translation>Do you really want to delete everything? %1 rows in the selection!</translation>
+    </message>
+    <message>
+        <source>Opravdu?</source>
+        <translation>Really?</translation>
+    </message>
+</context>
+<context>
     <name>failures::TfrmEvidUdrEWO</name>
     <message>
         <source>Celkem opraveno položek : </source>
@@ -15676,6 +15779,182 @@ Do you really want to open it?</translation>
     <message>
         <source>Synchronizace skončila chybou: %1</source>
         <translation>The synchronisation ended with an error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>failures::terminal::DowntimeWindows</name>
+    <message>
+        <source>Našel KVP - </source>
+        <translation>Found KVP - </translation>
+    </message>
+    <message>
+        <source>!!!Chyba č.1. Nenašel ZVP - </source>
+        <translation>!!!Error no.1. ZVP not found - </translation>
+    </message>
+    <message>
+        <source>Našel ZVP - </source>
+        <translation>Found ZVP - </translation>
+    </message>
+    <message>
+        <source>Počet vět mezi ZVP a KVP = %1 - </source>
+        <translation>Rows between ZVP and KVP = %1 - </translation>
+    </message>
+    <message>
+        <source>Prostoj - %1/%2</source>
+        <translation>Downtime - %1/%2</translation>
+    </message>
+    <message>
+        <source>Založen Prostoj ZVP-KVP : </source>
+        <translation>Downtime ZVP-KVP created : </translation>
+    </message>
+    <message>
+        <source>!!!Chyba č.3. Nenašel ZO - </source>
+        <translation>!!!Error no.3. ZO not found - </translation>
+    </message>
+    <message>
+        <source>!!!Chyba č.2. Nenašel KO - </source>
+        <translation>!!!Error no.2. KO not found - </translation>
+    </message>
+    <message>
+        <source>Založena oprava : </source>
+        <translation>Repair created : </translation>
+    </message>
+    <message>
+        <source>Hlášení vyřízeno zápisem opravy při importu (ImpTerminal): </source>
+        <translation>Report resolved by the repair written at import (ImpTerminal): </translation>
+    </message>
+    <message>
+        <source>Vyřízeno hlášení č.%1</source>
+        <translation>Report no.%1 resolved</translation>
+    </message>
+    <message>
+        <source>Prostoj typ %1 - </source>
+        <translation>Downtime type %1 - </translation>
+    </message>
+    <message>
+        <source>Založen Prostoj typ %1 - </source>
+        <translation>Downtime type %1 created - </translation>
+    </message>
+</context>
+<context>
+    <name>failures::terminal::RepairsWithoutDowntime</name>
+    <message>
+        <source>!!!Chyba č.4. Nenašel ZO - </source>
+        <translation>!!!Error no.4. ZO not found - </translation>
+    </message>
+    <message>
+        <source>2.běh Našel ZO-KO - </source>
+        <translation>2nd pass Found ZO-KO - </translation>
+    </message>
+    <message>
+        <source>Označena opravnou procedurou jako hotová věta ZO-KO s více jak 13h rozdílu : </source>
+        <translation>Marked done by the correction procedure, ZO-KO row more than 13 h apart : </translation>
+    </message>
+    <message>
+        <source>od %1 do %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>2.běh Založena oprava bez výrobního prostoje : </source>
+        <translation>2nd pass Repair without production downtime created : </translation>
+    </message>
+    <message>
+        <source>2.běh založena oprava bez výrobního prostoje : </source>
+        <translation>2nd pass repair without production downtime created : </translation>
+    </message>
+</context>
+<context>
+    <name>failures::terminal::TerminalImport</name>
+    <message>
+        <source>Vyplňte druh opravy!</source>
+        <translation>Fill in the repair kind!</translation>
+    </message>
+    <message>
+        <source>Druh opravy &quot;%1&quot; neexistuje.</source>
+        <translation>The repair kind &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>Pracovník v QVX neexistuje. IDzamestnance = %1</source>
+        <translation>The worker does not exist in QVX. IDzamestnance = %1</translation>
+    </message>
+    <message>
+        <source>změna JineEvidCislo z %1 na %2</source>
+        <translation>JineEvidCislo changed from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Stroj v QVX neexistuje. JineEvidCislo = %1</source>
+        <translation>The machine does not exist in QVX. JineEvidCislo = %1</translation>
+    </message>
+    <message>
+        <source>Chyba!</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>JineEvidCislo : </source>
+        <translation>JineEvidCislo : </translation>
+    </message>
+    <message>
+        <source>IDzamestnance : </source>
+        <translation>IDzamestnance : </translation>
+    </message>
+    <message>
+        <source>IDtrans : </source>
+        <translation>IDtrans : </translation>
+    </message>
+    <message>
+        <source>Chyba importu! Zkuste znovu.</source>
+        <translation>Import error! Try again.</translation>
+    </message>
+    <message>
+        <source>Zahájení importu. Počet vět : %1</source>
+        <translation>Import started. Number of rows : %1</translation>
+    </message>
+    <message>
+        <source>Konec importu.</source>
+        <translation>End of import.</translation>
+    </message>
+    <message>
+        <source>Označena opravnou procedurou jako hotová věta PNU (ZVP-PNU-KVP) : %1</source>
+        <translation>Marked done by the correction procedure, PNU row (ZVP-PNU-KVP) : %1</translation>
+    </message>
+    <message>
+        <source>Označena opravnou procedurou jako hotová věta PNU (ZO-PNU-KO) : %1</source>
+        <translation>Marked done by the correction procedure, PNU row (ZO-PNU-KO) : %1</translation>
+    </message>
+    <message>
+        <source>Požadavek z terminálu.ID%1</source>
+        <translation>Request from terminal.ID%1</translation>
+    </message>
+    <message>
+        <source>Nové hlášení č.%1</source>
+        <translation>New report no.%1</translation>
+    </message>
+</context>
+<context>
+    <name>failures::terminal::TerminalRepair</name>
+    <message>
+        <source>Druh opravy &quot;%1&quot; neexistuje.</source>
+        <translation>The repair kind &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>Stroj v QVX neexistuje. JineEvidCislo = %1</source>
+        <translation>The machine does not exist in QVX. JineEvidCislo = %1</translation>
+    </message>
+    <message>
+        <source>Automatický zápis opravy při importu</source>
+        <translation>Automatic repair record at import</translation>
+    </message>
+    <message>
+        <source>Oprava %1 nemá profesi: číselník profesí je prázdný.</source>
+        <translation>Repair %1 has no profession: the profession list is empty.</translation>
+    </message>
+    <message>
+        <source>2.běh založena věta UdrzbyPrac pod %1</source>
+        <translation>2nd pass UdrzbyPrac row created under %1</translation>
+    </message>
+    <message>
+        <source>2.běh založena věta UdrzbyPrac (%1) pod %2</source>
+        <translation>2nd pass UdrzbyPrac row (%1) created under %2</translation>
     </message>
 </context>
 <context>
