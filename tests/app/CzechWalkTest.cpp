@@ -102,6 +102,7 @@ const QSet<QString> &sameInCzech()
         u"Empty PrevodPrij, PrevodVyd"_s,
         u"Export SkladStavUcoAll"_s,
         u"Main"_s, // the first tab of the available-time dialog
+        u"standard"_s, // the standard layout of the detailed maintenance list
         // The SQL editor's and the table editor's fixed English texts.
         u"SQL editor"_s,
         u"Load"_s,

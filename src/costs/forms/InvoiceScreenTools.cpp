@@ -47,7 +47,7 @@ const QString rowsSource = u"FEXTNR"_s;
 std::shared_ptr<reporting::SubreportSpec> invoiceRows()
 {
     const auto tr = [](const char *text) {
-        return QCoreApplication::translate("costs::TfrmExtNakl", text);
+        return QCoreApplication::translate("costs", text);
     };
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     return reporting::indentedList(rowsSource,

@@ -24,7 +24,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("statistics::workerprints::OnlineWorkPrint", text);
+    return QCoreApplication::translate("statistics::workerprints", text);
 }
 
 // The condition of the rows of maintenance workers; false without any.

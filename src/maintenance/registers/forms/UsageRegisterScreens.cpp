@@ -65,7 +65,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("maintenance::registers::UsageRegisterScreens", text);
+    return QCoreApplication::translate("maintenance::registers", text);
 }
 
 core::modules::TDM &mainModule(core::AppContext &context)

@@ -76,7 +76,7 @@ constexpr DomainCounts expectedDomains[] = {
     {"partners", 14, 159, 61, 0},
     {"jobs", 39, 395, 82, 0},
     {"workers", 18, 188, 32, 1},
-    {"archives", 32, 946, 110, 0},
+    {"archives", 33, 954, 112, 0},
 };
 
 TEST(SchemaTables, eachDomainHasItsTablesFieldsIndicesAndCascades)
@@ -117,25 +117,25 @@ TEST(SchemaTables, wholeSchemaHasTheStatedTotals)
             autoIncs += f.type == FieldType::AutoInc ? 1 : 0;
         }
     }
-    EXPECT_EQ(allTables().size(), 310u);
-    EXPECT_EQ(fields, 5585);
-    EXPECT_EQ(indices, 853);
+    EXPECT_EQ(allTables().size(), 311u);
+    EXPECT_EQ(fields, 5593);
+    EXPECT_EQ(indices, 855);
     EXPECT_EQ(cascades, 19);
     EXPECT_EQ(owners, 12);
     EXPECT_EQ(defaults, 1041);
-    EXPECT_EQ(required, 423);
-    EXPECT_EQ(autoIncs, 43);
+    EXPECT_EQ(required, 425);
+    EXPECT_EQ(autoIncs, 44);
 }
 
 TEST(SchemaTables, fieldTypesHaveTheStatedCounts)
 {
     const std::map<FieldType, int> expected{
-        {FieldType::String, 2311},    {FieldType::WideString, 3}, {FieldType::NullString, 2},
+        {FieldType::String, 2314},    {FieldType::WideString, 3}, {FieldType::NullString, 2},
         {FieldType::Boolean, 826},    {FieldType::Byte, 205},     {FieldType::Int8, 1},
-        {FieldType::Int16, 113},      {FieldType::Word16, 134},   {FieldType::Integer, 152},
-        {FieldType::Word32, 303},     {FieldType::AutoInc, 43},   {FieldType::Float, 409},
+        {FieldType::Int16, 114},      {FieldType::Word16, 134},   {FieldType::Integer, 153},
+        {FieldType::Word32, 303},     {FieldType::AutoInc, 44},   {FieldType::Float, 409},
         {FieldType::Currency, 257},   {FieldType::Date, 128},     {FieldType::Time, 112},
-        {FieldType::DateTime, 388},   {FieldType::Memo, 174},     {FieldType::Blob, 8},
+        {FieldType::DateTime, 389},   {FieldType::Memo, 175},     {FieldType::Blob, 8},
         {FieldType::GraphicBlob, 16},
     };
     std::map<FieldType, int> counted;
